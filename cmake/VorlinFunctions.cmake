@@ -1,0 +1,182 @@
+# Shared functions: a library, a test and a sample are each a few lines.
+
+include(CMakeParseArguments)
+
+set(VORLIN_INCLUDE_STAGE "${CMAKE_BINARY_DIR}/include")
+
+# Public headers are reached as <Module/Class.h> in the build tree and in an
+# install alike: the build tree gets one forwarding header per public header.
+function(_vorlin_stage_headers module)
+    foreach(header IN LISTS ARGN)
+        get_filename_component(name "${header}" NAME)
+        set(out "${VORLIN_INCLUDE_STAGE}/${module}/${name}")
+        set(text "#include \"${header}\"\n")
+        if(EXISTS "${out}")
+            file(READ "${out}" old)
+            if(old STREQUAL text)
+                continue()
+            endif()
+        endif()
+        file(WRITE "${out}" "${text}")
+    endforeach()
+endfunction()
+
+# vorlin_add_library(Base OUTPUT VorlinBase4 VERSION 4.0.0 MODULE VorlinBase
+#                    QT Core Gui Widgets [QT_PRIVATE GuiPrivate] [LINKS Vorlin::Base ...]
+#                    [SOURCES extra ...])
+# Sources: every .cpp/.h under src/ (private headers end in _p.h and are not
+# installed) plus res/*.qrc.
+function(vorlin_add_library name)
+    cmake_parse_arguments(A "" "OUTPUT;VERSION;MODULE" "QT;QT_PRIVATE;LINKS;SOURCES" ${ARGN})
+    string(TOUPPER "${name}" upper)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp"
+        "${CMAKE_CURRENT_SOURCE_DIR}/src/*.h"
+        "${CMAKE_CURRENT_SOURCE_DIR}/res/*.qrc")
+    file(GLOB_RECURSE public_headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/*.h")
+    list(FILTER public_headers EXCLUDE REGEX "_p\\.h$")
+
+    add_library(${A_OUTPUT} SHARED ${sources} ${A_SOURCES})
+    add_library(Vorlin::${name} ALIAS ${A_OUTPUT})
+    set_target_properties(${A_OUTPUT} PROPERTIES
+        EXPORT_NAME ${name}
+        VERSION ${A_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR}
+        AUTOMOC ON AUTORCC ON AUTOUIC ON
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON
+        VORLIN_MODULE ${A_MODULE})
+    target_compile_definitions(${A_OUTPUT} PRIVATE
+        VORLIN_BUILD_${upper}
+        VORLIN_${upper}_VERSION_STR="${A_VERSION}"
+        QT_NO_CAST_TO_ASCII)
+    target_include_directories(${A_OUTPUT}
+        PUBLIC
+            "$<BUILD_INTERFACE:${VORLIN_INCLUDE_STAGE}>"
+            "$<INSTALL_INTERFACE:include>"
+        PRIVATE
+            "${CMAKE_CURRENT_SOURCE_DIR}/src")
+    # Tests reach private headers (test seams) through this build-tree-only path.
+    target_include_directories(${A_OUTPUT} INTERFACE "$<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/src>")
+
+    set(qt_libs)
+    foreach(module IN LISTS A_QT)
+        list(APPEND qt_libs Qt6::${module})
+    endforeach()
+    set(qt_private)
+    foreach(module IN LISTS A_QT_PRIVATE)
+        list(APPEND qt_private Qt6::${module})
+    endforeach()
+    target_link_libraries(${A_OUTPUT} PUBLIC Vorlin::Global ${qt_libs} ${A_LINKS} PRIVATE ${qt_private})
+    vorlin_compile_options(${A_OUTPUT})
+    vorlin_precompile(${A_OUTPUT} ${A_QT})
+
+    _vorlin_stage_headers(${A_MODULE} ${public_headers})
+    install(TARGETS ${A_OUTPUT} EXPORT VorlinTargets
+        LIBRARY DESTINATION lib
+        RUNTIME DESTINATION bin
+        ARCHIVE DESTINATION lib)
+    install(FILES ${public_headers} DESTINATION include/${A_MODULE})
+    set_property(GLOBAL APPEND PROPERTY VORLIN_COMPONENTS ${name})
+endfunction()
+
+function(vorlin_compile_options target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# Precompiled Qt headers: the umbrella header of each Qt module the target uses.
+function(vorlin_precompile target)
+    if(NOT VORLIN_PCH)
+        return()
+    endif()
+    set(headers)
+    foreach(module IN LISTS ARGN)
+        if(module MATCHES "^(Core|Gui|Widgets|Xml|Sql|PrintSupport|Concurrent|Test)$")
+            list(APPEND headers "<Qt${module}/Qt${module}>")
+        endif()
+    endforeach()
+    if(headers)
+        target_precompile_headers(${target} PRIVATE ${headers})
+    endif()
+endfunction()
+
+# Test programs share one precompiled header per set of Qt modules, so that a
+# new test costs one small compile.
+function(_vorlin_test_pch target)
+    if(NOT VORLIN_PCH)
+        return()
+    endif()
+    if(NOT TARGET vorlin_test_pch)
+        file(WRITE "${CMAKE_BINARY_DIR}/vorlin_test_pch.cpp" "// precompiled header holder\n")
+        add_library(vorlin_test_pch STATIC "${CMAKE_BINARY_DIR}/vorlin_test_pch.cpp")
+        target_link_libraries(vorlin_test_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test Vorlin::Global)
+        vorlin_compile_options(vorlin_test_pch)
+        target_precompile_headers(vorlin_test_pch PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtTest/QtTest>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vorlin_test_pch)
+endfunction()
+
+# vorlin_add_test(tst_name SOURCES tests/tst_name.cpp [more] LIBS Vorlin::Base [Qt6::Xml]
+#                 [ENV VAR=value ...] [TIMEOUT seconds] [NO_PCH])
+# The test runs headless under CTest, from its own build folder.
+function(vorlin_add_test name)
+    cmake_parse_arguments(A "NO_PCH" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+    add_executable(${name} ${A_SOURCES})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON
+        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test Vorlin::Global ${A_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        VORLIN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+        VORLIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    vorlin_compile_options(${name})
+    if(NOT A_NO_PCH)
+        _vorlin_test_pch(${name})
+    endif()
+    add_test(NAME ${name} COMMAND ${name})
+    if(NOT A_TIMEOUT)
+        set(A_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${A_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;${A_ENV}")
+endfunction()
+
+# vorlin_add_benchmark(bench_name SOURCES ... LIBS ...): built, never run by CTest.
+function(vorlin_add_benchmark name)
+    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${A_SOURCES})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON
+        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/benchmarks")
+    target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Test Vorlin::Global ${A_LIBS})
+    vorlin_compile_options(${name})
+    if(NOT VORLIN_BUILD_BENCHMARKS)
+        set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+endfunction()
+
+# vorlin_add_sample(TitleBarWidgetSample LIBS Vorlin::Base [SHARED AboutDialog ...] [QT PrintSupport])
+# Sources: every .cpp/.h/.qrc/.ui in samples/<Name>/; SHARED names the demo
+# framework pieces of samples/shared/ built into it.
+function(vorlin_add_sample name)
+    cmake_parse_arguments(A "" "" "LIBS;SHARED;QT" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc" "${CMAKE_CURRENT_SOURCE_DIR}/*.ui")
+    set(shared_dir "${PROJECT_SOURCE_DIR}/samples/shared")
+    foreach(piece IN LISTS A_SHARED)
+        file(GLOB piece_sources "${shared_dir}/${piece}.*" "${shared_dir}/${piece}/*")
+        list(APPEND sources ${piece_sources})
+    endforeach()
+    add_executable(${name} ${sources})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON
+        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin"
+        AUTOUIC_SEARCH_PATHS "${shared_dir}")
+    target_include_directories(${name} PRIVATE "${shared_dir}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    set(qt_libs)
+    foreach(module IN LISTS A_QT)
+        list(APPEND qt_libs Qt6::${module})
+    endforeach()
+    target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets ${qt_libs} ${A_LIBS})
+    vorlin_compile_options(${name})
+    set_property(GLOBAL APPEND PROPERTY VORLIN_PROGRAMS ${name})
+endfunction()
