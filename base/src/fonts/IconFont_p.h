@@ -1,0 +1,107 @@
+#ifndef VORLIN_ICONFONT_P_H
+#define VORLIN_ICONFONT_P_H
+
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+#include <QtGui/QIconEngine>
+#include <QtGui/QPixmap>
+
+#include "fonts/FluentIcons.h"
+#include "fonts/SegoeMDL2Font.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+// Font registration, glyph painting and the shared font rules of the icon font classes.
+namespace IconFontHelper {
+enum FluentKind { Resizable, Filled, Regular };
+
+// Registers the compiled-in fonts when needed (once per process).
+void ensureSegoeFont();
+void ensureFluentFonts();
+QString segoeFamily();
+bool segoeUsesSystemFont();
+QString fluentFamily(FluentKind kind);
+// QFont(family) adjusted from a caller's font: sizes when set, weight normal or bold.
+QFont fontFrom(const QString &family, const QFont &given);
+// Paints the text centred in rect at a pixel size of the rect's height; the font's
+// own sizes are restored afterwards.
+void paintGlyph(
+        QPainter *painter, QFont &font, const QString &text, const QRectF &rect, int pixelSize, const QColor &color);
+QPixmap glyphPixmap(QFont &font, const QString &text, const QColor &color);
+QString fluentText(FluentKind kind, int symbol);
+char32_t fluentCode(FluentKind kind, int symbol);
+int fluentCount(FluentKind kind);
+} // namespace IconFontHelper
+
+class SegoeMDL2FontPrivate
+{
+public:
+    QFont font;
+};
+
+class FluentIconsPrivate
+{
+public:
+    QFont font;
+};
+
+class FluentIconsBoldPrivate
+{
+public:
+    QFont font;
+};
+
+class FluentIconsRegularPrivate
+{
+public:
+    QFont font;
+};
+
+// Paints one glyph of an icon font at whatever size the icon is asked for.
+class SegoeMDL2IconEngine : public QIconEngine
+{
+public:
+    SegoeMDL2IconEngine(int symbol, const QColor &color);
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine *clone() const override;
+    QString key() const override { return QStringLiteral("SegoeMDL2IconEngine"); }
+
+    int symbol;
+    QColor color;
+};
+
+template<class Font, class Symbol>
+class FontIconEngine : public QIconEngine
+{
+public:
+    FontIconEngine(Symbol symbol, const QColor &color) : symbol(symbol), color(color) { }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine *clone() const override { return new FontIconEngine(symbol, color); }
+    QString key() const override { return QStringLiteral("FontIconEngine"); }
+
+    Symbol symbol;
+    QColor color;
+};
+
+class RoundIconEngine : public QIconEngine
+{
+public:
+    RoundIconEngine(const QPixmap &picture, int margin, bool round);
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine *clone() const override;
+    QString key() const override { return QStringLiteral("RoundIconEngine"); }
+
+    QPixmap picture;
+    int margin;
+    bool round;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_ICONFONT_P_H
