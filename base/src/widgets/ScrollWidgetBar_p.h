@@ -1,0 +1,50 @@
+#ifndef VORLIN_SCROLLWIDGETBAR_P_H
+#define VORLIN_SCROLLWIDGETBAR_P_H
+
+#include <QtCore/QPointer>
+#include <QtCore/QPropertyAnimation>
+
+#include "widgets/ScrollWidgetBar.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+class AbstractScrollWidgetBarPrivate
+{
+public:
+    VORLIN_DECLARE_PUBLIC(AbstractScrollWidgetBar)
+    virtual ~AbstractScrollWidgetBarPrivate() = default;
+
+    int axisLength(const QSize &size) const { return orientation == Qt::Horizontal ? size.width() : size.height(); }
+    int crossLength(const QSize &size) const { return orientation == Qt::Horizontal ? size.height() : size.width(); }
+    int availableLength() const;
+    void placeButton(ScrollWidgetBarButton *button, bool visible, bool enabled);
+
+    AbstractScrollWidgetBar *vln_q_ptr = nullptr;
+    ScrollWidgetBarButton *prevButton = nullptr;
+    ScrollWidgetBarButton *nextButton = nullptr;
+    Qt::Orientation orientation = Qt::Horizontal;
+    bool stepByColumn = false;
+    int firstColumn = 0;
+    int laidOutFirstColumn = 0;
+    int endColumn = 0;
+    mutable QWidget *viewWidget = nullptr;
+    int pageIndent = -1;
+    QMargins margins;
+    int itemIndent = 20;
+    QPropertyAnimation *animation = nullptr;
+    int maxViewItemCount = 0;
+    bool scrollButtonsBeside = false;
+};
+
+class ScrollWidgetBarPrivate : public AbstractScrollWidgetBarPrivate
+{
+public:
+    VORLIN_DECLARE_PUBLIC(ScrollWidgetBar)
+
+    QList<QWidget *> widgets;
+    int updateCount = 0;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_SCROLLWIDGETBAR_P_H
