@@ -1,0 +1,762 @@
+#include "style/CommonStyle_p.h"
+#include "style/StyleHelper.h"
+#include "style/VorlinAnimation_p.h"
+#include "dpi/DPIHelper.h"
+#include "dpi/DPIHelper_p.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyleOption>
+#include <QtWidgets/QWidget>
+#include <QtWidgets/private/qstylesheetstyle_p.h>
+
+static void vln_initBaseResources()
+{
+    Q_INIT_RESOURCE(base_style);
+}
+
+VORLIN_BEGIN_NAMESPACE
+
+const QColor CommonStylePrivate::m_clrCloseButton = QColor(0xE0, 0x43, 0x43);
+const QColor CommonStylePrivate::m_clrCloseButtonHighlight = QColor(0xC7, 0x1E, 0x1E);
+
+CommonStylePrivate::CommonStylePrivate() : QObject(nullptr), vln_q_ptr(nullptr), m_flags(AnimationEnabled) { }
+
+CommonStylePrivate::~CommonStylePrivate()
+{
+    if (m_animationTimer.isActive())
+        m_animationTimer.stop();
+    qDeleteAll(m_animations);
+    m_animations.clear();
+}
+
+void CommonStylePrivate::init()
+{
+    vln_initBaseResources();
+    if (vln_q_ptr)
+        vln_q_ptr->setProperty("vln_win32_glow", QVariant::fromValue<uint>(2));
+    if (isVorlinStyle())
+        return;
+    if (vln_q_ptr)
+        vln_q_ptr->setStyleConfig(QStringLiteral(":/res/Base/"), QStringLiteral("Default"));
+    initStandardImages();
+}
+
+bool CommonStylePrivate::isVorlinStyle() const
+{
+    return false;
+}
+
+// -- support, tool tips, batched re-application -----------------------------------------------------------
+
+bool CommonStylePrivate::widgetStyleSupport(const QWidget *widget) const
+{
+    if (!widget)
+        return true;
+    if (testFlag(ScrollBarsIgnored) && widget->inherits("QScrollBar"))
+        return false;
+    if (!testFlag(DialogsIgnored))
+        return true;
+    for (const QObject *o = widget; o; o = o->parent()) {
+        if (o->inherits("QDialog"))
+            return false;
+    }
+    return true;
+}
+
+bool CommonStylePrivate::showToolTip(const QPoint &globalPos, QWidget *widget)
+{
+    Q_UNUSED(globalPos);
+    Q_UNUSED(widget);
+    return false;
+}
+
+// The style behind a style-sheet style, or the style itself.
+static const QStyle *unwrapStyleSheet(const QStyle *style)
+{
+    if (style && qstrcmp(style->metaObject()->className(), "QStyleSheetStyle") == 0)
+        return static_cast<const QStyleSheetStyle *>(style)->base;
+    return style;
+}
+
+static bool isEffectiveApplicationStyle(const QStyle *style)
+{
+    return unwrapStyleSheet(QApplication::style()) == style;
+}
+
+static const QStyle *effectiveStyleOf(const QWidget *w)
+{
+    return unwrapStyleSheet(w->style());
+}
+
+void CommonStylePrivate::beginUpdate(bool update)
+{
+    if (!update || !vln_q_ptr)
+        return;
+    CommonStyle *q = vln_q_ptr;
+    if (isEffectiveApplicationStyle(q))
+        q->unpolish(qApp);
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *w : widgets) {
+        if (w->testAttribute(Qt::WA_WState_Polished) && effectiveStyleOf(w) == q)
+            q->unpolish(w);
+    }
+}
+
+void CommonStylePrivate::endUpdate(bool update)
+{
+    if (!update || !vln_q_ptr)
+        return;
+    CommonStyle *q = vln_q_ptr;
+    if (isEffectiveApplicationStyle(q)) {
+        QApplication::setPalette(QGuiApplication::palette());
+        q->polish(qApp);
+    }
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *w : widgets) {
+        if (w->testAttribute(Qt::WA_WState_Polished) && effectiveStyleOf(w) == q)
+            q->polish(w);
+    }
+    for (QWidget *w : widgets) {
+        if (!w->testAttribute(Qt::WA_SetStyle) && effectiveStyleOf(w) == q) {
+            QEvent e(QEvent::StyleChange);
+            QCoreApplication::sendEvent(w, &e);
+        }
+    }
+}
+
+void CommonStylePrivate::updateStyle()
+{
+    for (int state = Black; state <= Color3; ++state)
+        imageCache(state)->clear();
+    for (int state = Black; state <= Color3; ++state) {
+        const QColor c = m_config.standardColorPixmap(uint(state));
+        switch (state) {
+        case Black:
+            m_clrBlack = c;
+            break;
+        case Gray:
+            m_clrGray = c;
+            break;
+        case LtGray:
+            m_clrLtGray = c;
+            break;
+        case White:
+            m_clrWhite = c;
+            break;
+        case DkGray:
+            m_clrDkGray = c;
+            break;
+        case Black2:
+            m_clrBlack2 = c;
+            break;
+        case Color0:
+            m_clrColor0 = c;
+            break;
+        case Color1:
+            m_clrColor1 = c;
+            break;
+        case Color2:
+            m_clrColor2 = c;
+            break;
+        case Color3:
+            m_clrColor3 = c;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+QHash<QString, QPixmap> *CommonStylePrivate::imageCache(int state) const
+{
+    switch (state) {
+    case Black:
+        return &m_imagesBlack;
+    case Gray:
+        return &m_imagesGray;
+    case LtGray:
+        return &m_imagesLtGray;
+    case White:
+        return &m_imagesWhite;
+    case DkGray:
+        return &m_imagesDkGray;
+    case Black2:
+        return &m_imagesBlack2;
+    case Color0:
+        return &m_imagesColor0;
+    case Color1:
+        return &m_imagesColor1;
+    case Color2:
+        return &m_imagesColor2;
+    case Color3:
+        return &m_imagesColor3;
+    default:
+        break;
+    }
+    return nullptr;
+}
+
+QColor CommonStylePrivate::stateColor(int state) const
+{
+    switch (state) {
+    case Black:
+        return m_clrBlack;
+    case Gray:
+        return m_clrGray;
+    case LtGray:
+        return m_clrLtGray;
+    case White:
+        return m_clrWhite;
+    case DkGray:
+        return m_clrDkGray;
+    case Black2:
+        return m_clrBlack2;
+    case Color0:
+        return m_clrColor0;
+    case Color1:
+        return m_clrColor1;
+    case Color2:
+        return m_clrColor2;
+    case Color3:
+        return m_clrColor3;
+    default:
+        break;
+    }
+    return QColor();
+}
+
+QWidget *CommonStylePrivate::findChildByClass(const QObject *parent, const char *className)
+{
+    if (!parent || !className || !*className)
+        return nullptr;
+    const QObjectList &children = parent->children();
+    for (QObject *child : children) {
+        if (child->inherits(className))
+            return child->isWidgetType() ? static_cast<QWidget *>(child) : nullptr;
+    }
+    for (QObject *child : children) {
+        if (QWidget *found = findChildByClass(child, className))
+            return found;
+    }
+    return nullptr;
+}
+
+QStyle *CommonStylePrivate::fallbackStyle() const
+{
+    if (!vln_q_ptr)
+        return nullptr;
+    return isVorlinStyle() ? static_cast<QStyle *>(vln_q_ptr) : vln_q_ptr->baseStyle();
+}
+
+// -- the animation list ------------------------------------------------------------------------------------
+
+void CommonStylePrivate::doTimer()
+{
+    for (int i = m_animations.size() - 1; i >= 0; --i) {
+        if (i >= m_animations.size())
+            continue; // an update handler stopped animations meanwhile
+        VorlinAnimation *animation = m_animations.at(i);
+        if (QObject *target = animation->target()) {
+            QEvent event(QEvent::StyleAnimationUpdate);
+            event.setAccepted(false);
+            QCoreApplication::sendEvent(target, &event);
+            if (!event.isAccepted())
+                animation->setRunning(0);
+        }
+        if (animation->isRunning())
+            animation->progress();
+        if (!animation->isRunning()) {
+            m_animations.removeAt(i);
+            delete animation;
+        }
+    }
+    if (m_animations.isEmpty() && m_animationTimer.isActive())
+        m_animationTimer.stop();
+}
+
+void CommonStylePrivate::startAnimation(VorlinAnimation *animation)
+{
+    if (!animation)
+        return;
+    stopAnimation(animation->target());
+    m_animations.append(animation);
+    if (!m_animations.isEmpty() && !m_animationTimer.isActive() && vln_q_ptr)
+        m_animationTimer.start(45, Qt::CoarseTimer, vln_q_ptr);
+    animation->setRunning(1);
+    animation->setStartTime(QTime::currentTime());
+}
+
+void CommonStylePrivate::stopAnimation(const QObject *target)
+{
+    if (!target)
+        return;
+    for (int i = m_animations.size() - 1; i >= 0; --i) {
+        if (m_animations.at(i)->target() == target) {
+            delete m_animations.takeAt(i);
+            return;
+        }
+    }
+}
+
+VorlinAnimation *CommonStylePrivate::findAnimation(const QObject *target) const
+{
+    if (!target)
+        return nullptr;
+    for (VorlinAnimation *animation : m_animations) {
+        if (animation->target() == target)
+            return animation;
+    }
+    return nullptr;
+}
+
+// -- DPI ------------------------------------------------------------------------------------------------
+
+int CommonStylePrivate::dpiScaled(int value, const QWidget *widget)
+{
+    return vln_DPIScaled(value, widget);
+}
+
+double CommonStylePrivate::dpiScaledF(double value, const QWidget *widget)
+{
+    return vln_DPIScaledF(value, widget);
+}
+
+double CommonStylePrivate::dpiScaleFactor(const QWidget *widget)
+{
+    return vln_DPIScaleFactor(widget);
+}
+
+bool CommonStylePrivate::isUse96Dpi()
+{
+    return QCoreApplication::testAttribute(Qt::AA_Use96Dpi);
+}
+
+// -- default operations ------------------------------------------------------------------------------------
+
+bool CommonStylePrivate::drawToolBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    // The quick access bar draws no panel of its own.
+    return w && w->inherits(VORLIN_NAMESPACE_STR "RibbonQuickAccessBar");
+}
+
+bool CommonStylePrivate::drawHighDpiAreaDockMarker(
+        QStyle::SubControl sc, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(sc);
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawHighDpiWindowClientDockMarker(
+        QStyle::SubControl sc, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(sc);
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawFrame(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawFrameTabWidget(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawIndicatorArrow(
+        QStyle::PrimitiveElement pe, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(pe);
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawFrameGroupBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawIndicatorCheckBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawIndicatorItemCheck(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawIndicatorRadioButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawIndicatorMenuCheckMark(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawIndicatorButtonDropDown(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawIndicatorToolBarHandle(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawIndicatorToolBarSeparator(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawIndicatorHeaderArrow(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawIndicatorBranch(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawFrameTabBarBase(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawPanelItemViewItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawPanelItemViewRow(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawPanelTipLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawPanelMenuBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawGroupControlEntry(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawFrameLineEdit(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawPanelLineEdit(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawPanelStatusBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawComboBox(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawSlider(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawSpinBox(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawToolButton(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawScrollBar(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawMenuBarEmptyArea(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawShapedFrame(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawMenuBarItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawMenuItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawItemViewItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawComboBoxLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawGroupBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawToolBoxTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawSizeGrip(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawPushButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawCheckBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawRadionButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawScrollBarAddSubLine(
+        QStyle::ControlElement ce, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(ce);
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawScrollBarAddSubPage(
+        QStyle::ControlElement ce, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(ce);
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawScrollBarSlider(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawTabBarTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawHeader(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawHeaderSection(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawHeaderLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawRibbonBackstageCloseButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawRibbonPopupBarButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+
+bool CommonStylePrivate::drawPanelButtonBevel(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    Q_UNUSED(opt);
+    Q_UNUSED(p);
+    Q_UNUSED(w);
+    return false;
+}
+VORLIN_END_NAMESPACE
