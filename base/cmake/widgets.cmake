@@ -1,8 +1,9 @@
 # Common widgets: one test program per widget.
 if(VORLIN_BUILD_TESTS)
-    foreach(widget scrollwidgetbar)
+    foreach(widget scrollwidgetbar customlayout abstractscrollarea)
         if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_${widget}.cpp")
-            vorlin_add_test(tst_${widget} SOURCES tests/tst_${widget}.cpp LIBS Vorlin::Base)
+            # Touch tests build their event points through Qt's private interface.
+            vorlin_add_test(tst_${widget} SOURCES tests/tst_${widget}.cpp LIBS Vorlin::Base Qt6::GuiPrivate)
         endif()
     endforeach()
 endif()
