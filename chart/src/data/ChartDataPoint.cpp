@@ -1,0 +1,163 @@
+#include "ChartDataPoint.h"
+#include "ChartDataTable_p.h"
+#include "series/ChartSeries.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+ChartDataPoint::ChartDataPoint()
+{
+    init();
+}
+
+ChartDataPoint::ChartDataPoint(double x, double y, const QString &label, const QColor &color)
+    : m_valueX(x), m_valueY(y), m_label(label), m_color(color)
+{
+    init();
+}
+
+ChartDataPoint::ChartDataPoint(double x, double y, double y1, const QString &label, const QColor &color)
+    : m_valueX(x), m_valueY(y), m_valueY1(y1), m_valueCount(2), m_label(label), m_color(color)
+{
+    init();
+}
+
+ChartDataPoint::ChartDataPoint(
+        const QString &argument, double y, double y1, double y2, double y3, const QString &label, const QColor &color)
+    : m_axisLabelX(argument), m_valueY(y), m_valueY1(y1), m_valueY2(y2), m_valueY3(y3), m_valueCount(4), m_label(label),
+      m_color(color)
+{
+    init();
+}
+
+ChartDataPoint::~ChartDataPoint() = default;
+
+void ChartDataPoint::init()
+{
+    m_table = nullptr;
+    m_paletteIndex = 0;
+    m_index = -1;
+    m_exploded = false;
+    if (m_axisLabelX.isEmpty())
+        m_axisLabelX = QString::number(m_valueX, 'g', 6);
+    else
+        m_valueX = leadingNumber(m_axisLabelX);
+}
+
+double ChartDataPoint::leadingNumber(const QString &text)
+{
+    // Scanned by hand: the C library's parser follows the process locale.
+    const QByteArray utf8 = text.toUtf8();
+    const char *s = utf8.constData();
+    int i = 0;
+    const int n = int(utf8.size());
+    while (i < n && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r')))
+        ++i;
+    const int start = i;
+    if (i < n && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    int digits = 0;
+    while (i < n && s[i] >= '0' && s[i] <= '9') {
+        ++i;
+        ++digits;
+    }
+    if (i < n && s[i] == '.') {
+        ++i;
+        while (i < n && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    int end = i;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        int j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        int exponentDigits = 0;
+        while (j < n && s[j] >= '0' && s[j] <= '9') {
+            ++j;
+            ++exponentDigits;
+        }
+        if (exponentDigits > 0)
+            end = j;
+    }
+    bool ok = false;
+    const double value = QByteArray(s + start, end - start).toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+double ChartDataPoint::valueY() const
+{
+    return m_valueCount > 0 ? m_valueY : 0.0;
+}
+
+double ChartDataPoint::valueY1() const
+{
+    return m_valueCount > 0 ? m_valueY1 : 0.0;
+}
+
+double ChartDataPoint::valueY2() const
+{
+    return m_valueCount > 2 ? m_valueY2 : 0.0;
+}
+
+double ChartDataPoint::valueY3() const
+{
+    return m_valueCount > 3 ? m_valueY3 : 0.0;
+}
+
+void ChartDataPoint::setValueY(double value)
+{
+    if (m_valueCount <= 1)
+        m_valueY = value;
+}
+
+void ChartDataPoint::setValueY1(double value)
+{
+    if (m_valueCount <= 2)
+        m_valueY1 = value;
+}
+
+void ChartDataPoint::setValueY2(double value)
+{
+    if (m_valueCount <= 3)
+        m_valueY2 = value;
+}
+
+void ChartDataPoint::setValueY3(double value)
+{
+    if (m_valueCount <= 4)
+        m_valueY3 = value;
+}
+
+void ChartDataPoint::setLegendText(const QString &text)
+{
+    m_legendText = text;
+    requestUpdate();
+}
+
+void ChartDataPoint::setColor(const QColor &color)
+{
+    m_color = color;
+    requestUpdate();
+}
+
+void ChartDataPoint::setLabel(const QString &label)
+{
+    m_label = label;
+    requestUpdate();
+}
+
+ChartSeries *ChartDataPoint::series() const
+{
+    return m_table ? m_table->series() : nullptr;
+}
+
+void ChartDataPoint::requestUpdate()
+{
+    if (m_table)
+        m_table->requestUpdate();
+}
+
+VORLIN_END_NAMESPACE

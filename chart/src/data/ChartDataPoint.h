@@ -1,0 +1,85 @@
+#ifndef VORLIN_CHARTDATAPOINT_H
+#define VORLIN_CHARTDATAPOINT_H
+
+#include <QtCore/QString>
+#include <QtGui/QColor>
+#include <VorlinGlobal/VorlinGlobal.h>
+
+VORLIN_BEGIN_NAMESPACE
+
+class ChartSeries;
+class ChartDataTablePrivate;
+
+// One data point: an argument, up to four values and its texts.
+class VORLIN_CHART_EXPORT ChartDataPoint
+{
+public:
+    ChartDataPoint();
+    ChartDataPoint(double x, double y, const QString &label = QString(), const QColor &color = QColor());
+    ChartDataPoint(double x, double y, double y1, const QString &label = QString(), const QColor &color = QColor());
+    ChartDataPoint(const QString &argument, double y, double y1, double y2, double y3, const QString &label = QString(),
+            const QColor &color = QColor());
+    virtual ~ChartDataPoint();
+
+    void init();
+
+    double valueX() const { return m_valueX; }
+    void setValueX(double value) { m_valueX = value; }
+    double valueY() const;
+    double valueY1() const;
+    double valueY2() const;
+    double valueY3() const;
+    void setValueY(double value);
+    void setValueY1(double value);
+    void setValueY2(double value);
+    void setValueY3(double value);
+    int valueCount() const { return m_valueCount; }
+
+    QString legendText() const { return m_legendText; }
+    void setLegendText(const QString &text);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    QString label() const { return m_label; }
+    void setLabel(const QString &label);
+    QString tooltip() const { return m_tooltip; }
+    void setTooltip(const QString &tooltip) { m_tooltip = tooltip; }
+    QString axisLabelX() const { return m_axisLabelX; }
+    void setAxisLabelX(const QString &text) { m_axisLabelX = text; }
+    QString axisLabelY() const { return QString(); }
+    void setAxisLabelY(const QString &text) { Q_UNUSED(text); }
+
+    bool isExploded() const { return m_exploded; }
+    void setExploded(bool exploded) { m_exploded = exploded; }
+    int paletteIndex() const { return m_paletteIndex; }
+    int index() const { return m_index; }
+
+    ChartSeries *series() const;
+
+    // The leading decimal number of a text, read the same in every locale; 0 when there is none.
+    static double leadingNumber(const QString &text);
+
+private:
+    void requestUpdate();
+
+    ChartDataTablePrivate *m_table = nullptr;
+    QString m_axisLabelX;
+    double m_valueX = 0;
+    double m_valueY = 0;
+    double m_valueY1 = 0;
+    double m_valueY2 = 0;
+    double m_valueY3 = 0;
+    int m_valueCount = 1;
+    int m_paletteIndex = 0;
+    int m_index = -1;
+    bool m_exploded = false;
+    QString m_legendText;
+    QString m_tooltip;
+    QString m_label;
+    QColor m_color;
+
+    friend class ChartDataTablePrivate;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTDATAPOINT_H

@@ -1,0 +1,210 @@
+#include "ChartDataTable_p.h"
+#include "chart/Chart_p.h"
+#include "series/ChartSeries.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+ChartDataTablePrivate::ChartDataTablePrivate() = default;
+
+ChartDataTablePrivate::~ChartDataTablePrivate() = default;
+
+void ChartDataTablePrivate::setSeries(ChartSeries *series)
+{
+    if (!series)
+        return;
+    m_series = series;
+    if (series->view())
+        requestUpdate();
+}
+
+void ChartDataTablePrivate::requestUpdate()
+{
+    if (m_series)
+        m_series->internalUpdate(ChartObject::UpdateView);
+}
+
+void ChartDataTablePrivate::storageChanged()
+{
+    if (!m_series)
+        return;
+    if (ChartPrivate *d = ChartPrivate::of(m_series))
+        d->invalidateTree();
+}
+
+ChartDataPoint *ChartDataTablePrivate::at(int i)
+{
+    if (i < 0 || i >= m_points.size())
+        return nullptr;
+    return &m_points[i];
+}
+
+const ChartDataPoint *ChartDataTablePrivate::at(int i) const
+{
+    if (i < 0 || i >= m_points.size())
+        return nullptr;
+    return &m_points.at(i);
+}
+
+void ChartDataTablePrivate::renumber(int from)
+{
+    for (int i = qMax(0, from); i < m_points.size(); ++i) {
+        m_points[i].m_table = this;
+        m_points[i].m_index = i;
+    }
+}
+
+ChartDataPoint *ChartDataTablePrivate::place(int position, const ChartDataPoint &point)
+{
+    m_points.insert(position, point);
+    renumber(position);
+    storageChanged();
+    return &m_points[position];
+}
+
+void ChartDataTablePrivate::clear()
+{
+    if (m_points.isEmpty())
+        return;
+    m_points.clear();
+    storageChanged();
+}
+
+void ChartDataTablePrivate::remove(int i)
+{
+    if (i < 0 || i >= m_points.size()) {
+        qWarning("ChartDataTablePrivate::remove: index %d is outside the table of %d points", i, count());
+        return;
+    }
+    m_points.removeAt(i);
+    renumber(i);
+    storageChanged();
+}
+
+void ChartDataTablePrivate::removeRange(int i, int n)
+{
+    if (n == 0)
+        return;
+    if (i < 0 || n < 0 || i > m_points.size() - n) {
+        qWarning("ChartDataTablePrivate::removeRange: %d points from %d do not lie inside the table of %d points", n, i,
+                count());
+        return;
+    }
+    m_points.remove(i, n);
+    renumber(i);
+    storageChanged();
+}
+
+ChartDataPoint *ChartDataTablePrivate::insertPoint(int i, const ChartDataPoint &source)
+{
+    if (i == -1)
+        return nullptr;
+    if (i < 0 || i > m_points.size()) {
+        qWarning("ChartDataTablePrivate::insertPoint: position %d is outside the table of %d points", i, count());
+        return nullptr;
+    }
+    ChartDataPoint *point = place(i, ChartDataPoint(source.valueX(), source.valueY()));
+    requestUpdate();
+    return point;
+}
+
+ChartDataPoint *ChartDataTablePrivate::addXY(double x, double y, const QString &label, const QColor &color)
+{
+    return place(count(), ChartDataPoint(x, y, label, color));
+}
+
+ChartDataPoint *ChartDataTablePrivate::addXY(const QPointF &p, const QString &label, const QColor &color)
+{
+    return addXY(p.x(), p.y(), label, color);
+}
+
+ChartDataPoint *ChartDataTablePrivate::addXY(
+        const QVariant &x, const QVariant &y, const QString &label, const QColor &color)
+{
+    return addXY(x.toDouble(), y.toDouble(), label, color);
+}
+
+void ChartDataTablePrivate::addXY(
+        const QList<QPointF> &points, const QList<QString> &labels, const QList<QColor> &colors)
+{
+    const qsizetype n = points.size();
+    if (n == 0 || (!labels.isEmpty() && labels.size() != n) || (!colors.isEmpty() && colors.size() != n))
+        return;
+    m_points.reserve(m_points.size() + n);
+    const int first = count();
+    for (qsizetype i = 0; i < n; ++i)
+        m_points.append(ChartDataPoint(points.at(i).x(), points.at(i).y(), labels.value(i), colors.value(i)));
+    renumber(first);
+    storageChanged();
+}
+
+void ChartDataTablePrivate::addXY(
+        const QList<double> &xs, const QList<double> &ys, const QList<QString> &labels, const QList<QColor> &colors)
+{
+    const qsizetype n = xs.size();
+    if (n == 0 || ys.size() != n || (!labels.isEmpty() && labels.size() != n)
+            || (!colors.isEmpty() && colors.size() != n))
+        return;
+    m_points.reserve(m_points.size() + n);
+    const int first = count();
+    for (qsizetype i = 0; i < n; ++i)
+        m_points.append(ChartDataPoint(xs.at(i), ys.at(i), labels.value(i), colors.value(i)));
+    renumber(first);
+    storageChanged();
+}
+
+ChartDataPoint *ChartDataTablePrivate::addXYY1(double x, double y, double y1, const QString &label, const QColor &color)
+{
+    return place(count(), ChartDataPoint(x, y, y1, label, color));
+}
+
+ChartDataPoint *ChartDataTablePrivate::addXYY1Y2Y3(
+        const QString &argument, double y, double y1, double y2, double y3, const QString &label, const QColor &color)
+{
+    return place(count(), ChartDataPoint(argument, y, y1, y2, y3, label, color));
+}
+
+ChartDataPoint *ChartDataTablePrivate::addY(double y, bool exploded, const QString &label, const QColor &color)
+{
+    ChartDataPoint *point = place(count(), ChartDataPoint(0, y, label, color));
+    point->m_exploded = exploded;
+    return point;
+}
+
+ChartDataPoint *ChartDataTablePrivate::addY(const QVariant &y, const QString &label, const QColor &color)
+{
+    return addY(y.toDouble(), false, label, color);
+}
+
+ChartDataPoint *ChartDataTablePrivate::addAxisPointY(double y, const QString &text)
+{
+    ChartDataPoint *point = place(count(), ChartDataPoint(0, y));
+    point->m_axisLabelX = text;
+    return point;
+}
+
+void ChartDataTablePrivate::setName(const QString &name)
+{
+    m_name = name;
+    requestUpdate();
+}
+
+void ChartDataTablePrivate::setLegendText(const QString &text)
+{
+    m_legendText = text;
+    requestUpdate();
+}
+
+void ChartDataTablePrivate::setPointLegendFormat(const QString &format)
+{
+    m_pointLegendFormat = format;
+    requestUpdate();
+}
+
+void ChartDataTablePrivate::setPointPaletteIndex(int i, int paletteIndex)
+{
+    if (i < 0 || i >= m_points.size())
+        return;
+    m_points[i].m_paletteIndex = paletteIndex;
+}
+
+VORLIN_END_NAMESPACE

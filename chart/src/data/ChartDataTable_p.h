@@ -1,0 +1,76 @@
+#ifndef VORLIN_CHARTDATATABLE_P_H
+#define VORLIN_CHARTDATATABLE_P_H
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointF>
+#include <QtCore/QVariant>
+#include <VorlinChart/ChartDataPoint.h>
+
+VORLIN_BEGIN_NAMESPACE
+
+// The point table of a series.
+class VORLIN_CHART_EXPORT ChartDataTablePrivate : public QObject
+{
+    Q_OBJECT
+public:
+    ChartDataTablePrivate();
+    ~ChartDataTablePrivate() override;
+
+    void setSeries(ChartSeries *series);
+    ChartSeries *series() const { return m_series; }
+
+    int count() const { return int(m_points.size()); }
+    ChartDataPoint *at(int i);
+    const ChartDataPoint *at(int i) const;
+    void reserve(int n) { m_points.reserve(n); }
+    void clear();
+    void remove(int i);
+    void removeRange(int i, int n);
+    ChartDataPoint *insertPoint(int i, const ChartDataPoint &source);
+
+    ChartDataPoint *addXY(double x, double y, const QString &label = QString(), const QColor &color = QColor());
+    ChartDataPoint *addXY(const QPointF &p, const QString &label = QString(), const QColor &color = QColor());
+    ChartDataPoint *addXY(
+            const QVariant &x, const QVariant &y, const QString &label = QString(), const QColor &color = QColor());
+    void addXY(const QList<QPointF> &points, const QList<QString> &labels, const QList<QColor> &colors);
+    void addXY(const QList<double> &xs, const QList<double> &ys, const QList<QString> &labels,
+            const QList<QColor> &colors);
+    ChartDataPoint *addXYY1(
+            double x, double y, double y1, const QString &label = QString(), const QColor &color = QColor());
+    ChartDataPoint *addXYY1Y2Y3(const QString &argument, double y, double y1, double y2, double y3,
+            const QString &label = QString(), const QColor &color = QColor());
+    ChartDataPoint *addY(
+            double y, bool exploded = false, const QString &label = QString(), const QColor &color = QColor());
+    ChartDataPoint *addY(const QVariant &y, const QString &label = QString(), const QColor &color = QColor());
+    ChartDataPoint *addAxisPointY(double y, const QString &text);
+
+    QString name() const { return m_name; }
+    void setName(const QString &name);
+    QString legendText() const { return m_legendText; }
+    void setLegendText(const QString &text);
+    QString pointLegendFormat() const { return m_pointLegendFormat; }
+    void setPointLegendFormat(const QString &format);
+    int paletteIndex() const { return m_paletteIndex; }
+    void setPaletteIndex(int index) { m_paletteIndex = index; }
+    void setPointPaletteIndex(int i, int paletteIndex);
+
+    void requestUpdate();
+
+private:
+    ChartDataPoint *place(int position, const ChartDataPoint &point);
+    void renumber(int from);
+    // The storage moved or shrank: the chart must not use items that point into it.
+    void storageChanged();
+
+    ChartSeries *m_series = nullptr;
+    QList<ChartDataPoint> m_points;
+    QString m_name;
+    QString m_legendText;
+    QString m_pointLegendFormat;
+    int m_paletteIndex = 0;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTDATATABLE_P_H

@@ -1,0 +1,431 @@
+#include "GraphicsItem_p.h"
+#include "chart/Chart.h"
+#include "chart/Chart_p.h"
+#include "chart/ChartBorder.h"
+#include "chart/ChartView.h"
+#include "chart/ChartView_p.h"
+#include "data/ChartDataPoint.h"
+#include "data/ChartDataTable_p.h"
+#include "legend/ChartLegend.h"
+#include "legend/ChartLegend_p.h"
+#include "painter/ChartFillDrawHelper.h"
+#include "painter/ChartPainter.h"
+#include "series/ChartSeries.h"
+#include "series/ChartSeriesItem_p.h"
+#include "series/ChartSeriesLabel_p.h"
+#include "series/ChartSeries_p.h"
+#include "theme/ChartTheme_p.h"
+#include "title/ChartTitle.h"
+#include "title/ChartTitle_p.h"
+
+#include <QtCore/QMetaObject>
+#include <QtGui/QPainter>
+#include <cfloat>
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+GraphicsItem::GraphicsItem(QObject *parent) : QObject(parent)
+{
+    if (auto *item = qobject_cast<GraphicsItem *>(parent))
+        item->m_children.append(this);
+}
+
+GraphicsItem::~GraphicsItem()
+{
+    const QList<GraphicsItem *> children = m_children;
+    m_children.clear();
+    qDeleteAll(children);
+    if (GraphicsItem *parent = parentItem())
+        parent->m_children.removeOne(this);
+}
+
+GraphicsItem *GraphicsItem::parentItem() const
+{
+    return qobject_cast<GraphicsItem *>(parent());
+}
+
+void GraphicsItem::addChild(GraphicsItem *item)
+{
+    if (!item)
+        return;
+    if (GraphicsItem *old = item->parentItem())
+        old->m_children.removeOne(item);
+    m_children.append(item);
+    item->setParent(this);
+}
+
+void GraphicsItem::paint(QPainter *painter)
+{
+    for (GraphicsItem *child : std::as_const(m_children))
+        child->paint(painter);
+}
+
+bool GraphicsItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    for (GraphicsItem *child : std::as_const(m_children)) {
+        if (child->hitTest(point, info, mask))
+            return true;
+    }
+    return false;
+}
+
+void GraphicsItem::mousePressEvent(QMouseEvent *event)
+{
+    Q_UNUSED(event);
+}
+
+void GraphicsItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    for (GraphicsItem *child : std::as_const(m_children))
+        child->mouseReleaseEvent(event);
+}
+
+void GraphicsItem::mouseMoveEvent(QMouseEvent *event)
+{
+    for (GraphicsItem *child : std::as_const(m_children))
+        child->mouseMoveEvent(event);
+}
+
+void GraphicsItem::wheelEvent(QWheelEvent *event)
+{
+    for (GraphicsItem *child : std::as_const(m_children))
+        child->wheelEvent(event);
+}
+
+ChartViewItem::ChartViewItem(ChartView *view, QObject *parent) : GraphicsItem(parent), m_view(view)
+{
+    m_titlesItem = new GraphicsItem(this);
+}
+
+ChartViewItem::~ChartViewItem() = default;
+
+void ChartViewItem::paint(QPainter *painter)
+{
+    GraphicsItem::paint(painter);
+}
+
+int ChartViewItem::maxAxisExtent()
+{
+    return -1;
+}
+
+void ChartViewItem::layout(const QRect &rect, int axisExtent)
+{
+    Q_UNUSED(axisExtent);
+    layoutTitleItems(rect, m_titlesItem);
+    m_rect = rect;
+    if (m_seriesItem)
+        layoutSeries();
+}
+
+void ChartViewItem::updateRanges() { }
+
+void ChartViewItem::createItems()
+{
+    if (!m_view)
+        return;
+    for (ChartTitle *title : m_view->titles()) {
+        if (title)
+            title->vln_d_func()->createItem(m_titlesItem);
+    }
+}
+
+void ChartViewItem::layoutSeries()
+{
+    for (GraphicsItem *child : m_seriesItem->childItems()) {
+        if (auto *series = qobject_cast<ChartSeriesItem *>(child))
+            series->layoutPoints();
+    }
+}
+
+void ChartViewItem::layoutTitleItems(const QRect &rect, GraphicsItem *titles)
+{
+    if (!titles)
+        return;
+    QRect cut = rect;
+    for (GraphicsItem *child : titles->childItems()) {
+        if (auto *title = qobject_cast<ChartTitleItem *>(child))
+            title->layout(rect, cut);
+    }
+}
+
+// Class test by name, so that the series kinds of the diagram layer need not be known here.
+static bool inheritsClass(const QObject *object, const char *name)
+{
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
+        QByteArray className(meta->className());
+        const int colons = className.lastIndexOf("::");
+        if (colons >= 0)
+            className = className.mid(colons + 2);
+        if (className == name)
+            return true;
+    }
+    return false;
+}
+
+void ChartViewItem::resolveLabelOverlaps()
+{
+    if (!m_view || !m_labelsItem)
+        return;
+    bool run = false;
+    for (ChartSeries *series : m_view->series()) {
+        if (!series || !series->isVisible() || inheritsClass(series, "ChartBarSeries2D"))
+            continue;
+        if (inheritsClass(series, "ChartPieSeries2D"))
+            return;
+        run = true;
+        break;
+    }
+    if (!run)
+        return;
+
+    QList<ChartLabelPlacement *> usable;
+    for (GraphicsItem *child : m_labelsItem->childItems()) {
+        auto *label = qobject_cast<ChartSeriesLabelItem *>(child);
+        if (!label || !label->placement() || !label->pointItem() || !label->pointItem()->point())
+            continue;
+        ChartSeries *series = label->pointItem()->point()->series();
+        if (series && inheritsClass(series, "ChartSeries2D") && !series->isVisible())
+            continue;
+        usable.append(label->placement());
+    }
+
+    QList<QRect> occupied;
+    for (const ChartLabelPlacement *pl : std::as_const(usable)) {
+        const int dx = int(pl->markerSize.width() * 0.5 + 4.0);
+        const int dy = int(pl->markerSize.height() * 0.5 + 4.0);
+        occupied.append(QRect(
+                QPoint(pl->anchor.x() - dx, pl->anchor.y() - dy), QPoint(pl->anchor.x() + dx, pl->anchor.y() + dy)));
+    }
+
+    for (ChartLabelPlacement *pl : std::as_const(usable)) {
+        const int x = pl->anchor.x();
+        const int y = pl->anchor.y();
+        const int hw = pl->textSize.width() / 2;
+        const int hh = pl->textSize.height() / 2;
+        const int length = pl->lineLength;
+        int maxLength = length;
+        int lengthStep = 0;
+        if (pl->allowLongerLine) {
+            const int percent = qBound(100, pl->maxLinePercent, 1000);
+            maxLength = percent * length / 100;
+            const int d = maxLength - length;
+            lengthStep = d / 10 != 0 ? d / 10 : d;
+        }
+        const int a0 = int(pl->angle);
+        const int range = qBound(0, pl->angleRange, 360);
+        const int a1 = a0 + range;
+        int angleStep = range / 20;
+        if (angleStep == 0 && range != 0)
+            angleStep = range;
+
+        const int m = 3 * maxLength;
+        const QRect nearArea(QPoint(x - hw - m, y - hh - m), QPoint(x + hw + m, y + hh + m));
+        QList<QRect> nearList;
+        for (const QRect &r : std::as_const(occupied)) {
+            if (r.intersects(nearArea))
+                nearList.append(r);
+        }
+
+        bool accepted = false;
+        int acceptedAngle = -1;
+        int acceptedLength = 0;
+        QRect candidate;
+        for (int r = length; r <= maxLength && !accepted;) {
+            for (int j = a0; j <= a1;) {
+                const double radians = j * M_PI / 180.0;
+                const double c = std::cos(radians);
+                const double s = std::sin(radians);
+                const QPoint p(int(x + r * c), int(y - r * s));
+                const int ox = int(hw * c);
+                const int oy = int(-hh * s);
+                candidate = QRect(QPoint(p.x() - hw + ox, p.y() - hh + oy), QPoint(p.x() + hw + ox, p.y() + hh + oy));
+                bool free = true;
+                for (const QRect &other : std::as_const(nearList)) {
+                    if (candidate.intersects(other)) {
+                        free = false;
+                        break;
+                    }
+                }
+                if (free) {
+                    accepted = true;
+                    acceptedAngle = j;
+                    acceptedLength = r;
+                    break;
+                }
+                if (angleStep == 0)
+                    break;
+                j += angleStep;
+            }
+            if (accepted || !pl->allowLongerLine || lengthStep == 0)
+                break;
+            r += lengthStep;
+        }
+
+        if (accepted) {
+            occupied.append(candidate.adjusted(-4, -4, 4, 4));
+            pl->angleOverride = acceptedAngle;
+            pl->visible = true;
+            if (pl->allowLongerLine)
+                pl->lineLengthOverride = acceptedLength;
+        } else {
+            pl->angleOverride = -1;
+            pl->visible = false;
+            pl->lineLengthOverride = DBL_MAX;
+        }
+    }
+}
+
+Chart2DItem::Chart2DItem(Chart *chart) : GraphicsItem(chart), m_chart(chart) { }
+
+Chart2DItem::~Chart2DItem() = default;
+
+void Chart2DItem::createItems()
+{
+    m_titlesItem = new GraphicsItem(this);
+    m_legendItem = qobject_cast<ChartLegendItem *>(m_chart->legend()->vln_d_func()->createItem(this));
+    m_viewsItem = new GraphicsItem(this);
+
+    const QList<ChartSeries *> allSeries = m_chart->series();
+    for (ChartView *view : m_chart->views()) {
+        ChartViewItem *viewItem = view->vln_d_func()->createViewItem(m_viewsItem);
+        if (!viewItem)
+            continue;
+        viewItem->createItems();
+        for (ChartSeries *series : allSeries) {
+            if (!series || !series->isVisible() || series->view() != view)
+                continue;
+            ChartSeriesItem *seriesItem = series->vln_d_func()->createSeriesItem(series->data(), viewItem);
+            if (!seriesItem)
+                continue;
+            seriesItem->createPointItems();
+            if (m_legendItem)
+                seriesItem->addLegendEntries(m_legendItem);
+        }
+        viewItem->updateRanges();
+    }
+
+    for (ChartTitle *title : m_chart->titles()) {
+        if (title)
+            title->vln_d_func()->createItem(m_titlesItem);
+    }
+}
+
+void Chart2DItem::layout(const QRect &rect)
+{
+    m_rect = rect;
+    QRect r = rect;
+    if (m_chart->isBorderVisible()) {
+        const int t = m_chart->borderThickness();
+        r.adjust(t, t, -t, -t);
+    }
+    if (m_titlesItem) {
+        for (GraphicsItem *child : m_titlesItem->childItems()) {
+            if (auto *title = qobject_cast<ChartTitleItem *>(child)) {
+                const QRect bounds = r;
+                title->layout(bounds, r);
+            }
+        }
+    }
+    r.adjust(10, 10, -10, -10);
+    if (m_legendItem)
+        m_legendItem->layout(r);
+    if (!m_viewsItem)
+        return;
+
+    QList<ChartViewItem *> viewItems;
+    for (GraphicsItem *child : m_viewsItem->childItems()) {
+        if (auto *viewItem = qobject_cast<ChartViewItem *>(child))
+            viewItems.append(viewItem);
+    }
+    const int n = int(viewItems.size());
+    if (n == 0)
+        return;
+    const int s = m_chart->areasSpacing();
+    const Qt::Orientation o = m_chart->areasOrientation();
+    QList<QRect> rects;
+    if (o == Qt::Horizontal) {
+        const int w = (r.width() - s * (n - 1)) / n;
+        for (int i = 0; i < n; ++i) {
+            const int left = r.left() + i * (w + s);
+            rects.append(QRect(QPoint(left, r.top()), QPoint(left + w, r.bottom())));
+        }
+    } else {
+        const int h = (r.height() - s * (n - 1)) / n;
+        for (int i = 0; i < n; ++i) {
+            const int top = r.top() + i * (h + s);
+            rects.append(QRect(QPoint(r.left(), top), QPoint(r.right(), top + h)));
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        viewItems.at(i)->layout(rects.at(i), -1);
+
+    if (o == Qt::Vertical && n > 1) {
+        int extent = -1;
+        for (ChartViewItem *viewItem : std::as_const(viewItems))
+            extent = qMax(extent, viewItem->maxAxisExtent());
+        if (extent != -1) {
+            for (int i = 0; i < n; ++i)
+                viewItems.at(i)->layout(rects.at(i), extent);
+        }
+    }
+}
+
+void Chart2DItem::paint(QPainter *painter)
+{
+    ChartPainter *chartPainter = ChartPainter::painter();
+    const int radius = m_chart->borderRounded();
+    const QRectF area(m_rect.left(), m_rect.top(), m_rect.width(), m_rect.height());
+    const bool transparent = m_chart->transparentBackground();
+    if (!transparent) {
+        const QBrush brush = m_chart->backgroundBrush();
+        if (brush.style() != Qt::NoBrush) {
+            chartPainter->fillRectWithBrush(painter, area, brush, radius, radius);
+        } else {
+            ChartPrivate *d = m_chart->vln_d_func();
+            ChartFillDrawHelper *fill = d->backgroundFill;
+            if (fill->fillStyle() == Qt::NoBrush)
+                fill = d->theme->frameTheme()->background();
+            fill->fillBackground(painter, area, radius, radius);
+        }
+    }
+    if (!transparent && m_chart->isBorderVisible() && m_chart->borderThickness() > 0) {
+        const int thickness = m_chart->borderThickness();
+        if (radius < 1) {
+            chartPainter->drawBorder(painter,
+                    QRectF(m_rect.left(), m_rect.top(), m_rect.width() - 1, m_rect.height() - 1),
+                    m_chart->borderColor(), thickness, 0, 0);
+        } else {
+            const QPainter::RenderHints saved = painter->renderHints();
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            chartPainter->drawBorder(painter, area, m_chart->borderColor(), thickness, radius, radius);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setRenderHints(saved, true);
+        }
+    }
+    if (m_viewsItem)
+        m_viewsItem->paint(painter);
+    if (m_legendItem)
+        m_legendItem->paint(painter);
+    if (m_titlesItem)
+        m_titlesItem->paint(painter);
+}
+
+bool Chart2DItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    if (!m_rect.contains(point)) {
+        info->kind = ChartHitInfo::HitNone;
+        return true;
+    }
+    if (m_viewsItem && m_viewsItem->hitTest(point, info, mask))
+        return true;
+    if (m_legendItem && m_legendItem->hitTest(point, info, mask))
+        return true;
+    if (m_titlesItem && m_titlesItem->hitTest(point, info, mask))
+        return true;
+    info->kind = ChartHitInfo::HitChartArea;
+    return true;
+}
+
+VORLIN_END_NAMESPACE

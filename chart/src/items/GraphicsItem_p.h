@@ -1,0 +1,112 @@
+#ifndef VORLIN_GRAPHICSITEM_P_H
+#define VORLIN_GRAPHICSITEM_P_H
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <VorlinGlobal/VorlinGlobal.h>
+
+class QPainter;
+class QMouseEvent;
+class QWheelEvent;
+
+VORLIN_BEGIN_NAMESPACE
+
+class Chart;
+class ChartView;
+class ChartLegendItem;
+struct ChartHitInfo;
+
+// A node of the throw-away tree through which a chart lays out, paints and hit-tests.
+class VORLIN_CHART_EXPORT GraphicsItem : public QObject
+{
+    Q_OBJECT
+public:
+    explicit GraphicsItem(QObject *parent);
+    ~GraphicsItem() override;
+
+    int count() const { return int(m_children.size()); }
+    GraphicsItem *at(int index) const
+    {
+        return index >= 0 && index < m_children.size() ? m_children.at(index) : nullptr;
+    }
+    const QList<GraphicsItem *> &childItems() const { return m_children; }
+    GraphicsItem *parentItem() const;
+    void addChild(GraphicsItem *item);
+
+    virtual void paint(QPainter *painter);
+    virtual bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask);
+    virtual void mousePressEvent(QMouseEvent *event);
+    virtual void mouseReleaseEvent(QMouseEvent *event);
+    virtual void mouseMoveEvent(QMouseEvent *event);
+    virtual void wheelEvent(QWheelEvent *event);
+
+private:
+    QList<GraphicsItem *> m_children;
+};
+
+// The item of one view; concrete views create their series and labels containers.
+class VORLIN_CHART_EXPORT ChartViewItem : public GraphicsItem
+{
+    Q_OBJECT
+public:
+    ChartViewItem(ChartView *view, QObject *parent);
+    ~ChartViewItem() override;
+
+    ChartView *view() const { return m_view; }
+    QRect boundingRect() const { return m_rect; }
+    GraphicsItem *labelsItem() const { return m_labelsItem; }
+    GraphicsItem *seriesItem() const { return m_seriesItem; }
+    GraphicsItem *titlesItem() const { return m_titlesItem; }
+
+    void paint(QPainter *painter) override;
+
+    virtual int maxAxisExtent();
+    virtual void layout(const QRect &rect, int axisExtent);
+    virtual void updateRanges();
+    virtual void createItems();
+    virtual void layoutSeries();
+
+    void layoutTitleItems(const QRect &rect, GraphicsItem *titles);
+    void resolveLabelOverlaps();
+
+protected:
+    ChartView *m_view;
+    QRect m_rect;
+    GraphicsItem *m_labelsItem = nullptr;
+    GraphicsItem *m_seriesItem = nullptr;
+    GraphicsItem *m_titlesItem = nullptr;
+};
+
+// The root of the item tree.
+class VORLIN_CHART_EXPORT Chart2DItem : public GraphicsItem
+{
+    Q_OBJECT
+public:
+    explicit Chart2DItem(Chart *chart);
+    ~Chart2DItem() override;
+
+    void createItems();
+    void layout(const QRect &rect);
+
+    QRect rect() const { return m_rect; }
+    Chart *chart() const { return m_chart; }
+    ChartLegendItem *legendItem() const { return m_legendItem; }
+    GraphicsItem *titlesItem() const { return m_titlesItem; }
+    GraphicsItem *viewsItem() const { return m_viewsItem; }
+
+    void paint(QPainter *painter) override;
+    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
+
+private:
+    QRect m_rect;
+    Chart *m_chart;
+    ChartLegendItem *m_legendItem = nullptr;
+    GraphicsItem *m_titlesItem = nullptr;
+    GraphicsItem *m_viewsItem = nullptr;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRAPHICSITEM_P_H

@@ -1,0 +1,67 @@
+#ifndef VORLIN_CHARTMODELCONTROLLER_P_H
+#define VORLIN_CHARTMODELCONTROLLER_P_H
+
+#include <QtCore/QModelIndex>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <VorlinChart/ChartModelController.h>
+#include <climits>
+
+VORLIN_BEGIN_NAMESPACE
+
+class ChartSeries;
+
+class VORLIN_CHART_EXPORT ChartModelControllerPrivate : public QObject
+{
+    Q_OBJECT
+public:
+    ChartModelControllerPrivate();
+    ~ChartModelControllerPrivate() override;
+
+    virtual void insertModelPoint(int pointIndex, const QModelIndex &argumentIndex, const QModelIndex &valueIndex);
+    virtual void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) = 0;
+    virtual void resetPoints() = 0;
+
+    int pointCount() const;
+    int firstPointIndex() const;
+    QModelIndex indexX(int i) const;
+    QModelIndex indexY(int i) const;
+    bool isAxisXIndex(const QModelIndex &index) const;
+    bool isAxisYIndex(const QModelIndex &index) const;
+    static bool isUsable(const QModelIndex &index);
+    int lineCount() const;
+
+    void insertLines(int start, int finish);
+    void removeLines(int start, int finish);
+
+public Q_SLOTS:
+    void modelUpdated(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void modelRowsAdded(const QModelIndex &parent, int start, int finish);
+    void modelRowsRemoved(const QModelIndex &parent, int start, int finish);
+    void modelColumnsAdded(const QModelIndex &parent, int start, int finish);
+    void modelColumnsRemoved(const QModelIndex &parent, int start, int finish);
+    void modelDestroyed();
+
+public:
+    ChartModelController *vln_q_ptr = nullptr;
+    QAbstractItemModel *model = nullptr;
+    QPointer<ChartSeries> series;
+    int orientation = Qt::Vertical;
+    int axisXColumn = -1;
+    int axisYColumn = -1;
+    int columnFirst = INT_MIN;
+    int columnLast = INT_MIN;
+    int axisXRow = -1;
+    int axisYRow = -1;
+    int rowFirst = INT_MIN;
+    int rowLast = INT_MIN;
+
+private:
+    void lineChange(bool alongPoints, bool added, int start, int finish);
+
+    VORLIN_DECLARE_PUBLIC(ChartModelController)
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTMODELCONTROLLER_P_H

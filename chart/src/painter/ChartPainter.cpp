@@ -1,0 +1,721 @@
+#include "ChartPainter.h"
+#include "ChartPainter_p.h"
+#include "geometry/ChartGeometry.h"
+
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtGui/QRadialGradient>
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+const QStringList &vln_chartGradientDirectionNames()
+{
+    static const QStringList names = {QStringLiteral("TopToBottom"), QStringLiteral("BottomToTop"),
+            QStringLiteral("LeftToRight"), QStringLiteral("RightToLeft"), QStringLiteral("TopLeftToBottomRight"),
+            QStringLiteral("BottomRightToTopLeft"), QStringLiteral("TopRightToBottomLeft"),
+            QStringLiteral("BottomLeftToTopRight"), QStringLiteral("ToCenterHorizontal"),
+            QStringLiteral("FromCenterHorizontal"), QStringLiteral("ToCenterVertical"),
+            QStringLiteral("FromCenterVertical")};
+    return names;
+}
+
+bool vln_chartGradientKind(int direction, int *kind, bool *swapped)
+{
+    static const int kinds[12] = {1, 1, 0, 0, 2, 2, 3, 3, 4, 4, 5, 5};
+    static const bool swaps[12] = {false, true, false, true, false, true, true, false, false, true, false, true};
+    if (direction < 0 || direction > 11)
+        return false;
+    *kind = kinds[direction];
+    *swapped = swaps[direction];
+    return true;
+}
+
+void vln_chartGradientLine(int kind, const QRectF &r, QPointF *start, QPointF *final)
+{
+    switch (kind) {
+    case 0:
+        *start = r.topLeft();
+        *final = QPointF(r.x() + r.width(), r.y());
+        break;
+    case 1:
+        *start = r.topLeft();
+        *final = QPointF(r.x(), r.y() + r.height());
+        break;
+    case 2:
+        *start = r.topLeft();
+        *final = QPointF(r.x() + r.width(), r.y() + r.height());
+        break;
+    case 3:
+        *start = QPointF(r.x() + r.width(), r.y());
+        *final = QPointF(r.x(), r.y() + r.height());
+        break;
+    case 4: // towards the vertical centre line: across the width
+        *start = r.topLeft();
+        *final = QPointF(r.x() + r.width(), r.y());
+        break;
+    default: // towards the horizontal centre line: across the height
+        *start = r.topLeft();
+        *final = QPointF(r.x(), r.y() + r.height());
+        break;
+    }
+}
+
+// A linear gradient brush of the kind; the centre kinds mirror colour 2 about the middle.
+// A gradient line of no length falls back to a flat colour 1.
+static QBrush gradientBrushOf(int kind, const QRectF &rect, const QColor &c1, const QColor &c2)
+{
+    QPointF start, final;
+    vln_chartGradientLine(kind, rect, &start, &final);
+    if (start == final || !std::isfinite(start.x()) || !std::isfinite(final.y()))
+        return QBrush(c1);
+    QLinearGradient gradient(start, final);
+    if (kind == 4 || kind == 5) {
+        gradient.setColorAt(0, c1);
+        gradient.setColorAt(0.5, c2);
+        gradient.setColorAt(1, c1);
+    } else {
+        gradient.setColorAt(0, c1);
+        gradient.setColorAt(1, c2);
+    }
+    return QBrush(gradient);
+}
+
+static QPen chartPen(const QBrush &brush, double width, Qt::PenStyle style = Qt::SolidLine,
+        Qt::PenCapStyle cap = Qt::SquareCap, Qt::PenJoinStyle join = Qt::BevelJoin)
+{
+    return QPen(brush, width, style, cap, join);
+}
+
+static QPen chartPen(const QColor &color, double width, Qt::PenStyle style = Qt::SolidLine,
+        Qt::PenCapStyle cap = Qt::SquareCap, Qt::PenJoinStyle join = Qt::BevelJoin)
+{
+    return QPen(QBrush(color, Qt::SolidPattern), width, style, cap, join);
+}
+
+namespace {
+struct PenBrushGuard
+{
+    explicit PenBrushGuard(QPainter *p) : painter(p), pen(p->pen()), brush(p->brush()) { }
+    ~PenBrushGuard()
+    {
+        painter->setPen(pen);
+        painter->setBrush(brush);
+    }
+    QPainter *painter;
+    QPen pen;
+    QBrush brush;
+};
+} // namespace
+
+QList<QPointF> ChartPainterPrivate::offset(const QList<QPointF> &points) const
+{
+    if (!shadowMode)
+        return points;
+    QList<QPointF> moved = points;
+    for (QPointF &point : moved)
+        point += shadowOffset;
+    return moved;
+}
+
+ChartPainter::ChartPainter(QObject *parent) : QObject(parent), vln_d_ptr(new ChartPainterPrivate)
+{
+    vln_d_ptr->vln_q_ptr = this;
+    vln_d_ptr->shadowBrush = QBrush(QColor(), Qt::NoBrush);
+}
+
+ChartPainter::~ChartPainter()
+{
+    delete vln_d_ptr;
+}
+
+ChartPainter *ChartPainter::painter()
+{
+    static ChartPainter *instance = nullptr;
+    if (!instance)
+        instance = new ChartPainter(nullptr);
+    return instance;
+}
+
+void ChartPainter::beginShadow(bool on, const QPointF &offset)
+{
+    painter()->setShadowMode(on, offset);
+}
+
+void ChartPainter::applyShadow(bool on, const QColor &color, int alpha, int angle, int distance)
+{
+    painter()->setShadow(on, color, alpha, angle, distance);
+}
+
+void ChartPainter::setShadowMode(bool on, const QPointF &offset)
+{
+    VORLIN_D(ChartPainter);
+    d->shadowMode = on;
+    if (!on)
+        return;
+    d->shadowOffset = offset;
+    if (!d->shadowBrush.color().isValid()) {
+        QColor grey(169, 169, 169);
+        grey.setAlphaF(0.3f);
+        d->shadowBrush = QBrush(grey, Qt::SolidPattern);
+    }
+}
+
+void ChartPainter::setShadow(bool on, const QColor &color, int alpha, int angle, int distance)
+{
+    VORLIN_D(ChartPainter);
+    d->shadowMode = on;
+    if (!on)
+        return;
+    QColor c = color;
+    c.setAlpha(qBound(0, alpha, 255));
+    const QBrush brush(c, Qt::SolidPattern);
+    if (d->shadowBrush != brush)
+        d->shadowBrush = brush;
+    const double a = angle * M_PI / 180.0;
+    d->shadowOffset = QPointF(std::cos(a) * distance, -std::sin(a) * distance);
+}
+
+bool ChartPainter::isShadowMode() const
+{
+    return vln_d_func()->shadowMode;
+}
+
+QPointF ChartPainter::shadowOffset() const
+{
+    return vln_d_func()->shadowOffset;
+}
+
+QBrush ChartPainter::shadowBrush() const
+{
+    return vln_d_func()->shadowBrush;
+}
+
+void ChartPainter::beginAntialiasing(QPainter *p)
+{
+    VORLIN_D(ChartPainter);
+    d->antialiasingStack.append(p->renderHints());
+    p->setRenderHints(p->renderHints(), false);
+    p->setRenderHint(QPainter::Antialiasing, true);
+}
+
+void ChartPainter::endAntialiasing(QPainter *p)
+{
+    VORLIN_D(ChartPainter);
+    if (d->antialiasingStack.isEmpty())
+        return;
+    p->setRenderHints(p->renderHints(), false);
+    p->setRenderHints(d->antialiasingStack.takeLast(), true);
+}
+
+void ChartPainter::beginTextAntialiasing(QPainter *p)
+{
+    VORLIN_D(ChartPainter);
+    d->textAntialiasingStack.append(p->renderHints());
+    p->setRenderHints(p->renderHints(), false);
+    p->setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+void ChartPainter::endTextAntialiasing(QPainter *p)
+{
+    VORLIN_D(ChartPainter);
+    if (d->textAntialiasingStack.isEmpty())
+        return;
+    p->setRenderHints(p->renderHints(), false);
+    p->setRenderHints(d->textAntialiasingStack.takeLast(), true);
+}
+
+void ChartPainter::pushTranslation(QPainter *p, double dx, double dy)
+{
+    VORLIN_D(ChartPainter);
+    d->translationStack.append(p->worldTransform());
+    p->translate(dx, dy);
+}
+
+void ChartPainter::popTranslation(QPainter *p)
+{
+    VORLIN_D(ChartPainter);
+    if (!d->translationStack.isEmpty())
+        p->setWorldTransform(d->translationStack.takeLast());
+}
+
+void ChartPainter::pushRotation(QPainter *p, double angle)
+{
+    VORLIN_D(ChartPainter);
+    d->rotationStack.append(p->worldTransform());
+    p->rotate(angle);
+}
+
+void ChartPainter::popRotation(QPainter *p)
+{
+    VORLIN_D(ChartPainter);
+    if (!d->rotationStack.isEmpty())
+        p->setWorldTransform(d->rotationStack.takeLast());
+}
+
+void ChartPainter::fillRoundedRect(QPainter *p, const QRectF &rect, const QColor &color, int xRadius, int yRadius)
+{
+    if (xRadius < 1 || yRadius < 1) {
+        p->fillRect(rect, color);
+        return;
+    }
+    PenBrushGuard guard(p);
+    p->setPen(QColor(Qt::transparent));
+    p->setBrush(QBrush(color, Qt::SolidPattern));
+    p->drawRoundedRect(rect, xRadius, yRadius, Qt::AbsoluteSize);
+}
+
+void ChartPainter::drawRectFrame(
+        QPainter *p, const QRectF &rect, const QColor &color, int width, int xRadius, int yRadius)
+{
+    const QPen saved = p->pen();
+    p->setPen(chartPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    if (xRadius > 0 && yRadius > 0)
+        p->drawRoundedRect(rect, xRadius, yRadius, Qt::AbsoluteSize);
+    else
+        p->drawRects(&rect, 1);
+    p->setPen(saved);
+}
+
+void ChartPainter::drawBorder(QPainter *p, const QRectF &rect, const QColor &color, int width, int xRadius, int yRadius)
+{
+    const QPen saved = p->pen();
+    p->setPen(chartPen(color, width));
+    if (xRadius > 0 && yRadius > 0)
+        p->drawRoundedRect(rect, xRadius, yRadius, Qt::AbsoluteSize);
+    else
+        p->drawRects(&rect, 1);
+    p->setPen(saved);
+}
+
+void ChartPainter::fillGradientRect(
+        QPainter *p, const QRectF &rect, const QColor &color1, const QColor &color2, int kind, int xRadius, int yRadius)
+{
+    VORLIN_D(ChartPainter);
+    QRectF r = rect;
+    if (d->shadowMode)
+        r.translate(d->shadowOffset);
+    const QColor c1 = d->shadowMode ? d->shadowColor() : color1;
+    const QColor c2 = d->shadowMode ? d->shadowColor() : color2;
+    PenBrushGuard guard(p);
+    p->setBrush(gradientBrushOf(kind, r, c1, c2));
+    p->setPen(QColor(Qt::transparent));
+    if (xRadius > 0 || yRadius > 0)
+        p->drawRoundedRect(r, xRadius, yRadius, Qt::AbsoluteSize);
+    else
+        p->drawRect(r);
+}
+
+void ChartPainter::fillGradientRectInDirection(int direction, QPainter *p, const QRectF &rect, const QColor &color1,
+        const QColor &color2, int xRadius, int yRadius)
+{
+    int kind = 0;
+    bool swapped = false;
+    if (!vln_chartGradientKind(direction, &kind, &swapped))
+        return;
+    painter()->fillGradientRect(p, rect, swapped ? color2 : color1, swapped ? color1 : color2, kind, xRadius, yRadius);
+}
+
+void ChartPainter::fillRectWithBrush(QPainter *p, const QRectF &rect, const QBrush &brush, int xRadius, int yRadius)
+{
+    QBrush fill;
+    if (!brush.gradient()) {
+        fill = brush;
+        const QPixmap pixmap = brush.texture();
+        if (!pixmap.isNull() && pixmap.width() > 0 && pixmap.height() > 0) {
+            QTransform transform = fill.transform();
+            transform.scale(rect.width() / pixmap.width(), rect.height() / pixmap.height());
+            fill.setTransform(transform);
+        }
+    } else if (brush.gradient()->type() == QGradient::LinearGradient) {
+        QLinearGradient gradient(rect.topLeft(), QPointF(rect.x(), rect.y() + rect.height()));
+        gradient.setStops(brush.gradient()->stops());
+        fill = QBrush(gradient);
+    }
+    PenBrushGuard guard(p);
+    p->setPen(QColor(Qt::transparent));
+    p->setBrush(fill);
+    p->drawRoundedRect(rect, xRadius, yRadius, Qt::AbsoluteSize);
+}
+
+void ChartPainter::drawLine(QPainter *p, const QPointF &p1, const QPointF &p2, const QColor &color, double width)
+{
+    VORLIN_D(ChartPainter);
+    const QPen saved = p->pen();
+    p->setPen(d->shadowMode ? chartPen(d->shadowBrush, width) : chartPen(color, width));
+    p->drawLine(d->offset(p1), d->offset(p2));
+    p->setPen(saved);
+}
+
+void ChartPainter::drawStyledLine(
+        QPainter *p, const QPointF &p1, const QPointF &p2, const QColor &color, int width, Qt::PenStyle style)
+{
+    VORLIN_D(ChartPainter);
+    const QPen saved = p->pen();
+    p->setPen(d->shadowMode ? chartPen(d->shadowBrush, width, style, Qt::RoundCap, Qt::RoundJoin)
+                            : chartPen(color, width, style, Qt::RoundCap, Qt::RoundJoin));
+    p->drawLine(d->offset(p1), d->offset(p2));
+    p->setPen(saved);
+}
+
+void ChartPainter::drawLinePairs(
+        QPainter *p, const QList<QPointF> &points, const QColor &color, int width, Qt::PenStyle style)
+{
+    const int pairs = int(points.size()) / 2;
+    if (pairs == 0)
+        return;
+    const QPen saved = p->pen();
+    p->setPen(chartPen(color, width, style));
+    p->drawLines(points.constData(), pairs);
+    p->setPen(saved);
+}
+
+void ChartPainter::drawPolyline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width)
+{
+    const QPen saved = p->pen();
+    p->setPen(chartPen(color, width));
+    p->drawPolyline(points.constData(), int(points.size()));
+    p->setPen(saved);
+}
+
+static void appendSplineSegments(QPainterPath &path, const QList<QPointF> &bezier)
+{
+    for (int i = 1; i + 2 < bezier.size(); i += 3)
+        path.cubicTo(bezier.at(i), bezier.at(i + 1), bezier.at(i + 2));
+}
+
+void ChartPainter::drawSpline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width)
+{
+    VORLIN_D(ChartPainter);
+    const QList<QPointF> moved = d->offset(points);
+    ChartSplineBuilder builder;
+    builder.build(moved);
+    if (builder.bezierPoints.isEmpty())
+        return;
+    const QPen saved = p->pen();
+    p->setPen(d->shadowMode ? chartPen(d->shadowBrush, width) : chartPen(color, width));
+    QPainterPath path(builder.bezierPoints.first() + QPointF(0.5, 0.5));
+    appendSplineSegments(path, builder.bezierPoints);
+    p->drawPath(path);
+    p->setPen(saved);
+}
+
+void ChartPainter::drawEllipseOutline(
+        QPainter *p, const QPointF &center, double rx, double ry, const QColor &color, int width)
+{
+    const QPen saved = p->pen();
+    p->setPen(chartPen(color, width));
+    p->drawEllipse(QRectF(center - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry)));
+    p->setPen(saved);
+}
+
+void ChartPainter::drawCircle(QPainter *p, const QPointF &center, double radius, const QColor &color, int width)
+{
+    drawEllipseOutline(p, center, radius, radius, color, width);
+}
+
+void ChartPainter::fillRadialEllipse(
+        QPainter *p, const QPointF &center, double rx, double ry, const QColor &color1, const QColor &color2, int kind)
+{
+    Q_UNUSED(kind);
+    VORLIN_D(ChartPainter);
+    // A zero or negative radius has no area and would give a degenerate gradient.
+    if (!(rx > 0) || !(ry > 0))
+        return;
+    QRadialGradient gradient(center, rx);
+    gradient.setColorAt(0, d->shadowMode ? d->shadowColor() : color1);
+    gradient.setColorAt(1, d->shadowMode ? d->shadowColor() : color2);
+    const QPointF c = d->offset(center);
+    PenBrushGuard guard(p);
+    p->setPen(QColor(Qt::transparent));
+    p->setBrush(gradient);
+    p->drawEllipse(QRectF(c - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry)));
+}
+
+void ChartPainter::fillRadialCircle(
+        QPainter *p, const QPointF &center, double radius, const QColor &color1, const QColor &color2, int kind)
+{
+    fillRadialEllipse(p, center, radius, radius, color1, color2, kind);
+}
+
+void ChartPainter::fillEllipse(QPainter *p, const QPointF &center, double rx, double ry, const QBrush &brush)
+{
+    PenBrushGuard guard(p);
+    p->setPen(QColor(Qt::transparent));
+    p->setBrush(brush);
+    p->drawEllipse(QRectF(center - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry)));
+}
+
+void ChartPainter::drawPolygonOutline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width)
+{
+    const QPen saved = p->pen();
+    p->setPen(chartPen(color, width));
+    p->drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+    p->setPen(saved);
+}
+
+void ChartPainter::fillPolygon(QPainter *p, const QList<QPointF> &points, const QColor &color)
+{
+    fillPolygon(p, points, QBrush(color, Qt::SolidPattern));
+}
+
+void ChartPainter::fillPolygon(QPainter *p, const QList<QPointF> &points, const QBrush &brush)
+{
+    PenBrushGuard guard(p);
+    p->setPen(Qt::NoPen);
+    p->setBrush(brush);
+    p->drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+}
+
+void ChartPainter::fillGradientPolygon(
+        QPainter *p, const QList<QPointF> &points, const QColor &color1, const QColor &color2, int kind)
+{
+    VORLIN_D(ChartPainter);
+    if (points.isEmpty())
+        return;
+    double minX = points.first().x(), maxX = minX, minY = points.first().y(), maxY = minY;
+    for (const QPointF &point : points) {
+        minX = qMin(minX, point.x());
+        maxX = qMax(maxX, point.x());
+        minY = qMin(minY, point.y());
+        maxY = qMax(maxY, point.y());
+    }
+    const QColor c1 = d->shadowMode ? d->shadowColor() : color1;
+    const QColor c2 = d->shadowMode ? d->shadowColor() : color2;
+    // Every linear kind runs across the width; only the centre kinds differ.
+    const QRectF bounds(minX, minY, maxX - minX, maxY - minY);
+    const QBrush brush = gradientBrushOf(kind == 5 ? 5 : (kind == 4 ? 4 : 0), bounds, c1, c2);
+    PenBrushGuard guard(p);
+    p->setPen(QColor(Qt::transparent));
+    p->setBrush(brush);
+    const QList<QPointF> moved = d->offset(points);
+    p->drawPolygon(moved.constData(), int(moved.size()), Qt::OddEvenFill);
+}
+
+void ChartPainter::fillSplineArea(QPainter *p, const QList<QPointF> &points, const QColor &color, int mode)
+{
+    const int n = int(points.size());
+    QPainterPath path;
+    ChartSplineBuilder builder;
+    if (mode == 0) {
+        if (n < 3)
+            return;
+        const QList<QPointF> inner = points.mid(1, n - 2);
+        builder.build(inner);
+        path.moveTo(points.first());
+        path.lineTo(inner.first());
+        appendSplineSegments(path, builder.bezierPoints);
+        path.lineTo(points.last());
+    } else if (mode == 2) {
+        builder.build(points);
+        if (builder.bezierPoints.isEmpty())
+            return;
+        path.moveTo(builder.bezierPoints.first() + QPointF(0.5, 0.5));
+        appendSplineSegments(path, builder.bezierPoints);
+    } else {
+        if (n <= 5)
+            return;
+        const int h = n / 2;
+        builder.build(points.mid(0, h));
+        path.moveTo(points.first() + QPointF(0.5, 0.5));
+        appendSplineSegments(path, builder.bezierPoints);
+        path.lineTo(points.at(h));
+        path.lineTo(points.at(h + 1));
+        builder.build(points.mid(h));
+        appendSplineSegments(path, builder.bezierPoints);
+        path.lineTo(points.at(n - 1));
+        path.lineTo(points.at(0));
+    }
+    path.closeSubpath();
+    path.setFillRule(Qt::OddEvenFill);
+    p->fillPath(path, QBrush(color, Qt::SolidPattern));
+}
+
+void ChartPainter::drawText(
+        QPainter *p, const QString &text, const QFont &font, const QColor &color, const QRectF &rect)
+{
+    const QPen savedPen = p->pen();
+    const QFont savedFont = p->font();
+    p->setFont(font);
+    p->setPen(color);
+    p->drawText(rect, Qt::AlignCenter, text);
+    p->setFont(savedFont);
+    p->setPen(savedPen);
+}
+
+QPainterPath vln_chartSlicePath(const QPointF &center, double rx, double ry, double hole, double start, double sweep)
+{
+    QPainterPath path;
+    if (!std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(start) || !std::isfinite(sweep))
+        return path;
+    // A slice with no radius or no sweep has no area: nothing to outline.
+    if (rx <= 0 || ry <= 0 || std::fabs(sweep) < 1e-9)
+        return path;
+    const QRectF outer = QRectF(center.x() - rx, center.y() - ry, 2 * rx, 2 * ry).normalized();
+    const double irx = rx * hole;
+    const double iry = ry * hole;
+    const QRectF inner = QRectF(center.x() - irx, center.y() - iry, 2 * irx, 2 * iry).normalized();
+    const bool fullTurn = std::fabs(sweep - 360.0) <= 1e-5;
+    auto cut = [&](double a, double erx, double ery) {
+        const double t = a * M_PI / 180.0;
+        const double c = std::cos(t), s = std::sin(t);
+        const double r = erx * ery / std::sqrt((ery * c) * (ery * c) + (erx * s) * (erx * s));
+        return QPointF(center.x() + r * c, center.y() - r * s);
+    };
+    if (irx >= 1 && iry >= 1) {
+        if (!fullTurn) {
+            const QPointF q1 = cut(start, irx, iry);
+            const QPointF p1 = cut(start, rx, ry);
+            const QPointF p2 = cut(start + sweep, rx, ry);
+            const QPointF q2 = cut(start + sweep, irx, iry);
+            path.moveTo(q1);
+            path.lineTo(p1);
+            path.arcTo(outer, start, sweep);
+            path.arcTo(inner, start + sweep, -sweep);
+            path.moveTo(p2);
+            path.lineTo(q2);
+            path.closeSubpath();
+        } else {
+            path.arcMoveTo(outer, start);
+            path.arcTo(outer, start, sweep);
+            path.arcTo(inner, start + sweep, -sweep);
+            path.closeSubpath();
+        }
+    } else if (fullTurn) {
+        path.addEllipse(outer);
+    } else {
+        path.moveTo(center);
+        path.arcTo(outer, start, sweep);
+        path.closeSubpath();
+    }
+    return path;
+}
+
+void ChartBoundedPieDrawHelper::draw(QPainter *p)
+{
+    const QPainterPath path
+            = vln_chartSlicePath(slice.center, slice.rx, slice.ry, slice.hole, slice.start, slice.sweep);
+    const QPen saved = p->pen();
+    p->strokePath(path, QPen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p->setPen(saved);
+}
+
+void ChartGradientPieDrawHelper::draw(QPainter *p)
+{
+    const QPainterPath path
+            = vln_chartSlicePath(slice.center, slice.rx, slice.ry, slice.hole, slice.start, slice.sweep);
+    const double radius = qMax(rect.width(), rect.height());
+    if (path.isEmpty() || !(radius > 0))
+        return;
+    QRadialGradient gradient(slice.center, radius, slice.center);
+    gradient.setColorAt(0, color1);
+    gradient.setColorAt(1, color2);
+    const QBrush saved = p->brush();
+    p->fillPath(path, gradient);
+    p->setBrush(saved);
+}
+
+static ChartPieDrawHelper sliceOf(
+        const QPointF &center, double rx, double ry, double start, double sweep, double depth, int holePercent)
+{
+    ChartPieDrawHelper slice;
+    slice.center = center;
+    slice.rx = rx;
+    slice.ry = ry;
+    slice.start = start;
+    slice.sweep = sweep;
+    slice.depth = depth;
+    slice.hole = holePercent / 100.0;
+    return slice;
+}
+
+void ChartPainter::drawBoundedPie(QPainter *p, const QPointF &center, double rx, double ry, double start, double sweep,
+        double depth, int holePercent, const QColor &color, int width)
+{
+    ChartBoundedPieDrawHelper helper;
+    helper.slice = sliceOf(center, rx, ry, start, sweep, depth, holePercent);
+    helper.color = color;
+    helper.width = width;
+    helper.draw(p);
+}
+
+void ChartPainter::fillGradientPie(QPainter *p, const QPointF &center, double rx, double ry, double start, double sweep,
+        double depth, int holePercent, const QRectF &rect, const QColor &color1, const QColor &color2)
+{
+    ChartGradientPieDrawHelper helper;
+    helper.slice = sliceOf(center, rx, ry, start, sweep, depth, holePercent);
+    helper.rect = rect;
+    helper.color1 = color1;
+    helper.color2 = color2;
+    helper.draw(p);
+}
+
+void ChartPainter::fillGradientTorus(QPainter *p, const QPointF &center, double rx, double ry, double start,
+        double sweep, double depth, int holePercent, const QRectF &rect, const QColor &color1, const QColor &color2)
+{
+    ChartGradientTorusDrawHelper helper;
+    helper.slice = sliceOf(center, rx, ry, start, sweep, depth, holePercent);
+    helper.rect = rect;
+    helper.color1 = color1;
+    helper.color2 = color2;
+    helper.draw(p);
+}
+
+void ChartPainter::appendContourToPath(QPainterPath &path, ChartGeometry *geometry)
+{
+    auto *contour = dynamic_cast<ChartContour *>(geometry);
+    if (!contour)
+        return;
+    path.moveTo(contour->startPoint);
+    for (ChartGeometry *segment : std::as_const(contour->segments)) {
+        if (auto *line = dynamic_cast<ChartLineSegment *>(segment)) {
+            path.lineTo(line->endPoint);
+        } else if (auto *arc = dynamic_cast<ChartArcSegment *>(segment)) {
+            const QPointF current = path.currentPosition();
+            vln_chartPathArcTo(path, arc->rx, arc->ry, arc->rotation, arc->largeArc, arc->sweep, arc->endPoint.x(),
+                    arc->endPoint.y(), current.x(), current.y());
+        }
+    }
+    if (contour->closed)
+        path.closeSubpath();
+}
+
+void ChartPainter::strokeContour(QPainter *p, ChartGeometry *geometry, const QColor &color, double width)
+{
+    QPainterPath path;
+    appendContourToPath(path, geometry);
+    const QPen saved = p->pen();
+    p->setPen(QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p->drawPath(path);
+    p->setPen(saved);
+}
+
+void ChartPainter::fillContour(QPainter *p, ChartGeometry *geometry, const QBrush &brush)
+{
+    QPainterPath path;
+    appendContourToPath(path, geometry);
+    if (brush.style() == Qt::LinearGradientPattern && brush.gradient()) {
+        const QRectF r = path.controlPointRect();
+        QLinearGradient gradient(QPointF(r.x(), r.y() + r.height()), QPointF(r.x() + r.width(), r.y() + r.height()));
+        gradient.setStops(brush.gradient()->stops());
+        if (r.width() > 0)
+            p->fillPath(path, gradient);
+        else
+            p->fillPath(path, brush.gradient()->stops().value(0).second);
+        return;
+    }
+    p->fillPath(path, brush);
+}
+
+void ChartPainter::drawArc(QPainter *p, const QPointF &start, const QPointF &end, double rx, double ry, bool sweep,
+        bool largeArc, const QBrush &brush, double width)
+{
+    QPainterPath path(start);
+    vln_chartPathArcTo(path, rx, ry, 0, largeArc, sweep, end.x(), end.y(), start.x(), start.y());
+    PenBrushGuard guard(p);
+    p->setPen(QPen(brush, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p->setBrush(Qt::NoBrush);
+    p->drawPath(path);
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,72 @@
+#ifndef VORLIN_CHARTPAINTER_P_H
+#define VORLIN_CHARTPAINTER_P_H
+
+#include <QtGui/QPainter>
+#include <QtGui/QTransform>
+#include <VorlinChart/ChartPainter.h>
+
+VORLIN_BEGIN_NAMESPACE
+
+class VORLIN_CHART_EXPORT ChartPainterPrivate
+{
+public:
+    virtual ~ChartPainterPrivate() = default;
+
+    QPointF offset(const QPointF &point) const { return shadowMode ? point + shadowOffset : point; }
+    QList<QPointF> offset(const QList<QPointF> &points) const;
+    QColor shadowColor() const { return shadowBrush.color(); }
+
+    ChartPainter *vln_q_ptr = nullptr;
+    bool shadowMode = false;
+    QPointF shadowOffset = QPointF(2.0, 2.0);
+    QBrush shadowBrush;
+    QList<QTransform> translationStack;
+    QList<QTransform> rotationStack;
+    QList<QPainter::RenderHints> antialiasingStack;
+    QList<QPainter::RenderHints> textAntialiasingStack;
+
+    VORLIN_DECLARE_PUBLIC(ChartPainter)
+};
+
+// Geometry of one slice of a flat pie or doughnut.
+struct ChartPieDrawHelper
+{
+    QPointF center;
+    double rx = 0;
+    double ry = 0;
+    double start = 0;
+    double sweep = 0;
+    double depth = 0;
+    double hole = 0;
+};
+
+class ChartBoundedPieDrawHelper
+{
+public:
+    virtual void draw(QPainter *p);
+    ChartPieDrawHelper slice;
+    QColor color;
+    int width = 1;
+};
+
+class ChartGradientPieDrawHelper
+{
+public:
+    virtual void draw(QPainter *p);
+    ChartPieDrawHelper slice;
+    QRectF rect;
+    QColor color1;
+    QColor color2;
+};
+
+class ChartGradientTorusDrawHelper : public ChartGradientPieDrawHelper
+{
+};
+
+// Outline of a slice: a wedge, a ring piece, a full ellipse or a full ring.
+VORLIN_CHART_EXPORT QPainterPath vln_chartSlicePath(
+        const QPointF &center, double rx, double ry, double hole, double start, double sweep);
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTPAINTER_P_H

@@ -1,0 +1,167 @@
+#include "ChartSeriesItem_p.h"
+#include "ChartSeries.h"
+#include "ChartSeries_p.h"
+#include "ChartSeriesLabel.h"
+#include "ChartSeriesLabel_p.h"
+#include "data/ChartDataPoint.h"
+#include "data/ChartDataTable_p.h"
+#include "theme/ChartTheme_p.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+static GraphicsItem *seriesContainerOf(ChartViewItem *viewItem)
+{
+    if (!viewItem)
+        return nullptr;
+    return viewItem->seriesItem() ? viewItem->seriesItem() : viewItem;
+}
+
+ChartSeriesItem::ChartSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+    : GraphicsItem(seriesContainerOf(viewItem)), m_table(table), m_viewItem(viewItem)
+{ }
+
+ChartSeriesItem::~ChartSeriesItem() = default;
+
+ChartSeries *ChartSeriesItem::series() const
+{
+    return m_table ? m_table->series() : nullptr;
+}
+
+ChartPalette *ChartSeriesItem::palette() const
+{
+    ChartTheme *theme = ChartTheme::themeOf(this);
+    return theme ? theme->palette() : nullptr;
+}
+
+void ChartSeriesItem::createPointItems()
+{
+    m_pointsItem = new GraphicsItem(this);
+    m_labelsItem = m_viewItem ? m_viewItem->labelsItem() : nullptr;
+    if (!m_table)
+        return;
+    ChartSeries *s = series();
+    ChartSeriesLabel *label = s ? s->label() : nullptr;
+    for (int i = 0; i < m_table->count(); ++i) {
+        ChartSeriesPointItem *pointItem = createPointItem(m_table->at(i), m_pointsItem);
+        if (!pointItem)
+            continue;
+        if (label && label->isVisible() && m_labelsItem)
+            label->vln_d_func()->createLabelItem(pointItem, m_labelsItem);
+    }
+}
+
+void ChartSeriesItem::layoutPoints() { }
+
+void ChartSeriesItem::updateStacks() { }
+
+void ChartSeriesItem::addLegendEntries(ChartLegendItem *legend)
+{
+    if (!legend)
+        return;
+    ChartSeries *s = series();
+    if (!s || !s->isAlternateColor()) {
+        legend->addEntry(this);
+        return;
+    }
+    if (!m_pointsItem)
+        return;
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        if (auto *point = qobject_cast<ChartSeriesPointItem *>(child))
+            legend->addEntry(point);
+    }
+}
+
+void ChartSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    Q_UNUSED(painter);
+    Q_UNUSED(rect);
+}
+
+ChartSeriesPointItem *ChartSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
+{
+    Q_UNUSED(point);
+    Q_UNUSED(parent);
+    return nullptr;
+}
+
+QString ChartSeriesItem::legendText()
+{
+    if (!m_table)
+        return QString();
+    return m_table->legendText().isEmpty() ? m_table->name() : m_table->legendText();
+}
+
+QColor ChartSeriesItem::baseColor() const
+{
+    ChartSeries *s = series();
+    if (s && s->vln_d_func()->color.isValid())
+        return s->vln_d_func()->color;
+    ChartPalette *p = palette();
+    return p ? p->lightColor(m_table ? m_table->paletteIndex() : 0) : QColor(Qt::white);
+}
+
+QColor ChartSeriesItem::secondColor() const
+{
+    ChartSeries *s = series();
+    if (s && s->vln_d_func()->color.isValid())
+        return s->vln_d_func()->color.lighter(150);
+    ChartPalette *p = palette();
+    return p ? p->darkColor(m_table ? m_table->paletteIndex() : 0) : QColor(Qt::black);
+}
+
+ChartSeriesPointItem::ChartSeriesPointItem(ChartDataPoint *point, GraphicsItem *parent)
+    : GraphicsItem(parent), m_value(point ? point->valueY() : 0.0), m_point(point)
+{ }
+
+ChartSeriesPointItem::~ChartSeriesPointItem() = default;
+
+ChartSeriesItem *ChartSeriesPointItem::seriesItem() const
+{
+    GraphicsItem *container = parentItem();
+    return container ? qobject_cast<ChartSeriesItem *>(container->parentItem()) : nullptr;
+}
+
+QString ChartSeriesPointItem::legendText()
+{
+    return m_point ? m_point->legendText() : QString();
+}
+
+void ChartSeriesPointItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    if (ChartSeriesItem *item = seriesItem())
+        item->drawLegendMarker(painter, rect);
+}
+
+void ChartSeriesPointItem::extendValueRange(double &minimum, double &maximum)
+{
+    Q_UNUSED(minimum);
+    Q_UNUSED(maximum);
+}
+
+QColor ChartSeriesPointItem::baseColor() const
+{
+    if (m_point && m_point->color().isValid())
+        return m_point->color();
+    ChartSeriesItem *item = seriesItem();
+    ChartSeries *s = item ? item->series() : nullptr;
+    if (s && s->isAlternateColor()) {
+        ChartPalette *p = item->palette();
+        return p ? p->lightColor(m_point ? m_point->paletteIndex() : 0) : QColor(Qt::white);
+    }
+    return item ? item->baseColor() : QColor();
+}
+
+QColor ChartSeriesPointItem::secondColor() const
+{
+    if (m_point && m_point->color().isValid())
+        return m_point->color().lighter(150);
+    ChartSeriesItem *item = seriesItem();
+    ChartSeries *s = item ? item->series() : nullptr;
+    if (s && s->isAlternateColor()) {
+        ChartPalette *p = item->palette();
+        return p ? p->darkColor(m_point ? m_point->paletteIndex() : 0) : QColor(Qt::black);
+    }
+    return item ? item->secondColor() : QColor();
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,73 @@
+#ifndef VORLIN_CHARTSERIESITEM_P_H
+#define VORLIN_CHARTSERIESITEM_P_H
+
+#include "items/GraphicsItem_p.h"
+#include "legend/ChartLegend_p.h"
+#include <QtGui/QColor>
+
+VORLIN_BEGIN_NAMESPACE
+
+class ChartSeries;
+class ChartDataPoint;
+class ChartDataTablePrivate;
+class ChartSeriesPointItem;
+class ChartPalette;
+
+class VORLIN_CHART_EXPORT ChartSeriesItem : public GraphicsItem, public ChartLegendInterface
+{
+    Q_OBJECT
+public:
+    ChartSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem);
+    ~ChartSeriesItem() override;
+
+    ChartDataTablePrivate *table() const { return m_table; }
+    ChartViewItem *viewItem() const { return m_viewItem; }
+    GraphicsItem *pointsItem() const { return m_pointsItem; }
+    GraphicsItem *labelsItem() const { return m_labelsItem; }
+    ChartSeries *series() const;
+
+    virtual void createPointItems();
+    virtual void layoutPoints();
+    virtual void updateStacks();
+    virtual void addLegendEntries(ChartLegendItem *legend);
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+    virtual ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent);
+    QString legendText() override;
+
+    QColor baseColor() const;
+    QColor secondColor() const;
+    ChartPalette *palette() const;
+
+protected:
+    ChartDataTablePrivate *m_table;
+    ChartViewItem *m_viewItem;
+    GraphicsItem *m_pointsItem = nullptr;
+    GraphicsItem *m_labelsItem = nullptr;
+};
+
+class VORLIN_CHART_EXPORT ChartSeriesPointItem : public GraphicsItem, public ChartLegendInterface
+{
+    Q_OBJECT
+public:
+    ChartSeriesPointItem(ChartDataPoint *point, GraphicsItem *parent);
+    ~ChartSeriesPointItem() override;
+
+    ChartDataPoint *point() const { return m_point; }
+    double value() const { return m_value; }
+    ChartSeriesItem *seriesItem() const;
+
+    QString legendText() override;
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+    virtual void extendValueRange(double &minimum, double &maximum);
+
+    QColor baseColor() const;
+    QColor secondColor() const;
+
+protected:
+    double m_value = 0;
+    ChartDataPoint *m_point;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTSERIESITEM_P_H

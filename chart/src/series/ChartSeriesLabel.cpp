@@ -1,0 +1,358 @@
+#include "ChartSeriesLabel.h"
+#include "ChartSeriesLabel_p.h"
+#include "ChartSeriesItem_p.h"
+#include "ChartSeries.h"
+#include "ChartSeries_p.h"
+#include "chart/ChartBorder.h"
+#include "data/ChartDataPoint.h"
+#include "painter/ChartFillDrawHelper.h"
+#include "painter/ChartPainter.h"
+#include "theme/ChartTheme_p.h"
+
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+bool vln_chartIsValueFormat(const QString &format)
+{
+    const QByteArray text = format.toUtf8();
+    int conversions = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != '%')
+            continue;
+        ++i;
+        if (i < text.size() && text.at(i) == '%')
+            continue;
+        while (i < text.size() && QByteArray("-+ #0").contains(text.at(i)))
+            ++i;
+        // Width and precision stay small so that a format cannot ask for huge texts.
+        auto number = [&]() {
+            int digits = 0;
+            int value = 0;
+            while (i < text.size() && text.at(i) >= '0' && text.at(i) <= '9') {
+                value = value * 10 + (text.at(i) - '0');
+                ++i;
+                if (++digits > 3)
+                    return false;
+            }
+            return value <= 100;
+        };
+        if (!number())
+            return false;
+        if (i < text.size() && text.at(i) == '.') {
+            ++i;
+            if (!number())
+                return false;
+        }
+        if (i >= text.size() || !QByteArray("fFeEgG").contains(text.at(i)))
+            return false;
+        ++conversions;
+    }
+    return conversions == 1;
+}
+
+ChartSeriesLabelPrivate::ChartSeriesLabelPrivate() = default;
+
+ChartSeriesLabelPrivate::~ChartSeriesLabelPrivate() = default;
+
+void ChartSeriesLabelPrivate::init()
+{
+    VORLIN_Q(ChartSeriesLabel);
+    border = new ChartBorder(q);
+    fill = new ChartFillDrawHelper(q);
+    fill->setFillStyle(Qt::SolidPattern);
+}
+
+ChartSeriesLabelItem *ChartSeriesLabelPrivate::createLabelItem(ChartSeriesPointItem *pointItem, GraphicsItem *parent)
+{
+    Q_UNUSED(pointItem);
+    Q_UNUSED(parent);
+    return nullptr;
+}
+
+ChartSeriesLabel::ChartSeriesLabel(QObject *parent) : ChartObject(parent), vln_d_ptr(new ChartSeriesLabelPrivate)
+{
+    vln_d_ptr->vln_q_ptr = this;
+    vln_d_ptr->init();
+}
+
+ChartSeriesLabel::ChartSeriesLabel(ChartSeriesLabelPrivate &d, QObject *parent) : ChartObject(parent), vln_d_ptr(&d)
+{
+    d.vln_q_ptr = this;
+    d.init();
+}
+
+ChartSeriesLabel::~ChartSeriesLabel()
+{
+    delete vln_d_ptr;
+}
+
+QFont ChartSeriesLabel::font() const
+{
+    return vln_d_func()->font;
+}
+
+void ChartSeriesLabel::setFont(const QFont &font)
+{
+    VORLIN_D(ChartSeriesLabel);
+    if (d->font == font)
+        return;
+    d->font = font;
+    Q_EMIT fontChanged(font);
+    chartUpdate(UpdateView);
+}
+
+bool ChartSeriesLabel::isVisible() const
+{
+    return vln_d_func()->visible;
+}
+
+void ChartSeriesLabel::setVisible(bool visible)
+{
+    VORLIN_D(ChartSeriesLabel);
+    if (d->visible == visible)
+        return;
+    d->visible = visible;
+    Q_EMIT visibleChanged(visible);
+    chartUpdate(UpdateView);
+}
+
+QColor ChartSeriesLabel::textColor() const
+{
+    return vln_d_func()->textColor;
+}
+
+void ChartSeriesLabel::setTextColor(const QColor &color)
+{
+    vln_d_func()->textColor = color;
+    chartUpdate(UpdateView);
+}
+
+QColor ChartSeriesLabel::backgroundColor() const
+{
+    const ChartSeriesLabelPrivate *d = vln_d_func();
+    if (d->backgroundColor.isValid())
+        return d->backgroundColor;
+    ChartTheme *theme = ChartTheme::themeOf(this);
+    // Outside a chart there is no theme; a white ground keeps the text readable.
+    return theme ? theme->seriesTheme()->labelTheme()->backgroundColor() : QColor(Qt::white);
+}
+
+void ChartSeriesLabel::setBackgroundColor(const QColor &color)
+{
+    vln_d_func()->backgroundColor = color;
+    chartUpdate(UpdateView);
+}
+
+QColor ChartSeriesLabel::lineColor() const
+{
+    return vln_d_func()->lineColor;
+}
+
+void ChartSeriesLabel::setLineColor(const QColor &color)
+{
+    vln_d_func()->lineColor = color;
+    chartUpdate(UpdateView);
+}
+
+QColor ChartSeriesLabel::borderColor() const
+{
+    return vln_d_func()->border->color();
+}
+
+void ChartSeriesLabel::setBorderColor(const QColor &color)
+{
+    VORLIN_D(ChartSeriesLabel);
+    if (d->border->color() == color)
+        return;
+    d->border->setColor(color);
+    chartUpdate(UpdateView);
+}
+
+ChartBorder *ChartSeriesLabel::border() const
+{
+    return vln_d_func()->border;
+}
+
+ChartFillDrawHelper *ChartSeriesLabel::fill() const
+{
+    return vln_d_func()->fill;
+}
+
+bool ChartSeriesLabel::showLines() const
+{
+    return vln_d_func()->showLines;
+}
+
+void ChartSeriesLabel::setShowLines(bool show)
+{
+    vln_d_func()->showLines = show;
+    chartUpdate(UpdateView);
+}
+
+int ChartSeriesLabel::lineLength() const
+{
+    return vln_d_func()->lineLength;
+}
+
+void ChartSeriesLabel::setLineLength(int length)
+{
+    vln_d_func()->lineLength = length;
+    chartUpdate(UpdateView);
+}
+
+bool ChartSeriesLabel::antialiasing() const
+{
+    return vln_d_func()->antialiasing;
+}
+
+void ChartSeriesLabel::setAntialiasing(bool antialiasing)
+{
+    vln_d_func()->antialiasing = antialiasing;
+    chartUpdate(UpdateView);
+}
+
+QString ChartSeriesLabel::format() const
+{
+    return vln_d_func()->format;
+}
+
+void ChartSeriesLabel::setFormat(const QString &format)
+{
+    vln_d_func()->format = format;
+    chartUpdate(UpdateView);
+}
+
+QString ChartSeriesLabel::pointLabel(ChartDataPoint *point, int valueIndex) const
+{
+    if (!point)
+        return QString();
+    if (!point->label().isEmpty())
+        return point->label();
+    int index = valueIndex;
+    if (index == -1) {
+        ChartSeries *series = point->series();
+        index = series ? series->vln_d_func()->labelValueIndex() : 0;
+    }
+    const double value = index == 1 ? point->valueY1() : point->valueY();
+    if (std::fabs(value) < 1e-6)
+        return QStringLiteral("0");
+    const QString &format = vln_d_func()->format;
+    if (!format.isEmpty() && vln_chartIsValueFormat(format))
+        return QString::asprintf(format.toUtf8().constData(), value);
+    return QStringLiteral("%1").arg(value, 0, 'g', -1);
+}
+
+ChartSeriesLabelItem::ChartSeriesLabelItem(
+        ChartSeriesLabel *label, ChartSeriesPointItem *pointItem, GraphicsItem *parent)
+    : GraphicsItem(parent), m_label(label), m_pointItem(pointItem)
+{ }
+
+ChartSeriesLabelItem::~ChartSeriesLabelItem() = default;
+
+void ChartSeriesLabelItem::layout() { }
+
+ChartLabelPlacement *ChartSeriesLabelItem::placement()
+{
+    return nullptr;
+}
+
+static QColor pointFallback(const ChartSeriesPointItem *pointItem)
+{
+    return pointItem ? pointItem->baseColor().darker(200) : QColor();
+}
+
+QColor ChartSeriesLabelItem::textColor() const
+{
+    if (m_label && m_label->textColor().isValid())
+        return m_label->textColor();
+    ChartTheme *theme = ChartTheme::themeOf(this);
+    if (theme && theme->seriesTheme()->labelTheme()->textColor().isValid())
+        return theme->seriesTheme()->labelTheme()->textColor();
+    return pointFallback(m_pointItem);
+}
+
+QColor ChartSeriesLabelItem::borderColor() const
+{
+    if (m_label && m_label->borderColor().isValid())
+        return m_label->borderColor();
+    ChartTheme *theme = ChartTheme::themeOf(this);
+    if (theme && theme->seriesTheme()->labelTheme()->borderColor().isValid())
+        return theme->seriesTheme()->labelTheme()->borderColor();
+    return pointFallback(m_pointItem);
+}
+
+QColor ChartSeriesLabelItem::lineColor() const
+{
+    if (m_label && m_label->lineColor().isValid())
+        return m_label->lineColor();
+    ChartTheme *theme = ChartTheme::themeOf(this);
+    if (theme && theme->seriesTheme()->labelTheme()->connectorColor().isValid())
+        return theme->seriesTheme()->labelTheme()->connectorColor();
+    return pointFallback(m_pointItem);
+}
+
+void ChartSeriesLabelItem::labelRectAtAngle(const QPointF &end, double angle, const QSizeF &textSize,
+        int borderThickness, QRectF *labelRect, QRectF *textRect)
+{
+    const double t = borderThickness;
+    const double w = std::floor(textSize.width() + 2 * t);
+    const double h = std::floor(textSize.height() + 2 * t);
+    const double turn = 2 * M_PI;
+    double a = std::isfinite(angle) ? std::fmod(angle, turn) : 0.0;
+    if (a < 0)
+        a += turn;
+    const double tolerance = 0.174533;
+    auto near = [&](double direction) {
+        double d = std::fabs(a - direction);
+        d = qMin(d, turn - d);
+        return d <= tolerance;
+    };
+    double x = end.x();
+    double y = end.y();
+    if (near(0)) {
+        y = end.y() - h / 2;
+    } else if (near(M_PI / 2)) {
+        x = end.x() - w / 2;
+        y = end.y() - h;
+    } else if (near(M_PI)) {
+        x = end.x() - w;
+        y = end.y() - h / 2;
+    } else if (near(3 * M_PI / 2)) {
+        x = end.x() - w / 2;
+    } else if (a > 0 && a < M_PI / 2) {
+        y = end.y() - h;
+    } else if (a > M_PI / 2 && a < M_PI) {
+        x = end.x() - w;
+        y = end.y() - h;
+    } else if (a > M_PI && a < 3 * M_PI / 2) {
+        x = end.x() - w;
+    }
+    if (labelRect)
+        *labelRect = QRectF(x, y, w, h);
+    if (textRect)
+        *textRect = QRectF(x + t, y + t, w - 3 * t, h - 3 * t);
+}
+
+ChartLabelConnector ChartSeriesLabelItem::connector(
+        const QPointF &start, const QPointF &end, double angle, const QRectF &labelRect)
+{
+    ChartLabelConnector c;
+    c.start = start;
+    c.end = end;
+    c.angle = angle;
+    c.labelRect = labelRect;
+    return c;
+}
+
+void ChartSeriesLabelItem::drawConnector(
+        const ChartLabelConnector &connector, QPainter *painter, ChartSeriesLabel *label, const QColor &color)
+{
+    Q_UNUSED(label);
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    chartPainter->drawLine(painter, connector.start, connector.end, color, 1.0);
+    chartPainter->endAntialiasing(painter);
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,98 @@
+#ifndef VORLIN_CHARTSERIESLABEL_P_H
+#define VORLIN_CHARTSERIESLABEL_P_H
+
+#include "items/GraphicsItem_p.h"
+#include <QtCore/QSize>
+#include <VorlinChart/ChartSeriesLabel.h>
+#include <cfloat>
+
+VORLIN_BEGIN_NAMESPACE
+
+class ChartSeriesPointItem;
+class ChartSeriesLabelItem;
+
+// Whether a label format holds exactly one floating-point conversion (besides "%%").
+VORLIN_CHART_EXPORT bool vln_chartIsValueFormat(const QString &format);
+
+class VORLIN_CHART_EXPORT ChartSeriesLabelPrivate : public QObject
+{
+public:
+    ChartSeriesLabelPrivate();
+    ~ChartSeriesLabelPrivate() override;
+
+    void init();
+    virtual ChartSeriesLabelItem *createLabelItem(ChartSeriesPointItem *pointItem, GraphicsItem *parent);
+
+    ChartSeriesLabel *vln_q_ptr = nullptr;
+    QColor textColor;
+    QColor backgroundColor;
+    QColor lineColor;
+    bool visible = true;
+    QFont font = QFont(QStringLiteral("Tahoma"), 8, QFont::Normal);
+    bool antialiasing = false;
+    bool showLines = true;
+    int lineLength = 15;
+    ChartBorder *border = nullptr;
+    ChartFillDrawHelper *fill = nullptr;
+    QString format;
+
+    VORLIN_DECLARE_PUBLIC(ChartSeriesLabel)
+};
+
+// Where a point label sits; written by the label's layout and the overlap resolution.
+struct ChartLabelPlacement
+{
+    bool allowLongerLine = true;
+    bool visible = true;
+    int angleRange = 360;
+    int angleOverride = -1;
+    int maxLinePercent = 300;
+    double lineLengthOverride = DBL_MAX;
+    QPoint anchor;
+    QSize textSize = QSize(-1, -1);
+    QSize markerSize = QSize(-1, -1);
+    double angle = 0;
+    int lineLength = 0;
+};
+
+struct ChartLabelConnector
+{
+    QPointF start;
+    QPointF end;
+    QRectF labelRect;
+    double angle = 0;
+};
+
+class VORLIN_CHART_EXPORT ChartSeriesLabelItem : public GraphicsItem
+{
+    Q_OBJECT
+public:
+    ChartSeriesLabelItem(ChartSeriesLabel *label, ChartSeriesPointItem *pointItem, GraphicsItem *parent);
+    ~ChartSeriesLabelItem() override;
+
+    virtual void layout();
+    virtual ChartLabelPlacement *placement();
+
+    ChartSeriesLabel *label() const { return m_label; }
+    ChartSeriesPointItem *pointItem() const { return m_pointItem; }
+
+    QColor textColor() const;
+    QColor borderColor() const;
+    QColor lineColor() const;
+
+    // The label rectangle at the connector's end and the text rectangle inside it.
+    static void labelRectAtAngle(const QPointF &end, double angle, const QSizeF &textSize, int borderThickness,
+            QRectF *labelRect, QRectF *textRect);
+    static ChartLabelConnector connector(
+            const QPointF &start, const QPointF &end, double angle, const QRectF &labelRect);
+    static void drawConnector(
+            const ChartLabelConnector &connector, QPainter *painter, ChartSeriesLabel *label, const QColor &color);
+
+protected:
+    ChartSeriesLabel *m_label;
+    ChartSeriesPointItem *m_pointItem;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTSERIESLABEL_P_H

@@ -1,0 +1,235 @@
+#include "ChartTextPainter_p.h"
+#include "geometry/ChartGeometry.h"
+#include "painter/ChartPainter.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+#include <QtGui/QTransform>
+#include <cmath>
+#include <functional>
+
+VORLIN_BEGIN_NAMESPACE
+
+ChartTextPainterBase::ChartTextPainterBase(const QString &text, const QFont &font, bool antialiasing)
+    : m_text(text), m_font(font), m_antialiasing(antialiasing)
+{
+    const QRectF r = QFontMetricsF(font).boundingRect(text);
+    m_size = QSizeF(r.width() + 2, r.height());
+    m_pixelWidth = int(std::ceil(m_size.width()));
+    m_pixelHeight = int(std::ceil(m_size.height()));
+}
+
+ChartTextPainterBase::~ChartTextPainterBase() = default;
+
+QRect ChartTextPainterBase::roundedBoundingRect() const
+{
+    if (m_rectCache.isNull()) {
+        const QRectF f = boundingRect();
+        m_rectFCache = f;
+        m_rectCache = QRect(QPoint(int(f.x()), int(f.y())), QPoint(int(f.x() + f.width()), int(f.y() + f.height())));
+    }
+    return m_rectCache;
+}
+
+ChartTextPainter::ChartTextPainter(const QString &text, const QFont &font, bool antialiasing)
+    : ChartTextPainterBase(text, font, antialiasing)
+{ }
+
+QRectF ChartTextPainter::boundingRect() const
+{
+    return QRectF(m_location, m_size);
+}
+
+static void drawWithAntialiasing(QPainter *painter, bool antialiasing, const std::function<void()> &draw)
+{
+    ChartPainter *chartPainter = ChartPainter::painter();
+    if (antialiasing) {
+        chartPainter->beginTextAntialiasing(painter);
+        draw();
+        chartPainter->endTextAntialiasing(painter);
+    } else {
+        const bool was = painter->testRenderHint(QPainter::TextAntialiasing);
+        painter->setRenderHint(QPainter::TextAntialiasing, false);
+        draw();
+        painter->setRenderHint(QPainter::TextAntialiasing, was);
+    }
+}
+
+void ChartTextPainter::drawText(QPainter *painter, const QColor &color)
+{
+    painter->save();
+    drawWithAntialiasing(painter, m_antialiasing,
+            [&] { ChartPainter::painter()->drawText(painter, m_text, m_font, color, QRectF(m_location, m_size)); });
+    painter->restore();
+}
+
+ChartRotatedTextPainterBase::ChartRotatedTextPainterBase(
+        const QString &text, const QFont &font, bool antialiasing, const QPoint &basePoint)
+    : ChartTextPainterBase(text, font, antialiasing), m_basePoint(basePoint)
+{ }
+
+QPoint ChartRotatedTextPainterBase::pivotPoint(int code) const
+{
+    const QPoint o = textOrigin();
+    int x = o.x();
+    int y = o.y();
+    switch (code % 3) {
+    case 1:
+        x += m_pixelWidth / 2;
+        break;
+    case 2:
+        x += m_pixelWidth - 1;
+        break;
+    default:
+        break;
+    }
+    switch (code / 3) {
+    case 1:
+        y += m_pixelHeight / 2;
+        break;
+    case 2:
+        y += m_pixelHeight - 1;
+        break;
+    default:
+        break;
+    }
+    return QPoint(x, y);
+}
+
+QRectF ChartRotatedTextPainterBase::boundingRect() const
+{
+    const QPoint o = textOrigin();
+    const int code = pivotCode();
+    const QList<QPointF> corners = {QPointF(o), QPointF(o.x() + m_pixelWidth - 1, o.y()),
+            QPointF(o.x(), o.y() + m_pixelHeight - 1), QPointF(o.x() + m_pixelWidth - 1, o.y() + m_pixelHeight - 1)};
+    QTransform transform;
+    QPointF pivot;
+    if (code >= 0 && code <= 8) {
+        pivot = pivotPoint(code);
+        transform.translate(pivot.x(), pivot.y());
+    }
+    transform.rotate(m_angle);
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (int i = 0; i < corners.size(); ++i) {
+        const QPointF p = transform.map(corners.at(i) - pivot);
+        if (i == 0) {
+            minX = maxX = p.x();
+            minY = maxY = p.y();
+        } else {
+            minX = qMin(minX, p.x());
+            maxX = qMax(maxX, p.x());
+            minY = qMin(minY, p.y());
+            maxY = qMax(maxY, p.y());
+        }
+    }
+    return QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+}
+
+void ChartRotatedTextPainterBase::drawText(QPainter *painter, const QColor &color)
+{
+    ChartPainter *chartPainter = ChartPainter::painter();
+    const QPoint o = textOrigin();
+    const int code = pivotCode();
+    painter->save();
+    QRectF target(o.x(), o.y(), m_pixelWidth, m_pixelHeight);
+    const bool pivoted = code >= 0 && code <= 8;
+    if (pivoted) {
+        const QPoint p = pivotPoint(code);
+        chartPainter->pushTranslation(painter, p.x(), p.y());
+        target.moveTopLeft(QPointF(o.x() - p.x(), o.y() - p.y()));
+    }
+    chartPainter->pushRotation(painter, m_angle);
+    drawWithAntialiasing(
+            painter, m_antialiasing, [&] { chartPainter->drawText(painter, m_text, m_font, color, target); });
+    chartPainter->popRotation(painter);
+    if (pivoted)
+        chartPainter->popTranslation(painter);
+    painter->restore();
+}
+
+ChartRotatedTextPainterNearLine::ChartRotatedTextPainterNearLine(const QString &text, const QFont &font,
+        bool antialiasing, const QPoint &basePoint, int placementCode, float angle)
+    : ChartRotatedTextPainterBase(text, font, antialiasing, basePoint), m_placementCode(placementCode)
+{
+    m_angle = angle;
+}
+
+QPoint ChartRotatedTextPainterNearLine::textOrigin() const
+{
+    const int X = m_basePoint.x();
+    const int Y = m_basePoint.y();
+    const float A = m_angle;
+    const double r = A * M_PI / 180.0;
+    const int W = m_pixelWidth;
+    const int H = m_pixelHeight;
+    const int hw = W / 2;
+    const int hh = H / 2;
+    switch (m_placementCode) {
+    case 0:
+        if (A == 90 || A == 270)
+            return QPoint(X - hw - hh, Y - hh);
+        if (A < 90 || A > 270)
+            return QPoint(X - int(W + std::fabs(hh * std::sin(r))), Y - hh);
+        return QPoint(X - int(std::fabs(hh * std::cos(r - M_PI / 2))), Y - hh);
+    case 1:
+        if (A == 90 || A == 270)
+            return QPoint(X - hw + hh, Y - hh);
+        if (A < 90 || A > 270)
+            return QPoint(X + int(std::fabs(hh * std::sin(r))), Y - hh);
+        return QPoint(X - W + int(std::fabs(hh * std::cos(r - M_PI / 2))), Y - hh);
+    case 2:
+        if (A == 0 || A == 180)
+            return QPoint(X - hw, Y - H);
+        if (A < 180)
+            return QPoint(X - W, Y - int(hh + std::fabs(hh * std::cos(r))));
+        return QPoint(X, Y - int(hh + std::fabs(hh * std::cos(r - M_PI))));
+    case 3:
+        if (A == 0 || A == 180)
+            return QPoint(X - hw, Y);
+        if (A < 180)
+            return QPoint(X, Y - int(hh * std::sin(r)));
+        return QPoint(X - W, Y - int(hh * std::sin(r - M_PI)));
+    default:
+        return QPoint(0, 0);
+    }
+}
+
+int ChartRotatedTextPainterNearLine::pivotCode() const
+{
+    const float A = m_angle;
+    switch (m_placementCode) {
+    case 0:
+        if (A == 90 || A == 270)
+            return 4;
+        return (A < 90 || A > 270) ? 5 : 3;
+    case 1:
+        if (A == 90 || A == 270)
+            return 4;
+        return (A < 90 || A > 270) ? 3 : 5;
+    case 2:
+        if (A == 0 || A == 180)
+            return 4;
+        return A < 180 ? 5 : 3;
+    case 3:
+        if (A == 0 || A == 180)
+            return 4;
+        return A < 180 ? 3 : 5;
+    default:
+        return 4;
+    }
+}
+
+ChartRotatedTextPainterOnCircleRadial::ChartRotatedTextPainterOnCircleRadial(
+        const QString &text, const QFont &font, bool antialiasing, const QPoint &basePoint, float angle)
+    : ChartRotatedTextPainterBase(text, font, antialiasing, basePoint)
+{
+    const double a = vln_chartNormalizeDegrees(angle);
+    m_angle = float(a <= 180 ? a - 90 : a + 90);
+}
+
+QPoint ChartRotatedTextPainterOnCircleRadial::textOrigin() const
+{
+    return QPoint(m_basePoint.x() - m_pixelWidth / 2, m_basePoint.y() - m_pixelHeight / 2);
+}
+
+VORLIN_END_NAMESPACE

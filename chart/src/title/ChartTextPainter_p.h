@@ -1,0 +1,93 @@
+#ifndef VORLIN_CHARTTEXTPAINTER_P_H
+#define VORLIN_CHARTTEXTPAINTER_P_H
+
+#include <QtCore/QRect>
+#include <QtCore/QRectF>
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+#include <VorlinGlobal/VorlinGlobal.h>
+
+class QPainter;
+
+VORLIN_BEGIN_NAMESPACE
+
+// Every text of the chart is measured and drawn through one of these, built on the stack.
+class VORLIN_CHART_EXPORT ChartTextPainterBase
+{
+public:
+    ChartTextPainterBase(const QString &text, const QFont &font, bool antialiasing);
+    virtual ~ChartTextPainterBase();
+
+    virtual QRectF boundingRect() const = 0;
+    QRect roundedBoundingRect() const;
+    QSizeF size() const { return m_size; }
+    int pixelWidth() const { return m_pixelWidth; }
+    int pixelHeight() const { return m_pixelHeight; }
+
+protected:
+    QString m_text;
+    QFont m_font;
+    bool m_antialiasing;
+    QSizeF m_size = QSizeF(-1, -1);
+    int m_pixelHeight = 0;
+    int m_pixelWidth = 0;
+    mutable QRect m_rectCache;
+    mutable QRectF m_rectFCache;
+};
+
+class VORLIN_CHART_EXPORT ChartTextPainter : public ChartTextPainterBase
+{
+public:
+    ChartTextPainter(const QString &text, const QFont &font, bool antialiasing);
+    void setLocation(const QPointF &location) { m_location = location; }
+    QPointF location() const { return m_location; }
+    QRectF boundingRect() const override;
+    void drawText(QPainter *painter, const QColor &color);
+
+private:
+    QPointF m_location;
+};
+
+class VORLIN_CHART_EXPORT ChartRotatedTextPainterBase : public ChartTextPainterBase
+{
+public:
+    ChartRotatedTextPainterBase(const QString &text, const QFont &font, bool antialiasing, const QPoint &basePoint);
+
+    virtual QPoint textOrigin() const = 0;
+    virtual int pivotCode() const = 0;
+    QRectF boundingRect() const override;
+    void drawText(QPainter *painter, const QColor &color);
+    void setBasePoint(const QPoint &point) { m_basePoint = point; }
+    QPoint basePoint() const { return m_basePoint; }
+    float angle() const { return m_angle; }
+    QPoint pivotPoint(int code) const;
+
+protected:
+    QPoint m_basePoint;
+    float m_angle = 0.0f;
+};
+
+class VORLIN_CHART_EXPORT ChartRotatedTextPainterNearLine : public ChartRotatedTextPainterBase
+{
+public:
+    ChartRotatedTextPainterNearLine(const QString &text, const QFont &font, bool antialiasing, const QPoint &basePoint,
+            int placementCode, float angle);
+    QPoint textOrigin() const override;
+    int pivotCode() const override;
+
+private:
+    int m_placementCode;
+};
+
+class VORLIN_CHART_EXPORT ChartRotatedTextPainterOnCircleRadial : public ChartRotatedTextPainterBase
+{
+public:
+    ChartRotatedTextPainterOnCircleRadial(
+            const QString &text, const QFont &font, bool antialiasing, const QPoint &basePoint, float angle);
+    QPoint textOrigin() const override;
+    int pivotCode() const override { return 4; }
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTTEXTPAINTER_P_H

@@ -1,0 +1,372 @@
+#ifndef CHARTTESTSUPPORT_H
+#define CHARTTESTSUPPORT_H
+
+// Small concrete view, series and label kinds, and a paint device that records what is drawn.
+
+#include "chart/ChartView_p.h"
+#include "data/ChartDataTable_p.h"
+#include "items/GraphicsItem_p.h"
+#include "series/ChartSeriesItem_p.h"
+#include "series/ChartSeriesLabel_p.h"
+#include "series/ChartSeries_p.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QPaintEngine>
+#include <QtWidgets/QWidget>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <VorlinChart/Chart.h>
+#include <VorlinChart/ChartSeries.h>
+#include <VorlinChart/ChartSeriesLabel.h>
+#include <VorlinChart/ChartView.h>
+
+VORLIN_USE_NAMESPACE
+
+// Records the primitives a painter hands to its engine, with the pen and brush in effect.
+class RecordingEngine : public QPaintEngine
+{
+public:
+    struct Op
+    {
+        QString kind;
+        QPainterPath path;
+        QRectF rect;
+        QList<QPointF> points;
+        QString text;
+        QPen pen;
+        QBrush brush;
+        QTransform transform;
+        QPainter::RenderHints hints;
+    };
+
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) { }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & DirtyPen)
+            pen = state.pen();
+        if (state.state() & DirtyBrush)
+            brush = state.brush();
+        if (state.state() & DirtyTransform)
+            transform = state.transform();
+        if (state.state() & DirtyHints)
+            hints = state.renderHints();
+    }
+    Op make(const QString &kind) const
+    {
+        Op op;
+        op.kind = kind;
+        op.pen = pen;
+        op.brush = brush;
+        op.transform = transform;
+        op.hints = hints;
+        return op;
+    }
+    void drawPath(const QPainterPath &path) override
+    {
+        Op op = make(QStringLiteral("path"));
+        op.path = path;
+        op.rect = path.boundingRect();
+        ops.append(op);
+    }
+    void drawRects(const QRectF *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            Op op = make(QStringLiteral("rect"));
+            op.rect = rects[i];
+            ops.append(op);
+        }
+    }
+    void drawRects(const QRect *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            Op op = make(QStringLiteral("rect"));
+            op.rect = QRectF(rects[i]);
+            ops.append(op);
+        }
+    }
+    void drawLines(const QLineF *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            Op op = make(QStringLiteral("line"));
+            op.points = {lines[i].p1(), lines[i].p2()};
+            ops.append(op);
+        }
+    }
+    void drawLines(const QLine *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i) {
+            Op op = make(QStringLiteral("line"));
+            op.points = {QPointF(lines[i].p1()), QPointF(lines[i].p2())};
+            ops.append(op);
+        }
+    }
+    void drawEllipse(const QRectF &rect) override
+    {
+        Op op = make(QStringLiteral("ellipse"));
+        op.rect = rect;
+        ops.append(op);
+    }
+    void drawEllipse(const QRect &rect) override { drawEllipse(QRectF(rect)); }
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
+    {
+        Op op = make(mode == PolylineMode ? QStringLiteral("polyline") : QStringLiteral("polygon"));
+        for (int i = 0; i < count; ++i)
+            op.points.append(points[i]);
+        ops.append(op);
+    }
+    void drawPolygon(const QPoint *points, int count, PolygonDrawMode mode) override
+    {
+        QList<QPointF> f;
+        for (int i = 0; i < count; ++i)
+            f.append(QPointF(points[i]));
+        drawPolygon(f.constData(), count, mode);
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        Op op = make(QStringLiteral("text"));
+        op.text = item.text();
+        op.points = {p};
+        ops.append(op);
+    }
+
+    QList<Op> ofKind(const QString &kind) const
+    {
+        QList<Op> result;
+        for (const Op &op : ops) {
+            if (op.kind == kind)
+                result.append(op);
+        }
+        return result;
+    }
+
+    QPen pen;
+    QBrush brush;
+    QTransform transform;
+    QPainter::RenderHints hints;
+    QList<Op> ops;
+};
+
+class RecordingDevice : public QPaintDevice
+{
+public:
+    explicit RecordingDevice(const QSize &size = QSize(400, 300)) : m_size(size) { }
+    ~RecordingDevice() override = default;
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    RecordingEngine &engine() { return m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return m_size.width() * 254 / 960;
+        case PdmHeightMM:
+            return m_size.height() * 254 / 960;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    QSize m_size;
+    mutable RecordingEngine m_engine;
+};
+
+class TestView;
+
+// A view item that lays its series' points out as equal bars across its rectangle.
+class TestViewItem : public ChartViewItem
+{
+    Q_OBJECT
+public:
+    TestViewItem(ChartView *view, QObject *parent, int axisExtent) : ChartViewItem(view, parent), m_extent(axisExtent)
+    {
+        m_seriesItem = new GraphicsItem(this);
+        m_labelsItem = new GraphicsItem(this);
+    }
+    int maxAxisExtent() override { return m_extent; }
+    void layout(const QRect &rect, int axisExtent) override
+    {
+        layouts.append(qMakePair(rect, axisExtent));
+        ChartViewItem::layout(rect, axisExtent);
+        resolveLabelOverlaps();
+    }
+    void updateRanges() override { ++rangePasses; }
+
+    QList<QPair<QRect, int>> layouts;
+    int rangePasses = 0;
+
+private:
+    int m_extent;
+};
+
+class TestViewPrivate : public ChartViewPrivate
+{
+public:
+    ChartViewItem *createViewItem(GraphicsItem *parent) override
+    {
+        if (noItem)
+            return nullptr;
+        lastItem = new TestViewItem(vln_q_ptr, parent, axisExtent);
+        return lastItem;
+    }
+    QRect viewRect() const override { return lastItem ? lastItem->boundingRect() : QRect(); }
+    int axisExtent = -1;
+    bool noItem = false;
+    TestViewItem *lastItem = nullptr;
+};
+
+class TestView : public ChartView
+{
+    Q_OBJECT
+public:
+    explicit TestView(QObject *parent = nullptr) : ChartView(*new TestViewPrivate, parent) { }
+    TestViewPrivate *testPrivate() const { return static_cast<TestViewPrivate *>(vln_d_ptr); }
+    TestViewItem *item() const { return testPrivate()->lastItem; }
+};
+
+class TestPointItem : public ChartSeriesPointItem
+{
+    Q_OBJECT
+public:
+    using ChartSeriesPointItem::ChartSeriesPointItem;
+    void paint(QPainter *painter) override { painter->fillRect(rect, baseColor()); }
+    bool hitTest(const QPoint &p, ChartHitInfo *info, unsigned mask) override
+    {
+        if (!(mask & ChartHitInfo::HitDataPoint) || !rect.contains(p))
+            return false;
+        info->kind = ChartHitInfo::HitDataPoint;
+        ChartSeries *series = point()->series();
+        Chart *chart = series && series->view() ? series->view()->chart() : nullptr;
+        info->index1 = chart ? int(chart->series().indexOf(series)) : -1;
+        info->index2 = point()->index();
+        return true;
+    }
+    void drawLegendMarker(QPainter *painter, const QRect &r) override { painter->fillRect(r, baseColor()); }
+    QRect rect;
+};
+
+class TestSeriesItem : public ChartSeriesItem
+{
+    Q_OBJECT
+public:
+    using ChartSeriesItem::ChartSeriesItem;
+    ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override
+    {
+        return new TestPointItem(point, parent);
+    }
+    void layoutPoints() override
+    {
+        // Bars share the view: series k of n takes band k; point i takes slot i.
+        const QRect area = viewItem()->boundingRect();
+        const int n = qMax(1, int(pointsItem()->count()));
+        const int w = qMax(1, area.width() / n);
+        for (int i = 0; i < pointsItem()->count(); ++i) {
+            auto *item = static_cast<TestPointItem *>(pointsItem()->at(i));
+            const int h = int(qBound(0.0, item->value(), 100.0) * area.height() / 100.0);
+            item->rect = QRect(area.left() + i * w + 2, area.bottom() - h + 1, w - 4, h);
+        }
+    }
+    void drawLegendMarker(QPainter *painter, const QRect &r) override { painter->fillRect(r, baseColor()); }
+    QString legendText() override { return ChartSeriesItem::legendText(); }
+};
+
+class TestLabelItem : public ChartSeriesLabelItem
+{
+    Q_OBJECT
+public:
+    using ChartSeriesLabelItem::ChartSeriesLabelItem;
+    ChartLabelPlacement *placement() override { return &record; }
+    ChartLabelPlacement record;
+};
+
+class TestLabelPrivate : public ChartSeriesLabelPrivate
+{
+public:
+    ChartSeriesLabelItem *createLabelItem(ChartSeriesPointItem *pointItem, GraphicsItem *parent) override
+    {
+        return new TestLabelItem(vln_q_ptr, pointItem, parent);
+    }
+};
+
+class TestLabel : public ChartSeriesLabel
+{
+    Q_OBJECT
+public:
+    explicit TestLabel(QObject *parent = nullptr) : ChartSeriesLabel(*new TestLabelPrivate, parent) { }
+};
+
+class TestSeriesPrivate : public ChartSeriesPrivate
+{
+public:
+    TestSeriesPrivate() { table = new ChartDataTablePrivate; }
+    ~TestSeriesPrivate() override { delete table; }
+    ChartView *createView(QObject *chart) override { return noView ? nullptr : new TestView(chart); }
+    bool isCompatibleView(ChartView *view) override { return qobject_cast<TestView *>(view) != nullptr; }
+    ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *t, ChartViewItem *viewItem) override
+    {
+        return new TestSeriesItem(t, viewItem);
+    }
+    int labelValueIndex() override { return valueIndex; }
+    ChartDataTablePrivate *table;
+    bool noView = false;
+    int valueIndex = 0;
+};
+
+class TestSeries : public ChartSeries
+{
+    Q_OBJECT
+public:
+    explicit TestSeries(QObject *parent = nullptr) : ChartSeries(*new TestSeriesPrivate, parent)
+    {
+        testPrivate()->table->setSeries(this);
+        testPrivate()->setLabel(new TestLabel);
+        label()->setVisible(false);
+    }
+    ChartDataTablePrivate *data() const override { return testPrivate()->table; }
+    TestSeriesPrivate *testPrivate() const { return static_cast<TestSeriesPrivate *>(vln_d_ptr); }
+    ChartDataPoint *add(double y, const QString &legend = QString())
+    {
+        ChartDataPoint *p = data()->addXY(data()->count(), y);
+        if (!legend.isEmpty())
+            p->setLegendText(legend);
+        return p;
+    }
+};
+
+// Counts paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+#endif // CHARTTESTSUPPORT_H
