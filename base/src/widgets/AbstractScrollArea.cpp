@@ -75,8 +75,11 @@ void KineticSupport::scaleStep(double value)
     const double from = scaleAnimation->startValue().toDouble();
     const double to = scaleAnimation->endValue().toDouble();
     const double current = area->scaleFactor();
-    // Steps that would move against the direction of the zoom are skipped.
-    if (from > to ? current < value : value < current)
+    // Steps that would move against the direction of the zoom are skipped, except the
+    // last one: the out-expo curve overshoots just before its end, and the zoom must
+    // still land on the requested scale.
+    const bool last = scaleAnimation->currentTime() >= scaleAnimation->duration();
+    if (!last && (from > to ? current < value : value < current))
         return;
     if (value == current)
         return;
