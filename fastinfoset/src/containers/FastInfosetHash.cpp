@@ -1,0 +1,406 @@
+#include "containers/FastInfosetHash_p.h"
+
+#include <QtCore/QHash>
+#include <climits>
+
+VORLIN_BEGIN_NAMESPACE
+
+FastInfosetHash::FastInfosetHash() = default;
+
+FastInfosetHash::FastInfosetHash(int initialCapacity, float loadFactor)
+{
+    if (initialCapacity > MaximumCapacity || initialCapacity < 0)
+        initialCapacity = MaximumCapacity;
+    if (loadFactor <= 0.0f)
+        loadFactor = 0.75f;
+    if (initialCapacity == 16) {
+        m_capacity = 16;
+        m_loadFactor = 0.75f;
+        m_threshold = 12;
+        return;
+    }
+    int capacity = 1;
+    while (capacity < initialCapacity)
+        capacity <<= 1;
+    m_capacity = capacity;
+    m_loadFactor = loadFactor;
+    m_threshold = int(float(capacity) * loadFactor);
+}
+
+FastInfosetHash::~FastInfosetHash() = default;
+
+uint FastInfosetHash::plainHash(QStringView key)
+{
+    return uint(qHash(key, 0));
+}
+
+uint FastInfosetHash::mixedHash(QStringView key)
+{
+    uint h = plainHash(key);
+    h += ~(h << 9);
+    h ^= (h >> 14);
+    h += (h << 4);
+    h ^= (h >> 10);
+    return h;
+}
+
+template <class Bucket>
+void FastInfosetHash::grow(std::vector<Bucket *> &table, int sizeBefore)
+{
+    if (sizeBefore < m_threshold)
+        return;
+    if (int(table.size()) >= MaximumCapacity) {
+        m_threshold = INT_MAX;
+        return;
+    }
+    const int capacity = int(table.size()) * 2;
+    std::vector<Bucket *> grown(size_t(capacity), nullptr);
+    for (Bucket *head : table) {
+        Bucket *b = head;
+        while (b) {
+            Bucket *next = b->next;
+            const size_t slot = b->hash & uint(capacity - 1);
+            b->next = grown[slot];
+            grown[slot] = b;
+            b = next;
+        }
+    }
+    table.swap(grown);
+    m_capacity = capacity;
+    m_threshold = int(float(capacity) * m_loadFactor);
+}
+
+template <class Bucket>
+void FastInfosetHash::destroyTable(std::vector<Bucket *> &table)
+{
+    for (Bucket *&head : table) {
+        Bucket *b = head;
+        while (b) {
+            Bucket *next = b->next;
+            delete b;
+            b = next;
+        }
+        head = nullptr;
+    }
+}
+
+// FastInfosetStringHash
+
+FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity), nullptr) { }
+
+FastInfosetStringHash::FastInfosetStringHash(int initialCapacity, float loadFactor)
+    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), nullptr)
+{
+}
+
+FastInfosetStringHash::~FastInfosetStringHash()
+{
+    destroyTable(m_table);
+}
+
+void FastInfosetStringHash::insert(const QString &key, uint hash)
+{
+    const size_t slot = hash & uint(m_table.size() - 1);
+    m_table[slot] = new FastInfosetStringHashBucket { hash, m_nextIndex++, key, m_table[slot] };
+    const int before = m_size++;
+    grow(m_table, before);
+}
+
+void FastInfosetStringHash::add(const QString &key)
+{
+    insert(key, mixedHash(key));
+    m_totalCharacters += int(key.size());
+}
+
+int FastInfosetStringHash::lookupHashed(const QString &key, uint hash) const
+{
+    if (m_readOnly) {
+        const int index = m_readOnly->lookupHashed(key, hash);
+        if (index >= 0)
+            return index;
+    }
+    for (const FastInfosetStringHashBucket *b = m_table[hash & uint(m_table.size() - 1)]; b; b = b->next) {
+        if (b->hash == hash && b->key == key)
+            return b->index;
+    }
+    return -1;
+}
+
+int FastInfosetStringHash::lookupOrAdd(const QString &key)
+{
+    const uint hash = mixedHash(key);
+    const int index = lookupHashed(key, hash);
+    if (index >= 0)
+        return index;
+    insert(key, hash);
+    m_totalCharacters += int(key.size());
+    return -1;
+}
+
+int FastInfosetStringHash::lookup(const QString &key)
+{
+    if (m_lastHit && m_lastHit->key == key)
+        return m_lastHit->index;
+    const uint hash = mixedHash(key);
+    if (m_readOnly) {
+        const int index = m_readOnly->lookupHashed(key, hash);
+        if (index >= 0)
+            return index;
+    }
+    for (FastInfosetStringHashBucket *b = m_table[hash & uint(m_table.size() - 1)]; b; b = b->next) {
+        if (b->hash == hash && b->key == key) {
+            m_lastHit = b;
+            return b->index;
+        }
+    }
+    return -1;
+}
+
+void FastInfosetStringHash::clear()
+{
+    destroyTable(m_table);
+    m_lastHit = nullptr;
+    m_size = 0;
+    m_totalCharacters = 0;
+    m_nextIndex = m_readOnlySize;
+}
+
+void FastInfosetStringHash::attachReadOnly(FastInfosetHash *map, bool clearOwn)
+{
+    m_readOnly = dynamic_cast<FastInfosetStringHash *>(map);
+    if (m_readOnly) {
+        m_readOnlySize = m_readOnly->count();
+        m_nextIndex = m_size + m_readOnlySize;
+        if (clearOwn)
+            clear();
+    } else {
+        m_readOnlySize = 0;
+        m_nextIndex = m_size;
+    }
+}
+
+// FastInfosetStringAnchorHash
+
+FastInfosetStringAnchorHash::FastInfosetStringAnchorHash(const QString &fixedKey, int initialCapacity,
+                                                         float loadFactor)
+    : FastInfosetStringHash(initialCapacity, loadFactor)
+{
+    insert(fixedKey, mixedHash(fixedKey));
+    m_fixed = m_table[mixedHash(fixedKey) & uint(m_table.size() - 1)];
+}
+
+FastInfosetStringAnchorHash::~FastInfosetStringAnchorHash() = default;
+
+void FastInfosetStringAnchorHash::unlinkFixed()
+{
+    if (!m_fixed)
+        return;
+    FastInfosetStringHashBucket **link = &m_table[m_fixed->hash & uint(m_table.size() - 1)];
+    while (*link && *link != m_fixed)
+        link = &(*link)->next;
+    if (*link)
+        *link = m_fixed->next;
+    m_fixed->next = nullptr;
+}
+
+void FastInfosetStringAnchorHash::removeFixedBucket()
+{
+    unlinkFixed();
+    delete m_fixed;
+    m_fixed = nullptr;
+    --m_size;
+}
+
+void FastInfosetStringAnchorHash::clear()
+{
+    const int total = m_totalCharacters;
+    unlinkFixed();
+    FastInfosetStringHash::clear();
+    m_totalCharacters = total;
+    if (m_fixed) {
+        const size_t slot = m_fixed->hash & uint(m_table.size() - 1);
+        m_fixed->index = m_readOnlySize;
+        m_fixed->next = m_table[slot];
+        m_table[slot] = m_fixed;
+        m_size = 1;
+        m_nextIndex = m_readOnlySize + 1;
+    }
+}
+
+void FastInfosetStringAnchorHash::attachReadOnly(FastInfosetHash *map, bool clearOwn)
+{
+    auto *other = dynamic_cast<FastInfosetStringAnchorHash *>(map);
+    if (other && other->m_fixed)
+        other->removeFixedBucket();
+    m_readOnly = dynamic_cast<FastInfosetStringHash *>(map);
+    if (m_readOnly) {
+        m_readOnlySize = m_readOnly->count();
+        m_nextIndex = m_readOnlySize + m_size;
+        if (clearOwn)
+            clear();
+    } else {
+        m_readOnlySize = 0;
+    }
+}
+
+// WideCharBufferHash
+
+WideCharBufferHash::WideCharBufferHash() : m_table(size_t(m_capacity), nullptr) { }
+
+WideCharBufferHash::WideCharBufferHash(int initialCapacity, float loadFactor)
+    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), nullptr)
+{
+}
+
+WideCharBufferHash::~WideCharBufferHash()
+{
+    destroyTable(m_table);
+}
+
+int WideCharBufferHash::lookupHashed(QStringView run, uint hash) const
+{
+    if (m_readOnly) {
+        const int index = m_readOnly->lookupHashed(run, hash);
+        if (index >= 0)
+            return index;
+    }
+    for (const WideCharBufferHashBucket *b = m_table[hash & uint(m_table.size() - 1)]; b; b = b->next) {
+        if (b->hash == hash && b->length == run.size() && QStringView(b->characters) == run)
+            return b->index;
+    }
+    return -1;
+}
+
+int WideCharBufferHash::lookup(const QChar *chars, int start, int length) const
+{
+    const QStringView run(chars + start, length);
+    return lookupHashed(run, plainHash(run));
+}
+
+int WideCharBufferHash::lookupOrAdd(const QChar *chars, int start, int length)
+{
+    const QStringView run(chars + start, length);
+    const uint hash = plainHash(run);
+    const int index = lookupHashed(run, hash);
+    if (index >= 0)
+        return index;
+    const size_t slot = hash & uint(m_table.size() - 1);
+    m_table[slot] = new WideCharBufferHashBucket { hash, m_readOnlySize + m_size, run.toString(), length, m_table[slot] };
+    m_totalCharacters += length;
+    const int before = m_size++;
+    grow(m_table, before);
+    return -1;
+}
+
+void WideCharBufferHash::clear()
+{
+    destroyTable(m_table);
+    m_size = 0;
+    m_totalCharacters = 0;
+}
+
+void WideCharBufferHash::attachReadOnly(FastInfosetHash *map, bool clearOwn)
+{
+    m_readOnly = dynamic_cast<WideCharBufferHash *>(map);
+    m_readOnlySize = m_readOnly ? m_readOnly->count() : 0;
+    if (m_readOnly && clearOwn)
+        clear();
+}
+
+// FastInfosetQNameHash
+
+FastInfosetQNameHashBucket::FastInfosetQNameHashBucket(const QString &name, uint h)
+    : localName(name), hash(h), names(new FastInfosetQName *[1]), allocated(1), count(0)
+{
+}
+
+FastInfosetQNameHashBucket::~FastInfosetQNameHashBucket()
+{
+    for (int i = 0; i < count; ++i)
+        delete names[i];
+    delete[] names;
+}
+
+void FastInfosetQNameHashBucket::append(FastInfosetQName *name)
+{
+    if (count == allocated) {
+        const int grown = count * 3 / 2 + 1;
+        auto **list = new FastInfosetQName *[size_t(grown)];
+        std::copy(names, names + count, list);
+        delete[] names;
+        names = list;
+        allocated = grown;
+    }
+    names[count++] = name;
+}
+
+FastInfosetQNameHash::FastInfosetQNameHash() : m_table(size_t(m_capacity), nullptr) { }
+
+FastInfosetQNameHash::FastInfosetQNameHash(int initialCapacity, float loadFactor)
+    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), nullptr)
+{
+}
+
+FastInfosetQNameHash::~FastInfosetQNameHash()
+{
+    destroyTable(m_table);
+}
+
+FastInfosetQNameHashBucket *FastInfosetQNameHash::find(const QString &localName, uint hash) const
+{
+    if (m_readOnly) {
+        if (FastInfosetQNameHashBucket *b = m_readOnly->find(localName, hash))
+            return b;
+    }
+    for (FastInfosetQNameHashBucket *b = m_table[hash & uint(m_table.size() - 1)]; b; b = b->next) {
+        if (b->hash == hash && b->localName == localName)
+            return b;
+    }
+    return nullptr;
+}
+
+FastInfosetQNameHashBucket *FastInfosetQNameHash::obtainBucket(const QString &localName)
+{
+    const uint hash = plainHash(localName);
+    if (FastInfosetQNameHashBucket *b = find(localName, hash))
+        return b;
+    const size_t slot = hash & uint(m_table.size() - 1);
+    auto *bucket = new FastInfosetQNameHashBucket(localName, hash);
+    bucket->next = m_table[slot];
+    m_table[slot] = bucket;
+    const int before = m_size++;
+    grow(m_table, before);
+    return bucket;
+}
+
+FastInfosetQNameHashBucket *FastInfosetQNameHash::obtainOwnBucket(const QString &localName)
+{
+    FastInfosetQNameHash *readOnly = m_readOnly;
+    m_readOnly = nullptr;
+    FastInfosetQNameHashBucket *bucket = obtainBucket(localName);
+    m_readOnly = readOnly;
+    return bucket;
+}
+
+void FastInfosetQNameHash::clear()
+{
+    destroyTable(m_table);
+    m_size = 0;
+    m_nextIndex = m_readOnly ? m_readOnly->m_nextIndex : 0;
+}
+
+void FastInfosetQNameHash::attachReadOnly(FastInfosetHash *map, bool clearOwn)
+{
+    m_readOnly = dynamic_cast<FastInfosetQNameHash *>(map);
+    if (m_readOnly) {
+        m_readOnlySize = m_readOnly->count();
+        m_nextIndex = m_readOnly->m_nextIndex;
+        if (clearOwn)
+            clear();
+    } else {
+        m_readOnlySize = 0;
+        m_nextIndex = 0;
+    }
+}
+
+VORLIN_END_NAMESPACE

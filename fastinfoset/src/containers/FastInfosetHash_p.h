@@ -1,0 +1,174 @@
+#ifndef VORLIN_FASTINFOSETHASH_P_H
+#define VORLIN_FASTINFOSETHASH_P_H
+
+#include "containers/FastInfosetQName_p.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringView>
+#include <vector>
+
+VORLIN_BEGIN_NAMESPACE
+
+// Maps from a string, a character run or a qualified name to its vocabulary
+// index, for the encoder. Chained buckets, power-of-two tables.
+class VORLIN_FASTINFOSET_EXPORT FastInfosetHash
+{
+public:
+    static constexpr int MaximumCapacity = 1048576;
+
+    FastInfosetHash();
+    FastInfosetHash(int initialCapacity, float loadFactor);
+    virtual ~FastInfosetHash();
+    virtual void clear() = 0;
+    virtual void attachReadOnly(FastInfosetHash *map, bool clear) = 0;
+
+    int count() const { return m_readOnlySize + m_size; }
+    int size() const { return m_size; }
+    int threshold() const { return m_threshold; }
+    float loadFactor() const { return m_loadFactor; }
+    int capacity() const { return m_capacity; }
+    virtual int tableLength() const = 0;
+
+    static uint mixedHash(QStringView key);
+    static uint plainHash(QStringView key);
+
+protected:
+    // Growth after an insertion; `sizeBefore` is the size before it.
+    template <class Bucket>
+    void grow(std::vector<Bucket *> &table, int sizeBefore);
+    template <class Bucket>
+    static void destroyTable(std::vector<Bucket *> &table);
+
+    int m_readOnlySize = 0;
+    int m_size = 0;
+    int m_threshold = 12;
+    float m_loadFactor = 0.75f;
+    int m_capacity = 16;
+};
+
+struct FastInfosetStringHashBucket
+{
+    uint hash;
+    int index;
+    QString key;
+    FastInfosetStringHashBucket *next;
+};
+
+class VORLIN_FASTINFOSET_EXPORT FastInfosetStringHash : public FastInfosetHash
+{
+public:
+    FastInfosetStringHash();
+    FastInfosetStringHash(int initialCapacity, float loadFactor);
+    ~FastInfosetStringHash() override;
+
+    void clear() override;
+    void attachReadOnly(FastInfosetHash *map, bool clear) override;
+    int tableLength() const override { return int(m_table.size()); }
+
+    void add(const QString &key);
+    int lookupOrAdd(const QString &key);
+    int lookup(const QString &key);
+    int totalCharacters() const { return m_totalCharacters; }
+    int nextIndex() const { return m_nextIndex; }
+
+protected:
+    int lookupHashed(const QString &key, uint hash) const;
+    void insert(const QString &key, uint hash);
+
+    FastInfosetStringHash *m_readOnly = nullptr;
+    FastInfosetStringHashBucket *m_lastHit = nullptr;
+    std::vector<FastInfosetStringHashBucket *> m_table;
+    int m_nextIndex = 0;
+    int m_totalCharacters = 0;
+};
+
+// Holds one fixed key at the first index: the prefix "xml" and its namespace name.
+class VORLIN_FASTINFOSET_EXPORT FastInfosetStringAnchorHash : public FastInfosetStringHash
+{
+public:
+    FastInfosetStringAnchorHash(const QString &fixedKey, int initialCapacity, float loadFactor);
+    ~FastInfosetStringAnchorHash() override;
+
+    void clear() override;
+    void attachReadOnly(FastInfosetHash *map, bool clear) override;
+
+private:
+    void unlinkFixed();
+    void removeFixedBucket();
+
+    FastInfosetStringHashBucket *m_fixed = nullptr;
+};
+
+class VORLIN_FASTINFOSET_EXPORT WideCharBufferHash : public FastInfosetHash
+{
+public:
+    struct WideCharBufferHashBucket
+    {
+        uint hash;
+        int index;
+        QString characters;
+        int length;
+        WideCharBufferHashBucket *next;
+    };
+
+    WideCharBufferHash();
+    WideCharBufferHash(int initialCapacity, float loadFactor);
+    ~WideCharBufferHash() override;
+
+    void clear() override;
+    void attachReadOnly(FastInfosetHash *map, bool clear) override;
+    int tableLength() const override { return int(m_table.size()); }
+
+    int lookup(const QChar *chars, int start, int length) const;
+    int lookupOrAdd(const QChar *chars, int start, int length);
+    int totalCharacters() const { return m_totalCharacters; }
+
+private:
+    int lookupHashed(QStringView run, uint hash) const;
+
+    WideCharBufferHash *m_readOnly = nullptr;
+    int m_totalCharacters = 0;
+    std::vector<WideCharBufferHashBucket *> m_table;
+};
+
+struct VORLIN_FASTINFOSET_EXPORT FastInfosetQNameHashBucket
+{
+    explicit FastInfosetQNameHashBucket(const QString &localName, uint hash);
+    ~FastInfosetQNameHashBucket();
+    void append(FastInfosetQName *name);
+
+    QString localName;
+    uint hash;
+    FastInfosetQName **names;
+    int allocated;
+    int count;
+    FastInfosetQNameHashBucket *next = nullptr;
+};
+
+class VORLIN_FASTINFOSET_EXPORT FastInfosetQNameHash : public FastInfosetHash
+{
+public:
+    FastInfosetQNameHash();
+    FastInfosetQNameHash(int initialCapacity, float loadFactor);
+    ~FastInfosetQNameHash() override;
+
+    void clear() override;
+    void attachReadOnly(FastInfosetHash *map, bool clear) override;
+    int tableLength() const override { return int(m_table.size()); }
+
+    FastInfosetQNameHashBucket *obtainBucket(const QString &localName);
+    FastInfosetQNameHashBucket *obtainOwnBucket(const QString &localName);
+    int nextIndex() { return m_nextIndex++; }
+    int currentIndex() const { return m_nextIndex; }
+
+private:
+    FastInfosetQNameHashBucket *find(const QString &localName, uint hash) const;
+
+    std::vector<FastInfosetQNameHashBucket *> m_table;
+    FastInfosetQNameHash *m_readOnly = nullptr;
+    int m_nextIndex = 0;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_FASTINFOSETHASH_P_H

@@ -1,0 +1,1302 @@
+#include "reader/FastInfosetStreamReader.h"
+#include "algorithms/EncodingAlgorithm_p.h"
+#include "containers/XmlCharacterClasses_p.h"
+#include "errors/FastInfosetMessages_p.h"
+#include "reader/FastInfosetStreamReader_p.h"
+
+#include <QtCore/QFile>
+#include <climits>
+#include <memory>
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+
+const char *const xmlDeclarations[] = {
+    "<?xml encoding='finf'?>",
+    "<?xml version='1.0' encoding='finf'?>",
+    "<?xml version='1.1' encoding='finf'?>",
+    "<?xml encoding='finf' standalone='no'?>",
+    "<?xml encoding='finf' standalone='yes'?>",
+    "<?xml version='1.0' encoding='finf' standalone='no'?>",
+    "<?xml version='1.1' encoding='finf' standalone='no'?>",
+    "<?xml version='1.0' encoding='finf' standalone='yes'?>",
+    "<?xml version='1.1' encoding='finf' standalone='yes'?>",
+};
+
+const char *const tokenNames[] = { "NoToken",    "Invalid",    "StartDocument", "EndDocument",     "StartElement",
+                                   "EndElement", "Characters", "Comment",       "DTD",             "EntityReference",
+                                   "ProcessingInstruction" };
+
+const QString &nodeName(int which)
+{
+    static const QString names[] = { QStringLiteral("#document"), QStringLiteral("#cdata-section"),
+                                     QStringLiteral("#text"), QStringLiteral("#comment"), QStringLiteral("dtd") };
+    return names[which];
+}
+
+bool isElementOctet(quint8 octet)
+{
+    const quint8 low = octet & 0x3F;
+    return low <= 0x30 || low == 0x38 || low == 0x3C || low == 0x3D || low == 0x3F;
+}
+
+} // namespace
+
+// FastInfosetStreamReaderPrivate
+
+FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(FastInfosetStreamReader *q, QIODevice *device,
+                                                               bool ownsDevice)
+    : FastInfosetDecoder(device, ownsDevice), vln_q_ptr(q)
+{
+    m_elements.reserve(32);
+    m_declarationPrefixes.resize(32);
+    m_declarationNamespaces.resize(32);
+    m_declarationPrefixIndices.resize(32);
+    m_attributeNames.reserve(8);
+    m_attributeValues.reserve(8);
+}
+
+FastInfosetStreamReaderPrivate::~FastInfosetStreamReaderPrivate() = default;
+
+void FastInfosetStreamReaderPrivate::setError(const FastInfosetException &e)
+{
+    m_errorCode = e.errorCode();
+    m_errorMessage = e.message();
+    m_token = QXmlStreamReader::Invalid;
+}
+
+void FastInfosetStreamReaderPrivate::forgetCurrent()
+{
+    m_text.clear();
+    m_textView = QStringView();
+    m_deferred.clear();
+    m_deferredAlgorithm = -1;
+    m_cdata = false;
+    m_currentFirstDeclaration = 0;
+    m_currentEndDeclaration = 0;
+}
+
+int FastInfosetStreamReaderPrivate::step()
+{
+    if (m_token == QXmlStreamReader::NoToken && m_state == -1) {
+        readHeader();
+        m_token = QXmlStreamReader::StartDocument;
+        m_state = 0;
+        return m_token;
+    }
+    switch (m_state) {
+    case 0:
+        m_state = -1;
+        readComponents();
+        forgetCurrent();
+        readChild();
+        break;
+    case 1: {
+        const ElementEntry entry = m_elements.back();
+        m_elements.pop_back();
+        undoDeclarations(entry);
+        forgetCurrent();
+        m_currentName = entry.name;
+        m_currentFirstDeclaration = entry.firstDeclaration;
+        m_currentEndDeclaration = entry.endDeclaration;
+        m_token = QXmlStreamReader::EndElement;
+        m_state = -1;
+        break;
+    }
+    case 2: {
+        undoDeclarations(ElementEntry { m_currentName, m_currentFirstDeclaration, m_currentEndDeclaration });
+        m_state = -1;
+        forgetCurrent();
+        readChild();
+        break;
+    }
+    case 3: {
+        undoDeclarations(ElementEntry { m_currentName, m_currentFirstDeclaration, m_currentEndDeclaration });
+        forgetCurrent();
+        if (m_elements.empty()) {
+            m_token = QXmlStreamReader::EndDocument;
+            m_state = 4;
+        } else {
+            popElement();
+            m_state = m_currentEndDeclaration > m_currentFirstDeclaration ? 2 : -1;
+        }
+        break;
+    }
+    case 4:
+        m_token = QXmlStreamReader::Invalid;
+        break;
+    default:
+        forgetCurrent();
+        readChild();
+        break;
+    }
+    return m_token;
+}
+
+void FastInfosetStreamReaderPrivate::readHeader()
+{
+    if (m_device && !m_device->isReadable())
+        throw FastInfosetMiscError(FastInfosetMessages::text("Device cannot be read: ") + m_device->errorString());
+    ensure(4);
+    static const char header[4] = { char(0xE0), 0x00, 0x00, 0x01 };
+    if (std::memcmp(m_buffer.constData() + m_position, header, 4) == 0) {
+        m_position += 4;
+        return;
+    }
+    for (const char *declaration : xmlDeclarations) {
+        const int length = int(std::strlen(declaration));
+        // Compare what has arrived first, so other input is refused rather than waited for.
+        int available = qMin(m_fill - m_position, length);
+        if (std::memcmp(m_buffer.constData() + m_position, declaration, size_t(available)) != 0)
+            continue;
+        ensure(length);
+        if (std::memcmp(m_buffer.constData() + m_position, declaration, size_t(length)) != 0)
+            continue;
+        ensure(length + 4);
+        if (std::memcmp(m_buffer.constData() + m_position + length, header, 4) != 0)
+            continue;
+        m_position += length + 4;
+        return;
+    }
+    vln_fiThrow<FastInfosetMiscError>("Input stream is not a fast infoset document.");
+}
+
+void FastInfosetStreamReaderPrivate::readComponents()
+{
+    const quint8 present = readOctet();
+    if (present & 0x40) {
+        const int count = sequenceLength();
+        for (int i = 0; i < count; ++i) {
+            utf8OctetString(readOctet());
+            readOctetString(lengthOnSecondBit(readOctet()));
+        }
+    }
+    if (present & 0x20)
+        readInitialVocabulary();
+    if (present & 0x10) {
+        quint8 octet = readOctet();
+        while ((octet & 0xFC) == 0xC0) {
+            readIdentifyingString(m_vocabulary->otherNCNames);
+            if (octet & 0x02)
+                readIdentifyingString(m_vocabulary->otherURIs);
+            if (octet & 0x01)
+                readIdentifyingString(m_vocabulary->otherURIs);
+            octet = readOctet();
+        }
+        if (octet != 0xF0)
+            vln_fiThrow<FastInfosetMiscError>("Notation IIs not terminated correctly.");
+    }
+    if (present & 0x08) {
+        quint8 octet = readOctet();
+        while (octet == 0xD0 || octet == 0xD1) {
+            readIdentifyingString(m_vocabulary->otherNCNames);
+            readIdentifyingString(m_vocabulary->otherURIs);
+            if (octet & 0x01)
+                readIdentifyingString(m_vocabulary->otherURIs);
+            readIdentifyingString(m_vocabulary->otherNCNames);
+            octet = readOctet();
+        }
+        if (octet != 0xF0)
+            vln_fiThrow<FastInfosetMiscError>("Unparsed entities not terminated correctly.");
+    }
+    if (present & 0x04)
+        m_documentEncoding = utf8OctetString(readOctet());
+    if (present & 0x02)
+        m_standalone = readOctet() != 0;
+    if (present & 0x01) {
+        // The version leaves the standalone flag as the document gave it.
+        switch (readNonIdentifyingString()) {
+        case LiteralString:
+            m_documentVersion = characters();
+            if (addToTable)
+                m_vocabulary->otherStrings.append(m_documentVersion);
+            break;
+        case IndexString:
+            if (lastStringIndex >= m_vocabulary->otherStrings.size())
+                vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding non identifying string.");
+            m_documentVersion = m_vocabulary->otherStrings.at(lastStringIndex);
+            break;
+        case EmptyString:
+            m_documentVersion = QString();
+            break;
+        case AlgorithmString:
+            vln_fiThrow<FastInfosetNotSupportedError>(
+                "Document version with encoding algorithm decoding not supported.");
+        }
+    }
+}
+
+void FastInfosetStreamReaderPrivate::readInitialVocabulary()
+{
+    const quint8 first = readOctet();
+    const quint8 second = readOctet();
+    if (first & 0x10) {
+        utf8OctetString(readOctet());
+        vln_fiThrow<FastInfosetMiscError>("No external vocabularies registered.");
+    }
+    auto literals = [&](auto &&append) {
+        const int count = sequenceLength();
+        for (int i = 0; i < count; ++i) {
+            if (readNonIdentifyingString() != LiteralString)
+                vln_fiThrow<FastInfosetIllegalStateError>("Illegal state for decoding of EncodedCharacterString.");
+            append();
+        }
+    };
+    auto octetStrings = [&](auto &&append) {
+        const int count = sequenceLength();
+        for (int i = 0; i < count; ++i)
+            append(utf8OctetString(readOctet()));
+    };
+    VectorVocabulary *v = m_vocabulary;
+    if (first & 0x08)
+        literals([&] { v->restrictedAlphabets.append(characters()); });
+    if (first & 0x04)
+        octetStrings([&](const QString &s) { v->encodingAlgorithms.append(s); });
+    if (first & 0x02)
+        octetStrings([&](const QString &s) { v->prefixes.append(s); });
+    if (first & 0x01)
+        octetStrings([&](const QString &s) { v->namespaceNames.append(s); });
+    if (second & 0x80)
+        octetStrings([&](const QString &s) { v->localNames.append(s); });
+    if (second & 0x40)
+        octetStrings([&](const QString &s) { v->otherNCNames.append(s); });
+    if (second & 0x20)
+        octetStrings([&](const QString &s) { v->otherURIs.append(s); });
+    if (second & 0x10)
+        octetStrings([&](const QString &s) { v->attributeValues.append(s); });
+    if (second & 0x08)
+        literals([&] { v->characterContentChunks.appendCharacters(characterView().constData(), m_characterCount); });
+    if (second & 0x04)
+        literals([&] { v->otherStrings.append(characters()); });
+    for (int table = 0; table < 2; ++table) {
+        if (!(second & (table == 0 ? 0x02 : 0x01)))
+            continue;
+        const int count = sequenceLength();
+        for (int i = 0; i < count; ++i) {
+            const quint8 octet = readOctet();
+            const bool hasPrefix = octet & 0x02;
+            const bool hasNamespace = octet & 0x01;
+            if (hasPrefix && !hasNamespace)
+                vln_fiThrow<FastInfosetMiscError>("Name surrogate prefix is present when namespace name is absent.");
+            auto index = [&](int size) {
+                const int position = indexOnSecondBit(readOctet());
+                if (position >= size)
+                    vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding index on second bit.");
+                return position;
+            };
+            const int p = hasPrefix ? index(v->prefixes.size()) : -1;
+            const int n = hasNamespace ? index(v->namespaceNames.size()) : -1;
+            const int l = index(v->localNames.size());
+            auto *name = new FastInfosetQName(p >= 0 ? v->prefixes.at(p) : QString(),
+                                              n >= 0 ? v->namespaceNames.at(n) : QString(), v->localNames.at(l),
+                                              p >= 0 ? p + 1 : -1, n >= 0 ? n + 1 : -1, l);
+            if (table == 0) {
+                v->elementNames.append(name);
+            } else {
+                name->computeAttributeKey(256);
+                v->attributeNames.append(name);
+            }
+        }
+    }
+}
+
+void FastInfosetStreamReaderPrivate::readChild()
+{
+    for (;;) {
+        if (m_terminatorCarried) {
+            m_terminatorCarried = false;
+            terminate(false);
+            return;
+        }
+        const quint8 octet = readOctet();
+        if (octet < 0x80) {
+            if (!isElementOctet(octet))
+                break;
+            readElement(octet);
+            return;
+        }
+        if (octet <= 0xB8) {
+            readCharacterChunk(octet);
+            return;
+        }
+        if (octet >= 0xC4 && octet <= 0xC7) {
+            readDocumentType(octet);
+            return;
+        }
+        if (octet >= 0xC8 && octet <= 0xCB) {
+            readEntityReference(octet);
+            continue;
+        }
+        if (octet == 0xE1) {
+            readProcessingInstruction();
+            return;
+        }
+        if (octet == 0xE2) {
+            readComment();
+            return;
+        }
+        if (octet == 0xF0 || octet == 0xFF) {
+            terminate(octet == 0xFF);
+            return;
+        }
+        break;
+    }
+    vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding EII after the namespace AIIs.");
+}
+
+void FastInfosetStreamReaderPrivate::readNamespaceAttribute(quint8 octet)
+{
+    const bool hasPrefix = octet & 0x02;
+    const bool hasNamespace = octet & 0x01;
+    QString prefix;
+    QString namespaceName;
+    int prefixIndex = -1;
+    int namespaceIndex = -1;
+    bool isXml = false;
+    if (hasPrefix) {
+        prefix = readNamespaceAttributePrefix(isXml);
+        prefixIndex = lastPrefixIndex;
+    }
+    if (hasNamespace) {
+        namespaceName = readNamespaceAttributeNamespaceName(hasPrefix, isXml);
+        namespaceIndex = lastNamespaceIndex;
+    } else if (isXml) {
+        vln_fiThrow<FastInfosetMiscError>("'xml' prefix without an XML namespace name.");
+    }
+    m_vocabulary->prefixes.declareScopeWithPrefix(prefix, namespaceName, prefixIndex, namespaceIndex);
+    if (m_declarationCount >= m_declarationPrefixes.size()) {
+        const qsizetype grown = m_declarationPrefixes.size() * 2;
+        m_declarationPrefixes.resize(grown);
+        m_declarationNamespaces.resize(grown);
+        m_declarationPrefixIndices.resize(grown);
+    }
+    m_declarationPrefixes[m_declarationCount] = prefix;
+    m_declarationNamespaces[m_declarationCount] = namespaceName;
+    m_declarationPrefixIndices[m_declarationCount] = prefixIndex;
+    ++m_declarationCount;
+}
+
+FastInfosetQName *FastInfosetStreamReaderPrivate::readLiteralName(quint8 bits, bool element)
+{
+    QString prefix;
+    QString namespaceName;
+    int prefixIndex = -1;
+    int namespaceIndex = -1;
+    if (bits == 3) {
+        prefix = readQNamePrefix(true);
+        prefixIndex = lastPrefixIndex;
+    }
+    if (bits & 0x01) {
+        namespaceName = readQNameNamespaceName();
+        namespaceIndex = lastNamespaceIndex;
+    }
+    const QString localName = readIdentifyingString(m_vocabulary->localNames);
+    auto *name = new FastInfosetQName(prefix, namespaceName, localName, prefixIndex, namespaceIndex,
+                                      lastIdentifyingIndex);
+    QualifiedNameVector &table = element ? m_vocabulary->elementNames : m_vocabulary->attributeNames;
+    if (!element)
+        name->computeAttributeKey(256);
+    // A full table takes no more names, as on the writing side; the name still lives for its token.
+    if (table.isFull())
+        m_overflowNames.emplace_back(name);
+    else
+        table.append(name);
+    return name;
+}
+
+void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
+{
+    if (m_attributesToClear) {
+        m_attributeNames.clear();
+        m_attributeValues.clear();
+        m_attributeIndex.clear();
+        m_attributeCount = 0;
+        m_attributesToClear = false;
+    }
+    const bool hasAttributes = octet & 0x40;
+    int first = m_declarationCount;
+    int end = m_declarationCount;
+    if ((octet & 0x3F) == 0x38) {
+        FastInfosetPrefixVector &prefixes = m_vocabulary->prefixes;
+        if (++prefixes.declarationCounter == INT_MAX)
+            prefixes.resetDeclarationMarks();
+        quint8 next = readOctet();
+        while ((next & 0xFC) == 0xCC) {
+            readNamespaceAttribute(next);
+            next = readOctet();
+        }
+        if (next != 0xF0)
+            vln_fiThrow<FastInfosetIllegalStateError>("Namespace names of EII not terminated correctly.");
+        end = m_declarationCount;
+        octet = readOctet();
+        if (!(octet <= 0x30 || octet == 0x3C || octet == 0x3D || octet == 0x3F))
+            vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding EII after the namespace AIIs.");
+    }
+    FastInfosetQName *name = nullptr;
+    const quint8 low = octet & 0x3F;
+    if (low <= 0x30) {
+        int position;
+        if (low < 0x20) {
+            position = low & 0x1F;
+        } else if (low < 0x28) {
+            position = (((low & 7) << 8) | readOctet()) + 32;
+        } else if (low < 0x30) {
+            const int a = readOctet();
+            position = (((low & 7) << 16) | (a << 8) | readOctet()) + 2080;
+        } else {
+            const int a = readOctet() & 0x0F;
+            const int b = readOctet();
+            position = ((a << 16) | (b << 8) | readOctet()) + 526368;
+        }
+        if (position >= m_vocabulary->elementNames.size())
+            vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding a child of an EII.");
+        name = m_vocabulary->elementNames.at(position);
+    } else {
+        name = readLiteralName(octet & 0x03, true);
+    }
+    if (m_vocabulary->prefixes.currentNamespaceIndex(name->prefixIndex() < 0 ? 0 : name->prefixIndex())
+        != qMax(0, name->namespaceNameIndex()))
+        vln_fiThrow<FastInfosetMiscError>("Qualified name of EII not in scope.");
+    m_currentName = name;
+    m_currentFirstDeclaration = first;
+    m_currentEndDeclaration = end;
+    m_token = QXmlStreamReader::StartElement;
+    m_elements.push_back(ElementEntry { name, first, end });
+    if (hasAttributes)
+        readAttributes();
+}
+
+QVariant FastInfosetStreamReaderPrivate::decodeAttributeAlgorithm(int number)
+{
+    if (number == 9)
+        vln_fiThrow<FastInfosetNotSupportedError>("CDATA encoding is not supported");
+    if (number >= 10 && number <= 31)
+        vln_fiThrow<FastInfosetEncodingAlgorithmError>(
+            "Encoding algorithm identifiers 10 up to and including 31 are reserved for future use.");
+    if (number >= 32) {
+        const int position = number - 32;
+        if (position >= m_vocabulary->encodingAlgorithms.size()
+            || m_vocabulary->encodingAlgorithms.at(position).isEmpty())
+            vln_fiThrow<FastInfosetEncodingAlgorithmError>("URI not present for encoding algorithm identifier: ",
+                                                           QString::number(number));
+        vln_fiThrow<FastInfosetEncodingAlgorithmError>(
+            "Document contains application-defined encoding algorithm data that cannot be reported.");
+    }
+    const EncodingAlgorithm *algorithm = builtInAlgorithm(number);
+    std::unique_ptr<FastInfosetAlgorithmBuffer> values(algorithm->decodeOctets(octets(), 0, octetLength()));
+    QVariant value;
+    algorithm->toVariant(*values, value);
+    return value;
+}
+
+void FastInfosetStreamReaderPrivate::readAttributes()
+{
+    m_attributesToClear = true;
+    FastInfosetPrefixVector &prefixes = m_vocabulary->prefixes;
+    for (;;) {
+        const quint8 octet = readOctet();
+        FastInfosetQName *name = nullptr;
+        if (octet < 0x70) {
+            int position;
+            if (octet < 0x40) {
+                position = octet;
+            } else if (octet < 0x60) {
+                position = (((octet & 0x1F) << 8) | readOctet()) + 64;
+            } else {
+                const int a = readOctet();
+                position = (((octet & 0x0F) << 16) | (a << 8) | readOctet()) + 8256;
+            }
+            if (position >= m_vocabulary->attributeNames.size())
+                vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding AIIs.");
+            name = m_vocabulary->attributeNames.at(position);
+        } else if (octet == 0x78 || octet == 0x79 || octet == 0x7B) {
+            name = readLiteralName(octet & 0x03, false);
+        } else if (octet == 0xF0) {
+            return;
+        } else if (octet == 0xFF) {
+            m_state = 1;
+            return;
+        } else {
+            vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding AIIs.");
+        }
+        if (!name->prefix().isEmpty()
+            && prefixes.currentNamespaceIndex(name->prefixIndex()) != name->namespaceNameIndex())
+            vln_fiThrow<FastInfosetMiscError>("Qualified name of AII not in scope.");
+        // Duplicates by expanded name; a name without namespace by its prefix and local name.
+        const QString key = name->namespaceName() + QChar(0xFFFF)
+            + (name->namespaceName().isEmpty() ? name->qualifiedName() : name->localName());
+        if (m_attributeIndex.contains(key))
+            vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+
+        QVariant value;
+        switch (readNonIdentifyingString()) {
+        case LiteralString:
+            value = characters();
+            if (addToTable)
+                m_vocabulary->attributeValues.append(value.toString());
+            break;
+        case IndexString:
+            if (lastStringIndex >= m_vocabulary->attributeValues.size())
+                vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding AII value.");
+            value = m_vocabulary->attributeValues.at(lastStringIndex);
+            break;
+        case EmptyString:
+            value = QString();
+            break;
+        case AlgorithmString: {
+            const bool add = addToTable;
+            value = decodeAttributeAlgorithm(algorithmNumber);
+            if (add)
+                m_vocabulary->attributeValues.append(vln_fiVariantToText(value));
+            break;
+        }
+        }
+        m_attributeIndex.insert(key, m_attributeCount);
+        m_attributeNames.append(name);
+        m_attributeValues.append(value);
+        ++m_attributeCount;
+    }
+}
+
+QString FastInfosetStreamReaderPrivate::convertAlgorithmData(int number, const QByteArray &data, bool base64Follows)
+{
+    const EncodingAlgorithm *algorithm = builtInAlgorithm(number);
+    if (number == 1) {
+        QByteArray all = m_base64Carry + data;
+        m_base64Carry.clear();
+        if (base64Follows) {
+            const qsizetype keep = all.size() / 3 * 3;
+            m_base64Carry = all.mid(keep);
+            all.truncate(keep);
+        }
+        std::unique_ptr<FastInfosetAlgorithmBuffer> values(algorithm->decodeOctets(all.constData(), 0, int(all.size())));
+        QVariant value;
+        algorithm->toVariant(*values, value);
+        return vln_fiVariantToText(value);
+    }
+    std::unique_ptr<FastInfosetAlgorithmBuffer> values(algorithm->decodeOctets(data.constData(), 0, int(data.size())));
+    QVariant value;
+    algorithm->toVariant(*values, value);
+    return vln_fiVariantToText(value);
+}
+
+void FastInfosetStreamReaderPrivate::convertDeferred()
+{
+    if (m_deferredAlgorithm < 0)
+        return;
+    const int number = m_deferredAlgorithm;
+    m_deferredAlgorithm = -1;
+    m_text = convertAlgorithmData(number, m_deferred, false);
+    m_textView = m_text;
+}
+
+void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
+{
+    m_token = QXmlStreamReader::Characters;
+    m_cdata = false;
+    FastInfosetStringBuffer &chunks = m_vocabulary->characterContentChunks;
+    if (octet >= 0xA0) {
+        int position;
+        if (octet < 0xB0) {
+            position = octet & 0x0F;
+        } else if (octet < 0xB4) {
+            position = (((octet & 3) << 8) | readOctet()) + 16;
+        } else if (octet < 0xB8) {
+            const int a = readOctet();
+            position = (((octet & 3) << 16) | (a << 8) | readOctet()) + 1040;
+        } else {
+            const int a = readOctet();
+            const int b = readOctet();
+            position = ((a << 16) | (b << 8) | readOctet()) + 263184;
+        }
+        if (position >= chunks.size())
+            vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding a child of an EII.");
+        m_textView = chunks.viewAt(position);
+        return;
+    }
+    const bool add = octet & 0x10;
+    const quint8 encoding = octet & 0x0C;
+    auto keep = [&] {
+        if (add) {
+            chunks.appendCharacters(characterView().constData(), m_characterCount);
+            m_textView = chunks.viewAt(chunks.size() - 1);
+        } else {
+            m_textView = characterView();
+        }
+    };
+    if (encoding == 0x00 || encoding == 0x04) {
+        readOctetString(lengthOnSeventhBit(octet));
+        if (encoding == 0x00)
+            decodeUtf8(octets(), octetLength());
+        else
+            decodeUtf16(octets(), octetLength());
+        keep();
+        return;
+    }
+    const quint8 next = readOctet();
+    const int number = ((octet & 0x03) << 6) | (next >> 2);
+    readOctetString(lengthOnSeventhBit(next));
+    if (encoding == 0x08) {
+        decodeRestrictedAlphabet(number, octets(), octetLength());
+        keep();
+        return;
+    }
+    if (number == 9) {
+        m_cdata = true;
+        decodeUtf8(octets(), octetLength());
+        keep();
+        return;
+    }
+    if (number >= 10 && number <= 31)
+        vln_fiThrow<FastInfosetEncodingAlgorithmError>(
+            "Encoding algorithm identifiers 10 up to and including 31 are reserved for future use.");
+    if (number >= 32) {
+        const int position = number - 32;
+        if (position >= m_vocabulary->encodingAlgorithms.size()
+            || m_vocabulary->encodingAlgorithms.at(position).isEmpty())
+            vln_fiThrow<FastInfosetEncodingAlgorithmError>("URI not present for encoding algorithm identifier: ",
+                                                           QString::number(number));
+        vln_fiThrow<FastInfosetEncodingAlgorithmError>(
+            "Document contains application-defined encoding algorithm data that cannot be reported.");
+    }
+    m_deferred = QByteArray(octets(), octetLength());
+    if (number == 1) {
+        // Base64 texts of adjacent chunks must join up: carry octets that do not fill a triple.
+        quint8 a = 0;
+        quint8 b = 0;
+        const bool follows = peekTwo(a, b) && ((a >= 0x8C && a <= 0x8F) || (a >= 0x9C && a <= 0x9F))
+            && ((((a & 0x03) << 6) | (b >> 2)) == 1);
+        m_text = convertAlgorithmData(1, m_deferred, follows);
+        m_textView = m_text;
+    } else if (add) {
+        m_text = convertAlgorithmData(number, m_deferred, false);
+        m_textView = m_text;
+    } else {
+        m_deferredAlgorithm = number;
+        return;
+    }
+    if (add) {
+        chunks.appendCharacters(m_text.constData(), int(m_text.size()));
+        m_textView = chunks.viewAt(chunks.size() - 1);
+    }
+}
+
+void FastInfosetStreamReaderPrivate::readDocumentType(quint8 octet)
+{
+    if (m_dtdSeen)
+        vln_fiThrow<FastInfosetIllegalStateError>("A second occurence of a Document Type Declaration II is present.");
+    m_dtdSeen = true;
+    if (octet & 0x02)
+        m_dtdSystemId = readIdentifyingString(m_vocabulary->otherURIs);
+    if (octet & 0x01)
+        m_dtdPublicId = readIdentifyingString(m_vocabulary->otherURIs);
+    quint8 next = 0;
+    while (peekOctet(next) && next == 0xE1) {
+        readOctet();
+        readIdentifyingString(m_vocabulary->otherNCNames);
+        switch (readNonIdentifyingString()) {
+        case LiteralString:
+            if (addToTable)
+                m_vocabulary->otherStrings.append(characters());
+            break;
+        case AlgorithmString:
+            vln_fiThrow<FastInfosetIllegalStateError>("Processing II with encoding algorithm decoding not supported.");
+        default:
+            break;
+        }
+    }
+    next = readOctet();
+    if (next != 0xF0 && next != 0xFF)
+        vln_fiThrow<FastInfosetIllegalStateError>(
+            "Processing instruction IIs of Document Type Declaraion II not terminated correctly.");
+    // 0xFF also ends the list the declaration stands in.
+    m_terminatorCarried = next == 0xFF;
+    m_token = QXmlStreamReader::DTD;
+}
+
+void FastInfosetStreamReaderPrivate::readEntityReference(quint8 octet)
+{
+    readIdentifyingString(m_vocabulary->otherNCNames);
+    if (octet & 0x02)
+        readIdentifyingString(m_vocabulary->otherURIs);
+    if (octet & 0x01)
+        readIdentifyingString(m_vocabulary->otherURIs);
+}
+
+void FastInfosetStreamReaderPrivate::readProcessingInstruction()
+{
+    m_piTarget = readIdentifyingString(m_vocabulary->otherNCNames);
+    switch (readNonIdentifyingString()) {
+    case LiteralString:
+        m_piData = characters();
+        if (addToTable)
+            m_vocabulary->otherStrings.append(m_piData);
+        break;
+    case IndexString:
+        if (lastStringIndex >= m_vocabulary->otherStrings.size())
+            vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding non identifying string.");
+        m_piData = m_vocabulary->otherStrings.at(lastStringIndex);
+        break;
+    case EmptyString:
+        m_piData = QString();
+        break;
+    case AlgorithmString:
+        vln_fiThrow<FastInfosetEncodingAlgorithmError>("Processing II with encoding algorithm decoding not supported.");
+    }
+    m_token = QXmlStreamReader::ProcessingInstruction;
+}
+
+void FastInfosetStreamReaderPrivate::readComment()
+{
+    switch (readNonIdentifyingString()) {
+    case LiteralString:
+        m_comment = characters();
+        if (addToTable)
+            m_vocabulary->otherStrings.append(m_comment);
+        break;
+    case IndexString:
+        if (lastStringIndex >= m_vocabulary->otherStrings.size())
+            vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding non identifying string.");
+        m_comment = m_vocabulary->otherStrings.at(lastStringIndex);
+        break;
+    case EmptyString:
+        m_comment = QString();
+        break;
+    case AlgorithmString:
+        vln_fiThrow<FastInfosetNotSupportedError>("Comment II with encoding algorithm decoding not supported.");
+    }
+    m_token = QXmlStreamReader::Comment;
+}
+
+void FastInfosetStreamReaderPrivate::popElement()
+{
+    const ElementEntry entry = m_elements.back();
+    m_elements.pop_back();
+    m_currentName = entry.name;
+    m_currentFirstDeclaration = entry.firstDeclaration;
+    m_currentEndDeclaration = entry.endDeclaration;
+    m_token = QXmlStreamReader::EndElement;
+}
+
+void FastInfosetStreamReaderPrivate::terminate(bool doubleTerminator)
+{
+    if (m_elements.empty()) {
+        m_token = QXmlStreamReader::EndDocument;
+        m_state = 4;
+        return;
+    }
+    popElement();
+    if (doubleTerminator)
+        m_state = 3;
+    else
+        m_state = m_currentEndDeclaration > m_currentFirstDeclaration ? 2 : -1;
+}
+
+void FastInfosetStreamReaderPrivate::undoDeclarations(const ElementEntry &entry)
+{
+    if (entry.endDeclaration <= entry.firstDeclaration)
+        return;
+    for (int i = entry.endDeclaration - 1; i >= entry.firstDeclaration; --i)
+        m_vocabulary->prefixes.closeScopeWithPrefix(m_declarationPrefixIndices.at(i));
+    m_declarationCount = entry.firstDeclaration;
+}
+
+int FastInfosetStreamReaderPrivate::findAttribute(const QString &namespaceName, const QString &localName) const
+{
+    for (int i = 0; i < m_attributeCount; ++i) {
+        const FastInfosetQName *name = m_attributeNames.at(i);
+        if (name->localName() == localName && name->namespaceName() == namespaceName)
+            return i;
+    }
+    return -1;
+}
+
+int FastInfosetStreamReaderPrivate::findAttributeByQualifiedName(const QString &qualifiedName) const
+{
+    const qsizetype colon = qualifiedName.indexOf(QLatin1Char(':'));
+    const QStringView prefix = colon > 0 ? QStringView(qualifiedName).left(colon) : QStringView();
+    const QStringView localName = colon > 0 ? QStringView(qualifiedName).mid(colon + 1) : QStringView(qualifiedName);
+    for (int i = 0; i < m_attributeCount; ++i) {
+        const FastInfosetQName *name = m_attributeNames.at(i);
+        if (name->localName() == localName && name->prefix() == prefix)
+            return i;
+    }
+    return -1;
+}
+
+// FastInfosetStreamReader
+
+namespace {
+template <class Result, class Operation>
+Result captured(const FastInfosetStreamReaderPrivate *cd, Result empty, Operation operation)
+{
+    auto *d = const_cast<FastInfosetStreamReaderPrivate *>(cd);
+    try {
+        return operation(d);
+    } catch (const FastInfosetException &e) {
+        d->setError(e);
+        return empty;
+    }
+}
+} // namespace
+
+FastInfosetStreamReader::FastInfosetStreamReader(QObject *parent)
+    : IXmlStreamReader(parent), vln_d_ptr(new FastInfosetStreamReaderPrivate(this, nullptr, false))
+{
+}
+
+FastInfosetStreamReader::FastInfosetStreamReader(QIODevice *device, QObject *parent)
+    : IXmlStreamReader(parent), vln_d_ptr(new FastInfosetStreamReaderPrivate(this, device, false))
+{
+}
+
+FastInfosetStreamReader::FastInfosetStreamReader(const QString &fileName, QObject *parent)
+    : IXmlStreamReader(parent), vln_d_ptr(nullptr)
+{
+    auto *file = new QFile(fileName);
+    if (file->open(QIODevice::ReadOnly)) {
+        vln_d_ptr = new FastInfosetStreamReaderPrivate(this, file, true);
+    } else {
+        // A file that cannot be opened is a failure the caller must see.
+        vln_d_ptr = new FastInfosetStreamReaderPrivate(this, nullptr, false);
+        vln_d_ptr->setError(FastInfosetMiscError(FastInfosetMessages::text("Device cannot be read: ")
+                                                 + file->errorString()));
+        delete file;
+    }
+}
+
+FastInfosetStreamReader::~FastInfosetStreamReader()
+{
+    delete vln_d_ptr;
+}
+
+void FastInfosetStreamReader::setDevice(QIODevice *device)
+{
+    delete vln_d_ptr;
+    vln_d_ptr = new FastInfosetStreamReaderPrivate(this, device, false);
+}
+
+QIODevice *FastInfosetStreamReader::device() const
+{
+    return vln_d_func()->device();
+}
+
+void FastInfosetStreamReader::clear()
+{
+    setDevice(nullptr);
+}
+
+bool FastInfosetStreamReader::atEnd() const
+{
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (!d->device() || d->m_errorCode != 0)
+        return true;
+    if (d->m_token != QXmlStreamReader::Invalid && d->m_token != QXmlStreamReader::EndDocument)
+        return false;
+    return d->device()->atEnd();
+}
+
+QXmlStreamReader::TokenType FastInfosetStreamReader::readNext()
+{
+    VORLIN_D(FastInfosetStreamReader);
+    // Errors stay: a broken document is not read any further.
+    if (!d->device() || d->m_errorCode != 0) {
+        d->m_token = QXmlStreamReader::Invalid;
+        return QXmlStreamReader::Invalid;
+    }
+    d->m_dtdSystemId.clear();
+    d->m_dtdPublicId.clear();
+    d->m_piTarget.clear();
+    d->m_piData.clear();
+    d->m_comment.clear();
+    try {
+        d->step();
+    } catch (const FastInfosetException &e) {
+        d->setError(e);
+    }
+    return QXmlStreamReader::TokenType(d->m_token);
+}
+
+bool FastInfosetStreamReader::readNextStartElement()
+{
+    for (;;) {
+        switch (readNext()) {
+        case QXmlStreamReader::StartElement:
+            return true;
+        case QXmlStreamReader::EndElement:
+        case QXmlStreamReader::Invalid:
+            return false;
+        default:
+            break;
+        }
+    }
+}
+
+void FastInfosetStreamReader::skipCurrentElement()
+{
+    int depth = 1;
+    while (depth > 0) {
+        switch (readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Invalid:
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+QXmlStreamReader::TokenType FastInfosetStreamReader::tokenType() const
+{
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    return d->device() ? QXmlStreamReader::TokenType(d->m_token) : QXmlStreamReader::Invalid;
+}
+
+QString FastInfosetStreamReader::tokenString() const
+{
+    return QLatin1String(tokenNames[tokenType()]);
+}
+
+void FastInfosetStreamReader::setNamespaceProcessing(bool) { }
+
+bool FastInfosetStreamReader::namespaceProcessing() const
+{
+    return true;
+}
+
+bool FastInfosetStreamReader::isWhitespace() const
+{
+    if (tokenType() != QXmlStreamReader::Characters)
+        return false;
+    const QStringView t = text();
+    for (QChar c : t) {
+        if (!XmlCharacterClasses::isSpace(c.unicode()))
+            return false;
+    }
+    return tokenType() == QXmlStreamReader::Characters;
+}
+
+bool FastInfosetStreamReader::isCDATA() const
+{
+    return tokenType() == QXmlStreamReader::Characters && vln_d_func()->m_cdata;
+}
+
+bool FastInfosetStreamReader::isStandaloneDocument() const
+{
+    return vln_d_func()->m_standalone;
+}
+
+QStringView FastInfosetStreamReader::documentVersion() const
+{
+    return vln_d_func()->m_documentVersion;
+}
+
+QStringView FastInfosetStreamReader::documentEncoding() const
+{
+    return vln_d_func()->m_documentEncoding;
+}
+
+qint64 FastInfosetStreamReader::lineNumber() const
+{
+    return 0;
+}
+
+qint64 FastInfosetStreamReader::columnNumber() const
+{
+    return 0;
+}
+
+qint64 FastInfosetStreamReader::characterOffset() const
+{
+    return 0;
+}
+
+QXmlStreamAttributes FastInfosetStreamReader::attributes() const
+{
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (!d->device())
+        return QXmlStreamAttributes();
+    return captured(d, QXmlStreamAttributes(), [](FastInfosetStreamReaderPrivate *d) {
+        if (d->m_token != QXmlStreamReader::StartElement)
+            vln_fiThrow<FastInfosetIllegalStateError>("Method getAttributeValue() called in invalid state.");
+        QXmlStreamAttributes list;
+        list.reserve(d->m_attributeCount);
+        for (int i = 0; i < d->m_attributeCount; ++i) {
+            const FastInfosetQName *name = d->m_attributeNames.at(i);
+            list.append(QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(),
+                                            vln_fiVariantToText(d->m_attributeValues.at(i))));
+        }
+        return list;
+    });
+}
+
+bool FastInfosetStreamReader::hasAttribute(const QString &qualifiedName) const
+{
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (!d->device())
+        return false;
+    return captured(d, false, [&](FastInfosetStreamReaderPrivate *d) {
+        if (d->m_token != QXmlStreamReader::StartElement)
+            vln_fiThrow<FastInfosetIllegalStateError>("Method getAttributeValue() called in invalid state.");
+        if (qualifiedName.isEmpty())
+            vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
+        return d->findAttributeByQualifiedName(qualifiedName) >= 0;
+    });
+}
+
+bool FastInfosetStreamReader::hasAttribute(const QString &namespaceUri, const QString &name) const
+{
+    if (namespaceUri.isEmpty())
+        return hasAttribute(name);
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (!d->device())
+        return false;
+    return captured(d, false, [&](FastInfosetStreamReaderPrivate *d) {
+        if (d->m_token != QXmlStreamReader::StartElement)
+            vln_fiThrow<FastInfosetIllegalStateError>("Method getAttributeValue() called in invalid state.");
+        if (name.isEmpty())
+            vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
+        return d->findAttribute(namespaceUri, name) >= 0;
+    });
+}
+
+QVariant FastInfosetStreamReader::attributeValue(const QString &qualifiedName) const
+{
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (!d->device())
+        return QVariant(false);
+    return captured(d, QVariant(), [&](FastInfosetStreamReaderPrivate *d) {
+        if (d->m_token != QXmlStreamReader::StartElement)
+            vln_fiThrow<FastInfosetIllegalStateError>("Method getAttributeValue() called in invalid state.");
+        if (qualifiedName.isEmpty())
+            vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
+        const int i = d->findAttributeByQualifiedName(qualifiedName);
+        return i >= 0 ? d->m_attributeValues.at(i) : QVariant();
+    });
+}
+
+QVariant FastInfosetStreamReader::attributeValue(const QString &namespaceUri, const QString &name) const
+{
+    if (namespaceUri.isEmpty())
+        return attributeValue(name);
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (!d->device())
+        return QVariant(false);
+    return captured(d, QVariant(), [&](FastInfosetStreamReaderPrivate *d) {
+        if (d->m_token != QXmlStreamReader::StartElement)
+            vln_fiThrow<FastInfosetIllegalStateError>("Method getAttributeValue() called in invalid state.");
+        if (name.isEmpty())
+            vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
+        const int i = d->findAttribute(namespaceUri, name);
+        return i >= 0 ? d->m_attributeValues.at(i) : QVariant();
+    });
+}
+
+QStringView FastInfosetStreamReader::name() const
+{
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    switch (tokenType()) {
+    case QXmlStreamReader::StartElement:
+    case QXmlStreamReader::EndElement:
+        return d->m_currentName->localName();
+    case QXmlStreamReader::StartDocument:
+        return nodeName(0);
+    case QXmlStreamReader::Characters:
+        return nodeName(d->m_cdata ? 1 : 2);
+    case QXmlStreamReader::Comment:
+        return nodeName(3);
+    case QXmlStreamReader::DTD:
+        return nodeName(4);
+    case QXmlStreamReader::ProcessingInstruction:
+        return d->m_piTarget;
+    default:
+        return QStringView();
+    }
+}
+
+QStringView FastInfosetStreamReader::namespaceUri() const
+{
+    const QXmlStreamReader::TokenType t = tokenType();
+    if (t == QXmlStreamReader::StartElement || t == QXmlStreamReader::EndElement)
+        return vln_d_func()->m_currentName->namespaceName();
+    return QStringView();
+}
+
+QStringView FastInfosetStreamReader::qualifiedName() const
+{
+    const QXmlStreamReader::TokenType t = tokenType();
+    if (t == QXmlStreamReader::StartElement || t == QXmlStreamReader::EndElement)
+        return vln_d_func()->m_currentName->qualifiedName();
+    return name();
+}
+
+QStringView FastInfosetStreamReader::prefix() const
+{
+    const QXmlStreamReader::TokenType t = tokenType();
+    if (t == QXmlStreamReader::StartElement || t == QXmlStreamReader::EndElement)
+        return vln_d_func()->m_currentName->prefix();
+    return QStringView();
+}
+
+QStringView FastInfosetStreamReader::processingInstructionTarget() const
+{
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (!d->device())
+        return QStringView();
+    return captured(d, QStringView(), [](FastInfosetStreamReaderPrivate *d) {
+        if (d->m_token != QXmlStreamReader::ProcessingInstruction)
+            vln_fiThrow<FastInfosetIllegalStateError>("Method get PI target called in invalid state.");
+        return QStringView(d->m_piTarget);
+    });
+}
+
+QStringView FastInfosetStreamReader::processingInstructionData() const
+{
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (!d->device())
+        return QStringView();
+    return captured(d, QStringView(), [](FastInfosetStreamReaderPrivate *d) {
+        if (d->m_token != QXmlStreamReader::ProcessingInstruction)
+            vln_fiThrow<FastInfosetIllegalStateError>("Method get PI data called in invalid state.");
+        return QStringView(d->m_piData);
+    });
+}
+
+QStringView FastInfosetStreamReader::text() const
+{
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (!d->device())
+        return QStringView();
+    return captured(d, QStringView(), [](FastInfosetStreamReaderPrivate *d) {
+        switch (d->m_token) {
+        case QXmlStreamReader::Characters:
+            d->convertDeferred();
+            return d->m_textView;
+        case QXmlStreamReader::Comment:
+            return QStringView(d->m_comment);
+        case QXmlStreamReader::ProcessingInstruction:
+            return QStringView(d->m_piData);
+        case QXmlStreamReader::StartElement:
+        case QXmlStreamReader::EndElement:
+            return QStringView(d->m_text);
+        default:
+            return QStringView();
+        }
+    });
+}
+
+QXmlStreamNamespaceDeclarations FastInfosetStreamReader::namespaceDeclarations() const
+{
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (!d->device())
+        return QXmlStreamNamespaceDeclarations();
+    return captured(d, QXmlStreamNamespaceDeclarations(), [](FastInfosetStreamReaderPrivate *d) {
+        if (d->m_token != QXmlStreamReader::StartElement && d->m_token != QXmlStreamReader::EndElement)
+            vln_fiThrow<FastInfosetIllegalStateError>("Method getNamespaceCount() called in invalid state.");
+        QXmlStreamNamespaceDeclarations list;
+        for (int i = d->m_currentFirstDeclaration; i < d->m_currentEndDeclaration; ++i)
+            list.append(QXmlStreamNamespaceDeclaration(d->m_declarationPrefixes.at(i),
+                                                       d->m_declarationNamespaces.at(i)));
+        return list;
+    });
+}
+
+QXmlStreamNotationDeclarations FastInfosetStreamReader::notationDeclarations() const
+{
+    return QXmlStreamNotationDeclarations();
+}
+
+QXmlStreamEntityDeclarations FastInfosetStreamReader::entityDeclarations() const
+{
+    return QXmlStreamEntityDeclarations();
+}
+
+QStringView FastInfosetStreamReader::dtdName() const
+{
+    return QStringView();
+}
+
+QStringView FastInfosetStreamReader::dtdPublicId() const
+{
+    return tokenType() == QXmlStreamReader::DTD ? QStringView(vln_d_func()->m_dtdPublicId) : QStringView();
+}
+
+QStringView FastInfosetStreamReader::dtdSystemId() const
+{
+    return tokenType() == QXmlStreamReader::DTD ? QStringView(vln_d_func()->m_dtdSystemId) : QStringView();
+}
+
+int FastInfosetStreamReader::entityExpansionLimit() const
+{
+    return -1;
+}
+
+void FastInfosetStreamReader::setEntityExpansionLimit(int) { }
+
+QString FastInfosetStreamReader::errorString() const
+{
+    return vln_d_func()->m_errorMessage;
+}
+
+bool FastInfosetStreamReader::hasError() const
+{
+    return vln_d_func()->m_errorCode != 0;
+}
+
+int FastInfosetStreamReader::error() const
+{
+    return vln_d_func()->m_errorCode;
+}
+
+bool FastInfosetStreamReader::isStartDocument() const
+{
+    return tokenType() == QXmlStreamReader::StartDocument;
+}
+
+bool FastInfosetStreamReader::isEndDocument() const
+{
+    return tokenType() == QXmlStreamReader::EndDocument;
+}
+
+bool FastInfosetStreamReader::isStartElement() const
+{
+    return tokenType() == QXmlStreamReader::StartElement;
+}
+
+bool FastInfosetStreamReader::isEndElement() const
+{
+    return tokenType() == QXmlStreamReader::EndElement;
+}
+
+bool FastInfosetStreamReader::isCharacters() const
+{
+    return tokenType() == QXmlStreamReader::Characters;
+}
+
+bool FastInfosetStreamReader::isComment() const
+{
+    return tokenType() == QXmlStreamReader::Comment;
+}
+
+bool FastInfosetStreamReader::isDTD() const
+{
+    return tokenType() == QXmlStreamReader::DTD;
+}
+
+bool FastInfosetStreamReader::isEntityReference() const
+{
+    return tokenType() == QXmlStreamReader::EntityReference;
+}
+
+bool FastInfosetStreamReader::isProcessingInstruction() const
+{
+    return tokenType() == QXmlStreamReader::ProcessingInstruction;
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,96 @@
+#ifndef VORLIN_FASTINFOSETSTREAMREADER_P_H
+#define VORLIN_FASTINFOSETSTREAMREADER_P_H
+
+#include "reader/FastInfosetDecoder_p.h"
+#include "reader/FastInfosetStreamReader.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QVariant>
+#include <memory>
+#include <vector>
+
+VORLIN_BEGIN_NAMESPACE
+
+class VORLIN_FASTINFOSET_EXPORT FastInfosetStreamReaderPrivate : public FastInfosetDecoder
+{
+public:
+    VORLIN_DECLARE_PUBLIC(FastInfosetStreamReader)
+    FastInfosetStreamReaderPrivate(FastInfosetStreamReader *q, QIODevice *device, bool ownsDevice);
+    ~FastInfosetStreamReaderPrivate() override;
+
+    struct ElementEntry
+    {
+        FastInfosetQName *name;
+        int firstDeclaration;
+        int endDeclaration;
+    };
+
+    int step();
+    void forgetCurrent();
+    void readHeader();
+    void readComponents();
+    void readInitialVocabulary();
+    void readChild();
+    void readElement(quint8 octet);
+    FastInfosetQName *readLiteralName(quint8 bits, bool element);
+    void readNamespaceAttribute(quint8 octet);
+    void readAttributes();
+    void readCharacterChunk(quint8 octet);
+    void readDocumentType(quint8 octet);
+    void readProcessingInstruction();
+    void readComment();
+    void readEntityReference(quint8 octet);
+    void terminate(bool doubleTerminator);
+    void undoDeclarations(const ElementEntry &entry);
+    void popElement();
+    QString convertAlgorithmData(int number, const QByteArray &octets, bool base64Follows);
+    void convertDeferred();
+    QVariant decodeAttributeAlgorithm(int number);
+    void ensureCharactersConverted() const;
+
+    int findAttribute(const QString &namespaceName, const QString &localName) const;
+    int findAttributeByQualifiedName(const QString &qualifiedName) const;
+    void setError(const FastInfosetException &e);
+
+    FastInfosetStreamReader *vln_q_ptr;
+    int m_state = -1;
+    int m_token = QXmlStreamReader::NoToken;
+    std::vector<ElementEntry> m_elements;
+    QList<QString> m_declarationPrefixes;
+    QList<QString> m_declarationNamespaces;
+    QList<int> m_declarationPrefixIndices;
+    int m_declarationCount = 0;
+    int m_currentFirstDeclaration = 0;
+    int m_currentEndDeclaration = 0;
+    FastInfosetQName *m_currentName = nullptr;
+    std::vector<std::unique_ptr<FastInfosetQName>> m_overflowNames;
+    int m_attributeCount = 0;
+    QList<FastInfosetQName *> m_attributeNames;
+    QList<QVariant> m_attributeValues;
+    QHash<QString, int> m_attributeIndex;
+    bool m_attributesToClear = false;
+    QString m_text;
+    QStringView m_textView;
+    QByteArray m_deferred;
+    int m_deferredAlgorithm = -1;
+    QString m_deferredUri;
+    QByteArray m_base64Carry;
+    bool m_cdata = false;
+    bool m_dtdSeen = false;
+    QString m_dtdSystemId;
+    QString m_dtdPublicId;
+    QString m_piTarget;
+    QString m_piData;
+    QString m_comment;
+    QString m_documentEncoding;
+    QString m_documentVersion;
+    bool m_standalone = false;
+    bool m_terminatorCarried = false;
+    int m_errorCode = 0;
+    QString m_errorMessage;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_FASTINFOSETSTREAMREADER_P_H

@@ -1,0 +1,91 @@
+#ifndef VORLIN_FASTINFOSETSTREAMWRITER_P_H
+#define VORLIN_FASTINFOSETSTREAMWRITER_P_H
+
+#include "writer/FastInfosetEncoder_p.h"
+#include "writer/FastInfosetStreamWriter.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QStringList>
+
+VORLIN_BEGIN_NAMESPACE
+
+// Namespace bindings in scope while writing, innermost last.
+class VORLIN_FASTINFOSET_EXPORT NamespaceScopeStack
+{
+public:
+    NamespaceScopeStack();
+
+    void declare(const QString &prefix, const QString &namespaceName);
+    void pushContext();
+    void popContext();
+    QString namespaceForPrefix(const QString &prefix) const;
+    QString prefixForNamespace(const QString &namespaceName) const;
+    QString nonDefaultPrefixForNamespace(const QString &namespaceName) const;
+    int bindingCount() const { return m_bindingCount; }
+    int contextCount() const { return m_contextCount; }
+
+private:
+    bool reboundAfter(const QString &prefix, int position) const;
+
+    QStringList m_prefixes;
+    QStringList m_namespaces;
+    int m_bindingCount = 0;
+    QList<int> m_contextStarts;
+    int m_contextCount = 0;
+    int m_currentContextStart = 0;
+};
+
+struct PendingAttribute
+{
+    QString prefix;
+    QString localName;
+    QString namespaceName;
+    QVariant value;
+    int algorithm;
+};
+
+class VORLIN_FASTINFOSET_EXPORT FastInfosetStreamWriterPrivate : public FastInfosetEncoder
+{
+public:
+    VORLIN_DECLARE_PUBLIC(FastInfosetStreamWriter)
+    FastInfosetStreamWriterPrivate(FastInfosetStreamWriter *q, QIODevice *device, bool ownsDevice);
+    ~FastInfosetStreamWriterPrivate() override;
+
+    void startElement(const QString &prefix, const QString &localName, const QString &namespaceName, bool empty,
+                      bool resolvePrefix = false);
+    void declareNamespace(const QString &prefix, const QString &namespaceName);
+    void finishStartTag(bool flush);
+    void endElement();
+    void addAttribute(const QString &prefix, const QString &namespaceName, const QString &localName,
+                      const QVariant &value, int algorithm);
+    void bindPrefix(const QString &prefix, const QString &namespaceName);
+    void declareFor(const QString &prefix, const QString &namespaceName);
+    void encodedCharacters(const QString &text, int algorithm);
+    void attributeByQualifiedName(const QString &qualifiedName, const QVariant &value, int algorithm);
+    void attributeByNamespace(const QString &namespaceName, const QString &name, const QVariant &value,
+                              int algorithm);
+    void setError(int code, const QString &message);
+
+    static void splitName(const QString &qualifiedName, QString &prefix, QString &localName);
+    static int algorithmFor(const QVariant &value);
+
+    FastInfosetStreamWriter *vln_q_ptr;
+    QString m_localName;
+    QString m_namespaceName;
+    QString m_prefix;
+    bool m_inStartTag = false;
+    bool m_emptyElement = false;
+    QList<PendingAttribute> m_pendingAttributes;
+    QList<QPair<QString, QString>> m_pendingDeclarations;
+    QList<QPair<QString, QString>> m_deferredBindings;
+    QByteArray m_scopeFlags;
+    int m_depth = -1;
+    NamespaceScopeStack *m_scopes;
+    QString m_errorMessage;
+    int m_errorCode = 0;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_FASTINFOSETSTREAMWRITER_P_H
