@@ -278,14 +278,17 @@ public:
     }
     void layoutPoints() override
     {
-        // Bars share the view: series k of n takes band k; point i takes slot i.
+        // Bars share the view: point i of series k of ns takes slot i * ns + k.
         const QRect area = viewItem()->boundingRect();
+        const QList<GraphicsItem *> &all = viewItem()->seriesItem()->childItems();
+        const int ns = qMax(1, int(all.size()));
+        const int k = qMax(0, int(all.indexOf(this)));
         const int n = qMax(1, int(pointsItem()->count()));
-        const int w = qMax(1, area.width() / n);
+        const int w = qMax(5, area.width() / (n * ns));
         for (int i = 0; i < pointsItem()->count(); ++i) {
             auto *item = static_cast<TestPointItem *>(pointsItem()->at(i));
             const int h = int(qBound(0.0, item->value(), 100.0) * area.height() / 100.0);
-            item->rect = QRect(area.left() + i * w + 2, area.bottom() - h + 1, w - 4, h);
+            item->rect = QRect(area.left() + (i * ns + k) * w + 2, area.bottom() - h + 1, w - 4, h);
         }
     }
     void drawLegendMarker(QPainter *painter, const QRect &r) override { painter->fillRect(r, baseColor()); }
