@@ -11,6 +11,7 @@ class tst_DPI : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
     void cleanup();
     void designScaling_data();
     void designScaling();
@@ -25,6 +26,12 @@ private slots:
     void screenHelpers();
     void textAdvance();
 };
+
+void tst_DPI::init()
+{
+    // QTEST_MAIN pins 96 DPI; the DPI seam needs the screen's DPI to count.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+}
 
 void tst_DPI::cleanup()
 {

@@ -280,8 +280,11 @@ void CommonStyle::unpolish(QApplication *app)
 
     d->setFlag(CommonStylePrivate::ApplyingFonts, true);
     // A palette the program set itself stays; so do class fonts and palettes we did not install.
-    if (!QApplication::testAttribute(Qt::AA_SetPalette))
+    if (!QApplication::testAttribute(Qt::AA_SetPalette)) {
         QApplication::setPalette(QStyle::standardPalette());
+        // that palette is ours, not the program's
+        QApplication::setAttribute(Qt::AA_SetPalette, false);
+    }
     const QMap<QString, QFont> fonts = d->getFontList();
     for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
         QApplication::setFont(QFont(), it.key().toLatin1().constData());

@@ -1,6 +1,7 @@
 #include "style/CommonStyle.h"
 #include "style/CommonStyle_p.h"
 #include "style/StyleHelper.h"
+#include "fonts/SegoeMDL2Font.h"
 #include "dpi/DPIHelper.h"
 #include "dpi/DPIHelper_p.h"
 
@@ -216,42 +217,42 @@ void CommonStylePrivate::drawLineDPI(QPainter *p, const QRectF &r, bool left, bo
         p->drawLine(QPointF(x + hw, y + h - hw), QPointF(x + w + hw, y + h - hw));
 }
 
-// Glyph of the icon font for a standard pixmap id, 0 for none.
-int vln_standardGlyph(uint sp)
+// Glyph of the icon font for a standard pixmap id, NoSymbol for none.
+static SegoeMDL2Font::IconSymbol standardGlyph(uint sp)
 {
     switch (sp) {
     case QStyle::SP_TitleBarMinButton:
     case QStyle::SP_TitleBarUnshadeButton:
-        return 208;
+        return SegoeMDL2Font::ChromeMinimize;
     case QStyle::SP_TitleBarMaxButton:
-        return 206;
+        return SegoeMDL2Font::ChromeMaximize;
     case QStyle::SP_TitleBarCloseButton:
-        return 202;
+        return SegoeMDL2Font::ChromeClose;
     case QStyle::SP_TitleBarNormalButton:
     case QStyle::SP_TitleBarShadeButton:
-        return 210;
+        return SegoeMDL2Font::ChromeRestore;
     case QStyle::SP_TitleBarContextHelpButton:
-        return 488;
+        return SegoeMDL2Font::Help;
     case QStyle::SP_ArrowDown:
-        return 176;
+        return SegoeMDL2Font::ChevronDown;
     case CommonStyle::SP_DockAutoHidePin:
-        return 820;
+        return SegoeMDL2Font::Pin;
     case QStyle::SP_CustomBase + 8:
-        return 821;
+        return SegoeMDL2Font::IconSymbol(821);
     case CommonStyle::SP_DockAutoHidePinned:
-        return 822;
+        return SegoeMDL2Font::Pinned;
     case QStyle::SP_CustomBase + 10:
-        return 823;
+        return SegoeMDL2Font::IconSymbol(823);
     case CommonStyle::SP_NavigationBack:
-        return 196;
+        return SegoeMDL2Font::ChromeBack;
     default:
         break;
     }
-    return 0;
+    return SegoeMDL2Font::NoSymbol;
 }
 
 // Size of a glyph pixmap without an option: 9, 11, 13 or 18 by the DPI.
-QSize vln_standardGlyphSize(const QStyleOption *opt, const QWidget *w)
+static QSize vln_standardGlyphSize(const QStyleOption *opt, const QWidget *w)
 {
     if (opt && opt->rect.width() >= 0 && opt->rect.height() >= 0)
         return opt->rect.size();
@@ -263,7 +264,7 @@ QSize vln_standardGlyphSize(const QStyleOption *opt, const QWidget *w)
     return QSize(side, side);
 }
 
-QColor vln_standardGlyphColor(const QStyleOption *opt)
+static QColor vln_standardGlyphColor(const QStyleOption *opt)
 {
     if (!opt)
         return QColor(Qt::black);
@@ -274,11 +275,10 @@ QColor vln_standardGlyphColor(const QStyleOption *opt)
 QPixmap CommonStylePrivate::standardGlyphPixmap(
         QStyle::StandardPixmap sp, const QStyleOption *opt, const QWidget *w) const
 {
-    Q_UNUSED(sp);
-    Q_UNUSED(opt);
-    Q_UNUSED(w);
-    // The icon font arrives with the common widgets; until then there is no glyph.
-    return QPixmap();
+    const SegoeMDL2Font::IconSymbol glyph = standardGlyph(uint(sp));
+    if (glyph == SegoeMDL2Font::NoSymbol)
+        return QPixmap();
+    return SegoeMDL2Font::pixmap(glyph, vln_standardGlyphSize(opt, w), vln_standardGlyphColor(opt));
 }
 
 // -- routines of the default drawing -------------------------------------------------------------------

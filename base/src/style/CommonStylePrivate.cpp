@@ -1,5 +1,7 @@
 #include "style/CommonStyle_p.h"
 #include "style/StyleHelper.h"
+#include "fonts/FluentIcons.h"
+#include "fonts/SegoeMDL2Font.h"
 #include "style/VorlinAnimation_p.h"
 #include "dpi/DPIHelper.h"
 #include "dpi/DPIHelper_p.h"
@@ -33,6 +35,11 @@ CommonStylePrivate::~CommonStylePrivate()
 void CommonStylePrivate::init()
 {
     vln_initBaseResources();
+    {
+        // Registers the icon fonts before any drawing needs their glyphs.
+        const SegoeMDL2Font segoe;
+        const FluentIconsRegular fluent;
+    }
     if (vln_q_ptr)
         vln_q_ptr->setProperty("vln_win32_glow", QVariant::fromValue<uint>(2));
     if (isVorlinStyle())
