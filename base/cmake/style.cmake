@@ -1,5 +1,6 @@
 # Style engine core: tests of the common style, its configuration and the DPI helpers.
 if(VORLIN_BUILD_TESTS)
     vorlin_add_test(tst_style SOURCES tests/tst_style.cpp LIBS Vorlin::Base)
+    vorlin_add_test(tst_style_config SOURCES tests/tst_style_config.cpp LIBS Vorlin::Base)
     vorlin_add_test(tst_dpi SOURCES tests/tst_dpi.cpp LIBS Vorlin::Base)
 endif()
