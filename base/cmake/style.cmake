@@ -2,5 +2,6 @@
 if(VORLIN_BUILD_TESTS)
     vorlin_add_test(tst_style SOURCES tests/tst_style.cpp LIBS Vorlin::Base)
     vorlin_add_test(tst_style_config SOURCES tests/tst_style_config.cpp LIBS Vorlin::Base)
+    vorlin_add_test(tst_style_options SOURCES tests/tst_style_options.cpp LIBS Vorlin::Base)
     vorlin_add_test(tst_dpi SOURCES tests/tst_dpi.cpp LIBS Vorlin::Base)
 endif()

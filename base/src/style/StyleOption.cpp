@@ -7,11 +7,15 @@ StyleOptionWindowTitleBar::StyleOptionWindowTitleBar()
       titleBarRect(0, 0, 0, 0), windowSize(-1, -1)
 { }
 
+// Qt's option copies reset version and type to their own; ours carry the source's.
 StyleOptionWindowTitleBar::StyleOptionWindowTitleBar(const StyleOptionWindowTitleBar &other)
     : QStyleOptionTitleBar(other), frameMargins(other.frameMargins),
       extendViewIntoTitleBar(other.extendViewIntoTitleBar), darkMode(other.darkMode), titleBarRect(other.titleBarRect),
       windowSize(other.windowSize)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 StyleOptionWindowFrame::StyleOptionWindowFrame()
     : QStyleOptionFrame(Version), frameMargins(0, 0, 0, 0), windowRect(0, 0, 0, 0)
@@ -19,7 +23,10 @@ StyleOptionWindowFrame::StyleOptionWindowFrame()
 
 StyleOptionWindowFrame::StyleOptionWindowFrame(const StyleOptionWindowFrame &other)
     : QStyleOptionFrame(other), frameMargins(other.frameMargins), windowRect(other.windowRect)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 BackstageButtonStyleOption::BackstageButtonStyleOption()
     : QStyleOptionToolButton(Version), tabStyle(false), document(nullptr)
@@ -27,13 +34,19 @@ BackstageButtonStyleOption::BackstageButtonStyleOption()
 
 BackstageButtonStyleOption::BackstageButtonStyleOption(const BackstageButtonStyleOption &other)
     : QStyleOptionToolButton(other), tabStyle(other.tabStyle), document(other.document)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 RibbonBackstageStyleOption::RibbonBackstageStyleOption() : QStyleOption(Version, Type), menuWidth(-1) { }
 
 RibbonBackstageStyleOption::RibbonBackstageStyleOption(const RibbonBackstageStyleOption &other)
     : QStyleOption(other), menuWidth(other.menuWidth)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 RibbonStyleOption::RibbonStyleOption()
     : QStyleOption(Version, Type), titleBarHeight(0), minimized(false), backstageVisible(false), tabBarPosition(1),
@@ -45,20 +58,29 @@ RibbonStyleOption::RibbonStyleOption(const RibbonStyleOption &other)
       titleBarHeight(other.titleBarHeight), minimized(other.minimized), backstageVisible(other.backstageVisible),
       tabBarPosition(other.tabBarPosition), quickAccessBarPosition(other.quickAccessBarPosition),
       contextColor(other.contextColor)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 RibbonSystemButtonStyleOption::RibbonSystemButtonStyleOption() : QStyleOptionToolButton(Version) { }
 
 RibbonSystemButtonStyleOption::RibbonSystemButtonStyleOption(const RibbonSystemButtonStyleOption &other)
     : QStyleOptionToolButton(other)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 TitleBarStyleOption::TitleBarStyleOption() : QStyleOptionTitleBar(Version), backstageVisible(false), alignment(0) { }
 
 TitleBarStyleOption::TitleBarStyleOption(const TitleBarStyleOption &other)
     : QStyleOptionTitleBar(other), captionRect(other.captionRect), backstageVisible(other.backstageVisible),
       alignment(other.alignment), contextualAreaRect(other.contextualAreaRect), font(other.font)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 CaptionButtonStyleOption::CaptionButtonStyleOption() : QStyleOptionToolButton(Version) { }
 
@@ -66,11 +88,18 @@ RibbonQuickAccessBarStyleOption::RibbonQuickAccessBarStyleOption() : QStyleOptio
 
 RibbonQuickAccessBarStyleOption::RibbonQuickAccessBarStyleOption(const RibbonQuickAccessBarStyleOption &other)
     : QStyleOptionToolBar(other)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 TextStyleOption::TextStyleOption() : QStyleOption(Version, Type) { }
 
-TextStyleOption::TextStyleOption(const TextStyleOption &other) : QStyleOption(other), text(other.text) { }
+TextStyleOption::TextStyleOption(const TextStyleOption &other) : QStyleOption(other), text(other.text)
+{
+    version = other.version;
+    type = other.type;
+}
 
 RibbonGroupStyleOption::RibbonGroupStyleOption()
     : QStyleOption(Version, Type), optionButtonWidth(0), captionHeight(0), iconSize(32, 32),
@@ -81,7 +110,10 @@ RibbonGroupStyleOption::RibbonGroupStyleOption(const RibbonGroupStyleOption &oth
     : QStyleOption(other), optionButtonWidth(other.optionButtonWidth), captionHeight(other.captionHeight),
       text(other.text), icon(other.icon), iconSize(other.iconSize), textAlignment(other.textAlignment),
       textElideMode(other.textElideMode), contextColor(other.contextColor)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 RibbonSystemMenuStyleOption::RibbonSystemMenuStyleOption()
     : QStyleOption(Version, Type), previewVisible(false), itemsWidth(0), menuHeight(0), frameMargins(0, 0, 0, 0)
@@ -90,19 +122,28 @@ RibbonSystemMenuStyleOption::RibbonSystemMenuStyleOption()
 RibbonSystemMenuStyleOption::RibbonSystemMenuStyleOption(const RibbonSystemMenuStyleOption &other)
     : QStyleOption(other), previewVisible(other.previewVisible), itemsWidth(other.itemsWidth),
       menuHeight(other.menuHeight), frameMargins(other.frameMargins)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 RibbonSystemPageOption::RibbonSystemPageOption() : QStyleOption(Version, Type) { }
 
 RibbonSystemPageOption::RibbonSystemPageOption(const RibbonSystemPageOption &other)
     : QStyleOption(other), text(other.text), captionRect(other.captionRect)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 RibbonContextualTabOption::RibbonContextualTabOption() : QStyleOption(Version, Type) { }
 
 RibbonContextualTabOption::RibbonContextualTabOption(const RibbonContextualTabOption &other)
     : QStyleOption(other), text(other.text), font(other.font), color(other.color), textColor(other.textColor)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 RibbonGalleryItemStyleOption::RibbonGalleryItemStyleOption()
     : QStyleOption(Version, Type), separator(false), margins(0, 0, 0, 0), textHeight(0)
@@ -111,31 +152,46 @@ RibbonGalleryItemStyleOption::RibbonGalleryItemStyleOption()
 RibbonGalleryItemStyleOption::RibbonGalleryItemStyleOption(const RibbonGalleryItemStyleOption &other)
     : QStyleOption(other), separator(other.separator), margins(other.margins), textHeight(other.textHeight),
       caption(other.caption), icon(other.icon)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 StyleOptionMenuScrollItem::StyleOptionMenuScrollItem() : QStyleOptionMenuItem(Version) { }
 
 StyleOptionMenuScrollItem::StyleOptionMenuScrollItem(const StyleOptionMenuScrollItem &other)
     : QStyleOptionMenuItem(other), toolTip(other.toolTip)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 AutoHideWindowStyleOption::AutoHideWindowStyleOption() : QStyleOption(Version, Type), position(1) { }
 
 AutoHideWindowStyleOption::AutoHideWindowStyleOption(const AutoHideWindowStyleOption &other)
     : QStyleOption(other), position(other.position)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 DockTitleBarStyleOption::DockTitleBarStyleOption() : QStyleOptionDockWidget(Version), buttonsSize(-1, -1) { }
 
 DockTitleBarStyleOption::DockTitleBarStyleOption(const DockTitleBarStyleOption &other)
     : QStyleOptionDockWidget(other), icon(other.icon), gripRect(other.gripRect), buttonsSize(other.buttonsSize)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 DockMarkerStyleOption::DockMarkerStyleOption() : QStyleOptionComplex(Version, Type), guideType(0) { }
 
 DockMarkerStyleOption::DockMarkerStyleOption(const DockMarkerStyleOption &other)
     : QStyleOptionComplex(other), guideType(other.guideType)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 DockPhantomStyleOption::DockPhantomStyleOption()
     : QStyleOption(Version, Type), translucent(false), tabPosition(1), frameWidth(7)
@@ -144,7 +200,10 @@ DockPhantomStyleOption::DockPhantomStyleOption()
 DockPhantomStyleOption::DockPhantomStyleOption(const DockPhantomStyleOption &other)
     : QStyleOption(other), translucent(other.translucent), tabPosition(other.tabPosition), frameWidth(other.frameWidth),
       tabRect(other.tabRect)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 ToggleSwitchStyleOption::ToggleSwitchStyleOption()
     : QStyleOptionButton(Version), animated(false), switchSize(-1, -1), orientation(1), textAlignment(1), parts(0),
@@ -155,7 +214,10 @@ ToggleSwitchStyleOption::ToggleSwitchStyleOption(const ToggleSwitchStyleOption &
     : QStyleOptionButton(other), animated(other.animated), switchSize(other.switchSize), orientation(other.orientation),
       textAlignment(other.textAlignment), parts(other.parts), shape(other.shape), position(other.position),
       disabledOpacity(other.disabledOpacity), stateText(other.stateText)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 StyleOptionTab::StyleOptionTab() : QStyleOptionTab(Version), closeButtonState(0) { }
 
@@ -169,7 +231,10 @@ RibbonOptionHeaderStyleOption::RibbonOptionHeaderStyleOption(const RibbonOptionH
     : StyleOptionTab(other), firstTab(other.firstTab), lastTab(other.lastTab), minimized(other.minimized),
       firstTabRect(other.firstTabRect), lastTabRect(other.lastTabRect), contextColor(other.contextColor),
       textAlignment(other.textAlignment)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 RibbonOptionHeaderStyleOption::RibbonOptionHeaderStyleOption(const StyleOptionTab &other)
     : StyleOptionTab(other), firstTab(false), lastTab(false), minimized(false), textAlignment(0)
@@ -181,7 +246,10 @@ StyleOptionPopupTitleBar::StyleOptionPopupTitleBar() : QStyleOptionTitleBar(Vers
 
 StyleOptionPopupTitleBar::StyleOptionPopupTitleBar(const StyleOptionPopupTitleBar &other)
     : QStyleOptionTitleBar(other), pixmap(other.pixmap)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 GridHeaderStyleOption::GridHeaderStyleOption()
     : QStyleOptionComplex(Version, Type), section(-1), textAlignment(), iconSize(32, 32), iconAlignment(),
@@ -198,7 +266,10 @@ GridHeaderStyleOption::GridHeaderStyleOption(const GridHeaderStyleOption &other)
       sortIndicator(other.sortIndicator), filtered(other.filtered), orientation(other.orientation),
       textElideMode(other.textElideMode), zoomFactor(other.zoomFactor), textColor(other.textColor),
       overlayColor(other.overlayColor), document(other.document)
-{ }
+{
+    version = other.version;
+    type = other.type;
+}
 
 QStyleOptionHeaderV2 GridHeaderStyleOption::toHeaderOption() const
 {
