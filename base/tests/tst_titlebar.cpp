@@ -1,0 +1,665 @@
+#include <QtTest/QtTest>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QWizard>
+
+#include <VorlinBase/CommonStyle.h>
+#include <VorlinBase/StyleOption.h>
+#include <VorlinBase/WindowTitleBar.h>
+
+#include "material/BackstageWidget.h"
+#include "titlebar/WindowTitleBar_p.h"
+
+VORLIN_USE_NAMESPACE
+
+// A title-bar layout the tests can compute: buttons of 30 pixels from the right.
+class TestStyle : public QProxyStyle
+{
+public:
+    TestStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+
+    static int offsetOf(int sc, bool maximized)
+    {
+        switch (sc) {
+        case SC_TitleBarCloseButton: return 1;
+        case SC_TitleBarMaxButton: return maximized ? -1 : 2;
+        case SC_TitleBarNormalButton: return maximized ? 2 : -1;
+        case SC_TitleBarMinButton: return 3;
+        case SC_TitleBarContextHelpButton: return 4;
+        case CommonStyle::SC_TitleBarSettingsButton: return 5;
+        case CommonStyle::SC_TitleBarDarkModeButton: return 6;
+        default: return -1;
+        }
+    }
+
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex *opt, SubControl sc,
+                         const QWidget *w) const override
+    {
+        if (cc != CC_TitleBar)
+            return QProxyStyle::subControlRect(cc, opt, sc, w);
+        const QStyleOptionTitleBar *tb = qstyleoption_cast<const QStyleOptionTitleBar *>(opt);
+        const QRect r = opt->rect;
+        const bool maximized = tb && (tb->titleBarState & Qt::WindowMaximized);
+        const int n = offsetOf(sc, maximized);
+        if (n > 0)
+            return QRect(r.right() + 1 - 4 - 30 * n, 2, 30, qMax(0, r.height() - 4));
+        if (sc == SC_TitleBarSysMenu)
+            return QRect(4, 2, 20, qMax(0, r.height() - 4));
+        if (sc == int(CommonStyle::SC_TitleBarBackButton))
+            return QRect(24, 2, 20, qMax(0, r.height() - 4));
+        if (sc == SC_TitleBarLabel)
+            return QRect(44, 2, qMax(0, r.width() - 4 - 30 * 6 - 44), qMax(0, r.height() - 4));
+        return QRect();
+    }
+
+    SubControl hitTestComplexControl(ComplexControl cc, const QStyleOptionComplex *opt, const QPoint &pt,
+                                     const QWidget *w) const override
+    {
+        if (cc != CC_TitleBar)
+            return QProxyStyle::hitTestComplexControl(cc, opt, pt, w);
+        static const int order[] = {SC_TitleBarCloseButton,
+                                    SC_TitleBarMaxButton,
+                                    SC_TitleBarNormalButton,
+                                    SC_TitleBarMinButton,
+                                    SC_TitleBarContextHelpButton,
+                                    CommonStyle::SC_TitleBarSettingsButton,
+                                    CommonStyle::SC_TitleBarDarkModeButton,
+                                    CommonStyle::SC_TitleBarBackButton,
+                                    SC_TitleBarSysMenu,
+                                    SC_TitleBarLabel};
+        for (int sc : order) {
+            if ((opt->subControls & sc) && subControlRect(cc, opt, SubControl(sc), w).contains(pt))
+                return SubControl(sc);
+        }
+        return SC_None;
+    }
+
+    int pixelMetric(PixelMetric m, const QStyleOption *opt, const QWidget *w) const override
+    {
+        if (m == PM_TitleBarHeight)
+            return 30;
+        if (m == PM_MdiSubWindowFrameWidth)
+            return 4;
+        return QProxyStyle::pixelMetric(m, opt, w);
+    }
+};
+
+class PaintedWindow : public QWidget
+{
+public:
+    explicit PaintedWindow(QWidget *parent = nullptr) : QWidget(parent) { }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        ++paints;
+        QPainter p(this);
+        p.fillRect(rect(), Qt::red); // ignores the region on purpose
+    }
+};
+
+// A hosted widget that records what reaches it.
+class Recorder : public QWidget
+{
+public:
+    Recorder() { setFocusPolicy(Qt::StrongFocus); }
+    QList<QPoint> presses;
+    QList<int> keys;
+    QSize sizeHint() const override { return QSize(120, 20); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 200, 0));
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        presses.append(e->position().toPoint());
+        e->accept();
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        keys.append(e->key());
+        e->accept();
+    }
+};
+
+class tst_TitleBar : public QObject
+{
+    Q_OBJECT
+private:
+    TestStyle *m_style = nullptr;
+    QPointer<PaintedWindow> m_window;
+
+    PaintedWindow *makeWindow(Qt::WindowFlags flags = Qt::Window)
+    {
+        PaintedWindow *w = new PaintedWindow;
+        w->setWindowFlags(flags);
+        w->setStyle(m_style);
+        w->setWindowTitle(QStringLiteral("Title"));
+        w->setGeometry(100, 100, 400, 300);
+        m_window = w;
+        return w;
+    }
+    static WindowTitleBarPrivate *d(WindowTitleBar *tb) { return WindowTitleBarPrivate::get(tb); }
+    static QPoint centerOf(WindowTitleBar *tb, int sc) { return d(tb)->subControlRect(sc).toRect().center(); }
+    void showAndWait(QWidget *w)
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_style = new TestStyle; }
+    void cleanupTestCase() { delete m_style; }
+    void cleanup() { delete m_window.data(); }
+
+    void getAndFind()
+    {
+        QWidget *w = makeWindow();
+        QWidget child(w);
+        QVERIFY(!WindowTitleBar::find(w));
+        QVERIFY(!WindowTitleBar::find(nullptr));
+        QCOMPARE(w->findChildren<WindowTitleBar *>().size(), 0);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        QVERIFY(tb);
+        QCOMPARE(WindowTitleBar::get(w), tb);
+        QCOMPARE(WindowTitleBar::find(w), tb);
+        WindowTitleBar *inner = WindowTitleBar::get(&child);
+        QVERIFY(inner != tb);
+        QCOMPARE(WindowTitleBar::find(w), tb);
+        QCOMPARE(w->findChildren<WindowTitleBar *>(Qt::FindDirectChildrenOnly).size(), 1);
+    }
+
+    void defaults()
+    {
+        WindowTitleBar *tb = WindowTitleBar::get(makeWindow());
+        QVERIFY(!tb->isVisible());
+        QVERIFY(tb->isResizible());
+        QVERIFY(tb->styledFrame());
+        QVERIFY(!tb->extendViewIntoTitleBar());
+        QVERIFY(tb->isSysMenuButtonVisible());
+        QVERIFY(!tb->isSystemButtonVisible(WindowTitleBar::DarkModeButton));
+        QVERIFY(!tb->isDarkMode());
+        QVERIFY(tb->isQWizardSupports());
+        QCOMPARE(tb->backdropWindowEffect(), BackdropNone);
+        QVERIFY(!tb->backgroundColor().isValid());
+        QVERIFY(!tb->textColor().isValid());
+        QCOMPARE(tb->titleHeight(), -1);
+        QVERIFY(!tb->widget());
+    }
+
+    void contentsMarginsAppliedAndRestored()
+    {
+        PaintedWindow *w = makeWindow();
+        w->setContentsMargins(3, 4, 5, 6);
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->setBorderThickness(4);
+        tb->show();
+        QVERIFY(tb->isVisible());
+        QCOMPARE(tb->titleHeight(), 30);
+        QCOMPARE(tb->borderThickness(), 4);
+        QCOMPARE(w->contentsMargins(), QMargins(3 + 4, 4 + 30, 5 + 4, 6 + 4));
+        QCOMPARE(d(tb)->frameRegion(), QRegion(0, 0, 400, 300) - QRegion(4, 30, 392, 266));
+        tb->hide();
+        QVERIFY(!tb->isVisible());
+        QCOMPARE(w->contentsMargins(), QMargins(3, 4, 5, 6));
+        tb->setVisible(true);
+        QCOMPARE(w->contentsMargins(), QMargins(7, 34, 9, 10));
+        tb->removeAndDelete();
+        QVERIFY(!WindowTitleBar::find(w));
+        QCOMPARE(w->contentsMargins(), QMargins(3, 4, 5, 6));
+    }
+
+    void frameInstalledWhenNativeWindowAppears()
+    {
+        PaintedWindow *w = makeWindow();
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show(); // no native window yet: only marked
+        QCOMPARE(w->contentsMargins(), QMargins());
+        showAndWait(w);
+        QTRY_VERIFY(d(tb)->installed);
+        QCOMPARE(w->contentsMargins().top(), 30);
+    }
+
+    void titleHeightWaitsForReapply()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        QCOMPARE(tb->titleHeight(), 30);
+        tb->setTitleHeight(50);
+        QCOMPARE(tb->titleHeight(), 30);
+        QCOMPARE(w->contentsMargins().top(), 30);
+        tb->setBorderThickness(2); // re-applies, taking the stored height along
+        QCOMPARE(tb->titleHeight(), 50);
+        QCOMPARE(w->contentsMargins(), QMargins(2, 50, 2, 2));
+        tb->setTitleHeight(-1);
+        tb->setResizible(false);
+        QCOMPARE(tb->titleHeight(), 30);
+    }
+
+    void clientNeverPaintsIntoFrame()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->setBorderThickness(4);
+        tb->show();
+        const QImage image = w->grab().toImage();
+        const QRgb red = qRgb(255, 0, 0);
+        QCOMPARE(image.pixel(200, 150), red);               // client
+        QVERIFY(image.pixel(200, 10) != red);               // title bar
+        QVERIFY(image.pixel(1, 150) != red);                // left border
+        QVERIFY(image.pixel(398, 150) != red);              // right border
+        QVERIFY(image.pixel(200, 298) != red);              // bottom border
+        QCOMPARE(image.pixel(4, 30), red);                  // first client pixel
+    }
+
+    void frameHitZones_data()
+    {
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("top-left") << QPoint(1, 1) << 2 << int(Qt::SizeFDiagCursor);
+        QTest::newRow("top") << QPoint(200, 2) << 3 << int(Qt::SizeVerCursor);
+        QTest::newRow("top-right") << QPoint(398, 1) << 4 << int(Qt::SizeBDiagCursor);
+        QTest::newRow("right") << QPoint(397, 150) << 5 << int(Qt::SizeHorCursor);
+        QTest::newRow("bottom-right") << QPoint(398, 298) << 6 << int(Qt::SizeFDiagCursor);
+        QTest::newRow("bottom") << QPoint(200, 297) << 7 << int(Qt::SizeVerCursor);
+        QTest::newRow("bottom-left") << QPoint(1, 298) << 8 << int(Qt::SizeBDiagCursor);
+        QTest::newRow("left") << QPoint(2, 150) << 1 << int(Qt::SizeHorCursor);
+        QTest::newRow("caption") << QPoint(200, 15) << 9 << int(Qt::ArrowCursor);
+        QTest::newRow("client") << QPoint(200, 150) << 0 << int(Qt::ArrowCursor);
+    }
+
+    void frameHitZones()
+    {
+        QFETCH(QPoint, pos);
+        QFETCH(int, area);
+        QFETCH(int, cursor);
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->setBorderThickness(8);
+        tb->show();
+        QCOMPARE(d(tb)->frameHitTest(QPointF(pos)), area);
+        QTest::mouseMove(w->windowHandle(), pos);
+        QCOMPARE(d(tb)->frameHitCode, area);
+        QCOMPARE(int(w->cursor().shape()), cursor);
+        QCOMPARE(d(tb)->isMouseOverFrame(), area != 0);
+    }
+
+    void noResizeZonesWhenFixedOrMaximized()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->setBorderThickness(8);
+        tb->show();
+        tb->setResizible(false);
+        QCOMPARE(d(tb)->frameHitTest(QPointF(2, 150)), 9);
+        QCOMPARE(d(tb)->frameHitTest(QPointF(1, 1)), 9);
+        tb->setResizible(true);
+        QCOMPARE(d(tb)->frameHitTest(QPointF(2, 150)), 1);
+        w->showMaximized();
+        QTRY_VERIFY(d(tb)->maximized);
+        QCOMPARE(d(tb)->frameHitTest(QPointF(2, 150)), 9);
+    }
+
+    void maximizedOffsetShrinksMargins()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->setBorderThickness(4);
+        tb->show();
+        w->showMaximized();
+        QTRY_VERIFY(d(tb)->maximized);
+        QCOMPARE(d(tb)->maximizedOffset(), QMarginsF(-4, -4, -4, -4));
+        QTRY_COMPARE(w->contentsMargins(), QMargins(0, 26, 0, 0));
+        w->showFullScreen();
+        QTRY_VERIFY(d(tb)->frameless);
+        QTRY_COMPARE(w->contentsMargins(), QMargins());
+        QVERIFY(d(tb)->frameRegion().isEmpty());
+        StyleOptionWindowTitleBar option;
+        tb->initStyleOption(&option);
+        QCOMPARE(option.titleBarRect.height(), 0.0);
+    }
+
+    void systemButtons_data()
+    {
+        QTest::addColumn<int>("subControl");
+        QTest::addColumn<QString>("expect");
+        QTest::newRow("close") << int(QStyle::SC_TitleBarCloseButton) << "closed";
+        QTest::newRow("max") << int(QStyle::SC_TitleBarMaxButton) << "maximized";
+        QTest::newRow("min") << int(QStyle::SC_TitleBarMinButton) << "minimized";
+        QTest::newRow("help") << int(QStyle::SC_TitleBarContextHelpButton) << "showHelp";
+        QTest::newRow("settings") << int(CommonStyle::SC_TitleBarSettingsButton) << "showSettings";
+        QTest::newRow("back") << int(CommonStyle::SC_TitleBarBackButton) << "backRequested";
+    }
+
+    void systemButtons()
+    {
+        QFETCH(int, subControl);
+        QFETCH(QString, expect);
+        PaintedWindow *w = makeWindow(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                      | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint
+                                      | Qt::WindowContextHelpButtonHint);
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->setSystemButtonVisible(WindowTitleBar::SettingsButton, true);
+        tb->setSysMenuButtonVisible(false);
+        tb->setSystemButtonVisible(WindowTitleBar::BackButton, true);
+        tb->show();
+        QSignalSpy help(tb, &WindowTitleBar::showHelp);
+        QSignalSpy settings(tb, &WindowTitleBar::showSettings);
+        QSignalSpy back(tb, &WindowTitleBar::backRequested);
+        const QPoint p = centerOf(tb, subControl);
+        QVERIFY(!p.isNull());
+        QTest::mouseMove(w->windowHandle(), p);
+        QCOMPARE(d(tb)->hoveredSubControl, subControl);
+        StyleOptionWindowTitleBar option;
+        tb->initStyleOption(&option);
+        QVERIFY(option.state & QStyle::State_MouseOver);
+        QCOMPARE(int(option.activeSubControls), subControl);
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+        QCOMPARE(d(tb)->pressedSubControl, subControl);
+        tb->initStyleOption(&option);
+        QVERIFY(option.state & QStyle::State_Sunken);
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+        QCOMPARE(d(tb)->pressedSubControl, 0);
+        if (expect == QLatin1String("closed"))
+            QTRY_VERIFY(!w->isVisible());
+        else if (expect == QLatin1String("maximized"))
+            QTRY_VERIFY(w->isMaximized());
+        else if (expect == QLatin1String("minimized"))
+            QTRY_VERIFY(w->isMinimized());
+        QCOMPARE(help.size(), expect == QLatin1String("showHelp") ? 1 : 0);
+        QCOMPARE(settings.size(), expect == QLatin1String("showSettings") ? 1 : 0);
+        QCOMPARE(back.size(), expect == QLatin1String("backRequested") ? 1 : 0);
+    }
+
+    void releaseOverAnotherButtonDoesNothing()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        const QPoint close = centerOf(tb, QStyle::SC_TitleBarCloseButton);
+        const QPoint max = centerOf(tb, QStyle::SC_TitleBarMaxButton);
+        QTest::mouseMove(w->windowHandle(), close);
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, close);
+        QTest::mouseMove(w->windowHandle(), max);
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, max);
+        QTest::qWait(20);
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isMaximized());
+        QCOMPARE(d(tb)->pressedSubControl, 0);
+    }
+
+    void darkModeButton()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        QSignalSpy spy(tb, &WindowTitleBar::darkModeActivated);
+        tb->setSystemButtonVisible(WindowTitleBar::DarkModeButton, true);
+        tb->setSystemButtonVisible(WindowTitleBar::DarkModeButton, true);
+        QVERIFY(tb->isSystemButtonVisible(WindowTitleBar::DarkModeButton));
+        tb->show();
+        tb->setDarkMode(true);
+        QVERIFY(tb->isDarkMode());
+        QCOMPARE(spy.size(), 0);
+        tb->setDarkMode(false);
+        const QPoint p = centerOf(tb, CommonStyle::SC_TitleBarDarkModeButton);
+        for (int i = 0; i < 2; ++i) {
+            QTest::mouseMove(w->windowHandle(), p);
+            QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+        }
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(spy.at(0).at(0).toBool(), true);
+        QCOMPARE(spy.at(1).at(0).toBool(), false);
+        StyleOptionWindowTitleBar option;
+        tb->initStyleOption(&option);
+        QVERIFY(option.subControls & CommonStyle::SC_TitleBarDarkModeButton);
+    }
+
+    void doubleClickOnCaption()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        const QPoint p = centerOf(tb, QStyle::SC_TitleBarLabel);
+        QCOMPARE(d(tb)->frameHitTest(QPointF(p)), 9);
+        auto press = [&]() {
+            QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+            QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+        };
+        press();
+        QVERIFY(!w->isMaximized());
+        press();
+        QTRY_VERIFY(w->isMaximized());
+        QTRY_VERIFY(d(tb)->maximized);
+        const QPoint q = centerOf(tb, QStyle::SC_TitleBarLabel);
+        auto pressAt = [&](const QPoint &at) {
+            QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        };
+        pressAt(q); // a third press starts a new detection
+        QVERIFY(w->isMaximized());
+        pressAt(q);
+        QTRY_VERIFY(!w->isMaximized());
+    }
+
+    void hostedWidgetPlacement_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::newRow("left") << int(WindowTitleBar::WidgetAlignLeft);
+        QTest::newRow("right") << int(WindowTitleBar::WidgetAlignRight);
+        QTest::newRow("client") << int(WindowTitleBar::WidgetAlignClient);
+    }
+
+    void hostedWidgetPlacement()
+    {
+        QFETCH(int, align);
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        Recorder *hosted = new Recorder;
+        tb->setWidget(hosted, WindowTitleBar::WidgetAlign(align));
+        QCOMPARE(tb->widget(), hosted);
+        const QRect L = d(tb)->subControlRect(QStyle::SC_TitleBarLabel).toRect();
+        const QRect g = d(tb)->backstageWidget->geometry();
+        QCOMPARE(g.height(), 20);
+        QCOMPARE(g.center().y(), L.center().y());
+        QVERIFY(L.contains(g));
+        const QRect caption = d(tb)->captionRect;
+        switch (align) {
+        case WindowTitleBar::WidgetAlignLeft:
+            QCOMPARE(g.left(), L.left());
+            QCOMPARE(g.width(), 120);
+            QCOMPARE(caption.right(), L.right());
+            QCOMPARE(caption.width(), L.width() - 120);
+            break;
+        case WindowTitleBar::WidgetAlignRight:
+            QCOMPARE(g.right(), L.right());
+            QCOMPARE(caption.left(), L.left());
+            QCOMPARE(caption.width(), L.width() - 120);
+            break;
+        default:
+            QCOMPARE(g.left(), L.left());
+            QCOMPARE(g.right(), L.right());
+            QCOMPARE(caption.width(), 0);
+            break;
+        }
+        tb->setWidget(nullptr, WindowTitleBar::WidgetAlign(align));
+        QVERIFY(!tb->widget());
+        QVERIFY(!d(tb)->backstageWidget);
+    }
+
+    void hostedWidgetPaintsAndReceivesInput()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        Recorder *hosted = new Recorder;
+        tb->setWidget(hosted, WindowTitleBar::WidgetAlignLeft);
+        const QRect g = d(tb)->backstageWidget->geometry();
+        const QImage image = w->grab().toImage();
+        QCOMPARE(image.pixel(g.center()), qRgb(0, 200, 0));
+        QVERIFY(image.pixel(g.right() + 5, g.center().y()) != qRgb(0, 200, 0));
+
+        const QPoint click = g.topLeft() + QPoint(7, 5);
+        QTest::mouseMove(w->windowHandle(), click);
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, click);
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, click);
+        QCOMPARE(hosted->presses.size(), 1);
+        QCOMPARE(hosted->presses.first(), QPoint(7, 5));
+        QTRY_VERIFY(w->hasFocus());
+        QTest::keyClick(w, Qt::Key_A);
+        QCOMPARE(hosted->keys, QList<int>() << Qt::Key_A);
+    }
+
+    void wizardGetsMargins()
+    {
+        QWizard wizard;
+        wizard.setStyle(m_style);
+        wizard.setGeometry(100, 100, 400, 300);
+        showAndWait(&wizard);
+        WindowTitleBar *tb = WindowTitleBar::get(&wizard);
+        tb->setBorderThickness(3);
+        tb->show();
+        QWidget *first = wizard.findChildren<QWidget *>().first();
+        QCOMPARE(first->contentsMargins(), QMargins(3, 30, 3, 3));
+        tb->hide();
+        QCOMPARE(first->contentsMargins(), QMargins());
+        tb->setQWizardSupports(false);
+        first->setContentsMargins(1, 1, 1, 1);
+        tb->show();
+        QCOMPARE(first->contentsMargins(), QMargins(1, 1, 1, 1));
+    }
+
+    void extendedViewTakesBorderOnAllSides()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->setBorderThickness(4);
+        tb->setExtendViewIntoTitleBar(true);
+        tb->show();
+        QCOMPARE(w->contentsMargins(), QMargins(4, 4, 4, 4));
+        StyleOptionWindowTitleBar option;
+        tb->initStyleOption(&option);
+        QVERIFY(option.text.isEmpty());
+        QVERIFY(option.extendViewIntoTitleBar);
+        QVERIFY(d(tb)->view && d(tb)->view->isVisible());
+    }
+
+    void iconFallsBackToLogo()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        StyleOptionWindowTitleBar option;
+        tb->initStyleOption(&option);
+        if (!QFile::exists(QStringLiteral(":/res/vorlinlogo32x32.png")))
+            QSKIP("the logo resource is not built in");
+        QVERIFY(!option.icon.isNull());
+        QCOMPARE(option.text, QStringLiteral("Title"));
+    }
+
+    void systemButtonsRectIsComputedOnDemand()
+    {
+        PaintedWindow *w = makeWindow(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                      | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        d(tb)->systemButtonsRect = QRectF();
+        const QRectF r = tb->systemButtonsRect();
+        // min, max and close, widened by two pixels on both sides
+        QCOMPARE(r, QRectF(400 - 4 - 90 - 2, 2, 90 + 4, 26));
+    }
+
+    void removeAndDeleteFromEventHandlerIsDeferred()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        QPointer<WindowTitleBar> tb = WindowTitleBar::get(w);
+        tb->show();
+        d(tb)->filterDepth = 1; // as inside the title bar's own event handling
+        tb->removeAndDelete();
+        QVERIFY(tb);
+        QVERIFY(!d(tb)->window);
+        QTRY_VERIFY(!tb);
+    }
+
+    void windowDestroyedWithTitleBar()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        QPointer<WindowTitleBar> tb = WindowTitleBar::get(w);
+        tb->show();
+        tb->setWidget(new Recorder);
+        delete w;
+        QVERIFY(!tb);
+    }
+
+    void imageCopy_data()
+    {
+        QTest::addColumn<int>("targetFormat");
+        QTest::addColumn<int>("sourceFormat");
+        QTest::addColumn<QSize>("sourceSize");
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<bool>("written");
+        const int argb = QImage::Format_ARGB32, pm = QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("copy") << pm << pm << QSize(4, 4) << QPoint(2, 2) << true;
+        QTest::newRow("plain argb") << argb << argb << QSize(4, 4) << QPoint(0, 0) << true;
+        QTest::newRow("negative pos clipped") << pm << pm << QSize(4, 4) << QPoint(-2, -2) << true;
+        QTest::newRow("outside") << pm << pm << QSize(4, 4) << QPoint(20, 20) << false;
+        QTest::newRow("formats differ") << pm << argb << QSize(4, 4) << QPoint(0, 0) << false;
+        QTest::newRow("rgb32") << int(QImage::Format_RGB32) << int(QImage::Format_RGB32) << QSize(4, 4)
+                               << QPoint(0, 0) << false;
+        QTest::newRow("empty source") << pm << pm << QSize(0, 0) << QPoint(0, 0) << false;
+    }
+
+    void imageCopy()
+    {
+        QFETCH(int, targetFormat);
+        QFETCH(int, sourceFormat);
+        QFETCH(QSize, sourceSize);
+        QFETCH(QPoint, pos);
+        QFETCH(bool, written);
+        QImage target(8, 8, QImage::Format(targetFormat));
+        target.fill(Qt::black);
+        const QImage before = target;
+        QImage source(sourceSize, QImage::Format(sourceFormat));
+        source.fill(Qt::white);
+        QCOMPARE(vln_image_copy(target, pos, source), written);
+        if (!written) {
+            QCOMPARE(target, before);
+            return;
+        }
+        const QRect area = QRect(pos, sourceSize) & target.rect();
+        QCOMPARE(target.pixel(area.topLeft()), qRgb(255, 255, 255));
+        QCOMPARE(target.pixel(area.bottomRight()), qRgb(255, 255, 255));
+        if (area.right() + 1 < 8)
+            QCOMPARE(target.pixel(area.right() + 1, area.top()), qRgb(0, 0, 0));
+        QVERIFY(!vln_image_copy(target, pos, source)); // identical now: nothing written
+    }
+};
+
+QTEST_MAIN(tst_TitleBar)
+#include "tst_titlebar.moc"
