@@ -13,3 +13,7 @@ add_custom_target(vorlin_images
     COMMENT "Drawing the base library's bitmap resources"
     VERBATIM)
 set_target_properties(vorlin_images PROPERTIES EXCLUDE_FROM_ALL ON)
+
+if(VORLIN_BUILD_TESTS)
+    vorlin_add_test(tst_drawing SOURCES tests/tst_drawing.cpp tests/tst_drawing_util.h LIBS Vorlin::Base)
+endif()

@@ -1,0 +1,302 @@
+// Default drawing of grid header sections: layout, painting and size hint.
+
+#include "style/CommonStyle_p.h"
+#include "style/drawing/StyleDrawingHelpers_p.h"
+#include "style/drawing/StyleGlyphs_p.h"
+
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextDocument>
+
+#include <VorlinBase/CommonStyle.h>
+#include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/StyleOption.h>
+
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+using namespace StyleDrawing;
+
+namespace {
+
+enum GridHeaderPart { PartMenu = 1, PartFilter = 2, PartCheck = 4 };
+
+enum GlyphSymbol { SortAscending = 4872, SortDescending = 4874, ColumnMenu = 4462, FilterAdd = 2100, Filter = 2098 };
+
+int zoomed(double value, double zoom)
+{
+    const double v = value * zoom;
+    return int(v < 0 ? v - 0.5 : v + 0.5);
+}
+
+const GridHeaderStyleOption *gridOption(const QStyleOption *option)
+{
+    if (option == nullptr || option->version < 1 || option->type != GridHeaderStyleOption::Type)
+        return nullptr;
+    return static_cast<const GridHeaderStyleOption *>(option);
+}
+
+bool isVertical(const GridHeaderStyleOption *opt)
+{
+    return opt->orientation == Qt::Vertical;
+}
+
+// A rectangle laid out along a vertical section's length, turned into the section.
+QRect turnIntoSection(const QRect &r, const QRect &L, const QRect &R)
+{
+    const int dx1 = r.left() - L.left();
+    const int dx2 = r.right() - L.left();
+    const int dy1 = r.top() - L.top();
+    const int dy2 = r.bottom() - L.top();
+    return QRect(QPoint(R.left() + dy1, R.bottom() - dx2), QPoint(R.left() + dy2, R.bottom() - dx1));
+}
+
+// The inverse: the horizontal layout rectangle of a turned one, relative to the turned painter.
+QRect unturned(const QRect &r, const QRect &R)
+{
+    return QRect(QPoint(R.bottom() - r.bottom(), r.left() - R.left()), QPoint(R.bottom() - r.top(), r.right() - R.left()));
+}
+
+} // namespace
+
+void CommonStylePrivate::gridHeaderSectionLayout(const GridHeaderStyleOption *opt, const QWidget *widget,
+                                                 QRect &captionRect, QRect &iconRect, QRect &sortRect,
+                                                 QRect &checkRect, QRect &filterRect, QRect &menuRect) const
+{
+    if (opt == nullptr || widget == nullptr)
+        return;
+    const QStyle *style = widget->style();
+    const double zoom = opt->zoomFactor;
+    const int m = zoomed(style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, widget), zoom);
+    const int b = zoomed(
+            style->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, widget), zoom);
+    const int u = zoomed(style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, widget), zoom);
+    const int cw = zoomed(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget), zoom);
+    const int ch = zoomed(style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, widget), zoom);
+
+    const QRect R = opt->rect;
+    const bool vertical = isVertical(opt);
+    const QRect L = vertical ? QRect(R.left(), R.top(), R.height(), R.width()) : R;
+    const int l = L.left();
+    const int t = L.top();
+    const int r = L.right();
+    const int bm = L.bottom();
+    const int K = (t + bm) / 2;
+    int I = l + m;
+    int E = r - m;
+
+    QRect caption = captionRect;
+    QRect icon = iconRect;
+    QRect sort = sortRect;
+    QRect check = checkRect;
+    QRect filter = filterRect;
+    QRect menu = menuRect;
+    bool placed[6] = {false, false, false, false, false, false}; // caption, icon, sort, check, filter, menu
+
+    if (opt->subControls & PartMenu) {
+        menu = QRect(l + m, t + m, b, b);
+        placed[5] = true;
+        I = l + 2 * m + b;
+    }
+    if (opt->subControls & PartCheck) {
+        check = QRect(I, K - (ch - 1) / 2, cw, ch);
+        placed[3] = true;
+        I = I + cw + m;
+    }
+    if (opt->subControls & PartFilter) {
+        filter = QRect(E - b, t + m, b, b);
+        placed[4] = true;
+        E = E - b - m;
+    }
+    if (opt->sortIndicator != QStyleOptionHeader::None) {
+        sort = QRect(E - u, K - (u - 1) / 2, u, u);
+        placed[2] = true;
+        E = E - u - m;
+    }
+    if (bm - m >= t + m && I <= E) {
+        const QRect A(QPoint(I, t + m), QPoint(E, bm - m));
+        placed[0] = true;
+        if (opt->icon.isNull()) {
+            caption = A;
+        } else {
+            QSize requested = opt->iconSize;
+            if (requested.width() < 0 || requested.height() < 0)
+                requested = QSize(u, u);
+            requested = QSize(zoomed(requested.width(), zoom), zoomed(requested.height(), zoom));
+            const QSize actual = opt->icon.actualSize(requested, QIcon::Normal, QIcon::Off);
+            const int w = qMin(actual.width(), A.width());
+            const int h = qMin(actual.height(), A.height());
+            QRect ir(0, 0, w, h);
+            caption = A;
+            if (opt->iconAlignment & Qt::AlignRight) {
+                ir.moveCenter(A.center());
+                ir.moveLeft(A.right() - w);
+                caption.setRight(ir.left() - m);
+            } else if (opt->iconAlignment & Qt::AlignTop) {
+                ir.moveCenter(A.center());
+                ir.moveTop(A.top());
+                caption.setTop(ir.bottom() + m);
+            } else if (opt->iconAlignment & Qt::AlignBottom) {
+                ir.moveCenter(A.center());
+                caption.setBottom(ir.top() - m);
+            } else {
+                ir.moveCenter(A.center());
+                ir.moveLeft(A.left());
+                caption.setLeft(ir.right() + m);
+            }
+            icon = ir;
+            placed[1] = true;
+        }
+    }
+
+    QRect *rects[] = {&caption, &icon, &sort, &check, &filter, &menu};
+    for (int i = 0; i < 6; ++i) {
+        QRect &rect = *rects[i];
+        if (!placed[i])
+            continue;
+        if (opt->direction == Qt::RightToLeft)
+            rect = QStyle::visualRect(Qt::RightToLeft, L, rect);
+        if (vertical)
+            rect = turnIntoSection(rect, L, R);
+    }
+    captionRect = caption;
+    iconRect = icon;
+    sortRect = sort;
+    checkRect = check;
+    filterRect = filter;
+    menuRect = menu;
+}
+
+bool CommonStylePrivate::drawGridHeaderSection(const QStyleOption *option, QPainter *painter,
+                                               const QWidget *widget) const
+{
+    const GridHeaderStyleOption *opt = gridOption(option);
+    if (opt == nullptr || widget == nullptr)
+        return false;
+    VORLIN_Q(const CommonStyle);
+    QRect captionRect, iconRect, sortRect, checkRect, filterRect, menuRect;
+    gridHeaderSectionLayout(opt, widget, captionRect, iconRect, sortRect, checkRect, filterRect, menuRect);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+
+    const QStyleOptionHeaderV2 header = opt->toHeaderOption();
+    q->proxy()->drawControl(QStyle::CE_HeaderSection, &header, painter, widget);
+
+    const QRect &R = opt->rect;
+    const bool vertical = isVertical(opt);
+    if (opt->sortIndicator != QStyleOptionHeader::None) {
+        const QIcon glyph = fluentGlyphIcon(opt->sortIndicator == QStyleOptionHeader::SortUp ? SortAscending
+                                                                                             : SortDescending,
+                                            opt->textColor);
+        glyph.paint(painter, sortRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+    }
+    if (!opt->icon.isNull() && iconRect.right() >= iconRect.left() && iconRect.bottom() >= iconRect.top()) {
+        painter->save();
+        QRect target = iconRect;
+        if (vertical) {
+            painter->translate(R.left(), R.bottom());
+            painter->rotate(-90);
+            target = unturned(iconRect, R);
+        }
+        opt->icon.paint(painter, target, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+        painter->restore();
+    }
+    if (captionRect.right() >= captionRect.left() && captionRect.bottom() >= captionRect.top()) {
+        painter->save();
+        painter->setFont(opt->font);
+        QRect target = captionRect;
+        if (vertical) {
+            painter->translate(R.left(), R.bottom());
+            painter->rotate(-90);
+            target = unturned(captionRect, R);
+        }
+        if (opt->document != nullptr) {
+            QTextDocument *doc = opt->document;
+            if (painter->font() != doc->defaultFont())
+                doc->setDefaultFont(painter->font());
+            if (int(std::lround(doc->textWidth())) != target.width())
+                doc->setTextWidth(target.width());
+            if (int(doc->defaultTextOption().alignment() & 0x1FF) != int(opt->textAlignment))
+                doc->setDefaultTextOption(QTextOption(opt->textAlignment));
+            painter->translate(target.topLeft());
+            doc->drawContents(painter, QRectF(0, 0, target.width(), target.height()));
+        } else {
+            QString text = opt->text;
+            const QFontMetrics fm = painter->fontMetrics();
+            if (target.width() <= fm.boundingRect(text).width())
+                text = fm.elidedText(text, opt->textElideMode, target.width(), 0);
+            if (!text.isEmpty()) {
+                painter->setPen(opt->palette.color(QPalette::ButtonText));
+                painter->drawText(target, int(opt->textAlignment) | Qt::AlignVCenter | Qt::TextSingleLine, text);
+            }
+        }
+        painter->restore();
+    }
+    if (opt->subControls & PartCheck) {
+        QStyleOptionButton check;
+        check.QStyleOption::operator=(*opt);
+        check.version = QStyleOptionButton::Version;
+        check.type = QStyleOption::SO_Button;
+        check.rect = checkRect;
+        if (!(opt->activeSubControls & PartCheck))
+            check.state &= ~QStyle::State_MouseOver;
+        q->proxy()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &check, painter, widget);
+    }
+    if (opt->subControls & PartMenu) {
+        const qreal saved = painter->opacity();
+        if (!(opt->state & QStyle::State_MouseOver))
+            painter->setOpacity(0);
+        else if (opt->activeSubControls & PartMenu)
+            painter->setOpacity(1.0);
+        else
+            painter->setOpacity(0.6);
+        fluentGlyphIcon(ColumnMenu, opt->textColor).paint(painter, menuRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+        painter->setOpacity(saved);
+    }
+    if ((opt->subControls & PartFilter) && ((opt->state & QStyle::State_MouseOver) || opt->filtered)) {
+        const int symbol = (opt->activeSubControls & PartFilter) ? FilterAdd : Filter;
+        fluentGlyphIcon(symbol, opt->textColor).paint(painter, filterRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+    }
+    if (opt->overlayColor != QColor(Qt::transparent))
+        painter->fillRect(R, opt->overlayColor);
+    return true;
+}
+
+QSize CommonStylePrivate::gridSizeFromContents(QStyle::ContentsType type, const QStyleOption *option,
+                                               const QSize &size, const QWidget *widget) const
+{
+    Q_UNUSED(size);
+    const GridHeaderStyleOption *opt = gridOption(option);
+    if (type != QStyle::CT_HeaderSection || opt == nullptr || widget == nullptr)
+        return QSize(-1, -1);
+    VORLIN_Q(const CommonStyle);
+    const QStyle *style = widget->style();
+    const double zoom = opt->zoomFactor;
+    const int m = zoomed(style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, widget), zoom);
+    const int s = zoomed(q->proxy()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, widget), zoom);
+    QSize text = opt->fontMetrics.size(0, opt->text);
+    int tw = text.width();
+    const int th = text.height();
+    if (opt->document != nullptr)
+        tw = int(opt->document->idealWidth());
+    int H = qMax(s, th) + 2 * m;
+    int W = tw + m + (opt->icon.isNull() ? s : s + m) + (opt->text.isNull() ? 0 : m)
+        + (opt->sortIndicator != QStyleOptionHeader::None ? s + m : 0);
+    if (opt->subControls & (PartMenu | PartFilter)) {
+        const int b = zoomed(
+                style->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, widget), zoom);
+        if (opt->subControls & PartMenu)
+            W += b + m;
+        if (opt->subControls & PartFilter)
+            W += b + m;
+    }
+    if (opt->subControls & PartCheck) {
+        const int cw = zoomed(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget), zoom);
+        const int ch = zoomed(style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, widget), zoom);
+        W += cw + m;
+        H = qMax(H, ch + 2 * m);
+    }
+    return isVertical(opt) ? QSize(H, W) : QSize(W, H);
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,991 @@
+// Default drawing of the common style: geometry as numbers, pixels at computed
+// positions and the nested style calls that an element makes.
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolButton>
+
+#include "style/drawing/StyleDrawingHelpers_p.h"
+#include "dpi/DPIHelper_p.h"
+#include <VorlinBase/DPIHelper.h>
+#include "tst_drawing_util.h"
+
+VORLIN_BEGIN_NAMESPACE
+// Stand-ins carrying the class names the default drawing recognises.
+class RibbonButton : public QToolButton
+{
+    Q_OBJECT
+};
+class RibbonProgressBar : public QWidget
+{
+    Q_OBJECT
+};
+class NavigationTabBar : public QWidget
+{
+    Q_OBJECT
+};
+class AbstractTab : public QWidget
+{
+    Q_OBJECT
+};
+class RibbonSystemMenu : public QWidget
+{
+    Q_OBJECT
+};
+class RibbonPageSystemPopup : public QWidget
+{
+    Q_OBJECT
+};
+class RibbonGroup : public QWidget
+{
+    Q_OBJECT
+};
+VORLIN_END_NAMESPACE
+
+VORLIN_USE_NAMESPACE
+
+class tst_Drawing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void gridHeaderLayout_data();
+    void gridHeaderLayout();
+    void gridHeaderSizeHint();
+    void gridHeaderOverlay();
+
+    void toggleSwitchGeometry();
+    void toggleSwitchSize();
+    void toggleSwitchPixels();
+
+    void ribbonButtonSize();
+    void ribbonButtonSubControls();
+    void ribbonButtonNestedCalls();
+    void reducedGroupNestedCalls();
+
+    void ribbonBarFrame_data();
+    void ribbonBarFrame();
+    void ribbonTabShape();
+    void sliderButton();
+    void sizeGrip();
+    void galleryItem();
+    void popupCaptionRect();
+    void systemMenuItemSize();
+
+    void navigationRects();
+    void tabLabelCloseIndicator();
+    void titleBarButtons();
+    void frameWindow();
+
+    void dockMarkers();
+    void dockTitleLayout();
+
+    void progressContents_data();
+    void progressContents();
+    void progressLabelChunk();
+    void progressFraction();
+
+private:
+    TestStyle *m_style = nullptr;
+};
+
+void tst_Drawing::init()
+{
+    // the test library asks for 96 DPI; the DPI override decides here
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    vln_setDPIOverride(96);
+}
+
+void tst_Drawing::cleanup()
+{
+    vln_setDPIOverride(0);
+}
+
+// -- grid header ------------------------------------------------------------------------------
+
+namespace {
+
+struct GridFixture
+{
+    MetricStyle *metrics;
+    QWidget widget;
+    TestStyle style;
+    GridFixture()
+    {
+        metrics = new MetricStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        metrics->metrics = {{QStyle::PM_HeaderMargin, 3},
+                            {CommonStyle::PM_GridHeaderButtonSize, 11},
+                            {QStyle::PM_SmallIconSize, 16},
+                            {QStyle::PM_IndicatorWidth, 13},
+                            {QStyle::PM_IndicatorHeight, 13}};
+        widget.setStyle(metrics);
+    }
+    ~GridFixture() { widget.setStyle(nullptr); delete metrics; }
+};
+
+QIcon squareIcon(int side)
+{
+    QPixmap pm(side, side);
+    pm.fill(Qt::red);
+    return QIcon(pm);
+}
+
+GridHeaderStyleOption gridOption()
+{
+    GridHeaderStyleOption opt;
+    opt.rect = QRect(QPoint(0, 0), QPoint(99, 23));
+    opt.zoomFactor = 1.0;
+    opt.icon = squareIcon(16);
+    opt.iconSize = QSize(16, 16);
+    opt.iconAlignment = Qt::AlignLeft;
+    opt.sortIndicator = QStyleOptionHeader::SortUp;
+    opt.subControls = QStyle::SubControls(1 | 2 | 4);
+    opt.text = QStringLiteral("Name");
+    return opt;
+}
+
+} // namespace
+
+void tst_Drawing::gridHeaderLayout_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QRect>("menu");
+    QTest::addColumn<QRect>("check");
+    QTest::addColumn<QRect>("filter");
+    QTest::addColumn<QRect>("sort");
+    QTest::addColumn<QRect>("icon");
+    QTest::addColumn<QRect>("caption");
+    auto r = [](int l, int t, int rr, int b) { return QRect(QPoint(l, t), QPoint(rr, b)); };
+    QTest::newRow("icon left") << 0 << r(3, 3, 13, 13) << r(17, 5, 29, 17) << r(85, 3, 95, 13) << r(66, 4, 81, 19)
+                               << r(33, 4, 48, 19) << r(51, 3, 63, 20);
+    QTest::newRow("icon right") << 1 << r(3, 3, 13, 13) << r(17, 5, 29, 17) << r(85, 3, 95, 13)
+                                << r(66, 4, 81, 19) << r(47, 4, 62, 19) << r(33, 3, 44, 20);
+    QTest::newRow("icon top, caption crosses") << 2 << r(3, 3, 13, 13) << r(17, 5, 29, 17) << r(85, 3, 95, 13)
+                                               << r(66, 4, 81, 19) << r(41, 3, 56, 18) << r(33, 21, 63, 20);
+    QTest::newRow("nothing but caption") << 3 << QRect() << QRect() << QRect() << QRect() << QRect()
+                                         << r(3, 3, 96, 20);
+    QTest::newRow("zoom 1.5, cursors cross") << 4 << r(5, 5, 21, 21) << r(27, 2, 46, 21) << r(77, 5, 93, 21)
+                                             << r(48, 0, 71, 23) << QRect() << QRect();
+    QTest::newRow("right to left") << 5 << r(86, 3, 96, 13) << r(70, 5, 82, 17) << r(4, 3, 14, 13)
+                                   << r(18, 4, 33, 19) << r(51, 4, 66, 19) << r(36, 3, 48, 20);
+    QTest::newRow("vertical") << 6 << r(13, 106, 23, 116) << r(15, 90, 27, 102) << r(13, 24, 23, 34)
+                              << r(14, 38, 29, 53) << r(14, 71, 29, 86) << r(13, 56, 30, 68);
+}
+
+void tst_Drawing::gridHeaderLayout()
+{
+    QFETCH(int, variant);
+    GridFixture f;
+    GridHeaderStyleOption opt = gridOption();
+    switch (variant) {
+    case 1:
+        opt.iconAlignment = Qt::AlignRight;
+        break;
+    case 2:
+        opt.iconAlignment = Qt::AlignTop;
+        break;
+    case 3:
+        opt.subControls = QStyle::SC_None;
+        opt.icon = QIcon();
+        opt.sortIndicator = QStyleOptionHeader::None;
+        break;
+    case 4:
+        opt.zoomFactor = 1.5;
+        break;
+    case 5:
+        opt.direction = Qt::RightToLeft;
+        break;
+    case 6:
+        opt.rect = QRect(QPoint(10, 20), QPoint(33, 119));
+        opt.orientation = Qt::Vertical;
+        break;
+    default:
+        break;
+    }
+    QRect caption, icon, sort, check, filter, menu;
+    f.style.priv()->gridHeaderSectionLayout(&opt, &f.widget, caption, icon, sort, check, filter, menu);
+    QTEST(menu, "menu");
+    QTEST(check, "check");
+    QTEST(filter, "filter");
+    QTEST(sort, "sort");
+    QTEST(icon, "icon");
+    QTEST(caption, "caption");
+}
+
+void tst_Drawing::gridHeaderSizeHint()
+{
+    GridFixture f;
+    f.metrics->metrics.insert(QStyle::PM_SmallIconSize, 16);
+    GridHeaderStyleOption opt;
+    opt.subControls = QStyle::SC_None;
+    opt.zoomFactor = 1.0;
+    opt.text = QStringLiteral("Caption");
+    const QSize text = opt.fontMetrics.size(0, opt.text);
+    // the style's own small icon size
+    const int s = f.style.proxy()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &f.widget);
+    const int m = 3;
+    const int H = qMax(s, text.height()) + 2 * m;
+    QCOMPARE(f.style.priv()->gridSizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), &f.widget),
+             QSize(text.width() + m + s + m, H));
+    opt.icon = squareIcon(16);
+    QCOMPARE(f.style.priv()->gridSizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), &f.widget),
+             QSize(text.width() + m + s + m + m, H));
+    opt.subControls = QStyle::SubControls(1 | 2);
+    QCOMPARE(f.style.priv()->gridSizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), &f.widget).width(),
+             text.width() + m + s + m + m + 2 * (11 + m));
+    opt.orientation = Qt::Vertical;
+    QCOMPARE(f.style.priv()->gridSizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), &f.widget).height(),
+             text.width() + m + s + m + m + 2 * (11 + m));
+    // an option of another type is not answered here
+    QStyleOptionHeader plain;
+    QVERIFY(f.style.priv()->gridSizeFromContents(QStyle::CT_HeaderSection, &plain, QSize(), &f.widget)
+            == QSize(-1, -1));
+}
+
+void tst_Drawing::gridHeaderOverlay()
+{
+    GridFixture f;
+    GridHeaderStyleOption opt = gridOption();
+    opt.subControls = QStyle::SC_None;
+    opt.overlayColor = QColor(0, 0, 255);
+    QImage image = canvas(100, 24);
+    {
+        QPainter p(&image);
+        QVERIFY(f.style.priv()->drawGridHeaderSection(&opt, &p, &f.widget));
+    }
+    QCOMPARE(pixelAt(image, 50, 12), QColor(0, 0, 255));
+    QCOMPARE(pixelAt(image, 99, 23), QColor(0, 0, 255));
+    QStyleOption other;
+    QPainter p(&image);
+    QVERIFY(!f.style.priv()->drawGridHeaderSection(&other, &p, &f.widget));
+}
+
+// -- toggle switch ----------------------------------------------------------------------------
+
+namespace {
+
+ToggleSwitchStyleOption toggleOption()
+{
+    ToggleSwitchStyleOption opt;
+    opt.rect = QRect(0, 0, 100, 30);
+    opt.switchSize = QSize(44, 20);
+    opt.textAlignment = Qt::AlignLeft;
+    opt.shape = 4;
+    opt.parts = 7;
+    opt.state = QStyle::State_Enabled | QStyle::State_On;
+    return opt;
+}
+
+} // namespace
+
+void tst_Drawing::toggleSwitchGeometry()
+{
+    MetricStyle metrics(QStyleFactory::create(QStringLiteral("Fusion")));
+    metrics.metrics = {{QStyle::PM_DefaultFrameWidth, 2}};
+    ToggleSwitchStyleOption opt = toggleOption();
+    ToggleSwitchGeometry g;
+    QVERIFY(vln_toggleSwitchGeometry(&metrics, &opt, nullptr, &g));
+    QCOMPARE(g.content, QRectF(2, 2, 96, 26));
+    QCOMPARE(g.track, QRectF(54, 5, 44, 20));
+    QCOMPARE(g.caption, QRectF(2, 2, 50, 26));
+    QCOMPARE(g.thumbWidth, 25.0);
+    // on at rest: the thumb touches the track's right end, the label sits left of it
+    QCOMPARE(g.thumb, QRectF(73, 5, 25, 20));
+    const qreal u = 25.0 / 6.0;
+    QCOMPARE(g.label.left(), 54 + u);
+    QCOMPARE(g.label.width(), 44 - 25 - 1 - u);
+
+    opt.animated = true;
+    opt.position = 0.5;
+    QVERIFY(vln_toggleSwitchGeometry(&metrics, &opt, nullptr, &g));
+    QCOMPARE(g.thumb.left(), 73 - 0.5 * 19);
+
+    opt.state = QStyle::State_Enabled;
+    opt.position = 0;
+    QVERIFY(vln_toggleSwitchGeometry(&metrics, &opt, nullptr, &g));
+    QCOMPARE(g.thumb.left(), 54.0);
+    QCOMPARE(g.label.left(), 54.0 + 25 + 1);
+
+    // caption on the right: the switch goes left, the caption moves right by the frame width
+    opt.textAlignment = Qt::AlignRight;
+    QVERIFY(vln_toggleSwitchGeometry(&metrics, &opt, nullptr, &g));
+    QCOMPARE(g.track, QRectF(2, 5, 44, 20));
+    QCOMPARE(g.caption, QRectF(48, 2, 50, 26));
+
+    opt.rect = QRect(0, 0, 4, 30);
+    QVERIFY(!vln_toggleSwitchGeometry(&metrics, &opt, nullptr, &g));
+}
+
+void tst_Drawing::toggleSwitchSize()
+{
+    auto *style = new TestStyle;
+    MetricStyle metrics(style);
+    metrics.metrics = {{QStyle::PM_DefaultFrameWidth, 2}, {QStyle::PM_IndicatorHeight, 13},
+                       {QStyle::PM_IndicatorWidth, 13}};
+    ToggleSwitchStyleOption opt = toggleOption();
+    QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(), nullptr), QSize(67, 24));
+    QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(40, 15), nullptr), QSize(109, 24));
+    opt.shape = 0; // two thirds of the height
+    QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(), nullptr),
+             QSize(qRound(2 * 20 / 3.0 + 44 + 4), 24));
+    QStyleOptionButton plain;
+    QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&plain, QSize(), nullptr), QSize(-1, -1));
+}
+
+void tst_Drawing::toggleSwitchPixels()
+{
+    auto *style = new TestStyle;
+    MetricStyle metrics(style);
+    metrics.metrics = {{QStyle::PM_DefaultFrameWidth, 2}};
+    ToggleSwitchStyleOption opt = toggleOption();
+    opt.shape = 0; // rectangles: no antialiasing
+    opt.parts = 1;
+    opt.palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
+    opt.palette.setColor(QPalette::Base, QColor(250, 250, 250));
+    opt.palette.setColor(QPalette::Button, QColor(200, 200, 200));
+    // shape 0 thumb: two thirds of the content height
+    const qreal tw = 26 * 2.0 / 3.0;
+    QImage image = canvas(100, 30);
+    {
+        QPainter p(&image);
+        QVERIFY(style->priv()->drawToggleSwitch(&opt, &p, nullptr));
+    }
+    QCOMPARE(pixelAt(image, 60, 15), QColor(0, 120, 215)); // track, left of the thumb
+    QCOMPARE(pixelAt(image, int(98 - tw / 2), 15), QColor(250, 250, 250)); // thumb fill
+    QCOMPARE(pixelAt(image, 30, 15), QColor(Qt::white)); // caption area left alone
+
+    opt.state = QStyle::State_On; // disabled: 0.4 of the alpha
+    image = canvas(100, 30);
+    {
+        QPainter p(&image);
+        style->priv()->drawToggleSwitch(&opt, &p, nullptr);
+    }
+    // shape 0 fills its track twice
+    const QColor c = pixelAt(image, 60, 15);
+    QVERIFY(qAbs(c.red() - qRound(255 * 0.6 * 0.6)) <= 2);
+    QVERIFY(qAbs(c.blue() - qRound(215 * 0.4 + (215 * 0.4 + 255 * 0.6) * 0.6)) <= 2);
+}
+
+// -- ribbon buttons ---------------------------------------------------------------------------
+
+void tst_Drawing::ribbonButtonSize()
+{
+    TestStyle style;
+    RibbonButton button;
+    QStyleOptionToolButton opt;
+    opt.initFrom(&button);
+    opt.text = QStringLiteral("Paste");
+    opt.iconSize = QSize(16, 16);
+    opt.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
+    opt.subControls = QStyle::SC_ToolButton;
+    const QFontMetrics fm = opt.fontMetrics;
+    const int a = fm.horizontalAdvance(QLatin1Char(' '));
+    const QSize full = fm.size(Qt::TextShowMnemonic, opt.text);
+    const int mi = style.pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &button);
+
+    int height = qMax(full.height(), 16) + 8;
+    QCOMPARE(style.sizeFromContents(QStyle::CT_ToolButton, &opt, QSize(), &button),
+             QSize(qMax(full.width() + 4 * a + 2 + 16, height), height));
+    // a menu feature adds the indicator
+    opt.features = QStyleOptionToolButton::Menu;
+    QCOMPARE(style.sizeFromContents(QStyle::ContentsType(CommonStyle::CT_RibbonButton), &opt, QSize(), &button),
+             QSize(qMax(full.width() + 4 * a + 2 + 16 + mi + 4, height), height));
+
+    // large icon-only: icon width + 4, never raised to the height
+    opt.features = QStyleOptionToolButton::None;
+    opt.toolButtonStyle = Qt::ToolButtonIconOnly;
+    opt.iconSize = QSize(32, 32);
+    opt.text.clear();
+    const int large = style.proxy()->pixelMetric(QStyle::PM_LargeIconSize, &opt, &button);
+    opt.iconSize = QSize(large, large);
+    height = qMax(fm.size(Qt::TextShowMnemonic, QStringLiteral("XXX")).height(), large) + 8;
+    QCOMPARE(style.sizeFromContents(QStyle::CT_ToolButton, &opt, QSize(), &button), QSize(large + 4, height));
+
+    // word wrap: the narrowest split whose second line carries the arrow
+    opt.toolButtonStyle = Qt::ToolButtonTextUnderIcon;
+    opt.iconSize = QSize(large, large);
+    opt.text = QStringLiteral("Format Painter");
+    button.setProperty("wordWrap", true);
+    const int split = 2 * a
+        + qMax(fm.size(Qt::TextShowMnemonic, QStringLiteral("Format")).width(),
+               mi + fm.size(Qt::TextShowMnemonic, QStringLiteral("Painter")).width());
+    height = large + fm.size(Qt::TextShowMnemonic, opt.text).height() + 8;
+    QCOMPARE(style.sizeFromContents(QStyle::CT_ToolButton, &opt, QSize(), &button), QSize(qMax(split, large), height));
+
+    // not a ribbon button: the wrapped style answers
+    QToolButton plain;
+    QVERIFY(style.priv()->ribbonSizeFromContents(QStyle::CT_ToolButton, &opt, QSize(10, 10), &plain)
+            == QSize(-1, -1));
+}
+
+void tst_Drawing::ribbonButtonSubControls()
+{
+    TestStyle style;
+    RibbonButton button;
+    QStyleOptionToolButton opt;
+    opt.initFrom(&button);
+    opt.rect = QRect(0, 0, 60, 22);
+    opt.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
+    opt.features = QStyleOptionToolButton::Menu;
+    opt.iconSize = QSize(16, 16);
+    const int mi = style.pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &button);
+    const auto cc = QStyle::ComplexControl(CommonStyle::CC_RibbonButton);
+    QCOMPARE(style.subControlRect(cc, &opt, QStyle::SC_ToolButton, &button), QRect(0, 0, 60 - mi, 22));
+    QCOMPARE(style.subControlRect(cc, &opt, QStyle::SC_ToolButtonMenu, &button), QRect(60 - mi, 0, mi, 22));
+    opt.direction = Qt::RightToLeft;
+    QCOMPARE(style.subControlRect(cc, &opt, QStyle::SC_ToolButtonMenu, &button), QRect(0, 0, mi, 22));
+
+    // tall button: the menu part is a strip of two text lines along the bottom
+    opt.direction = Qt::LeftToRight;
+    opt.toolButtonStyle = Qt::ToolButtonTextUnderIcon;
+    opt.rect = QRect(0, 10, 50, 66);
+    const QFontMetrics fm = opt.fontMetrics;
+    const QRect t(QPoint(0, 10), QPoint(fm.horizontalAdvance(QStringLiteral("XXXXXX")) - 1, 75));
+    const int h2 = fm.boundingRect(t, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextHideMnemonic,
+                                   QStringLiteral("XXXXXX XXXXXX"))
+                           .height();
+    const QRect menu = style.subControlRect(cc, &opt, QStyle::SC_ToolButtonMenu, &button);
+    QCOMPARE(menu, QRect(QPoint(0, 75 - h2), QPoint(49, 75)));
+    QCOMPARE(style.subControlRect(cc, &opt, QStyle::SC_ToolButton, &button),
+             QRect(QPoint(0, 10), QPoint(49, 75 - menu.height())));
+
+    QToolButton plain;
+    QCOMPARE(style.priv()->ribbonSubControlRect(cc, &opt, QStyle::SC_ToolButton, &plain), QRect(0, 0, -1, -1));
+}
+
+void tst_Drawing::ribbonButtonNestedCalls()
+{
+    auto *style = new TestStyle;
+    RecordingStyle recorder(style);
+    RibbonButton button;
+    QStyleOptionToolButton opt;
+    opt.initFrom(&button);
+    opt.rect = QRect(0, 0, 40, 22);
+    opt.text = QStringLiteral("Go");
+    opt.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
+    opt.features = QStyleOptionToolButton::HasMenu;
+    opt.state |= QStyle::State_AutoRaise;
+    QImage image = canvas(40, 22);
+    QPainter p(&image);
+    QVERIFY(style->priv()->drawRibbonButton(&opt, &p, &button));
+    const auto panels = recorder.of(QStringLiteral("PE"), CommonStyle::PE_RibbonPanelButton);
+    QCOMPARE(panels.size(), 1);
+    QCOMPARE(panels.first().rect, opt.rect);
+    const auto arrows = recorder.of(QStringLiteral("PE"), QStyle::PE_IndicatorArrowDown);
+    QCOMPARE(arrows.size(), 1);
+    const int mi = recorder.pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &button);
+    const int a = mi - 4;
+    const QRect m = recorder.subControlRect(QStyle::ComplexControl(CommonStyle::CC_RibbonButton), &opt,
+                                            QStyle::SC_ToolButtonMenu, &button);
+    QCOMPARE(arrows.first().rect,
+             QRect(m.left() + (m.width() - a) / 2 - 1, m.top() + (m.height() - a) / 2, a, a));
+}
+
+void tst_Drawing::reducedGroupNestedCalls()
+{
+    auto *style = new TestStyle;
+    RecordingStyle recorder(style);
+    RibbonGroup group;
+    RibbonGroupStyleOption opt;
+    opt.initFrom(&group);
+    opt.rect = QRect(0, 0, 60, 90);
+    opt.text = QStringLiteral("Clipboard");
+    opt.iconSize = QSize(16, 16);
+    QImage image = canvas(60, 90);
+    QPainter p(&image);
+    QVERIFY(style->priv()->drawRibbonReducedGroup(&opt, &p, &group));
+    QCOMPARE(recorder.of(QStringLiteral("PE"), QStyle::PE_PanelButtonTool).size(), 1);
+    QCOMPARE(recorder.of(QStringLiteral("PE"), QStyle::PE_PanelButtonTool).first().rect, opt.rect);
+    const auto arrows = recorder.of(QStringLiteral("PE"), QStyle::PE_IndicatorArrowDown);
+    QCOMPARE(arrows.size(), 1);
+    // a single-line title: the arrow is centred under the text, one descent below it
+    const int m3 = 3, m6 = 6;
+    const int flags = Qt::AlignHCenter | Qt::TextWordWrap | Qt::TextShowMnemonic
+        | (recorder.styleHint(QStyle::SH_UnderlineShortcut, &opt, &group) == 0 ? int(Qt::TextHideMnemonic) : 0);
+    const QRect textRect(QPoint(m3, 16 + 4 * m6), QPoint(59 - m3, 89));
+    const QRect br = opt.fontMetrics.boundingRect(textRect, flags, opt.text);
+    const int lineH = opt.fontMetrics.boundingRect(textRect, flags, QStringLiteral("Ag")).height();
+    const int mi = recorder.pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, &group);
+    QCOMPARE(arrows.first().rect, QRect((br.left() + br.right()) / 2 - mi / 2,
+                                        br.top() + lineH + opt.fontMetrics.descent() + 1, mi, mi));
+}
+
+// -- ribbon bar -------------------------------------------------------------------------------
+
+void tst_Drawing::ribbonBarFrame_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QColor>("context");
+    QTest::newRow("tabs above") << 1 << QColor();
+    QTest::newRow("tabs above, contextual") << 1 << QColor(255, 0, 0);
+    QTest::newRow("tabs below, contextual") << 2 << QColor(255, 0, 0);
+    QTest::newRow("no tab row") << 3 << QColor(255, 0, 0);
+}
+
+void tst_Drawing::ribbonBarFrame()
+{
+    QFETCH(int, position);
+    QFETCH(QColor, context);
+    TestStyle style;
+    RibbonStyleOption opt;
+    opt.rect = QRect(0, 0, 100, 50);
+    opt.palette.setColor(QPalette::Base, QColor(240, 240, 240));
+    opt.palette.setColor(QPalette::Midlight, QColor(100, 100, 100));
+    opt.currentTabRect = QRect(QPoint(20, 0), QPoint(40, 10));
+    opt.tabBarPosition = position;
+    opt.contextColor = context;
+    QImage image = canvas(100, 50);
+    {
+        QPainter p(&image);
+        QVERIFY(style.priv()->drawRibbonBarFrame(&opt, &p, nullptr));
+    }
+    const QColor base(240, 240, 240);
+    const QColor mid(100, 100, 100);
+    const QColor edge = context.isValid() ? context : mid;
+    if (position == 1) {
+        QCOMPARE(pixelAt(image, 10, 0), edge);
+        QCOMPARE(pixelAt(image, 30, 0), base); // the gap under the current tab
+        QCOMPARE(pixelAt(image, 60, 0), edge);
+        QCOMPARE(pixelAt(image, 50, 49), mid); // the other sides stay Midlight
+        QCOMPARE(pixelAt(image, 0, 25), mid);
+    } else if (position == 2) {
+        QCOMPARE(pixelAt(image, 30, 49), base);
+        QCOMPARE(pixelAt(image, 10, 49), edge);
+        QCOMPARE(pixelAt(image, 50, 0), edge);
+        QCOMPARE(pixelAt(image, 99, 25), edge);
+    } else {
+        QCOMPARE(pixelAt(image, 0, 0), base);
+        QCOMPARE(pixelAt(image, 50, 49), base);
+    }
+    QCOMPARE(pixelAt(image, 50, 25), base);
+}
+
+void tst_Drawing::ribbonTabShape()
+{
+    TestStyle style;
+    RibbonOptionHeaderStyleOption opt;
+    opt.rect = QRect(0, 0, 40, 20);
+    opt.palette.setColor(QPalette::Button, QColor(10, 200, 10));
+    opt.palette.setColor(QPalette::Mid, QColor(100, 100, 100));
+    const int m = style.pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonTabBarBaseOverlap), nullptr, nullptr);
+    QVERIFY(m > 0);
+    opt.state = QStyle::State_Selected;
+    QImage image = canvas(50, 30);
+    {
+        QPainter p(&image);
+        QVERIFY(style.priv()->drawRibbonTab(&opt, &p, nullptr));
+    }
+    QCOMPARE(pixelAt(image, 20, 19), QColor(10, 200, 10));
+
+    // hovered, not selected: m pixels shorter
+    opt.state = QStyle::State_MouseOver;
+    image = canvas(50, 30);
+    {
+        QPainter p(&image);
+        style.priv()->drawRibbonTab(&opt, &p, nullptr);
+    }
+    QCOMPARE(pixelAt(image, 20, 19 - m), QColor(100, 100, 100).lighter(158));
+    QCOMPARE(pixelAt(image, 20, 19), QColor(Qt::white));
+
+    // neither: nothing for an ordinary tab
+    opt.state = QStyle::State_None;
+    image = canvas(50, 30);
+    {
+        QPainter p(&image);
+        QVERIFY(style.priv()->drawRibbonTab(&opt, &p, nullptr));
+    }
+    QCOMPARE(image, canvas(50, 30));
+}
+
+void tst_Drawing::sliderButton()
+{
+    TestStyle style;
+    QStyleOptionButton opt;
+    opt.rect = QRect(0, 0, 15, 15);
+    opt.palette.setColor(QPalette::ButtonText, QColor(0, 0, 0));
+    QImage image = canvas(15, 15);
+    {
+        QPainter p(&image);
+        QVERIFY(style.priv()->drawRibbonSliderButton(&opt, &p, nullptr));
+    }
+    // stroke length 6 from the centre (7, 7) minus 3
+    QCOMPARE(pixelAt(image, 4, 7), QColor(Qt::black));
+    QCOMPARE(pixelAt(image, 10, 7), QColor(Qt::black));
+    QCOMPARE(pixelAt(image, 11, 7), QColor(Qt::white));
+    QCOMPARE(pixelAt(image, 7, 4), QColor(Qt::black)); // plus
+    opt.direction = Qt::RightToLeft;
+    image = canvas(15, 15);
+    {
+        QPainter p(&image);
+        style.priv()->drawRibbonSliderButton(&opt, &p, nullptr);
+    }
+    QCOMPARE(pixelAt(image, 7, 4), QColor(Qt::white)); // minus
+    QCOMPARE(pixelAt(image, 5, 7), QColor(Qt::black));
+}
+
+void tst_Drawing::sizeGrip()
+{
+    TestStyle style;
+    QStyleOptionSizeGrip opt;
+    opt.rect = QRect(0, 0, 20, 20);
+    opt.palette.setColor(QPalette::Button, QColor(200, 200, 200));
+    opt.palette.setColor(QPalette::Midlight, QColor(50, 50, 50));
+    vln_setDPIOverride(192); // the dots do not scale
+    QImage image = canvas(20, 20);
+    {
+        QPainter p(&image);
+        QVERIFY(style.priv()->drawOfficePopupSizeGrip(&opt, &p, nullptr));
+    }
+    const QColor dot(50, 50, 50);
+    const QColor bg(200, 200, 200);
+    for (const QPoint &pt : {QPoint(16, 16), QPoint(17, 17), QPoint(12, 16), QPoint(8, 16), QPoint(16, 8),
+                             QPoint(12, 12)})
+        QCOMPARE(pixelAt(image, pt.x(), pt.y()), dot);
+    for (const QPoint &pt : {QPoint(8, 12), QPoint(12, 8), QPoint(18, 18), QPoint(4, 16)})
+        QCOMPARE(pixelAt(image, pt.x(), pt.y()), bg);
+}
+
+void tst_Drawing::galleryItem()
+{
+    TestStyle style;
+    RibbonGalleryItemStyleOption opt;
+    opt.rect = QRect(0, 0, 30, 30);
+    opt.palette.setColor(QPalette::Highlight, QColor(0, 0, 200));
+    QImage image = canvas(30, 30);
+    {
+        QPainter p(&image);
+        opt.state = QStyle::State_Enabled;
+        QVERIFY(style.priv()->drawRibbonGalleryItem(&opt, &p, nullptr));
+    }
+    QCOMPARE(image, canvas(30, 30)); // no hover, press or selection: only the icon
+    {
+        QPainter p(&image);
+        opt.state = QStyle::State_Enabled | QStyle::State_MouseOver;
+        style.priv()->drawRibbonGalleryItem(&opt, &p, nullptr);
+    }
+    QCOMPARE(pixelAt(image, 15, 15), style.priv()->buttonHighlightColor(opt.palette, false, false, nullptr));
+    // a separator row: Base fill and a Midlight line above the bottom
+    opt.separator = true;
+    opt.palette.setColor(QPalette::Base, QColor(250, 250, 250));
+    opt.palette.setColor(QPalette::Midlight, QColor(180, 180, 180));
+    image = canvas(30, 30);
+    {
+        QPainter p(&image);
+        style.priv()->drawRibbonGalleryItem(&opt, &p, nullptr);
+    }
+    QCOMPARE(pixelAt(image, 5, 28).rgb(), QColor(180, 180, 180).darker(105).rgb());
+    QCOMPARE(pixelAt(image, 5, 29), QColor(250, 250, 250));
+}
+
+void tst_Drawing::popupCaptionRect()
+{
+    TestStyle style;
+    QStyleOption opt;
+    opt.rect = QRect(10, 20, 200, 100);
+    const int th = opt.fontMetrics.boundingRect(QStringLiteral("XXX")).height();
+    const int m = style.pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonPopupCaptionMargin), &opt, nullptr);
+    // the strip starts at the option's own corner, not twice its offset away
+    QCOMPARE(style.subElementRect(QStyle::SubElement(CommonStyle::SE_RibbonPopupCaption), &opt, nullptr),
+             QRect(10, 20, 200, th + 2 * m));
+}
+
+void tst_Drawing::systemMenuItemSize()
+{
+    TestStyle style;
+    RibbonSystemMenu menu;
+    QStyleOptionMenuItem opt;
+    opt.initFrom(&menu);
+    opt.menuItemType = QStyleOptionMenuItem::Separator;
+    QCOMPARE(style.sizeFromContents(QStyle::CT_MenuItem, &opt, QSize(100, 20), &menu).height(), 9);
+    opt.menuItemType = QStyleOptionMenuItem::Normal;
+    opt.text = QStringLiteral("Open");
+    const int large = style.proxy()->pixelMetric(QStyle::PM_LargeIconSize, &opt, &menu);
+    QVERIFY(style.sizeFromContents(QStyle::CT_MenuItem, &opt, QSize(100, 20), &menu).height() >= large);
+    RibbonPageSystemPopup page;
+    opt.initFrom(&page);
+    const int fh = QFontMetrics(opt.font, &page).height();
+    QVERIFY(style.sizeFromContents(QStyle::CT_MenuItem, &opt, QSize(100, 20), &page).height()
+            >= 3 * fh + fh / 2 + 16);
+    // not a menu item: the contents size unchanged
+    QStyleOption plain;
+    QCOMPARE(style.priv()->ribbonSizeFromContents(QStyle::CT_MenuItem, &plain, QSize(7, 8), &menu), QSize(7, 8));
+    QWidget other;
+    QCOMPARE(style.priv()->ribbonSizeFromContents(QStyle::CT_MenuItem, &opt, QSize(7, 8), &other), QSize(-1, -1));
+}
+
+// -- tabs, navigation, window chrome ----------------------------------------------------------
+
+void tst_Drawing::navigationRects()
+{
+    TestStyle style;
+    NavigationTabBar bar;
+    QStyleOptionTab opt;
+    opt.rect = QRect(0, 0, 120, 30);
+    const int w = style.proxy()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, &bar);
+    QCOMPARE(style.priv()->navigationEdgeSubElementRect(QStyle::SE_TabBarScrollLeftButton, &opt, &bar),
+             QRect(0, 0, w, 30));
+    const QRect right = style.priv()->navigationEdgeSubElementRect(QStyle::SE_TabBarScrollRightButton, &opt, &bar);
+    QCOMPARE(right, QRect(120, 0, w, 30));
+    QVERIFY(!opt.rect.intersects(right));
+
+    StyleOptionTab tab;
+    tab.rect = QRect(0, 0, 100, 28);
+    tab.shape = QTabBar::RoundedNorth;
+    tab.rightButtonSize = QSize(16, 16);
+    tab.state = QStyle::State_Selected;
+    const int hSpace = style.proxy()->pixelMetric(QStyle::PM_TabBarTabHSpace, &tab, &bar);
+    const int gap = hSpace < 12 ? 4 : hSpace / 3;
+    QCOMPARE(style.priv()->navigationEdgeSubElementRect(QStyle::SE_TabBarTabRightButton, &tab, &bar),
+             QRect(QPoint(99 - 16 - gap, 6), QSize(16, 16)));
+    tab.shape = QTabBar::RoundedSouth;
+    QVERIFY(style.priv()->navigationEdgeSubElementRect(QStyle::SE_TabBarTabRightButton, &tab, &bar).isNull());
+    QWidget other;
+    QVERIFY(style.priv()->navigationEdgeSubElementRect(QStyle::SE_TabBarScrollLeftButton, &opt, &other).isNull());
+}
+
+void tst_Drawing::tabLabelCloseIndicator()
+{
+    auto *style = new TestStyle;
+    RecordingStyle recorder(style);
+    AbstractTab tab;
+    StyleOptionTab opt;
+    opt.initFrom(&tab);
+    opt.rect = QRect(0, 0, 120, 30);
+    opt.text = QStringLiteral("Tab");
+    opt.rightButtonSize = QSize(16, 16);
+    opt.closeButtonState = QStyle::State_Enabled | QStyle::State_MouseOver;
+    QImage image = canvas(120, 30);
+    QPainter p(&image);
+    QVERIFY(style->priv()->drawTabBarTabLabel(&opt, &p, &tab));
+    const auto close = recorder.of(QStringLiteral("PE"), QStyle::PE_IndicatorTabClose);
+    QCOMPARE(close.size(), 1);
+    QRect expected = recorder.subElementRect(QStyle::SE_TabBarTabRightButton, &opt, &tab);
+    expected.setLeft(expected.left() + 10);
+    QCOMPARE(close.first().rect, expected);
+    QCOMPARE(close.first().state, int(QStyle::State_Enabled | QStyle::State_MouseOver));
+
+    // a plain option is claimed and draws nothing; other widgets fall back
+    recorder.calls.clear();
+    QStyleOption plain;
+    QVERIFY(style->priv()->drawTabBarTabLabel(&plain, &p, &tab));
+    QVERIFY(recorder.calls.isEmpty());
+    QWidget other;
+    QVERIFY(!style->priv()->drawTabBarTabLabel(&opt, &p, &other));
+}
+
+void tst_Drawing::titleBarButtons()
+{
+    auto *style = new TestStyle;
+    RecordingStyle recorder(style);
+    StyleOptionWindowTitleBar opt;
+    opt.rect = QRect(0, 0, 300, 30);
+    opt.titleBarRect = QRectF(0, 0, 300, 30);
+    opt.subControls = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarCloseButton | QStyle::SC_TitleBarMaxButton
+        | QStyle::SC_TitleBarMinButton;
+    opt.titleBarFlags = Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint;
+    opt.state = QStyle::State_Active;
+    opt.palette.setColor(QPalette::Base, QColor(1, 2, 3));
+    QImage image = canvas(300, 30);
+    {
+        QPainter p(&image);
+        QVERIFY(style->priv()->drawTitleBar(&opt, &p, nullptr));
+    }
+    QCOMPARE(pixelAt(image, 150, 15).rgb(), QColor(1, 2, 3).rgb());
+    // no close-button hint: no panel for close; max and min get theirs
+    const auto panels = recorder.of(QStringLiteral("PE"), QStyle::PE_PanelButtonTool);
+    QCOMPARE(panels.size(), 2);
+    QCOMPARE(panels.at(0).rect, recorder.subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarMaxButton, nullptr));
+    QCOMPARE(panels.at(1).rect, recorder.subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarMinButton, nullptr));
+
+    recorder.calls.clear();
+    opt.titleBarFlags |= Qt::WindowCloseButtonHint;
+    opt.extendViewIntoTitleBar = true;
+    image = canvas(300, 30);
+    {
+        QPainter p(&image);
+        style->priv()->drawTitleBar(&opt, &p, nullptr);
+    }
+    QCOMPARE(recorder.of(QStringLiteral("PE"), QStyle::PE_PanelButtonTool).size(), 3);
+    QCOMPARE(pixelAt(image, 150, 15), QColor(Qt::white)); // the view shows through
+
+    QStyleOptionTitleBar plain;
+    QPainter p(&image);
+    QVERIFY(!style->priv()->drawTitleBar(&plain, &p, nullptr));
+}
+
+void tst_Drawing::frameWindow()
+{
+    TestStyle style;
+    StyleOptionWindowFrame opt;
+    opt.rect = QRect(0, 0, 50, 40);
+    opt.windowRect = QRectF(0, 0, 50, 40);
+    opt.state = QStyle::State_Active;
+    opt.palette.setColor(QPalette::Active, QPalette::Mid, QColor(200, 0, 0));
+    QImage image = canvas(50, 40);
+    {
+        QPainter p(&image);
+        QVERIFY(style.priv()->drawFrameWindow(&opt, &p, nullptr)); // zero margins: accepted, nothing drawn
+    }
+    QCOMPARE(image, canvas(50, 40));
+    opt.frameMargins = QMarginsF(2, 0, 2, 2);
+    {
+        QPainter p(&image);
+        QVERIFY(style.priv()->drawFrameWindow(&opt, &p, nullptr));
+    }
+    QCOMPARE(pixelAt(image, 0, 20), QColor(200, 0, 0));
+    QCOMPARE(pixelAt(image, 1, 20), QColor(200, 0, 0));
+    QCOMPARE(pixelAt(image, 3, 20), QColor(Qt::white));
+}
+
+// -- docking ----------------------------------------------------------------------------------
+
+void tst_Drawing::dockMarkers()
+{
+    TestStyle style;
+    DockMarkerStyleOption opt;
+    opt.subControls = QStyle::SubControls(0x1FF);
+    opt.guideType = 2;
+    const auto cc = QStyle::ComplexControl(CommonStyle::CC_GuideDiamond);
+    QCOMPARE(style.priv()->guideDiamondSubControlRect(cc, &opt, QStyle::SubControl(4), nullptr),
+             QRect(146, 73, 40, 40));
+    opt.guideType = 1;
+    QCOMPARE(style.priv()->guideDiamondSubControlRect(cc, &opt, QStyle::SubControl(64), nullptr),
+             QRect(73, 36, 40, 40));
+    QCOMPARE(style.priv()->guideDiamondSubControlRect(cc, &opt, QStyle::SubControl(4), nullptr),
+             QRect(72, 36, 40, 40));
+    QCOMPARE(style.priv()->guideDiamondSizeFromContents(&opt, QSize(), nullptr), QSize(112, 112));
+    opt.guideType = 0;
+    QCOMPARE(style.priv()->guideDiamondSizeFromContents(&opt, QSize(), nullptr), QSize(40, 40));
+    vln_setDPIOverride(144);
+    QCOMPARE(style.priv()->guideDiamondSizeFromContents(&opt, QSize(), nullptr), QSize(60, 60));
+    opt.guideType = 2;
+    QCOMPARE(style.priv()->guideDiamondSubControlRect(cc, &opt, QStyle::SubControl(4), nullptr),
+             QRect(219, 110, 60, 60));
+    opt.subControls = QStyle::SubControls(1);
+    QVERIFY(style.priv()->guideDiamondSubControlRect(cc, &opt, QStyle::SubControl(4), nullptr).isNull());
+    QStyleOptionComplex plain;
+    QCOMPARE(style.priv()->guideDiamondSizeFromContents(&plain, QSize(), nullptr), QSize(-1, -1));
+}
+
+void tst_Drawing::dockTitleLayout()
+{
+    TestStyle style;
+    DockTitleBarStyleOption opt;
+    opt.rect = QRect(0, 0, 200, 24);
+    opt.buttonsSize = QSize(40, 16);
+    QRect icon, title, buttons;
+    style.priv()->dockWidgetTitleLayout(&opt, nullptr, icon, title, buttons);
+    QCOMPARE(icon, QRect(0, 0, 0, 0));
+    QCOMPARE(buttons, QRect(157, 4, 40, 16));
+    QCOMPARE(title, QRect(QPoint(-1, 0), QPoint(156, 23)));
+    QCOMPARE(style.subElementRect(QStyle::SubElement(CommonStyle::SE_DockTitleBarWidgets), &opt, nullptr), buttons);
+}
+
+// -- progress ---------------------------------------------------------------------------------
+
+void tst_Drawing::progressContents_data()
+{
+    QTest::addColumn<int>("progress");
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<int>("filledX");
+    QTest::addColumn<int>("emptyX");
+    QTest::newRow("half, left to right") << 50 << false << 25 << 80;
+    QTest::newRow("half, right to left") << 50 << true << 75 << 20;
+    QTest::newRow("full") << 100 << false << 90 << -1;
+}
+
+void tst_Drawing::progressContents()
+{
+    QFETCH(int, progress);
+    QFETCH(bool, rtl);
+    QFETCH(int, filledX);
+    QFETCH(int, emptyX);
+    SuiteStyle style;
+    QStyleOptionProgressBar opt;
+    opt.rect = QRect(0, 0, 100, 12);
+    opt.minimum = 0;
+    opt.maximum = 100;
+    opt.progress = progress;
+    opt.direction = rtl ? Qt::RightToLeft : Qt::LeftToRight;
+    opt.palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
+    QImage image = canvas(100, 12);
+    {
+        QPainter p(&image);
+        QVERIFY(style.priv()->drawProgressBarContents(&opt, &p, nullptr));
+    }
+    QCOMPARE(pixelAt(image, filledX, 6), QColor(0, 120, 215));
+    if (emptyX >= 0)
+        QCOMPARE(pixelAt(image, emptyX, 6), QColor(Qt::white));
+
+    // nothing at the minimum, and nothing outside the bar
+    opt.progress = 0;
+    opt.rect = QRect(10, 0, 80, 12);
+    image = canvas(100, 12);
+    {
+        QPainter p(&image);
+        style.priv()->drawProgressBarContents(&opt, &p, nullptr);
+    }
+    for (int x = 0; x < 10; ++x)
+        QCOMPARE(pixelAt(image, x, 6), QColor(Qt::white));
+
+    // the plain common style leaves the contents to the wrapped style
+    TestStyle plain;
+    QPainter p(&image);
+    QVERIFY(!plain.priv()->drawProgressBarContents(&opt, &p, nullptr));
+}
+
+void tst_Drawing::progressLabelChunk()
+{
+    SuiteStyle style;
+    QStyleOptionProgressBar opt;
+    opt.rect = QRect(0, 0, 100, 20);
+    opt.minimum = 0;
+    opt.maximum = 100;
+    opt.progress = 50;
+    opt.text = QStringLiteral("MMMMMMMMMMMM");
+    opt.palette.setColor(QPalette::Text, QColor(255, 0, 0));
+    opt.palette.setColor(QPalette::HighlightedText, QColor(0, 0, 255));
+    QImage image = canvas(100, 20);
+    {
+        QPainter p(&image);
+        QVERIFY(style.priv()->drawProgressBarLabel(&opt, &p, nullptr));
+    }
+    // the text over the chunk (left half) is highlighted, over the rest it is plain
+    bool blueLeft = false, redLeft = false, blueRight = false, redRight = false;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const QColor c = pixelAt(image, x, y);
+            const bool blue = c.blue() > 150 && c.red() < 100;
+            const bool red = c.red() > 150 && c.blue() < 100;
+            (x < 50 ? blueLeft : blueRight) |= blue;
+            (x < 50 ? redLeft : redRight) |= red;
+        }
+    }
+    QVERIFY(blueLeft);
+    QVERIFY(!redLeft);
+    QVERIFY(redRight);
+    QVERIFY(!blueRight);
+
+    // 64-bit arithmetic: a huge range does not overflow
+    opt.minimum = 0;
+    opt.maximum = std::numeric_limits<int>::max();
+    opt.progress = std::numeric_limits<int>::max() / 2;
+    image = canvas(100, 20);
+    QPainter p(&image);
+    QVERIFY(style.priv()->drawProgressBarLabel(&opt, &p, nullptr));
+}
+
+void tst_Drawing::progressFraction()
+{
+    QCOMPARE(vln_progressFraction(60, 10, 110), 0.5);
+    QCOMPARE(vln_progressFraction(5, 5, 5), 0.0); // empty range
+    QCOMPARE(vln_progressFraction(std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()),
+             1.0);
+}
+
+QTEST_MAIN(tst_Drawing)
+#include "tst_drawing.moc"
