@@ -1,0 +1,622 @@
+#include "ChartTestSupport.h"
+#include "chart/Chart_p.h"
+#include "theme/ChartTheme_p.h"
+
+#include <QtTest/QtTest>
+#include <VorlinChart/ChartBorder.h>
+#include <VorlinChart/ChartDataFormula.h>
+#include <VorlinChart/ChartDataPoint.h>
+#include <VorlinChart/ChartFillDrawHelper.h>
+#include <clocale>
+
+namespace {
+class CountingFormula : public ChartDataFormula
+{
+public:
+    explicit CountingFormula(bool *deleted = nullptr) : m_deleted(deleted) { }
+    ~CountingFormula() override
+    {
+        if (m_deleted)
+            *m_deleted = true;
+    }
+    void buildPoints() override
+    {
+        for (int i = 0; i < 3; ++i)
+            parentSeries()->data()->addXY(i, i * i);
+    }
+    bool *m_deleted;
+};
+
+// Two classes named as the diagram layer names its bar and pie series.
+class ChartBarSeries2D : public TestSeries
+{
+    Q_OBJECT
+};
+class ChartPieSeries2D : public TestSeries
+{
+    Q_OBJECT
+};
+
+ChartPrivate *priv(Chart &chart)
+{
+    return ChartPrivate::of(&chart);
+}
+
+QList<TestLabelItem *> labelItems(TestView *view)
+{
+    QList<TestLabelItem *> result;
+    for (GraphicsItem *child : view->item()->labelsItem()->childItems())
+        result.append(qobject_cast<TestLabelItem *>(child));
+    return result;
+}
+} // namespace
+
+class tst_ChartData : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void pointDefaults();
+    void pointArguments_data();
+    void pointArguments();
+    void argumentsIgnoreLocale();
+    void valueCounts();
+    void tableIndices();
+    void tableListAdds();
+    void tableGuards();
+    void pointUpdates();
+    void dataFormula();
+    void labelDefaults();
+    void pointLabel_data();
+    void pointLabel();
+    void labelFormatChecks_data();
+    void labelFormatChecks();
+    void labelColours();
+    void labelRectAtAngle_data();
+    void labelRectAtAngle();
+    void connector();
+    void overlapSingle();
+    void overlapCrowded();
+    void overlapHidden();
+    void overlapSkippedViews();
+};
+
+void tst_ChartData::pointDefaults()
+{
+    ChartDataPoint point;
+    QCOMPARE(point.valueX(), 0.0);
+    QCOMPARE(point.valueY(), 0.0);
+    QCOMPARE(point.axisLabelX(), QStringLiteral("0"));
+    QVERIFY(!point.color().isValid());
+    QVERIFY(!point.series());
+    QCOMPARE(point.index(), -1);
+    QCOMPARE(point.valueCount(), 1);
+
+    ChartDataPoint coloured(1.5, 2, QStringLiteral("a"), Qt::red);
+    QCOMPARE(coloured.color(), QColor(Qt::red));
+    QCOMPARE(coloured.label(), QStringLiteral("a"));
+    QCOMPARE(coloured.axisLabelX(), QStringLiteral("1.5"));
+    QCOMPARE(ChartDataPoint(1234567, 0).axisLabelX(), QStringLiteral("1.23457e+06"));
+
+    // Setters on an unattached point request nothing and do not crash.
+    coloured.setLegendText(QStringLiteral("l"));
+    coloured.setAxisLabelY(QStringLiteral("y"));
+    QVERIFY(coloured.axisLabelY().isEmpty());
+}
+
+void tst_ChartData::pointArguments_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<double>("x");
+    QTest::newRow("date") << "2020-01-01" << 2020.0;
+    QTest::newRow("quarter") << "2021.5 Q3" << 2021.5;
+    QTest::newRow("day name") << "Mon" << 0.0;
+    QTest::newRow("spaces and sign") << "  -12.25e1x" << -122.5;
+    QTest::newRow("dangling exponent") << "3e" << 3.0;
+    QTest::newRow("comma is no decimal point") << "1,5" << 1.0;
+    QTest::newRow("dot only") << "." << 0.0;
+    QTest::newRow("leading dot") << ".5" << 0.5;
+    QTest::newRow("not a number word") << "nan" << 0.0;
+    QTest::newRow("infinity word") << "inf" << 0.0;
+}
+
+void tst_ChartData::pointArguments()
+{
+    QFETCH(QString, argument);
+    QFETCH(double, x);
+    ChartDataPoint point(argument, 1, 2, 3, 4);
+    QCOMPARE(point.valueX(), x);
+    QCOMPARE(point.axisLabelX(), argument);
+    QCOMPARE(point.valueY2(), 3.0);
+    QCOMPARE(point.valueY3(), 4.0);
+}
+
+void tst_ChartData::argumentsIgnoreLocale()
+{
+    // A process locale with a decimal comma must not change how arguments read.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const char *old = std::setlocale(LC_NUMERIC, nullptr);
+    const QByteArray oldName = old ? QByteArray(old) : QByteArray("C");
+    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    QCOMPARE(ChartDataPoint(QStringLiteral("2021.5 Q3"), 1, 2, 3, 4).valueX(), 2021.5);
+    QCOMPARE(ChartDataPoint(QStringLiteral("1,5"), 1, 2, 3, 4).valueX(), 1.0);
+    std::setlocale(LC_NUMERIC, oldName.constData());
+    QLocale::setDefault(saved);
+    if (!german)
+        qInfo("no German C locale installed; checked with the Qt default locale only");
+}
+
+void tst_ChartData::valueCounts()
+{
+    ChartDataPoint one(1, 2);
+    one.setValueY2(7);
+    one.setValueY3(8);
+    QCOMPARE(one.valueY2(), 0.0);
+    QCOMPARE(one.valueY3(), 0.0);
+    one.setValueY(5);
+    one.setValueY1(6);
+    QCOMPARE(one.valueY(), 5.0);
+    QCOMPARE(one.valueY1(), 6.0);
+
+    ChartDataPoint bubble(1, 2, 3);
+    QCOMPARE(bubble.valueCount(), 2);
+    QCOMPARE(bubble.valueY1(), 3.0);
+    bubble.setValueY(9);
+    QCOMPARE(bubble.valueY(), 2.0);
+
+    ChartDataPoint four(QStringLiteral("a"), 1, 2, 3, 4);
+    four.setValueY3(40);
+    four.setValueY(10);
+    QCOMPARE(four.valueY3(), 40.0);
+    QCOMPARE(four.valueY(), 1.0);
+}
+
+void tst_ChartData::tableIndices()
+{
+    TestSeries series;
+    ChartDataTablePrivate *table = series.data();
+    for (int i = 0; i < 5; ++i)
+        table->addXY(i, i * 10);
+    table->remove(1);
+    QCOMPARE(table->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(table->at(i)->index(), i);
+        QCOMPARE(table->at(i)->series(), &series);
+    }
+    QCOMPARE(table->at(1)->valueX(), 2.0);
+    QVERIFY(!table->at(-1));
+    QVERIFY(!table->at(table->count()));
+
+    ChartDataPoint source(7, 70, QStringLiteral("label"), Qt::red);
+    ChartDataPoint *inserted = table->insertPoint(2, source);
+    QCOMPARE(inserted->index(), 2);
+    QCOMPARE(inserted->valueX(), 7.0);
+    QCOMPARE(inserted->valueY(), 70.0);
+    QVERIFY(inserted->label().isEmpty());
+    QVERIFY(!inserted->color().isValid());
+    QCOMPARE(table->at(3)->valueX(), 3.0);
+    QCOMPARE(table->at(3)->index(), 3);
+    QCOMPARE(table->at(4)->index(), 4);
+    QVERIFY(!table->insertPoint(-1, source));
+
+    table->removeRange(1, 2);
+    QCOMPARE(table->count(), 3);
+    QCOMPARE(table->at(2)->index(), 2);
+    table->removeRange(0, 0);
+    QCOMPARE(table->count(), 3);
+
+    ChartDataPoint *exploded = table->addY(5.0, true, QStringLiteral("slice"));
+    QVERIFY(exploded->isExploded());
+    QCOMPARE(exploded->valueX(), 0.0);
+    ChartDataPoint *axisPoint = table->addAxisPointY(3, QStringLiteral("Mon"));
+    QCOMPARE(axisPoint->axisLabelX(), QStringLiteral("Mon"));
+    QCOMPARE(axisPoint->valueX(), 0.0);
+    QCOMPARE(table->addY(QVariant(QStringLiteral("x")))->valueY(), 0.0);
+    QCOMPARE(table->addXY(QVariant(QStringLiteral("2.5")), QVariant(4))->valueX(), 2.5);
+    table->setPointPaletteIndex(0, 9);
+    table->setPointPaletteIndex(99, 9);
+    QCOMPARE(table->at(0)->paletteIndex(), 9);
+    table->clear();
+    QCOMPARE(table->count(), 0);
+}
+
+void tst_ChartData::tableListAdds()
+{
+    TestSeries series;
+    ChartDataTablePrivate *table = series.data();
+    const QList<QPointF> points = {QPointF(0, 1), QPointF(1, 2), QPointF(2, 3)};
+    table->addXY(points, {QStringLiteral("a"), QStringLiteral("b")}, {});
+    QCOMPARE(table->count(), 0);
+    table->addXY(points, {}, {});
+    QCOMPARE(table->count(), 3);
+    QVERIFY(table->at(2)->label().isEmpty());
+    table->addXY(QList<double> {1, 2}, QList<double> {3}, {}, {});
+    QCOMPARE(table->count(), 3);
+    table->addXY(QList<double> {1, 2}, QList<double> {3, 4}, {}, {Qt::red, Qt::blue});
+    QCOMPARE(table->count(), 5);
+    QCOMPARE(table->at(4)->color(), QColor(Qt::blue));
+    QCOMPARE(table->at(4)->index(), 4);
+}
+
+void tst_ChartData::tableGuards()
+{
+    TestSeries series;
+    ChartDataTablePrivate *table = series.data();
+    table->addXY(1, 1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ChartDataTablePrivate::remove: ")));
+    table->remove(5);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ChartDataTablePrivate::removeRange: ")));
+    table->removeRange(0, 2);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ChartDataTablePrivate::insertPoint: ")));
+    QVERIFY(!table->insertPoint(7, ChartDataPoint()));
+    QCOMPARE(table->count(), 1);
+}
+
+void tst_ChartData::pointUpdates()
+{
+    Chart chart;
+    chart.resize(200, 200);
+    auto *series = new TestSeries;
+    ChartDataPoint *point = series->add(5);
+    chart.appendSeries(series);
+    (void)chart.grab();
+    ChartPrivate *d = priv(chart);
+    QCOMPARE(d->updateState, 0);
+    series->data()->at(0)->setLegendText(QStringLiteral("x"));
+    QCOMPARE(d->updateState, 1);
+    (void)chart.grab();
+    point = series->data()->at(0);
+    point->setTooltip(QStringLiteral("tip"));
+    point->setValueX(3);
+    QCOMPARE(d->updateState, 0);
+    series->data()->setName(QStringLiteral("n"));
+    QCOMPARE(d->updateState, 1);
+}
+
+void tst_ChartData::dataFormula()
+{
+    Chart chart;
+    chart.resize(200, 200);
+    auto *series = new TestSeries;
+    series->add(1);
+    chart.appendSeries(series);
+    (void)chart.grab();
+    bool deleted = false;
+    auto *formula = new CountingFormula(&deleted);
+    series->setDataFormula(formula, false);
+    QCOMPARE(series->dataFormula(), formula);
+    QCOMPARE(formula->parentSeries(), series);
+    QCOMPARE(series->data()->count(), 3);
+    (void)chart.grab();
+    series->setDataFormula(nullptr, true);
+    QVERIFY(deleted);
+    QCOMPARE(series->data()->count(), 0);
+    QVERIFY(!series->dataFormula());
+}
+
+void tst_ChartData::labelDefaults()
+{
+    ChartSeriesLabel label;
+    QVERIFY(label.isVisible());
+    QVERIFY(label.showLines());
+    QCOMPARE(label.lineLength(), 15);
+    QVERIFY(!label.antialiasing());
+    QCOMPARE(label.font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(label.font().pointSize(), 8);
+    QCOMPARE(label.font().weight(), QFont::Normal);
+    QVERIFY(label.format().isEmpty());
+    QCOMPARE(label.fill()->fillStyle(), int(Qt::SolidPattern));
+    QCOMPARE(label.border()->parent(), &label);
+    QCOMPARE(label.backgroundColor(), QColor(Qt::white));
+
+    QSignalSpy spy(&label, &ChartSeriesLabel::visibleChanged);
+    label.setVisible(false);
+    label.setVisible(false);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first().toBool(), false);
+}
+
+void tst_ChartData::pointLabel_data()
+{
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("y1");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("own text wins") << 3.0 << 0.0 << "own"
+                                   << "%.2f" << 0 << "own";
+    QTest::newRow("tiny is zero") << 0.0000004 << 0.0 << ""
+                                  << "" << 0 << "0";
+    QTest::newRow("no format") << 3.14159 << 0.0 << ""
+                               << "" << 0 << "3.14159";
+    QTest::newRow("no decimals") << 3.14159 << 0.0 << ""
+                                 << "%.00f" << 0 << "3";
+    QTest::newRow("percent") << 42.0 << 0.0 << ""
+                             << "%.1f %%" << 0 << "42.0 %";
+    QTest::newRow("second value") << 1.0 << 2.5 << ""
+                                  << "" << 1 << "2.5";
+    QTest::newRow("series decides") << 1.0 << 7.0 << ""
+                                    << "" << -1 << "7";
+    QTest::newRow("string conversion refused") << 2.5 << 0.0 << ""
+                                               << "%s" << 0 << "2.5";
+    QTest::newRow("two conversions refused") << 2.5 << 0.0 << ""
+                                             << "%f %f" << 0 << "2.5";
+    QTest::newRow("integer conversion refused") << 2.5 << 0.0 << ""
+                                                << "%d" << 0 << "2.5";
+    QTest::newRow("write conversion refused") << 2.5 << 0.0 << ""
+                                              << "%n%f" << 0 << "2.5";
+    QTest::newRow("huge width refused") << 2.5 << 0.0 << ""
+                                        << "%99999f" << 0 << "2.5";
+    QTest::newRow("star width refused") << 2.5 << 0.0 << ""
+                                        << "%*f" << 0 << "2.5";
+    QTest::newRow("length modifier refused") << 2.5 << 0.0 << ""
+                                             << "%Lf" << 0 << "2.5";
+    QTest::newRow("no conversion refused") << 2.5 << 0.0 << ""
+                                           << "value" << 0 << "2.5";
+}
+
+void tst_ChartData::pointLabel()
+{
+    QFETCH(double, y);
+    QFETCH(double, y1);
+    QFETCH(QString, own);
+    QFETCH(QString, format);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    TestSeries series;
+    series.testPrivate()->valueIndex = 1;
+    ChartDataPoint *point = series.data()->addXYY1(0, y, y1, own);
+    series.label()->setFormat(format);
+    QCOMPARE(series.label()->pointLabel(point, index), text);
+}
+
+void tst_ChartData::labelFormatChecks_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("plain") << "%f" << true;
+    QTest::newRow("flags width precision") << "%+08.3e units" << true;
+    QTest::newRow("general") << "%G" << true;
+    QTest::newRow("escaped only") << "100%%" << false;
+    QTest::newRow("escaped and one") << "%.1f%%" << true;
+    QTest::newRow("trailing percent") << "%f %" << false;
+    QTest::newRow("pointer") << "%p" << false;
+    QTest::newRow("hex float") << "%a" << false;
+}
+
+void tst_ChartData::labelFormatChecks()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, accepted);
+    QCOMPARE(vln_chartIsValueFormat(format), accepted);
+}
+
+void tst_ChartData::labelColours()
+{
+    Chart chart;
+    chart.resize(300, 200);
+    auto *series = new TestSeries;
+    series->add(50);
+    series->label()->setVisible(true);
+    chart.appendSeries(series);
+    (void)chart.grab();
+    auto *view = qobject_cast<TestView *>(series->view());
+    TestLabelItem *item = labelItems(view).first();
+    const QColor base = item->pointItem()->baseColor();
+    QCOMPARE(item->textColor(), base.darker(200));
+    QCOMPARE(item->borderColor(), base.darker(200));
+    QCOMPARE(item->lineColor(), base.darker(200));
+    QCOMPARE(series->label()->backgroundColor(), QColor(Qt::white));
+
+    chart.setTheme(Chart::BlackBlue);
+    (void)chart.grab();
+    item = labelItems(view).first();
+    QCOMPARE(item->textColor(), QColor(Qt::white));
+    QCOMPARE(item->borderColor(), QColor(255, 255, 255, 0));
+    QCOMPARE(item->lineColor(), QColor(Qt::white));
+    QCOMPARE(series->label()->backgroundColor(), QColor(255, 255, 255, 0));
+
+    series->label()->setTextColor(Qt::green);
+    series->label()->setBorderColor(Qt::blue);
+    series->label()->setLineColor(Qt::red);
+    (void)chart.grab();
+    item = labelItems(view).first();
+    QCOMPARE(item->textColor(), QColor(Qt::green));
+    QCOMPARE(item->borderColor(), QColor(Qt::blue));
+    QCOMPARE(item->lineColor(), QColor(Qt::red));
+}
+
+void tst_ChartData::labelRectAtAngle_data()
+{
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<QPointF>("topLeft");
+    // End point (100, 100), text 40 x 20, border 1: label 42 x 22.
+    QTest::newRow("right") << 5.0 << QPointF(100, 89);
+    QTest::newRow("above, 85") << 85.0 << QPointF(79, 78);
+    QTest::newRow("above right, 60") << 60.0 << QPointF(100, 78);
+    QTest::newRow("left") << 180.0 << QPointF(58, 89);
+    QTest::newRow("above left") << 135.0 << QPointF(58, 78);
+    QTest::newRow("below") << 270.0 << QPointF(79, 100);
+    QTest::newRow("below left") << 225.0 << QPointF(58, 100);
+    QTest::newRow("below right") << 315.0 << QPointF(100, 100);
+    QTest::newRow("negative right") << -5.0 << QPointF(100, 89);
+    QTest::newRow("more than a turn") << 420.0 << QPointF(100, 78);
+}
+
+void tst_ChartData::labelRectAtAngle()
+{
+    QFETCH(double, degrees);
+    QFETCH(QPointF, topLeft);
+    QRectF label, text;
+    ChartSeriesLabelItem::labelRectAtAngle(
+            QPointF(100, 100), qDegreesToRadians(degrees), QSizeF(40, 20), 1, &label, &text);
+    QCOMPARE(label, QRectF(topLeft, QSizeF(42, 22)));
+    QCOMPARE(text, QRectF(topLeft + QPointF(1, 1), QSizeF(39, 19)));
+}
+
+void tst_ChartData::connector()
+{
+    const ChartLabelConnector c
+            = ChartSeriesLabelItem::connector(QPointF(1, 2), QPointF(3, 4), 0.5, QRectF(0, 0, 5, 5));
+    QCOMPARE(c.start, QPointF(1, 2));
+    QCOMPARE(c.end, QPointF(3, 4));
+    QCOMPARE(c.angle, 0.5);
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        ChartSeriesLabelItem::drawConnector(c, &painter, nullptr, Qt::red);
+        QVERIFY(!painter.testRenderHint(QPainter::Antialiasing));
+    }
+    const RecordingEngine::Op op = device.engine().ops.first();
+    QCOMPARE(op.kind, QStringLiteral("line"));
+    QVERIFY(op.hints.testFlag(QPainter::Antialiasing));
+    QCOMPARE(op.pen.widthF(), 1.0);
+}
+
+static TestView *labelledChart(Chart &chart, int points, QList<TestSeries *> *seriesOut = nullptr)
+{
+    chart.resize(600, 400);
+    auto *series = new TestSeries;
+    for (int i = 0; i < points; ++i)
+        series->add(50);
+    series->label()->setVisible(true);
+    chart.appendSeries(series);
+    if (seriesOut)
+        seriesOut->append(series);
+    (void)chart.grab();
+    return qobject_cast<TestView *>(series->view());
+}
+
+static void place(TestLabelItem *item, const QPoint &anchor, const QSize &text, const QSize &marker, int length)
+{
+    item->record = ChartLabelPlacement();
+    item->record.anchor = anchor;
+    item->record.textSize = text;
+    item->record.markerSize = marker;
+    item->record.lineLength = length;
+}
+
+void tst_ChartData::overlapSingle()
+{
+    Chart chart;
+    TestView *view = labelledChart(chart, 1);
+    TestLabelItem *item = labelItems(view).first();
+    place(item, QPoint(100, 100), QSize(20, 10), QSize(8, 8), 15);
+    view->item()->resolveLabelOverlaps();
+    QCOMPARE(item->record.angleOverride, 0);
+    QVERIFY(item->record.visible);
+    QCOMPARE(item->record.lineLengthOverride, 15.0);
+
+    // Without a longer line only the length itself is tried, and the override stays unset.
+    place(item, QPoint(100, 100), QSize(20, 10), QSize(8, 8), 15);
+    item->record.allowLongerLine = false;
+    view->item()->resolveLabelOverlaps();
+    QCOMPARE(item->record.angleOverride, 0);
+    QCOMPARE(item->record.lineLengthOverride, DBL_MAX);
+}
+
+void tst_ChartData::overlapCrowded()
+{
+    Chart chart;
+    TestView *view = labelledChart(chart, 3);
+    const QList<TestLabelItem *> items = labelItems(view);
+    for (TestLabelItem *item : items)
+        place(item, QPoint(200, 200), QSize(30, 12), QSize(6, 6), 15);
+    view->item()->resolveLabelOverlaps();
+    QList<QRect> boxes;
+    for (TestLabelItem *item : items) {
+        const ChartLabelPlacement &r = item->record;
+        QVERIFY(r.visible);
+        QVERIFY(r.angleOverride >= 0 && r.angleOverride <= 360);
+        QVERIFY(r.lineLengthOverride >= 15 && r.lineLengthOverride <= 45);
+        const double a = qDegreesToRadians(double(r.angleOverride));
+        const int R = int(r.lineLengthOverride);
+        const QPoint p(int(200 + R * std::cos(a)), int(200 - R * std::sin(a)));
+        const int ox = int(15 * std::cos(a)), oy = int(-6 * std::sin(a));
+        boxes.append(QRect(QPoint(p.x() - 15 + ox, p.y() - 6 + oy), QPoint(p.x() + 15 + ox, p.y() + 6 + oy)));
+    }
+    QCOMPARE(items.at(0)->record.angleOverride, 0);
+    // No two chosen places overlap, and none covers the markers.
+    const QRect marker(QPoint(200 - 7, 200 - 7), QPoint(200 + 7, 200 + 7));
+    for (int i = 0; i < boxes.size(); ++i) {
+        QVERIFY(!boxes.at(i).intersects(marker));
+        for (int j = i + 1; j < boxes.size(); ++j)
+            QVERIFY(!boxes.at(i).intersects(boxes.at(j)));
+    }
+}
+
+void tst_ChartData::overlapHidden()
+{
+    Chart chart;
+    TestView *view = labelledChart(chart, 1);
+    TestLabelItem *item = labelItems(view).first();
+    place(item, QPoint(100, 100), QSize(20, 10), QSize(1000, 1000), 15);
+    view->item()->resolveLabelOverlaps();
+    QCOMPARE(item->record.angleOverride, -1);
+    QVERIFY(!item->record.visible);
+    QCOMPARE(item->record.lineLengthOverride, DBL_MAX);
+
+    // A negative length finds no place and ends.
+    place(item, QPoint(100, 100), QSize(20, 10), QSize(2, 2), -15);
+    view->item()->resolveLabelOverlaps();
+    QVERIFY(!item->record.visible);
+}
+
+void tst_ChartData::overlapSkippedViews()
+{
+    auto untouched = [](TestView *view) {
+        for (TestLabelItem *item : labelItems(view)) {
+            if (item->record.angleOverride != -1 || !item->record.visible)
+                return false;
+        }
+        return true;
+    };
+    auto prepare = [](TestView *view) {
+        int x = 100;
+        for (TestLabelItem *item : labelItems(view)) {
+            place(item, QPoint(x, 100), QSize(20, 10), QSize(4, 4), 15);
+            x += 100;
+        }
+    };
+    auto makeChart = [](Chart &chart, QList<TestSeries *> order) {
+        chart.resize(600, 400);
+        for (TestSeries *s : order) {
+            s->add(10);
+            s->label()->setVisible(true);
+            chart.appendSeries(s);
+        }
+        (void)chart.grab();
+        return qobject_cast<TestView *>(order.first()->view());
+    };
+
+    Chart pieFirst;
+    TestView *view = makeChart(pieFirst, {new ChartPieSeries2D, new TestSeries});
+    prepare(view);
+    view->item()->resolveLabelOverlaps();
+    QVERIFY(untouched(view));
+
+    Chart lineFirst;
+    view = makeChart(lineFirst, {new TestSeries, new ChartPieSeries2D});
+    prepare(view);
+    view->item()->resolveLabelOverlaps();
+    QVERIFY(!untouched(view));
+    for (TestLabelItem *item : labelItems(view))
+        QCOMPARE(item->record.angleOverride, 0);
+
+    Chart barsOnly;
+    view = makeChart(barsOnly, {new ChartBarSeries2D, new ChartBarSeries2D});
+    prepare(view);
+    view->item()->resolveLabelOverlaps();
+    QVERIFY(untouched(view));
+
+    // A bar series first is passed over; the pie after it stops the resolution.
+    Chart barThenPie;
+    view = makeChart(barThenPie, {new ChartBarSeries2D, new ChartPieSeries2D});
+    prepare(view);
+    view->item()->resolveLabelOverlaps();
+    QVERIFY(untouched(view));
+}
+
+QTEST_MAIN(tst_ChartData)
+#include "tst_chartdata.moc"

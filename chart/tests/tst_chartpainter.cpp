@@ -1,0 +1,612 @@
+#include "ChartTestSupport.h"
+#include "painter/ChartPainter_p.h"
+#include "title/ChartTextPainter_p.h"
+
+#include <QtTest/QtTest>
+#include <QtXml/QDomDocument>
+#include <VorlinChart/ChartFillDrawHelper.h>
+#include <VorlinChart/ChartLineDrawHelper.h>
+#include <VorlinChart/ChartPainter.h>
+#include <cmath>
+
+namespace {
+// Runs a drawing call on a recording device and returns what reached the engine.
+template<typename F>
+QList<RecordingEngine::Op> record(F draw)
+{
+    RecordingDevice device;
+    {
+        QPainter painter(&device);
+        draw(&painter);
+    }
+    return device.engine().ops;
+}
+
+QImage paintImage(const std::function<void(QPainter *)> &draw, const QSize &size = QSize(100, 100))
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(&painter);
+    painter.end();
+    return image;
+}
+
+QDomElement element(const QString &xml)
+{
+    static QDomDocument document;
+    document.setContent(xml);
+    return document.documentElement();
+}
+} // namespace
+
+class tst_ChartPainter : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void shadowSettings();
+    void shadowedPrimitives();
+    void rectangles();
+    void gradientDirections_data();
+    void gradientDirections();
+    void gradientGuards();
+    void lines();
+    void splines();
+    void splineAreas();
+    void brushFill();
+    void stateStacks();
+    void restoresPenAndBrush();
+    void fillHelper();
+    void fillHelperXml();
+    void rotatedCopy_data();
+    void rotatedCopy();
+    void lineHelper();
+    void slicePaths();
+    void sliceGuards();
+    void nearLineOrigins_data();
+    void nearLineOrigins();
+    void radialAngles();
+    void textBoundingRect();
+};
+
+void tst_ChartPainter::shadowSettings()
+{
+    ChartPainter painter;
+    painter.setShadowMode(true, QPointF(2, 2));
+    QColor grey(169, 169, 169);
+    grey.setAlphaF(0.3f);
+    QCOMPARE(painter.shadowBrush().color(), grey);
+    painter.setShadow(true, QColor(10, 20, 30), 140, 0, 5);
+    QCOMPARE(painter.shadowOffset(), QPointF(5, 0));
+    QCOMPARE(painter.shadowBrush().color(), QColor(10, 20, 30, 140));
+    painter.setShadow(true, QColor(10, 20, 30), 140, 90, 5);
+    QVERIFY(qAbs(painter.shadowOffset().x()) < 1e-9 && qAbs(painter.shadowOffset().y() + 5) < 1e-9);
+    painter.setShadow(true, QColor(10, 20, 30), 140, 315, 4);
+    QVERIFY(qAbs(painter.shadowOffset().x() - 2.83) < 0.01 && qAbs(painter.shadowOffset().y() - 2.83) < 0.01);
+    // Switching off keeps offset and colour; switching on again keeps the colour.
+    painter.setShadowMode(false, QPointF(2, 2));
+    QVERIFY(!painter.isShadowMode());
+    painter.setShadowMode(true, QPointF(1, 1));
+    QCOMPARE(painter.shadowBrush().color(), QColor(10, 20, 30, 140));
+}
+
+void tst_ChartPainter::shadowedPrimitives()
+{
+    ChartPainter painter;
+    painter.setShadow(true, QColor(50, 50, 50), 100, 0, 3);
+    const QList<QPointF> points = {QPointF(0, 0), QPointF(10, 10)};
+    const auto ops = record([&](QPainter *p) {
+        painter.fillGradientRect(p, QRectF(10, 10, 20, 20), Qt::red, Qt::blue, 0, 0, 0);
+        painter.fillRoundedRect(p, QRectF(10, 10, 20, 20), Qt::green, 0, 0);
+        painter.drawLine(p, QPointF(0, 0), QPointF(10, 0), Qt::red, 2);
+        painter.fillGradientPolygon(p, points + QList<QPointF> {QPointF(0, 10)}, Qt::red, Qt::blue, 0);
+    });
+    QCOMPARE(ops.size(), 4);
+    QCOMPARE(ops.at(0).rect, QRectF(13, 10, 20, 20));
+    const QGradientStops stops = ops.at(0).brush.gradient()->stops();
+    QCOMPARE(stops.first().second, QColor(50, 50, 50, 100));
+    QCOMPARE(stops.last().second, QColor(50, 50, 50, 100));
+    // fillRoundedRect ignores shadow mode.
+    QCOMPARE(ops.at(1).rect, QRectF(10, 10, 20, 20));
+    QCOMPARE(ops.at(1).brush.color(), QColor(Qt::green));
+    QCOMPARE(ops.at(2).points, (QList<QPointF> {QPointF(3, 0), QPointF(13, 0)}));
+    QCOMPARE(ops.at(2).pen.color(), QColor(50, 50, 50, 100));
+    QCOMPARE(ops.at(3).points.first(), QPointF(3, 0));
+    QCOMPARE(points.first(), QPointF(0, 0)); // the caller's list is untouched
+}
+
+void tst_ChartPainter::rectangles()
+{
+    ChartPainter painter;
+    const auto ops = record([&](QPainter *p) {
+        painter.fillRoundedRect(p, QRectF(0, 0, 10, 10), Qt::red, 0, 5);
+        painter.fillRoundedRect(p, QRectF(0, 0, 10, 10), Qt::red, 3, 3);
+        painter.fillGradientRect(p, QRectF(0, 0, 10, 10), Qt::red, Qt::blue, 1, 0, 5);
+        painter.drawRectFrame(p, QRectF(1, 1, 8, 8), Qt::black, 2, 0, 4);
+        painter.drawRectFrame(p, QRectF(1, 1, 8, 8), Qt::black, 2, 4, 4);
+        painter.drawBorder(p, QRectF(1, 1, 8, 8), Qt::black, 1, 0, 0);
+    });
+    QCOMPARE(ops.size(), 6);
+    QCOMPARE(ops.at(0).kind, QStringLiteral("rect"));
+    QCOMPARE(ops.at(1).kind, QStringLiteral("path"));
+    QCOMPARE(ops.at(1).pen.color().alpha(), 0);
+    // Rounded with x radius 0, which Qt draws as the plain rectangle, with the gradient.
+    QCOMPARE(ops.at(2).brush.style(), Qt::LinearGradientPattern);
+    QCOMPARE(ops.at(2).rect, QRectF(0, 0, 10, 10));
+    QCOMPARE(ops.at(3).kind, QStringLiteral("rect"));
+    QCOMPARE(ops.at(3).pen.joinStyle(), Qt::RoundJoin);
+    QCOMPARE(ops.at(3).pen.capStyle(), Qt::SquareCap);
+    QCOMPARE(ops.at(3).pen.width(), 2);
+    QCOMPARE(ops.at(4).kind, QStringLiteral("path"));
+    QCOMPARE(ops.at(5).pen.joinStyle(), Qt::BevelJoin);
+}
+
+void tst_ChartPainter::gradientDirections_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QPoint>("redAt");
+    QTest::addColumn<QPoint>("blueAt");
+    QTest::newRow("TopToBottom") << 0 << QPoint(50, 1) << QPoint(50, 98);
+    QTest::newRow("BottomToTop") << 1 << QPoint(50, 98) << QPoint(50, 1);
+    QTest::newRow("LeftToRight") << 2 << QPoint(1, 50) << QPoint(98, 50);
+    QTest::newRow("RightToLeft") << 3 << QPoint(98, 50) << QPoint(1, 50);
+    QTest::newRow("TopLeftToBottomRight") << 4 << QPoint(1, 1) << QPoint(98, 98);
+    QTest::newRow("BottomRightToTopLeft") << 5 << QPoint(98, 98) << QPoint(1, 1);
+    QTest::newRow("TopRightToBottomLeft") << 6 << QPoint(1, 98) << QPoint(98, 1);
+    QTest::newRow("BottomLeftToTopRight") << 7 << QPoint(98, 1) << QPoint(1, 98);
+    QTest::newRow("ToCenterHorizontal") << 8 << QPoint(1, 50) << QPoint(50, 50);
+    QTest::newRow("FromCenterVertical") << 11 << QPoint(50, 50) << QPoint(50, 1);
+}
+
+void tst_ChartPainter::gradientDirections()
+{
+    QFETCH(int, direction);
+    QFETCH(QPoint, redAt);
+    QFETCH(QPoint, blueAt);
+    // The first colour is red, the second blue.
+    const QImage image = paintImage([&](QPainter *p) {
+        ChartPainter::fillGradientRectInDirection(direction, p, QRectF(0, 0, 100, 100), Qt::red, Qt::blue, 0, 0);
+    });
+    const QColor red = image.pixelColor(redAt);
+    const QColor blue = image.pixelColor(blueAt);
+    QVERIFY2(red.red() > 200 && red.blue() < 60, qPrintable(red.name()));
+    QVERIFY2(blue.blue() > 200 && blue.red() < 60, qPrintable(blue.name()));
+
+    // Above 11 nothing is drawn.
+    const QImage none = paintImage([&](QPainter *p) {
+        ChartPainter::fillGradientRectInDirection(12, p, QRectF(0, 0, 100, 100), Qt::red, Qt::blue, 0, 0);
+    });
+    QCOMPARE(none.pixelColor(50, 50), QColor(Qt::white));
+}
+
+void tst_ChartPainter::gradientGuards()
+{
+    ChartPainter painter;
+    // A polygon without width, a circle without radius: nothing degenerate reaches the engine.
+    const auto ops = record([&](QPainter *p) {
+        painter.fillGradientPolygon(p, {QPointF(5, 0), QPointF(5, 10), QPointF(5, 20)}, Qt::red, Qt::blue, 1);
+        painter.fillRadialEllipse(p, QPointF(5, 5), 0, 4, Qt::red, Qt::blue, 0);
+        painter.fillRadialEllipse(p, QPointF(5, 5), qQNaN(), 4, Qt::red, Qt::blue, 0);
+        painter.fillGradientPolygon(p, {}, Qt::red, Qt::blue, 1);
+    });
+    QCOMPARE(ops.size(), 1);
+    QCOMPARE(ops.at(0).brush.style(), Qt::SolidPattern);
+    QCOMPARE(ops.at(0).brush.color(), QColor(Qt::red));
+
+    // A polygon gradient always runs across: kind 1 does not turn it.
+    const QImage image = paintImage([&](QPainter *p) {
+        painter.fillGradientPolygon(
+                p, {QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)}, Qt::red, Qt::blue, 1);
+    });
+    QVERIFY(image.pixelColor(2, 50).red() > 200);
+    QVERIFY(image.pixelColor(97, 50).blue() > 200);
+}
+
+void tst_ChartPainter::lines()
+{
+    ChartPainter painter;
+    const auto ops = record([&](QPainter *p) {
+        painter.drawLinePairs(p, {QPointF(0, 0), QPointF(1, 1), QPointF(2, 2), QPointF(3, 3), QPointF(4, 4)}, Qt::red,
+                2, Qt::DashLine);
+        painter.drawStyledLine(p, QPointF(0, 0), QPointF(5, 5), Qt::blue, 3, Qt::DotLine);
+        painter.drawPolyline(p, {QPointF(0, 0), QPointF(1, 5), QPointF(2, 0)}, Qt::green, 1);
+    });
+    QCOMPARE(ops.size(), 4);
+    QCOMPARE(ops.at(0).kind, QStringLiteral("line"));
+    QCOMPARE(ops.at(1).points, (QList<QPointF> {QPointF(2, 2), QPointF(3, 3)}));
+    QCOMPARE(ops.at(0).pen.style(), Qt::DashLine);
+    QCOMPARE(ops.at(2).pen.capStyle(), Qt::RoundCap);
+    QCOMPARE(ops.at(2).pen.joinStyle(), Qt::RoundJoin);
+    QCOMPARE(ops.at(2).pen.style(), Qt::DotLine);
+    QCOMPARE(ops.at(3).kind, QStringLiteral("polyline"));
+    QCOMPARE(ops.at(3).points.size(), 3);
+}
+
+void tst_ChartPainter::splines()
+{
+    ChartPainter painter;
+    const auto ops = record([&](QPainter *p) {
+        painter.drawSpline(p, {QPointF(0, 0), QPointF(10, 10)}, Qt::red, 1);
+        painter.drawSpline(p, {QPointF(0, 0), QPointF(10, 10), QPointF(20, 0)}, Qt::red, 2);
+    });
+    QCOMPARE(ops.size(), 1);
+    const QPainterPath path = ops.at(0).path;
+    QCOMPARE(path.elementAt(0).type, QPainterPath::MoveToElement);
+    QCOMPARE(QPointF(path.elementAt(0)), QPointF(0.5, 0.5));
+    QCOMPARE(path.elementCount(), 7);
+    QCOMPARE(QPointF(path.elementAt(6)), QPointF(20, 0));
+    QCOMPARE(ops.at(0).brush.style(), Qt::NoBrush);
+}
+
+void tst_ChartPainter::splineAreas()
+{
+    ChartPainter painter;
+    QList<QPointF> six;
+    for (int i = 0; i < 6; ++i)
+        six.append(QPointF(i * 10, i < 3 ? 0 : 20));
+    const auto ops = record([&](QPainter *p) {
+        painter.fillSplineArea(p, six, Qt::red, 1);
+        painter.fillSplineArea(p, six.mid(0, 5), Qt::red, 1);
+        painter.fillSplineArea(p, {QPointF(0, 50), QPointF(10, 10), QPointF(20, 50)}, Qt::blue, 0);
+        painter.fillSplineArea(p, {QPointF(0, 0), QPointF(10, 10), QPointF(20, 0)}, Qt::green, 2);
+    });
+    QCOMPARE(ops.size(), 3);
+    int curves = 0;
+    for (int i = 0; i < ops.at(0).path.elementCount(); ++i)
+        curves += ops.at(0).path.elementAt(i).type == QPainterPath::CurveToElement ? 1 : 0;
+    QCOMPARE(curves, 4); // two three-point curves
+    QCOMPARE(ops.at(0).brush.color(), QColor(Qt::red));
+    // Fewer than three inner points: the area is the polygon base, point, base.
+    QCOMPARE(ops.at(1).path.elementCount(), 4);
+    QCOMPARE(ops.at(2).brush.color(), QColor(Qt::green));
+}
+
+void tst_ChartPainter::brushFill()
+{
+    ChartPainter painter;
+    QLinearGradient horizontal(0, 0, 100, 0);
+    horizontal.setColorAt(0, Qt::red);
+    horizontal.setColorAt(1, Qt::blue);
+    const QImage image = paintImage(
+            [&](QPainter *p) { painter.fillRectWithBrush(p, QRectF(0, 0, 100, 100), QBrush(horizontal), 0, 0); });
+    // Laid top to bottom.
+    QVERIFY(image.pixelColor(50, 1).red() > 200);
+    QVERIFY(image.pixelColor(50, 98).blue() > 200);
+    QCOMPARE(image.pixelColor(1, 50), image.pixelColor(98, 50));
+
+    QRadialGradient radial(50, 50, 50);
+    radial.setColorAt(0, Qt::red);
+    const QImage none = paintImage(
+            [&](QPainter *p) { painter.fillRectWithBrush(p, QRectF(0, 0, 100, 100), QBrush(radial), 0, 0); });
+    QCOMPARE(none.pixelColor(50, 50), QColor(Qt::white));
+
+    // A picture is stretched once over the rectangle.
+    QPixmap pixmap(2, 1);
+    pixmap.fill(Qt::green);
+    const QImage stretched = paintImage(
+            [&](QPainter *p) { painter.fillRectWithBrush(p, QRectF(0, 0, 100, 100), QBrush(pixmap), 0, 0); });
+    QCOMPARE(stretched.pixelColor(80, 80), QColor(Qt::green));
+}
+
+void tst_ChartPainter::stateStacks()
+{
+    ChartPainter painter;
+    QImage image(10, 10, QImage::Format_ARGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QTransform before = p.worldTransform();
+    painter.pushTranslation(&p, 10, 20);
+    QCOMPARE(p.worldTransform().dx(), 10.0);
+    painter.pushRotation(&p, 90);
+    painter.popRotation(&p);
+    painter.popTranslation(&p);
+    QCOMPARE(p.worldTransform(), before);
+
+    painter.beginAntialiasing(&p);
+    QVERIFY(p.testRenderHint(QPainter::Antialiasing));
+    QVERIFY(!p.testRenderHint(QPainter::SmoothPixmapTransform));
+    painter.endAntialiasing(&p);
+    QVERIFY(p.testRenderHint(QPainter::SmoothPixmapTransform));
+    QVERIFY(!p.testRenderHint(QPainter::Antialiasing));
+
+    painter.beginTextAntialiasing(&p);
+    QVERIFY(p.testRenderHint(QPainter::TextAntialiasing));
+    painter.endTextAntialiasing(&p);
+    QVERIFY(p.testRenderHint(QPainter::SmoothPixmapTransform));
+    // An unmatched end or pop does nothing.
+    painter.endAntialiasing(&p);
+    painter.popTranslation(&p);
+    QCOMPARE(p.worldTransform(), before);
+}
+
+void tst_ChartPainter::restoresPenAndBrush()
+{
+    ChartPainter painter;
+    QImage image(50, 50, QImage::Format_ARGB32);
+    QPainter p(&image);
+    const QPen pen(Qt::magenta, 7);
+    const QBrush brush(Qt::cyan, Qt::Dense3Pattern);
+    const QFont font(QStringLiteral("Serif"), 21);
+    p.setPen(pen);
+    p.setBrush(brush);
+    p.setFont(font);
+    painter.fillGradientRect(&p, QRectF(0, 0, 10, 10), Qt::red, Qt::blue, 0, 2, 2);
+    painter.fillRoundedRect(&p, QRectF(0, 0, 10, 10), Qt::red, 3, 3);
+    painter.fillPolygon(&p, {QPointF(0, 0), QPointF(5, 5), QPointF(0, 5)}, QColor(Qt::red));
+    painter.fillEllipse(&p, QPointF(5, 5), 3, 3, QBrush(Qt::red));
+    painter.drawCircle(&p, QPointF(5, 5), 3, Qt::red, 1);
+    painter.drawText(&p, QStringLiteral("x"), QFont(), Qt::red, QRectF(0, 0, 20, 20));
+    painter.drawArc(&p, QPointF(0, 0), QPointF(10, 0), 5, 5, true, false, QBrush(Qt::red), 1);
+    QCOMPARE(p.pen(), pen);
+    QCOMPARE(p.brush(), brush);
+    QCOMPARE(p.font(), font);
+}
+
+void tst_ChartPainter::fillHelper()
+{
+    ChartFillDrawHelper fill;
+    QCOMPARE(fill.fillStyle(), 0);
+    QCOMPARE(fill.gradientDirection(), 2);
+    // No colours: nothing at all.
+    QVERIFY(record([&](QPainter *p) { fill.fillBackground(p, QRectF(0, 0, 10, 10), 0, 0); }).isEmpty());
+
+    fill.setFillStyle(Qt::LinearGradientPattern);
+    fill.colors.append(ChartFillColor {QColor(Qt::red), 0});
+    const QImage flat = paintImage([&](QPainter *p) { fill.fillBackground(p, QRectF(0, 0, 100, 100), 0, 0); });
+    QCOMPARE(flat.pixelColor(2, 50), QColor(Qt::red));
+    QCOMPARE(flat.pixelColor(97, 50), QColor(Qt::red));
+
+    fill.setFillStyle(Qt::SolidPattern);
+    QVERIFY(record([&](QPainter *p) { fill.fillCircle(p, QPointF(5, 5), 4, Qt::red, Qt::blue); }).isEmpty());
+    const auto solid = record([&](QPainter *p) {
+        fill.fillPolygon(p, {QPointF(0, 0), QPointF(5, 0), QPointF(5, 5)}, Qt::green, Qt::blue);
+    });
+    QCOMPARE(solid.size(), 1);
+    QCOMPARE(solid.at(0).brush.color(), QColor(Qt::green));
+
+    fill.setFillStyle(Qt::LinearGradientPattern);
+    fill.setGradientDirection(0);
+    const QBrush brush = fill.gradientBrush(QRectF(0, 0, 10, 20), Qt::red, Qt::blue);
+    const auto *gradient = static_cast<const QLinearGradient *>(brush.gradient());
+    QCOMPARE(gradient->start(), QPointF(0, 0));
+    QCOMPARE(gradient->finalStop(), QPointF(0, 20));
+    fill.setGradientDirection(6);
+    const QBrush swappedBrush = fill.gradientBrush(QRectF(0, 0, 10, 20), Qt::red, Qt::blue);
+    const auto *swapped = static_cast<const QLinearGradient *>(swappedBrush.gradient());
+    QCOMPARE(swapped->start(), QPointF(10, 0));
+    QCOMPARE(swapped->stops().first().second, QColor(Qt::blue)); // red ends at the bottom-left corner
+    fill.setFillStyle(Qt::SolidPattern);
+    QCOMPARE(fill.gradientBrush(QRectF(0, 0, 10, 20), Qt::red, Qt::blue).style(), Qt::NoBrush);
+
+    fill.reset();
+    QVERIFY(fill.colors.isEmpty());
+    QCOMPARE(fill.fillStyle(), 0);
+}
+
+void tst_ChartPainter::fillHelperXml()
+{
+    ChartFillDrawHelper fill;
+    fill.loadFromXml(element(QStringLiteral(
+            "<Background style=\"LinearGradientPattern\" gradientDirection=\"BottomToTop\">"
+            "<Color alpha=\"128\" position=\"0.25\">#FF0000</Color><Color>red</Color><Other>#00FF00</Other>"
+            "<Color alpha=\"x\">#0000FF</Color><Color>nonsense</Color></Background>")));
+    QCOMPARE(fill.fillStyle(), 15);
+    QCOMPARE(fill.gradientDirection(), 1);
+    QCOMPARE(fill.colors.size(), 4);
+    QCOMPARE(fill.colors.at(0).color, QColor(255, 0, 0, 128));
+    QCOMPARE(fill.colors.at(0).position, 0.25);
+    QCOMPARE(fill.colors.at(1).color, QColor(Qt::red));
+    QCOMPARE(fill.colors.at(2).color.alpha(), 0);
+    QVERIFY(!fill.colors.at(3).color.isValid());
+
+    // Unknown texts change nothing; a second read appends.
+    fill.loadFromXml(element(QStringLiteral("<Background style=\"Gradient\" gradientDirection=\"BottomTopToTop\">"
+                                            "<Color>#FFFFFF</Color></Background>")));
+    QCOMPARE(fill.fillStyle(), 15);
+    QCOMPARE(fill.gradientDirection(), 1);
+    QCOMPARE(fill.colors.size(), 5);
+    fill.loadFromXml(QDomElement());
+    QCOMPARE(fill.colors.size(), 5);
+}
+
+void tst_ChartPainter::rotatedCopy_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("turned");
+    QTest::newRow("LeftToRight") << 2 << 0;
+    QTest::newRow("TopToBottom") << 0 << 3;
+    QTest::newRow("BottomToTop") << 1 << 2;
+    QTest::newRow("RightToLeft") << 3 << 1;
+    QTest::newRow("diagonal") << 5 << 5;
+    QTest::newRow("centre") << 9 << 11;
+}
+
+void tst_ChartPainter::rotatedCopy()
+{
+    QFETCH(int, direction);
+    QFETCH(int, turned);
+    ChartFillDrawHelper fill;
+    fill.setFillStyle(Qt::LinearGradientPattern);
+    fill.setGradientDirection(direction);
+    ChartFillDrawHelper *copy = fill.rotatedCopy();
+    QVERIFY(copy != &fill);
+    QCOMPARE(copy->gradientDirection(), turned);
+    QCOMPARE(copy->fillStyle(), 15);
+    QVERIFY(!copy->parent());
+    delete copy;
+    fill.setFillStyle(Qt::SolidPattern);
+    QCOMPARE(fill.rotatedCopy(), &fill);
+}
+
+void tst_ChartPainter::lineHelper()
+{
+    ChartLineDrawHelper line;
+    QCOMPARE(line.thickness(), 1);
+    QCOMPARE(line.dashStyle(), 1);
+    const QList<QPointF> points = {QPointF(0, 0), QPointF(5, 5), QPointF(10, 0), QPointF(15, 5)};
+    line.setDashStyle(Qt::NoPen);
+    QVERIFY(record([&](QPainter *p) {
+        line.drawLine(p, QPointF(0, 0), QPointF(1, 1), Qt::red);
+        line.drawSpline(p, points, Qt::red);
+        line.drawPolyline(p, points, Qt::red);
+    }).isEmpty());
+    line.setDashStyle(Qt::DashLine);
+    line.setThickness(3);
+    const auto ops = record([&](QPainter *p) {
+        line.drawPolyline(p, points, Qt::red);
+        line.drawLine(p, QPointF(0, 0), QPointF(1, 1), Qt::red);
+        line.drawSpline(p, points, Qt::red);
+    });
+    QCOMPARE(ops.at(0).kind, QStringLiteral("polyline"));
+    QCOMPARE(ops.at(0).pen.style(), Qt::SolidLine);
+    QCOMPARE(ops.at(0).pen.width(), 3);
+    QCOMPARE(ops.at(1).pen.style(), Qt::DashLine);
+    QCOMPARE(ops.at(2).kind, QStringLiteral("line"));
+    QCOMPARE(ops.size(), 4); // the dashed spline falls back to the segment pairs
+}
+
+void tst_ChartPainter::slicePaths()
+{
+    const QPointF c(200, 200);
+    // A doughnut quarter with a 50 % hole.
+    QPainterPath ring = vln_chartSlicePath(c, 100, 100, 0.5, 0, 90);
+    QCOMPARE(QPointF(ring.elementAt(0)), QPointF(250, 200));
+    QCOMPARE(QPointF(ring.elementAt(1)), QPointF(300, 200));
+    bool cutAt90 = false;
+    for (int i = 1; i < ring.elementCount(); ++i) {
+        if (ring.elementAt(i).type == QPainterPath::LineToElement && ring.elementAt(i - 1).isMoveTo()) {
+            const QPointF from = ring.elementAt(i - 1), to = ring.elementAt(i);
+            cutAt90 |= QLineF(from, QPointF(200, 100)).length() < 1e-6 && QLineF(to, QPointF(200, 150)).length() < 1e-6;
+        }
+    }
+    QVERIFY(cutAt90);
+    QVERIFY(ring.contains(QPointF(200 + 75 * M_SQRT1_2, 200 - 75 * M_SQRT1_2)));
+    QVERIFY(!ring.contains(QPointF(200 + 25 * M_SQRT1_2, 200 - 25 * M_SQRT1_2)));
+
+    // Inner radius 0.5 is no hole; inner radius 1 is.
+    QPainterPath wedge = vln_chartSlicePath(c, 50, 50, 0.01, 0, 90);
+    QCOMPARE(QPointF(wedge.elementAt(0)), c);
+    QPainterPath thinRing = vln_chartSlicePath(c, 100, 100, 0.01, 0, 90);
+    QCOMPARE(QPointF(thinRing.elementAt(0)), QPointF(201, 200));
+
+    QPainterPath full = vln_chartSlicePath(c, 100, 100, 0, 30, 360);
+    QVERIFY(full.contains(c));
+    QVERIFY(qAbs(full.boundingRect().width() - 200) < 1e-6);
+    QPainterPath fullRing = vln_chartSlicePath(c, 100, 100, 0.5, 30, 360);
+    QVERIFY(!fullRing.contains(c));
+    QVERIFY(fullRing.contains(QPointF(200, 125)));
+    QVERIFY(fullRing.boundingRect().contains(QRectF(100.5, 100.5, 199, 199)));
+}
+
+void tst_ChartPainter::sliceGuards()
+{
+    const QPointF c(50, 50);
+    QVERIFY(vln_chartSlicePath(c, 0, 0, 0.5, 0, 90).isEmpty());
+    QVERIFY(vln_chartSlicePath(c, 40, 40, 0, 10, 0).isEmpty());
+    QVERIFY(vln_chartSlicePath(c, qQNaN(), 40, 0, 10, 90).isEmpty());
+    ChartPainter painter;
+    const auto ops = record([&](QPainter *p) {
+        painter.fillGradientPie(p, c, 40, 40, 0, 90, 0, 0, QRectF(), Qt::red, Qt::blue);
+        painter.drawBoundedPie(p, c, 0, 0, 0, 90, 0, 0, Qt::red, 1);
+        painter.fillGradientTorus(p, c, 40, 40, 0, 90, 0, 50, QRectF(10, 10, 80, 80), Qt::red, Qt::blue);
+    });
+    // A gradient over an empty rectangle and a slice without radius draw nothing.
+    QCOMPARE(ops.size(), 1);
+    QCOMPARE(ops.at(0).brush.style(), Qt::RadialGradientPattern);
+    const QImage image
+            = paintImage([&](QPainter *p) { painter.drawBoundedPie(p, c, 40, 40, 0, 90, 0, 0, Qt::black, 1); });
+    QVERIFY(image.pixelColor(70, 50).value() < 128); // the radial cut at 0 degrees
+}
+
+void tst_ChartPainter::nearLineOrigins_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("pivot");
+    QTest::newRow("below, level") << 3 << 0.0 << 4;
+    QTest::newRow("above, level") << 2 << 0.0 << 4;
+    QTest::newRow("right, up") << 1 << 270.0 << 4;
+    QTest::newRow("left, down") << 0 << 90.0 << 4;
+    QTest::newRow("below, 45") << 3 << 45.0 << 3;
+    QTest::newRow("above, 200") << 2 << 200.0 << 3;
+    QTest::newRow("left, 30") << 0 << 30.0 << 5;
+    QTest::newRow("right, 120") << 1 << 120.0 << 5;
+    QTest::newRow("unknown code") << 7 << 0.0 << 4;
+}
+
+void tst_ChartPainter::nearLineOrigins()
+{
+    QFETCH(int, code);
+    QFETCH(double, angle);
+    QFETCH(int, pivot);
+    const QFont font(QStringLiteral("Tahoma"), 10);
+    const QString text = QStringLiteral("Label text");
+    ChartRotatedTextPainterNearLine painter(text, font, false, QPoint(100, 80), code, float(angle));
+    QCOMPARE(painter.pivotCode(), pivot);
+    const QRectF r = QFontMetricsF(font).boundingRect(text);
+    const int W = int(std::ceil(r.width() + 2)), H = int(std::ceil(r.height()));
+    QCOMPARE(painter.pixelWidth(), W);
+    QCOMPARE(painter.pixelHeight(), H);
+    const QPoint o = painter.textOrigin();
+    const double rad = angle * M_PI / 180;
+    const int hh = H / 2, hw = W / 2;
+    QPoint expected;
+    if (code == 3 && angle == 0)
+        expected = QPoint(100 - hw, 80);
+    else if (code == 2 && angle == 0)
+        expected = QPoint(100 - hw, 80 - H);
+    else if (code == 1)
+        expected = angle == 270 ? QPoint(100 - hw + hh, 80 - hh)
+                                : QPoint(100 - W + int(std::fabs(hh * std::cos(rad - M_PI / 2))), 80 - hh);
+    else if (code == 0)
+        expected = angle == 90 ? QPoint(100 - hw - hh, 80 - hh)
+                               : QPoint(100 - int(W + std::fabs(hh * std::sin(rad))), 80 - hh);
+    else if (code == 3)
+        expected = QPoint(100, 80 - int(hh * std::sin(rad)));
+    else if (code == 2)
+        expected = QPoint(100, 80 - int(hh + std::fabs(hh * std::cos(rad - M_PI))));
+    else
+        expected = QPoint(0, 0);
+    QCOMPARE(o, expected);
+}
+
+void tst_ChartPainter::radialAngles()
+{
+    const QFont font(QStringLiteral("Tahoma"), 10);
+    ChartRotatedTextPainterOnCircleRadial a(QStringLiteral("x"), font, false, QPoint(50, 50), 200);
+    QCOMPARE(a.angle(), 290.0f);
+    ChartRotatedTextPainterOnCircleRadial b(QStringLiteral("x"), font, false, QPoint(50, 50), 30);
+    QCOMPARE(b.angle(), -60.0f);
+    QCOMPARE(b.pivotCode(), 4);
+    QCOMPARE(b.textOrigin(), QPoint(50 - b.pixelWidth() / 2, 50 - b.pixelHeight() / 2));
+}
+
+void tst_ChartPainter::textBoundingRect()
+{
+    const QFont font(QStringLiteral("Tahoma"), 12);
+    // Turned by 270 about its centre, the box swaps width and height.
+    ChartRotatedTextPainterNearLine up(QStringLiteral("Vertical"), font, true, QPoint(10, 100), 1, 270);
+    const QRect box = up.roundedBoundingRect();
+    QVERIFY(qAbs(box.width() - up.pixelHeight()) <= 1);
+    QVERIFY(qAbs(box.height() - up.pixelWidth()) <= 1);
+    QVERIFY(qAbs(box.left() - 10) <= 1); // right of the anchor
+    // The cache keeps the first rectangle.
+    up.setBasePoint(QPoint(500, 500));
+    QCOMPARE(up.roundedBoundingRect(), box);
+
+    ChartTextPainter flat(QStringLiteral("Flat"), font, false);
+    flat.setLocation(QPointF(3.5, 4.5));
+    QCOMPARE(flat.boundingRect(), QRectF(QPointF(3.5, 4.5), flat.size()));
+    const auto ops = record([&](QPainter *p) { flat.drawText(p, Qt::red); });
+    QCOMPARE(ops.size(), 1);
+    QCOMPARE(ops.at(0).text, QStringLiteral("Flat"));
+    QCOMPARE(ops.at(0).pen.color(), QColor(Qt::red));
+
+    // Rotated drawing turns the world about the pivot and puts it back.
+    const auto turned = record([&](QPainter *p) { up.drawText(p, Qt::blue); });
+    QCOMPARE(turned.size(), 1);
+    QCOMPARE(turned.at(0).transform.m12(), -1.0);
+}
+
+QTEST_MAIN(tst_ChartPainter)
+#include "tst_chartpainter.moc"
