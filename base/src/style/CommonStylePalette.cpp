@@ -188,13 +188,24 @@ void CommonStylePrivate::roundedAngle(
     const qreal ry = (h / 2) == 0 ? 0 : qMin(yRadius, h / 2) * 100.0 / (h / 2);
     const qreal ew = w * rx / 100.0;
     const qreal eh = h * ry / 100.0;
-    path.arcMoveTo(x, y, ew, eh, 180);
-    path.arcTo(x, y, ew, eh, 180, -90);
-    path.arcTo(x + w - ew, y, ew, eh, 90, -90);
+    // QPainterPath skips arcs in an empty box; such a corner is the box's point itself.
+    auto arc = [&path](const QRectF &box, qreal start, qreal sweep) {
+        if (box.width() > 0 && box.height() > 0)
+            path.arcTo(box, start, sweep);
+        else
+            path.lineTo(box.center());
+    };
+    const QRectF topLeft(x, y, ew, eh);
+    if (ew > 0 && eh > 0)
+        path.arcMoveTo(topLeft, 180);
+    else
+        path.moveTo(topLeft.center());
+    arc(topLeft, 180, -90);
+    arc(QRectF(x + w - ew, y, ew, eh), 90, -90);
     if (topOnly)
         return;
-    path.arcTo(x + w - ew, y + h - eh, ew, eh, 0, -90);
-    path.arcTo(x, y + h - eh, ew, eh, 270, -90);
+    arc(QRectF(x + w - ew, y + h - eh, ew, eh), 0, -90);
+    arc(QRectF(x, y + h - eh, ew, eh), 270, -90);
     path.closeSubpath();
 }
 
