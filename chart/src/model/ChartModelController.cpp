@@ -24,6 +24,13 @@ int ChartModelControllerPrivate::lineCount() const
     return orientation == Qt::Horizontal ? model->columnCount(QModelIndex()) : model->rowCount(QModelIndex());
 }
 
+bool ChartModelControllerPrivate::hasRange() const
+{
+    if (orientation == Qt::Horizontal)
+        return !(columnFirst == INT_MIN && columnLast == INT_MIN);
+    return !(rowFirst == INT_MIN && rowLast == INT_MIN);
+}
+
 int ChartModelControllerPrivate::pointCount() const
 {
     VORLIN_Q(const ChartModelController);
@@ -110,8 +117,10 @@ void ChartModelControllerPrivate::insertLines(int start, int finish)
     if (!model || !series || !series->data() || finish < start)
         return;
     ChartDataTablePrivate *table = series->data();
-    const int first = firstPointIndex();
-    const int size = pointCount();
+    // A range that follows the model has already shrunk or grown with it: it limits nothing.
+    const bool ranged = hasRange();
+    const int first = ranged ? firstPointIndex() : 0;
+    const int size = ranged ? pointCount() : -1;
     const bool limited = size != -1;
     qint64 n = qint64(finish) - start + 1;
     if (limited) {
@@ -139,8 +148,9 @@ void ChartModelControllerPrivate::removeLines(int start, int finish)
     if (!model || !series || !series->data() || finish < start)
         return;
     ChartDataTablePrivate *table = series->data();
-    const int first = firstPointIndex();
-    const int size = pointCount();
+    const bool ranged = hasRange();
+    const int first = ranged ? firstPointIndex() : 0;
+    const int size = ranged ? pointCount() : -1;
     const bool limited = size != -1;
     if (limited && qint64(start) >= qint64(first) + size)
         return;

@@ -30,6 +30,8 @@ public:
     bool isAxisYIndex(const QModelIndex &index) const;
     static bool isUsable(const QModelIndex &index);
     int lineCount() const;
+    // Whether the application set a range; an unset one follows the model and sets no limit.
+    bool hasRange() const;
 
     void insertLines(int start, int finish);
     void removeLines(int start, int finish);
