@@ -4,6 +4,7 @@
 #include "style/VorlinAnimation_p.h"
 #include "dpi/DPIHelper.h"
 #include "dpi/DPIHelper_p.h"
+#include "titlebar/WindowTitleBar.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -16,23 +17,11 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
-// A window that carries a visible custom title bar of ours: the title bar is a direct
-// child of the window and answers isVisible().
+// A window that carries a visible custom title bar of ours.
 bool hasVisibleWindowTitleBar(const QWidget *window)
 {
-    if (!window)
-        return false;
-    for (QObject *child : window->children()) {
-        if (!child->inherits(VORLIN_NAMESPACE_STR "WindowTitleBar"))
-            continue;
-        bool visible = false;
-        if (child->metaObject()->indexOfMethod("isVisible()") >= 0)
-            QMetaObject::invokeMethod(child, "isVisible", Qt::DirectConnection, Q_RETURN_ARG(bool, visible));
-        else
-            visible = child->property("visible").toBool();
-        return visible;
-    }
-    return false;
+    const WindowTitleBar *titleBar = WindowTitleBar::find(window);
+    return titleBar && titleBar->isVisible();
 }
 
 int roundAway(double v)

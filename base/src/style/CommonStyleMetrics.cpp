@@ -3,6 +3,8 @@
 #include "style/StyleHelper.h"
 #include "dpi/DPIHelper.h"
 #include "dpi/DPIHelper_p.h"
+#include "titlebar/WindowTitleBar.h"
+#include "windows/WindowsHelpers_p.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QFontMetrics>
@@ -23,19 +25,8 @@ bool widgetInherits(const QWidget *w, const char *className)
 
 bool hasVisibleTitleBarObject(const QWidget *window)
 {
-    if (!window)
-        return false;
-    for (QObject *child : window->children()) {
-        if (!child->inherits(VLN_CLASS("WindowTitleBar")))
-            continue;
-        bool visible = false;
-        if (child->metaObject()->indexOfMethod("isVisible()") >= 0)
-            QMetaObject::invokeMethod(child, "isVisible", Qt::DirectConnection, Q_RETURN_ARG(bool, visible));
-        else
-            visible = child->property("visible").toBool();
-        return visible;
-    }
-    return false;
+    const WindowTitleBar *titleBar = WindowTitleBar::find(window);
+    return titleBar && titleBar->isVisible();
 }
 
 // A widget's class name as the configuration writes it, without our namespace.
@@ -244,12 +235,14 @@ int CommonStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, con
 int CommonStylePrivate::pixelMetricFromSystemDp(QStyle::PixelMetric pm, const QStyleOption *opt, const QWidget *w)
 {
     Q_UNUSED(opt);
-    Q_UNUSED(w);
     if (pm != QStyle::PM_TitleBarHeight)
         return VLN_METRIC_NOT_HANDLED;
-    // The system frame metrics come from the windows layer; until a widget's
-    // window can tell them, the Qt style answers.
-    return VLN_METRIC_NOT_HANDLED;
+    if (w && w->windowType() == Qt::Tool) {
+        const int smCySmCaption = 51;
+        return GetSystemMetrics(smCySmCaption) + GetSystemMetrics(SM_CXFRAME);
+    }
+    // the top of a standard window's system frame at the widget's DPI, in device-independent pixels
+    return vln_fromNativeDPI(vln_getWindowFrameMargings(w).top(), w);
 }
 
 int CommonStylePrivate::basePixelMetric(QStyle::PixelMetric pm, const QStyleOption *opt, const QWidget *w) const

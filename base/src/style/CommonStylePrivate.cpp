@@ -5,6 +5,7 @@
 #include "style/VorlinAnimation_p.h"
 #include "dpi/DPIHelper.h"
 #include "dpi/DPIHelper_p.h"
+#include "windows/WindowsHelpers.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -34,6 +35,7 @@ CommonStylePrivate::~CommonStylePrivate()
 
 void CommonStylePrivate::init()
 {
+    vln_initializeDrawingResources();
     vln_initBaseResources();
     {
         // Registers the icon fonts before any drawing needs their glyphs.
