@@ -350,7 +350,7 @@ struct WinEntryPoints {
 VORLIN_BASE_EXPORT WinEntryPoints &vln_entryPoints();
 // What QLibrary::resolve finds on this platform: the stand-in implementation of the name,
 // or null when WinStandIn::missingEntryPoints names it.
-void *vln_standInResolve(const char *library, const char *name);
+VORLIN_BASE_EXPORT void *vln_standInResolve(const char *library, const char *name);
 
 VORLIN_END_NAMESPACE
 
