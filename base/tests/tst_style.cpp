@@ -2216,7 +2216,6 @@ void tst_Style::setStyleConfigAndStateColours()
 
     // a failing load says so and leaves an empty configuration
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^StyleConfig::load: .*")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^CommonStyle::setStyleConfig: .*")));
     style.setStyleConfig(folder.path() + QStringLiteral("missing/"), QStringLiteral("Blue"));
     QVERIFY(!d->stateColor(CommonStylePrivate::Black).isValid());
 }

@@ -140,8 +140,8 @@ void CommonStyle::reset()
 void CommonStyle::setStyleConfig(const QString &path, const QString &theme)
 {
     VORLIN_D(CommonStyle);
-    if (!d->m_config.load(path, theme))
-        qWarning("CommonStyle::setStyleConfig: %s", qPrintable(d->m_config.errorString()));
+    // a failed load warns with the reader's message and leaves the configuration empty
+    d->m_config.load(path, theme);
     if (theme != QLatin1String("Default"))
         d->updateStyle();
 }
