@@ -304,6 +304,17 @@ void tst_StyleHelper::shadeColour()
     QCOMPARE(image.pixel(0, 0), qRgba(200, 150, 100, 100));
     QCOMPARE(image.pixel(1, 1), qRgba(10, 20, 30, 0));
     QCOMPARE(image.pixel(0, 1), qRgba(11, 20, 30, 255));
+    // other formats are walked as 32-bit pixels and keep their format
+    QImage premultiplied(2, 1, QImage::Format_ARGB32_Premultiplied);
+    premultiplied.fill(QColor(10, 20, 30));
+    vln_set_shadecolor(premultiplied, QColor(200, 150, 100), QColor(10, 20, 30));
+    QCOMPARE(premultiplied.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(premultiplied.pixel(1, 0), qRgb(200, 150, 100));
+    QImage indexed(2, 1, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(10, 20, 30)});
+    indexed.fill(0);
+    vln_set_shadecolor(indexed, QColor(200, 150, 100), QColor(10, 20, 30));
+    QCOMPARE(indexed.pixel(1, 0), qRgb(200, 150, 100));
 }
 
 // -- painting -------------------------------------------------------------------------------------------

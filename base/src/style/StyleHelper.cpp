@@ -379,7 +379,9 @@ void vln_set_shadecolor(QImage &image, const QColor &newColour, const QColor &ol
 {
     if (image.isNull())
         return;
-    if (image.format() != QImage::Format_ARGB32)
+    // Walk straight (not premultiplied) 32-bit pixels; 32-bit images get their format back afterwards.
+    const QImage::Format original = image.format();
+    if (original != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb oldRgb = oldColour.rgb() & 0x00FFFFFFu;
     const QRgb newRgb = newColour.rgb() & 0x00FFFFFFu;
@@ -390,6 +392,8 @@ void vln_set_shadecolor(QImage &image, const QColor &newColour, const QColor &ol
                 line[x] = (line[x] & 0xFF000000u) | newRgb;
         }
     }
+    if (original != QImage::Format_ARGB32 && image.depth() == QImage::toPixelFormat(original).bitsPerPixel())
+        image = image.convertToFormat(original);
 }
 
 void vln_draw_pixmap_texture(
