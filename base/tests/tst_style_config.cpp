@@ -77,6 +77,8 @@ private slots:
     void fileNames_data();
     void fileNames();
     void defaultDocument();
+    void realisticDocument_data();
+    void realisticDocument();
     void paletteThemeSelection_data();
     void paletteThemeSelection();
     void paletteGroupsAndRoles();
@@ -217,6 +219,49 @@ void tst_StyleConfig::defaultDocument()
     QCOMPARE(title.autoFillBackground, 0);
     QCOMPARE(config.pixelMetric(nullptr, QStringLiteral("DockTitleBar"), QStringLiteral("DockWidgetTitleMargin"), -1),
             1);
+}
+
+void tst_StyleConfig::realisticDocument_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("black");
+    QTest::addColumn<bool>("ribbonBase");
+    QTest::newRow("Colorful") << "Colorful" << QColor(0xF3, 0xF3, 0xF3) << QColor(0x44, 0x44, 0x44) << true;
+    QTest::newRow("DarkGray") << "DarkGray" << QColor(0x44, 0x44, 0x44) << QColor(0xF0, 0xF0, 0xF0) << false;
+    QTest::newRow("unknown theme") << "Blue" << QColor() << QColor() << false;
+}
+
+void tst_StyleConfig::realisticDocument()
+{
+    QFETCH(QString, theme);
+    QFETCH(QColor, window);
+    QFETCH(QColor, black);
+    QFETCH(bool, ribbonBase);
+    const QString folder = QStringLiteral(VORLIN_TEST_DATA "/style/");
+    StyleConfig config;
+    QVERIFY(config.load(folder, theme));
+    QPalette palette;
+    config.setPaletteFromGlobal(QPalette::Active, QPalette::Window, palette);
+    QCOMPARE(palette.color(QPalette::Active, QPalette::Window),
+            window.isValid() ? window : QPalette().color(QPalette::Window));
+    QCOMPARE(config.standardColorPixmap(0), black);
+    // images are listed only for themes with colour states
+    QCOMPARE(config.standardPixmapName(QStringLiteral("Image_Close"), nullptr).isEmpty(), !black.isValid());
+    QCOMPARE(config.getPaletteList().contains(QStringLiteral("Vorlin::RibbonBar")), ribbonBase);
+    // theme-free parts hold in every theme
+    QCOMPARE(config.pixelMetric(nullptr, QStringLiteral("RibbonBar"), QStringLiteral("ScrollBarExtent"), -1), 12);
+    QCOMPARE(config.pixelMetric(nullptr, QStringLiteral("QMenu"), QStringLiteral("ScrollBarExtent"), -1), 16);
+    QCOMPARE(config.pixelMetric(nullptr, QStringLiteral("QToolButton"), QStringLiteral("ButtonShiftVertical"), -1), 0);
+    QCOMPARE(config.styleHint(QString(), QStringLiteral("RibbonItemUpperCase"), 0), 1);
+    QCOMPARE(config.widgets.value(QStringLiteral("Vorlin::RibbonBar")).hover, 1);
+    if (window.isValid()) {
+        QCOMPARE(config.colorSubControl(QStringLiteral("RibbonBar"), QStringLiteral("RibbonButton"), QPalette::Active,
+                         QPalette::Highlight),
+                QColor(0xC5, 0xC5, 0xC5));
+        QCOMPARE(config.widgetPixmapName(QStringLiteral("Vorlin::RibbonBar"), QStringLiteral("Background")),
+                folder + theme + QStringLiteral("/ribbon_background.png"));
+    }
 }
 
 void tst_StyleConfig::paletteThemeSelection_data()
