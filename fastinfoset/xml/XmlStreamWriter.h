@@ -5,6 +5,7 @@
 
 #include <QtCore/QUuid>
 #include <QtCore/QtDebug>
+#include <cstring>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -161,7 +162,7 @@ private:
         for (const QChar c : id) {
             const ushort u = c.unicode();
             const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
-                || (u < 128 && qstrchr(extra, char(u)) != nullptr && u != 0);
+                || (u < 128 && u != 0 && std::strchr(extra, char(u)) != nullptr);
             if (!ok)
                 return false;
         }

@@ -256,6 +256,7 @@ void FastInfosetStreamWriterPrivate::finishStartTag(bool flush)
         m_terminatorPending = true;
     }
     m_pendingAttributes.clear();
+    m_pendingAttributeKeys.clear();
     m_inStartTag = false;
     if (m_emptyElement) {
         closeChildren();
@@ -300,11 +301,11 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
     if (localName.isEmpty())
         vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
     // A reader refuses a repeated attribute, so it is refused here instead of written.
-    for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
-        if (attribute.localName == localName && attribute.namespaceName == namespaceName
-            && (!namespaceName.isEmpty() || attribute.prefix == prefix))
-            vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
-    }
+    const QString key = namespaceName + QChar(0xFFFF) + (namespaceName.isEmpty() ? prefix + QLatin1Char(':') : QString())
+        + localName;
+    if (m_pendingAttributeKeys.contains(key))
+        vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+    m_pendingAttributeKeys.insert(key);
     m_pendingAttributes.append(PendingAttribute { prefix, localName, namespaceName, value, algorithm });
 }
 

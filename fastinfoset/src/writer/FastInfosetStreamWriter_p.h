@@ -6,6 +6,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPair>
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 
 VORLIN_BEGIN_NAMESPACE
@@ -77,6 +78,7 @@ public:
     bool m_inStartTag = false;
     bool m_emptyElement = false;
     QList<PendingAttribute> m_pendingAttributes;
+    QSet<QString> m_pendingAttributeKeys;
     QList<QPair<QString, QString>> m_pendingDeclarations;
     QList<QPair<QString, QString>> m_deferredBindings;
     QByteArray m_scopeFlags;

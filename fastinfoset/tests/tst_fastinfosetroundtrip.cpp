@@ -1,0 +1,404 @@
+#include "TokenDump.h"
+
+#include <VorlinFastInfoset/FastInfosetStreamReader.h>
+#include <VorlinFastInfoset/FastInfosetStreamWriter.h>
+#include <VorlinFastInfoset/XmlStreamReader.h>
+#include <VorlinFastInfoset/XmlStreamWriter.h>
+
+#include "vocabulary/Vocabulary_p.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QUuid>
+#include <QtTest/QtTest>
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+// Drives the same random calls on any writer.
+class DocumentScript
+{
+public:
+    explicit DocumentScript(quint32 seed) : m_random(seed) { }
+
+    void run(IXmlStreamWriter &w, FastInfosetStreamWriter *fi, bool utf16)
+    {
+        QRandomGenerator random = m_random;
+        w.writeStartDocument();
+        if (fi && utf16)
+            fi->setEncoding(QStringLiteral("UTF-16BE"));
+        if (random.bounded(3) == 0)
+            w.writeComment(QStringLiteral(" before root "));
+        w.writeNamespace(QStringLiteral("urn:one"), QStringLiteral("a"));
+        w.writeNamespace(QStringLiteral("urn:two"), QStringLiteral("b"));
+        if (random.bounded(2))
+            w.writeDefaultNamespace(QStringLiteral("urn:default"));
+        w.writeStartElement(QStringLiteral("root"));
+        element(w, random, 0);
+        w.writeEndElement();
+        w.writeEndDocument();
+    }
+
+private:
+    QString pick(QRandomGenerator &random, const QStringList &list) { return list.at(random.bounded(int(list.size()))); }
+
+    QString text(QRandomGenerator &random)
+    {
+        static const QStringList pieces = { QStringLiteral("plain"), QStringLiteral("a & b"), QStringLiteral("<tag>"),
+                                            QStringLiteral("]]>"), QStringLiteral("line\nbreak"),
+                                            QStringLiteral("tab\there"), QStringLiteral("\"quoted\" 'single'"),
+                                            QStringLiteral("caf\u00e9 \u20ac"), QStringLiteral("\U0001F600 smile"),
+                                            QStringLiteral("12345"), QStringLiteral("   "),
+                                            QString(31, QLatin1Char('w')), QString(32, QLatin1Char('v')),
+                                            QString(300, QLatin1Char('l')) };
+        QString s;
+        const int n = random.bounded(1, 4);
+        for (int i = 0; i < n; ++i)
+            s += pick(random, pieces);
+        return s;
+    }
+
+    void attributes(IXmlStreamWriter &w, QRandomGenerator &random)
+    {
+        static const QStringList names = { QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("a:kind"),
+                                           QStringLiteral("b:size"), QStringLiteral("xml:lang"),
+                                           QStringLiteral("value") };
+        QStringList used;
+        const int n = random.bounded(0, 5);
+        for (int i = 0; i < n; ++i) {
+            const QString name = pick(random, names);
+            if (used.contains(name))
+                continue;
+            used << name;
+            switch (random.bounded(12)) {
+            case 0:
+                w.writeAttributeValue(name, QVariant(int(random.bounded(-100000, 100000))));
+                break;
+            case 1:
+                w.writeAttributeValue(name, QVariant(random.bounded(1000) / 7.0));
+                break;
+            case 2:
+                w.writeAttributeValue(name, QVariant(bool(random.bounded(2))));
+                break;
+            case 3:
+                w.writeAttributeValue(name, QVariant(qlonglong(random.generate64() >> 1) * (random.bounded(2) ? 1 : -1)));
+                break;
+            case 4:
+                w.writeAttributeValue(name, QVariant(QByteArray::number(random.generate(), 16).repeated(3)));
+                break;
+            case 5:
+                w.writeAttributeValue(name, QVariant(QUuid::fromRfc4122(QByteArray::number(random.generate64())
+                                                                           .leftJustified(16, 'x', true))));
+                break;
+            case 6:
+                w.writeAttributeValue(name, QVariant(uint(3000000000u + random.bounded(1000))));
+                break;
+            case 7:
+                w.writeAttributeValue(name, QVariant(float(random.bounded(1000)) / 8.0f));
+                break;
+            case 8:
+                w.writeAttribute(name, QString());
+                break;
+            default:
+                w.writeAttribute(name, text(random));
+                break;
+            }
+        }
+    }
+
+    void element(IXmlStreamWriter &w, QRandomGenerator &random, int depth)
+    {
+        static const QStringList names = { QStringLiteral("item"), QStringLiteral("group"), QStringLiteral("a:item"),
+                                           QStringLiteral("b:cell"), QStringLiteral("row"), QStringLiteral("a:row") };
+        attributes(w, random);
+        const int children = depth > 4 ? 0 : random.bounded(0, 6);
+        for (int i = 0; i < children; ++i) {
+            switch (random.bounded(9)) {
+            case 0:
+                w.writeCharacters(text(random));
+                break;
+            case 1:
+                w.writeComment(QStringLiteral("note ") + QString::number(random.bounded(5)));
+                break;
+            case 2:
+                w.writeProcessingInstruction(QStringLiteral("pi") + QString::number(random.bounded(3)),
+                                             QStringLiteral("data ") + QString::number(random.bounded(3)));
+                break;
+            case 3:
+                w.writeEmptyElement(pick(random, names));
+                attributes(w, random);
+                break;
+            case 4:
+                w.writeTextElement(pick(random, names), text(random));
+                break;
+            case 5:
+                if (random.bounded(2)) {
+                    // Closes an open start tag so the declaration goes on the next element.
+                    w.writeCharacters(QString());
+                    w.writeNamespace(QStringLiteral("urn:local"), QStringLiteral("c"));
+                    w.writeStartElement(random.bounded(2) ? QStringLiteral("c:inner") : QStringLiteral("inner"));
+                } else {
+                    w.writeStartElement(QStringLiteral("inner"));
+                }
+                element(w, random, depth + 1);
+                w.writeEndElement();
+                break;
+            case 6:
+                w.writeCDATA(QStringLiteral("raw <cdata> & text"));
+                break;
+            default:
+                w.writeStartElement(pick(random, names));
+                element(w, random, depth + 1);
+                w.writeEndElement();
+                break;
+            }
+        }
+    }
+
+    QRandomGenerator m_random;
+};
+
+QByteArray writeFastInfoset(DocumentScript &script, bool utf16)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter writer(&buffer);
+    script.run(writer, &writer, utf16);
+    if (writer.hasError())
+        qWarning() << writer.errorString();
+    return writer.hasError() ? QByteArray() : bytes;
+}
+
+QStringList readFastInfoset(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    FastInfosetStreamReader reader(&buffer);
+    return TokenDump::dump(reader);
+}
+
+} // namespace
+
+class tst_FastInfosetRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomDocuments_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<bool>("utf16");
+        for (quint32 seed = 1; seed <= 60; ++seed)
+            QTest::addRow("seed %u", seed) << seed << bool(seed % 3 == 0);
+    }
+    void randomDocuments()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(bool, utf16);
+        DocumentScript script(seed);
+
+        QByteArray xml;
+        {
+            QBuffer buffer(&xml);
+            buffer.open(QIODevice::WriteOnly);
+            XmlStreamWriter writer(&buffer);
+            script.run(writer, nullptr, false);
+            QVERIFY(!writer.hasError());
+        }
+        QBuffer xmlBuffer(&xml);
+        xmlBuffer.open(QIODevice::ReadOnly);
+        XmlStreamReader xmlReader(&xmlBuffer);
+        const QStringList expected = TokenDump::dump(xmlReader);
+        QVERIFY2(!xmlReader.hasError(), qPrintable(xmlReader.errorString()));
+
+        const QByteArray fi = writeFastInfoset(script, utf16);
+        QVERIFY(!fi.isEmpty());
+        const QStringList actual = readFastInfoset(fi);
+        if (actual != expected) {
+            for (int i = 0; i < qMin(actual.size(), expected.size()); ++i) {
+                if (actual.at(i) != expected.at(i)) {
+                    qDebug() << "first difference at" << i << expected.mid(qMax(0, i - 3), 6) << actual.mid(qMax(0, i - 3), 6);
+                    break;
+                }
+            }
+        }
+        QCOMPARE(actual, expected);
+        if (!utf16)
+            QVERIFY(fi.size() < xml.size());
+    }
+
+    void typedValuesComeBackTyped()
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        FastInfosetStreamWriter w(&buffer);
+        const QUuid uuid = QUuid::createUuid();
+        w.writeStartDocument();
+        w.writeEmptyElement(QStringLiteral("e"));
+        w.writeAttributeValue(QStringLiteral("i"), QVariant(-7));
+        w.writeAttributeValue(QStringLiteral("u"), QVariant(uint(4000000000u)));
+        w.writeAttributeValue(QStringLiteral("ull"), QVariant(qulonglong(18000000000000000000ull)));
+        w.writeAttributeValue(QStringLiteral("d"), QVariant(0.1));
+        w.writeAttributeValue(QStringLiteral("f"), QVariant(1.25f));
+        w.writeAttributeValue(QStringLiteral("b"), QVariant(true));
+        w.writeAttributeValue(QStringLiteral("s"), QVariant::fromValue<short>(-2));
+        w.writeAttributeValue(QStringLiteral("us"), QVariant::fromValue<ushort>(60000));
+        w.writeAttributeValue(QStringLiteral("bytes"), QVariant(QByteArray("\x00\xff", 2)));
+        w.writeAttributeValue(QStringLiteral("uuid"), QVariant(uuid));
+        w.writeEncodedAttribute(QStringLiteral("fl"), QVariant(QStringLiteral("0.1 3.14159274")),
+                                FastInfoset::FloatAlgorithm);
+        w.writeEncodedAttribute(QStringLiteral("nob"), QVariant(QString()), FastInfoset::BooleanAlgorithm);
+        w.writeEncodedAttribute(QStringLiteral("hex"), QVariant(QStringLiteral("0a FF")),
+                                FastInfoset::HexadecimalAlgorithm);
+        w.writeEndDocument();
+        QVERIFY2(!w.hasError(), qPrintable(w.errorString()));
+
+        buffer.close();
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        QVERIFY(r.readNextStartElement());
+        QCOMPARE(r.attributeValue(QStringLiteral("i")), QVariant(-7));
+        QCOMPARE(r.attributeValue(QStringLiteral("u")), QVariant(qlonglong(4000000000ll)));
+        QCOMPARE(r.attributeValue(QStringLiteral("ull")).toString(), QStringLiteral("18000000000000000000"));
+        QCOMPARE(r.attributeValue(QStringLiteral("d")), QVariant(0.1));
+        QCOMPARE(r.attributeValue(QStringLiteral("f")), QVariant(1.25f));
+        QCOMPARE(r.attributeValue(QStringLiteral("b")), QVariant(true));
+        QCOMPARE(r.attributeValue(QStringLiteral("s")), QVariant::fromValue<short>(-2));
+        QCOMPARE(r.attributeValue(QStringLiteral("us")), QVariant(60000));
+        QCOMPARE(r.attributeValue(QStringLiteral("bytes")), QVariant(QByteArray("\x00\xff", 2)));
+        QCOMPARE(r.attributeValue(QStringLiteral("uuid")), QVariant(uuid));
+        QCOMPARE(r.attributeValue(QStringLiteral("fl")).toString(), QStringLiteral("0.100000001 3.14159274"));
+        QCOMPARE(r.attributeValue(QStringLiteral("nob")).toString(), QString());
+        QCOMPARE(r.attributeValue(QStringLiteral("hex")).toString(), QStringLiteral("0AFF"));
+        QVERIFY(r.hasAttribute(QStringLiteral("nob")));
+        QVERIFY(!r.hasError());
+    }
+
+    void utf16CarriesAnyCharacter()
+    {
+        const QString text = QStringLiteral("a&b<c]]>d\r\ne\U0001F600 \"q\"");
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        FastInfosetStreamWriter w(&buffer);
+        w.writeStartDocument();
+        w.setEncoding(QStringLiteral("UTF-16BE"));
+        w.writeStartElement(QStringLiteral("e"));
+        w.writeAttribute(QStringLiteral("v"), text);
+        w.writeCharacters(text);
+        w.writeComment(text);
+        w.writeEndDocument();
+        buffer.close();
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        QVERIFY(r.readNextStartElement());
+        QCOMPARE(r.attributeValue(QStringLiteral("v")).toString(), text);
+        QCOMPARE(r.readNext(), QXmlStreamReader::Characters);
+        QCOMPARE(r.text().toString(), text);
+        QCOMPARE(r.readNext(), QXmlStreamReader::Comment);
+        QCOMPARE(r.text().toString(), text);
+        QVERIFY(!r.hasError());
+    }
+
+    // 2^20 distinct values fill the table; later values are written literally and never indexed.
+    void tableLimit()
+    {
+        const int count = Vocabulary::IndexLimit + 2;
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            FastInfosetStreamWriter w(&buffer);
+            w.writeStartDocument();
+            w.writeStartElement(QStringLiteral("r"));
+            for (int i = 0; i < count; ++i) {
+                w.writeEmptyElement(QStringLiteral("e"));
+                w.writeAttribute(QStringLiteral("v"), QString::number(i, 36));
+            }
+            w.writeEmptyElement(QStringLiteral("e"));
+            w.writeAttribute(QStringLiteral("v"), QString::number(count - 1, 36));
+            w.writeEmptyElement(QStringLiteral("e"));
+            w.writeAttribute(QStringLiteral("v"), QString::number(5, 36));
+            w.writeEndDocument();
+            QVERIFY2(!w.hasError(), qPrintable(w.errorString()));
+        }
+        // Past the limit a value is a literal without the add-to-table bit (0x00-0x0F), never an index.
+        const QByteArray lastValue = QString::number(count - 1, 36).toLatin1();
+        const QByteArray literal = char(lastValue.size() - 1) + lastValue;
+        QVERIFY(bytes.endsWith(QByteArray("\xff\x41\x00", 3) + literal + QByteArray("\xff\x41\x00", 3) + literal
+                               + QByteArray("\xff\x41\x00\x85\xff\xff", 6)));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        QVERIFY(r.readNextStartElement());
+        QStringList values;
+        while (r.readNextStartElement()) {
+            values << r.attributeValue(QStringLiteral("v")).toString();
+            r.skipCurrentElement();
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(values.size(), count + 2);
+        QCOMPARE(values.at(count - 1), QString::fromLatin1(lastValue));
+        QCOMPARE(values.at(count), QString::fromLatin1(lastValue));
+        QCOMPARE(values.at(count + 1), QStringLiteral("5"));
+    }
+
+    // Every cut or flipped copy ends in an error or a complete token stream, quickly.
+    void fuzzedCopies()
+    {
+        QByteArray valid;
+        QByteArray valid16;
+        for (quint32 seed = 100; valid.size() < 1500; ++seed) {
+            DocumentScript script(seed);
+            valid = writeFastInfoset(script, false);
+            valid16 = writeFastInfoset(script, true);
+        }
+        QRandomGenerator random(99);
+        QElapsedTimer timer;
+        timer.start();
+        int errors = 0;
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray bytes = round % 2 ? valid : valid16;
+            if (round % 3 == 0) {
+                bytes.truncate(random.bounded(int(bytes.size())));
+            } else {
+                const int flips = random.bounded(1, 4);
+                for (int i = 0; i < flips; ++i)
+                    bytes[random.bounded(int(bytes.size()))] ^= char(1 << random.bounded(8));
+            }
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            FastInfosetStreamReader r(&buffer);
+            int steps = 0;
+            while (!r.atEnd() && steps < 100000) {
+                r.readNext();
+                if (r.tokenType() == QXmlStreamReader::StartElement) {
+                    r.attributes();
+                    r.namespaceDeclarations();
+                } else if (r.tokenType() == QXmlStreamReader::Characters) {
+                    r.text();
+                }
+                ++steps;
+            }
+            QVERIFY(steps < 100000);
+            QVERIFY(r.hasError() || r.tokenType() == QXmlStreamReader::EndDocument
+                    || r.tokenType() == QXmlStreamReader::Invalid);
+            if (r.hasError()) {
+                ++errors;
+                QVERIFY(r.errorString().startsWith(QLatin1String("FastInfoset::ErrorCode: ")));
+                QCOMPARE(r.readNext(), QXmlStreamReader::Invalid);
+                QVERIFY(r.hasError());
+            }
+        }
+        QVERIFY(errors > 1000);
+        QVERIFY(timer.elapsed() < 20000);
+    }
+};
+
+QTEST_MAIN(tst_FastInfosetRoundTrip)
+#include "tst_fastinfosetroundtrip.moc"
