@@ -1,6 +1,7 @@
 #include "titlebar/WindowTitleBarComposition_p.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPointingDevice>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>

@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPointingDevice>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
