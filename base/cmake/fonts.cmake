@@ -70,8 +70,8 @@ target_include_directories(VorlinBase4 PRIVATE "${_vln_fonts_gen}")
 set(VORLIN_SEGOE_TEST_FONT "${_vln_fonts_gen}/segoe-mdl2-test.ttf")
 
 if(VORLIN_BUILD_TESTS)
-    vorlin_add_test(tst_fonts SOURCES tests/tst_fonts.cpp LIBS Vorlin::Base)
+    vorlin_add_test(tst_fonts SOURCES tests/tst_fonts.cpp LIBS Vorlin::Base TIMEOUT 60)
     # The system-font branch needs a font named "Segoe MDL2 Assets" before the first use, so it runs alone.
-    vorlin_add_test(tst_fonts_system SOURCES tests/tst_fonts_system.cpp LIBS Vorlin::Base)
+    vorlin_add_test(tst_fonts_system SOURCES tests/tst_fonts_system.cpp LIBS Vorlin::Base TIMEOUT 60)
     target_compile_definitions(tst_fonts_system PRIVATE VORLIN_SEGOE_TEST_FONT="${VORLIN_SEGOE_TEST_FONT}")
 endif()
