@@ -1587,6 +1587,7 @@ private slots:
     void imageSuffix_data();
     void imageSuffix();
     void setStyleConfigAndStateColours();
+    void initOfPlainAndDerivedPrivates();
     void toolBarOfQuickAccessBar();
     void contextColors_data();
     void contextColors();
@@ -2218,6 +2219,59 @@ void tst_Style::setStyleConfigAndStateColours()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^StyleConfig::load: .*")));
     style.setStyleConfig(folder.path() + QStringLiteral("missing/"), QStringLiteral("Blue"));
     QVERIFY(!d->stateColor(CommonStylePrivate::Black).isValid());
+}
+
+namespace {
+// A derived private whose init does not call the base version.
+class BarePrivate : public CommonStylePrivate
+{
+public:
+    void init() override { ++inits; }
+    int inits = 0;
+};
+
+class BareStyle : public CommonStyle
+{
+public:
+    explicit BareStyle(BarePrivate &d) : CommonStyle(d) { }
+};
+
+// A complete style of the suite: loads no base configuration.
+class SuitePrivate : public CommonStylePrivate
+{
+public:
+    bool isVorlinStyle() const override { return true; }
+};
+
+class SuiteStyle : public CommonStyle
+{
+public:
+    explicit SuiteStyle(SuitePrivate &d) : CommonStyle(d) { }
+};
+} // namespace
+
+void tst_Style::initOfPlainAndDerivedPrivates()
+{
+    CommonStyle plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCOMPARE(plain.property("vln_win32_glow"), QVariant::fromValue<uint>(2));
+    QCOMPARE(plain.pixelMetric(QStyle::PixelMetric(CommonStyle::PM_ToggleSwitchThumbSize)), 2);
+    QVERIFY(plain.isAnimationEnabled());
+    QVERIFY(!plain.isDialogsIgnored());
+    QVERIFY(!plain.isScrollBarsIgnored());
+
+    // the protected constructor runs the derived init through the table
+    BarePrivate *bare = new BarePrivate;
+    BareStyle bareStyle(*bare);
+    QCOMPARE(bare->inits, 1);
+    QVERIFY(!bareStyle.property("vln_win32_glow").isValid());
+    QCOMPARE(bareStyle.pixelMetric(QStyle::PixelMetric(CommonStyle::PM_ToggleSwitchThumbSize)), 0);
+
+    SuitePrivate *suite = new SuitePrivate;
+    SuiteStyle suiteStyle(*suite);
+    QCOMPARE(suiteStyle.property("vln_win32_glow"), QVariant::fromValue<uint>(2));
+    QVERIFY(suite->m_config.widgets.isEmpty());
+    QVERIFY(suite->getFontList().isEmpty());
+    QCOMPARE(suiteStyle.standardPalette(), suiteStyle.QStyle::standardPalette());
 }
 
 void tst_Style::toolBarOfQuickAccessBar()
