@@ -1870,6 +1870,8 @@ void tst_Style::ignoredWidgetsGoToWrappedStyle()
 
     const QList<const QWidget *> ignored
             = dialogs ? QList<const QWidget *>({&dialog, inner, deep, bar}) : QList<const QWidget *>({bar});
+    previousHandler = qInstallMessageHandler(quietUnknownControls);
+    auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
     for (const QWidget *w : ignored) {
         d->calls.clear();
         base->calls.clear();
