@@ -225,6 +225,47 @@ private Q_SLOTS:
         QCOMPARE(w->contentsMargins().top(), 30);
     }
 
+    void attachingWindows()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        WindowTitleBarPrivate *p = d(tb);
+        QPointer<QWidget> view = p->view.data();
+        QVERIFY(view);
+        p->setWindow(w); // the same window: nothing changes
+        QCOMPARE(p->view.data(), view.data());
+        QVERIFY(p->installed);
+        QWidget other;
+        p->setWindow(&other);
+        QVERIFY(!view);
+        QCOMPARE(p->window, &other);
+        QVERIFY(!p->shown);
+        p->setWindow(nullptr);
+        QVERIFY(!p->window);
+    }
+
+    void frameFollowsNewNativeWindow()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->setBorderThickness(4);
+        tb->show();
+        QVERIFY(w->windowHandle()->flags() & Qt::FramelessWindowHint);
+        // new flags make Qt replace the native window
+        w->setWindowFlags(w->windowFlags() | Qt::WindowStaysOnTopHint);
+        QVERIFY(!d(tb)->installed);
+        showAndWait(w);
+        QTRY_VERIFY(d(tb)->installed);
+        QVERIFY(w->windowHandle()->flags() & Qt::FramelessWindowHint);
+        QVERIFY(!(w->windowFlags() & Qt::FramelessWindowHint)); // the widget keeps its own flags
+        QCOMPARE(w->contentsMargins(), QMargins(4, 30, 4, 4));
+        tb->hide();
+        QVERIFY(!(w->windowHandle()->flags() & Qt::FramelessWindowHint));
+    }
+
     void titleHeightWaitsForReapply()
     {
         PaintedWindow *w = makeWindow();

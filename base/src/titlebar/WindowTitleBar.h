@@ -8,7 +8,7 @@
 #include <QtGui/QPalette>
 #include <VorlinGlobal/VorlinGlobal.h>
 
-#include "windows/WindowsHelpers.h"
+#include <VorlinBase/WindowsHelpers.h>
 
 QT_BEGIN_NAMESPACE
 class QWidget;
