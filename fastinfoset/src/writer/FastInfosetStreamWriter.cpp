@@ -213,9 +213,11 @@ void FastInfosetStreamWriterPrivate::declareFor(const QString &prefix, const QSt
 {
     if (namespaceName.isEmpty() || prefix == QLatin1String("xml") || prefix == QLatin1String("xmlns"))
         return;
-    if (m_scopes->namespaceForPrefix(prefix) == namespaceName)
+    // The element carries its own binding, as XML text written by the same call does.
+    const auto declaration = qMakePair(prefix, namespaceName);
+    if (m_pendingDeclarations.contains(declaration))
         return;
-    m_pendingDeclarations.append(qMakePair(prefix, namespaceName));
+    m_pendingDeclarations.append(declaration);
     bindPrefix(prefix, namespaceName);
 }
 

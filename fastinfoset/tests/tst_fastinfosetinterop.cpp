@@ -1,0 +1,368 @@
+#include "TokenDump.h"
+
+#include <VorlinFastInfoset/FastInfosetStreamReader.h>
+#include <VorlinFastInfoset/FastInfosetStreamWriter.h>
+#include <VorlinFastInfoset/XmlStreamReader.h>
+#include <VorlinFastInfoset/XmlStreamWriter.h>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUuid>
+#include <QtTest/QtTest>
+#include <functional>
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+// One document, written through either writer. `fi` is set for the Fast Infoset
+// writer, so the calls only it offers can be made; the XML side writes the text
+// the same values have.
+struct Document
+{
+    QString name;
+    std::function<void(IXmlStreamWriter &, FastInfosetStreamWriter *)> write;
+};
+
+void typed(IXmlStreamWriter &w, FastInfosetStreamWriter *fi, const QString &name, const QVariant &value,
+           FastInfoset::EncodingAlgorithmId algorithm, const QString &text)
+{
+    if (fi)
+        fi->writeEncodedAttribute(name, value, algorithm);
+    else
+        w.writeAttribute(name, text);
+}
+
+QString wide(int n, QChar c)
+{
+    return QString(n, c);
+}
+
+QList<Document> documents()
+{
+    QList<Document> list;
+    list << Document { QStringLiteral("repeated"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
+                          w.writeStartDocument();
+                          w.writeStartElement(QStringLiteral("list"));
+                          for (int i = 0; i < 200; ++i) {
+                              w.writeStartElement(i % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
+                              w.writeAttribute(QStringLiteral("state"), i % 3 ? QStringLiteral("on") : QStringLiteral("off"));
+                              w.writeAttribute(QStringLiteral("w31"), wide(31, QLatin1Char('a' + i % 3)));
+                              w.writeAttribute(QStringLiteral("w32"), wide(32, QLatin1Char('a' + i % 3)));
+                              w.writeCharacters(QString::number(i % 7));
+                              w.writeEndElement();
+                          }
+                          w.writeEndDocument();
+                      } };
+    list << Document { QStringLiteral("manynames"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
+                          w.writeStartDocument();
+                          w.writeStartElement(QStringLiteral("names"));
+                          for (int i = 0; i < 8400; ++i) {
+                              w.writeEmptyElement(QStringLiteral("e") + QString::number(i));
+                              w.writeAttribute(QStringLiteral("a") + QString::number(i), QString::number(i));
+                          }
+                          // Every name again, now by index, past 64 and 8256.
+                          for (int i = 0; i < 8400; i += 7) {
+                              w.writeEmptyElement(QStringLiteral("e") + QString::number(i));
+                              w.writeAttribute(QStringLiteral("a") + QString::number(i), QString::number(i));
+                          }
+                          w.writeEndDocument();
+                      } };
+    list << Document { QStringLiteral("lengths"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
+                          w.writeStartDocument();
+                          w.writeStartElement(wide(70, QLatin1Char('n')));
+                          w.writeStartElement(wide(400, QLatin1Char('m')));
+                          for (int n : { 1, 2, 3, 8, 9, 64, 65, 258, 259, 264, 265, 320, 321, 70000 }) {
+                              w.writeStartElement(QStringLiteral("t"));
+                              w.writeAttribute(QStringLiteral("v"), wide(n, QLatin1Char('v')));
+                              w.writeCharacters(wide(n, QChar(0x20AC)));
+                              w.writeEndElement();
+                              w.writeComment(wide(n, QLatin1Char('c')));
+                          }
+                          w.writeEndDocument();
+                      } };
+    list << Document { QStringLiteral("namespaces"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
+                          w.writeStartDocument();
+                          w.writeNamespace(QStringLiteral("urn:a"), QStringLiteral("a"));
+                          w.writeDefaultNamespace(QStringLiteral("urn:default"));
+                          w.writeStartElement(QStringLiteral("root"));
+                          w.writeAttribute(QStringLiteral("xml:lang"), QStringLiteral("en"));
+                          w.writeAttribute(QStringLiteral("a:attr"), QStringLiteral("1"));
+                          w.writeStartElement(QStringLiteral("a:child"));
+                          w.writeAttribute(QStringLiteral("urn:a"), QStringLiteral("other"), QStringLiteral("2"));
+                          w.writeEmptyElement(QStringLiteral("a:empty"));
+                          w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+                          w.writeEndElement();
+                          w.writeStartElement(QStringLiteral("b"), QStringLiteral("local"), QStringLiteral("urn:b"));
+                          w.writeEmptyElement(QStringLiteral("b"), QStringLiteral("leaf"), QStringLiteral("urn:b"));
+                          w.writeEndElement();
+                          w.writeDefaultNamespace(QStringLiteral("urn:other"));
+                          w.writeStartElement(QStringLiteral("plain"));
+                          w.writeEndElement();
+                          w.writeEndDocument();
+                      } };
+    list << Document { QStringLiteral("markup"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
+                          w.writeStartDocument();
+                          w.writeDTD(QStringLiteral("doc"), QStringLiteral("http://example.com/doc.dtd"),
+                                     QStringLiteral("-//Example//DTD Doc//EN"));
+                          w.writeComment(QStringLiteral(" leading comment "));
+                          w.writeProcessingInstruction(QStringLiteral("style"), QStringLiteral("href=\"a.css\""));
+                          w.writeStartElement(QStringLiteral("doc"));
+                          w.writeCDATA(QStringLiteral("if (a < b && c > d) { }"));
+                          w.writeCharacters(QStringLiteral(" text & <more> \U0001F600\U00010348 done "));
+                          w.writeProcessingInstruction(QStringLiteral("inner"), QString());
+                          w.writeComment(QStringLiteral("\U0001F600 inside"));
+                          w.writeEndElement();
+                          w.writeEndDocument();
+                      } };
+    list << Document { QStringLiteral("typed"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *fi) {
+                          const QUuid uuid(QStringLiteral("{67c8770b-44f1-410a-ab9a-f9b5446f13ee}"));
+                          w.writeStartDocument();
+                          w.writeStartElement(QStringLiteral("values"));
+                          w.writeAttributeValue(QStringLiteral("t-int"), QVariant(-123456));
+                          w.writeAttributeValue(QStringLiteral("t-long"), QVariant(qlonglong(-9000000000000ll)));
+                          w.writeAttributeValue(QStringLiteral("t-short"), QVariant::fromValue<short>(-300));
+                          w.writeAttributeValue(QStringLiteral("t-bool"), QVariant(true));
+                          w.writeAttributeValue(QStringLiteral("t-double"), QVariant(0.1));
+                          w.writeAttributeValue(QStringLiteral("tf-float"), QVariant(2.5f));
+                          w.writeAttributeValue(QStringLiteral("t-uuid"), QVariant(uuid));
+                          w.writeAttributeValue(QStringLiteral("t-base64"), QVariant(QByteArray("binary\x00\xff", 8)));
+                          typed(w, fi, QStringLiteral("t-hex"), QStringLiteral("0aff10"), FastInfoset::HexadecimalAlgorithm,
+                                QStringLiteral("0aff10"));
+                          typed(w, fi, QStringLiteral("t-ints"), QStringLiteral("1 -2 3"), FastInfoset::IntAlgorithm,
+                                QStringLiteral("1 -2 3"));
+                          typed(w, fi, QStringLiteral("t-shorts"), QStringLiteral("7 8"), FastInfoset::ShortAlgorithm,
+                                QStringLiteral("7 8"));
+                          typed(w, fi, QStringLiteral("t-bools"), QStringLiteral("true false true"),
+                                FastInfoset::BooleanAlgorithm, QStringLiteral("true false true"));
+                          typed(w, fi, QStringLiteral("t-doubles"), QStringLiteral("1.5 -0.25"),
+                                FastInfoset::DoubleAlgorithm, QStringLiteral("1.5 -0.25"));
+                          typed(w, fi, QStringLiteral("tf-floats"), QStringLiteral("1.5 0.1"), FastInfoset::FloatAlgorithm,
+                                QStringLiteral("1.5 0.1"));
+                          if (fi) {
+                              fi->writeBase64(QByteArray("chunk of octets"));
+                              fi->writeEncodedCharacters(QStringLiteral("5 6 7"), FastInfoset::IntAlgorithm);
+                          } else {
+                              w.writeCharacters(QString::fromLatin1(QByteArray("chunk of octets").toBase64()));
+                              w.writeCharacters(QStringLiteral("5 6 7"));
+                          }
+                          w.writeEndDocument();
+                      } };
+    return list;
+}
+
+// Typed values print differently in every implementation; compare them as values.
+QString normalised(const QString &line)
+{
+    static const QRegularExpression typedAttribute(QStringLiteral("^A \\{\\}(tf?-[a-z0-9]+)=(.*)$"));
+    const QRegularExpressionMatch m = typedAttribute.match(line);
+    if (!m.hasMatch())
+        return line;
+    const bool single = m.captured(1).startsWith(QLatin1String("tf-"));
+    QStringList parts;
+    for (const QString &part : m.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const double v = part.toDouble(&ok);
+        parts << (ok ? QString::number(v, 'g', single ? 6 : 15) : part.toLower());
+    }
+    return QStringLiteral("A {}%1=%2").arg(m.captured(1), parts.join(QLatin1Char(' ')));
+}
+
+QStringList normalised(const QStringList &lines)
+{
+    QStringList out;
+    for (const QString &line : lines)
+        out << normalised(line);
+    return out;
+}
+
+// The peer's serializer puts the system and public identifiers in each other's
+// place (X.891 has the system identifier first), so they are compared as a pair.
+QStringList peerDocumentType(QStringList lines)
+{
+    for (QString &line : lines) {
+        if (line.startsWith(QLatin1String("DTD "))) {
+            QStringList ids = line.mid(4).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ids.sort();
+            line = QLatin1String("DTD ") + ids.join(QLatin1Char('|'));
+        }
+    }
+    return lines;
+}
+
+QStringList xmlDump(const QByteArray &xml)
+{
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    return TokenDump::dump(reader);
+}
+
+QStringList fastInfosetDump(const QString &path)
+{
+    FastInfosetStreamReader reader(path);
+    return TokenDump::dump(reader);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class tst_FastInfosetInterop : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_java;
+    QString m_classPath;
+    QTemporaryDir m_dir;
+
+    bool runPeer(const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(m_java, QStringList { QStringLiteral("-cp"), m_classPath, QStringLiteral("FiPeer") } + arguments);
+        return process.waitForFinished(240000) && process.exitCode() == 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString jar = QStringLiteral("/usr/share/java/FastInfoset.jar");
+        m_java = QStandardPaths::findExecutable(QStringLiteral("java"));
+        const QString javac = QStandardPaths::findExecutable(QStringLiteral("javac"));
+        if (m_java.isEmpty() || javac.isEmpty() || !QFile::exists(jar))
+            QSKIP("The Java Fast Infoset peer (java, javac, libfastinfoset-java) is not installed");
+        QVERIFY(m_dir.isValid());
+        const QString source = QStringLiteral(VORLIN_TEST_DATA "/../java/FiPeer.java");
+        const QString classes = m_dir.filePath(QStringLiteral("classes"));
+        QDir().mkpath(classes);
+        QProcess compile;
+        compile.setProcessChannelMode(QProcess::ForwardedChannels);
+        compile.start(javac, { QStringLiteral("-cp"), jar, QStringLiteral("-d"), classes, source });
+        QVERIFY(compile.waitForFinished(120000));
+        QCOMPARE(compile.exitCode(), 0);
+        m_classPath = classes + QLatin1Char(':') + jar;
+    }
+
+    // Our documents, parsed by the peer, give the infoset Qt's reader sees in the same calls written as XML.
+    void peerReadsOurDocuments()
+    {
+        QStringList files;
+        QHash<QString, QStringList> expected;
+        for (const Document &document : documents()) {
+            QByteArray xml;
+            {
+                QBuffer buffer(&xml);
+                buffer.open(QIODevice::WriteOnly);
+                XmlStreamWriter writer(&buffer);
+                document.write(writer, nullptr);
+                QVERIFY(!writer.hasError());
+            }
+            for (bool utf16 : { false, true }) {
+                const QString path = m_dir.filePath(document.name + (utf16 ? QStringLiteral(".u16.fi") : QStringLiteral(".fi")));
+                QByteArray bytes;
+                {
+                    QBuffer buffer(&bytes);
+                    buffer.open(QIODevice::WriteOnly);
+                    FastInfosetStreamWriter writer(&buffer);
+                    if (utf16) {
+                        // The encoding is chosen after the document has started.
+                        struct Utf16Writer : public FastInfosetStreamWriter
+                        {
+                            using FastInfosetStreamWriter::FastInfosetStreamWriter;
+                            void writeStartDocument() override
+                            {
+                                FastInfosetStreamWriter::writeStartDocument();
+                                setEncoding(QStringLiteral("UTF-16BE"));
+                            }
+                        };
+                        Utf16Writer w16(&buffer);
+                        document.write(w16, &w16);
+                        QVERIFY2(!w16.hasError(), qPrintable(w16.errorString()));
+                    } else {
+                        document.write(writer, &writer);
+                        QVERIFY2(!writer.hasError(), qPrintable(writer.errorString()));
+                    }
+                }
+                QVERIFY(writeFile(path, bytes));
+                files << path;
+                // The peer's parser reports no document type declaration.
+                QStringList lines = xmlDump(xml);
+                lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                           [](const QString &line) { return line.startsWith(QLatin1String("DTD ")); }),
+                            lines.end());
+                expected.insert(path, lines);
+            }
+        }
+        QVERIFY(runPeer(QStringList { QStringLiteral("dump") } + files));
+        for (const QString &path : std::as_const(files)) {
+            QFile file(path + QStringLiteral(".txt"));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            QStringList peer = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            const QStringList want = normalised(expected.value(path));
+            peer = normalised(peer);
+            if (peer != want) {
+                for (int i = 0; i < qMin(peer.size(), want.size()); ++i) {
+                    if (peer.at(i) != want.at(i)) {
+                        qWarning() << path << "line" << i << "\n  peer:" << peer.at(i).left(200) << "\n  want:" << want.at(i).left(200);
+                        break;
+                    }
+                }
+            }
+            QCOMPARE(peer.size(), want.size());
+            QCOMPARE(peer, want);
+        }
+    }
+
+    // Documents the peer serialises from XML text read back as the tokens Qt's reader gives for that text.
+    void weReadPeerDocuments()
+    {
+        QStringList files;
+        QHash<QString, QByteArray> texts;
+        for (const Document &document : documents()) {
+            QByteArray xml;
+            {
+                QBuffer buffer(&xml);
+                buffer.open(QIODevice::WriteOnly);
+                XmlStreamWriter writer(&buffer);
+                document.write(writer, nullptr);
+            }
+            for (const QString &suffix : { QStringLiteral(".xml"), QStringLiteral(".u16.xml") }) {
+                const QString path = m_dir.filePath(QStringLiteral("peer-") + document.name + suffix);
+                QVERIFY(writeFile(path, xml));
+                files << path;
+                texts.insert(path, xml);
+            }
+        }
+        QVERIFY(runPeer(QStringList { QStringLiteral("encode") } + files));
+        for (const QString &path : std::as_const(files)) {
+            QVERIFY2(!QFile::exists(path + QStringLiteral(".err")), qPrintable(path));
+            const QStringList ours = peerDocumentType(fastInfosetDump(path + QStringLiteral(".fi")));
+            const QStringList want = peerDocumentType(xmlDump(texts.value(path)));
+            if (ours != want) {
+                for (int i = 0; i < qMin(ours.size(), want.size()); ++i) {
+                    if (ours.at(i) != want.at(i)) {
+                        qWarning() << path << "line" << i << "\n  ours:" << ours.at(i).left(200) << "\n  want:" << want.at(i).left(200);
+                        break;
+                    }
+                }
+            }
+            QCOMPARE(ours.size(), want.size());
+            QCOMPARE(ours, want);
+        }
+    }
+};
+
+QTEST_MAIN(tst_FastInfosetInterop)
+#include "tst_fastinfosetinterop.moc"
