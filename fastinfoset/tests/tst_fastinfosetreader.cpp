@@ -1,0 +1,304 @@
+#include <VorlinFastInfoset/FastInfosetException.h>
+#include <VorlinFastInfoset/FastInfosetStreamReader.h>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+#include <memory>
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+QByteArray hex(const QByteArray &text)
+{
+    // Quoted runs are literal text: "E0 04 'urn:x'".
+    QByteArray out;
+    const QList<QByteArray> parts = text.split('\'');
+    for (int i = 0; i < parts.size(); ++i)
+        out += i % 2 ? parts.at(i) : QByteArray::fromHex(QByteArray(parts.at(i)).replace(' ', ""));
+    return out;
+}
+
+struct Reading
+{
+    QStringList tokens;
+    int error = 0;
+    QString message;
+};
+
+Reading readAll(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    FastInfosetStreamReader r(&buffer);
+    Reading result;
+    for (int i = 0; i < 100 && !r.atEnd(); ++i) {
+        r.readNext();
+        QString token = r.tokenString();
+        if (r.isStartElement() || r.isEndElement())
+            token += QLatin1Char(' ') + r.qualifiedName().toString();
+        if (r.isCharacters() || r.isComment())
+            token += QLatin1Char(' ') + r.text().toString();
+        result.tokens << token;
+    }
+    result.error = r.error();
+    result.message = r.errorString();
+    return result;
+}
+
+} // namespace
+
+class tst_FastInfosetReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tokens_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("tokens");
+        QTest::newRow("single element") << hex("E0000001 00 3C0061 F0 F0")
+                                        << QStringList { "StartDocument", "StartElement a", "EndElement a", "EndDocument" };
+        QTest::newRow("double terminator") << hex("E0000001 00 3C0061 FF")
+                                           << QStringList { "StartDocument", "StartElement a", "EndElement a", "EndDocument" };
+        QTest::newRow("attributes end the element")
+            << hex("E0000001 00 7C0065 780076 FF FF F0")
+            << QStringList { "StartDocument", "StartElement e", "EndElement e", "EndDocument" };
+        QTest::newRow("XML declaration before the header")
+            << hex("'<?xml version='") + "'1.0' encoding='finf'?>" + hex("E0000001 00 3C0061 FF")
+            << QStringList { "StartDocument", "StartElement a", "EndElement a", "EndDocument" };
+        QTest::newRow("empty comment") << hex("E0000001 00 E2 FF F0")
+                                       << QStringList { "StartDocument", "Comment ", "EndDocument" };
+        QTest::newRow("numeric alphabet") << hex("E0000001 00 3C0061 88 01 123F FF")
+                                          << QStringList { "StartDocument", "StartElement a", "Characters 123",
+                                                           "EndElement a", "EndDocument" };
+        QTest::newRow("UTF-8 forms") << hex("E0000001 00 3C0061 92 06 E282AC F09F9880 090A FF")
+                                     << QStringList { "StartDocument", "StartElement a",
+                                                      QStringLiteral("Characters \u20ac\U0001F600\t\n"), "EndElement a",
+                                                      "EndDocument" };
+        QTest::newRow("indexed chunk") << hex("E0000001 00 3C0061 90 'x' A0 FF")
+                                       << QStringList { "StartDocument", "StartElement a", "Characters x",
+                                                        "Characters x", "EndElement a", "EndDocument" };
+        QTest::newRow("base64 chunks join")
+            << hex("E0000001 00 3C0061 8C 06 01 01020304 8C 06 02 0506070809 FF")
+            << QStringList { "StartDocument", "StartElement a", "Characters AQID", "Characters BAUGBwgJ",
+                             "EndElement a", "EndDocument" };
+        QTest::newRow("initial vocabulary local names")
+            << hex("E0000001 20 0080 01 00'a' 00'b' 3C 81 F0 F0")
+            << QStringList { "StartDocument", "StartElement b", "EndElement b", "EndDocument" };
+        QTest::newRow("entity reference skipped") << hex("E0000001 00 3C0061 C8 00'e' FF")
+                                                  << QStringList { "StartDocument", "StartElement a", "EndElement a",
+                                                                   "EndDocument" };
+    }
+    void tokens()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, tokens);
+        const Reading r = readAll(bytes);
+        QCOMPARE(r.message, QString());
+        QCOMPARE(r.tokens, tokens);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        const QByteArray h = hex("E0000001 00");
+        QTest::newRow("cut inside a name") << h + hex("3C 00") << 1 << "Unexpeceted EOF error.";
+        QTest::newRow("cut inside a four-octet length") << h + hex("3C 60 00 00") << 1 << "Unexpeceted EOF error.";
+        QTest::newRow("length beyond the input") << h + hex("3C 60 7F000000 61") << 1 << "Unexpeceted EOF error.";
+        QTest::newRow("length beyond any buffer") << h + hex("3C 60 FFFFFFFF 61") << 5 << "Illegal state when decoding octets.";
+        QTest::newRow("not a document") << QByteArray("hello, world") << 1 << "Input stream is not a fast infoset document.";
+        QTest::newRow("other XML declaration") << hex("'<?xml version=\"1.0\"?>' E0000001 00 F0") << 1
+                                               << "Input stream is not a fast infoset document.";
+        QTest::newRow("unknown child octet") << h + hex("31") << 5 << "Illegal state when decoding EII after the namespace AIIs.";
+        QTest::newRow("element index past the table") << h + hex("05") << 5 << "Illegal state when decoding a child of an EII.";
+        QTest::newRow("attribute index past the table") << h + hex("7C0065 05") << 5 << "Illegal state when decoding AIIs.";
+        QTest::newRow("value index past the table") << h + hex("7C0065 780076 80") << 5 << "Illegal state when decoding AII value.";
+        QTest::newRow("chunk index past the table") << h + hex("3C0061 A3") << 5 << "Illegal state when decoding a child of an EII.";
+        QTest::newRow("local name index past the table") << h + hex("3C 85") << 5
+                                                          << "Illegal state when decoding identifying string on first bit.";
+        QTest::newRow("duplicate attribute by index") << h + hex("7C0065 780076 00'1' 00 00'2' F0 F0") << 1
+                                                      << "Duplicate attribute present.";
+        QTest::newRow("duplicate attribute by literal") << h + hex("7C0065 780076 00'1' 780076 00'2' F0 F0") << 1
+                                                        << "Duplicate attribute present.";
+        QTest::newRow("namespaces not terminated") << h + hex("38 CF 00'p' 04'urn:x' 00") << 5
+                                                   << "Namespace names of EII not terminated correctly.";
+        QTest::newRow("name out of scope") << h + hex("38 CF 00'p' 04'urn:x' F0 3F 81 80 00'a'") << 1
+                                           << "Qualified name of EII not in scope.";
+        QTest::newRow("xml prefix with another namespace") << h + hex("38 CF 80 04'urn:x' F0") << 1
+                                                           << "'xml' prefix  with a namespace name other than XML namespace name.";
+        QTest::newRow("duplicate namespace attribute") << h + hex("38 CF 00'p' 04'urn:x' CF 81 81 F0 3C00'a'") << 1
+                                                       << "Duplicate namespace attribute entry.";
+        QTest::newRow("xmlns bound explicitly") << h + hex("38 CF 04'xmlns' 04'urn:x' F0") << 1
+                                                << "The prefix 'xmlns' cannot be bound to any namespace explicitly.";
+        QTest::newRow("comment by algorithm") << h + hex("E2 30 10 41") << 4
+                                              << "Comment II with encoding algorithm decoding not supported.";
+        QTest::newRow("instruction by algorithm") << h + hex("E1 00'p' 30 10 41") << 6
+                                                  << "Processing II with encoding algorithm decoding not supported.";
+        QTest::newRow("overlong UTF-8") << h + hex("3C 01 C080") << 5 << "Illegal state for UTF-8 encoded string.";
+        QTest::newRow("surrogate in UTF-8") << h + hex("3C 02 EDA080") << 5 << "Illegal state for UTF-8 encoded string.";
+        QTest::newRow("NUL in UTF-8") << h + hex("3C0061 91 6100") << 5 << "Illegal state for UTF-8 encoded string.";
+        QTest::newRow("UTF-8 cut inside a sequence") << h + hex("3C0061 91 E282") << 5 << "Length deliminator too small.";
+        QTest::newRow("odd UTF-16BE length") << h + hex("3C0061 86 00 414243") << 5
+                                             << "Illegal state when decoding non identifying string.";
+        QTest::newRow("lone surrogate in UTF-16BE") << h + hex("3C0061 85 D83D") << 5
+                                                    << "Illegal state when decoding non identifying string.";
+        QTest::newRow("second document type") << h + hex("C4 F0 C4 F0") << 5
+                                              << "A second occurence of a Document Type Declaration II is present.";
+        QTest::newRow("reserved algorithm") << h + hex("3C0061 8C 28 41") << 6
+                                            << "Encoding algorithm identifiers 10 up to and including 31 are reserved for future use.";
+        QTest::newRow("algorithm without URI") << h + hex("3C0061 8D 00 41") << 6
+                                               << "URI not present for encoding algorithm identifier: 64";
+        QTest::newRow("CDATA attribute") << h + hex("7C0065 780076 30 90 41") << 4 << "CDATA encoding is not supported";
+        QTest::newRow("boolean unused bits") << h + hex("7C0065 780076 30 50 50") << 6
+                                             << "The number of unused bits is too large (should be < 4).";
+        QTest::newRow("int length") << h + hex("7C0065 780076 30 32 000000") << 6 << "Encoding octet length error.";
+        QTest::newRow("reserved alphabet") << h + hex("3C0061 88 08 12") << 1
+                                           << "Restricted alphabet identifiers 2 up to and including 31 are reserved for future use.";
+        QTest::newRow("missing alphabet") << h + hex("3C0061 88 80 12") << 1
+                                          << "Restricted alphabet not present for identifier: 32";
+        QTest::newRow("external vocabulary") << hex("E0000001 20 1000 00'a'") << 1 << "No external vocabularies registered.";
+        QTest::newRow("notations not terminated") << hex("E0000001 10 C0 00'n' F1") << 1
+                                                  << "Notation IIs not terminated correctly.";
+        QTest::newRow("version by algorithm") << hex("E0000001 01 30 10 41") << 4
+                                              << "Document version with encoding algorithm decoding not supported.";
+        QTest::newRow("initial vocabulary index") << hex("E0000001 20 0002 00 00 80 F0") << 5
+                                                  << "Illegal state when decoding index on second bit.";
+    }
+    void refusals()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        int steps = 0;
+        while (!r.atEnd() && steps++ < 100)
+            r.readNext();
+        QCOMPARE(r.errorString(), QStringLiteral("FastInfoset::ErrorCode: ") + message);
+        QCOMPARE(r.error(), code);
+        QVERIFY(r.hasError());
+        QCOMPARE(r.tokenType(), QXmlStreamReader::Invalid);
+        // Errors stay: nothing more is read after one.
+        QCOMPARE(r.readNext(), QXmlStreamReader::Invalid);
+        QVERIFY(r.hasError());
+        QVERIFY(r.atEnd());
+        QVERIFY(!r.readNextStartElement());
+    }
+
+    void documentComponents()
+    {
+        QBuffer buffer;
+        buffer.setData(hex("E0000001 07 04'UTF-8' 01 02'1.0' F0"));
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        QCOMPARE(r.readNext(), QXmlStreamReader::StartDocument);
+        QCOMPARE(r.name().toString(), QStringLiteral("#document"));
+        QVERIFY(r.documentVersion().isEmpty());
+        QCOMPARE(r.readNext(), QXmlStreamReader::EndDocument);
+        QCOMPARE(r.documentVersion().toString(), QStringLiteral("1.0"));
+        QCOMPARE(r.documentEncoding().toString(), QStringLiteral("UTF-8"));
+        // A version does not take back the standalone flag.
+        QVERIFY(r.isStandaloneDocument());
+        QCOMPARE(r.readNext(), QXmlStreamReader::Invalid);
+        QVERIFY(!r.hasError());
+        QVERIFY(r.atEnd());
+    }
+
+    void accessorsOutOfState()
+    {
+        QBuffer buffer;
+        buffer.setData(hex("E0000001 00 7C0065 780076 00'1' F0 E1 00'p' 00'd' E2 00'c' 8C 24 'x' 95 0041 F0 F0"));
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        QVERIFY(r.readNextStartElement());
+        QVERIFY(r.hasAttribute(QStringLiteral("v")));
+        QVERIFY(!r.hasAttribute(QStringLiteral("w")));
+        QCOMPARE(r.attributeValue(QStringLiteral("v")), QVariant(QStringLiteral("1")));
+        QVERIFY(!r.attributeValue(QStringLiteral("w")).isValid());
+        QVERIFY(!r.hasAttribute(QString()));
+        QCOMPARE(r.errorString(), QStringLiteral("FastInfoset::ErrorCode: Local name cannot be empty."));
+        QCOMPARE(r.error(), 2);
+
+        QBuffer again;
+        again.setData(buffer.data());
+        again.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader s(&again);
+        QVERIFY(s.readNextStartElement());
+        QCOMPARE(s.readNext(), QXmlStreamReader::ProcessingInstruction);
+        QCOMPARE(s.name().toString(), QStringLiteral("p"));
+        QCOMPARE(s.processingInstructionData().toString(), QStringLiteral("d"));
+        QCOMPARE(s.readNext(), QXmlStreamReader::Comment);
+        QCOMPARE(s.name().toString(), QStringLiteral("#comment"));
+        QCOMPARE(s.readNext(), QXmlStreamReader::Characters);
+        QVERIFY(s.isCDATA());
+        QCOMPARE(s.name().toString(), QStringLiteral("#cdata-section"));
+        QCOMPARE(s.readNext(), QXmlStreamReader::Characters);
+        QVERIFY(!s.isCDATA());
+        QCOMPARE(s.name().toString(), QStringLiteral("#text"));
+        QCOMPARE(s.text().toString(), QStringLiteral("A"));
+        QCOMPARE(s.readNext(), QXmlStreamReader::EndElement);
+        QVERIFY(s.attributes().isEmpty());
+        QCOMPARE(s.errorString(),
+                 QStringLiteral("FastInfoset::ErrorCode: Method getAttributeValue() called in invalid state."));
+        QCOMPARE(s.tokenType(), QXmlStreamReader::Invalid);
+    }
+
+    void withoutDevice()
+    {
+        FastInfosetStreamReader none;
+        QCOMPARE(none.readNext(), QXmlStreamReader::Invalid);
+        QVERIFY(!none.hasError());
+        QVERIFY(none.atEnd());
+        QCOMPARE(none.attributeValue(QStringLiteral("x")), QVariant(false));
+
+        QTemporaryDir dir;
+        FastInfosetStreamReader missing(dir.filePath(QStringLiteral("missing.fi")));
+        QCOMPARE(missing.readNext(), QXmlStreamReader::Invalid);
+        QVERIFY(missing.hasError());
+        QVERIFY(missing.atEnd());
+        QVERIFY(!missing.device());
+
+        QBuffer closed;
+        FastInfosetStreamReader notOpen(&closed);
+        QCOMPARE(notOpen.readNext(), QXmlStreamReader::Invalid);
+        QVERIFY(notOpen.hasError());
+    }
+
+    void skipStopsAtTheCut()
+    {
+        QBuffer buffer;
+        buffer.setData(hex("E0000001 00 3C0061 3C0062 3C0063"));
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        QVERIFY(r.readNextStartElement());
+        r.skipCurrentElement();
+        QCOMPARE(r.tokenType(), QXmlStreamReader::Invalid);
+        QCOMPARE(r.error(), 1);
+    }
+
+    void exceptionsCloneToTheirOwnType()
+    {
+        const FastInfosetIllegalStateError error(QStringLiteral("m"));
+        std::unique_ptr<FastInfosetException> copy(error.clone());
+        QVERIFY(dynamic_cast<FastInfosetIllegalStateError *>(copy.get()));
+        QCOMPARE(copy->errorCode(), 5);
+        QCOMPARE(copy->message(), QStringLiteral("m"));
+        QVERIFY(!QByteArray(error.what()).contains("m") || QByteArray(error.what()) != "m");
+        try {
+            copy->raise();
+            QFAIL("raise() did not throw");
+        } catch (const FastInfosetIllegalStateError &e) {
+            QCOMPARE(e.errorCode(), 5);
+        }
+    }
+};
+
+QTEST_MAIN(tst_FastInfosetReader)
+#include "tst_fastinfosetreader.moc"
