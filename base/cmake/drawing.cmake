@@ -16,4 +16,7 @@ set_target_properties(vorlin_images PROPERTIES EXCLUDE_FROM_ALL ON)
 
 if(VORLIN_BUILD_TESTS)
     vorlin_add_test(tst_drawing SOURCES tests/tst_drawing.cpp tests/tst_drawing_util.h LIBS Vorlin::Base)
+    vorlin_add_test(tst_stylepixmaps SOURCES tests/tst_stylepixmaps.cpp tests/tst_drawing_util.h LIBS Vorlin::Base)
+    vorlin_add_test(tst_styleanimations SOURCES tests/tst_styleanimations.cpp tests/tst_drawing_util.h
+        LIBS Vorlin::Base)
 endif()

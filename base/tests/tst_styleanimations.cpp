@@ -1,0 +1,510 @@
+// Style animations under an injected clock: cross-fades, the progress glide and
+// fade, transient scroll bars, removal of finished animations and click lights.
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+
+#include "dpi/DPIHelper_p.h"
+#include "style/drawing/StyleAnimations_p.h"
+#include "tst_drawing_util.h"
+#include <VorlinBase/StyleLight.h>
+
+VORLIN_BEGIN_NAMESPACE
+class RibbonProgressBar : public QWidget
+{
+    Q_OBJECT
+};
+VORLIN_END_NAMESPACE
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+qint64 s_now = 0;
+qint64 testClock()
+{
+    return s_now;
+}
+
+// Wrapped style that remembers the progress bars it is asked to draw.
+class ProgressRecorder : public QProxyStyle
+{
+public:
+    ProgressRecorder() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    mutable int calls = 0;
+    mutable int progress = -1;
+    mutable int maximum = -1;
+    mutable qreal opacity = -1;
+    void drawControl(ControlElement ce, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+    {
+        if (ce == CE_ProgressBar) {
+            ++calls;
+            const auto *bar = static_cast<const QStyleOptionProgressBar *>(opt);
+            progress = bar->progress;
+            maximum = bar->maximum;
+            opacity = p->opacity();
+        }
+        QProxyStyle::drawControl(ce, opt, p, w);
+    }
+};
+
+class RecorderStyle : public CommonStyle
+{
+public:
+    RecorderStyle() : CommonStyle(recorder = new ProgressRecorder) {}
+    CommonStylePrivate *priv() const { return vln_d_ptr; }
+    ProgressRecorder *recorder;
+};
+
+QImage solid(const QColor &c)
+{
+    QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
+    image.fill(c);
+    return image;
+}
+
+} // namespace
+
+class tst_StyleAnimations : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void progressFollowsInjectedClock();
+    void crossFadePixels();
+    void paintAnimationTransitions();
+    void paintAnimationDeclines();
+    void progressGlideAndFade();
+    void progressWithoutAnimation();
+    void scrollBarFade();
+    void scrollBarWidening();
+    void hideAnimationHidesBar();
+    void finishedAnimationsAreRemoved();
+    void clickLightRestarts();
+};
+
+void tst_StyleAnimations::initTestCase()
+{
+    vln_setAnimationClock(testClock);
+}
+
+void tst_StyleAnimations::init()
+{
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    vln_setDPIOverride(96);
+    s_now = 100000;
+}
+
+void tst_StyleAnimations::cleanup()
+{
+    vln_setDPIOverride(0);
+}
+
+void tst_StyleAnimations::progressFollowsInjectedClock()
+{
+    QObject target;
+    VorlinTransition t(&target);
+    t.setDuration(400);
+    t.setDelay(100);
+    t.restart();
+    QCOMPARE(t.currentProgress(), 0.0);
+    s_now += 100 + 200;
+    QCOMPARE(t.currentProgress(), 0.5);
+    QVERIFY(t.isRunning());
+    s_now += 201;
+    QCOMPARE(t.currentProgress(), 1.0);
+    QVERIFY(!t.isRunning());
+    t.setDuration(0);
+    t.restart();
+    QCOMPARE(t.currentProgress(), 0.0);
+    QVERIFY(!t.isRunning());
+}
+
+void tst_StyleAnimations::crossFadePixels()
+{
+    QObject target;
+    VorlinTransition t(&target);
+    t.setStartImage(solid(QColor(200, 0, 0)));
+    t.setEndImage(solid(QColor(0, 0, 100)));
+    t.setDuration(400);
+    t.restart();
+    s_now += 200; // a = 128
+    QStyleOption opt;
+    opt.rect = QRect(0, 0, 4, 4);
+    QImage out = canvas(4, 4, Qt::black);
+    {
+        QPainter p(&out);
+        t.paint(&p, &opt);
+    }
+    QCOMPARE(pixelAt(out, 2, 2), QColor((200 * 128) >> 8, 0, (100 * 128) >> 8));
+    s_now += 100; // a = 192
+    t.updateCurrentImage(t.currentProgress());
+    QCOMPARE(QColor(t.currentImage().pixel(0, 0)), QColor((200 * 64) >> 8, 0, (100 * 192) >> 8));
+    // pictures of different sizes are not blended
+    t.setStartImage(QImage(8, 8, QImage::Format_ARGB32_Premultiplied));
+    t.updateCurrentImage(0.5);
+    QCOMPARE(t.currentImage(), t.endImage());
+}
+
+void tst_StyleAnimations::paintAnimationTransitions()
+{
+    TestStyle style;
+    CommonStylePrivate *d = style.priv();
+    QWidget widget;
+    QStyleOptionButton opt;
+    opt.rect = QRect(0, 0, 40, 20);
+    opt.styleObject = &widget;
+    opt.state = QStyle::State_Enabled | QStyle::State_On;
+    QImage image = canvas(40, 20);
+    QPainter p(&image);
+    const auto pe = int(QStyle::PE_PanelButtonCommand);
+    QVERIFY(!d->paintAnimation(CommonStylePrivate::tp_PrimitiveElement, pe, &opt, &p, &widget));
+    QVERIFY(d->findAnimation(&widget) == nullptr);
+
+    // entering a toggled-on button: 400 ms
+    opt.state |= QStyle::State_MouseOver;
+    QVERIFY(d->paintAnimation(CommonStylePrivate::tp_PrimitiveElement, pe, &opt, &p, &widget));
+    VorlinAnimation *enter = d->findAnimation(&widget);
+    QVERIFY(qobject_cast<VorlinTransition *>(enter));
+    QCOMPARE(enter->duration(), 400);
+    QCOMPARE(widget.property("_q_no_animation").toBool(), false);
+
+    // leaving it: 300 ms
+    opt.state = QStyle::State_Enabled | QStyle::State_On;
+    QVERIFY(d->paintAnimation(CommonStylePrivate::tp_PrimitiveElement, pe, &opt, &p, &widget));
+    QCOMPARE(d->findAnimation(&widget)->duration(), 300);
+
+    // toggling On while outside starts nothing new and stops nothing
+    VorlinAnimation *leave = d->findAnimation(&widget);
+    opt.state = QStyle::State_Enabled;
+    d->paintAnimation(CommonStylePrivate::tp_PrimitiveElement, pe, &opt, &p, &widget);
+    QCOMPARE(d->findAnimation(&widget), leave);
+
+    // moving the element stops its transition
+    opt.rect.moveLeft(5);
+    QVERIFY(!d->paintAnimation(CommonStylePrivate::tp_PrimitiveElement, pe, &opt, &p, &widget));
+    QVERIFY(d->findAnimation(&widget) == nullptr);
+}
+
+void tst_StyleAnimations::paintAnimationDeclines()
+{
+    TestStyle style;
+    CommonStylePrivate *d = style.priv();
+    QWidget widget;
+    QImage image = canvas(40, 20);
+    QPainter p(&image);
+    const auto pe = int(QStyle::PE_PanelButtonCommand);
+
+    QStyleOption plain; // a plain option type is never animated
+    plain.styleObject = &widget;
+    plain.rect = QRect(0, 0, 40, 20);
+    plain.state = QStyle::State_Enabled;
+    d->paintAnimation(CommonStylePrivate::tp_PrimitiveElement, pe, &plain, &p, &widget);
+    plain.state |= QStyle::State_MouseOver;
+    QVERIFY(!d->paintAnimation(CommonStylePrivate::tp_PrimitiveElement, pe, &plain, &p, &widget));
+    QVERIFY(d->findAnimation(&widget) == nullptr);
+
+    QStyleOptionButton opt;
+    opt.version = 0; // version 0 is never animated either
+    opt.styleObject = &widget;
+    opt.rect = QRect(0, 0, 40, 20);
+    opt.state = QStyle::State_Enabled;
+    QVERIFY(!d->paintAnimation(CommonStylePrivate::tp_PrimitiveElement, pe, &opt, &p, &widget));
+
+    // a transition asked to be dropped goes at the next paint
+    opt.version = 1;
+    d->paintAnimation(CommonStylePrivate::tp_PrimitiveElement, pe, &opt, &p, &widget);
+    opt.state |= QStyle::State_MouseOver;
+    QVERIFY(d->paintAnimation(CommonStylePrivate::tp_PrimitiveElement, pe, &opt, &p, &widget));
+    widget.setProperty("_vln_no_transition", true);
+    QVERIFY(!d->paintAnimation(CommonStylePrivate::tp_PrimitiveElement, pe, &opt, &p, &widget));
+    QVERIFY(d->findAnimation(&widget) == nullptr);
+    QVERIFY(!widget.property("_vln_no_transition").isValid());
+    QVERIFY(!widget.property("_q_stylestate").isValid());
+
+    // animations switched off
+    style.setAnimationEnabled(false);
+    opt.state = QStyle::State_Enabled;
+    d->paintAnimation(CommonStylePrivate::tp_PrimitiveElement, pe, &opt, &p, &widget);
+    opt.state |= QStyle::State_MouseOver;
+    QVERIFY(!d->paintAnimation(CommonStylePrivate::tp_PrimitiveElement, pe, &opt, &p, &widget));
+}
+
+void tst_StyleAnimations::progressGlideAndFade()
+{
+    RecorderStyle style;
+    CommonStylePrivate *d = style.priv();
+    RibbonProgressBar bar;
+    QStyleOptionProgressBar opt;
+    opt.rect = QRect(0, 0, 100, 10);
+    opt.styleObject = &bar;
+    opt.minimum = 0;
+    opt.maximum = 100;
+    opt.progress = 10;
+    QImage image = canvas(100, 10);
+    QPainter p(&image);
+    QVERIFY(!d->drawProgressBar(&opt, &p, &bar)); // first sight: the wrapped style draws it
+
+    opt.progress = 60;
+    QVERIFY(d->drawProgressBar(&opt, &p, &bar));
+    auto *anim = qobject_cast<ProgressBarAnimation *>(d->findAnimation(&bar));
+    QVERIFY(anim);
+    QCOMPARE(anim->fromValue(), 0.1);
+    QCOMPARE(anim->toValue(), 0.6);
+    QCOMPARE(style.recorder->maximum, 1000000);
+    QCOMPARE(style.recorder->progress, 100000);
+
+    s_now += 225; // half of 450 ms
+    QVERIFY(d->drawProgressBar(&opt, &p, &bar));
+    QCOMPARE(style.recorder->progress, 350000);
+    QCOMPARE(style.recorder->opacity, 1.0);
+
+    // the same value again does not restart the glide
+    const qint64 started = anim->clockStart();
+    QVERIFY(d->drawProgressBar(&opt, &p, &bar));
+    QCOMPARE(anim->clockStart(), started);
+
+    // reaching the maximum fades the bar out over a second
+    opt.progress = 100;
+    QVERIFY(d->drawProgressBar(&opt, &p, &bar));
+    QCOMPARE(anim->duration(), 1000);
+    QCOMPARE(anim->fromValue(), anim->toValue());
+    s_now += 500;
+    QVERIFY(d->drawProgressBar(&opt, &p, &bar));
+    QCOMPARE(style.recorder->opacity, 0.5);
+    s_now += 600;
+    d->doTimer(); // over: dropped from the list
+    QVERIFY(d->findAnimation(&bar) == nullptr);
+    const int calls = style.recorder->calls;
+    QVERIFY(d->drawProgressBar(&opt, &p, &bar)); // complete: not painted at all
+    QCOMPARE(style.recorder->calls, calls);
+}
+
+void tst_StyleAnimations::progressWithoutAnimation()
+{
+    RecorderStyle style;
+    style.setAnimationEnabled(false);
+    CommonStylePrivate *d = style.priv();
+    RibbonProgressBar bar;
+    QStyleOptionProgressBar opt;
+    opt.rect = QRect(0, 0, 100, 10);
+    opt.styleObject = &bar;
+    opt.minimum = 0;
+    opt.maximum = 100;
+    opt.progress = 10;
+    QImage image = canvas(100, 10);
+    QPainter p(&image);
+    QVERIFY(!d->drawProgressBar(&opt, &p, &bar));
+    opt.progress = 100;
+    QVERIFY(d->drawProgressBar(&opt, &p, &bar)); // disappears at once
+    QVERIFY(d->findAnimation(&bar) == nullptr);
+    opt.progress = -1;
+    QVERIFY(d->drawProgressBar(&opt, &p, &bar));
+    // an empty range does not divide by zero
+    style.setAnimationEnabled(true);
+    RibbonProgressBar empty;
+    opt.styleObject = &empty;
+    opt.minimum = opt.maximum = 5;
+    opt.progress = 3;
+    d->drawProgressBar(&opt, &p, &empty);
+    opt.minimum = 0;
+    opt.maximum = 10;
+    opt.progress = 3;
+    QVERIFY(d->drawProgressBar(&opt, &p, &empty));
+    auto *anim = qobject_cast<ProgressBarAnimation *>(d->findAnimation(&empty));
+    QVERIFY(anim);
+    QCOMPARE(anim->fromValue(), 0.0);
+    QCOMPARE(anim->toValue(), 0.3);
+    QWidget other;
+    QVERIFY(!d->drawProgressBar(&opt, &p, &other));
+}
+
+namespace {
+
+QStyleOptionSlider scrollOption(QScrollBar *bar)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.rect = QRect(0, 0, 100, 9);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = 0;
+    opt.maximum = 100;
+    opt.sliderPosition = 20;
+    opt.subControls = QStyle::SC_ScrollBarSlider | QStyle::SC_ScrollBarGroove;
+    opt.activeSubControls = QStyle::SC_None;
+    opt.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+    opt.palette.setColor(QPalette::Base, Qt::white);
+    opt.palette.setColor(QPalette::Window, Qt::white);
+    return opt;
+}
+
+int firstPaintedRow(const QImage &image, int x)
+{
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(x, y) != qRgb(255, 255, 255))
+            return y;
+    return -1;
+}
+
+} // namespace
+
+void tst_StyleAnimations::scrollBarFade()
+{
+    TestStyle style;
+    CommonStylePrivate *d = style.priv();
+    QScrollBar bar(Qt::Horizontal);
+    QStyleOptionSlider opt = scrollOption(&bar);
+    QImage image = canvas(100, 20);
+    {
+        QPainter p(&image);
+        QVERIFY(d->drawScrollBarTransient(&opt, &p, &bar));
+    }
+    auto *anim = qobject_cast<ScrollbarAnimation *>(d->findAnimation(&bar));
+    QVERIFY(anim);
+    QVERIFY(!anim->isShowing());
+    QCOMPARE(anim->duration(), 650);
+    QCOMPARE(anim->delay(), 450);
+    const QRect slider = style.subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, &bar);
+    auto darkest = [&](const QImage &img) {
+        int v = 255;
+        for (int y = 0; y < img.height(); ++y)
+            v = qMin(v, qRed(img.pixel(slider.center().x(), y)));
+        return v;
+    };
+    const int full = darkest(image);
+    QVERIFY(full < 255);
+
+    // untouched: keeps fading; half way through the fade the slider is half as dark
+    s_now += 450 + 325;
+    image = canvas(100, 20);
+    {
+        QPainter p(&image);
+        d->drawScrollBarTransient(&opt, &p, &bar);
+    }
+    const int half = darkest(image);
+    QVERIFY2(qAbs((255 - half) * 2 - (255 - full)) <= 4, qPrintable(QString("%1 %2").arg(full).arg(half)));
+    QCOMPARE(d->findAnimation(&bar), anim);
+
+    // moving the slider makes it opaque and restarts the wait
+    opt.sliderPosition = 30;
+    image = canvas(100, 20);
+    {
+        QPainter p(&image);
+        d->drawScrollBarTransient(&opt, &p, &bar);
+    }
+    QCOMPARE(qobject_cast<ScrollbarAnimation *>(d->findAnimation(&bar))->clockStart(), s_now);
+    QCOMPARE(qobject_cast<ScrollbarAnimation *>(d->findAnimation(&bar))->value(), 1.0);
+}
+
+void tst_StyleAnimations::scrollBarWidening()
+{
+    TestStyle style;
+    CommonStylePrivate *d = style.priv();
+    QScrollBar bar(Qt::Horizontal);
+    QStyleOptionSlider opt = scrollOption(&bar);
+    opt.activeSubControls = QStyle::SC_ScrollBarSlider;
+    QImage image = canvas(100, 20);
+    {
+        QPainter p(&image);
+        d->drawScrollBarTransient(&opt, &p, &bar);
+    }
+    auto *show = qobject_cast<ScrollbarAnimation *>(d->findAnimation(&bar));
+    QVERIFY(show);
+    QVERIFY(show->isShowing());
+    QCOMPARE(show->duration(), 200);
+    // collapsed at the start: the groove begins 4.5 + 1 pixels down (its antialiased
+    // top line reaches half a pixel above)
+    QCOMPARE(firstPaintedRow(image, 50), 5 - 1);
+
+    s_now += 100; // half: g = 1.75, the groove starts at 2 and grows to 9 * 11 / 9
+    image = canvas(100, 20);
+    {
+        QPainter p(&image);
+        d->drawScrollBarTransient(&opt, &p, &bar);
+    }
+    QCOMPARE(firstPaintedRow(image, 50), 2 - 1);
+
+    s_now += 200; // fully widened to 13/9 of the height, at the top
+    image = canvas(100, 20);
+    {
+        QPainter p(&image);
+        d->drawScrollBarTransient(&opt, &p, &bar);
+    }
+    QCOMPARE(firstPaintedRow(image, 50), 0);
+}
+
+void tst_StyleAnimations::hideAnimationHidesBar()
+{
+    TestStyle style;
+    CommonStylePrivate *d = style.priv();
+    QWidget window;
+    QScrollBar *bar = new QScrollBar(&window);
+    QWidget *container = new QWidget(&window);
+    container->setObjectName(QStringLiteral("qt_scrollarea_vcontainer"));
+    QScrollBar *inner = new QScrollBar(container);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    d->startAnimation(new ScrollbarAnimation(false, bar));
+    d->startAnimation(new ScrollbarAnimation(false, inner));
+    s_now += 450 + 650 + 1;
+    d->doTimer();
+    QVERIFY(d->m_animations.isEmpty());
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!container->isVisible()); // the scroll area's container goes, not the bar inside
+    QVERIFY(inner->isVisibleTo(container));
+    QVERIFY(!d->m_animationTimer.isActive());
+}
+
+void tst_StyleAnimations::finishedAnimationsAreRemoved()
+{
+    TestStyle style;
+    CommonStylePrivate *d = style.priv();
+    QWidget shown;
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QWidget hidden;
+    auto *a = new VorlinTransition(&shown);
+    a->setDuration(400);
+    d->startAnimation(a);
+    auto *b = new VorlinTransition(&hidden);
+    b->setDuration(400);
+    d->startAnimation(b);
+    QVERIFY(d->m_animationTimer.isActive());
+
+    s_now += 200;
+    d->doTimer();
+    // the shown widget takes the update and keeps its animation; the hidden one does not
+    QCOMPARE(d->findAnimation(&shown), a);
+    QVERIFY(d->findAnimation(&hidden) == nullptr);
+    QVERIFY(d->m_animationTimer.isActive());
+
+    s_now += 201; // over by the injected clock, whatever the time of day
+    d->doTimer();
+    QVERIFY(d->m_animations.isEmpty());
+    QVERIFY(!d->m_animationTimer.isActive());
+
+    // a destroyed target leaves a stopped animation behind, never a dangling one
+    QWidget *gone = new QWidget;
+    d->startAnimation(new VorlinTransition(gone));
+    delete gone;
+    QVERIFY(d->m_animations.first()->target() == nullptr);
+}
+
+void tst_StyleAnimations::clickLightRestarts()
+{
+    QWidget widget;
+    vln_clickLight(&widget);
+    vln_clickLight(&widget);
+    QCOMPARE(widget.findChildren<ClickLightAnimation *>().size(), 1);
+    QImage image = canvas(20, 20);
+    QPainter p(&image);
+    p.setPen(Qt::blue);
+    vln_paintLight(&widget, &p, QRect(0, 0, 20, 20));
+}
+
+QTEST_MAIN(tst_StyleAnimations)
+#include "tst_styleanimations.moc"
