@@ -232,6 +232,8 @@ private Q_SLOTS:
         WindowTitleBar *tb = WindowTitleBar::get(w);
         tb->show();
         WindowTitleBarPrivate *p = d(tb);
+        QCOMPARE(p->qt_metacast("WindowStyleHelperAbstract"),
+                 static_cast<void *>(static_cast<WindowStyleHelperAbstract *>(p)));
         QPointer<QWidget> view = p->view.data();
         QVERIFY(view);
         p->setWindow(w); // the same window: nothing changes

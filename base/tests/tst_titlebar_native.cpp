@@ -292,6 +292,61 @@ private Q_SLOTS:
         QVERIFY(!win(w)->checkDoubleClick(Qt::LeftButton, QPointF(150, 10), 0));
     }
 
+    void win32SystemMenu()
+    {
+        QWidget *w = makeWindow();
+        HWND hwnd = WinStandIn::handleOf(w);
+        // Alt+Space opens our menu only when the window style has no system menu of its own
+        S().keyState[VK_LMENU] = short(0x80);
+        QVERIFY(!send(w, message(w, WM_SYSKEYDOWN, WPARAM(VK_SPACE))));
+        S().window(hwnd).style &= ~WS_SYSMENU;
+        S().popupMenuCommand = 0xF030;
+        QVERIFY(send(w, message(w, WM_SYSKEYDOWN, WPARAM(VK_SPACE))));
+        QCOMPARE(S().callsNamed("TrackPopupMenuEx").size(), 1);
+        const QList<WinCall> defs = S().callsNamed("DefWindowProcW");
+        QCOMPARE(defs.last().args.at(0), qint64(WM_SYSCOMMAND));
+        QCOMPARE(defs.last().args.at(1), qint64(0xF030));
+        // item states follow the window's flags and state
+        QCOMPARE(S().menus.size(), 1);
+        const QList<QPair<int, UINT>> states = S().menus.constBegin().value();
+        auto stateOf = [&](int item) {
+            UINT state = 0xFFFF;
+            for (const auto &p : states)
+                if (p.first == item && !(p.second & 0x10000u))
+                    state = p.second;
+            return state;
+        };
+        QCOMPARE(stateOf(SC_MAXIMIZE), MF_ENABLED);
+        QCOMPARE(stateOf(SC_RESTORE), MF_GRAYED);
+        QCOMPARE(stateOf(SC_MOVE), MF_ENABLED);
+    }
+
+    void win32FrameRendering()
+    {
+        QWidget *w = makeWindow();
+        HWND hwnd = WinStandIn::handleOf(w);
+        S().calls.clear();
+        send(w, message(w, WM_NCPAINT, 1));
+        // the four frame bands are copied, nothing is filled
+        QRegion copied;
+        for (const WinCall &c : S().callsNamed("BitBlt"))
+            copied |= c.rect;
+        QCOMPARE(copied, QRegion(0, 0, 400, 300) - QRegion(4, 30, 392, 266));
+        // grown to the right and down: the new strips are filled first
+        S().window(hwnd).rect = QRect(100, 100, 420, 310);
+        S().calls.clear();
+        send(w, message(w, WM_NCPAINT, 1));
+        const QList<WinCall> blits = S().callsNamed("BitBlt");
+        // left and top strips of the border, right strip 20 + 4, bottom strip 10 + 4
+        const QRegion growth = QRegion(0, 0, 4, 310) | QRegion(396, 0, 24, 310) | QRegion(0, 0, 420, 30)
+                | QRegion(0, 296, 420, 14);
+        QVERIFY(blits.size() > growth.rectCount());
+        QRegion filled;
+        for (int i = 0; i < growth.rectCount(); ++i)
+            filled |= blits.at(i).rect;
+        QCOMPARE(filled, growth);
+    }
+
     void glowPlacementAndSizing()
     {
         QWidget *w = makeWindow();
