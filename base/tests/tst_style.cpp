@@ -1592,6 +1592,7 @@ private slots:
     void contextColors_data();
     void contextColors();
     void polishKeepsProgramPalette();
+    void unpolishRestoresProgramClassSettings();
     void polishAppliesWidgetAttributes();
     void animationTick();
     void recursiveChildSearch();
@@ -2342,6 +2343,35 @@ void tst_Style::polishKeepsProgramPalette()
     QVERIFY(!QCoreApplication::testAttribute(Qt::AA_SetPalette));
     style->polish(qApp);
     QVERIFY(!QCoreApplication::testAttribute(Qt::AA_SetPalette));
+}
+
+void tst_Style::unpolishRestoresProgramClassSettings()
+{
+    CommonStyle *style = CommonStyle::ensureStyle();
+    style->setScrollBarsIgnored(true);
+    QPalette scrollPalette = QApplication::palette();
+    scrollPalette.setColor(QPalette::Button, QColor(4, 5, 6));
+    QApplication::setPalette(scrollPalette, "QScrollBar");
+    QFont ribbonFont = QApplication::font();
+    ribbonFont.setPointSizeF(31);
+    QApplication::setFont(ribbonFont, "Vorlin::RibbonBar");
+    // set while we were polished: unpolishing leaves it, polishing again puts ours in
+    style->unpolish(qApp);
+    QCOMPARE(QApplication::palette("QScrollBar").color(QPalette::Button), QColor(4, 5, 6));
+    style->polish(qApp);
+    QCOMPARE(QApplication::palette("QScrollBar"), style->baseStyle()->standardPalette());
+    style->reset();
+    // while polished our entries are in force
+    QCOMPARE(QApplication::palette("QScrollBar"), style->baseStyle()->standardPalette());
+    QVERIFY(QApplication::font("Vorlin::RibbonBar").pointSizeF() != 31);
+    // unpolishing gives the program's own back
+    style->unpolish(qApp);
+    QCOMPARE(QApplication::palette("QScrollBar").color(QPalette::Button), QColor(4, 5, 6));
+    QCOMPARE(QApplication::font("Vorlin::RibbonBar").pointSizeF(), 31.0);
+    QApplication::setPalette(QPalette(), "QScrollBar");
+    QApplication::setFont(QFont(), "Vorlin::RibbonBar");
+    style->polish(qApp);
+    style->setScrollBarsIgnored(false);
 }
 
 void tst_Style::polishAppliesWidgetAttributes()

@@ -31,7 +31,7 @@ qint64 testClock()
 class ProgressRecorder : public QProxyStyle
 {
 public:
-    ProgressRecorder() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    ProgressRecorder() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
     mutable int calls = 0;
     mutable int progress = -1;
     mutable int maximum = -1;
@@ -52,7 +52,7 @@ public:
 class RecorderStyle : public CommonStyle
 {
 public:
-    RecorderStyle() : CommonStyle(recorder = new ProgressRecorder) {}
+    RecorderStyle() : CommonStyle(recorder = new ProgressRecorder) { }
     CommonStylePrivate *priv() const { return vln_d_ptr; }
     ProgressRecorder *recorder;
 };

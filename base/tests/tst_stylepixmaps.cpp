@@ -33,11 +33,10 @@ private slots:
 
 namespace {
 
-const char *const kBaseNames[] = {"titlebar_close",          "titlebar_normal",           "titlebar_pin",
-                                  "titlebar_pinned",         "group_option",              "qaccess_button",
-                                  "indicator_arrowdown",     "indicator_arrowup",         "indicator_menucheckmark",
-                                  "indicator_shadedarrowdown", "indicator_shadedarrowup", "indicator_shadedarrowleft",
-                                  "indicator_shadedarrowright"};
+const char *const kBaseNames[]
+        = {"titlebar_close", "titlebar_normal", "titlebar_pin", "titlebar_pinned", "group_option", "qaccess_button",
+                "indicator_arrowdown", "indicator_arrowup", "indicator_menucheckmark", "indicator_shadedarrowdown",
+                "indicator_shadedarrowup", "indicator_shadedarrowleft", "indicator_shadedarrowright"};
 
 // The opaque pixels of an image all have this colour, and there is at least one.
 bool opaqueAre(const QPixmap &pixmap, const QColor &color)
@@ -127,7 +126,7 @@ void tst_StylePixmaps::seededStates()
     QVERIFY(opaqueAre(d->standardPixmap(quick, CommonStylePrivate::White, nullptr), QColor(0xFF, 0xFF, 0xFF)));
     QVERIFY(opaqueAre(d->standardPixmap(quick, CommonStylePrivate::LtGray, nullptr), QColor(0x9A, 0x9A, 0x9A)));
     QVERIFY(opaqueAre(d->standardPixmap(QStringLiteral("Image_ShadedArrowUp"), CommonStylePrivate::Gray, nullptr),
-                      QColor(0x5A, 0x5A, 0x5A)));
+            QColor(0x5A, 0x5A, 0x5A)));
     // only the quick access image has the light states; the default theme defines no state colours
     QVERIFY(d->standardPixmap(group, CommonStylePrivate::White, nullptr).isNull());
     QVERIFY(d->standardPixmap(QStringLiteral("Image_Close"), CommonStylePrivate::Black, nullptr).isNull());
@@ -159,9 +158,9 @@ void tst_StylePixmaps::ribbonStandardPixmap()
     QVERIFY(opaqueAre(d->ribbonStandardPixmap(sp, nullptr, nullptr), QColor(0x5A, 0x5A, 0x5A)));
     QStyleOption disabled;
     disabled.state = QStyle::State_None;
-    QVERIFY(opaqueAre(d->ribbonStandardPixmap(QStyle::StandardPixmap(CommonStyle::SP_RibbonShadedArrowDown), &disabled,
-                                              nullptr),
-                      QColor(0x5A, 0x5A, 0x5A)));
+    QVERIFY(opaqueAre(
+            d->ribbonStandardPixmap(QStyle::StandardPixmap(CommonStyle::SP_RibbonShadedArrowDown), &disabled, nullptr),
+            QColor(0x5A, 0x5A, 0x5A)));
     QVERIFY(d->ribbonStandardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + 2), &enabled, nullptr).isNull());
     QVERIFY(d->navigationStandardPixmap(QStyle::SP_ArrowUp, &enabled, nullptr).isNull());
 }
@@ -216,8 +215,7 @@ void tst_StylePixmaps::nineScale()
     for (int y = 2; y < 8; ++y)
         for (int x = 2; x < 8; ++x)
             source.setPixel(x, y, qRgb(0, 0, 255));
-    const QPixmap scaled =
-            CommonStylePrivate::scale(30, 20, QPixmap::fromImage(source), QMargins(2, 2, 2, 2));
+    const QPixmap scaled = CommonStylePrivate::scale(30, 20, QPixmap::fromImage(source), QMargins(2, 2, 2, 2));
     QCOMPARE(scaled.size(), QSize(30, 20));
     const QImage out = scaled.toImage();
     QCOMPARE(QColor(out.pixel(0, 0)), QColor(Qt::red));

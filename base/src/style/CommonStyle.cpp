@@ -242,18 +242,37 @@ void CommonStyle::polish(QApplication *app)
     QProxyStyle::polish(app);
     if (!app)
         return;
-    // Keep a palette the program set itself: only a palette that came from a
-    // style is replaced by the default one.
+
+    // Class fonts and palettes of the program's own under the names we set come back on unpolishing.
+    // They are taken first: a new application palette drops every class palette.
+    for (const QString &className : d->getFontList().keys()) {
+        const QFont current = QApplication::font(className.toLatin1().constData());
+        if (!d->m_programFonts.contains(className) && current != QApplication::font())
+            d->m_programFonts.insert(className, current);
+    }
+    for (const QString &className : d->getPaletteList().keys()) {
+        const QPalette current = QApplication::palette(className.toLatin1().constData());
+        if (!d->m_programPalettes.contains(className) && current != QApplication::palette())
+            d->m_programPalettes.insert(className, current);
+    }
+
+    // Keep a palette the program set itself: only a palette that came from a style is replaced.
     if (!QApplication::testAttribute(Qt::AA_SetPalette))
         QApplication::setPalette(QPalette());
 
     d->setFlag(CommonStylePrivate::ApplyingFonts, true);
     const QMap<QString, QFont> fonts = d->getFontList();
-    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
-        QApplication::setFont(it.value(), it.key().toLatin1().constData());
+    for (auto it = fonts.cbegin(); it != fonts.cend(); ++it) {
+        const QByteArray name = it.key().toLatin1();
+        QApplication::setFont(it.value(), name.constData());
+        d->m_installedFonts.insert(it.key(), QApplication::font(name.constData()));
+    }
     const QMap<QString, QPalette> palettes = d->getPaletteList();
-    for (auto it = palettes.cbegin(); it != palettes.cend(); ++it)
-        QApplication::setPalette(it.value(), it.key().toLatin1().constData());
+    for (auto it = palettes.cbegin(); it != palettes.cend(); ++it) {
+        const QByteArray name = it.key().toLatin1();
+        QApplication::setPalette(it.value(), name.constData());
+        d->m_installedPalettes.insert(it.key(), QApplication::palette(name.constData()));
+    }
     d->setFlag(CommonStylePrivate::ApplyingFonts, false);
 
     app->installEventFilter(this);
@@ -268,18 +287,41 @@ void CommonStyle::unpolish(QApplication *app)
     app->removeEventFilter(this);
 
     d->setFlag(CommonStylePrivate::ApplyingFonts, true);
-    // A palette the program set itself stays; so do class fonts and palettes we did not install.
+    // What each class gets back: an entry the program changed while we were polished stays as the
+    // program left it, else the program's earlier entry, else the default.
+    QMap<QString, QFont> fonts;
+    for (const QString &className : d->getFontList().keys()) {
+        const QFont current = QApplication::font(className.toLatin1().constData());
+        auto installed = d->m_installedFonts.constFind(className);
+        if (installed != d->m_installedFonts.cend() && *installed != current)
+            fonts.insert(className, current);
+        else
+            fonts.insert(className, d->m_programFonts.value(className, QFont()));
+    }
+    QMap<QString, QPalette> palettes;
+    for (const QString &className : d->getPaletteList().keys()) {
+        const QPalette current = QApplication::palette(className.toLatin1().constData());
+        auto installed = d->m_installedPalettes.constFind(className);
+        if (installed != d->m_installedPalettes.cend() && *installed != current)
+            palettes.insert(className, current);
+        else
+            palettes.insert(className, d->m_programPalettes.value(className, QPalette()));
+    }
+    d->m_programFonts.clear();
+    d->m_programPalettes.clear();
+    d->m_installedFonts.clear();
+    d->m_installedPalettes.clear();
+
+    // A palette the program set itself stays.
     if (!QApplication::testAttribute(Qt::AA_SetPalette)) {
         QApplication::setPalette(QStyle::standardPalette());
         // that palette is ours, not the program's
         QApplication::setAttribute(Qt::AA_SetPalette, false);
     }
-    const QMap<QString, QFont> fonts = d->getFontList();
     for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
-        QApplication::setFont(QFont(), it.key().toLatin1().constData());
-    const QMap<QString, QPalette> palettes = d->getPaletteList();
+        QApplication::setFont(it.value(), it.key().toLatin1().constData());
     for (auto it = palettes.cbegin(); it != palettes.cend(); ++it)
-        QApplication::setPalette(QPalette(), it.key().toLatin1().constData());
+        QApplication::setPalette(it.value(), it.key().toLatin1().constData());
     d->setFlag(CommonStylePrivate::ApplyingFonts, false);
 }
 

@@ -344,6 +344,11 @@ public:
     QColor m_clrColor3;
     QList<VorlinAnimation *> m_animations;
     QBasicTimer m_animationTimer;
+    // Class fonts and palettes the program had set before polishing replaced them, and what polishing put in.
+    QMap<QString, QFont> m_programFonts;
+    QMap<QString, QPalette> m_programPalettes;
+    QMap<QString, QFont> m_installedFonts;
+    QMap<QString, QPalette> m_installedPalettes;
 
     // The cache and the state colour of one image state (null / invalid outside 0..9).
     QHash<QString, QPixmap> *imageCache(int state) const;
