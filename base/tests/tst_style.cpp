@@ -1578,6 +1578,7 @@ private slots:
     void metricsAtHighDpi_data();
     void metricsAtHighDpi();
     void configurationOverrides();
+    void reducedGroupWidth();
     void styleHints_data();
     void styleHints();
     void transientScrollBarHint();
@@ -2060,6 +2061,38 @@ void tst_Style::configurationOverrides()
     QCOMPARE(style.pixelMetric(QStyle::PM_TabBarIconSize, nullptr, &navTabs), 24);
     Vorlin::RibbonGallery gallery;
     QCOMPARE(style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &gallery), 21);
+}
+
+void tst_Style::reducedGroupWidth()
+{
+    CommonStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QWidget w;
+    const QStyle::PixelMetric metric = QStyle::PixelMetric(CommonStyle::PM_RibbonReducedGroupWidth);
+    RibbonGroupStyleOption group;
+    group.rect = QRect(0, 0, 80, 60);
+    group.fontMetrics = QFontMetrics(QApplication::font());
+    group.text = QStringLiteral("Home");
+    const int flags = Qt::AlignHCenter | Qt::TextShowMnemonic | Qt::TextWordWrap
+            | (style.styleHint(QStyle::SH_UnderlineShortcut, &group, &w) ? 0 : int(Qt::TextHideMnemonic));
+    const QRect column(QPoint(0, 0), QPoint(0, 59));
+    const int textWidth = group.fontMetrics.boundingRect(column, flags, group.text).width();
+    // one line: the wider of text and icon with its margins
+    QCOMPARE(style.pixelMetric(metric, &group, &w), qMax(textWidth, 32 + 12) + 6);
+    group.iconSize = QSize(2, 2);
+    QCOMPARE(style.pixelMetric(metric, &group, &w), qMax(textWidth, 2 + 12) + 6);
+
+    // several lines: room for the drop-down arrow after the last word
+    group.text = QStringLiteral("Insert Picture Here");
+    const QRect wrapped = group.fontMetrics.boundingRect(column, flags, group.text);
+    const int width = style.pixelMetric(metric, &group, &w);
+    QVERIFY(width >= wrapped.width() + 6);
+    QVERIFY(width <= wrapped.width() + 6 + 3 + style.pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, &w)
+                    + group.fontMetrics.horizontalAdvance(QStringLiteral("Here")));
+
+    // another option type is not a group option
+    QStyleOption plain;
+    plain.rect = group.rect;
+    QCOMPARE(style.pixelMetric(metric, &plain, &w), 0);
 }
 
 void tst_Style::styleHints_data()

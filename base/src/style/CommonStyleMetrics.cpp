@@ -276,7 +276,7 @@ static int reducedGroupWidth(const CommonStylePrivate *d, const QStyleOption *op
                 r.setRight(r.right() + (x + m3 + mi - r.right()));
         }
     }
-    return qMax(r.width(), group->icon.isNull() ? 2 * m6 : group->iconSize.width() + 2 * m6) + 2 * m3;
+    return qMax(r.width(), group->iconSize.width() + 2 * m6) + 2 * m3;
 }
 
 int CommonStylePrivate::ribbonPixelMetric(QStyle::PixelMetric pm, const QStyleOption *opt, const QWidget *w) const
