@@ -569,9 +569,42 @@ private Q_SLOTS:
         QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, click);
         QCOMPARE(hosted->presses.size(), 1);
         QCOMPARE(hosted->presses.first(), QPoint(7, 5));
+        QCOMPARE(hosted->mapToGlobal(QPoint(0, 0)), w->mapToGlobal(g.topLeft())); // popups open in place
         QTRY_VERIFY(w->hasFocus());
         QTest::keyClick(w, Qt::Key_A);
         QCOMPARE(hosted->keys, QList<int>() << Qt::Key_A);
+    }
+
+    void hostedWidgetScreenPosition()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        Recorder *hosted = new Recorder;
+        tb->setWidget(hosted, WindowTitleBar::WidgetAlignRight);
+        w->update();
+        QTRY_VERIFY(hosted->window()->windowHandle());
+        vln_updateTitleBarWidgetPosition(w);
+        // on the screen the widget lies where the title bar shows it (popups and key tips open there)
+        const QPoint place = d(tb)->backstageWidget->geometry().topLeft();
+        QVERIFY(!place.isNull());
+        QCOMPARE(hosted->mapToGlobal(QPoint(0, 0)), w->mapToGlobal(place));
+        QCOMPARE(hosted->mapToGlobal(QPoint(3, 4)), w->mapToGlobal(place + QPoint(3, 4)));
+    }
+
+    void backdropEffectAppliedWhenShown()
+    {
+        PaintedWindow *w = makeWindow();
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->setBackdropWindowEffect(BackdropMica); // not shown yet: stored only
+        QCOMPARE(tb->backdropWindowEffect(), BackdropMica);
+        QVERIFY(!w->internalWinId());
+        showAndWait(w);
+        tb->show();
+        tb->setBackdropWindowEffect(BackdropAcrylic);
+        QCOMPARE(tb->backdropWindowEffect(), BackdropAcrylic);
+        QVERIFY(w->internalWinId());
     }
 
     void wizardGetsMargins()

@@ -78,8 +78,10 @@ void vln_updateTitleBarWidgetPosition(QWidget *window)
     BackstageWidget *host = d->backstageWidget;
     if (!host || !host->viewWidget())
         return;
+    // The shared window's origin is the title bar's origin: the hosted widget keeps the
+    // host's place inside it, so adding that place again would put the widget off by it.
     const QPointF origin = -d->mapToFrame(QPointF(0, 0));
-    const QPointF global = host->viewWidget()->mapToGlobal(origin) + QPointF(host->geometry().topLeft());
+    const QPointF global = host->viewWidget()->mapToGlobal(origin);
     host->setGlobalPos(QPointF(global.toPoint()));
 }
 
