@@ -74,6 +74,7 @@ private slots:
     void badDocuments_data();
     void badDocuments();
     void truncatedKeepsWhatWasRead();
+    void externalEntitiesStayOutside();
     void fileNames_data();
     void fileNames();
     void defaultDocument();
@@ -126,6 +127,15 @@ void tst_StyleConfig::badDocuments_data()
     QTest::newRow("element in value") << styleDoc("<global><pixelMetric><metric number=\"A\"><b/>1</metric>"
                                                   "</pixelMetric></global>");
     QTest::newRow("mismatched tags") << styleDoc("<global><pixelMetric></global></pixelMetric>");
+    QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE STYLE [<!ENTITY a \"aaaaaaaaaa\">";
+    for (char e = 'b'; e <= 'h'; ++e) {
+        laughs += QByteArray("<!ENTITY ") + e + " \"";
+        for (int i = 0; i < 10; ++i)
+            laughs += QByteArray("&") + char(e - 1) + ";";
+        laughs += "\">";
+    }
+    laughs += "]><STYLE version=\"1.0\"><global><styleHint><hint number=\"H\">&h;</hint></styleHint></global></STYLE>";
+    QTest::newRow("entity expansion") << laughs;
     QTest::newRow("huge nesting") << styleDoc(
             QByteArray("<global>") + QByteArray(5000, 'x').replace('x', "<a>") + QByteArray("</global>"));
 }
@@ -163,6 +173,23 @@ void tst_StyleConfig::truncatedKeepsWhatWasRead()
                      "</color></colors></palette></widget>"),
             QStringLiteral("Test"), true));
     QCOMPARE(brushColor(config.widgets.value(QStringLiteral("X")).palette, 0, QPalette::Window), QColor(1, 2, 3));
+}
+
+void tst_StyleConfig::externalEntitiesStayOutside()
+{
+    // an external entity is never fetched: its reference reads as nothing
+    QTemporaryDir secretDir;
+    QFile secret(secretDir.filePath(QStringLiteral("secret.txt")));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("42");
+    secret.close();
+    StyleConfig config;
+    const QByteArray doc = "<?xml version=\"1.0\"?><!DOCTYPE STYLE [<!ENTITY ext SYSTEM \""
+            + QUrl::fromLocalFile(secret.fileName()).toEncoded()
+            + "\">]><STYLE version=\"1.0\"><global><styleHint><hint number=\"H\">&ext;</hint></styleHint>"
+              "</global></STYLE>";
+    QVERIFY(loadDoc(config, doc));
+    QCOMPARE(config.globalStyleHints.value(QStringLiteral("H"), -1), 0);
 }
 
 void tst_StyleConfig::fileNames_data()
