@@ -43,6 +43,28 @@ private Q_SLOTS:
         QCOMPARE(shot.pixel(inTitle + probe), own.pixel(probe));
     }
 
+    void comboOpensBelowItsPlaceInTheTitleBar()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        TitleBarWidget *bar = window.titleBarWidget();
+        QComboBox *combo = bar->form()->comboBox;
+        const QPoint inTitle = bar->geometry().topLeft() + combo->mapTo(bar, QPoint(0, 0));
+        const QPoint arrow = inTitle + QPoint(combo->width() - 5, combo->height() / 2);
+        QTest::mouseMove(window.windowHandle(), arrow);
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, arrow);
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, arrow);
+        QTRY_VERIFY(combo->view()->isVisible());
+        const QRect popup = combo->view()->window()->geometry();
+        const QRect onScreen(window.mapToGlobal(inTitle), combo->size());
+        QVERIFY2(qAbs(popup.left() - onScreen.left()) <= 2, qPrintable(QString::number(popup.left())));
+        QVERIFY(popup.top() >= onScreen.top() - popup.height() && popup.top() <= onScreen.bottom() + 2);
+        combo->hidePopup();
+    }
+
     void navigationRowSizes()
     {
         MainWindow window;
