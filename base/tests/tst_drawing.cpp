@@ -75,6 +75,8 @@ private slots:
     void popupCaptionRect();
     void systemMenuItemSize();
 
+    void tabLayout_data();
+    void tabLayout();
     void navigationRects();
     void tabLabelCloseIndicator();
     void titleBarButtons();
@@ -717,6 +719,51 @@ void tst_Drawing::systemMenuItemSize()
 }
 
 // -- tabs, navigation, window chrome ----------------------------------------------------------
+
+void tst_Drawing::tabLayout_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QSize>("leftButton");
+    QTest::newRow("plain") << false << false << QSize();
+    QTest::newRow("selected") << true << false << QSize();
+    QTest::newRow("left button") << false << false << QSize(10, 12);
+    QTest::newRow("right to left") << true << true << QSize();
+}
+
+void tst_Drawing::tabLayout()
+{
+    QFETCH(bool, selected);
+    QFETCH(bool, rtl);
+    QFETCH(QSize, leftButton);
+    TestStyle style;
+    StyleOptionTab opt;
+    opt.rect = QRect(0, 0, 120, 30);
+    opt.shape = QTabBar::RoundedNorth;
+    opt.icon = squareIcon(16);
+    opt.iconSize = QSize(16, 16);
+    opt.state = QStyle::State_Enabled | (selected ? QStyle::State_Selected : QStyle::State_None);
+    opt.direction = rtl ? Qt::RightToLeft : Qt::LeftToRight;
+    opt.leftButtonSize = leftButton;
+    const QStyle *proxy = style.proxy();
+    const int vShift = proxy->pixelMetric(QStyle::PM_TabBarTabShiftVertical, &opt, nullptr);
+    const int hShift = proxy->pixelMetric(QStyle::PM_TabBarTabShiftHorizontal, &opt, nullptr);
+    const int hPad = proxy->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, nullptr) / 2;
+    const int vPad = proxy->pixelMetric(QStyle::PM_TabBarTabVSpace, &opt, nullptr) / 2;
+    QRect tr = opt.rect.adjusted(hPad, vShift - vPad, hShift - hPad, vPad);
+    if (selected) {
+        tr.setTop(tr.top() - vShift);
+        tr.setRight(tr.right() - hShift);
+    }
+    if (leftButton.isValid())
+        tr.setLeft(tr.left() + 4 + leftButton.width());
+    const QRect icon(tr.left(), tr.center().y() - 8, 16, 16);
+    tr.setLeft(tr.left() + 16 + 4);
+    QRect text, iconRect;
+    style.priv()->tabBarTabLayout(&opt, nullptr, &text, &iconRect);
+    QCOMPARE(iconRect, QStyle::visualRect(opt.direction, opt.rect, icon));
+    QCOMPARE(text, QStyle::visualRect(opt.direction, opt.rect, tr));
+}
 
 void tst_Drawing::navigationRects()
 {
