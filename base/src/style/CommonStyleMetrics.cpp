@@ -3,6 +3,7 @@
 #include "style/StyleHelper.h"
 #include "dpi/DPIHelper.h"
 #include "dpi/DPIHelper_p.h"
+#include "style/StyleConfig_p.h"
 #include "titlebar/WindowTitleBar.h"
 #include "windows/WindowsHelpers_p.h"
 
@@ -33,7 +34,7 @@ bool hasVisibleTitleBarObject(const QWidget *window)
 QString plainClassName(const QWidget *w)
 {
     QString name = QString::fromLatin1(w->metaObject()->className());
-    name.remove(QStringLiteral("Vorlin::"));
+    name.remove(vln_styleDocumentClassPrefix());
     return name;
 }
 } // namespace

@@ -14,6 +14,13 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+// The documents write the suite's classes with this prefix whether or not a build uses the namespace.
+const QString &vln_styleDocumentClassPrefix()
+{
+    static const QString prefix = QStringLiteral("Vorlin::");
+    return prefix;
+}
+
 namespace {
 const int kMetricSentinel = -23576;
 const int kGroupAll = 5;
@@ -150,7 +157,7 @@ const StyleConfig::WidgetData *findWidgetEntry(
     auto it = widgets.constFind(className);
     if (it != widgets.cend())
         return &*it;
-    static const QString ns = QStringLiteral("Vorlin::");
+    const QString &ns = vln_styleDocumentClassPrefix();
     if (className.startsWith(ns))
         it = widgets.constFind(className.mid(ns.size()));
     else if (!className.startsWith(QLatin1Char('Q')))
@@ -161,7 +168,7 @@ const StyleConfig::WidgetData *findWidgetEntry(
 
 QString vln_normalizeStyleClassName(const QString &className)
 {
-    static const QString ns = QStringLiteral("Vorlin::");
+    const QString &ns = vln_styleDocumentClassPrefix();
     if (className.startsWith(QLatin1Char('Q')) || className.startsWith(ns))
         return className;
     return ns + className;

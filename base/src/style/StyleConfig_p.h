@@ -43,6 +43,8 @@ private:
     StyleConfig *config;
 };
 
+// The prefix of the suite's class names in style documents.
+const QString &vln_styleDocumentClassPrefix();
 // Qt class names and names with our namespace stay, the suite's short names get the namespace.
 QString vln_normalizeStyleClassName(const QString &className);
 // File ending of the standard images for a widget's DPI: "9x9.png", "11x11.png", "13x13.png" or "18x18.png".
