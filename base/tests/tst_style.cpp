@@ -1,6 +1,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
@@ -1590,6 +1591,7 @@ private slots:
     void setStyleConfigAndStateColours();
     void initOfPlainAndDerivedPrivates();
     void toolBarOfQuickAccessBar();
+    void titleBarGlyphsExceptForDockWidgets();
     void contextColors_data();
     void contextColors();
     void polishKeepsProgramPalette();
@@ -2308,6 +2310,29 @@ void tst_Style::initOfPlainAndDerivedPrivates()
     QVERIFY(suite->m_config.widgets.isEmpty());
     QVERIFY(suite->getFontList().isEmpty());
     QCOMPARE(suiteStyle.standardPalette(), suiteStyle.QStyle::standardPalette());
+}
+
+void tst_Style::titleBarGlyphsExceptForDockWidgets()
+{
+    RecordingBase *base = new RecordingBase;
+    CommonStyle style(base);
+    QStyleOption option;
+    option.rect = QRect(0, 0, 14, 12);
+    QWidget plain;
+    QDockWidget dock;
+    const QString record = baseRecord(QStringLiteral("SP"), QStyle::SP_TitleBarCloseButton);
+    base->calls.clear();
+    const QPixmap glyph = style.standardPixmap(QStyle::SP_TitleBarCloseButton, &option, &plain);
+    QCOMPARE(glyph.size(), QSize(14, 12));
+    QVERIFY(!base->calls.contains(record));
+    style.standardPixmap(QStyle::SP_TitleBarCloseButton, &option, &dock);
+    QVERIFY(base->calls.contains(record));
+    // message box icons always come from the wrapped style
+    base->calls.clear();
+    style.standardPixmap(QStyle::SP_MessageBoxWarning, &option, &plain);
+    QVERIFY(base->calls.contains(baseRecord(QStringLiteral("SP"), QStyle::SP_MessageBoxWarning)));
+    // an icon is the pixmap of the dispatch
+    QCOMPARE(style.standardIcon(QStyle::SP_TitleBarMinButton, &option, &plain).availableSizes(), {QSize(14, 12)});
 }
 
 void tst_Style::toolBarOfQuickAccessBar()
