@@ -365,6 +365,15 @@ private Q_SLOTS:
         QTRY_VERIFY(d(tb)->maximized);
         QCOMPARE(d(tb)->maximizedOffset(), QMarginsF(-4, -4, -4, -4));
         QTRY_COMPARE(w->contentsMargins(), QMargins(0, 26, 0, 0));
+        // the border lies outside the window: the title bar is drawn and hit where it is shown
+        QCOMPARE(d(tb)->windowSize, QSizeF(w->width() + 8, w->height() + 8));
+        const QRect close = d(tb)->subControlRect(QStyle::SC_TitleBarCloseButton).toRect().translated(-4, -4);
+        QCOMPARE(close.right(), w->width() - 1); // 4 pixels right of it in the title bar, now off the window
+        QTest::mouseMove(w->windowHandle(), close.center());
+        QCOMPARE(d(tb)->hoveredSubControl, int(QStyle::SC_TitleBarCloseButton));
+        const QImage image = w->grab().toImage();
+        QVERIFY(image.pixel(w->width() / 2, 25) != qRgb(255, 0, 0));
+        QCOMPARE(image.pixel(w->width() / 2, 27), qRgb(255, 0, 0)); // client right below the title bar
         w->showFullScreen();
         QTRY_VERIFY(d(tb)->frameless);
         QTRY_COMPARE(w->contentsMargins(), QMargins());

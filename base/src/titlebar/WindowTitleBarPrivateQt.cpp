@@ -28,7 +28,11 @@ void WindowTitleBarPrivateQt::updateWindowSize()
 {
     if (!window)
         return;
-    const QSizeF size(window->geometry().width(), window->geometry().height());
+    // While maximized the title bar's own coordinates reach past the window by the
+    // (hidden) border, so that it is drawn and hit-tested at the same place.
+    const QMarginsF off = maximizedOffset();
+    const QSizeF size(window->geometry().width() - off.left() - off.right(),
+                      window->geometry().height() - off.top() - off.bottom());
     if (size != windowSize)
         resizeEvent(size);
 }
@@ -173,12 +177,13 @@ bool WindowTitleBarPrivateQt::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Paint: {
             updateWindowSize();
             QPaintEvent *pe = static_cast<QPaintEvent *>(event);
-            const QRect client = clientRect().toRect();
+            const int x = int(maximizedOffset().left());
+            const QRect client = clientRect().toRect().translated(x, x);
             // The window's own painting never reaches into the frame.
             QPaintEvent clientEvent(pe->region() & client);
             (window->*(&PaintAccess::paintEvent))(&clientEvent);
             if (!extendViewIntoTitleBar) {
-                const QRegion frame = pe->region() & frameRegion();
+                const QRegion frame = pe->region() & frameRegion().translated(x, x);
                 if (!frame.isEmpty()) {
                     QPainter painter(window);
                     const QPainter::CompositionMode mode = painter.compositionMode();
@@ -187,6 +192,7 @@ bool WindowTitleBarPrivateQt::eventFilter(QObject *watched, QEvent *event)
                         painter.fillRect(r, Qt::white);
                     painter.setCompositionMode(mode);
                     painter.setClipRegion(frame);
+                    painter.translate(x, x);
                     drawTitleBar(&painter, 0);
                 }
             }
