@@ -42,13 +42,24 @@ public:
     virtual qint64 columnNumber() const { return 0; }
     virtual qint64 characterOffset() const { return 0; }
     virtual QXmlStreamAttributes attributes() const { return QXmlStreamAttributes(); }
+    // Present counts, also with an empty value (whose view may be null).
     virtual bool hasAttribute(const QString &qualifiedName) const
     {
-        return !attributes().value(qualifiedName).isNull();
+        const QXmlStreamAttributes list = attributes();
+        for (const QXmlStreamAttribute &attribute : list) {
+            if (attribute.qualifiedName() == qualifiedName)
+                return true;
+        }
+        return false;
     }
     virtual bool hasAttribute(const QString &namespaceUri, const QString &name) const
     {
-        return !attributes().value(namespaceUri, name).isNull();
+        const QXmlStreamAttributes list = attributes();
+        for (const QXmlStreamAttribute &attribute : list) {
+            if (attribute.namespaceUri() == namespaceUri && attribute.name() == name)
+                return true;
+        }
+        return false;
     }
     virtual QVariant attributeValue(const QString &qualifiedName) const
     {

@@ -377,7 +377,10 @@ FastInfosetAlgorithmBuffer *UUIDEncodingAlgorithm::fromVariant(const QVariant &v
     } else {
         const QString text = vln_fiVariantToText(value);
         if (!text.isEmpty()) {
-            uuid = QUuid::fromString(text);
+            // Exactly one UUID: the parser alone would take the first of several.
+            const QString trimmed = text.trimmed();
+            if (trimmed.size() == 36 || (trimmed.size() == 38 && trimmed.startsWith(QLatin1Char('{'))))
+                uuid = QUuid::fromString(trimmed);
             if (uuid.isNull())
                 vln_fiThrow<FastInfosetIllegalArgumentError>("Invalid UUID string: ", text);
         }

@@ -1,0 +1,261 @@
+#include "containers/FastInfosetAlgorithmBuffer_p.h"
+#include "containers/FastInfosetHash_p.h"
+#include "containers/FastInfosetVector_p.h"
+#include "containers/XmlCharacterClasses_p.h"
+#include "vocabulary/Vocabulary_p.h"
+
+#include <VorlinFastInfoset/FastInfosetException.h>
+
+#include <QtTest/QtTest>
+
+VORLIN_USE_NAMESPACE
+
+class tst_FastInfosetContainers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mapConstruction_data()
+    {
+        QTest::addColumn<int>("initial");
+        QTest::addColumn<float>("loadFactor");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<int>("threshold");
+        QTest::newRow("16 ignores the factor") << 16 << 0.5f << 16 << 12;
+        QTest::newRow("10 rounds up") << 10 << 0.5f << 16 << 8;
+        QTest::newRow("zero") << 0 << 0.75f << 1 << 0;
+        QTest::newRow("negative") << -5 << 0.75f << 1048576 << 786432;
+        QTest::newRow("too large") << 5000000 << 0.75f << 1048576 << 786432;
+        QTest::newRow("no factor") << 8 << 0.0f << 8 << 6;
+    }
+    void mapConstruction()
+    {
+        QFETCH(int, initial);
+        QFETCH(float, loadFactor);
+        QFETCH(int, capacity);
+        QFETCH(int, threshold);
+        FastInfosetStringHash map(initial, loadFactor);
+        QCOMPARE(map.capacity(), capacity);
+        QCOMPARE(map.tableLength(), capacity);
+        QCOMPARE(map.threshold(), threshold);
+    }
+
+    void mapGrowth()
+    {
+        FastInfosetStringHash map(16, 0.75f);
+        for (int i = 0; i < 12; ++i)
+            map.add(QString::number(i));
+        QCOMPARE(map.tableLength(), 16);
+        map.add(QStringLiteral("12"));
+        QCOMPARE(map.tableLength(), 32);
+        for (int i = 0; i < 13; ++i)
+            QCOMPARE(map.lookup(QString::number(i)), i);
+
+        FastInfosetStringHash tiny(0, 0.75f);
+        tiny.add(QStringLiteral("a"));
+        QCOMPARE(tiny.tableLength(), 2);
+    }
+
+    void stringHash()
+    {
+        FastInfosetStringHash map;
+        QCOMPARE(map.lookupOrAdd(QStringLiteral("a")), -1);
+        QCOMPARE(map.lookupOrAdd(QStringLiteral("a")), 0);
+        QCOMPARE(map.lookup(QStringLiteral("b")), -1);
+        QCOMPARE(map.size(), 1);
+        map.add(QStringLiteral("a"));
+        QCOMPARE(map.size(), 2);
+        QCOMPARE(map.totalCharacters(), 2);
+        map.clear();
+        QCOMPARE(map.size(), 0);
+        QCOMPARE(map.lookupOrAdd(QStringLiteral("c")), -1);
+        QCOMPARE(map.lookup(QStringLiteral("c")), 0);
+    }
+
+    void anchorHash()
+    {
+        FastInfosetStringAnchorHash map(QStringLiteral("xml"), 8, 0.75f);
+        QCOMPARE(map.lookup(QStringLiteral("xml")), 0);
+        QCOMPARE(map.lookupOrAdd(QStringLiteral("p")), -1);
+        QCOMPARE(map.lookup(QStringLiteral("p")), 1);
+        map.clear();
+        QCOMPARE(map.lookup(QStringLiteral("xml")), 0);
+        QCOMPARE(map.lookup(QStringLiteral("p")), -1);
+        QCOMPARE(map.lookupOrAdd(QStringLiteral("q")), -1);
+        QCOMPARE(map.lookup(QStringLiteral("q")), 1);
+    }
+
+    void wideCharAndNameHashes()
+    {
+        WideCharBufferHash chunks;
+        const QString text = QStringLiteral("xxabcxx");
+        QCOMPARE(chunks.lookupOrAdd(text.constData(), 2, 3), -1);
+        QCOMPARE(chunks.lookup(QStringLiteral("abc").constData(), 0, 3), 0);
+        QCOMPARE(chunks.lookupOrAdd(QStringLiteral("abd").constData(), 0, 3), -1);
+        QCOMPARE(chunks.lookup(QStringLiteral("abd").constData(), 0, 3), 1);
+        QCOMPARE(chunks.totalCharacters(), 6);
+
+        FastInfosetQNameHash names;
+        FastInfosetQNameHashBucket *bucket = names.obtainBucket(QStringLiteral("item"));
+        bucket->append(new FastInfosetQName(QString(), QStringLiteral("urn:a"), QStringLiteral("item"), names.nextIndex()));
+        bucket->append(new FastInfosetQName(QString(), QStringLiteral("urn:b"), QStringLiteral("item"), names.nextIndex()));
+        QCOMPARE(names.obtainBucket(QStringLiteral("item")), bucket);
+        QCOMPARE(bucket->count, 2);
+        QCOMPARE(bucket->names[1]->index(), 1);
+        QCOMPARE(names.currentIndex(), 2);
+    }
+
+    void hashVocabulary()
+    {
+        HashVocabulary vocabulary;
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(vocabulary.prefixes.lookup(QStringLiteral("xml")), 0);
+            QCOMPARE(vocabulary.namespaceNames.lookup(QStringLiteral("http://www.w3.org/XML/1998/namespace")), 0);
+            QCOMPARE(vocabulary.localNames.count(), 0);
+            QCOMPARE(vocabulary.attributeValues.count(), 0);
+            QCOMPARE(vocabulary.prefixes.lookupOrAdd(QStringLiteral("p")), -1);
+            QCOMPARE(vocabulary.prefixes.lookup(QStringLiteral("p")), 1);
+            QCOMPARE(vocabulary.localNames.lookupOrAdd(QStringLiteral("a")), -1);
+            QCOMPARE(vocabulary.localNames.lookup(QStringLiteral("a")), 0);
+            vocabulary.clear();
+        }
+        QCOMPARE(vocabulary.tables().size(), 12);
+        QVERIFY(vocabulary.externalVocabularyUri().isEmpty());
+    }
+
+    void vectorGrowth()
+    {
+        FastInfosetStringVector table(10, 256, false);
+        QList<int> lengths;
+        for (int i = 0; i < 256; ++i) {
+            const int before = table.allocatedLength();
+            QCOMPARE(table.append(QString::number(i)), i + 1);
+            if (table.allocatedLength() != before)
+                lengths << table.allocatedLength();
+        }
+        QCOMPARE(lengths, QList<int>({ 16, 25, 38, 58, 88, 133, 200, 256 }));
+        QCOMPARE(table.at(0), QStringLiteral("0"));
+        try {
+            table.append(QStringLiteral("x"));
+            QFAIL("no exception");
+        } catch (const FastInfosetMiscError &e) {
+            QCOMPARE(e.message(), QStringLiteral("FastInfoset::ErrorCode: Array has reached maximum capacity."));
+        }
+        QCOMPARE(table.size(), 256);
+
+        QualifiedNameVector names(10, 100);
+        names.append(new FastInfosetQName);
+        names.clear();
+        QList<int> grown;
+        for (int i = 0; i < 5; ++i) {
+            names.append(new FastInfosetQName);
+            grown << names.allocatedLength();
+        }
+        QCOMPARE(grown, QList<int>({ 1, 2, 4, 4, 7 }));
+    }
+
+    void stringBuffer()
+    {
+        FastInfosetStringBuffer buffer(10, 100, 512, 2147483647);
+        const QString text(600, QLatin1Char('c'));
+        buffer.appendCharacters(text.constData(), 600);
+        QCOMPARE(buffer.characterBufferLength(), 901);
+        QCOMPARE(buffer.stringAt(0), text);
+        buffer.appendCharacters(QStringLiteral("ab").constData(), 2);
+        QCOMPARE(buffer.viewAt(1).toString(), QStringLiteral("ab"));
+        QCOMPARE(buffer.characterPosition(), 602);
+
+        FastInfosetStringBuffer small(10, 100, 4, 8);
+        small.appendCharacters(QStringLiteral("abcdef").constData(), 6);
+        try {
+            small.appendCharacters(QStringLiteral("ghi").constData(), 3);
+            QFAIL("no exception");
+        } catch (const FastInfosetMiscError &e) {
+            QCOMPARE(e.message(), QStringLiteral("FastInfoset::ErrorCode: Maximum number of characters is reached."));
+        }
+        QCOMPARE(small.size(), 1);
+    }
+
+    void algorithmBuffer()
+    {
+        FastInfosetAlgorithmBuffer values(DoubleValues);
+        for (int i = 0; i < 64; ++i)
+            values.appendDouble(i);
+        QCOMPARE(values.capacity(), 64);
+        QCOMPARE(values.bytes().size(), 512);
+        values.appendDouble(64);
+        QCOMPARE(values.capacity(), 128);
+        QCOMPARE(values.doubleAt(64), 64.0);
+        QCOMPARE(values.appendInt(1), 65);
+        FastInfosetAlgorithmBuffer copy(values);
+        QCOMPARE(copy.count(), 65);
+        QCOMPARE(copy.doubleAt(10), 10.0);
+        FastInfosetAlgorithmBuffer booleans(BooleanValues);
+        QCOMPARE(booleans.appendBoolean(true), 1);
+        QCOMPARE(values.appendBoolean(true), int(DoubleValues));
+    }
+
+    void prefixScopes()
+    {
+        FastInfosetPrefixVector prefixes(10, 100);
+        QCOMPARE(prefixes.namespaceForPrefix(QStringLiteral("xml")),
+                 QStringLiteral("http://www.w3.org/XML/1998/namespace"));
+        QVERIFY(prefixes.namespaceForPrefix(QStringLiteral("p")).isEmpty());
+        for (int i = 0; i < 4; ++i)
+            prefixes.append(QStringLiteral("p") + QString::number(i));
+
+        prefixes.declarationCounter = 5;
+        prefixes.declareScopeWithPrefix(QStringLiteral("p3"), QStringLiteral("urn:first"), 3, 7);
+        QCOMPARE(prefixes.currentNamespaceIndex(4), 8);
+        try {
+            prefixes.declareScope(3, 2);
+            QFAIL("no exception");
+        } catch (const FastInfosetMiscError &e) {
+            QCOMPARE(e.message(), QStringLiteral("FastInfoset::ErrorCode: Duplicate namespace attribute entry."));
+        }
+        prefixes.declarationCounter = 6;
+        prefixes.declareScopeWithPrefix(QStringLiteral("p3"), QStringLiteral("urn:second"), 3, 9);
+        QCOMPARE(prefixes.currentNamespaceIndex(4), 10);
+        QCOMPARE(prefixes.namespaceForPrefix(QStringLiteral("p3")), QStringLiteral("urn:second"));
+        prefixes.closeScopeWithPrefix(3);
+        QCOMPARE(prefixes.currentNamespaceIndex(4), 8);
+        QCOMPARE(prefixes.namespaceForPrefix(QStringLiteral("p3")), QStringLiteral("urn:first"));
+        QCOMPARE(prefixes.prefixForNamespace(QStringLiteral("urn:first")), QStringLiteral("p3"));
+
+        prefixes.resetDeclarationMarks();
+        QCOMPARE(prefixes.declarationCounter, 1);
+        prefixes.declareScope(3, 4);
+        QCOMPARE(prefixes.currentNamespaceIndex(4), 5);
+        prefixes.closeScope(3);
+        prefixes.closeScopeWithPrefix(3);
+        QCOMPARE(prefixes.currentNamespaceIndex(4), 0);
+    }
+
+    void characterClasses()
+    {
+        QVERIFY(XmlCharacterClasses::isNameStart(':'));
+        QVERIFY(XmlCharacterClasses::isName(':'));
+        QVERIFY(!XmlCharacterClasses::isNCNameStart(':'));
+        QVERIFY(!XmlCharacterClasses::isNCName(':'));
+        QVERIFY(XmlCharacterClasses::isNCNameStart('a'));
+        QVERIFY(XmlCharacterClasses::isNCName('-'));
+        QVERIFY(!XmlCharacterClasses::isNCNameStart('-'));
+        QVERIFY(XmlCharacterClasses::isValid(0x10000));
+        QVERIFY(XmlCharacterClasses::isContent(0x10000));
+        QVERIFY(!XmlCharacterClasses::isName(0x10000));
+        QVERIFY(XmlCharacterClasses::isInvalid(0xFFFE));
+        QVERIFY(XmlCharacterClasses::isValid(']'));
+        QVERIFY(!XmlCharacterClasses::isContent(']'));
+        QVERIFY(!XmlCharacterClasses::isContent('\n'));
+        QVERIFY(XmlCharacterClasses::isSpace('\t'));
+        QVERIFY(XmlCharacterClasses::isExtendedSpace(0x2028));
+        QVERIFY(XmlCharacterClasses::isPublicId('-'));
+        QVERIFY(!XmlCharacterClasses::isPublicId('<'));
+        QCOMPARE(XmlCharacterClasses::codePoint(0xD83D, 0xDE00), 0x1F600u);
+        QCOMPARE(XmlCharacterClasses::highSurrogate(0x1F600), 0xD83Du);
+        QCOMPARE(XmlCharacterClasses::lowSurrogate(0x1F600), 0xDE00u);
+    }
+};
+
+QTEST_MAIN(tst_FastInfosetContainers)
+#include "tst_fastinfosetcontainers.moc"
