@@ -2485,6 +2485,16 @@ void tst_Style::animationTick()
     QVERIFY(d->m_animations.isEmpty());
     QVERIFY(!d->m_animationTimer.isActive());
 
+    // creating or destroying a widget ends its animation; the filter consumes nothing
+    QWidget widget;
+    VorlinAnimation *ofWidget = new VorlinAnimation(&widget);
+    ofWidget->setDuration(100000);
+    d->startAnimation(ofWidget);
+    QEvent destroyed(QEvent::Destroy);
+    QVERIFY(!style.eventFilter(&widget, &destroyed));
+    QVERIFY(!d->findAnimation(&widget));
+    QVERIFY(!d->showToolTip(QPoint(), &widget));
+
     // progress
     VorlinAnimation running(&keep);
     running.setDuration(1000);
