@@ -524,10 +524,30 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             && prefixes.currentNamespaceIndex(name->prefixIndex()) != name->namespaceNameIndex())
             vln_fiThrow<FastInfosetMiscError>("Qualified name of AII not in scope.");
         // Duplicates by expanded name; a name without namespace by its prefix and local name.
-        const QString key = name->namespaceName() + QChar(0xFFFF)
-            + (name->namespaceName().isEmpty() ? name->qualifiedName() : name->localName());
-        if (m_attributeIndex.contains(key))
-            vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+        auto keyOf = [](const FastInfosetQName *n) {
+            return n->namespaceName() + QChar(0xFFFF) + (n->namespaceName().isEmpty() ? n->qualifiedName() : n->localName());
+        };
+        auto same = [](const FastInfosetQName *a, const FastInfosetQName *b) {
+            return a == b
+                || (a->localName() == b->localName() && a->namespaceName() == b->namespaceName()
+                    && (!a->namespaceName().isEmpty() || a->prefix() == b->prefix()));
+        };
+        // Few attributes are compared in place; many go through a hash, so a long list stays linear.
+        if (m_attributeCount < 16) {
+            for (int i = 0; i < m_attributeCount; ++i) {
+                if (same(m_attributeNames.at(i), name))
+                    vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+            }
+        } else {
+            if (m_attributeIndex.isEmpty()) {
+                for (int i = 0; i < m_attributeCount; ++i)
+                    m_attributeIndex.insert(keyOf(m_attributeNames.at(i)), i);
+            }
+            const QString key = keyOf(name);
+            if (m_attributeIndex.contains(key))
+                vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+            m_attributeIndex.insert(key, m_attributeCount);
+        }
 
         QVariant value;
         switch (readNonIdentifyingString()) {
@@ -552,7 +572,6 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             break;
         }
         }
-        m_attributeIndex.insert(key, m_attributeCount);
         m_attributeNames.append(name);
         m_attributeValues.append(value);
         ++m_attributeCount;

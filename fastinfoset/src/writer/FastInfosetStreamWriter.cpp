@@ -303,11 +303,28 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
     if (localName.isEmpty())
         vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
     // A reader refuses a repeated attribute, so it is refused here instead of written.
-    const QString key = namespaceName + QChar(0xFFFF) + (namespaceName.isEmpty() ? prefix + QLatin1Char(':') : QString())
-        + localName;
-    if (m_pendingAttributeKeys.contains(key))
-        vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
-    m_pendingAttributeKeys.insert(key);
+    auto keyOf = [](const PendingAttribute &a) {
+        return a.namespaceName + QChar(0xFFFF) + (a.namespaceName.isEmpty() ? a.prefix + QLatin1Char(':') : QString())
+            + a.localName;
+    };
+    const PendingAttribute candidate { prefix, localName, namespaceName, QVariant(), algorithm };
+    // Few attributes are compared in place; many go through a set, so a long list stays linear.
+    if (m_pendingAttributes.size() < 16) {
+        for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
+            if (attribute.localName == localName && attribute.namespaceName == namespaceName
+                && (!namespaceName.isEmpty() || attribute.prefix == prefix))
+                vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+        }
+    } else {
+        if (m_pendingAttributeKeys.isEmpty()) {
+            for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes))
+                m_pendingAttributeKeys.insert(keyOf(attribute));
+        }
+        const QString key = keyOf(candidate);
+        if (m_pendingAttributeKeys.contains(key))
+            vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+        m_pendingAttributeKeys.insert(key);
+    }
     m_pendingAttributes.append(PendingAttribute { prefix, localName, namespaceName, value, algorithm });
 }
 
