@@ -1596,6 +1596,7 @@ private slots:
     void contextColors();
     void polishKeepsProgramPalette();
     void unpolishRestoresProgramClassSettings();
+    void themePaletteReachesApplication();
     void polishAppliesWidgetAttributes();
     void animationTick();
     void recursiveChildSearch();
@@ -2430,6 +2431,26 @@ void tst_Style::unpolishRestoresProgramClassSettings()
     QApplication::setFont(QFont(), "Vorlin::RibbonBar");
     style->polish(qApp);
     style->setScrollBarsIgnored(false);
+}
+
+void tst_Style::themePaletteReachesApplication()
+{
+    ConfigFolder folder("<global><palette theme=\"Test\"><colors colorGroup=\"All\">"
+                        "<color colorRole=\"Window\">#010203</color></colors></palette></global>"
+                        "<widget className=\"QMenu\"><palette theme=\"Test\"><colors colorGroup=\"Active\">"
+                        "<color colorRole=\"Base\">#040506</color></colors></palette></widget>");
+    CommonStyle *style = new CommonStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    style->setStyleConfig(folder.path(), QStringLiteral("Test"));
+    QApplication::setStyle(style);
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window), QColor(1, 2, 3));
+    QCOMPARE(QApplication::palette().color(QPalette::Disabled, QPalette::Window), QColor(1, 2, 3));
+    QCOMPARE(QApplication::palette("QMenu").color(QPalette::Active, QPalette::Base), QColor(4, 5, 6));
+    QWidget window;
+    QCOMPARE(window.palette().color(QPalette::Window), QColor(1, 2, 3));
+    // back to a plain Qt style: our colours leave with us
+    installFusion();
+    QVERIFY(QApplication::palette().color(QPalette::Window) != QColor(1, 2, 3));
+    QVERIFY(QApplication::palette("QMenu").color(QPalette::Base) != QColor(4, 5, 6));
 }
 
 void tst_Style::polishAppliesWidgetAttributes()
