@@ -457,12 +457,20 @@ void tst_ChartPainter::lineHelper()
         line.drawLine(p, QPointF(0, 0), QPointF(1, 1), Qt::red);
         line.drawSpline(p, points, Qt::red);
     });
+    // Dashed stays dashed on polylines and splines.
     QCOMPARE(ops.at(0).kind, QStringLiteral("polyline"));
-    QCOMPARE(ops.at(0).pen.style(), Qt::SolidLine);
+    QCOMPARE(ops.at(0).pen.style(), Qt::DashLine);
     QCOMPARE(ops.at(0).pen.width(), 3);
     QCOMPARE(ops.at(1).pen.style(), Qt::DashLine);
-    QCOMPARE(ops.at(2).kind, QStringLiteral("line"));
-    QCOMPARE(ops.size(), 4); // the dashed spline falls back to the segment pairs
+    QCOMPARE(ops.at(2).kind, QStringLiteral("path"));
+    QCOMPARE(ops.at(2).pen.style(), Qt::DashLine);
+    QCOMPARE(ops.size(), 3);
+    // A two-point spline is a straight line.
+    line.setDashStyle(Qt::SolidLine);
+    const auto two = record([&](QPainter *p) { line.drawSpline(p, {QPointF(0, 0), QPointF(10, 5)}, Qt::red); });
+    QCOMPARE(two.size(), 1);
+    QCOMPARE(two.at(0).kind, QStringLiteral("line"));
+    QCOMPARE(two.at(0).points, (QList<QPointF> {QPointF(0, 0), QPointF(10, 5)}));
 }
 
 void tst_ChartPainter::slicePaths()

@@ -3,6 +3,7 @@
 #include "Chart.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "theme/ChartTheme_p.h"
+#include "cartesian/ChartView2D_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -56,8 +57,7 @@ ChartFillDrawHelper *ChartViewForm::effectiveFill() const
 
 GraphicsItem *ChartViewForm::createItem(GraphicsItem *parent)
 {
-    Q_UNUSED(parent);
-    return nullptr;
+    return new ChartViewFormItem(this, parent);
 }
 
 VORLIN_END_NAMESPACE

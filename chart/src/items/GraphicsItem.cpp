@@ -21,6 +21,7 @@
 #include <QtCore/QMetaObject>
 #include <QtGui/QPainter>
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -53,6 +54,11 @@ void GraphicsItem::addChild(GraphicsItem *item)
         old->m_children.removeOne(item);
     m_children.append(item);
     item->setParent(this);
+}
+
+void GraphicsItem::sortChildItems(const std::function<bool(GraphicsItem *, GraphicsItem *)> &lessThan)
+{
+    std::stable_sort(m_children.begin(), m_children.end(), lessThan);
 }
 
 void GraphicsItem::paint(QPainter *painter)

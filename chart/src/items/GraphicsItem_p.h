@@ -5,6 +5,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
+#include <functional>
 #include <VorlinGlobal/VorlinGlobal.h>
 
 class QPainter;
@@ -34,6 +35,8 @@ public:
     const QList<GraphicsItem *> &childItems() const { return m_children; }
     GraphicsItem *parentItem() const;
     void addChild(GraphicsItem *item);
+    // Reorders the children, e.g. points by their argument.
+    void sortChildItems(const std::function<bool(GraphicsItem *, GraphicsItem *)> &lessThan);
 
     virtual void paint(QPainter *painter);
     virtual bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask);

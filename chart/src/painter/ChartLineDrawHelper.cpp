@@ -21,17 +21,19 @@ void ChartLineDrawHelper::drawSpline(QPainter *p, const QList<QPointF> &points, 
 {
     if (m_dashStyle == Qt::NoPen)
         return;
-    if (m_dashStyle == Qt::SolidLine)
-        ChartPainter::painter()->drawSpline(p, points, color, m_thickness);
-    else
-        ChartPainter::painter()->drawLinePairs(p, points, color, m_thickness, Qt::PenStyle(m_dashStyle));
+    // Two points have no curve between them: they are joined straight.
+    if (points.size() == 2) {
+        drawLine(p, points.at(0), points.at(1), color);
+        return;
+    }
+    ChartPainter::painter()->drawSpline(p, points, color, m_thickness, Qt::PenStyle(m_dashStyle));
 }
 
 void ChartLineDrawHelper::drawPolyline(QPainter *p, const QList<QPointF> &points, const QColor &color)
 {
     if (m_dashStyle == Qt::NoPen)
         return;
-    ChartPainter::painter()->drawPolyline(p, points, color, m_thickness);
+    ChartPainter::painter()->drawPolyline(p, points, color, m_thickness, Qt::PenStyle(m_dashStyle));
 }
 
 VORLIN_END_NAMESPACE

@@ -370,10 +370,11 @@ void ChartPainter::drawLinePairs(
     p->setPen(saved);
 }
 
-void ChartPainter::drawPolyline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width)
+void ChartPainter::drawPolyline(
+        QPainter *p, const QList<QPointF> &points, const QColor &color, int width, Qt::PenStyle style)
 {
     const QPen saved = p->pen();
-    p->setPen(chartPen(color, width));
+    p->setPen(chartPen(color, width, style));
     p->drawPolyline(points.constData(), int(points.size()));
     p->setPen(saved);
 }
@@ -384,7 +385,8 @@ static void appendSplineSegments(QPainterPath &path, const QList<QPointF> &bezie
         path.cubicTo(bezier.at(i), bezier.at(i + 1), bezier.at(i + 2));
 }
 
-void ChartPainter::drawSpline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width)
+void ChartPainter::drawSpline(
+        QPainter *p, const QList<QPointF> &points, const QColor &color, int width, Qt::PenStyle style)
 {
     VORLIN_D(ChartPainter);
     const QList<QPointF> moved = d->offset(points);
@@ -393,7 +395,7 @@ void ChartPainter::drawSpline(QPainter *p, const QList<QPointF> &points, const Q
     if (builder.bezierPoints.isEmpty())
         return;
     const QPen saved = p->pen();
-    p->setPen(d->shadowMode ? chartPen(d->shadowBrush, width) : chartPen(color, width));
+    p->setPen(d->shadowMode ? chartPen(d->shadowBrush, width, style) : chartPen(color, width, style));
     QPainterPath path(builder.bezierPoints.first() + QPointF(0.5, 0.5));
     appendSplineSegments(path, builder.bezierPoints);
     p->drawPath(path);

@@ -82,8 +82,10 @@ public:
     void drawStyledLine(
             QPainter *p, const QPointF &p1, const QPointF &p2, const QColor &color, int width, Qt::PenStyle style);
     void drawLinePairs(QPainter *p, const QList<QPointF> &points, const QColor &color, int width, Qt::PenStyle style);
-    void drawPolyline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width);
-    void drawSpline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width);
+    void drawPolyline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width,
+            Qt::PenStyle style = Qt::SolidLine);
+    void drawSpline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width,
+            Qt::PenStyle style = Qt::SolidLine);
 
     // Ellipses
     void drawEllipseOutline(QPainter *p, const QPointF &center, double rx, double ry, const QColor &color, int width);

@@ -1,0 +1,471 @@
+#include "ChartAxisItem_p.h"
+#include "ChartAxis.h"
+#include "ChartAxis_p.h"
+#include "ChartScaleTypeMap_p.h"
+#include "ChartSeries2D_p.h"
+#include "chart/Chart.h"
+#include "chart/Chart_p.h"
+#include "legend/ChartLegend_p.h"
+#include "painter/ChartFillDrawHelper.h"
+#include "painter/ChartLineDrawHelper.h"
+#include "painter/ChartPainter.h"
+#include "theme/ChartTheme_p.h"
+#include "title/ChartTextPainter_p.h"
+
+#include <QtGui/QPainter>
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+static const double vln_eps = 1e-6;
+
+ChartAxisItem::ChartAxisItem(ChartAxis *axis, QObject *parent) : GraphicsItem(parent), m_axis(axis) { }
+
+ChartAxisItem::~ChartAxisItem() = default;
+
+void ChartAxisItem::addLegendEntries()
+{
+    // Constant lines and strips are not part of this axis model yet: nothing to list.
+}
+
+double ChartAxisItem::transformValue(double value) const
+{
+    return m_axis->transformValue(value);
+}
+
+double ChartAxisItem::untransformValue(double value) const
+{
+    return m_axis->untransformValue(value);
+}
+
+Chart2DViewAxisItem::Chart2DViewAxisItem(ChartAxis *axis, QObject *parent) : ChartAxisItem(axis, parent) { }
+
+bool Chart2DViewAxisItem::isVertical() const
+{
+    return m_axis->isVertical();
+}
+
+double Chart2DViewAxisItem::scrollSpace() const
+{
+    return m_axis->isScrollBarVisible() ? 10 : 0;
+}
+
+int Chart2DViewAxisItem::labelPlacement() const
+{
+    const bool far = m_axis->alignment() != ChartAxis::AlignNear;
+    if (isVertical())
+        return far ? 1 : 0;
+    return far ? 2 : 3;
+}
+
+double Chart2DViewAxisItem::calcTickStep(int scaleType, double span, double length, double pixels)
+{
+    if (scaleType == 0 || length < vln_eps || !std::isfinite(span) || span <= 0)
+        return 1;
+    const double raw = pixels * span / length;
+    if (raw > 1) {
+        static const double factors[4] = {1, 2, 3, 5};
+        for (double power = 1;; power *= 10) {
+            for (double f : factors) {
+                if (f * power >= raw)
+                    return f * power;
+            }
+            if (!std::isfinite(power))
+                return raw;
+        }
+    }
+    if (scaleType == 2)
+        return 1;
+    static const double fractions[4] = {5, 3, 2, 1};
+    double best = 1;
+    for (double power = 0.1; power > 1e-300; power /= 10) {
+        for (double f : fractions) {
+            const double candidate = f * power;
+            if (candidate < raw)
+                return best;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int extent)
+{
+    const ChartAxisRange *r = m_axis->range();
+    const double length = isVertical() ? plotRect.height() : plotRect.width();
+    if (length < 1) {
+        m_bandSize = 0;
+        return;
+    }
+    const double start = qMax(r->min, r->viewMin);
+    const double end = qMin(r->max, r->viewMax);
+    const double span = std::fabs(transformValue(end) - transformValue(start));
+    const double pixels = isVertical() ? 30 : 50;
+    double step = m_axis->gridSpacing();
+    // A fixed step that is not positive, or that would give more ticks than pixels, is not usable.
+    const bool fixedUsable = std::isfinite(step) && step > 0 && std::isfinite(span) && span / step <= length;
+    if (m_axis->gridSpacingAuto() || !fixedUsable) {
+        step = calcTickStep(m_axis->scaleType(), span, length, pixels);
+        if (m_axis->isLogarithmic())
+            step = qMax(1.0, step);
+    }
+    m_tickStep = step;
+    // The step in use is written back; a fixed step that had to be replaced is kept as the user set it.
+    if (m_axis->gridSpacingAuto())
+        m_axis->vln_d_func()->gridSpacing = step;
+    createTickLabels();
+    if (!m_axis->isVisible()) {
+        m_bandSize = 0;
+        return;
+    }
+    const ChartAxisTickMarks *ticks = m_axis->tickMarks();
+    m_bandSize = m_axis->thickness() + (ticks->isVisible() ? ticks->length() : 0) + int(scrollSpace())
+            + (extent != -1 ? extent : labelsAndTitleExtent());
+}
+
+void Chart2DViewAxisItem::createTickLabels()
+{
+    m_labels.clear();
+    const ChartAxisRange *r = m_axis->range();
+    ChartScaleTypeMap *map = m_axis->vln_d_func()->scaleMap;
+    const double step = m_tickStep;
+    if (!(step > 0) || !std::isfinite(step))
+        return;
+    const bool log = m_axis->isLogarithmic();
+    // On a logarithmic axis the ticks are whole steps of the exponent.
+    double start = log ? transformValue(qMax(r->min, r->viewMin)) : qMax(r->min, r->viewMin);
+    const double endValue = log ? transformValue(qMin(r->max, r->viewMax)) : qMin(r->max, r->viewMax);
+    if (!std::isfinite(start) || !std::isfinite(endValue))
+        return;
+    if (start < -vln_eps)
+        start -= vln_eps;
+    double value = std::ceil(start / step) * step;
+    const double end = endValue + vln_eps;
+    if ((end - value) / step > 100000)
+        return;
+    if (map)
+        map->step = step;
+    const ChartAxisLabel *label = m_axis->label();
+    while (value < end) {
+        Tick tick;
+        tick.value = log ? untransformValue(value) : value;
+        tick.text = map ? map->valueToText(label->format(), tick.value) : QString();
+        const ChartRotatedTextPainterNearLine painter(
+                tick.text, label->font(), label->antialiasing(), QPoint(0, 0), labelPlacement(), float(label->angle()));
+        const QRect box = painter.roundedBoundingRect();
+        tick.size = box.size();
+        tick.textSize = painter.size();
+        m_labels.append(tick);
+        value += step;
+    }
+}
+
+QList<double> Chart2DViewAxisItem::minorValues() const
+{
+    QList<double> result;
+    const ChartAxisRange *r = m_axis->range();
+    const int count = m_axis->minorCount();
+    const double step = m_tickStep;
+    if (count <= 0 || !(step > 0) || m_axis->isLogarithmic())
+        return result;
+    const double start = qMax(r->min, r->viewMin);
+    const double end = qMin(r->max, r->viewMax);
+    if (!std::isfinite(start) || !std::isfinite(end) || (end - start) / step > 10000)
+        return result;
+    const double minorStep = step / (count + 1);
+    const double firstMajor = std::ceil(start / step) * step;
+    double value = firstMajor - step;
+    int k = 0;
+    while (true) {
+        value += minorStep;
+        ++k;
+        if (k == count + 1) {
+            k = 0;
+            continue;
+        }
+        if (value < start)
+            continue;
+        if (value > end)
+            break;
+        result.append(value);
+    }
+    return result;
+}
+
+int Chart2DViewAxisItem::labelsAndTitleExtent() const
+{
+    int extent = 0;
+    if (m_axis->label()->isVisible()) {
+        for (const Tick &tick : m_labels)
+            extent = qMax(extent, isVertical() ? tick.size.width() : tick.size.height());
+    }
+    const ChartAxisTitle *title = m_axis->title();
+    if (title->isVisible()) {
+        const bool vertical = isVertical();
+        const bool far = m_axis->alignment() != ChartAxis::AlignNear;
+        const float angle = vertical ? (far ? 90 : 270) : 0;
+        const int placement = vertical ? (far ? 0 : 1) : (far ? 3 : 2);
+        const ChartRotatedTextPainterNearLine painter(
+                title->text(), title->font(), title->antialiasing(), QPoint(0, 0), placement, angle);
+        const QRect box = painter.roundedBoundingRect();
+        extent += vertical ? box.width() : box.height();
+    }
+    return extent;
+}
+
+void Chart2DViewAxisItem::setRect(const QRect &rect)
+{
+    m_rect = rect;
+    m_axis->updateAxisPos(rect);
+}
+
+void Chart2DViewAxisItem::scrollBy(int dx, int dy)
+{
+    // Panning moves a zoomed window by the mouse offset along the axis.
+    ChartAxisRange *r = m_axis->range();
+    if (!m_axis->isScrollBarVisible())
+        return;
+    const double scale = viewScale();
+    if (!(scale > 0) || !std::isfinite(scale))
+        return;
+    const int offset = isVertical() ? dy : -dx;
+    double delta = offset / scale;
+    if (m_axis->isReversed())
+        delta = -delta;
+    const double span = r->viewMax - r->viewMin;
+    double newMin = qBound(r->min, r->viewMin + delta, r->max - span);
+    m_axis->setViewAutoRange(false);
+    m_axis->setFixedViewRange(newMin, newMin + span);
+}
+
+double Chart2DViewAxisItem::viewScale() const
+{
+    const ChartAxisRange *r = m_axis->range();
+    const double length = isVertical() ? m_rect.bottom() - m_rect.top() + 1 : m_rect.right() - m_rect.left() + 1;
+    const double span = qMin(r->max, r->viewMax) - qMax(r->min, r->viewMin);
+    return span != 0 ? length / span : 0;
+}
+
+double Chart2DViewAxisItem::lengthOfValue(double span) const
+{
+    const ChartAxisRange *r = m_axis->range();
+    const double length = isVertical() ? m_rect.bottom() - m_rect.top() + 1 : m_rect.right() - m_rect.left() + 1;
+    const double full = r->max - r->min;
+    return full != 0 ? span / full * length : 0;
+}
+
+// The point at a position along the axis and a distance from the band's inner edge, outwards.
+QPointF Chart2DViewAxisItem::alongAxis(double position, double distance) const
+{
+    const bool far = m_axis->alignment() != ChartAxis::AlignNear;
+    if (isVertical())
+        return far ? QPointF(m_rect.left() + distance, position) : QPointF(m_rect.right() - distance, position);
+    return far ? QPointF(position, m_rect.bottom() - distance) : QPointF(position, m_rect.top() + distance);
+}
+
+QRect Chart2DViewAxisItem::titleRect() const
+{
+    const ChartAxisTitle *title = m_axis->title();
+    const bool far = m_axis->alignment() != ChartAxis::AlignNear;
+    const QRect &b = m_rect;
+    if (isVertical()) {
+        const QPoint anchor
+                = far ? QPoint(b.right(), (b.top() + b.bottom()) / 2) : QPoint(b.left(), (b.top() + b.bottom()) / 2);
+        return ChartRotatedTextPainterNearLine(
+                title->text(), title->font(), title->antialiasing(), anchor, far ? 0 : 1, far ? 90 : 270)
+                .roundedBoundingRect();
+    }
+    if (far)
+        return ChartRotatedTextPainterNearLine(
+                title->text(), title->font(), title->antialiasing(), QPoint((b.left() + b.right()) / 2, b.top()), 3, 0)
+                .roundedBoundingRect();
+    if (title->alignment() == Qt::AlignCenter)
+        return ChartRotatedTextPainterNearLine(title->text(), title->font(), title->antialiasing(),
+                QPoint((b.left() + b.right()) / 2, b.bottom() + 3), 2, 0)
+                .roundedBoundingRect();
+    ChartTextPainter painter(title->text(), title->font(), title->antialiasing());
+    const QSizeF size = painter.size();
+    const double x = title->alignment() == Qt::AlignLeft ? b.left() : b.right() - size.width();
+    painter.setLocation(QPointF(x, b.bottom() + 3 - size.height()));
+    return painter.roundedBoundingRect();
+}
+
+void Chart2DViewAxisItem::paint(QPainter *painter)
+{
+    if (!m_axis->isVisible())
+        return;
+    ChartPainter *chartPainter = ChartPainter::painter();
+    const QColor color = m_axis->color();
+    const double s = scrollSpace();
+    const double t = m_axis->thickness();
+    const bool far = m_axis->alignment() != ChartAxis::AlignNear;
+    const QRect &b = m_rect;
+
+    if (isVertical()) {
+        const double x = far ? b.left() + s + t / 2 - 0.5 : b.right() - s - t / 2 + 0.5;
+        chartPainter->drawLine(painter, QPointF(x, b.top()), QPointF(x, b.bottom() + 0.5), color, t);
+    } else {
+        const double y = far ? b.bottom() - t / 2 + 0.5 - s : b.top() + s + t / 2 - 0.5;
+        chartPainter->drawLine(painter, QPointF(b.left(), y), QPointF(b.right() + 0.5, y), color, t);
+    }
+
+    const ChartAxisTickMarks *ticks = m_axis->tickMarks();
+    if (ticks->isVisible()) {
+        const double g = s + t - 1;
+        const double c = ticks->isCrossAxis() ? ticks->length() + g : 0;
+        for (const Tick &tick : std::as_const(m_labels)) {
+            const double p = m_axis->valueToPoint(tick.value);
+            if (!std::isfinite(p))
+                continue;
+            chartPainter->drawLine(
+                    painter, alongAxis(p, g - c), alongAxis(p, g + ticks->length()), color, ticks->thickness());
+        }
+        if (ticks->isMinorVisible()) {
+            const double cm = ticks->isCrossAxis() ? ticks->minorLength() + g : 0;
+            for (double value : minorValues()) {
+                const double p = m_axis->valueToPoint(value);
+                if (!std::isfinite(p))
+                    continue;
+                chartPainter->drawLine(painter, alongAxis(p, g - cm), alongAxis(p, g + ticks->minorLength()), color,
+                        ticks->minorThickness());
+            }
+        }
+    }
+
+    const ChartAxisLabel *label = m_axis->label();
+    if (label->isVisible()) {
+        const double l = t + (ticks->isVisible() ? ticks->length() : 0) + s;
+        const QColor textColor = label->textColor();
+        for (const Tick &tick : std::as_const(m_labels)) {
+            const double p = m_axis->valueToPoint(tick.value);
+            if (!std::isfinite(p))
+                continue;
+            const QPointF anchor = alongAxis(p, l);
+            ChartRotatedTextPainterNearLine text(tick.text, label->font(), label->antialiasing(),
+                    QPoint(int(anchor.x()), int(anchor.y())), labelPlacement(), float(label->angle()));
+            text.drawText(painter, textColor);
+        }
+    }
+
+    const ChartAxisTitle *title = m_axis->title();
+    if (title->isVisible()) {
+        const QColor textColor = title->textColor();
+        if (isVertical()) {
+            const QPoint anchor = far ? QPoint(b.right(), (b.top() + b.bottom()) / 2)
+                                      : QPoint(b.left(), (b.top() + b.bottom()) / 2);
+            ChartRotatedTextPainterNearLine(
+                    title->text(), title->font(), title->antialiasing(), anchor, far ? 0 : 1, far ? 90 : 270)
+                    .drawText(painter, textColor);
+        } else if (far) {
+            ChartRotatedTextPainterNearLine(title->text(), title->font(), title->antialiasing(),
+                    QPoint((b.left() + b.right()) / 2, b.top()), 3, 0)
+                    .drawText(painter, textColor);
+        } else if (title->alignment() == Qt::AlignCenter) {
+            ChartRotatedTextPainterNearLine(title->text(), title->font(), title->antialiasing(),
+                    QPoint((b.left() + b.right()) / 2, b.bottom() + 3), 2, 0)
+                    .drawText(painter, textColor);
+        } else {
+            ChartTextPainter text(title->text(), title->font(), title->antialiasing());
+            const QSizeF size = text.size();
+            const double x = title->alignment() == Qt::AlignLeft ? b.left() : b.right() - size.width();
+            text.setLocation(QPointF(x, b.bottom() + 3 - size.height()));
+            text.drawText(painter, textColor);
+        }
+    }
+}
+
+bool Chart2DViewAxisItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    if (!(mask & (ChartHitInfo::HitAxis | ChartHitInfo::HitAxisTitle)) || !m_axis->isVisible())
+        return false;
+    if (m_axis->title()->isVisible() && (mask & ChartHitInfo::HitAxisTitle) && titleRect().contains(point)) {
+        info->kind = ChartHitInfo::HitAxisTitle;
+        info->index1 = m_axis->axisID();
+        return true;
+    }
+    if (m_rect.normalized().contains(point) && (mask & ChartHitInfo::HitAxis)) {
+        info->kind = ChartHitInfo::HitAxis;
+        info->index1 = m_axis->axisID();
+        return true;
+    }
+    return false;
+}
+
+void Chart2DViewAxisItem::paintInterlaced(QPainter *painter, const QRect &plotRect)
+{
+    if (!m_axis->isInterlaced() || m_labels.isEmpty())
+        return;
+    const QRect &b = m_rect;
+    const bool vertical = isVertical();
+    const bool reversed = m_axis->isReversed();
+    const double startPos = vertical ? (reversed ? b.top() : b.bottom()) : (reversed ? b.right() : b.left());
+    const double endPos = vertical ? (reversed ? b.bottom() : b.top()) : (reversed ? b.left() : b.right());
+    const double step = m_tickStep > 0 ? m_tickStep : 1;
+    const double f = std::trunc((m_labels.first().value - m_axis->minValue()) / step);
+    QList<double> positions;
+    for (const Tick &tick : std::as_const(m_labels))
+        positions.append(m_axis->valueToPoint(tick.value));
+    ChartFillDrawHelper *fill = m_axis->vln_d_func()->interlacedFill;
+    if (fill->fillStyle() == 0) {
+        ChartTheme *theme = ChartTheme::themeOf(this);
+        fill = theme ? theme->area2DTheme()->axisTheme()->interlacedFill() : nullptr;
+    }
+    if (!fill || fill->fillStyle() == 0)
+        return;
+    const QColor c1 = m_axis->interlacedColor();
+    const QColor c2 = m_axis->interlacedColor2();
+    auto band = [&](double from, double to) {
+        if (!std::isfinite(from) || !std::isfinite(to))
+            return;
+        QRectF r = vertical ? QRectF(plotRect.left(), from, plotRect.width(), to - from)
+                            : QRectF(from, plotRect.top() + 1, to - from, plotRect.height());
+        r = r.normalized();
+        fill->fillRect(painter, r, c1, c2, 0, 0);
+    };
+    const bool even = std::fmod(std::fabs(f), 2.0) < 0.5;
+    int i = 0;
+    if (even) {
+        band(startPos, positions.at(0));
+        i = 1;
+    }
+    for (; i < positions.size(); i += 2)
+        band(positions.at(i), i + 1 < positions.size() ? positions.at(i + 1) : endPos);
+}
+
+void Chart2DViewAxisItem::paintStrips(QPainter *painter, const QRect &plotRect)
+{
+    Q_UNUSED(painter);
+    Q_UNUSED(plotRect);
+}
+
+void Chart2DViewAxisItem::paintGridLines(QPainter *painter, const QRect &plotRect)
+{
+    const ChartAxisGridLines *grid = m_axis->gridLines();
+    if (!grid->visible)
+        return;
+    auto line = [&](double p, ChartLineDrawHelper *style, const QColor &color) {
+        if (!std::isfinite(p))
+            return;
+        if (isVertical())
+            style->drawLine(painter, QPointF(plotRect.left(), p), QPointF(plotRect.right(), p), color);
+        else
+            style->drawLine(painter, QPointF(p, plotRect.top()), QPointF(p, plotRect.bottom()), color);
+    };
+    const QColor major = m_axis->gridLinesColor();
+    for (const Tick &tick : std::as_const(m_labels))
+        line(m_axis->valueToPoint(tick.value), grid->lineStyle, major);
+    if (grid->minorVisible) {
+        const QColor minor = m_axis->minorGridLinesColor();
+        for (double value : minorValues())
+            line(m_axis->valueToPoint(value), grid->minorLineStyle, minor);
+    }
+}
+
+void Chart2DViewAxisItem::paintConstantLines(QPainter *painter, const QRect &plotRect, bool behind)
+{
+    Q_UNUSED(painter);
+    Q_UNUSED(plotRect);
+    Q_UNUSED(behind);
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,90 @@
+#ifndef VORLIN_CHARTAXISITEM_P_H
+#define VORLIN_CHARTAXISITEM_P_H
+
+#include "items/GraphicsItem_p.h"
+#include <QtCore/QRectF>
+#include <QtCore/QSize>
+
+VORLIN_BEGIN_NAMESPACE
+
+class ChartAxis;
+class Chart2DViewSeriesItem;
+
+class VORLIN_CHART_EXPORT ChartAxisItem : public GraphicsItem
+{
+    Q_OBJECT
+public:
+    ChartAxisItem(ChartAxis *axis, QObject *parent);
+    ~ChartAxisItem() override;
+
+    virtual void initItem() = 0;
+    virtual void calcSize(const QRect &plotRect, int extent) = 0;
+    virtual void setRect(const QRect &rect) = 0;
+    virtual void scrollBy(int dx, int dy) = 0;
+
+    ChartAxis *axis() const { return m_axis; }
+    double tickStep() const { return m_tickStep; }
+    QList<Chart2DViewSeriesItem *> &seriesItems() { return m_seriesItems; }
+    void addLegendEntries();
+    double transformValue(double value) const;
+    double untransformValue(double value) const;
+
+protected:
+    QList<Chart2DViewSeriesItem *> m_seriesItems;
+    ChartAxis *m_axis;
+    double m_tickStep = 1.0;
+};
+
+class VORLIN_CHART_EXPORT Chart2DViewAxisItem : public ChartAxisItem
+{
+    Q_OBJECT
+public:
+    struct Tick
+    {
+        double value = 0;
+        QString text;
+        QSize size;
+        QSizeF textSize;
+    };
+
+    Chart2DViewAxisItem(ChartAxis *axis, QObject *parent);
+
+    void initItem() override { }
+    void calcSize(const QRect &plotRect, int extent) override;
+    void setRect(const QRect &rect) override;
+    void scrollBy(int dx, int dy) override;
+
+    void paint(QPainter *painter) override;
+    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
+
+    void paintInterlaced(QPainter *painter, const QRect &plotRect);
+    void paintStrips(QPainter *painter, const QRect &plotRect);
+    void paintGridLines(QPainter *painter, const QRect &plotRect);
+    void paintConstantLines(QPainter *painter, const QRect &plotRect, bool behind);
+
+    static double calcTickStep(int scaleType, double span, double length, double pixels);
+    void createTickLabels();
+    QList<double> minorValues() const;
+    int labelsAndTitleExtent() const;
+    QRect titleRect() const;
+    double viewScale() const;
+    double lengthOfValue(double span) const;
+
+    const QList<Tick> &ticks() const { return m_labels; }
+    QRect rect() const { return m_rect; }
+    int bandSize() const { return m_bandSize; }
+    bool isVertical() const;
+
+private:
+    int labelPlacement() const;
+    double scrollSpace() const;
+    QPointF alongAxis(double position, double distance) const;
+
+    QList<Tick> m_labels;
+    QRect m_rect;
+    int m_bandSize = 0;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTAXISITEM_P_H

@@ -1,0 +1,89 @@
+#ifndef VORLIN_CHARTAXIS_P_H
+#define VORLIN_CHARTAXIS_P_H
+
+#include "ChartAxis.h"
+#include <QtCore/QRect>
+
+VORLIN_BEGIN_NAMESPACE
+
+class GraphicsItem;
+class ChartFillDrawHelper;
+class ChartScaleTypeMap;
+
+class VORLIN_CHART_EXPORT ChartAxisPrivate : public QObject
+{
+public:
+    ChartAxisPrivate() = default;
+    ~ChartAxisPrivate() override = default;
+
+    // The item that shows the axis in the chart's item tree.
+    virtual ChartAxisItem *createItem(GraphicsItem *parent);
+    ChartScaleTypeMap *createScaleTypeMap(int scaleType);
+
+    ChartAxis *vln_q_ptr = nullptr;
+    bool visible = true;
+    bool reversed = false;
+    bool interlaced = false;
+    bool secondary = false;
+    int thickness = 1;
+    int minorCount = 1;
+    int axisID = 0;
+    int alignment = ChartAxis::AlignNear;
+    QColor color;
+    QColor interlacedColor;
+    QColor interlacedColor2;
+    ChartFillDrawHelper *interlacedFill = nullptr;
+    double gridSpacing = 1.0;
+    bool gridSpacingAuto = true;
+    bool allowZoom = true;
+    bool logarithmic = false;
+    double logarithmicBase = 10.0;
+    QRect boundingRect;
+    ChartAxisGridLines *gridLines = nullptr;
+    ChartAxisLabel *label = nullptr;
+    ChartAxisTitle *title = nullptr;
+    ChartAxisTickMarks *tickMarks = nullptr;
+    ChartScaleTypeMap *scaleMap = nullptr;
+    ChartAxisRange *range = nullptr;
+    int scaleType = 1;
+
+    VORLIN_DECLARE_PUBLIC(ChartAxis)
+};
+
+class ChartAxisLabelPrivate
+{
+public:
+    QColor textColor;
+    QFont font = QFont(QStringLiteral("Tahoma"), 8, QFont::Normal);
+    bool visible = true;
+    bool antialiasing = false;
+    int angle = 0;
+    QString format;
+};
+
+class ChartAxisTitlePrivate
+{
+public:
+    QString text;
+    QColor textColor;
+    bool visible = false;
+    QFont font = QFont(QStringLiteral("Tahoma"), 12, QFont::Normal);
+    bool antialiasing = true;
+    Qt::Alignment alignment = Qt::AlignCenter;
+};
+
+class ChartAxisTickMarksPrivate
+{
+public:
+    bool visible = true;
+    bool minorVisible = true;
+    bool crossAxis = false;
+    int thickness = 1;
+    int minorThickness = 1;
+    int length = 5;
+    int minorLength = 2;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTAXIS_P_H

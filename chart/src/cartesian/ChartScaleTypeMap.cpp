@@ -1,0 +1,144 @@
+#include "ChartScaleTypeMap_p.h"
+#include "ChartAxis.h"
+#include "ChartAxisItem_p.h"
+#include "ChartSeries2D_p.h"
+#include "data/ChartDataPoint.h"
+#include "data/ChartDataTable_p.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QRegularExpression>
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+ChartScaleTypeMap::ChartScaleTypeMap(ChartAxis *axis) : QObject(axis), m_axis(axis) { }
+
+void ChartScaleTypeMap::mapArguments(ChartAxisItem *item)
+{
+    if (!item)
+        return;
+    const QList<Chart2DViewSeriesItem *> &seriesItems = item->seriesItems();
+    for (Chart2DViewSeriesItem *seriesItem : seriesItems) {
+        if (seriesItem && seriesItem->table())
+            prepareSeries(seriesItem->table());
+    }
+    if (m_axis && m_axis->isValuesAxis())
+        return;
+    for (Chart2DViewSeriesItem *seriesItem : seriesItems) {
+        ChartDataTablePrivate *table = seriesItem ? seriesItem->table() : nullptr;
+        if (!table)
+            continue;
+        for (int i = 0; i < table->count(); ++i)
+            seriesItem->setArgument(i, mapPoint(table->at(i)));
+    }
+}
+
+void ChartScaleTypeMap::prepareSeries(ChartDataTablePrivate *table)
+{
+    Q_UNUSED(table);
+}
+
+double ChartScaleTypeMap::mapPoint(const ChartDataPoint *point)
+{
+    return point ? point->valueX() : 0.0;
+}
+
+void ChartQualitativeScaleTypeMap::prepareSeries(ChartDataTablePrivate *table)
+{
+    const int n = table->count();
+    int i = 0;
+    while (i < n) {
+        const QString t = table->at(i)->axisLabelX();
+        if (categories.contains(t)) {
+            ++i;
+            continue;
+        }
+        QStringList pending;
+        int c = -1;
+        for (int j = i + 1; j < n; ++j) {
+            const QString text = table->at(j)->axisLabelX();
+            if (text == t || pending.contains(text))
+                continue;
+            const int known = int(categories.indexOf(text));
+            if (known >= 0) {
+                c = known;
+                break;
+            }
+            pending.append(text);
+        }
+        if (c == -1) {
+            categories.append(t);
+            categories.append(pending);
+        } else {
+            for (int k = int(pending.size()) - 1; k >= 0; --k)
+                categories.insert(c, pending.at(k));
+            categories.insert(c, t);
+        }
+        i += int(pending.size()) + 1;
+    }
+}
+
+double ChartQualitativeScaleTypeMap::mapPoint(const ChartDataPoint *point)
+{
+    return point ? double(categories.indexOf(point->axisLabelX())) : -1.0;
+}
+
+QString ChartQualitativeScaleTypeMap::valueToText(const QString &format, double value)
+{
+    Q_UNUSED(format);
+    if (!std::isfinite(value))
+        return QString();
+    const double index = std::trunc(value);
+    if (index < 0 || index >= categories.size())
+        return QString();
+    return categories.at(int(index));
+}
+
+double ChartQualitativeScaleTypeMap::textToValue(const QString &text)
+{
+    return double(categories.indexOf(text));
+}
+
+QString ChartNumericalScaleTypeMap::valueToText(const QString &format, double value)
+{
+    if (std::fabs(value) < 1e-8)
+        return QStringLiteral("0");
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    const QString pattern = format.isEmpty() || !format.contains(placeholder) ? QStringLiteral("%1") : format;
+    return pattern.arg(value, 0, 'g', -1, QLatin1Char(' '));
+}
+
+double ChartNumericalScaleTypeMap::textToValue(const QString &text)
+{
+    return text.toDouble();
+}
+
+double ChartDateTimeScaleTypeMap::mapPoint(const ChartDataPoint *point)
+{
+    return point ? point->valueX() : 0.0;
+}
+
+QString ChartDateTimeScaleTypeMap::valueToText(const QString &format, double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > 8.64e15)
+        return QString();
+    const QDateTime time = QDateTime::fromMSecsSinceEpoch(qint64(std::llround(value)));
+    if (!format.isEmpty())
+        return time.toString(format);
+    // Without a format the text is as fine as the tick step needs.
+    if (step >= 86400000.0)
+        return time.toString(QStringLiteral("yyyy-MM-dd"));
+    if (step >= 60000.0)
+        return time.toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    if (step >= 1000.0)
+        return time.toString(QStringLiteral("hh:mm:ss"));
+    return time.toString(QStringLiteral("hh:mm:ss.zzz"));
+}
+
+double ChartDateTimeScaleTypeMap::textToValue(const QString &text)
+{
+    const QDateTime time = QDateTime::fromString(text, Qt::ISODate);
+    return time.isValid() ? double(time.toMSecsSinceEpoch()) : 0.0;
+}
+
+VORLIN_END_NAMESPACE

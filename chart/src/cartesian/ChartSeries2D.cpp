@@ -1,0 +1,657 @@
+#include "ChartSeries2D.h"
+#include "ChartSeries2D_p.h"
+#include "ChartAxis.h"
+#include "ChartAxisItem_p.h"
+#include "ChartMarker.h"
+#include "ChartView2D.h"
+#include "ChartView2D_p.h"
+#include "chart/Chart.h"
+#include "chart/ChartBorder.h"
+#include "data/ChartDataPoint.h"
+#include "data/ChartDataTable_p.h"
+#include "painter/ChartFillDrawHelper.h"
+#include "painter/ChartPainter.h"
+#include "title/ChartTextPainter_p.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QDateTime>
+#include <QtGui/QPainter>
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+class Chart2DModelController : public ChartModelController
+{
+public:
+    explicit Chart2DModelController(QObject *parent) : ChartModelController(*new Chart2DModelControllerPrivate, parent)
+    { }
+};
+
+int roundHalfAway(double v)
+{
+    return int(std::round(v));
+}
+} // namespace
+
+ChartSeries2DPrivate::ChartSeries2DPrivate() : data(new ChartDataTablePrivate) { }
+
+ChartSeries2DPrivate::~ChartSeries2DPrivate()
+{
+    delete data;
+}
+
+ChartView *ChartSeries2DPrivate::createView(QObject *chart)
+{
+    return new ChartView2D(chart);
+}
+
+bool ChartSeries2DPrivate::isCompatibleView(ChartView *view)
+{
+    return qobject_cast<ChartView2D *>(view) != nullptr;
+}
+
+ChartPointSeriesPrivate::~ChartPointSeriesPrivate() = default;
+
+ChartSeriesItem *ChartPointSeriesPrivate::createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+{
+    return new ChartPointSeriesItem(table, viewItem, false);
+}
+
+ChartSeriesLabelItem *ChartPointSeriesLabelPrivate::createLabelItem(
+        ChartSeriesPointItem *pointItem, GraphicsItem *parent)
+{
+    return new ChartPointSeriesLabelItem(vln_q_ptr, pointItem, parent);
+}
+
+ChartSeries2D::ChartSeries2D(ChartSeries2DPrivate &d, QObject *parent) : ChartSeries(d, parent)
+{
+    d.data->setSeries(this);
+}
+
+ChartSeries2D::~ChartSeries2D() = default;
+
+ChartSeries2DPrivate *ChartSeries2D::seriesPrivate() const
+{
+    return static_cast<ChartSeries2DPrivate *>(vln_d_ptr);
+}
+
+ChartDataTablePrivate *ChartSeries2D::data() const
+{
+    return seriesPrivate()->data;
+}
+
+ChartDataPoint *ChartSeries2D::addAxisPointY(double y, const QString &label)
+{
+    return data()->addAxisPointY(y, label);
+}
+ChartDataPoint *ChartSeries2D::addY(double y, const QString &text, const QColor &color)
+{
+    return data()->addY(y, false, text, color);
+}
+ChartDataPoint *ChartSeries2D::addY(const QVariant &y, const QString &text, const QColor &color)
+{
+    return data()->addY(y, text, color);
+}
+ChartDataPoint *ChartSeries2D::addXY(double x, double y, const QString &text, const QColor &color)
+{
+    return data()->addXY(x, y, text, color);
+}
+ChartDataPoint *ChartSeries2D::addXY(const QPointF &point, const QString &text, const QColor &color)
+{
+    return data()->addXY(point, text, color);
+}
+ChartDataPoint *ChartSeries2D::addXY(const QVariant &x, const QVariant &y, const QString &text, const QColor &color)
+{
+    return data()->addXY(x, y, text, color);
+}
+void ChartSeries2D::addXY(const QList<QPointF> &points, const QList<QString> &texts, const QList<QColor> &colors)
+{
+    data()->addXY(points, texts, colors);
+}
+void ChartSeries2D::addXY(
+        const QList<double> &xs, const QList<double> &ys, const QList<QString> &texts, const QList<QColor> &colors)
+{
+    data()->addXY(xs, ys, texts, colors);
+}
+ChartDataPoint *ChartSeries2D::addXYY1(double x, double y, double y1, const QString &text, const QColor &color)
+{
+    return data()->addXYY1(x, y, y1, text, color);
+}
+ChartDataPoint *ChartSeries2D::addXYY1Y2Y3(
+        const QString &argument, double y, double y1, double y2, double y3, const QString &text, const QColor &color)
+{
+    return data()->addXYY1Y2Y3(argument, y, y1, y2, y3, text, color);
+}
+void ChartSeries2D::remove(int index)
+{
+    data()->remove(index);
+    internalUpdate(ChartObject::UpdateView);
+}
+void ChartSeries2D::removeRange(int first, int count)
+{
+    data()->removeRange(first, count);
+    internalUpdate(ChartObject::UpdateView);
+}
+void ChartSeries2D::clear()
+{
+    data()->clear();
+    internalUpdate(ChartObject::UpdateView);
+}
+int ChartSeries2D::count() const
+{
+    return data()->count();
+}
+void ChartSeries2D::reserve(int count)
+{
+    data()->reserve(count);
+}
+ChartDataPoint *ChartSeries2D::at(int index) const
+{
+    return data()->at(index);
+}
+QString ChartSeries2D::name() const
+{
+    return data()->name();
+}
+void ChartSeries2D::setName(const QString &name)
+{
+    data()->setName(name);
+}
+QString ChartSeries2D::legendText() const
+{
+    return data()->legendText();
+}
+void ChartSeries2D::setLegendText(const QString &text)
+{
+    data()->setLegendText(text);
+}
+QString ChartSeries2D::pointLegendFormat() const
+{
+    return data()->pointLegendFormat();
+}
+void ChartSeries2D::setPointLegendFormat(const QString &format)
+{
+    data()->setPointLegendFormat(format);
+}
+ChartSeries2D::ScaleType ChartSeries2D::xScaleType() const
+{
+    return ScaleType(seriesPrivate()->xScaleType);
+}
+void ChartSeries2D::setXScaleType(ScaleType type)
+{
+    if (seriesPrivate()->xScaleType == type)
+        return;
+    seriesPrivate()->xScaleType = type;
+    internalUpdate(ChartObject::UpdateView);
+}
+ChartSeries2D::ScaleType ChartSeries2D::yScaleType() const
+{
+    return ScaleType(seriesPrivate()->yScaleType);
+}
+void ChartSeries2D::setYScaleType(ScaleType type)
+{
+    if (seriesPrivate()->yScaleType == type)
+        return;
+    seriesPrivate()->yScaleType = type;
+    internalUpdate(ChartObject::UpdateView);
+}
+bool ChartSeries2D::isSecondaryAxisX() const
+{
+    return seriesPrivate()->secondaryAxisX;
+}
+void ChartSeries2D::setSecondaryAxisX(bool secondary)
+{
+    seriesPrivate()->secondaryAxisX = secondary;
+    internalUpdate(ChartObject::UpdateView);
+}
+bool ChartSeries2D::isSecondaryAxisY() const
+{
+    return seriesPrivate()->secondaryAxisY;
+}
+void ChartSeries2D::setSecondaryAxisY(bool secondary)
+{
+    seriesPrivate()->secondaryAxisY = secondary;
+    internalUpdate(ChartObject::UpdateView);
+}
+
+ChartPointSeriesLabel::ChartPointSeriesLabel(QObject *parent)
+    : ChartSeriesLabel(*new ChartPointSeriesLabelPrivate, parent)
+{ }
+
+ChartPointSeriesLabel::ChartPointSeriesLabel(ChartPointSeriesLabelPrivate &d, QObject *parent)
+    : ChartSeriesLabel(d, parent)
+{ }
+
+int ChartPointSeriesLabel::angle() const
+{
+    return static_cast<const ChartPointSeriesLabelPrivate *>(vln_d_ptr)->angle;
+}
+
+void ChartPointSeriesLabel::setAngle(int angle)
+{
+    static_cast<ChartPointSeriesLabelPrivate *>(vln_d_ptr)->angle = angle;
+    chartUpdate(UpdateView);
+}
+
+ChartPointSeries::ChartPointSeries() : ChartSeries2D(*new ChartPointSeriesPrivate, nullptr)
+{
+    init();
+}
+
+ChartPointSeries::ChartPointSeries(ChartSeries2DPrivate &d, QObject *parent) : ChartSeries2D(d, parent)
+{
+    init();
+}
+
+void ChartPointSeries::init()
+{
+    auto *d = static_cast<ChartPointSeriesPrivate *>(seriesPrivate());
+    d->marker = new ChartMarker(this);
+    d->setLabel(new ChartPointSeriesLabel);
+}
+
+ChartPointSeries::~ChartPointSeries() = default;
+
+ChartPointSeriesLabel *ChartPointSeries::label() const
+{
+    return qobject_cast<ChartPointSeriesLabel *>(ChartSeries::label());
+}
+
+ChartMarker *ChartPointSeries::marker() const
+{
+    return static_cast<ChartPointSeriesPrivate *>(seriesPrivate())->marker;
+}
+
+int ChartPointSeries::markerSize() const
+{
+    return marker()->size();
+}
+void ChartPointSeries::setMarkerSize(int size)
+{
+    marker()->setSize(size);
+}
+int ChartPointSeries::markerType() const
+{
+    return marker()->type();
+}
+void ChartPointSeries::setMarkerType(int type)
+{
+    marker()->setType(type);
+}
+bool ChartPointSeries::isMarkerVisible() const
+{
+    return marker()->isVisible();
+}
+void ChartPointSeries::setMarkerVisible(bool visible)
+{
+    marker()->setVisible(visible);
+}
+bool ChartPointSeries::markerBorderVisible() const
+{
+    return marker()->borderVisible();
+}
+void ChartPointSeries::setMarkerBorderVisible(bool visible)
+{
+    marker()->setBorderVisible(visible);
+}
+
+ChartModelController *ChartPointSeries::modelController()
+{
+    auto *d = static_cast<ChartPointSeriesPrivate *>(seriesPrivate());
+    if (!d->modelController)
+        d->modelController = new Chart2DModelController(this);
+    return d->modelController;
+}
+
+QAbstractItemModel *ChartPointSeries::model()
+{
+    return modelController()->model();
+}
+
+void ChartPointSeries::setModel(QAbstractItemModel *model)
+{
+    modelController()->setModel(model);
+}
+
+Chart2DViewSeriesItem::Chart2DViewSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem, bool sortPointsByX)
+    : ChartSeriesItem(table, viewItem), m_sortPointsByX(sortPointsByX)
+{ }
+
+void Chart2DViewSeriesItem::createPointItems()
+{
+    m_arguments.clear();
+    if (m_table) {
+        m_arguments.reserve(m_table->count());
+        for (int i = 0; i < m_table->count(); ++i)
+            m_arguments.append(m_table->at(i)->valueX());
+    }
+    ChartSeriesItem::createPointItems();
+}
+
+double Chart2DViewSeriesItem::argumentOf(const ChartDataPoint *point) const
+{
+    if (!point)
+        return qQNaN();
+    const int i = point->index();
+    return i >= 0 && i < m_arguments.size() ? m_arguments.at(i) : point->valueX();
+}
+
+void Chart2DViewSeriesItem::setArgument(int index, double value)
+{
+    if (index >= 0 && index < m_arguments.size())
+        m_arguments[index] = value;
+}
+
+void Chart2DViewSeriesItem::sortPoints()
+{
+    if (!m_sortPointsByX || !m_pointsItem)
+        return;
+    m_pointsItem->sortChildItems([this](GraphicsItem *a, GraphicsItem *b) {
+        auto *pa = qobject_cast<ChartSeriesPointItem *>(a);
+        auto *pb = qobject_cast<ChartSeriesPointItem *>(b);
+        const double xa = pa ? argumentOf(pa->point()) : 0;
+        const double xb = pb ? argumentOf(pb->point()) : 0;
+        return xa < xb;
+    });
+}
+
+void Chart2DViewSeriesItem::prepareRanges() { }
+
+ChartView2D *Chart2DViewSeriesItem::view2D() const
+{
+    return m_viewItem ? qobject_cast<ChartView2D *>(m_viewItem->view()) : nullptr;
+}
+
+QPointF Chart2DViewSeriesItem::pixelOf(double x, double y) const
+{
+    if (!m_axisItemX || !m_axisItemY)
+        return QPointF(qQNaN(), qQNaN());
+    const double px = m_axisItemX->axis()->valueToPoint(x);
+    const double py = m_axisItemY->axis()->valueToPoint(y);
+    ChartView2D *view = view2D();
+    return view && view->isRotated() ? QPointF(py, px) : QPointF(px, py);
+}
+
+QPointF Chart2DViewSeriesItem::pixelOf(const ChartSeriesPointItem *pointItem) const
+{
+    return pixelOf(argumentOf(pointItem->point()), pointItem->value());
+}
+
+QRect Chart2DViewSeriesItem::plotRect() const
+{
+    auto *viewItem = qobject_cast<Chart2DViewItem *>(m_viewItem);
+    return viewItem && viewItem->formItem() ? viewItem->formItem()->plotRect() : QRect();
+}
+
+QColor Chart2DViewSeriesItem::shadowColorFor(const QColor &color) const
+{
+    ChartSeries *s = series();
+    if (!s)
+        return QColor(169, 169, 169);
+    const ChartSeriesPrivate *d = static_cast<ChartSeries2D *>(s)->seriesPrivate();
+    return color.lightnessF() < 0.3 ? d->shadowDarkColor : d->shadowLightColor;
+}
+
+ChartPointSeriesItem::ChartPointSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem, bool sortPointsByX)
+    : Chart2DViewSeriesItem(table, viewItem, sortPointsByX)
+{ }
+
+ChartMarker *ChartPointSeriesItem::marker() const
+{
+    auto *series = qobject_cast<ChartPointSeries *>(this->series());
+    return series ? series->marker() : nullptr;
+}
+
+ChartSeriesPointItem *ChartPointSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
+{
+    return new ChartPointSeriesPointItem(point, parent);
+}
+
+void ChartPointSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    ChartMarker *m = marker();
+    if (!m)
+        return;
+    const QPointF centre((rect.left() + rect.right() - 1) / 2, (rect.top() + rect.bottom() - 1) / 2);
+    const int size = qMin(rect.right() - rect.left() - 2, rect.bottom() - rect.top() - 2);
+    m->paint(painter, centre, size, baseColor(), secondColor(), baseColor().darker(200));
+}
+
+Chart2DViewSeriesItem *ChartPointSeriesPointItem::series2DItem() const
+{
+    return qobject_cast<Chart2DViewSeriesItem *>(seriesItem());
+}
+
+QPointF ChartPointSeriesPointItem::center() const
+{
+    Chart2DViewSeriesItem *item = series2DItem();
+    return item ? item->pixelOf(this) : QPointF(qQNaN(), qQNaN());
+}
+
+void ChartPointSeriesPointItem::paint(QPainter *painter)
+{
+    if (!std::isfinite(m_value))
+        return;
+    auto *item = qobject_cast<ChartPointSeriesItem *>(series2DItem());
+    ChartMarker *marker = item ? item->marker() : nullptr;
+    const QPointF c = center();
+    if (!marker || !std::isfinite(c.x()) || !std::isfinite(c.y()))
+        return;
+    const QColor start = baseColor();
+    const QColor final = secondColor();
+    ChartSeries *series = item->series();
+    if (series && series->isShadow()) {
+        const ChartSeriesPrivate *d = static_cast<ChartSeries2D *>(series)->seriesPrivate();
+        ChartPainter::applyShadow(
+                true, item->shadowColorFor(start), d->shadowTransparency, series->shadowAngle(), d->shadowDistance);
+        marker->paint(painter, c, start, final, start.darker(200));
+        ChartPainter::beginShadow(false, QPointF(2, 2));
+    }
+    marker->paint(painter, c, start, final, start.darker(200));
+}
+
+bool ChartPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    if (!(mask & ChartHitInfo::HitDataPoint) || !m_point)
+        return false;
+    auto *item = qobject_cast<ChartPointSeriesItem *>(series2DItem());
+    ChartSeries *series = m_point->series();
+    ChartView *view = series ? series->view() : nullptr;
+    Chart *chart = view ? view->chart() : nullptr;
+    if (!item || !chart || !item->marker())
+        return false;
+    const QPointF c = center();
+    if (!std::isfinite(c.x()) || !std::isfinite(c.y()))
+        return false;
+    const double size = item->marker()->size();
+    if (!QRectF(c.x() - size / 2, c.y() - size / 2, size, size).contains(QPointF(point)))
+        return false;
+    info->kind = ChartHitInfo::HitDataPoint;
+    info->index1 = int(chart->series().indexOf(series));
+    info->index2 = m_point->index();
+    return true;
+}
+
+void ChartPointSeriesPointItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    auto *item = qobject_cast<ChartPointSeriesItem *>(series2DItem());
+    ChartMarker *m = item ? item->marker() : nullptr;
+    if (!m)
+        return;
+    const QPointF centre((rect.left() + rect.right() - 1) / 2, (rect.top() + rect.bottom() - 1) / 2);
+    const int size = qMin(rect.right() - rect.left() - 2, rect.bottom() - rect.top() - 2);
+    m->paint(painter, centre, size, baseColor(), secondColor(), baseColor().darker(200));
+}
+
+Chart2DViewSeriesItem *Chart2DViewSeriesLabelItem::series2DItem() const
+{
+    return m_pointItem ? qobject_cast<Chart2DViewSeriesItem *>(m_pointItem->seriesItem()) : nullptr;
+}
+
+QSizeF Chart2DViewSeriesLabelItem::textSize() const
+{
+    if (!m_label || !m_pointItem)
+        return QSizeF();
+    const ChartTextPainter painter(
+            m_label->pointLabel(m_pointItem->point(), -1), m_label->font(), m_label->antialiasing());
+    return painter.size();
+}
+
+void Chart2DViewSeriesLabelItem::layout()
+{
+    if (!m_pointItem || !m_pointItem->point() || !m_label)
+        return;
+    m_record = ChartLabelPlacement();
+    const QPointF anchor = anchorPoint();
+    if (std::isfinite(anchor.x()) && std::isfinite(anchor.y()))
+        m_record.anchor = QPoint(roundHalfAway(anchor.x()), roundHalfAway(anchor.y()));
+    const QSizeF text = textSize();
+    m_record.textSize = QSize(roundHalfAway(text.width()), roundHalfAway(text.height()));
+    m_record.angle = labelAngle();
+    m_record.lineLength = m_label->lineLength();
+    if (auto *series = qobject_cast<ChartPointSeries *>(m_pointItem->point()->series()))
+        m_record.markerSize = QSize(series->markerSize(), series->markerSize());
+    QRectF labelRect, textRect;
+    QPointF end;
+    if (!labelGeometry(&labelRect, &textRect, &end))
+        return;
+    Chart2DViewSeriesItem *item = series2DItem();
+    if (auto *viewItem = item ? qobject_cast<Chart2DViewItem *>(item->viewItem()) : nullptr)
+        viewItem->reportLabelRect(labelRect);
+}
+
+bool Chart2DViewSeriesLabelItem::labelGeometry(QRectF *labelRect, QRectF *textRect, QPointF *end) const
+{
+    Chart2DViewSeriesItem *item = series2DItem();
+    if (!item || !m_label)
+        return false;
+    const QPointF anchorF = anchorPoint();
+    if (!std::isfinite(anchorF.x()) || !std::isfinite(anchorF.y()))
+        return false;
+    const QPoint anchor = m_record.anchor;
+    if (!item->plotRect().adjusted(-1, -1, 1, 1).contains(anchor))
+        return false;
+    const double angle = m_record.angleOverride != -1 ? m_record.angleOverride : m_record.angle;
+    const double length = m_record.lineLengthOverride != DBL_MAX ? m_record.lineLengthOverride : m_label->lineLength();
+    const double a = angle * 0.017453292519943295;
+    const QPointF e(roundHalfAway(anchor.x() + std::cos(a) * length), roundHalfAway(anchor.y() - std::sin(a) * length));
+    labelRectAtAngle(e, a, QSizeF(m_record.textSize), m_label->border()->thickness(), labelRect, textRect);
+    if (end)
+        *end = e;
+    return true;
+}
+
+void Chart2DViewSeriesLabelItem::paint(QPainter *painter)
+{
+    if (!m_record.visible || !m_label || !m_pointItem)
+        return;
+    QRectF labelRect, textRect;
+    QPointF end;
+    if (!labelGeometry(&labelRect, &textRect, &end))
+        return;
+    const QColor background = m_label->backgroundColor();
+    m_label->fill()->fillRect(painter, labelRect, background, background, 0, 0);
+    ChartTextPainter text(m_label->pointLabel(m_pointItem->point(), -1), m_label->font(), m_label->antialiasing());
+    text.setLocation(textRect.topLeft());
+    text.drawText(painter, textColor());
+    if (m_label->showLines())
+        drawConnector(connector(QPointF(m_record.anchor), end, 0, labelRect), painter, m_label, lineColor());
+    if (m_label->border()->thickness() != 0)
+        m_label->border()->draw(painter, labelRect, borderColor());
+}
+
+QPointF ChartPointSeriesLabelItem::anchorPoint() const
+{
+    Chart2DViewSeriesItem *item = series2DItem();
+    return item && m_pointItem ? item->pixelOf(m_pointItem) : QPointF(0, 0);
+}
+
+double ChartPointSeriesLabelItem::labelAngle() const
+{
+    auto *label = qobject_cast<ChartPointSeriesLabel *>(m_label);
+    double angle = label ? label->angle() : 45;
+    Chart2DViewSeriesItem *item = series2DItem();
+    if (!item)
+        return angle;
+    if (item->axisItemX() && item->axisItemX()->axis()->isReversed())
+        angle = 180 - angle;
+    if (item->axisItemY() && item->axisItemY()->axis()->isReversed())
+        angle = -angle;
+    if (item->view2D() && item->view2D()->isRotated())
+        angle = 90 - angle;
+    return angle;
+}
+
+double Chart2DModelControllerPrivate::toValue(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QDate)
+        return double(value.toDate().startOfDay().toMSecsSinceEpoch());
+    if (value.metaType().id() == QMetaType::QDateTime)
+        return double(value.toDateTime().toMSecsSinceEpoch());
+    return value.toReal();
+}
+
+void Chart2DModelControllerPrivate::resetPoints()
+{
+    if (!model || !series)
+        return;
+    ChartDataTablePrivate *table = series->data();
+    if (!table)
+        return;
+    table->clear();
+    for (int i = 0;; ++i) {
+        const QModelIndex xi = indexX(i);
+        const QModelIndex yi = indexY(i);
+        const bool xUsable = isUsable(xi);
+        const bool yUsable = isUsable(yi);
+        if (!xUsable && !yUsable)
+            break;
+        const double x = xUsable ? toValue(model->data(xi, Qt::DisplayRole)) : i;
+        const double y = yUsable ? toValue(model->data(yi, Qt::DisplayRole)) : i;
+        table->addXY(x, y);
+    }
+    series->internalUpdate(ChartObject::UpdateView);
+}
+
+void Chart2DModelControllerPrivate::updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (!model || !series || !series->data())
+        return;
+    ChartDataTablePrivate *table = series->data();
+    const int first = firstPointIndex();
+    bool changed = false;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            const QModelIndex cell = model->index(row, column);
+            if (!isAxisXIndex(cell) && !isAxisYIndex(cell))
+                continue;
+            const int line = orientation == Qt::Horizontal ? column : row;
+            const int i = line - first;
+            ChartDataPoint *point = table->at(i);
+            if (!point || (pointCount() != -1 && i >= pointCount()))
+                continue;
+            const QModelIndex xi = indexX(i), yi = indexY(i);
+            const double x = isUsable(xi) ? toValue(model->data(xi, Qt::DisplayRole)) : point->valueX();
+            const double y = isUsable(yi) ? toValue(model->data(yi, Qt::DisplayRole)) : point->valueY();
+            point->setValueX(x);
+            point->setValueY(y);
+            point->setAxisLabelX(QString::number(x, 'g', 6));
+            changed = true;
+        }
+    }
+    if (changed)
+        series->internalUpdate(ChartObject::UpdateView);
+}
+
+void Chart2DModelControllerPrivate::insertModelPoint(
+        int pointIndex, const QModelIndex &argumentIndex, const QModelIndex &valueIndex)
+{
+    if (!model || !series || !series->data())
+        return;
+    const double x = toValue(model->data(argumentIndex, Qt::DisplayRole));
+    const double y = toValue(model->data(valueIndex, Qt::DisplayRole));
+    series->data()->insertPoint(pointIndex, ChartDataPoint(x, y));
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,144 @@
+#ifndef VORLIN_CHARTSERIES2D_P_H
+#define VORLIN_CHARTSERIES2D_P_H
+
+#include "ChartSeries2D.h"
+#include "model/ChartModelController_p.h"
+#include "series/ChartSeriesItem_p.h"
+#include "series/ChartSeriesLabel_p.h"
+#include "series/ChartSeries_p.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+class Chart2DViewAxisItem;
+class Chart2DViewItem;
+class ChartView2D;
+
+class VORLIN_CHART_EXPORT ChartSeries2DPrivate : public ChartSeriesPrivate
+{
+public:
+    ChartSeries2DPrivate();
+    ~ChartSeries2DPrivate() override;
+
+    ChartView *createView(QObject *chart) override;
+    bool isCompatibleView(ChartView *view) override;
+
+    bool secondaryAxisX = false;
+    bool secondaryAxisY = false;
+    ChartDataTablePrivate *data;
+    int xScaleType = ChartSeries2D::Qualitative;
+    int yScaleType = ChartSeries2D::Numerical;
+};
+
+class VORLIN_CHART_EXPORT ChartPointSeriesPrivate : public ChartSeries2DPrivate
+{
+public:
+    ~ChartPointSeriesPrivate() override;
+    ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
+
+    ChartMarker *marker = nullptr;
+    ChartModelController *modelController = nullptr;
+};
+
+class VORLIN_CHART_EXPORT ChartPointSeriesLabelPrivate : public ChartSeriesLabelPrivate
+{
+public:
+    ChartSeriesLabelItem *createLabelItem(ChartSeriesPointItem *pointItem, GraphicsItem *parent) override;
+    int angle = 45;
+};
+
+// The item of a series in a Cartesian view: bound to an X and a Y axis item.
+class VORLIN_CHART_EXPORT Chart2DViewSeriesItem : public ChartSeriesItem
+{
+    Q_OBJECT
+public:
+    Chart2DViewSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem, bool sortPointsByX);
+
+    Chart2DViewAxisItem *axisItemX() const { return m_axisItemX; }
+    Chart2DViewAxisItem *axisItemY() const { return m_axisItemY; }
+    void setAxisItemX(Chart2DViewAxisItem *item) { m_axisItemX = item; }
+    void setAxisItemY(Chart2DViewAxisItem *item) { m_axisItemY = item; }
+    bool sortsPointsByX() const { return m_sortPointsByX; }
+
+    void createPointItems() override;
+    virtual void sortPoints();
+    virtual void prepareRanges();
+
+    // The argument of a point on its axis: its X, or what the axis's scale made of it.
+    double argumentOf(const ChartDataPoint *point) const;
+    void setArgument(int index, double value);
+    QPointF pixelOf(double x, double y) const;
+    QPointF pixelOf(const ChartSeriesPointItem *pointItem) const;
+    ChartView2D *view2D() const;
+    QRect plotRect() const;
+    QColor shadowColorFor(const QColor &color) const;
+
+protected:
+    Chart2DViewAxisItem *m_axisItemX = nullptr;
+    Chart2DViewAxisItem *m_axisItemY = nullptr;
+    bool m_sortPointsByX;
+    QList<double> m_arguments;
+};
+
+class VORLIN_CHART_EXPORT ChartPointSeriesItem : public Chart2DViewSeriesItem
+{
+    Q_OBJECT
+public:
+    ChartPointSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem, bool sortPointsByX = false);
+    ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+    ChartMarker *marker() const;
+};
+
+class VORLIN_CHART_EXPORT ChartPointSeriesPointItem : public ChartSeriesPointItem
+{
+    Q_OBJECT
+public:
+    using ChartSeriesPointItem::ChartSeriesPointItem;
+    void paint(QPainter *painter) override;
+    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+    Chart2DViewSeriesItem *series2DItem() const;
+    QPointF center() const;
+};
+
+class VORLIN_CHART_EXPORT Chart2DViewSeriesLabelItem : public ChartSeriesLabelItem
+{
+    Q_OBJECT
+public:
+    using ChartSeriesLabelItem::ChartSeriesLabelItem;
+    void layout() override;
+    ChartLabelPlacement *placement() override { return &m_record; }
+    virtual QPointF anchorPoint() const { return QPointF(0, 0); }
+    virtual double labelAngle() const { return 0; }
+    virtual QSizeF textSize() const;
+    void paint(QPainter *painter) override;
+    // The label rectangle as painted; false when the label is not shown.
+    bool labelGeometry(QRectF *labelRect, QRectF *textRect, QPointF *end) const;
+
+protected:
+    Chart2DViewSeriesItem *series2DItem() const;
+    ChartLabelPlacement m_record;
+};
+
+class VORLIN_CHART_EXPORT ChartPointSeriesLabelItem : public Chart2DViewSeriesLabelItem
+{
+    Q_OBJECT
+public:
+    using Chart2DViewSeriesLabelItem::Chart2DViewSeriesLabelItem;
+    QPointF anchorPoint() const override;
+    double labelAngle() const override;
+};
+
+class VORLIN_CHART_EXPORT Chart2DModelControllerPrivate : public ChartModelControllerPrivate
+{
+    Q_OBJECT
+public:
+    void insertModelPoint(int pointIndex, const QModelIndex &argumentIndex, const QModelIndex &valueIndex) override;
+    void updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight) override;
+    void resetPoints() override;
+    static double toValue(const QVariant &value);
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTSERIES2D_P_H

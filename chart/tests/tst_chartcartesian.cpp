@@ -1,0 +1,864 @@
+#include "ChartTestSupport.h"
+#include "cartesian/ChartAxisItem_p.h"
+#include "cartesian/ChartAxis_p.h"
+#include "cartesian/ChartScaleTypeMap_p.h"
+#include "cartesian/ChartSeries2D_p.h"
+#include "cartesian/ChartView2D_p.h"
+#include "chart/Chart_p.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+#include <VorlinChart/ChartAxis.h>
+#include <VorlinChart/ChartLegend.h>
+#include <VorlinChart/ChartLineDrawHelper.h>
+#include <VorlinChart/ChartLineSeries2D.h>
+#include <VorlinChart/ChartMarker.h>
+#include <VorlinChart/ChartModelController.h>
+#include <VorlinChart/ChartPainter.h>
+#include <VorlinChart/ChartTitle.h>
+#include <VorlinChart/ChartView2D.h>
+#include <cmath>
+
+namespace {
+ChartPrivate *priv(Chart &chart)
+{
+    return ChartPrivate::of(&chart);
+}
+
+Chart2DViewItem *viewItemOf(Chart &chart, int index = 0)
+{
+    return qobject_cast<Chart2DViewItem *>(priv(chart)->rootItem->viewsItem()->at(index));
+}
+
+Chart2DViewAxisItem *axisItem(Chart &chart, ChartAxis *axis)
+{
+    return viewItemOf(chart)->axisItemOf(axis);
+}
+
+ChartLineSeries2D *lineSeries(Chart &chart, const QList<QPointF> &points)
+{
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    for (const QPointF &p : points)
+        series->addXY(p.x(), p.y());
+    chart.appendSeries(series);
+    return series;
+}
+} // namespace
+
+class tst_ChartCartesian : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void viewDefaults();
+    void seriesDefaults();
+    void autoRanges_data();
+    void autoRanges();
+    void emptyAxisRanges();
+    void valueAndPixel();
+    void tickStep_data();
+    void tickStep();
+    void tickSequences();
+    void unusableFixedSpacing_data();
+    void unusableFixedSpacing();
+    void minorValues();
+    void categoryMerge();
+    void categoriesLeavePointsAlone();
+    void numericalAndDateTimeTexts();
+    void logarithmicAxis();
+    void zeroSpanDrawsNothing();
+    void bandPlacement();
+    void twoAxesOnOneSide();
+    void hitTests();
+    void markerGeometry();
+    void markerPainting();
+    void lineBreaksAndOrder();
+    void stepCorners();
+    void rotation();
+    void labelAngles();
+    void modelBinding();
+    void snapshot();
+};
+
+void tst_ChartCartesian::viewDefaults()
+{
+    ChartView2D view;
+    QVERIFY(!view.isRotated());
+    QVERIFY(!view.isZoomEnabled());
+    QVERIFY(view.isScrollBarEnabled());
+    QVERIFY(view.boundingRect().isNull());
+    QVERIFY(!view.secondaryAxisX()->isVisible());
+    QVERIFY(!view.secondaryAxisY()->isVisible());
+    QCOMPARE(view.secondaryAxisX()->alignment(), ChartAxis::AlignFar);
+    QVERIFY(view.secondaryAxisY()->isSecondary());
+    QVERIFY(!view.secondaryAxisY()->isGridLinesVisible());
+    QVERIFY(!view.secondaryAxisX()->isInterlaced());
+    QVERIFY(view.axisX()->isInterlaced());
+    QCOMPARE(view.axisX()->minorCount(), 4);
+    QCOMPARE(view.axisY()->minorCount(), 2);
+    QVERIFY(view.axisY()->showZeroLevel());
+    QVERIFY(!view.axisX()->showZeroLevel());
+    const int first = view.axisX()->axisID();
+    QCOMPARE(view.axisY()->axisID(), first + 1);
+    QCOMPARE(view.secondaryAxisX()->axisID(), first + 2);
+    QCOMPARE(view.secondaryAxisY()->axisID(), first + 3);
+    QCOMPARE(view.axis(first + 2), view.secondaryAxisX());
+    QVERIFY(!view.axis(0));
+    QCOMPARE(view.axisX()->perpendecularAxis(), view.axisY());
+    QCOMPARE(view.secondaryAxisY()->perpendecularAxis(), view.secondaryAxisX());
+    QCOMPARE(view.axisX()->title()->text(), QStringLiteral("Axis Title"));
+    QVERIFY(!view.axisX()->title()->isVisible());
+}
+
+void tst_ChartCartesian::seriesDefaults()
+{
+    Chart chart;
+    chart.resize(300, 200);
+    auto *series = new ChartPointSeries;
+    QVERIFY(series->isMarkerVisible());
+    QCOMPARE(series->markerType(), 0);
+    QCOMPARE(series->markerSize(), 8);
+    QCOMPARE(series->label()->angle(), 45);
+    QCOMPARE(series->xScaleType(), ChartSeries2D::Qualitative);
+    QCOMPARE(series->yScaleType(), ChartSeries2D::Numerical);
+    QVERIFY(!series->isSecondaryAxisX());
+    series->addXY(1, 2);
+    chart.appendSeries(series);
+    QVERIFY(qobject_cast<ChartView2D *>(series->view()));
+    (void)chart.grab();
+    series->setXScaleType(ChartSeries2D::Qualitative);
+    QCOMPARE(priv(chart)->updateState, 0);
+    series->setSecondaryAxisX(false);
+    QCOMPARE(priv(chart)->updateState, 1);
+    (void)chart.grab();
+    series->marker()->setVisible(true);
+    QCOMPARE(priv(chart)->updateState, 0);
+    series->marker()->setSize(8);
+    QCOMPARE(priv(chart)->updateState, 1);
+
+    auto *line = new ChartLineSeries2D;
+    QCOMPARE(line->thickness(), 2);
+    QCOMPARE(line->dashStyle(), Qt::SolidLine);
+    chart.appendSeries(line);
+    QCOMPARE(line->view(), series->view());
+    (void)chart.grab();
+    line->setThickness(2);
+    QCOMPARE(priv(chart)->updateState, 0);
+    line->setDashStyle(Qt::DashLine);
+    QCOMPARE(priv(chart)->updateState, 1);
+}
+
+void tst_ChartCartesian::autoRanges_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<bool>("onY");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::newRow("y 20..80") << QList<double> {20, 50, 80} << true << 1 << 0.0 << 88.0;
+    QTest::newRow("y -50..-10") << QList<double> {-50, -10} << true << 1 << -55.0 << 0.0;
+    QTest::newRow("y -10..40") << QList<double> {-10, 40} << true << 1 << -15.0 << 45.0;
+    QTest::newRow("x 0..30") << QList<double> {0, 10, 30} << false << 1 << -2.0 << 32.0;
+    QTest::newRow("x three categories") << QList<double> {5, 6, 7} << false << 0 << -0.5 << 2.5;
+    QTest::newRow("nan skipped") << QList<double> {qQNaN(), 20, 80} << true << 1 << 0.0 << 88.0;
+}
+
+void tst_ChartCartesian::autoRanges()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(bool, onY);
+    QFETCH(int, scale);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::ScaleType(scale));
+    for (int i = 0; i < values.size(); ++i) {
+        if (onY)
+            series->addXY(i, values.at(i));
+        else
+            series->addXY(values.at(i), 1);
+    }
+    chart.appendSeries(series);
+    (void)chart.grab();
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    ChartAxis *axis = onY ? view->axisY() : view->axisX();
+    QVERIFY2(qAbs(axis->minValue() - min) < 1e-9, qPrintable(QString::number(axis->minValue())));
+    QVERIFY2(qAbs(axis->maxValue() - max) < 1e-9, qPrintable(QString::number(axis->maxValue())));
+    QCOMPARE(axis->viewMinValue(), axis->minValue());
+    QCOMPARE(axis->viewMaxValue(), axis->maxValue());
+}
+
+void tst_ChartCartesian::emptyAxisRanges()
+{
+    ChartView2D view;
+    view.axisY()->range()->calculateAutoRange(nullptr);
+    QVERIFY(qAbs(view.axisY()->maxValue() - 1.1) < 1e-9);
+    QCOMPARE(view.axisY()->minValue(), 0.0);
+    view.axisX()->range()->calculateAutoRange(nullptr);
+    QVERIFY(qAbs(view.axisX()->minValue() + 1.0 / 15) < 1e-9);
+    QVERIFY(qAbs(view.axisX()->maxValue() - 16.0 / 15) < 1e-9);
+
+    // A single value with side margins off is widened to a usable span.
+    ChartAxisRange *range = view.axisX()->range();
+    range->sideMargins = false;
+    range->min = range->max = 5;
+    range->adjustRange(nullptr);
+    QCOMPARE(range->min, 4.5);
+    QCOMPARE(range->max, 5.5);
+
+    // A fixed range survives rebuilds only with the automatic range off.
+    Chart chart;
+    chart.resize(300, 200);
+    auto *series = lineSeries(chart, {QPointF(0, 1), QPointF(1, 2)});
+    auto *v = qobject_cast<ChartView2D *>(series->view());
+    v->axisY()->setFixedRange(0, 100);
+    chart.updateView();
+    (void)chart.grab();
+    QVERIFY(v->axisY()->maxValue() < 10);
+    v->axisY()->setAutoRange(false);
+    v->axisY()->setFixedRange(0, 100);
+    chart.updateView();
+    (void)chart.grab();
+    QCOMPARE(v->axisY()->maxValue(), 100.0);
+    QCOMPARE(v->axisY()->viewMaxValue(), 100.0);
+}
+
+void tst_ChartCartesian::valueAndPixel()
+{
+    ChartView2D view;
+    ChartAxis *x = view.axisX();
+    ChartAxis *y = view.axisY();
+    x->setFixedRange(0, 10);
+    y->setFixedRange(0, 10);
+    x->updateAxisPos(QRect(QPoint(100, 300), QPoint(199, 320)));
+    y->updateAxisPos(QRect(QPoint(50, 0), QPoint(70, 99)));
+    QCOMPARE(x->valueToPoint(0), 100.0);
+    QCOMPARE(x->valueToPoint(10), 200.0);
+    QCOMPARE(x->valueToPoint(5), 150.0);
+    QCOMPARE(x->valueToPoint(0.25), 103.0); // 102.5 rounds up
+    QCOMPARE(y->valueToPoint(0), 99.0);
+    QCOMPARE(y->valueToPoint(10), -1.0);
+    QCOMPARE(x->valueFromPoint(QPoint(100, 0)), 0.0);
+    QCOMPARE(x->pointFromValue(10), 199.0);
+    x->setReversed(true);
+    QCOMPARE(x->valueToPoint(0), 199.0);
+    QCOMPARE(x->valueToPoint(10), 99.0);
+    QCOMPARE(x->valueFromPoint(QPoint(199, 0)), 0.0);
+    y->setReversed(true);
+    QCOMPARE(y->valueToPoint(0), 0.0);
+    QCOMPARE(y->valueFromPoint(QPoint(0, 0)), 0.0);
+    // An empty window has no pixels.
+    y->setFixedViewRange(3, 3);
+    QVERIFY(std::isnan(y->valueToPoint(3)));
+    QCOMPARE(y->valueFromPoint(QPoint(0, 50)), 0.0);
+}
+
+void tst_ChartCartesian::tickStep_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("span");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("pixels");
+    QTest::addColumn<double>("step");
+    QTest::newRow("100 over 300 vertical") << 1 << 100.0 << 300.0 << 30.0 << 10.0;
+    QTest::newRow("100 over 250 horizontal") << 1 << 100.0 << 250.0 << 50.0 << 20.0;
+    QTest::newRow("7 over 400") << 1 << 7.0 << 400.0 << 30.0 << 1.0;
+    QTest::newRow("1 over 400") << 1 << 1.0 << 400.0 << 30.0 << 0.1;
+    QTest::newRow("1 over 500 horizontal") << 1 << 1.0 << 500.0 << 50.0 << 0.1;
+    QTest::newRow("2500 over 300") << 1 << 2500.0 << 300.0 << 30.0 << 300.0;
+    QTest::newRow("qualitative") << 0 << 1000.0 << 10.0 << 30.0 << 1.0;
+    QTest::newRow("no length") << 1 << 100.0 << 0.0 << 30.0 << 1.0;
+    QTest::newRow("nan span") << 1 << qQNaN() << 100.0 << 30.0 << 1.0;
+    QTest::newRow("date-time small") << 2 << 1.0 << 400.0 << 30.0 << 1.0;
+}
+
+void tst_ChartCartesian::tickStep()
+{
+    QFETCH(int, scale);
+    QFETCH(double, span);
+    QFETCH(double, length);
+    QFETCH(double, pixels);
+    QFETCH(double, step);
+    QVERIFY(qAbs(Chart2DViewAxisItem::calcTickStep(scale, span, length, pixels) - step) < 1e-12);
+}
+
+static QList<double> tickValues(const Chart2DViewAxisItem &item)
+{
+    QList<double> values;
+    for (const Chart2DViewAxisItem::Tick &tick : item.ticks())
+        values.append(std::round(tick.value * 1e6) / 1e6);
+    return values;
+}
+
+void tst_ChartCartesian::tickSequences()
+{
+    ChartView2D view;
+    ChartAxis *y = view.axisY();
+    y->setAutoRange(false);
+    y->setFixedRange(0, 100);
+    Chart2DViewAxisItem item(y, nullptr);
+    item.calcSize(QRect(0, 0, 400, 300), -1);
+    QCOMPARE(item.tickStep(), 10.0);
+    QCOMPARE(y->gridSpacing(), 10.0);
+    QCOMPARE(tickValues(item), (QList<double> {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    QCOMPARE(item.ticks().at(3).text, QStringLiteral("30"));
+    int widest = 0;
+    for (const auto &tick : item.ticks())
+        widest = qMax(widest, tick.size.width());
+    QCOMPARE(item.bandSize(), 1 + 5 + widest);
+    QCOMPARE(item.labelsAndTitleExtent(), widest);
+    item.calcSize(QRect(0, 0, 400, 300), 40);
+    QCOMPARE(item.bandSize(), 1 + 5 + 40);
+
+    y->setFixedRange(0, 10);
+    y->setViewAutoRange(false);
+    y->setFixedViewRange(2.5, 7.5);
+    item.calcSize(QRect(0, 0, 400, 200), -1);
+    QCOMPARE(tickValues(item), (QList<double> {3, 4, 5, 6, 7}));
+
+    y->setViewAutoRange(true);
+    y->setFixedRange(0, 100);
+    y->setGridSpacingAuto(false);
+    y->setGridSpacing(25);
+    item.calcSize(QRect(0, 0, 400, 300), -1);
+    QCOMPARE(tickValues(item), (QList<double> {0, 25, 50, 75, 100}));
+    QCOMPARE(y->gridSpacing(), 25.0);
+
+    // A hidden axis takes no room but still has its ticks.
+    y->setVisible(false);
+    item.calcSize(QRect(0, 0, 400, 300), -1);
+    QCOMPARE(item.bandSize(), 0);
+    QCOMPARE(item.ticks().size(), 5);
+    // A plot without length keeps the previous ticks.
+    item.calcSize(QRect(0, 0, 400, 0), -1);
+    QCOMPARE(item.ticks().size(), 5);
+}
+
+void tst_ChartCartesian::unusableFixedSpacing_data()
+{
+    QTest::addColumn<double>("spacing");
+    QTest::newRow("zero") << 0.0;
+    QTest::newRow("negative") << -5.0;
+    QTest::newRow("tiny") << 1e-9;
+    QTest::newRow("nan") << qQNaN();
+}
+
+void tst_ChartCartesian::unusableFixedSpacing()
+{
+    QFETCH(double, spacing);
+    ChartView2D view;
+    ChartAxis *y = view.axisY();
+    y->setAutoRange(false);
+    y->setFixedRange(0, 100);
+    y->setGridSpacingAuto(false);
+    y->setGridSpacing(spacing);
+    Chart2DViewAxisItem item(y, nullptr);
+    item.calcSize(QRect(0, 0, 400, 300), -1);
+    QCOMPARE(item.tickStep(), 10.0);
+    QCOMPARE(item.ticks().size(), 11);
+}
+
+void tst_ChartCartesian::minorValues()
+{
+    ChartView2D view;
+    ChartAxis *x = view.axisX();
+    x->setAutoRange(false);
+    x->setFixedRange(0, 2);
+    x->setGridSpacingAuto(false);
+    x->setGridSpacing(1);
+    Chart2DViewAxisItem item(x, nullptr);
+    item.calcSize(QRect(0, 0, 400, 300), -1);
+    QList<double> minors;
+    for (double v : item.minorValues())
+        minors.append(std::round(v * 1e6) / 1e6);
+    QCOMPARE(minors, (QList<double> {0.2, 0.4, 0.6, 0.8, 1.2, 1.4, 1.6, 1.8}));
+}
+
+void tst_ChartCartesian::categoryMerge()
+{
+    auto table = [](const QStringList &texts) {
+        auto *t = new ChartDataTablePrivate;
+        for (const QString &text : texts)
+            t->addAxisPointY(1, text);
+        return t;
+    };
+    ChartView2D view;
+    ChartQualitativeScaleTypeMap map(view.axisX());
+    QScopedPointer<ChartDataTablePrivate> a(table({"Jan", "Feb", "Apr"}));
+    QScopedPointer<ChartDataTablePrivate> b(table({"Feb", "Mar", "Apr"}));
+    QScopedPointer<ChartDataTablePrivate> c(table({"May", "Jan"}));
+    map.prepareSeries(a.data());
+    QCOMPARE(map.categories, (QStringList {"Jan", "Feb", "Apr"}));
+    map.prepareSeries(b.data());
+    QCOMPARE(map.categories, (QStringList {"Jan", "Feb", "Mar", "Apr"}));
+    map.prepareSeries(c.data());
+    QCOMPARE(map.categories, (QStringList {"May", "Jan", "Feb", "Mar", "Apr"}));
+    QCOMPARE(map.mapPoint(c->at(1)), 1.0);
+    QCOMPARE(map.textToValue(QStringLiteral("Mar")), 3.0);
+    QCOMPARE(map.textToValue(QStringLiteral("mar")), -1.0);
+    QCOMPARE(map.valueToText(QString(), -0.5), QStringLiteral("May"));
+    QCOMPARE(map.valueToText(QString(), 5.0), QString());
+
+    ChartQualitativeScaleTypeMap repeated(view.axisX());
+    QScopedPointer<ChartDataTablePrivate> r(table({"A", "A", "B"}));
+    repeated.prepareSeries(r.data());
+    QCOMPARE(repeated.categories, (QStringList {"A", "B"}));
+}
+
+void tst_ChartCartesian::categoriesLeavePointsAlone()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *first = new ChartLineSeries2D;
+    first->addAxisPointY(1, QStringLiteral("A"));
+    first->addAxisPointY(2, QStringLiteral("B"));
+    auto *second = new ChartLineSeries2D;
+    second->addAxisPointY(3, QStringLiteral("B"));
+    second->addAxisPointY(4, QStringLiteral("A"));
+    second->addXY(2.5, 5); // a numeric argument becomes the category "2.5"
+    chart.appendSeries(first);
+    chart.appendSeries(second);
+    (void)chart.grab();
+    Chart2DViewItem *viewItem = viewItemOf(chart);
+    auto *item = qobject_cast<Chart2DViewSeriesItem *>(viewItem->seriesItem()->at(1));
+    QCOMPARE(item->argumentOf(second->at(0)), 1.0);
+    QCOMPARE(item->argumentOf(second->at(1)), 0.0);
+    QCOMPARE(item->argumentOf(second->at(2)), 2.0);
+    // The application's points keep their own X values.
+    QCOMPARE(second->at(0)->valueX(), 0.0);
+    QCOMPARE(second->at(2)->valueX(), 2.5);
+    auto *axis = axisItem(chart, qobject_cast<ChartView2D *>(first->view())->axisX());
+    QStringList texts;
+    for (const auto &tick : axis->ticks())
+        texts.append(tick.text);
+    QCOMPARE(texts, (QStringList {"A", "B", "2.5"}));
+}
+
+void tst_ChartCartesian::numericalAndDateTimeTexts()
+{
+    ChartView2D view;
+    ChartNumericalScaleTypeMap numbers(view.axisY());
+    QCOMPARE(numbers.valueToText(QString(), 1e-9), QStringLiteral("0"));
+    QCOMPARE(numbers.valueToText(QString(), -0.5), QStringLiteral("-0.5"));
+    QCOMPARE(numbers.valueToText(QStringLiteral("%1 kg"), 3), QStringLiteral("3 kg"));
+    QCOMPARE(numbers.valueToText(QStringLiteral("no placeholder"), 3), QStringLiteral("3"));
+    QCOMPARE(numbers.textToValue(QStringLiteral("2.5")), 2.5);
+    QCOMPARE(numbers.textToValue(QStringLiteral("x")), 0.0);
+
+    ChartDateTimeScaleTypeMap dates(view.axisX());
+    const QDateTime time(QDate(2020, 6, 1), QTime(13, 45));
+    const double ms = double(time.toMSecsSinceEpoch());
+    QCOMPARE(dates.valueToText(QStringLiteral("yyyy"), ms), QStringLiteral("2020"));
+    dates.step = 86400000.0 * 2;
+    QCOMPARE(dates.valueToText(QString(), ms), QStringLiteral("2020-06-01"));
+    dates.step = 60000.0 * 5;
+    QCOMPARE(dates.valueToText(QString(), ms), QStringLiteral("2020-06-01 13:45"));
+    QCOMPARE(dates.valueToText(QString(), qQNaN()), QString());
+    QCOMPARE(dates.textToValue(time.toString(Qt::ISODate)), ms);
+
+    // A date-time axis in a chart labels its ticks with dates.
+    Chart chart;
+    chart.resize(600, 300);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::DateTime);
+    for (int day = 0; day < 5; ++day)
+        series->addXY(double(QDateTime(QDate(2021, 3, 1 + day), QTime(0, 0)).toMSecsSinceEpoch()), day);
+    chart.appendSeries(series);
+    (void)chart.grab();
+    auto *axis = axisItem(chart, qobject_cast<ChartView2D *>(series->view())->axisX());
+    QVERIFY(!axis->ticks().isEmpty());
+    for (const auto &tick : axis->ticks())
+        QVERIFY2(!tick.text.isEmpty(), qPrintable(QString::number(tick.value)));
+}
+
+void tst_ChartCartesian::logarithmicAxis()
+{
+    ChartView2D view;
+    ChartAxis *y = view.axisY();
+    y->setLogarithmic(true);
+    y->setAutoRange(false);
+    y->setFixedRange(1, 1000);
+    y->updateAxisPos(QRect(QPoint(0, 0), QPoint(20, 299)));
+    QCOMPARE(y->valueToPoint(1), 299.0);
+    QCOMPARE(y->valueToPoint(10), 199.0);
+    QCOMPARE(y->valueToPoint(100), 99.0);
+    Chart2DViewAxisItem item(y, nullptr);
+    item.calcSize(QRect(0, 0, 100, 300), -1);
+    QCOMPARE(tickValues(item), (QList<double> {1, 10, 100, 1000}));
+    QCOMPARE(item.ticks().at(2).text, QStringLiteral("100"));
+}
+
+void tst_ChartCartesian::zeroSpanDrawsNothing()
+{
+    Chart chart;
+    chart.resize(300, 200);
+    auto *series = lineSeries(chart, {QPointF(0, 1), QPointF(1, 2), QPointF(2, 3)});
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setFixedRange(5, 5);
+    view->axisX()->setAutoRange(false);
+    view->axisX()->setFixedRange(0, 0);
+    chart.updateView();
+    RecordingDevice device(QSize(300, 200));
+    (void)chart.grab();
+    {
+        QPainter painter(&device);
+        viewItemOf(chart)->formItem()->seriesContainer()->paint(&painter);
+    }
+    QVERIFY(device.engine().ops.isEmpty());
+}
+
+void tst_ChartCartesian::bandPlacement()
+{
+    Chart chart;
+    chart.resize(500, 300);
+    chart.setBorderVisible(false);
+    auto *series = lineSeries(chart, {QPointF(0, 10), QPointF(10, 90)});
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    (void)chart.grab();
+    Chart2DViewItem *viewItem = viewItemOf(chart);
+    const QRect r = viewItem->boundingRect();
+    QCOMPARE(view->boundingRect(), r);
+    Chart2DViewAxisItem *x = axisItem(chart, view->axisX());
+    Chart2DViewAxisItem *y = axisItem(chart, view->axisY());
+    const QRect plot = viewItem->formItem()->plotRect();
+    QCOMPARE(y->rect().left(), r.left());
+    QCOMPARE(y->rect().right(), r.left() + y->bandSize());
+    QCOMPARE(plot.left(), y->rect().right());
+    QCOMPARE(x->rect().bottom(), r.bottom());
+    QCOMPARE(x->rect().top(), r.bottom() - x->bandSize());
+    QCOMPARE(plot.bottom(), x->rect().top() - 1);
+    QCOMPARE(plot.right(), r.right());
+    QCOMPARE(y->rect().top(), r.top());
+    QCOMPARE(y->rect().bottom(), x->rect().top());
+    // The axes convert through their bands.
+    QCOMPARE(view->axisY()->boundingRect(), y->rect());
+
+    // A visible secondary Y axis takes a band at the right edge.
+    view->secondaryAxisY()->setVisible(true);
+    (void)chart.grab();
+    viewItem = viewItemOf(chart);
+    Chart2DViewAxisItem *sy = axisItem(chart, view->secondaryAxisY());
+    QCOMPARE(sy->rect().right(), viewItem->boundingRect().right());
+    QCOMPARE(sy->rect().left(), viewItem->boundingRect().right() - sy->bandSize() + 1);
+    QCOMPARE(viewItem->formItem()->plotRect().right(), sy->rect().left() - 1);
+    QCOMPARE(viewItem->maxAxisExtent(),
+            qMax(axisItem(chart, view->axisY())->labelsAndTitleExtent(),
+                    qMax(sy->labelsAndTitleExtent(), axisItem(chart, view->axisX())->labelsAndTitleExtent())));
+}
+
+void tst_ChartCartesian::twoAxesOnOneSide()
+{
+    Chart chart;
+    chart.resize(500, 300);
+    auto *series = lineSeries(chart, {QPointF(0, 10), QPointF(10, 90)});
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->secondaryAxisY()->setVisible(true);
+    view->secondaryAxisY()->setAlignment(ChartAxis::AlignNear);
+    (void)chart.grab();
+    Chart2DViewItem *viewItem = viewItemOf(chart);
+    Chart2DViewAxisItem *y = axisItem(chart, view->axisY());
+    Chart2DViewAxisItem *sy = axisItem(chart, view->secondaryAxisY());
+    const QRect r = viewItem->boundingRect();
+    QCOMPARE(sy->rect().left(), r.left()); // later in the order: outermost
+    QCOMPARE(y->rect().left(), sy->rect().left() + sy->bandSize() + 10);
+    QCOMPARE(viewItem->formItem()->plotRect().left(), y->rect().right());
+}
+
+void tst_ChartCartesian::hitTests()
+{
+    Chart chart;
+    chart.resize(500, 300);
+    auto *series = new ChartPointSeries;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->addXY(0, 10);
+    series->addXY(5, 50);
+    series->label()->setVisible(false);
+    auto *other = new ChartPointSeries;
+    other->setXScaleType(ChartSeries2D::Numerical);
+    other->addXY(10, 90);
+    other->label()->setVisible(false);
+    chart.appendSeries(series);
+    chart.appendSeries(other);
+    (void)chart.grab();
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    Chart2DItem *root = priv(chart)->rootItem;
+    auto *item = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(1));
+    const QPointF onPoint = item->pixelOf(10, 90);
+    ChartHitInfo info;
+    root->hitTest(onPoint.toPoint() + QPoint(3, -3), &info, 0x3D6);
+    QCOMPARE(info.kind, int(ChartHitInfo::HitDataPoint));
+    QCOMPARE(info.index1, 1);
+    QCOMPARE(info.index2, 0);
+    // Outside the marker square.
+    info = ChartHitInfo();
+    root->hitTest(onPoint.toPoint() + QPoint(5, 0), &info, 0x3D6);
+    QCOMPARE(info.kind, int(ChartHitInfo::HitPlotArea));
+    QCOMPARE(info.index1, view->axisX()->axisID());
+    QCOMPARE(info.index2, view->axisY()->axisID());
+    // A hidden marker still answers within its square.
+    other->setMarkerVisible(false);
+    (void)chart.grab();
+    root = priv(chart)->rootItem;
+    info = ChartHitInfo();
+    root->hitTest(onPoint.toPoint(), &info, 0x200);
+    QCOMPARE(info.kind, int(ChartHitInfo::HitDataPoint));
+    // Without the plot-area bit the view reports nothing there.
+    info = ChartHitInfo();
+    root->hitTest(onPoint.toPoint() + QPoint(6, 0), &info, 0x4);
+    QCOMPARE(info.kind, int(ChartHitInfo::HitChartArea));
+    // The axis band.
+    Chart2DViewAxisItem *y = axisItem(chart, view->axisY());
+    info = ChartHitInfo();
+    root->hitTest(y->rect().center(), &info, 0x4);
+    QCOMPARE(info.kind, int(ChartHitInfo::HitAxis));
+    QCOMPARE(info.index1, view->axisY()->axisID());
+    info = ChartHitInfo();
+    root->hitTest(y->rect().center(), &info, 0x80);
+    QCOMPARE(info.kind, int(ChartHitInfo::HitChartArea));
+    view->axisY()->title()->setVisible(true);
+    (void)chart.grab();
+    y = axisItem(chart, view->axisY());
+    info = ChartHitInfo();
+    priv(chart)->rootItem->hitTest(y->titleRect().center(), &info, 0x80);
+    QCOMPARE(info.kind, int(ChartHitInfo::HitAxisTitle));
+    QCOMPARE(info.index1, view->axisY()->axisID());
+}
+
+void tst_ChartCartesian::markerGeometry()
+{
+    const QPointF c(100, 100);
+    const QList<QPointF> square8 = ChartMarker::polygon(ChartMarker::MarkerSquare, c, 8);
+    QCOMPARE(square8, (QList<QPointF> {QPointF(96, 96), QPointF(104, 96), QPointF(104, 104), QPointF(96, 104)}));
+    QCOMPARE(ChartMarker::polygon(ChartMarker::MarkerSquare, c, 9), square8);
+    const QList<QPointF> triangle = ChartMarker::polygon(ChartMarker::MarkerTriangle, c, 10);
+    QCOMPARE(triangle.size(), 3);
+    const double r = 10 / 1.4142135 - 1;
+    QVERIFY(qAbs(triangle.at(0).y() - (100 - r)) < 1e-4);
+    QVERIFY(qAbs(triangle.at(0).x() - 100) < 1e-9);
+    QVERIFY(qAbs(QLineF(c, triangle.at(1)).length() - r) < 1e-4);
+    QVERIFY(qAbs(QLineF(triangle.at(1), triangle.at(2)).angle() - 0) < 1e-6
+            || qAbs(QLineF(triangle.at(1), triangle.at(2)).angle() - 360) < 1e-6);
+    QCOMPARE(ChartMarker::polygon(ChartMarker::MarkerStar, c, 10).size(), 10);
+    QCOMPARE(ChartMarker::polygon(ChartMarker::MarkerHexagon, c, 10).size(), 6);
+    QCOMPARE(ChartMarker::polygon(ChartMarker::MarkerDiamond, c, 10).at(1), QPointF(100, 100 - float(r)));
+    QVERIFY(ChartMarker::polygon(7, c, 10).isEmpty());
+}
+
+void tst_ChartCartesian::markerPainting()
+{
+    ChartPointSeries series;
+    ChartMarker *marker = series.marker();
+    auto paint = [&](int type) {
+        marker->setType(type);
+        RecordingDevice device;
+        {
+            QPainter painter(&device);
+            marker->paint(&painter, QPointF(50, 50), Qt::red, Qt::yellow, Qt::darkRed);
+        }
+        return device.engine().ops;
+    };
+    auto circle = paint(ChartMarker::MarkerCircle);
+    QCOMPARE(circle.size(), 2);
+    QCOMPARE(circle.at(0).brush.style(), Qt::RadialGradientPattern);
+    QCOMPARE(circle.at(1).pen.color(), QColor(Qt::darkRed));
+    QVERIFY(circle.at(1).hints.testFlag(QPainter::Antialiasing));
+    auto square = paint(ChartMarker::MarkerSquare);
+    QCOMPARE(square.size(), 2);
+    QCOMPARE(square.at(0).kind, QStringLiteral("polygon"));
+    QVERIFY(!square.at(1).hints.testFlag(QPainter::Antialiasing));
+    QVERIFY(paint(7).isEmpty());
+    marker->setType(0);
+    marker->setVisible(false);
+    QVERIFY(paint(0).isEmpty());
+    marker->setVisible(true);
+    // In shadow mode there is no outline.
+    ChartPainter::beginShadow(true, QPointF(2, 2));
+    auto shadow = paint(0);
+    ChartPainter::beginShadow(false, QPointF(2, 2));
+    QCOMPARE(shadow.size(), 1);
+}
+
+static QList<RecordingEngine::Op> paintSeries(Chart &chart, int index)
+{
+    RecordingDevice device(chart.size());
+    {
+        QPainter painter(&device);
+        viewItemOf(chart)->seriesItem()->at(index)->paint(&painter);
+    }
+    return device.engine().ops;
+}
+
+void tst_ChartCartesian::lineBreaksAndOrder()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = lineSeries(chart, {QPointF(0, 1), QPointF(1, qQNaN()), QPointF(3, 4), QPointF(2, 3)});
+    series->label()->setVisible(false);
+    (void)chart.grab();
+    const auto ops = paintSeries(chart, 0);
+    QList<RecordingEngine::Op> lines, markers;
+    for (const auto &op : ops) {
+        if (op.kind == QLatin1String("line") && op.pen.width() == 2)
+            lines.append(op);
+        if (op.kind == QLatin1String("ellipse") && op.brush.style() == Qt::RadialGradientPattern)
+            markers.append(op);
+    }
+    auto *item = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
+    QCOMPARE(lines.size(), 1); // only X 2 to X 3, joined in X order
+    QCOMPARE(lines.at(0).points.at(0), item->pixelOf(2, 3));
+    QCOMPARE(lines.at(0).points.at(1), item->pixelOf(3, 4));
+    QCOMPARE(markers.size(), 3);
+    QVERIFY(lines.at(0).hints.testFlag(QPainter::Antialiasing));
+
+    // A spline through 1, 2, NaN, 4: a curve (here a straight piece) through the first two.
+    auto *spline = new ChartSplineSeries2D;
+    spline->setXScaleType(ChartSeries2D::Numerical);
+    spline->label()->setVisible(false);
+    spline->addXY(0, 1);
+    spline->addXY(1, 2);
+    spline->addXY(2, qQNaN());
+    spline->addXY(3, 4);
+    chart.appendSeries(spline);
+    chart.updateView(); // appending alone asks for no rebuild
+    (void)chart.grab();
+    int pieces = 0;
+    for (const auto &op : paintSeries(chart, 1))
+        pieces += (op.kind == QLatin1String("line") || op.kind == QLatin1String("path")) && op.pen.width() == 2;
+    QCOMPARE(pieces, 1);
+}
+
+void tst_ChartCartesian::stepCorners()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *step = new ChartStepLineSeries2D;
+    step->setXScaleType(ChartSeries2D::Numerical);
+    step->label()->setVisible(false);
+    step->addXY(0, 1);
+    step->addXY(1, 2);
+    chart.appendSeries(step);
+    (void)chart.grab();
+    auto *item = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
+    auto segments = [&] {
+        QList<QPointF> points;
+        for (const auto &op : paintSeries(chart, 0)) {
+            if (op.kind == QLatin1String("line") && op.pen.width() == 2)
+                points += op.points;
+        }
+        return points;
+    };
+    QCOMPARE(segments(),
+            (QList<QPointF> {item->pixelOf(0, 1), item->pixelOf(1, 1), item->pixelOf(1, 1), item->pixelOf(1, 2)}));
+    step->setInvertedStep(true);
+    (void)chart.grab();
+    item = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
+    QCOMPARE(segments(),
+            (QList<QPointF> {item->pixelOf(0, 1), item->pixelOf(0, 2), item->pixelOf(0, 2), item->pixelOf(1, 2)}));
+}
+
+void tst_ChartCartesian::rotation()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = lineSeries(chart, {QPointF(0, 10), QPointF(10, 50)});
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->setRotated(true);
+    QVERIFY(view->axisX()->isVertical());
+    QVERIFY(!view->axisY()->isVertical());
+    (void)chart.grab();
+    auto *item = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
+    QCOMPARE(item->pixelOf(10, 50), QPointF(view->axisY()->valueToPoint(50), view->axisX()->valueToPoint(10)));
+}
+
+void tst_ChartCartesian::labelAngles()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = lineSeries(chart, {QPointF(0, 10), QPointF(10, 50)});
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->axisX()->setReversed(true);
+    (void)chart.grab();
+    auto *label = qobject_cast<ChartPointSeriesLabelItem *>(viewItemOf(chart)->labelsItem()->at(0));
+    QCOMPARE(label->labelAngle(), 135.0);
+    view->setRotated(true);
+    (void)chart.grab();
+    label = qobject_cast<ChartPointSeriesLabelItem *>(viewItemOf(chart)->labelsItem()->at(0));
+    QCOMPARE(label->labelAngle(), -45.0);
+    QCOMPARE(label->placement()->lineLength, 15);
+    QCOMPARE(label->placement()->markerSize, QSize(8, 8));
+}
+
+void tst_ChartCartesian::modelBinding()
+{
+    Chart chart;
+    chart.resize(300, 200);
+    auto *series = new ChartPointSeries;
+    chart.appendSeries(series);
+    QStandardItemModel model(3, 1);
+    for (int r = 0; r < 3; ++r)
+        model.setItem(r, 0, new QStandardItem(QString::number(r * 10 + 5)));
+    series->modelController()->setAxisXColumn(5);
+    series->modelController()->setAxisYColumn(0);
+    series->setModel(&model);
+    QCOMPARE(series->count(), 3);
+    QCOMPARE(series->at(2)->valueX(), 2.0);
+    QCOMPARE(series->at(2)->valueY(), 25.0);
+    QCOMPARE(series->model(), &model);
+
+    // A changed value cell updates its point; a cell outside the bound columns changes nothing.
+    (void)chart.grab();
+    model.setItem(1, 0, new QStandardItem(QStringLiteral("99")));
+    QCOMPARE(series->at(1)->valueY(), 99.0);
+    QCOMPARE(priv(chart)->updateState, 1);
+
+    QStandardItemModel dates(2, 2);
+    dates.setData(dates.index(0, 0), QDate(2020, 1, 1));
+    dates.setData(dates.index(0, 1), 4);
+    dates.setData(dates.index(1, 0), QDateTime(QDate(2020, 1, 2), QTime(12, 0)));
+    dates.setData(dates.index(1, 1), 5);
+    auto *timed = new ChartPointSeries;
+    timed->modelController()->setAxisXColumn(0);
+    timed->modelController()->setAxisYColumn(1);
+    timed->setModel(&dates);
+    QCOMPARE(timed->at(0)->valueX(), double(QDate(2020, 1, 1).startOfDay().toMSecsSinceEpoch()));
+    QCOMPARE(timed->at(1)->valueX(), double(QDateTime(QDate(2020, 1, 2), QTime(12, 0)).toMSecsSinceEpoch()));
+    delete timed;
+}
+
+void tst_ChartCartesian::snapshot()
+{
+    Chart chart;
+    chart.resize(640, 400);
+    auto *title = new ChartTitle;
+    title->setText(QStringLiteral("Monthly sales"));
+    chart.appendTitle(title);
+    chart.legend()->setVisible(true);
+    auto *line = lineSeries(chart,
+            {QPointF(0, 20), QPointF(1, 45), QPointF(2, 30), QPointF(3, qQNaN()), QPointF(4, 60), QPointF(5, 55),
+                    QPointF(6, 80)});
+    line->setName(QStringLiteral("Line"));
+    auto *spline = new ChartSplineSeries2D;
+    spline->setXScaleType(ChartSeries2D::Numerical);
+    for (int i = 0; i <= 6; ++i)
+        spline->addXY(i, 10 + 8 * i + 10 * std::sin(i));
+    spline->setName(QStringLiteral("Spline"));
+    spline->label()->setVisible(true);
+    chart.appendSeries(spline);
+    auto *step = new ChartStepLineSeries2D;
+    step->setXScaleType(ChartSeries2D::Numerical);
+    for (int i = 0; i <= 6; ++i)
+        step->addXY(i, 70 - 7 * i);
+    step->setName(QStringLiteral("Step"));
+    step->setMarkerType(ChartMarker::MarkerDiamond);
+    chart.appendSeries(step);
+    const QImage image = chart.grab().toImage();
+    if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT"))
+        image.save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT"));
+    QVERIFY(viewItemOf(chart));
+}
+
+QTEST_MAIN(tst_ChartCartesian)
+#include "tst_chartcartesian.moc"
