@@ -72,6 +72,7 @@ private slots:
     void sliderButton();
     void sizeGrip();
     void galleryItem();
+    void galleryButton();
     void popupCaptionRect();
     void systemMenuItemSize();
 
@@ -680,6 +681,38 @@ void tst_Drawing::galleryItem()
     }
     QCOMPARE(pixelAt(image, 5, 28).rgb(), QColor(180, 180, 180).darker(105).rgb());
     QCOMPARE(pixelAt(image, 5, 29), QColor(250, 250, 250));
+}
+
+void tst_Drawing::galleryButton()
+{
+    TestStyle style;
+    QToolButton button;
+    QStyleOptionToolButton opt;
+    opt.rect = QRect(0, 0, 15, 20);
+    opt.state = QStyle::State_Enabled;
+    opt.palette.setColor(QPalette::Base, QColor(250, 250, 250));
+    opt.palette.setColor(QPalette::Midlight, QColor(180, 180, 180));
+    QImage image = canvas(15, 20);
+    {
+        QPainter p(&image);
+        QVERIFY(!style.priv()->drawRibbonGalleryButton(&opt, &p, &button)); // no role, no drawing
+    }
+    QCOMPARE(image, canvas(15, 20));
+    button.setProperty("ScrollDownButtonGallery", true);
+    {
+        QPainter p(&image);
+        QVERIFY(style.priv()->drawRibbonGalleryButton(&opt, &p, &button));
+    }
+    QCOMPARE(pixelAt(image, 0, 0).rgb(), QColor(180, 180, 180).darker(105).rgb());
+    QCOMPARE(pixelAt(image, 2, 1).rgb(), QColor(250, 250, 250).rgb());
+    // the shaded arrow glyph sits in the middle
+    int dark = 0;
+    for (int y = 4; y < 16; ++y)
+        for (int x = 2; x < 13; ++x)
+            dark += qRed(image.pixel(x, y)) < 128 ? 1 : 0;
+    QVERIFY(dark > 0);
+    QPainter p(&image);
+    QVERIFY(!style.priv()->drawRibbonGalleryButton(&opt, &p, nullptr)); // needs its widget
 }
 
 void tst_Drawing::popupCaptionRect()

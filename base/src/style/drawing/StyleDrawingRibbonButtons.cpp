@@ -478,6 +478,8 @@ bool CommonStylePrivate::drawRibbonGalleryButton(const QStyleOptionComplex *opti
     else
         return false;
     const QIcon icon = q->proxy()->standardIcon(QStyle::StandardPixmap(sp), opt, widget);
+    if (icon.isNull())
+        return false; // no glyph: nothing of the button is drawn
 
     PenBrushSaver saver(painter);
     painter->fillRect(opt->rect, opt->palette.color(QPalette::Base));
@@ -488,7 +490,7 @@ bool CommonStylePrivate::drawRibbonGalleryButton(const QStyleOptionComplex *opti
 
     painter->setPen(opt->palette.color(QPalette::Text));
     const int side = qMin(opt->rect.width(), opt->rect.height()) - 2 * s(2, widget);
-    if (side > 0 && !icon.isNull()) {
+    if (side > 0) {
         const QRect iconRect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(side, side), opt->rect);
         icon.paint(painter, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
     }
