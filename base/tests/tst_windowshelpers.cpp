@@ -212,6 +212,19 @@ private Q_SLOTS:
         QCOMPARE(S().window(hwnd).dwmAttributes.value(DWMWA_SYSTEMBACKDROP_TYPE), QByteArray("\x02\0\0\0", 4));
     }
 
+    void widgetPosition()
+    {
+        QWidget w;
+        w.setGeometry(10, 10, 50, 40);
+        vln_setWidgetPostion(&w, QPoint(30, 40)); // no native window yet: nothing happens
+        QCOMPARE(w.pos(), QPoint(10, 10));
+        QVERIFY(!w.internalWinId());
+        w.winId();
+        vln_setWidgetPostion(&w, QPoint(30, 40));
+        QCOMPARE(w.pos(), QPoint(30, 40));
+        QCOMPARE(S().callsNamed("MoveWindow").last().rect, QRect(30, 40, 50, 40));
+    }
+
     void colorizationBlendsOverWhite()
     {
         QWidget w;

@@ -282,6 +282,7 @@ void vln_setWidgetPostion(QWidget *widget, const QPoint &pos)
         return;
     const QRect g = widget->geometry();
     MoveWindow(WinStandIn::handleOf(widget), pos.x(), pos.y(), g.width(), g.height(), FALSE);
+    widget->move(pos); // what the move does to the window here
 }
 
 QPixmap vln_getTitleBarIcon(QWidget *widget)
