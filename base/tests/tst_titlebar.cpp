@@ -286,6 +286,60 @@ private Q_SLOTS:
         QCOMPARE(tb->titleHeight(), 30);
     }
 
+    void settersReapply_data()
+    {
+        QTest::addColumn<QString>("setter");
+        QTest::addColumn<bool>("reapplies");
+        QTest::newRow("resizible off") << "resizible" << true;
+        QTest::newRow("resizible unchanged") << "resizible same" << false;
+        QTest::newRow("styled frame off") << "styled" << true;
+        QTest::newRow("extend view") << "extend" << true;
+        QTest::newRow("system menu button off") << "sysmenu" << true;
+        QTest::newRow("settings button") << "settings" << true;
+        QTest::newRow("background colour") << "background" << true;
+        QTest::newRow("text colour") << "text" << true;
+        QTest::newRow("border thickness") << "border" << true;
+        QTest::newRow("dark mode") << "dark" << false;
+        QTest::newRow("wizard support") << "wizard" << false;
+        QTest::newRow("backdrop") << "backdrop" << false;
+    }
+
+    void settersReapply()
+    {
+        QFETCH(QString, setter);
+        QFETCH(bool, reapplies);
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        tb->setTitleHeight(44); // stored; shows only once something re-applies
+        if (setter == QLatin1String("resizible"))
+            tb->setResizible(false);
+        else if (setter == QLatin1String("resizible same"))
+            tb->setResizible(true);
+        else if (setter == QLatin1String("styled"))
+            tb->setStyledFrame(false);
+        else if (setter == QLatin1String("extend"))
+            tb->setExtendViewIntoTitleBar(true);
+        else if (setter == QLatin1String("sysmenu"))
+            tb->setSysMenuButtonVisible(false);
+        else if (setter == QLatin1String("settings"))
+            tb->setSystemButtonVisible(WindowTitleBar::SettingsButton, true);
+        else if (setter == QLatin1String("background"))
+            tb->setBackgroundColor(Qt::red);
+        else if (setter == QLatin1String("text"))
+            tb->setTextColor(Qt::red);
+        else if (setter == QLatin1String("border"))
+            tb->setBorderThickness(7);
+        else if (setter == QLatin1String("dark"))
+            tb->setDarkMode(true);
+        else if (setter == QLatin1String("wizard"))
+            tb->setQWizardSupports(false);
+        else if (setter == QLatin1String("backdrop"))
+            tb->setBackdropWindowEffect(BackdropAcrylic);
+        QCOMPARE(tb->titleHeight(), reapplies ? 44 : 30);
+    }
+
     void clientNeverPaintsIntoFrame()
     {
         PaintedWindow *w = makeWindow();
