@@ -16,7 +16,7 @@ VORLIN_USE_NAMESPACE
 
 namespace {
 
-const char *const controlTypes[] = { "button", "combo", "check", "gallery", "label" };
+const char *const controlTypes[] = {"button", "combo", "check", "gallery", "label"};
 
 void writeDocument(IXmlStreamWriter &w, int pages)
 {
@@ -39,10 +39,10 @@ void writeDocument(IXmlStreamWriter &w, int pages)
                 w.writeAttribute(QStringLiteral("y"), QString::number(group * 64));
                 w.writeAttribute(QStringLiteral("w"), QStringLiteral("120"));
                 w.writeAttribute(QStringLiteral("h"), QStringLiteral("24"));
-                w.writeAttribute(QStringLiteral("enabled"), (page + control) % 7 ? QStringLiteral("true")
-                                                                              : QStringLiteral("false"));
+                w.writeAttribute(QStringLiteral("enabled"),
+                        (page + control) % 7 ? QStringLiteral("true") : QStringLiteral("false"));
                 w.writeCharacters(QString::number((page * 31 + group * 7 + control) % 9973 * 0.25, 'f', 2)
-                                  + QLatin1Char(' ') + QString::number(page * 8 + control));
+                        + QLatin1Char(' ') + QString::number(page * 8 + control));
                 w.writeEndElement();
             }
             w.writeEndElement();
@@ -52,7 +52,7 @@ void writeDocument(IXmlStreamWriter &w, int pages)
     w.writeEndDocument();
 }
 
-template <class Reader>
+template<class Reader>
 qint64 readDocument(Reader &reader)
 {
     qint64 touched = 0;
@@ -160,25 +160,28 @@ int main(int argc, char **argv)
     const Timing t = run(dir.path(), pages);
     const double mb = 1024.0 * 1024.0;
     std::printf("document: %d pages; XML text %.1f MB, Fast Infoset %.1f MB (%.0f%%)\n", pages, t.xmlBytes / mb,
-                t.fiBytes / mb, 100.0 * t.fiBytes / t.xmlBytes);
+            t.fiBytes / mb, 100.0 * t.fiBytes / t.xmlBytes);
     std::printf("rates in MB of XML text per second:\n");
     std::printf("  write  FastInfosetStreamWriter %7.1f MB/s   QXmlStreamWriter %7.1f MB/s\n",
-                t.xmlBytes / mb / t.fiWrite, t.xmlBytes / mb / t.xmlWrite);
+            t.xmlBytes / mb / t.fiWrite, t.xmlBytes / mb / t.xmlWrite);
     std::printf("  read   FastInfosetStreamReader %7.1f MB/s   QXmlStreamReader %7.1f MB/s\n",
-                t.xmlBytes / mb / t.fiRead, t.xmlBytes / mb / t.xmlRead);
+            t.xmlBytes / mb / t.fiRead, t.xmlBytes / mb / t.xmlRead);
     std::printf("rates in MB of the format's own file per second:\n");
-    std::printf("  write  Fast Infoset %7.1f MB/s   XML %7.1f MB/s\n", t.fiBytes / mb / t.fiWrite, t.xmlBytes / mb / t.xmlWrite);
-    std::printf("  read   Fast Infoset %7.1f MB/s   XML %7.1f MB/s\n", t.fiBytes / mb / t.fiRead, t.xmlBytes / mb / t.xmlRead);
+    std::printf("  write  Fast Infoset %7.1f MB/s   XML %7.1f MB/s\n", t.fiBytes / mb / t.fiWrite,
+            t.xmlBytes / mb / t.xmlWrite);
+    std::printf("  read   Fast Infoset %7.1f MB/s   XML %7.1f MB/s\n", t.fiBytes / mb / t.fiRead,
+            t.xmlBytes / mb / t.xmlRead);
     std::printf("linearity (full size / quarter size, 4.0 is linear): FI write %.2f, FI read %.2f, XML write %.2f, "
                 "XML read %.2f\n",
-                t.fiWrite / quarter.fiWrite, t.fiRead / quarter.fiRead, t.xmlWrite / quarter.xmlWrite,
-                t.xmlRead / quarter.xmlRead);
+            t.fiWrite / quarter.fiWrite, t.fiRead / quarter.fiRead, t.xmlWrite / quarter.xmlWrite,
+            t.xmlRead / quarter.xmlRead);
 
     // The files of the full run are still there: measure the reader's own peak.
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
-                { QStringLiteral("--read-peak"), dir.path() + QStringLiteral("/doc.fi") });
+            {QStringLiteral("--read-peak"), dir.path() + QStringLiteral("/doc.fi")});
     child.waitForFinished(-1);
-    std::printf("Fast Infoset reader peak memory growth: %s KiB\n", child.readAllStandardOutput().trimmed().constData());
+    std::printf(
+            "Fast Infoset reader peak memory growth: %s KiB\n", child.readAllStandardOutput().trimmed().constData());
     return 0;
 }

@@ -36,7 +36,7 @@ inline QString escaped(QStringView text)
     return out;
 }
 
-template <class Reader>
+template<class Reader>
 QStringList dump(Reader &reader, bool withDeclarations = true)
 {
     QStringList lines;
@@ -55,11 +55,13 @@ QStringList dump(Reader &reader, bool withDeclarations = true)
         flushText();
         switch (token) {
         case QXmlStreamReader::StartElement: {
-            lines << QStringLiteral("SE {%1}%2").arg(reader.namespaceUri().toString(), reader.qualifiedName().toString());
+            lines << QStringLiteral("SE {%1}%2")
+                             .arg(reader.namespaceUri().toString(), reader.qualifiedName().toString());
             QStringList attributes;
             for (const QXmlStreamAttribute &a : reader.attributes())
                 attributes << QStringLiteral("A {%1}%2=%3")
-                                  .arg(a.namespaceUri().toString(), a.qualifiedName().toString(), escaped(a.value()));
+                                      .arg(a.namespaceUri().toString(), a.qualifiedName().toString(),
+                                              escaped(a.value()));
             std::sort(attributes.begin(), attributes.end());
             lines << attributes;
             if (withDeclarations) {
@@ -72,14 +74,16 @@ QStringList dump(Reader &reader, bool withDeclarations = true)
             break;
         }
         case QXmlStreamReader::EndElement:
-            lines << QStringLiteral("EE {%1}%2").arg(reader.namespaceUri().toString(), reader.qualifiedName().toString());
+            lines << QStringLiteral("EE {%1}%2")
+                             .arg(reader.namespaceUri().toString(), reader.qualifiedName().toString());
             break;
         case QXmlStreamReader::Comment:
             lines << QLatin1String("C ") + escaped(reader.text());
             break;
         case QXmlStreamReader::ProcessingInstruction:
-            lines << QStringLiteral("PI %1 %2").arg(reader.processingInstructionTarget().toString(),
-                                                    escaped(reader.processingInstructionData()));
+            lines << QStringLiteral("PI %1 %2")
+                             .arg(reader.processingInstructionTarget().toString(),
+                                     escaped(reader.processingInstructionData()));
             break;
         case QXmlStreamReader::DTD:
             lines << QStringLiteral("DTD %1 %2").arg(reader.dtdSystemId().toString(), reader.dtdPublicId().toString());

@@ -23,7 +23,8 @@ QByteArray encoded(int id, const QVariant &value)
 QVariant decoded(int id, const QByteArray &octets)
 {
     const EncodingAlgorithm *algorithm = builtInAlgorithm(id);
-    std::unique_ptr<FastInfosetAlgorithmBuffer> values(algorithm->decodeOctets(octets.constData(), 0, int(octets.size())));
+    std::unique_ptr<FastInfosetAlgorithmBuffer> values(
+            algorithm->decodeOctets(octets.constData(), 0, int(octets.size())));
     QVariant value;
     algorithm->toVariant(*values, value);
     return value;
@@ -48,9 +49,11 @@ private slots:
         QTest::newRow("one boolean") << 5 << QVariant(true) << QByteArray("\x38", 1) << QVariant(true);
         QTest::newRow("shorts") << 2 << QVariant(QStringLiteral("1 -2")) << QByteArray::fromHex("0001FFFE")
                                 << QVariant(QStringLiteral("1 -2"));
-        QTest::newRow("ints with blanks") << 3 << QVariant(QStringLiteral("1 2  3")) << QByteArray::fromHex("000000010000000200000003")
-                                          << QVariant(QStringLiteral("1 2 3"));
-        QTest::newRow("int with a word") << 3 << QVariant(QStringLiteral("1 x 3")) << QByteArray::fromHex("000000010000000000000003")
+        QTest::newRow("ints with blanks")
+                << 3 << QVariant(QStringLiteral("1 2  3")) << QByteArray::fromHex("000000010000000200000003")
+                << QVariant(QStringLiteral("1 2 3"));
+        QTest::newRow("int with a word") << 3 << QVariant(QStringLiteral("1 x 3"))
+                                         << QByteArray::fromHex("000000010000000000000003")
                                          << QVariant(QStringLiteral("1 0 3"));
         QTest::newRow("one int") << 3 << QVariant(-2) << QByteArray::fromHex("FFFFFFFE") << QVariant(-2);
         QTest::newRow("long") << 4 << QVariant(qlonglong(-2)) << QByteArray::fromHex("FFFFFFFFFFFFFFFE")
@@ -59,17 +62,20 @@ private slots:
                                      << QVariant(QStringLiteral("0AFF"));
         QTest::newRow("base64 text") << 1 << QVariant(QStringLiteral("SGVsbG8=")) << QByteArray("Hello")
                                      << QVariant(QByteArray("Hello"));
-        QTest::newRow("base64 short text") << 1 << QVariant(QStringLiteral("SGV")) << QByteArray() << QVariant(QByteArray());
+        QTest::newRow("base64 short text")
+                << 1 << QVariant(QStringLiteral("SGV")) << QByteArray() << QVariant(QByteArray());
         QTest::newRow("double") << 7 << QVariant(0.1) << QByteArray::fromHex("3FB999999999999A") << QVariant(0.1);
-        QTest::newRow("doubles") << 7 << QVariant(QStringLiteral("0.1 2")) << QByteArray::fromHex("3FB999999999999A4000000000000000")
+        QTest::newRow("doubles") << 7 << QVariant(QStringLiteral("0.1 2"))
+                                 << QByteArray::fromHex("3FB999999999999A4000000000000000")
                                  << QVariant(QStringLiteral("0.10000000000000001 2"));
-        QTest::newRow("floats keep nine digits") << 6 << QVariant(QStringLiteral("0.1 1")) << QByteArray::fromHex("3DCCCCCD3F800000")
-                                                 << QVariant(QStringLiteral("0.100000001 1"));
+        QTest::newRow("floats keep nine digits")
+                << 6 << QVariant(QStringLiteral("0.1 1")) << QByteArray::fromHex("3DCCCCCD3F800000")
+                << QVariant(QStringLiteral("0.100000001 1"));
         const QUuid uuid(QStringLiteral("{67c8770b-44f1-410a-ab9a-f9b5446f13ee}"));
         QTest::newRow("uuid") << 8 << QVariant(uuid) << QByteArray::fromHex("67c8770b44f1410aab9af9b5446f13ee")
                               << QVariant(uuid);
-        QTest::newRow("uuid text") << 8 << QVariant(uuid.toString()) << QByteArray::fromHex("67c8770b44f1410aab9af9b5446f13ee")
-                                   << QVariant(uuid);
+        QTest::newRow("uuid text") << 8 << QVariant(uuid.toString())
+                                   << QByteArray::fromHex("67c8770b44f1410aab9af9b5446f13ee") << QVariant(uuid);
     }
     void octets()
     {
@@ -86,9 +92,10 @@ private slots:
     {
         QCOMPARE(builtInAlgorithm(5)->octetCount(13), 3);
         QCOMPARE(encoded(5, QVariant(QStringLiteral("t t t t t t t t t t t t t"))).size(), 3);
-        QCOMPARE(decoded(5, encoded(5, QVariant(QStringLiteral("t f t f t f t f t f t f t")))).toString().count(
-                     QLatin1String("true")),
-                 7);
+        QCOMPARE(decoded(5, encoded(5, QVariant(QStringLiteral("t f t f t f t f t f t f t"))))
+                         .toString()
+                         .count(QLatin1String("true")),
+                7);
     }
 
     void imagesAsPng()
@@ -106,15 +113,19 @@ private slots:
         QTest::addColumn<QByteArray>("octets");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("five octets of shorts") << 2 << QByteArray(5, '\0') << 6 << "FastInfoset::ErrorCode: Encoding octet length error.";
-        QTest::newRow("six octets of doubles") << 7 << QByteArray(6, '\0') << 6 << "FastInfoset::ErrorCode: Encoding octet length error.";
+        QTest::newRow("five octets of shorts")
+                << 2 << QByteArray(5, '\0') << 6 << "FastInfoset::ErrorCode: Encoding octet length error.";
+        QTest::newRow("six octets of doubles")
+                << 7 << QByteArray(6, '\0') << 6 << "FastInfoset::ErrorCode: Encoding octet length error.";
         QTest::newRow("uuid of 24 octets")
-            << 8 << QByteArray(24, '\0') << 6
-            << "FastInfoset::ErrorCode: Length is not a corresponding to the size of the 'UUID' primitive type.";
-        QTest::newRow("boolean, one octet") << 5 << QByteArray("\x50", 1) << 6
-                                            << "FastInfoset::ErrorCode: The number of unused bits is too large (should be < 4).";
-        QTest::newRow("boolean, two octets") << 5 << QByteArray("\x80\x00", 2) << 6
-                                             << "FastInfoset::ErrorCode: The number of unused bits is too large (should be < 8).";
+                << 8 << QByteArray(24, '\0') << 6
+                << "FastInfoset::ErrorCode: Length is not a corresponding to the size of the 'UUID' primitive type.";
+        QTest::newRow("boolean, one octet")
+                << 5 << QByteArray("\x50", 1) << 6
+                << "FastInfoset::ErrorCode: The number of unused bits is too large (should be < 4).";
+        QTest::newRow("boolean, two octets")
+                << 5 << QByteArray("\x80\x00", 2) << 6
+                << "FastInfoset::ErrorCode: The number of unused bits is too large (should be < 8).";
     }
     void failures()
     {
@@ -139,8 +150,8 @@ private slots:
     void conversionFailures()
     {
         try {
-            builtInAlgorithm(8)->fromVariant(QVariant(QUuid::createUuid().toString() + QLatin1Char(' ')
-                                                      + QUuid::createUuid().toString()));
+            builtInAlgorithm(8)->fromVariant(
+                    QVariant(QUuid::createUuid().toString() + QLatin1Char(' ') + QUuid::createUuid().toString()));
             QFAIL("no exception");
         } catch (const FastInfosetIllegalArgumentError &e) {
             QVERIFY(e.message().startsWith(QLatin1String("FastInfoset::ErrorCode: Invalid UUID string: ")));
@@ -160,7 +171,7 @@ private slots:
         QCOMPARE(vln_fiVariantToText(QVariant(QByteArray("Hi"))), QStringLiteral("SGk="));
         QCOMPARE(vln_fiVariantToText(QVariant(0.1)), QStringLiteral("0.10000000000000001"));
         QCOMPARE(vln_fiVariantToText(QVariant(QUuid(QStringLiteral("{67c8770b-44f1-410a-ab9a-f9b5446f13ee}")))),
-                 QStringLiteral("67c8770b-44f1-410a-ab9a-f9b5446f13ee"));
+                QStringLiteral("67c8770b-44f1-410a-ab9a-f9b5446f13ee"));
         QCOMPARE(vln_fiVariantToText(QVariant(7)), QStringLiteral("7"));
     }
 };

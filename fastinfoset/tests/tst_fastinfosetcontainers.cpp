@@ -97,8 +97,10 @@ private slots:
 
         FastInfosetQNameHash names;
         FastInfosetQNameHashBucket *bucket = names.obtainBucket(QStringLiteral("item"));
-        bucket->append(new FastInfosetQName(QString(), QStringLiteral("urn:a"), QStringLiteral("item"), names.nextIndex()));
-        bucket->append(new FastInfosetQName(QString(), QStringLiteral("urn:b"), QStringLiteral("item"), names.nextIndex()));
+        bucket->append(
+                new FastInfosetQName(QString(), QStringLiteral("urn:a"), QStringLiteral("item"), names.nextIndex()));
+        bucket->append(
+                new FastInfosetQName(QString(), QStringLiteral("urn:b"), QStringLiteral("item"), names.nextIndex()));
         QCOMPARE(names.obtainBucket(QStringLiteral("item")), bucket);
         QCOMPARE(bucket->count, 2);
         QCOMPARE(bucket->names[1]->index(), 1);
@@ -133,7 +135,7 @@ private slots:
             if (table.allocatedLength() != before)
                 lengths << table.allocatedLength();
         }
-        QCOMPARE(lengths, QList<int>({ 16, 25, 38, 58, 88, 133, 200, 256 }));
+        QCOMPARE(lengths, QList<int>({16, 25, 38, 58, 88, 133, 200, 256}));
         QCOMPARE(table.at(0), QStringLiteral("0"));
         try {
             table.append(QStringLiteral("x"));
@@ -151,7 +153,7 @@ private slots:
             names.append(new FastInfosetQName);
             grown << names.allocatedLength();
         }
-        QCOMPARE(grown, QList<int>({ 1, 2, 4, 4, 7 }));
+        QCOMPARE(grown, QList<int>({1, 2, 4, 4, 7}));
     }
 
     void stringBuffer()
@@ -199,7 +201,7 @@ private slots:
     {
         FastInfosetPrefixVector prefixes(10, 100);
         QCOMPARE(prefixes.namespaceForPrefix(QStringLiteral("xml")),
-                 QStringLiteral("http://www.w3.org/XML/1998/namespace"));
+                QStringLiteral("http://www.w3.org/XML/1998/namespace"));
         QVERIFY(prefixes.namespaceForPrefix(QStringLiteral("p")).isEmpty());
         for (int i = 0; i < 4; ++i)
             prefixes.append(QStringLiteral("p") + QString::number(i));

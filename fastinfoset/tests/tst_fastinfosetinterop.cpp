@@ -30,7 +30,7 @@ struct Document
 };
 
 void typed(IXmlStreamWriter &w, FastInfosetStreamWriter *fi, const QString &name, const QVariant &value,
-           FastInfoset::EncodingAlgorithmId algorithm, const QString &text)
+        FastInfoset::EncodingAlgorithmId algorithm, const QString &text)
 {
     if (fi)
         fi->writeEncodedAttribute(name, value, algorithm);
@@ -46,20 +46,21 @@ QString wide(int n, QChar c)
 QList<Document> documents()
 {
     QList<Document> list;
-    list << Document { QStringLiteral("repeated"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
+    list << Document {QStringLiteral("repeated"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
                           w.writeStartDocument();
                           w.writeStartElement(QStringLiteral("list"));
                           for (int i = 0; i < 200; ++i) {
                               w.writeStartElement(i % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
-                              w.writeAttribute(QStringLiteral("state"), i % 3 ? QStringLiteral("on") : QStringLiteral("off"));
+                              w.writeAttribute(
+                                      QStringLiteral("state"), i % 3 ? QStringLiteral("on") : QStringLiteral("off"));
                               w.writeAttribute(QStringLiteral("w31"), wide(31, QLatin1Char('a' + i % 3)));
                               w.writeAttribute(QStringLiteral("w32"), wide(32, QLatin1Char('a' + i % 3)));
                               w.writeCharacters(QString::number(i % 7));
                               w.writeEndElement();
                           }
                           w.writeEndDocument();
-                      } };
-    list << Document { QStringLiteral("manynames"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
+                      }};
+    list << Document {QStringLiteral("manynames"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
                           w.writeStartDocument();
                           w.writeStartElement(QStringLiteral("names"));
                           for (int i = 0; i < 8400; ++i) {
@@ -72,12 +73,12 @@ QList<Document> documents()
                               w.writeAttribute(QStringLiteral("a") + QString::number(i), QString::number(i));
                           }
                           w.writeEndDocument();
-                      } };
-    list << Document { QStringLiteral("lengths"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
+                      }};
+    list << Document {QStringLiteral("lengths"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
                           w.writeStartDocument();
                           w.writeStartElement(wide(70, QLatin1Char('n')));
                           w.writeStartElement(wide(400, QLatin1Char('m')));
-                          for (int n : { 1, 2, 3, 8, 9, 64, 65, 258, 259, 264, 265, 320, 321, 70000 }) {
+                          for (int n : {1, 2, 3, 8, 9, 64, 65, 258, 259, 264, 265, 320, 321, 70000}) {
                               w.writeStartElement(QStringLiteral("t"));
                               w.writeAttribute(QStringLiteral("v"), wide(n, QLatin1Char('v')));
                               w.writeCharacters(wide(n, QChar(0x20AC)));
@@ -85,8 +86,8 @@ QList<Document> documents()
                               w.writeComment(wide(n, QLatin1Char('c')));
                           }
                           w.writeEndDocument();
-                      } };
-    list << Document { QStringLiteral("namespaces"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
+                      }};
+    list << Document {QStringLiteral("namespaces"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
                           w.writeStartDocument();
                           w.writeNamespace(QStringLiteral("urn:a"), QStringLiteral("a"));
                           w.writeDefaultNamespace(QStringLiteral("urn:default"));
@@ -105,11 +106,11 @@ QList<Document> documents()
                           w.writeStartElement(QStringLiteral("plain"));
                           w.writeEndElement();
                           w.writeEndDocument();
-                      } };
-    list << Document { QStringLiteral("markup"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
+                      }};
+    list << Document {QStringLiteral("markup"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *) {
                           w.writeStartDocument();
                           w.writeDTD(QStringLiteral("doc"), QStringLiteral("http://example.com/doc.dtd"),
-                                     QStringLiteral("-//Example//DTD Doc//EN"));
+                                  QStringLiteral("-//Example//DTD Doc//EN"));
                           w.writeComment(QStringLiteral(" leading comment "));
                           w.writeProcessingInstruction(QStringLiteral("style"), QStringLiteral("href=\"a.css\""));
                           w.writeStartElement(QStringLiteral("doc"));
@@ -119,8 +120,8 @@ QList<Document> documents()
                           w.writeComment(QStringLiteral("\U0001F600 inside"));
                           w.writeEndElement();
                           w.writeEndDocument();
-                      } };
-    list << Document { QStringLiteral("typed"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *fi) {
+                      }};
+    list << Document {QStringLiteral("typed"), [](IXmlStreamWriter &w, FastInfosetStreamWriter *fi) {
                           const QUuid uuid(QStringLiteral("{67c8770b-44f1-410a-ab9a-f9b5446f13ee}"));
                           w.writeStartDocument();
                           w.writeStartElement(QStringLiteral("values"));
@@ -132,18 +133,18 @@ QList<Document> documents()
                           w.writeAttributeValue(QStringLiteral("tf-float"), QVariant(2.5f));
                           w.writeAttributeValue(QStringLiteral("t-uuid"), QVariant(uuid));
                           w.writeAttributeValue(QStringLiteral("t-base64"), QVariant(QByteArray("binary\x00\xff", 8)));
-                          typed(w, fi, QStringLiteral("t-hex"), QStringLiteral("0aff10"), FastInfoset::HexadecimalAlgorithm,
-                                QStringLiteral("0aff10"));
+                          typed(w, fi, QStringLiteral("t-hex"), QStringLiteral("0aff10"),
+                                  FastInfoset::HexadecimalAlgorithm, QStringLiteral("0aff10"));
                           typed(w, fi, QStringLiteral("t-ints"), QStringLiteral("1 -2 3"), FastInfoset::IntAlgorithm,
-                                QStringLiteral("1 -2 3"));
+                                  QStringLiteral("1 -2 3"));
                           typed(w, fi, QStringLiteral("t-shorts"), QStringLiteral("7 8"), FastInfoset::ShortAlgorithm,
-                                QStringLiteral("7 8"));
+                                  QStringLiteral("7 8"));
                           typed(w, fi, QStringLiteral("t-bools"), QStringLiteral("true false true"),
-                                FastInfoset::BooleanAlgorithm, QStringLiteral("true false true"));
+                                  FastInfoset::BooleanAlgorithm, QStringLiteral("true false true"));
                           typed(w, fi, QStringLiteral("t-doubles"), QStringLiteral("1.5 -0.25"),
-                                FastInfoset::DoubleAlgorithm, QStringLiteral("1.5 -0.25"));
-                          typed(w, fi, QStringLiteral("tf-floats"), QStringLiteral("1.5 0.1"), FastInfoset::FloatAlgorithm,
-                                QStringLiteral("1.5 0.1"));
+                                  FastInfoset::DoubleAlgorithm, QStringLiteral("1.5 -0.25"));
+                          typed(w, fi, QStringLiteral("tf-floats"), QStringLiteral("1.5 0.1"),
+                                  FastInfoset::FloatAlgorithm, QStringLiteral("1.5 0.1"));
                           if (fi) {
                               fi->writeBase64(QByteArray("chunk of octets"));
                               fi->writeEncodedCharacters(QStringLiteral("5 6 7"), FastInfoset::IntAlgorithm);
@@ -152,7 +153,7 @@ QList<Document> documents()
                               w.writeCharacters(QStringLiteral("5 6 7"));
                           }
                           w.writeEndDocument();
-                      } };
+                      }};
     return list;
 }
 
@@ -231,7 +232,7 @@ private:
     {
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(m_java, QStringList { QStringLiteral("-cp"), m_classPath, QStringLiteral("FiPeer") } + arguments);
+        process.start(m_java, QStringList {QStringLiteral("-cp"), m_classPath, QStringLiteral("FiPeer")} + arguments);
         return process.waitForFinished(240000) && process.exitCode() == 0;
     }
 
@@ -249,7 +250,7 @@ private slots:
         QDir().mkpath(classes);
         QProcess compile;
         compile.setProcessChannelMode(QProcess::ForwardedChannels);
-        compile.start(javac, { QStringLiteral("-cp"), jar, QStringLiteral("-d"), classes, source });
+        compile.start(javac, {QStringLiteral("-cp"), jar, QStringLiteral("-d"), classes, source});
         QVERIFY(compile.waitForFinished(120000));
         QCOMPARE(compile.exitCode(), 0);
         m_classPath = classes + QLatin1Char(':') + jar;
@@ -269,8 +270,9 @@ private slots:
                 document.write(writer, nullptr);
                 QVERIFY(!writer.hasError());
             }
-            for (bool utf16 : { false, true }) {
-                const QString path = m_dir.filePath(document.name + (utf16 ? QStringLiteral(".u16.fi") : QStringLiteral(".fi")));
+            for (bool utf16 : {false, true}) {
+                const QString path
+                        = m_dir.filePath(document.name + (utf16 ? QStringLiteral(".u16.fi") : QStringLiteral(".fi")));
                 QByteArray bytes;
                 {
                     QBuffer buffer(&bytes);
@@ -300,12 +302,12 @@ private slots:
                 // The peer's parser reports no document type declaration.
                 QStringList lines = xmlDump(xml);
                 lines.erase(std::remove_if(lines.begin(), lines.end(),
-                                           [](const QString &line) { return line.startsWith(QLatin1String("DTD ")); }),
-                            lines.end());
+                                    [](const QString &line) { return line.startsWith(QLatin1String("DTD ")); }),
+                        lines.end());
                 expected.insert(path, lines);
             }
         }
-        QVERIFY(runPeer(QStringList { QStringLiteral("dump") } + files));
+        QVERIFY(runPeer(QStringList {QStringLiteral("dump")} + files));
         for (const QString &path : std::as_const(files)) {
             QFile file(path + QStringLiteral(".txt"));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
@@ -315,7 +317,8 @@ private slots:
             if (peer != want) {
                 for (int i = 0; i < qMin(peer.size(), want.size()); ++i) {
                     if (peer.at(i) != want.at(i)) {
-                        qWarning() << path << "line" << i << "\n  peer:" << peer.at(i).left(200) << "\n  want:" << want.at(i).left(200);
+                        qWarning() << path << "line" << i << "\n  peer:" << peer.at(i).left(200)
+                                   << "\n  want:" << want.at(i).left(200);
                         break;
                     }
                 }
@@ -338,14 +341,14 @@ private slots:
                 XmlStreamWriter writer(&buffer);
                 document.write(writer, nullptr);
             }
-            for (const QString &suffix : { QStringLiteral(".xml"), QStringLiteral(".u16.xml") }) {
+            for (const QString &suffix : {QStringLiteral(".xml"), QStringLiteral(".u16.xml")}) {
                 const QString path = m_dir.filePath(QStringLiteral("peer-") + document.name + suffix);
                 QVERIFY(writeFile(path, xml));
                 files << path;
                 texts.insert(path, xml);
             }
         }
-        QVERIFY(runPeer(QStringList { QStringLiteral("encode") } + files));
+        QVERIFY(runPeer(QStringList {QStringLiteral("encode")} + files));
         for (const QString &path : std::as_const(files)) {
             QVERIFY2(!QFile::exists(path + QStringLiteral(".err")), qPrintable(path));
             const QStringList ours = peerDocumentType(fastInfosetDump(path + QStringLiteral(".fi")));
@@ -353,7 +356,8 @@ private slots:
             if (ours != want) {
                 for (int i = 0; i < qMin(ours.size(), want.size()); ++i) {
                     if (ours.at(i) != want.at(i)) {
-                        qWarning() << path << "line" << i << "\n  ours:" << ours.at(i).left(200) << "\n  want:" << want.at(i).left(200);
+                        qWarning() << path << "line" << i << "\n  ours:" << ours.at(i).left(200)
+                                   << "\n  want:" << want.at(i).left(200);
                         break;
                     }
                 }

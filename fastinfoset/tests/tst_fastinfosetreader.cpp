@@ -60,37 +60,38 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("tokens");
         QTest::newRow("single element") << hex("E0000001 00 3C0061 F0 F0")
-                                        << QStringList { "StartDocument", "StartElement a", "EndElement a", "EndDocument" };
-        QTest::newRow("double terminator") << hex("E0000001 00 3C0061 FF")
-                                           << QStringList { "StartDocument", "StartElement a", "EndElement a", "EndDocument" };
+                                        << QStringList {
+                                                   "StartDocument", "StartElement a", "EndElement a", "EndDocument"};
+        QTest::newRow("double terminator")
+                << hex("E0000001 00 3C0061 FF")
+                << QStringList {"StartDocument", "StartElement a", "EndElement a", "EndDocument"};
         QTest::newRow("attributes end the element")
-            << hex("E0000001 00 7C0065 780076 FF FF F0")
-            << QStringList { "StartDocument", "StartElement e", "EndElement e", "EndDocument" };
+                << hex("E0000001 00 7C0065 780076 FF FF F0")
+                << QStringList {"StartDocument", "StartElement e", "EndElement e", "EndDocument"};
         QTest::newRow("XML declaration before the header")
-            << hex("'<?xml version='") + "'1.0' encoding='finf'?>" + hex("E0000001 00 3C0061 FF")
-            << QStringList { "StartDocument", "StartElement a", "EndElement a", "EndDocument" };
+                << hex("'<?xml version='") + "'1.0' encoding='finf'?>" + hex("E0000001 00 3C0061 FF")
+                << QStringList {"StartDocument", "StartElement a", "EndElement a", "EndDocument"};
         QTest::newRow("empty comment") << hex("E0000001 00 E2 FF F0")
-                                       << QStringList { "StartDocument", "Comment ", "EndDocument" };
-        QTest::newRow("numeric alphabet") << hex("E0000001 00 3C0061 88 01 123F FF")
-                                          << QStringList { "StartDocument", "StartElement a", "Characters 123",
-                                                           "EndElement a", "EndDocument" };
+                                       << QStringList {"StartDocument", "Comment ", "EndDocument"};
+        QTest::newRow("numeric alphabet")
+                << hex("E0000001 00 3C0061 88 01 123F FF")
+                << QStringList {"StartDocument", "StartElement a", "Characters 123", "EndElement a", "EndDocument"};
         QTest::newRow("UTF-8 forms") << hex("E0000001 00 3C0061 92 06 E282AC F09F9880 090A FF")
-                                     << QStringList { "StartDocument", "StartElement a",
-                                                      QStringLiteral("Characters \u20ac\U0001F600\t\n"), "EndElement a",
-                                                      "EndDocument" };
+                                     << QStringList {"StartDocument", "StartElement a",
+                                                QStringLiteral("Characters \u20ac\U0001F600\t\n"), "EndElement a",
+                                                "EndDocument"};
         QTest::newRow("indexed chunk") << hex("E0000001 00 3C0061 90 'x' A0 FF")
-                                       << QStringList { "StartDocument", "StartElement a", "Characters x",
-                                                        "Characters x", "EndElement a", "EndDocument" };
-        QTest::newRow("base64 chunks join")
-            << hex("E0000001 00 3C0061 8C 06 01 01020304 8C 06 02 0506070809 FF")
-            << QStringList { "StartDocument", "StartElement a", "Characters AQID", "Characters BAUGBwgJ",
-                             "EndElement a", "EndDocument" };
+                                       << QStringList {"StartDocument", "StartElement a", "Characters x",
+                                                  "Characters x", "EndElement a", "EndDocument"};
+        QTest::newRow("base64 chunks join") << hex("E0000001 00 3C0061 8C 06 01 01020304 8C 06 02 0506070809 FF")
+                                            << QStringList {"StartDocument", "StartElement a", "Characters AQID",
+                                                       "Characters BAUGBwgJ", "EndElement a", "EndDocument"};
         QTest::newRow("initial vocabulary local names")
-            << hex("E0000001 20 0080 01 00'a' 00'b' 3C 81 F0 F0")
-            << QStringList { "StartDocument", "StartElement b", "EndElement b", "EndDocument" };
-        QTest::newRow("entity reference skipped") << hex("E0000001 00 3C0061 C8 00'e' FF")
-                                                  << QStringList { "StartDocument", "StartElement a", "EndElement a",
-                                                                   "EndDocument" };
+                << hex("E0000001 20 0080 01 00'a' 00'b' 3C 81 F0 F0")
+                << QStringList {"StartDocument", "StartElement b", "EndElement b", "EndDocument"};
+        QTest::newRow("entity reference skipped")
+                << hex("E0000001 00 3C0061 C8 00'e' FF")
+                << QStringList {"StartDocument", "StartElement a", "EndElement a", "EndDocument"};
     }
     void tokens()
     {
@@ -110,64 +111,77 @@ private slots:
         QTest::newRow("cut inside a name") << h + hex("3C 00") << 1 << "Unexpeceted EOF error.";
         QTest::newRow("cut inside a four-octet length") << h + hex("3C 60 00 00") << 1 << "Unexpeceted EOF error.";
         QTest::newRow("length beyond the input") << h + hex("3C 60 7F000000 61") << 1 << "Unexpeceted EOF error.";
-        QTest::newRow("length beyond any buffer") << h + hex("3C 60 FFFFFFFF 61") << 5 << "Illegal state when decoding octets.";
-        QTest::newRow("not a document") << QByteArray("hello, world") << 1 << "Input stream is not a fast infoset document.";
+        QTest::newRow("length beyond any buffer")
+                << h + hex("3C 60 FFFFFFFF 61") << 5 << "Illegal state when decoding octets.";
+        QTest::newRow("not a document") << QByteArray("hello, world") << 1
+                                        << "Input stream is not a fast infoset document.";
         QTest::newRow("other XML declaration") << hex("'<?xml version=\"1.0\"?>' E0000001 00 F0") << 1
                                                << "Input stream is not a fast infoset document.";
-        QTest::newRow("unknown child octet") << h + hex("31") << 5 << "Illegal state when decoding EII after the namespace AIIs.";
-        QTest::newRow("element index past the table") << h + hex("05") << 5 << "Illegal state when decoding a child of an EII.";
-        QTest::newRow("attribute index past the table") << h + hex("7C0065 05") << 5 << "Illegal state when decoding AIIs.";
-        QTest::newRow("value index past the table") << h + hex("7C0065 780076 80") << 5 << "Illegal state when decoding AII value.";
-        QTest::newRow("chunk index past the table") << h + hex("3C0061 A3") << 5 << "Illegal state when decoding a child of an EII.";
-        QTest::newRow("local name index past the table") << h + hex("3C 85") << 5
-                                                          << "Illegal state when decoding identifying string on first bit.";
-        QTest::newRow("duplicate attribute by index") << h + hex("7C0065 780076 00'1' 00 00'2' F0 F0") << 1
-                                                      << "Duplicate attribute present.";
-        QTest::newRow("duplicate attribute by literal") << h + hex("7C0065 780076 00'1' 780076 00'2' F0 F0") << 1
-                                                        << "Duplicate attribute present.";
-        QTest::newRow("namespaces not terminated") << h + hex("38 CF 00'p' 04'urn:x' 00") << 5
-                                                   << "Namespace names of EII not terminated correctly.";
-        QTest::newRow("name out of scope") << h + hex("38 CF 00'p' 04'urn:x' F0 3F 81 80 00'a'") << 1
-                                           << "Qualified name of EII not in scope.";
-        QTest::newRow("xml prefix with another namespace") << h + hex("38 CF 80 04'urn:x' F0") << 1
-                                                           << "'xml' prefix  with a namespace name other than XML namespace name.";
-        QTest::newRow("duplicate namespace attribute") << h + hex("38 CF 00'p' 04'urn:x' CF 81 81 F0 3C00'a'") << 1
-                                                       << "Duplicate namespace attribute entry.";
+        QTest::newRow("unknown child octet")
+                << h + hex("31") << 5 << "Illegal state when decoding EII after the namespace AIIs.";
+        QTest::newRow("element index past the table")
+                << h + hex("05") << 5 << "Illegal state when decoding a child of an EII.";
+        QTest::newRow("attribute index past the table")
+                << h + hex("7C0065 05") << 5 << "Illegal state when decoding AIIs.";
+        QTest::newRow("value index past the table")
+                << h + hex("7C0065 780076 80") << 5 << "Illegal state when decoding AII value.";
+        QTest::newRow("chunk index past the table")
+                << h + hex("3C0061 A3") << 5 << "Illegal state when decoding a child of an EII.";
+        QTest::newRow("local name index past the table")
+                << h + hex("3C 85") << 5 << "Illegal state when decoding identifying string on first bit.";
+        QTest::newRow("duplicate attribute by index")
+                << h + hex("7C0065 780076 00'1' 00 00'2' F0 F0") << 1 << "Duplicate attribute present.";
+        QTest::newRow("duplicate attribute by literal")
+                << h + hex("7C0065 780076 00'1' 780076 00'2' F0 F0") << 1 << "Duplicate attribute present.";
+        QTest::newRow("namespaces not terminated")
+                << h + hex("38 CF 00'p' 04'urn:x' 00") << 5 << "Namespace names of EII not terminated correctly.";
+        QTest::newRow("name out of scope")
+                << h + hex("38 CF 00'p' 04'urn:x' F0 3F 81 80 00'a'") << 1 << "Qualified name of EII not in scope.";
+        QTest::newRow("xml prefix with another namespace")
+                << h + hex("38 CF 80 04'urn:x' F0") << 1
+                << "'xml' prefix  with a namespace name other than XML namespace name.";
+        QTest::newRow("duplicate namespace attribute")
+                << h + hex("38 CF 00'p' 04'urn:x' CF 81 81 F0 3C00'a'") << 1 << "Duplicate namespace attribute entry.";
         QTest::newRow("xmlns bound explicitly") << h + hex("38 CF 04'xmlns' 04'urn:x' F0") << 1
                                                 << "The prefix 'xmlns' cannot be bound to any namespace explicitly.";
-        QTest::newRow("comment by algorithm") << h + hex("E2 30 10 41") << 4
-                                              << "Comment II with encoding algorithm decoding not supported.";
-        QTest::newRow("instruction by algorithm") << h + hex("E1 00'p' 30 10 41") << 6
-                                                  << "Processing II with encoding algorithm decoding not supported.";
+        QTest::newRow("comment by algorithm")
+                << h + hex("E2 30 10 41") << 4 << "Comment II with encoding algorithm decoding not supported.";
+        QTest::newRow("instruction by algorithm")
+                << h + hex("E1 00'p' 30 10 41") << 6 << "Processing II with encoding algorithm decoding not supported.";
         QTest::newRow("overlong UTF-8") << h + hex("3C 01 C080") << 5 << "Illegal state for UTF-8 encoded string.";
-        QTest::newRow("surrogate in UTF-8") << h + hex("3C 02 EDA080") << 5 << "Illegal state for UTF-8 encoded string.";
+        QTest::newRow("surrogate in UTF-8")
+                << h + hex("3C 02 EDA080") << 5 << "Illegal state for UTF-8 encoded string.";
         QTest::newRow("NUL in UTF-8") << h + hex("3C0061 91 6100") << 5 << "Illegal state for UTF-8 encoded string.";
-        QTest::newRow("UTF-8 cut inside a sequence") << h + hex("3C0061 91 E282") << 5 << "Length deliminator too small.";
-        QTest::newRow("odd UTF-16BE length") << h + hex("3C0061 86 00 414243") << 5
-                                             << "Illegal state when decoding non identifying string.";
-        QTest::newRow("lone surrogate in UTF-16BE") << h + hex("3C0061 85 D83D") << 5
-                                                    << "Illegal state when decoding non identifying string.";
-        QTest::newRow("second document type") << h + hex("C4 F0 C4 F0") << 5
-                                              << "A second occurence of a Document Type Declaration II is present.";
-        QTest::newRow("reserved algorithm") << h + hex("3C0061 8C 28 41") << 6
-                                            << "Encoding algorithm identifiers 10 up to and including 31 are reserved for future use.";
-        QTest::newRow("algorithm without URI") << h + hex("3C0061 8D 00 41") << 6
-                                               << "URI not present for encoding algorithm identifier: 64";
+        QTest::newRow("UTF-8 cut inside a sequence")
+                << h + hex("3C0061 91 E282") << 5 << "Length deliminator too small.";
+        QTest::newRow("odd UTF-16BE length")
+                << h + hex("3C0061 86 00 414243") << 5 << "Illegal state when decoding non identifying string.";
+        QTest::newRow("lone surrogate in UTF-16BE")
+                << h + hex("3C0061 85 D83D") << 5 << "Illegal state when decoding non identifying string.";
+        QTest::newRow("second document type")
+                << h + hex("C4 F0 C4 F0") << 5 << "A second occurence of a Document Type Declaration II is present.";
+        QTest::newRow("reserved algorithm")
+                << h + hex("3C0061 8C 28 41") << 6
+                << "Encoding algorithm identifiers 10 up to and including 31 are reserved for future use.";
+        QTest::newRow("algorithm without URI")
+                << h + hex("3C0061 8D 00 41") << 6 << "URI not present for encoding algorithm identifier: 64";
         QTest::newRow("CDATA attribute") << h + hex("7C0065 780076 30 90 41") << 4 << "CDATA encoding is not supported";
-        QTest::newRow("boolean unused bits") << h + hex("7C0065 780076 30 50 50") << 6
-                                             << "The number of unused bits is too large (should be < 4).";
+        QTest::newRow("boolean unused bits")
+                << h + hex("7C0065 780076 30 50 50") << 6 << "The number of unused bits is too large (should be < 4).";
         QTest::newRow("int length") << h + hex("7C0065 780076 30 32 000000") << 6 << "Encoding octet length error.";
-        QTest::newRow("reserved alphabet") << h + hex("3C0061 88 08 12") << 1
-                                           << "Restricted alphabet identifiers 2 up to and including 31 are reserved for future use.";
-        QTest::newRow("missing alphabet") << h + hex("3C0061 88 80 12") << 1
-                                          << "Restricted alphabet not present for identifier: 32";
-        QTest::newRow("external vocabulary") << hex("E0000001 20 1000 00'a'") << 1 << "No external vocabularies registered.";
-        QTest::newRow("notations not terminated") << hex("E0000001 10 C0 00'n' F1") << 1
-                                                  << "Notation IIs not terminated correctly.";
+        QTest::newRow("reserved alphabet")
+                << h + hex("3C0061 88 08 12") << 1
+                << "Restricted alphabet identifiers 2 up to and including 31 are reserved for future use.";
+        QTest::newRow("missing alphabet")
+                << h + hex("3C0061 88 80 12") << 1 << "Restricted alphabet not present for identifier: 32";
+        QTest::newRow("external vocabulary")
+                << hex("E0000001 20 1000 00'a'") << 1 << "No external vocabularies registered.";
+        QTest::newRow("notations not terminated")
+                << hex("E0000001 10 C0 00'n' F1") << 1 << "Notation IIs not terminated correctly.";
         QTest::newRow("version by algorithm") << hex("E0000001 01 30 10 41") << 4
                                               << "Document version with encoding algorithm decoding not supported.";
-        QTest::newRow("initial vocabulary index") << hex("E0000001 20 0002 00 00 80 F0") << 5
-                                                  << "Illegal state when decoding index on second bit.";
+        QTest::newRow("initial vocabulary index")
+                << hex("E0000001 20 0002 00 00 80 F0") << 5 << "Illegal state when decoding index on second bit.";
     }
     void refusals()
     {
@@ -246,7 +260,7 @@ private slots:
         QCOMPARE(s.readNext(), QXmlStreamReader::EndElement);
         QVERIFY(s.attributes().isEmpty());
         QCOMPARE(s.errorString(),
-                 QStringLiteral("FastInfoset::ErrorCode: Method getAttributeValue() called in invalid state."));
+                QStringLiteral("FastInfoset::ErrorCode: Method getAttributeValue() called in invalid state."));
         QCOMPARE(s.tokenType(), QXmlStreamReader::Invalid);
     }
 

@@ -42,17 +42,18 @@ public:
     }
 
 private:
-    QString pick(QRandomGenerator &random, const QStringList &list) { return list.at(random.bounded(int(list.size()))); }
+    QString pick(QRandomGenerator &random, const QStringList &list)
+    {
+        return list.at(random.bounded(int(list.size())));
+    }
 
     QString text(QRandomGenerator &random)
     {
-        static const QStringList pieces = { QStringLiteral("plain"), QStringLiteral("a & b"), QStringLiteral("<tag>"),
-                                            QStringLiteral("]]>"), QStringLiteral("line\nbreak"),
-                                            QStringLiteral("tab\there"), QStringLiteral("\"quoted\" 'single'"),
-                                            QStringLiteral("caf\u00e9 \u20ac"), QStringLiteral("\U0001F600 smile"),
-                                            QStringLiteral("12345"), QStringLiteral("   "),
-                                            QString(31, QLatin1Char('w')), QString(32, QLatin1Char('v')),
-                                            QString(300, QLatin1Char('l')) };
+        static const QStringList pieces = {QStringLiteral("plain"), QStringLiteral("a & b"), QStringLiteral("<tag>"),
+                QStringLiteral("]]>"), QStringLiteral("line\nbreak"), QStringLiteral("tab\there"),
+                QStringLiteral("\"quoted\" 'single'"), QStringLiteral("caf\u00e9 \u20ac"),
+                QStringLiteral("\U0001F600 smile"), QStringLiteral("12345"), QStringLiteral("   "),
+                QString(31, QLatin1Char('w')), QString(32, QLatin1Char('v')), QString(300, QLatin1Char('l'))};
         QString s;
         const int n = random.bounded(1, 4);
         for (int i = 0; i < n; ++i)
@@ -62,9 +63,8 @@ private:
 
     void attributes(IXmlStreamWriter &w, QRandomGenerator &random)
     {
-        static const QStringList names = { QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("a:kind"),
-                                           QStringLiteral("b:size"), QStringLiteral("xml:lang"),
-                                           QStringLiteral("value") };
+        static const QStringList names = {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("a:kind"),
+                QStringLiteral("b:size"), QStringLiteral("xml:lang"), QStringLiteral("value")};
         QStringList used;
         const int n = random.bounded(0, 5);
         for (int i = 0; i < n; ++i) {
@@ -83,14 +83,16 @@ private:
                 w.writeAttributeValue(name, QVariant(bool(random.bounded(2))));
                 break;
             case 3:
-                w.writeAttributeValue(name, QVariant(qlonglong(random.generate64() >> 1) * (random.bounded(2) ? 1 : -1)));
+                w.writeAttributeValue(
+                        name, QVariant(qlonglong(random.generate64() >> 1) * (random.bounded(2) ? 1 : -1)));
                 break;
             case 4:
                 w.writeAttributeValue(name, QVariant(QByteArray::number(random.generate(), 16).repeated(3)));
                 break;
             case 5:
-                w.writeAttributeValue(name, QVariant(QUuid::fromRfc4122(QByteArray::number(random.generate64())
-                                                                           .leftJustified(16, 'x', true))));
+                w.writeAttributeValue(name,
+                        QVariant(QUuid::fromRfc4122(
+                                QByteArray::number(random.generate64()).leftJustified(16, 'x', true))));
                 break;
             case 6:
                 w.writeAttributeValue(name, QVariant(uint(3000000000u + random.bounded(1000))));
@@ -110,8 +112,8 @@ private:
 
     void element(IXmlStreamWriter &w, QRandomGenerator &random, int depth)
     {
-        static const QStringList names = { QStringLiteral("item"), QStringLiteral("group"), QStringLiteral("a:item"),
-                                           QStringLiteral("b:cell"), QStringLiteral("row"), QStringLiteral("a:row") };
+        static const QStringList names = {QStringLiteral("item"), QStringLiteral("group"), QStringLiteral("a:item"),
+                QStringLiteral("b:cell"), QStringLiteral("row"), QStringLiteral("a:row")};
         attributes(w, random);
         const int children = depth > 4 ? 0 : random.bounded(0, 6);
         for (int i = 0; i < children; ++i) {
@@ -124,7 +126,7 @@ private:
                 break;
             case 2:
                 w.writeProcessingInstruction(QStringLiteral("pi") + QString::number(random.bounded(3)),
-                                             QStringLiteral("data ") + QString::number(random.bounded(3)));
+                        QStringLiteral("data ") + QString::number(random.bounded(3)));
                 break;
             case 3:
                 w.writeEmptyElement(pick(random, names));
@@ -221,7 +223,8 @@ private slots:
         if (actual != expected) {
             for (int i = 0; i < qMin(actual.size(), expected.size()); ++i) {
                 if (actual.at(i) != expected.at(i)) {
-                    qDebug() << "first difference at" << i << expected.mid(qMax(0, i - 3), 6) << actual.mid(qMax(0, i - 3), 6);
+                    qDebug() << "first difference at" << i << expected.mid(qMax(0, i - 3), 6)
+                             << actual.mid(qMax(0, i - 3), 6);
                     break;
                 }
             }
@@ -250,11 +253,11 @@ private slots:
         w.writeAttributeValue(QStringLiteral("us"), QVariant::fromValue<ushort>(60000));
         w.writeAttributeValue(QStringLiteral("bytes"), QVariant(QByteArray("\x00\xff", 2)));
         w.writeAttributeValue(QStringLiteral("uuid"), QVariant(uuid));
-        w.writeEncodedAttribute(QStringLiteral("fl"), QVariant(QStringLiteral("0.1 3.14159274")),
-                                FastInfoset::FloatAlgorithm);
+        w.writeEncodedAttribute(
+                QStringLiteral("fl"), QVariant(QStringLiteral("0.1 3.14159274")), FastInfoset::FloatAlgorithm);
         w.writeEncodedAttribute(QStringLiteral("nob"), QVariant(QString()), FastInfoset::BooleanAlgorithm);
-        w.writeEncodedAttribute(QStringLiteral("hex"), QVariant(QStringLiteral("0a FF")),
-                                FastInfoset::HexadecimalAlgorithm);
+        w.writeEncodedAttribute(
+                QStringLiteral("hex"), QVariant(QStringLiteral("0a FF")), FastInfoset::HexadecimalAlgorithm);
         w.writeEndDocument();
         QVERIFY2(!w.hasError(), qPrintable(w.errorString()));
 
@@ -331,7 +334,7 @@ private slots:
         const QByteArray lastValue = QString::number(count - 1, 36).toLatin1();
         const QByteArray literal = char(lastValue.size() - 1) + lastValue;
         QVERIFY(bytes.endsWith(QByteArray("\xff\x41\x00", 3) + literal + QByteArray("\xff\x41\x00", 3) + literal
-                               + QByteArray("\xff\x41\x00\x85\xff\xff", 6)));
+                + QByteArray("\xff\x41\x00\x85\xff\xff", 6)));
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         FastInfosetStreamReader r(&buffer);

@@ -71,28 +71,25 @@ private slots:
         QTest::newRow("empty document") << 0 << hex("E0000001 00 F0");
         QTest::newRow("single empty element") << 1 << hex("E0000001 00 3C0061 FF");
         QTest::newRow("name written twice is indexed") << 2 << hex("E0000001 00 3C0061 00 FF F0");
-        QTest::newRow("31-char value indexed, 32-char literal")
-            << 3
-            << hex("E0000001 00 3C0072 7C0065 780076 4816") + QByteArray(31, 'x') + hex("FF 4100 80 FF")
-                + hex("4100 0817") + QByteArray(32, 'y') + hex("FF 4100 0817") + QByteArray(32, 'y') + hex("FF FF");
+        QTest::newRow("31-char value indexed, 32-char literal") << 3
+                                                                << hex("E0000001 00 3C0072 7C0065 780076 4816")
+                        + QByteArray(31, 'x') + hex("FF 4100 80 FF") + hex("4100 0817") + QByteArray(32, 'y')
+                        + hex("FF 4100 0817") + QByteArray(32, 'y') + hex("FF FF");
         QTest::newRow("namespace declared before the root")
-            << 4 << hex("E0000001 00 38 CF 0070 04") + "urn:x" + hex("F0 3C 03") + "root" + hex("FF");
-        QTest::newRow("int attribute takes four octets")
-            << 5 << hex("E0000001 00 7C0065 780076 30 33 0000002A FF F0");
+                << 4 << hex("E0000001 00 38 CF 0070 04") + "urn:x" + hex("F0 3C 03") + "root" + hex("FF");
+        QTest::newRow("int attribute takes four octets") << 5 << hex("E0000001 00 7C0065 780076 30 33 0000002A FF F0");
         QTest::newRow("string digits stay text") << 6 << hex("E0000001 00 7C0065 780076 41 3432 FF F0");
         QTest::newRow("prefix without namespace is dropped") << 7 << hex("E0000001 00 3C0061 FF");
         QTest::newRow("document type then root")
-            << 8 << hex("E0000001 00 C7 04") + "s.dtd" + hex("00") + "P" + hex("F0 3C0061 FF");
-        QTest::newRow("three open elements closed at end")
-            << 9 << hex("E0000001 00 3C0061 3C0062 3C0063 FF FF");
-        QTest::newRow("characters after attributes close the list")
-            << 10 << hex("E0000001 00 7C0065 780076 FF F0 FF");
+                << 8 << hex("E0000001 00 C7 04") + "s.dtd" + hex("00") + "P" + hex("F0 3C0061 FF");
+        QTest::newRow("three open elements closed at end") << 9 << hex("E0000001 00 3C0061 3C0062 3C0063 FF FF");
+        QTest::newRow("characters after attributes close the list") << 10 << hex("E0000001 00 7C0065 780076 FF F0 FF");
         QTest::newRow("comment and processing instruction")
-            << 11 << hex("E0000001 00 E2 41") + "hi" + hex("E1 0070 40") + "d" + hex("3C0061 FF");
+                << 11 << hex("E0000001 00 E2 41") + "hi" + hex("E1 0070 40") + "d" + hex("3C0061 FF");
         QTest::newRow("CDATA and base64 chunks")
-            << 12 << hex("E0000001 00 3C0061 8C 25") + "<&" + hex("8C 04 01 8C 06 00 010203 FF");
-        QTest::newRow("xml:lang keeps its namespace") << 13 << hex("E0000001 00 7C0065 7B 80 80 03") + "lang"
-                + hex("41") + "en" + hex("FF F0");
+                << 12 << hex("E0000001 00 3C0061 8C 25") + "<&" + hex("8C 04 01 8C 06 00 010203 FF");
+        QTest::newRow("xml:lang keeps its namespace")
+                << 13 << hex("E0000001 00 7C0065 7B 80 80 03") + "lang" + hex("41") + "en" + hex("FF F0");
         QTest::newRow("UTF-16BE chunk") << 14 << hex("E0000001 00 3C0061 96 01 0041 0026 FF");
     }
     void exactOctets()
@@ -111,8 +108,8 @@ private slots:
                 break;
             case 3:
                 w.writeStartElement(QStringLiteral("r"));
-                for (const QString &v : { QString(31, QLatin1Char('x')), QString(31, QLatin1Char('x')),
-                                          QString(32, QLatin1Char('y')), QString(32, QLatin1Char('y')) }) {
+                for (const QString &v : {QString(31, QLatin1Char('x')), QString(31, QLatin1Char('x')),
+                             QString(32, QLatin1Char('y')), QString(32, QLatin1Char('y'))}) {
                     w.writeEmptyElement(QStringLiteral("e"));
                     w.writeAttribute(QStringLiteral("v"), v);
                 }
@@ -203,7 +200,8 @@ private slots:
         w.writeStartElement(QStringLiteral("a"));
         w.writeCharacters(broken);
         QCOMPARE(w.error(), 1);
-        QCOMPARE(w.errorString(), QStringLiteral("FastInfoset::ErrorCode: Error while encode character as UTF8 4 byte."));
+        QCOMPARE(w.errorString(),
+                QStringLiteral("FastInfoset::ErrorCode: Error while encode character as UTF8 4 byte."));
         Q_UNUSED(unused);
 
         const QByteArray utf16 = written([&](FastInfosetStreamWriter &w2) {
@@ -233,24 +231,24 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
         QTest::newRow("attribute after characters")
-            << 0 << 5 << "FastInfoset::ErrorCode: Current state does not allow attribute writing.";
+                << 0 << 5 << "FastInfoset::ErrorCode: Current state does not allow attribute writing.";
         QTest::newRow("unbound attribute namespace")
-            << 1 << 1 << "FastInfoset::ErrorCode: URI is unbound for this attribute: urn:none";
+                << 1 << 1 << "FastInfoset::ErrorCode: URI is unbound for this attribute: urn:none";
         QTest::newRow("undeclared element namespace")
-            << 2 << 1 << "FastInfoset::ErrorCode: Namespace URI of local name not indexed: urn:none";
+                << 2 << 1 << "FastInfoset::ErrorCode: Namespace URI of local name not indexed: urn:none";
         QTest::newRow("entity reference") << 3 << 3 << "Operation is not implemented.";
         QTest::newRow("CDATA algorithm") << 4 << 4 << "FastInfoset::ErrorCode: CDATA encoding is not supported";
         QTest::newRow("negative algorithm")
-            << 5 << 4 << "FastInfoset::ErrorCode: Unsupported built-in encoding algorithm: -3";
+                << 5 << 4 << "FastInfoset::ErrorCode: Unsupported built-in encoding algorithm: -3";
         QTest::newRow("reserved algorithm")
-            << 6 << 6
-            << "FastInfoset::ErrorCode: Encoding algorithm identifiers 10 up to and including 31 are reserved for "
-               "future use.";
+                << 6 << 6
+                << "FastInfoset::ErrorCode: Encoding algorithm identifiers 10 up to and including 31 are reserved for "
+                   "future use.";
         QTest::newRow("bad UUID text") << 7 << 2 << "FastInfoset::ErrorCode: Invalid UUID string: not-a-uuid";
         QTest::newRow("duplicate attribute") << 8 << 1 << "FastInfoset::ErrorCode: Duplicate attribute present.";
         QTest::newRow("empty name") << 9 << 2 << "FastInfoset::ErrorCode: Local name cannot be empty.";
         QTest::newRow("application algorithm")
-            << 10 << 4 << "FastInfoset::ErrorCode: Unsupported built-in encoding algorithm: 40";
+                << 10 << 4 << "FastInfoset::ErrorCode: Unsupported built-in encoding algorithm: 40";
     }
     void failures()
     {
@@ -288,8 +286,8 @@ private slots:
             w.writeEncodedAttribute(QStringLiteral("a"), QVariant(1), FastInfoset::EncodingAlgorithmId(12));
             break;
         case 7:
-            w.writeEncodedAttribute(QStringLiteral("a"), QVariant(QStringLiteral("not-a-uuid")),
-                                    FastInfoset::UuidAlgorithm);
+            w.writeEncodedAttribute(
+                    QStringLiteral("a"), QVariant(QStringLiteral("not-a-uuid")), FastInfoset::UuidAlgorithm);
             w.writeCharacters(QString());
             break;
         case 8:
@@ -399,8 +397,8 @@ private slots:
         }
         QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
         QCOMPARE(names,
-                 QStringList({ "|root", "urn:p|p:child", "urn:p|p:empty", "|late", "urn:s|s:one", "|two",
-                               "urn:x|x:three" }));
+                QStringList(
+                        {"|root", "urn:p|p:child", "urn:p|p:empty", "|late", "urn:s|s:one", "|two", "urn:x|x:three"}));
     }
 };
 

@@ -90,14 +90,38 @@ private slots:
         QTest::addColumn<QString>("systemId");
         QTest::addColumn<QString>("publicId");
         QTest::addColumn<QString>("text");
-        QTest::newRow("nothing") << "" << "" << "" << "<!DOCTYPE dtdname>";
-        QTest::newRow("system") << "doc" << "doc.dtd" << "" << "<!DOCTYPE doc SYSTEM \"doc.dtd\">";
-        QTest::newRow("both") << "doc" << "doc.dtd" << "-//A//B//EN" << "<!DOCTYPE doc PUBLIC \"-//A//B//EN\" \"doc.dtd\">";
-        QTest::newRow("public only") << "doc" << "" << "-//A//B//EN" << "<!DOCTYPE doc PUBLIC \"-//A//B//EN\" \"\">";
-        QTest::newRow("name with a blank") << "a b" << "" << "" << "";
-        QTest::newRow("markup in the name") << "a><x" << "" << "" << "";
-        QTest::newRow("quote in the system id") << "doc" << "a\"><x" << "" << "";
-        QTest::newRow("markup in the public id") << "doc" << "s" << "<x>" << "";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << ""
+                                 << "<!DOCTYPE dtdname>";
+        QTest::newRow("system") << "doc"
+                                << "doc.dtd"
+                                << ""
+                                << "<!DOCTYPE doc SYSTEM \"doc.dtd\">";
+        QTest::newRow("both") << "doc"
+                              << "doc.dtd"
+                              << "-//A//B//EN"
+                              << "<!DOCTYPE doc PUBLIC \"-//A//B//EN\" \"doc.dtd\">";
+        QTest::newRow("public only") << "doc"
+                                     << ""
+                                     << "-//A//B//EN"
+                                     << "<!DOCTYPE doc PUBLIC \"-//A//B//EN\" \"\">";
+        QTest::newRow("name with a blank") << "a b"
+                                           << ""
+                                           << ""
+                                           << "";
+        QTest::newRow("markup in the name") << "a><x"
+                                            << ""
+                                            << ""
+                                            << "";
+        QTest::newRow("quote in the system id") << "doc"
+                                                << "a\"><x"
+                                                << ""
+                                                << "";
+        QTest::newRow("markup in the public id") << "doc"
+                                                 << "s"
+                                                 << "<x>"
+                                                 << "";
     }
     void doctype()
     {
@@ -137,7 +161,7 @@ private slots:
                 names << r.namespaceUri().toString() + QLatin1Char('|') + r.qualifiedName().toString();
         }
         QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
-        QCOMPARE(names, QStringList({ "urn:p|p:root", "urn:q|q:leaf", "urn:d|plain" }));
+        QCOMPARE(names, QStringList({"urn:p|p:root", "urn:q|q:leaf", "urn:d|plain"}));
     }
 
     void readerAttributesAndErrors()

@@ -149,8 +149,8 @@ private:
             const QChar c = name.at(i);
             const bool start = c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char(':');
             const bool other = c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.')
-                || c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_SpacingCombining
-                || c.unicode() == 0xB7;
+                    || c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_SpacingCombining
+                    || c.unicode() == 0xB7;
             if (!(start || (i > 0 && other)))
                 return false;
         }
@@ -162,7 +162,7 @@ private:
         for (const QChar c : id) {
             const ushort u = c.unicode();
             const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
-                || (u < 128 && u != 0 && std::strchr(extra, char(u)) != nullptr);
+                    || (u < 128 && u != 0 && std::strchr(extra, char(u)) != nullptr);
             if (!ok)
                 return false;
         }

@@ -78,7 +78,7 @@ QByteArray decodeBase64Text(const QString &text)
     for (int g = 0; g < groups; ++g) {
         const QChar *p = text.constData() + g * 4;
         const uint v = uint(base64Value(p[0]) << 18) | uint(base64Value(p[1]) << 12) | uint(base64Value(p[2]) << 6)
-            | uint(base64Value(p[3]));
+                | uint(base64Value(p[3]));
         out.append(char(v >> 16));
         out.append(char(v >> 8));
         out.append(char(v));
@@ -121,8 +121,8 @@ FastInfosetAlgorithmBuffer *BuiltInEncodingAlgorithm::octetsOf(const char *octet
     return buffer;
 }
 
-void BuiltInEncodingAlgorithm::copyOctets(const FastInfosetAlgorithmBuffer &values, int first, int count,
-                                          char *octets, int position)
+void BuiltInEncodingAlgorithm::copyOctets(
+        const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position)
 {
     std::memcpy(octets + position, values.data() + first, size_t(count));
 }
@@ -146,14 +146,13 @@ void HexadecimalEncodingAlgorithm::toVariant(const FastInfosetAlgorithmBuffer &v
     value = QVariant(value.toString() + QString::fromLatin1(hex));
 }
 
-FastInfosetAlgorithmBuffer *HexadecimalEncodingAlgorithm::decodeOctets(const char *octets, int start,
-                                                                       int length) const
+FastInfosetAlgorithmBuffer *HexadecimalEncodingAlgorithm::decodeOctets(const char *octets, int start, int length) const
 {
     return octetsOf(octets, start, length);
 }
 
-void HexadecimalEncodingAlgorithm::encodeOctets(const FastInfosetAlgorithmBuffer &values, int first, int count,
-                                                char *octets, int position) const
+void HexadecimalEncodingAlgorithm::encodeOctets(
+        const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const
 {
     copyOctets(values, first, count, octets, position);
 }
@@ -189,8 +188,8 @@ FastInfosetAlgorithmBuffer *BASE64EncodingAlgorithm::decodeOctets(const char *oc
     return octetsOf(octets, start, length);
 }
 
-void BASE64EncodingAlgorithm::encodeOctets(const FastInfosetAlgorithmBuffer &values, int first, int count,
-                                           char *octets, int position) const
+void BASE64EncodingAlgorithm::encodeOctets(
+        const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const
 {
     copyOctets(values, first, count, octets, position);
 }
@@ -252,8 +251,8 @@ FastInfosetAlgorithmBuffer *BooleanEncodingAlgorithm::decodeOctets(const char *o
     return buffer;
 }
 
-void BooleanEncodingAlgorithm::encodeOctets(const FastInfosetAlgorithmBuffer &values, int first, int count,
-                                            char *octets, int position) const
+void BooleanEncodingAlgorithm::encodeOctets(
+        const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const
 {
     const int length = octetCount(count);
     uchar *p = reinterpret_cast<uchar *>(octets + position);
@@ -353,8 +352,8 @@ FastInfosetAlgorithmBuffer *IntegerEncodingAlgorithm::decodeOctets(const char *o
     return buffer;
 }
 
-void IntegerEncodingAlgorithm::encodeOctets(const FastInfosetAlgorithmBuffer &values, int first, int count,
-                                            char *octets, int position) const
+void IntegerEncodingAlgorithm::encodeOctets(
+        const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const
 {
     uchar *p = reinterpret_cast<uchar *>(octets + position);
     for (int i = 0; i < count; ++i) {
@@ -399,7 +398,7 @@ void UUIDEncodingAlgorithm::toVariant(const FastInfosetAlgorithmBuffer &values, 
         uchar node[8];
         qToBigEndian<qint64>(values.longAt(i * 2 + 1), node);
         return QUuid(uint(high >> 32), ushort(high >> 16), ushort(high), node[0], node[1], node[2], node[3], node[4],
-                     node[5], node[6], node[7]);
+                node[5], node[6], node[7]);
     };
     const int uuids = values.count() / 2;
     if (uuids == 1) {
@@ -416,7 +415,7 @@ int UUIDEncodingAlgorithm::valueCount(int octetLength) const
 {
     if (octetLength % 16 != 0)
         vln_fiThrow<FastInfosetEncodingAlgorithmError>(
-            "Length is not a corresponding to the size of the 'UUID' primitive type.");
+                "Length is not a corresponding to the size of the 'UUID' primitive type.");
     return octetLength / 8;
 }
 
@@ -445,8 +444,7 @@ FastInfosetAlgorithmBuffer *IEEE754FloatingPointEncodingAlgorithm::fromVariant(c
     return buffer;
 }
 
-void IEEE754FloatingPointEncodingAlgorithm::toVariant(const FastInfosetAlgorithmBuffer &values,
-                                                      QVariant &value) const
+void IEEE754FloatingPointEncodingAlgorithm::toVariant(const FastInfosetAlgorithmBuffer &values, QVariant &value) const
 {
     if (values.count() == 1) {
         value = m_width == 4 ? QVariant(values.floatAt(0)) : QVariant(values.doubleAt(0));
@@ -467,8 +465,8 @@ int IEEE754FloatingPointEncodingAlgorithm::valueCount(int octetLength) const
     return octetLength / m_width;
 }
 
-FastInfosetAlgorithmBuffer *IEEE754FloatingPointEncodingAlgorithm::decodeOctets(const char *octets, int start,
-                                                                                int length) const
+FastInfosetAlgorithmBuffer *IEEE754FloatingPointEncodingAlgorithm::decodeOctets(
+        const char *octets, int start, int length) const
 {
     const int count = valueCount(length);
     auto *buffer = new FastInfosetAlgorithmBuffer(m_width == 4 ? FloatValues : DoubleValues);
@@ -490,8 +488,8 @@ FastInfosetAlgorithmBuffer *IEEE754FloatingPointEncodingAlgorithm::decodeOctets(
     return buffer;
 }
 
-void IEEE754FloatingPointEncodingAlgorithm::encodeOctets(const FastInfosetAlgorithmBuffer &values, int first,
-                                                         int count, char *octets, int position) const
+void IEEE754FloatingPointEncodingAlgorithm::encodeOctets(
+        const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const
 {
     uchar *p = reinterpret_cast<uchar *>(octets + position);
     for (int i = 0; i < count; ++i) {
@@ -520,9 +518,8 @@ const EncodingAlgorithm *builtInAlgorithm(int id)
     static const FloatEncodingAlgorithm floatAlgorithm;
     static const DoubleEncodingAlgorithm doubleAlgorithm;
     static const UUIDEncodingAlgorithm uuid;
-    static const EncodingAlgorithm *const table[] = { &hexadecimal,   &base64,         &shortAlgorithm,
-                                                      &intAlgorithm,  &longAlgorithm,  &boolean,
-                                                      &floatAlgorithm, &doubleAlgorithm, &uuid };
+    static const EncodingAlgorithm *const table[] = {&hexadecimal, &base64, &shortAlgorithm, &intAlgorithm,
+            &longAlgorithm, &boolean, &floatAlgorithm, &doubleAlgorithm, &uuid};
     return id >= 0 && id < 9 ? table[id] : nullptr;
 }
 

@@ -22,8 +22,8 @@ public:
     virtual FastInfosetAlgorithmBuffer *fromVariant(const QVariant &value) const = 0;
     virtual void toVariant(const FastInfosetAlgorithmBuffer &values, QVariant &value) const = 0;
     virtual FastInfosetAlgorithmBuffer *decodeOctets(const char *octets, int start, int length) const = 0;
-    virtual void encodeOctets(const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets,
-                              int position) const = 0;
+    virtual void encodeOctets(
+            const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const = 0;
     virtual int valueCount(int octetLength) const = 0;
     virtual int octetCount(int valueCount) const = 0;
 
@@ -47,8 +47,8 @@ public:
     FastInfosetAlgorithmBuffer *fromVariant(const QVariant &value) const override;
     void toVariant(const FastInfosetAlgorithmBuffer &values, QVariant &value) const override;
     FastInfosetAlgorithmBuffer *decodeOctets(const char *octets, int start, int length) const override;
-    void encodeOctets(const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets,
-                      int position) const override;
+    void encodeOctets(
+            const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const override;
     int valueCount(int octetLength) const override { return octetLength; }
     int octetCount(int valueCount) const override { return valueCount; }
 };
@@ -59,8 +59,8 @@ public:
     FastInfosetAlgorithmBuffer *fromVariant(const QVariant &value) const override;
     void toVariant(const FastInfosetAlgorithmBuffer &values, QVariant &value) const override;
     FastInfosetAlgorithmBuffer *decodeOctets(const char *octets, int start, int length) const override;
-    void encodeOctets(const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets,
-                      int position) const override;
+    void encodeOctets(
+            const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const override;
     int valueCount(int octetLength) const override { return octetLength; }
     int octetCount(int valueCount) const override { return valueCount; }
 };
@@ -71,8 +71,8 @@ public:
     FastInfosetAlgorithmBuffer *fromVariant(const QVariant &value) const override;
     void toVariant(const FastInfosetAlgorithmBuffer &values, QVariant &value) const override;
     FastInfosetAlgorithmBuffer *decodeOctets(const char *octets, int start, int length) const override;
-    void encodeOctets(const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets,
-                      int position) const override;
+    void encodeOctets(
+            const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const override;
     int valueCount(int octetLength) const override;
     int octetCount(int valueCount) const override { return (valueCount + 11) / 8; }
 };
@@ -84,8 +84,8 @@ public:
     FastInfosetAlgorithmBuffer *fromVariant(const QVariant &value) const override;
     void toVariant(const FastInfosetAlgorithmBuffer &values, QVariant &value) const override;
     FastInfosetAlgorithmBuffer *decodeOctets(const char *octets, int start, int length) const override;
-    void encodeOctets(const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets,
-                      int position) const override;
+    void encodeOctets(
+            const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const override;
     int valueCount(int octetLength) const override;
     int octetCount(int valueCount) const override { return valueCount * m_width; }
 
@@ -127,8 +127,8 @@ public:
     FastInfosetAlgorithmBuffer *fromVariant(const QVariant &value) const override;
     void toVariant(const FastInfosetAlgorithmBuffer &values, QVariant &value) const override;
     FastInfosetAlgorithmBuffer *decodeOctets(const char *octets, int start, int length) const override;
-    void encodeOctets(const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets,
-                      int position) const override;
+    void encodeOctets(
+            const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const override;
     int valueCount(int octetLength) const override;
     int octetCount(int valueCount) const override { return valueCount * m_width; }
 

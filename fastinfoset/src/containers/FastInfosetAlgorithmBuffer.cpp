@@ -20,8 +20,7 @@ int FastInfosetAlgorithmBuffer::elementSizeOf(quint32 kind)
 
 FastInfosetAlgorithmBuffer::FastInfosetAlgorithmBuffer(quint32 kind)
     : m_kind(kind), m_elementSize(elementSizeOf(kind)), m_data(64 * m_elementSize, '\0')
-{
-}
+{ }
 
 FastInfosetAlgorithmBuffer::FastInfosetAlgorithmBuffer(const FastInfosetAlgorithmBuffer &other)
     : m_kind(other.m_kind), m_capacity(other.m_capacity), m_elementSize(other.m_elementSize), m_count(other.m_count)

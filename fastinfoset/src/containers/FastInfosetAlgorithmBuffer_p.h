@@ -66,14 +66,14 @@ public:
 
 private:
     int append(quint32 kind, const void *value);
-    template <class T>
+    template<class T>
     T get(int i) const
     {
         T v;
         std::memcpy(&v, m_data.constData() + size_t(i) * sizeof(T), sizeof(T));
         return v;
     }
-    template <class T>
+    template<class T>
     void set(int i, T v)
     {
         std::memcpy(m_data.data() + size_t(i) * sizeof(T), &v, sizeof(T));

@@ -44,7 +44,7 @@ uint FastInfosetHash::mixedHash(QStringView key)
     return h;
 }
 
-template <class Bucket>
+template<class Bucket>
 void FastInfosetHash::grow(std::vector<Bucket *> &table, int sizeBefore)
 {
     if (sizeBefore < m_threshold)
@@ -70,7 +70,7 @@ void FastInfosetHash::grow(std::vector<Bucket *> &table, int sizeBefore)
     m_threshold = int(float(capacity) * m_loadFactor);
 }
 
-template <class Bucket>
+template<class Bucket>
 void FastInfosetHash::destroyTable(std::vector<Bucket *> &table)
 {
     for (Bucket *&head : table) {
@@ -90,8 +90,7 @@ FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity), nul
 
 FastInfosetStringHash::FastInfosetStringHash(int initialCapacity, float loadFactor)
     : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), nullptr)
-{
-}
+{ }
 
 FastInfosetStringHash::~FastInfosetStringHash()
 {
@@ -101,7 +100,7 @@ FastInfosetStringHash::~FastInfosetStringHash()
 void FastInfosetStringHash::insert(const QString &key, uint hash)
 {
     const size_t slot = hash & uint(m_table.size() - 1);
-    m_table[slot] = new FastInfosetStringHashBucket { hash, m_nextIndex++, key, m_table[slot] };
+    m_table[slot] = new FastInfosetStringHashBucket {hash, m_nextIndex++, key, m_table[slot]};
     const int before = m_size++;
     grow(m_table, before);
 }
@@ -181,8 +180,7 @@ void FastInfosetStringHash::attachReadOnly(FastInfosetHash *map, bool clearOwn)
 
 // FastInfosetStringAnchorHash
 
-FastInfosetStringAnchorHash::FastInfosetStringAnchorHash(const QString &fixedKey, int initialCapacity,
-                                                         float loadFactor)
+FastInfosetStringAnchorHash::FastInfosetStringAnchorHash(const QString &fixedKey, int initialCapacity, float loadFactor)
     : FastInfosetStringHash(initialCapacity, loadFactor)
 {
     insert(fixedKey, mixedHash(fixedKey));
@@ -249,8 +247,7 @@ WideCharBufferHash::WideCharBufferHash() : m_table(size_t(m_capacity), nullptr) 
 
 WideCharBufferHash::WideCharBufferHash(int initialCapacity, float loadFactor)
     : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), nullptr)
-{
-}
+{ }
 
 WideCharBufferHash::~WideCharBufferHash()
 {
@@ -285,7 +282,7 @@ int WideCharBufferHash::lookupOrAdd(const QChar *chars, int start, int length)
     if (index >= 0)
         return index;
     const size_t slot = hash & uint(m_table.size() - 1);
-    m_table[slot] = new WideCharBufferHashBucket { hash, m_readOnlySize + m_size, run.toString(), length, m_table[slot] };
+    m_table[slot] = new WideCharBufferHashBucket {hash, m_readOnlySize + m_size, run.toString(), length, m_table[slot]};
     m_totalCharacters += length;
     const int before = m_size++;
     grow(m_table, before);
@@ -311,8 +308,7 @@ void WideCharBufferHash::attachReadOnly(FastInfosetHash *map, bool clearOwn)
 
 FastInfosetQNameHashBucket::FastInfosetQNameHashBucket(const QString &name, uint h)
     : localName(name), hash(h), names(new FastInfosetQName *[1]), allocated(1), count(0)
-{
-}
+{ }
 
 FastInfosetQNameHashBucket::~FastInfosetQNameHashBucket()
 {
@@ -338,8 +334,7 @@ FastInfosetQNameHash::FastInfosetQNameHash() : m_table(size_t(m_capacity), nullp
 
 FastInfosetQNameHash::FastInfosetQNameHash(int initialCapacity, float loadFactor)
     : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), nullptr)
-{
-}
+{ }
 
 FastInfosetQNameHash::~FastInfosetQNameHash()
 {

@@ -34,9 +34,9 @@ public:
 
 protected:
     // Growth after an insertion; `sizeBefore` is the size before it.
-    template <class Bucket>
+    template<class Bucket>
     void grow(std::vector<Bucket *> &table, int sizeBefore);
-    template <class Bucket>
+    template<class Bucket>
     static void destroyTable(std::vector<Bucket *> &table);
 
     int m_readOnlySize = 0;

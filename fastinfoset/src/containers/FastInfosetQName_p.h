@@ -13,17 +13,15 @@ class VORLIN_FASTINFOSET_EXPORT FastInfosetQName
 public:
     FastInfosetQName() = default;
     FastInfosetQName(const QString &prefix, const QString &namespaceName, const QString &localName, int prefixIndex,
-                     int namespaceNameIndex, int localNameIndex)
+            int namespaceNameIndex, int localNameIndex)
         : m_namespaceName(namespaceName), m_qualifiedName(qualify(prefix, localName)), m_prefix(prefix),
           m_localName(localName), m_prefixIndex(prefixIndex + 1), m_namespaceNameIndex(namespaceNameIndex + 1),
           m_localNameIndex(localNameIndex)
-    {
-    }
+    { }
     FastInfosetQName(const QString &prefix, const QString &namespaceName, const QString &localName, int index)
         : m_namespaceName(namespaceName), m_qualifiedName(qualify(prefix, localName)), m_prefix(prefix),
           m_localName(localName), m_index(index)
-    {
-    }
+    { }
 
     const QString &namespaceName() const { return m_namespaceName; }
     const QString &qualifiedName() const { return m_qualifiedName; }

@@ -121,8 +121,8 @@ void QualifiedNameVector::attachReadOnly(FastInfosetVector *table, bool clearOwn
 
 // FastInfosetStringBuffer
 
-FastInfosetStringBuffer::FastInfosetStringBuffer(int initialCapacity, int maximumCapacity, int initialCharacters,
-                                                 int maximumCharacters)
+FastInfosetStringBuffer::FastInfosetStringBuffer(
+        int initialCapacity, int maximumCapacity, int initialCharacters, int maximumCharacters)
     : m_maximumCharacters(maximumCharacters)
 {
     m_maximumCapacity = maximumCapacity;
@@ -383,8 +383,8 @@ void FastInfosetPrefixVector::declareScope(int prefixIndex, int namespaceIndex)
     declare(prefixIndex, namespaceIndex);
 }
 
-void FastInfosetPrefixVector::declareScopeWithPrefix(const QString &prefix, const QString &namespaceName,
-                                                     int prefixIndex, int namespaceIndex)
+void FastInfosetPrefixVector::declareScopeWithPrefix(
+        const QString &prefix, const QString &namespaceName, int prefixIndex, int namespaceIndex)
 {
     PrefixScopeBinding *binding = declare(prefixIndex, namespaceIndex);
     binding->prefix = prefix;

@@ -142,8 +142,8 @@ public:
 
     void resetDeclarationMarks();
     void declareScope(int prefixIndex, int namespaceIndex);
-    void declareScopeWithPrefix(const QString &prefix, const QString &namespaceName, int prefixIndex,
-                                int namespaceIndex);
+    void declareScopeWithPrefix(
+            const QString &prefix, const QString &namespaceName, int prefixIndex, int namespaceIndex);
     void closeScope(int prefixIndex);
     void closeScopeWithPrefix(int prefixIndex);
     QString namespaceForPrefix(const QString &prefix) const;

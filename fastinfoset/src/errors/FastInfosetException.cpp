@@ -4,8 +4,7 @@ VORLIN_BEGIN_NAMESPACE
 
 FastInfosetException::FastInfosetException(int errorCode, const QString &message)
     : m_errorCode(errorCode), m_message(message)
-{
-}
+{ }
 
 FastInfosetException::~FastInfosetException() = default;
 

@@ -29,11 +29,11 @@ private:
 };
 
 #define VORLIN_FASTINFOSET_ERROR_CLASS(Class, code)                                                                    \
-    class VORLIN_FASTINFOSET_EXPORT Class : public FastInfosetException                                               \
+    class VORLIN_FASTINFOSET_EXPORT Class : public FastInfosetException                                                \
     {                                                                                                                  \
     public:                                                                                                            \
         enum { Code = code };                                                                                          \
-        explicit Class(const QString &message) : FastInfosetException(code, message) { }                             \
+        explicit Class(const QString &message) : FastInfosetException(code, message) { }                               \
         void raise() const override { throw *this; }                                                                   \
         Class *clone() const override { return new Class(*this); }                                                     \
     };

@@ -16,19 +16,19 @@ inline QString text(const char *message, const QString &value)
     return text(message) + value;
 }
 
-extern const char *const xmlNamespace;   // bound to the prefix "xml"
+extern const char *const xmlNamespace; // bound to the prefix "xml"
 extern const char *const xmlnsNamespace; // reserved for namespace declarations
 QString xmlNamespaceName();
 QString xmlnsNamespaceName();
 
 } // namespace FastInfosetMessages
 
-template <class Error>
+template<class Error>
 [[noreturn]] inline void vln_fiThrow(const char *message)
 {
     throw Error(FastInfosetMessages::text(message));
 }
-template <class Error>
+template<class Error>
 [[noreturn]] inline void vln_fiThrow(const char *message, const QString &value)
 {
     throw Error(FastInfosetMessages::text(message, value));

@@ -286,13 +286,13 @@ void FastInfosetDecoder::decodeRestrictedAlphabet(int number, const char *data, 
         alphabet = dateTimeAlphabet();
     } else if (number < 32) {
         vln_fiThrow<FastInfosetMiscError>(
-            "Restricted alphabet identifiers 2 up to and including 31 are reserved for future use.");
+                "Restricted alphabet identifiers 2 up to and including 31 are reserved for future use.");
     } else {
         const int position = number - 32;
         if (position >= m_vocabulary->restrictedAlphabets.size()
-            || m_vocabulary->restrictedAlphabets.at(position).isEmpty())
-            vln_fiThrow<FastInfosetMiscError>("Restricted alphabet not present for identifier: ",
-                                              QString::number(number));
+                || m_vocabulary->restrictedAlphabets.at(position).isEmpty())
+            vln_fiThrow<FastInfosetMiscError>(
+                    "Restricted alphabet not present for identifier: ", QString::number(number));
         alphabet = m_vocabulary->restrictedAlphabets.at(position);
     }
     const uchar *p = reinterpret_cast<const uchar *>(data);
@@ -380,7 +380,7 @@ QString FastInfosetDecoder::readQNamePrefix(bool hasNamespaceName)
     const quint8 octet = readOctet();
     if (octet < 0x80 || octet > 0xEF)
         vln_fiThrow<FastInfosetIllegalStateError>(
-            "Illegal state when decoding identifying string for prefix on first bit.");
+                "Illegal state when decoding identifying string for prefix on first bit.");
     const int index = indexOnSecondBit(octet) + 1;
     if (index == 1) {
         quint8 next = 0;
@@ -393,7 +393,7 @@ QString FastInfosetDecoder::readQNamePrefix(bool hasNamespaceName)
     }
     if (index - 2 >= m_vocabulary->prefixes.size())
         vln_fiThrow<FastInfosetIllegalStateError>(
-            "Illegal state when decoding identifying string for prefix on first bit.");
+                "Illegal state when decoding identifying string for prefix on first bit.");
     lastPrefixIndex = index - 1;
     return m_vocabulary->prefixes.at(index - 2);
 }
@@ -403,7 +403,7 @@ QString FastInfosetDecoder::readQNameNamespaceName()
     const quint8 octet = readOctet();
     if (octet < 0x80 || octet > 0xEF)
         vln_fiThrow<FastInfosetIllegalStateError>(
-            "Illegal state when decoding identifying string for namespace name on first bit.");
+                "Illegal state when decoding identifying string for namespace name on first bit.");
     const int index = indexOnSecondBit(octet) + 1;
     if (index == 1) {
         lastNamespaceIndex = 0;
@@ -411,7 +411,7 @@ QString FastInfosetDecoder::readQNameNamespaceName()
     }
     if (index - 2 >= m_vocabulary->namespaceNames.size())
         vln_fiThrow<FastInfosetIllegalStateError>(
-            "Illegal state when decoding identifying string for namespace name on first bit.");
+                "Illegal state when decoding identifying string for namespace name on first bit.");
     lastNamespaceIndex = index - 1;
     return m_vocabulary->namespaceNames.at(index - 2);
 }
@@ -446,12 +446,13 @@ QString FastInfosetDecoder::readNamespaceAttributePrefix(bool &isXml)
         const int index = indexOnSecondBit(octet) + 1;
         if (index - 2 >= m_vocabulary->prefixes.size())
             vln_fiThrow<FastInfosetIllegalStateError>(
-                "Illegal state when decoding identifying string for prefix on first bit.");
+                    "Illegal state when decoding identifying string for prefix on first bit.");
         lastPrefixIndex = index - 1;
         return m_vocabulary->prefixes.at(index - 2);
     }
     readOctet();
-    vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding identifying string for prefix on first bit.");
+    vln_fiThrow<FastInfosetIllegalStateError>(
+            "Illegal state when decoding identifying string for prefix on first bit.");
 }
 
 QString FastInfosetDecoder::readNamespaceAttributeNamespaceName(bool hasPrefix, bool prefixIsXml)
@@ -461,16 +462,16 @@ QString FastInfosetDecoder::readNamespaceAttributeNamespaceName(bool hasPrefix, 
         const QString name = utf8OctetString(octet);
         if (name == FastInfosetMessages::xmlnsNamespaceName())
             throw FastInfosetMiscError(FastInfosetMessages::text("The namespace '") + name
-                                       + QLatin1String("' cannot be bound to any prefix explicitly."));
+                    + QLatin1String("' cannot be bound to any prefix explicitly."));
         if (name == FastInfosetMessages::xmlNamespaceName())
             throw FastInfosetIllegalStateError(FastInfosetMessages::text("The literal identifying string for the '")
-                                               + name + QLatin1String("' namespace name is illegal."));
+                    + name + QLatin1String("' namespace name is illegal."));
         lastNamespaceIndex = m_vocabulary->namespaceNames.append(name);
         return name;
     }
     if (octet < 0x80 || octet > 0xEF)
         vln_fiThrow<FastInfosetIllegalStateError>(
-            "Illegal state when decoding identifying string for namespace name on first bit.");
+                "Illegal state when decoding identifying string for namespace name on first bit.");
     const int index = indexOnSecondBit(octet) + 1;
     if (index == 1) {
         if (!hasPrefix)
@@ -482,7 +483,7 @@ QString FastInfosetDecoder::readNamespaceAttributeNamespaceName(bool hasPrefix, 
         vln_fiThrow<FastInfosetMiscError>("'xml' prefix  with a namespace name other than XML namespace name.");
     if (index - 2 >= m_vocabulary->namespaceNames.size())
         vln_fiThrow<FastInfosetIllegalStateError>(
-            "Illegal state when decoding identifying string for namespace name on first bit.");
+                "Illegal state when decoding identifying string for namespace name on first bit.");
     lastNamespaceIndex = index - 1;
     return m_vocabulary->namespaceNames.at(index - 2);
 }

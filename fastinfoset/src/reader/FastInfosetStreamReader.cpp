@@ -13,25 +13,24 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 
 const char *const xmlDeclarations[] = {
-    "<?xml encoding='finf'?>",
-    "<?xml version='1.0' encoding='finf'?>",
-    "<?xml version='1.1' encoding='finf'?>",
-    "<?xml encoding='finf' standalone='no'?>",
-    "<?xml encoding='finf' standalone='yes'?>",
-    "<?xml version='1.0' encoding='finf' standalone='no'?>",
-    "<?xml version='1.1' encoding='finf' standalone='no'?>",
-    "<?xml version='1.0' encoding='finf' standalone='yes'?>",
-    "<?xml version='1.1' encoding='finf' standalone='yes'?>",
+        "<?xml encoding='finf'?>",
+        "<?xml version='1.0' encoding='finf'?>",
+        "<?xml version='1.1' encoding='finf'?>",
+        "<?xml encoding='finf' standalone='no'?>",
+        "<?xml encoding='finf' standalone='yes'?>",
+        "<?xml version='1.0' encoding='finf' standalone='no'?>",
+        "<?xml version='1.1' encoding='finf' standalone='no'?>",
+        "<?xml version='1.0' encoding='finf' standalone='yes'?>",
+        "<?xml version='1.1' encoding='finf' standalone='yes'?>",
 };
 
-const char *const tokenNames[] = { "NoToken",    "Invalid",    "StartDocument", "EndDocument",     "StartElement",
-                                   "EndElement", "Characters", "Comment",       "DTD",             "EntityReference",
-                                   "ProcessingInstruction" };
+const char *const tokenNames[] = {"NoToken", "Invalid", "StartDocument", "EndDocument", "StartElement", "EndElement",
+        "Characters", "Comment", "DTD", "EntityReference", "ProcessingInstruction"};
 
 const QString &nodeName(int which)
 {
-    static const QString names[] = { QStringLiteral("#document"), QStringLiteral("#cdata-section"),
-                                     QStringLiteral("#text"), QStringLiteral("#comment"), QStringLiteral("dtd") };
+    static const QString names[] = {QStringLiteral("#document"), QStringLiteral("#cdata-section"),
+            QStringLiteral("#text"), QStringLiteral("#comment"), QStringLiteral("dtd")};
     return names[which];
 }
 
@@ -45,8 +44,8 @@ bool isElementOctet(quint8 octet)
 
 // FastInfosetStreamReaderPrivate
 
-FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(FastInfosetStreamReader *q, QIODevice *device,
-                                                               bool ownsDevice)
+FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
+        FastInfosetStreamReader *q, QIODevice *device, bool ownsDevice)
     : FastInfosetDecoder(device, ownsDevice), vln_q_ptr(q)
 {
     m_elements.reserve(32);
@@ -105,14 +104,14 @@ int FastInfosetStreamReaderPrivate::step()
         break;
     }
     case 2: {
-        undoDeclarations(ElementEntry { m_currentName, m_currentFirstDeclaration, m_currentEndDeclaration });
+        undoDeclarations(ElementEntry {m_currentName, m_currentFirstDeclaration, m_currentEndDeclaration});
         m_state = -1;
         forgetCurrent();
         readChild();
         break;
     }
     case 3: {
-        undoDeclarations(ElementEntry { m_currentName, m_currentFirstDeclaration, m_currentEndDeclaration });
+        undoDeclarations(ElementEntry {m_currentName, m_currentFirstDeclaration, m_currentEndDeclaration});
         forgetCurrent();
         if (m_elements.empty()) {
             m_token = QXmlStreamReader::EndDocument;
@@ -139,7 +138,7 @@ void FastInfosetStreamReaderPrivate::readHeader()
     if (m_device && !m_device->isReadable())
         throw FastInfosetMiscError(FastInfosetMessages::text("Device cannot be read: ") + m_device->errorString());
     ensure(4);
-    static const char header[4] = { char(0xE0), 0x00, 0x00, 0x01 };
+    static const char header[4] = {char(0xE0), 0x00, 0x00, 0x01};
     if (std::memcmp(m_buffer.constData() + m_position, header, 4) == 0) {
         m_position += 4;
         return;
@@ -222,7 +221,7 @@ void FastInfosetStreamReaderPrivate::readComponents()
             break;
         case AlgorithmString:
             vln_fiThrow<FastInfosetNotSupportedError>(
-                "Document version with encoding algorithm decoding not supported.");
+                    "Document version with encoding algorithm decoding not supported.");
         }
     }
 }
@@ -289,8 +288,8 @@ void FastInfosetStreamReaderPrivate::readInitialVocabulary()
             const int n = hasNamespace ? index(v->namespaceNames.size()) : -1;
             const int l = index(v->localNames.size());
             auto *name = new FastInfosetQName(p >= 0 ? v->prefixes.at(p) : QString(),
-                                              n >= 0 ? v->namespaceNames.at(n) : QString(), v->localNames.at(l),
-                                              p >= 0 ? p + 1 : -1, n >= 0 ? n + 1 : -1, l);
+                    n >= 0 ? v->namespaceNames.at(n) : QString(), v->localNames.at(l), p >= 0 ? p + 1 : -1,
+                    n >= 0 ? n + 1 : -1, l);
             if (table == 0) {
                 v->elementNames.append(name);
             } else {
@@ -392,8 +391,8 @@ FastInfosetQName *FastInfosetStreamReaderPrivate::readLiteralName(quint8 bits, b
         namespaceIndex = lastNamespaceIndex;
     }
     const QString localName = readIdentifyingString(m_vocabulary->localNames);
-    auto *name = new FastInfosetQName(prefix, namespaceName, localName, prefixIndex, namespaceIndex,
-                                      lastIdentifyingIndex);
+    auto *name
+            = new FastInfosetQName(prefix, namespaceName, localName, prefixIndex, namespaceIndex, lastIdentifyingIndex);
     QualifiedNameVector &table = element ? m_vocabulary->elementNames : m_vocabulary->attributeNames;
     if (!element)
         name->computeAttributeKey(256);
@@ -456,13 +455,13 @@ void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
         name = readLiteralName(octet & 0x03, true);
     }
     if (m_vocabulary->prefixes.currentNamespaceIndex(name->prefixIndex() < 0 ? 0 : name->prefixIndex())
-        != qMax(0, name->namespaceNameIndex()))
+            != qMax(0, name->namespaceNameIndex()))
         vln_fiThrow<FastInfosetMiscError>("Qualified name of EII not in scope.");
     m_currentName = name;
     m_currentFirstDeclaration = first;
     m_currentEndDeclaration = end;
     m_token = QXmlStreamReader::StartElement;
-    m_elements.push_back(ElementEntry { name, first, end });
+    m_elements.push_back(ElementEntry {name, first, end});
     if (hasAttributes)
         readAttributes();
 }
@@ -473,15 +472,15 @@ QVariant FastInfosetStreamReaderPrivate::decodeAttributeAlgorithm(int number)
         vln_fiThrow<FastInfosetNotSupportedError>("CDATA encoding is not supported");
     if (number >= 10 && number <= 31)
         vln_fiThrow<FastInfosetEncodingAlgorithmError>(
-            "Encoding algorithm identifiers 10 up to and including 31 are reserved for future use.");
+                "Encoding algorithm identifiers 10 up to and including 31 are reserved for future use.");
     if (number >= 32) {
         const int position = number - 32;
         if (position >= m_vocabulary->encodingAlgorithms.size()
-            || m_vocabulary->encodingAlgorithms.at(position).isEmpty())
-            vln_fiThrow<FastInfosetEncodingAlgorithmError>("URI not present for encoding algorithm identifier: ",
-                                                           QString::number(number));
+                || m_vocabulary->encodingAlgorithms.at(position).isEmpty())
+            vln_fiThrow<FastInfosetEncodingAlgorithmError>(
+                    "URI not present for encoding algorithm identifier: ", QString::number(number));
         vln_fiThrow<FastInfosetEncodingAlgorithmError>(
-            "Document contains application-defined encoding algorithm data that cannot be reported.");
+                "Document contains application-defined encoding algorithm data that cannot be reported.");
     }
     const EncodingAlgorithm *algorithm = builtInAlgorithm(number);
     std::unique_ptr<FastInfosetAlgorithmBuffer> values(algorithm->decodeOctets(octets(), 0, octetLength()));
@@ -521,16 +520,17 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding AIIs.");
         }
         if (!name->prefix().isEmpty()
-            && prefixes.currentNamespaceIndex(name->prefixIndex()) != name->namespaceNameIndex())
+                && prefixes.currentNamespaceIndex(name->prefixIndex()) != name->namespaceNameIndex())
             vln_fiThrow<FastInfosetMiscError>("Qualified name of AII not in scope.");
         // Duplicates by expanded name; a name without namespace by its prefix and local name.
         auto keyOf = [](const FastInfosetQName *n) {
-            return n->namespaceName() + QChar(0xFFFF) + (n->namespaceName().isEmpty() ? n->qualifiedName() : n->localName());
+            return n->namespaceName() + QChar(0xFFFF)
+                    + (n->namespaceName().isEmpty() ? n->qualifiedName() : n->localName());
         };
         auto same = [](const FastInfosetQName *a, const FastInfosetQName *b) {
             return a == b
-                || (a->localName() == b->localName() && a->namespaceName() == b->namespaceName()
-                    && (!a->namespaceName().isEmpty() || a->prefix() == b->prefix()));
+                    || (a->localName() == b->localName() && a->namespaceName() == b->namespaceName()
+                            && (!a->namespaceName().isEmpty() || a->prefix() == b->prefix()));
         };
         // Few attributes are compared in place; many go through a hash, so a long list stays linear.
         if (m_attributeCount < 16) {
@@ -589,7 +589,8 @@ QString FastInfosetStreamReaderPrivate::convertAlgorithmData(int number, const Q
             m_base64Carry = all.mid(keep);
             all.truncate(keep);
         }
-        std::unique_ptr<FastInfosetAlgorithmBuffer> values(algorithm->decodeOctets(all.constData(), 0, int(all.size())));
+        std::unique_ptr<FastInfosetAlgorithmBuffer> values(
+                algorithm->decodeOctets(all.constData(), 0, int(all.size())));
         QVariant value;
         algorithm->toVariant(*values, value);
         return vln_fiVariantToText(value);
@@ -669,15 +670,15 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
     }
     if (number >= 10 && number <= 31)
         vln_fiThrow<FastInfosetEncodingAlgorithmError>(
-            "Encoding algorithm identifiers 10 up to and including 31 are reserved for future use.");
+                "Encoding algorithm identifiers 10 up to and including 31 are reserved for future use.");
     if (number >= 32) {
         const int position = number - 32;
         if (position >= m_vocabulary->encodingAlgorithms.size()
-            || m_vocabulary->encodingAlgorithms.at(position).isEmpty())
-            vln_fiThrow<FastInfosetEncodingAlgorithmError>("URI not present for encoding algorithm identifier: ",
-                                                           QString::number(number));
+                || m_vocabulary->encodingAlgorithms.at(position).isEmpty())
+            vln_fiThrow<FastInfosetEncodingAlgorithmError>(
+                    "URI not present for encoding algorithm identifier: ", QString::number(number));
         vln_fiThrow<FastInfosetEncodingAlgorithmError>(
-            "Document contains application-defined encoding algorithm data that cannot be reported.");
+                "Document contains application-defined encoding algorithm data that cannot be reported.");
     }
     m_deferred = QByteArray(octets(), octetLength());
     if (number == 1) {
@@ -685,7 +686,7 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
         quint8 a = 0;
         quint8 b = 0;
         const bool follows = peekTwo(a, b) && ((a >= 0x8C && a <= 0x8F) || (a >= 0x9C && a <= 0x9F))
-            && ((((a & 0x03) << 6) | (b >> 2)) == 1);
+                && ((((a & 0x03) << 6) | (b >> 2)) == 1);
         m_text = convertAlgorithmData(1, m_deferred, follows);
         m_textView = m_text;
     } else if (add) {
@@ -728,7 +729,7 @@ void FastInfosetStreamReaderPrivate::readDocumentType(quint8 octet)
     next = readOctet();
     if (next != 0xF0 && next != 0xFF)
         vln_fiThrow<FastInfosetIllegalStateError>(
-            "Processing instruction IIs of Document Type Declaraion II not terminated correctly.");
+                "Processing instruction IIs of Document Type Declaraion II not terminated correctly.");
     // 0xFF also ends the list the declaration stands in.
     m_terminatorCarried = next == 0xFF;
     m_token = QXmlStreamReader::DTD;
@@ -847,7 +848,7 @@ int FastInfosetStreamReaderPrivate::findAttributeByQualifiedName(const QString &
 // FastInfosetStreamReader
 
 namespace {
-template <class Result, class Operation>
+template<class Result, class Operation>
 Result captured(const FastInfosetStreamReaderPrivate *cd, Result empty, Operation operation)
 {
     auto *d = const_cast<FastInfosetStreamReaderPrivate *>(cd);
@@ -862,13 +863,11 @@ Result captured(const FastInfosetStreamReaderPrivate *cd, Result empty, Operatio
 
 FastInfosetStreamReader::FastInfosetStreamReader(QObject *parent)
     : IXmlStreamReader(parent), vln_d_ptr(new FastInfosetStreamReaderPrivate(this, nullptr, false))
-{
-}
+{ }
 
 FastInfosetStreamReader::FastInfosetStreamReader(QIODevice *device, QObject *parent)
     : IXmlStreamReader(parent), vln_d_ptr(new FastInfosetStreamReaderPrivate(this, device, false))
-{
-}
+{ }
 
 FastInfosetStreamReader::FastInfosetStreamReader(const QString &fileName, QObject *parent)
     : IXmlStreamReader(parent), vln_d_ptr(nullptr)
@@ -879,8 +878,8 @@ FastInfosetStreamReader::FastInfosetStreamReader(const QString &fileName, QObjec
     } else {
         // A file that cannot be opened is a failure the caller must see.
         vln_d_ptr = new FastInfosetStreamReaderPrivate(this, nullptr, false);
-        vln_d_ptr->setError(FastInfosetMiscError(FastInfosetMessages::text("Device cannot be read: ")
-                                                 + file->errorString()));
+        vln_d_ptr->setError(
+                FastInfosetMiscError(FastInfosetMessages::text("Device cannot be read: ") + file->errorString()));
         delete file;
     }
 }
@@ -1048,8 +1047,8 @@ QXmlStreamAttributes FastInfosetStreamReader::attributes() const
         list.reserve(d->m_attributeCount);
         for (int i = 0; i < d->m_attributeCount; ++i) {
             const FastInfosetQName *name = d->m_attributeNames.at(i);
-            list.append(QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(),
-                                            vln_fiVariantToText(d->m_attributeValues.at(i))));
+            list.append(QXmlStreamAttribute(
+                    name->namespaceName(), name->qualifiedName(), vln_fiVariantToText(d->m_attributeValues.at(i))));
         }
         return list;
     });
@@ -1220,8 +1219,8 @@ QXmlStreamNamespaceDeclarations FastInfosetStreamReader::namespaceDeclarations()
             vln_fiThrow<FastInfosetIllegalStateError>("Method getNamespaceCount() called in invalid state.");
         QXmlStreamNamespaceDeclarations list;
         for (int i = d->m_currentFirstDeclaration; i < d->m_currentEndDeclaration; ++i)
-            list.append(QXmlStreamNamespaceDeclaration(d->m_declarationPrefixes.at(i),
-                                                       d->m_declarationNamespaces.at(i)));
+            list.append(
+                    QXmlStreamNamespaceDeclaration(d->m_declarationPrefixes.at(i), d->m_declarationNamespaces.at(i)));
         return list;
     });
 }

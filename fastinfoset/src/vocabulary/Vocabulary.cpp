@@ -5,13 +5,12 @@ VORLIN_BEGIN_NAMESPACE
 
 HashVocabulary::HashVocabulary()
     : restrictedAlphabets(4, 0.75f), encodingAlgorithms(4, 0.75f), prefixes(QStringLiteral("xml"), 8, 0.75f),
-      namespaceNames(FastInfosetMessages::xmlNamespaceName(), 8, 0.75f), localNames(16, 0.75f),
-      otherNCNames(4, 0.75f), otherURIs(4, 0.75f), attributeValues(16, 0.75f), otherStrings(4, 0.75f),
-      characterContentChunks(16, 0.75f), elementNames(16, 0.75f), attributeNames(16, 0.75f)
+      namespaceNames(FastInfosetMessages::xmlNamespaceName(), 8, 0.75f), localNames(16, 0.75f), otherNCNames(4, 0.75f),
+      otherURIs(4, 0.75f), attributeValues(16, 0.75f), otherStrings(4, 0.75f), characterContentChunks(16, 0.75f),
+      elementNames(16, 0.75f), attributeNames(16, 0.75f)
 {
-    m_tables = { &restrictedAlphabets, &encodingAlgorithms, &prefixes,        &namespaceNames,
-                 &localNames,          &otherNCNames,       &otherURIs,       &attributeValues,
-                 &otherStrings,        &characterContentChunks, &elementNames, &attributeNames };
+    m_tables = {&restrictedAlphabets, &encodingAlgorithms, &prefixes, &namespaceNames, &localNames, &otherNCNames,
+            &otherURIs, &attributeValues, &otherStrings, &characterContentChunks, &elementNames, &attributeNames};
 }
 
 HashVocabulary::~HashVocabulary() = default;
@@ -40,9 +39,8 @@ VectorVocabulary::VectorVocabulary()
       characterContentChunks(10, IndexLimit, 512, 2147483647), elementNames(10, IndexLimit),
       attributeNames(10, IndexLimit)
 {
-    m_tables = { &restrictedAlphabets, &encodingAlgorithms, &prefixes,        &namespaceNames,
-                 &localNames,          &otherNCNames,       &otherURIs,       &attributeValues,
-                 &otherStrings,        &characterContentChunks, &elementNames, &attributeNames };
+    m_tables = {&restrictedAlphabets, &encodingAlgorithms, &prefixes, &namespaceNames, &localNames, &otherNCNames,
+            &otherURIs, &attributeValues, &otherStrings, &characterContentChunks, &elementNames, &attributeNames};
 }
 
 VectorVocabulary::~VectorVocabulary() = default;

@@ -119,7 +119,7 @@ int FastInfosetEncoder::toUtf8(const QString &text)
         } else {
             // Only a high surrogate followed by a low one forms a character.
             if (!XmlCharacterClasses::isHighSurrogate(c) || i + 1 >= n
-                || !XmlCharacterClasses::isLowSurrogate(in[i + 1]))
+                    || !XmlCharacterClasses::isLowSurrogate(in[i + 1]))
                 vln_fiThrow<FastInfosetMiscError>("Error while encode character as UTF8 4 byte.");
             const uint cp = (((c & 0x3FF) << 10) | (in[i + 1] & 0x3FF)) + 0x10000;
             ++i;
@@ -277,7 +277,7 @@ void FastInfosetEncoder::emitDocumentStart()
         throw FastInfosetMiscError(FastInfosetMessages::text("Device cannot be written: ") + reason);
     }
     flushBuffer();
-    static const char header[4] = { char(0xE0), 0x00, 0x00, 0x01 };
+    static const char header[4] = {char(0xE0), 0x00, 0x00, 0x01};
     writeDirect(header, 4);
     writeOctet(0x00);
 }
@@ -334,7 +334,7 @@ void FastInfosetEncoder::emitNamespaceAttribute(const QString &prefix, const QSt
 }
 
 void FastInfosetEncoder::writeQualifiedName(FastInfosetQNameHash &map, bool element, const QString &namespaceName,
-                                            const QString &prefix, const QString &localName)
+        const QString &prefix, const QString &localName)
 {
     if (localName.isEmpty())
         vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
@@ -401,14 +401,13 @@ void FastInfosetEncoder::writeQualifiedName(FastInfosetQNameHash &map, bool elem
     writeIdentifyingString(m_vocabulary->localNames, localName, true);
 }
 
-void FastInfosetEncoder::emitElementName(const QString &namespaceName, const QString &prefix,
-                                         const QString &localName)
+void FastInfosetEncoder::emitElementName(const QString &namespaceName, const QString &prefix, const QString &localName)
 {
     writeQualifiedName(m_vocabulary->elementNames, true, namespaceName, prefix, localName);
 }
 
-void FastInfosetEncoder::emitAttributeName(const QString &namespaceName, const QString &prefix,
-                                           const QString &localName)
+void FastInfosetEncoder::emitAttributeName(
+        const QString &namespaceName, const QString &prefix, const QString &localName)
 {
     writeQualifiedName(m_vocabulary->attributeNames, false, namespaceName, prefix, localName);
 }
@@ -490,7 +489,7 @@ void FastInfosetEncoder::checkAlgorithmId(int id)
         vln_fiThrow<FastInfosetNotSupportedError>("Unsupported built-in encoding algorithm: ", QString::number(id));
     if (id >= 10 && id <= 31)
         vln_fiThrow<FastInfosetEncodingAlgorithmError>(
-            "Encoding algorithm identifiers 10 up to and including 31 are reserved for future use.");
+                "Encoding algorithm identifiers 10 up to and including 31 are reserved for future use.");
 }
 
 void FastInfosetEncoder::writeAlgorithmData(int id, const FastInfosetAlgorithmBuffer &values)

@@ -81,7 +81,7 @@ protected:
     void writeOctetLengthFifthBit(quint8 firstBits, qint64 length);
     void writeOctetLengthSeventhBit(quint8 firstBits, qint64 length);
     void writeQualifiedName(FastInfosetQNameHash &map, bool element, const QString &namespaceName,
-                            const QString &prefix, const QString &localName);
+            const QString &prefix, const QString &localName);
     void writeAlgorithmData(int id, const FastInfosetAlgorithmBuffer &values);
     static void checkAlgorithmId(int id);
 

@@ -108,11 +108,10 @@ QString NamespaceScopeStack::nonDefaultPrefixForNamespace(const QString &namespa
 
 // FastInfosetStreamWriterPrivate
 
-FastInfosetStreamWriterPrivate::FastInfosetStreamWriterPrivate(FastInfosetStreamWriter *q, QIODevice *device,
-                                                               bool ownsDevice)
+FastInfosetStreamWriterPrivate::FastInfosetStreamWriterPrivate(
+        FastInfosetStreamWriter *q, QIODevice *device, bool ownsDevice)
     : FastInfosetEncoder(device, ownsDevice), vln_q_ptr(q), m_scopeFlags(32, '\0'), m_scopes(new NamespaceScopeStack)
-{
-}
+{ }
 
 FastInfosetStreamWriterPrivate::~FastInfosetStreamWriterPrivate()
 {
@@ -170,8 +169,8 @@ int FastInfosetStreamWriterPrivate::algorithmFor(const QVariant &value)
     }
 }
 
-void FastInfosetStreamWriterPrivate::startElement(const QString &prefix, const QString &localName,
-                                                  const QString &namespaceName, bool empty, bool resolvePrefix)
+void FastInfosetStreamWriterPrivate::startElement(
+        const QString &prefix, const QString &localName, const QString &namespaceName, bool empty, bool resolvePrefix)
 {
     finishStartTag(false);
     m_prefix = prefix;
@@ -251,7 +250,7 @@ void FastInfosetStreamWriterPrivate::finishStartTag(bool flush)
             emitAttributeText(attribute.value.toString());
         } else {
             std::unique_ptr<FastInfosetAlgorithmBuffer> values(
-                builtInAlgorithm(attribute.algorithm)->fromVariant(attribute.value));
+                    builtInAlgorithm(attribute.algorithm)->fromVariant(attribute.value));
             emitAlgorithmAttribute(attribute.algorithm, *values);
         }
         m_pendingOctet = 0xF0;
@@ -288,7 +287,7 @@ void FastInfosetStreamWriterPrivate::endElement()
 }
 
 void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const QString &namespaceName,
-                                                  const QString &localName, const QVariant &value, int algorithm)
+        const QString &localName, const QVariant &value, int algorithm)
 {
     if (!m_inStartTag)
         vln_fiThrow<FastInfosetIllegalStateError>("Current state does not allow attribute writing.");
@@ -297,22 +296,22 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
     if (algorithm != -1) {
         checkAlgorithmId(algorithm);
         if (!builtInAlgorithm(algorithm))
-            vln_fiThrow<FastInfosetNotSupportedError>("Unsupported built-in encoding algorithm: ",
-                                                      QString::number(algorithm));
+            vln_fiThrow<FastInfosetNotSupportedError>(
+                    "Unsupported built-in encoding algorithm: ", QString::number(algorithm));
     }
     if (localName.isEmpty())
         vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
     // A reader refuses a repeated attribute, so it is refused here instead of written.
     auto keyOf = [](const PendingAttribute &a) {
         return a.namespaceName + QChar(0xFFFF) + (a.namespaceName.isEmpty() ? a.prefix + QLatin1Char(':') : QString())
-            + a.localName;
+                + a.localName;
     };
-    const PendingAttribute candidate { prefix, localName, namespaceName, QVariant(), algorithm };
+    const PendingAttribute candidate {prefix, localName, namespaceName, QVariant(), algorithm};
     // Few attributes are compared in place; many go through a set, so a long list stays linear.
     if (m_pendingAttributes.size() < 16) {
         for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
             if (attribute.localName == localName && attribute.namespaceName == namespaceName
-                && (!namespaceName.isEmpty() || attribute.prefix == prefix))
+                    && (!namespaceName.isEmpty() || attribute.prefix == prefix))
                 vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
         }
     } else {
@@ -325,11 +324,11 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
             vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
         m_pendingAttributeKeys.insert(key);
     }
-    m_pendingAttributes.append(PendingAttribute { prefix, localName, namespaceName, value, algorithm });
+    m_pendingAttributes.append(PendingAttribute {prefix, localName, namespaceName, value, algorithm});
 }
 
-void FastInfosetStreamWriterPrivate::attributeByQualifiedName(const QString &qualifiedName, const QVariant &value,
-                                                              int algorithm)
+void FastInfosetStreamWriterPrivate::attributeByQualifiedName(
+        const QString &qualifiedName, const QVariant &value, int algorithm)
 {
     QString prefix;
     QString localName;
@@ -339,8 +338,8 @@ void FastInfosetStreamWriterPrivate::attributeByQualifiedName(const QString &qua
     addAttribute(prefix, namespaceName, localName, value, algorithm);
 }
 
-void FastInfosetStreamWriterPrivate::attributeByNamespace(const QString &namespaceName, const QString &name,
-                                                          const QVariant &value, int algorithm)
+void FastInfosetStreamWriterPrivate::attributeByNamespace(
+        const QString &namespaceName, const QString &name, const QVariant &value, int algorithm)
 {
     QString prefix;
     if (!namespaceName.isEmpty()) {
@@ -363,8 +362,8 @@ void FastInfosetStreamWriterPrivate::encodedCharacters(const QString &text, int 
     checkAlgorithmId(algorithm);
     const EncodingAlgorithm *encoding = builtInAlgorithm(algorithm);
     if (!encoding)
-        vln_fiThrow<FastInfosetNotSupportedError>("Unsupported built-in encoding algorithm: ",
-                                                  QString::number(algorithm));
+        vln_fiThrow<FastInfosetNotSupportedError>(
+                "Unsupported built-in encoding algorithm: ", QString::number(algorithm));
     std::unique_ptr<FastInfosetAlgorithmBuffer> values(encoding->fromVariant(QVariant(text)));
     emitAlgorithmChunk(algorithm, *values);
 }
@@ -373,7 +372,7 @@ void FastInfosetStreamWriterPrivate::encodedCharacters(const QString &text, int 
 
 namespace {
 // Runs one writer operation: nothing once an error is recorded, and no exception escapes.
-template <class Operation>
+template<class Operation>
 void guarded(FastInfosetStreamWriterPrivate *d, Operation operation)
 {
     if (!d->device() || d->m_errorCode != 0)
@@ -388,13 +387,11 @@ void guarded(FastInfosetStreamWriterPrivate *d, Operation operation)
 
 FastInfosetStreamWriter::FastInfosetStreamWriter(QObject *parent)
     : IXmlStreamWriter(parent), vln_d_ptr(new FastInfosetStreamWriterPrivate(this, nullptr, false))
-{
-}
+{ }
 
 FastInfosetStreamWriter::FastInfosetStreamWriter(QIODevice *device, QObject *parent)
     : IXmlStreamWriter(parent), vln_d_ptr(new FastInfosetStreamWriterPrivate(this, device, false))
-{
-}
+{ }
 
 FastInfosetStreamWriter::FastInfosetStreamWriter(const QString &fileName, QObject *parent)
     : IXmlStreamWriter(parent), vln_d_ptr(nullptr)
@@ -405,7 +402,7 @@ FastInfosetStreamWriter::FastInfosetStreamWriter(const QString &fileName, QObjec
     } else {
         vln_d_ptr = new FastInfosetStreamWriterPrivate(this, nullptr, false);
         vln_d_ptr->setError(FastInfosetMiscError::Code,
-                            FastInfosetMessages::text("Device cannot be written: ") + file->errorString());
+                FastInfosetMessages::text("Device cannot be written: ") + file->errorString());
         delete file;
     }
 }
@@ -482,15 +479,15 @@ void FastInfosetStreamWriter::writeAttributeValue(const QString &qualifiedName, 
 {
     const int algorithm = FastInfosetStreamWriterPrivate::algorithmFor(value);
     writeEncodedAttribute(qualifiedName, algorithm < 0 ? QVariant(value.toString()) : value,
-                          FastInfoset::EncodingAlgorithmId(algorithm));
+            FastInfoset::EncodingAlgorithmId(algorithm));
 }
 
-void FastInfosetStreamWriter::writeAttributeValue(const QString &namespaceUri, const QString &name,
-                                                  const QVariant &value)
+void FastInfosetStreamWriter::writeAttributeValue(
+        const QString &namespaceUri, const QString &name, const QVariant &value)
 {
     const int algorithm = FastInfosetStreamWriterPrivate::algorithmFor(value);
     writeEncodedAttribute(namespaceUri, name, algorithm < 0 ? QVariant(value.toString()) : value,
-                          FastInfoset::EncodingAlgorithmId(algorithm));
+            FastInfoset::EncodingAlgorithmId(algorithm));
 }
 
 void FastInfosetStreamWriter::writeAttribute(const QXmlStreamAttribute &attribute)
@@ -507,23 +504,22 @@ void FastInfosetStreamWriter::writeAttributes(const QXmlStreamAttributes &attrib
         writeAttribute(attribute);
 }
 
-void FastInfosetStreamWriter::writeEncodedAttribute(const QString &qualifiedName, const QVariant &value,
-                                                    FastInfoset::EncodingAlgorithmId algorithm)
+void FastInfosetStreamWriter::writeEncodedAttribute(
+        const QString &qualifiedName, const QVariant &value, FastInfoset::EncodingAlgorithmId algorithm)
 {
     VORLIN_D(FastInfosetStreamWriter);
     guarded(d, [&] { d->attributeByQualifiedName(qualifiedName, value, algorithm); });
 }
 
 void FastInfosetStreamWriter::writeEncodedAttribute(const QString &namespaceUri, const QString &name,
-                                                    const QVariant &value, FastInfoset::EncodingAlgorithmId algorithm)
+        const QVariant &value, FastInfoset::EncodingAlgorithmId algorithm)
 {
     VORLIN_D(FastInfosetStreamWriter);
     guarded(d, [&] { d->attributeByNamespace(namespaceUri, name, value, algorithm); });
 }
 
 void FastInfosetStreamWriter::writeEncodedAttribute(const QString &prefix, const QString &namespaceUri,
-                                                    const QString &localName, const QVariant &value,
-                                                    FastInfoset::EncodingAlgorithmId algorithm)
+        const QString &localName, const QVariant &value, FastInfoset::EncodingAlgorithmId algorithm)
 {
     VORLIN_D(FastInfosetStreamWriter);
     guarded(d, [&] { d->addAttribute(prefix, namespaceUri, localName, value, algorithm); });
@@ -600,13 +596,12 @@ void FastInfosetStreamWriter::writeEmptyElement(const QString &namespaceUri, con
     guarded(d, [&] { d->startElement(QString(), name, namespaceUri, true); });
 }
 
-void FastInfosetStreamWriter::writeEmptyElement(const QString &prefix, const QString &name,
-                                                const QString &namespaceUri)
+void FastInfosetStreamWriter::writeEmptyElement(const QString &prefix, const QString &name, const QString &namespaceUri)
 {
     VORLIN_D(FastInfosetStreamWriter);
     guarded(d, [&] {
         d->startElement(namespaceUri.isEmpty() && prefix != QLatin1String("xml") ? QString() : prefix, name,
-                        prefix == QLatin1String("xml") ? FastInfosetMessages::xmlNamespaceName() : namespaceUri, true);
+                prefix == QLatin1String("xml") ? FastInfosetMessages::xmlNamespaceName() : namespaceUri, true);
         d->declareFor(prefix, namespaceUri);
     });
 }
@@ -667,9 +662,7 @@ void FastInfosetStreamWriter::writeNamespace(const QString &namespaceUri, const 
 void FastInfosetStreamWriter::writeDefaultNamespace(const QString &namespaceUri)
 {
     VORLIN_D(FastInfosetStreamWriter);
-    guarded(d, [&] {
-        d->declareNamespace(QString(), namespaceUri);
-    });
+    guarded(d, [&] { d->declareNamespace(QString(), namespaceUri); });
 }
 
 void FastInfosetStreamWriter::writeProcessingInstruction(const QString &target, const QString &data)
@@ -717,19 +710,17 @@ void FastInfosetStreamWriter::writeStartElement(const QString &namespaceUri, con
     guarded(d, [&] { d->startElement(QString(), name, namespaceUri, false); });
 }
 
-void FastInfosetStreamWriter::writeStartElement(const QString &prefix, const QString &name,
-                                                const QString &namespaceUri)
+void FastInfosetStreamWriter::writeStartElement(const QString &prefix, const QString &name, const QString &namespaceUri)
 {
     VORLIN_D(FastInfosetStreamWriter);
     guarded(d, [&] {
         d->startElement(namespaceUri.isEmpty() && prefix != QLatin1String("xml") ? QString() : prefix, name,
-                        prefix == QLatin1String("xml") ? FastInfosetMessages::xmlNamespaceName() : namespaceUri,
-                        false);
+                prefix == QLatin1String("xml") ? FastInfosetMessages::xmlNamespaceName() : namespaceUri, false);
         d->declareFor(prefix, namespaceUri);
     });
 }
 
-template <class Reader>
+template<class Reader>
 static void copyToken(FastInfosetStreamWriter *writer, const Reader &reader)
 {
     switch (reader.tokenType()) {
@@ -762,15 +753,14 @@ static void copyToken(FastInfosetStreamWriter *writer, const Reader &reader)
         writer->writeComment(reader.text().toString());
         break;
     case QXmlStreamReader::DTD:
-        writer->writeDTD(reader.dtdName().toString(), reader.dtdSystemId().toString(),
-                         reader.dtdPublicId().toString());
+        writer->writeDTD(reader.dtdName().toString(), reader.dtdSystemId().toString(), reader.dtdPublicId().toString());
         break;
     case QXmlStreamReader::EntityReference:
         writer->writeEntityReference(reader.name().toString());
         break;
     case QXmlStreamReader::ProcessingInstruction:
-        writer->writeProcessingInstruction(reader.processingInstructionTarget().toString(),
-                                           reader.processingInstructionData().toString());
+        writer->writeProcessingInstruction(
+                reader.processingInstructionTarget().toString(), reader.processingInstructionData().toString());
         break;
     case QXmlStreamReader::NoToken:
         break;

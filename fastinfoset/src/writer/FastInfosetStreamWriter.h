@@ -63,12 +63,12 @@ public:
     bool hasError() const override;
 
     void writeEncodedCharacters(const QString &text, FastInfoset::EncodingAlgorithmId algorithm);
-    void writeEncodedAttribute(const QString &qualifiedName, const QVariant &value,
-                               FastInfoset::EncodingAlgorithmId algorithm);
+    void writeEncodedAttribute(
+            const QString &qualifiedName, const QVariant &value, FastInfoset::EncodingAlgorithmId algorithm);
     void writeEncodedAttribute(const QString &namespaceUri, const QString &name, const QVariant &value,
-                               FastInfoset::EncodingAlgorithmId algorithm);
+            FastInfoset::EncodingAlgorithmId algorithm);
     void writeEncodedAttribute(const QString &prefix, const QString &namespaceUri, const QString &localName,
-                               const QVariant &value, FastInfoset::EncodingAlgorithmId algorithm);
+            const QVariant &value, FastInfoset::EncodingAlgorithmId algorithm);
     void writeBase64(const QByteArray &octets);
     void writeCurrentToken(const FastInfosetStreamReader &reader);
 

@@ -54,18 +54,17 @@ public:
     ~FastInfosetStreamWriterPrivate() override;
 
     void startElement(const QString &prefix, const QString &localName, const QString &namespaceName, bool empty,
-                      bool resolvePrefix = false);
+            bool resolvePrefix = false);
     void declareNamespace(const QString &prefix, const QString &namespaceName);
     void finishStartTag(bool flush);
     void endElement();
     void addAttribute(const QString &prefix, const QString &namespaceName, const QString &localName,
-                      const QVariant &value, int algorithm);
+            const QVariant &value, int algorithm);
     void bindPrefix(const QString &prefix, const QString &namespaceName);
     void declareFor(const QString &prefix, const QString &namespaceName);
     void encodedCharacters(const QString &text, int algorithm);
     void attributeByQualifiedName(const QString &qualifiedName, const QVariant &value, int algorithm);
-    void attributeByNamespace(const QString &namespaceName, const QString &name, const QVariant &value,
-                              int algorithm);
+    void attributeByNamespace(const QString &namespaceName, const QString &name, const QVariant &value, int algorithm);
     void setError(int code, const QString &message);
 
     static void splitName(const QString &qualifiedName, QString &prefix, QString &localName);
