@@ -234,6 +234,60 @@ private slots:
             QVERIFY(fi.size() < xml.size());
     }
 
+    // XML text copied token by token into Fast Infoset, and that copied again, keeps its infoset.
+    void copyCurrentTokens()
+    {
+        for (quint32 seed = 200; seed < 215; ++seed) {
+            DocumentScript script(seed);
+            QByteArray xml;
+            {
+                QBuffer buffer(&xml);
+                buffer.open(QIODevice::WriteOnly);
+                XmlStreamWriter writer(&buffer);
+                script.run(writer, nullptr, false);
+            }
+            xml.replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE root PUBLIC \"-//V//EN\" \"r.dtd\">");
+            QBuffer xmlBuffer(&xml);
+            xmlBuffer.open(QIODevice::ReadOnly);
+            XmlStreamReader expectedReader(&xmlBuffer);
+            const QStringList expected = TokenDump::dump(expectedReader);
+            QVERIFY(expected.contains(QStringLiteral("DTD r.dtd -//V//EN")));
+
+            QByteArray fi;
+            {
+                QBuffer source(&xml);
+                source.open(QIODevice::ReadOnly);
+                QXmlStreamReader reader(&source);
+                QBuffer target(&fi);
+                target.open(QIODevice::WriteOnly);
+                FastInfosetStreamWriter writer(&target);
+                while (!reader.atEnd()) {
+                    reader.readNext();
+                    writer.writeCurrentToken(reader);
+                }
+                QVERIFY2(!writer.hasError(), qPrintable(writer.errorString()));
+            }
+            QCOMPARE(readFastInfoset(fi), expected);
+
+            QByteArray copy;
+            {
+                QBuffer source(&fi);
+                source.open(QIODevice::ReadOnly);
+                FastInfosetStreamReader reader(&source);
+                QBuffer target(&copy);
+                target.open(QIODevice::WriteOnly);
+                FastInfosetStreamWriter writer(&target);
+                while (!reader.atEnd()) {
+                    reader.readNext();
+                    writer.writeCurrentToken(reader);
+                }
+                QVERIFY2(!writer.hasError(), qPrintable(writer.errorString()));
+            }
+            QCOMPARE(readFastInfoset(copy), expected);
+        }
+    }
+
     void typedValuesComeBackTyped()
     {
         QByteArray bytes;

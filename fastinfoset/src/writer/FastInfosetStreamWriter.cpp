@@ -492,9 +492,14 @@ void FastInfosetStreamWriter::writeAttributeValue(
 
 void FastInfosetStreamWriter::writeAttribute(const QXmlStreamAttribute &attribute)
 {
-    if (!attribute.namespaceUri().isEmpty())
-        writeAttribute(attribute.namespaceUri().toString(), attribute.name().toString(), attribute.value().toString());
-    else
+    if (!attribute.namespaceUri().isEmpty()) {
+        // A Fast Infoset reader's attributes carry the qualified name as their name.
+        QStringView name = attribute.name();
+        const qsizetype colon = name.indexOf(QLatin1Char(':'));
+        if (colon >= 0)
+            name = name.mid(colon + 1);
+        writeAttribute(attribute.namespaceUri().toString(), name.toString(), attribute.value().toString());
+    } else
         writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
 }
 
@@ -731,6 +736,8 @@ static void copyToken(FastInfosetStreamWriter *writer, const Reader &reader)
         writer->writeEndDocument();
         break;
     case QXmlStreamReader::StartElement: {
+        // Finish the parent's start tag first, so the declarations go on the new element.
+        writer->writeCharacters(QString());
         const QXmlStreamNamespaceDeclarations declarations = reader.namespaceDeclarations();
         for (const QXmlStreamNamespaceDeclaration &declaration : declarations)
             writer->writeNamespace(declaration.namespaceUri().toString(), declaration.prefix().toString());
