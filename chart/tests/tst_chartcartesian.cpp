@@ -1,6 +1,7 @@
 #include "ChartTestSupport.h"
 #include "cartesian/ChartAxisItem_p.h"
 #include "cartesian/ChartAxis_p.h"
+#include "cartesian/ChartBarSeries2D_p.h"
 #include "cartesian/ChartScaleTypeMap_p.h"
 #include "cartesian/ChartSeries2D_p.h"
 #include "cartesian/ChartView2D_p.h"
@@ -9,6 +10,9 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <VorlinChart/ChartAxis.h>
+#include <VorlinChart/ChartBarSeries2D.h>
+#include <VorlinChart/ChartBorder.h>
+#include <VorlinChart/ChartFillDrawHelper.h>
 #include <VorlinChart/ChartLegend.h>
 #include <VorlinChart/ChartLineDrawHelper.h>
 #include <VorlinChart/ChartLineSeries2D.h>
@@ -77,6 +81,12 @@ private Q_SLOTS:
     void rotation();
     void labelAngles();
     void modelBinding();
+    void barDefaults();
+    void barSlots();
+    void barRects();
+    void barStacks();
+    void barLabels();
+    void barModel();
     void snapshot();
 };
 
@@ -828,6 +838,228 @@ void tst_ChartCartesian::modelBinding()
     delete timed;
 }
 
+static ChartBarSeries2D *barSeries(Chart &chart, const QList<double> &values, bool stacked = false)
+{
+    ChartBarSeries2D *series = stacked ? new ChartStackedBarSeries2D : new ChartBarSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    for (int i = 0; i < values.size(); ++i)
+        series->addXY(5 + i, values.at(i));
+    chart.appendSeries(series);
+    return series;
+}
+
+static ChartBarSeriesItem *barItemAt(Chart &chart, int index)
+{
+    return qobject_cast<ChartBarSeriesItem *>(viewItemOf(chart)->seriesItem()->at(index));
+}
+
+static ChartBarSeriesPointItem *barPoint(Chart &chart, int series, int point)
+{
+    return qobject_cast<ChartBarSeriesPointItem *>(barItemAt(chart, series)->pointsItem()->at(point));
+}
+
+void tst_ChartCartesian::barDefaults()
+{
+    ChartBarSeries2D bar;
+    QCOMPARE(bar.width(), 0.6);
+    QVERIFY(bar.isSideBySide());
+    QCOMPARE(bar.distanceFixed(), 1);
+    QCOMPARE(bar.transparency(), 255);
+    QCOMPARE(bar.label()->position(), ChartBarSeriesLabel::ChartBarLabelTop);
+    QCOMPARE(bar.shadowAngle(), 350);
+    QCOMPARE(bar.fillHelper()->fillStyle(), int(Qt::LinearGradientPattern));
+    QCOMPARE(bar.fillHelper()->gradientDirection(), 3);
+    bar.setTransparency(300);
+    QCOMPARE(bar.transparency(), 255);
+    bar.setTransparency(-4);
+    QCOMPARE(bar.transparency(), 0);
+    ChartStackedBarSeries2D stacked;
+    QCOMPARE(stacked.label()->position(), ChartBarSeriesLabel::ChartBarLabelCenter);
+    QCOMPARE(stacked.stackHeight(), 0.0);
+    QCOMPARE(stacked.stackGroup(), 0);
+}
+
+void tst_ChartCartesian::barSlots()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    barSeries(chart, {10});
+    auto *wide = barSeries(chart, {10});
+    barSeries(chart, {10});
+    (void)chart.grab();
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(barItemAt(chart, i)->barCount, 3);
+        QCOMPARE(barItemAt(chart, i)->barIndex, i);
+    }
+    wide->setSideBySide(false);
+    (void)chart.grab();
+    QCOMPARE(barItemAt(chart, 0)->barCount, 2);
+    QCOMPARE(barItemAt(chart, 0)->barIndex, 0);
+    QCOMPARE(barItemAt(chart, 1)->barCount, 1);
+    QCOMPARE(barItemAt(chart, 1)->barIndex, 0);
+    QCOMPARE(barItemAt(chart, 2)->barIndex, 1);
+
+    Chart mixed;
+    mixed.resize(600, 400);
+    auto *a = qobject_cast<ChartStackedBarSeries2D *>(barSeries(mixed, {1}, true));
+    barSeries(mixed, {1}, true);
+    auto *c = qobject_cast<ChartStackedBarSeries2D *>(barSeries(mixed, {1}, true));
+    c->setStackGroup(1);
+    barSeries(mixed, {1});
+    Q_UNUSED(a);
+    (void)mixed.grab();
+    QCOMPARE(barItemAt(mixed, 0)->barIndex, 0);
+    QCOMPARE(barItemAt(mixed, 1)->barIndex, 0);
+    QVERIFY(!barItemAt(mixed, 1)->leadsGroup);
+    QCOMPARE(barItemAt(mixed, 2)->barIndex, 1);
+    QCOMPARE(barItemAt(mixed, 3)->barIndex, 2);
+    QCOMPARE(barItemAt(mixed, 3)->barCount, 3);
+}
+
+void tst_ChartCartesian::barRects()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    auto *first = barSeries(chart, {40, 20, 30, 10});
+    barSeries(chart, {30, 10, 20, 5});
+    (void)chart.grab();
+    auto *view = qobject_cast<ChartView2D *>(first->view());
+    // The argument axis keeps at least half a unit beyond the outer arguments.
+    QVERIFY(view->axisX()->minValue() <= 4.5 + 1e-9);
+    QVERIFY(view->axisX()->maxValue() >= 8.5 - 1e-9);
+    ChartBarSeriesItem *item = barItemAt(chart, 0);
+    const double p = item->axisItemX()->viewScale();
+    const double gap = 2 / p, w = (0.6 - gap) / 2;
+    const QRectF r0 = barPoint(chart, 0, 0)->barRect();
+    const QRectF r1 = barPoint(chart, 1, 0)->barRect();
+    QCOMPARE(r0.left(), item->pixelOf(5 - 0.3, 0).x());
+    QCOMPARE(r0.right(), item->pixelOf(5 - 0.3 + w, 0).x());
+    QCOMPARE(r1.left(), item->pixelOf(5 - 0.3 + w + gap, 0).x());
+    QCOMPARE(r0.top(), item->pixelOf(5, 40).y());
+    QCOMPARE(r0.bottom(), item->pixelOf(5, 0).y());
+
+    // Pixels and hits.
+    const QImage image = chart.grab().toImage();
+    const QColor inside = image.pixelColor(r0.center().toPoint());
+    QVERIFY(inside != QColor(Qt::white));
+    ChartHitInfo info;
+    priv(chart)->rootItem->hitTest(r1.center().toPoint(), &info, 0x200);
+    QCOMPARE(info.kind, int(ChartHitInfo::HitDataPoint));
+    QCOMPARE(info.index1, 1);
+    QCOMPARE(info.index2, 0);
+
+    // A value-axis minimum above zero is the base.
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setFixedRange(10, 50);
+    chart.updateView();
+    (void)chart.grab();
+    QCOMPARE(barPoint(chart, 0, 0)->barRect().bottom(), barItemAt(chart, 0)->pixelOf(5, 10).y());
+
+    // A NaN value paints nothing.
+    first->at(1)->setValueY(qQNaN());
+    chart.updateView();
+    (void)chart.grab();
+    RecordingDevice device(chart.size());
+    {
+        QPainter painter(&device);
+        barPoint(chart, 0, 1)->paint(&painter);
+    }
+    QVERIFY(device.engine().ops.isEmpty());
+}
+
+void tst_ChartCartesian::barStacks()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    auto *a = qobject_cast<ChartStackedBarSeries2D *>(barSeries(chart, {3}, true));
+    barSeries(chart, {-1}, true);
+    (void)chart.grab();
+    auto *p0 = qobject_cast<ChartStackedBarSeriesPointItem *>(barPoint(chart, 0, 0));
+    auto *p1 = qobject_cast<ChartStackedBarSeriesPointItem *>(barPoint(chart, 1, 0));
+    QCOMPARE(p0->stackStart, 0.0);
+    QCOMPARE(p0->stackEnd, 3.0);
+    QCOMPARE(p1->stackStart, 3.0);
+    QCOMPARE(p1->stackEnd, 2.0);
+    QCOMPARE(p1->value(), 2.0);
+
+    a->setStackHeight(100);
+    a->at(0)->setValueY(1);
+    auto *b = qobject_cast<ChartStackedBarSeries2D *>(chart.series().at(1));
+    b->at(0)->setValueY(3);
+    chart.updateView();
+    (void)chart.grab();
+    p0 = qobject_cast<ChartStackedBarSeriesPointItem *>(barPoint(chart, 0, 0));
+    p1 = qobject_cast<ChartStackedBarSeriesPointItem *>(barPoint(chart, 1, 0));
+    QCOMPARE(p0->stackEnd, 25.0);
+    QCOMPARE(p1->stackStart, 25.0);
+    QCOMPARE(p1->stackEnd, 100.0);
+    QVERIFY(qobject_cast<ChartView2D *>(a->view())->axisY()->maxValue() >= 100);
+
+    // A group that adds up to zero cannot be normalised: no bar, no division by zero.
+    b->at(0)->setValueY(-1);
+    chart.updateView();
+    (void)chart.grab();
+    p0 = qobject_cast<ChartStackedBarSeriesPointItem *>(barPoint(chart, 0, 0));
+    QVERIFY(std::isnan(p0->stackEnd));
+    RecordingDevice device(chart.size());
+    {
+        QPainter painter(&device);
+        p0->paint(&painter);
+    }
+    QVERIFY(device.engine().ops.isEmpty());
+}
+
+void tst_ChartCartesian::barLabels()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    auto *series = barSeries(chart, {20, -10});
+    (void)chart.grab();
+    auto *up = qobject_cast<ChartBarSeriesLabelItem *>(viewItemOf(chart)->labelsItem()->at(0));
+    auto *down = qobject_cast<ChartBarSeriesLabelItem *>(viewItemOf(chart)->labelsItem()->at(1));
+    QCOMPARE(up->labelAngle(), 90.0);
+    QCOMPARE(down->labelAngle(), 270.0);
+    const QRectF r = barPoint(chart, 0, 0)->barRect();
+    QCOMPARE(up->anchorPoint(), QPointF(r.x() + r.width() / 2, r.y()));
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->axisY()->setReversed(true);
+    (void)chart.grab();
+    QCOMPARE(qobject_cast<ChartBarSeriesLabelItem *>(viewItemOf(chart)->labelsItem()->at(0))->labelAngle(), 270.0);
+    view->axisY()->setReversed(false);
+    view->setRotated(true);
+    (void)chart.grab();
+    QCOMPARE(qobject_cast<ChartBarSeriesLabelItem *>(viewItemOf(chart)->labelsItem()->at(0))->labelAngle(), 0.0);
+    QCOMPARE(qobject_cast<ChartBarSeriesLabelItem *>(viewItemOf(chart)->labelsItem()->at(1))->labelAngle(), 180.0);
+    series->label()->setPosition(ChartBarSeriesLabel::ChartBarLabelCenter);
+    (void)chart.grab();
+    auto *centre = qobject_cast<ChartBarSeriesLabelItem *>(viewItemOf(chart)->labelsItem()->at(0));
+    QCOMPARE(centre->anchorPoint(), barPoint(chart, 0, 0)->barRect().center());
+    QCOMPARE(centre->centredRect().center(), centre->anchorPoint());
+}
+
+void tst_ChartCartesian::barModel()
+{
+    auto *series = new ChartBarSeries2D;
+    Chart chart;
+    chart.resize(300, 200);
+    chart.appendSeries(series);
+    QStandardItemModel model(3, 2);
+    const QStringList names = {"North", "South", "East"};
+    for (int r = 0; r < 3; ++r) {
+        model.setItem(r, 0, new QStandardItem(QString::number(10 * (r + 1))));
+        model.setItem(r, 1, new QStandardItem(names.at(r)));
+    }
+    series->setModel(&model);
+    QCOMPARE(series->count(), 3);
+    QCOMPARE(series->at(1)->valueY(), 20.0);
+    QCOMPARE(series->at(1)->axisLabelX(), QStringLiteral("South"));
+    model.item(1, 1)->setText(QStringLiteral("West"));
+    QCOMPARE(series->at(1)->axisLabelX(), QStringLiteral("West"));
+    QCOMPARE(series->at(1)->valueY(), 20.0);
+    model.item(2, 0)->setText(QStringLiteral("7"));
+    QCOMPARE(series->at(2)->valueY(), 7.0);
+}
+
 void tst_ChartCartesian::snapshot()
 {
     Chart chart;
@@ -858,6 +1090,23 @@ void tst_ChartCartesian::snapshot()
     if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT"))
         image.save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT"));
     QVERIFY(viewItemOf(chart));
+
+    Chart bars;
+    bars.resize(640, 400);
+    bars.setTheme(Chart::Office);
+    bars.legend()->setVisible(true);
+    const QStringList months = {"Jan", "Feb", "Mar", "Apr", "May"};
+    for (int k = 0; k < 3; ++k) {
+        auto *series = new ChartBarSeries2D;
+        for (int i = 0; i < months.size(); ++i)
+            series->addAxisPointY(10 + 7 * ((i + k * 2) % 5) + k * 3, months.at(i));
+        series->setName(QStringLiteral("Region %1").arg(k + 1));
+        series->setShadow(k == 0);
+        bars.appendSeries(series);
+    }
+    const QImage barImage = bars.grab().toImage();
+    if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT_BARS"))
+        barImage.save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT_BARS"));
 }
 
 QTEST_MAIN(tst_ChartCartesian)

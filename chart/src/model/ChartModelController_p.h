@@ -58,10 +58,10 @@ public:
     int rowFirst = INT_MIN;
     int rowLast = INT_MIN;
 
+    VORLIN_DECLARE_PUBLIC(ChartModelController)
+
 private:
     void lineChange(bool alongPoints, bool added, int start, int finish);
-
-    VORLIN_DECLARE_PUBLIC(ChartModelController)
 };
 
 VORLIN_END_NAMESPACE

@@ -1,0 +1,597 @@
+#include "ChartBarSeries2D.h"
+#include "ChartBarSeries2D_p.h"
+#include "ChartAxis.h"
+#include "ChartAxisItem_p.h"
+#include "ChartView2D.h"
+#include "ChartView2D_p.h"
+#include "chart/Chart.h"
+#include "chart/ChartBorder.h"
+#include "data/ChartDataPoint.h"
+#include "data/ChartDataTable_p.h"
+#include "painter/ChartFillDrawHelper.h"
+#include "painter/ChartPainter.h"
+#include "title/ChartTextPainter_p.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QMap>
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+class ChartBarModelController : public ChartModelController
+{
+public:
+    explicit ChartBarModelController(QObject *parent)
+        : ChartModelController(*new ChartBarModelControllerPrivate, parent)
+    { }
+};
+
+bool finiteRect(const QRectF &r)
+{
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
+}
+} // namespace
+
+ChartBarSeries2DPrivate::ChartBarSeries2DPrivate()
+{
+    shadowDistance = 4;
+}
+
+ChartBarSeries2DPrivate::~ChartBarSeries2DPrivate()
+{
+    delete border;
+}
+
+ChartSeriesItem *ChartBarSeries2DPrivate::createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+{
+    return new ChartBarSeriesItem(table, viewItem);
+}
+
+void ChartBarSeries2DPrivate::adjustSideMargins(ChartAxis *axis, double minimum, double maximum, double &margin)
+{
+    Q_UNUSED(minimum);
+    Q_UNUSED(maximum);
+    if (axis && !axis->isValuesAxis())
+        margin = qMax(margin, 0.5);
+}
+
+ChartSeriesItem *ChartStackedBarSeries2DPrivate::createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+{
+    return new ChartStackedBarSeriesItem(table, viewItem);
+}
+
+ChartSeriesLabelItem *ChartBarSeriesLabelPrivate::createLabelItem(ChartSeriesPointItem *pointItem, GraphicsItem *parent)
+{
+    return new ChartBarSeriesLabelItem(vln_q_ptr, pointItem, parent);
+}
+
+ChartBarSeriesLabel::ChartBarSeriesLabel(QObject *parent)
+    : ChartSeriesLabel(*new ChartBarSeriesLabelPrivate, parent) { }
+
+ChartBarSeriesLabel::~ChartBarSeriesLabel() = default;
+
+ChartBarSeriesLabel::BarLabelPosition ChartBarSeriesLabel::position() const
+{
+    return BarLabelPosition(static_cast<const ChartBarSeriesLabelPrivate *>(vln_d_ptr)->position);
+}
+
+void ChartBarSeriesLabel::setPosition(BarLabelPosition position)
+{
+    static_cast<ChartBarSeriesLabelPrivate *>(vln_d_ptr)->position = position;
+    chartUpdate(UpdateView);
+}
+
+ChartBarSeries2D::ChartBarSeries2D() : ChartSeries2D(*new ChartBarSeries2DPrivate, nullptr)
+{
+    init();
+}
+
+ChartBarSeries2D::ChartBarSeries2D(ChartBarSeries2DPrivate &d, QObject *parent) : ChartSeries2D(d, parent)
+{
+    init();
+}
+
+void ChartBarSeries2D::init()
+{
+    auto *d = static_cast<ChartBarSeries2DPrivate *>(seriesPrivate());
+    d->fill = new ChartFillDrawHelper(this);
+    d->fill->setFillStyle(Qt::LinearGradientPattern);
+    d->fill->setGradientDirection(3);
+    d->border = new ChartBorder(this);
+    d->setLabel(new ChartBarSeriesLabel);
+}
+
+ChartBarSeries2D::~ChartBarSeries2D()
+{
+    // The border is a child of the series too: the private must not delete it a second time.
+    auto *d = static_cast<ChartBarSeries2DPrivate *>(seriesPrivate());
+    delete d->border;
+    d->border = nullptr;
+}
+
+static ChartBarSeries2DPrivate *barPrivate(const ChartBarSeries2D *series)
+{
+    return static_cast<ChartBarSeries2DPrivate *>(series->seriesPrivate());
+}
+
+ChartBarSeriesLabel *ChartBarSeries2D::label() const
+{
+    return qobject_cast<ChartBarSeriesLabel *>(ChartSeries::label());
+}
+double ChartBarSeries2D::width() const
+{
+    return barPrivate(this)->width;
+}
+void ChartBarSeries2D::setWidth(double width)
+{
+    barPrivate(this)->width = width;
+    internalUpdate(ChartObject::UpdateView);
+}
+bool ChartBarSeries2D::isSideBySide() const
+{
+    return barPrivate(this)->sideBySide;
+}
+void ChartBarSeries2D::setSideBySide(bool sideBySide)
+{
+    barPrivate(this)->sideBySide = sideBySide;
+    internalUpdate(ChartObject::UpdateView);
+}
+int ChartBarSeries2D::distanceFixed() const
+{
+    return barPrivate(this)->fixedDistance;
+}
+void ChartBarSeries2D::setDistanceFixed(int distance)
+{
+    barPrivate(this)->fixedDistance = distance;
+    internalUpdate(ChartObject::UpdateView);
+}
+int ChartBarSeries2D::transparency() const
+{
+    return barPrivate(this)->transparency;
+}
+void ChartBarSeries2D::setTransparency(int transparency)
+{
+    barPrivate(this)->transparency = qBound(0, transparency, 255);
+    internalUpdate(ChartObject::UpdateView);
+}
+ChartFillDrawHelper *ChartBarSeries2D::fillHelper() const
+{
+    return barPrivate(this)->fill;
+}
+ChartBorder *ChartBarSeries2D::border() const
+{
+    return barPrivate(this)->border;
+}
+
+ChartModelController *ChartBarSeries2D::modelController()
+{
+    ChartBarSeries2DPrivate *d = barPrivate(this);
+    if (!d->modelController)
+        d->modelController = new ChartBarModelController(this);
+    return d->modelController;
+}
+
+QAbstractItemModel *ChartBarSeries2D::model()
+{
+    return modelController()->model();
+}
+
+void ChartBarSeries2D::setModel(QAbstractItemModel *model)
+{
+    modelController()->setModel(model);
+}
+
+ChartStackedBarSeries2D::ChartStackedBarSeries2D() : ChartBarSeries2D(*new ChartStackedBarSeries2DPrivate, nullptr)
+{
+    auto *label = new ChartBarSeriesLabel;
+    label->setPosition(ChartBarSeriesLabel::ChartBarLabelCenter);
+    seriesPrivate()->setLabel(label);
+}
+
+ChartStackedBarSeries2D::~ChartStackedBarSeries2D() = default;
+
+double ChartStackedBarSeries2D::stackHeight() const
+{
+    return static_cast<ChartStackedBarSeries2DPrivate *>(seriesPrivate())->stackHeight;
+}
+void ChartStackedBarSeries2D::setStackHeight(double height)
+{
+    static_cast<ChartStackedBarSeries2DPrivate *>(seriesPrivate())->stackHeight = height;
+    internalUpdate(ChartObject::UpdateView);
+}
+int ChartStackedBarSeries2D::stackGroup() const
+{
+    return static_cast<ChartStackedBarSeries2DPrivate *>(seriesPrivate())->stackGroup;
+}
+void ChartStackedBarSeries2D::setStackGroup(int group)
+{
+    static_cast<ChartStackedBarSeries2DPrivate *>(seriesPrivate())->stackGroup = group;
+    internalUpdate(ChartObject::UpdateView);
+}
+
+ChartBarSeriesItem::ChartBarSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+    : Chart2DViewSeriesItem(table, viewItem, false)
+{ }
+
+ChartBarSeries2D *ChartBarSeriesItem::barSeries() const
+{
+    return qobject_cast<ChartBarSeries2D *>(series());
+}
+
+static QList<ChartBarSeriesItem *> barItemsOf(ChartViewItem *viewItem)
+{
+    QList<ChartBarSeriesItem *> items;
+    if (!viewItem || !viewItem->seriesItem())
+        return items;
+    for (GraphicsItem *child : viewItem->seriesItem()->childItems()) {
+        auto *item = qobject_cast<ChartBarSeriesItem *>(child);
+        if (item && item->barSeries())
+            items.append(item);
+    }
+    return items;
+}
+
+void ChartBarSeriesItem::prepareRanges()
+{
+    const QList<ChartBarSeriesItem *> items = barItemsOf(m_viewItem);
+    if (items.isEmpty() || items.first() != this)
+        return;
+    int count = 0;
+    QMap<int, int> groups;
+    for (ChartBarSeriesItem *item : items) {
+        if (auto *stacked = qobject_cast<ChartStackedBarSeries2D *>(item->barSeries())) {
+            const int g = stacked->stackGroup();
+            if (groups.contains(g)) {
+                item->barIndex = groups.value(g);
+                item->leadsGroup = false;
+            } else {
+                groups.insert(g, count);
+                item->barIndex = count;
+                item->leadsGroup = true;
+                ++count;
+            }
+        } else {
+            item->barIndex = count;
+            item->leadsGroup = true;
+            if (item->barSeries()->isSideBySide())
+                ++count;
+        }
+    }
+    for (ChartBarSeriesItem *item : items) {
+        if (item->barSeries()->isSideBySide()) {
+            item->barCount = count;
+        } else {
+            item->barCount = 1;
+            item->barIndex = 0;
+        }
+    }
+}
+
+ChartSeriesPointItem *ChartBarSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
+{
+    return new ChartBarSeriesPointItem(point, parent);
+}
+
+static void drawBarLegend(
+        QPainter *painter, const QRect &rect, ChartFillDrawHelper *fill, const QColor &start, const QColor &final)
+{
+    const QRectF inner(rect.left() + 1, rect.top() + 1, rect.right() - rect.left() - 1, rect.bottom() - rect.top() - 1);
+    if (fill)
+        fill->fillRect(painter, inner, start, final, 0, 0);
+    const QRectF outer(rect.left(), rect.top(), rect.right() - rect.left() + 1, rect.bottom() - rect.top() + 1);
+    ChartPainter::painter()->drawBorder(painter, outer, start.darker(200), 1, 0, 0);
+}
+
+void ChartBarSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    ChartBarSeries2D *series = barSeries();
+    drawBarLegend(painter, rect, series ? series->fillHelper() : nullptr, baseColor(), secondColor());
+}
+
+void ChartStackedBarSeriesItem::updateStacks()
+{
+    if (!leadsGroup)
+        return;
+    QMap<double, double> totals;
+    QList<ChartStackedBarSeriesPointItem *> points;
+    for (ChartBarSeriesItem *item : barItemsOf(m_viewItem)) {
+        if (!qobject_cast<ChartStackedBarSeries2D *>(item->barSeries()) || item->barIndex != barIndex)
+            continue;
+        for (GraphicsItem *child : item->pointsItem()->childItems()) {
+            auto *point = qobject_cast<ChartStackedBarSeriesPointItem *>(child);
+            if (!point || !point->point())
+                continue;
+            const double x = item->argumentOf(point->point());
+            const double y = point->point()->valueY();
+            const double s = totals.value(x, 0.0);
+            point->stackStart = s;
+            point->stackEnd = s + y;
+            point->setValue(s + y);
+            totals.insert(x, s + y);
+            points.append(point);
+        }
+    }
+    auto *series = qobject_cast<ChartStackedBarSeries2D *>(barSeries());
+    const double h = series ? series->stackHeight() : 0;
+    if (h == 0)
+        return;
+    for (ChartStackedBarSeriesPointItem *point : std::as_const(points)) {
+        auto *item = qobject_cast<ChartBarSeriesItem *>(point->seriesItem());
+        const double t = totals.value(item->argumentOf(point->point()), 0.0);
+        // A group that adds up to nothing cannot be scaled: its bars are not drawn.
+        if (t == 0 || !std::isfinite(t)) {
+            point->stackStart = point->stackEnd = qQNaN();
+            point->setValue(qQNaN());
+            continue;
+        }
+        point->stackStart = point->stackStart * h / t;
+        point->stackEnd = point->stackEnd * h / t;
+        point->setValue(point->stackEnd);
+    }
+}
+
+ChartSeriesPointItem *ChartStackedBarSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
+{
+    return new ChartStackedBarSeriesPointItem(point, parent);
+}
+
+ChartBarSeriesItem *ChartBarSeriesPointItem::barItem() const
+{
+    return qobject_cast<ChartBarSeriesItem *>(seriesItem());
+}
+
+QRectF ChartBarSeriesPointItem::rectBetween(double from, double to, double gapPixels, bool normalise) const
+{
+    ChartBarSeriesItem *item = barItem();
+    ChartBarSeries2D *series = item ? item->barSeries() : nullptr;
+    if (!item || !series || item->barIndex == -1 || !item->axisItemX() || !m_point)
+        return QRectF(0, 0, 0, 0);
+    const double p = item->axisItemX()->viewScale();
+    if (!(p > 0) || !std::isfinite(p))
+        return QRectF(0, 0, 0, 0);
+    const int n = qMax(1, item->barCount);
+    const int i = item->barIndex;
+    const double gap = gapPixels / p;
+    const double width = series->width();
+    const double w = (width - (n - 1) * gap) / n;
+    const double left = item->argumentOf(m_point) - width / 2 + i * w + i * gap;
+    const QPointF p1 = item->pixelOf(left, to);
+    const QPointF p2 = item->pixelOf(left + w, from);
+    QRectF r(p1, QSizeF(p2.x() - p1.x(), p2.y() - p1.y()));
+    return normalise ? r.normalized() : r;
+}
+
+QRectF ChartBarSeriesPointItem::barRect() const
+{
+    ChartBarSeriesItem *item = barItem();
+    ChartBarSeries2D *series = item ? item->barSeries() : nullptr;
+    if (!item || !series || !item->axisItemY())
+        return QRectF(0, 0, 0, 0);
+    const double minimum = item->axisItemY()->axis()->minValue();
+    const double base = minimum > 0 ? minimum : 0;
+    return rectBetween(base, m_value, series->distanceFixed() + 1, true);
+}
+
+QRectF ChartStackedBarSeriesPointItem::barRect() const
+{
+    return rectBetween(stackStart, stackEnd, 3, false);
+}
+
+void ChartBarSeriesPointItem::paint(QPainter *painter)
+{
+    ChartBarSeriesItem *item = barItem();
+    ChartBarSeries2D *series = item ? item->barSeries() : nullptr;
+    if (!series || !std::isfinite(m_value))
+        return;
+    const QRectF r = barRect();
+    if (!finiteRect(r) || r.isNull())
+        return;
+    const int alpha = series->transparency();
+    QColor c1 = baseColor();
+    QColor c2 = secondColor();
+    c1.setAlpha(alpha);
+    c2.setAlpha(alpha);
+    ChartFillDrawHelper *fill = series->fillHelper();
+    ChartView2D *view = item->view2D();
+    if (view && view->isRotated()) {
+        ChartFillDrawHelper *copy = fill->rotatedCopy();
+        copy->fillRect(painter, r, c1, c2, 0, 0);
+        if (copy != fill)
+            delete copy;
+    } else {
+        if (series->isShadow()) {
+            const ChartSeriesPrivate *d = series->seriesPrivate();
+            const QColor shadow = c2.lightnessF() < 0.3 ? d->shadowDarkColor : d->shadowLightColor;
+            ChartPainter::painter()->setShadow(
+                    true, shadow, series->shadowTransparency(), series->shadowAngle(), d->shadowDistance);
+            fill->fillRect(painter, r, c1, c2, 0, 0);
+            ChartPainter::painter()->setShadowMode(false, QPointF(2, 2));
+        }
+        fill->fillRect(painter, r, c1, c2, 0, 0);
+    }
+    const QColor borderColor
+            = series->border()->color().isValid() ? series->border()->color() : baseColor().darker(200);
+    series->border()->drawRounded(painter, r, borderColor, 0, 0);
+}
+
+bool ChartBarSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    if (!(mask & ChartHitInfo::HitDataPoint) || !m_point)
+        return false;
+    ChartSeries *series = m_point->series();
+    ChartView *view = series ? series->view() : nullptr;
+    Chart *chart = view ? view->chart() : nullptr;
+    if (!chart)
+        return false;
+    const QRectF r = barRect();
+    if (!finiteRect(r) || !r.contains(QPointF(point)))
+        return false;
+    info->kind = ChartHitInfo::HitDataPoint;
+    info->index1 = int(chart->series().indexOf(series));
+    info->index2 = m_point->index();
+    return true;
+}
+
+void ChartBarSeriesPointItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    ChartBarSeriesItem *item = barItem();
+    ChartBarSeries2D *series = item ? item->barSeries() : nullptr;
+    drawBarLegend(painter, rect, series ? series->fillHelper() : nullptr, baseColor(), secondColor());
+}
+
+bool ChartBarSeriesLabelItem::centred() const
+{
+    auto *label = qobject_cast<ChartBarSeriesLabel *>(m_label);
+    return label && label->position() == ChartBarSeriesLabel::ChartBarLabelCenter;
+}
+
+double ChartBarSeriesLabelItem::labelAngle() const
+{
+    if (centred())
+        return 0;
+    Chart2DViewSeriesItem *item = series2DItem();
+    bool up = m_pointItem && m_pointItem->value() >= 0;
+    if (item && item->axisItemY() && item->axisItemY()->axis()->isReversed())
+        up = !up;
+    const bool rotated = item && item->view2D() && item->view2D()->isRotated();
+    if (!rotated)
+        return up ? 90 : 270;
+    return up ? 0 : 180;
+}
+
+QPointF ChartBarSeriesLabelItem::anchorPoint() const
+{
+    auto *pointItem = qobject_cast<ChartBarSeriesPointItem *>(m_pointItem);
+    if (!pointItem)
+        return QPointF(0, 0);
+    const QRectF r = pointItem->barRect();
+    if (centred())
+        return r.center();
+    const double a = labelAngle();
+    if (a == 0)
+        return QPointF(r.x() + r.width(), r.y() + r.height() / 2);
+    if (a == 180)
+        return QPointF(r.x(), r.y() + r.height() / 2);
+    if (a == 90)
+        return QPointF(r.x() + r.width() / 2, r.y());
+    if (a == 270)
+        return QPointF(r.x() + r.width() / 2, r.y() + r.height());
+    return r.center();
+}
+
+QRectF ChartBarSeriesLabelItem::centredRect() const
+{
+    Chart2DViewSeriesItem *item = series2DItem();
+    const QPointF a = anchorPoint();
+    if (!item || !m_label || !std::isfinite(a.x()) || !std::isfinite(a.y()))
+        return QRectF();
+    const QPoint anchor(int(a.x()), int(a.y()));
+    if (!item->plotRect().adjusted(-1, -1, 1, 1).contains(anchor))
+        return QRectF();
+    const int t = m_label->border()->thickness();
+    const QSizeF size(m_record.textSize.width() + 2 * t, m_record.textSize.height() + 2 * t);
+    return QRectF(QPointF(a.x() - size.width() / 2, a.y() - size.height() / 2), size);
+}
+
+void ChartBarSeriesLabelItem::layout()
+{
+    if (!centred()) {
+        Chart2DViewSeriesLabelItem::layout();
+        return;
+    }
+    if (!m_pointItem || !m_pointItem->point() || !m_label)
+        return;
+    m_record = ChartLabelPlacement();
+    const QPointF anchor = anchorPoint();
+    if (std::isfinite(anchor.x()) && std::isfinite(anchor.y()))
+        m_record.anchor = QPoint(int(std::round(anchor.x())), int(std::round(anchor.y())));
+    const QSizeF text = textSize();
+    m_record.textSize = QSize(int(std::round(text.width())), int(std::round(text.height())));
+    m_record.lineLength = m_label->lineLength();
+    const QRectF r = centredRect();
+    Chart2DViewSeriesItem *item = series2DItem();
+    auto *viewItem = item ? qobject_cast<Chart2DViewItem *>(item->viewItem()) : nullptr;
+    if (!r.isNull() && viewItem)
+        viewItem->reportLabelRect(r);
+}
+
+void ChartBarSeriesLabelItem::paint(QPainter *painter)
+{
+    if (!centred()) {
+        Chart2DViewSeriesLabelItem::paint(painter);
+        return;
+    }
+    if (!m_record.visible || !m_label || !m_pointItem)
+        return;
+    const QRectF r = centredRect();
+    if (r.isNull())
+        return;
+    const QColor background = m_label->backgroundColor();
+    m_label->fill()->fillRect(painter, r, background, background, 0, 0);
+    const int t = m_label->border()->thickness();
+    ChartTextPainter text(m_label->pointLabel(m_pointItem->point(), -1), m_label->font(), m_label->antialiasing());
+    text.setLocation(r.topLeft() + QPointF(t, t));
+    text.drawText(painter, textColor());
+    if (t != 0)
+        m_label->border()->draw(painter, r, borderColor());
+}
+
+void ChartBarModelControllerPrivate::resetPoints()
+{
+    auto *s = qobject_cast<ChartSeries2D *>(series.data());
+    if (!model || !s)
+        return;
+    s->data()->clear();
+    for (int i = 0;; ++i) {
+        const QModelIndex xi = indexX(i);
+        const QModelIndex yi = indexY(i);
+        if (!isUsable(xi) || !isUsable(yi))
+            break;
+        const QString text = model->data(yi, Qt::DisplayRole).toString();
+        const double value = model->data(xi, Qt::DisplayRole).toDouble();
+        s->data()->addAxisPointY(value, text);
+    }
+    s->internalUpdate(ChartObject::UpdateView);
+}
+
+void ChartBarModelControllerPrivate::updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    auto *s = qobject_cast<ChartSeries2D *>(series.data());
+    if (!model || !s || !topLeft.isValid())
+        return;
+    VORLIN_Q(ChartModelController);
+    const int first = firstPointIndex();
+    const int count = pointCount();
+    const bool vertical = orientation != Qt::Horizontal;
+    const int xLine = vertical ? q->axisXColumn() : q->axisXRow();
+    const int yLine = vertical ? q->axisYColumn() : q->axisYRow();
+    bool counted = false;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            const QModelIndex cell = topLeft.sibling(row, column);
+            const int line = vertical ? column : row;
+            const int position = vertical ? row : column;
+            if (line != xLine && line != yLine)
+                continue;
+            if (position < first || (count != -1 && position >= first + count))
+                continue;
+            const QModelIndex xi = vertical ? model->index(row, xLine) : model->index(xLine, column);
+            const QModelIndex yi = vertical ? model->index(row, yLine) : model->index(yLine, column);
+            if (!xi.isValid() || !yi.isValid())
+                continue;
+            ChartDataPoint *point = s->at(position - first);
+            if (!point)
+                continue;
+            if (line == xLine)
+                point->setValueY(model->data(cell, Qt::DisplayRole).toReal());
+            if (line == yLine)
+                point->setAxisLabelX(model->data(cell, Qt::DisplayRole).toString());
+            counted = true;
+        }
+    }
+    if (counted)
+        s->internalUpdate(ChartObject::UpdateView);
+}
+
+VORLIN_END_NAMESPACE
