@@ -49,7 +49,7 @@ private:
     static QMouseEvent mouse(QEvent::Type type, const QPoint &pos, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
         return QMouseEvent(type, QPointF(pos), QPointF(pos), QPointF(pos + QPoint(50, 50)), button, buttons,
-                           Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+                Qt::NoModifier, QPointingDevice::primaryPointingDevice());
     }
 
 private Q_SLOTS:
@@ -135,8 +135,8 @@ private Q_SLOTS:
         // a second button clears the implicit grab
         QMouseEvent first = mouse(QEvent::MouseButtonPress, QPoint(110, 15), Qt::LeftButton, Qt::LeftButton);
         host.send_mousePressEvent(&first);
-        QMouseEvent second = mouse(QEvent::MouseButtonPress, QPoint(110, 15), Qt::RightButton,
-                                   Qt::LeftButton | Qt::RightButton);
+        QMouseEvent second
+                = mouse(QEvent::MouseButtonPress, QPoint(110, 15), Qt::RightButton, Qt::LeftButton | Qt::RightButton);
         host.send_mousePressEvent(&second);
         QMouseEvent over = mouse(QEvent::MouseMove, QPoint(170, 15), Qt::NoButton, Qt::LeftButton | Qt::RightButton);
         host.send_mouseMoveEvent(&over);

@@ -21,19 +21,27 @@ public:
     static int offsetOf(int sc, bool maximized)
     {
         switch (sc) {
-        case SC_TitleBarCloseButton: return 1;
-        case SC_TitleBarMaxButton: return maximized ? -1 : 2;
-        case SC_TitleBarNormalButton: return maximized ? 2 : -1;
-        case SC_TitleBarMinButton: return 3;
-        case SC_TitleBarContextHelpButton: return 4;
-        case CommonStyle::SC_TitleBarSettingsButton: return 5;
-        case CommonStyle::SC_TitleBarDarkModeButton: return 6;
-        default: return -1;
+        case SC_TitleBarCloseButton:
+            return 1;
+        case SC_TitleBarMaxButton:
+            return maximized ? -1 : 2;
+        case SC_TitleBarNormalButton:
+            return maximized ? 2 : -1;
+        case SC_TitleBarMinButton:
+            return 3;
+        case SC_TitleBarContextHelpButton:
+            return 4;
+        case CommonStyle::SC_TitleBarSettingsButton:
+            return 5;
+        case CommonStyle::SC_TitleBarDarkModeButton:
+            return 6;
+        default:
+            return -1;
         }
     }
 
-    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex *opt, SubControl sc,
-                         const QWidget *w) const override
+    QRect subControlRect(
+            ComplexControl cc, const QStyleOptionComplex *opt, SubControl sc, const QWidget *w) const override
     {
         if (cc != CC_TitleBar)
             return QProxyStyle::subControlRect(cc, opt, sc, w);
@@ -52,21 +60,15 @@ public:
         return QRect();
     }
 
-    SubControl hitTestComplexControl(ComplexControl cc, const QStyleOptionComplex *opt, const QPoint &pt,
-                                     const QWidget *w) const override
+    SubControl hitTestComplexControl(
+            ComplexControl cc, const QStyleOptionComplex *opt, const QPoint &pt, const QWidget *w) const override
     {
         if (cc != CC_TitleBar)
             return QProxyStyle::hitTestComplexControl(cc, opt, pt, w);
-        static const int order[] = {SC_TitleBarCloseButton,
-                                    SC_TitleBarMaxButton,
-                                    SC_TitleBarNormalButton,
-                                    SC_TitleBarMinButton,
-                                    SC_TitleBarContextHelpButton,
-                                    CommonStyle::SC_TitleBarSettingsButton,
-                                    CommonStyle::SC_TitleBarDarkModeButton,
-                                    CommonStyle::SC_TitleBarBackButton,
-                                    SC_TitleBarSysMenu,
-                                    SC_TitleBarLabel};
+        static const int order[] = {SC_TitleBarCloseButton, SC_TitleBarMaxButton, SC_TitleBarNormalButton,
+                SC_TitleBarMinButton, SC_TitleBarContextHelpButton, CommonStyle::SC_TitleBarSettingsButton,
+                CommonStyle::SC_TitleBarDarkModeButton, CommonStyle::SC_TitleBarBackButton, SC_TitleBarSysMenu,
+                SC_TitleBarLabel};
         for (int sc : order) {
             if ((opt->subControls & sc) && subControlRect(cc, opt, SubControl(sc), w).contains(pt))
                 return SubControl(sc);
@@ -233,7 +235,7 @@ private Q_SLOTS:
         tb->show();
         WindowTitleBarPrivate *p = d(tb);
         QCOMPARE(p->qt_metacast("WindowStyleHelperAbstract"),
-                 static_cast<void *>(static_cast<WindowStyleHelperAbstract *>(p)));
+                static_cast<void *>(static_cast<WindowStyleHelperAbstract *>(p)));
         QPointer<QWidget> view = p->view.data();
         QVERIFY(view);
         p->setWindow(w); // the same window: nothing changes
@@ -349,12 +351,12 @@ private Q_SLOTS:
         tb->show();
         const QImage image = w->grab().toImage();
         const QRgb red = qRgb(255, 0, 0);
-        QCOMPARE(image.pixel(200, 150), red);               // client
-        QVERIFY(image.pixel(200, 10) != red);               // title bar
-        QVERIFY(image.pixel(1, 150) != red);                // left border
-        QVERIFY(image.pixel(398, 150) != red);              // right border
-        QVERIFY(image.pixel(200, 298) != red);              // bottom border
-        QCOMPARE(image.pixel(4, 30), red);                  // first client pixel
+        QCOMPARE(image.pixel(200, 150), red); // client
+        QVERIFY(image.pixel(200, 10) != red); // title bar
+        QVERIFY(image.pixel(1, 150) != red); // left border
+        QVERIFY(image.pixel(398, 150) != red); // right border
+        QVERIFY(image.pixel(200, 298) != red); // bottom border
+        QCOMPARE(image.pixel(4, 30), red); // first client pixel
     }
 
     void frameHitZones_data()
@@ -454,8 +456,7 @@ private Q_SLOTS:
         QFETCH(int, subControl);
         QFETCH(QString, expect);
         PaintedWindow *w = makeWindow(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                      | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint
-                                      | Qt::WindowContextHelpButtonHint);
+                | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint);
         showAndWait(w);
         WindowTitleBar *tb = WindowTitleBar::get(w);
         tb->setSystemButtonVisible(WindowTitleBar::SettingsButton, true);
@@ -722,7 +723,7 @@ private Q_SLOTS:
     void systemButtonsRectIsComputedOnDemand()
     {
         PaintedWindow *w = makeWindow(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                      | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+                | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         showAndWait(w);
         WindowTitleBar *tb = WindowTitleBar::get(w);
         tb->show();
@@ -769,8 +770,8 @@ private Q_SLOTS:
         QTest::newRow("negative pos clipped") << pm << pm << QSize(4, 4) << QPoint(-2, -2) << true;
         QTest::newRow("outside") << pm << pm << QSize(4, 4) << QPoint(20, 20) << false;
         QTest::newRow("formats differ") << pm << argb << QSize(4, 4) << QPoint(0, 0) << false;
-        QTest::newRow("rgb32") << int(QImage::Format_RGB32) << int(QImage::Format_RGB32) << QSize(4, 4)
-                               << QPoint(0, 0) << false;
+        QTest::newRow("rgb32") << int(QImage::Format_RGB32) << int(QImage::Format_RGB32) << QSize(4, 4) << QPoint(0, 0)
+                               << false;
         QTest::newRow("empty source") << pm << pm << QSize(0, 0) << QPoint(0, 0) << false;
     }
 

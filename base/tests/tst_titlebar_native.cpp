@@ -18,28 +18,34 @@ class ButtonsStyle : public QProxyStyle
 {
 public:
     ButtonsStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
-    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex *opt, SubControl sc,
-                         const QWidget *w) const override
+    QRect subControlRect(
+            ComplexControl cc, const QStyleOptionComplex *opt, SubControl sc, const QWidget *w) const override
     {
         if (cc != CC_TitleBar)
             return QProxyStyle::subControlRect(cc, opt, sc, w);
         const int right = opt->rect.right() + 1 - 8;
         switch (sc) {
-        case SC_TitleBarCloseButton: return QRect(right - 30, 2, 30, 24);
-        case SC_TitleBarMaxButton: return QRect(right - 60, 2, 30, 24);
-        case SC_TitleBarMinButton: return QRect(right - 90, 2, 30, 24);
-        case SC_TitleBarSysMenu: return QRect(8, 2, 20, 24);
-        case SC_TitleBarLabel: return QRect(30, 2, right - 90 - 30, 24);
-        default: return QRect();
+        case SC_TitleBarCloseButton:
+            return QRect(right - 30, 2, 30, 24);
+        case SC_TitleBarMaxButton:
+            return QRect(right - 60, 2, 30, 24);
+        case SC_TitleBarMinButton:
+            return QRect(right - 90, 2, 30, 24);
+        case SC_TitleBarSysMenu:
+            return QRect(8, 2, 20, 24);
+        case SC_TitleBarLabel:
+            return QRect(30, 2, right - 90 - 30, 24);
+        default:
+            return QRect();
         }
     }
-    SubControl hitTestComplexControl(ComplexControl cc, const QStyleOptionComplex *opt, const QPoint &pt,
-                                     const QWidget *w) const override
+    SubControl hitTestComplexControl(
+            ComplexControl cc, const QStyleOptionComplex *opt, const QPoint &pt, const QWidget *w) const override
     {
         if (cc != CC_TitleBar)
             return QProxyStyle::hitTestComplexControl(cc, opt, pt, w);
         for (SubControl sc : {SC_TitleBarCloseButton, SC_TitleBarMaxButton, SC_TitleBarMinButton, SC_TitleBarSysMenu,
-                              SC_TitleBarLabel}) {
+                     SC_TitleBarLabel}) {
             if (subControlRect(cc, opt, sc, w).contains(pt))
                 return sc;
         }
@@ -55,8 +61,14 @@ public:
     }
 };
 
-static WindowTitleBarPrivate *makeWin() { return new WindowTitleBarPrivateWin; }
-static WindowTitleBarPrivate *makeComposition() { return new WindowTitleBarComposition; }
+static WindowTitleBarPrivate *makeWin()
+{
+    return new WindowTitleBarPrivateWin;
+}
+static WindowTitleBarPrivate *makeComposition()
+{
+    return new WindowTitleBarComposition;
+}
 
 class tst_TitleBarNative : public QObject
 {
@@ -338,8 +350,8 @@ private Q_SLOTS:
         send(w, message(w, WM_NCPAINT, 1));
         const QList<WinCall> blits = S().callsNamed("BitBlt");
         // left and top strips of the border, right strip 20 + 4, bottom strip 10 + 4
-        const QRegion growth = QRegion(0, 0, 4, 310) | QRegion(396, 0, 24, 310) | QRegion(0, 0, 420, 30)
-                | QRegion(0, 296, 420, 14);
+        const QRegion growth
+                = QRegion(0, 0, 4, 310) | QRegion(396, 0, 24, 310) | QRegion(0, 0, 420, 30) | QRegion(0, 296, 420, 14);
         QVERIFY(blits.size() > growth.rectCount());
         QRegion filled;
         for (int i = 0; i < growth.rectCount(); ++i)
@@ -356,8 +368,8 @@ private Q_SLOTS:
         // frame margins (8, 31, 8, 8) minus the border of 4 on both axes
         QCOMPARE(glow->frameOverhang(), QPoint(4, 4));
         glow->updatePositions();
-        const QRect expected[4] = {QRect(96, 100, 5, 301), QRect(96, 96, 409, 5), QRect(500, 100, 5, 301),
-                                   QRect(96, 400, 409, 5)};
+        const QRect expected[4]
+                = {QRect(96, 100, 5, 301), QRect(96, 96, 409, 5), QRect(500, 100, 5, 301), QRect(96, 400, 409, 5)};
         for (int i = 0; i < 4; ++i) {
             QVERIFY(glow->window(i));
             QCOMPARE(S().window(glow->window(i)->hwnd).rect, expected[i]);
@@ -436,7 +448,7 @@ private Q_SLOTS:
         // the whole standard frame leaves the non-client area but one pixel at the bottom
         QCOMPARE(customMargins(w), QMargins(-8, -31, -8, -7));
         QCOMPARE(S().window(WinStandIn::handleOf(w)).dwmAttributes.value(DWMWA_BORDER_COLOR),
-                 QByteArray("\xff\xff\xff\xff", 4));
+                QByteArray("\xff\xff\xff\xff", 4));
         // the native size loses the bottom pixel
         c->syncWindowSize(QSizeF(400, 301));
         QCOMPARE(c->windowSize, QSizeF(400, 300));

@@ -51,7 +51,10 @@ private Q_SLOTS:
         vln_clearRegistry();
         vln_initializeDrawingResources();
     }
-    void cleanup() { vln_setOperatingSystemVersionOverride(QOperatingSystemVersion(QOperatingSystemVersion::Unknown, 0)); }
+    void cleanup()
+    {
+        vln_setOperatingSystemVersionOverride(QOperatingSystemVersion(QOperatingSystemVersion::Unknown, 0));
+    }
 
     void colorizationColor_data()
     {
@@ -61,8 +64,9 @@ private Q_SLOTS:
         QTest::newRow("balance 100") << 100 << QColor(0x10, 0x60, 0xC0);
         QTest::newRow("balance 150") << 150 << QColor(0x10, 0x60, 0xC0);
         QTest::newRow("negative balance") << -5 << QColor(0x10, 0x60, 0xC0);
-        QTest::newRow("balance 50") << 50 << QColor((0x10 * 127 + 217 * 128) / 255, (0x60 * 127 + 217 * 128) / 255,
-                                                    (0xC0 * 127 + 217 * 128) / 255);
+        QTest::newRow("balance 50") << 50
+                                    << QColor((0x10 * 127 + 217 * 128) / 255, (0x60 * 127 + 217 * 128) / 255,
+                                               (0xC0 * 127 + 217 * 128) / 255);
     }
 
     void colorizationColor()
@@ -89,8 +93,8 @@ private Q_SLOTS:
         vln_entryPoints().DwmGetColorizationColor = nullptr;
         vln_clearRegistry();
         QCOMPARE(vln_getColorizationColor(), QColor(Qt::darkGray));
-        vln_entryPoints().DwmGetColorizationColor =
-                reinterpret_cast<HRESULT (*)(DWORD *, BOOL *)>(vln_standInResolve("dwmapi", "DwmGetColorizationColor"));
+        vln_entryPoints().DwmGetColorizationColor = reinterpret_cast<HRESULT (*)(DWORD *, BOOL *)>(
+                vln_standInResolve("dwmapi", "DwmGetColorizationColor"));
     }
 
     void titleBarPalette()
@@ -250,7 +254,8 @@ private Q_SLOTS:
         QCOMPARE(vln_getWindowFrameMargings(&w), QMargins(12, 46, 12, 12));
         S().adjustWindowRectFails = true;
         S().lastError = 5;
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("vln_getWindowFrameMargings: pAdjustWindowRectExForDpi"));
+        QTest::ignoreMessage(
+                QtCriticalMsg, QRegularExpression("vln_getWindowFrameMargings: pAdjustWindowRectExForDpi"));
         QCOMPARE(vln_getWindowFrameMargings(&w), QMargins());
     }
 
@@ -291,16 +296,17 @@ private Q_SLOTS:
     void environment()
     {
         QProcess process;
-        process.setEnvironment({QStringLiteral("PATH=/bin"), QStringLiteral("Options=a=b=c"),
-                                QStringLiteral("EMPTY=")});
+        process.setEnvironment(
+                {QStringLiteral("PATH=/bin"), QStringLiteral("Options=a=b=c"), QStringLiteral("EMPTY=")});
         QCOMPARE(getEnvironmentVariable(&process, QStringLiteral("path")), QStringLiteral("/bin"));
         QCOMPARE(getEnvironmentVariable(&process, QStringLiteral("OPTIONS")), QStringLiteral("a=b=c"));
         QCOMPARE(getEnvironmentVariable(&process, QStringLiteral("missing")), QString());
         QCOMPARE(getEnvironmentVariable(nullptr, QStringLiteral("PATH")), QString());
 
         setEnvironmentVariable(&process, QStringLiteral("options"), QStringLiteral("x=y"));
-        QCOMPARE(process.environment().filter(QRegularExpression("^options=", QRegularExpression::CaseInsensitiveOption)),
-                 QStringList{QStringLiteral("options=x=y")});
+        QCOMPARE(process.environment().filter(
+                         QRegularExpression("^options=", QRegularExpression::CaseInsensitiveOption)),
+                QStringList {QStringLiteral("options=x=y")});
         setEnvironmentVariable(&process, QStringLiteral("NEW"), QStringLiteral("1"));
         QCOMPARE(process.environment().size(), 4);
         QVERIFY(process.environment().contains(QStringLiteral("NEW=1")));

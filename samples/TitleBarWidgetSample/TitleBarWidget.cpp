@@ -45,7 +45,10 @@ TitleBarWidget::TitleBarWidget(QWidget *parent) : QWidget(parent), ui(new Ui::Ti
     createOptionsToolBar();
 }
 
-TitleBarWidget::~TitleBarWidget() { delete ui; }
+TitleBarWidget::~TitleBarWidget()
+{
+    delete ui;
+}
 
 void TitleBarWidget::createOptionsToolBar()
 {

@@ -5,13 +5,12 @@
 AboutDialog::AboutDialog(QWidget *parent) : QMessageBox(parent) { }
 
 AboutDialog::AboutDialog(QMessageBox::Icon icon, const QString &title, const QString &text,
-                         QMessageBox::StandardButtons buttons, QWidget *parent, Qt::WindowFlags flags)
+        QMessageBox::StandardButtons buttons, QWidget *parent, Qt::WindowFlags flags)
     : QMessageBox(icon, title, text, buttons, parent, flags)
-{
-}
+{ }
 
-AboutDialog *AboutDialog::createAbout(QWidget *parent, const QString &title, const QString &productName,
-                                      const QString &version)
+AboutDialog *AboutDialog::createAbout(
+        QWidget *parent, const QString &title, const QString &productName, const QString &version)
 {
     // Two replacements in turn, so that a product name may itself carry the version marker.
     const QString text = QMessageBox::tr("<h3>Orrisfield Software</h3><p>This program uses %1 version %2.</p>")

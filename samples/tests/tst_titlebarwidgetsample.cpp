@@ -71,8 +71,8 @@ private Q_SLOTS:
         Ui::TitleBar *ui = window.titleBarWidget()->form();
         const int h = ui->comboBox->sizeHint().height();
         for (QWidget *w : {static_cast<QWidget *>(ui->searchButton), static_cast<QWidget *>(ui->refreshButton),
-                           static_cast<QWidget *>(ui->stopButton), static_cast<QWidget *>(ui->goto_forward),
-                           static_cast<QWidget *>(ui->goto_back)})
+                     static_cast<QWidget *>(ui->stopButton), static_cast<QWidget *>(ui->goto_forward),
+                     static_cast<QWidget *>(ui->goto_back)})
             QCOMPARE(w->minimumHeight(), h);
         QCOMPARE(ui->goto_back->minimumWidth(), h);
         QCOMPARE(ui->comboBox->count(), 4);
@@ -91,11 +91,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("expectedTitle");
         QTest::addColumn<QString>("expectedText");
-        QTest::newRow("default title") << QString() << "X" << "About Orrisfield"
+        QTest::newRow("default title") << QString() << "X"
+                                       << "About Orrisfield"
                                        << "<h3>Orrisfield Software</h3><p>This program uses X version 1.2.</p>";
-        QTest::newRow("own title") << "About Sample" << "X" << "About Sample"
+        QTest::newRow("own title") << "About Sample"
+                                   << "X"
+                                   << "About Sample"
                                    << "<h3>Orrisfield Software</h3><p>This program uses X version 1.2.</p>";
-        QTest::newRow("marker in product") << "T" << "P%2" << "T"
+        QTest::newRow("marker in product") << "T"
+                                           << "P%2"
+                                           << "T"
                                            << "<h3>Orrisfield Software</h3><p>This program uses P1.2 version 1.2.</p>";
     }
 

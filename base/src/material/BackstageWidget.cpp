@@ -78,7 +78,10 @@ BackstageSharedWindow *BackstageSharedWindow::find(QWidget *keyWindow)
     return s_registry ? s_registry->value(keyWindow) : nullptr;
 }
 
-int BackstageSharedWindow::count() { return s_registry ? int(s_registry->size()) : 0; }
+int BackstageSharedWindow::count()
+{
+    return s_registry ? int(s_registry->size()) : 0;
+}
 
 void BackstageSharedWindow::release()
 {
@@ -151,7 +154,10 @@ void BackstageSharedWindow::detach(BackstageWidget *host)
     }
 }
 
-bool BackstageSharedWindow::event(QEvent *event) { return QWidget::event(event); }
+bool BackstageSharedWindow::event(QEvent *event)
+{
+    return QWidget::event(event);
+}
 
 bool BackstageSharedWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -235,7 +241,10 @@ void BackstageWidget::emitScene(const QRegion &region)
     Q_EMIT changed(rects);
 }
 
-QGraphicsScene *BackstageWidget::scene() const { return m_sharedWindow ? m_sharedWindow->scene() : nullptr; }
+QGraphicsScene *BackstageWidget::scene() const
+{
+    return m_sharedWindow ? m_sharedWindow->scene() : nullptr;
+}
 
 void BackstageWidget::setWidget(QWidget *widget, const QRect &rect)
 {
@@ -356,7 +365,10 @@ void BackstageWidget::setGlobalPos(const QPointF &pos) const
     top->setGeometry(r);
 }
 
-bool BackstageWidget::isEnabledWidget() const { return m_widget && !m_widget->testAttribute(Qt::WA_Disabled); }
+bool BackstageWidget::isEnabledWidget() const
+{
+    return m_widget && !m_widget->testAttribute(Qt::WA_Disabled);
+}
 
 QWidget *BackstageWidget::focusTarget() const
 {
@@ -412,8 +424,7 @@ void BackstageWidget::dispatchEnterLeave(QWidget *enter, const QPointF &globalPo
 void BackstageWidget::deliverMouse(QMouseEvent *event, QWidget *target, bool startAccepted)
 {
     QMouseEvent copy(event->type(), translatedPos(event->position(), target), event->scenePosition(),
-                     event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
-                     event->pointingDevice());
+            event->globalPosition(), event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
     copy.setTimestamp(event->timestamp());
     copy.setAccepted(startAccepted);
     sendSpontaneous(target, &copy);
@@ -494,8 +505,8 @@ void BackstageWidget::send_wheelEvent(QWheelEvent *event)
     if (!target)
         return;
     QWheelEvent copy(translatedPos(event->position(), target), event->globalPosition(), event->pixelDelta(),
-                     event->angleDelta(), event->buttons(), event->modifiers(), event->phase(), event->inverted(),
-                     event->source(), event->pointingDevice());
+            event->angleDelta(), event->buttons(), event->modifiers(), event->phase(), event->inverted(),
+            event->source(), event->pointingDevice());
     copy.setTimestamp(event->timestamp());
     copy.setAccepted(true);
     QCoreApplication::sendEvent(target, &copy);
@@ -511,8 +522,8 @@ void BackstageWidget::send_contextMenuEvent(QContextMenuEvent *event)
     QWidget *target = findWidgetByPos(event->pos());
     if (!target)
         return;
-    QContextMenuEvent copy(event->reason(), translatedPos(QPointF(event->pos()), target), event->globalPos(),
-                           event->modifiers());
+    QContextMenuEvent copy(
+            event->reason(), translatedPos(QPointF(event->pos()), target), event->globalPos(), event->modifiers());
     copy.setAccepted(false);
     sendSpontaneous(target, &copy);
     event->setAccepted(copy.isAccepted());
@@ -580,7 +591,10 @@ void BackstageWidget::send_shortcutEvent(QKeyEvent *event)
         tryShortcut(event);
 }
 
-void BackstageWidget::send_shortcutOverrideEvent(QKeyEvent *event) { send_shortcutEvent(event); }
+void BackstageWidget::send_shortcutOverrideEvent(QKeyEvent *event)
+{
+    send_shortcutEvent(event);
+}
 
 static void collectDescendants(QWidget *parent, QList<QWidget *> &out)
 {
@@ -596,7 +610,7 @@ bool BackstageWidget::tryShortcut(QKeyEvent *event)
 {
     const int key = event->key();
     if (key == Qt::Key_unknown || key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Meta
-        || key == Qt::Key_Alt)
+            || key == Qt::Key_Alt)
         return false;
     if (!isEnabledWidget()) {
         event->ignore();
@@ -610,7 +624,7 @@ bool BackstageWidget::tryShortcut(QKeyEvent *event)
     for (QWidget *w : std::as_const(widgets)) {
         for (QAction *action : w->actions()) {
             if (action->shortcutContext() == Qt::WindowShortcut && action->isEnabled()
-                && action->shortcut() == sequence) {
+                    && action->shortcut() == sequence) {
                 action->activate(QAction::Trigger);
                 event->accept();
                 return true;
@@ -648,7 +662,10 @@ void BackstageWidget::send_inputMethodEvent(QInputMethodEvent *event)
     QCoreApplication::sendEvent(focusTarget(), event);
 }
 
-bool BackstageWidget::hasFocusItem() const { return m_widget && m_widget->hasFocus(); }
+bool BackstageWidget::hasFocusItem() const
+{
+    return m_widget && m_widget->hasFocus();
+}
 
 bool BackstageWidget::isInputMethodSupported() const
 {

@@ -127,7 +127,7 @@ bool MaterialWidget::grabBackstageToBuffer(const QRegion &region)
 void MaterialWidget::makeBlur()
 {
     if (m_blurred.size() != m_buffer.size() || m_blurred.format() != m_buffer.format()
-        || m_blurred.devicePixelRatio() != m_buffer.devicePixelRatio()) {
+            || m_blurred.devicePixelRatio() != m_buffer.devicePixelRatio()) {
         m_blurred = QImage(m_buffer.width(), m_buffer.height(), m_buffer.format());
         m_blurred.setDevicePixelRatio(m_buffer.devicePixelRatio());
     }
@@ -136,7 +136,7 @@ void MaterialWidget::makeBlur()
     m_blurred.fill(Qt::transparent);
     QPainter p(&m_blurred);
     QImage small = m_buffer.scaled(qRound(m_buffer.width() * 0.25), qRound(m_buffer.height() * 0.25),
-                                   Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (small.isNull())
         return;
     qt_blurImage(small, 24.0, false, 0);
@@ -200,7 +200,10 @@ void MaterialWidget::paintEvent(QPaintEvent *event)
     paintBackground(&painter, event->region());
 }
 
-QRect MaterialWidget::clipRect() const { return inputMethodQuery(Qt::ImInputItemClipRectangle).toRect(); }
+QRect MaterialWidget::clipRect() const
+{
+    return inputMethodQuery(Qt::ImInputItemClipRectangle).toRect();
+}
 
 void MaterialWidget::resizeEvent(QResizeEvent *) { }
 void MaterialWidget::showEvent(QShowEvent *) { }

@@ -18,11 +18,7 @@ class VORLIN_BASE_EXPORT MaterialWidget : public QWidget
     Q_PROPERTY(double tintOpacity READ tintOpacity WRITE setTintOpacity)
     Q_PROPERTY(double noiseOpacity READ noiseOpacity WRITE setNoiseOpacity)
 public:
-    enum BlendType {
-        DisabledBlend = 0,
-        InAppBlend = 1,
-        BackgroundBlend = 2
-    };
+    enum BlendType { DisabledBlend = 0, InAppBlend = 1, BackgroundBlend = 2 };
     Q_ENUM(BlendType)
 
     explicit MaterialWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());

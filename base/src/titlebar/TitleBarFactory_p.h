@@ -7,10 +7,7 @@ VORLIN_BEGIN_NAMESPACE
 
 class WindowTitleBarPrivate;
 
-enum TitleBarImplementation {
-    TitleBarWin32 = 0,
-    TitleBarComposition = 1
-};
+enum TitleBarImplementation { TitleBarWin32 = 0, TitleBarComposition = 1 };
 
 // The implementation the desktop rules pick: composition while the library-wide switch is
 // on and native windows are off, the Win32 non-client frame otherwise.

@@ -119,15 +119,24 @@ int TitleBarGlowWindow::sizingHitTest(const QPoint &p) const
 int TitleBarGlowWindow::areaForHitCode(int hitCode)
 {
     switch (hitCode) {
-    case HTLEFT: return 1;
-    case HTRIGHT: return 5;
-    case HTTOP: return 3;
-    case HTTOPLEFT: return 2;
-    case HTTOPRIGHT: return 4;
-    case HTBOTTOM: return 7;
-    case HTBOTTOMLEFT: return 8;
-    case HTBOTTOMRIGHT: return 6;
-    default: return 0;
+    case HTLEFT:
+        return 1;
+    case HTRIGHT:
+        return 5;
+    case HTTOP:
+        return 3;
+    case HTTOPLEFT:
+        return 2;
+    case HTTOPRIGHT:
+        return 4;
+    case HTBOTTOM:
+        return 7;
+    case HTBOTTOMLEFT:
+        return 8;
+    case HTBOTTOMRIGHT:
+        return 6;
+    default:
+        return 0;
     }
 }
 
@@ -135,14 +144,19 @@ int TitleBarGlowWindow::cursorForHitCode(int hitCode)
 {
     switch (hitCode) {
     case HTLEFT:
-    case HTRIGHT: return IDC_SIZEWE;
+    case HTRIGHT:
+        return IDC_SIZEWE;
     case HTTOP:
-    case HTBOTTOM: return IDC_SIZENS;
+    case HTBOTTOM:
+        return IDC_SIZENS;
     case HTTOPLEFT:
-    case HTBOTTOMRIGHT: return IDC_SIZENWSE;
+    case HTBOTTOMRIGHT:
+        return IDC_SIZENWSE;
     case HTTOPRIGHT:
-    case HTBOTTOMLEFT: return IDC_SIZENESW;
-    default: return 0;
+    case HTBOTTOMLEFT:
+        return IDC_SIZENESW;
+    default:
+        return 0;
     }
 }
 
@@ -269,7 +283,10 @@ LRESULT glowWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 TitleBarGlow::TitleBarGlow(WindowTitleBarPrivate *tb) : titleBar(tb) { }
 
-TitleBarGlow::~TitleBarGlow() { destroyWindows(); }
+TitleBarGlow::~TitleBarGlow()
+{
+    destroyWindows();
+}
 
 void TitleBarGlow::destroyWindows()
 {
@@ -284,8 +301,8 @@ void TitleBarGlow::showWindows(bool show)
     for (TitleBarGlowWindow *w : windows) {
         if (w && w->hwnd)
             SetWindowPos(w->hwnd, owner, 0, 0, 0, 0,
-                         SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER
-                                 | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+                    SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER
+                            | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
     }
 }
 

@@ -28,7 +28,10 @@ VORLIN_BEGIN_NAMESPACE
 
 bool WindowTitleBarPrivate::s_compositionEnabled = true;
 
-static int roundAway(double v) { return v < 0 ? int(v - 0.5) : int(v + 0.5); }
+static int roundAway(double v)
+{
+    return v < 0 ? int(v - 0.5) : int(v + 0.5);
+}
 
 // --- free functions -----------------------------------------------------------------------------------------------
 
@@ -89,7 +92,10 @@ void vln_updateTitleBarWidgetPosition(QWidget *window)
 
 static TitleBarPrivateFactory s_factory = nullptr;
 
-void vln_setTitleBarPrivateFactory(TitleBarPrivateFactory factory) { s_factory = factory; }
+void vln_setTitleBarPrivateFactory(TitleBarPrivateFactory factory)
+{
+    s_factory = factory;
+}
 
 TitleBarImplementation vln_nativeTitleBarImplementation()
 {
@@ -162,9 +168,15 @@ WindowTitleBar *WindowTitleBar::find(const QWidget *window)
     return nullptr;
 }
 
-void WindowTitleBar::setCompositionEnabled(bool enabled) { WindowTitleBarPrivate::s_compositionEnabled = enabled; }
+void WindowTitleBar::setCompositionEnabled(bool enabled)
+{
+    WindowTitleBarPrivate::s_compositionEnabled = enabled;
+}
 
-bool WindowTitleBar::isCompositionEnabled() { return WindowTitleBarPrivate::s_compositionEnabled; }
+bool WindowTitleBar::isCompositionEnabled()
+{
+    return WindowTitleBarPrivate::s_compositionEnabled;
+}
 
 void WindowTitleBar::removeAndDelete()
 {
@@ -187,7 +199,10 @@ void WindowTitleBar::windowDestroyed()
     }
 }
 
-bool WindowTitleBar::event(QEvent *event) { return QObject::event(event); }
+bool WindowTitleBar::event(QEvent *event)
+{
+    return QObject::event(event);
+}
 
 void WindowTitleBar::show()
 {
@@ -225,7 +240,10 @@ bool WindowTitleBar::isVisible() const
     return d->shown && d->window && !d->window->testAttribute(Qt::WA_WState_Hidden);
 }
 
-int WindowTitleBar::titleHeight() const { return int(vln_d_func()->titleHeight); }
+int WindowTitleBar::titleHeight() const
+{
+    return int(vln_d_func()->titleHeight);
+}
 
 void WindowTitleBar::setTitleHeight(int height)
 {
@@ -235,7 +253,10 @@ void WindowTitleBar::setTitleHeight(int height)
     d->requestedTitleHeight = height; // takes effect at the next re-apply
 }
 
-int WindowTitleBar::borderThickness() const { return roundAway(vln_d_func()->borderThickness); }
+int WindowTitleBar::borderThickness() const
+{
+    return roundAway(vln_d_func()->borderThickness);
+}
 
 void WindowTitleBar::setBorderThickness(int thickness)
 {
@@ -246,7 +267,10 @@ void WindowTitleBar::setBorderThickness(int thickness)
     d->updateFrame();
 }
 
-bool WindowTitleBar::isResizible() const { return vln_d_func()->resizible; }
+bool WindowTitleBar::isResizible() const
+{
+    return vln_d_func()->resizible;
+}
 
 void WindowTitleBar::setResizible(bool resizible)
 {
@@ -272,7 +296,10 @@ void WindowTitleBar::setStyledFrame(bool styled)
     d->updateFrame();
 }
 
-bool WindowTitleBar::extendViewIntoTitleBar() const { return vln_d_func()->extendViewIntoTitleBar; }
+bool WindowTitleBar::extendViewIntoTitleBar() const
+{
+    return vln_d_func()->extendViewIntoTitleBar;
+}
 
 void WindowTitleBar::setExtendViewIntoTitleBar(bool extend)
 {
@@ -283,9 +310,15 @@ void WindowTitleBar::setExtendViewIntoTitleBar(bool extend)
     d->updateFrame();
 }
 
-bool WindowTitleBar::isSysMenuButtonVisible() const { return vln_d_func()->systemButtons & SysMenuButton; }
+bool WindowTitleBar::isSysMenuButtonVisible() const
+{
+    return vln_d_func()->systemButtons & SysMenuButton;
+}
 
-void WindowTitleBar::setSysMenuButtonVisible(bool visible) { setSystemButtonVisible(SysMenuButton, visible); }
+void WindowTitleBar::setSysMenuButtonVisible(bool visible)
+{
+    setSystemButtonVisible(SysMenuButton, visible);
+}
 
 bool WindowTitleBar::isSystemButtonVisible(SystemButton button) const
 {
@@ -304,11 +337,20 @@ void WindowTitleBar::setSystemButtonVisible(SystemButton button, bool visible)
     d->updateFrame();
 }
 
-bool WindowTitleBar::isDarkMode() const { return vln_d_func()->darkMode; }
+bool WindowTitleBar::isDarkMode() const
+{
+    return vln_d_func()->darkMode;
+}
 
-void WindowTitleBar::setDarkMode(bool dark) { vln_d_func()->setDarkMode(dark); }
+void WindowTitleBar::setDarkMode(bool dark)
+{
+    vln_d_func()->setDarkMode(dark);
+}
 
-const QColor &WindowTitleBar::backgroundColor() const { return vln_d_func()->backgroundColor; }
+const QColor &WindowTitleBar::backgroundColor() const
+{
+    return vln_d_func()->backgroundColor;
+}
 
 void WindowTitleBar::setBackgroundColor(const QColor &color)
 {
@@ -319,7 +361,10 @@ void WindowTitleBar::setBackgroundColor(const QColor &color)
     d->updateFrame();
 }
 
-const QColor &WindowTitleBar::textColor() const { return vln_d_func()->textColor; }
+const QColor &WindowTitleBar::textColor() const
+{
+    return vln_d_func()->textColor;
+}
 
 void WindowTitleBar::setTextColor(const QColor &color)
 {
@@ -330,14 +375,20 @@ void WindowTitleBar::setTextColor(const QColor &color)
     d->updateFrame();
 }
 
-bool WindowTitleBar::isQWizardSupports() const { return vln_d_func()->wizardSupports; }
+bool WindowTitleBar::isQWizardSupports() const
+{
+    return vln_d_func()->wizardSupports;
+}
 
 void WindowTitleBar::setQWizardSupports(bool supports) const
 {
     const_cast<WindowTitleBarPrivate *>(vln_d_func())->wizardSupports = supports;
 }
 
-BackdropWindowEffect WindowTitleBar::backdropWindowEffect() const { return vln_d_func()->backdropEffect; }
+BackdropWindowEffect WindowTitleBar::backdropWindowEffect() const
+{
+    return vln_d_func()->backdropEffect;
+}
 
 void WindowTitleBar::setBackdropWindowEffect(BackdropWindowEffect effect)
 {
@@ -383,7 +434,10 @@ void WindowTitleBar::update(const QRect &rect)
         d->update(rect);
 }
 
-void WindowTitleBar::updateLayout() { vln_d_func()->updateLayout(); }
+void WindowTitleBar::updateLayout()
+{
+    vln_d_func()->updateLayout();
+}
 
 QPalette WindowTitleBar::palette() const
 {
@@ -423,8 +477,7 @@ WindowTitleBarPrivate::WindowTitleBarPrivate()
     : installed(false), shown(false), resizible(true), systemBorder(true), mouseOverFrame(false), styledFrame(true),
       extendViewIntoTitleBar(false), maximized(false), minimized(false), frameless(false), darkMode(false),
       cursorOverridden(false), wizardSupports(true), forwardingToWindow(false)
-{
-}
+{ }
 
 WindowTitleBarPrivate::~WindowTitleBarPrivate()
 {
@@ -470,8 +523,8 @@ bool WindowTitleBarPrivate::installFrame()
         return false;
     installed = true;
     savedContentsMargins = window->contentsMargins();
-    screenConnection =
-            connect(window->windowHandle(), &QWindow::screenChanged, this, &WindowTitleBarPrivate::screenChanged);
+    screenConnection
+            = connect(window->windowHandle(), &QWindow::screenChanged, this, &WindowTitleBarPrivate::screenChanged);
     return true;
 }
 
@@ -528,12 +581,13 @@ void WindowTitleBarPrivate::updateContentsMargins()
     if (!frameless) {
         const QMarginsF off = maximizedOffset();
         m += QMarginsF(roundAway(frameMargins.left()), roundAway(frameMargins.top()), roundAway(frameMargins.right()),
-                       roundAway(frameMargins.bottom()));
+                roundAway(frameMargins.bottom()));
         m += QMarginsF(roundAway(off.left()), roundAway(off.top()), roundAway(off.right()), roundAway(off.bottom()));
     }
     const QMargins current = window->contentsMargins();
     if (qFuzzyCompare(m.left() + 1, current.left() + 1.0) && qFuzzyCompare(m.top() + 1, current.top() + 1.0)
-        && qFuzzyCompare(m.right() + 1, current.right() + 1.0) && qFuzzyCompare(m.bottom() + 1, current.bottom() + 1.0))
+            && qFuzzyCompare(m.right() + 1, current.right() + 1.0)
+            && qFuzzyCompare(m.bottom() + 1, current.bottom() + 1.0))
         return;
     window->setContentsMargins(roundAway(m.left()), roundAway(m.top()), roundAway(m.right()), roundAway(m.bottom()));
     syncWizardMargins();
@@ -564,7 +618,10 @@ void WindowTitleBarPrivate::inputMethodEvent(QInputMethodEvent *event)
         backstageWidget->send_inputMethodEvent(event);
 }
 
-void WindowTitleBarPrivate::updateBackdropEffect() { vln_setWindowBackdropEffect(window, backdropEffect); }
+void WindowTitleBarPrivate::updateBackdropEffect()
+{
+    vln_setWindowBackdropEffect(window, backdropEffect);
+}
 
 QRect WindowTitleBarPrivate::windowRect() const
 {
@@ -632,11 +689,17 @@ void WindowTitleBarPrivate::backstageWidgetUpdate(const QList<QRectF> &region)
     }
 }
 
-void WindowTitleBarPrivate::screenChanged(QScreen *) { updateFrame(); }
+void WindowTitleBarPrivate::screenChanged(QScreen *)
+{
+    updateFrame();
+}
 
 // --- event filter: non-input part and keyboard --------------------------------------------------------------------
 
-bool WindowTitleBarPrivate::eventFilter(QObject *watched, QEvent *event) { return defaultEventFilter(watched, event); }
+bool WindowTitleBarPrivate::eventFilter(QObject *watched, QEvent *event)
+{
+    return defaultEventFilter(watched, event);
+}
 
 bool WindowTitleBarPrivate::defaultEventFilter(QObject *watched, QEvent *event)
 {

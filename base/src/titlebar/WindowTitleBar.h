@@ -34,11 +34,7 @@ public:
     Q_DECLARE_FLAGS(SystemButtons, SystemButton)
     Q_FLAG(SystemButtons)
 
-    enum WidgetAlign {
-        WidgetAlignLeft = 0,
-        WidgetAlignRight = 1,
-        WidgetAlignClient = 2
-    };
+    enum WidgetAlign { WidgetAlignLeft = 0, WidgetAlignRight = 1, WidgetAlignClient = 2 };
     Q_ENUM(WidgetAlign)
 
     explicit WindowTitleBar(QWidget *window);

@@ -81,8 +81,8 @@ bool WindowTitleBarComposition::handleNativeMessage(MSG *msg, LRESULT *result)
     case WM_NCLBUTTONDOWN: {
         const QPoint native(GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam));
         const QPointF global = QPointF(vln_fromNativeDPI(native, window));
-        QMouseEvent press(QEvent::MouseButtonPress, mapFromGlobal(global), global, global, Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+        QMouseEvent press(QEvent::MouseButtonPress, mapFromGlobal(global), global, global, Qt::LeftButton, Qt::NoButton,
+                Qt::NoModifier, QPointingDevice::primaryPointingDevice());
         mousePressEvent(&press);
         *result = 0;
         return true;
@@ -110,13 +110,19 @@ int WindowTitleBarComposition::nonClientHitCode(const QPoint &nativeScreenPos)
     if (area == AreaClient)
         return HTCLIENT;
     switch (sc) {
-    case QStyle::SC_TitleBarSysMenu: return HTSYSMENU;
-    case QStyle::SC_TitleBarMinButton: return HTMINBUTTON;
+    case QStyle::SC_TitleBarSysMenu:
+        return HTSYSMENU;
+    case QStyle::SC_TitleBarMinButton:
+        return HTMINBUTTON;
     case QStyle::SC_TitleBarMaxButton:
-    case QStyle::SC_TitleBarNormalButton: return HTMAXBUTTON;
-    case QStyle::SC_TitleBarCloseButton: return HTCLOSE;
-    case QStyle::SC_TitleBarContextHelpButton: return HTHELP;
-    default: return HTCLIENT;
+    case QStyle::SC_TitleBarNormalButton:
+        return HTMAXBUTTON;
+    case QStyle::SC_TitleBarCloseButton:
+        return HTCLOSE;
+    case QStyle::SC_TitleBarContextHelpButton:
+        return HTHELP;
+    default:
+        return HTCLIENT;
     }
 }
 
@@ -162,7 +168,10 @@ QMarginsF WindowTitleBarComposition::systemFrameMargins() const
     return vln_fromNativeDPI(QMarginsF(vln_getWindowFrameMargings(window)), window);
 }
 
-void WindowTitleBarComposition::showSystemMenu(const QPoint &globalPos) { vln_showNativeSystemMenu(window, globalPos); }
+void WindowTitleBarComposition::showSystemMenu(const QPoint &globalPos)
+{
+    vln_showNativeSystemMenu(window, globalPos);
+}
 
 void WindowTitleBarComposition::updateWindowSize()
 {
@@ -195,7 +204,10 @@ void WindowTitleBarComposition::updateGlow()
     glow->updatePositions();
 }
 
-bool WindowTitleBarComposition::hasFrameShadow() const { return glow && glow->ownerWindow(); }
+bool WindowTitleBarComposition::hasFrameShadow() const
+{
+    return glow && glow->ownerWindow();
+}
 
 bool WindowTitleBarComposition::installFrame()
 {

@@ -17,19 +17,24 @@ VORLIN_BEGIN_NAMESPACE
 
 static int s_contextMenuOnRelease = -1;
 
-void vln_setContextMenuOnRelease(int onRelease) { s_contextMenuOnRelease = onRelease; }
+void vln_setContextMenuOnRelease(int onRelease)
+{
+    s_contextMenuOnRelease = onRelease;
+}
 
 static QEvent::Type contextMenuEventType()
 {
     if (s_contextMenuOnRelease < 0) {
         const QPlatformTheme *theme = QGuiApplicationPrivate::platformTheme();
-        s_contextMenuOnRelease =
-                theme && theme->themeHint(QPlatformTheme::ContextMenuOnMouseRelease).toBool() ? 1 : 0;
+        s_contextMenuOnRelease = theme && theme->themeHint(QPlatformTheme::ContextMenuOnMouseRelease).toBool() ? 1 : 0;
     }
     return s_contextMenuOnRelease ? QEvent::MouseButtonRelease : QEvent::MouseButtonPress;
 }
 
-static bool isButton(int sc) { return sc != 0 && sc != QStyle::SC_TitleBarLabel; }
+static bool isButton(int sc)
+{
+    return sc != 0 && sc != QStyle::SC_TitleBarLabel;
+}
 
 // --- mouse events of the window handle ----------------------------------------------------------------------------
 
@@ -73,7 +78,7 @@ bool WindowTitleBarPrivate::processMouseEvent(QWindow *watched, QPointerEvent *e
     QMouseEvent *me = static_cast<QMouseEvent *>(event);
     const QPointF local = mapFromGlobal(me->globalPosition());
     QMouseEvent copy(me->type(), local, me->scenePosition(), me->globalPosition(), me->button(), me->buttons(),
-                     me->modifiers(), me->pointingDevice());
+            me->modifiers(), me->pointingDevice());
     copy.setTimestamp(me->timestamp());
     copy.setAccepted(false);
     const QPoint rounded = local.toPoint();
@@ -206,9 +211,8 @@ void WindowTitleBarPrivate::updateCursor()
 {
     if (!window)
         return;
-    static const Qt::CursorShape shapes[] = {Qt::ArrowCursor,     Qt::SizeHorCursor,   Qt::SizeFDiagCursor,
-                                             Qt::SizeVerCursor,   Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-                                             Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor};
+    static const Qt::CursorShape shapes[] = {Qt::ArrowCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor, Qt::SizeVerCursor,
+            Qt::SizeBDiagCursor, Qt::SizeHorCursor, Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor};
     if (frameHitCode >= AreaLeft && frameHitCode <= AreaBottomLeft)
         overrideCursor(QCursor(shapes[frameHitCode]));
     else if (isMouseOverFrame() && backstageWidget && backstageWidget->hasCursor())
@@ -265,9 +269,8 @@ void WindowTitleBarPrivate::mousePressEvent(QMouseEvent *event)
         if (hoveredSubControl == QStyle::SC_TitleBarLabel) {
             if (backstageWidget) {
                 if (backstageWidget->hasMouseGrabber()) {
-                    QMouseEvent move(QEvent::MouseMove, QPointF(event->position().toPoint()),
-                                     event->globalPosition(), Qt::NoButton, Qt::NoButton, Qt::NoModifier,
-                                     QPointingDevice::primaryPointingDevice());
+                    QMouseEvent move(QEvent::MouseMove, QPointF(event->position().toPoint()), event->globalPosition(),
+                            Qt::NoButton, Qt::NoButton, Qt::NoModifier, QPointingDevice::primaryPointingDevice());
                     backstageWidget->send_mouseMoveEvent(&move);
                 }
                 backstageWidget->send_mousePressEvent(event);
@@ -299,7 +302,7 @@ void WindowTitleBarPrivate::mouseReleaseEvent(QMouseEvent *event)
     if (backstageWidget)
         backstageWidget->send_mouseReleaseEvent(event);
     if (!event->isAccepted() && event->button() == Qt::LeftButton && pressedSubControl
-        && pressedSubControl == hoveredSubControl) {
+            && pressedSubControl == hoveredSubControl) {
         clickSubControl();
         hoveredSubControl = 0;
     }
@@ -393,7 +396,8 @@ void WindowTitleBarPrivate::clickSubControl()
 bool WindowTitleBarPrivate::isDoubleClick(const QPointF &globalPos)
 {
     if (doubleClickTimer.isValid() && doubleClickTimer.elapsed() < QApplication::doubleClickInterval()
-        && int((globalPos - lastPressPos).manhattanLength()) < QGuiApplication::styleHints()->mouseDoubleClickDistance()) {
+            && int((globalPos - lastPressPos).manhattanLength())
+                    < QGuiApplication::styleHints()->mouseDoubleClickDistance()) {
         doubleClickTimer.invalidate();
         return true;
     }

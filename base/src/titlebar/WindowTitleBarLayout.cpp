@@ -19,7 +19,10 @@ QT_END_NAMESPACE
 
 VORLIN_BEGIN_NAMESPACE
 
-static int roundAway(double v) { return v < 0 ? int(v - 0.5) : int(v + 0.5); }
+static int roundAway(double v)
+{
+    return v < 0 ? int(v - 0.5) : int(v + 0.5);
+}
 
 // --- geometry -----------------------------------------------------------------------------------------------------
 
@@ -108,8 +111,8 @@ void WindowTitleBarPrivate::updateFrame()
             StyleOptionWindowFrame frame;
             initFrameOption(&frame);
             QStyleHintReturnVariant thickness;
-            if (style->styleHint(QStyle::StyleHint(CommonStyle::SH_WindowTitleBarBorderThickness), &frame, window,
-                                 &thickness))
+            if (style->styleHint(
+                        QStyle::StyleHint(CommonStyle::SH_WindowTitleBarBorderThickness), &frame, window, &thickness))
                 borderThickness = thickness.variant.toDouble();
             else
                 borderThickness = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, &frame, window);
@@ -230,16 +233,15 @@ void WindowTitleBarPrivate::updateSystemButtonsRect()
     const int St = option.titleBarState;
     QStyle *style = window->style();
     QRegion region;
-    auto add = [&](QStyle::SubControl sc) {
-        region |= style->subControlRect(QStyle::CC_TitleBar, &option, sc, window);
-    };
+    auto add
+            = [&](QStyle::SubControl sc) { region |= style->subControlRect(QStyle::CC_TitleBar, &option, sc, window); };
     if ((S & QStyle::SC_TitleBarContextHelpButton) && (Fl & Qt::WindowContextHelpButtonHint))
         add(QStyle::SC_TitleBarContextHelpButton);
     if ((S & QStyle::SC_TitleBarMinButton) && (Fl & Qt::WindowMinimizeButtonHint) && !(St & Qt::WindowMinimized))
         add(QStyle::SC_TitleBarMinButton);
     if ((S & QStyle::SC_TitleBarNormalButton)
-        && (((Fl & Qt::WindowMinimizeButtonHint) && (St & Qt::WindowMinimized))
-            || ((Fl & Qt::WindowMaximizeButtonHint) && (St & Qt::WindowMaximized))))
+            && (((Fl & Qt::WindowMinimizeButtonHint) && (St & Qt::WindowMinimized))
+                    || ((Fl & Qt::WindowMaximizeButtonHint) && (St & Qt::WindowMaximized))))
         add(QStyle::SC_TitleBarNormalButton);
     if ((S & QStyle::SC_TitleBarMaxButton) && (Fl & Qt::WindowMaximizeButtonHint) && !(St & Qt::WindowMaximized))
         add(QStyle::SC_TitleBarMaxButton);
@@ -262,8 +264,8 @@ QRectF WindowTitleBarPrivate::subControlRect(int subControl) const
     if (isStyledCase()) {
         StyleOptionWindowTitleBar option;
         initStyleOption(&option);
-        return QRectF(window->style()->subControlRect(QStyle::CC_TitleBar, &option,
-                                                      QStyle::SubControl(subControl), window));
+        return QRectF(
+                window->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SubControl(subControl), window));
     }
     const double B = frameless ? 0 : borderThickness;
     const double T = frameless ? 0 : titleHeight;
@@ -314,7 +316,10 @@ int WindowTitleBarPrivate::hitTest(const QPointF &pos) const
     return int(window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, pos.toPoint(), window));
 }
 
-int WindowTitleBarPrivate::nativeHitTest(const QPointF &) const { return 0; }
+int WindowTitleBarPrivate::nativeHitTest(const QPointF &) const
+{
+    return 0;
+}
 
 // --- hosted widget and view ---------------------------------------------------------------------------------------
 
@@ -366,13 +371,16 @@ void WindowTitleBarPrivate::updateViewGeometry()
     if (!view)
         return;
     const double x = maximizedOffset().left();
-    view->setGeometry(QRectF(0, 0, roundAway(windowSize.width()) + 2 * x, roundAway(windowSize.height()) + 2 * x)
-                              .toRect());
+    view->setGeometry(
+            QRectF(0, 0, roundAway(windowSize.width()) + 2 * x, roundAway(windowSize.height()) + 2 * x).toRect());
 }
 
 // --- painting -----------------------------------------------------------------------------------------------------
 
-void WindowTitleBarPrivate::update(const QRect &rect) { update(QRegion(rect)); }
+void WindowTitleBarPrivate::update(const QRect &rect)
+{
+    update(QRegion(rect));
+}
 
 void WindowTitleBarPrivate::update(const QRegion &region)
 {
@@ -468,8 +476,8 @@ void WindowTitleBarPrivate::drawIcon(QPainter *painter, const QStyleOption *opti
         const QSize logical = (QSizeF(pm.size()) / pm.devicePixelRatio()).toSize();
         painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, logical, option->rect), pm);
     } else if (systemButtons & WindowTitleBar::BackButton) {
-        window->style()->drawControl(QStyle::ControlElement(CommonStyle::CE_NavigationBackButton), option, painter,
-                                     window);
+        window->style()->drawControl(
+                QStyle::ControlElement(CommonStyle::CE_NavigationBackButton), option, painter, window);
     }
 }
 
@@ -478,8 +486,8 @@ void WindowTitleBarPrivate::setWindowActive(bool active)
     if (!window)
         return;
     if (!isCompositionMode() && !styledFrame && !extendViewIntoTitleBar && backgroundColor.isValid())
-        vln_setWindowColorization(window, active ? backgroundColor
-                                                 : window->palette().color(QPalette::Inactive, QPalette::Window));
+        vln_setWindowColorization(
+                window, active ? backgroundColor : window->palette().color(QPalette::Inactive, QPalette::Window));
     if (backstageWidget) {
         if (active)
             backstageWidget->activate();
@@ -531,16 +539,16 @@ QPixmap WindowTitleBarPrivate::desktopBackdrop()
         const int style = vln_getDesktopAspectStyle(-1);
         if (style == 0) {
             image.fill(Qt::black);
-            p.drawImage(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, wallpaper.size(), image.rect()),
-                        wallpaper);
+            p.drawImage(
+                    QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, wallpaper.size(), image.rect()), wallpaper);
         } else if (style == 1) {
             p.fillRect(image.rect(), QBrush(wallpaper));
         } else {
             const Qt::AspectRatioMode mode = style == 2 ? Qt::IgnoreAspectRatio
                     : style == 3                        ? Qt::KeepAspectRatio
                                                         : Qt::KeepAspectRatioByExpanding;
-            const QImage scaled = wallpaper.scaled(wallpaper.size().scaled(size, mode), Qt::IgnoreAspectRatio,
-                                                   Qt::FastTransformation);
+            const QImage scaled = wallpaper.scaled(
+                    wallpaper.size().scaled(size, mode), Qt::IgnoreAspectRatio, Qt::FastTransformation);
             p.drawImage(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, scaled.size(), image.rect()), scaled);
         }
     }

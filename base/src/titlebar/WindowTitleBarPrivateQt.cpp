@@ -18,9 +18,15 @@ public:
 
 WindowTitleBarPrivateQt::WindowTitleBarPrivateQt() { }
 
-WindowTitleBarPrivateQt::~WindowTitleBarPrivateQt() { setWindow(nullptr); }
+WindowTitleBarPrivateQt::~WindowTitleBarPrivateQt()
+{
+    setWindow(nullptr);
+}
 
-bool WindowTitleBarPrivateQt::isActive() const { return window && window->isActiveWindow(); }
+bool WindowTitleBarPrivateQt::isActive() const
+{
+    return window && window->isActiveWindow();
+}
 
 void WindowTitleBarPrivateQt::showSystemMenu(const QPoint &) { }
 
@@ -32,7 +38,7 @@ void WindowTitleBarPrivateQt::updateWindowSize()
     // (hidden) border, so that it is drawn and hit-tested at the same place.
     const QMarginsF off = maximizedOffset();
     const QSizeF size(window->geometry().width() - off.left() - off.right(),
-                      window->geometry().height() - off.top() - off.bottom());
+            window->geometry().height() - off.top() - off.bottom());
     if (size != windowSize)
         resizeEvent(size);
 }
@@ -117,8 +123,8 @@ void WindowTitleBarPrivateQt::updateWindowState(bool relayout)
     maximized = (state & Qt::WindowMaximized) != 0;
     minimized = (state & Qt::WindowMinimized) != 0;
     frameless = (state & Qt::WindowFullScreen) != 0;
-    const bool changed = wasMaximized != bool(maximized) || wasMinimized != bool(minimized)
-            || wasFrameless != bool(frameless);
+    const bool changed
+            = wasMaximized != bool(maximized) || wasMinimized != bool(minimized) || wasFrameless != bool(frameless);
     updateWindowSize();
     // A state change alone (full screen at the same size) must move the margins too.
     if (relayout || changed)
@@ -136,15 +142,9 @@ bool WindowTitleBarPrivateQt::startSystemGesture(int code)
         return false;
     if (code == AreaTitle)
         return handle->startSystemMove();
-    static const Qt::Edges edges[] = {{},
-                                      Qt::LeftEdge,
-                                      Qt::TopEdge | Qt::LeftEdge,
-                                      Qt::TopEdge,
-                                      Qt::TopEdge | Qt::RightEdge,
-                                      Qt::RightEdge,
-                                      Qt::BottomEdge | Qt::RightEdge,
-                                      Qt::BottomEdge,
-                                      Qt::BottomEdge | Qt::LeftEdge};
+    static const Qt::Edges edges[]
+            = {{}, Qt::LeftEdge, Qt::TopEdge | Qt::LeftEdge, Qt::TopEdge, Qt::TopEdge | Qt::RightEdge, Qt::RightEdge,
+                    Qt::BottomEdge | Qt::RightEdge, Qt::BottomEdge, Qt::BottomEdge | Qt::LeftEdge};
     if (code >= AreaLeft && code <= AreaBottomLeft)
         return handle->startSystemResize(edges[code]);
     return false;
@@ -167,10 +167,11 @@ bool WindowTitleBarPrivateQt::checkDoubleClick(int button, const QPointF &global
 bool WindowTitleBarPrivateQt::eventFilter(QObject *watched, QEvent *event)
 {
     ++filterDepth;
-    struct Depth {
+    struct Depth
+    {
         int &depth;
         ~Depth() { --depth; }
-    } guard{filterDepth};
+    } guard {filterDepth};
 
     if (installed && window && watched == window) {
         switch (event->type()) {

@@ -62,10 +62,11 @@ bool WindowTitleBarPrivateWin::nativeEventFilter(const QByteArray &eventType, vo
 bool WindowTitleBarPrivateWin::handleNativeMessage(MSG *msg, LRESULT *result)
 {
     ++filterDepth;
-    struct Depth {
+    struct Depth
+    {
         int &depth;
         ~Depth() { --depth; }
-    } guard{filterDepth};
+    } guard {filterDepth};
     if (suspended || !window)
         return false;
     HWND hwnd = msg->hwnd;
@@ -151,15 +152,15 @@ bool WindowTitleBarPrivateWin::handleNativeMessage(MSG *msg, LRESULT *result)
         if (nonClientHitCode(native) == HTNOWHERE)
             return false;
         const QPointF global = QPointF(vln_fromNativeDPI(native, window));
-        QMouseEvent press(QEvent::MouseButtonPress, mapFromGlobal(global), global, global, Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+        QMouseEvent press(QEvent::MouseButtonPress, mapFromGlobal(global), global, global, Qt::LeftButton, Qt::NoButton,
+                Qt::NoModifier, QPointingDevice::primaryPointingDevice());
         mousePressEvent(&press);
         *result = 0;
         return press.isAccepted();
     }
     case WM_SYSKEYDOWN:
         if (!(GetWindowLongW(hwnd, GWL_STYLE) & WS_SYSMENU) && msg->wParam == WPARAM(VK_SPACE)
-            && ((GetKeyState(VK_LMENU) & 0x80) || (GetKeyState(VK_RMENU) & 0x80))) {
+                && ((GetKeyState(VK_LMENU) & 0x80) || (GetKeyState(VK_RMENU) & 0x80))) {
             showSystemMenu(window->geometry().topLeft());
             return true;
         }
@@ -195,14 +196,21 @@ int WindowTitleBarPrivateWin::nonClientHitCode(const QPoint &nativeScreenPos)
     if (area == AreaClient)
         return HTCLIENT;
     switch (sc) {
-    case QStyle::SC_TitleBarSysMenu: return HTSYSMENU;
-    case QStyle::SC_TitleBarMinButton: return HTMINBUTTON;
+    case QStyle::SC_TitleBarSysMenu:
+        return HTSYSMENU;
+    case QStyle::SC_TitleBarMinButton:
+        return HTMINBUTTON;
     case QStyle::SC_TitleBarMaxButton:
-    case QStyle::SC_TitleBarNormalButton: return HTMAXBUTTON;
-    case QStyle::SC_TitleBarCloseButton: return HTCLOSE;
-    case QStyle::SC_TitleBarContextHelpButton: return HTHELP;
-    case 0: return HTNOWHERE;
-    default: return HTCLIENT;
+    case QStyle::SC_TitleBarNormalButton:
+        return HTMAXBUTTON;
+    case QStyle::SC_TitleBarCloseButton:
+        return HTCLOSE;
+    case QStyle::SC_TitleBarContextHelpButton:
+        return HTHELP;
+    case 0:
+        return HTNOWHERE;
+    default:
+        return HTCLIENT;
     }
 }
 
@@ -215,11 +223,16 @@ int WindowTitleBarPrivateWin::nativeHitTest(const QPointF &pos) const
     LRESULT r = 0;
     e.DwmDefWindowProc(nativeHandle(), WM_NCHITTEST, 0, MAKELPARAM(int(global.x()), int(global.y())), &r);
     switch (r) {
-    case HTMINBUTTON: return QStyle::SC_TitleBarMinButton;
-    case HTMAXBUTTON: return QStyle::SC_TitleBarMaxButton;
-    case HTCLOSE: return QStyle::SC_TitleBarCloseButton;
-    case HTHELP: return QStyle::SC_TitleBarContextHelpButton;
-    default: return 0;
+    case HTMINBUTTON:
+        return QStyle::SC_TitleBarMinButton;
+    case HTMAXBUTTON:
+        return QStyle::SC_TitleBarMaxButton;
+    case HTCLOSE:
+        return QStyle::SC_TitleBarCloseButton;
+    case HTHELP:
+        return QStyle::SC_TitleBarContextHelpButton;
+    default:
+        return 0;
     }
 }
 
@@ -255,7 +268,10 @@ QMarginsF WindowTitleBarPrivateWin::systemFrameMargins() const
     return vln_fromNativeDPI(QMarginsF(vln_getWindowFrameMargings(window)), window);
 }
 
-bool WindowTitleBarPrivateWin::hasFrameShadow() const { return glow && glow->ownerWindow(); }
+bool WindowTitleBarPrivateWin::hasFrameShadow() const
+{
+    return glow && glow->ownerWindow();
+}
 
 // --- frame --------------------------------------------------------------------------------------------------------
 
@@ -282,7 +298,7 @@ void WindowTitleBarPrivateWin::applyFrame(bool frameChanged)
         restoreGeometry = QRect();
         if (r.isValid())
             SetWindowPos(hwnd, nullptr, r.x(), r.y(), r.width(), r.height(),
-                         SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER);
+                    SWP_FRAMECHANGED | SWP_NOACTIVATE | SWP_NOZORDER);
     }
 }
 
@@ -452,8 +468,9 @@ void WindowTitleBarPrivateWin::paintNonClientArea(HRGN rgn)
         needsClientRepaint = false;
         RedrawWindow(hwnd, nullptr, nullptr, RDW_NOFRAME | RDW_UPDATENOW | RDW_INVALIDATE);
     }
-    HDC dc = rgn == reinterpret_cast<HRGN>(quintptr(1)) ? GetDCEx(hwnd, nullptr, DCX_WINDOW | DCX_USESTYLE)
-                                                       : GetDCEx(hwnd, rgn, DCX_WINDOW | DCX_INTERSECTRGN | DCX_USESTYLE);
+    HDC dc = rgn == reinterpret_cast<HRGN>(quintptr(1))
+            ? GetDCEx(hwnd, nullptr, DCX_WINDOW | DCX_USESTYLE)
+            : GetDCEx(hwnd, rgn, DCX_WINDOW | DCX_INTERSECTRGN | DCX_USESTYLE);
     renderFrame(dc);
     ReleaseDC(hwnd, dc);
 }
@@ -497,7 +514,7 @@ void WindowTitleBarPrivateWin::renderFrame(HDC dc)
             const QRectF s = systemButtonsRect;
             QPainterPath buttons;
             buttons.addRect(QRectF(qRound(windowSize.width()) - s.width(), s.y(),
-                                   s.width() - 2 * effectiveBorderThickness(), s.height()));
+                    s.width() - 2 * effectiveBorderThickness(), s.height()));
             clip = clip.subtracted(buttons);
         }
         p.setClipPath(clip);
@@ -519,7 +536,10 @@ void WindowTitleBarPrivateWin::renderFrame(HDC dc)
     vln_blitRegion(dc, &frameImage.image(), frame, Qt::transparent);
 }
 
-void WindowTitleBarPrivateWin::update(const QRect &rect) { update(QRegion(rect)); }
+void WindowTitleBarPrivateWin::update(const QRect &rect)
+{
+    update(QRegion(rect));
+}
 
 void WindowTitleBarPrivateWin::update(const QRegion &region)
 {
@@ -552,7 +572,7 @@ void WindowTitleBarPrivateWin::paint(QPainter *painter, const QRegion &region)
     }
     const int y = S.height() - 5 * M.bottom();
     painter->drawImage(QPointF(0, vln_fromNativeDPI(double(y - M.top()), window)), frameImage.image(),
-                       QRect(M.left(), y, x2 - M.left() + 1, 4 * M.bottom()));
+            QRect(M.left(), y, x2 - M.left() + 1, 4 * M.bottom()));
     Q_UNUSED(y2);
 }
 
@@ -586,7 +606,10 @@ void WindowTitleBarPrivateWin::handleNonClientMouse(MSG *msg)
     trackMouse(mapFromGlobal(QPointF(vln_cursor(window))));
 }
 
-void WindowTitleBarPrivateWin::showSystemMenu(const QPoint &globalPos) { vln_showNativeSystemMenu(window, globalPos); }
+void WindowTitleBarPrivateWin::showSystemMenu(const QPoint &globalPos)
+{
+    vln_showNativeSystemMenu(window, globalPos);
+}
 
 bool WindowTitleBarPrivateWin::eventFilter(QObject *watched, QEvent *event)
 {

@@ -64,7 +64,10 @@ QList<WinCall> WinStandIn::callsNamed(const QByteArray &name) const
     return result;
 }
 
-static WinStandIn &S() { return WinStandIn::instance(); }
+static WinStandIn &S()
+{
+    return WinStandIn::instance();
+}
 
 static RECT toRECT(const QRect &r)
 {
@@ -135,11 +138,26 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL repaint)
     return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return hwnd && S().window(hwnd).created; }
-BOOL IsWindowVisible(HWND hwnd) { return hwnd && S().window(hwnd).visible; }
-BOOL IsZoomed(HWND hwnd) { return hwnd && (S().window(hwnd).style & WS_MAXIMIZE); }
-HWND GetActiveWindow() { return S().activeWindow; }
-HWND GetForegroundWindow() { return S().foregroundWindow; }
+BOOL IsWindow(HWND hwnd)
+{
+    return hwnd && S().window(hwnd).created;
+}
+BOOL IsWindowVisible(HWND hwnd)
+{
+    return hwnd && S().window(hwnd).visible;
+}
+BOOL IsZoomed(HWND hwnd)
+{
+    return hwnd && (S().window(hwnd).style & WS_MAXIMIZE);
+}
+HWND GetActiveWindow()
+{
+    return S().activeWindow;
+}
+HWND GetForegroundWindow()
+{
+    return S().foregroundWindow;
+}
 
 BOOL SetForegroundWindow(HWND hwnd)
 {
@@ -148,7 +166,10 @@ BOOL SetForegroundWindow(HWND hwnd)
     return TRUE;
 }
 
-HWND GetDesktopWindow() { return reinterpret_cast<HWND>(quintptr(0x10)); }
+HWND GetDesktopWindow()
+{
+    return reinterpret_cast<HWND>(quintptr(0x10));
+}
 
 BOOL GetCursorPos(POINT *pt)
 {
@@ -159,7 +180,10 @@ BOOL GetCursorPos(POINT *pt)
     return TRUE;
 }
 
-short GetKeyState(int key) { return S().keyState.value(key, 0); }
+short GetKeyState(int key)
+{
+    return S().keyState.value(key, 0);
+}
 
 LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -213,7 +237,10 @@ BOOL AdjustWindowRectEx(RECT *rect, DWORD, BOOL, DWORD)
     return TRUE;
 }
 
-DWORD GetLastError() { return S().lastError; }
+DWORD GetLastError()
+{
+    return S().lastError;
+}
 
 BOOL TrackMouseEvent(TRACKMOUSEEVENT *tme)
 {
@@ -264,9 +291,15 @@ BOOL SystemParametersInfoW(UINT action, UINT param, void *data, UINT)
     return FALSE;
 }
 
-COLORREF GetSysColor(int index) { return S().sysColors.value(index, 0x00C8C8C8); }
+COLORREF GetSysColor(int index)
+{
+    return S().sysColors.value(index, 0x00C8C8C8);
+}
 
-HCURSOR LoadCursorW(HMODULE, int id) { return reinterpret_cast<HCURSOR>(quintptr(id)); }
+HCURSOR LoadCursorW(HMODULE, int id)
+{
+    return reinterpret_cast<HCURSOR>(quintptr(id));
+}
 
 HCURSOR SetCursor(HCURSOR cursor)
 {
@@ -274,9 +307,15 @@ HCURSOR SetCursor(HCURSOR cursor)
     return nullptr;
 }
 
-HMODULE GetModuleHandleW(const wchar_t *) { return reinterpret_cast<HMODULE>(quintptr(0x400000)); }
+HMODULE GetModuleHandleW(const wchar_t *)
+{
+    return reinterpret_cast<HMODULE>(quintptr(0x400000));
+}
 
-BOOL GetClassInfoW(HMODULE, const wchar_t *) { return S().classRegistered; }
+BOOL GetClassInfoW(HMODULE, const wchar_t *)
+{
+    return S().classRegistered;
+}
 
 BOOL RegisterClassW(const wchar_t *)
 {
@@ -310,7 +349,10 @@ BOOL DestroyWindow(HWND hwnd)
     return S().windows.remove(hwnd) > 0;
 }
 
-HDWP BeginDeferWindowPos(int) { return S().newHandle(); }
+HDWP BeginDeferWindowPos(int)
+{
+    return S().newHandle();
+}
 
 HDWP DeferWindowPos(HDWP batch, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
@@ -321,7 +363,10 @@ HDWP DeferWindowPos(HDWP batch, HWND hwnd, HWND insertAfter, int x, int y, int c
     return batch;
 }
 
-BOOL EndDeferWindowPos(HDWP batch) { return batch != nullptr; }
+BOOL EndDeferWindowPos(HDWP batch)
+{
+    return batch != nullptr;
+}
 
 BOOL UpdateLayeredWindow(HWND hwnd, const QSize &size, HDC, const BLENDFUNCTION &blend)
 {
@@ -339,7 +384,10 @@ BOOL ClientToScreen(HWND hwnd, POINT *pt)
     return TRUE;
 }
 
-HANDLE GetCurrentProcess() { return reinterpret_cast<HANDLE>(quintptr(-1)); }
+HANDLE GetCurrentProcess()
+{
+    return reinterpret_cast<HANDLE>(quintptr(-1));
+}
 
 HDC GetDC(HWND hwnd)
 {
@@ -410,8 +458,8 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO *info, UINT, void **bits, HANDLE,
     const int h = qAbs(info->bmiHeader.biHeight);
     if (w <= 0 || h <= 0)
         return nullptr;
-    const QImage::Format format =
-            info->bmiHeader.biBitCount == 16 ? QImage::Format_RGB16 : QImage::Format_ARGB32_Premultiplied;
+    const QImage::Format format
+            = info->bmiHeader.biBitCount == 16 ? QImage::Format_RGB16 : QImage::Format_ARGB32_Premultiplied;
     WinStandIn::Bitmap bitmap;
     bitmap.image = QImage(w, h, format);
     if (bitmap.image.isNull())
@@ -421,8 +469,8 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO *info, UINT, void **bits, HANDLE,
     auto it = S().bitmaps.insert(handle, bitmap);
     if (bits)
         *bits = it->image.bits();
-    S().record("CreateDIBSection", nullptr, {w, info->bmiHeader.biHeight, info->bmiHeader.biBitCount,
-                                             qint64(info->bmiHeader.biCompression)});
+    S().record("CreateDIBSection", nullptr,
+            {w, info->bmiHeader.biHeight, info->bmiHeader.biBitCount, qint64(info->bmiHeader.biCompression)});
     return handle;
 }
 
@@ -440,9 +488,15 @@ int GetObjectW(HGDIOBJ object, int size, void *out)
     return int(sizeof(BITMAP));
 }
 
-int GetDeviceCaps(HDC, int index) { return index == BITSPIXEL ? S().screenDepth : 0; }
+int GetDeviceCaps(HDC, int index)
+{
+    return index == BITSPIXEL ? S().screenDepth : 0;
+}
 
-BOOL GdiFlush() { return TRUE; }
+BOOL GdiFlush()
+{
+    return TRUE;
+}
 
 BOOL BitBlt(HDC dest, int x, int y, int cx, int cy, HDC source, int sx, int sy, DWORD rop)
 {
@@ -501,7 +555,7 @@ static BOOL siSetWindowCompositionAttribute(HWND hwnd, WINDOWCOMPOSITIONATTRIBDA
         return FALSE;
     const ACCENT_POLICY *a = static_cast<const ACCENT_POLICY *>(data->pvData);
     S().record("SetWindowCompositionAttribute", hwnd,
-               {qint64(a->AccentState), qint64(a->AccentFlags), qint64(a->GradientColor), qint64(data->cbData)});
+            {qint64(a->AccentState), qint64(a->AccentFlags), qint64(a->GradientColor), qint64(data->cbData)});
     return TRUE;
 }
 
@@ -518,9 +572,18 @@ static BOOL siAdjustWindowRectExForDpi(RECT *rect, DWORD style, BOOL menu, DWORD
     return TRUE;
 }
 
-static UINT siGetDpiForWindow(HWND hwnd) { return UINT(S().windowDpi.value(hwnd, S().systemDpi)); }
-static UINT siGetDpiForSystem() { return UINT(S().systemDpi); }
-static UINT siGetSystemDpiForProcess(HANDLE) { return UINT(S().systemDpi); }
+static UINT siGetDpiForWindow(HWND hwnd)
+{
+    return UINT(S().windowDpi.value(hwnd, S().systemDpi));
+}
+static UINT siGetDpiForSystem()
+{
+    return UINT(S().systemDpi);
+}
+static UINT siGetSystemDpiForProcess(HANDLE)
+{
+    return UINT(S().systemDpi);
+}
 
 static HRESULT siDwmIsCompositionEnabled(BOOL *enabled)
 {
@@ -575,8 +638,8 @@ static HRESULT siDwmExtendFrameIntoClientArea(HWND hwnd, const MARGINS *m)
     WinWindowState &w = S().window(hwnd);
     w.extendedFrame = *m;
     w.extendedFrameSet = true;
-    S().record("DwmExtendFrameIntoClientArea", hwnd,
-               {m->cxLeftWidth, m->cxRightWidth, m->cyTopHeight, m->cyBottomHeight});
+    S().record(
+            "DwmExtendFrameIntoClientArea", hwnd, {m->cxLeftWidth, m->cxRightWidth, m->cyTopHeight, m->cyBottomHeight});
     return 0;
 }
 
@@ -596,10 +659,22 @@ static HRESULT siDwmGetColorizationParameters(DWORD *params)
     return 0;
 }
 
-static BOOL siIsAppThemed() { return TRUE; }
-static HTHEME siOpenThemeData(HWND, const wchar_t *) { return nullptr; } // no visual styles on this platform
-static HRESULT siCloseThemeData(HTHEME) { return 0; }
-static HRESULT siGetThemeSysFont(HTHEME, int, LOGFONTW *) { return HRESULT(0x80004005); }
+static BOOL siIsAppThemed()
+{
+    return TRUE;
+}
+static HTHEME siOpenThemeData(HWND, const wchar_t *)
+{
+    return nullptr;
+} // no visual styles on this platform
+static HRESULT siCloseThemeData(HTHEME)
+{
+    return 0;
+}
+static HRESULT siGetThemeSysFont(HTHEME, int, LOGFONTW *)
+{
+    return HRESULT(0x80004005);
+}
 
 static HRESULT siSetWindowTheme(HWND hwnd, const wchar_t *, const wchar_t *)
 {
@@ -612,28 +687,29 @@ void *vln_standInResolve(const char *library, const char *name)
     const QString key = QString::fromLatin1(library) + QLatin1Char('/') + QString::fromLatin1(name);
     if (S().missingEntryPoints.value(key) || S().missingEntryPoints.value(QString::fromLatin1(name)))
         return nullptr;
-    static const struct {
+    static const struct
+    {
         const char *library;
         const char *name;
         void *fn;
     } table[] = {
-        {"user32", "SetWindowCompositionAttribute", reinterpret_cast<void *>(&siSetWindowCompositionAttribute)},
-        {"user32", "AdjustWindowRectExForDpi", reinterpret_cast<void *>(&siAdjustWindowRectExForDpi)},
-        {"user32", "GetDpiForWindow", reinterpret_cast<void *>(&siGetDpiForWindow)},
-        {"user32", "GetDpiForSystem", reinterpret_cast<void *>(&siGetDpiForSystem)},
-        {"user32", "GetSystemDpiForProcess", reinterpret_cast<void *>(&siGetSystemDpiForProcess)},
-        {"dwmapi", "DwmIsCompositionEnabled", reinterpret_cast<void *>(&siDwmIsCompositionEnabled)},
-        {"dwmapi", "DwmGetWindowAttribute", reinterpret_cast<void *>(&siDwmGetWindowAttribute)},
-        {"dwmapi", "DwmSetWindowAttribute", reinterpret_cast<void *>(&siDwmSetWindowAttribute)},
-        {"dwmapi", "DwmDefWindowProc", reinterpret_cast<void *>(&siDwmDefWindowProc)},
-        {"dwmapi", "DwmExtendFrameIntoClientArea", reinterpret_cast<void *>(&siDwmExtendFrameIntoClientArea)},
-        {"dwmapi", "DwmGetColorizationColor", reinterpret_cast<void *>(&siDwmGetColorizationColor)},
-        {"dwmapi", "#127", reinterpret_cast<void *>(&siDwmGetColorizationParameters)},
-        {"uxtheme", "IsAppThemed", reinterpret_cast<void *>(&siIsAppThemed)},
-        {"uxtheme", "OpenThemeData", reinterpret_cast<void *>(&siOpenThemeData)},
-        {"uxtheme", "CloseThemeData", reinterpret_cast<void *>(&siCloseThemeData)},
-        {"uxtheme", "GetThemeSysFont", reinterpret_cast<void *>(&siGetThemeSysFont)},
-        {"uxtheme", "SetWindowTheme", reinterpret_cast<void *>(&siSetWindowTheme)},
+            {"user32", "SetWindowCompositionAttribute", reinterpret_cast<void *>(&siSetWindowCompositionAttribute)},
+            {"user32", "AdjustWindowRectExForDpi", reinterpret_cast<void *>(&siAdjustWindowRectExForDpi)},
+            {"user32", "GetDpiForWindow", reinterpret_cast<void *>(&siGetDpiForWindow)},
+            {"user32", "GetDpiForSystem", reinterpret_cast<void *>(&siGetDpiForSystem)},
+            {"user32", "GetSystemDpiForProcess", reinterpret_cast<void *>(&siGetSystemDpiForProcess)},
+            {"dwmapi", "DwmIsCompositionEnabled", reinterpret_cast<void *>(&siDwmIsCompositionEnabled)},
+            {"dwmapi", "DwmGetWindowAttribute", reinterpret_cast<void *>(&siDwmGetWindowAttribute)},
+            {"dwmapi", "DwmSetWindowAttribute", reinterpret_cast<void *>(&siDwmSetWindowAttribute)},
+            {"dwmapi", "DwmDefWindowProc", reinterpret_cast<void *>(&siDwmDefWindowProc)},
+            {"dwmapi", "DwmExtendFrameIntoClientArea", reinterpret_cast<void *>(&siDwmExtendFrameIntoClientArea)},
+            {"dwmapi", "DwmGetColorizationColor", reinterpret_cast<void *>(&siDwmGetColorizationColor)},
+            {"dwmapi", "#127", reinterpret_cast<void *>(&siDwmGetColorizationParameters)},
+            {"uxtheme", "IsAppThemed", reinterpret_cast<void *>(&siIsAppThemed)},
+            {"uxtheme", "OpenThemeData", reinterpret_cast<void *>(&siOpenThemeData)},
+            {"uxtheme", "CloseThemeData", reinterpret_cast<void *>(&siCloseThemeData)},
+            {"uxtheme", "GetThemeSysFont", reinterpret_cast<void *>(&siGetThemeSysFont)},
+            {"uxtheme", "SetWindowTheme", reinterpret_cast<void *>(&siSetWindowTheme)},
     };
     for (const auto &e : table)
         if (qstrcmp(e.library, library) == 0 && qstrcmp(e.name, name) == 0)

@@ -54,13 +54,16 @@ typedef unsigned long COLORREF;
 #define FALSE 0
 #endif
 
-struct RECT {
+struct RECT
+{
     LONG left = 0, top = 0, right = 0, bottom = 0;
 };
-struct POINT {
+struct POINT
+{
     LONG x = 0, y = 0;
 };
-struct MSG {
+struct MSG
+{
     HWND hwnd = nullptr;
     UINT message = 0;
     WPARAM wParam = 0;
@@ -68,38 +71,46 @@ struct MSG {
     DWORD time = 0;
     POINT pt;
 };
-struct MARGINS {
+struct MARGINS
+{
     int cxLeftWidth = 0, cxRightWidth = 0, cyTopHeight = 0, cyBottomHeight = 0;
 };
-struct WINDOWPOS {
+struct WINDOWPOS
+{
     HWND hwnd = nullptr;
     HWND hwndInsertAfter = nullptr;
     int x = 0, y = 0, cx = 0, cy = 0;
     UINT flags = 0;
 };
-struct BLENDFUNCTION {
+struct BLENDFUNCTION
+{
     BYTE BlendOp = 0, BlendFlags = 0, SourceConstantAlpha = 0, AlphaFormat = 0;
 };
-struct ACCENT_POLICY {
+struct ACCENT_POLICY
+{
     DWORD AccentState = 0, AccentFlags = 0, GradientColor = 0, AnimationId = 0;
 };
-struct WINDOWCOMPOSITIONATTRIBDATA {
+struct WINDOWCOMPOSITIONATTRIBDATA
+{
     DWORD Attrib = 0;
     void *pvData = nullptr;
     size_t cbData = 0;
 };
-struct LOGFONTW {
+struct LOGFONTW
+{
     LONG lfHeight = 0, lfWidth = 0, lfEscapement = 0, lfOrientation = 0, lfWeight = 0;
     BYTE lfItalic = 0, lfUnderline = 0, lfStrikeOut = 0;
     wchar_t lfFaceName[32] = {};
 };
-struct TRACKMOUSEEVENT {
+struct TRACKMOUSEEVENT
+{
     DWORD cbSize = sizeof(TRACKMOUSEEVENT);
     DWORD dwFlags = 0;
     HWND hwndTrack = nullptr;
     DWORD dwHoverTime = 0;
 };
-struct BITMAPINFOHEADER {
+struct BITMAPINFOHEADER
+{
     DWORD biSize = 40;
     LONG biWidth = 0, biHeight = 0;
     WORD biPlanes = 1, biBitCount = 32;
@@ -107,20 +118,34 @@ struct BITMAPINFOHEADER {
     LONG biXPelsPerMeter = 0, biYPelsPerMeter = 0;
     DWORD biClrUsed = 0, biClrImportant = 0;
 };
-struct BITMAPINFO {
+struct BITMAPINFO
+{
     BITMAPINFOHEADER bmiHeader;
     DWORD bmiColors[3] = {};
 };
-struct BITMAP {
+struct BITMAP
+{
     LONG bmType = 0, bmWidth = 0, bmHeight = 0, bmWidthBytes = 0;
     WORD bmPlanes = 1, bmBitsPixel = 32;
     void *bmBits = nullptr;
 };
 
-inline LPARAM MAKELPARAM(int lo, int hi) { return LPARAM(DWORD((WORD(lo)) | (DWORD(WORD(hi)) << 16))); }
-inline int GET_X_LPARAM(LPARAM lp) { return int(short(WORD(DWORD(lp) & 0xFFFF))); }
-inline int GET_Y_LPARAM(LPARAM lp) { return int(short(WORD((DWORD(lp) >> 16) & 0xFFFF))); }
-inline bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
+inline LPARAM MAKELPARAM(int lo, int hi)
+{
+    return LPARAM(DWORD((WORD(lo)) | (DWORD(WORD(hi)) << 16)));
+}
+inline int GET_X_LPARAM(LPARAM lp)
+{
+    return int(short(WORD(DWORD(lp) & 0xFFFF)));
+}
+inline int GET_Y_LPARAM(LPARAM lp)
+{
+    return int(short(WORD((DWORD(lp) >> 16) & 0xFFFF)));
+}
+inline bool SUCCEEDED(HRESULT hr)
+{
+    return hr >= 0;
+}
 
 // Window messages.
 constexpr UINT WM_MOVE = 3, WM_PAINT = 15, WM_SETTEXT = 12, WM_CLOSE = 16, WM_ERASEBKGND = 20, WM_SHOWWINDOW = 24,
@@ -129,13 +154,13 @@ constexpr UINT WM_MOVE = 3, WM_PAINT = 15, WM_SETTEXT = 12, WM_CLOSE = 16, WM_ER
                WM_NCCREATE = 129, WM_NCDESTROY = 130, WM_NCCALCSIZE = 131, WM_NCHITTEST = 132, WM_NCPAINT = 133,
                WM_NCACTIVATE = 134, WM_NCMOUSEMOVE = 160, WM_NCLBUTTONDOWN = 161, WM_SYSKEYDOWN = 260,
                WM_SYSCOMMAND = 274, WM_LBUTTONDOWN = 513, WM_LBUTTONDBLCLK = 515, WM_MOVING = 534,
-               WM_NCMOUSELEAVE = 674, WM_DPICHANGED = 736, WM_THEMECHANGED = 794,
-               WM_DWMCOLORIZATIONCOLORCHANGED = 800, WM_POPUPSYSTEMMENU = 0x313;
+               WM_NCMOUSELEAVE = 674, WM_DPICHANGED = 736, WM_THEMECHANGED = 794, WM_DWMCOLORIZATIONCOLORCHANGED = 800,
+               WM_POPUPSYSTEMMENU = 0x313;
 
 // Hit codes.
-constexpr int HTNOWHERE = 0, HTCLIENT = 1, HTCAPTION = 2, HTSYSMENU = 3, HTMINBUTTON = 8, HTMAXBUTTON = 9,
-              HTLEFT = 10, HTRIGHT = 11, HTTOP = 12, HTTOPLEFT = 13, HTTOPRIGHT = 14, HTBOTTOM = 15,
-              HTBOTTOMLEFT = 16, HTBOTTOMRIGHT = 17, HTCLOSE = 20, HTHELP = 21;
+constexpr int HTNOWHERE = 0, HTCLIENT = 1, HTCAPTION = 2, HTSYSMENU = 3, HTMINBUTTON = 8, HTMAXBUTTON = 9, HTLEFT = 10,
+              HTRIGHT = 11, HTTOP = 12, HTTOPLEFT = 13, HTTOPRIGHT = 14, HTBOTTOM = 15, HTBOTTOMLEFT = 16,
+              HTBOTTOMRIGHT = 17, HTCLOSE = 20, HTHELP = 21;
 
 // System commands.
 constexpr int SC_SIZE = 0xF000, SC_MOVE = 0xF010, SC_MINIMIZE = 0xF020, SC_MAXIMIZE = 0xF030, SC_CLOSE = 0xF060,
@@ -160,8 +185,7 @@ constexpr int SM_CXFRAME = 32, SM_CYFRAME = 33;
 constexpr UINT SPI_GETDESKWALLPAPER = 0x73, SPI_SETDESKWALLPAPER = 20, SPI_GETNONCLIENTMETRICS = 0x29;
 constexpr int VK_SPACE = 32, VK_LMENU = 0xA4, VK_RMENU = 0xA5;
 constexpr int MA_NOACTIVATE = 3;
-constexpr int IDC_ARROW = 32512, IDC_SIZENWSE = 32642, IDC_SIZENESW = 32643, IDC_SIZEWE = 32644,
-              IDC_SIZENS = 32645;
+constexpr int IDC_ARROW = 32512, IDC_SIZENWSE = 32642, IDC_SIZENESW = 32643, IDC_SIZEWE = 32644, IDC_SIZENS = 32645;
 constexpr int COLOR_ACTIVECAPTION = 2, COLOR_INACTIVECAPTION = 3, COLOR_BTNFACE = 15;
 constexpr UINT MF_ENABLED = 0, MF_GRAYED = 1, MFS_DEFAULT = 0x1000, MFS_GRAYED = 3;
 constexpr UINT TPM_RETURNCMD = 0x100, TPM_NONOTIFY = 0x80;
@@ -181,14 +205,16 @@ constexpr DWORD DWMWA_COLOR_DEFAULT = 0xFFFFFFFFu, DWMWA_COLOR_NONE = 0xFFFFFFFE
 constexpr DWORD WCA_ACCENT_POLICY = 19;
 
 // One recorded call of the stand-in, for tests.
-struct WinCall {
+struct WinCall
+{
     QByteArray name;
     HWND hwnd = nullptr;
     QList<qint64> args;
     QRect rect;
 };
 
-struct WinWindowState {
+struct WinWindowState
+{
     QRect rect; // native screen pixels, right and bottom exclusive
     LONG style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
     LONG exStyle = 0;
@@ -251,10 +277,12 @@ public:
     QList<WinCall> callsNamed(const QByteArray &name) const;
 
     // GDI objects.
-    struct Bitmap {
+    struct Bitmap
+    {
         QImage image;
     };
-    struct Dc {
+    struct Dc
+    {
         HBITMAP selected = nullptr;
         HWND window = nullptr;
     };
@@ -326,7 +354,8 @@ HRGN CreateRectRgn(int x1, int y1, int x2, int y2);
 int CombineRgn(HRGN dest, HRGN a, HRGN b, int mode);
 
 // Optional entry points, resolved by name once per process (see vln_initializeDrawingResources).
-struct WinEntryPoints {
+struct WinEntryPoints
+{
     BOOL (*SetWindowCompositionAttribute)(HWND, WINDOWCOMPOSITIONATTRIBDATA *) = nullptr;
     BOOL (*AdjustWindowRectExForDpi)(RECT *, DWORD, BOOL, DWORD, UINT) = nullptr;
     UINT (*GetDpiForWindow)(HWND) = nullptr;

@@ -20,9 +20,13 @@ VORLIN_BEGIN_NAMESPACE
 static WinEntryPoints s_entryPoints;
 static bool s_resourcesInitialized = false;
 
-WinEntryPoints &vln_entryPoints() { return s_entryPoints; }
+WinEntryPoints &vln_entryPoints()
+{
+    return s_entryPoints;
+}
 
-template <typename T> static void resolveInto(T &slot, const char *library, const char *name)
+template<typename T>
+static void resolveInto(T &slot, const char *library, const char *name)
 {
     // The libraries of the desktop APIs do not exist here; our stand-in answers by name.
     slot = reinterpret_cast<T>(vln_standInResolve(library, name));
@@ -250,7 +254,8 @@ HBITMAP vln_createHBITMAP(const QPixmap &pixmap, int)
     if (pixmap.isNull())
         return nullptr;
     uchar *bits = nullptr;
-    HBITMAP bitmap = vln_createDIB(nullptr, pixmap.width(), pixmap.height(), QImage::Format_ARGB32_Premultiplied, &bits);
+    HBITMAP bitmap
+            = vln_createDIB(nullptr, pixmap.width(), pixmap.height(), QImage::Format_ARGB32_Premultiplied, &bits);
     if (bitmap) {
         const QImage src = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QImage(bits, src.width(), src.height(), QImage::Format_ARGB32_Premultiplied) = src;
@@ -325,8 +330,8 @@ QMargins vln_getWindowFrameMargings(const QWidget *widget)
     RECT rect;
     const DWORD style = 0x90CF0000u;
     if (s_entryPoints.AdjustWindowRectExForDpi) {
-        if (!s_entryPoints.AdjustWindowRectExForDpi(&rect, style, FALSE, WS_EX_WINDOWEDGE,
-                                                    UINT(vln_windowDpi(widget)))) {
+        if (!s_entryPoints.AdjustWindowRectExForDpi(
+                    &rect, style, FALSE, WS_EX_WINDOWEDGE, UINT(vln_windowDpi(widget)))) {
             if (const DWORD error = GetLastError())
                 qErrnoWarning(int(error), "%s: pAdjustWindowRectExForDpi() failed", "vln_getWindowFrameMargings");
         }
@@ -344,14 +349,22 @@ int vln_systemCommandForArea(QWidget *widget, bool doubleClick, int area)
     if (!widget)
         return -1;
     switch (area) {
-    case 1: return SC_SIZE + WMSZ_LEFT;
-    case 2: return SC_SIZE + WMSZ_TOPLEFT;
-    case 3: return SC_SIZE + WMSZ_TOP;
-    case 4: return SC_SIZE + WMSZ_TOPRIGHT;
-    case 5: return SC_SIZE + WMSZ_RIGHT;
-    case 6: return SC_SIZE + WMSZ_BOTTOMRIGHT;
-    case 7: return SC_SIZE + WMSZ_BOTTOM;
-    case 8: return SC_SIZE + WMSZ_BOTTOMLEFT;
+    case 1:
+        return SC_SIZE + WMSZ_LEFT;
+    case 2:
+        return SC_SIZE + WMSZ_TOPLEFT;
+    case 3:
+        return SC_SIZE + WMSZ_TOP;
+    case 4:
+        return SC_SIZE + WMSZ_TOPRIGHT;
+    case 5:
+        return SC_SIZE + WMSZ_RIGHT;
+    case 6:
+        return SC_SIZE + WMSZ_BOTTOMRIGHT;
+    case 7:
+        return SC_SIZE + WMSZ_BOTTOM;
+    case 8:
+        return SC_SIZE + WMSZ_BOTTOMLEFT;
     case 9:
         if (doubleClick)
             return widget->isMaximized() ? SC_RESTORE : SC_MAXIMIZE;
@@ -370,15 +383,9 @@ static void runSystemCommand(QWidget *window, int command)
         if (handle)
             handle->startSystemMove();
     } else if (command > SC_SIZE && command <= SC_SIZE + WMSZ_BOTTOMRIGHT) {
-        static const Qt::Edges edges[] = {{},
-                                          Qt::LeftEdge,
-                                          Qt::RightEdge,
-                                          Qt::TopEdge,
-                                          Qt::TopEdge | Qt::LeftEdge,
-                                          Qt::TopEdge | Qt::RightEdge,
-                                          Qt::BottomEdge,
-                                          Qt::BottomEdge | Qt::LeftEdge,
-                                          Qt::BottomEdge | Qt::RightEdge};
+        static const Qt::Edges edges[] = {{}, Qt::LeftEdge, Qt::RightEdge, Qt::TopEdge, Qt::TopEdge | Qt::LeftEdge,
+                Qt::TopEdge | Qt::RightEdge, Qt::BottomEdge, Qt::BottomEdge | Qt::LeftEdge,
+                Qt::BottomEdge | Qt::RightEdge};
         if (handle)
             handle->startSystemResize(edges[command - SC_SIZE]);
     } else if (command == SC_MAXIMIZE) {
@@ -448,10 +455,17 @@ void vln_setWindowBackdropEffect(QWidget *widget, BackdropWindowEffect effect)
     if (vln_isSystemBackdropAvailable()) {
         DWORD value;
         switch (effect) {
-        case BackdropNone: value = 1; break;
-        case BackdropAcrylic: value = 3; break;
-        case BackdropMica: value = 2; break;
-        default: return;
+        case BackdropNone:
+            value = 1;
+            break;
+        case BackdropAcrylic:
+            value = 3;
+            break;
+        case BackdropMica:
+            value = 2;
+            break;
+        default:
+            return;
         }
         setDwmInt(hwnd, DWMWA_SYSTEMBACKDROP_TYPE, value);
         return;
@@ -522,8 +536,8 @@ bool vln_setWindowColorization(QWidget *widget, const QColor &color)
     ACCENT_POLICY accent;
     accent.AccentState = 1;
     accent.AccentFlags = 2;
-    accent.GradientColor = DWORD(blend(color.red())) | (DWORD(blend(color.green())) << 8)
-            | (DWORD(blend(color.blue())) << 16);
+    accent.GradientColor
+            = DWORD(blend(color.red())) | (DWORD(blend(color.green())) << 8) | (DWORD(blend(color.blue())) << 16);
     WINDOWCOMPOSITIONATTRIBDATA data;
     data.Attrib = WCA_ACCENT_POLICY;
     data.pvData = &accent;
@@ -536,18 +550,25 @@ bool vln_setWindowColorization(QWidget *widget, const QColor &color)
 static const char s_windowsKey[] = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows";
 static const char s_desktopKey[] = "HKEY_CURRENT_USER\\Control Panel\\Desktop";
 
-static QString registryKey(const QString &path, const QString &key) { return path + QLatin1Char('/') + key; }
+static QString registryKey(const QString &path, const QString &key)
+{
+    return path + QLatin1Char('/') + key;
+}
 
 void vln_setRegistryValue(const QString &path, const QString &key, const QVariant &value)
 {
     WinStandIn::instance().registry.insert(registryKey(path, key), value);
 }
 
-void vln_clearRegistry() { WinStandIn::instance().registry.clear(); }
+void vln_clearRegistry()
+{
+    WinStandIn::instance().registry.clear();
+}
 
 namespace {
 // Reads values of one registry group, as QSettings in native format would.
-struct Registry {
+struct Registry
+{
     QString path;
     explicit Registry(const char *p) : path(QString::fromLatin1(p)) { }
     bool contains(const char *key) const
@@ -602,9 +623,15 @@ QColor vln_getColorizationColor()
     return QColor(mix(qRed(c)), mix(qGreen(c)), mix(qBlue(c)));
 }
 
-static bool isLight(const QColor &c) { return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() > 150; }
+static bool isLight(const QColor &c)
+{
+    return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() > 150;
+}
 
-static QColor fromColorRef(COLORREF c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+static QColor fromColorRef(COLORREF c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
 
 void vln_initTitleBarPalette(QPalette &palette)
 {
@@ -711,8 +738,8 @@ QFont vln_getTitleBarFont(const QWidget *widget, int dpi)
         return fallback;
     if (dpi == -1 && widget)
         dpi = int(widget->logicalDpiY() * widget->devicePixelRatioF());
-    HWND hwnd = widget && widget->window()->windowHandle() ? WinStandIn::handleOf(widget->window())
-                                                         : GetDesktopWindow();
+    HWND hwnd
+            = widget && widget->window()->windowHandle() ? WinStandIn::handleOf(widget->window()) : GetDesktopWindow();
     HTHEME theme = e.OpenThemeData(hwnd, L"WINDOW");
     if (!theme)
         return fallback;
@@ -845,7 +872,10 @@ QString getEnvironmentVariable(QProcess *process, const QString &name)
     return process ? lookup(process->environment(), name) : QString();
 }
 
-QString getSystemEnvironmentVariable(const QString &name) { return lookup(QProcess::systemEnvironment(), name); }
+QString getSystemEnvironmentVariable(const QString &name)
+{
+    return lookup(QProcess::systemEnvironment(), name);
+}
 
 void setEnvironmentVariable(QProcess *process, const QString &name, const QString &value)
 {

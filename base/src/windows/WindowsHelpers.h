@@ -26,11 +26,7 @@ typedef WinHandle_ *HBITMAP;
 typedef WinHandle_ *HICON;
 typedef WinHandle_ *HGDIOBJ;
 
-enum BackdropWindowEffect {
-    BackdropNone = 0,
-    BackdropAcrylic = 1,
-    BackdropMica = 2
-};
+enum BackdropWindowEffect { BackdropNone = 0, BackdropAcrylic = 1, BackdropMica = 2 };
 
 // A QImage whose pixels live in a DIB section selected into a memory device
 // context, so that Qt and GDI draw into the same pixels.
