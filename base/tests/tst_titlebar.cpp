@@ -9,6 +9,7 @@
 
 #include "material/BackstageWidget.h"
 #include "titlebar/WindowTitleBar_p.h"
+#include "windows/WinApi_p.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -669,6 +670,51 @@ private Q_SLOTS:
         tb->setBackdropWindowEffect(BackdropAcrylic);
         QCOMPARE(tb->backdropWindowEffect(), BackdropAcrylic);
         QVERIFY(w->internalWinId());
+    }
+
+    void captionTextAlignment()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->setTextColor(Qt::black);
+        tb->show();
+        StyleOptionWindowTitleBar option;
+        tb->initStyleOption(&option);
+        option.rect = QRect(10, 0, 200, 30);
+        auto inkIn = [&](const QString &text, const QRect &area) {
+            QImage image(300, 30, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            option.text = text;
+            QPainter p(&image);
+            d(tb)->drawCaptionText(&p, &option);
+            p.end();
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (image.pixel(x, y) != qRgb(255, 255, 255))
+                        return true;
+            return false;
+        };
+        const QRect leftEdge(10, 0, 12, 30), rightOfRect(211, 0, 89, 30);
+        QVERIFY(!inkIn(QStringLiteral("Ti"), leftEdge)); // short: centred
+        QVERIFY(inkIn(QStringLiteral("Ti"), QRect(100, 0, 20, 30)));
+        const QString longText = QString(QStringLiteral("Wide caption ")).repeated(10);
+        QVERIFY(inkIn(longText, leftEdge)); // long: from the left, elided inside the rectangle
+        QVERIFY(!inkIn(longText, rightOfRect));
+    }
+
+    void startDragSendsTheMoveCommand()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WinStandIn::instance().calls.clear();
+        WindowTitleBar::startDrag(nullptr, QPoint(5, 5));
+        QVERIFY(WinStandIn::instance().calls.isEmpty());
+        WindowTitleBar::startDrag(w, QPoint(150, 110));
+        const QList<WinCall> sent = WinStandIn::instance().callsNamed("SendMessageW");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().args.at(1), qint64(0xF012));
+        QCOMPARE(WinStandIn::instance().callsNamed("MoveWindow").size(), 1); // moved under the cursor first
     }
 
     void wizardGetsMargins()
