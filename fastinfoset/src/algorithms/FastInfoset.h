@@ -8,7 +8,7 @@ VORLIN_BEGIN_NAMESPACE
 namespace FastInfoset {
 
 // The built-in encoding algorithms, numbered as their table index minus one.
-enum EncodingAlgorithmId {
+enum EncodingAlgorithmId : int {
     NoAlgorithm = -1,
     HexadecimalAlgorithm = 0,
     Base64Algorithm = 1,
