@@ -119,14 +119,15 @@ struct GridFixture
     GridFixture()
     {
         metrics = new MetricStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        metrics->metrics = {{QStyle::PM_HeaderMargin, 3},
-                            {CommonStyle::PM_GridHeaderButtonSize, 11},
-                            {QStyle::PM_SmallIconSize, 16},
-                            {QStyle::PM_IndicatorWidth, 13},
-                            {QStyle::PM_IndicatorHeight, 13}};
+        metrics->metrics = {{QStyle::PM_HeaderMargin, 3}, {CommonStyle::PM_GridHeaderButtonSize, 11},
+                {QStyle::PM_SmallIconSize, 16}, {QStyle::PM_IndicatorWidth, 13}, {QStyle::PM_IndicatorHeight, 13}};
         widget.setStyle(metrics);
     }
-    ~GridFixture() { widget.setStyle(nullptr); delete metrics; }
+    ~GridFixture()
+    {
+        widget.setStyle(nullptr);
+        delete metrics;
+    }
 };
 
 QIcon squareIcon(int side)
@@ -164,16 +165,15 @@ void tst_Drawing::gridHeaderLayout_data()
     auto r = [](int l, int t, int rr, int b) { return QRect(QPoint(l, t), QPoint(rr, b)); };
     QTest::newRow("icon left") << 0 << r(3, 3, 13, 13) << r(17, 5, 29, 17) << r(85, 3, 95, 13) << r(66, 4, 81, 19)
                                << r(33, 4, 48, 19) << r(51, 3, 63, 20);
-    QTest::newRow("icon right") << 1 << r(3, 3, 13, 13) << r(17, 5, 29, 17) << r(85, 3, 95, 13)
-                                << r(66, 4, 81, 19) << r(47, 4, 62, 19) << r(33, 3, 44, 20);
+    QTest::newRow("icon right") << 1 << r(3, 3, 13, 13) << r(17, 5, 29, 17) << r(85, 3, 95, 13) << r(66, 4, 81, 19)
+                                << r(47, 4, 62, 19) << r(33, 3, 44, 20);
     QTest::newRow("icon top, caption crosses") << 2 << r(3, 3, 13, 13) << r(17, 5, 29, 17) << r(85, 3, 95, 13)
                                                << r(66, 4, 81, 19) << r(41, 3, 56, 18) << r(33, 21, 63, 20);
-    QTest::newRow("nothing but caption") << 3 << QRect() << QRect() << QRect() << QRect() << QRect()
-                                         << r(3, 3, 96, 20);
-    QTest::newRow("zoom 1.5, cursors cross") << 4 << r(5, 5, 21, 21) << r(27, 2, 46, 21) << r(77, 5, 93, 21)
-                                             << r(48, 0, 71, 23) << QRect() << QRect();
-    QTest::newRow("right to left") << 5 << r(86, 3, 96, 13) << r(70, 5, 82, 17) << r(4, 3, 14, 13)
-                                   << r(18, 4, 33, 19) << r(51, 4, 66, 19) << r(36, 3, 48, 20);
+    QTest::newRow("nothing but caption") << 3 << QRect() << QRect() << QRect() << QRect() << QRect() << r(3, 3, 96, 20);
+    QTest::newRow("zoom 1.5, cursors cross")
+            << 4 << r(5, 5, 21, 21) << r(27, 2, 46, 21) << r(77, 5, 93, 21) << r(48, 0, 71, 23) << QRect() << QRect();
+    QTest::newRow("right to left") << 5 << r(86, 3, 96, 13) << r(70, 5, 82, 17) << r(4, 3, 14, 13) << r(18, 4, 33, 19)
+                                   << r(51, 4, 66, 19) << r(36, 3, 48, 20);
     QTest::newRow("vertical") << 6 << r(13, 106, 23, 116) << r(15, 90, 27, 102) << r(13, 24, 23, 34)
                               << r(14, 38, 29, 53) << r(14, 71, 29, 86) << r(13, 56, 30, 68);
 }
@@ -232,16 +232,16 @@ void tst_Drawing::gridHeaderSizeHint()
     const int m = 3;
     const int H = qMax(s, text.height()) + 2 * m;
     QCOMPARE(f.style.priv()->gridSizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), &f.widget),
-             QSize(text.width() + m + s + m, H));
+            QSize(text.width() + m + s + m, H));
     opt.icon = squareIcon(16);
     QCOMPARE(f.style.priv()->gridSizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), &f.widget),
-             QSize(text.width() + m + s + m + m, H));
+            QSize(text.width() + m + s + m + m, H));
     opt.subControls = QStyle::SubControls(1 | 2);
     QCOMPARE(f.style.priv()->gridSizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), &f.widget).width(),
-             text.width() + m + s + m + m + 2 * (11 + m));
+            text.width() + m + s + m + m + 2 * (11 + m));
     opt.orientation = Qt::Vertical;
     QCOMPARE(f.style.priv()->gridSizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), &f.widget).height(),
-             text.width() + m + s + m + m + 2 * (11 + m));
+            text.width() + m + s + m + m + 2 * (11 + m));
     // an option of another type is not answered here
     QStyleOptionHeader plain;
     QVERIFY(f.style.priv()->gridSizeFromContents(QStyle::CT_HeaderSection, &plain, QSize(), &f.widget)
@@ -326,14 +326,14 @@ void tst_Drawing::toggleSwitchSize()
 {
     auto *style = new TestStyle;
     MetricStyle metrics(style);
-    metrics.metrics = {{QStyle::PM_DefaultFrameWidth, 2}, {QStyle::PM_IndicatorHeight, 13},
-                       {QStyle::PM_IndicatorWidth, 13}};
+    metrics.metrics
+            = {{QStyle::PM_DefaultFrameWidth, 2}, {QStyle::PM_IndicatorHeight, 13}, {QStyle::PM_IndicatorWidth, 13}};
     ToggleSwitchStyleOption opt = toggleOption();
     QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(), nullptr), QSize(67, 24));
     QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(40, 15), nullptr), QSize(109, 24));
     opt.shape = 0; // two thirds of the height
     QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(), nullptr),
-             QSize(qRound(2 * 20 / 3.0 + 44 + 4), 24));
+            QSize(qRound(2 * 20 / 3.0 + 44 + 4), 24));
     QStyleOptionButton plain;
     QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&plain, QSize(), nullptr), QSize(-1, -1));
 }
@@ -391,11 +391,11 @@ void tst_Drawing::ribbonButtonSize()
 
     int height = qMax(full.height(), 16) + 8;
     QCOMPARE(style.sizeFromContents(QStyle::CT_ToolButton, &opt, QSize(), &button),
-             QSize(qMax(full.width() + 4 * a + 2 + 16, height), height));
+            QSize(qMax(full.width() + 4 * a + 2 + 16, height), height));
     // a menu feature adds the indicator
     opt.features = QStyleOptionToolButton::Menu;
     QCOMPARE(style.sizeFromContents(QStyle::ContentsType(CommonStyle::CT_RibbonButton), &opt, QSize(), &button),
-             QSize(qMax(full.width() + 4 * a + 2 + 16 + mi + 4, height), height));
+            QSize(qMax(full.width() + 4 * a + 2 + 16 + mi + 4, height), height));
 
     // large icon-only: icon width + 4, never raised to the height
     opt.features = QStyleOptionToolButton::None;
@@ -413,15 +413,14 @@ void tst_Drawing::ribbonButtonSize()
     opt.text = QStringLiteral("Format Painter");
     button.setProperty("wordWrap", true);
     const int split = 2 * a
-        + qMax(fm.size(Qt::TextShowMnemonic, QStringLiteral("Format")).width(),
-               mi + fm.size(Qt::TextShowMnemonic, QStringLiteral("Painter")).width());
+            + qMax(fm.size(Qt::TextShowMnemonic, QStringLiteral("Format")).width(),
+                    mi + fm.size(Qt::TextShowMnemonic, QStringLiteral("Painter")).width());
     height = large + fm.size(Qt::TextShowMnemonic, opt.text).height() + 8;
     QCOMPARE(style.sizeFromContents(QStyle::CT_ToolButton, &opt, QSize(), &button), QSize(qMax(split, large), height));
 
     // not a ribbon button: the wrapped style answers
     QToolButton plain;
-    QVERIFY(style.priv()->ribbonSizeFromContents(QStyle::CT_ToolButton, &opt, QSize(10, 10), &plain)
-            == QSize(-1, -1));
+    QVERIFY(style.priv()->ribbonSizeFromContents(QStyle::CT_ToolButton, &opt, QSize(10, 10), &plain) == QSize(-1, -1));
 }
 
 void tst_Drawing::ribbonButtonSubControls()
@@ -448,12 +447,12 @@ void tst_Drawing::ribbonButtonSubControls()
     const QFontMetrics fm = opt.fontMetrics;
     const QRect t(QPoint(0, 10), QPoint(fm.horizontalAdvance(QStringLiteral("XXXXXX")) - 1, 75));
     const int h2 = fm.boundingRect(t, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextHideMnemonic,
-                                   QStringLiteral("XXXXXX XXXXXX"))
+                             QStringLiteral("XXXXXX XXXXXX"))
                            .height();
     const QRect menu = style.subControlRect(cc, &opt, QStyle::SC_ToolButtonMenu, &button);
     QCOMPARE(menu, QRect(QPoint(0, 75 - h2), QPoint(49, 75)));
     QCOMPARE(style.subControlRect(cc, &opt, QStyle::SC_ToolButton, &button),
-             QRect(QPoint(0, 10), QPoint(49, 75 - menu.height())));
+            QRect(QPoint(0, 10), QPoint(49, 75 - menu.height())));
 
     QToolButton plain;
     QCOMPARE(style.priv()->ribbonSubControlRect(cc, &opt, QStyle::SC_ToolButton, &plain), QRect(0, 0, -1, -1));
@@ -481,10 +480,9 @@ void tst_Drawing::ribbonButtonNestedCalls()
     QCOMPARE(arrows.size(), 1);
     const int mi = recorder.pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &button);
     const int a = mi - 4;
-    const QRect m = recorder.subControlRect(QStyle::ComplexControl(CommonStyle::CC_RibbonButton), &opt,
-                                            QStyle::SC_ToolButtonMenu, &button);
-    QCOMPARE(arrows.first().rect,
-             QRect(m.left() + (m.width() - a) / 2 - 1, m.top() + (m.height() - a) / 2, a, a));
+    const QRect m = recorder.subControlRect(
+            QStyle::ComplexControl(CommonStyle::CC_RibbonButton), &opt, QStyle::SC_ToolButtonMenu, &button);
+    QCOMPARE(arrows.first().rect, QRect(m.left() + (m.width() - a) / 2 - 1, m.top() + (m.height() - a) / 2, a, a));
 }
 
 void tst_Drawing::reducedGroupNestedCalls()
@@ -507,13 +505,13 @@ void tst_Drawing::reducedGroupNestedCalls()
     // a single-line title: the arrow is centred under the text, one descent below it
     const int m3 = 3, m6 = 6;
     const int flags = Qt::AlignHCenter | Qt::TextWordWrap | Qt::TextShowMnemonic
-        | (recorder.styleHint(QStyle::SH_UnderlineShortcut, &opt, &group) == 0 ? int(Qt::TextHideMnemonic) : 0);
+            | (recorder.styleHint(QStyle::SH_UnderlineShortcut, &opt, &group) == 0 ? int(Qt::TextHideMnemonic) : 0);
     const QRect textRect(QPoint(m3, 16 + 4 * m6), QPoint(59 - m3, 89));
     const QRect br = opt.fontMetrics.boundingRect(textRect, flags, opt.text);
     const int lineH = opt.fontMetrics.boundingRect(textRect, flags, QStringLiteral("Ag")).height();
     const int mi = recorder.pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, &group);
-    QCOMPARE(arrows.first().rect, QRect((br.left() + br.right()) / 2 - mi / 2,
-                                        br.top() + lineH + opt.fontMetrics.descent() + 1, mi, mi));
+    QCOMPARE(arrows.first().rect,
+            QRect((br.left() + br.right()) / 2 - mi / 2, br.top() + lineH + opt.fontMetrics.descent() + 1, mi, mi));
 }
 
 // -- ribbon bar -------------------------------------------------------------------------------
@@ -644,8 +642,8 @@ void tst_Drawing::sizeGrip()
     }
     const QColor dot(50, 50, 50);
     const QColor bg(200, 200, 200);
-    for (const QPoint &pt : {QPoint(16, 16), QPoint(17, 17), QPoint(12, 16), QPoint(8, 16), QPoint(16, 8),
-                             QPoint(12, 12)})
+    for (const QPoint &pt :
+            {QPoint(16, 16), QPoint(17, 17), QPoint(12, 16), QPoint(8, 16), QPoint(16, 8), QPoint(12, 12)})
         QCOMPARE(pixelAt(image, pt.x(), pt.y()), dot);
     for (const QPoint &pt : {QPoint(8, 12), QPoint(12, 8), QPoint(18, 18), QPoint(4, 16)})
         QCOMPARE(pixelAt(image, pt.x(), pt.y()), bg);
@@ -724,7 +722,7 @@ void tst_Drawing::popupCaptionRect()
     const int m = style.pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonPopupCaptionMargin), &opt, nullptr);
     // the strip starts at the option's own corner, not twice its offset away
     QCOMPARE(style.subElementRect(QStyle::SubElement(CommonStyle::SE_RibbonPopupCaption), &opt, nullptr),
-             QRect(10, 20, 200, th + 2 * m));
+            QRect(10, 20, 200, th + 2 * m));
 }
 
 void tst_Drawing::systemMenuItemSize()
@@ -742,8 +740,7 @@ void tst_Drawing::systemMenuItemSize()
     RibbonPageSystemPopup page;
     opt.initFrom(&page);
     const int fh = QFontMetrics(opt.font, &page).height();
-    QVERIFY(style.sizeFromContents(QStyle::CT_MenuItem, &opt, QSize(100, 20), &page).height()
-            >= 3 * fh + fh / 2 + 16);
+    QVERIFY(style.sizeFromContents(QStyle::CT_MenuItem, &opt, QSize(100, 20), &page).height() >= 3 * fh + fh / 2 + 16);
     // not a menu item: the contents size unchanged
     QStyleOption plain;
     QCOMPARE(style.priv()->ribbonSizeFromContents(QStyle::CT_MenuItem, &plain, QSize(7, 8), &menu), QSize(7, 8));
@@ -806,7 +803,7 @@ void tst_Drawing::navigationRects()
     opt.rect = QRect(0, 0, 120, 30);
     const int w = style.proxy()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, &bar);
     QCOMPARE(style.priv()->navigationEdgeSubElementRect(QStyle::SE_TabBarScrollLeftButton, &opt, &bar),
-             QRect(0, 0, w, 30));
+            QRect(0, 0, w, 30));
     const QRect right = style.priv()->navigationEdgeSubElementRect(QStyle::SE_TabBarScrollRightButton, &opt, &bar);
     QCOMPARE(right, QRect(120, 0, w, 30));
     QVERIFY(!opt.rect.intersects(right));
@@ -819,7 +816,7 @@ void tst_Drawing::navigationRects()
     const int hSpace = style.proxy()->pixelMetric(QStyle::PM_TabBarTabHSpace, &tab, &bar);
     const int gap = hSpace < 12 ? 4 : hSpace / 3;
     QCOMPARE(style.priv()->navigationEdgeSubElementRect(QStyle::SE_TabBarTabRightButton, &tab, &bar),
-             QRect(QPoint(99 - 16 - gap, 6), QSize(16, 16)));
+            QRect(QPoint(99 - 16 - gap, 6), QSize(16, 16)));
     tab.shape = QTabBar::RoundedSouth;
     QVERIFY(style.priv()->navigationEdgeSubElementRect(QStyle::SE_TabBarTabRightButton, &tab, &bar).isNull());
     QWidget other;
@@ -864,7 +861,7 @@ void tst_Drawing::titleBarButtons()
     opt.rect = QRect(0, 0, 300, 30);
     opt.titleBarRect = QRectF(0, 0, 300, 30);
     opt.subControls = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarCloseButton | QStyle::SC_TitleBarMaxButton
-        | QStyle::SC_TitleBarMinButton;
+            | QStyle::SC_TitleBarMinButton;
     opt.titleBarFlags = Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint;
     opt.state = QStyle::State_Active;
     opt.palette.setColor(QPalette::Base, QColor(1, 2, 3));
@@ -877,8 +874,10 @@ void tst_Drawing::titleBarButtons()
     // no close-button hint: no panel for close; max and min get theirs
     const auto panels = recorder.of(QStringLiteral("PE"), QStyle::PE_PanelButtonTool);
     QCOMPARE(panels.size(), 2);
-    QCOMPARE(panels.at(0).rect, recorder.subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarMaxButton, nullptr));
-    QCOMPARE(panels.at(1).rect, recorder.subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarMinButton, nullptr));
+    QCOMPARE(panels.at(0).rect,
+            recorder.subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarMaxButton, nullptr));
+    QCOMPARE(panels.at(1).rect,
+            recorder.subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarMinButton, nullptr));
 
     recorder.calls.clear();
     opt.titleBarFlags |= Qt::WindowCloseButtonHint;
@@ -929,13 +928,12 @@ void tst_Drawing::dockMarkers()
     opt.subControls = QStyle::SubControls(0x1FF);
     opt.guideType = 2;
     const auto cc = QStyle::ComplexControl(CommonStyle::CC_GuideDiamond);
-    QCOMPARE(style.priv()->guideDiamondSubControlRect(cc, &opt, QStyle::SubControl(4), nullptr),
-             QRect(146, 73, 40, 40));
+    QCOMPARE(
+            style.priv()->guideDiamondSubControlRect(cc, &opt, QStyle::SubControl(4), nullptr), QRect(146, 73, 40, 40));
     opt.guideType = 1;
-    QCOMPARE(style.priv()->guideDiamondSubControlRect(cc, &opt, QStyle::SubControl(64), nullptr),
-             QRect(73, 36, 40, 40));
-    QCOMPARE(style.priv()->guideDiamondSubControlRect(cc, &opt, QStyle::SubControl(4), nullptr),
-             QRect(72, 36, 40, 40));
+    QCOMPARE(
+            style.priv()->guideDiamondSubControlRect(cc, &opt, QStyle::SubControl(64), nullptr), QRect(73, 36, 40, 40));
+    QCOMPARE(style.priv()->guideDiamondSubControlRect(cc, &opt, QStyle::SubControl(4), nullptr), QRect(72, 36, 40, 40));
     QCOMPARE(style.priv()->guideDiamondSizeFromContents(&opt, QSize(), nullptr), QSize(112, 112));
     opt.guideType = 0;
     QCOMPARE(style.priv()->guideDiamondSizeFromContents(&opt, QSize(), nullptr), QSize(40, 40));
@@ -943,7 +941,7 @@ void tst_Drawing::dockMarkers()
     QCOMPARE(style.priv()->guideDiamondSizeFromContents(&opt, QSize(), nullptr), QSize(60, 60));
     opt.guideType = 2;
     QCOMPARE(style.priv()->guideDiamondSubControlRect(cc, &opt, QStyle::SubControl(4), nullptr),
-             QRect(219, 110, 60, 60));
+            QRect(219, 110, 60, 60));
     opt.subControls = QStyle::SubControls(1);
     QVERIFY(style.priv()->guideDiamondSubControlRect(cc, &opt, QStyle::SubControl(4), nullptr).isNull());
     QStyleOptionComplex plain;
@@ -1062,9 +1060,9 @@ void tst_Drawing::progressFraction()
 {
     QCOMPARE(vln_progressFraction(60, 10, 110), 0.5);
     QCOMPARE(vln_progressFraction(5, 5, 5), 0.0); // empty range
-    QCOMPARE(vln_progressFraction(std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
-                                  std::numeric_limits<int>::max()),
-             1.0);
+    QCOMPARE(vln_progressFraction(
+                     std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+            1.0);
 }
 
 QTEST_MAIN(tst_Drawing)

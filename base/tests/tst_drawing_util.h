@@ -20,11 +20,11 @@ VORLIN_BEGIN_NAMESPACE
 class TestStyle : public CommonStyle
 {
 public:
-    TestStyle() : CommonStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    TestStyle() : CommonStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
     CommonStylePrivate *priv() const { return vln_d_ptr; }
 
 protected:
-    explicit TestStyle(CommonStylePrivate &d) : CommonStyle(d) {}
+    explicit TestStyle(CommonStylePrivate &d) : CommonStyle(d) { }
 };
 
 // A complete style of the suite: falls back to Qt's common style.
@@ -37,7 +37,7 @@ public:
 class SuiteStyle : public TestStyle
 {
 public:
-    SuiteStyle() : TestStyle(*new SuiteStylePrivate) {}
+    SuiteStyle() : TestStyle(*new SuiteStylePrivate) { }
 };
 
 VORLIN_END_NAMESPACE
@@ -46,7 +46,7 @@ VORLIN_END_NAMESPACE
 class MetricStyle : public QProxyStyle
 {
 public:
-    explicit MetricStyle(QStyle *base = nullptr) : QProxyStyle(base) {}
+    explicit MetricStyle(QStyle *base = nullptr) : QProxyStyle(base) { }
     QHash<int, int> metrics;
     int pixelMetric(PixelMetric m, const QStyleOption *o = nullptr, const QWidget *w = nullptr) const override
     {
@@ -61,7 +61,7 @@ public:
 class RecordingStyle : public QProxyStyle
 {
 public:
-    explicit RecordingStyle(QStyle *base) : QProxyStyle(base) {}
+    explicit RecordingStyle(QStyle *base) : QProxyStyle(base) { }
     struct Call
     {
         QString kind;
@@ -72,14 +72,13 @@ public:
     mutable QList<Call> calls;
     QHash<int, int> metrics;
 
-    void drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPainter *p,
-                       const QWidget *w = nullptr) const override
+    void drawPrimitive(
+            PrimitiveElement pe, const QStyleOption *opt, QPainter *p, const QWidget *w = nullptr) const override
     {
         calls.append({QStringLiteral("PE"), int(pe), opt ? opt->rect : QRect(), opt ? int(opt->state) : 0});
         QProxyStyle::drawPrimitive(pe, opt, p, w);
     }
-    void drawControl(ControlElement ce, const QStyleOption *opt, QPainter *p,
-                     const QWidget *w = nullptr) const override
+    void drawControl(ControlElement ce, const QStyleOption *opt, QPainter *p, const QWidget *w = nullptr) const override
     {
         calls.append({QStringLiteral("CE"), int(ce), opt ? opt->rect : QRect(), opt ? int(opt->state) : 0});
         QProxyStyle::drawControl(ce, opt, p, w);

@@ -36,8 +36,8 @@ bool isAnimatable(const QStyleOption *option)
 
 } // namespace
 
-bool CommonStylePrivate::paintAnimation(TypePaint type, int element, const QStyleOption *option, QPainter *painter,
-                                        const QWidget *widget) const
+bool CommonStylePrivate::paintAnimation(
+        TypePaint type, int element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     VORLIN_Q(const CommonStyle);
@@ -67,8 +67,8 @@ bool CommonStylePrivate::paintAnimation(TypePaint type, int element, const QStyl
 
     const QStyle::State changed = option->state ^ prevState;
     const bool moved = hasPrevState
-        && (prevRect.left() != option->rect.left() || prevRect.top() != option->rect.top()
-            || prevRect.right() != option->rect.right());
+            && (prevRect.left() != option->rect.left() || prevRect.top() != option->rect.top()
+                    || prevRect.right() != option->rect.right());
 
     CommonStylePrivate *self = const_cast<CommonStylePrivate *>(this);
     bool transition = false;
@@ -84,7 +84,8 @@ bool CommonStylePrivate::paintAnimation(TypePaint type, int element, const QStyl
         self->stopAnimation(styleObject);
     }
     if (!moved
-        && (prevRect.bottom() != option->rect.bottom() || (changed & (QStyle::State_Enabled | QStyle::State_Active))))
+            && (prevRect.bottom() != option->rect.bottom()
+                    || (changed & (QStyle::State_Enabled | QStyle::State_Active))))
         self->stopAnimation(styleObject);
 
     if (transition && option->rect.width() > 0 && option->rect.height() > 0) {
@@ -112,8 +113,8 @@ bool CommonStylePrivate::paintAnimation(TypePaint type, int element, const QStyl
                 break;
             case tp_ComplexControl:
                 if (opt->type >= QStyleOption::SO_Complex)
-                    q->drawComplexControl(QStyle::ComplexControl(element),
-                                          static_cast<const QStyleOptionComplex *>(opt), &p, widget);
+                    q->drawComplexControl(
+                            QStyle::ComplexControl(element), static_cast<const QStyleOptionComplex *>(opt), &p, widget);
                 break;
             }
         };

@@ -95,7 +95,7 @@ bool ClockedAnimation::eventFilter(QObject *watched, QEvent *event)
 
 /* VorlinTransition */
 
-VorlinTransition::VorlinTransition(QObject *target) : ClockedAnimation(target) {}
+VorlinTransition::VorlinTransition(QObject *target) : ClockedAnimation(target) { }
 
 void VorlinTransition::updateCurrentImage(double progress)
 {
@@ -105,9 +105,9 @@ void VorlinTransition::updateCurrentImage(double progress)
         m_currentImage = m_endImage.copy();
     // Pictures of different geometry cannot be blended; show the end picture.
     if (m_startImage.depth() != 32 || m_startImage.size() != m_endImage.size()
-        || m_currentImage.size() != m_startImage.size() || m_endImage.depth() != 32
-        || m_currentImage.depth() != 32 || m_startImage.bytesPerLine() != m_endImage.bytesPerLine()
-        || m_currentImage.bytesPerLine() != m_startImage.bytesPerLine()) {
+            || m_currentImage.size() != m_startImage.size() || m_endImage.depth() != 32 || m_currentImage.depth() != 32
+            || m_startImage.bytesPerLine() != m_endImage.bytesPerLine()
+            || m_currentImage.bytesPerLine() != m_startImage.bytesPerLine()) {
         m_currentImage = m_endImage.copy();
         return;
     }
@@ -156,8 +156,8 @@ ScrollbarAnimation::~ScrollbarAnimation()
     if (widget != nullptr && m_running == 0 && !m_show) {
         QWidget *parent = widget->parentWidget();
         if (parent != nullptr
-            && (parent->objectName() == QLatin1String("qt_scrollarea_vcontainer")
-                || parent->objectName() == QLatin1String("qt_scrollarea_hcontainer")))
+                && (parent->objectName() == QLatin1String("qt_scrollarea_vcontainer")
+                        || parent->objectName() == QLatin1String("qt_scrollarea_hcontainer")))
             parent->setVisible(false);
         else
             widget->setVisible(false);

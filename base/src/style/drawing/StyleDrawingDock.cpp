@@ -55,10 +55,10 @@ int markerIndex(int bit)
 // Top-left offsets of the 40-pixel marker cells at 96 DPI, by guide type 1 and 2.
 QPoint vln_guideDiamondMarkerPos(int guideType, int bit)
 {
-    static const QPoint type1[9] = {{0, 36},  {36, 0},  {72, 36}, {36, 72}, {0, 36},
-                                    {36, 0},  {73, 36}, {36, 73}, {36, 36}};
-    static const QPoint type2[9] = {{0, 73},  {73, 0},  {146, 73}, {73, 146}, {36, 73},
-                                    {73, 36}, {110, 73}, {73, 110}, {73, 73}};
+    static const QPoint type1[9]
+            = {{0, 36}, {36, 0}, {72, 36}, {36, 72}, {0, 36}, {36, 0}, {73, 36}, {36, 73}, {36, 36}};
+    static const QPoint type2[9]
+            = {{0, 73}, {73, 0}, {146, 73}, {73, 146}, {36, 73}, {73, 36}, {110, 73}, {73, 110}, {73, 73}};
     const int i = markerIndex(bit);
     if (i < 0)
         return QPoint(0, 0);
@@ -82,8 +82,8 @@ bool CommonStylePrivate::drawGuideDiamond(const QStyleOption *option, QPainter *
     return true;
 }
 
-bool CommonStylePrivate::drawGuideDiamondFrameShape(const QStyleOption *option, QPainter *painter,
-                                                    const QWidget *widget) const
+bool CommonStylePrivate::drawGuideDiamondFrameShape(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const DockMarkerStyleOption *opt = markerOption(option);
     if (opt == nullptr)
@@ -101,8 +101,8 @@ bool CommonStylePrivate::drawGuideDiamondFrameShape(const QStyleOption *option, 
         const qreal h = (qMax(r.width(), r.height()) - 1) / 2.0;
         const qreal a = vln_DPIScaled(20, widget);
         const qreal c = vln_DPIScaled(30, widget);
-        const QPointF pts[] = {{a, -h}, {a, -c}, {c, -a}, {h, -a}, {h, a},   {c, a},   {a, c},   {a, h},
-                               {-a, h}, {-a, c}, {-c, a}, {-h, a}, {-h, -a}, {-c, -a}, {-a, -c}, {-a, -h}};
+        const QPointF pts[] = {{a, -h}, {a, -c}, {c, -a}, {h, -a}, {h, a}, {c, a}, {a, c}, {a, h}, {-a, h}, {-a, c},
+                {-c, a}, {-h, a}, {-h, -a}, {-c, -a}, {-a, -c}, {-a, -h}};
         path.moveTo(pts[0]);
         for (int i = 1; i < 16; ++i)
             path.lineTo(pts[i]);
@@ -115,8 +115,8 @@ bool CommonStylePrivate::drawGuideDiamondFrameShape(const QStyleOption *option, 
     return true;
 }
 
-bool CommonStylePrivate::drawGuideDiamondSubControl(QStyle::SubControl sc, const QStyleOption *option,
-                                                    QPainter *painter, const QWidget *widget) const
+bool CommonStylePrivate::drawGuideDiamondSubControl(
+        QStyle::SubControl sc, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const DockMarkerStyleOption *opt = markerOption(option);
     if (opt == nullptr)
@@ -139,8 +139,8 @@ bool CommonStylePrivate::drawGuideDiamondSubControl(QStyle::SubControl sc, const
     return true;
 }
 
-bool CommonStylePrivate::drawHighDpiWindowDockMarker(QStyle::SubControl sc, const QStyleOption *option,
-                                                     QPainter *painter, const QWidget *widget) const
+bool CommonStylePrivate::drawHighDpiWindowDockMarker(
+        QStyle::SubControl sc, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr)
         return false;
@@ -207,8 +207,8 @@ bool CommonStylePrivate::drawHighDpiWindowDockMarker(QStyle::SubControl sc, cons
     return true;
 }
 
-bool CommonStylePrivate::drawHighDpiArrowDockMarker(QStyle::SubControl sc, const QStyleOption *option,
-                                                    QPainter *painter, const QWidget *widget) const
+bool CommonStylePrivate::drawHighDpiArrowDockMarker(
+        QStyle::SubControl sc, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr)
         return false;
@@ -244,7 +244,7 @@ bool CommonStylePrivate::drawHighDpiArrowDockMarker(QStyle::SubControl sc, const
 }
 
 QRect CommonStylePrivate::guideDiamondSubControlRect(QStyle::ComplexControl control, const QStyleOptionComplex *option,
-                                                     QStyle::SubControl sc, const QWidget *widget) const
+        QStyle::SubControl sc, const QWidget *widget) const
 {
     Q_UNUSED(control);
     const DockMarkerStyleOption *opt = markerOption(option);
@@ -255,8 +255,8 @@ QRect CommonStylePrivate::guideDiamondSubControlRect(QStyle::ComplexControl cont
     return QRect(vln_DPIScaled(pos, widget), QSize(side, side));
 }
 
-QSize CommonStylePrivate::guideDiamondSizeFromContents(const QStyleOption *option, const QSize &size,
-                                                       const QWidget *widget) const
+QSize CommonStylePrivate::guideDiamondSizeFromContents(
+        const QStyleOption *option, const QSize &size, const QWidget *widget) const
 {
     Q_UNUSED(size);
     const DockMarkerStyleOption *opt = markerOption(option);
@@ -267,8 +267,8 @@ QSize CommonStylePrivate::guideDiamondSizeFromContents(const QStyleOption *optio
     return QSize(scaled, scaled);
 }
 
-bool CommonStylePrivate::drawDockWidgetPhantom(const QStyleOption *option, QPainter *painter,
-                                               const QWidget *widget) const
+bool CommonStylePrivate::drawDockWidgetPhantom(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (option == nullptr || option->version < 101)
@@ -300,10 +300,10 @@ bool CommonStylePrivate::drawDockWidgetPhantom(const QStyleOption *option, QPain
         QRect tabArea = body;
         if (opt->tabPosition == 3)
             tabArea = QRect(QPoint(body.left(), R.top() + w),
-                            QPoint(body.left() + T.right() - T.left(), R.top() + 2 * w + tH - 1));
+                    QPoint(body.left() + T.right() - T.left(), R.top() + 2 * w + tH - 1));
         else if (opt->tabPosition == 4)
             tabArea = QRect(QPoint(body.left(), R.bottom() - tH - w + 1),
-                            QPoint(body.left() + T.right() - T.left(), R.bottom() - w));
+                    QPoint(body.left() + T.right() - T.left(), R.bottom() - w));
         painter->fillRect(tabArea, highlight);
     }
     painter->fillRect(body, highlight);
@@ -330,8 +330,8 @@ bool CommonStylePrivate::drawDockWidgetPhantom(const QStyleOption *option, QPain
     return true;
 }
 
-bool CommonStylePrivate::drawDockAutoHideFrameWindow(const QStyleOption *option, QPainter *painter,
-                                                     const QWidget *widget) const
+bool CommonStylePrivate::drawDockAutoHideFrameWindow(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (option == nullptr || option->version < 101)
@@ -340,8 +340,12 @@ bool CommonStylePrivate::drawDockAutoHideFrameWindow(const QStyleOption *option,
     const QRect &r = opt->rect;
     const QPalette &pal = opt->palette;
     painter->fillRect(r, pal.brush(QPalette::Window));
-    auto column = [&](int x, QPalette::ColorRole role) { painter->fillRect(QRect(x, r.top(), 1, r.height()), pal.color(role)); };
-    auto row = [&](int y, QPalette::ColorRole role) { painter->fillRect(QRect(r.left(), y, r.width(), 1), pal.color(role)); };
+    auto column = [&](int x, QPalette::ColorRole role) {
+        painter->fillRect(QRect(x, r.top(), 1, r.height()), pal.color(role));
+    };
+    auto row = [&](int y, QPalette::ColorRole role) {
+        painter->fillRect(QRect(r.left(), y, r.width(), 1), pal.color(role));
+    };
     switch (opt->position) {
     case 1:
         column(r.right() - 1, QPalette::Shadow);
@@ -364,7 +368,7 @@ bool CommonStylePrivate::drawDockAutoHideFrameWindow(const QStyleOption *option,
 }
 
 void CommonStylePrivate::dockWidgetTitleLayout(const QStyleOptionDockWidget *option, const QWidget *widget,
-                                               QRect &iconRect, QRect &titleRect, QRect &buttonRect) const
+        QRect &iconRect, QRect &titleRect, QRect &buttonRect) const
 {
     VORLIN_Q(const CommonStyle);
     const DockTitleBarStyleOption *opt = static_cast<const DockTitleBarStyleOption *>(option);
@@ -374,27 +378,25 @@ void CommonStylePrivate::dockWidgetTitleLayout(const QStyleOptionDockWidget *opt
     if (opt->icon.isNull())
         iconRect = QRect(R.left(), R.top(), 0, 0);
     else
-        iconRect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(small, small),
-                                       QRect(R.left() + m, R.top(), small, R.height()));
+        iconRect = QStyle::alignedRect(
+                Qt::LeftToRight, Qt::AlignCenter, QSize(small, small), QRect(R.left() + m, R.top(), small, R.height()));
     const QSize bs(qMax(0, opt->buttonsSize.width()), qMax(0, opt->buttonsSize.height()));
     const QRect strip(QPoint(R.right() - m - bs.width() + 1, 0), QPoint(R.right() - m, R.bottom() - R.top()));
     buttonRect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, bs, strip);
     titleRect = QRect(QPoint(iconRect.right(), 0), QPoint(buttonRect.left() - 1, R.bottom() - R.top()));
 }
 
-bool CommonStylePrivate::drawDockWidgetTitle(const QStyleOption *option, QPainter *painter,
-                                             const QWidget *widget) const
+bool CommonStylePrivate::drawDockWidgetTitle(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (!castsTo(widget, VLN_CLASS("DockTitleBar")) || option == nullptr || option->version < 101
-        || option->type != QStyleOption::SO_DockWidget)
+            || option->type != QStyleOption::SO_DockWidget)
         return false;
     VORLIN_Q(const CommonStyle);
     const DockTitleBarStyleOption *opt = static_cast<const DockTitleBarStyleOption *>(option);
     painter->save();
     const QColor window = opt->palette.color(QPalette::Window);
-    const QColor brush = (opt->state & QStyle::State_Active)
-        ? QColor(StyleHelper::colorMakeLighter(window.rgb(), 0.5))
-        : window.darker(110);
+    const QColor brush = (opt->state & QStyle::State_Active) ? QColor(StyleHelper::colorMakeLighter(window.rgb(), 0.5))
+                                                             : window.darker(110);
     painter->setBrush(brush);
     painter->setPen(window.darker(130));
     vln_drawRect(painter, opt->rect);
@@ -403,29 +405,27 @@ bool CommonStylePrivate::drawDockWidgetTitle(const QStyleOption *option, QPainte
     if (!opt->icon.isNull())
         opt->icon.paint(painter, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
     const QString title = opt->fontMetrics.elidedText(opt->title, Qt::ElideMiddle, titleRect.width() - 6);
-    q->proxy()->drawItemText(painter, titleRect.translated(6, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                             opt->palette, true, title, QPalette::WindowText);
+    q->proxy()->drawItemText(painter, titleRect.translated(6, 0),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, opt->palette, true, title, QPalette::WindowText);
     painter->restore();
     return true;
 }
 
-QRect CommonStylePrivate::dockSubElementRect(QStyle::SubElement element, const QStyleOption *option,
-                                             const QWidget *widget) const
+QRect CommonStylePrivate::dockSubElementRect(
+        QStyle::SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
-    if (element != QStyle::SubElement(CommonStyle::SE_DockTitleBarWidgets) || option == nullptr
-        || option->version < 101 || option->type != QStyleOption::SO_DockWidget)
+    if (element != QStyle::SubElement(CommonStyle::SE_DockTitleBarWidgets) || option == nullptr || option->version < 101
+            || option->type != QStyleOption::SO_DockWidget)
         return QRect();
     QRect iconRect, titleRect, buttonRect;
-    dockWidgetTitleLayout(static_cast<const QStyleOptionDockWidget *>(option), widget, iconRect, titleRect,
-                          buttonRect);
+    dockWidgetTitleLayout(static_cast<const QStyleOptionDockWidget *>(option), widget, iconRect, titleRect, buttonRect);
     return buttonRect;
 }
 
-bool CommonStylePrivate::drawFrameDockWidget(const QStyleOption *option, QPainter *painter,
-                                             const QWidget *widget) const
+bool CommonStylePrivate::drawFrameDockWidget(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if ((castsTo(widget, VLN_CLASS("DockTabbedLayoutPanel")) || castsTo(widget, VLN_CLASS("DockBarSite")))
-        && option != nullptr && option->type == QStyleOption::SO_Frame && option->version >= 1) {
+            && option != nullptr && option->type == QStyleOption::SO_Frame && option->version >= 1) {
         painter->fillRect(option->rect, option->palette.brush(QPalette::Window));
         return true;
     }
@@ -441,22 +441,21 @@ bool CommonStylePrivate::drawSplitter(const QStyleOption *option, QPainter *pain
     return false;
 }
 
-bool CommonStylePrivate::drawTabBarTabShape(const QStyleOption *option, QPainter *painter,
-                                            const QWidget *widget) const
+bool CommonStylePrivate::drawTabBarTabShape(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (castsTo(widget, VLN_CLASS("DockAutoHideLayoutPanel")) && option != nullptr
-        && option->type == QStyleOption::SO_Tab && option->version >= 1) {
+            && option->type == QStyleOption::SO_Tab && option->version >= 1) {
         painter->fillRect(option->rect, option->palette.brush(QPalette::Window));
         return true;
     }
     return false;
 }
 
-QPixmap CommonStylePrivate::dockStandardPixmap(QStyle::StandardPixmap sp, const QStyleOption *option,
-                                               const QWidget *widget) const
+QPixmap CommonStylePrivate::dockStandardPixmap(
+        QStyle::StandardPixmap sp, const QStyleOption *option, const QWidget *widget) const
 {
     if (sp == QStyle::StandardPixmap(CommonStyle::SP_DockAutoHidePin)
-        || sp == QStyle::StandardPixmap(CommonStyle::SP_DockAutoHidePinned))
+            || sp == QStyle::StandardPixmap(CommonStyle::SP_DockAutoHidePinned))
         return standardGlyphPixmap(sp, option, widget);
     return QPixmap();
 }

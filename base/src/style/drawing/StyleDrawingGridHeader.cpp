@@ -54,14 +54,15 @@ QRect turnIntoSection(const QRect &r, const QRect &L, const QRect &R)
 // The inverse: the horizontal layout rectangle of a turned one, relative to the turned painter.
 QRect unturned(const QRect &r, const QRect &R)
 {
-    return QRect(QPoint(R.bottom() - r.bottom(), r.left() - R.left()), QPoint(R.bottom() - r.top(), r.right() - R.left()));
+    return QRect(
+            QPoint(R.bottom() - r.bottom(), r.left() - R.left()), QPoint(R.bottom() - r.top(), r.right() - R.left()));
 }
 
 } // namespace
 
 void CommonStylePrivate::gridHeaderSectionLayout(const GridHeaderStyleOption *opt, const QWidget *widget,
-                                                 QRect &captionRect, QRect &iconRect, QRect &sortRect,
-                                                 QRect &checkRect, QRect &filterRect, QRect &menuRect) const
+        QRect &captionRect, QRect &iconRect, QRect &sortRect, QRect &checkRect, QRect &filterRect,
+        QRect &menuRect) const
 {
     if (opt == nullptr || widget == nullptr)
         return;
@@ -167,8 +168,8 @@ void CommonStylePrivate::gridHeaderSectionLayout(const GridHeaderStyleOption *op
     menuRect = menu;
 }
 
-bool CommonStylePrivate::drawGridHeaderSection(const QStyleOption *option, QPainter *painter,
-                                               const QWidget *widget) const
+bool CommonStylePrivate::drawGridHeaderSection(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const GridHeaderStyleOption *opt = gridOption(option);
     if (opt == nullptr || widget == nullptr)
@@ -185,9 +186,8 @@ bool CommonStylePrivate::drawGridHeaderSection(const QStyleOption *option, QPain
     const QRect &R = opt->rect;
     const bool vertical = isVertical(opt);
     if (opt->sortIndicator != QStyleOptionHeader::None) {
-        const QIcon glyph = fluentGlyphIcon(opt->sortIndicator == QStyleOptionHeader::SortUp ? SortAscending
-                                                                                             : SortDescending,
-                                            opt->textColor);
+        const QIcon glyph = fluentGlyphIcon(
+                opt->sortIndicator == QStyleOptionHeader::SortUp ? SortAscending : SortDescending, opt->textColor);
         glyph.paint(painter, sortRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
     }
     if (!opt->icon.isNull() && iconRect.right() >= iconRect.left() && iconRect.bottom() >= iconRect.top()) {
@@ -250,7 +250,8 @@ bool CommonStylePrivate::drawGridHeaderSection(const QStyleOption *option, QPain
             painter->setOpacity(1.0);
         else
             painter->setOpacity(0.6);
-        fluentGlyphIcon(ColumnMenu, opt->textColor).paint(painter, menuRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+        fluentGlyphIcon(ColumnMenu, opt->textColor)
+                .paint(painter, menuRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
         painter->setOpacity(saved);
     }
     if ((opt->subControls & PartFilter) && ((opt->state & QStyle::State_MouseOver) || opt->filtered)) {
@@ -262,8 +263,8 @@ bool CommonStylePrivate::drawGridHeaderSection(const QStyleOption *option, QPain
     return true;
 }
 
-QSize CommonStylePrivate::gridSizeFromContents(QStyle::ContentsType type, const QStyleOption *option,
-                                               const QSize &size, const QWidget *widget) const
+QSize CommonStylePrivate::gridSizeFromContents(
+        QStyle::ContentsType type, const QStyleOption *option, const QSize &size, const QWidget *widget) const
 {
     Q_UNUSED(size);
     const GridHeaderStyleOption *opt = gridOption(option);
@@ -281,7 +282,7 @@ QSize CommonStylePrivate::gridSizeFromContents(QStyle::ContentsType type, const 
         tw = int(opt->document->idealWidth());
     int H = qMax(s, th) + 2 * m;
     int W = tw + m + (opt->icon.isNull() ? s : s + m) + (opt->text.isNull() ? 0 : m)
-        + (opt->sortIndicator != QStyleOptionHeader::None ? s + m : 0);
+            + (opt->sortIndicator != QStyleOptionHeader::None ? s + m : 0);
     if (opt->subControls & (PartMenu | PartFilter)) {
         const int b = zoomed(
                 style->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, widget), zoom);

@@ -53,7 +53,7 @@ QPen bevelPen(const QColor &color, qreal width)
 }
 
 void drawHighlightRect(const CommonStylePrivate *d, QPainter *painter, const QRect &rect, const QPalette &palette,
-                       bool down, const QWidget *widget)
+        bool down, const QWidget *widget)
 {
     const QColor fill = d->buttonHighlightColor(palette, down, false, widget);
     if (!fill.isValid())
@@ -65,8 +65,8 @@ void drawHighlightRect(const CommonStylePrivate *d, QPainter *painter, const QRe
     vln_drawRect(painter, rect);
 }
 
-void drawHighlightOutline(const CommonStylePrivate *d, QPainter *painter, const QRect &rect,
-                          const QPalette &palette, bool down, const QWidget *widget)
+void drawHighlightOutline(const CommonStylePrivate *d, QPainter *painter, const QRect &rect, const QPalette &palette,
+        bool down, const QWidget *widget)
 {
     const QColor border = d->buttonHighlightColor(palette, down, true, widget);
     if (!border.isValid())
@@ -78,7 +78,7 @@ void drawHighlightOutline(const CommonStylePrivate *d, QPainter *painter, const 
 }
 
 void drawToolButtonArrow(const QStyle *style, const QStyleOptionToolButton *option, const QRect &rect,
-                         QPainter *painter, const QWidget *widget)
+        QPainter *painter, const QWidget *widget)
 {
     QStyle::PrimitiveElement pe;
     switch (option->arrowType) {

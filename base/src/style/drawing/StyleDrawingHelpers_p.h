@@ -38,8 +38,8 @@ struct ToggleSwitchGeometry
 };
 
 // Lays out a toggle switch; false when its content rectangle has no size.
-VORLIN_BASE_EXPORT bool vln_toggleSwitchGeometry(const QStyle *style, const ToggleSwitchStyleOption *option,
-                                                 const QWidget *widget, ToggleSwitchGeometry *out);
+VORLIN_BASE_EXPORT bool vln_toggleSwitchGeometry(
+        const QStyle *style, const ToggleSwitchStyleOption *option, const QWidget *widget, ToggleSwitchGeometry *out);
 
 // Fraction of a range covered by a value; 0 for an empty range.
 VORLIN_BASE_EXPORT double vln_progressFraction(qint64 value, qint64 minimum, qint64 maximum);
@@ -48,7 +48,7 @@ VORLIN_BASE_EXPORT double vln_progressFraction(qint64 value, qint64 minimum, qin
 VORLIN_BASE_EXPORT QImage vln_recolorOpaqueBlack(const QImage &source, const QColor &color);
 // Cache key of a widget pixmap: class, image, slice, size, margins and colour.
 VORLIN_BASE_EXPORT QString vln_widgetPixmapKey(const QString &className, const QString &image, const QSize &size,
-                                               int index, int count, const QMargins &margins, const QColor &color);
+        int index, int count, const QMargins &margins, const QColor &color);
 
 namespace StyleDrawing {
 
@@ -66,8 +66,8 @@ bool selfOrAncestorCastsTo(const QWidget *widget, const char *className);
 bool holdsRibbonBar(const QObject *object);
 
 // Menu-item sizes of the ribbon's application menu, its pages and popup menus.
-QSize ribbonMenuItemSizeFromContents(const CommonStyle *style, const QStyleOption *option, const QSize &size,
-                                     const QWidget *widget);
+QSize ribbonMenuItemSizeFromContents(
+        const CommonStyle *style, const QStyleOption *option, const QSize &size, const QWidget *widget);
 
 // Pixels scaled for the widget's DPI (unchanged while Qt scales).
 int s(int value, const QWidget *widget);
@@ -81,15 +81,15 @@ QPen bevelPen(const QColor &color, qreal width = 1.0);
 // Fill and outline a rectangle in the button highlight colours of the down or hover state;
 // nothing when the fill colour is invalid. Pen and brush are restored.
 void drawHighlightRect(const CommonStylePrivate *d, QPainter *painter, const QRect &rect, const QPalette &palette,
-                       bool down, const QWidget *widget);
+        bool down, const QWidget *widget);
 
 // Outline of the rectangle in the button highlight border colour of a state (pen only).
-void drawHighlightOutline(const CommonStylePrivate *d, QPainter *painter, const QRect &rect,
-                          const QPalette &palette, bool down, const QWidget *widget);
+void drawHighlightOutline(const CommonStylePrivate *d, QPainter *painter, const QRect &rect, const QPalette &palette,
+        bool down, const QWidget *widget);
 
 // The arrow of a tool-button option as an indicator primitive of the given style.
 void drawToolButtonArrow(const QStyle *style, const QStyleOptionToolButton *option, const QRect &rect,
-                         QPainter *painter, const QWidget *widget);
+        QPainter *painter, const QWidget *widget);
 
 // Icon mode of a button: disabled, active (auto-raise under the mouse) or normal.
 QIcon::Mode buttonIconMode(QStyle::State state);
@@ -111,7 +111,7 @@ private:
 class ScopedBrush
 {
 public:
-    explicit ScopedBrush(QPainter *painter) : m_painter(painter), m_saved(painter->brush()) {}
+    explicit ScopedBrush(QPainter *painter) : m_painter(painter), m_saved(painter->brush()) { }
     ~ScopedBrush() { m_painter->setBrush(m_saved); }
 
 private:
@@ -124,9 +124,7 @@ private:
 class PenBrushSaver
 {
 public:
-    explicit PenBrushSaver(QPainter *painter) : m_painter(painter), m_pen(painter->pen()), m_brush(painter->brush())
-    {
-    }
+    explicit PenBrushSaver(QPainter *painter) : m_painter(painter), m_pen(painter->pen()), m_brush(painter->brush()) { }
     ~PenBrushSaver()
     {
         m_painter->setPen(m_pen);
@@ -144,7 +142,7 @@ private:
 class FontSaver
 {
 public:
-    explicit FontSaver(QPainter *painter) : m_painter(painter), m_font(painter->font()) {}
+    explicit FontSaver(QPainter *painter) : m_painter(painter), m_font(painter->font()) { }
     ~FontSaver() { m_painter->setFont(m_font); }
     const QFont &font() const { return m_font; }
 

@@ -39,7 +39,7 @@ QImage vln_recolorOpaqueBlack(const QImage &source, const QColor &color)
 }
 
 QString vln_widgetPixmapKey(const QString &className, const QString &image, const QSize &size, int index, int count,
-                            const QMargins &margins, const QColor &color)
+        const QMargins &margins, const QColor &color)
 {
     // Every input that changes the result is part of the key.
     return QStringLiteral("%1%2@%3:%4@%5*%6@%7,%8,%9,%10@%11")
@@ -100,10 +100,10 @@ void CommonStylePrivate::initStandardImages()
         const char *file;
         bool lightStates;
     };
-    static const Seed seeds[] = {{"Image_GroupOption", "group_option", false},
-                                 {"Image_RibbonButtonPopupMenu", "qaccess_button", true},
-                                 {"Image_ShadedArrowDown", "indicator_shadedarrowdown", false},
-                                 {"Image_ShadedArrowUp", "indicator_shadedarrowup", false}};
+    static const Seed seeds[]
+            = {{"Image_GroupOption", "group_option", false}, {"Image_RibbonButtonPopupMenu", "qaccess_button", true},
+                    {"Image_ShadedArrowDown", "indicator_shadedarrowdown", false},
+                    {"Image_ShadedArrowUp", "indicator_shadedarrowup", false}};
     const QColor gray(0x5A, 0x5A, 0x5A);
     const QColor white(0xFF, 0xFF, 0xFF);
     const QColor ltGray(0x9A, 0x9A, 0x9A);
@@ -121,7 +121,7 @@ void CommonStylePrivate::initStandardImages()
 }
 
 QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QString &image, const QSize &size,
-                                            const QMargins &margins, const QColor &color) const
+        const QMargins &margins, const QColor &color) const
 {
     const QString key = vln_widgetPixmapKey(className, image, size, -1, 0, margins, color);
     QPixmap result;
@@ -145,7 +145,7 @@ QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QStr
 }
 
 QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QString &image, const QSize &size,
-                                            int index, int count, const QMargins &margins, const QColor &color) const
+        int index, int count, const QMargins &margins, const QColor &color) const
 {
     if (count <= 0 || index < 0 || index >= count)
         return QPixmap();
@@ -172,7 +172,7 @@ QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QStr
 }
 
 bool CommonStylePrivate::drawWidgetPixmap(const QString &className, const QString &image, const QRect &rect,
-                                          QPainter *painter, const QMargins &margins, const QColor &color) const
+        QPainter *painter, const QMargins &margins, const QColor &color) const
 {
     const QPixmap pixmap = getCachedPixmap(className, image, rect.size(), margins, color);
     if (pixmap.isNull())
@@ -182,8 +182,7 @@ bool CommonStylePrivate::drawWidgetPixmap(const QString &className, const QStrin
 }
 
 bool CommonStylePrivate::drawWidgetPixmap(const QString &className, const QString &image, const QRect &rect,
-                                          QPainter *painter, int index, int count, const QMargins &margins,
-                                          const QColor &color) const
+        QPainter *painter, int index, int count, const QMargins &margins, const QColor &color) const
 {
     const QPixmap pixmap = getCachedPixmap(className, image, rect.size(), index, count, margins, color);
     if (pixmap.isNull())
@@ -201,8 +200,8 @@ QPixmap CommonStylePrivate::scale(int width, int height, const QPixmap &pixmap, 
     QPainter p(&result);
     const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    qDrawBorderPixmap(&p, result.rect(), margins, pixmap, pixmap.rect(), margins,
-                      QTileRules(Qt::StretchTile, Qt::StretchTile));
+    qDrawBorderPixmap(
+            &p, result.rect(), margins, pixmap, pixmap.rect(), margins, QTileRules(Qt::StretchTile, Qt::StretchTile));
     p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     return result;
 }
@@ -215,8 +214,8 @@ QRect CommonStylePrivate::sourceRectImage(const QRect &rect, int index, int coun
     return QRect(QPoint(0, index * h), QPoint(rect.right() - rect.left(), h * (index + 1) - 1));
 }
 
-QPixmap CommonStylePrivate::preparePixmap(const QIcon &icon, const QSize &size, QIcon::Mode mode, QIcon::State state,
-                                          const QWidget *widget)
+QPixmap CommonStylePrivate::preparePixmap(
+        const QIcon &icon, const QSize &size, QIcon::Mode mode, QIcon::State state, const QWidget *widget)
 {
     const qreal dpr = widget != nullptr ? widget->devicePixelRatio() : qApp->devicePixelRatio();
     return icon.pixmap(size, dpr, mode, state);
@@ -227,8 +226,8 @@ void CommonStylePrivate::drawIcon(const QPixmap &pixmap, QPainter *painter, cons
     painter->drawPixmap(rect.topLeft(), pixmap);
 }
 
-void CommonStylePrivate::drawIconDp(const QPixmap &pixmap, const QStyleOption *option, QPainter *painter,
-                                    const QWidget *widget) const
+void CommonStylePrivate::drawIconDp(
+        const QPixmap &pixmap, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (pixmap.isNull() || option == nullptr)
         return;
@@ -251,8 +250,8 @@ void CommonStylePrivate::drawIconDp(const QPixmap &pixmap, const QStyleOption *o
     painter->restore();
 }
 
-QPixmap CommonStylePrivate::ribbonStandardPixmap(QStyle::StandardPixmap sp, const QStyleOption *option,
-                                                 const QWidget *widget) const
+QPixmap CommonStylePrivate::ribbonStandardPixmap(
+        QStyle::StandardPixmap sp, const QStyleOption *option, const QWidget *widget) const
 {
     ImageState state = (option == nullptr || !(option->state & QStyle::State_Enabled)) ? Gray : Black;
     QString id;
@@ -260,9 +259,9 @@ QPixmap CommonStylePrivate::ribbonStandardPixmap(QStyle::StandardPixmap sp, cons
     case CommonStyle::SP_RibbonButtonPopupMenu:
         id = QStringLiteral("Image_RibbonButtonPopupMenu");
         if (!isVorlinStyle() && option != nullptr && castsTo(widget, VLN_CLASS("RibbonQuickAccessButton"))
-            && castsTo(widget->parentWidget(), VLN_CLASS("RibbonQuickAccessBar"))
-            && castsTo(widget->parentWidget()->parentWidget(), VLN_CLASS("RibbonTitleBarWidget"))
-            && !vln_isColorLight(option->palette.color(QPalette::Window)))
+                && castsTo(widget->parentWidget(), VLN_CLASS("RibbonQuickAccessBar"))
+                && castsTo(widget->parentWidget()->parentWidget(), VLN_CLASS("RibbonTitleBarWidget"))
+                && !vln_isColorLight(option->palette.color(QPalette::Window)))
             state = (option->state & QStyle::State_Enabled) ? White : LtGray;
         break;
     case CommonStyle::SP_RibbonGroupOption:
@@ -280,8 +279,8 @@ QPixmap CommonStylePrivate::ribbonStandardPixmap(QStyle::StandardPixmap sp, cons
     return standardPixmap(id, state, widget);
 }
 
-QPixmap CommonStylePrivate::navigationStandardPixmap(QStyle::StandardPixmap sp, const QStyleOption *option,
-                                                     const QWidget *widget) const
+QPixmap CommonStylePrivate::navigationStandardPixmap(
+        QStyle::StandardPixmap sp, const QStyleOption *option, const QWidget *widget) const
 {
     if (sp != QStyle::StandardPixmap(CommonStyle::SP_NavigationBack))
         return QPixmap();

@@ -45,8 +45,7 @@ QColor withAlphaFactor(QColor color, double factor)
 
 } // namespace
 
-bool CommonStylePrivate::drawProgressBar(const QStyleOption *option, QPainter *painter,
-                                         const QWidget *widget) const
+bool CommonStylePrivate::drawProgressBar(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const QStyleOptionProgressBar *opt = progressOption(option);
     if (opt == nullptr || !castsTo(widget, VLN_CLASS("RibbonProgressBar")))
@@ -117,8 +116,8 @@ bool CommonStylePrivate::drawProgressBar(const QStyleOption *option, QPainter *p
     return true;
 }
 
-bool CommonStylePrivate::drawProgressBarContents(const QStyleOption *option, QPainter *painter,
-                                                 const QWidget *widget) const
+bool CommonStylePrivate::drawProgressBarContents(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (!isVorlinStyle())
@@ -186,8 +185,8 @@ bool CommonStylePrivate::drawProgressBarContents(const QStyleOption *option, QPa
     return true;
 }
 
-bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPainter *painter,
-                                              const QWidget *widget) const
+bool CommonStylePrivate::drawProgressBarLabel(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (!isVorlinStyle())
@@ -219,8 +218,8 @@ bool CommonStylePrivate::drawProgressBarLabel(const QStyleOption *option, QPaint
     return true;
 }
 
-bool vln_toggleSwitchGeometry(const QStyle *style, const ToggleSwitchStyleOption *opt, const QWidget *widget,
-                              ToggleSwitchGeometry *out)
+bool vln_toggleSwitchGeometry(
+        const QStyle *style, const ToggleSwitchStyleOption *opt, const QWidget *widget, ToggleSwitchGeometry *out)
 {
     if (style == nullptr || opt == nullptr || out == nullptr)
         return false;
@@ -230,12 +229,11 @@ bool vln_toggleSwitchGeometry(const QStyle *style, const ToggleSwitchStyleOption
         return false;
     const Qt::Alignment alignment = Qt::Alignment(opt->textAlignment);
     const QSize switchSize(opt->switchSize.width(), qMin(opt->switchSize.height(), C.height()));
-    QRect caption = QStyle::alignedRect(opt->direction, alignment,
-                                        QSize(qMax(0, C.width() - switchSize.width()), C.height()), C);
+    QRect caption = QStyle::alignedRect(
+            opt->direction, alignment, QSize(qMax(0, C.width() - switchSize.width()), C.height()), C);
     const QRect S = QStyle::alignedRect(opt->direction,
-                                        (alignment & Qt::AlignLeft) ? (Qt::AlignRight | Qt::AlignVCenter)
-                                                                    : (Qt::AlignLeft | Qt::AlignVCenter),
-                                        switchSize, C);
+            (alignment & Qt::AlignLeft) ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter),
+            switchSize, C);
     if (!(alignment & Qt::AlignLeft))
         caption.translate(m, 0);
     caption.setWidth(qMax(0, caption.width() - m));
@@ -264,11 +262,10 @@ bool vln_toggleSwitchGeometry(const QStyle *style, const ToggleSwitchStyleOption
     return true;
 }
 
-bool CommonStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *painter,
-                                          const QWidget *widget) const
+bool CommonStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || option->version < ToggleSwitchStyleOption::Version
-        || option->type != QStyleOption::SO_Button)
+            || option->type != QStyleOption::SO_Button)
         return false;
     VORLIN_Q(const CommonStyle);
     const QStyle *proxy = q->proxy();
@@ -385,11 +382,11 @@ bool CommonStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *
     return true;
 }
 
-QSize CommonStylePrivate::toggleSwitchSizeFromContents(const QStyleOption *option, const QSize &size,
-                                                       const QWidget *widget) const
+QSize CommonStylePrivate::toggleSwitchSizeFromContents(
+        const QStyleOption *option, const QSize &size, const QWidget *widget) const
 {
     if (option == nullptr || option->version < ToggleSwitchStyleOption::Version
-        || option->type != QStyleOption::SO_Button)
+            || option->type != QStyleOption::SO_Button)
         return QSize(-1, -1);
     VORLIN_Q(const CommonStyle);
     const QStyle *proxy = q->proxy();
@@ -403,8 +400,8 @@ QSize CommonStylePrivate::toggleSwitchSizeFromContents(const QStyleOption *optio
     return QSize(int(std::lround(l + 2 * m)), int(std::lround(h + 2 * m)));
 }
 
-bool CommonStylePrivate::drawScrollBarTransient(const QStyleOptionComplex *option, QPainter *painter,
-                                                const QWidget *widget) const
+bool CommonStylePrivate::drawScrollBarTransient(
+        const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
@@ -433,8 +430,8 @@ bool CommonStylePrivate::drawScrollBarTransient(const QStyleOptionComplex *optio
         const int storedControls = w->property("_q_stylecontrols").toInt();
         storedActive = storedControls != 0;
         const bool unchanged = w->property("_q_stylepos").isValid() && storedPos == opt->sliderPosition
-            && storedMin == opt->minimum && storedMax == opt->maximum && storedRect == opt->rect
-            && storedState == int(opt->state);
+                && storedMin == opt->minimum && storedMax == opt->maximum && storedRect == opt->rect
+                && storedState == int(opt->state);
         if (transient && unchanged && storedControls == 0) {
             opacity = 0.0;
         } else {
@@ -509,7 +506,7 @@ bool CommonStylePrivate::drawScrollBarTransient(const QStyleOptionComplex *optio
 
     QPalette outlinePalette = opt->palette;
     if (qobject_cast<const QScrollBar *>(widget) != nullptr && widget->parentWidget() != nullptr
-        && qobject_cast<const QAbstractScrollArea *>(widget->parentWidget()->parentWidget()) != nullptr)
+            && qobject_cast<const QAbstractScrollArea *>(widget->parentWidget()->parentWidget()) != nullptr)
         outlinePalette = widget->parentWidget()->parentWidget()->palette();
     QColor outline;
     if (outlinePalette.brush(QPalette::Window).style() == Qt::TexturePattern)
@@ -523,8 +520,8 @@ bool CommonStylePrivate::drawScrollBarTransient(const QStyleOptionComplex *optio
 
     if ((opt->activeSubControls != QStyle::SC_None || wasActive) && (opt->subControls & QStyle::SC_ScrollBarGroove)) {
         QLinearGradient gradient = horizontal
-            ? QLinearGradient(QPointF(R.center().x(), R.top()), QPointF(R.center().x(), R.bottom()))
-            : QLinearGradient(QPointF(R.left(), R.center().y()), QPointF(R.right(), R.center().y()));
+                ? QLinearGradient(QPointF(R.center().x(), R.top()), QPointF(R.center().x(), R.bottom()))
+                : QLinearGradient(QPointF(R.left(), R.center().y()), QPointF(R.right(), R.center().y()));
         if (light) {
             gradient.setColorAt(0, buttonColor.darker(107));
             gradient.setColorAt(0.1, buttonColor.darker(105));

@@ -18,8 +18,7 @@ VORLIN_BEGIN_NAMESPACE
 
 using namespace StyleDrawing;
 
-bool CommonStylePrivate::drawRibbonTabBar(const QStyleOption *option, QPainter *painter,
-                                          const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonTabBar(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(option);
     Q_UNUSED(painter);
@@ -27,8 +26,7 @@ bool CommonStylePrivate::drawRibbonTabBar(const QStyleOption *option, QPainter *
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonBarArea(const QStyleOption *option, QPainter *painter,
-                                           const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonBarArea(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || option->version < RibbonStyleOption::Version)
         return false;
@@ -45,8 +43,7 @@ bool CommonStylePrivate::drawRibbonBarArea(const QStyleOption *option, QPainter 
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonBarFrame(const QStyleOption *option, QPainter *painter,
-                                            const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonBarFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (option == nullptr || option->version < RibbonStyleOption::Version || option->type != QStyleOption::SO_Default)
@@ -114,16 +111,15 @@ bool CommonStylePrivate::drawRibbonTab(const QStyleOption *option, QPainter *pai
 
     PenBrushSaver saver(painter);
     if (selected || hovered) {
-        painter->fillRect(QRectF(x, y, w, h),
-                          selected ? pal.color(QPalette::Button) : pal.color(QPalette::Mid).lighter(158));
+        painter->fillRect(
+                QRectF(x, y, w, h), selected ? pal.color(QPalette::Button) : pal.color(QPalette::Mid).lighter(158));
         QPainterPath path;
         path.moveTo(x, y + h - 1);
         path.lineTo(x, y);
         path.lineTo(x + w, y);
         path.lineTo(x + w, y + h - 1);
         painter->setBrush(Qt::NoBrush);
-        painter->setPen(
-                bevelPen(opt->contextColor.isValid() ? opt->contextColor : pal.color(QPalette::Midlight)));
+        painter->setPen(bevelPen(opt->contextColor.isValid() ? opt->contextColor : pal.color(QPalette::Midlight)));
         painter->drawPath(path);
         return true;
     }
@@ -154,8 +150,8 @@ bool CommonStylePrivate::drawRibbonTab(const QStyleOption *option, QPainter *pai
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonTabShapeLabel(const QStyleOption *option, QPainter *painter,
-                                                 const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonTabShapeLabel(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || option->version <= 200 || option->type != QStyleOption::SO_Tab)
         return true;
@@ -163,12 +159,12 @@ bool CommonStylePrivate::drawRibbonTabShapeLabel(const QStyleOption *option, QPa
     const RibbonOptionHeaderStyleOption *opt = static_cast<const RibbonOptionHeaderStyleOption *>(option);
     const int flags = opt->textAlignment | mnemonicFlags(q->proxy(), option, widget);
     q->proxy()->drawItemText(painter, opt->rect, flags, opt->palette, opt->state & QStyle::State_Enabled, opt->text,
-                             QPalette::WindowText);
+            QPalette::WindowText);
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonContextualTab(const QStyleOption *option, QPainter *painter,
-                                                 const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonContextualTab(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (option == nullptr || option->type != RibbonContextualTabOption::Type || option->version < 1)
@@ -189,8 +185,8 @@ bool CommonStylePrivate::drawRibbonContextualTab(const QStyleOption *option, QPa
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonFrameGroup(const QStyleOption *option, QPainter *painter,
-                                              const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonFrameGroup(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (option == nullptr)
@@ -203,8 +199,8 @@ bool CommonStylePrivate::drawRibbonFrameGroup(const QStyleOption *option, QPaint
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonGroupLabel(const QStyleOption *option, QPainter *painter,
-                                              const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonGroupLabel(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (option == nullptr || option->type != RibbonGroupStyleOption::Type || option->version < 1)
@@ -212,7 +208,7 @@ bool CommonStylePrivate::drawRibbonGroupLabel(const QStyleOption *option, QPaint
     const RibbonGroupStyleOption *opt = static_cast<const RibbonGroupStyleOption *>(option);
     const QRect &r = opt->rect;
     const QRect caption(QPoint(r.left() - 2, r.bottom() - opt->captionHeight),
-                        QPoint(r.right() - opt->optionButtonWidth, r.bottom()));
+            QPoint(r.right() - opt->optionButtonWidth, r.bottom()));
     const QString text = opt->fontMetrics.elidedText(opt->text, opt->textElideMode, caption.width());
     if (!text.isEmpty()) {
         const QPen saved = painter->pen();
@@ -223,8 +219,8 @@ bool CommonStylePrivate::drawRibbonGroupLabel(const QStyleOption *option, QPaint
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonReducedGroup(const QStyleOption *option, QPainter *painter,
-                                                const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonReducedGroup(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || option->type != RibbonGroupStyleOption::Type || option->version < 1)
         return false;
@@ -267,8 +263,8 @@ bool CommonStylePrivate::drawRibbonReducedGroup(const QStyleOption *option, QPai
         proxy->drawItemPixmap(painter, box, Qt::AlignCenter, pm);
     }
 
-    const QRect textRect(QPoint(r.left() + m3, r.top() + opt->iconSize.height() + 4 * m6),
-                         QPoint(r.right() - m3, r.bottom()));
+    const QRect textRect(
+            QPoint(r.left() + m3, r.top() + opt->iconSize.height() + 4 * m6), QPoint(r.right() - m3, r.bottom()));
     QRect br = opt->fontMetrics.boundingRect(textRect, flags, opt->text);
     const int lineH = opt->fontMetrics.boundingRect(textRect, flags, QStringLiteral("Ag")).height();
     const int mi = proxy->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, widget);
@@ -287,8 +283,8 @@ bool CommonStylePrivate::drawRibbonReducedGroup(const QStyleOption *option, QPai
     } else {
         arrow = QPoint((br.left() + br.right()) / 2 - mi / 2, br.top() + lineH + opt->fontMetrics.descent() + 1);
     }
-    proxy->drawItemText(painter, br, flags, opt->palette, opt->state & QStyle::State_Enabled, opt->text,
-                        QPalette::WindowText);
+    proxy->drawItemText(
+            painter, br, flags, opt->palette, opt->state & QStyle::State_Enabled, opt->text, QPalette::WindowText);
 
     QStyleOption arrowOpt;
     arrowOpt.palette = opt->palette;
@@ -298,8 +294,8 @@ bool CommonStylePrivate::drawRibbonReducedGroup(const QStyleOption *option, QPai
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonGroupScrollButton(const QStyleOption *option, QPainter *painter,
-                                                     const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonGroupScrollButton(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || option->type != QStyleOption::SO_ToolButton || option->version < 1)
         return false;
@@ -344,7 +340,7 @@ bool CommonStylePrivate::drawRibbonGroupScrollButton(const QStyleOption *option,
 namespace {
 
 void paintSmallImageButton(const CommonStylePrivate *d, const QStyle *proxy, const QStyleOption *option,
-                           QPainter *painter, const QWidget *widget, QStyle::StandardPixmap sp, const QRect &rect)
+        QPainter *painter, const QWidget *widget, QStyle::StandardPixmap sp, const QRect &rect)
 {
     d->drawHighlightButton(option, painter, widget);
     const QIcon icon = proxy->standardIcon(sp, option, widget);
@@ -354,42 +350,41 @@ void paintSmallImageButton(const CommonStylePrivate *d, const QStyle *proxy, con
 
 } // namespace
 
-bool CommonStylePrivate::drawRibbonOptionButton(const QStyleOption *option, QPainter *painter,
-                                                const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonOptionButton(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr)
         return false;
     VORLIN_Q(const CommonStyle);
     const int m = s(3, widget);
     paintSmallImageButton(this, q->proxy(), option, painter, widget,
-                          QStyle::StandardPixmap(CommonStyle::SP_RibbonGroupOption),
-                          option->rect.adjusted(m, m, -m, -m));
+            QStyle::StandardPixmap(CommonStyle::SP_RibbonGroupOption), option->rect.adjusted(m, m, -m, -m));
     return true;
 }
 
-bool CommonStylePrivate::drawToolCustomizeButton(const QStyleOption *option, QPainter *painter,
-                                                 const QWidget *widget) const
+bool CommonStylePrivate::drawToolCustomizeButton(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr)
         return false;
     VORLIN_Q(const CommonStyle);
     paintSmallImageButton(this, q->proxy(), option, painter, widget,
-                          QStyle::StandardPixmap(CommonStyle::SP_RibbonButtonPopupMenu), option->rect);
+            QStyle::StandardPixmap(CommonStyle::SP_RibbonButtonPopupMenu), option->rect);
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonTitleBarWidget(const QStyleOptionComplex *option, QPainter *painter,
-                                                  const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonTitleBarWidget(
+        const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
-    if (option == nullptr || option->type != QStyleOption::SO_TitleBar || option->version < TitleBarStyleOption::Version)
+    if (option == nullptr || option->type != QStyleOption::SO_TitleBar
+            || option->version < TitleBarStyleOption::Version)
         return false;
     VORLIN_Q(const CommonStyle);
     const TitleBarStyleOption *opt = static_cast<const TitleBarStyleOption *>(option);
     FontSaver fontSaver(painter);
     painter->setFont(opt->font);
-    const QString elided =
-            painter->fontMetrics().elidedText(opt->text, Qt::ElideRight, opt->captionRect.width());
+    const QString elided = painter->fontMetrics().elidedText(opt->text, Qt::ElideRight, opt->captionRect.width());
     int alignment = opt->alignment;
     if (elided != opt->text) {
         alignment &= ~Qt::AlignHCenter;
@@ -399,8 +394,8 @@ bool CommonStylePrivate::drawRibbonTitleBarWidget(const QStyleOptionComplex *opt
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonTitleBarButton(const QStyleOption *option, QPainter *painter,
-                                                  const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonTitleBarButton(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || option->type != QStyleOption::SO_TitleBar || option->version < 1)
         return true;
@@ -426,8 +421,8 @@ bool CommonStylePrivate::drawRibbonTitleBarButton(const QStyleOption *option, QP
     const int h = r.height();
     const int d = int(0.1 * h);
     const bool hasText = !opt.text.isEmpty();
-    const QRect iconRect(QPoint(r.left() + d, r.top() + d),
-                         QPoint((hasText ? r.left() + h - 1 : r.right()) - d, r.bottom() - d));
+    const QRect iconRect(
+            QPoint(r.left() + d, r.top() + d), QPoint((hasText ? r.left() + h - 1 : r.right()) - d, r.bottom() - d));
     if (!opt.icon.isNull())
         opt.icon.paint(painter, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
     if (hasText) {
@@ -438,8 +433,8 @@ bool CommonStylePrivate::drawRibbonTitleBarButton(const QStyleOption *option, QP
     return true;
 }
 
-QRect CommonStylePrivate::ribbonSubElementRect(QStyle::SubElement element, const QStyleOption *option,
-                                               const QWidget *widget) const
+QRect CommonStylePrivate::ribbonSubElementRect(
+        QStyle::SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
     VORLIN_Q(const CommonStyle);
     if (castsTo(q->baseStyle(), VLN_CLASS("OfficeStyle")))
@@ -454,16 +449,16 @@ QRect CommonStylePrivate::ribbonSubElementRect(QStyle::SubElement element, const
     }
     if (element == QStyle::SubElement(CommonStyle::SE_RibbonPopupCaption)) {
         const QRect textRect = option->fontMetrics.boundingRect(QStringLiteral("XXX"));
-        const int m = q->proxy()->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonPopupCaptionMargin), option,
-                                              widget);
+        const int m = q->proxy()->pixelMetric(
+                QStyle::PixelMetric(CommonStyle::PM_RibbonPopupCaptionMargin), option, widget);
         // The strip starts at the option's top-left corner and spans its width.
         return QRect(option->rect.left(), option->rect.top(), option->rect.width(), textRect.height() + 2 * m);
     }
     return QRect(0, 0, -1, -1);
 }
 
-QSize CommonStylePrivate::ribbonSizeFromContents(QStyle::ContentsType type, const QStyleOption *option,
-                                                 const QSize &size, const QWidget *widget) const
+QSize CommonStylePrivate::ribbonSizeFromContents(
+        QStyle::ContentsType type, const QStyleOption *option, const QSize &size, const QWidget *widget) const
 {
     VORLIN_Q(const CommonStyle);
     const int cw = size.width();
@@ -476,7 +471,7 @@ QSize CommonStylePrivate::ribbonSizeFromContents(QStyle::ContentsType type, cons
         break;
     case QStyle::CT_MenuItem:
         if (castsTo(widget, VLN_CLASS("RibbonSystemMenu")) || castsTo(widget, VLN_CLASS("RibbonPageSystemPopup"))
-            || castsTo(widget, VLN_CLASS("OfficePopupMenu")))
+                || castsTo(widget, VLN_CLASS("OfficePopupMenu")))
             return ribbonMenuItemSizeFromContents(q, option, size, widget);
         break;
     case QStyle::CT_MenuBarItem:
@@ -497,8 +492,8 @@ QSize CommonStylePrivate::ribbonSizeFromContents(QStyle::ContentsType type, cons
         {
             const QStyleOptionComplex *opt = static_cast<const QStyleOptionComplex *>(option);
             int width = 0;
-            for (QStyle::SubControl sc : {QStyle::SC_MdiMinButton, QStyle::SC_MdiNormalButton,
-                                          QStyle::SC_MdiCloseButton}) {
+            for (QStyle::SubControl sc :
+                    {QStyle::SC_MdiMinButton, QStyle::SC_MdiNormalButton, QStyle::SC_MdiCloseButton}) {
                 if (opt->subControls & sc)
                     width += ch + 1;
             }

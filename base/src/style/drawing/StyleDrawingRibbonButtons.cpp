@@ -33,7 +33,7 @@ bool isSplit(const QStyleOptionToolButton *opt)
 bool isLargeIconOnly(const QStyle *proxy, const QStyleOptionToolButton *opt, const QWidget *widget)
 {
     return opt->toolButtonStyle == Qt::ToolButtonIconOnly
-        && opt->iconSize.width() == proxy->pixelMetric(QStyle::PM_LargeIconSize, opt, widget);
+            && opt->iconSize.width() == proxy->pixelMetric(QStyle::PM_LargeIconSize, opt, widget);
 }
 
 bool isTall(const QStyle *proxy, const QStyleOptionToolButton *opt, const QWidget *widget)
@@ -51,15 +51,15 @@ const QStyleOptionToolButton *toolButtonOption(const QStyleOption *option)
 } // namespace
 
 QRect CommonStylePrivate::ribbonSubControlRect(QStyle::ComplexControl control, const QStyleOptionComplex *option,
-                                               QStyle::SubControl sc, const QWidget *widget) const
+        QStyle::SubControl sc, const QWidget *widget) const
 {
     VORLIN_Q(const CommonStyle);
     if (castsTo(q->baseStyle(), VLN_CLASS("OfficeStyle")))
         return q->QProxyStyle::subControlRect(control, option, sc, widget);
     const QStyleOptionToolButton *opt = toolButtonOption(option);
     if (!castsTo(widget, VLN_CLASS("RibbonButton"))
-        || (control != QStyle::CC_ToolButton && control != QStyle::ComplexControl(CommonStyle::CC_RibbonButton))
-        || opt == nullptr)
+            || (control != QStyle::CC_ToolButton && control != QStyle::ComplexControl(CommonStyle::CC_RibbonButton))
+            || opt == nullptr)
         return QRect(0, 0, -1, -1);
 
     const QStyle *proxy = q->proxy();
@@ -77,12 +77,11 @@ QRect CommonStylePrivate::ribbonSubControlRect(QStyle::ComplexControl control, c
     } else if (sc == QStyle::SC_ToolButtonMenu) {
         if (isTall(proxy, opt, widget)) {
             const QRect t(QPoint(r.left(), r.top()),
-                          QPoint(r.left() + opt->fontMetrics.horizontalAdvance(QStringLiteral("XXXXXX")) - 1,
-                                 r.bottom()));
+                    QPoint(r.left() + opt->fontMetrics.horizontalAdvance(QStringLiteral("XXXXXX")) - 1, r.bottom()));
             const int h2 = opt->fontMetrics
-                                   .boundingRect(t, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap
-                                                         | Qt::TextHideMnemonic,
-                                                 QStringLiteral("XXXXXX XXXXXX"))
+                                   .boundingRect(t,
+                                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextHideMnemonic,
+                                           QStringLiteral("XXXXXX XXXXXX"))
                                    .height();
             // Two text lines measured up from the bottom edge, wherever the button starts.
             r.setTop(r.bottom() - h2);
@@ -93,8 +92,8 @@ QRect CommonStylePrivate::ribbonSubControlRect(QStyle::ComplexControl control, c
     return QStyle::visualRect(opt->direction, opt->rect, r);
 }
 
-QSize CommonStylePrivate::ribbonButtonSizeFromContents(const QStyleOption *option, const QSize &size,
-                                                       const QWidget *widget) const
+QSize CommonStylePrivate::ribbonButtonSizeFromContents(
+        const QStyleOption *option, const QSize &size, const QWidget *widget) const
 {
     Q_UNUSED(size);
     const QStyleOptionToolButton *opt = toolButtonOption(option);
@@ -160,8 +159,8 @@ QSize CommonStylePrivate::ribbonButtonSizeFromContents(const QStyleOption *optio
     return QSize(w, height);
 }
 
-bool CommonStylePrivate::drawRibbonButton(const QStyleOptionComplex *option, QPainter *painter,
-                                          const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonButton(
+        const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     const QStyleOptionToolButton *opt = toolButtonOption(option);
     if (opt == nullptr)
@@ -171,7 +170,7 @@ bool CommonStylePrivate::drawRibbonButton(const QStyleOptionComplex *option, QPa
     const bool pressed = opt->state & QStyle::State_Sunken;
     QStyle::State labelState = opt->state & ~QStyle::State_Sunken;
     if ((opt->state & QStyle::State_AutoRaise)
-        && !((opt->state & QStyle::State_MouseOver) && (opt->state & QStyle::State_Enabled)))
+            && !((opt->state & QStyle::State_MouseOver) && (opt->state & QStyle::State_Enabled)))
         labelState &= ~QStyle::State_Raised;
     QStyle::State arrowState = labelState;
     if (pressed)
@@ -192,8 +191,8 @@ bool CommonStylePrivate::drawRibbonButton(const QStyleOptionComplex *option, QPa
     drawRibbonButtonLabel(&label, painter, widget);
 
     if (menu) {
-        const QRect m = proxy->subControlRect(QStyle::ComplexControl(CommonStyle::CC_RibbonButton), opt,
-                                              QStyle::SC_ToolButtonMenu, widget);
+        const QRect m = proxy->subControlRect(
+                QStyle::ComplexControl(CommonStyle::CC_RibbonButton), opt, QStyle::SC_ToolButtonMenu, widget);
         const int mi = proxy->pixelMetric(QStyle::PM_MenuButtonIndicator, opt, widget);
         const int a = mi - s(4, widget);
         QPoint pos;
@@ -212,8 +211,8 @@ bool CommonStylePrivate::drawRibbonButton(const QStyleOptionComplex *option, QPa
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonButtonLabel(const QStyleOption *option, QPainter *painter,
-                                               const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonButtonLabel(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const QStyleOptionToolButton *src = toolButtonOption(option);
     if (src == nullptr)
@@ -234,15 +233,14 @@ bool CommonStylePrivate::drawRibbonButtonLabel(const QStyleOption *option, QPain
             const QString cls = QStringLiteral("RibbonTabBar");
             const QString sub = QStringLiteral("RibbonButton");
             opt.palette.setBrush(QPalette::All, QPalette::ButtonText,
-                                 brushSubControl(cls, sub, enabled ? QPalette::Active : QPalette::Disabled,
-                                                 QPalette::ButtonText));
+                    brushSubControl(cls, sub, enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
             opt.palette.setBrush(QPalette::All, QPalette::HighlightedText,
-                                 brushSubControl(cls, sub, QPalette::Active, QPalette::HighlightedText));
+                    brushSubControl(cls, sub, QPalette::Active, QPalette::HighlightedText));
         }
         role = QPalette::ButtonText;
     } else {
         role = (enabled && (opt.state & (QStyle::State_MouseOver | QStyle::State_Sunken))) ? QPalette::Text
-                                                                                          : QPalette::ButtonText;
+                                                                                           : QPalette::ButtonText;
     }
 
     const bool arrow = opt.features & QStyleOptionToolButton::Arrow;
@@ -255,8 +253,8 @@ bool CommonStylePrivate::drawRibbonButtonLabel(const QStyleOption *option, QPain
         QRect textRect = r;
         if (menu)
             textRect.setRight(textRect.right() - mi);
-        proxy->drawItemText(painter, textRect, Qt::AlignHCenter | Qt::AlignVCenter | mnemonic, opt.palette, enabled,
-                            text, role);
+        proxy->drawItemText(
+                painter, textRect, Qt::AlignHCenter | Qt::AlignVCenter | mnemonic, opt.palette, enabled, text, role);
         return true;
     }
     if (opt.toolButtonStyle == Qt::ToolButtonIconOnly) {
@@ -267,8 +265,8 @@ bool CommonStylePrivate::drawRibbonButtonLabel(const QStyleOption *option, QPain
         QRect iconRect = r;
         if (menu) {
             if (isLargeIconOnly(proxy, &opt, widget)) {
-                const QRect m = proxy->subControlRect(QStyle::ComplexControl(CommonStyle::CC_RibbonButton), &opt,
-                                                      QStyle::SC_ToolButtonMenu, widget);
+                const QRect m = proxy->subControlRect(
+                        QStyle::ComplexControl(CommonStyle::CC_RibbonButton), &opt, QStyle::SC_ToolButtonMenu, widget);
                 iconRect.setBottom(iconRect.bottom() - m.height());
             } else {
                 iconRect.setRight(iconRect.right() - mi);
@@ -279,8 +277,8 @@ bool CommonStylePrivate::drawRibbonButtonLabel(const QStyleOption *option, QPain
     }
 
     painter->setFont(opt.font);
-    const QRect m = proxy->subControlRect(QStyle::ComplexControl(CommonStyle::CC_RibbonButton), &opt,
-                                          QStyle::SC_ToolButtonMenu, widget);
+    const QRect m = proxy->subControlRect(
+            QStyle::ComplexControl(CommonStyle::CC_RibbonButton), &opt, QStyle::SC_ToolButtonMenu, widget);
     int flags = mnemonic;
     QRect iconRect;
     QRect textRect;
@@ -307,8 +305,8 @@ bool CommonStylePrivate::drawRibbonButtonLabel(const QStyleOption *option, QPain
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonPanelButton(const QStyleOption *option, QPainter *painter,
-                                               const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonPanelButton(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const QStyleOptionToolButton *opt = toolButtonOption(option);
     if (opt == nullptr)
@@ -364,8 +362,7 @@ bool CommonStylePrivate::drawRibbonPanelButton(const QStyleOption *option, QPain
     return true;
 }
 
-bool CommonStylePrivate::drawPanelButtonTool(const QStyleOption *option, QPainter *painter,
-                                             const QWidget *widget) const
+bool CommonStylePrivate::drawPanelButtonTool(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr)
         return false;
@@ -391,8 +388,8 @@ bool CommonStylePrivate::drawPanelButtonTool(const QStyleOption *option, QPainte
     return false;
 }
 
-bool CommonStylePrivate::drawPanelButtonCommand(const QStyleOption *option, QPainter *painter,
-                                                const QWidget *widget) const
+bool CommonStylePrivate::drawPanelButtonCommand(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (qobject_cast<const QMdiArea *>(widget) == nullptr || !holdsRibbonBar(widget->parent()))
         return false;
@@ -415,8 +412,8 @@ bool CommonStylePrivate::drawPanelButtonCommand(const QStyleOption *option, QPai
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonSliderButton(const QStyleOption *option, QPainter *painter,
-                                                const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonSliderButton(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr)
         return false;
@@ -437,8 +434,8 @@ bool CommonStylePrivate::drawRibbonSliderButton(const QStyleOption *option, QPai
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonFrameGallery(const QStyleOption *option, QPainter *painter,
-                                                const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonFrameGallery(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || option->type != QStyleOption::SO_Frame || option->version < 1)
         return false;
@@ -461,8 +458,8 @@ bool CommonStylePrivate::drawRibbonFrameGallery(const QStyleOption *option, QPai
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonGalleryButton(const QStyleOptionComplex *option, QPainter *painter,
-                                                 const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonGalleryButton(
+        const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     const QStyleOptionToolButton *opt = toolButtonOption(option);
     if (opt == nullptr || widget == nullptr)
@@ -497,8 +494,8 @@ bool CommonStylePrivate::drawRibbonGalleryButton(const QStyleOptionComplex *opti
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonGalleryItem(const QStyleOption *option, QPainter *painter,
-                                               const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonGalleryItem(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || option->version < RibbonGalleryItemStyleOption::Version)
         return true;
@@ -511,7 +508,7 @@ bool CommonStylePrivate::drawRibbonGalleryItem(const QStyleOption *option, QPain
     const QRect &r = opt->rect;
     painter->fillRect(r, opt->palette.color(QPalette::Base));
     painter->fillRect(QRect(QPoint(r.left(), r.bottom() - 1), QPoint(r.right(), r.bottom() - 1)),
-                      opt->palette.color(QPalette::Midlight).darker(105));
+            opt->palette.color(QPalette::Midlight).darker(105));
     QPalette pal = opt->palette;
     pal.setColor(QPalette::All, QPalette::WindowText, textGalleryItem(opt->palette));
     QRect textRect = r;
@@ -520,13 +517,13 @@ bool CommonStylePrivate::drawRibbonGalleryItem(const QStyleOption *option, QPain
     QFont font = painter->font();
     font.setWeight(QFont::Bold);
     painter->setFont(font);
-    q->proxy()->drawItemText(painter, textRect, Qt::AlignVCenter | Qt::TextSingleLine, pal, true, opt->caption,
-                             QPalette::WindowText);
+    q->proxy()->drawItemText(
+            painter, textRect, Qt::AlignVCenter | Qt::TextSingleLine, pal, true, opt->caption, QPalette::WindowText);
     return true;
 }
 
-bool CommonStylePrivate::drawGalleryItem(const RibbonGalleryItemStyleOption *option, QPainter *painter,
-                                         const QWidget *widget) const
+bool CommonStylePrivate::drawGalleryItem(
+        const RibbonGalleryItemStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr)
         return false;
@@ -540,8 +537,7 @@ bool CommonStylePrivate::drawGalleryItem(const RibbonGalleryItemStyleOption *opt
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonKeyTip(const QStyleOption *option, QPainter *painter,
-                                          const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonKeyTip(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (option == nullptr || option->type != TextStyleOption::Type || option->version < 1)
@@ -558,12 +554,12 @@ bool CommonStylePrivate::drawRibbonKeyTip(const QStyleOption *option, QPainter *
     painter->setPen(opt->palette.color(QPalette::Dark));
     vln_drawRect(painter, r);
     q->proxy()->drawItemText(painter, r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextWordWrap,
-                             opt->palette, opt->state & QStyle::State_Enabled, opt->text, QPalette::ToolTipText);
+            opt->palette, opt->state & QStyle::State_Enabled, opt->text, QPalette::ToolTipText);
     return true;
 }
 
-bool CommonStylePrivate::drawOfficePopupSizeGrip(const QStyleOption *option, QPainter *painter,
-                                                 const QWidget *widget) const
+bool CommonStylePrivate::drawOfficePopupSizeGrip(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (option == nullptr || option->type != QStyleOption::SO_SizeGrip || option->version < 1)

@@ -36,7 +36,7 @@ QStyle::State labelState(const QStyleOptionToolButton *opt)
 {
     QStyle::State st = opt->state & ~QStyle::State_Sunken;
     if ((opt->state & QStyle::State_AutoRaise)
-        && !((opt->state & QStyle::State_MouseOver) && (opt->state & QStyle::State_Enabled)))
+            && !((opt->state & QStyle::State_MouseOver) && (opt->state & QStyle::State_Enabled)))
         st &= ~QStyle::State_Raised;
     if ((opt->state & QStyle::State_Sunken) && (opt->activeSubControls & QStyle::SC_ToolButton))
         st |= QStyle::State_Sunken;
@@ -53,16 +53,16 @@ void drawLine(QPainter *painter, const QColor &color, int x1, int y1, int x2, in
 
 } // namespace
 
-bool CommonStylePrivate::drawRibbonSystemButton(const QStyleOptionComplex *option, QPainter *painter,
-                                                const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonSystemButton(
+        const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     const QStyleOptionToolButton *opt = toolButton101(option);
     if (opt == nullptr)
         return false;
     VORLIN_Q(const CommonStyle);
     const QColor base = (opt->palette.resolveMask() & (quint64(1) << QPalette::Button))
-        ? opt->palette.color(QPalette::Button)
-        : QColor(0x19, 0x79, 0xCA);
+            ? opt->palette.color(QPalette::Button)
+            : QColor(0x19, 0x79, 0xCA);
     const bool hovered = opt->state & QStyle::State_MouseOver;
     QColor fill = base;
     if (hovered) {
@@ -76,23 +76,23 @@ bool CommonStylePrivate::drawRibbonSystemButton(const QStyleOptionComplex *optio
     if (opt->toolButtonStyle == Qt::ToolButtonIconOnly) {
         if (!opt->icon.isNull()) {
             const QPixmap pm = opt->icon.pixmap(opt->iconSize,
-                                                (opt->state & QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled,
-                                                hovered ? QIcon::On : QIcon::Off);
+                    (opt->state & QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled,
+                    hovered ? QIcon::On : QIcon::Off);
             const QSize pmSize = pm.deviceIndependentSize().toSize();
-            painter->drawPixmap((r.left() + r.right() - pmSize.width()) / 2,
-                                (r.top() + 1 + r.bottom() - pmSize.height()) / 2, pm);
+            painter->drawPixmap(
+                    (r.left() + r.right() - pmSize.width()) / 2, (r.top() + 1 + r.bottom() - pmSize.height()) / 2, pm);
         }
     } else {
-        const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine
-            | mnemonicFlags(q->proxy(), option, widget);
+        const int flags
+                = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | mnemonicFlags(q->proxy(), option, widget);
         const QPalette::ColorRole role = widget != nullptr ? widget->foregroundRole() : QPalette::ButtonText;
         q->proxy()->drawItemText(painter, r, flags, opt->palette, opt->state & QStyle::State_Enabled, opt->text, role);
     }
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonSystemMenu(const QStyleOption *option, QPainter *painter,
-                                              const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonSystemMenu(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (option == nullptr || option->type != RibbonSystemMenuStyleOption::Type || option->version < 1)
@@ -108,8 +108,8 @@ bool CommonStylePrivate::drawRibbonSystemMenu(const QStyleOption *option, QPaint
     painter->drawLine(inner.left(), inner.top(), inner.right(), inner.top());
     painter->drawLine(inner.left(), inner.bottom(), inner.right(), inner.bottom());
     const int cr = inner.left() + opt->itemsWidth - 1;
-    painter->fillRect(QRect(QPoint(inner.left(), inner.top() + 1), QPoint(cr, inner.bottom() - 1)),
-                      darkBackgroundLight(pal));
+    painter->fillRect(
+            QRect(QPoint(inner.left(), inner.top() + 1), QPoint(cr, inner.bottom() - 1)), darkBackgroundLight(pal));
     if (opt->previewVisible) {
         drawLine(painter, pal.color(QPalette::Midlight).darker(105), cr, inner.top() + 1, cr, inner.bottom() - 1);
         drawLine(painter, pal.color(QPalette::Light), cr + 1, inner.top() + 1, cr + 1, inner.bottom() - 1);
@@ -117,8 +117,8 @@ bool CommonStylePrivate::drawRibbonSystemMenu(const QStyleOption *option, QPaint
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonSysMenuItem(const QStyleOption *option, QPainter *painter,
-                                               const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonSysMenuItem(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || option->type != QStyleOption::SO_MenuItem || option->version < 101)
         return true;
@@ -141,7 +141,7 @@ bool CommonStylePrivate::drawRibbonSysMenuItem(const QStyleOption *option, QPain
     const bool selected = opt->state & QStyle::State_Selected;
     QPalette pal = opt->palette;
     pal.setColor(QPalette::All, QPalette::ButtonText,
-                 selected ? opt->palette.color(QPalette::HighlightedText) : opt->palette.color(QPalette::WindowText));
+            selected ? opt->palette.color(QPalette::HighlightedText) : opt->palette.color(QPalette::WindowText));
 
     int pm;
     int column;
@@ -205,7 +205,7 @@ bool CommonStylePrivate::drawRibbonSysMenuItem(const QStyleOption *option, QPain
     const int x0 = r.left() + column + 5;
     const QStringList lines = text.split(QLatin1Char('\n'));
     int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip
-        | mnemonicFlags(proxy, option, widget);
+            | mnemonicFlags(proxy, option, widget);
     const bool etch = !enabled && !selected && proxy->styleHint(QStyle::SH_EtchDisabledText, option, widget) != 0;
     auto drawString = [&](const QRect &rect, int f, const QString &s, const QColor &color) {
         if (etch) {
@@ -220,8 +220,7 @@ bool CommonStylePrivate::drawRibbonSysMenuItem(const QStyleOption *option, QPain
         if (tab >= 0) {
             const QString shortcut = s.mid(tab + 1);
             s = s.left(tab);
-            const QRect scRect = QStyle::visualRect(
-                    opt->direction, r,
+            const QRect scRect = QStyle::visualRect(opt->direction, r,
                     QRect(QPoint(textRect.right(), textRect.top()), QPoint(r.right(), textRect.bottom())));
             drawString(scRect, flags, shortcut, color);
         }
@@ -253,7 +252,7 @@ bool CommonStylePrivate::drawRibbonSysMenuItem(const QStyleOption *option, QPain
         painter->setFont(opt->font);
         const QString description = lines.mid(1).join(QLatin1Char('\n'));
         const QRect area(QPoint(x0, r.top() + titleRect.height()),
-                         QPoint(x0 + w - (column + 5) - 2, r.top() + titleRect.height() + r.height() - 1));
+                QPoint(x0 + w - (column + 5) - 2, r.top() + titleRect.height() + r.height() - 1));
         const int descFlags = (flags & ~Qt::TextSingleLine) | Qt::TextWordWrap;
         QRect bounds = painter->fontMetrics().boundingRect(area, descFlags, description);
         bounds.setTop(area.top());
@@ -271,17 +270,17 @@ bool CommonStylePrivate::drawRibbonSysMenuItem(const QStyleOption *option, QPain
         arrowOpt.palette = pal;
         arrowOpt.rect = arrowRect;
         arrowOpt.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
-        proxy->drawPrimitive(opt->direction == Qt::RightToLeft ? QStyle::PE_IndicatorArrowLeft
-                                                               : QStyle::PE_IndicatorArrowRight,
-                             &arrowOpt, painter, widget);
+        proxy->drawPrimitive(
+                opt->direction == Qt::RightToLeft ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight,
+                &arrowOpt, painter, widget);
     }
     return true;
 }
 
 namespace StyleDrawing {
 
-QSize ribbonMenuItemSizeFromContents(const CommonStyle *style, const QStyleOption *option, const QSize &size,
-                                     const QWidget *widget)
+QSize ribbonMenuItemSizeFromContents(
+        const CommonStyle *style, const QStyleOption *option, const QSize &size, const QWidget *widget)
 {
     const bool menuItem = option != nullptr && option->type == QStyleOption::SO_MenuItem && option->version >= 1;
     if (castsTo(widget, VLN_CLASS("RibbonSystemMenu")) || castsTo(widget, VLN_CLASS("RibbonPageSystemPopup"))) {
@@ -315,7 +314,7 @@ QSize ribbonMenuItemSizeFromContents(const CommonStyle *style, const QStyleOptio
         }
         w = qMax(opt->maxIconWidth, 16) + w + 15 + s(12, widget);
         if (castsTo(widget, VLN_CLASS("RibbonPageSystemPopup"))
-            && opt->menuItemType != QStyleOptionMenuItem::Separator) {
+                && opt->menuItemType != QStyleOptionMenuItem::Separator) {
             const int fh = QFontMetrics(opt->font, widget).height();
             h = qMax(h, 3 * fh + fh / 2 + 2 * s(8, widget));
         }
@@ -335,8 +334,8 @@ QSize ribbonMenuItemSizeFromContents(const CommonStyle *style, const QStyleOptio
 
 } // namespace StyleDrawing
 
-bool CommonStylePrivate::drawRibbonSysRecentFileItem(const QStyleOption *option, QPainter *painter,
-                                                     const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonSysRecentFileItem(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || option->type != QStyleOption::SO_MenuItem || option->version < 1)
         return true;
@@ -353,14 +352,14 @@ bool CommonStylePrivate::drawRibbonSysRecentFileItem(const QStyleOption *option,
     }
     const QRect textRect = r.translated(7, 0);
     const QString text = opt->fontMetrics.elidedText(opt->text, Qt::ElideRight, r.right() - 3 - r.left());
-    q->proxy()->drawItemText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine
-                                                        | Qt::TextShowMnemonic,
-                             opt->palette, true, text, role);
+    q->proxy()->drawItemText(painter, textRect,
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, opt->palette, true, text,
+            role);
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonSysFramePagePopupList(const QStyleOption *option, QPainter *painter,
-                                                         const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonSysFramePagePopupList(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || widget == nullptr)
         return false;
@@ -375,15 +374,15 @@ bool CommonStylePrivate::drawRibbonSysFramePagePopupList(const QStyleOption *opt
     QPalette pal = option->palette;
     pal.setColor(QPalette::All, QPalette::WindowText, option->palette.color(QPalette::Dark).darker(150));
     proxy->drawItemText(painter, c.adjusted(m, 0, 0, 0), Qt::AlignVCenter | Qt::TextSingleLine, pal, true,
-                        widget->windowTitle(), QPalette::WindowText);
+            widget->windowTitle(), QPalette::WindowText);
     painter->setFont(fontSaver.font());
     painter->fillRect(QRect(QPoint(c.left(), c.bottom() - 1), QPoint(c.right(), c.bottom() - 1)),
-                      option->palette.color(QPalette::Midlight).darker(105));
+            option->palette.color(QPalette::Midlight).darker(105));
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonSysFramePagePopup(const QStyleOption *option, QPainter *painter,
-                                                     const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonSysFramePagePopup(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (option == nullptr || option->type != RibbonSystemPageOption::Type || option->version < 1)
@@ -399,20 +398,20 @@ bool CommonStylePrivate::drawRibbonSysFramePagePopup(const QStyleOption *option,
         QPalette pal = opt->palette;
         pal.setColor(QPalette::All, QPalette::WindowText, opt->palette.color(QPalette::Dark).darker(150));
         const QRect &cr = opt->captionRect;
-        const QString text =
-                painter->fontMetrics().elidedText(opt->text, Qt::ElideRight, cr.right() - 3 - (cr.left() + 7));
+        const QString text
+                = painter->fontMetrics().elidedText(opt->text, Qt::ElideRight, cr.right() - 3 - (cr.left() + 7));
         q->proxy()->drawItemText(painter, cr.adjusted(7, 0, 0, 0),
-                                 Qt::TextHideMnemonic | Qt::AlignVCenter | Qt::TextSingleLine, pal,
-                                 opt->state & QStyle::State_Enabled, text, QPalette::WindowText);
+                Qt::TextHideMnemonic | Qt::AlignVCenter | Qt::TextSingleLine, pal, opt->state & QStyle::State_Enabled,
+                text, QPalette::WindowText);
     }
     const QRect &cr = opt->captionRect;
     painter->fillRect(QRect(QPoint(cr.left(), cr.bottom() - 1), QPoint(cr.right(), cr.bottom() - 1)),
-                      opt->palette.color(QPalette::Midlight).darker(105));
+            opt->palette.color(QPalette::Midlight).darker(105));
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonBackstageFrame(const QStyleOption *option, QPainter *painter,
-                                                  const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonBackstageFrame(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (option == nullptr || option->version < 101)
@@ -421,8 +420,8 @@ bool CommonStylePrivate::drawRibbonBackstageFrame(const QStyleOption *option, QP
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonBackstageButton(const QStyleOptionComplex *option, QPainter *painter,
-                                                   const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonBackstageButton(
+        const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     const QStyleOptionToolButton *src = toolButton101(option);
     if (src == nullptr)
@@ -432,14 +431,13 @@ bool CommonStylePrivate::drawRibbonBackstageButton(const QStyleOptionComplex *op
     const BackstageButtonStyleOption *opt = static_cast<const BackstageButtonStyleOption *>(src);
 
     BackstageButtonStyleOption panel(*opt);
-    proxy->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstagePanelButton), &panel, painter,
-                         widget);
+    proxy->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstagePanelButton), &panel, painter, widget);
     BackstageButtonStyleOption label(*opt);
     label.state = labelState(opt);
     proxy->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonBackstageButtonLabel), &label, painter, widget);
 
     if ((opt->toolButtonStyle == Qt::ToolButtonTextOnly || opt->toolButtonStyle == Qt::ToolButtonTextUnderIcon)
-        && opt->document != nullptr) {
+            && opt->document != nullptr) {
         QTextDocument *doc = opt->document;
         const QRect &r = opt->rect;
         const int fontH = opt->fontMetrics.height();
@@ -489,8 +487,8 @@ bool CommonStylePrivate::drawRibbonBackstageButton(const QStyleOptionComplex *op
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonBackstagePanelButton(const QStyleOption *option, QPainter *painter,
-                                                        const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonBackstagePanelButton(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const QStyleOptionToolButton *src = toolButton101(option);
     if (src == nullptr)
@@ -524,9 +522,9 @@ bool CommonStylePrivate::drawRibbonBackstagePanelButton(const QStyleOption *opti
     }
     const QRect &r = opt->rect;
     if (fill.isValid())
-        painter->fillRect(QRect(QPoint(r.left(), r.top()), QPoint(opt->tabStyle ? r.right() - 2 : r.right() - 1,
-                                                                   r.bottom() - 1)),
-                          fill);
+        painter->fillRect(
+                QRect(QPoint(r.left(), r.top()), QPoint(opt->tabStyle ? r.right() - 2 : r.right() - 1, r.bottom() - 1)),
+                fill);
     if (!opt->tabStyle && border.isValid()) {
         PenBrushSaver saver(painter);
         painter->setBrush(Qt::NoBrush);
@@ -536,8 +534,8 @@ bool CommonStylePrivate::drawRibbonBackstagePanelButton(const QStyleOption *opti
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonBackstageButtonLabel(const QStyleOption *option, QPainter *painter,
-                                                        const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonBackstageButtonLabel(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const QStyleOptionToolButton *opt = toolButton101(option);
     if (opt == nullptr)
@@ -569,25 +567,24 @@ bool CommonStylePrivate::drawRibbonBackstageButtonLabel(const QStyleOption *opti
         const int m = (opt->fontMetrics.height() / 2 + 2) / 2;
         if (!arrow) {
             const QRect target(QPoint(r.left(), m), QPoint(r.right(), r.bottom() + m - r.top()));
-            q->QProxyStyle::drawItemPixmap(painter, QStyle::visualRect(opt->direction, r, target),
-                                           Qt::AlignHCenter | Qt::AlignTop, pm);
+            q->QProxyStyle::drawItemPixmap(
+                    painter, QStyle::visualRect(opt->direction, r, target), Qt::AlignHCenter | Qt::AlignTop, pm);
         }
     } else {
         if (!arrow) {
             const QRect target(QPoint(4, (r.height() - pixSize.height()) / 2), pixSize);
-            q->QProxyStyle::drawItemPixmap(painter, QStyle::visualRect(opt->direction, r, target), Qt::AlignCenter,
-                                           pm);
+            q->QProxyStyle::drawItemPixmap(painter, QStyle::visualRect(opt->direction, r, target), Qt::AlignCenter, pm);
         }
         const QSize textSize = opt->fontMetrics.size(Qt::TextSingleLine, opt->text);
         const QRect textRect(QPoint(pixSize.width() + 7, (r.height() - textSize.height()) / 2), textSize);
         proxy->drawItemText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | mnemonicFlags(proxy, option, widget),
-                            opt->palette, true, opt->text, QPalette::ButtonText);
+                opt->palette, true, opt->text, QPalette::ButtonText);
     }
     return true;
 }
 
-bool CommonStylePrivate::drawRibbonBackstageMenuItem(const QStyleOption *option, QPainter *painter,
-                                                     const QWidget *widget) const
+bool CommonStylePrivate::drawRibbonBackstageMenuItem(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || option->type != QStyleOption::SO_MenuItem || option->version < 1)
         return true;
@@ -607,7 +604,7 @@ bool CommonStylePrivate::drawRibbonBackstageMenuItem(const QStyleOption *option,
         const bool down = opt->state & QStyle::State_HasFocus;
         PenBrushSaver saver(painter);
         painter->fillRect(QRect(QPoint(r.left() + 1, r.top()), QPoint(r.right() - 2, r.bottom())),
-                          buttonHighlightColor(opt->palette, down, false, widget));
+                buttonHighlightColor(opt->palette, down, false, widget));
         painter->setBrush(Qt::NoBrush);
         painter->setPen(buttonHighlightColor(opt->palette, down, true, widget));
         vln_drawRect(painter, QRect(QPoint(r.left() + 1, r.top()), QPoint(r.right() - 2, r.bottom() - 1)));
@@ -618,12 +615,13 @@ bool CommonStylePrivate::drawRibbonBackstageMenuItem(const QStyleOption *option,
         pm = proxy->pixelMetric(QStyle::PM_LargeIconSize, option, widget);
         if (qMin(r.width(), r.height()) < pm)
             pm = proxy->pixelMetric(QStyle::PM_SmallIconSize, option, widget);
-        const QPixmap pixmap =
-                preparePixmap(opt->icon, QSize(pm, pm), enabled ? QIcon::Normal : QIcon::Disabled, QIcon::Off, widget);
+        const QPixmap pixmap = preparePixmap(
+                opt->icon, QSize(pm, pm), enabled ? QIcon::Normal : QIcon::Disabled, QIcon::Off, widget);
         painter->drawPixmap(r.left() + 15 + indent, (r.top() + r.bottom() - pm) / 2, pixmap);
         indent += 7;
     }
-    const QRect textRect(QPoint(r.left() + 15 + pm + indent, r.top()), QPoint(r.right(), r.top() + qMax(r.height(), pm) - 1));
+    const QRect textRect(
+            QPoint(r.left() + 15 + pm + indent, r.top()), QPoint(r.right(), r.top() + qMax(r.height(), pm) - 1));
     if (opt->text.isEmpty())
         return true;
     int flags = Qt::AlignVCenter | Qt::TextSingleLine;

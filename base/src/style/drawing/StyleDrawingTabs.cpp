@@ -27,7 +27,7 @@ namespace {
 bool isVerticalShape(QTabBar::Shape shape)
 {
     return shape == QTabBar::RoundedWest || shape == QTabBar::RoundedEast || shape == QTabBar::TriangularWest
-        || shape == QTabBar::TriangularEast;
+            || shape == QTabBar::TriangularEast;
 }
 
 int centreFlags(const QStyle *style, const QStyleOption *option, const QWidget *widget)
@@ -42,8 +42,8 @@ int leftFlags(const QStyle *style, const QStyleOption *option, const QWidget *wi
 
 } // namespace
 
-void CommonStylePrivate::tabBarTabLayout(const QStyleOptionTab *opt, const QWidget *widget, QRect *textRect,
-                                         QRect *iconRect) const
+void CommonStylePrivate::tabBarTabLayout(
+        const QStyleOptionTab *opt, const QWidget *widget, QRect *textRect, QRect *iconRect) const
 {
     VORLIN_Q(const CommonStyle);
     const QStyle *proxy = q->proxy();
@@ -72,11 +72,11 @@ void CommonStylePrivate::tabBarTabLayout(const QStyleOptionTab *opt, const QWidg
             const int small = proxy->pixelMetric(QStyle::PM_SmallIconSize, opt, widget);
             wanted = QSize(small, small);
         }
-        const QSize actual = opt->icon
-                                     .actualSize(wanted, (opt->state & QStyle::State_Enabled) ? QIcon::Normal
-                                                                                             : QIcon::Disabled,
-                                                 (opt->state & QStyle::State_Selected) ? QIcon::On : QIcon::Off)
-                                     .boundedTo(wanted);
+        const QSize actual
+                = opt->icon
+                          .actualSize(wanted, (opt->state & QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled,
+                                  (opt->state & QStyle::State_Selected) ? QIcon::On : QIcon::Off)
+                          .boundedTo(wanted);
         QRect ir(tr.left(), tr.center().y() - actual.height() / 2, actual.width(), actual.height());
         if (!vertical)
             ir = QStyle::visualRect(opt->direction, opt->rect, ir);
@@ -90,8 +90,7 @@ void CommonStylePrivate::tabBarTabLayout(const QStyleOptionTab *opt, const QWidg
         *textRect = tr;
 }
 
-bool CommonStylePrivate::drawTabBarTabLabel(const QStyleOption *option, QPainter *painter,
-                                            const QWidget *widget) const
+bool CommonStylePrivate::drawTabBarTabLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (!castsTo(widget, VLN_CLASS("AbstractTab")))
         return false;
@@ -108,12 +107,12 @@ bool CommonStylePrivate::drawTabBarTabLabel(const QStyleOption *option, QPainter
         const QPen saved = painter->pen();
         painter->setPen(opt->palette.color(QPalette::WindowText));
         opt->icon.paint(painter, iconRect, Qt::AlignCenter,
-                        (opt->state & QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled,
-                        (opt->state & QStyle::State_Selected) ? QIcon::On : QIcon::Off);
+                (opt->state & QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled,
+                (opt->state & QStyle::State_Selected) ? QIcon::On : QIcon::Off);
         painter->setPen(saved);
     }
     proxy->drawItemText(painter, textRect, centreFlags(proxy, option, widget), opt->palette,
-                        opt->state & QStyle::State_Enabled, opt->text, QPalette::WindowText);
+            opt->state & QStyle::State_Enabled, opt->text, QPalette::WindowText);
     if (opt->rightButtonSize != QSize(0, 0)) {
         QStyleOption close;
         close.QStyleOption::operator=(*opt);
@@ -136,8 +135,8 @@ bool CommonStylePrivate::drawTabBarTabLabel(const QStyleOption *option, QPainter
     return true;
 }
 
-bool CommonStylePrivate::drawIndicatorTabClose(const QStyleOption *option, QPainter *painter,
-                                               const QWidget *widget) const
+bool CommonStylePrivate::drawIndicatorTabClose(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr)
         return false;
@@ -148,21 +147,20 @@ bool CommonStylePrivate::drawIndicatorTabClose(const QStyleOption *option, QPain
     } else if (!castsTo(widget, VLN_CLASS("AbstractTab"))) {
         return false;
     }
-    const QColor color = (option->state & QStyle::State_Raised) ? QColor(Qt::red)
-                                                                 : option->palette.color(QPalette::WindowText);
+    const QColor color
+            = (option->state & QStyle::State_Raised) ? QColor(Qt::red) : option->palette.color(QPalette::WindowText);
     paintMdl2Glyph(painter, Mdl2Glyph::ChromeClose, r, color);
     return true;
 }
 
-bool CommonStylePrivate::drawToolButtonLabel(const QStyleOption *option, QPainter *painter,
-                                             const QWidget *widget) const
+bool CommonStylePrivate::drawToolButtonLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (widget == nullptr)
         return false;
     if (castsTo(widget->parentWidget(), VLN_CLASS("RibbonQuickAccessBar")))
         return drawToolButtonLabelDp(option, painter, widget);
     if (!castsTo(widget, VLN_CLASS("RibbonSystemButton")) || option == nullptr
-        || option->type != QStyleOption::SO_ToolButton || option->version < 1)
+            || option->type != QStyleOption::SO_ToolButton || option->version < 1)
         return false;
     VORLIN_Q(const CommonStyle);
     const QStyle *proxy = q->proxy();
@@ -171,14 +169,14 @@ bool CommonStylePrivate::drawToolButtonLabel(const QStyleOption *option, QPainte
     QPoint shift;
     if (opt->state & (QStyle::State_Sunken | QStyle::State_On))
         shift = QPoint(proxy->pixelMetric(QStyle::PM_ButtonShiftHorizontal, opt, widget),
-                       proxy->pixelMetric(QStyle::PM_ButtonShiftVertical, opt, widget));
+                proxy->pixelMetric(QStyle::PM_ButtonShiftVertical, opt, widget));
     const bool hasArrow = opt->features & QStyleOptionToolButton::Arrow;
     const bool enabled = opt->state & QStyle::State_Enabled;
     FontSaver fontSaver(painter);
     if ((!hasArrow && opt->icon.isNull() && !opt->text.isEmpty()) || opt->toolButtonStyle == Qt::ToolButtonTextOnly) {
         painter->setFont(opt->font);
         proxy->drawItemText(painter, r.translated(shift), centreFlags(proxy, option, widget), opt->palette, enabled,
-                            opt->text, QPalette::ButtonText);
+                opt->text, QPalette::ButtonText);
         return true;
     }
     QSize pmSize = opt->iconSize;
@@ -188,7 +186,7 @@ bool CommonStylePrivate::drawToolButtonLabel(const QStyleOption *option, QPainte
         const QIcon::State state = (opt->state & QStyle::State_On) ? QIcon::On : QIcon::Off;
         pm = opt->icon.pixmap(opt->iconSize.boundedTo(r.size()), dpr, buttonIconMode(opt->state), state);
         const QSize logical(int(std::lround(pm.width() / pm.devicePixelRatio())),
-                            int(std::lround(pm.height() / pm.devicePixelRatio())));
+                int(std::lround(pm.height() / pm.devicePixelRatio())));
         if (logical.width() * logical.height() < opt->iconSize.width() * opt->iconSize.height()) {
             pm = pm.scaled(opt->iconSize * pm.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
@@ -220,8 +218,8 @@ bool CommonStylePrivate::drawToolButtonLabel(const QStyleOption *option, QPainte
             flags = leftFlags(proxy, option, widget);
         }
         tr.translate(shift);
-        proxy->drawItemText(painter, QStyle::visualRect(opt->direction, r, tr), flags, opt->palette, enabled,
-                            opt->text, QPalette::ButtonText);
+        proxy->drawItemText(painter, QStyle::visualRect(opt->direction, r, tr), flags, opt->palette, enabled, opt->text,
+                QPalette::ButtonText);
     } else {
         drawArrowOrPixmap(r.translated(shift));
     }
@@ -279,8 +277,8 @@ QString fitToolButtonText(QPainter *painter, const QStyleOptionToolButton *opt, 
 
 } // namespace
 
-bool CommonStylePrivate::drawToolButtonLabelDp(const QStyleOption *option, QPainter *painter,
-                                               const QWidget *widget) const
+bool CommonStylePrivate::drawToolButtonLabelDp(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || option->type != QStyleOption::SO_ToolButton || option->version < 1)
         return false;
@@ -293,18 +291,18 @@ bool CommonStylePrivate::drawToolButtonLabelDp(const QStyleOption *option, QPain
     FontSaver fontSaver(painter);
     if ((!hasArrow && opt->icon.isNull() && !opt->text.isEmpty()) || opt->toolButtonStyle == Qt::ToolButtonTextOnly) {
         painter->setFont(opt->font);
-        proxy->drawItemText(painter, r, centreFlags(proxy, option, widget), opt->palette, enabled, opt->text,
-                            QPalette::ButtonText);
+        proxy->drawItemText(
+                painter, r, centreFlags(proxy, option, widget), opt->palette, enabled, opt->text, QPalette::ButtonText);
         return true;
     }
     QPixmap pm;
     QSize pmSize = opt->iconSize;
     if (!opt->icon.isNull()) {
         const QIcon::Mode mode = (opt->state & QStyle::State_MouseOver) && (opt->state & QStyle::State_AutoRaise)
-            ? QIcon::Active
-            : (enabled ? QIcon::Normal : QIcon::Disabled);
+                ? QIcon::Active
+                : (enabled ? QIcon::Normal : QIcon::Disabled);
         pm = preparePixmap(opt->icon, opt->iconSize.boundedTo(r.size()), mode,
-                           (opt->state & QStyle::State_On) ? QIcon::On : QIcon::Off, widget);
+                (opt->state & QStyle::State_On) ? QIcon::On : QIcon::Off, widget);
         pmSize = pm.deviceIndependentSize().toSize();
     }
     auto drawArrowOrPixmap = [&](const QRect &target) {
@@ -334,25 +332,24 @@ bool CommonStylePrivate::drawToolButtonLabelDp(const QStyleOption *option, QPain
         if (tr.width() < vln_horizontalAdvanceFont(opt->fontMetrics, text))
             text = fitToolButtonText(painter, opt, tr, flags);
         proxy->drawItemText(painter, QStyle::visualRect(opt->direction, r, tr), flags, opt->palette, enabled, text,
-                            QPalette::ButtonText);
+                QPalette::ButtonText);
     } else {
         drawArrowOrPixmap(r);
     }
     return true;
 }
 
-void CommonStylePrivate::drawHighlightButton(const QStyleOption *option, QPainter *painter,
-                                             const QWidget *widget) const
+void CommonStylePrivate::drawHighlightButton(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || !(option->state & QStyle::State_Enabled)
-        || !(option->state & (QStyle::State_MouseOver | QStyle::State_Sunken)))
+            || !(option->state & (QStyle::State_MouseOver | QStyle::State_Sunken)))
         return;
     const bool down = option->state & QStyle::State_Sunken;
     const QRect &r = option->rect;
     const QPen saved = painter->pen();
     painter->setPen(buttonHighlightColor(option->palette, down, true, widget));
     painter->fillRect(QRect(QPoint(r.left() + 1, r.top()), QPoint(r.right() - 2, r.bottom())),
-                      buttonHighlightColor(option->palette, down, false, widget));
+            buttonHighlightColor(option->palette, down, false, widget));
     const QBrush savedBrush = painter->brush();
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(QRect(QPoint(r.left() + 1, r.top()), QPoint(r.right() - 2, r.bottom() - 1)));
@@ -360,8 +357,8 @@ void CommonStylePrivate::drawHighlightButton(const QStyleOption *option, QPainte
     painter->setPen(saved);
 }
 
-bool CommonStylePrivate::drawIndicatorArrowDp(QStyle::PrimitiveElement pe, const QStyleOption *option,
-                                              QPainter *painter, const QWidget *widget) const
+bool CommonStylePrivate::drawIndicatorArrowDp(
+        QStyle::PrimitiveElement pe, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr)
         return false;
@@ -389,14 +386,13 @@ bool CommonStylePrivate::drawIndicatorArrowDp(QStyle::PrimitiveElement pe, const
     return true;
 }
 
-bool CommonStylePrivate::canWordWrap(const QRect &rect, const QFontMetrics &fm, const QString &text,
-                                     int *lineHeight)
+bool CommonStylePrivate::canWordWrap(const QRect &rect, const QFontMetrics &fm, const QString &text, int *lineHeight)
 {
     const int h = fm.height();
     if (h == 0)
         return false;
-    const QRect br =
-            fm.boundingRect(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextHideMnemonic, text);
+    const QRect br
+            = fm.boundingRect(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextHideMnemonic, text);
     const int lines = int(std::lround(double(br.height()) / double(h)));
     if (lineHeight != nullptr)
         *lineHeight = h;
@@ -430,16 +426,15 @@ QMargins CommonStylePrivate::menuFrameMargins(const QWidget *menu)
     return QMargins(p + h, p + v, p + h, p + v);
 }
 
-void CommonStylePrivate::drawMenuItemSeparator(const QStyleOption *option, QPainter *painter,
-                                               const QWidget *widget) const
+void CommonStylePrivate::drawMenuItemSeparator(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(option);
     Q_UNUSED(painter);
     Q_UNUSED(widget);
 }
 
-bool CommonStylePrivate::drawFrameFocusRect(const QStyleOption *option, QPainter *painter,
-                                            const QWidget *widget) const
+bool CommonStylePrivate::drawFrameFocusRect(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
     if (!isVorlinStyle() || option == nullptr || option->type != QStyleOption::SO_FocusRect || option->version < 1)
@@ -466,8 +461,8 @@ bool CommonStylePrivate::drawFrameFocusRect(const QStyleOption *option, QPainter
     return true;
 }
 
-bool CommonStylePrivate::drawFrameStatusBarItem(const QStyleOption *option, QPainter *painter,
-                                                const QWidget *widget) const
+bool CommonStylePrivate::drawFrameStatusBarItem(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(option);
     Q_UNUSED(painter);
@@ -483,8 +478,7 @@ bool CommonStylePrivate::drawWorkspace(const QStyleOption *option, QPainter *pai
     return true;
 }
 
-bool CommonStylePrivate::drawToolBoxTabLabel(const QStyleOption *option, QPainter *painter,
-                                             const QWidget *widget) const
+bool CommonStylePrivate::drawToolBoxTabLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (!castsTo(widget, VLN_CLASS("GridBase")) || option == nullptr)
         return false;
@@ -497,11 +491,10 @@ bool CommonStylePrivate::drawToolBoxTabLabel(const QStyleOption *option, QPainte
     return true;
 }
 
-bool CommonStylePrivate::drawToolBoxTabShape(const QStyleOption *option, QPainter *painter,
-                                             const QWidget *widget) const
+bool CommonStylePrivate::drawToolBoxTabShape(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (!castsTo(widget, VLN_CLASS("GridBase")) || option == nullptr || option->type != QStyleOption::SO_ToolBox
-        || option->version < 1)
+            || option->version < 1)
         return false;
     const QPalette &pal = option->palette;
     QColor color = pal.color(QPalette::Mid);
@@ -523,8 +516,8 @@ bool CommonStylePrivate::drawToolBoxTabShape(const QStyleOption *option, QPainte
     return true;
 }
 
-bool CommonStylePrivate::drawNavigationBackButton(const QStyleOption *option, QPainter *painter,
-                                                  const QWidget *widget) const
+bool CommonStylePrivate::drawNavigationBackButton(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr)
         return true;
@@ -532,18 +525,19 @@ bool CommonStylePrivate::drawNavigationBackButton(const QStyleOption *option, QP
     QStyleOption copy(*option);
     copy.palette.setBrush(QPalette::All, QPalette::Button, Qt::transparent);
     copy.palette.setColor(QPalette::All, QPalette::Highlight, option->palette.color(QPalette::Highlight).darker(120));
-    painter->fillRect(option->rect, (option->state & QStyle::State_MouseOver) ? copy.palette.brush(QPalette::Highlight)
-                                                                              : copy.palette.brush(QPalette::Button));
+    painter->fillRect(option->rect,
+            (option->state & QStyle::State_MouseOver) ? copy.palette.brush(QPalette::Highlight)
+                                                      : copy.palette.brush(QPalette::Button));
     const int k = int(copy.rect.height() / 2.81);
     copy.rect.adjust(k, k, -k, -k);
-    const QPixmap pm =
-            q->proxy()->standardPixmap(QStyle::StandardPixmap(CommonStyle::SP_NavigationBack), &copy, widget);
+    const QPixmap pm
+            = q->proxy()->standardPixmap(QStyle::StandardPixmap(CommonStyle::SP_NavigationBack), &copy, widget);
     q->proxy()->drawItemPixmap(painter, option->rect, Qt::AlignCenter, pm);
     return true;
 }
 
-QRect CommonStylePrivate::navigationEdgeSubElementRect(QStyle::SubElement element, const QStyleOption *option,
-                                                       const QWidget *widget) const
+QRect CommonStylePrivate::navigationEdgeSubElementRect(
+        QStyle::SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
     if (!castsTo(widget, VLN_CLASS("NavigationTabBar")) || option == nullptr)
         return QRect();
@@ -582,8 +576,8 @@ QRect CommonStylePrivate::navigationEdgeSubElementRect(QStyle::SubElement elemen
     }
     case QStyle::SE_TabBarScrollRightButton: {
         const int width = proxy->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, widget);
-        const QRect r(QPoint(option->rect.width(), 0),
-                      QPoint(option->rect.width() + width - 1, option->rect.height() - 1));
+        const QRect r(
+                QPoint(option->rect.width(), 0), QPoint(option->rect.width() + width - 1, option->rect.height() - 1));
         return QStyle::visualRect(widget->layoutDirection(), option->rect, r);
     }
     default:

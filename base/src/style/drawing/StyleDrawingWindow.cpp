@@ -23,8 +23,8 @@ VORLIN_BEGIN_NAMESPACE
 
 using namespace StyleDrawing;
 
-void CommonStylePrivate::drawTitleBarText(QPainter *painter, const QRect &rect, const QColor &color,
-                                          const QString &text)
+void CommonStylePrivate::drawTitleBarText(
+        QPainter *painter, const QRect &rect, const QColor &color, const QString &text)
 {
     if (rect.right() < rect.left() || rect.bottom() < rect.top())
         return;
@@ -43,22 +43,21 @@ void CommonStylePrivate::drawTitleBarText(QPainter *painter, const QRect &rect, 
 }
 
 void CommonStylePrivate::drawfillTitleBar(const QStyleOption *option, QPainter *painter, const QWidget *widget,
-                                          const QColor &frameColor, const QColor &windowColor) const
+        const QColor &frameColor, const QColor &windowColor) const
 {
     Q_UNUSED(widget);
     Q_UNUSED(frameColor);
     if (option == nullptr || option->version < StyleOptionWindowTitleBar::Version
-        || option->type != QStyleOption::SO_TitleBar)
+            || option->type != QStyleOption::SO_TitleBar)
         return;
     const StyleOptionWindowTitleBar *opt = static_cast<const StyleOptionWindowTitleBar *>(option);
     painter->fillRect(opt->titleBarRect, opt->extendViewIntoTitleBar ? QColor(Qt::transparent) : windowColor);
 }
 
-bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainter *painter,
-                                      const QWidget *widget) const
+bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr || option->version < StyleOptionWindowTitleBar::Version
-        || option->type != QStyleOption::SO_TitleBar)
+            || option->type != QStyleOption::SO_TitleBar)
         return false;
     VORLIN_Q(const CommonStyle);
     const QStyle *proxy = q->proxy();
@@ -66,7 +65,7 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
     const bool active = opt->state & QStyle::State_Active;
     const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
     drawfillTitleBar(opt, painter, widget, titleBarFrameColor(opt->palette, active, true),
-                     titleBarWindowColor(opt->palette, active, true));
+            titleBarWindowColor(opt->palette, active, true));
 
     if (opt->subControls & QStyle::SC_TitleBarLabel) {
         FontSaver fontSaver(painter);
@@ -118,7 +117,7 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
     auto normalPalette = [&]() {
         button.palette.setBrush(QPalette::Button, Qt::transparent);
         button.palette.setColor(QPalette::Active, QPalette::Highlight,
-                                opt->palette.color(QPalette::Active, QPalette::Highlight).darker(120));
+                opt->palette.color(QPalette::Active, QPalette::Highlight).darker(120));
     };
     auto glyphRect = [](const QRect &r) {
         const int d = int(r.height() / 2.81);
@@ -145,7 +144,7 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
     }
     // maximize
     if ((opt->subControls & QStyle::SC_TitleBarMaxButton) && (flags & Qt::WindowMaximizeButtonHint)
-        && !(wstate & Qt::WindowMaximized)) {
+            && !(wstate & Qt::WindowMaximized)) {
         const bool hot = prepare(QStyle::SC_TitleBarMaxButton, &r);
         normalPalette();
         proxy->drawPrimitive(QStyle::PE_PanelButtonTool, &button, painter, widget);
@@ -154,7 +153,7 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
     }
     // minimize
     if ((opt->subControls & QStyle::SC_TitleBarMinButton) && (flags & Qt::WindowMinimizeButtonHint)
-        && !(wstate & Qt::WindowMinimized)) {
+            && !(wstate & Qt::WindowMinimized)) {
         const bool hot = prepare(QStyle::SC_TitleBarMinButton, &r);
         normalPalette();
         proxy->drawPrimitive(QStyle::PE_PanelButtonTool, &button, painter, widget);
@@ -163,7 +162,7 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
     }
     // restore
     const bool canRestore = ((wstate & Qt::WindowMinimized) && (flags & Qt::WindowMinimizeButtonHint))
-        || ((wstate & Qt::WindowMaximized) && (flags & Qt::WindowMaximizeButtonHint));
+            || ((wstate & Qt::WindowMaximized) && (flags & Qt::WindowMaximizeButtonHint));
     if ((opt->subControls & QStyle::SC_TitleBarNormalButton) && canRestore) {
         const bool hot = prepare(QStyle::SC_TitleBarNormalButton, &r);
         normalPalette();
@@ -202,12 +201,12 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
         prepare(QStyle::SC_TitleBarUnshadeButton, &r);
         normalPalette();
         proxy->drawPrimitive(QStyle::PE_PanelButtonTool, &button, painter, widget);
-        const QPixmap pm = proxy->standardIcon(QStyle::SP_TitleBarUnshadeButton, &button, widget)
-                                   .pixmap(QSize(10, 10), dpr);
+        const QPixmap pm
+                = proxy->standardIcon(QStyle::SP_TitleBarUnshadeButton, &button, widget).pixmap(QSize(10, 10), dpr);
         painter->save();
         if (button.state & QStyle::State_Sunken)
             painter->translate(proxy->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &button, widget),
-                               proxy->pixelMetric(QStyle::PM_ButtonShiftVertical, &button, widget));
+                    proxy->pixelMetric(QStyle::PM_ButtonShiftVertical, &button, widget));
         proxy->drawItemPixmap(painter, r, Qt::AlignCenter, pm);
         painter->restore();
         button.palette = savedPalette;
@@ -219,16 +218,15 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
             opt->icon.paint(painter, r, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
         } else {
             const int side = proxy->pixelMetric(QStyle::PM_SmallIconSize, &button, widget);
-            const QPixmap pm =
-                    proxy->standardIcon(QStyle::SP_TitleBarMenuButton, &button, widget).pixmap(QSize(side, side), dpr);
+            const QPixmap pm = proxy->standardIcon(QStyle::SP_TitleBarMenuButton, &button, widget)
+                                       .pixmap(QSize(side, side), dpr);
             proxy->drawItemPixmap(painter, r, Qt::AlignCenter, pm);
         }
     }
     return true;
 }
 
-bool CommonStylePrivate::drawFrameWindow(const QStyleOption *option, QPainter *painter,
-                                         const QWidget *widget) const
+bool CommonStylePrivate::drawFrameWindow(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (option == nullptr)
         return false;
@@ -272,9 +270,7 @@ bool CommonStylePrivate::drawFrameWindow(const QStyleOption *option, QPainter *p
                 return true;
             }
             const QColor color = colorSubControl(QStringLiteral("QMdiSubWindow"), QStringLiteral("MdiFrameWindow"),
-                                                 (option->state & QStyle::State_Active) ? QPalette::Active
-                                                                                       : QPalette::Inactive,
-                                                 QPalette::Dark);
+                    (option->state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive, QPalette::Dark);
             if (!color.isValid())
                 return false;
             const QStyleOptionFrame *frame = static_cast<const QStyleOptionFrame *>(option);
@@ -288,8 +284,8 @@ bool CommonStylePrivate::drawFrameWindow(const QStyleOption *option, QPainter *p
     return false;
 }
 
-bool CommonStylePrivate::drawMdiControls(const QStyleOptionComplex *option, QPainter *painter,
-                                         const QWidget *widget) const
+bool CommonStylePrivate::drawMdiControls(
+        const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     if (!isVorlinStyle() || option == nullptr)
         return false;
@@ -314,8 +310,8 @@ bool CommonStylePrivate::drawMdiControls(const QStyleOptionComplex *option, QPai
         QStyle::StandardPixmap sp;
     };
     const Entry entries[] = {{QStyle::SC_MdiCloseButton, QStyle::SP_TitleBarCloseButton},
-                             {QStyle::SC_MdiNormalButton, QStyle::SP_TitleBarNormalButton},
-                             {QStyle::SC_MdiMinButton, QStyle::SP_TitleBarMinButton}};
+            {QStyle::SC_MdiNormalButton, QStyle::SP_TitleBarNormalButton},
+            {QStyle::SC_MdiMinButton, QStyle::SP_TitleBarMinButton}};
     for (const Entry &e : entries) {
         if (!(option->subControls & e.sc))
             continue;
@@ -329,7 +325,7 @@ bool CommonStylePrivate::drawMdiControls(const QStyleOptionComplex *option, QPai
             button.state |= QStyle::State_Sunken;
             button.state &= ~(QStyle::State_MouseOver | QStyle::State_Raised);
             shift = QPoint(proxy->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &button, widget),
-                           proxy->pixelMetric(QStyle::PM_ButtonShiftVertical, &button, widget));
+                    proxy->pixelMetric(QStyle::PM_ButtonShiftVertical, &button, widget));
         } else if (isActive && (option->state & QStyle::State_MouseOver)) {
             button.state |= QStyle::State_Raised;
             button.state &= ~QStyle::State_Sunken;
