@@ -2,6 +2,7 @@
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <memory>
@@ -18,6 +19,19 @@ QByteArray hex(const QByteArray &text)
     for (int i = 0; i < parts.size(); ++i)
         out += i % 2 ? parts.at(i) : QByteArray::fromHex(QByteArray(parts.at(i)).replace(' ', ""));
     return out;
+}
+
+// Additional data, an initial vocabulary with an element name surrogate, notations,
+// unparsed entities, encoding, standalone and version, then one element named by the surrogate.
+QByteArray everyComponent()
+{
+    return hex("E0000001 7F"
+               " 00 00'x' 01'ab'"
+               " 03 92 00 00'p' 00 04'urn:x' 01 00'a' 00'b' 00 01'hi' 00 03 80 80 81"
+               " C0 00'n' F0"
+               " D0 00'u' 00's' 80 F0"
+               " 04'UTF-8' 01 02'1.0'"
+               " 38 CF 81 81 F0 00 90'x' F0 F0");
 }
 
 struct Reading
@@ -89,6 +103,9 @@ private slots:
         QTest::newRow("initial vocabulary local names")
                 << hex("E0000001 20 0080 01 00'a' 00'b' 3C 81 F0 F0")
                 << QStringList {"StartDocument", "StartElement b", "EndElement b", "EndDocument"};
+        QTest::newRow("every document component")
+                << everyComponent()
+                << QStringList {"StartDocument", "StartElement p:b", "Characters x", "EndElement p:b", "EndDocument"};
         QTest::newRow("entity reference skipped")
                 << hex("E0000001 00 3C0061 C8 00'e' FF")
                 << QStringList {"StartDocument", "StartElement a", "EndElement a", "EndDocument"};
@@ -295,6 +312,26 @@ private slots:
         r.skipCurrentElement();
         QCOMPARE(r.tokenType(), QXmlStreamReader::Invalid);
         QCOMPARE(r.error(), 1);
+    }
+
+    // Cut and flipped copies of a document with every component end in an error or a clean end.
+    void fuzzedComponents()
+    {
+        const QByteArray valid = everyComponent();
+        QRandomGenerator random(7);
+        for (int round = 0; round < 4000; ++round) {
+            QByteArray bytes = valid;
+            if (round % 4 == 0) {
+                bytes.truncate(random.bounded(int(bytes.size())));
+            } else {
+                for (int i = random.bounded(1, 3); i > 0; --i)
+                    bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+            }
+            const Reading r = readAll(bytes);
+            QVERIFY(r.tokens.size() < 100);
+            QVERIFY(r.error != 0 || r.tokens.last() == QLatin1String("EndDocument")
+                    || r.tokens.last() == QLatin1String("Invalid"));
+        }
     }
 
     void exceptionsCloneToTheirOwnType()
