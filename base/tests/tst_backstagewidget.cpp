@@ -107,6 +107,32 @@ private Q_SLOTS:
         QCOMPARE(BackstageSharedWindow::count(), 0);
     }
 
+    void followsItsTopLevelWindow()
+    {
+        QWidget *top = view();
+        BackstageWidget host(top);
+        QWidget *hosted = new QWidget;
+        host.setWidget(hosted, QRect(0, 0, 50, 20));
+        host.syncToView();
+        QVERIFY(hosted->isVisible());
+        top->hide();
+        QVERIFY(!hosted->isVisible());
+        top->show();
+        QVERIFY(hosted->isVisible());
+        delete top; // the window goes first: the host lets go of it and keeps its widget
+        QCOMPARE(BackstageSharedWindow::count(), 0);
+        QVERIFY(!host.scene());
+        QCOMPARE(host.widget(), hosted);
+        QVERIFY(!hosted->parentWidget());
+        host.syncToView(); // no view left: nothing to attach to
+        QVERIFY(!host.scene());
+        QPainter painter;
+        QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+        painter.begin(&image);
+        host.paintContent(painter);
+        painter.end();
+    }
+
     void pointerGoesToThePressedChild()
     {
         BackstageWidget host(view());

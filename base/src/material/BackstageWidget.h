@@ -34,14 +34,14 @@ public:
     BackstageWidgetBase(QWidget *view, QObject *parent);
     ~BackstageWidgetBase() override;
 
-    QWidget *viewWidget() const { return m_view; }
+    QWidget *viewWidget() const { return m_view.data(); }
     virtual QWidget *widget() const = 0;
 
 Q_SIGNALS:
     void changed(const QList<QRectF> &region);
 
 protected:
-    QWidget *m_view;
+    QPointer<QWidget> m_view; // not owned; may go before the host
     BackstageSharedWindow *m_sharedWindow = nullptr;
     friend class BackstageSharedWindow;
 };
