@@ -1,3 +1,4 @@
+#include "DocumentScript.h"
 #include "TokenDump.h"
 
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
@@ -154,24 +155,32 @@ QList<Document> documents()
                           }
                           w.writeEndDocument();
                       }};
+    // Random documents mixing all of the above.
+    for (quint32 seed = 300; seed < 320; ++seed) {
+        list << Document {
+                QStringLiteral("random%1").arg(seed), [seed](IXmlStreamWriter &w, FastInfosetStreamWriter *fi) {
+                    DocumentScript script(seed);
+                    script.run(w, fi, false);
+                }};
+    }
     return list;
 }
 
 // Typed values print differently in every implementation; compare them as values.
 QString normalised(const QString &line)
 {
-    static const QRegularExpression typedAttribute(QStringLiteral("^A \\{\\}(tf?-[a-z0-9]+)=(.*)$"));
-    const QRegularExpressionMatch m = typedAttribute.match(line);
+    static const QRegularExpression attribute(QStringLiteral("^A (\\{[^}]*\\}[^=]+)=(.*)$"));
+    const QRegularExpressionMatch m = attribute.match(line);
     if (!m.hasMatch())
         return line;
-    const bool single = m.captured(1).startsWith(QLatin1String("tf-"));
+    const bool single = m.captured(1).startsWith(QLatin1String("{}tf-"));
     QStringList parts;
     for (const QString &part : m.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         bool ok = false;
         const double v = part.toDouble(&ok);
         parts << (ok ? QString::number(v, 'g', single ? 6 : 15) : part.toLower());
     }
-    return QStringLiteral("A {}%1=%2").arg(m.captured(1), parts.join(QLatin1Char(' ')));
+    return QStringLiteral("A %1=%2").arg(m.captured(1), parts.join(QLatin1Char(' ')));
 }
 
 QStringList normalised(const QStringList &lines)
@@ -323,6 +332,7 @@ private slots:
                     }
                 }
             }
+            QVERIFY(want.size() > 3);
             QCOMPARE(peer.size(), want.size());
             QCOMPARE(peer, want);
         }
