@@ -197,6 +197,47 @@ private slots:
                 << hex("E0000001 10 C0 00'n' F1") << 1 << "Notation IIs not terminated correctly.";
         QTest::newRow("version by algorithm") << hex("E0000001 01 30 10 41") << 4
                                               << "Document version with encoding algorithm decoding not supported.";
+        QTest::newRow("literal prefix in a name")
+                << h + hex("3F 00'p'") << 5
+                << "Illegal state when decoding identifying string for prefix on first bit.";
+        QTest::newRow("literal namespace in a name")
+                << h + hex("3D 00'n'") << 5
+                << "Illegal state when decoding identifying string for namespace name on first bit.";
+        QTest::newRow("literal xml prefix") << h + hex("38 CF 02'xml' 04'urn:x' F0") << 1
+                                            << "The literal identifying string for the 'xml' prefix is illegal.";
+        QTest::newRow("xmlns namespace bound")
+                << h + hex("38 CD 1C'http://www.w3.org/2000/xmlns/' F0") << 1
+                << "The namespace 'http://www.w3.org/2000/xmlns/' cannot be bound to any prefix explicitly.";
+        QTest::newRow("literal XML namespace")
+                << h + hex("38 CF 00'p' 23'http://www.w3.org/XML/1998/namespace' F0") << 5
+                << "The literal identifying string for the 'http://www.w3.org/XML/1998/namespace' namespace name is "
+                   "illegal.";
+        QTest::newRow("XML namespace as default")
+                << h + hex("38 CD 80 F0") << 1 << "The XML namespace is not allowed without the XML prefix.";
+        QTest::newRow("attribute out of scope")
+                << h + hex("78 CF 00'p' 04'urn:x' F0 3C 00'e' 7B 81 80 00'a' 00'1' F0 F0") << 1
+                << "Qualified name of AII not in scope.";
+        QTest::newRow("unparsed entities not terminated")
+                << hex("E0000001 08 D0 00'u' 00's' 00'n' F1") << 1 << "Unparsed entities not terminated correctly.";
+        QTest::newRow("indexed initial chunk")
+                << hex("E0000001 20 0008 00 80") << 5 << "Illegal state for decoding of EncodedCharacterString.";
+        QTest::newRow("surrogate prefix without namespace")
+                << hex("E0000001 20 0002 00 02 80 80") << 1
+                << "Name surrogate prefix is present when namespace name is absent.";
+        QTest::newRow("document type not terminated")
+                << h + hex("C4 E1 00'p' 00'd' 00") << 5
+                << "Processing instruction IIs of Document Type Declaraion II not terminated correctly.";
+        QTest::newRow("application algorithm")
+                << hex("E0000001 20 0400 00 00'u' 3C00'a' 8C 80 41") << 6
+                << "Document contains application-defined encoding algorithm data that cannot be reported.";
+        QTest::newRow("alphabet terminated early") << hex("E0000001 20 0800 00 01'ab' 3C00'a' 88 81 FFFF") << 1
+                                                   << "Restricted alphabet incorrectly terminated.";
+        QTest::newRow("alphabet code out of range") << hex("E0000001 20 0800 00 04'abcde' 3C00'a' 88 80 A0") << 1
+                                                    << "Character(s) not in restricted alphabet range.";
+        QTest::newRow("alphabet of one character") << hex("E0000001 20 0800 00 00'a' 3C00'a' 88 80 00") << 2
+                                                   << "Restricted Alphabet must contain 2 or more characters.";
+        QTest::newRow("bad octet string length")
+                << hex("E0000001 04 41") << 5 << "Illegal state when decoding non empty octet string on second bit.";
         QTest::newRow("initial vocabulary index")
                 << hex("E0000001 20 0002 00 00 80 F0") << 5 << "Illegal state when decoding index on second bit.";
     }
