@@ -1,0 +1,142 @@
+#include "widgets/TextLinkButton.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QAbstractItemView>
+
+VORLIN_BEGIN_NAMESPACE
+
+class TextLinkButtonPrivate
+{
+public:
+    bool webStyle = false;
+};
+
+class TextLinkComboBoxPrivate
+{
+public:
+    bool useQuotes = false;
+};
+
+namespace {
+void setButtonTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        palette.setColor(QPalette::ColorGroup(group), QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+QSize linkSizeHint(const QWidget *widget, const QString &text)
+{
+    return widget->fontMetrics().boundingRect(text).size() + QSize(4, 0);
+}
+} // namespace
+
+TextLinkButton::TextLinkButton(QWidget *parent) : QAbstractButton(parent), vln_d_ptr(new TextLinkButtonPrivate) { }
+
+TextLinkButton::~TextLinkButton()
+{
+    delete vln_d_ptr;
+}
+
+bool TextLinkButton::isWebStyle() const
+{
+    return vln_d_func()->webStyle;
+}
+
+void TextLinkButton::setWebStyle(bool web)
+{
+    vln_d_func()->webStyle = web;
+    if (web)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    updateGeometry();
+    update();
+}
+
+void TextLinkButton::setTextColor(const QColor &color)
+{
+    setButtonTextColor(this, color);
+}
+
+QString TextLinkButton::paintText() const
+{
+    return vln_d_func()->webStyle ? text() : QStringLiteral("[%1]").arg(text());
+}
+
+QSize TextLinkButton::sizeHint() const
+{
+    return linkSizeHint(this, paintText());
+}
+
+void TextLinkButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    QFont font = painter.font();
+    if (vln_d_func()->webStyle)
+        font.setUnderline(true);
+    else
+        font.setWeight(QFont::Bold);
+    painter.setFont(font);
+    painter.drawText(rect(), Qt::AlignCenter, paintText());
+}
+
+TextLinkComboBox::TextLinkComboBox(QWidget *parent) : QComboBox(parent), vln_d_ptr(new TextLinkComboBoxPrivate) { }
+
+TextLinkComboBox::~TextLinkComboBox()
+{
+    delete vln_d_ptr;
+}
+
+bool TextLinkComboBox::useQuotes() const
+{
+    return vln_d_func()->useQuotes;
+}
+
+void TextLinkComboBox::setUseQuotes(bool quotes)
+{
+    vln_d_func()->useQuotes = quotes;
+    if (quotes)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    updateGeometry();
+    update();
+}
+
+void TextLinkComboBox::setTextColor(const QColor &color)
+{
+    setButtonTextColor(this, color);
+}
+
+QString TextLinkComboBox::paintText() const
+{
+    return vln_d_func()->useQuotes ? QStringLiteral("'%1'").arg(currentText()) : currentText();
+}
+
+QSize TextLinkComboBox::sizeHint() const
+{
+    return linkSizeHint(this, paintText());
+}
+
+void TextLinkComboBox::showPopup()
+{
+    if (QWidget *container = view() ? view()->parentWidget() : nullptr)
+        container->setMinimumWidth(qMin(QComboBox::sizeHint().width(), 250));
+    QComboBox::showPopup();
+}
+
+void TextLinkComboBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    QFont font = painter.font();
+    if (vln_d_func()->useQuotes)
+        font.setUnderline(true);
+    painter.setFont(font);
+    painter.drawText(rect(), Qt::AlignCenter, paintText());
+}
+
+VORLIN_END_NAMESPACE
