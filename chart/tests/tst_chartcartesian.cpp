@@ -8,6 +8,7 @@
 #include "chart/Chart_p.h"
 
 #include <QtGui/QStandardItemModel>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QtTest>
 #include <VorlinChart/ChartAxis.h>
 #include <VorlinChart/ChartBarSeries2D.h>
@@ -87,6 +88,10 @@ private Q_SLOTS:
     void barStacks();
     void barLabels();
     void barModel();
+    void wheelZoom_data();
+    void wheelZoom();
+    void scrollBarAndPaging();
+    void panning();
     void snapshot();
 };
 
@@ -1058,6 +1063,173 @@ void tst_ChartCartesian::barModel()
     QCOMPARE(series->at(1)->valueY(), 20.0);
     model.item(2, 0)->setText(QStringLiteral("7"));
     QCOMPARE(series->at(2)->valueY(), 7.0);
+}
+
+static ChartView2D *zoomChart(Chart &chart, double from, double to)
+{
+    chart.resize(600, 400);
+    QList<QPointF> points;
+    for (int i = 0; i <= 10; ++i)
+        points.append(QPointF(i * 10, i));
+    auto *series = lineSeries(chart, points);
+    series->label()->setVisible(false);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->axisX()->setAutoRange(false);
+    view->axisX()->setFixedRange(0, 100);
+    view->axisX()->setViewAutoRange(false);
+    view->axisX()->setFixedViewRange(from, to);
+    chart.updateView();
+    (void)chart.grab();
+    return view;
+}
+
+static void wheel(GraphicsItem *item, int delta, const QPointF &pos = QPointF(10, 10))
+{
+    QWheelEvent event(pos, pos, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    item->wheelEvent(&event);
+}
+
+void tst_ChartCartesian::wheelZoom_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("newFrom");
+    QTest::addColumn<double>("newTo");
+    QTest::newRow("away widens") << 20.0 << 80.0 << 120 << 0.1 << 14.0 << 86.0;
+    QTest::newRow("toward narrows") << 20.0 << 80.0 << -120 << 0.1 << 26.0 << 74.0;
+    QTest::newRow("zoom limit") << 20.0 << 80.0 << -120 << 50.0 << 25.0 << 75.0;
+    QTest::newRow("clipped to range") << 5.0 << 95.0 << 120 << 0.1 << 0.0 << 100.0;
+}
+
+void tst_ChartCartesian::wheelZoom()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, delta);
+    QFETCH(double, limit);
+    QFETCH(double, newFrom);
+    QFETCH(double, newTo);
+    Chart chart;
+    ChartView2D *view = zoomChart(chart, from, to);
+    view->axisX()->setZoomLimit(limit);
+    wheel(axisItem(chart, view->axisX()), delta);
+    QVERIFY(qAbs(view->axisX()->viewMinValue() - newFrom) < 1e-9);
+    QVERIFY(qAbs(view->axisX()->viewMaxValue() - newTo) < 1e-9);
+
+    // Through the chart: only with zoom on, only over the plot area, every axis.
+    Chart other;
+    ChartView2D *v = zoomChart(other, from, to);
+    v->axisX()->setZoomLimit(limit);
+    const QPoint inside = viewItemOf(other)->formItem()->plotRect().center();
+    QWheelEvent event(inside, other.mapToGlobal(inside), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&other, &event);
+    QCOMPARE(v->axisX()->viewMinValue(), from);
+    v->setZoomEnabled(true);
+    QCOMPARE(priv(other)->updateState, 0);
+    QWheelEvent again(inside, other.mapToGlobal(inside), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&other, &again);
+    QVERIFY(qAbs(v->axisX()->viewMinValue() - newFrom) < 1e-9);
+    QVERIFY(!v->axisY()->isViewAutoRange());
+}
+
+void tst_ChartCartesian::scrollBarAndPaging()
+{
+    Chart chart;
+    ChartView2D *view = zoomChart(chart, 20, 40);
+    Chart2DViewAxisItem *x = axisItem(chart, view->axisX());
+    QVERIFY(view->axisX()->isScrollBarVisible());
+    QVERIFY(!x->scrollBand().isEmpty());
+    const QRectF band = x->scrollBand();
+    QVERIFY(qAbs(x->scrollThumb().left() - (band.left() + band.width() * 0.2)) < 1e-9);
+    QVERIFY(qAbs(x->scrollThumb().right() - (band.left() + band.width() * 0.4)) < 1e-9);
+    // The bar adds 10 pixels to the band.
+    const int withBar = x->bandSize();
+    view->setScrollBarEnabled(false);
+    (void)chart.grab();
+    QCOMPARE(axisItem(chart, view->axisX())->bandSize(), withBar - 10);
+    QVERIFY(axisItem(chart, view->axisX())->scrollBand().isEmpty());
+    view->setScrollBarEnabled(true);
+    (void)chart.grab();
+    x = axisItem(chart, view->axisX());
+
+    // Clicking beside the thumb centres the window on the clicked value.
+    const QPointF click(band.left() + band.width() * 0.75, band.center().y());
+    QMouseEvent press(QEvent::MouseButtonPress, click, click, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    x->mousePressEvent(&press);
+    const double v = band.width() > 0 ? 100.0 * (std::round(click.x()) - band.left()) / band.width() : 0;
+    QVERIFY(qAbs(view->axisX()->viewMinValue() - (v - 10)) < 1e-9);
+    QVERIFY(qAbs(view->axisX()->viewMaxValue() - (v + 10)) < 1e-9);
+    QVERIFY(x->isDragging());
+    QMouseEvent release(QEvent::MouseButtonRelease, click, click, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    x->mouseReleaseEvent(&release);
+    QVERIFY(!x->isDragging());
+
+    // Dragging by 50 pixels shifts by 50 pixels' worth of the whole range.
+    (void)chart.grab();
+    x = axisItem(chart, view->axisX());
+    view->axisX()->setFixedViewRange(20, 40);
+    (void)chart.grab();
+    x = axisItem(chart, view->axisX());
+    const QPointF onThumb = x->scrollThumb().center();
+    QMouseEvent grab(QEvent::MouseButtonPress, onThumb, onThumb, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    x->mousePressEvent(&grab);
+    QCOMPARE(view->axisX()->viewMinValue(), 20.0);
+    const QPointF moved = QPointF(std::round(onThumb.x()) + 50, std::round(onThumb.y()));
+    QMouseEvent move(QEvent::MouseMove, moved, moved, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    x->mouseMoveEvent(&move);
+    const double shift = 50.0 * 100.0 / (x->rect().width());
+    QVERIFY(qAbs(view->axisX()->viewMinValue() - (20 + shift)) < 1e-9);
+
+    // A full window shows no bar even with the automatic window off.
+    view->axisX()->setFixedViewRange(0, 100);
+    (void)chart.grab();
+    QVERIFY(!view->axisX()->isScrollBarVisible());
+    QVERIFY(axisItem(chart, view->axisX())->scrollBand().isEmpty());
+}
+
+void tst_ChartCartesian::panning()
+{
+    Chart chart;
+    ChartView2D *view = zoomChart(chart, 20, 40);
+    Chart2DViewAxisItem *x = axisItem(chart, view->axisX());
+    const double scale = x->viewScale();
+    x->scrollBy(-int(std::round(scale * 5)), 0);
+    QVERIFY(qAbs(view->axisX()->viewMinValue() - (20 + std::round(scale * 5) / scale)) < 1e-9);
+    // At the end of the range nothing moves further.
+    view->axisX()->setFixedViewRange(80, 100);
+    (void)chart.grab();
+    axisItem(chart, view->axisX())->scrollBy(-100, 0);
+    QCOMPARE(view->axisX()->viewMinValue(), 80.0);
+    QCOMPARE(view->axisX()->viewMaxValue(), 100.0);
+
+    // Dragging the plot area through the chart pans every scrollable axis.
+    view->axisX()->setFixedViewRange(40, 60);
+    (void)chart.grab();
+    const QPoint start = viewItemOf(chart)->formItem()->plotRect().center();
+    QMouseEvent press(
+            QEvent::MouseButtonPress, start, chart.mapToGlobal(start), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &press);
+    QCOMPARE(chart.cursor().shape(), Qt::OpenHandCursor);
+    const QPoint to = start + QPoint(-30, 0);
+    QMouseEvent move(QEvent::MouseMove, to, chart.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &move);
+    QVERIFY(view->axisX()->viewMinValue() > 40);
+    QMouseEvent release(
+            QEvent::MouseButtonRelease, to, chart.mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &release);
+    QCOMPARE(chart.cursor().shape(), Qt::ArrowCursor);
+
+    // With scroll bars off a press on the plot does not start a drag.
+    view->setScrollBarEnabled(false);
+    (void)chart.grab();
+    const double before = view->axisX()->viewMinValue();
+    QCoreApplication::sendEvent(&chart, &press);
+    QCoreApplication::sendEvent(&chart, &move);
+    QCOMPARE(view->axisX()->viewMinValue(), before);
 }
 
 void tst_ChartCartesian::snapshot()

@@ -12,7 +12,9 @@
 #include "theme/ChartTheme_p.h"
 #include "title/ChartTextPainter_p.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -219,23 +221,119 @@ void Chart2DViewAxisItem::setRect(const QRect &rect)
     m_axis->updateAxisPos(rect);
 }
 
+void Chart2DViewAxisItem::shiftWindow(double shift)
+{
+    const ChartAxisRange *r = m_axis->range();
+    const double tMin = transformValue(r->min), tMax = transformValue(r->max);
+    const double tvs = transformValue(qMax(r->min, r->viewMin));
+    const double tve = transformValue(qMin(r->max, r->viewMax));
+    if (!std::isfinite(shift))
+        return;
+    if (tve + shift > tMax)
+        shift = tMax - tve;
+    if (tvs + shift < tMin)
+        shift = tMin - tvs;
+    m_axis->setFixedViewRange(untransformValue(tvs + shift), untransformValue(tve + shift));
+}
+
 void Chart2DViewAxisItem::scrollBy(int dx, int dy)
 {
-    // Panning moves a zoomed window by the mouse offset along the axis.
-    ChartAxisRange *r = m_axis->range();
-    if (!m_axis->isScrollBarVisible())
-        return;
+    m_axis->setViewAutoRange(false);
     const double scale = viewScale();
     if (!(scale > 0) || !std::isfinite(scale))
         return;
-    const int offset = isVertical() ? dy : -dx;
-    double delta = offset / scale;
+    double shift = (isVertical() ? dy : -dx) / scale;
     if (m_axis->isReversed())
-        delta = -delta;
-    const double span = r->viewMax - r->viewMin;
-    double newMin = qBound(r->min, r->viewMin + delta, r->max - span);
+        shift = -shift;
+    shiftWindow(shift);
+}
+
+static QPoint roundedPosition(const QPointF &p)
+{
+    return QPoint(int(std::round(p.x())), int(std::round(p.y())));
+}
+
+void Chart2DViewAxisItem::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = roundedPosition(event->position());
+    const QRectF band = m_scrollBand;
+    if (band.isEmpty() || pos.x() < band.left() || pos.x() > band.right() || pos.y() < band.top()
+            || pos.y() > band.bottom())
+        return;
+    if (event->button() == Qt::LeftButton)
+        m_dragging = true;
+    m_lastMousePos = pos;
+    const bool vertical = isVertical();
+    const double along = vertical ? pos.y() : pos.x();
+    const double thumbFrom = vertical ? m_scrollThumb.top() : m_scrollThumb.left();
+    const double thumbTo = vertical ? m_scrollThumb.bottom() : m_scrollThumb.right();
+    if (along >= thumbFrom && along <= thumbTo)
+        return;
+    const ChartAxisRange *r = m_axis->range();
+    const bool reversed = m_axis->isReversed();
+    double distance, length;
+    if (vertical) {
+        distance = reversed ? pos.y() - band.top() : band.bottom() - pos.y();
+        length = band.height();
+    } else {
+        distance = reversed ? band.right() - pos.x() : pos.x() - band.left();
+        length = band.width();
+    }
+    if (!(length > 0))
+        return;
+    const double tMin = transformValue(r->min), tMax = transformValue(r->max);
+    const double tvs = transformValue(qMax(r->min, r->viewMin));
+    const double tve = transformValue(qMin(r->max, r->viewMax));
+    const double v = tMin + (tMax - tMin) * distance / length;
+    shiftWindow(v - (tve - tvs) / 2 - tvs);
+}
+
+void Chart2DViewAxisItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_dragging = false;
+    GraphicsItem::mouseReleaseEvent(event);
+}
+
+void Chart2DViewAxisItem::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragging)
+        return;
+    const QPoint pos = roundedPosition(event->position());
+    const int delta = isVertical() ? m_lastMousePos.y() - pos.y() : pos.x() - m_lastMousePos.x();
+    m_lastMousePos = pos;
     m_axis->setViewAutoRange(false);
-    m_axis->setFixedViewRange(newMin, newMin + span);
+    const ChartAxisRange *r = m_axis->range();
+    const double span = transformValue(r->max) - transformValue(r->min);
+    const double length = isVertical() ? m_rect.bottom() - m_rect.top() + 1 : m_rect.right() - m_rect.left() + 1;
+    if (!(span != 0) || !std::isfinite(span))
+        return;
+    double shift = delta / (length / span);
+    if (m_axis->isReversed())
+        shift = -shift;
+    shiftWindow(shift);
+}
+
+void Chart2DViewAxisItem::wheelEvent(QWheelEvent *event)
+{
+    if (!m_axis->isAllowZoom())
+        return;
+    m_axis->setViewAutoRange(false);
+    const ChartAxisRange *r = m_axis->range();
+    const double tvs = transformValue(qMax(r->min, r->viewMin));
+    const double tve = transformValue(qMin(r->max, r->viewMax));
+    const double span = tve - tvs;
+    double d = span / 10;
+    const QPoint angle = event->angleDelta();
+    const int step = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
+    if (step >= 0)
+        d = -d;
+    if (r->zoomLimit > span - 2 * d)
+        d = (span - r->zoomLimit) / 2;
+    const double from = qMax(untransformValue(tvs + d), r->min);
+    const double to = qMin(r->max, untransformValue(tve - d));
+    if (std::isfinite(from) && std::isfinite(to))
+        m_axis->setFixedViewRange(from, to);
 }
 
 double Chart2DViewAxisItem::viewScale() const
@@ -370,6 +468,61 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
             const double x = title->alignment() == Qt::AlignLeft ? b.left() : b.right() - size.width();
             text.setLocation(QPointF(x, b.bottom() + 3 - size.height()));
             text.drawText(painter, textColor);
+        }
+    }
+    m_scrollBand = QRectF();
+    if (m_axis->isScrollBarVisible())
+        paintScrollBar(painter);
+}
+
+void Chart2DViewAxisItem::paintScrollBar(QPainter *painter)
+{
+    ChartPainter *chartPainter = ChartPainter::painter();
+    const QRect &b = m_rect;
+    const bool far = m_axis->alignment() != ChartAxis::AlignNear;
+    QRect bar;
+    if (isVertical())
+        bar = far ? QRect(QPoint(b.left(), b.top()), QPoint(b.left() + 10, b.bottom()))
+                  : QRect(QPoint(b.right() - 10, b.top()), QPoint(b.right(), b.bottom()));
+    else
+        bar = far ? QRect(QPoint(b.left(), b.bottom() - 10), QPoint(b.right(), b.bottom()))
+                  : QRect(QPoint(b.left(), b.top()), QPoint(b.right(), b.top() + 10));
+    const QRectF barF(bar.left(), bar.top(), bar.width(), bar.height());
+    const QColor color = m_axis->color();
+    chartPainter->fillRoundedRect(painter, barF, Qt::white, 0, 0);
+    chartPainter->drawRectFrame(painter, barF, color, 1, 0, 0);
+    m_scrollBand = barF.adjusted(1.5, 1.5, -1.5, -1.5);
+
+    const ChartAxisRange *r = m_axis->range();
+    const double tMin = transformValue(r->min), tMax = transformValue(r->max);
+    const double span = tMax - tMin;
+    if (!(span != 0) || !std::isfinite(span))
+        return;
+    const double fs = (transformValue(qMax(r->min, r->viewMin)) - tMin) / span;
+    const double fe = (transformValue(qMin(r->max, r->viewMax)) - tMin) / span;
+    const QRectF sb = m_scrollBand;
+    const bool reversed = m_axis->isReversed();
+    if (isVertical()) {
+        const double from = reversed ? sb.top() + sb.height() * fs : sb.top() + sb.height() * (1 - fe);
+        const double to = reversed ? sb.top() + sb.height() * fe : sb.top() + sb.height() * (1 - fs);
+        m_scrollThumb = QRectF(QPointF(sb.left(), from), QPointF(sb.right(), to));
+    } else {
+        const double from = reversed ? sb.left() + sb.width() * (1 - fe) : sb.left() + sb.width() * fs;
+        const double to = reversed ? sb.left() + sb.width() * (1 - fs) : sb.left() + sb.width() * fe;
+        m_scrollThumb = QRectF(QPointF(from, sb.top()), QPointF(to, sb.bottom()));
+    }
+    chartPainter->fillGradientRect(painter, m_scrollThumb, color.lighter(240), color, isVertical() ? 0 : 1, 0, 0);
+    chartPainter->drawRectFrame(painter, m_scrollThumb.adjusted(1, 1, -1, -1), color, 1, 0, 0);
+    const double along = isVertical() ? m_scrollThumb.height() : m_scrollThumb.width();
+    if (along > 10) {
+        const QPointF c = m_scrollThumb.center();
+        for (int k = -2; k <= 2; k += 2) {
+            if (isVertical())
+                chartPainter->drawLine(
+                        painter, QPointF(c.x() - 1, c.y() + k), QPointF(c.x() + 1, c.y() + k), Qt::white, 1);
+            else
+                chartPainter->drawLine(
+                        painter, QPointF(c.x() + k, c.y() - 1), QPointF(c.x() + k, c.y() + 1), Qt::white, 1);
         }
     }
 }

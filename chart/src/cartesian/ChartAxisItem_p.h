@@ -56,6 +56,14 @@ public:
 
     void paint(QPainter *painter) override;
     bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+    QRectF scrollBand() const { return m_scrollBand; }
+    QRectF scrollThumb() const { return m_scrollThumb; }
+    bool isDragging() const { return m_dragging; }
 
     void paintInterlaced(QPainter *painter, const QRect &plotRect);
     void paintStrips(QPainter *painter, const QRect &plotRect);
@@ -80,9 +88,17 @@ private:
     double scrollSpace() const;
     QPointF alongAxis(double position, double distance) const;
 
+    void paintScrollBar(QPainter *painter);
+    // Moves the window by a shift in transformed units, kept inside the range.
+    void shiftWindow(double shift);
+
     QList<Tick> m_labels;
     QRect m_rect;
     int m_bandSize = 0;
+    bool m_dragging = false;
+    QPoint m_lastMousePos;
+    QRectF m_scrollBand;
+    QRectF m_scrollThumb;
 };
 
 VORLIN_END_NAMESPACE
