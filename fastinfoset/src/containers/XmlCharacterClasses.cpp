@@ -1,6 +1,7 @@
 #include "containers/XmlCharacterClasses_p.h"
 
 #include <QtCore/QChar>
+#include <atomic>
 #include <cstring>
 
 VORLIN_BEGIN_NAMESPACE
@@ -8,7 +9,7 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 
 quint8 s_table[65536];
-bool s_built = false;
+std::atomic<bool> s_built { false };
 
 void setRange(uint from, uint to, quint8 bits)
 {
@@ -66,21 +67,22 @@ void build()
     setRange('\'', ';', XmlCharacterClasses::Pubid);
     setRange('?', 'Z', XmlCharacterClasses::Pubid);
     setRange('a', 'z', XmlCharacterClasses::Pubid);
-    s_built = true;
+    s_built.store(true, std::memory_order_release);
 }
 
 } // namespace
 
+// A function-local static, so readers and writers on several threads build it once.
 void XmlCharacterClasses::initialize()
 {
-    if (!s_built)
-        build();
+    static const bool built = (build(), true);
+    Q_UNUSED(built);
 }
 
 const quint8 *XmlCharacterClasses::table()
 {
-    if (!s_built)
-        build();
+    if (!s_built.load(std::memory_order_acquire))
+        initialize();
     return s_table;
 }
 
