@@ -1,19 +1,16 @@
 #include "widgets/ColorButton.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QStyleOptionButton>
 
 #include "dpi/DPIHelper.h"
+#include "widgets/ColorButton_p.h"
 #include "style/StyleHelper.h"
+#include "style/drawing/StyleLight.h"
 
 VORLIN_BEGIN_NAMESPACE
-
-class ColorButtonPrivate
-{
-public:
-    QBrush brush;
-};
 
 ColorButton::ColorButton(const QColor &color, QWidget *parent)
     : QAbstractButton(parent), vln_d_ptr(new ColorButtonPrivate)
@@ -80,6 +77,8 @@ void ColorButton::paintEvent(QPaintEvent *)
     painter.setPen(vln_isColorLight(d->brush.color()) ? Qt::black : Qt::white);
     painter.drawText(r, Qt::AlignCenter, text());
     const bool hovered = testAttribute(Qt::WA_UnderMouse);
+    if (hovered)
+        vln_paintLight(this, &painter, r);
     painter.setPen(QPen(d->brush.color().darker(150), vln_DPIScaled(1, this)));
     vln_drawRect(&painter, r);
     if (hovered)
@@ -89,6 +88,8 @@ void ColorButton::paintEvent(QPaintEvent *)
 void ColorButton::mousePressEvent(QMouseEvent *event)
 {
     QAbstractButton::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        vln_clickLight(this);
 }
 
 void ColorButton::mouseMoveEvent(QMouseEvent *event)

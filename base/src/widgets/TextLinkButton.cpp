@@ -3,19 +3,9 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
 
+#include "widgets/TextLinkButton_p.h"
+
 VORLIN_BEGIN_NAMESPACE
-
-class TextLinkButtonPrivate
-{
-public:
-    bool webStyle = false;
-};
-
-class TextLinkComboBoxPrivate
-{
-public:
-    bool useQuotes = false;
-};
 
 namespace {
 void setButtonTextColor(QWidget *widget, const QColor &color)
