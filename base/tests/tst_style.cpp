@@ -1272,6 +1272,12 @@ public:
         calls << QStringLiteral("CT:%1").arg(uint(ct));
         return QProxyStyle::sizeFromContents(ct, o, s, w);
     }
+    SubControl hitTestComplexControl(
+            ComplexControl cc, const QStyleOptionComplex *o, const QPoint &pos, const QWidget *w) const override
+    {
+        calls << QStringLiteral("HT:%1").arg(uint(cc));
+        return QProxyStyle::hitTestComplexControl(cc, o, pos, w);
+    }
     QPixmap standardPixmap(StandardPixmap sp, const QStyleOption *o, const QWidget *w) const override
     {
         calls << QStringLiteral("SP:%1").arg(uint(sp));
@@ -1788,12 +1794,16 @@ void tst_Style::hitTests()
     QCOMPARE(style.hitTestComplexControl(QStyle::ComplexControl(CommonStyle::CC_GuideDiamond), &marker, QPoint(2, 3)),
             QStyle::SC_None);
     QVERIFY(base->calls.isEmpty());
-    // an old option version is not a marker option
+    // an old option version is not a marker option: the wrapped style answers
     QStyleOptionComplex plain;
     plain.rect = marker.rect;
     d->m_handle = true;
+    base->calls.clear();
+    previousHandler = qInstallMessageHandler(quietUnknownControls);
     QCOMPARE(style.hitTestComplexControl(QStyle::ComplexControl(CommonStyle::CC_GuideDiamond), &plain, QPoint(2, 3)),
             QStyle::SC_None);
+    qInstallMessageHandler(previousHandler);
+    QCOMPARE(base->calls, QStringList({QStringLiteral("HT:%1").arg(uint(CommonStyle::CC_GuideDiamond))}));
 
     // grid header sections: both ids behave alike, none hit gives SC_None
     GridHeaderStyleOption header;

@@ -42,43 +42,86 @@ NativeScale nativeScale(const QWidget *widget, bool ignoreOrigin)
     return ns;
 }
 
-QPoint convertPoint(const QPoint &p, double s, const QPoint &o)
+// One value scaled by s about the origin o (sizes, margins and lengths ignore the origin).
+int scaled(int v, double s, const QPoint &)
+{
+    return int(v * s); // truncated, not rounded
+}
+
+double scaled(double v, double s, const QPoint &)
+{
+    return v * s;
+}
+
+QPoint scaled(const QPoint &p, double s, const QPoint &o)
 {
     return QPoint(vln_roundAway((p.x() - o.x()) * s) + o.x(), vln_roundAway((p.y() - o.y()) * s) + o.y());
 }
 
-QPointF convertPointF(const QPointF &p, double s, const QPoint &o)
+QPointF scaled(const QPointF &p, double s, const QPoint &o)
 {
     return (p - QPointF(o)) * s + QPointF(o);
 }
 
-QSize convertSize(const QSize &sz, double s)
+QSize scaled(const QSize &sz, double s, const QPoint &)
 {
     return QSize(vln_roundAway(sz.width() * s), vln_roundAway(sz.height() * s));
 }
 
-QRect convertRect(const QRect &r, double s, const QPoint &o)
+QSizeF scaled(const QSizeF &sz, double s, const QPoint &)
 {
-    return QRect(convertPoint(r.topLeft(), s, o), convertSize(QSize(r.width(), r.height()), s));
+    return sz * s;
 }
 
-QRectF convertRectF(const QRectF &r, double s, const QPoint &o)
+QRect scaled(const QRect &r, double s, const QPoint &o)
 {
-    return QRectF(convertPointF(r.topLeft(), s, o), QSizeF(r.width() * s, r.height() * s));
+    return QRect(scaled(r.topLeft(), s, o), scaled(QSize(r.width(), r.height()), s, o));
 }
 
-QMargins convertMargins(const QMargins &m, double s)
+QRectF scaled(const QRectF &r, double s, const QPoint &o)
+{
+    return QRectF(scaled(r.topLeft(), s, o), QSizeF(r.width() * s, r.height() * s));
+}
+
+QMargins scaled(const QMargins &m, double s, const QPoint &)
 {
     return QMargins(vln_roundAway(m.left() * s), vln_roundAway(m.top() * s), vln_roundAway(m.right() * s),
             vln_roundAway(m.bottom() * s));
 }
 
-QRegion convertRegion(const QRegion &region, double s, const QPoint &o)
+QMarginsF scaled(const QMarginsF &m, double s, const QPoint &)
 {
+    return m * s;
+}
+
+// Qt keeps regions in native pixels only while its own scaling is in force.
+QRegion scaled(const QRegion &region, double s, const QPoint &o)
+{
+    if (!vln_isDPIScalingActive())
+        return region;
     QRegion result;
     for (const QRect &r : region)
-        result += convertRectF(QRectF(r), s, o).toAlignedRect();
+        result += scaled(QRectF(r), s, o).toAlignedRect();
     return result;
+}
+
+// From native pixels: s is the reciprocal of the factor, computed once.
+template<typename T>
+T fromNative(const T &value, const QWidget *widget, bool ignoreOrigin)
+{
+    if (!widget)
+        return value;
+    const NativeScale ns = nativeScale(widget, ignoreOrigin);
+    return scaled(value, 1.0 / ns.factor, ns.origin);
+}
+
+template<typename T>
+T toNative(const T &value, const QWidget *widget, bool ignoreOrigin)
+{
+    if (!widget)
+        return value;
+    const NativeScale ns = nativeScale(widget, ignoreOrigin);
+    return scaled(value, ns.factor, ns.origin);
 }
 } // namespace
 
@@ -93,186 +136,112 @@ void vln_setNativeScaleOverride(double factor, const QPoint &origin)
     g_nativeOriginOverride = origin;
 }
 
-// from native: s = 1 / factor, computed once
-#define VLN_FROM(widget, ignoreOrigin)                                                                                 \
-    const NativeScale ns = nativeScale(widget, ignoreOrigin);                                                          \
-    const double s = 1.0 / ns.factor;                                                                                  \
-    const QPoint o = ns.origin;                                                                                        \
-    Q_UNUSED(o)
-
-#define VLN_TO(widget, ignoreOrigin)                                                                                   \
-    const NativeScale ns = nativeScale(widget, ignoreOrigin);                                                          \
-    const double s = ns.factor;                                                                                        \
-    const QPoint o = ns.origin;                                                                                        \
-    Q_UNUSED(o)
-
 int vln_fromNativeDPI(int value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_FROM(widget, ignoreOrigin);
-    return int(value * s);
+    return fromNative(value, widget, ignoreOrigin);
 }
 
 double vln_fromNativeDPI(double value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_FROM(widget, ignoreOrigin);
-    return value * s;
+    return fromNative(value, widget, ignoreOrigin);
 }
 
 QPoint vln_fromNativeDPI(const QPoint &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_FROM(widget, ignoreOrigin);
-    return convertPoint(value, s, o);
+    return fromNative(value, widget, ignoreOrigin);
 }
 
 QPointF vln_fromNativeDPI(const QPointF &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_FROM(widget, ignoreOrigin);
-    return convertPointF(value, s, o);
+    return fromNative(value, widget, ignoreOrigin);
 }
 
 QSize vln_fromNativeDPI(const QSize &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_FROM(widget, ignoreOrigin);
-    return convertSize(value, s);
+    return fromNative(value, widget, ignoreOrigin);
 }
 
 QSizeF vln_fromNativeDPI(const QSizeF &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_FROM(widget, ignoreOrigin);
-    return value * s;
+    return fromNative(value, widget, ignoreOrigin);
 }
 
 QRect vln_fromNativeDPI(const QRect &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_FROM(widget, ignoreOrigin);
-    return convertRect(value, s, o);
+    return fromNative(value, widget, ignoreOrigin);
 }
 
 QRectF vln_fromNativeDPI(const QRectF &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_FROM(widget, ignoreOrigin);
-    return convertRectF(value, s, o);
+    return fromNative(value, widget, ignoreOrigin);
 }
 
 QMargins vln_fromNativeDPI(const QMargins &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_FROM(widget, ignoreOrigin);
-    return convertMargins(value, s);
+    return fromNative(value, widget, ignoreOrigin);
 }
 
 QMarginsF vln_fromNativeDPI(const QMarginsF &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_FROM(widget, ignoreOrigin);
-    return value * s;
+    return fromNative(value, widget, ignoreOrigin);
 }
 
 QRegion vln_fromNativeDPI(const QRegion &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget || !vln_isDPIScalingActive())
-        return value;
-    VLN_FROM(widget, ignoreOrigin);
-    return convertRegion(value, s, o);
+    return fromNative(value, widget, ignoreOrigin);
 }
 
 int vln_toNativeDPI(int value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_TO(widget, ignoreOrigin);
-    return int(value * s);
+    return toNative(value, widget, ignoreOrigin);
 }
 
 QPoint vln_toNativeDPI(const QPoint &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_TO(widget, ignoreOrigin);
-    return convertPoint(value, s, o);
+    return toNative(value, widget, ignoreOrigin);
 }
 
 QPointF vln_toNativeDPI(const QPointF &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_TO(widget, ignoreOrigin);
-    return convertPointF(value, s, o);
+    return toNative(value, widget, ignoreOrigin);
 }
 
 QSize vln_toNativeDPI(const QSize &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_TO(widget, ignoreOrigin);
-    return convertSize(value, s);
+    return toNative(value, widget, ignoreOrigin);
 }
 
 QSizeF vln_toNativeDPI(const QSizeF &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_TO(widget, ignoreOrigin);
-    return value * s;
+    return toNative(value, widget, ignoreOrigin);
 }
 
 QRect vln_toNativeDPI(const QRect &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_TO(widget, ignoreOrigin);
-    return convertRect(value, s, o);
+    return toNative(value, widget, ignoreOrigin);
 }
 
 QRectF vln_toNativeDPI(const QRectF &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_TO(widget, ignoreOrigin);
-    return convertRectF(value, s, o);
+    return toNative(value, widget, ignoreOrigin);
 }
 
 QMargins vln_toNativeDPI(const QMargins &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget)
-        return value;
-    VLN_TO(widget, ignoreOrigin);
-    return convertMargins(value, s);
+    return toNative(value, widget, ignoreOrigin);
 }
 
+// Integer margins even without a widget.
 QMargins vln_toNativeDPI(const QMarginsF &value, const QWidget *widget, bool ignoreOrigin)
 {
-    double s = 1.0;
-    if (widget)
-        s = nativeScale(widget, ignoreOrigin).factor;
+    const double s = widget ? nativeScale(widget, ignoreOrigin).factor : 1.0;
     return QMargins(vln_roundAway(value.left() * s), vln_roundAway(value.top() * s), vln_roundAway(value.right() * s),
             vln_roundAway(value.bottom() * s));
 }
 
 QRegion vln_toNativeDPI(const QRegion &value, const QWidget *widget, bool ignoreOrigin)
 {
-    if (!widget || !vln_isDPIScalingActive())
-        return value;
-    VLN_TO(widget, ignoreOrigin);
-    return convertRegion(value, s, o);
+    return toNative(value, widget, ignoreOrigin);
 }
 
 double vln_pixelRatioDPI(const QWidget *widget)

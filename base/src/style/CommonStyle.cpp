@@ -1009,9 +1009,7 @@ QStyle::SubControl CommonStyle::hitTestComplexControl(
             if (r.isValid() && r.contains(pos))
                 return sc;
         }
-    } else if (uint(cc) == CC_GuideDiamond) {
-        if (option->type < QStyleOption::SO_Complex || option->version < 101)
-            return SC_None;
+    } else if (uint(cc) == CC_GuideDiamond && option->type >= QStyleOption::SO_Complex && option->version >= 101) {
         for (uint bit = 1; bit <= 256; bit <<= 1) {
             const QRect r = proxy()->subControlRect(cc, option, SubControl(bit), widget);
             if (r.isValid() && r.contains(pos))

@@ -134,47 +134,20 @@ void CommonStylePrivate::endUpdate(bool update)
     }
 }
 
+namespace {
+// The state colour of each image state, indexed by the state number.
+QColor CommonStylePrivate::*const stateColors[] = {&CommonStylePrivate::m_clrBlack, &CommonStylePrivate::m_clrGray,
+        &CommonStylePrivate::m_clrLtGray, &CommonStylePrivate::m_clrWhite, &CommonStylePrivate::m_clrDkGray,
+        &CommonStylePrivate::m_clrBlack2, &CommonStylePrivate::m_clrColor0, &CommonStylePrivate::m_clrColor1,
+        &CommonStylePrivate::m_clrColor2, &CommonStylePrivate::m_clrColor3};
+} // namespace
+
 void CommonStylePrivate::updateStyle()
 {
     for (int state = Black; state <= Color3; ++state)
         imageCache(state)->clear();
-    for (int state = Black; state <= Color3; ++state) {
-        const QColor c = m_config.standardColorPixmap(uint(state));
-        switch (state) {
-        case Black:
-            m_clrBlack = c;
-            break;
-        case Gray:
-            m_clrGray = c;
-            break;
-        case LtGray:
-            m_clrLtGray = c;
-            break;
-        case White:
-            m_clrWhite = c;
-            break;
-        case DkGray:
-            m_clrDkGray = c;
-            break;
-        case Black2:
-            m_clrBlack2 = c;
-            break;
-        case Color0:
-            m_clrColor0 = c;
-            break;
-        case Color1:
-            m_clrColor1 = c;
-            break;
-        case Color2:
-            m_clrColor2 = c;
-            break;
-        case Color3:
-            m_clrColor3 = c;
-            break;
-        default:
-            break;
-        }
-    }
+    for (int state = Black; state <= Color3; ++state)
+        this->*stateColors[state] = m_config.standardColorPixmap(uint(state));
 }
 
 QHash<QString, QPixmap> *CommonStylePrivate::imageCache(int state) const
@@ -208,31 +181,9 @@ QHash<QString, QPixmap> *CommonStylePrivate::imageCache(int state) const
 
 QColor CommonStylePrivate::stateColor(int state) const
 {
-    switch (state) {
-    case Black:
-        return m_clrBlack;
-    case Gray:
-        return m_clrGray;
-    case LtGray:
-        return m_clrLtGray;
-    case White:
-        return m_clrWhite;
-    case DkGray:
-        return m_clrDkGray;
-    case Black2:
-        return m_clrBlack2;
-    case Color0:
-        return m_clrColor0;
-    case Color1:
-        return m_clrColor1;
-    case Color2:
-        return m_clrColor2;
-    case Color3:
-        return m_clrColor3;
-    default:
-        break;
-    }
-    return QColor();
+    if (state < Black || state > Color3)
+        return QColor();
+    return this->*stateColors[state];
 }
 
 QWidget *CommonStylePrivate::findChildByClass(const QObject *parent, const char *className)

@@ -102,35 +102,27 @@ bool isSafeRelativePath(const QString &text)
     return true;
 }
 
-bool resolveBrush(const PaletteData &data, int group, int role, QBrush &brush)
+// The brush stored for exactly this group and role, or null.
+const QBrush *storedBrush(const PaletteData &data, int group, int role)
 {
     auto it = data.constFind(group);
-    if (it != data.cend()) {
-        auto r = it->constFind(role);
-        if (r != it->cend()) {
-            brush = *r;
-            return true;
-        }
-    }
-    it = data.constFind(kGroupAll);
-    if (it != data.cend()) {
-        auto r = it->constFind(role);
-        if (r != it->cend()) {
-            brush = *r;
-            return true;
-        }
-    }
-    if (group != 0) {
-        it = data.constFind(0);
-        if (it != data.cend()) {
-            auto r = it->constFind(role);
-            if (r != it->cend()) {
-                brush = *r;
-                return true;
-            }
-        }
-    }
-    return false;
+    if (it == data.cend())
+        return nullptr;
+    auto r = it->constFind(role);
+    return r != it->cend() ? &*r : nullptr;
+}
+
+// The group itself, then All, then Active for the other groups.
+bool resolveBrush(const PaletteData &data, int group, int role, QBrush &brush)
+{
+    const QBrush *found = storedBrush(data, group, role);
+    if (!found)
+        found = storedBrush(data, kGroupAll, role);
+    if (!found && group != 0)
+        found = storedBrush(data, 0, role);
+    if (found)
+        brush = *found;
+    return found != nullptr;
 }
 
 // Fills a palette from one entry; true when at least one brush was set.
@@ -598,24 +590,27 @@ QString StyleConfig::widgetPixmapName(const QString &className, const QString &i
     return it->first();
 }
 
+// The brush a sub-control palette stores for exactly this group and role (no fallback), or null.
+static const QBrush *subControlBrush(const QHash<QString, StyleConfig::WidgetData> &widgets, const QString &className,
+        const QString &subControlId, QPalette::ColorGroup group, QPalette::ColorRole role)
+{
+    auto it = widgets.constFind(className);
+    if (it == widgets.cend())
+        return nullptr;
+    auto sub = it->subControls.constFind(subControlId);
+    if (sub == it->subControls.cend())
+        return nullptr;
+    return storedBrush(*sub, int(group), int(role));
+}
+
 QBrush StyleConfig::brushSubControl(const QString &className, const QString &subControlId, QPalette::ColorGroup group,
         QPalette::ColorRole role) const
 {
     if (className.isEmpty() || subControlId.isEmpty())
         return QBrush();
     const QString name = vln_normalizeStyleClassName(className);
-    auto it = widgets.constFind(name);
-    if (it != widgets.cend()) {
-        auto sub = it->subControls.constFind(subControlId);
-        if (sub != it->subControls.cend()) {
-            auto g = sub->constFind(int(group));
-            if (g != sub->cend()) {
-                auto r = g->constFind(int(role));
-                if (r != g->cend())
-                    return *r;
-            }
-        }
-    }
+    if (const QBrush *brush = subControlBrush(widgets, name, subControlId, group, role))
+        return *brush;
     return QApplication::palette(name.toLatin1().constData()).brush(group, role);
 }
 
@@ -624,17 +619,8 @@ QColor StyleConfig::colorSubControl(const QString &className, const QString &sub
 {
     if (className.isEmpty() || subControlId.isEmpty())
         return QColor();
-    auto it = widgets.constFind(vln_normalizeStyleClassName(className));
-    if (it == widgets.cend())
-        return QColor();
-    auto sub = it->subControls.constFind(subControlId);
-    if (sub == it->subControls.cend())
-        return QColor();
-    auto g = sub->constFind(int(group));
-    if (g == sub->cend())
-        return QColor();
-    auto r = g->constFind(int(role));
-    return r != g->cend() ? r->color() : QColor();
+    const QBrush *brush = subControlBrush(widgets, vln_normalizeStyleClassName(className), subControlId, group, role);
+    return brush ? brush->color() : QColor();
 }
 
 QMap<QString, QPalette> StyleConfig::getPaletteList() const

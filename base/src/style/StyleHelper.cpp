@@ -254,37 +254,33 @@ QImage StyleHelper::invertColors(const QImage &image)
     return result;
 }
 
-void StyleHelper::draw3DRect(QPainter &p, QColor &colour, int x, int y, int w, int h, bool raised)
+// A frame covering w + 1 by h + 1 pixels: top and left in the first colour, bottom and right in the
+// second (swapped when sunken), the two off corners in the corner colour.
+static void draw3DFrame(QPainter &p, const QColor &first, const QColor &second, const QColor &corner, int x, int y,
+        int w, int h, bool raised)
 {
-    const QColor light = colour.lighter(135);
-    const QColor dark = colour.darker(140);
     const QPen oldPen = p.pen();
-    p.setPen(raised ? light : dark);
+    p.setPen(raised ? first : second);
     p.drawLine(x, y, x + w, y);
     p.drawLine(x, y, x, y + h);
-    p.setPen(raised ? dark : light);
+    p.setPen(raised ? second : first);
     p.drawLine(x, y + h, x + w, y + h);
     p.drawLine(x + w, y, x + w, y + h);
-    p.setPen(colour);
+    p.setPen(corner);
     p.drawPoint(x + w, y);
     p.drawPoint(x, y + h);
     p.setPen(oldPen);
 }
 
+void StyleHelper::draw3DRect(QPainter &p, QColor &colour, int x, int y, int w, int h, bool raised)
+{
+    draw3DFrame(p, colour.lighter(135), colour.darker(140), colour, x, y, w, h, raised);
+}
+
 void StyleHelper::draw3DRect(
         QPainter &p, const QColor &topLeft, const QColor &bottomRight, int x, int y, int w, int h, bool raised)
 {
-    const QPen oldPen = p.pen();
-    p.setPen(raised ? topLeft : bottomRight);
-    p.drawLine(x, y, x + w, y);
-    p.drawLine(x, y, x, y + h);
-    p.setPen(raised ? bottomRight : topLeft);
-    p.drawLine(x, y + h, x + w, y + h);
-    p.drawLine(x + w, y, x + w, y + h);
-    p.setPen(topLeft);
-    p.drawPoint(x + w, y);
-    p.drawPoint(x, y + h);
-    p.setPen(oldPen);
+    draw3DFrame(p, topLeft, bottomRight, topLeft, x, y, w, h, raised);
 }
 
 void StyleHelper::draw3dRectEx(
@@ -435,8 +431,7 @@ void vln_drawRect(QPainter *painter, const QRect &rect)
 {
     if (!painter)
         return;
-    const double hw = painter->pen().widthF() / 2.0;
-    painter->drawRect(QRectF(rect.x() + hw, rect.y() + hw, rect.width() - 2 * hw, rect.height() - 2 * hw));
+    painter->drawRect(vln_adjustRectF(painter->pen(), rect));
 }
 
 void vln_paint_keyboard_focus(QPainter *painter, const QRect &rect, const QColor &colour)
