@@ -3,6 +3,8 @@
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 
@@ -38,6 +40,14 @@ class RibbonPageSystemPopup : public QWidget
     Q_OBJECT
 };
 class RibbonGroup : public QWidget
+{
+    Q_OBJECT
+};
+class PopupMenuView : public QWidget
+{
+    Q_OBJECT
+};
+class GridBase : public QWidget
 {
     Q_OBJECT
 };
@@ -81,6 +91,8 @@ private slots:
     void navigationRects();
     void tabLabelCloseIndicator();
     void titleBarButtons();
+    void navigationBackButton();
+    void menusFocusAndFrames();
     void frameWindow();
 
     void dockMarkers();
@@ -893,6 +905,117 @@ void tst_Drawing::titleBarButtons()
     QStyleOptionTitleBar plain;
     QPainter p(&image);
     QVERIFY(!style->priv()->drawTitleBar(&plain, &p, nullptr));
+}
+
+void tst_Drawing::navigationBackButton()
+{
+    auto *style = new TestStyle;
+    RecordingStyle recorder(style);
+    QStyleOption opt;
+    opt.rect = QRect(0, 0, 40, 28);
+    opt.state = QStyle::State_Enabled | QStyle::State_MouseOver;
+    opt.palette.setColor(QPalette::Highlight, QColor(0, 100, 200));
+    QImage image = canvas(40, 28);
+    {
+        QPainter p(&image);
+        QVERIFY(style->priv()->drawNavigationBackButton(&opt, &p, nullptr));
+    }
+    QCOMPARE(pixelAt(image, 1, 1).rgb(), QColor(0, 100, 200).darker(120).rgb());
+    // the arrow is asked for a rectangle inset by 28 / 2.81 = 9
+    const auto back = recorder.of(QStringLiteral("SP"), CommonStyle::SP_NavigationBack);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back.first().rect, QRect(9, 9, 22, 10));
+    opt.state = QStyle::State_Enabled;
+    image = canvas(40, 28);
+    {
+        QPainter p(&image);
+        style->priv()->drawNavigationBackButton(&opt, &p, nullptr);
+    }
+    QCOMPARE(pixelAt(image, 1, 1), QColor(Qt::white)); // transparent when not hovered
+}
+
+void tst_Drawing::menusFocusAndFrames()
+{
+    TestStyle plain;
+    SuiteStyle suite;
+    QImage image = canvas(20, 20);
+    QPainter p(&image);
+    QStyleOption opt;
+    opt.rect = QRect(0, 0, 20, 20);
+
+    RibbonSystemMenu menu;
+    QWidget child(&menu);
+    QWidget other;
+    QVERIFY(plain.priv()->drawFrameMenu(&opt, &p, &child));
+    QVERIFY(!plain.priv()->drawFrameMenu(&opt, &p, &other));
+    QVERIFY(!plain.priv()->drawFrameMenu(&opt, &p, nullptr));
+    PopupMenuView view;
+    QVERIFY(!plain.priv()->drawPanelMenu(&opt, &p, &view));
+    view.setParent(&menu);
+    QVERIFY(plain.priv()->drawPanelMenu(&opt, &p, &view));
+
+    QStatusBar bar;
+    QWidget item(&bar);
+    QVERIFY(plain.priv()->drawFrameStatusBarItem(&opt, &p, &item));
+    QVERIFY(!plain.priv()->drawFrameStatusBarItem(&opt, &p, &other));
+
+    // the keyboard focus frame belongs to complete styles, and only after keyboard navigation
+    QStyleOptionFocusRect focus;
+    focus.rect = QRect(0, 0, 20, 20);
+    focus.backgroundColor = QColor(200, 0, 0);
+    focus.state &= ~QStyle::State_KeyboardFocusChange; // Qt presumes keyboard navigation
+    QVERIFY(!plain.priv()->drawFrameFocusRect(&focus, &p, nullptr));
+    QVERIFY(suite.priv()->drawFrameFocusRect(&focus, &p, nullptr));
+    p.end();
+    QCOMPARE(image, canvas(20, 20));
+    focus.state |= QStyle::State_KeyboardFocusChange;
+    {
+        QPainter q(&image);
+        QVERIFY(suite.priv()->drawFrameFocusRect(&focus, &q, nullptr));
+    }
+    int red = 0;
+    for (int x = 0; x < 20; ++x)
+        red += pixelAt(image, x, 0) == QColor(200, 0, 0) ? 1 : 0;
+    QVERIFY(red > 0 && red < 20); // a dotted edge
+    QCOMPARE(pixelAt(image, 10, 10), QColor(Qt::white));
+
+    // workspace and the margins of popup menus
+    image = canvas(20, 20);
+    {
+        QPainter q(&image);
+        opt.palette.setColor(QPalette::Dark, QColor(40, 40, 40));
+        QVERIFY(plain.priv()->drawWorkspace(&opt, &q, nullptr));
+    }
+    QCOMPARE(pixelAt(image, 19, 19), QColor(40, 40, 40));
+    QMenu popup;
+    MetricStyle metrics(QStyleFactory::create(QStringLiteral("Fusion")));
+    metrics.metrics = {{QStyle::PM_MenuPanelWidth, 1}, {QStyle::PM_MenuHMargin, 3}, {QStyle::PM_MenuVMargin, 5}};
+    popup.setStyle(&metrics);
+    QCOMPARE(CommonStylePrivate::menuFrameMargins(&popup), QMargins(4, 6, 4, 6));
+    popup.setStyle(nullptr);
+
+    // word wrap needs a font with a height
+    int lineH = -7;
+    QFont tiny;
+    tiny.setPixelSize(1);
+    QFontMetrics fm(QApplication::font());
+    QVERIFY(CommonStylePrivate::canWordWrap(QRect(0, 0, 30, 200), fm, QStringLiteral("several words here"), &lineH));
+    QCOMPARE(lineH, fm.height());
+    QVERIFY(!CommonStylePrivate::canWordWrap(QRect(0, 0, 900, 200), fm, QStringLiteral("one line"), &lineH));
+
+    // grid tool-box tabs: the tinted glass texture
+    GridBase grid;
+    QStyleOptionToolBox box;
+    box.rect = QRect(0, 0, 40, 20);
+    box.palette.setColor(QPalette::Mid, QColor(0, 160, 0));
+    image = canvas(40, 20);
+    {
+        QPainter q(&image);
+        QVERIFY(plain.priv()->drawToolBoxTabShape(&box, &q, &grid));
+        QVERIFY(!plain.priv()->drawToolBoxTabShape(&box, &q, &other));
+    }
+    const QColor mid = pixelAt(image, 20, 15);
+    QVERIFY(mid.green() > mid.red() && mid.green() > mid.blue());
 }
 
 void tst_Drawing::frameWindow()

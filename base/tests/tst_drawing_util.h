@@ -90,6 +90,11 @@ public:
             return it.value();
         return QProxyStyle::pixelMetric(m, o, w);
     }
+    QPixmap standardPixmap(StandardPixmap sp, const QStyleOption *opt, const QWidget *w = nullptr) const override
+    {
+        calls.append({QStringLiteral("SP"), int(sp), opt ? opt->rect : QRect(), opt ? int(opt->state) : 0});
+        return QProxyStyle::standardPixmap(sp, opt, w);
+    }
     QList<Call> of(const QString &kind, int id) const
     {
         QList<Call> result;
