@@ -1,5 +1,6 @@
 #include "ChartTestSupport.h"
 #include "cartesian/ChartAxisItem_p.h"
+#include "cartesian/ChartAreaSeries2D_p.h"
 #include "cartesian/ChartAxis_p.h"
 #include "cartesian/ChartBarSeries2D_p.h"
 #include "cartesian/ChartScaleTypeMap_p.h"
@@ -10,6 +11,7 @@
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QtTest>
+#include <VorlinChart/ChartAreaSeries2D.h>
 #include <VorlinChart/ChartAxis.h>
 #include <VorlinChart/ChartBarSeries2D.h>
 #include <VorlinChart/ChartBorder.h>
@@ -88,6 +90,9 @@ private Q_SLOTS:
     void barStacks();
     void barLabels();
     void barModel();
+    void areaPolygons();
+    void areaBreaksAndSplines();
+    void stackedAreas();
     void wheelZoom_data();
     void wheelZoom();
     void scrollBarAndPaging();
@@ -1065,6 +1070,142 @@ void tst_ChartCartesian::barModel()
     QCOMPARE(series->at(2)->valueY(), 7.0);
 }
 
+static ChartAreaSeriesItem *areaItemAt(Chart &chart, int index)
+{
+    return qobject_cast<ChartAreaSeriesItem *>(viewItemOf(chart)->seriesItem()->at(index));
+}
+
+void tst_ChartCartesian::areaPolygons()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    auto *area = new ChartAreaSeries2D;
+    QCOMPARE(area->transparency(), 135);
+    area->setTransparency(999);
+    QCOMPARE(area->transparency(), 255);
+    area->setTransparency(135);
+    area->setXScaleType(ChartSeries2D::Numerical);
+    area->label()->setVisible(false);
+    area->addXY(3, 5);
+    area->addXY(1, 4);
+    area->addXY(2, 6);
+    chart.appendSeries(area);
+    auto *view = qobject_cast<ChartView2D *>(area->view());
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setFixedRange(-2, 8);
+    chart.updateView();
+    (void)chart.grab();
+    ChartAreaSeriesItem *item = areaItemAt(chart, 0);
+    auto ops = paintSeries(chart, 0);
+    QCOMPARE(ops.at(0).kind, QStringLiteral("polygon"));
+    QCOMPARE(ops.at(0).points,
+            (QList<QPointF> {item->pixelOf(1, 0), item->pixelOf(1, 4), item->pixelOf(2, 6), item->pixelOf(3, 5),
+                    item->pixelOf(3, 0)}));
+    QCOMPARE(ops.at(0).brush.style(), Qt::LinearGradientPattern);
+    QCOMPARE(ops.at(0).brush.gradient()->stops().first().second.alpha(), 135);
+    QCOMPARE(ops.at(1).kind, QStringLiteral("polyline"));
+    QCOMPARE(ops.at(1).points.size(), 3);
+    QCOMPARE(ops.at(1).pen.color(), item->baseColor().darker(200));
+
+    view->axisY()->setFixedRange(3, 8);
+    chart.updateView();
+    (void)chart.grab();
+    item = areaItemAt(chart, 0);
+    ops = paintSeries(chart, 0);
+    QCOMPARE(ops.at(0).points.first(), item->pixelOf(1, 3));
+
+    area->setThickness(3);
+    QCOMPARE(priv(chart)->updateState, 0);
+    QCOMPARE(paintSeries(chart, 0).at(1).pen.width(), 3);
+    area->border()->setVisible(false);
+    for (const auto &op : paintSeries(chart, 0))
+        QVERIFY(op.kind != QLatin1String("polyline"));
+}
+
+void tst_ChartCartesian::areaBreaksAndSplines()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    auto *area = new ChartAreaSeries2D;
+    area->setXScaleType(ChartSeries2D::Numerical);
+    area->label()->setVisible(false);
+    area->setMarkerVisible(false);
+    for (double v : {1.0, qQNaN(), 3.0, 4.0})
+        area->addXY(area->count(), v);
+    chart.appendSeries(area);
+    (void)chart.grab();
+    int polygons = 0;
+    for (const auto &op : paintSeries(chart, 0))
+        polygons += op.kind == QLatin1String("polygon");
+    QCOMPARE(polygons, 1);
+
+    // A two-point spline area is the full polygon with a straight outline.
+    Chart other;
+    other.resize(600, 400);
+    auto *spline = new ChartSplineAreaSeries2D;
+    spline->setXScaleType(ChartSeries2D::Numerical);
+    spline->label()->setVisible(false);
+    spline->setMarkerVisible(false);
+    spline->addXY(0, 2);
+    spline->addXY(1, 4);
+    other.appendSeries(spline);
+    (void)other.grab();
+    const auto ops = paintSeries(other, 0);
+    QCOMPARE(ops.size(), 2);
+    QCOMPARE(ops.at(0).kind, QStringLiteral("polygon"));
+    QCOMPARE(ops.at(0).points.size(), 4);
+    QCOMPARE(ops.at(0).brush.style(), Qt::SolidPattern);
+    QCOMPARE(ops.at(1).kind, QStringLiteral("line"));
+
+    // With more points the fill follows a curve, in one colour.
+    spline->addXY(2, 3);
+    other.updateView();
+    (void)other.grab();
+    const auto curve = paintSeries(other, 0);
+    QCOMPARE(curve.at(0).kind, QStringLiteral("path"));
+    QCOMPARE(curve.at(0).brush.style(), Qt::SolidPattern);
+}
+
+void tst_ChartCartesian::stackedAreas()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    QList<ChartStackedAreaSeries2D *> series;
+    for (double v : {2.0, 3.0}) {
+        auto *s = v == 2.0 ? new ChartStackedAreaSeries2D : new ChartStackedSplineAreaSeries2D;
+        s->setXScaleType(ChartSeries2D::Numerical);
+        s->label()->setVisible(false);
+        for (int x = 0; x < 4; ++x)
+            s->addXY(x, v);
+        chart.appendSeries(s);
+        series.append(s);
+    }
+    (void)chart.grab();
+    auto point = [&](int s, int i) {
+        return qobject_cast<ChartStackedAreaSeriesPointItem *>(areaItemAt(chart, s)->pointsItem()->at(i));
+    };
+    QCOMPARE(point(0, 1)->stackStart, 0.0);
+    QCOMPARE(point(0, 1)->stackEnd, 2.0);
+    QCOMPARE(point(1, 1)->stackStart, 2.0);
+    QCOMPARE(point(1, 1)->stackEnd, 5.0);
+    QVERIFY(qobject_cast<ChartView2D *>(series.first()->view())->axisY()->maxValue() >= 5);
+    // The outline of a stacked area lies under its fill.
+    const auto ops = paintSeries(chart, 0);
+    QCOMPARE(ops.at(0).kind, QStringLiteral("polyline"));
+    QCOMPARE(ops.at(1).kind, QStringLiteral("polygon"));
+    QCOMPARE(ops.at(1).points.size(), 8);
+
+    series.first()->setStackHeight(100);
+    (void)chart.grab();
+    QCOMPARE(point(0, 2)->stackEnd, 40.0);
+    QCOMPARE(point(1, 2)->stackStart, 40.0);
+    QCOMPARE(point(1, 2)->stackEnd, 100.0);
+    // The height of a later series does nothing.
+    series.last()->setStackHeight(10);
+    (void)chart.grab();
+    QCOMPARE(point(1, 2)->stackEnd, 100.0);
+}
+
 static ChartView2D *zoomChart(Chart &chart, double from, double to)
 {
     chart.resize(600, 400);
@@ -1275,6 +1416,14 @@ void tst_ChartCartesian::snapshot()
         series->setName(QStringLiteral("Region %1").arg(k + 1));
         series->setShadow(k == 0);
         bars.appendSeries(series);
+    }
+    for (int k = 0; k < 2; ++k) {
+        auto *area = k == 0 ? new ChartStackedAreaSeries2D : new ChartStackedSplineAreaSeries2D;
+        for (int i = 0; i < months.size(); ++i)
+            area->addAxisPointY(5 + 3 * ((i + k) % 4), months.at(i));
+        area->setName(QStringLiteral("Stock %1").arg(k + 1));
+        area->label()->setVisible(false);
+        bars.appendSeries(area);
     }
     const QImage barImage = bars.grab().toImage();
     if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT_BARS"))

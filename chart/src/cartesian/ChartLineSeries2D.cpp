@@ -146,7 +146,7 @@ public:
     using ChartPointSeriesPointItem::ChartPointSeriesPointItem;
     void drawLegendMarker(QPainter *painter, const QRect &rect) override
     {
-        auto *item = qobject_cast<ChartPointSeriesItem *>(series2DItem());
+        auto *series = qobject_cast<ChartPointSeries *>(series2DItem() ? series2DItem()->series() : nullptr);
         const int cx = (rect.left() + rect.right()) / 2;
         const int cy = (rect.top() + rect.bottom()) / 2;
         const QColor color = baseColor();
@@ -154,7 +154,7 @@ public:
         p->drawLine(painter, QPointF(rect.left() + 1, rect.bottom()), QPointF(rect.left(), cy), color, 1);
         p->drawLine(painter, QPointF(rect.left() + 1, cy), QPointF(rect.right(), cy), color, 1);
         p->drawLine(painter, QPointF(rect.right() - 1, cy), QPointF(rect.right(), rect.top()), color, 1);
-        if (ChartMarker *m = item ? item->marker() : nullptr)
+        if (ChartMarker *m = series ? series->marker() : nullptr)
             m->paint(painter, QPointF(cx, cy), 8, color, secondColor(), color.darker(200));
     }
 };

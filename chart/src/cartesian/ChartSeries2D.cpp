@@ -418,6 +418,12 @@ void ChartPointSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect
     m->paint(painter, centre, size, baseColor(), secondColor(), baseColor().darker(200));
 }
 
+static ChartMarker *markerOf(const Chart2DViewSeriesItem *item)
+{
+    auto *series = item ? qobject_cast<ChartPointSeries *>(item->series()) : nullptr;
+    return series ? series->marker() : nullptr;
+}
+
 Chart2DViewSeriesItem *ChartPointSeriesPointItem::series2DItem() const
 {
     return qobject_cast<Chart2DViewSeriesItem *>(seriesItem());
@@ -433,8 +439,8 @@ void ChartPointSeriesPointItem::paint(QPainter *painter)
 {
     if (!std::isfinite(m_value))
         return;
-    auto *item = qobject_cast<ChartPointSeriesItem *>(series2DItem());
-    ChartMarker *marker = item ? item->marker() : nullptr;
+    Chart2DViewSeriesItem *item = series2DItem();
+    ChartMarker *marker = markerOf(item);
     const QPointF c = center();
     if (!marker || !std::isfinite(c.x()) || !std::isfinite(c.y()))
         return;
@@ -455,16 +461,16 @@ bool ChartPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *info,
 {
     if (!(mask & ChartHitInfo::HitDataPoint) || !m_point)
         return false;
-    auto *item = qobject_cast<ChartPointSeriesItem *>(series2DItem());
+    Chart2DViewSeriesItem *item = series2DItem();
     ChartSeries *series = m_point->series();
     ChartView *view = series ? series->view() : nullptr;
     Chart *chart = view ? view->chart() : nullptr;
-    if (!item || !chart || !item->marker())
+    if (!item || !chart || !markerOf(item))
         return false;
     const QPointF c = center();
     if (!std::isfinite(c.x()) || !std::isfinite(c.y()))
         return false;
-    const double size = item->marker()->size();
+    const double size = markerOf(item)->size();
     if (!QRectF(c.x() - size / 2, c.y() - size / 2, size, size).contains(QPointF(point)))
         return false;
     info->kind = ChartHitInfo::HitDataPoint;
@@ -475,8 +481,7 @@ bool ChartPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *info,
 
 void ChartPointSeriesPointItem::drawLegendMarker(QPainter *painter, const QRect &rect)
 {
-    auto *item = qobject_cast<ChartPointSeriesItem *>(series2DItem());
-    ChartMarker *m = item ? item->marker() : nullptr;
+    ChartMarker *m = markerOf(series2DItem());
     if (!m)
         return;
     const QPointF centre((rect.left() + rect.right() - 1) / 2, (rect.top() + rect.bottom() - 1) / 2);

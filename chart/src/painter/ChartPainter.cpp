@@ -521,8 +521,8 @@ void ChartPainter::fillSplineArea(QPainter *p, const QList<QPointF> &points, con
         builder.build(points.mid(0, h));
         path.moveTo(points.first() + QPointF(0.5, 0.5));
         appendSplineSegments(path, builder.bezierPoints);
+        // The lower curve starts at its own first point; a detour over its second point would fold the band.
         path.lineTo(points.at(h));
-        path.lineTo(points.at(h + 1));
         builder.build(points.mid(h));
         appendSplineSegments(path, builder.bezierPoints);
         path.lineTo(points.at(n - 1));

@@ -1,0 +1,364 @@
+#include "ChartAreaSeries2D.h"
+#include "ChartAreaSeries2D_p.h"
+#include "ChartAxis.h"
+#include "ChartAxisItem_p.h"
+#include "ChartMarker.h"
+#include "chart/ChartBorder.h"
+#include "data/ChartDataPoint.h"
+#include "painter/ChartFillDrawHelper.h"
+#include "painter/ChartPainter.h"
+
+#include <QtCore/QMap>
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+bool finitePoint(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+} // namespace
+
+ChartSeriesItem *ChartAreaSeries2DPrivate::createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+{
+    ChartSeries *series = vln_q_ptr;
+    if (qobject_cast<ChartSplineAreaSeries2D *>(series))
+        return new ChartSplineAreaSeriesItem(table, viewItem);
+    if (qobject_cast<ChartStackedSplineAreaSeries2D *>(series))
+        return new ChartStackedSplineAreaSeriesItem(table, viewItem);
+    if (qobject_cast<ChartStackedAreaSeries2D *>(series))
+        return new ChartStackedAreaSeriesItem(table, viewItem);
+    return new ChartAreaSeriesItem(table, viewItem);
+}
+
+ChartAreaSeries2D::ChartAreaSeries2D() : ChartPointSeries(*new ChartAreaSeries2DPrivate, nullptr)
+{
+    init();
+}
+
+ChartAreaSeries2D::ChartAreaSeries2D(ChartAreaSeries2DPrivate &d, QObject *parent) : ChartPointSeries(d, parent)
+{
+    init();
+}
+
+static ChartAreaSeries2DPrivate *areaPrivate(const ChartAreaSeries2D *series)
+{
+    return static_cast<ChartAreaSeries2DPrivate *>(series->seriesPrivate());
+}
+
+void ChartAreaSeries2D::init()
+{
+    ChartAreaSeries2DPrivate *d = areaPrivate(this);
+    d->border = new ChartBorder(this);
+    d->fill = new ChartFillDrawHelper(this);
+    d->fill->setFillStyle(Qt::LinearGradientPattern);
+}
+
+ChartAreaSeries2D::~ChartAreaSeries2D() = default;
+
+int ChartAreaSeries2D::thickness() const
+{
+    return areaPrivate(this)->border->thickness();
+}
+
+void ChartAreaSeries2D::setThickness(int thickness)
+{
+    areaPrivate(this)->border->setThickness(thickness);
+}
+
+int ChartAreaSeries2D::transparency() const
+{
+    return areaPrivate(this)->transparency;
+}
+
+void ChartAreaSeries2D::setTransparency(int transparency)
+{
+    areaPrivate(this)->transparency = qBound(0, transparency, 255);
+    internalUpdate(ChartObject::UpdateView);
+}
+
+ChartFillDrawHelper *ChartAreaSeries2D::fillHelper() const
+{
+    return areaPrivate(this)->fill;
+}
+
+ChartBorder *ChartAreaSeries2D::border() const
+{
+    return areaPrivate(this)->border;
+}
+
+ChartSplineAreaSeries2D::ChartSplineAreaSeries2D() : ChartAreaSeries2D(*new ChartAreaSeries2DPrivate, nullptr) { }
+
+ChartStackedAreaSeries2D::ChartStackedAreaSeries2D() : ChartAreaSeries2D(*new ChartAreaSeries2DPrivate, nullptr) { }
+
+ChartStackedAreaSeries2D::ChartStackedAreaSeries2D(ChartAreaSeries2DPrivate &d, QObject *parent)
+    : ChartAreaSeries2D(d, parent)
+{ }
+
+double ChartStackedAreaSeries2D::stackHeight() const
+{
+    return areaPrivate(this)->stackHeight;
+}
+
+void ChartStackedAreaSeries2D::setStackHeight(double height)
+{
+    areaPrivate(this)->stackHeight = height;
+    internalUpdate(ChartObject::UpdateView);
+}
+
+ChartStackedSplineAreaSeries2D::ChartStackedSplineAreaSeries2D()
+    : ChartStackedAreaSeries2D(*new ChartAreaSeries2DPrivate, nullptr)
+{ }
+
+ChartAreaSeriesItem::ChartAreaSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+    : Chart2DViewSeriesItem(table, viewItem, true)
+{ }
+
+ChartAreaSeries2D *ChartAreaSeriesItem::areaSeries() const
+{
+    return qobject_cast<ChartAreaSeries2D *>(series());
+}
+
+QColor ChartAreaSeriesItem::fillColor1() const
+{
+    QColor c = baseColor();
+    c.setAlpha(areaSeries() ? areaSeries()->transparency() : 255);
+    return c;
+}
+
+QColor ChartAreaSeriesItem::fillColor2() const
+{
+    QColor c = secondColor();
+    c.setAlpha(areaSeries() ? areaSeries()->transparency() : 255);
+    return c;
+}
+
+QColor ChartAreaSeriesItem::outlineColor() const
+{
+    ChartAreaSeries2D *s = areaSeries();
+    if (s && s->border()->color().isValid())
+        return s->border()->color();
+    return baseColor().darker(200);
+}
+
+ChartSeriesPointItem *ChartAreaSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
+{
+    return new ChartPointSeriesPointItem(point, parent);
+}
+
+QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
+{
+    QList<Run> result;
+    if (!m_pointsItem || !m_axisItemY)
+        return result;
+    const double minimum = m_axisItemY->axis()->minValue();
+    const double base = minimum > 0 ? minimum : 0;
+    Run run;
+    auto flush = [&] {
+        if (run.top.size() > 1)
+            result.append(run);
+        run = Run();
+    };
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        auto *point = qobject_cast<ChartSeriesPointItem *>(child);
+        const QPointF top = point ? pixelOf(point) : QPointF(qQNaN(), qQNaN());
+        if (!point || !finitePoint(top)) {
+            flush();
+            continue;
+        }
+        run.top.append(top);
+        run.base.append(pixelOf(argumentOf(point->point()), base));
+    }
+    flush();
+    return result;
+}
+
+void ChartAreaSeriesItem::paintPoints(QPainter *painter)
+{
+    if (m_pointsItem)
+        m_pointsItem->paint(painter);
+}
+
+void ChartAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
+{
+    ChartAreaSeries2D *s = areaSeries();
+    QList<QPointF> polygon;
+    polygon << run.base.first() << run.top << run.base.last();
+    s->fillHelper()->fillPolygon(painter, polygon, fillColor1(), fillColor2());
+    if (s->border()->isVisible())
+        ChartPainter::painter()->drawPolyline(painter, run.top, outlineColor(), s->border()->thickness());
+}
+
+void ChartAreaSeriesItem::paint(QPainter *painter)
+{
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    if (areaSeries()) {
+        for (const Run &run : runs())
+            paintArea(painter, run);
+    }
+    paintPoints(painter);
+    chartPainter->endAntialiasing(painter);
+}
+
+void ChartAreaSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    ChartAreaSeries2D *s = areaSeries();
+    if (!s)
+        return;
+    const int m = (rect.left() + 1 + rect.right() - 1) / 2;
+    const QPointF q0(rect.left() + 1, rect.bottom()), q1(m - 5, rect.top() + 8), q2(m + 4, rect.top() + 3),
+            q3(rect.right() - 1, rect.bottom());
+    s->fillHelper()->fillPolygon(painter, {q0, q1, q2, q3}, fillColor1(), fillColor2());
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    chartPainter->drawLine(painter, q0, q1, outlineColor(), 1.0);
+    chartPainter->drawLine(painter, q1, q2, outlineColor(), 1.0);
+    chartPainter->drawLine(painter, q2, q3, outlineColor(), 1.0);
+    chartPainter->endAntialiasing(painter);
+    if (ChartMarker *marker = s->marker()) {
+        marker->paint(painter, q1, 6, baseColor(), secondColor(), baseColor().darker(200));
+        marker->paint(painter, q2, 6, baseColor(), secondColor(), baseColor().darker(200));
+    }
+}
+
+void ChartSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
+{
+    ChartAreaSeries2D *s = areaSeries();
+    QList<QPointF> polygon;
+    polygon << run.base.first() << run.top << run.base.last();
+    // Fewer than three points make no curve: the area is the plain polygon, not a part of it.
+    if (run.top.size() < 3)
+        ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
+    else
+        s->fillHelper()->fillSplineArea(painter, polygon, fillColor1(), 0);
+    if (!s->border()->isVisible())
+        return;
+    if (run.top.size() < 3)
+        ChartPainter::painter()->drawLine(
+                painter, run.top.first(), run.top.last(), outlineColor(), s->border()->thickness());
+    else
+        ChartPainter::painter()->drawSpline(painter, run.top, outlineColor(), s->border()->thickness());
+}
+
+static QList<ChartStackedAreaSeriesItem *> stackedItemsOf(ChartViewItem *viewItem)
+{
+    QList<ChartStackedAreaSeriesItem *> items;
+    if (!viewItem || !viewItem->seriesItem())
+        return items;
+    for (GraphicsItem *child : viewItem->seriesItem()->childItems()) {
+        auto *item = qobject_cast<ChartStackedAreaSeriesItem *>(child);
+        if (item && qobject_cast<ChartStackedAreaSeries2D *>(item->series()))
+            items.append(item);
+    }
+    return items;
+}
+
+void ChartStackedAreaSeriesItem::updateStacks()
+{
+    const QList<ChartStackedAreaSeriesItem *> items = stackedItemsOf(m_viewItem);
+    if (items.isEmpty() || items.first() != this)
+        return;
+    QMap<double, double> totals;
+    QList<QPair<ChartStackedAreaSeriesItem *, ChartStackedAreaSeriesPointItem *>> points;
+    for (ChartStackedAreaSeriesItem *item : items) {
+        for (GraphicsItem *child : item->pointsItem()->childItems()) {
+            auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(child);
+            if (!point || !point->point())
+                continue;
+            const double x = item->argumentOf(point->point());
+            const double s = totals.value(x, 0.0);
+            point->stackStart = s;
+            point->stackEnd = s + point->point()->valueY();
+            point->setValue(point->stackEnd);
+            totals.insert(x, point->stackEnd);
+            points.append(qMakePair(item, point));
+        }
+    }
+    auto *series = qobject_cast<ChartStackedAreaSeries2D *>(this->series());
+    const double h = series ? series->stackHeight() : 0;
+    if (h == 0)
+        return;
+    for (const auto &entry : std::as_const(points)) {
+        ChartStackedAreaSeriesPointItem *point = entry.second;
+        const double t = totals.value(entry.first->argumentOf(point->point()), 0.0);
+        // A stack that adds up to nothing cannot be scaled: that point breaks the band.
+        if (t == 0 || !std::isfinite(t)) {
+            point->stackStart = point->stackEnd = qQNaN();
+            point->setValue(qQNaN());
+            continue;
+        }
+        point->stackStart = point->stackStart * h / t;
+        point->stackEnd = point->stackEnd * h / t;
+        point->setValue(point->stackEnd);
+    }
+}
+
+ChartSeriesPointItem *ChartStackedAreaSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
+{
+    return new ChartStackedAreaSeriesPointItem(point, parent);
+}
+
+QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
+{
+    QList<Run> result;
+    if (!m_pointsItem)
+        return result;
+    Run run;
+    auto flush = [&] {
+        if (run.top.size() > 1)
+            result.append(run);
+        run = Run();
+    };
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(child);
+        if (!point || !point->point()) {
+            flush();
+            continue;
+        }
+        const double x = argumentOf(point->point());
+        const QPointF top = pixelOf(x, point->stackEnd);
+        const QPointF bottom = pixelOf(x, point->stackStart);
+        if (!finitePoint(top) || !finitePoint(bottom)) {
+            flush();
+            continue;
+        }
+        run.top.append(top);
+        run.base.append(bottom);
+    }
+    flush();
+    return result;
+}
+
+void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
+{
+    ChartAreaSeries2D *s = areaSeries();
+    if (s->border()->isVisible())
+        ChartPainter::painter()->drawPolyline(painter, run.top, outlineColor(), s->border()->thickness());
+    QList<QPointF> polygon = run.top;
+    for (qsizetype i = run.base.size() - 1; i >= 0; --i)
+        polygon.append(run.base.at(i));
+    s->fillHelper()->fillPolygon(painter, polygon, fillColor1(), fillColor2());
+}
+
+void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
+{
+    ChartAreaSeries2D *s = areaSeries();
+    if (s->border()->isVisible()) {
+        if (run.top.size() < 3)
+            ChartPainter::painter()->drawLine(
+                    painter, run.top.first(), run.top.last(), outlineColor(), s->border()->thickness());
+        else
+            ChartPainter::painter()->drawSpline(painter, run.top, outlineColor(), s->border()->thickness());
+    }
+    QList<QPointF> polygon = run.top;
+    for (qsizetype i = run.base.size() - 1; i >= 0; --i)
+        polygon.append(run.base.at(i));
+    if (run.top.size() < 3)
+        ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
+    else
+        s->fillHelper()->fillSplineArea(painter, polygon, fillColor1(), 1);
+}
+
+VORLIN_END_NAMESPACE
