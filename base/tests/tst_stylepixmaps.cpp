@@ -8,6 +8,22 @@
 #include "style/drawing/StyleDrawingHelpers_p.h"
 #include "tst_drawing_util.h"
 
+VORLIN_BEGIN_NAMESPACE
+// The quick access bar's button on the ribbon's title-bar widget.
+class RibbonTitleBarWidget : public QWidget
+{
+    Q_OBJECT
+};
+class RibbonQuickAccessBar : public QWidget
+{
+    Q_OBJECT
+};
+class RibbonQuickAccessButton : public QWidget
+{
+    Q_OBJECT
+};
+VORLIN_END_NAMESPACE
+
 VORLIN_USE_NAMESPACE
 
 class tst_StylePixmaps : public QObject
@@ -23,6 +39,7 @@ private slots:
     void seededStates();
     void recolorOnlyOpaqueBlack();
     void ribbonStandardPixmap();
+    void quickAccessOnDarkTitleBar();
     void widgetPixmapKey();
     void widgetPixmapWithoutConfiguration();
     void sourceRectImage();
@@ -163,6 +180,31 @@ void tst_StylePixmaps::ribbonStandardPixmap()
             QColor(0x5A, 0x5A, 0x5A)));
     QVERIFY(d->ribbonStandardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + 2), &enabled, nullptr).isNull());
     QVERIFY(d->navigationStandardPixmap(QStyle::SP_ArrowUp, &enabled, nullptr).isNull());
+}
+
+void tst_StylePixmaps::quickAccessOnDarkTitleBar()
+{
+    TestStyle style;
+    CommonStylePrivate *d = style.priv();
+    RibbonTitleBarWidget titleBar;
+    RibbonQuickAccessBar *bar = new RibbonQuickAccessBar;
+    bar->setParent(&titleBar);
+    RibbonQuickAccessButton *button = new RibbonQuickAccessButton;
+    button->setParent(bar);
+    const auto sp = QStyle::StandardPixmap(CommonStyle::SP_RibbonButtonPopupMenu);
+    QStyleOption opt;
+    opt.state = QStyle::State_Enabled;
+    opt.palette.setColor(QPalette::Window, QColor(30, 30, 30));
+    QVERIFY(opaqueAre(d->ribbonStandardPixmap(sp, &opt, button), Qt::white));
+    opt.state = QStyle::State_None;
+    QVERIFY(opaqueAre(d->ribbonStandardPixmap(sp, &opt, button), QColor(0x9A, 0x9A, 0x9A)));
+    // on a light title bar, or elsewhere, the ordinary states
+    opt.palette.setColor(QPalette::Window, QColor(240, 240, 240));
+    opt.state = QStyle::State_Enabled;
+    QVERIFY(opaqueAre(d->ribbonStandardPixmap(sp, &opt, button), Qt::black));
+    opt.palette.setColor(QPalette::Window, QColor(30, 30, 30));
+    QWidget loose;
+    QVERIFY(opaqueAre(d->ribbonStandardPixmap(sp, &opt, &loose), Qt::black));
 }
 
 void tst_StylePixmaps::widgetPixmapKey()

@@ -187,16 +187,14 @@ void drawShaded(QPainter &p, int s, int angle)
 
 void drawCheckMark(QPainter &p, int s)
 {
-    const int t = stroke(s) + (s >= 13 ? 1 : 0);
-    // short leg down to the bottom point, long leg up to the top right
-    const int bx = s * 3 / 8;
-    const int by = s - 2 - (s >= 13 ? 1 : 0);
-    const int shortLen = s / 3;
-    for (int i = 0; i <= shortLen; ++i)
-        rect(p, bx - i, by - i, t, t);
-    const int longLen = qMin(s - 1 - bx - t + 1, by - 1);
-    for (int i = 0; i <= longLen; ++i)
-        rect(p, bx + i, by - i, t, t);
+    // A short leg down to the low point, then a long leg up to the right.
+    const int t = s >= 13 ? 2 : 1;
+    p.setPen(QPen(Qt::black, t, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const QPoint a(s * 2 / 10, s / 2);
+    const QPoint b(s * 4 / 10, s * 7 / 10);
+    const QPoint c(s * 8 / 10, s * 25 / 100);
+    p.drawLine(a, b);
+    p.drawLine(b, c);
 }
 
 struct Glyph
@@ -217,19 +215,19 @@ bool save(const QImage &img, const QString &path)
 bool writeGlyphs(const QDir &baseDir)
 {
     const QList<Glyph> glyphs = {
-        {"titlebar_close", drawClose},
-        {"titlebar_normal", drawNormal},
-        {"titlebar_pin", drawPin},
-        {"titlebar_pinned", drawPinned},
-        {"group_option", drawGroupOption},
-        {"qaccess_button", drawQuickAccess},
-        {"indicator_arrowdown", drawArrowDown},
-        {"indicator_arrowup", drawArrowUp},
-        {"indicator_menucheckmark", drawCheckMark},
-        {"indicator_shadedarrowdown", [](QPainter &p, int s) { drawShaded(p, s, 0); }},
-        {"indicator_shadedarrowup", [](QPainter &p, int s) { drawShaded(p, s, 180); }},
-        {"indicator_shadedarrowleft", [](QPainter &p, int s) { drawShaded(p, s, 90); }},
-        {"indicator_shadedarrowright", [](QPainter &p, int s) { drawShaded(p, s, -90); }},
+            {"titlebar_close", drawClose},
+            {"titlebar_normal", drawNormal},
+            {"titlebar_pin", drawPin},
+            {"titlebar_pinned", drawPinned},
+            {"group_option", drawGroupOption},
+            {"qaccess_button", drawQuickAccess},
+            {"indicator_arrowdown", drawArrowDown},
+            {"indicator_arrowup", drawArrowUp},
+            {"indicator_menucheckmark", drawCheckMark},
+            {"indicator_shadedarrowdown", [](QPainter &p, int s) { drawShaded(p, s, 0); }},
+            {"indicator_shadedarrowup", [](QPainter &p, int s) { drawShaded(p, s, 180); }},
+            {"indicator_shadedarrowleft", [](QPainter &p, int s) { drawShaded(p, s, 90); }},
+            {"indicator_shadedarrowright", [](QPainter &p, int s) { drawShaded(p, s, -90); }},
     };
     for (const Glyph &g : glyphs) {
         for (int s : {9, 11, 13, 18}) {
