@@ -392,6 +392,10 @@ private Q_SLOTS:
         QCOMPARE(d(tb)->frameHitCode, area);
         QCOMPARE(int(w->cursor().shape()), cursor);
         QCOMPARE(d(tb)->isMouseOverFrame(), area != 0);
+        // without the frame the window gets its own cursor back, whatever the pointer was over
+        tb->hide();
+        QCOMPARE(int(w->cursor().shape()), int(Qt::ArrowCursor));
+        QVERIFY(!d(tb)->cursorOverridden);
     }
 
     void noResizeZonesWhenFixedOrMaximized()
@@ -447,6 +451,7 @@ private Q_SLOTS:
         QTest::newRow("close") << int(QStyle::SC_TitleBarCloseButton) << "closed";
         QTest::newRow("max") << int(QStyle::SC_TitleBarMaxButton) << "maximized";
         QTest::newRow("min") << int(QStyle::SC_TitleBarMinButton) << "minimized";
+        QTest::newRow("restore") << int(QStyle::SC_TitleBarNormalButton) << "restored";
         QTest::newRow("help") << int(QStyle::SC_TitleBarContextHelpButton) << "showHelp";
         QTest::newRow("settings") << int(CommonStyle::SC_TitleBarSettingsButton) << "showSettings";
         QTest::newRow("back") << int(CommonStyle::SC_TitleBarBackButton) << "backRequested";
@@ -464,10 +469,16 @@ private Q_SLOTS:
         tb->setSysMenuButtonVisible(false);
         tb->setSystemButtonVisible(WindowTitleBar::BackButton, true);
         tb->show();
+        if (expect == QLatin1String("restored")) {
+            w->showMaximized();
+            QTRY_VERIFY(d(tb)->maximized && w->width() > 400);
+        }
         QSignalSpy help(tb, &WindowTitleBar::showHelp);
         QSignalSpy settings(tb, &WindowTitleBar::showSettings);
         QSignalSpy back(tb, &WindowTitleBar::backRequested);
-        const QPoint p = centerOf(tb, subControl);
+        // title-bar coordinates reach past a maximized window by its hidden border
+        const int x = int(d(tb)->maximizedOffset().left());
+        const QPoint p = centerOf(tb, subControl) + QPoint(x, x);
         QVERIFY(!p.isNull());
         QTest::mouseMove(w->windowHandle(), p);
         QCOMPARE(d(tb)->hoveredSubControl, subControl);
@@ -487,6 +498,8 @@ private Q_SLOTS:
             QTRY_VERIFY(w->isMaximized());
         else if (expect == QLatin1String("minimized"))
             QTRY_VERIFY(w->isMinimized());
+        else if (expect == QLatin1String("restored"))
+            QTRY_VERIFY(!w->isMaximized() && !d(tb)->maximized);
         QCOMPARE(help.size(), expect == QLatin1String("showHelp") ? 1 : 0);
         QCOMPARE(settings.size(), expect == QLatin1String("showSettings") ? 1 : 0);
         QCOMPARE(back.size(), expect == QLatin1String("backRequested") ? 1 : 0);
@@ -764,6 +777,21 @@ private Q_SLOTS:
             QSKIP("the logo resource is not built in");
         QVERIFY(!option.icon.isNull());
         QCOMPARE(option.text, QStringLiteral("Title"));
+    }
+
+    void captionFallsBackToApplicationName()
+    {
+        PaintedWindow *w = makeWindow();
+        w->setWindowTitle(QString());
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        const QString displayName = QGuiApplication::applicationDisplayName();
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Shown Name"));
+        const auto restore = qScopeGuard([&] { QGuiApplication::setApplicationDisplayName(displayName); });
+        StyleOptionWindowTitleBar option;
+        tb->initStyleOption(&option);
+        QCOMPARE(option.text, QCoreApplication::applicationName());
     }
 
     void systemButtonsRectIsComputedOnDemand()

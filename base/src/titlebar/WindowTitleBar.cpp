@@ -532,6 +532,9 @@ void WindowTitleBarPrivate::removeFrame()
 {
     // Cleared first: restoring the margins sends a resize that must not re-apply them.
     installed = false;
+    // Nothing lies under the pointer any more: a resize cursor set over the old border goes.
+    frameHitCode = AreaClient;
+    mouseOverFrame = false;
     if (window && !windowDestroyed) {
         if (window->windowHandle())
             disconnect(screenConnection);

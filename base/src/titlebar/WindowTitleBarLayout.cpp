@@ -76,7 +76,7 @@ QString WindowTitleBarPrivate::windowTitle() const
     if (!window || !window->windowHandle())
         return QString();
     const QString title = window->windowHandle()->title();
-    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 
 // --- frame metrics ------------------------------------------------------------------------------------------------
