@@ -254,7 +254,7 @@ private slots:
         if (m_java.isEmpty() || javac.isEmpty() || !QFile::exists(jar))
             QSKIP("The Java Fast Infoset peer (java, javac, libfastinfoset-java) is not installed");
         QVERIFY(m_dir.isValid());
-        const QString source = QStringLiteral(VORLIN_TEST_DATA "/../java/FiPeer.java");
+        const QString source = QStringLiteral(VORLIN_SOURCE_DIR "/fastinfoset/tests/java/FiPeer.java");
         const QString classes = m_dir.filePath(QStringLiteral("classes"));
         QDir().mkpath(classes);
         QProcess compile;

@@ -130,6 +130,9 @@ private slots:
         QFETCH(QString, publicId);
         QFETCH(QString, text);
         bool error = false;
+        if (text.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "XmlStreamWriter::writeDTD: refused a name or identifier that is not well-formed");
         const QString xml = written([&](XmlStreamWriter &w) {
             w.writeDTD(name, systemId, publicId);
             error = w.hasError();
