@@ -275,6 +275,35 @@ private Q_SLOTS:
         QVERIFY(!send(w, m));
     }
 
+    void win32InitialStateWithoutComposition()
+    {
+        QWidget *w = makeWindow();
+        HWND hwnd = WinStandIn::handleOf(w);
+        WinEntryPoints &e = vln_entryPoints();
+        const auto isEnabled = e.DwmIsCompositionEnabled;
+        const auto restore = qScopeGuard([&] {
+            e.DwmIsCompositionEnabled = isEnabled;
+            S().compositionEnabled = true;
+            vln_resetCompositionQuery();
+        });
+        S().compositionEnabled = false;
+        vln_resetCompositionQuery();
+        S().calls.clear();
+        win(w)->syncInitialState();
+        // the frame is recomputed for the window's current rectangle
+        const QList<WinCall> sent = S().callsNamed("SendMessageW");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().args.at(0), qint64(WM_NCCALCSIZE));
+        QCOMPARE(sent.first().args.at(1), qint64(FALSE));
+        QVERIFY(sent.first().args.at(2) != 0);
+        QCOMPARE(S().callsNamed("SetWindowTheme").size(), 0);
+        // a system without the composition entry point loses the visual styles of its frame
+        e.DwmIsCompositionEnabled = nullptr;
+        win(w)->syncInitialState();
+        QCOMPARE(S().callsNamed("SetWindowTheme").size(), 1);
+        QCOMPARE(S().callsNamed("SetWindowTheme").first().hwnd, hwnd);
+    }
+
     void win32SystemCommands_data()
     {
         QTest::addColumn<int>("area");
@@ -367,6 +396,10 @@ private Q_SLOTS:
         QVERIFY(glow->isVisible());
         // frame margins (8, 31, 8, 8) minus the border of 4 on both axes
         QCOMPARE(glow->frameOverhang(), QPoint(4, 4));
+        // the vertical reach comes from the bottom margin, never from the caption's top one
+        S().frameMargins = QMargins(8, 31, 7, 10);
+        QCOMPARE(glow->frameOverhang(), QPoint(4, 6));
+        S().frameMargins = QMargins(8, 31, 8, 8);
         glow->updatePositions();
         const QRect expected[4]
                 = {QRect(96, 100, 5, 301), QRect(96, 96, 409, 5), QRect(500, 100, 5, 301), QRect(96, 400, 409, 5)};
@@ -457,6 +490,10 @@ private Q_SLOTS:
         QCOMPARE(int(result), HTCLIENT); // borders are client area here
         QVERIFY(send(w, message(w, WM_NCHITTEST, 0, screenPoint(QPoint(400 - 8 - 15, 15))), &result));
         QCOMPARE(int(result), HTCLOSE);
+        // a caption press is always handled here; the end of non-client tracking never is
+        send(w, message(w, WM_NCPAINT));
+        QVERIFY(send(w, message(w, WM_NCLBUTTONDOWN, HTCAPTION, screenPoint(QPoint(100, 15)))));
+        QVERIFY(!send(w, message(w, WM_NCMOUSELEAVE)));
         // a single border press goes to the desktop's sizing command
         S().calls.clear();
         QVERIFY(c->checkDoubleClick(Qt::LeftButton, QPointF(1, 150), 1));

@@ -357,8 +357,11 @@ void WindowTitleBarPrivateWin::syncInitialState()
     if (!hwnd)
         return;
     const WinEntryPoints &e = vln_entryPoints();
-    if (!vln_isCompositionAvailable())
-        SendMessageW(hwnd, WM_NCCALCSIZE, FALSE, 0);
+    if (!vln_isCompositionAvailable()) {
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        SendMessageW(hwnd, WM_NCCALCSIZE, FALSE, LPARAM(&r));
+    }
     if (e.SetWindowTheme && !e.DwmIsCompositionEnabled)
         e.SetWindowTheme(hwnd, L"", L"");
     active = GetActiveWindow() == hwnd;
