@@ -56,6 +56,20 @@ static_assert(CommonStylePrivate::Black == 0 && CommonStylePrivate::Gray == 1 &&
                 && CommonStylePrivate::Color0 == 6 && CommonStylePrivate::Color3 == 9,
         "image states");
 
+// An operation that records its name and handles or declines as the test sets it.
+#define RECORD_DRAW(name)                                                                                              \
+    bool name(const QStyleOption *, QPainter *, const QWidget *) const override                                        \
+    {                                                                                                                  \
+        record(QStringLiteral(#name));                                                                                 \
+        return m_handle;                                                                                               \
+    }
+#define RECORD_DRAW_COMPLEX(name)                                                                                      \
+    bool name(const QStyleOptionComplex *, QPainter *, const QWidget *) const override                                 \
+    {                                                                                                                  \
+        record(QStringLiteral(#name));                                                                                 \
+        return m_handle;                                                                                               \
+    }
+
 // A private that records which operation a style call reaches.
 class RecordingPrivate : public CommonStylePrivate
 {
@@ -69,1103 +83,241 @@ public:
     mutable int depth = 0;
 
     bool isVorlinStyle() const override { return m_vorlin; }
-    void record(const QString &name, int element = 0) const
+    void record(const QString &name) const
     {
-        Q_UNUSED(element);
         if (depth <= 1)
             calls << name;
     }
 
-    bool drawGuideDiamondFrameShape(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawGuideDiamondFrameShape"));
-        return m_handle;
-    }
+    RECORD_DRAW(drawGuideDiamondFrameShape)
     bool drawGuideDiamondSubControl(
-            QStyle::SubControl sc, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+            QStyle::SubControl, const QStyleOption *, QPainter *, const QWidget *) const override
     {
-        Q_UNUSED(sc);
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
         record(QStringLiteral("drawGuideDiamondSubControl"));
         return m_handle;
     }
-    bool drawHighDpiAreaDockMarker(
-            QStyle::SubControl sc, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+    bool drawHighDpiAreaDockMarker(QStyle::SubControl, const QStyleOption *, QPainter *, const QWidget *) const override
     {
-        Q_UNUSED(sc);
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
         record(QStringLiteral("drawHighDpiAreaDockMarker"));
         return m_handle;
     }
     bool drawHighDpiWindowDockMarker(
-            QStyle::SubControl sc, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+            QStyle::SubControl, const QStyleOption *, QPainter *, const QWidget *) const override
     {
-        Q_UNUSED(sc);
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
         record(QStringLiteral("drawHighDpiWindowDockMarker"));
         return m_handle;
     }
     bool drawHighDpiWindowClientDockMarker(
-            QStyle::SubControl sc, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+            QStyle::SubControl, const QStyleOption *, QPainter *, const QWidget *) const override
     {
-        Q_UNUSED(sc);
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
         record(QStringLiteral("drawHighDpiWindowClientDockMarker"));
         return m_handle;
     }
     bool drawHighDpiArrowDockMarker(
-            QStyle::SubControl sc, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+            QStyle::SubControl, const QStyleOption *, QPainter *, const QWidget *) const override
     {
-        Q_UNUSED(sc);
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
         record(QStringLiteral("drawHighDpiArrowDockMarker"));
         return m_handle;
     }
-    bool drawFrame(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+    RECORD_DRAW(drawFrame)
+    RECORD_DRAW(drawFrameWindow)
+    RECORD_DRAW(drawFrameTabWidget)
+    RECORD_DRAW(drawPanelMenu)
+    bool drawIndicatorArrow(QStyle::PrimitiveElement, const QStyleOption *, QPainter *, const QWidget *) const override
     {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawFrame"));
-        return m_handle;
-    }
-    bool drawFrameWindow(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawFrameWindow"));
-        return m_handle;
-    }
-    bool drawFrameTabWidget(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawFrameTabWidget"));
-        return m_handle;
-    }
-    bool drawPanelMenu(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawPanelMenu"));
-        return m_handle;
-    }
-    bool drawIndicatorArrow(
-            QStyle::PrimitiveElement pe, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(pe);
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
         record(QStringLiteral("drawIndicatorArrow"));
         return m_handle;
     }
-    bool drawFrameGroupBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawFrameGroupBox"));
-        return m_handle;
-    }
-    bool drawIndicatorCheckBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawIndicatorCheckBox"));
-        return m_handle;
-    }
-    bool drawIndicatorItemCheck(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawIndicatorItemCheck"));
-        return m_handle;
-    }
-    bool drawIndicatorRadioButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawIndicatorRadioButton"));
-        return m_handle;
-    }
-    bool drawIndicatorMenuCheckMark(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawIndicatorMenuCheckMark"));
-        return m_handle;
-    }
-    bool drawIndicatorButtonDropDown(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawIndicatorButtonDropDown"));
-        return m_handle;
-    }
-    bool drawIndicatorTabClose(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawIndicatorTabClose"));
-        return m_handle;
-    }
-    bool drawIndicatorToolBarHandle(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawIndicatorToolBarHandle"));
-        return m_handle;
-    }
-    bool drawIndicatorToolBarSeparator(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawIndicatorToolBarSeparator"));
-        return m_handle;
-    }
-    bool drawIndicatorHeaderArrow(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawIndicatorHeaderArrow"));
-        return m_handle;
-    }
-    bool drawIndicatorBranch(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawIndicatorBranch"));
-        return m_handle;
-    }
-    bool drawDockWidgetPhantom(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawDockWidgetPhantom"));
-        return m_handle;
-    }
-    bool drawFrameFocusRect(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawFrameFocusRect"));
-        return m_handle;
-    }
-    bool drawFrameDockWidget(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawFrameDockWidget"));
-        return m_handle;
-    }
-    bool drawFrameMenu(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawFrameMenu"));
-        return m_handle;
-    }
-    bool drawFrameTabBarBase(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawFrameTabBarBase"));
-        return m_handle;
-    }
-    bool drawPanelItemViewItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawPanelItemViewItem"));
-        return m_handle;
-    }
-    bool drawPanelItemViewRow(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawPanelItemViewRow"));
-        return m_handle;
-    }
-    bool drawPanelTipLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawPanelTipLabel"));
-        return m_handle;
-    }
-    bool drawPanelMenuBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawPanelMenuBar"));
-        return m_handle;
-    }
-    bool drawPanelButtonTool(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawPanelButtonTool"));
-        return m_handle;
-    }
-    bool drawGroupControlEntry(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawGroupControlEntry"));
-        return m_handle;
-    }
-    bool drawPanelButtonCommand(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawPanelButtonCommand"));
-        return m_handle;
-    }
-    bool drawFrameLineEdit(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawFrameLineEdit"));
-        return m_handle;
-    }
-    bool drawPanelLineEdit(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawPanelLineEdit"));
-        return m_handle;
-    }
-    bool drawFrameStatusBarItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawFrameStatusBarItem"));
-        return m_handle;
-    }
-    bool drawPanelStatusBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawPanelStatusBar"));
-        return m_handle;
-    }
-    bool drawTitleBar(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawTitleBar"));
-        return m_handle;
-    }
-    bool drawMdiControls(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawMdiControls"));
-        return m_handle;
-    }
-    bool drawComboBox(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawComboBox"));
-        return m_handle;
-    }
-    bool drawSlider(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawSlider"));
-        return m_handle;
-    }
-    bool drawSpinBox(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawSpinBox"));
-        return m_handle;
-    }
-    bool drawToolButton(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawToolButton"));
-        return m_handle;
-    }
-    bool drawScrollBarTransient(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawScrollBarTransient"));
-        return m_handle;
-    }
-    bool drawScrollBar(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawScrollBar"));
-        return m_handle;
-    }
-    bool drawMenuBarEmptyArea(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawMenuBarEmptyArea"));
-        return m_handle;
-    }
-    bool drawShapedFrame(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawShapedFrame"));
-        return m_handle;
-    }
-    bool drawMenuBarItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawMenuBarItem"));
-        return m_handle;
-    }
-    bool drawMenuItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawMenuItem"));
-        return m_handle;
-    }
-    bool drawTabBarTabLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawTabBarTabLabel"));
-        return m_handle;
-    }
-    bool drawItemViewItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawItemViewItem"));
-        return m_handle;
-    }
-    bool drawSplitter(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawSplitter"));
-        return m_handle;
-    }
-    bool drawProgressBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawProgressBar"));
-        return m_handle;
-    }
-    bool drawProgressBarContents(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawProgressBarContents"));
-        return m_handle;
-    }
-    bool drawProgressBarLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawProgressBarLabel"));
-        return m_handle;
-    }
-    bool drawComboBoxLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawComboBoxLabel"));
-        return m_handle;
-    }
-    bool drawGroupBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawGroupBox"));
-        return m_handle;
-    }
-    bool drawToolBoxTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawToolBoxTab"));
-        return m_handle;
-    }
-    bool drawToolBoxTabLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawToolBoxTabLabel"));
-        return m_handle;
-    }
-    bool drawToolBoxTabShape(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawToolBoxTabShape"));
-        return m_handle;
-    }
-    bool drawToolButtonLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawToolButtonLabel"));
-        return m_handle;
-    }
-    bool drawSizeGrip(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawSizeGrip"));
-        return m_handle;
-    }
-    bool drawToolBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawToolBar"));
-        return m_handle;
-    }
-    bool drawPushButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawPushButton"));
-        return m_handle;
-    }
-    bool drawCheckBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawCheckBox"));
-        return m_handle;
-    }
-    bool drawRadionButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRadionButton"));
-        return m_handle;
-    }
+    RECORD_DRAW(drawFrameGroupBox)
+    RECORD_DRAW(drawIndicatorCheckBox)
+    RECORD_DRAW(drawIndicatorItemCheck)
+    RECORD_DRAW(drawIndicatorRadioButton)
+    RECORD_DRAW(drawIndicatorMenuCheckMark)
+    RECORD_DRAW(drawIndicatorButtonDropDown)
+    RECORD_DRAW(drawIndicatorTabClose)
+    RECORD_DRAW(drawIndicatorToolBarHandle)
+    RECORD_DRAW(drawIndicatorToolBarSeparator)
+    RECORD_DRAW(drawIndicatorHeaderArrow)
+    RECORD_DRAW(drawIndicatorBranch)
+    RECORD_DRAW(drawDockWidgetPhantom)
+    RECORD_DRAW(drawFrameFocusRect)
+    RECORD_DRAW(drawFrameDockWidget)
+    RECORD_DRAW(drawFrameMenu)
+    RECORD_DRAW(drawFrameTabBarBase)
+    RECORD_DRAW(drawPanelItemViewItem)
+    RECORD_DRAW(drawPanelItemViewRow)
+    RECORD_DRAW(drawPanelTipLabel)
+    RECORD_DRAW(drawPanelMenuBar)
+    RECORD_DRAW(drawPanelButtonTool)
+    RECORD_DRAW(drawGroupControlEntry)
+    RECORD_DRAW(drawPanelButtonCommand)
+    RECORD_DRAW(drawFrameLineEdit)
+    RECORD_DRAW(drawPanelLineEdit)
+    RECORD_DRAW(drawFrameStatusBarItem)
+    RECORD_DRAW(drawPanelStatusBar)
+    RECORD_DRAW_COMPLEX(drawTitleBar)
+    RECORD_DRAW_COMPLEX(drawMdiControls)
+    RECORD_DRAW_COMPLEX(drawComboBox)
+    RECORD_DRAW_COMPLEX(drawSlider)
+    RECORD_DRAW_COMPLEX(drawSpinBox)
+    RECORD_DRAW_COMPLEX(drawToolButton)
+    RECORD_DRAW_COMPLEX(drawScrollBarTransient)
+    RECORD_DRAW_COMPLEX(drawScrollBar)
+    RECORD_DRAW(drawMenuBarEmptyArea)
+    RECORD_DRAW(drawShapedFrame)
+    RECORD_DRAW(drawMenuBarItem)
+    RECORD_DRAW(drawMenuItem)
+    RECORD_DRAW(drawTabBarTabLabel)
+    RECORD_DRAW(drawItemViewItem)
+    RECORD_DRAW(drawSplitter)
+    RECORD_DRAW(drawProgressBar)
+    RECORD_DRAW(drawProgressBarContents)
+    RECORD_DRAW(drawProgressBarLabel)
+    RECORD_DRAW(drawComboBoxLabel)
+    RECORD_DRAW(drawGroupBox)
+    RECORD_DRAW(drawToolBoxTab)
+    RECORD_DRAW(drawToolBoxTabLabel)
+    RECORD_DRAW(drawToolBoxTabShape)
+    RECORD_DRAW(drawToolButtonLabel)
+    RECORD_DRAW(drawSizeGrip)
+    RECORD_DRAW(drawToolBar)
+    RECORD_DRAW(drawPushButton)
+    RECORD_DRAW(drawCheckBox)
+    RECORD_DRAW(drawRadionButton)
     bool drawScrollBarAddSubLine(
-            QStyle::ControlElement ce, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+            QStyle::ControlElement, const QStyleOption *, QPainter *, const QWidget *) const override
     {
-        Q_UNUSED(ce);
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
         record(QStringLiteral("drawScrollBarAddSubLine"));
         return m_handle;
     }
     bool drawScrollBarAddSubPage(
-            QStyle::ControlElement ce, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+            QStyle::ControlElement, const QStyleOption *, QPainter *, const QWidget *) const override
     {
-        Q_UNUSED(ce);
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
         record(QStringLiteral("drawScrollBarAddSubPage"));
         return m_handle;
     }
-    bool drawScrollBarSlider(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+    RECORD_DRAW(drawScrollBarSlider)
+    RECORD_DRAW(drawTabBarTab)
+    RECORD_DRAW(drawTabBarTabShape)
+    RECORD_DRAW(drawHeader)
+    RECORD_DRAW(drawHeaderSection)
+    RECORD_DRAW(drawHeaderLabel)
+    RECORD_DRAW(drawDockWidgetTitle)
+    RECORD_DRAW(drawRibbonBarArea)
+    RECORD_DRAW(drawRibbonBarFrame)
+    RECORD_DRAW(drawRibbonFrameGroup)
+    RECORD_DRAW(drawRibbonFrameGallery)
+    RECORD_DRAW(drawRibbonSystemMenu)
+    RECORD_DRAW(drawRibbonSysFramePagePopupList)
+    RECORD_DRAW(drawRibbonSysFramePagePopup)
+    RECORD_DRAW(drawRibbonPanelButton)
+    RECORD_DRAW(drawRibbonOptionButton)
+    RECORD_DRAW(drawRibbonBackstageFrame)
+    RECORD_DRAW(drawRibbonBackstagePanelButton)
+    RECORD_DRAW(drawRibbonBackstageCloseButton)
+    RECORD_DRAW(drawRibbonGroupScrollButton)
+    RECORD_DRAW(drawRibbonPopupBarButton)
+    RECORD_DRAW(drawWorkspace)
+    RECORD_DRAW(drawPanelButtonBevel)
+    RECORD_DRAW(drawRibbonSliderButton)
+    RECORD_DRAW(drawToolCustomizeButton)
+    RECORD_DRAW(drawRibbonKeyTip)
+    RECORD_DRAW(drawRibbonTabBar)
+    RECORD_DRAW(drawRibbonTabShapeLabel)
+    RECORD_DRAW(drawRibbonTab)
+    RECORD_DRAW(drawRibbonContextualTab)
+    RECORD_DRAW(drawRibbonGroupLabel)
+    RECORD_DRAW(drawRibbonSysMenuItem)
+    RECORD_DRAW(drawRibbonSysRecentFileItem)
+    RECORD_DRAW(drawRibbonButtonLabel)
+    RECORD_DRAW(drawRibbonGalleryItem)
+    RECORD_DRAW(drawRibbonBackstageMenuItem)
+    RECORD_DRAW(drawRibbonBackstageButtonLabel)
+    RECORD_DRAW(drawRibbonReducedGroup)
+    RECORD_DRAW(drawOfficePopupSizeGrip)
+    RECORD_DRAW(drawRibbonTitleBarButton)
+    RECORD_DRAW(drawGuideDiamond)
+    RECORD_DRAW(drawNavigationBackButton)
+    RECORD_DRAW(drawToggleSwitch)
+    RECORD_DRAW(drawGridHeaderSection)
+    RECORD_DRAW_COMPLEX(drawRibbonSystemButton)
+    RECORD_DRAW_COMPLEX(drawRibbonButton)
+    RECORD_DRAW_COMPLEX(drawRibbonTitleBarWidget)
+    RECORD_DRAW_COMPLEX(drawRibbonGalleryButton)
+    RECORD_DRAW_COMPLEX(drawRibbonBackstageButton)
+    QRect ribbonSubControlRect(
+            QStyle::ComplexControl, const QStyleOptionComplex *, QStyle::SubControl, const QWidget *) const override
     {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawScrollBarSlider"));
-        return m_handle;
-    }
-    bool drawTabBarTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawTabBarTab"));
-        return m_handle;
-    }
-    bool drawTabBarTabShape(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawTabBarTabShape"));
-        return m_handle;
-    }
-    bool drawHeader(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawHeader"));
-        return m_handle;
-    }
-    bool drawHeaderSection(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawHeaderSection"));
-        return m_handle;
-    }
-    bool drawHeaderLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawHeaderLabel"));
-        return m_handle;
-    }
-    bool drawDockWidgetTitle(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawDockWidgetTitle"));
-        return m_handle;
-    }
-    bool drawRibbonBarArea(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonBarArea"));
-        return m_handle;
-    }
-    bool drawRibbonBarFrame(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonBarFrame"));
-        return m_handle;
-    }
-    bool drawRibbonFrameGroup(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonFrameGroup"));
-        return m_handle;
-    }
-    bool drawRibbonFrameGallery(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonFrameGallery"));
-        return m_handle;
-    }
-    bool drawRibbonSystemMenu(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonSystemMenu"));
-        return m_handle;
-    }
-    bool drawRibbonSysFramePagePopupList(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonSysFramePagePopupList"));
-        return m_handle;
-    }
-    bool drawRibbonSysFramePagePopup(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonSysFramePagePopup"));
-        return m_handle;
-    }
-    bool drawRibbonPanelButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonPanelButton"));
-        return m_handle;
-    }
-    bool drawRibbonOptionButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonOptionButton"));
-        return m_handle;
-    }
-    bool drawRibbonBackstageFrame(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonBackstageFrame"));
-        return m_handle;
-    }
-    bool drawRibbonBackstagePanelButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonBackstagePanelButton"));
-        return m_handle;
-    }
-    bool drawRibbonBackstageCloseButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonBackstageCloseButton"));
-        return m_handle;
-    }
-    bool drawRibbonGroupScrollButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonGroupScrollButton"));
-        return m_handle;
-    }
-    bool drawRibbonPopupBarButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonPopupBarButton"));
-        return m_handle;
-    }
-    bool drawWorkspace(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawWorkspace"));
-        return m_handle;
-    }
-    bool drawPanelButtonBevel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawPanelButtonBevel"));
-        return m_handle;
-    }
-    bool drawRibbonSliderButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonSliderButton"));
-        return m_handle;
-    }
-    bool drawToolCustomizeButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawToolCustomizeButton"));
-        return m_handle;
-    }
-    bool drawRibbonKeyTip(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonKeyTip"));
-        return m_handle;
-    }
-    bool drawRibbonTabBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonTabBar"));
-        return m_handle;
-    }
-    bool drawRibbonTabShapeLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonTabShapeLabel"));
-        return m_handle;
-    }
-    bool drawRibbonTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonTab"));
-        return m_handle;
-    }
-    bool drawRibbonContextualTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonContextualTab"));
-        return m_handle;
-    }
-    bool drawRibbonGroupLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonGroupLabel"));
-        return m_handle;
-    }
-    bool drawRibbonSysMenuItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonSysMenuItem"));
-        return m_handle;
-    }
-    bool drawRibbonSysRecentFileItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonSysRecentFileItem"));
-        return m_handle;
-    }
-    bool drawRibbonButtonLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonButtonLabel"));
-        return m_handle;
-    }
-    bool drawRibbonGalleryItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonGalleryItem"));
-        return m_handle;
-    }
-    bool drawRibbonBackstageMenuItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonBackstageMenuItem"));
-        return m_handle;
-    }
-    bool drawRibbonBackstageButtonLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonBackstageButtonLabel"));
-        return m_handle;
-    }
-    bool drawRibbonReducedGroup(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonReducedGroup"));
-        return m_handle;
-    }
-    bool drawOfficePopupSizeGrip(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawOfficePopupSizeGrip"));
-        return m_handle;
-    }
-    bool drawRibbonTitleBarButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonTitleBarButton"));
-        return m_handle;
-    }
-    bool drawGuideDiamond(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawGuideDiamond"));
-        return m_handle;
-    }
-    bool drawNavigationBackButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawNavigationBackButton"));
-        return m_handle;
-    }
-    bool drawToggleSwitch(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawToggleSwitch"));
-        return m_handle;
-    }
-    bool drawGridHeaderSection(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawGridHeaderSection"));
-        return m_handle;
-    }
-    bool drawRibbonSystemButton(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonSystemButton"));
-        return m_handle;
-    }
-    bool drawRibbonButton(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonButton"));
-        return m_handle;
-    }
-    bool drawRibbonTitleBarWidget(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonTitleBarWidget"));
-        return m_handle;
-    }
-    bool drawRibbonGalleryButton(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonGalleryButton"));
-        return m_handle;
-    }
-    bool drawRibbonBackstageButton(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
-    {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawRibbonBackstageButton"));
-        return m_handle;
-    }
-    QRect ribbonSubControlRect(QStyle::ComplexControl cc, const QStyleOptionComplex *opt, QStyle::SubControl sc,
-            const QWidget *w) const override
-    {
-        Q_UNUSED(cc);
-        Q_UNUSED(opt);
-        Q_UNUSED(sc);
-        Q_UNUSED(w);
-        record(QStringLiteral("ribbonSubControlRect"), int(sc));
+        record(QStringLiteral("ribbonSubControlRect"));
         return m_handle ? QRect(1, 2, 3, 4) : QRect();
     }
-    QRect guideDiamondSubControlRect(QStyle::ComplexControl cc, const QStyleOptionComplex *opt, QStyle::SubControl sc,
-            const QWidget *w) const override
+    QRect guideDiamondSubControlRect(
+            QStyle::ComplexControl, const QStyleOptionComplex *, QStyle::SubControl, const QWidget *) const override
     {
-        Q_UNUSED(cc);
-        Q_UNUSED(opt);
-        Q_UNUSED(sc);
-        Q_UNUSED(w);
-        record(QStringLiteral("guideDiamondSubControlRect"), int(sc));
+        record(QStringLiteral("guideDiamondSubControlRect"));
         return m_handle ? QRect(1, 2, 3, 4) : QRect();
     }
     QSize ribbonSizeFromContents(
-            QStyle::ContentsType ct, const QStyleOption *opt, const QSize &size, const QWidget *w) const override
+            QStyle::ContentsType, const QStyleOption *, const QSize &, const QWidget *) const override
     {
-        Q_UNUSED(ct);
-        Q_UNUSED(opt);
-        Q_UNUSED(size);
-        Q_UNUSED(w);
         record(QStringLiteral("ribbonSizeFromContents"));
         return m_handle ? QSize(5, 6) : QSize(-1, -1);
     }
     QSize gridSizeFromContents(
-            QStyle::ContentsType ct, const QStyleOption *opt, const QSize &size, const QWidget *w) const override
+            QStyle::ContentsType, const QStyleOption *, const QSize &, const QWidget *) const override
     {
-        Q_UNUSED(ct);
-        Q_UNUSED(opt);
-        Q_UNUSED(size);
-        Q_UNUSED(w);
         record(QStringLiteral("gridSizeFromContents"));
         return m_handle ? QSize(5, 6) : QSize(-1, -1);
     }
-    QSize guideDiamondSizeFromContents(const QStyleOption *opt, const QSize &size, const QWidget *w) const override
+    QSize guideDiamondSizeFromContents(const QStyleOption *, const QSize &, const QWidget *) const override
     {
-        Q_UNUSED(opt);
-        Q_UNUSED(size);
-        Q_UNUSED(w);
         record(QStringLiteral("guideDiamondSizeFromContents"));
         return m_handle ? QSize(5, 6) : QSize(-1, -1);
     }
-    QSize toggleSwitchSizeFromContents(const QStyleOption *opt, const QSize &size, const QWidget *w) const override
+    QSize toggleSwitchSizeFromContents(const QStyleOption *, const QSize &, const QWidget *) const override
     {
-        Q_UNUSED(opt);
-        Q_UNUSED(size);
-        Q_UNUSED(w);
         record(QStringLiteral("toggleSwitchSizeFromContents"));
         return m_handle ? QSize(5, 6) : QSize(-1, -1);
     }
-    QSize ribbonButtonSizeFromContents(const QStyleOption *opt, const QSize &size, const QWidget *w) const override
+    QSize ribbonButtonSizeFromContents(const QStyleOption *, const QSize &, const QWidget *) const override
     {
-        Q_UNUSED(opt);
-        Q_UNUSED(size);
-        Q_UNUSED(w);
         record(QStringLiteral("ribbonButtonSizeFromContents"));
         return m_handle ? QSize(5, 6) : QSize(-1, -1);
     }
-    QRect ribbonSubElementRect(QStyle::SubElement se, const QStyleOption *opt, const QWidget *w) const override
+    QRect ribbonSubElementRect(QStyle::SubElement, const QStyleOption *, const QWidget *) const override
     {
-        Q_UNUSED(se);
-        Q_UNUSED(opt);
-        Q_UNUSED(w);
         record(QStringLiteral("ribbonSubElementRect"));
         return m_handle ? QRect(1, 2, 3, 4) : QRect();
     }
-    QRect navigationEdgeSubElementRect(QStyle::SubElement se, const QStyleOption *opt, const QWidget *w) const override
+    QRect navigationEdgeSubElementRect(QStyle::SubElement, const QStyleOption *, const QWidget *) const override
     {
-        Q_UNUSED(se);
-        Q_UNUSED(opt);
-        Q_UNUSED(w);
         record(QStringLiteral("navigationEdgeSubElementRect"));
         return m_handle ? QRect(1, 2, 3, 4) : QRect();
     }
-    QRect dockSubElementRect(QStyle::SubElement se, const QStyleOption *opt, const QWidget *w) const override
+    QRect dockSubElementRect(QStyle::SubElement, const QStyleOption *, const QWidget *) const override
     {
-        Q_UNUSED(se);
-        Q_UNUSED(opt);
-        Q_UNUSED(w);
         record(QStringLiteral("dockSubElementRect"));
         return m_handle ? QRect(1, 2, 3, 4) : QRect();
     }
-    QPixmap ribbonStandardPixmap(QStyle::StandardPixmap sp, const QStyleOption *opt, const QWidget *w) const override
+    QPixmap ribbonStandardPixmap(QStyle::StandardPixmap, const QStyleOption *, const QWidget *) const override
     {
-        Q_UNUSED(sp);
-        Q_UNUSED(opt);
-        Q_UNUSED(w);
         record(QStringLiteral("ribbonStandardPixmap"));
         return m_handle ? QPixmap(7, 7) : QPixmap();
     }
-    bool drawDockAutoHideFrameWindow(const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+    RECORD_DRAW(drawDockAutoHideFrameWindow)
+    QPixmap dockStandardPixmap(QStyle::StandardPixmap, const QStyleOption *, const QWidget *) const override
     {
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("drawDockAutoHideFrameWindow"));
-        return m_handle;
-    }
-    QPixmap dockStandardPixmap(QStyle::StandardPixmap sp, const QStyleOption *opt, const QWidget *w) const override
-    {
-        Q_UNUSED(sp);
-        Q_UNUSED(opt);
-        Q_UNUSED(w);
         record(QStringLiteral("dockStandardPixmap"));
         return m_handle ? QPixmap(7, 7) : QPixmap();
     }
-    QPixmap navigationStandardPixmap(
-            QStyle::StandardPixmap sp, const QStyleOption *opt, const QWidget *w) const override
+    QPixmap navigationStandardPixmap(QStyle::StandardPixmap, const QStyleOption *, const QWidget *) const override
     {
-        Q_UNUSED(sp);
-        Q_UNUSED(opt);
-        Q_UNUSED(w);
         record(QStringLiteral("navigationStandardPixmap"));
         return m_handle ? QPixmap(7, 7) : QPixmap();
     }
-    bool paintAnimation(
-            TypePaint type, int element, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+    bool paintAnimation(TypePaint, int, const QStyleOption *, QPainter *, const QWidget *) const override
     {
-        Q_UNUSED(type);
-        Q_UNUSED(element);
-        Q_UNUSED(opt);
-        Q_UNUSED(p);
-        Q_UNUSED(w);
-        record(QStringLiteral("paintAnimation"), int(element));
+        record(QStringLiteral("paintAnimation"));
         return m_animate;
     }
 };
@@ -1855,6 +1007,29 @@ void tst_Style::nullArgumentsDecline()
     style->styleHint(QStyle::SH_Menu_Scrollable, nullptr, nullptr, nullptr);
     style->standardPixmap(QStyle::SP_ArrowUp, nullptr, nullptr);
     style->standardIcon(QStyle::SP_DirIcon, nullptr, nullptr);
+
+    // the suite's own ids: no option or widget at all, or a plain option of the wrong kind
+    previousHandler = qInstallMessageHandler(quietUnknownControls);
+    option.rect = QRect(0, 0, 10, 10);
+    complex.rect = option.rect;
+    for (uint n = 1; n <= 20; ++n) {
+        style->drawPrimitive(QStyle::PrimitiveElement(QStyle::PE_CustomBase + n), nullptr, &painter);
+        style->drawPrimitive(QStyle::PrimitiveElement(QStyle::PE_CustomBase + n), &option, &painter);
+        style->drawControl(QStyle::ControlElement(QStyle::CE_CustomBase + n), &option, &painter);
+        style->drawComplexControl(QStyle::ComplexControl(QStyle::CC_CustomBase + n), &complex, &painter);
+        for (uint sc = 1; sc <= 256; sc <<= 1)
+            style->subControlRect(QStyle::ComplexControl(QStyle::CC_CustomBase + n), &complex, QStyle::SubControl(sc));
+        style->hitTestComplexControl(QStyle::ComplexControl(QStyle::CC_CustomBase + n), &complex, QPoint(1, 1));
+        style->subElementRect(QStyle::SubElement(QStyle::SE_CustomBase + n), &option);
+        style->sizeFromContents(QStyle::ContentsType(QStyle::CT_CustomBase + n), &option, QSize(3, 4));
+        style->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + n), nullptr, nullptr);
+        style->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + n), &option, nullptr);
+        style->styleHint(QStyle::StyleHint(QStyle::SH_CustomBase + n), nullptr, nullptr, nullptr);
+        style->styleHint(QStyle::StyleHint(QStyle::SH_CustomBase + n), &option, nullptr, nullptr);
+        style->standardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + n), nullptr, nullptr);
+        style->standardIcon(QStyle::StandardPixmap(QStyle::SP_CustomBase + n), &option, nullptr);
+    }
+    qInstallMessageHandler(previousHandler);
 }
 
 void tst_Style::ignoredWidgetsGoToWrappedStyle_data()

@@ -303,420 +303,262 @@ bool CommonStylePrivate::drawToolBar(const QStyleOption *opt, QPainter *p, const
 }
 
 bool CommonStylePrivate::drawHighDpiAreaDockMarker(
-        QStyle::SubControl sc, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+        QStyle::SubControl, const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(sc);
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
 bool CommonStylePrivate::drawHighDpiWindowClientDockMarker(
-        QStyle::SubControl sc, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+        QStyle::SubControl, const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(sc);
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawFrame(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawFrame(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawFrameTabWidget(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawFrameTabWidget(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
 bool CommonStylePrivate::drawIndicatorArrow(
-        QStyle::PrimitiveElement pe, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+        QStyle::PrimitiveElement, const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(pe);
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawFrameGroupBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawFrameGroupBox(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawIndicatorCheckBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawIndicatorCheckBox(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawIndicatorItemCheck(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawIndicatorItemCheck(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawIndicatorRadioButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawIndicatorRadioButton(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawIndicatorMenuCheckMark(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawIndicatorMenuCheckMark(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawIndicatorButtonDropDown(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawIndicatorButtonDropDown(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawIndicatorToolBarHandle(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawIndicatorToolBarHandle(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawIndicatorToolBarSeparator(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawIndicatorToolBarSeparator(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawIndicatorHeaderArrow(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawIndicatorHeaderArrow(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawIndicatorBranch(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawIndicatorBranch(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawFrameTabBarBase(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawFrameTabBarBase(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawPanelItemViewItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawPanelItemViewItem(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawPanelItemViewRow(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawPanelItemViewRow(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawPanelTipLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawPanelTipLabel(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawPanelMenuBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawPanelMenuBar(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawGroupControlEntry(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawGroupControlEntry(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawFrameLineEdit(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawFrameLineEdit(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawPanelLineEdit(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawPanelLineEdit(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawPanelStatusBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawPanelStatusBar(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawComboBox(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawComboBox(const QStyleOptionComplex *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawSlider(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawSlider(const QStyleOptionComplex *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawSpinBox(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawSpinBox(const QStyleOptionComplex *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawToolButton(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawToolButton(const QStyleOptionComplex *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawScrollBar(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawScrollBar(const QStyleOptionComplex *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawMenuBarEmptyArea(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawMenuBarEmptyArea(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawShapedFrame(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawShapedFrame(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawMenuBarItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawMenuBarItem(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawMenuItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawMenuItem(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawItemViewItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawItemViewItem(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawComboBoxLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawComboBoxLabel(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawGroupBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawGroupBox(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawToolBoxTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawToolBoxTab(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawSizeGrip(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawSizeGrip(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawPushButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawPushButton(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawCheckBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawCheckBox(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawRadionButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawRadionButton(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
 bool CommonStylePrivate::drawScrollBarAddSubLine(
-        QStyle::ControlElement ce, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+        QStyle::ControlElement, const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(ce);
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
 bool CommonStylePrivate::drawScrollBarAddSubPage(
-        QStyle::ControlElement ce, const QStyleOption *opt, QPainter *p, const QWidget *w) const
+        QStyle::ControlElement, const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(ce);
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawScrollBarSlider(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawScrollBarSlider(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawTabBarTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawTabBarTab(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawHeader(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawHeader(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawHeaderSection(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawHeaderSection(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawHeaderLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawHeaderLabel(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawRibbonBackstageCloseButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawRibbonBackstageCloseButton(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawRibbonPopupBarButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawRibbonPopupBarButton(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 
-bool CommonStylePrivate::drawPanelButtonBevel(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool CommonStylePrivate::drawPanelButtonBevel(const QStyleOption *, QPainter *, const QWidget *) const
 {
-    Q_UNUSED(opt);
-    Q_UNUSED(p);
-    Q_UNUSED(w);
     return false;
 }
 VORLIN_END_NAMESPACE
