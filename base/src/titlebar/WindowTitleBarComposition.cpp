@@ -1,17 +1,12 @@
 #include "titlebar/WindowTitleBarComposition_p.h"
 
+#include "titlebar/NativeFrame_p.h"
+
 #include <QtCore/QCoreApplication>
-#include <QtGui/QMouseEvent>
-#include <QtGui/QPointingDevice>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QStyle>
 
 #include <VorlinBase/DPIHelper.h>
-
-QT_BEGIN_NAMESPACE
-extern Q_WIDGETS_EXPORT QWidget *qt_button_down;
-QT_END_NAMESPACE
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -29,7 +24,7 @@ WindowTitleBarComposition::~WindowTitleBarComposition()
 
 HWND WindowTitleBarComposition::nativeHandle() const
 {
-    return window ? reinterpret_cast<HWND>(window->internalWinId()) : nullptr;
+    return vln_frameHandle(window);
 }
 
 bool WindowTitleBarComposition::eventFilter(QObject *watched, QEvent *event)
@@ -41,10 +36,8 @@ bool WindowTitleBarComposition::eventFilter(QObject *watched, QEvent *event)
 
 bool WindowTitleBarComposition::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result)
 {
-    if (eventType != "windows_generic_MSG" || !message || !window || !window->isWindow())
-        return false;
-    MSG *msg = static_cast<MSG *>(message);
-    if (msg->hwnd != nativeHandle())
+    MSG *msg = vln_titleBarMessage(window, eventType, message);
+    if (!msg)
         return false;
     LRESULT r = 0;
     const bool handled = handleNativeMessage(msg, &r);
@@ -78,25 +71,13 @@ bool WindowTitleBarComposition::handleNativeMessage(MSG *msg, LRESULT *result)
     case WM_NCMOUSEMOVE:
         vln_trackNonClientLeave(hwnd, true);
         return false;
-    case WM_NCLBUTTONDOWN: {
-        const QPoint native(GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam));
-        const QPointF global = QPointF(vln_fromNativeDPI(native, window));
-        QMouseEvent press(QEvent::MouseButtonPress, mapFromGlobal(global), global, global, Qt::LeftButton, Qt::NoButton,
-                Qt::NoModifier, QPointingDevice::primaryPointingDevice());
-        mousePressEvent(&press);
+    case WM_NCLBUTTONDOWN:
+        vln_nonClientPress(this, msg->lParam);
         *result = 0;
         return true;
-    }
-    case WM_NCMOUSELEAVE: {
-        const WinEntryPoints &e = vln_entryPoints();
-        if (e.DwmDefWindowProc) {
-            LRESULT r = 0;
-            e.DwmDefWindowProc(hwnd, WM_NCMOUSELEAVE, 0, 0, &r);
-        }
-        vln_trackNonClientLeave(hwnd, false);
-        trackMouse(mapFromGlobal(QPointF(vln_cursor(window))));
+    case WM_NCMOUSELEAVE:
+        vln_nonClientLeave(this, hwnd);
         return false;
-    }
     default:
         return false;
     }
@@ -104,39 +85,15 @@ bool WindowTitleBarComposition::handleNativeMessage(MSG *msg, LRESULT *result)
 
 int WindowTitleBarComposition::nonClientHitCode(const QPoint &nativeScreenPos)
 {
-    const QPointF p = mapFromGlobal(QPointF(vln_fromNativeDPI(nativeScreenPos, window)));
-    int area = 0;
-    const int sc = hitTest(p, &area);
-    if (area == AreaClient)
-        return HTCLIENT;
-    switch (sc) {
-    case QStyle::SC_TitleBarSysMenu:
-        return HTSYSMENU;
-    case QStyle::SC_TitleBarMinButton:
-        return HTMINBUTTON;
-    case QStyle::SC_TitleBarMaxButton:
-    case QStyle::SC_TitleBarNormalButton:
-        return HTMAXBUTTON;
-    case QStyle::SC_TitleBarCloseButton:
-        return HTCLOSE;
-    case QStyle::SC_TitleBarContextHelpButton:
-        return HTHELP;
-    default:
-        return HTCLIENT;
-    }
+    // Borders are client area here: the title bar's own frame handling sizes the window.
+    return vln_nonClientHitCode(this, nativeScreenPos, HTCLIENT);
 }
 
 bool WindowTitleBarComposition::checkDoubleClick(int button, const QPointF &pos, int area)
 {
     if (WindowTitleBarPrivateQt::checkDoubleClick(button, pos, area))
         return true;
-    const int command = vln_systemCommandForArea(window, false, area);
-    if (command == -1)
-        return false;
-    vln_sendSystemCommand(window, command, QPoint(qRound(pos.x()), qRound(pos.y())), false);
-    qt_button_down = nullptr;
-    setPressedSubControl(0);
-    return true;
+    return vln_runFrameCommand(this, false, area, pos);
 }
 
 void WindowTitleBarComposition::updateWindowState(bool relayout)
@@ -163,9 +120,7 @@ void WindowTitleBarComposition::updateFrame()
 
 QMarginsF WindowTitleBarComposition::systemFrameMargins() const
 {
-    if (!window)
-        return QMarginsF();
-    return vln_fromNativeDPI(QMarginsF(vln_getWindowFrameMargings(window)), window);
+    return vln_systemFrameMarginsOf(window);
 }
 
 void WindowTitleBarComposition::showSystemMenu(const QPoint &globalPos)

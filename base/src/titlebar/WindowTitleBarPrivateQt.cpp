@@ -166,12 +166,7 @@ bool WindowTitleBarPrivateQt::checkDoubleClick(int button, const QPointF &global
 
 bool WindowTitleBarPrivateQt::eventFilter(QObject *watched, QEvent *event)
 {
-    ++filterDepth;
-    struct Depth
-    {
-        int &depth;
-        ~Depth() { --depth; }
-    } guard {filterDepth};
+    const FilterDepthGuard guard(filterDepth);
 
     if (installed && window && watched == window) {
         switch (event->type()) {

@@ -1,19 +1,15 @@
 #include "titlebar/WindowTitleBarWin_p.h"
 
+#include "titlebar/NativeFrame_p.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtGui/QMouseEvent>
-#include <QtGui/QPointingDevice>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
 #include <VorlinBase/DPIHelper.h>
-
-QT_BEGIN_NAMESPACE
-extern Q_WIDGETS_EXPORT QWidget *qt_button_down;
-QT_END_NAMESPACE
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -40,17 +36,15 @@ WindowTitleBarPrivateWin::~WindowTitleBarPrivateWin()
 
 HWND WindowTitleBarPrivateWin::nativeHandle() const
 {
-    return window ? reinterpret_cast<HWND>(window->internalWinId()) : nullptr;
+    return vln_frameHandle(window);
 }
 
 // --- native messages ----------------------------------------------------------------------------------------------
 
 bool WindowTitleBarPrivateWin::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result)
 {
-    if (eventType != "windows_generic_MSG" || !message || !window || !window->isWindow())
-        return false;
-    MSG *msg = static_cast<MSG *>(message);
-    if (msg->hwnd != nativeHandle())
+    MSG *msg = vln_titleBarMessage(window, eventType, message);
+    if (!msg)
         return false;
     LRESULT r = 0;
     const bool handled = handleNativeMessage(msg, &r);
@@ -61,12 +55,7 @@ bool WindowTitleBarPrivateWin::nativeEventFilter(const QByteArray &eventType, vo
 
 bool WindowTitleBarPrivateWin::handleNativeMessage(MSG *msg, LRESULT *result)
 {
-    ++filterDepth;
-    struct Depth
-    {
-        int &depth;
-        ~Depth() { --depth; }
-    } guard {filterDepth};
+    const FilterDepthGuard guard(filterDepth);
     if (suspended || !window)
         return false;
     HWND hwnd = msg->hwnd;
@@ -147,17 +136,11 @@ bool WindowTitleBarPrivateWin::handleNativeMessage(MSG *msg, LRESULT *result)
     case WM_NCMOUSEMOVE:
         handleNonClientMouse(msg);
         return false;
-    case WM_NCLBUTTONDOWN: {
-        const QPoint native(GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam));
-        if (nonClientHitCode(native) == HTNOWHERE)
+    case WM_NCLBUTTONDOWN:
+        if (nonClientHitCode(QPoint(GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam))) == HTNOWHERE)
             return false;
-        const QPointF global = QPointF(vln_fromNativeDPI(native, window));
-        QMouseEvent press(QEvent::MouseButtonPress, mapFromGlobal(global), global, global, Qt::LeftButton, Qt::NoButton,
-                Qt::NoModifier, QPointingDevice::primaryPointingDevice());
-        mousePressEvent(&press);
         *result = 0;
-        return press.isAccepted();
-    }
+        return vln_nonClientPress(this, msg->lParam);
     case WM_SYSKEYDOWN:
         if (!(GetWindowLongW(hwnd, GWL_STYLE) & WS_SYSMENU) && msg->wParam == WPARAM(VK_SPACE)
                 && ((GetKeyState(VK_LMENU) & 0x80) || (GetKeyState(VK_RMENU) & 0x80))) {
@@ -190,28 +173,8 @@ bool WindowTitleBarPrivateWin::handleNativeMessage(MSG *msg, LRESULT *result)
 
 int WindowTitleBarPrivateWin::nonClientHitCode(const QPoint &nativeScreenPos)
 {
-    const QPointF p = mapFromGlobal(QPointF(vln_fromNativeDPI(nativeScreenPos, window)));
-    int area = 0;
-    const int sc = hitTest(p, &area);
-    if (area == AreaClient)
-        return HTCLIENT;
-    switch (sc) {
-    case QStyle::SC_TitleBarSysMenu:
-        return HTSYSMENU;
-    case QStyle::SC_TitleBarMinButton:
-        return HTMINBUTTON;
-    case QStyle::SC_TitleBarMaxButton:
-    case QStyle::SC_TitleBarNormalButton:
-        return HTMAXBUTTON;
-    case QStyle::SC_TitleBarCloseButton:
-        return HTCLOSE;
-    case QStyle::SC_TitleBarContextHelpButton:
-        return HTHELP;
-    case 0:
-        return HTNOWHERE;
-    default:
-        return HTCLIENT;
-    }
+    // The window's own borders are nowhere: the glow windows around it do the sizing.
+    return vln_nonClientHitCode(this, nativeScreenPos, HTNOWHERE);
 }
 
 int WindowTitleBarPrivateWin::nativeHitTest(const QPointF &pos) const
@@ -263,9 +226,7 @@ QPointF WindowTitleBarPrivateWin::mapToFrame(const QPointF &pos) const
 
 QMarginsF WindowTitleBarPrivateWin::systemFrameMargins() const
 {
-    if (!window)
-        return QMarginsF();
-    return vln_fromNativeDPI(QMarginsF(vln_getWindowFrameMargings(window)), window);
+    return vln_systemFrameMarginsOf(window);
 }
 
 bool WindowTitleBarPrivateWin::hasFrameShadow() const
@@ -584,13 +545,7 @@ void WindowTitleBarPrivateWin::paint(QPainter *painter, const QRegion &region)
 bool WindowTitleBarPrivateWin::checkDoubleClick(int button, const QPointF &pos, int area)
 {
     const bool isDouble = button == Qt::LeftButton && isDoubleClick(pos);
-    const int command = vln_systemCommandForArea(window, isDouble, area);
-    if (command == -1)
-        return false;
-    vln_sendSystemCommand(window, command, QPoint(qRound(pos.x()), qRound(pos.y())), false);
-    qt_button_down = nullptr;
-    setPressedSubControl(0);
-    return true;
+    return vln_runFrameCommand(this, isDouble, area, pos);
 }
 
 void WindowTitleBarPrivateWin::handleNonClientMouse(MSG *msg)
@@ -600,13 +555,7 @@ void WindowTitleBarPrivateWin::handleNonClientMouse(MSG *msg)
         vln_trackNonClientLeave(hwnd, true);
         return;
     }
-    const WinEntryPoints &e = vln_entryPoints();
-    if (e.DwmDefWindowProc) {
-        LRESULT r = 0;
-        e.DwmDefWindowProc(hwnd, WM_NCMOUSELEAVE, 0, 0, &r);
-    }
-    vln_trackNonClientLeave(hwnd, false);
-    trackMouse(mapFromGlobal(QPointF(vln_cursor(window))));
+    vln_nonClientLeave(this, hwnd);
 }
 
 void WindowTitleBarPrivateWin::showSystemMenu(const QPoint &globalPos)

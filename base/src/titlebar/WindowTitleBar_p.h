@@ -55,6 +55,14 @@ public:
     virtual void resizeEvent(const QSizeF &size) = 0;
 };
 
+// Counts a nesting level of the title bar's event handling for as long as it lives.
+struct FilterDepthGuard
+{
+    explicit FilterDepthGuard(int &d) : depth(d) { ++depth; }
+    ~FilterDepthGuard() { --depth; }
+    int &depth;
+};
+
 // Paints the title bar over the window's content while the content reaches under it.
 class ExendedView : public QWidget
 {
