@@ -370,17 +370,22 @@ bool CommonStylePrivate::drawDockAutoHideFrameWindow(
 void CommonStylePrivate::dockWidgetTitleLayout(const QStyleOptionDockWidget *option, const QWidget *widget,
         QRect &iconRect, QRect &titleRect, QRect &buttonRect) const
 {
+    if (option == nullptr)
+        return;
     VORLIN_Q(const CommonStyle);
-    const DockTitleBarStyleOption *opt = static_cast<const DockTitleBarStyleOption *>(option);
-    const QRect &R = opt->rect;
+    const QRect &R = option->rect;
+    // A plain dock-widget option has neither an icon nor buttons of its own.
+    const bool own = option->version >= DockTitleBarStyleOption::Version;
+    const DockTitleBarStyleOption *opt = own ? static_cast<const DockTitleBarStyleOption *>(option) : nullptr;
     const int m = vln_DPIScaled(3, widget);
     const int small = q->pixelMetric(QStyle::PM_SmallIconSize, nullptr, widget);
-    if (opt->icon.isNull())
+    if (opt == nullptr || opt->icon.isNull())
         iconRect = QRect(R.left(), R.top(), 0, 0);
     else
         iconRect = QStyle::alignedRect(
                 Qt::LeftToRight, Qt::AlignCenter, QSize(small, small), QRect(R.left() + m, R.top(), small, R.height()));
-    const QSize bs(qMax(0, opt->buttonsSize.width()), qMax(0, opt->buttonsSize.height()));
+    const QSize bs = opt == nullptr ? QSize(0, 0)
+                                    : QSize(qMax(0, opt->buttonsSize.width()), qMax(0, opt->buttonsSize.height()));
     const QRect strip(QPoint(R.right() - m - bs.width() + 1, 0), QPoint(R.right() - m, R.bottom() - R.top()));
     buttonRect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, bs, strip);
     titleRect = QRect(QPoint(iconRect.right(), 0), QPoint(buttonRect.left() - 1, R.bottom() - R.top()));
