@@ -23,6 +23,7 @@
 #include <VorlinChart/ChartModelController.h>
 #include <VorlinChart/ChartPainter.h>
 #include <VorlinChart/ChartTitle.h>
+#include <VorlinChart/ChartTrendDataFormula.h>
 #include <VorlinChart/ChartView2D.h>
 #include <cmath>
 
@@ -90,6 +91,11 @@ private Q_SLOTS:
     void barStacks();
     void barLabels();
     void barModel();
+    void trendFits();
+    void trendTexts_data();
+    void trendTexts();
+    void trendCurves();
+    void trendChartGoesIdle();
     void areaPolygons();
     void areaBreaksAndSplines();
     void stackedAreas();
@@ -1068,6 +1074,176 @@ void tst_ChartCartesian::barModel()
     QCOMPARE(series->at(1)->valueY(), 20.0);
     model.item(2, 0)->setText(QStringLiteral("7"));
     QCOMPARE(series->at(2)->valueY(), 7.0);
+}
+
+static ChartLineSeries2D *entrySeries(const QList<QPointF> &points, ChartSeries2D::ScaleType scale)
+{
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(scale);
+    for (const QPointF &p : points)
+        series->addXY(p.x(), p.y());
+    return series;
+}
+
+void tst_ChartCartesian::trendFits()
+{
+    QScopedPointer<ChartLineSeries2D> line(entrySeries({{1, 2}, {2, 4}, {3, 6}}, ChartSeries2D::Numerical));
+    ChartTrendDataFormula linear(ChartTrendDataFormula::LinearTrend, line.data());
+    linear.calculateCoefficients();
+    QCOMPARE(linear.coefficients().size(), 2);
+    QVERIFY(qAbs(linear.coefficients().at(0) - 2) < 1e-12);
+    QVERIFY(qAbs(linear.coefficients().at(1)) < 1e-12);
+    QCOMPARE(linear.formulaToString(), QStringLiteral("y = 2 x"));
+    QCOMPARE(linear.evaluate(10).toDouble(), 20.0);
+
+    QScopedPointer<ChartLineSeries2D> flat(entrySeries({{1, 1}, {2, 1}}, ChartSeries2D::Numerical));
+    ChartTrendDataFormula exponential(ChartTrendDataFormula::ExponentialTrend, flat.data());
+    exponential.calculateCoefficients();
+    QCOMPARE(exponential.coefficients(), (QList<double> {1, 0}));
+    QCOMPARE(exponential.formulaToString(), QStringLiteral("y = 1"));
+
+    QScopedPointer<ChartLineSeries2D> logs(
+            entrySeries({{-1, 50}, {0, 50}, {1, 0}, {std::exp(1.0), 2}}, ChartSeries2D::Numerical));
+    ChartTrendDataFormula logarithmic(ChartTrendDataFormula::LogarithmicTrend, logs.data());
+    logarithmic.calculateCoefficients();
+    QVERIFY(qAbs(logarithmic.coefficients().at(0) - 2) < 1e-9);
+    QVERIFY(qAbs(logarithmic.coefficients().at(1)) < 1e-9);
+    QVERIFY(!logarithmic.evaluate(0).isValid());
+    QVERIFY(!logarithmic.evaluate(-1).isValid());
+
+    QScopedPointer<ChartLineSeries2D> powers(
+            entrySeries({{1, 3}, {2, 12}, {3, -5}, {4, 48}}, ChartSeries2D::Numerical));
+    ChartTrendDataFormula power(ChartTrendDataFormula::PowerTrend, powers.data());
+    power.calculateCoefficients();
+    QVERIFY(qAbs(power.coefficients().at(0) - 3) < 1e-9);
+    QVERIFY(qAbs(power.coefficients().at(1) - 2) < 1e-9);
+
+    QScopedPointer<ChartLineSeries2D> parabola(entrySeries({{0, 3}, {1, 6}, {2, 11}}, ChartSeries2D::Numerical));
+    ChartTrendDataFormula polynomial(ChartTrendDataFormula::PolynomialTrend, parabola.data());
+    polynomial.setPolynomialTrendOrder(9);
+    QCOMPARE(polynomial.polynomialTrendOrder(), 6);
+    polynomial.calculateCoefficients();
+    QCOMPARE(polynomial.coefficients().size(), 3);
+    QVERIFY(qAbs(polynomial.coefficients().at(0) - 1) < 1e-9);
+    polynomial.setPolynomialTrendOrder(1);
+    QCOMPARE(polynomial.polynomialTrendOrder(), 2);
+
+    // Qualitative arguments are fitted by their positions 1, 2, 3.
+    QScopedPointer<ChartLineSeries2D> categories(entrySeries({{10, 2}, {20, 4}, {30, 6}}, ChartSeries2D::Qualitative));
+    ChartTrendDataFormula byPosition(ChartTrendDataFormula::LinearTrend, categories.data());
+    byPosition.calculateCoefficients();
+    QVERIFY(qAbs(byPosition.coefficients().at(0) - 2) < 1e-12);
+
+    // No points: the linear fit is not finite, the polynomial one stays empty.
+    QScopedPointer<ChartLineSeries2D> empty(entrySeries({}, ChartSeries2D::Numerical));
+    ChartTrendDataFormula none(ChartTrendDataFormula::LinearTrend, empty.data());
+    none.calculateCoefficients();
+    QVERIFY(!std::isfinite(none.coefficients().at(0)));
+    ChartTrendDataFormula noPolynomial(ChartTrendDataFormula::PolynomialTrend, empty.data());
+    noPolynomial.calculateCoefficients();
+    QVERIFY(noPolynomial.coefficients().isEmpty());
+
+    // Without an entry series the given coefficients stay.
+    ChartTrendDataFormula given(ChartTrendDataFormula::ExponentialTrend, nullptr);
+    given.setCoefficients({2, 0.5});
+    given.calculateCoefficients();
+    QCOMPARE(given.formulaToString(), QStringLiteral("y = 2 e^0.5x"));
+    double from = 0, to = 0;
+    given.setTrendRange(10, 0);
+    given.trendRange(from, to);
+    QCOMPARE(from, 0.0);
+    QCOMPARE(to, 10.0);
+}
+
+void tst_ChartCartesian::trendTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<double>>("coefficients");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("linear none") << 0 << QList<double> {} << "y = 0";
+    QTest::newRow("linear one") << 0 << QList<double> {1.5} << "y = 1.5 x";
+    QTest::newRow("linear plus") << 0 << QList<double> {2, 3} << "y = 2 x + 3";
+    QTest::newRow("linear unit minus") << 0 << QList<double> {1, -3} << "y = x - 3";
+    QTest::newRow("linear constant") << 0 << QList<double> {0, -3} << "y = -3";
+    QTest::newRow("exp unit") << 1 << QList<double> {1, 0.25} << "y = e^0.25x";
+    QTest::newRow("log none") << 2 << QList<double> {} << "y = 0 ln(x)";
+    QTest::newRow("log unit") << 2 << QList<double> {1, 0} << "y = ln(x)";
+    QTest::newRow("log minus") << 2 << QList<double> {2, -1.5} << "y = 2 ln(x) - 1.5";
+    QTest::newRow("log zero minus") << 2 << QList<double> {0, -1.5} << "y = -1.5";
+    QTest::newRow("power") << 4 << QList<double> {3, 2} << "y = 3 x^2";
+    QTest::newRow("power linear") << 4 << QList<double> {3, 1} << "y = 3 x";
+    QTest::newRow("power unit") << 4 << QList<double> {1, 1} << "y = x";
+    QTest::newRow("polynomial") << 3 << QList<double> {1, 0, -3} << "y = 1 x^2 - 3";
+    QTest::newRow("polynomial negative lead") << 3 << QList<double> {-2, 0, 3} << "y =  - 2 x^2 + 3";
+    QTest::newRow("polynomial none") << 3 << QList<double> {} << "y = ";
+    QTest::newRow("polynomial large") << 3 << QList<double> {1234567, 0.5} << "y = 1.23457e+06 x + 0.5";
+}
+
+void tst_ChartCartesian::trendTexts()
+{
+    QFETCH(int, type);
+    QFETCH(QList<double>, coefficients);
+    QFETCH(QString, text);
+    ChartTrendDataFormula formula(ChartTrendDataFormula::TrendType(type), nullptr);
+    formula.setCoefficients(coefficients);
+    QCOMPARE(formula.formulaToString(), text);
+}
+
+void tst_ChartCartesian::trendCurves()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    auto *entry = entrySeries({{0, 1}, {50, 30}, {100, 90}}, ChartSeries2D::Numerical);
+    chart.appendSeries(entry);
+    auto *trend = new ChartLineSeries2D;
+    chart.appendSeries(trend);
+    auto *formula = new ChartTrendDataFormula(ChartTrendDataFormula::PolynomialTrend, entry);
+    trend->setDataFormula(formula);
+    (void)chart.grab();
+    auto *view = qobject_cast<ChartView2D *>(entry->view());
+    const double span = view->axisX()->viewMaxValue() - view->axisX()->viewMinValue();
+    const int width = view->axisX()->boundingRect().width();
+    const int expected = int(std::ceil(span / (span / width))) + 1;
+    QVERIFY(qAbs(formula->screenPoints().size() - expected) <= 1);
+    QCOMPARE(trend->count(), 0);
+    // The curve is the series' only drawing: no markers, no labels.
+    QCOMPARE(qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(1))->pointsItem()->count(), 0);
+
+    // A linear trend has two screen points at the view's ends.
+    formula->setTrendType(ChartTrendDataFormula::LinearTrend);
+    QCOMPARE(formula->screenPoints().size(), 2);
+    QCOMPARE(formula->screenPoints().first().x(), view->axisX()->pointFromValue(view->axisX()->viewMinValue()));
+
+    // A trend range sets the argument axis.
+    formula->setTrendRange(10, 0);
+    chart.updateView();
+    (void)chart.grab();
+    QCOMPARE(view->axisX()->minValue(), 0.0);
+    QCOMPARE(view->axisX()->maxValue(), 10.0);
+}
+
+void tst_ChartCartesian::trendChartGoesIdle()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    auto *entry = entrySeries({{0, 1}, {50, 30}, {100, 90}}, ChartSeries2D::Numerical);
+    chart.appendSeries(entry);
+    auto *trend = new ChartLineSeries2D;
+    chart.appendSeries(trend);
+    auto *formula = new ChartTrendDataFormula(ChartTrendDataFormula::ExponentialTrend, entry);
+    formula->setTrendRange(0, 80);
+    trend->setDataFormula(formula);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.repaint();
+    QCoreApplication::processEvents();
+    PaintCounter counter(&chart);
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+    QCOMPARE(counter.count, 0);
+    QVERIFY(!formula->screenPoints().isEmpty());
 }
 
 static ChartAreaSeriesItem *areaItemAt(Chart &chart, int index)

@@ -24,6 +24,8 @@ public:
         for (int i = 0; i < 3; ++i)
             parentSeries()->data()->addXY(i, i * i);
     }
+    QString formulaToString() const override { return QString(); }
+    bool calcYValue(double, QVariant &) override { return false; }
     bool *m_deleted;
 };
 

@@ -1,6 +1,7 @@
 #include "ChartLineSeries2D.h"
 #include "ChartMarker.h"
 #include "ChartSeries2D_p.h"
+#include "ChartTrendDataFormula.h"
 #include "data/ChartDataPoint.h"
 #include "painter/ChartLineDrawHelper.h"
 #include "painter/ChartPainter.h"
@@ -39,6 +40,18 @@ public:
     { }
 
     ChartLineSeries2D *lineSeries() const { return qobject_cast<ChartLineSeries2D *>(series()); }
+
+    void createPointItems() override
+    {
+        // A series that shows a curve has no points of its own to mark or label.
+        ChartLineSeries2D *s = lineSeries();
+        if (s && s->dataFormula() && s->dataFormula()->isNonDiscreteCurve()) {
+            m_pointsItem = new GraphicsItem(this);
+            m_labelsItem = m_viewItem ? m_viewItem->labelsItem() : nullptr;
+            return;
+        }
+        ChartPointSeriesItem::createPointItems();
+    }
 
     // The pixels of the points in painting order; NaN where a point breaks the line.
     QList<QPointF> pixels() const
@@ -95,6 +108,17 @@ public:
     {
         ChartPainter *chartPainter = ChartPainter::painter();
         chartPainter->beginAntialiasing(painter);
+        ChartLineSeries2D *s = lineSeries();
+        auto *trend = s ? qobject_cast<ChartTrendDataFormula *>(s->dataFormula()) : nullptr;
+        if (s && s->dataFormula() && s->dataFormula()->isNonDiscreteCurve()) {
+            // Painting recomputes the curve only; points and axes stay as the range pass left them.
+            if (trend) {
+                trend->buildCurve();
+                s->lineStyle()->drawPolyline(painter, trend->screenPoints(), baseColor());
+            }
+            chartPainter->endAntialiasing(painter);
+            return;
+        }
         paintLines(painter);
         chartPainter->endAntialiasing(painter);
         paintPoints(painter);

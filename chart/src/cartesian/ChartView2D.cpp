@@ -5,6 +5,8 @@
 #include "ChartAxisItem_p.h"
 #include "ChartSeries2D.h"
 #include "ChartSeries2D_p.h"
+#include "ChartTrendDataFormula.h"
+#include "series/ChartDataFormula.h"
 #include "chart/Chart.h"
 #include "chart/ChartViewForm.h"
 #include "painter/ChartFillDrawHelper.h"
@@ -347,6 +349,11 @@ void Chart2DViewItem::updateRanges()
     for (Chart2DViewAxisItem *axisItem : axes) {
         axisItem->axis()->updateRange(axisItem);
         axisItem->addLegendEntries();
+    }
+    // A trend drawn over a range of its own sets the argument axis to that range.
+    for (ChartSeries *series : view2D()->series()) {
+        if (auto *trend = series ? qobject_cast<ChartTrendDataFormula *>(series->dataFormula()) : nullptr)
+            trend->applyTrendRange();
     }
     for (Chart2DViewSeriesItem *item : std::as_const(seriesItems))
         item->sortPoints();

@@ -500,8 +500,9 @@ void Chart::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (!d->rootItem || d->updateState == 1)
         d->rebuild(&painter);
-    d->rootItem->paint(&painter);
+    // Cleared before painting: a change that invalidates the tree while it paints keeps its rebuild.
     d->updateState = 0;
+    d->rootItem->paint(&painter);
 }
 
 void Chart::resizeEvent(QResizeEvent *event)

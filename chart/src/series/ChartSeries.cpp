@@ -1,6 +1,7 @@
 #include "ChartSeries.h"
 #include "ChartSeries_p.h"
 #include "ChartDataFormula.h"
+#include "ChartDataFormula_p.h"
 #include "ChartSeriesLabel.h"
 #include "chart/Chart.h"
 #include "chart/ChartView.h"
@@ -171,15 +172,65 @@ ChartDataFormula *ChartSeries::dataFormula() const
     return vln_d_func()->dataFormula;
 }
 
-ChartDataFormula::ChartDataFormula(QObject *parent) : QObject(parent) { }
+ChartDataFormula::ChartDataFormula(QObject *parent) : QObject(parent), vln_d_ptr(new ChartDataFormulaPrivate)
+{
+    vln_d_ptr->vln_q_ptr = this;
+}
 
-ChartDataFormula::~ChartDataFormula() = default;
+ChartDataFormula::ChartDataFormula(ChartDataFormulaPrivate &d, QObject *parent) : QObject(parent), vln_d_ptr(&d)
+{
+    d.vln_q_ptr = this;
+}
+
+ChartDataFormula::~ChartDataFormula()
+{
+    delete vln_d_ptr;
+}
+
+ChartSeries *ChartDataFormula::parentSeries() const
+{
+    return vln_d_func()->parentSeries;
+}
 
 void ChartDataFormula::setParentSeries(ChartSeries *series)
 {
-    m_parentSeries = series;
+    vln_d_func()->parentSeries = series;
 }
 
-void ChartDataFormula::buildPoints() { }
+QVariant ChartDataFormula::data() const
+{
+    return vln_d_func()->data;
+}
+
+void ChartDataFormula::setData(const QVariant &data)
+{
+    vln_d_func()->data = data;
+}
+
+bool ChartDataFormula::isNonDiscreteCurve() const
+{
+    return false;
+}
+
+int ChartDataFormula::inputSeriesCount() const
+{
+    return int(vln_d_func()->inputSeries.size());
+}
+
+ChartSeries *ChartDataFormula::inputSeriesAt(int index) const
+{
+    if (index < 0 || index >= inputSeriesCount())
+        return nullptr;
+    return vln_d_func()->inputSeries.value(index);
+}
+
+int ChartDataFormula::findInputSeriesIndex(ChartSeries *series) const
+{
+    for (int i = 0; i < inputSeriesCount(); ++i) {
+        if (inputSeriesAt(i) == series)
+            return i;
+    }
+    return -1;
+}
 
 VORLIN_END_NAMESPACE
