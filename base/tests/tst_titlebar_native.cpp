@@ -9,6 +9,7 @@
 #include "titlebar/TitleBarGlow_p.h"
 #include "titlebar/WindowTitleBarComposition_p.h"
 #include "titlebar/WindowTitleBarWin_p.h"
+#include "titlebar/WindowTitleBar_p.h"
 #include "windows/WindowsHelpers_p.h"
 
 VORLIN_USE_NAMESPACE
@@ -302,6 +303,92 @@ private Q_SLOTS:
         win(w)->syncInitialState();
         QCOMPARE(S().callsNamed("SetWindowTheme").size(), 1);
         QCOMPARE(S().callsNamed("SetWindowTheme").first().hwnd, hwnd);
+    }
+
+    void contextMenuOnCaption_data()
+    {
+        QTest::addColumn<bool>("onRelease");
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("caption, press") << false << QPoint(100, 15) << true;
+        QTest::newRow("caption, release") << true << QPoint(100, 15) << true;
+        QTest::newRow("client") << false << QPoint(200, 150) << false;
+        QTest::newRow("close button") << false << QPoint(400 - 8 - 15, 15) << false;
+    }
+
+    void contextMenuOnCaption()
+    {
+        QFETCH(bool, onRelease);
+        QFETCH(QPoint, pos);
+        QFETCH(bool, opens);
+        vln_setContextMenuOnRelease(onRelease ? 1 : 0);
+        const auto restore = qScopeGuard([] { vln_setContextMenuOnRelease(-1); });
+        QWidget *w = makeWindow();
+        send(w, message(w, WM_NCPAINT, 1));
+        S().calls.clear();
+        QTest::mousePress(w->windowHandle(), Qt::RightButton, Qt::NoModifier, pos);
+        QCOMPARE(S().callsNamed("TrackPopupMenuEx").size(), opens && !onRelease ? 1 : 0);
+        QTest::mouseRelease(w->windowHandle(), Qt::RightButton, Qt::NoModifier, pos);
+        const QList<WinCall> menus = S().callsNamed("TrackPopupMenuEx");
+        QCOMPARE(menus.size(), opens ? 1 : 0);
+        if (opens) { // the system menu opens at the click
+            const QPoint global = w->mapToGlobal(pos);
+            QCOMPARE(menus.first().args.at(1), qint64(global.x()));
+            QCOMPARE(menus.first().args.at(2), qint64(global.y()));
+        }
+    }
+
+    void desktopBackdrop_data()
+    {
+        QTest::addColumn<int>("aspect");
+        QTest::addColumn<QRgb>("centre");
+        QTest::addColumn<QRgb>("corner");
+        const QRgb red = qRgb(250, 0, 0), black = qRgb(0, 0, 0);
+        QTest::newRow("centred") << 0 << red << black;
+        QTest::newRow("tiled") << 1 << red << red;
+        QTest::newRow("stretched") << 2 << red << red;
+        QTest::newRow("filled") << 4 << red << red;
+    }
+
+    void desktopBackdrop()
+    {
+        QFETCH(int, aspect);
+        QFETCH(QRgb, centre);
+        QFETCH(QRgb, corner);
+        QWidget *w = makeWindow();
+        WindowTitleBarPrivate *d = win(w);
+        const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
+        // no wallpaper: a transparent backdrop, kept until the wallpaper changes
+        const QPixmap none = d->desktopBackdrop();
+        QCOMPARE(none.size(), desktop);
+        QCOMPARE(qAlpha(none.toImage().pixel(desktop.width() / 2, desktop.height() / 2)), 0);
+
+        QTemporaryDir dir;
+        QImage wallpaper(desktop.width() / 2, desktop.height() / 2, QImage::Format_RGB32);
+        wallpaper.fill(QColor::fromRgb(250, 0, 0));
+        const QString path = dir.filePath(QStringLiteral("wallpaper.png"));
+        QVERIFY(wallpaper.save(path));
+        S().wallpaperPath = path;
+        vln_clearRegistry();
+        if (aspect == 1)
+            vln_setRegistryValue(
+                    QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\Desktop"), QStringLiteral("TileWallpaper"), 1);
+        else if (aspect > 1)
+            vln_setRegistryValue(QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\Desktop"),
+                    QStringLiteral("WallpaperStyle"), aspect == 2 ? 2 : 10);
+        QCOMPARE(d->desktopBackdrop().cacheKey(), none.cacheKey());
+        send(w, message(w, WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER)); // the wallpaper changed
+        const QImage image = d->desktopBackdrop().toImage();
+        vln_clearRegistry();
+        QCOMPARE(image.size(), desktop);
+        auto near = [](QRgb a, QRgb b) {
+            return qAbs(qRed(a) - qRed(b)) <= 16 && qAbs(qGreen(a) - qGreen(b)) <= 16 && qAbs(qBlue(a) - qBlue(b)) <= 16
+                    && qAlpha(a) >= 240;
+        };
+        const QRgb c = image.pixel(desktop.width() / 2, desktop.height() / 2);
+        QVERIFY2(near(c, centre), qPrintable(QString::number(c, 16)));
+        const QRgb k = image.pixel(desktop.width() / 8, desktop.height() / 8); // away from the blur's fading edge
+        QVERIFY2(near(k, corner), qPrintable(QString::number(k, 16)));
     }
 
     void win32SystemCommands_data()
