@@ -123,6 +123,8 @@ private slots:
     void shrinkLayout_data();
     void shrinkLayout();
     void tabSizeHint();
+    void tabPixmapOverlay_data();
+    void tabPixmapOverlay();
     void closeButtons();
     void dragMovesTab_data();
     void dragMovesTab();
@@ -130,6 +132,7 @@ private slots:
     void escapeRestoresOrder();
     void settleDuration();
     void settleWithoutAnimation();
+    void settleZeroWidthTab();
     void setCurrentIgnoredDuringDrag();
     void moveTabSignals();
     void mnemonic();
@@ -377,6 +380,51 @@ void tst_AbstractTabBar::tabSizeHint()
     QCOMPARE(tab->text(), QStringLiteral("&Files"));
 }
 
+void tst_AbstractTabBar::tabPixmapOverlay_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("selected") << true;
+    QTest::newRow("not selected") << false;
+}
+
+void tst_AbstractTabBar::tabPixmapOverlay()
+{
+    QFETCH(bool, selected);
+    TestBar bar(false);
+    fill(bar, 2);
+    AbstractTab *tab = bar.tabAt(1);
+    StyleOptionTab option;
+    tab->initStyleOption(&option);
+    option.rect = QRect(0, 0, 60, 30);
+    option.position = QStyleOptionTab::Middle;
+    option.state.setFlag(QStyle::State_Selected, selected);
+    QPixmap red(10, 10);
+    red.fill(Qt::red);
+    option.pixmap = red;
+    option.pixmapRect = QRect(10, 5, 40, 20);
+    option.palette.setColor(QPalette::Window, Qt::white);
+    option.palette.setColor(QPalette::Shadow, Qt::blue);
+    QImage image(60, 30, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    tab->paint(&painter, &option);
+    painter.end();
+    // The pixmap fills the rectangle less 3 pixels at top and bottom; the outline is the shadow colour.
+    const QColor centre = image.pixelColor(30, 15);
+    const QColor edge = image.pixelColor(10, 15);
+    if (selected) {
+        QCOMPARE(centre, QColor(Qt::red));
+        QCOMPARE(edge, QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(30, 6), QColor(Qt::white)); // window fill above the pixmap
+    } else {
+        // At 0.3 opacity the tab's own drawing shows through: tinted, not pure.
+        QVERIFY(centre != QColor(Qt::red));
+        QVERIFY(centre.red() > centre.green() + 40 && centre.green() > 60);
+        QVERIFY(edge != QColor(Qt::blue));
+        QVERIFY2(edge.blue() > edge.red() && edge.blue() > edge.green() + 40, qPrintable(edge.name()));
+    }
+}
+
 void tst_AbstractTabBar::closeButtons()
 {
     TestBar bar(false);
@@ -532,6 +580,24 @@ void tst_AbstractTabBar::settleWithoutAnimation()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(bar.tabAt(i)->dragOffset(), 0);
     QCOMPARE(order(bar), QStringList({"b", "a", "c"}));
+}
+
+void tst_AbstractTabBar::settleZeroWidthTab()
+{
+    TestBar bar;
+    fill(bar, 3);
+    bar.setMovable(true);
+    showBar(bar);
+    bar.updateLayout(true);
+    const QPoint start = bar.tabRect(0).center();
+    QTest::mousePress(bar.tabAt(0), Qt::LeftButton, {}, bar.tabAt(0)->rect().center());
+    QTest::mouseMove(&bar, start + QPoint(15, 0));
+    QVERIFY(bar.isDragInProgress());
+    bar.tabAt(0)->resize(0, 20); // a tab squeezed to nothing settles at once
+    QVERIFY(bar.stopAnimation());
+    QCOMPARE(AbstractTabPrivate::get(bar.tabAt(0))->animation->duration(), 0);
+    QTRY_COMPARE(bar.tabAt(0)->dragOffset(), 0);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, start);
 }
 
 void tst_AbstractTabBar::setCurrentIgnoredDuringDrag()

@@ -283,6 +283,20 @@ void tst_Fonts::paintRestoresFontSize()
 
     QCOMPARE(font.pixmap(FluentIconsRegular::IconSymbol(200), Qt::black).size(), before);
     QCOMPARE(segoe.pixmap(SegoeMDL2Font::Search, Qt::black).size(), segoeBefore);
+
+    // The glyph takes the rectangle's height as its pixel size, whatever the font had.
+    auto inkHeight = [&font](int height) {
+        QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        font.paint(&p, FluentIconsRegular::IconSymbol(200), QRectF(0, 0, 100, height), Qt::black);
+        p.end();
+        return inkRect(img).height();
+    };
+    const int h20 = inkHeight(20);
+    const int h40 = inkHeight(40);
+    QVERIFY2(qAbs(h40 - 2 * h20) <= 2, qPrintable(QStringLiteral("%1 %2").arg(h20).arg(h40)));
+    QCOMPARE(font.pixmap(FluentIconsRegular::IconSymbol(200), Qt::black).size(), before);
 }
 
 void tst_Fonts::instancePixmapFollowsFont()
