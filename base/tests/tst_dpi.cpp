@@ -141,6 +141,8 @@ void tst_DPI::nativeConversion()
     QCOMPARE(vln_fromNativeDPI(QMarginsF(3, 6, 0, 1.5), &w), QMarginsF(2, 4, 0, 1));
     // saturation instead of overflow
     QCOMPARE(vln_toNativeDPI(QSize(2000000000, 1), &w).width(), 2147483647);
+    QCOMPARE(vln_toNativeDPI(2000000000, &w), 2147483647);
+    QCOMPARE(vln_toNativeDPI(-2000000000, &w), int(-2147483647 - 1));
 }
 
 void tst_DPI::nativeOrigin()

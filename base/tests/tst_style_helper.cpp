@@ -164,6 +164,8 @@ void tst_StyleHelper::paleDarkerLighter_data()
     QTest::newRow("darker grey half") << "darker" << qRgb(200, 200, 200) << 0.5 << qRgb(100, 100, 100);
     QTest::newRow("lighter black 0.5") << "lighter" << qRgb(0, 0, 0) << 0.5 << qRgb(128, 128, 128);
     QTest::newRow("lighter black 1.4 caps") << "lighter" << qRgb(0, 0, 0) << 1.4 << qRgb(255, 255, 255);
+    QTest::newRow("lighter black beyond int range") << "lighter" << qRgb(0, 0, 0) << 1e12 << qRgb(255, 255, 255);
+    QTest::newRow("lighter black negative") << "lighter" << qRgb(0, 0, 0) << -1e12 << qRgb(0, 0, 0);
     QTest::newRow("lighter white") << "lighter" << qRgb(255, 255, 255) << 0.3 << qRgb(255, 255, 255);
     QTest::newRow("lighter grey") << "lighter" << qRgb(100, 100, 100) << 0.5 << qRgb(150, 150, 150);
     QTest::newRow("pale 1 is white") << "pale" << qRgb(10, 200, 30) << 1.0 << qRgb(255, 255, 255);
@@ -195,6 +197,10 @@ void tst_StyleHelper::lightAndDarkClamp()
     QCOMPARE(StyleHelper::lightColor(qRgb(0, 0, 0), 50), qRgb(127, 127, 127));
     QCOMPARE(StyleHelper::darkColor(qRgb(100, 100, 100), 50), qRgb(150, 150, 150));
     QCOMPARE(StyleHelper::darkColor(qRgb(100, 100, 100), -150), qRgb(0, 0, 0));
+    // lightness far outside the int range of a channel still clamps
+    QCOMPARE(StyleHelper::HSLtoRGB(0.3, 0.0, 1e12), qRgb(255, 255, 255));
+    QCOMPARE(StyleHelper::HSLtoRGB(0.3, 0.5, -1e12), qRgb(0, 0, 0));
+    QCOMPARE(StyleHelper::darkColor(qRgb(100, 100, 100), 2147483647), qRgb(255, 255, 255));
     QCOMPARE(CommonStyle::lightColor(qRgb(0, 0, 0), 50), StyleHelper::lightColor(qRgb(0, 0, 0), 50));
     QCOMPARE(CommonStyle::darkColor(qRgb(100, 100, 100), 50), StyleHelper::darkColor(qRgb(100, 100, 100), 50));
 }
@@ -216,6 +222,12 @@ void tst_StyleHelper::blendsAndAlpha_data()
     QTest::newRow("alpha 103 caps") << "alpha" << qRgb(250, 250, 250) << 0u << 103.0 << qRgb(255, 255, 255);
     QTest::newRow("alpha 75") << "alpha" << qRgb(200, 100, 4) << 0u << 75.0 << qRgb(150, 75, 3);
     QTest::newRow("alpha negative") << "alpha" << qRgb(200, 100, 4) << 0u << -5.0 << qRgb(0, 0, 0);
+    QTest::newRow("alpha beyond int products")
+            << "alpha" << qRgb(200, 100, 0) << 0u << 2147483647.0 << qRgb(255, 255, 0);
+    QTest::newRow("alpha most negative") << "alpha" << qRgb(200, 100, 4) << 0u << -2147483648.0 << qRgb(0, 0, 0);
+    QTest::newRow("blend beyond int range")
+            << "blend" << qRgb(255, 255, 255) << qRgb(0, 0, 0) << 1e12 << qRgb(255, 255, 255);
+    QTest::newRow("blend far below") << "blend" << qRgb(255, 255, 255) << qRgb(0, 0, 0) << -1e12 << qRgb(0, 0, 0);
 }
 
 void tst_StyleHelper::blendsAndAlpha()

@@ -45,7 +45,13 @@ NativeScale nativeScale(const QWidget *widget, bool ignoreOrigin)
 // One value scaled by s about the origin o (sizes, margins and lengths ignore the origin).
 int scaled(int v, double s, const QPoint &)
 {
-    return int(v * s); // truncated, not rounded
+    // truncated, not rounded; saturated like the rounded conversions
+    const double r = v * s;
+    if (r >= 2147483647.0)
+        return 2147483647;
+    if (r <= -2147483648.0)
+        return -2147483647 - 1;
+    return int(r);
 }
 
 double scaled(double v, double s, const QPoint &)

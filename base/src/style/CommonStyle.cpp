@@ -140,7 +140,7 @@ void CommonStyle::reset()
 void CommonStyle::setStyleConfig(const QString &path, const QString &theme)
 {
     VORLIN_D(CommonStyle);
-    // a failed load warns with the reader's message and leaves the configuration empty
+    // a failed load warns with the reader's message; the style goes on with what was read
     d->m_config.load(path, theme);
     if (theme != QLatin1String("Default"))
         d->updateStyle();

@@ -18,8 +18,8 @@ namespace {
 // instead of wrapping around.
 int channel8(double x)
 {
-    const int v = int(x * 255.0);
-    return qBound(0, v, 255);
+    // bounded before the conversion: a double beyond the int range has no int value
+    return int(qBound(0.0, x * 255.0, 255.0));
 }
 
 QRgb hslToRgb(double h, double s, double l, bool lessOrEqual)
@@ -165,11 +165,10 @@ QRgb StyleHelper::colorMakeLighter(const QRgb &rgb, double ratio)
     double h, s, l;
     RGBtoHSL(rgb, h, s, l);
     if (h < 0.01 && s < 0.01 && l < 0.01) {
-        const double v = ratio * 255.0;
+        const double v = qBound(0.0, ratio * 255.0, 255.0);
         int n = int(v - 0.5);
         if (v - n >= 0.5)
             n = int(v + 0.5);
-        n = qBound(0, n, 255);
         return qRgb(n, n, n);
     }
     return hslToRgb(h, qMin(s * (1.0 + ratio), 1.0), qMin(l * (1.0 + ratio), 1.0), true);
@@ -177,15 +176,15 @@ QRgb StyleHelper::colorMakeLighter(const QRgb &rgb, double ratio)
 
 QRgb StyleHelper::blendColors(const QRgb &c1, const QRgb &c2, double alpha)
 {
-    auto mix = [alpha](int a, int b) { return qBound(0, int(a * alpha + b * (1.0 - alpha)), 255); };
+    auto mix = [alpha](int a, int b) { return int(qBound(0.0, a * alpha + b * (1.0 - alpha), 255.0)); };
     return qRgb(mix(qRed(c1), qRed(c2)), mix(qGreen(c1), qGreen(c2)), mix(qBlue(c1), qBlue(c2)));
 }
 
 QRgb StyleHelper::pixelAlpha(const QRgb &rgb, int percent)
 {
     auto scale = [percent](int c) {
-        const int v = c * percent;
-        return v < 25600 ? qMax(0, v / 100) : 255;
+        const qint64 v = qint64(c) * percent; // no overflow for any percent
+        return v < 25600 ? int(qMax<qint64>(0, v / 100)) : 255;
     };
     return qRgb(scale(qRed(rgb)), scale(qGreen(rgb)), scale(qBlue(rgb)));
 }
