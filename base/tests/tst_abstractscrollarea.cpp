@@ -92,6 +92,7 @@ private slots:
     void secondNotchRestarts();
     void ctrlWheelZoomKeepsAnchor();
     void baseAreaCannotZoom();
+    void mouseMovesAnchorDuringZoom();
     void otherModifiersScrollAsQt();
     void scrollAndScaleAtOnce();
     void pinchAndCancel();
@@ -203,6 +204,21 @@ void tst_AbstractScrollArea::baseAreaCannotZoom()
     wheel(area.viewport(), QPoint(50, 50), QPoint(0, 120), Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!area.isKineticAnimationRunning(), 500);
     QCOMPARE(area.scale, 1.0);
+}
+
+void tst_AbstractScrollArea::mouseMovesAnchorDuringZoom()
+{
+    ZoomArea area;
+    area.setKineticAnimationEnabled(true);
+    area.viewport()->setMouseTracking(true);
+    wheel(area.viewport(), QPoint(50, 50), QPoint(0, 120), Qt::ControlModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(80, 90), area.viewport()->mapToGlobal(QPointF(80, 90)), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area.viewport(), &move);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ClosedHandCursor);
+    QTRY_VERIFY_WITH_TIMEOUT(!area.isKineticAnimationRunning(), 3000);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void tst_AbstractScrollArea::otherModifiersScrollAsQt()
