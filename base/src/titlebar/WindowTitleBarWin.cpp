@@ -4,6 +4,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainterPath>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
