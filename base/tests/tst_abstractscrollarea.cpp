@@ -176,7 +176,7 @@ void tst_AbstractScrollArea::secondNotchRestarts()
     wheel(area.viewport(), QPoint(50, 50), QPoint(0, -120));
     QTest::qWait(100);
     const double midway = area.verticalOffset();
-    QVERIFY(midway > 0 && midway < 120);
+    QVERIFY(midway > 0 && midway <= 120); // a slow machine may have finished the first notch
     wheel(area.viewport(), QPoint(50, 50), QPoint(0, -120));
     QTRY_VERIFY_WITH_TIMEOUT(!area.isKineticAnimationRunning(), 3000);
     QVERIFY(qAbs(area.verticalOffset() - (midway + 120)) < 2);

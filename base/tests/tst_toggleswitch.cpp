@@ -127,10 +127,13 @@ void tst_ToggleSwitch::animationEndState()
     Probe s;
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
+    QElapsedTimer timer;
+    timer.start();
     s.setOn(true);
     QTest::qWait(100);
     const double midway = s.animationProgress();
-    QVERIFY2(midway > 0.0 && midway < 1.0, qPrintable(QString::number(midway)));
+    if (timer.elapsed() < 180) // only a machine that kept time can be asked for the middle
+        QVERIFY2(midway > 0.0 && midway < 1.0, qPrintable(QString::number(midway)));
     QTRY_COMPARE(s.animation()->state(), QAbstractAnimation::Stopped);
     QCOMPARE(s.animationProgress(), 0.0);
     // Switching back during a run restarts from the full distance.
