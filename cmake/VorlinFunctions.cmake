@@ -104,20 +104,26 @@ function(vorlin_precompile target)
     endif()
 endfunction()
 
-# Test programs share one precompiled header per set of Qt modules, so that a
-# new test costs one small compile.
+# The test programs of one folder share one precompiled header: Qt Test puts
+# the folder into its compile definitions, so a header made elsewhere would be
+# refused by the compiler.
 function(_vorlin_test_pch target)
     if(NOT VORLIN_PCH)
         return()
     endif()
-    if(NOT TARGET vorlin_test_pch)
-        file(WRITE "${CMAKE_BINARY_DIR}/vorlin_test_pch.cpp" "// precompiled header holder\n")
-        add_library(vorlin_test_pch STATIC "${CMAKE_BINARY_DIR}/vorlin_test_pch.cpp")
-        target_link_libraries(vorlin_test_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test Vorlin::Global)
-        vorlin_compile_options(vorlin_test_pch)
-        target_precompile_headers(vorlin_test_pch PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtTest/QtTest>)
+    string(MAKE_C_IDENTIFIER "${CMAKE_CURRENT_SOURCE_DIR}" dir_id)
+    string(MD5 dir_hash "${dir_id}")
+    string(SUBSTRING "${dir_hash}" 0 8 dir_hash)
+    set(holder vorlin_test_pch_${dir_hash})
+    if(NOT TARGET ${holder})
+        file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/${holder}.cpp" "// precompiled header holder\n")
+        add_library(${holder} STATIC "${CMAKE_CURRENT_BINARY_DIR}/${holder}.cpp")
+        set_target_properties(${holder} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+        target_link_libraries(${holder} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test Vorlin::Global)
+        vorlin_compile_options(${holder})
+        target_precompile_headers(${holder} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtTest/QtTest>)
     endif()
-    target_precompile_headers(${target} REUSE_FROM vorlin_test_pch)
+    target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
 # vorlin_add_test(tst_name SOURCES tests/tst_name.cpp [more] LIBS Vorlin::Base [Qt6::Xml]
