@@ -338,6 +338,27 @@ private Q_SLOTS:
         }
     }
 
+    void systemMenuButtonOpensMenuAtTheCorner()
+    {
+        vln_setContextMenuOnRelease(1);
+        const auto restore = qScopeGuard([] { vln_setContextMenuOnRelease(-1); });
+        QWidget *w = makeWindow();
+        w->setContentsMargins(3, 4, 0, 0);
+        send(w, message(w, WM_NCPAINT, 1));
+        S().calls.clear();
+        const QPoint icon(15, 15);
+        QTest::mouseMove(w->windowHandle(), icon);
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, icon);
+        QCOMPARE(win(w)->pressedSubControl, int(QStyle::SC_TitleBarSysMenu));
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, icon);
+        const QList<WinCall> menus = S().callsNamed("TrackPopupMenuEx");
+        QCOMPARE(menus.size(), 1);
+        // below the icon: the window's corner plus its left and top contents margins
+        const QPoint corner = w->geometry().topLeft() + QPoint(3, 4);
+        QCOMPARE(menus.first().args.at(1), qint64(corner.x()));
+        QCOMPARE(menus.first().args.at(2), qint64(corner.y()));
+    }
+
     void desktopBackdrop_data()
     {
         QTest::addColumn<int>("aspect");
