@@ -74,6 +74,8 @@ private slots:
     void ribbonButtonSize();
     void ribbonButtonSubControls();
     void ribbonButtonNestedCalls();
+    void ribbonPanelButton_data();
+    void ribbonPanelButton();
     void reducedGroupNestedCalls();
 
     void ribbonBarFrame_data();
@@ -495,6 +497,55 @@ void tst_Drawing::ribbonButtonNestedCalls()
     const QRect m = recorder.subControlRect(
             QStyle::ComplexControl(CommonStyle::CC_RibbonButton), &opt, QStyle::SC_ToolButtonMenu, &button);
     QCOMPARE(arrows.first().rect, QRect(m.left() + (m.width() - a) / 2 - 1, m.top() + (m.height() - a) / 2, a, a));
+}
+
+void tst_Drawing::ribbonPanelButton_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("buttonFill"); // 0 none, 1 hover, 2 down
+    QTest::addColumn<int>("menuFill");
+    const int enabled = QStyle::State_Enabled | QStyle::State_AutoRaise;
+    QTest::newRow("hover over the menu part")
+            << (enabled | QStyle::State_MouseOver) << int(QStyle::SC_ToolButtonMenu) << 0 << 1;
+    QTest::newRow("hover over the button part")
+            << (enabled | QStyle::State_MouseOver) << int(QStyle::SC_ToolButton) << 1 << 0;
+    QTest::newRow("menu part pressed") << (enabled | QStyle::State_MouseOver | QStyle::State_Sunken)
+                                       << int(QStyle::SC_ToolButtonMenu) << 2 << 2;
+    QTest::newRow("toggled on, not hovered") << (enabled | QStyle::State_On) << 0 << 2 << 1;
+    QTest::newRow("disabled") << int(QStyle::State_AutoRaise | QStyle::State_MouseOver) << int(QStyle::SC_ToolButton)
+                              << 0 << 0;
+}
+
+void tst_Drawing::ribbonPanelButton()
+{
+    QFETCH(int, state);
+    QFETCH(int, active);
+    QFETCH(int, buttonFill);
+    QFETCH(int, menuFill);
+    TestStyle style;
+    RibbonButton button;
+    QStyleOptionToolButton opt;
+    opt.initFrom(&button);
+    opt.rect = QRect(0, 0, 60, 22);
+    opt.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
+    opt.features = QStyleOptionToolButton::Menu; // split
+    opt.state = QStyle::State(state);
+    opt.activeSubControls = QStyle::SubControls(active);
+    opt.palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
+    const QColor fills[3] = {QColor(Qt::white), style.priv()->buttonHighlightColor(opt.palette, false, false, nullptr),
+            style.priv()->buttonHighlightColor(opt.palette, true, false, nullptr)};
+    QImage image = canvas(60, 22);
+    {
+        QPainter p(&image);
+        QVERIFY(style.priv()->drawRibbonPanelButton(&opt, &p, &button));
+    }
+    const int mi = style.pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, &button);
+    QCOMPARE(pixelAt(image, (60 - mi) / 2, 11).rgb(), fills[buttonFill].rgb());
+    QCOMPARE(pixelAt(image, 60 - mi / 2 - 1, 11).rgb(), fills[menuFill].rgb());
+    if (buttonFill == 0 && menuFill != 0) // the button part shows the outline around the whole button
+        QCOMPARE(pixelAt(image, 0, 11).rgb(),
+                style.priv()->buttonHighlightColor(opt.palette, true, true, nullptr).rgb());
 }
 
 void tst_Drawing::reducedGroupNestedCalls()
