@@ -626,6 +626,25 @@ private Q_SLOTS:
         QVERIFY(!d(tb)->backstageWidget);
     }
 
+    void hostedWidgetPlacedInInactiveWindow()
+    {
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        QWidget other;
+        other.setGeometry(600, 100, 100, 100);
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(!w->isActiveWindow());
+        Recorder *hosted = new Recorder;
+        tb->setWidget(hosted, WindowTitleBar::WidgetAlignLeft);
+        // placed beside the caption at once, not left at the title bar's corner until the next layout
+        const QRect L = d(tb)->subControlRect(QStyle::SC_TitleBarLabel).toRect();
+        QCOMPARE(d(tb)->backstageWidget->geometry(),
+                QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, QSize(120, 20), L));
+    }
+
     void hostedWidgetPaintsAndReceivesInput()
     {
         PaintedWindow *w = makeWindow();

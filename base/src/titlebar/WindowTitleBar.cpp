@@ -655,10 +655,11 @@ void WindowTitleBarPrivate::setWidget(QWidget *widget)
                     &WindowTitleBarPrivate::backstageWidgetUpdate);
         }
         backstageWidget->setWidget(widget, QRect());
-        if (isActive()) {
-            updateWidgetGeometry();
+        // Placed whether or not the window is active: until the next layout the host would
+        // otherwise show the widget at the title bar's corner in its own size.
+        updateWidgetGeometry();
+        if (isActive())
             backstageWidget->activate();
-        }
     } else if (backstageWidget) {
         backstageWidget->setWidget(nullptr, QRect());
         delete backstageWidget;
