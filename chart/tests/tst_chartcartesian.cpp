@@ -15,6 +15,7 @@
 #include <VorlinChart/ChartAxis.h>
 #include <VorlinChart/ChartBarSeries2D.h>
 #include <VorlinChart/ChartBorder.h>
+#include <VorlinChart/ChartBubbleSeries2D.h>
 #include <VorlinChart/ChartFillDrawHelper.h>
 #include <VorlinChart/ChartLegend.h>
 #include <VorlinChart/ChartLineDrawHelper.h>
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void barStacks();
     void barLabels();
     void barModel();
+    void bubbles();
     void trendFits();
     void trendTexts_data();
     void trendTexts();
@@ -1074,6 +1076,67 @@ void tst_ChartCartesian::barModel()
     QCOMPARE(series->at(1)->valueY(), 20.0);
     model.item(2, 0)->setText(QStringLiteral("7"));
     QCOMPARE(series->at(2)->valueY(), 7.0);
+}
+
+static QList<double> bubbleWidths(Chart &chart, int index)
+{
+    QList<double> widths;
+    for (const auto &op : paintSeries(chart, index)) {
+        if (op.kind == QLatin1String("ellipse") && op.brush.style() == Qt::RadialGradientPattern)
+            widths.append(op.rect.width());
+    }
+    return widths;
+}
+
+void tst_ChartCartesian::bubbles()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    auto *bubble = new ChartBubbleSeries2D;
+    QCOMPARE(bubble->transparency(), 175);
+    QCOMPARE(bubble->minSize(), 1.5);
+    QCOMPARE(bubble->maxSize(), 3.5);
+    QVERIFY(bubble->isAlternateColor());
+    QCOMPARE(bubble->objectName(), QStringLiteral("ChartBubbleSeries2D"));
+    QVERIFY(qobject_cast<ChartBubbleSeriesLabel *>(static_cast<ChartSeries *>(bubble)->label()));
+    bubble->setXScaleType(ChartSeries2D::Numerical);
+    bubble->addXYY1(0, 5, 10);
+    bubble->addXYY1(10, 6, 20);
+    bubble->addXYY1(20, 7, 30);
+    chart.appendSeries(bubble);
+    (void)chart.grab();
+    auto *view = qobject_cast<ChartView2D *>(bubble->view());
+    QVERIFY(view->axisX()->minValue() <= -1.75 + 1e-9);
+    QVERIFY(view->axisX()->maxValue() >= 21.75 - 1e-9);
+    const double span = view->axisX()->maxValue() - view->axisX()->minValue();
+    const double length = view->axisX()->boundingRect().width() + 1;
+    QList<double> expected;
+    for (double units : {1.5, 2.5, 3.5})
+        expected.append(int(units / span * length));
+    QCOMPARE(bubbleWidths(chart, 0), expected);
+    // The label shows the second value, centred on the bubble.
+    auto *label = qobject_cast<Chart2DViewSeriesLabelItem *>(viewItemOf(chart)->labelsItem()->at(1));
+    QCOMPARE(bubble->ChartSeries::label()->pointLabel(bubble->at(1), -1), QStringLiteral("20"));
+    QCOMPARE(label->centredRect().center(), label->anchorPoint());
+
+    // Proportional bubbles.
+    bubble->setMinSize(0);
+    bubble->setMaxSize(4);
+    bubble->at(2)->setValueY1(40);
+    chart.updateView();
+    (void)chart.grab();
+    const double span2 = view->axisX()->maxValue() - view->axisX()->minValue();
+    const double length2 = view->axisX()->boundingRect().width() + 1;
+    QCOMPARE(bubbleWidths(chart, 0),
+            (QList<double> {double(int(1 / span2 * length2)), double(int(2 / span2 * length2)),
+                    double(int(4 / span2 * length2))}));
+
+    // A fixed X range without span draws no bubbles.
+    view->axisX()->setAutoRange(false);
+    view->axisX()->setFixedRange(3, 3);
+    chart.updateView();
+    (void)chart.grab();
+    QVERIFY(bubbleWidths(chart, 0).isEmpty());
 }
 
 static ChartLineSeries2D *entrySeries(const QList<QPointF> &points, ChartSeries2D::ScaleType scale)

@@ -480,61 +480,20 @@ QPointF ChartBarSeriesLabelItem::anchorPoint() const
     return r.center();
 }
 
-QRectF ChartBarSeriesLabelItem::centredRect() const
-{
-    Chart2DViewSeriesItem *item = series2DItem();
-    const QPointF a = anchorPoint();
-    if (!item || !m_label || !std::isfinite(a.x()) || !std::isfinite(a.y()))
-        return QRectF();
-    const QPoint anchor(int(a.x()), int(a.y()));
-    if (!item->plotRect().adjusted(-1, -1, 1, 1).contains(anchor))
-        return QRectF();
-    const int t = m_label->border()->thickness();
-    const QSizeF size(m_record.textSize.width() + 2 * t, m_record.textSize.height() + 2 * t);
-    return QRectF(QPointF(a.x() - size.width() / 2, a.y() - size.height() / 2), size);
-}
-
 void ChartBarSeriesLabelItem::layout()
 {
-    if (!centred()) {
+    if (centred())
+        layoutCentred();
+    else
         Chart2DViewSeriesLabelItem::layout();
-        return;
-    }
-    if (!m_pointItem || !m_pointItem->point() || !m_label)
-        return;
-    m_record = ChartLabelPlacement();
-    const QPointF anchor = anchorPoint();
-    if (std::isfinite(anchor.x()) && std::isfinite(anchor.y()))
-        m_record.anchor = QPoint(int(std::round(anchor.x())), int(std::round(anchor.y())));
-    const QSizeF text = textSize();
-    m_record.textSize = QSize(int(std::round(text.width())), int(std::round(text.height())));
-    m_record.lineLength = m_label->lineLength();
-    const QRectF r = centredRect();
-    Chart2DViewSeriesItem *item = series2DItem();
-    auto *viewItem = item ? qobject_cast<Chart2DViewItem *>(item->viewItem()) : nullptr;
-    if (!r.isNull() && viewItem)
-        viewItem->reportLabelRect(r);
 }
 
 void ChartBarSeriesLabelItem::paint(QPainter *painter)
 {
-    if (!centred()) {
+    if (centred())
+        paintCentred(painter);
+    else
         Chart2DViewSeriesLabelItem::paint(painter);
-        return;
-    }
-    if (!m_record.visible || !m_label || !m_pointItem)
-        return;
-    const QRectF r = centredRect();
-    if (r.isNull())
-        return;
-    const QColor background = m_label->backgroundColor();
-    m_label->fill()->fillRect(painter, r, background, background, 0, 0);
-    const int t = m_label->border()->thickness();
-    ChartTextPainter text(m_label->pointLabel(m_pointItem->point(), -1), m_label->font(), m_label->antialiasing());
-    text.setLocation(r.topLeft() + QPointF(t, t));
-    text.drawText(painter, textColor());
-    if (t != 0)
-        m_label->border()->draw(painter, r, borderColor());
 }
 
 void ChartBarModelControllerPrivate::resetPoints()

@@ -99,7 +99,6 @@ public:
     QPointF anchorPoint() const override;
     double labelAngle() const override;
     bool centred() const;
-    QRectF centredRect() const;
 };
 
 class VORLIN_CHART_EXPORT ChartBarModelControllerPrivate : public ChartModelControllerPrivate

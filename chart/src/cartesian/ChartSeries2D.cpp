@@ -566,6 +566,55 @@ void Chart2DViewSeriesLabelItem::paint(QPainter *painter)
         m_label->border()->draw(painter, labelRect, borderColor());
 }
 
+QRectF Chart2DViewSeriesLabelItem::centredRect() const
+{
+    Chart2DViewSeriesItem *item = series2DItem();
+    const QPointF a = anchorPoint();
+    if (!item || !m_label || !std::isfinite(a.x()) || !std::isfinite(a.y()))
+        return QRectF();
+    const QPoint anchor(int(a.x()), int(a.y()));
+    if (!item->plotRect().adjusted(-1, -1, 1, 1).contains(anchor))
+        return QRectF();
+    const int t = m_label->border()->thickness();
+    const QSizeF size(m_record.textSize.width() + 2 * t, m_record.textSize.height() + 2 * t);
+    return QRectF(QPointF(a.x() - size.width() / 2, a.y() - size.height() / 2), size);
+}
+
+void Chart2DViewSeriesLabelItem::layoutCentred()
+{
+    if (!m_pointItem || !m_pointItem->point() || !m_label)
+        return;
+    m_record = ChartLabelPlacement();
+    const QPointF anchor = anchorPoint();
+    if (std::isfinite(anchor.x()) && std::isfinite(anchor.y()))
+        m_record.anchor = QPoint(roundHalfAway(anchor.x()), roundHalfAway(anchor.y()));
+    const QSizeF text = textSize();
+    m_record.textSize = QSize(roundHalfAway(text.width()), roundHalfAway(text.height()));
+    m_record.lineLength = m_label->lineLength();
+    const QRectF r = centredRect();
+    Chart2DViewSeriesItem *item = series2DItem();
+    auto *viewItem = item ? qobject_cast<Chart2DViewItem *>(item->viewItem()) : nullptr;
+    if (!r.isNull() && viewItem)
+        viewItem->reportLabelRect(r);
+}
+
+void Chart2DViewSeriesLabelItem::paintCentred(QPainter *painter)
+{
+    if (!m_record.visible || !m_label || !m_pointItem)
+        return;
+    const QRectF r = centredRect();
+    if (r.isNull())
+        return;
+    const QColor background = m_label->backgroundColor();
+    m_label->fill()->fillRect(painter, r, background, background, 0, 0);
+    const int t = m_label->border()->thickness();
+    ChartTextPainter text(m_label->pointLabel(m_pointItem->point(), -1), m_label->font(), m_label->antialiasing());
+    text.setLocation(r.topLeft() + QPointF(t, t));
+    text.drawText(painter, textColor());
+    if (t != 0)
+        m_label->border()->draw(painter, r, borderColor());
+}
+
 QPointF ChartPointSeriesLabelItem::anchorPoint() const
 {
     Chart2DViewSeriesItem *item = series2DItem();

@@ -114,6 +114,10 @@ public:
     void paint(QPainter *painter) override;
     // The label rectangle as painted; false when the label is not shown.
     bool labelGeometry(QRectF *labelRect, QRectF *textRect, QPointF *end) const;
+    // The centred variant: a box round the text, centred on the anchor, without a connector.
+    QRectF centredRect() const;
+    void layoutCentred();
+    void paintCentred(QPainter *painter);
 
 protected:
     Chart2DViewSeriesItem *series2DItem() const;
