@@ -8,6 +8,7 @@
 #include <VorlinBase/WindowTitleBar.h>
 
 #include "material/BackstageWidget.h"
+#include "titlebar/TitleBarFactory_p.h"
 #include "titlebar/WindowTitleBar_p.h"
 #include "windows/WinApi_p.h"
 
@@ -128,6 +129,22 @@ protected:
         e->accept();
     }
 };
+
+// The Qt frame with the window manager's move and resize recorded instead of started.
+class GestureRecorder : public WindowTitleBarPrivateQt
+{
+public:
+    static QList<int> codes;
+    static WindowTitleBarPrivate *create() { return new GestureRecorder; }
+
+protected:
+    bool startSystemGesture(int frameHitCode) override
+    {
+        codes.append(frameHitCode);
+        return true;
+    }
+};
+QList<int> GestureRecorder::codes;
 
 class tst_TitleBar : public QObject
 {
@@ -577,6 +594,40 @@ private Q_SLOTS:
         QVERIFY(w->isMaximized());
         pressAt(q);
         QTRY_VERIFY(!w->isMaximized());
+    }
+
+    void windowManagerMovesAndSizes_data()
+    {
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<int>("area");
+        QTest::newRow("caption") << QPoint(200, 15) << 9;
+        QTest::newRow("left border") << QPoint(2, 150) << 1;
+        QTest::newRow("top-right corner") << QPoint(398, 1) << 4;
+        QTest::newRow("bottom border") << QPoint(200, 297) << 7;
+    }
+
+    void windowManagerMovesAndSizes()
+    {
+        QFETCH(QPoint, pos);
+        QFETCH(int, area);
+        vln_setTitleBarPrivateFactory(&GestureRecorder::create);
+        const auto restore = qScopeGuard([] {
+            vln_setTitleBarPrivateFactory(nullptr);
+            GestureRecorder::codes.clear();
+        });
+        PaintedWindow *w = makeWindow();
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->setBorderThickness(8);
+        tb->show();
+        QTest::mouseMove(w->windowHandle(), pos);
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+        QCOMPARE(GestureRecorder::codes, QList<int>() << area);
+        // the gesture is the window manager's: no title-bar button stays pressed behind it
+        QCOMPARE(d(tb)->pressedSubControl, 0);
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isMaximized());
     }
 
     void hostedWidgetPlacement_data()

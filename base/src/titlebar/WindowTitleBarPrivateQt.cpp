@@ -161,7 +161,11 @@ bool WindowTitleBarPrivateQt::checkDoubleClick(int button, const QPointF &global
             window->showMaximized();
         return true;
     }
-    return startSystemGesture(code);
+    if (!startSystemGesture(code))
+        return false;
+    // The window manager owns the gesture now and may keep the release to itself.
+    setPressedSubControl(0);
+    return true;
 }
 
 bool WindowTitleBarPrivateQt::eventFilter(QObject *watched, QEvent *event)
