@@ -1632,6 +1632,14 @@ void tst_Style::themePaletteReachesApplication()
     QCOMPARE(QApplication::palette("QMenu").color(QPalette::Active, QPalette::Base), QColor(4, 5, 6));
     QWidget window;
     QCOMPARE(window.palette().color(QPalette::Window), QColor(1, 2, 3));
+    // re-applying the style keeps the theme: its palette never counts as the program's own
+    style->reset();
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_SetPalette));
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window), QColor(1, 2, 3));
+    style->setScrollBarsIgnored(true);
+    style->setScrollBarsIgnored(false);
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window), QColor(1, 2, 3));
+    QCOMPARE(QApplication::palette("QMenu").color(QPalette::Active, QPalette::Base), QColor(4, 5, 6));
     // back to a plain Qt style: our colours leave with us
     installFusion();
     QVERIFY(QApplication::palette().color(QPalette::Window) != QColor(1, 2, 3));
