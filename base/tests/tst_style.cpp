@@ -1007,6 +1007,10 @@ void tst_Style::nullArgumentsDecline()
     style->styleHint(QStyle::SH_Menu_Scrollable, nullptr, nullptr, nullptr);
     style->standardPixmap(QStyle::SP_ArrowUp, nullptr, nullptr);
     style->standardIcon(QStyle::SP_DirIcon, nullptr, nullptr);
+    style->polish(static_cast<QWidget *>(nullptr));
+    style->unpolish(static_cast<QWidget *>(nullptr));
+    style->polish(static_cast<QApplication *>(nullptr));
+    style->unpolish(static_cast<QApplication *>(nullptr));
 
     // the suite's own ids: no option or widget at all, or a plain option of the wrong kind
     previousHandler = qInstallMessageHandler(quietUnknownControls);
