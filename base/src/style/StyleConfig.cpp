@@ -102,6 +102,15 @@ bool isSafeRelativePath(const QString &text)
     return true;
 }
 
+// A pixmap file name of a document, or a warning why it is left out.
+bool acceptPixmapPath(const QString &text)
+{
+    if (isSafeRelativePath(text))
+        return true;
+    qWarning("StyleConfig::load: pixmap \"%s\" outside the configuration folder ignored", qPrintable(text));
+    return false;
+}
+
 // The brush stored for exactly this group and role, or null.
 const QBrush *storedBrush(const PaletteData &data, int group, int role)
 {
@@ -372,10 +381,8 @@ void StyleConfigReader::readStandardPixmap()
             const QString text = readValueText();
             if (xml.hasError())
                 return;
-            if (isSafeRelativePath(text))
+            if (acceptPixmapPath(text))
                 config->standardPixmaps[id].append(text);
-            else
-                qWarning("StyleConfig::load: pixmap \"%s\" outside the configuration folder ignored", qPrintable(text));
         } else {
             xml.skipCurrentElement();
         }
@@ -393,10 +400,8 @@ void StyleConfigReader::readPixmaps(QHash<QString, QStringList> &target)
         const QString text = readValueText();
         if (xml.hasError())
             return;
-        if (!isSafeRelativePath(text)) {
-            qWarning("StyleConfig::load: pixmap \"%s\" outside the configuration folder ignored", qPrintable(text));
+        if (!acceptPixmapPath(text))
             continue;
-        }
         QString resource = path;
         if (theme != QLatin1String("Single"))
             resource += theme + QLatin1Char('/');
