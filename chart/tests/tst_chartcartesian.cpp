@@ -3,10 +3,12 @@
 #include "cartesian/ChartAreaSeries2D_p.h"
 #include "cartesian/ChartAxis_p.h"
 #include "cartesian/ChartBarSeries2D_p.h"
+#include "cartesian/ChartFinancialSeries_p.h"
 #include "cartesian/ChartScaleTypeMap_p.h"
 #include "cartesian/ChartSeries2D_p.h"
 #include "cartesian/ChartView2D_p.h"
 #include "chart/Chart_p.h"
+#include "theme/ChartTheme_p.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QWheelEvent>
@@ -17,6 +19,7 @@
 #include <VorlinChart/ChartBorder.h>
 #include <VorlinChart/ChartBubbleSeries2D.h>
 #include <VorlinChart/ChartFillDrawHelper.h>
+#include <VorlinChart/ChartFinancialSeries.h>
 #include <VorlinChart/ChartLegend.h>
 #include <VorlinChart/ChartLineDrawHelper.h>
 #include <VorlinChart/ChartLineSeries2D.h>
@@ -93,6 +96,7 @@ private Q_SLOTS:
     void barLabels();
     void barModel();
     void bubbles();
+    void financial();
     void trendFits();
     void trendTexts_data();
     void trendTexts();
@@ -1088,6 +1092,83 @@ static QList<double> bubbleWidths(Chart &chart, int index)
     return widths;
 }
 
+void tst_ChartCartesian::financial()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    auto *series = new ChartCandleStickSeries;
+    QCOMPARE(series->lineThickness(), 2);
+    // low, high, open, close
+    series->addXYY1Y2Y3(QStringLiteral("Mon"), 90, 120, 100, 110);
+    series->addXYY1Y2Y3(QStringLiteral("Tue"), 95, 118, 112, 110);
+    series->addXYY1Y2Y3(QStringLiteral("Wed"), 92, 115, 110, 100);
+    chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->axisY()->setShowZeroLevel(false);
+    (void)chart.grab();
+    // The value range covers the prices, not the positions 0, 1, 2.
+    QVERIFY(view->axisY()->minValue() > 50);
+    QVERIFY(view->axisY()->minValue() <= 90);
+    QVERIFY(view->axisY()->maxValue() >= 120);
+
+    auto point = [&](int i) {
+        return qobject_cast<ChartCandleStickSeriesPointItem *>(
+                qobject_cast<ChartSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0))->pointsItem()->at(i));
+    };
+    ChartPalette *palette = ChartTheme::themeOf(&chart)->palette();
+    QCOMPARE(point(0)->barColor(), palette->lightColor(0)); // the first is rising
+    QCOMPARE(point(1)->barColor(), palette->lightColor(0)); // an equal close is rising
+    QCOMPARE(point(2)->barColor(), palette->lightColor(1)); // a lower close is falling
+    QCOMPARE(point(1)->value(), 1.0);
+
+    bool hollow = false;
+    const QRectF body = point(0)->body(&hollow);
+    QVERIFY(hollow); // rose
+    const double u = point(0)->series2DItem()->axisItemX()->lengthOfValue(1);
+    int w = qMax(5, int(0.5 * u)) & ~1;
+    QCOMPARE(body.width(), double(2 + w));
+    QCOMPARE(body.center().x(), point(0)->pixel(100).x());
+    point(2)->body(&hollow);
+    QVERIFY(!hollow);
+
+    // An open equal to the close gives a flat body 1.5 thicknesses high.
+    series->addXYY1Y2Y3(QStringLiteral("Thu"), 95, 105, 100, 100);
+    chart.updateView();
+    (void)chart.grab();
+    const QRectF flat = point(3)->body(&hollow);
+    QVERIFY(!hollow);
+    QCOMPARE(flat.height(), 3.0);
+    QCOMPARE(flat.top(), point(3)->pixel(100).y() - 1);
+
+    ChartHitInfo info;
+    priv(chart)->rootItem->hitTest(point(2)->extent().center().toPoint(), &info, 0x200);
+    QCOMPARE(info.kind, int(ChartHitInfo::HitDataPoint));
+    QCOMPARE(info.index2, 2);
+
+    // Open-high-low-close bars: ticks of 3t + w in total.
+    Chart bars;
+    bars.resize(600, 400);
+    auto *ohlc = new ChartOpenHighLowCloseSeries;
+    ohlc->addXYY1Y2Y3(QStringLiteral("Mon"), 90, 120, 100, 110);
+    ohlc->addXYY1Y2Y3(QStringLiteral("Tue"), 95, 118, 112, 105);
+    bars.appendSeries(ohlc);
+    (void)bars.grab();
+    auto *bar = qobject_cast<ChartHighLowSeriesPointItem *>(
+            qobject_cast<ChartSeriesItem *>(viewItemOf(bars)->seriesItem()->at(0))->pointsItem()->at(0));
+    const double ub = bar->series2DItem()->axisItemX()->lengthOfValue(1);
+    const int g = 3 * 2 + (qMax(5, int(0.5 * ub)) & ~1);
+    RecordingDevice device(bars.size());
+    {
+        QPainter painter(&device);
+        bar->paint(&painter);
+    }
+    const auto lines = device.engine().ofKind(QStringLiteral("line"));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(1).points.at(0).x() - lines.at(1).points.at(1).x(), double(g / 2));
+    QCOMPARE(lines.at(2).points.at(1).x() - lines.at(2).points.at(0).x(), double(g / 2));
+    QCOMPARE(lines.at(0).pen.widthF(), 2.0);
+}
+
 void tst_ChartCartesian::bubbles()
 {
     Chart chart;
@@ -1665,6 +1746,18 @@ void tst_ChartCartesian::snapshot()
         bars.appendSeries(area);
     }
     const QImage barImage = bars.grab().toImage();
+    Chart prices;
+    prices.resize(640, 400);
+    auto *candles = new ChartCandleStickSeries;
+    double close = 100;
+    for (int day = 1; day <= 15; ++day) {
+        const double open = close;
+        close = open + std::sin(day * 1.3) * 6;
+        candles->addXYY1Y2Y3(QStringLiteral("D%1").arg(day), qMin(open, close) - 3, qMax(open, close) + 4, open, close);
+    }
+    prices.appendSeries(candles);
+    if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT_PRICES"))
+        prices.grab().toImage().save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT_PRICES"));
     if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT_BARS"))
         barImage.save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT_BARS"));
 }

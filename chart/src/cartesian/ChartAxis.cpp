@@ -253,12 +253,12 @@ void ChartAxisRange::calculateAutoRange(ChartAxisItem *item)
                     continue;
                 QList<double> candidates;
                 if (values) {
-                    candidates.append(pointItem->value());
-                    if (pointItem->point()->valueCount() == 4) {
-                        // Open-high-low-close points span their low and high values.
-                        candidates.append(pointItem->point()->valueY1());
-                        candidates.append(pointItem->point()->valueY2());
-                        candidates.append(pointItem->point()->valueY3());
+                    const ChartDataPoint *data = pointItem->point();
+                    if (data->valueCount() == 4) {
+                        // Price points span their prices; what their items plot is a position.
+                        candidates = {data->valueY(), data->valueY1(), data->valueY2(), data->valueY3()};
+                    } else {
+                        candidates.append(pointItem->value());
                     }
                 } else {
                     candidates.append(seriesItem->argumentOf(pointItem->point()));
