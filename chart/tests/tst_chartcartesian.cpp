@@ -82,6 +82,7 @@ private Q_SLOTS:
     void bandPlacement();
     void twoAxesOnOneSide();
     void hitTests();
+    void labelMarginsSecondPass();
     void markerGeometry();
     void markerPainting();
     void lineBreaksAndOrder();
@@ -657,6 +658,29 @@ void tst_ChartCartesian::hitTests()
     priv(chart)->rootItem->hitTest(y->titleRect().center(), &info, 0x80);
     QCOMPARE(info.kind, int(ChartHitInfo::HitAxisTitle));
     QCOMPARE(info.index1, view->axisY()->axisID());
+}
+
+void tst_ChartCartesian::labelMarginsSecondPass()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = new ChartPointSeries;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->addXY(5, 10);
+    series->label()->setAngle(90);
+    chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setFixedRange(0, 10);
+    chart.updateView();
+    (void)chart.grab();
+    // First pass: the anchor sits on the plot's top row (10), the label 15 pixels above it, a box of
+    // the text height plus twice the border sticks out of the view's rectangle, which starts at 11.
+    const QSizeF text = QFontMetricsF(series->label()->font()).boundingRect(QStringLiteral("10")).size();
+    const int h = int(std::floor(std::round(text.height()) + 2));
+    const int overflow = 11 - int(10 - 15 - h);
+    QCOMPARE(view->boundingRect().top(), 11 + overflow);
+    QCOMPARE(chart.viewRect().bottom(), view->boundingRect().bottom() - view->axisX()->boundingRect().height());
 }
 
 void tst_ChartCartesian::markerGeometry()
