@@ -1717,12 +1717,28 @@ void tst_Style::animationTick()
     VorlinAnimation running(&keep);
     running.setDuration(1000);
     running.setDelay(500);
-    running.setStartTime(QTime::currentTime());
+    running.setStartTime(vln_animationClock());
     running.setRunning(1);
     QCOMPARE(running.progress(), 0.0);
-    running.setStartTime(QTime::currentTime().addMSecs(-2000));
+    running.setStartTime(vln_animationClock() - 2000);
     QCOMPARE(running.progress(), 1.0);
     QVERIFY(!running.isRunning());
+
+    // Progress follows the injected monotonic clock, not the time of day.
+    static qint64 fakeNow = 0;
+    vln_setAnimationClock([]() -> qint64 { return fakeNow; });
+    fakeNow = 86'399'900; // just before midnight: a time-of-day clock would wrap here
+    VorlinAnimation clocked(&keep);
+    clocked.setDuration(1000);
+    clocked.setStartTime(fakeNow);
+    clocked.setRunning(1);
+    fakeNow += 500;
+    QCOMPARE(clocked.progress(), 0.5);
+    QVERIFY(clocked.isRunning());
+    fakeNow += 600;
+    QCOMPARE(clocked.progress(), 1.0);
+    QVERIFY(!clocked.isRunning());
+    vln_setAnimationClock(nullptr);
 }
 
 void tst_Style::recursiveChildSearch()

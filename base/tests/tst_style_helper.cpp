@@ -432,7 +432,9 @@ void tst_StyleHelper::gradientFill4_data()
     QTest::addColumn<int>("firstBlue"); // first blue column (row), -1 for none
     QTest::newRow("half") << 50 << false << 4 << 5;
     QTest::newRow("zero") << 0 << false << -1 << 0;
-    QTest::newRow("150 acts as 100") << 150 << false << 10 << -1;
+    QTest::newRow("full") << 100 << false << 9 << -1;
+    QTest::newRow("vertical full") << 100 << true << 9 << -1;
+    QTest::newRow("150 acts as 100") << 150 << false << 9 << -1;
     QTest::newRow("negative acts as 0") << -20 << false << -1 << 0;
     QTest::newRow("vertical half") << 50 << true << 4 << 5;
 }
@@ -458,6 +460,8 @@ void tst_StyleHelper::gradientFill4()
     } else {
         QVERIFY(colourAt(9) != QColor(Qt::blue));
     }
+    // nothing past the rectangle, whatever the split
+    QCOMPARE(colourAt(10).alpha(), 0);
     QCOMPARE(colourAt(11).alpha(), 0);
 }
 

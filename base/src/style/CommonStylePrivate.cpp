@@ -244,7 +244,7 @@ void CommonStylePrivate::startAnimation(VorlinAnimation *animation)
     if (!m_animations.isEmpty() && !m_animationTimer.isActive() && vln_q_ptr)
         m_animationTimer.start(45, Qt::CoarseTimer, vln_q_ptr);
     animation->setRunning(1);
-    animation->setStartTime(QTime::currentTime());
+    animation->setStartTime(vln_animationClock());
 }
 
 void CommonStylePrivate::stopAnimation(const QObject *target)

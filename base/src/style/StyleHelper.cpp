@@ -336,16 +336,24 @@ void StyleHelper::drawGradientFill(QPainter &p, const QRect &rect, const QColor 
 void StyleHelper::drawGradientFill4(QPainter &p, const QRect &rect, const QColor &c1, const QColor &c2,
         const QColor &c3, const QColor &c4, bool vertical, int percent)
 {
+    // The split is the first pixel of the second part; an empty part is not
+    // painted, so 0 % and 100 % stay inside the rectangle.
     percent = qBound(0, percent, 100);
+    QRect first = rect;
+    QRect second = rect;
     if (!vertical) {
         const int s = rect.left() + rect.width() * percent / 100;
-        drawGradientFill(p, QRect(QPoint(rect.left(), rect.top()), QPoint(s, rect.bottom())), c1, c2, vertical);
-        drawGradientFill(p, QRect(QPoint(s, rect.top()), QPoint(rect.right(), rect.bottom())), c3, c4, vertical);
+        first.setRight(s - 1);
+        second.setLeft(s);
     } else {
         const int s = rect.top() + rect.height() * percent / 100;
-        drawGradientFill(p, QRect(QPoint(rect.left(), rect.top()), QPoint(rect.right(), s)), c1, c2, vertical);
-        drawGradientFill(p, QRect(QPoint(rect.left(), s), QPoint(rect.right(), rect.bottom())), c3, c4, vertical);
+        first.setBottom(s - 1);
+        second.setTop(s);
     }
+    if (!first.isEmpty())
+        drawGradientFill(p, first, c1, c2, vertical);
+    if (!second.isEmpty())
+        drawGradientFill(p, second, c3, c4, vertical);
 }
 
 // -- free functions ------------------------------------------------------------------------------------
@@ -400,11 +408,16 @@ void vln_draw_pixmap_texture(
     painter->setClipRect(r, Qt::IntersectClip);
     const int W = pm.width();
     const int H = pm.height();
-    painter->drawPixmap(QRect(r.x(), r.y(), -1, -1), pm, QRect(0, 0, left, top));
-    painter->drawPixmap(QRect(r.x(), r.bottom() + 1 - bottom, -1, -1), pm, QRect(0, H - bottom, left, bottom));
-    painter->drawPixmap(QRect(r.right() + 1 - right, r.y(), -1, -1), pm, QRect(W - right, 0, right, top));
-    painter->drawPixmap(QRect(r.right() + 1 - right, r.bottom() + 1 - bottom, -1, -1), pm,
-            QRect(W - right, H - bottom, right, bottom));
+    // An empty source would make QPainter draw the whole pixmap: zero-width
+    // borders have no corners.
+    auto corner = [&](const QPoint &at, const QRect &source) {
+        if (source.width() > 0 && source.height() > 0)
+            painter->drawPixmap(at, pm, source);
+    };
+    corner(QPoint(r.x(), r.y()), QRect(0, 0, left, top));
+    corner(QPoint(r.x(), r.bottom() + 1 - bottom), QRect(0, H - bottom, left, bottom));
+    corner(QPoint(r.right() + 1 - right, r.y()), QRect(W - right, 0, right, top));
+    corner(QPoint(r.right() + 1 - right, r.bottom() + 1 - bottom), QRect(W - right, H - bottom, right, bottom));
 
     auto piece = [&](const QRect &source, int w, int h, const QPoint &at) {
         if (w <= 0 || h <= 0 || source.width() <= 0 || source.height() <= 0)

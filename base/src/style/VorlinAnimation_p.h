@@ -3,7 +3,8 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QTime>
+
+#include <limits>
 #include <VorlinGlobal/VorlinGlobal.h>
 
 QT_BEGIN_NAMESPACE
@@ -12,6 +13,13 @@ class QStyleOption;
 QT_END_NAMESPACE
 
 VORLIN_BEGIN_NAMESPACE
+
+// Animation time in milliseconds from a monotonic clock (never the time of day,
+// which jumps and wraps at midnight). Tests replace the clock with their own
+// function; nullptr restores the monotonic one.
+using AnimationClockFunc = qint64 (*)();
+VORLIN_BASE_EXPORT qint64 vln_animationClock();
+VORLIN_BASE_EXPORT void vln_setAnimationClock(AnimationClockFunc clock);
 
 // Base of the timed style animations kept in the style's animation list.
 class VORLIN_BASE_EXPORT VorlinAnimation : public QObject
@@ -31,14 +39,16 @@ public:
     void setDuration(int ms) { m_duration = ms; }
     int delay() const { return m_delay; }
     void setDelay(int ms) { m_delay = ms; }
-    QTime startTime() const { return m_startTime; }
-    void setStartTime(const QTime &time) { m_startTime = time; }
+    // In vln_animationClock() milliseconds; NotStarted before the animation starts.
+    static constexpr qint64 NotStarted = std::numeric_limits<qint64>::min();
+    qint64 startTime() const { return m_startTime; }
+    void setStartTime(qint64 time) { m_startTime = time; }
 
     // 0..1; also stops the animation once its duration is over.
     double progress();
 
 protected:
-    QTime m_startTime;
+    qint64 m_startTime = NotStarted;
     QPointer<QObject> m_target;
     int m_running;
     int m_duration;

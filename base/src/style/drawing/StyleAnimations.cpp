@@ -17,30 +17,6 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-namespace {
-
-qint64 monotonicClock()
-{
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
-    return timer.elapsed();
-}
-
-AnimationClockFunc s_clock = nullptr;
-
-} // namespace
-
-qint64 vln_animationClock()
-{
-    return s_clock != nullptr ? s_clock() : monotonicClock();
-}
-
-void vln_setAnimationClock(AnimationClockFunc clock)
-{
-    s_clock = clock;
-}
-
 /* ClockedAnimation */
 
 ClockedAnimation::ClockedAnimation(QObject *target) : VorlinAnimation(target), m_clockStart(-1)
@@ -85,8 +61,9 @@ double ClockedAnimation::currentProgress()
 bool ClockedAnimation::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::StyleAnimationUpdate && watched == m_target.data()) {
-        // The wall-clock start stays null, so only our clock decides the end.
-        m_startTime = QTime();
+        // Restarts move our own start; keep the inherited one in step so the
+        // style's tick agrees with us on when the animation is over.
+        m_startTime = m_clockStart < 0 ? NotStarted : m_clockStart;
         if (isRunning())
             currentProgress();
     }

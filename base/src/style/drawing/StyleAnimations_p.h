@@ -16,16 +16,10 @@ class QWidget;
 
 VORLIN_BEGIN_NAMESPACE
 
-// Animation time in milliseconds from a monotonic clock. Tests replace the
-// clock with their own function; nullptr restores the monotonic one.
-using AnimationClockFunc = qint64 (*)();
-VORLIN_BASE_EXPORT qint64 vln_animationClock();
-VORLIN_BASE_EXPORT void vln_setAnimationClock(AnimationClockFunc clock);
-
 // An animation timed by the monotonic animation clock, never by the time of day.
 // The style's tick sends its target an update event first; the animation sees
 // that event, advances and stops itself when its time is over, so the tick then
-// drops it. The inherited wall-clock start time is kept null.
+// drops it. The inherited start time follows the animation's own.
 class VORLIN_BASE_EXPORT ClockedAnimation : public VorlinAnimation
 {
     Q_OBJECT
