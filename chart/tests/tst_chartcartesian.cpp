@@ -8,6 +8,7 @@
 #include "cartesian/ChartSeries2D_p.h"
 #include "cartesian/ChartView2D_p.h"
 #include "chart/Chart_p.h"
+#include "legend/ChartLegend_p.h"
 #include "theme/ChartTheme_p.h"
 
 #include <QtGui/QStandardItemModel>
@@ -15,6 +16,7 @@
 #include <QtTest/QtTest>
 #include <VorlinChart/ChartAreaSeries2D.h>
 #include <VorlinChart/ChartAxis.h>
+#include <VorlinChart/ChartAxisConstantLine.h>
 #include <VorlinChart/ChartBarSeries2D.h>
 #include <VorlinChart/ChartBorder.h>
 #include <VorlinChart/ChartBubbleSeries2D.h>
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void twoAxesOnOneSide();
     void hitTests();
     void labelMarginsSecondPass();
+    void constantLinesAndStrips();
     void markerGeometry();
     void markerPainting();
     void lineBreaksAndOrder();
@@ -681,6 +684,82 @@ void tst_ChartCartesian::labelMarginsSecondPass()
     const int overflow = 11 - int(10 - 15 - h);
     QCOMPARE(view->boundingRect().top(), 11 + overflow);
     QCOMPARE(chart.viewRect().bottom(), view->boundingRect().bottom() - view->axisX()->boundingRect().height());
+}
+
+void tst_ChartCartesian::constantLinesAndStrips()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    chart.legend()->setVisible(true);
+    auto *series = lineSeries(chart, {QPointF(0, 10), QPointF(10, 90)});
+    series->setName(QStringLiteral("Data"));
+    series->label()->setVisible(false);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    auto *target = new ChartAxisConstantLine;
+    target->setText(QStringLiteral("Target"));
+    target->setAxisValue(50.0);
+    view->axisY()->addConstantLine(target);
+    QCOMPARE(target->parent(), view->axisY());
+    auto *band = new ChartAxisIntervalStreak;
+    band->setText(QStringLiteral("Normal"));
+    band->setAxisMinValue(20.0);
+    band->setAxisMaxValue(40.0);
+    band->setColor(Qt::yellow);
+    view->axisY()->addIntervalStreak(band);
+    (void)chart.grab();
+
+    // Listed after the view's series.
+    ChartLegendItem *legend = priv(chart)->rootItem->legendItem();
+    QCOMPARE(legend->entries().size(), 3);
+    QCOMPARE(legend->entries().at(1)->legendText(), QStringLiteral("Target"));
+    QCOMPARE(legend->entries().at(2)->legendText(), QStringLiteral("Normal"));
+
+    Chart2DViewItem *viewItem = viewItemOf(chart);
+    const QRect plot = viewItem->formItem()->plotRect();
+    Chart2DViewAxisItem *y = axisItem(chart, view->axisY());
+    RecordingDevice device(chart.size());
+    {
+        QPainter painter(&device);
+        y->paintStrips(&painter, plot);
+        y->paintConstantLines(&painter, plot, false);
+    }
+    const auto &ops = device.engine().ops;
+    const int p50 = int(view->axisY()->valueToPoint(50));
+    const double p20 = view->axisY()->valueToPoint(20), p40 = view->axisY()->valueToPoint(40);
+    QCOMPARE(ops.at(0).kind, QStringLiteral("rect"));
+    QCOMPARE(ops.at(0).rect, QRectF(plot.left(), p40, plot.width(), p20 - p40));
+    QCOMPARE(ops.at(0).brush.color(), QColor(Qt::yellow));
+    QCOMPARE(ops.at(1).kind, QStringLiteral("line"));
+    QCOMPARE(ops.at(1).points, (QList<QPointF> {QPointF(plot.left(), p50), QPointF(plot.right(), p50)}));
+    QCOMPARE(ops.at(1).pen.color(), QColor(0x4C, 0x5C, 0x2B)); // the theme's constant-line colour
+    QCOMPARE(ops.at(2).kind, QStringLiteral("text"));
+    // Behind the series only when asked.
+    RecordingDevice behind(chart.size());
+    {
+        QPainter painter(&behind);
+        y->paintConstantLines(&painter, plot, true);
+    }
+    QVERIFY(behind.engine().ops.isEmpty());
+
+    // A text position goes through the axis scale.
+    target->setAxisValue(QStringLiteral("75"));
+    (void)chart.grab();
+    RecordingDevice moved(chart.size());
+    {
+        QPainter painter(&moved);
+        axisItem(chart, view->axisY())->paintConstantLines(&painter, viewItemOf(chart)->formItem()->plotRect(), false);
+    }
+    QCOMPARE(moved.engine().ops.at(0).points.at(0).y(), double(int(view->axisY()->valueToPoint(75))));
+
+    // Deleted or removed objects are forgotten.
+    delete band;
+    QVERIFY(view->axisY()->intervalStreaks().isEmpty());
+    view->axisY()->removeConstantLine(target);
+    QVERIFY(!target->parent());
+    QVERIFY(view->axisY()->constantLines().isEmpty());
+    delete target;
+    (void)chart.grab();
+    QCOMPARE(priv(chart)->rootItem->legendItem()->entries().size(), 1);
 }
 
 void tst_ChartCartesian::markerGeometry()

@@ -664,6 +664,68 @@ const QRect &ChartAxis::boundingRect() const
     return vln_d_func()->boundingRect;
 }
 
+void ChartAxis::addConstantLine(ChartAxisConstantLine *line)
+{
+    if (!line || vln_d_func()->constantLines.contains(line))
+        return;
+    line->setParent(this);
+    vln_d_func()->constantLines.append(line);
+    requestUpdate(ChartObject::UpdateView);
+}
+
+void ChartAxis::removeConstantLine(ChartAxisConstantLine *line)
+{
+    if (vln_d_func()->constantLines.removeAll(line) == 0)
+        return;
+    if (line && line->parent() == this)
+        line->setParent(nullptr);
+    requestUpdate(ChartObject::UpdateView);
+}
+
+QList<ChartAxisConstantLine *> ChartAxis::constantLines() const
+{
+    QList<ChartAxisConstantLine *> result;
+    for (const QPointer<ChartAxisConstantLine> &line : vln_d_func()->constantLines) {
+        if (line)
+            result.append(line);
+    }
+    return result;
+}
+
+void ChartAxis::addIntervalStreak(ChartAxisIntervalStreak *streak)
+{
+    if (!streak || vln_d_func()->intervalStreaks.contains(streak))
+        return;
+    streak->setParent(this);
+    vln_d_func()->intervalStreaks.append(streak);
+    requestUpdate(ChartObject::UpdateView);
+}
+
+void ChartAxis::removeIntervalStreak(ChartAxisIntervalStreak *streak)
+{
+    if (vln_d_func()->intervalStreaks.removeAll(streak) == 0)
+        return;
+    if (streak && streak->parent() == this)
+        streak->setParent(nullptr);
+    requestUpdate(ChartObject::UpdateView);
+}
+
+QList<ChartAxisIntervalStreak *> ChartAxis::intervalStreaks() const
+{
+    QList<ChartAxisIntervalStreak *> result;
+    for (const QPointer<ChartAxisIntervalStreak> &streak : vln_d_func()->intervalStreaks) {
+        if (streak)
+            result.append(streak);
+    }
+    return result;
+}
+
+double ChartAxis::textToValue(const QString &text) const
+{
+    ChartScaleTypeMap *map = vln_d_func()->scaleMap;
+    return map ? map->textToValue(text) : 0.0;
+}
+
 bool ChartAxis::isScrollBarVisible() const
 {
     const ChartAxisRange *r = vln_d_func()->range;

@@ -17,6 +17,8 @@ class ChartAxisLabelPrivate;
 class ChartAxisTitlePrivate;
 class ChartAxisTickMarksPrivate;
 class ChartLineDrawHelper;
+class ChartAxisConstantLine;
+class ChartAxisIntervalStreak;
 
 class VORLIN_CHART_EXPORT ChartAxisLabel : public ChartObject
 {
@@ -204,6 +206,16 @@ public:
     QColor interlacedColor2() const;
     int scaleType() const;
     const QRect &boundingRect() const;
+
+    // Constant lines and interval strips; the axis takes ownership and forgets those that are deleted.
+    void addConstantLine(ChartAxisConstantLine *line);
+    void removeConstantLine(ChartAxisConstantLine *line);
+    QList<ChartAxisConstantLine *> constantLines() const;
+    void addIntervalStreak(ChartAxisIntervalStreak *streak);
+    void removeIntervalStreak(ChartAxisIntervalStreak *streak);
+    QList<ChartAxisIntervalStreak *> intervalStreaks() const;
+    // A position given as text through the axis's scale: a category, a number or a date.
+    double textToValue(const QString &text) const;
     bool isScrollBarVisible() const;
 
     double valueToPoint(double value) const;

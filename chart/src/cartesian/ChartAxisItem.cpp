@@ -1,6 +1,7 @@
 #include "ChartAxisItem_p.h"
 #include "ChartAxis.h"
 #include "ChartAxis_p.h"
+#include "ChartAxisConstantLine.h"
 #include "ChartScaleTypeMap_p.h"
 #include "ChartSeries2D_p.h"
 #include "chart/Chart.h"
@@ -25,9 +26,71 @@ ChartAxisItem::ChartAxisItem(ChartAxis *axis, QObject *parent) : GraphicsItem(pa
 
 ChartAxisItem::~ChartAxisItem() = default;
 
+namespace {
+// Legend entries of an axis's constant lines and strips, alive as long as the item tree.
+class ConstantLineEntry : public ChartLegendInterface
+{
+public:
+    explicit ConstantLineEntry(ChartAxisConstantLine *line) : m_line(line) { }
+    QString legendText() override
+    {
+        return m_line ? (m_line->legendText().isEmpty() ? m_line->text() : m_line->legendText()) : QString();
+    }
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override
+    {
+        if (!m_line)
+            return;
+        const double y = rect.top() + rect.height() / 2;
+        m_line->lineStyle()->drawLine(
+                painter, QPointF(rect.left() + 1, y), QPointF(rect.right() - 1, y), m_line->color());
+    }
+
+private:
+    QPointer<ChartAxisConstantLine> m_line;
+};
+
+class StreakEntry : public ChartLegendInterface
+{
+public:
+    explicit StreakEntry(ChartAxisIntervalStreak *streak) : m_streak(streak) { }
+    QString legendText() override
+    {
+        return m_streak ? (m_streak->legendText().isEmpty() ? m_streak->text() : m_streak->legendText()) : QString();
+    }
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override
+    {
+        if (m_streak)
+            m_streak->fillStyle()->fillRect(
+                    painter, QRectF(rect.adjusted(1, 1, -1, -1)), m_streak->color(), m_streak->color2(), 0, 0);
+    }
+
+private:
+    QPointer<ChartAxisIntervalStreak> m_streak;
+};
+} // namespace
+
 void ChartAxisItem::addLegendEntries()
 {
-    // Constant lines and strips are not part of this axis model yet: nothing to list.
+    // axis item -> axes container -> view item -> views container -> root
+    GraphicsItem *item = parentItem();
+    for (int i = 0; i < 3 && item; ++i)
+        item = item->parentItem();
+    auto *root = qobject_cast<Chart2DItem *>(item);
+    ChartLegendItem *legend = root ? root->legendItem() : nullptr;
+    if (!legend)
+        return;
+    for (ChartAxisConstantLine *line : m_axis->constantLines()) {
+        if (!line->isVisible() || !line->showInLegend())
+            continue;
+        m_legendEntries.push_back(std::make_unique<ConstantLineEntry>(line));
+        legend->addEntry(m_legendEntries.back().get());
+    }
+    for (ChartAxisIntervalStreak *streak : m_axis->intervalStreaks()) {
+        if (!streak->isVisible() || !streak->showInLegend())
+            continue;
+        m_legendEntries.push_back(std::make_unique<StreakEntry>(streak));
+        legend->addEntry(m_legendEntries.back().get());
+    }
 }
 
 double ChartAxisItem::transformValue(double value) const
@@ -587,8 +650,21 @@ void Chart2DViewAxisItem::paintInterlaced(QPainter *painter, const QRect &plotRe
 
 void Chart2DViewAxisItem::paintStrips(QPainter *painter, const QRect &plotRect)
 {
-    Q_UNUSED(painter);
-    Q_UNUSED(plotRect);
+    for (ChartAxisIntervalStreak *streak : m_axis->intervalStreaks()) {
+        if (!streak->isVisible())
+            continue;
+        const double from = m_axis->valueToPoint(streak->axisMinValueText().isEmpty()
+                        ? streak->axisMinValue()
+                        : m_axis->textToValue(streak->axisMinValueText()));
+        const double to = m_axis->valueToPoint(streak->axisMaxValueText().isEmpty()
+                        ? streak->axisMaxValue()
+                        : m_axis->textToValue(streak->axisMaxValueText()));
+        if (!std::isfinite(from) || !std::isfinite(to))
+            continue;
+        QRectF r = isVertical() ? QRectF(plotRect.left(), from, plotRect.width(), to - from)
+                                : QRectF(from, plotRect.top(), to - from, plotRect.height());
+        streak->fillStyle()->fillRect(painter, r.normalized(), streak->color(), streak->color2(), 0, 0);
+    }
 }
 
 void Chart2DViewAxisItem::paintGridLines(QPainter *painter, const QRect &plotRect)
@@ -616,9 +692,47 @@ void Chart2DViewAxisItem::paintGridLines(QPainter *painter, const QRect &plotRec
 
 void Chart2DViewAxisItem::paintConstantLines(QPainter *painter, const QRect &plotRect, bool behind)
 {
-    Q_UNUSED(painter);
-    Q_UNUSED(plotRect);
-    Q_UNUSED(behind);
+    for (ChartAxisConstantLine *line : m_axis->constantLines()) {
+        if (!line->isVisible() || line->showBehind() != behind)
+            continue;
+        const double value
+                = line->axisValueText().isEmpty() ? line->axisValue() : m_axis->textToValue(line->axisValueText());
+        const double position = m_axis->valueToPoint(value);
+        if (!std::isfinite(position))
+            continue;
+        const int p = int(position);
+        ChartTextPainter measure(line->text(), line->font(), line->antialiasing());
+        const QSizeF size = measure.size();
+        if (isVertical()) {
+            line->lineStyle()->drawLine(
+                    painter, QPointF(plotRect.left(), p), QPointF(plotRect.right(), p), line->color());
+            double x;
+            if (line->textAlignment() == 1)
+                x = plotRect.left() + 2;
+            else if (line->textAlignment() == 2)
+                x = plotRect.right() - size.width() - 2;
+            else
+                x = (plotRect.left() + plotRect.right() - size.width()) / 2;
+            const double y = line->textBelow() ? p + 2 : p - size.height();
+            measure.setLocation(QPointF(x, y));
+            measure.drawText(painter, line->textColor());
+        } else {
+            line->lineStyle()->drawLine(
+                    painter, QPointF(p, plotRect.top()), QPointF(p, plotRect.bottom()), line->color());
+            ChartRotatedTextPainterNearLine rotated(line->text(), line->font(), line->antialiasing(), QPoint(), 1, 90);
+            const int w = rotated.pixelWidth() / 2;
+            int y;
+            if (line->textAlignment() == 1)
+                y = plotRect.bottom() - w;
+            else if (line->textAlignment() == 2)
+                y = plotRect.top() + w;
+            else
+                y = (plotRect.top() + plotRect.bottom()) / 2;
+            const int x = p + 2 - (line->textBelow() ? rotated.pixelHeight() : 0);
+            rotated.setBasePoint(QPoint(x, y));
+            rotated.drawText(painter, line->textColor());
+        }
+    }
 }
 
 VORLIN_END_NAMESPACE

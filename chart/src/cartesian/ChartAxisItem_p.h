@@ -4,11 +4,14 @@
 #include "items/GraphicsItem_p.h"
 #include <QtCore/QRectF>
 #include <QtCore/QSize>
+#include <memory>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
 class ChartAxis;
 class Chart2DViewSeriesItem;
+class ChartLegendInterface;
 
 class VORLIN_CHART_EXPORT ChartAxisItem : public GraphicsItem
 {
@@ -30,6 +33,7 @@ public:
     double untransformValue(double value) const;
 
 protected:
+    std::vector<std::unique_ptr<ChartLegendInterface>> m_legendEntries;
     QList<Chart2DViewSeriesItem *> m_seriesItems;
     ChartAxis *m_axis;
     double m_tickStep = 1.0;

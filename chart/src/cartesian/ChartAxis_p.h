@@ -2,7 +2,9 @@
 #define VORLIN_CHARTAXIS_P_H
 
 #include "ChartAxis.h"
+#include <QtCore/QPointer>
 #include <QtCore/QRect>
+#include "ChartAxisConstantLine.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -46,6 +48,8 @@ public:
     ChartScaleTypeMap *scaleMap = nullptr;
     ChartAxisRange *range = nullptr;
     int scaleType = 1;
+    QList<QPointer<ChartAxisConstantLine>> constantLines;
+    QList<QPointer<ChartAxisIntervalStreak>> intervalStreaks;
 
     VORLIN_DECLARE_PUBLIC(ChartAxis)
 };
