@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <set>
 
+#include "tst_fonts_symbols.h"
+
 VORLIN_USE_NAMESPACE
 
 namespace {
@@ -59,6 +61,7 @@ private slots:
     void segoeTable_data();
     void segoeTable();
     void segoeTableShape();
+    void segoeGlyphShapes();
     void fluentTables_data();
     void fluentTables();
     void fluentDoubleChevrons();
@@ -79,27 +82,34 @@ private slots:
 void tst_Fonts::segoeTable_data()
 {
     QTest::addColumn<int>("symbol");
-    QTest::addColumn<int>("compiled");
-    QTest::newRow("none") << 0 << 0;
-    QTest::newRow("first") << 1 << 0xEA01;
-    QTest::newRow("more") << 697 << 0xECE7;
-    QTest::newRow("tab icon") << 841 << 0xED7E;
-    QTest::newRow("search") << 968 << 0xEE04;
-    QTest::newRow("last") << 1265 << 0xEF3F;
-    QTest::newRow("past the table") << 1266 << 0;
-    QTest::newRow("negative") << -5 << 0;
+    QTest::addColumn<int>("enumerator");
+    QTest::addColumn<int>("compiled"); // -1: any code of the compiled-in range
+    QTest::newRow("none") << 0 << int(SegoeMDL2Font::NoSymbol) << 0;
+    for (const KnownSymbol &known : knownSymbols)
+        QTest::addRow("%d %s", known.symbol, known.use)
+                << known.symbol << known.enumerator << (known.compiled ? known.compiled : -1);
+    QTest::newRow("past the table") << 1266 << -1 << 0;
+    QTest::newRow("negative") << -5 << -1 << 0;
 }
 
 void tst_Fonts::segoeTable()
 {
     // Nothing here installs "Segoe MDL2 Assets", so the compiled-in column answers.
     QFETCH(int, symbol);
+    QFETCH(int, enumerator);
     QFETCH(int, compiled);
-    QCOMPARE(int(SegoeMDL2Font::code(SegoeMDL2Font::IconSymbol(symbol))), compiled);
-    QCOMPARE(int(SegoeMDL2Font::Accept), 1);
-    QCOMPARE(int(SegoeMDL2Font::More), 697);
-    QCOMPARE(int(SegoeMDL2Font::PreviewLink), 841);
-    QCOMPARE(int(SegoeMDL2Font::Search), 968);
+    if (enumerator >= 0)
+        QCOMPARE(enumerator, symbol);
+    const int code = SegoeMDL2Font::code(SegoeMDL2Font::IconSymbol(symbol));
+    if (compiled >= 0)
+        QCOMPARE(code, compiled);
+    else
+        QVERIFY2(code >= 0xEA01 && code <= 0xEF3F, qPrintable(QString::number(code, 16)));
+    // A named glyph is drawn from the compiled-in font, not left blank.
+    if (symbol > 0 && enumerator > 0) {
+        const QImage image = SegoeMDL2Font::pixmap(SegoeMDL2Font::IconSymbol(symbol), QSize(24, 24), Qt::red).toImage();
+        QVERIFY2(countColored(image, Qt::red) > 3, "glyph missing");
+    }
 }
 
 void tst_Fonts::segoeTableShape()
@@ -112,6 +122,61 @@ void tst_Fonts::segoeTableShape()
     }
     // Two code points serve two symbols each.
     QCOMPARE(int(std::set<int>(codes.begin(), codes.end()).size()), 1265 - 2);
+}
+
+void tst_Fonts::segoeGlyphShapes()
+{
+    const QSize size(32, 32);
+    auto glyph = [size](int symbol) {
+        return SegoeMDL2Font::pixmap(SegoeMDL2Font::IconSymbol(symbol), size, Qt::black).toImage();
+    };
+    // The title-bar buttons: four different glyphs, none of them blank.
+    const QList<int> buttons = {SegoeMDL2Font::ChromeClose, SegoeMDL2Font::ChromeMaximize,
+            SegoeMDL2Font::ChromeMinimize, SegoeMDL2Font::ChromeRestore};
+    QList<QImage> images;
+    for (int symbol : buttons) {
+        const QPixmap pixmap = SegoeMDL2Font::pixmap(SegoeMDL2Font::IconSymbol(symbol), size, Qt::black);
+        QVERIFY(!pixmap.isNull());
+        images.append(pixmap.toImage());
+        QVERIFY2(countColored(images.last(), Qt::black) > 3, qPrintable(QString::number(symbol)));
+    }
+    for (int i = 0; i < images.size(); ++i)
+        for (int j = i + 1; j < images.size(); ++j)
+            QVERIFY2(images.at(i) != images.at(j),
+                    qPrintable(QStringLiteral("%1 %2").arg(buttons.at(i)).arg(buttons.at(j))));
+
+    // The column drop markers: 197 points left, 198 right. The head is the tallest part of an arrow.
+    auto headX = [](const QImage &image) {
+        int best = -1;
+        int bestSpan = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            int top = -1;
+            int bottom = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                if (qAlpha(image.pixel(x, y)) > 128) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+            }
+            if (top >= 0 && bottom - top > bestSpan) {
+                bestSpan = bottom - top;
+                best = x;
+            }
+        }
+        return best;
+    };
+    const QImage left = glyph(197);
+    const QImage right = glyph(198);
+    const QRect leftInk = inkRect(left);
+    const QRect rightInk = inkRect(right);
+    QVERIFY(leftInk.isValid() && rightInk.isValid());
+    QVERIFY2(headX(left) < leftInk.center().x(), qPrintable(QString::number(headX(left))));
+    QVERIFY2(headX(right) > rightInk.center().x(), qPrintable(QString::number(headX(right))));
+
+    // The two extra pin pixmaps of the style are the filled pins: more ink than the outlines.
+    QVERIFY(countColored(glyph(821), Qt::black) > countColored(glyph(820), Qt::black));
+    QVERIFY(countColored(glyph(823), Qt::black) > countColored(glyph(822), Qt::black));
 }
 
 void tst_Fonts::fluentTables_data()

@@ -4,6 +4,8 @@
 
 #include <VorlinBase/SegoeMDL2Font.h>
 
+#include "tst_fonts_symbols.h"
+
 VORLIN_USE_NAMESPACE
 
 // Runs with a font named "Segoe MDL2 Assets" registered before the first use of
@@ -29,12 +31,8 @@ void tst_FontsSystem::systemColumn_data()
     QTest::addColumn<int>("symbol");
     QTest::addColumn<int>("system");
     QTest::newRow("none") << 0 << 0;
-    QTest::newRow("first") << 1 << 0xE8FB;
-    QTest::newRow("more") << 697 << 0xE712;
-    QTest::newRow("tab icon") << 841 << 0xE8A1;
-    QTest::newRow("search") << 968 << 0xE721;
-    QTest::newRow("last") << 1265 << 0xF61C;
-    QTest::newRow("close") << int(SegoeMDL2Font::ChromeClose) << 0xE8BB;
+    for (const KnownSymbol &known : knownSymbols)
+        QTest::addRow("%d %s", known.symbol, known.use) << known.symbol << known.system;
     QTest::newRow("past the table") << 1266 << 0;
 }
 

@@ -22,8 +22,7 @@ from fontTools.ttLib.tables._c_m_a_p import cmap_format_4
 
 SEGOE_COUNT = 1266
 SYSTEM_FIRST, SYSTEM_LAST = 0xE700, 0xF65C
-# Compiled-in code of the anchor symbols; symbols between them are spread evenly.
-COMPILED_ANCHORS = [(1, 0xEA01), (697, 0xECE7), (841, 0xED7E), (968, 0xEE04), (1265, 0xEF3F)]
+COMPILED_FIRST, COMPILED_LAST = 0xEA01, 0xEF3F
 # Two symbols share the glyph of the symbol before them.
 COMPILED_REPEATS = (600, 1100)
 FLUENT = (("Resizable", "vln_fluent_resizable", 5332), ("Filled", "vln_fluent_filled", 9039),
@@ -36,6 +35,7 @@ def fail(message):
 
 
 def read_symbols(path):
+    """Rows (symbol, name or None, system code or None, compiled code or None, outline names or None)."""
     rows = []
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -43,36 +43,53 @@ def read_symbols(path):
             if not line:
                 continue
             parts = line.split()
-            if len(parts) != 4:
+            if len(parts) != 5:
                 fail("%s: bad line: %s" % (path, line))
-            symbol, name, code, outline = int(parts[0]), parts[1], int(parts[2], 16), parts[3]
+            try:
+                symbol = int(parts[0])
+                system, compiled = (None if p == "-" else int(p, 16) for p in parts[2:4])
+            except ValueError:
+                fail("%s: bad number: %s" % (path, line))
             if not 0 < symbol < SEGOE_COUNT:
                 fail("%s: symbol out of range: %d" % (path, symbol))
-            rows.append((symbol, None if name == "-" else name, code, None if outline == "-" else outline.split("|")))
+            name = None if parts[1] == "-" else parts[1]
+            outline = None if parts[4] == "-" else parts[4].split("|")
+            rows.append((symbol, name, system, compiled, outline))
     symbols = [r[0] for r in rows]
     if symbols != sorted(set(symbols)):
         fail("%s: symbols must be unique and ascending" % path)
-    codes = [r[2] for r in rows]
+    codes = [r[2] for r in rows if r[2] is not None]
     if len(set(codes)) != len(codes) or any(not SYSTEM_FIRST <= c <= SYSTEM_LAST for c in codes):
         fail("%s: system codes must be distinct and in range" % path)
-    return rows
+    anchors = [(r[0], r[3]) for r in rows if r[3] is not None]
+    if not anchors or anchors[0] != (1, COMPILED_FIRST) or anchors[-1] != (SEGOE_COUNT - 1, COMPILED_LAST):
+        fail("%s: the compiled codes must run from %d = %04X to %d = %04X"
+             % (path, 1, COMPILED_FIRST, SEGOE_COUNT - 1, COMPILED_LAST))
+    for (s0, c0), (s1, c1) in zip(anchors, anchors[1:]):
+        # Every symbol between two anchors needs a code of its own.
+        if c1 - c0 < s1 - s0:
+            fail("%s: too few compiled codes between symbols %d and %d" % (path, s0, s1))
+    if any(s in COMPILED_REPEATS or s - 1 in COMPILED_REPEATS for s, _ in anchors):
+        fail("%s: a given compiled code must not sit on a repeated one" % path)
+    return rows, anchors
 
 
-def compiled_code(symbol):
-    for (s0, c0), (s1, c1) in zip(COMPILED_ANCHORS, COMPILED_ANCHORS[1:]):
+def compiled_code(anchors, symbol):
+    for (s0, c0), (s1, c1) in zip(anchors, anchors[1:]):
         if s0 <= symbol <= s1:
             return c0 + ((symbol - s0) * (c1 - c0) * 2 + (s1 - s0)) // (2 * (s1 - s0))
     fail("symbol without compiled code: %d" % symbol)
 
 
-def segoe_table(named):
+def segoe_table(named, anchors):
     by_symbol = {r[0]: r for r in named}
-    used = {r[2] for r in named}
+    used = {r[2] for r in named if r[2] is not None}
     pool = (c for c in range(SYSTEM_FIRST, SYSTEM_LAST + 1) if c not in used)
     table = [(0, 0, 0)]
     for symbol in range(1, SEGOE_COUNT):
-        system = by_symbol[symbol][2] if symbol in by_symbol else next(pool)
-        compiled = compiled_code(symbol)
+        row = by_symbol.get(symbol)
+        system = row[2] if row and row[2] is not None else next(pool)
+        compiled = compiled_code(anchors, symbol)
         if symbol in COMPILED_REPEATS:
             compiled = table[-1][1]
         table.append((symbol, compiled, system))
@@ -104,17 +121,21 @@ def fluent_table(fonts_dir, kind, count):
     return codes
 
 
-def build_font(regular_path, regular_map, code_to_outline, family, out_path):
-    font = TTFont(regular_path)
-    cmap = font.getBestCmap()
+def build_font(sources, code_to_outline, family, out_path):
+    """sources: {"Regular": (ttf path, map), "Filled": (ttf path, map)}; the font is built on the Regular one."""
+    fonts = {kind: TTFont(path) for kind, (path, _) in sources.items()}
+    cmaps = {kind: font.getBestCmap() for kind, font in fonts.items()}
     glyph_of = {}
     for code, names in code_to_outline.items():
         for name in names:
-            if name in regular_map and regular_map[name] in cmap:
-                glyph_of[code] = cmap[regular_map[name]]
+            kind = "Filled" if name.endswith("Filled") else "Regular"
+            font_map = sources[kind][1]
+            if name in font_map and font_map[name] in cmaps[kind]:
+                glyph_of[code] = (kind, cmaps[kind][font_map[name]])
                 break
         else:
             fail("no outline among %s" % "|".join(names))
+    font = fonts["Regular"]
     options = subset.Options()
     options.layout_features = []
     options.drop_tables += ["GSUB", "GPOS", "GDEF"]
@@ -122,8 +143,31 @@ def build_font(regular_path, regular_map, code_to_outline, family, out_path):
     options.notdef_outline = True
     options.glyph_names = True
     subsetter = subset.Subsetter(options)
-    subsetter.populate(glyphs=sorted(set(glyph_of.values())))
+    subsetter.populate(glyphs=sorted({g for kind, g in glyph_of.values() if kind == "Regular"}))
     subsetter.subset(font)
+
+    # Outlines of the Filled font are copied in under names of their own.
+    filled = fonts["Filled"]
+    if filled["head"].unitsPerEm != font["head"].unitsPerEm:
+        fail("the Regular and Filled fonts differ in units per em")
+    glyf, hmtx = font["glyf"], font["hmtx"]
+    order = list(font.getGlyphOrder())
+    cmap_glyphs = {}
+    for code, (kind, glyph) in glyph_of.items():
+        if kind == "Regular":
+            cmap_glyphs[code] = glyph
+            continue
+        name = "filled." + glyph
+        if name not in glyf.glyphs:
+            source = filled["glyf"][glyph]
+            if source.isComposite():
+                fail("composite outline in the Filled font: %s" % glyph)
+            glyf.glyphs[name] = source
+            hmtx.metrics[name] = filled["hmtx"][glyph]
+            order.append(name)
+        cmap_glyphs[code] = name
+    font.setGlyphOrder(order)
+    glyf.glyphOrder = order
 
     table = newTable("cmap")
     table.tableVersion = 0
@@ -131,7 +175,7 @@ def build_font(regular_path, regular_map, code_to_outline, family, out_path):
     for platform, encoding in ((0, 3), (3, 1)):
         sub = cmap_format_4(4)
         sub.platformID, sub.platEncID, sub.language = platform, encoding, 0
-        sub.cmap = dict(glyph_of)
+        sub.cmap = dict(cmap_glyphs)
         table.tables.append(sub)
     font["cmap"] = table
 
@@ -142,8 +186,8 @@ def build_font(regular_path, regular_map, code_to_outline, family, out_path):
         names.setName(text, name_id, 3, 1, 0x409)
         names.setName(text, name_id, 1, 0, 0)
     os2 = font["OS/2"]
-    os2.usFirstCharIndex = min(glyph_of)
-    os2.usLastCharIndex = max(glyph_of)
+    os2.usFirstCharIndex = min(cmap_glyphs)
+    os2.usLastCharIndex = max(cmap_glyphs)
     font.save(out_path)
 
 
@@ -167,20 +211,19 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
 
-    named = read_symbols(args.symbols)
-    table = segoe_table(named)
-    regular_path = os.path.join(args.fluent, "FluentSystemIcons-Regular.ttf")
-    regular_map = load_map(args.fluent, "Regular")
+    named, anchors = read_symbols(args.symbols)
+    table = segoe_table(named, anchors)
+    sources = {kind: (os.path.join(args.fluent, "FluentSystemIcons-%s.ttf" % kind), load_map(args.fluent, kind))
+               for kind in ("Regular", "Filled")}
 
     compiled_outline = {}
     system_outline = {}
-    for symbol, _, system, outline in named:
+    for symbol, _, _, _, outline in named:
         if outline:
             compiled_outline[table[symbol][1]] = outline
-            system_outline[system] = outline
-    build_font(regular_path, regular_map, compiled_outline, "micon_nb", os.path.join(args.out, "micon.ttf"))
-    build_font(regular_path, regular_map, system_outline, "Segoe MDL2 Assets",
-               os.path.join(args.out, "segoe-mdl2-test.ttf"))
+            system_outline[table[symbol][2]] = outline
+    build_font(sources, compiled_outline, "micon_nb", os.path.join(args.out, "micon.ttf"))
+    build_font(sources, system_outline, "Segoe MDL2 Assets", os.path.join(args.out, "segoe-mdl2-test.ttf"))
 
     lines = ["// Generated by make_icon_fonts.py; do not edit.\n"]
     lines += ["{%d, 0x%04X, 0x%04X},\n" % row for row in table]
@@ -188,7 +231,7 @@ def main():
     write_if_changed(os.path.join(args.out, "vln_segoe_symbols.inc"), "".join(lines))
 
     lines = ["// Generated by make_icon_fonts.py; do not edit.\n"]
-    for symbol, name, _, _ in named:
+    for symbol, name, _, _, _ in named:
         if name:
             lines.append("static_assert(SegoeMDL2Font::%s == %d, \"symbol table out of step\");\n" % (name, symbol))
     write_if_changed(os.path.join(args.out, "vln_segoe_names.inc"), "".join(lines))
