@@ -35,7 +35,7 @@ double elapsedMs(const QElapsedTimer &timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
-Result ours(int count, bool bars, int repeats)
+Result ours(int count, bool bars, int repeats, bool markers = true)
 {
     using namespace Vorlin;
     Chart chart;
@@ -44,6 +44,8 @@ Result ours(int count, bool bars, int repeats)
                                  : static_cast<ChartSeries2D *>(new ChartLineSeries2D);
     series->setXScaleType(ChartSeries2D::Numerical);
     series->label()->setVisible(false);
+    if (auto *line = qobject_cast<ChartLineSeries2D *>(series))
+        line->setMarkerVisible(markers);
     Result r;
     QElapsedTimer timer;
     timer.start();
@@ -145,17 +147,21 @@ int main(int argc, char **argv)
         const char *name;
         int count;
         bool bars;
+        bool markers;
     };
-    const Case cases[]
-            = {{"line", 10000, false}, {"line", 100000, false}, {"line", 1000000, false}, {"bar", 10000, true}};
+    // Line series show markers by default; the other libraries draw bare lines, so both are measured.
+    const Case cases[] = {{"line", 10000, false, true}, {"line", 100000, false, true}, {"line", 1000000, false, true},
+            {"line-", 10000, false, false}, {"line-", 100000, false, false}, {"line-", 1000000, false, false},
+            {"bar", 10000, true, true}};
     for (const Case &c : cases) {
         const int repeats = c.count >= 1000000 ? 1 : 3;
-        const Result a = ours(c.count, c.bars, repeats);
+        const Result a = ours(c.count, c.bars, repeats, c.markers);
         const Result b = qtCharts(c.count, c.bars, repeats);
         const Result q = customPlot(c.count, c.bars, repeats);
         std::printf("%-6s %9d | %10.1f %10.1f | %10.1f %10.1f | %10.1f %10.1f | %7.1fx %7.1fx\n", c.name, c.count,
                 a.appendMs, a.paintMs, b.appendMs, b.paintMs, q.appendMs, q.paintMs, a.paintMs / b.paintMs,
                 a.paintMs / q.paintMs);
     }
+    std::printf("line- : line series without markers\n");
     return 0;
 }
