@@ -112,8 +112,8 @@ THEMES = [
 ]
 
 
-def fill(tag, spec, indent):
-    attr, style, direction, stops = spec
+def fill(tag, description, indent):
+    attr, style, direction, stops = description
     attrs = ""
     if style is not None:
         attrs += ' %s="%s"' % (attr, style)
