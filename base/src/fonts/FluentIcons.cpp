@@ -6,18 +6,50 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-// FluentIcons
+// FluentFontPrivate
 
-FluentIcons::FluentIcons() : vln_d_ptr(new FluentIconsPrivate)
+FluentFontPrivate::FluentFontPrivate(IconFontHelper::FluentKind kind) : kind(kind)
 {
     IconFontHelper::ensureFluentFonts();
-    vln_d_ptr->font = QFont(IconFontHelper::fluentFamily(IconFontHelper::Resizable));
+    font = QFont(IconFontHelper::fluentFamily(kind));
 }
+
+void FluentFontPrivate::setFont(const QFont &given)
+{
+    font = IconFontHelper::fontFrom(IconFontHelper::fluentFamily(kind), given);
+}
+
+void FluentFontPrivate::paint(QPainter *painter, int symbol, const QRectF &rect, const QColor &color)
+{
+    IconFontHelper::paintGlyph(
+            painter, font, IconFontHelper::fluentText(kind, symbol), rect, qRound(rect.height()), color);
+}
+
+QPixmap FluentFontPrivate::pixmap(int symbol, const QColor &color)
+{
+    if (symbol == 0)
+        return QPixmap();
+    return IconFontHelper::glyphPixmap(font, IconFontHelper::fluentText(kind, symbol), color);
+}
+
+QPixmap FluentFontPrivate::pixmap(IconFontHelper::FluentKind kind, int symbol, const QSize &size, const QColor &color)
+{
+    if (symbol == 0 || size.width() <= 0 || size.height() <= 0)
+        return QPixmap();
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    FluentFontPrivate(kind).paint(&painter, symbol, QRectF(QPointF(0, 0), QSizeF(size)), color);
+    return pixmap;
+}
+
+// FluentIcons
+
+FluentIcons::FluentIcons() : vln_d_ptr(new FluentIconsPrivate) { }
 
 FluentIcons::FluentIcons(const QFont &font) : vln_d_ptr(new FluentIconsPrivate)
 {
-    IconFontHelper::ensureFluentFonts();
-    vln_d_ptr->font = IconFontHelper::fontFrom(IconFontHelper::fluentFamily(IconFontHelper::Resizable), font);
+    vln_d_ptr->setFont(font);
 }
 
 FluentIcons::FluentIcons(const FluentIcons &other) : vln_d_ptr(new FluentIconsPrivate(*other.vln_d_ptr)) { }
@@ -35,59 +67,43 @@ FluentIcons::~FluentIcons()
 
 char32_t FluentIcons::code(IconSymbol symbol)
 {
-    return IconFontHelper::fluentCode(IconFontHelper::Resizable, symbol);
+    return IconFontHelper::fluentCode(FluentIconsPrivate::Kind, symbol);
 }
 
 void FluentIcons::paint(QPainter *painter, IconSymbol symbol, const QRectF &rect, const QColor &color)
 {
     VORLIN_D(FluentIcons);
-    IconFontHelper::paintGlyph(painter, d->font, IconFontHelper::fluentText(IconFontHelper::Resizable, symbol), rect,
-            qRound(rect.height()), color);
+    d->paint(painter, symbol, rect, color);
 }
 
 QPixmap FluentIcons::pixmap(IconSymbol symbol, const QColor &color)
 {
     VORLIN_D(FluentIcons);
-    if (symbol == 0)
-        return QPixmap();
-    return IconFontHelper::glyphPixmap(d->font, IconFontHelper::fluentText(IconFontHelper::Resizable, symbol), color);
+    return d->pixmap(symbol, color);
 }
 
 QPixmap FluentIcons::pixmap(IconSymbol symbol, const QSize &size, const QColor &color)
 {
-    if (symbol == 0 || size.width() <= 0 || size.height() <= 0)
-        return QPixmap();
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    FluentIcons font;
-    font.paint(&painter, symbol, QRectF(QPointF(0, 0), QSizeF(size)), color);
-    return pixmap;
+    return FluentFontPrivate::pixmap(FluentIconsPrivate::Kind, symbol, size, color);
 }
 
 void FluentIcons::paintSymbol(QPainter *painter, IconSymbol symbol, const QRectF &rect, const QColor &color)
 {
-    FluentIcons font;
-    font.paint(painter, symbol, rect, color);
+    FluentIconsPrivate().paint(painter, symbol, rect, color);
 }
 
 QIcon FluentIcons::icon(IconSymbol symbol, const QColor &color)
 {
-    return QIcon(new FontIconEngine<FluentIcons, FluentIcons::IconSymbol>(symbol, color));
+    return QIcon(new FontIconEngine<FluentIcons, IconSymbol>(symbol, color));
 }
 
 // FluentIconsBold
 
-FluentIconsBold::FluentIconsBold() : vln_d_ptr(new FluentIconsBoldPrivate)
-{
-    IconFontHelper::ensureFluentFonts();
-    vln_d_ptr->font = QFont(IconFontHelper::fluentFamily(IconFontHelper::Filled));
-}
+FluentIconsBold::FluentIconsBold() : vln_d_ptr(new FluentIconsBoldPrivate) { }
 
 FluentIconsBold::FluentIconsBold(const QFont &font) : vln_d_ptr(new FluentIconsBoldPrivate)
 {
-    IconFontHelper::ensureFluentFonts();
-    vln_d_ptr->font = IconFontHelper::fontFrom(IconFontHelper::fluentFamily(IconFontHelper::Filled), font);
+    vln_d_ptr->setFont(font);
 }
 
 FluentIconsBold::FluentIconsBold(const FluentIconsBold &other) : vln_d_ptr(new FluentIconsBoldPrivate(*other.vln_d_ptr))
@@ -106,59 +122,43 @@ FluentIconsBold::~FluentIconsBold()
 
 char32_t FluentIconsBold::code(IconSymbol symbol)
 {
-    return IconFontHelper::fluentCode(IconFontHelper::Filled, symbol);
+    return IconFontHelper::fluentCode(FluentIconsBoldPrivate::Kind, symbol);
 }
 
 void FluentIconsBold::paint(QPainter *painter, IconSymbol symbol, const QRectF &rect, const QColor &color)
 {
     VORLIN_D(FluentIconsBold);
-    IconFontHelper::paintGlyph(painter, d->font, IconFontHelper::fluentText(IconFontHelper::Filled, symbol), rect,
-            qRound(rect.height()), color);
+    d->paint(painter, symbol, rect, color);
 }
 
 QPixmap FluentIconsBold::pixmap(IconSymbol symbol, const QColor &color)
 {
     VORLIN_D(FluentIconsBold);
-    if (symbol == 0)
-        return QPixmap();
-    return IconFontHelper::glyphPixmap(d->font, IconFontHelper::fluentText(IconFontHelper::Filled, symbol), color);
+    return d->pixmap(symbol, color);
 }
 
 QPixmap FluentIconsBold::pixmap(IconSymbol symbol, const QSize &size, const QColor &color)
 {
-    if (symbol == 0 || size.width() <= 0 || size.height() <= 0)
-        return QPixmap();
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    FluentIconsBold font;
-    font.paint(&painter, symbol, QRectF(QPointF(0, 0), QSizeF(size)), color);
-    return pixmap;
+    return FluentFontPrivate::pixmap(FluentIconsBoldPrivate::Kind, symbol, size, color);
 }
 
 void FluentIconsBold::paintSymbol(QPainter *painter, IconSymbol symbol, const QRectF &rect, const QColor &color)
 {
-    FluentIconsBold font;
-    font.paint(painter, symbol, rect, color);
+    FluentIconsBoldPrivate().paint(painter, symbol, rect, color);
 }
 
 QIcon FluentIconsBold::icon(IconSymbol symbol, const QColor &color)
 {
-    return QIcon(new FontIconEngine<FluentIconsBold, FluentIconsBold::IconSymbol>(symbol, color));
+    return QIcon(new FontIconEngine<FluentIconsBold, IconSymbol>(symbol, color));
 }
 
 // FluentIconsRegular
 
-FluentIconsRegular::FluentIconsRegular() : vln_d_ptr(new FluentIconsRegularPrivate)
-{
-    IconFontHelper::ensureFluentFonts();
-    vln_d_ptr->font = QFont(IconFontHelper::fluentFamily(IconFontHelper::Regular));
-}
+FluentIconsRegular::FluentIconsRegular() : vln_d_ptr(new FluentIconsRegularPrivate) { }
 
 FluentIconsRegular::FluentIconsRegular(const QFont &font) : vln_d_ptr(new FluentIconsRegularPrivate)
 {
-    IconFontHelper::ensureFluentFonts();
-    vln_d_ptr->font = IconFontHelper::fontFrom(IconFontHelper::fluentFamily(IconFontHelper::Regular), font);
+    vln_d_ptr->setFont(font);
 }
 
 FluentIconsRegular::FluentIconsRegular(const FluentIconsRegular &other)
@@ -178,45 +178,34 @@ FluentIconsRegular::~FluentIconsRegular()
 
 char32_t FluentIconsRegular::code(IconSymbol symbol)
 {
-    return IconFontHelper::fluentCode(IconFontHelper::Regular, symbol);
+    return IconFontHelper::fluentCode(FluentIconsRegularPrivate::Kind, symbol);
 }
 
 void FluentIconsRegular::paint(QPainter *painter, IconSymbol symbol, const QRectF &rect, const QColor &color)
 {
     VORLIN_D(FluentIconsRegular);
-    IconFontHelper::paintGlyph(painter, d->font, IconFontHelper::fluentText(IconFontHelper::Regular, symbol), rect,
-            qRound(rect.height()), color);
+    d->paint(painter, symbol, rect, color);
 }
 
 QPixmap FluentIconsRegular::pixmap(IconSymbol symbol, const QColor &color)
 {
     VORLIN_D(FluentIconsRegular);
-    if (symbol == 0)
-        return QPixmap();
-    return IconFontHelper::glyphPixmap(d->font, IconFontHelper::fluentText(IconFontHelper::Regular, symbol), color);
+    return d->pixmap(symbol, color);
 }
 
 QPixmap FluentIconsRegular::pixmap(IconSymbol symbol, const QSize &size, const QColor &color)
 {
-    if (symbol == 0 || size.width() <= 0 || size.height() <= 0)
-        return QPixmap();
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    FluentIconsRegular font;
-    font.paint(&painter, symbol, QRectF(QPointF(0, 0), QSizeF(size)), color);
-    return pixmap;
+    return FluentFontPrivate::pixmap(FluentIconsRegularPrivate::Kind, symbol, size, color);
 }
 
 void FluentIconsRegular::paintSymbol(QPainter *painter, IconSymbol symbol, const QRectF &rect, const QColor &color)
 {
-    FluentIconsRegular font;
-    font.paint(painter, symbol, rect, color);
+    FluentIconsRegularPrivate().paint(painter, symbol, rect, color);
 }
 
 QIcon FluentIconsRegular::icon(IconSymbol symbol, const QColor &color)
 {
-    return QIcon(new FontIconEngine<FluentIconsRegular, FluentIconsRegular::IconSymbol>(symbol, color));
+    return QIcon(new FontIconEngine<FluentIconsRegular, IconSymbol>(symbol, color));
 }
 
 VORLIN_END_NAMESPACE

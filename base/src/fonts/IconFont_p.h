@@ -39,22 +39,40 @@ public:
     QFont font;
 };
 
-class FluentIconsPrivate
+// What the three Fluent icon classes share: they differ only in the font and symbol table they draw from.
+class FluentFontPrivate
 {
 public:
+    explicit FluentFontPrivate(IconFontHelper::FluentKind kind);
+    // Takes the sizes and weight of a caller's font.
+    void setFont(const QFont &given);
+    void paint(QPainter *painter, int symbol, const QRectF &rect, const QColor &color);
+    QPixmap pixmap(int symbol, const QColor &color);
+    static QPixmap pixmap(IconFontHelper::FluentKind kind, int symbol, const QSize &size, const QColor &color);
+
+    IconFontHelper::FluentKind kind;
     QFont font;
 };
 
-class FluentIconsBoldPrivate
+class FluentIconsPrivate : public FluentFontPrivate
 {
 public:
-    QFont font;
+    static constexpr IconFontHelper::FluentKind Kind = IconFontHelper::Resizable;
+    FluentIconsPrivate() : FluentFontPrivate(Kind) { }
 };
 
-class FluentIconsRegularPrivate
+class FluentIconsBoldPrivate : public FluentFontPrivate
 {
 public:
-    QFont font;
+    static constexpr IconFontHelper::FluentKind Kind = IconFontHelper::Filled;
+    FluentIconsBoldPrivate() : FluentFontPrivate(Kind) { }
+};
+
+class FluentIconsRegularPrivate : public FluentFontPrivate
+{
+public:
+    static constexpr IconFontHelper::FluentKind Kind = IconFontHelper::Regular;
+    FluentIconsRegularPrivate() : FluentFontPrivate(Kind) { }
 };
 
 // Paints one glyph of an icon font at whatever size the icon is asked for.
