@@ -34,13 +34,11 @@ QPixmap FluentFontPrivate::pixmap(int symbol, const QColor &color)
 
 QPixmap FluentFontPrivate::pixmap(IconFontHelper::FluentKind kind, int symbol, const QSize &size, const QColor &color)
 {
-    if (symbol == 0 || size.width() <= 0 || size.height() <= 0)
+    if (symbol == 0)
         return QPixmap();
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    FluentFontPrivate(kind).paint(&painter, symbol, QRectF(QPointF(0, 0), QSizeF(size)), color);
-    return pixmap;
+    return IconFontHelper::paintedPixmap(size, [&](QPainter *painter) {
+        FluentFontPrivate(kind).paint(painter, symbol, QRectF(QPointF(0, 0), QSizeF(size)), color);
+    });
 }
 
 // FluentIcons

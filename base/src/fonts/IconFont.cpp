@@ -124,13 +124,8 @@ QPixmap IconFontHelper::glyphPixmap(QFont &font, const QString &text, const QCol
         return QPixmap();
     const QRectF bounds = QFontMetricsF(font).boundingRect(text);
     const int side = qCeil(qMax(bounds.width(), bounds.height()));
-    if (side <= 0)
-        return QPixmap();
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paintGlyph(&painter, font, text, QRectF(0, 0, side, side), side, color);
-    return pixmap;
+    return paintedPixmap(QSize(side, side),
+            [&](QPainter *painter) { paintGlyph(painter, font, text, QRectF(0, 0, side, side), side, color); });
 }
 
 int IconFontHelper::fluentCount(FluentKind kind)
@@ -183,15 +178,21 @@ QColor paletteTextColor()
 {
     return QGuiApplication::palette().color(QPalette::Text);
 }
+} // namespace
 
-QSize squareOf(const QSize &size)
+QSize GlyphIconEngine::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
 {
     const int side = qMin(size.width(), size.height());
     return QSize(side, side);
 }
-} // namespace
 
-SegoeMDL2IconEngine::SegoeMDL2IconEngine(int symbol, const QColor &color) : symbol(symbol), color(color) { }
+QPixmap GlyphIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
+{
+    return IconFontHelper::paintedPixmap(size, [&](QPainter *painter) {
+        painter->setPen(engineColor(color, paletteTextColor(), mode));
+        paint(painter, QRect(QPoint(0, 0), size), mode, state);
+    });
+}
 
 void SegoeMDL2IconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State)
 {
@@ -201,23 +202,6 @@ void SegoeMDL2IconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mod
     const int m = int(rect.height() * 0.1);
     SegoeMDL2Font font;
     font.paint(painter, SegoeMDL2Font::code(SegoeMDL2Font::IconSymbol(symbol)), rect.adjusted(m, m, -m, -m), c);
-}
-
-QSize SegoeMDL2IconEngine::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
-{
-    return squareOf(size);
-}
-
-QPixmap SegoeMDL2IconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
-{
-    if (size.width() <= 0 || size.height() <= 0)
-        return QPixmap();
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(engineColor(color, paletteTextColor(), mode));
-    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-    return pixmap;
 }
 
 QIconEngine *SegoeMDL2IconEngine::clone() const
@@ -233,26 +217,8 @@ void FontIconEngine<Font, Symbol>::paint(QPainter *painter, const QRect &rect, Q
     const QColor c = engineColor(color, painter->pen().color(), mode);
     const qreal m = 0.1 * qMin(rect.width(), rect.height());
     Font font;
-    font.paint(painter, symbol, QRectF(rect.x() + m, rect.y() + m, rect.width() - 2 * m, rect.height() - 2 * m), c);
-}
-
-template<class Font, class Symbol>
-QSize FontIconEngine<Font, Symbol>::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
-{
-    return squareOf(size);
-}
-
-template<class Font, class Symbol>
-QPixmap FontIconEngine<Font, Symbol>::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
-{
-    if (size.width() <= 0 || size.height() <= 0)
-        return QPixmap();
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(engineColor(color, paletteTextColor(), mode));
-    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-    return pixmap;
+    font.paint(painter, Symbol(symbol), QRectF(rect.x() + m, rect.y() + m, rect.width() - 2 * m, rect.height() - 2 * m),
+            c);
 }
 
 template class FontIconEngine<FluentIcons, FluentIcons::IconSymbol>;

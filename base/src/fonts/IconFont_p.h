@@ -4,6 +4,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QIconEngine>
+#include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 
 #include "fonts/FluentIcons.h"
@@ -31,6 +32,19 @@ QPixmap glyphPixmap(QFont &font, const QString &text, const QColor &color);
 QString fluentText(FluentKind kind, int symbol);
 char32_t fluentCode(FluentKind kind, int symbol);
 int fluentCount(FluentKind kind);
+
+// A transparent pixmap of the size with paint(QPainter *) run on it; null for an empty size.
+template<class Paint>
+QPixmap paintedPixmap(const QSize &size, Paint paint)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return QPixmap();
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paint(&painter);
+    return pixmap;
+}
 } // namespace IconFontHelper
 
 class SegoeMDL2FontPrivate
@@ -75,34 +89,35 @@ public:
     FluentIconsRegularPrivate() : FluentFontPrivate(Kind) { }
 };
 
-// Paints one glyph of an icon font at whatever size the icon is asked for.
-class SegoeMDL2IconEngine : public QIconEngine
+// Paints one glyph of an icon font at whatever size the icon is asked for; the fonts differ in paint().
+class GlyphIconEngine : public QIconEngine
 {
 public:
-    SegoeMDL2IconEngine(int symbol, const QColor &color);
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
+    GlyphIconEngine(int symbol, const QColor &color) : symbol(symbol), color(color) { }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
-    QIconEngine *clone() const override;
-    QString key() const override { return QStringLiteral("SegoeMDL2IconEngine"); }
 
     int symbol;
     QColor color;
 };
 
-template<class Font, class Symbol>
-class FontIconEngine : public QIconEngine
+class SegoeMDL2IconEngine : public GlyphIconEngine
 {
 public:
-    FontIconEngine(Symbol symbol, const QColor &color) : symbol(symbol), color(color) { }
+    using GlyphIconEngine::GlyphIconEngine;
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
-    QIconEngine *clone() const override { return new FontIconEngine(symbol, color); }
-    QString key() const override { return QStringLiteral("FontIconEngine"); }
+    QIconEngine *clone() const override;
+    QString key() const override { return QStringLiteral("SegoeMDL2IconEngine"); }
+};
 
-    Symbol symbol;
-    QColor color;
+template<class Font, class Symbol>
+class FontIconEngine : public GlyphIconEngine
+{
+public:
+    FontIconEngine(Symbol symbol, const QColor &color) : GlyphIconEngine(symbol, color) { }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine *clone() const override { return new FontIconEngine(Symbol(symbol), color); }
+    QString key() const override { return QStringLiteral("FontIconEngine"); }
 };
 
 class RoundIconEngine : public QIconEngine

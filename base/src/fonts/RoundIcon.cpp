@@ -46,13 +46,8 @@ void RoundIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mo
 
 QPixmap RoundIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
-    if (size.width() <= 0 || size.height() <= 0)
-        return QPixmap();
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-    return pixmap;
+    return IconFontHelper::paintedPixmap(
+            size, [&](QPainter *painter) { paint(painter, QRect(QPoint(0, 0), size), mode, state); });
 }
 
 QIconEngine *RoundIconEngine::clone() const

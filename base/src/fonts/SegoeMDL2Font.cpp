@@ -76,14 +76,10 @@ QPixmap SegoeMDL2Font::pixmap(IconSymbol symbol, const QColor &color)
 
 QPixmap SegoeMDL2Font::pixmap(unsigned short code, const QSize &size, const QColor &color)
 {
-    if (code == 0 || size.width() <= 0 || size.height() <= 0)
+    if (code == 0)
         return QPixmap();
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    SegoeMDL2Font font;
-    font.paint(&painter, code, QRect(QPoint(0, 0), size), color);
-    return pixmap;
+    return IconFontHelper::paintedPixmap(
+            size, [&](QPainter *painter) { SegoeMDL2Font().paint(painter, code, QRect(QPoint(0, 0), size), color); });
 }
 
 QPixmap SegoeMDL2Font::pixmap(IconSymbol symbol, const QSize &size, const QColor &color)
