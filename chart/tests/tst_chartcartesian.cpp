@@ -17,6 +17,7 @@
 #include <VorlinChart/ChartAreaSeries2D.h>
 #include <VorlinChart/ChartAxis.h>
 #include <VorlinChart/ChartAxisConstantLine.h>
+#include <VorlinChart/ChartAxisCustomLabel.h>
 #include <VorlinChart/ChartBarSeries2D.h>
 #include <VorlinChart/ChartBorder.h>
 #include <VorlinChart/ChartBubbleSeries2D.h>
@@ -32,6 +33,7 @@
 #include <VorlinChart/ChartTrendDataFormula.h>
 #include <VorlinChart/ChartView2D.h>
 #include <cmath>
+#include <functional>
 
 namespace {
 ChartPrivate *priv(Chart &chart)
@@ -86,6 +88,9 @@ private Q_SLOTS:
     void hitTests();
     void labelMarginsSecondPass();
     void constantLinesAndStrips();
+    void customLabelPositions_data();
+    void customLabelPositions();
+    void customLabelList();
     void markerGeometry();
     void markerPainting();
     void lineBreaksAndOrder();
@@ -760,6 +765,164 @@ void tst_ChartCartesian::constantLinesAndStrips()
     delete target;
     (void)chart.grab();
     QCOMPARE(priv(chart)->rootItem->legendItem()->entries().size(), 1);
+}
+
+namespace {
+QStringList recordedTexts(Chart &chart)
+{
+    RecordingDevice device(chart.size());
+    {
+        QPainter painter(&device);
+        priv(chart)->rootItem->paint(&painter);
+    }
+    QStringList texts;
+    for (const RecordingEngine::Op &op : device.engine().ops) {
+        if (op.kind == QLatin1String("text"))
+            texts.append(op.text);
+    }
+    return texts;
+}
+
+QList<QPair<double, QString>> tickList(Chart &chart, ChartAxis *axis)
+{
+    QList<QPair<double, QString>> result;
+    for (const Chart2DViewAxisItem::Tick &tick : axisItem(chart, axis)->ticks())
+        result.append({tick.value, tick.text});
+    return result;
+}
+} // namespace
+
+void tst_ChartCartesian::customLabelPositions_data()
+{
+    QTest::addColumn<QString>("textBefore");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<double>("expectedValue");
+
+    QTest::newRow("number inside the range") << QString() << 4.0 << QString() << QString() << 4.0;
+    QTest::newRow("number clears a text") << QStringLiteral("7") << 2.5 << QString() << QString() << 2.5;
+    QTest::newRow("text keeps the number") << QString() << 3.0 << QStringLiteral("7") << QStringLiteral("7") << 3.0;
+    QTest::newRow("non-numeric text") << QString() << 1.0 << QStringLiteral("Goal") << QStringLiteral("Goal") << 1.0;
+    QTest::newRow("far above the range") << QString() << 1e6 << QString() << QString() << 1e6;
+    QTest::newRow("below the range") << QString() << -50.0 << QString() << QString() << -50.0;
+    QTest::newRow("text outside the range")
+            << QString() << 0.0 << QStringLiteral("-1e9") << QStringLiteral("-1e9") << 0.0;
+}
+
+void tst_ChartCartesian::customLabelPositions()
+{
+    QFETCH(QString, textBefore);
+    QFETCH(double, number);
+    QFETCH(QString, textAfter);
+    QFETCH(QString, expectedText);
+    QFETCH(double, expectedValue);
+
+    Chart plain;
+    plain.resize(500, 350);
+    lineSeries(plain, {QPointF(0, 10), QPointF(10, 90)})->label()->setVisible(false);
+    (void)plain.grab();
+    auto *plainView = qobject_cast<ChartView2D *>(plain.views().first());
+
+    Chart chart;
+    chart.resize(500, 350);
+    auto *series = lineSeries(chart, {QPointF(0, 10), QPointF(10, 90)});
+    series->label()->setVisible(false);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    auto *custom = new ChartAxisCustomLabel;
+    custom->setText(QStringLiteral("Launch"));
+    if (!textBefore.isEmpty())
+        custom->setAxisValue(textBefore);
+    custom->setAxisValue(number);
+    if (!textAfter.isEmpty())
+        custom->setAxisValue(textAfter);
+    view->axisX()->addCustomLabel(custom);
+    auto *onY = new ChartAxisCustomLabel;
+    onY->setText(QStringLiteral("Limit"));
+    onY->setAxisValue(number);
+    view->axisY()->addCustomLabel(onY);
+    (void)chart.grab();
+
+    QCOMPARE(custom->text(), QStringLiteral("Launch"));
+    QCOMPARE(custom->axisValueText(), expectedText);
+    QCOMPARE(custom->axisValue(), expectedValue);
+    QCOMPARE(view->axisX()->customLabels(), (QList<ChartAxisCustomLabel *> {custom}));
+
+    // The axis band keeps its automatic ticks and texts and shows no custom label, wherever it points.
+    QCOMPARE(tickList(chart, view->axisX()), tickList(plain, plainView->axisX()));
+    QCOMPARE(tickList(chart, view->axisY()), tickList(plain, plainView->axisY()));
+    QCOMPARE(axisItem(chart, view->axisX())->bandSize(), axisItem(plain, plainView->axisX())->bandSize());
+    QCOMPARE(viewItemOf(chart)->formItem()->plotRect(), viewItemOf(plain)->formItem()->plotRect());
+    QCOMPARE(view->axisX()->minValue(), plainView->axisX()->minValue());
+    QCOMPARE(view->axisX()->maxValue(), plainView->axisX()->maxValue());
+    QVERIFY(tickList(chart, view->axisX()).size() > 2);
+    const QStringList texts = recordedTexts(chart);
+    QCOMPARE(texts, recordedTexts(plain));
+    QVERIFY(!texts.contains(QStringLiteral("Launch")));
+    QVERIFY(!texts.contains(QStringLiteral("Limit")));
+    for (const auto &tick : tickList(chart, view->axisX()))
+        QVERIFY2(texts.contains(tick.second), qPrintable(tick.second));
+
+    if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT_CUSTOMLABELS")
+            && QTest::currentDataTag() == QByteArray("number inside the range"))
+        chart.grab().save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT_CUSTOMLABELS"));
+}
+
+void tst_ChartCartesian::customLabelList()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *view = qobject_cast<ChartView2D *>(lineSeries(chart, {QPointF(0, 1), QPointF(5, 3)})->view());
+    ChartAxis *x = view->axisX();
+    (void)chart.grab();
+    QVERIFY(priv(chart)->updateState != 1);
+
+    x->addCustomLabel(nullptr);
+    QVERIFY(x->customLabels().isEmpty());
+    QVERIFY(priv(chart)->updateState != 1);
+
+    auto *first = new ChartAxisCustomLabel;
+    auto *second = new ChartAxisCustomLabel;
+    x->addCustomLabel(first);
+    x->addCustomLabel(second);
+    x->addCustomLabel(first);
+    QCOMPARE(x->customLabels(), (QList<ChartAxisCustomLabel *> {first, second}));
+    QCOMPARE(first->parent(), x);
+    QCOMPARE(first->chart(), &chart);
+    QCOMPARE(priv(chart)->updateState, 1);
+
+    // Every setter of an attached label asks for a rebuild.
+    const std::function<void()> setters[] = {[&] { first->setText(QStringLiteral("A")); },
+            [&] { first->setAxisValue(QStringLiteral("2")); }, [&] { first->setAxisValue(2.0); }};
+    for (const auto &set : setters) {
+        (void)chart.grab();
+        QVERIFY(priv(chart)->updateState != 1);
+        set();
+        QCOMPARE(priv(chart)->updateState, 1);
+    }
+
+    // A label that is deleted is forgotten; one that is removed is handed back.
+    delete second;
+    QCOMPARE(x->customLabels(), (QList<ChartAxisCustomLabel *> {first}));
+    x->removeCustomLabel(first);
+    QVERIFY(x->customLabels().isEmpty());
+    QVERIFY(!first->parent());
+    x->removeCustomLabel(first);
+    (void)chart.grab();
+    first->setText(QStringLiteral("B")); // detached: stored only
+    QVERIFY(priv(chart)->updateState != 1);
+    QCOMPARE(first->text(), QStringLiteral("B"));
+    delete first;
+
+    // Labels still attached go with their chart.
+    QPointer<ChartAxisCustomLabel> kept;
+    {
+        Chart other;
+        auto *otherView = qobject_cast<ChartView2D *>(lineSeries(other, {QPointF(0, 1)})->view());
+        kept = new ChartAxisCustomLabel;
+        otherView->axisY()->addCustomLabel(kept);
+    }
+    QVERIFY(kept.isNull());
 }
 
 void tst_ChartCartesian::markerGeometry()

@@ -720,6 +720,34 @@ QList<ChartAxisIntervalStreak *> ChartAxis::intervalStreaks() const
     return result;
 }
 
+void ChartAxis::addCustomLabel(ChartAxisCustomLabel *label)
+{
+    if (!label || vln_d_func()->customLabels.contains(label))
+        return;
+    label->setParent(this);
+    vln_d_func()->customLabels.append(label);
+    requestUpdate(ChartObject::UpdateView);
+}
+
+void ChartAxis::removeCustomLabel(ChartAxisCustomLabel *label)
+{
+    if (vln_d_func()->customLabels.removeAll(label) == 0)
+        return;
+    if (label && label->parent() == this)
+        label->setParent(nullptr);
+    requestUpdate(ChartObject::UpdateView);
+}
+
+QList<ChartAxisCustomLabel *> ChartAxis::customLabels() const
+{
+    QList<ChartAxisCustomLabel *> result;
+    for (const QPointer<ChartAxisCustomLabel> &label : vln_d_func()->customLabels) {
+        if (label)
+            result.append(label);
+    }
+    return result;
+}
+
 double ChartAxis::textToValue(const QString &text) const
 {
     ChartScaleTypeMap *map = vln_d_func()->scaleMap;

@@ -19,6 +19,7 @@ class ChartAxisTickMarksPrivate;
 class ChartLineDrawHelper;
 class ChartAxisConstantLine;
 class ChartAxisIntervalStreak;
+class ChartAxisCustomLabel;
 
 class VORLIN_CHART_EXPORT ChartAxisLabel : public ChartObject
 {
@@ -214,6 +215,10 @@ public:
     void addIntervalStreak(ChartAxisIntervalStreak *streak);
     void removeIntervalStreak(ChartAxisIntervalStreak *streak);
     QList<ChartAxisIntervalStreak *> intervalStreaks() const;
+    // Custom labels are kept with the axis like constant lines; the axis band does not show them.
+    void addCustomLabel(ChartAxisCustomLabel *label);
+    void removeCustomLabel(ChartAxisCustomLabel *label);
+    QList<ChartAxisCustomLabel *> customLabels() const;
     // A position given as text through the axis's scale: a category, a number or a date.
     double textToValue(const QString &text) const;
     bool isScrollBarVisible() const;

@@ -5,6 +5,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include "ChartAxisConstantLine.h"
+#include "ChartAxisCustomLabel.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -49,6 +50,7 @@ public:
     ChartAxisRange *range = nullptr;
     int scaleType = 1;
     QList<QPointer<ChartAxisConstantLine>> constantLines;
+    QList<QPointer<ChartAxisCustomLabel>> customLabels;
     QList<QPointer<ChartAxisIntervalStreak>> intervalStreaks;
 
     VORLIN_DECLARE_PUBLIC(ChartAxis)
