@@ -39,7 +39,8 @@ void restart(QVariantAnimation *animation, const QVariant &from, const QVariant 
 // KineticSupport
 
 KineticSupport::KineticSupport(AbstractScrollArea *area)
-    : area(area), scaleAnimation(new ScaleAnimation(this)), scrollAnimation(new ScrollAnimation(this))
+    : area(area), scaleAnimation(new StepAnimation(this, &KineticSupport::scaleStep)),
+      scrollAnimation(new StepAnimation(this, &KineticSupport::scrollStep))
 { }
 
 KineticSupport::~KineticSupport()
@@ -95,6 +96,9 @@ void KineticSupport::scaleStep(double value)
 
 void KineticSupport::animationStopped()
 {
+    // Either animation may stop while the other is being torn down.
+    if (!scaleAnimation || !scrollAnimation)
+        return;
     if (scaleAnimation->state() == QAbstractAnimation::Running
             || scrollAnimation->state() == QAbstractAnimation::Running)
         return;
@@ -105,29 +109,16 @@ void KineticSupport::animationStopped()
     area->invalidate();
 }
 
-void KineticSupport::ScaleAnimation::updateCurrentValue(const QVariant &value)
+void KineticSupport::StepAnimation::updateCurrentValue(const QVariant &value)
 {
     if (state() == Running)
-        support->scaleStep(value.toDouble());
+        (support->*step)(value.toDouble());
 }
 
-void KineticSupport::ScaleAnimation::updateState(State newState, State oldState)
+void KineticSupport::StepAnimation::updateState(State newState, State oldState)
 {
     QVariantAnimation::updateState(newState, oldState);
-    if (newState == Stopped && support->scrollAnimation)
-        support->animationStopped();
-}
-
-void KineticSupport::ScrollAnimation::updateCurrentValue(const QVariant &value)
-{
-    if (state() == Running)
-        support->scrollStep(value.toDouble());
-}
-
-void KineticSupport::ScrollAnimation::updateState(State newState, State oldState)
-{
-    QVariantAnimation::updateState(newState, oldState);
-    if (newState == Stopped && support->scaleAnimation)
+    if (newState == Stopped)
         support->animationStopped();
 }
 

@@ -14,10 +14,12 @@ class KineticSupport;
 class KineticSupport
 {
 public:
-    class ScaleAnimation : public QVariantAnimation
+    // Feeds each value to one of the steps below; the zoom and the scroll each run one.
+    class StepAnimation : public QVariantAnimation
     {
     public:
-        explicit ScaleAnimation(KineticSupport *support) : support(support) { }
+        using Step = void (KineticSupport::*)(double);
+        StepAnimation(KineticSupport *support, Step step) : support(support), step(step) { }
 
     protected:
         void updateCurrentValue(const QVariant &value) override;
@@ -25,19 +27,7 @@ public:
 
     private:
         KineticSupport *support;
-    };
-
-    class ScrollAnimation : public QVariantAnimation
-    {
-    public:
-        explicit ScrollAnimation(KineticSupport *support) : support(support) { }
-
-    protected:
-        void updateCurrentValue(const QVariant &value) override;
-        void updateState(State newState, State oldState) override;
-
-    private:
-        KineticSupport *support;
+        Step step;
     };
 
     explicit KineticSupport(AbstractScrollArea *area);
@@ -54,8 +44,8 @@ public:
     QPointF anchor;
     QPointF startPoint;
     QPointF targetPoint;
-    ScaleAnimation *scaleAnimation;
-    ScrollAnimation *scrollAnimation;
+    StepAnimation *scaleAnimation;
+    StepAnimation *scrollAnimation;
     bool cursorOverridden = false;
 };
 
