@@ -100,6 +100,15 @@ void AbstractScrollWidgetBarPrivate::placeButton(ScrollWidgetBarButton *button, 
     button->setEnabled(enabled);
 }
 
+void AbstractScrollWidgetBarPrivate::step(bool backward)
+{
+    VORLIN_Q(AbstractScrollWidgetBar);
+    if ((backward ? prevButton : nextButton)->isHidden() || animation->state() == QAbstractAnimation::Running)
+        return;
+    firstColumn = q->nextColumn(firstColumn, backward);
+    q->startScrollAnimation();
+}
+
 AbstractScrollWidgetBar::AbstractScrollWidgetBar(QWidget *parent, Qt::Orientation orientation)
     : AbstractScrollWidgetBar(*new AbstractScrollWidgetBarPrivate, parent, orientation)
 { }
@@ -400,20 +409,12 @@ void AbstractScrollWidgetBar::scrollAnimationFinished()
 
 void AbstractScrollWidgetBar::movePrev()
 {
-    VORLIN_D(AbstractScrollWidgetBar);
-    if (d->prevButton->isHidden() || d->animation->state() == QAbstractAnimation::Running)
-        return;
-    d->firstColumn = nextColumn(d->firstColumn, true);
-    startScrollAnimation();
+    vln_d_func()->step(true);
 }
 
 void AbstractScrollWidgetBar::moveNext()
 {
-    VORLIN_D(AbstractScrollWidgetBar);
-    if (d->nextButton->isHidden() || d->animation->state() == QAbstractAnimation::Running)
-        return;
-    d->firstColumn = nextColumn(d->firstColumn, false);
-    startScrollAnimation();
+    vln_d_func()->step(false);
 }
 
 void AbstractScrollWidgetBar::moveTo(int column)

@@ -18,6 +18,8 @@ public:
     int crossLength(const QSize &size) const { return orientation == Qt::Horizontal ? size.height() : size.width(); }
     int availableLength() const;
     void placeButton(ScrollWidgetBarButton *button, bool visible, bool enabled);
+    // One step back or forward, as the scroll buttons do; ignored while a step is running.
+    void step(bool backward);
 
     AbstractScrollWidgetBar *vln_q_ptr = nullptr;
     ScrollWidgetBarButton *prevButton = nullptr;
