@@ -20,6 +20,27 @@ QSize linkSizeHint(const QWidget *widget, const QString &text)
 {
     return widget->fontMetrics().boundingRect(text).size() + QSize(4, 0);
 }
+
+void setLinkCursor(QWidget *widget, bool pointing)
+{
+    if (pointing)
+        widget->setCursor(Qt::PointingHandCursor);
+    else
+        widget->unsetCursor();
+}
+
+void paintLink(QWidget *widget, const QString &text, bool underline, bool bold)
+{
+    QPainter painter(widget);
+    painter.setPen(widget->palette().color(QPalette::ButtonText));
+    QFont font = painter.font();
+    if (underline)
+        font.setUnderline(true);
+    if (bold)
+        font.setWeight(QFont::Bold);
+    painter.setFont(font);
+    painter.drawText(widget->rect(), Qt::AlignCenter, text);
+}
 } // namespace
 
 TextLinkButton::TextLinkButton(QWidget *parent) : QAbstractButton(parent), vln_d_ptr(new TextLinkButtonPrivate) { }
@@ -37,10 +58,7 @@ bool TextLinkButton::isWebStyle() const
 void TextLinkButton::setWebStyle(bool web)
 {
     vln_d_func()->webStyle = web;
-    if (web)
-        setCursor(Qt::PointingHandCursor);
-    else
-        unsetCursor();
+    setLinkCursor(this, web);
     updateGeometry();
     update();
 }
@@ -62,15 +80,8 @@ QSize TextLinkButton::sizeHint() const
 
 void TextLinkButton::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::ButtonText));
-    QFont font = painter.font();
-    if (vln_d_func()->webStyle)
-        font.setUnderline(true);
-    else
-        font.setWeight(QFont::Bold);
-    painter.setFont(font);
-    painter.drawText(rect(), Qt::AlignCenter, paintText());
+    const bool web = vln_d_func()->webStyle;
+    paintLink(this, paintText(), web, !web);
 }
 
 TextLinkComboBox::TextLinkComboBox(QWidget *parent) : QComboBox(parent), vln_d_ptr(new TextLinkComboBoxPrivate) { }
@@ -88,10 +99,7 @@ bool TextLinkComboBox::useQuotes() const
 void TextLinkComboBox::setUseQuotes(bool quotes)
 {
     vln_d_func()->useQuotes = quotes;
-    if (quotes)
-        setCursor(Qt::PointingHandCursor);
-    else
-        unsetCursor();
+    setLinkCursor(this, quotes);
     updateGeometry();
     update();
 }
@@ -120,13 +128,7 @@ void TextLinkComboBox::showPopup()
 
 void TextLinkComboBox::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::ButtonText));
-    QFont font = painter.font();
-    if (vln_d_func()->useQuotes)
-        font.setUnderline(true);
-    painter.setFont(font);
-    painter.drawText(rect(), Qt::AlignCenter, paintText());
+    paintLink(this, paintText(), vln_d_func()->useQuotes, false);
 }
 
 VORLIN_END_NAMESPACE
