@@ -114,15 +114,15 @@ QStringList BuiltInEncodingAlgorithm::parts(const QVariant &value)
     return vln_fiVariantToText(value).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-FastInfosetAlgorithmBuffer *BuiltInEncodingAlgorithm::octetsOf(const char *octets, int start, int length)
+FastInfosetAlgorithmBuffer *OctetEncodingAlgorithm::decodeOctets(const char *octets, int start, int length) const
 {
     auto *buffer = new FastInfosetAlgorithmBuffer(OctetValues);
     buffer->assignOctets(QByteArray(octets + start, length));
     return buffer;
 }
 
-void BuiltInEncodingAlgorithm::copyOctets(
-        const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position)
+void OctetEncodingAlgorithm::encodeOctets(
+        const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const
 {
     std::memcpy(octets + position, values.data() + first, size_t(count));
 }
@@ -144,17 +144,6 @@ void HexadecimalEncodingAlgorithm::toVariant(const FastInfosetAlgorithmBuffer &v
         return;
     const QByteArray hex = QByteArray(values.data(), values.count()).toHex().toUpper();
     value = QVariant(value.toString() + QString::fromLatin1(hex));
-}
-
-FastInfosetAlgorithmBuffer *HexadecimalEncodingAlgorithm::decodeOctets(const char *octets, int start, int length) const
-{
-    return octetsOf(octets, start, length);
-}
-
-void HexadecimalEncodingAlgorithm::encodeOctets(
-        const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const
-{
-    copyOctets(values, first, count, octets, position);
 }
 
 // Base64
@@ -181,17 +170,6 @@ FastInfosetAlgorithmBuffer *BASE64EncodingAlgorithm::fromVariant(const QVariant 
 void BASE64EncodingAlgorithm::toVariant(const FastInfosetAlgorithmBuffer &values, QVariant &value) const
 {
     value = QVariant(QByteArray(values.data(), values.count()));
-}
-
-FastInfosetAlgorithmBuffer *BASE64EncodingAlgorithm::decodeOctets(const char *octets, int start, int length) const
-{
-    return octetsOf(octets, start, length);
-}
-
-void BASE64EncodingAlgorithm::encodeOctets(
-        const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const
-{
-    copyOctets(values, first, count, octets, position);
 }
 
 // Boolean

@@ -37,32 +37,34 @@ protected:
     ~BuiltInEncodingAlgorithm() = default;
     // Text split at single spaces, empty parts skipped.
     static QStringList parts(const QVariant &value);
-    static FastInfosetAlgorithmBuffer *octetsOf(const char *octets, int start, int length);
-    static void copyOctets(const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position);
 };
 
-class VORLIN_FASTINFOSET_EXPORT HexadecimalEncodingAlgorithm : public BuiltInEncodingAlgorithm
+// One value per octet, stored as they come: hexadecimal and base64 differ only in their text.
+class VORLIN_FASTINFOSET_EXPORT OctetEncodingAlgorithm : public BuiltInEncodingAlgorithm
 {
 public:
-    FastInfosetAlgorithmBuffer *fromVariant(const QVariant &value) const override;
-    void toVariant(const FastInfosetAlgorithmBuffer &values, QVariant &value) const override;
     FastInfosetAlgorithmBuffer *decodeOctets(const char *octets, int start, int length) const override;
     void encodeOctets(
             const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const override;
     int valueCount(int octetLength) const override { return octetLength; }
     int octetCount(int valueCount) const override { return valueCount; }
+
+protected:
+    ~OctetEncodingAlgorithm() = default;
 };
 
-class VORLIN_FASTINFOSET_EXPORT BASE64EncodingAlgorithm : public BuiltInEncodingAlgorithm
+class VORLIN_FASTINFOSET_EXPORT HexadecimalEncodingAlgorithm : public OctetEncodingAlgorithm
 {
 public:
     FastInfosetAlgorithmBuffer *fromVariant(const QVariant &value) const override;
     void toVariant(const FastInfosetAlgorithmBuffer &values, QVariant &value) const override;
-    FastInfosetAlgorithmBuffer *decodeOctets(const char *octets, int start, int length) const override;
-    void encodeOctets(
-            const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const override;
-    int valueCount(int octetLength) const override { return octetLength; }
-    int octetCount(int valueCount) const override { return valueCount; }
+};
+
+class VORLIN_FASTINFOSET_EXPORT BASE64EncodingAlgorithm : public OctetEncodingAlgorithm
+{
+public:
+    FastInfosetAlgorithmBuffer *fromVariant(const QVariant &value) const override;
+    void toVariant(const FastInfosetAlgorithmBuffer &values, QVariant &value) const override;
 };
 
 class VORLIN_FASTINFOSET_EXPORT BooleanEncodingAlgorithm : public BuiltInEncodingAlgorithm
