@@ -6,6 +6,55 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+namespace {
+
+// The prefix vector keeps its scope bindings and lookup entries on singly linked free lists.
+template <typename Node>
+void giveBack(Node *&freeList, Node *node)
+{
+    node->next = freeList;
+    freeList = node;
+}
+
+template <typename Node>
+void addFresh(Node *&freeList, int count)
+{
+    for (int i = 0; i < count; ++i)
+        giveBack(freeList, new Node);
+}
+
+template <typename Node>
+Node *takeFrom(Node *&freeList)
+{
+    if (!freeList)
+        addFresh(freeList, 17);
+    Node *node = freeList;
+    freeList = node->next;
+    *node = Node();
+    return node;
+}
+
+template <typename Node>
+void deleteAll(Node *&freeList)
+{
+    while (freeList) {
+        Node *next = freeList->next;
+        delete freeList;
+        freeList = next;
+    }
+}
+
+template <typename Node>
+int lengthOf(const Node *freeList)
+{
+    int n = 0;
+    for (const Node *node = freeList; node; node = node->next)
+        ++n;
+    return n;
+}
+
+} // namespace
+
 FastInfosetVector::~FastInfosetVector() = default;
 
 int FastInfosetVector::grownLength(int allocated) const
@@ -212,16 +261,8 @@ FastInfosetPrefixVector::FastInfosetPrefixVector(int initialCapacity, int maximu
 FastInfosetPrefixVector::~FastInfosetPrefixVector()
 {
     releaseAll();
-    while (m_freeBindings) {
-        PrefixScopeBinding *next = m_freeBindings->next;
-        delete m_freeBindings;
-        m_freeBindings = next;
-    }
-    while (m_freeLookup) {
-        PrefixLookupEntry *next = m_freeLookup->next;
-        delete m_freeLookup;
-        m_freeLookup = next;
-    }
+    deleteAll(m_freeBindings);
+    deleteAll(m_freeLookup);
 }
 
 int FastInfosetPrefixVector::bucketOf(const QString &prefix)
@@ -231,44 +272,18 @@ int FastInfosetPrefixVector::bucketOf(const QString &prefix)
 
 void FastInfosetPrefixVector::fillPools()
 {
-    for (int i = 0; i <= m_initialCapacity; ++i) {
-        auto *b = new PrefixScopeBinding;
-        b->next = m_freeBindings;
-        m_freeBindings = b;
-        auto *e = new PrefixLookupEntry;
-        e->next = m_freeLookup;
-        m_freeLookup = e;
-    }
+    addFresh(m_freeBindings, m_initialCapacity + 1);
+    addFresh(m_freeLookup, m_initialCapacity + 1);
 }
 
 PrefixScopeBinding *FastInfosetPrefixVector::takeBinding()
 {
-    if (!m_freeBindings) {
-        for (int i = 0; i < 17; ++i) {
-            auto *b = new PrefixScopeBinding;
-            b->next = m_freeBindings;
-            m_freeBindings = b;
-        }
-    }
-    PrefixScopeBinding *b = m_freeBindings;
-    m_freeBindings = b->next;
-    *b = PrefixScopeBinding();
-    return b;
+    return takeFrom(m_freeBindings);
 }
 
 PrefixLookupEntry *FastInfosetPrefixVector::takeLookupEntry()
 {
-    if (!m_freeLookup) {
-        for (int i = 0; i < 17; ++i) {
-            auto *e = new PrefixLookupEntry;
-            e->next = m_freeLookup;
-            m_freeLookup = e;
-        }
-    }
-    PrefixLookupEntry *e = m_freeLookup;
-    m_freeLookup = e->next;
-    *e = PrefixLookupEntry();
-    return e;
+    return takeFrom(m_freeLookup);
 }
 
 void FastInfosetPrefixVector::buildBuiltIns()
@@ -334,18 +349,12 @@ int FastInfosetPrefixVector::append(const QString &prefix)
 
 int FastInfosetPrefixVector::freeBindings() const
 {
-    int n = 0;
-    for (const PrefixScopeBinding *b = m_freeBindings; b; b = b->next)
-        ++n;
-    return n;
+    return lengthOf(m_freeBindings);
 }
 
 int FastInfosetPrefixVector::freeLookupEntries() const
 {
-    int n = 0;
-    for (const PrefixLookupEntry *e = m_freeLookup; e; e = e->next)
-        ++n;
-    return n;
+    return lengthOf(m_freeLookup);
 }
 
 void FastInfosetPrefixVector::resetDeclarationMarks()
@@ -364,8 +373,7 @@ PrefixScopeBinding *FastInfosetPrefixVector::declare(int prefixIndex, int namesp
     ensureSlots(slot + 1);
     PrefixScopeBinding *inner = m_bindings[slot];
     if (inner && inner->declarationMark >= declarationCounter) {
-        binding->next = m_freeBindings;
-        m_freeBindings = binding;
+        giveBack(m_freeBindings, binding);
         vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
     }
     binding->declarationMark = declarationCounter;
@@ -404,8 +412,7 @@ void FastInfosetPrefixVector::closeScope(int prefixIndex)
     PrefixScopeBinding *binding = m_bindings[slot];
     m_bindings[slot] = binding->next;
     m_currentNamespace[slot] = binding->next ? binding->next->namespaceIndex : 0;
-    binding->next = m_freeBindings;
-    m_freeBindings = binding;
+    giveBack(m_freeBindings, binding);
 }
 
 void FastInfosetPrefixVector::closeScopeWithPrefix(int prefixIndex)
@@ -421,8 +428,7 @@ void FastInfosetPrefixVector::closeScopeWithPrefix(int prefixIndex)
             link = &(*link)->next;
         if (PrefixLookupEntry *entry = *link) {
             *link = entry->next;
-            entry->next = m_freeLookup;
-            m_freeLookup = entry;
+            giveBack(m_freeLookup, entry);
         }
     }
     binding->prefix.clear();
@@ -469,16 +475,8 @@ void FastInfosetPrefixVector::clear()
 void FastInfosetPrefixVector::resetCompletely()
 {
     releaseAll();
-    while (m_freeBindings) {
-        PrefixScopeBinding *next = m_freeBindings->next;
-        delete m_freeBindings;
-        m_freeBindings = next;
-    }
-    while (m_freeLookup) {
-        PrefixLookupEntry *next = m_freeLookup->next;
-        delete m_freeLookup;
-        m_freeLookup = next;
-    }
+    deleteAll(m_freeBindings);
+    deleteAll(m_freeLookup);
     m_currentNamespace.fill(0);
     fillPools();
     buildBuiltIns();
