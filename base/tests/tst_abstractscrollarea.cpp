@@ -78,6 +78,20 @@ void touch(QWidget *viewport, QEvent::Type type, const QList<QEventPoint> &point
     QTouchEvent event(type, device, Qt::NoModifier, points);
     QApplication::sendEvent(viewport, &event);
 }
+
+// Two fingers go down at first and second.
+void pressTwoFingers(QWidget *viewport, QPointF first, QPointF second)
+{
+    touch(viewport, QEvent::TouchBegin,
+            {point(0, QEventPoint::Pressed, viewport, first), point(1, QEventPoint::Pressed, viewport, second)});
+}
+
+// The first finger holds still at first while the second moves to second.
+void moveSecondFinger(QWidget *viewport, QPointF first, QPointF second)
+{
+    touch(viewport, QEvent::TouchUpdate,
+            {point(0, QEventPoint::Stationary, viewport, first), point(1, QEventPoint::Updated, viewport, second)});
+}
 } // namespace
 
 class tst_AbstractScrollArea : public QObject
@@ -252,15 +266,12 @@ void tst_AbstractScrollArea::pinchAndCancel()
     ZoomArea area;
     area.scrollTo(50, 60);
     QWidget *vp = area.viewport();
-    touch(vp, QEvent::TouchBegin,
-            {point(0, QEventPoint::Pressed, vp, {50, 50}), point(1, QEventPoint::Pressed, vp, {150, 50})});
+    pressTwoFingers(vp, QPointF(50, 50), QPointF(150, 50));
     // The first update sets the pinch's base line; then the second finger moves out
     // to double the distance while the first holds still.
-    touch(vp, QEvent::TouchUpdate,
-            {point(0, QEventPoint::Stationary, vp, {50, 50}), point(1, QEventPoint::Updated, vp, {150, 50})});
+    moveSecondFinger(vp, QPointF(50, 50), QPointF(150, 50));
     QCOMPARE(area.scale, 1.0);
-    touch(vp, QEvent::TouchUpdate,
-            {point(0, QEventPoint::Stationary, vp, {50, 50}), point(1, QEventPoint::Updated, vp, {250, 50})});
+    moveSecondFinger(vp, QPointF(50, 50), QPointF(250, 50));
     QCOMPARE(area.scale, 2.0);
     // The content under the still finger stays under it.
     QCOMPARE(area.mapToViewport(QPointF(50, 50)), QPointF(100, 110));
@@ -275,10 +286,8 @@ void tst_AbstractScrollArea::liftingFingerDoesNotJump()
     ZoomArea area;
     area.scrollTo(100, 100);
     QWidget *vp = area.viewport();
-    touch(vp, QEvent::TouchBegin,
-            {point(0, QEventPoint::Pressed, vp, {50, 50}), point(1, QEventPoint::Pressed, vp, {150, 50})});
-    touch(vp, QEvent::TouchUpdate,
-            {point(0, QEventPoint::Stationary, vp, {50, 50}), point(1, QEventPoint::Updated, vp, {160, 50})});
+    pressTwoFingers(vp, QPointF(50, 50), QPointF(150, 50));
+    moveSecondFinger(vp, QPointF(50, 50), QPointF(160, 50));
     const QPointF before(area.horizontalOffset(), area.verticalOffset());
     // One finger left, at a different place than either line end.
     touch(vp, QEvent::TouchUpdate, {point(1, QEventPoint::Updated, vp, {170, 90})});

@@ -101,6 +101,23 @@ void showBar(TestBar &bar, int width = 600)
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
 }
+
+// Three movable tabs, shown and laid out, ready to be dragged.
+void showMovableBar(TestBar &bar)
+{
+    fill(bar, 3);
+    bar.setMovable(true);
+    showBar(bar);
+    bar.updateLayout(true);
+}
+
+// Presses the first tab at its centre; returns that centre in bar coordinates.
+QPoint pressFirstTab(TestBar &bar)
+{
+    const QPoint start = bar.tabRect(0).center();
+    QTest::mousePress(bar.tabAt(0), Qt::LeftButton, {}, bar.tabAt(0)->rect().center());
+    return start;
+}
 } // namespace
 
 class tst_AbstractTabBar : public QObject
@@ -475,13 +492,9 @@ void tst_AbstractTabBar::dragMovesTab()
     QFETCH(QStringList, after);
     QFETCH(int, to);
     TestBar bar;
-    fill(bar, 3);
-    bar.setMovable(true);
-    showBar(bar);
-    bar.updateLayout(true);
+    showMovableBar(bar);
     QSignalSpy moved(&bar, &AbstractTabBar::tabMoved);
-    const QPoint start = bar.tabRect(0).center();
-    QTest::mousePress(bar.tabAt(0), Qt::LeftButton, {}, bar.tabAt(0)->rect().center());
+    const QPoint start = pressFirstTab(bar);
     QCOMPARE(bar.pressedIndex(), 0);
     for (int step = 10; step <= distance; step += 10)
         QTest::mouseMove(&bar, start + QPoint(step, 0));
@@ -506,13 +519,9 @@ void tst_AbstractTabBar::dragMovesTab()
 void tst_AbstractTabBar::dragBackEmitsNothing()
 {
     TestBar bar;
-    fill(bar, 3);
-    bar.setMovable(true);
-    showBar(bar);
-    bar.updateLayout(true);
+    showMovableBar(bar);
     QSignalSpy moved(&bar, &AbstractTabBar::tabMoved);
-    const QPoint start = bar.tabRect(0).center();
-    QTest::mousePress(bar.tabAt(0), Qt::LeftButton, {}, bar.tabAt(0)->rect().center());
+    const QPoint start = pressFirstTab(bar);
     for (int step = 10; step <= 60; step += 10)
         QTest::mouseMove(&bar, start + QPoint(step, 0));
     for (int step = 60; step >= 0; step -= 10)
@@ -525,13 +534,9 @@ void tst_AbstractTabBar::dragBackEmitsNothing()
 void tst_AbstractTabBar::escapeRestoresOrder()
 {
     TestBar bar;
-    fill(bar, 3);
-    bar.setMovable(true);
-    showBar(bar);
-    bar.updateLayout(true);
+    showMovableBar(bar);
     QSignalSpy moved(&bar, &AbstractTabBar::tabMoved);
-    const QPoint start = bar.tabRect(0).center();
-    QTest::mousePress(bar.tabAt(0), Qt::LeftButton, {}, bar.tabAt(0)->rect().center());
+    const QPoint start = pressFirstTab(bar);
     for (int step = 10; step <= 150; step += 10)
         QTest::mouseMove(&bar, start + QPoint(step, 0));
     QCOMPARE(order(bar), QStringList({"b", "c", "a"}));
@@ -546,12 +551,8 @@ void tst_AbstractTabBar::escapeRestoresOrder()
 void tst_AbstractTabBar::settleDuration()
 {
     TestBar bar;
-    fill(bar, 3);
-    bar.setMovable(true);
-    showBar(bar);
-    bar.updateLayout(true);
-    const QPoint start = bar.tabRect(0).center();
-    QTest::mousePress(bar.tabAt(0), Qt::LeftButton, {}, bar.tabAt(0)->rect().center());
+    showMovableBar(bar);
+    const QPoint start = pressFirstTab(bar);
     QTest::mouseMove(&bar, start + QPoint(10, 0));
     QTest::mouseMove(&bar, start + QPoint(20, 0)); // a quarter of 80
     QCOMPARE(bar.tabAt(0)->dragOffset(), 20);
@@ -567,13 +568,9 @@ void tst_AbstractTabBar::settleWithoutAnimation()
 {
     numberStyle->animationDuration = 0;
     TestBar bar;
-    fill(bar, 3);
-    bar.setMovable(true);
-    showBar(bar);
-    bar.updateLayout(true);
+    showMovableBar(bar);
     QVERIFY(!bar.isAnimated());
-    const QPoint start = bar.tabRect(0).center();
-    QTest::mousePress(bar.tabAt(0), Qt::LeftButton, {}, bar.tabAt(0)->rect().center());
+    const QPoint start = pressFirstTab(bar);
     for (int step = 10; step <= 60; step += 10)
         QTest::mouseMove(&bar, start + QPoint(step, 0));
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, start + QPoint(60, 0));
@@ -585,12 +582,8 @@ void tst_AbstractTabBar::settleWithoutAnimation()
 void tst_AbstractTabBar::settleZeroWidthTab()
 {
     TestBar bar;
-    fill(bar, 3);
-    bar.setMovable(true);
-    showBar(bar);
-    bar.updateLayout(true);
-    const QPoint start = bar.tabRect(0).center();
-    QTest::mousePress(bar.tabAt(0), Qt::LeftButton, {}, bar.tabAt(0)->rect().center());
+    showMovableBar(bar);
+    const QPoint start = pressFirstTab(bar);
     QTest::mouseMove(&bar, start + QPoint(15, 0));
     QVERIFY(bar.isDragInProgress());
     bar.tabAt(0)->resize(0, 20); // a tab squeezed to nothing settles at once
@@ -603,12 +596,8 @@ void tst_AbstractTabBar::settleZeroWidthTab()
 void tst_AbstractTabBar::setCurrentIgnoredDuringDrag()
 {
     TestBar bar;
-    fill(bar, 3);
-    bar.setMovable(true);
-    showBar(bar);
-    bar.updateLayout(true);
-    const QPoint start = bar.tabRect(0).center();
-    QTest::mousePress(bar.tabAt(0), Qt::LeftButton, {}, bar.tabAt(0)->rect().center());
+    showMovableBar(bar);
+    const QPoint start = pressFirstTab(bar);
     QTest::mouseMove(&bar, start + QPoint(15, 0));
     QVERIFY(bar.isDragInProgress());
     bar.setCurrentIndex(2);

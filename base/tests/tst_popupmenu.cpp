@@ -47,6 +47,17 @@ void finish(AbstractScrollWidgetBar *bar)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!bar->isAnimationRunning(), 2000);
 }
+
+// Shows a menu that holds more items than it may show, with steps that end at once; returns its scroll bar.
+AbstractScrollWidgetBar *showScrollingMenu(PopupMenu &menu)
+{
+    showMenu(menu);
+    AbstractScrollWidgetBar *bar = barOf(menu);
+    bar->setAmimationSettings(0, QEasingCurve::Linear);
+    menu.resize(menu.sizeHint());
+    menu.updateLayout();
+    return bar;
+}
 } // namespace
 
 class tst_PopupMenu : public QObject
@@ -100,11 +111,7 @@ void tst_PopupMenu::scrollWithButtons()
     PopupMenu menu;
     fill(menu, 30);
     menu.setMaxItemCount(10);
-    showMenu(menu);
-    AbstractScrollWidgetBar *bar = barOf(menu);
-    bar->setAmimationSettings(0, QEasingCurve::Linear);
-    menu.resize(menu.sizeHint());
-    menu.updateLayout();
+    AbstractScrollWidgetBar *bar = showScrollingMenu(menu);
     QCOMPARE(menu.scrollMenuRect(), bar->geometry());
     QVERIFY(bar->prevButton()->isHidden());
     QVERIFY(!bar->nextButton()->isHidden());
@@ -123,11 +130,7 @@ void tst_PopupMenu::keysScrollActiveIntoView()
     PopupMenu menu;
     fill(menu, 30);
     menu.setMaxItemCount(10);
-    showMenu(menu);
-    AbstractScrollWidgetBar *bar = barOf(menu);
-    bar->setAmimationSettings(0, QEasingCurve::Linear);
-    menu.resize(menu.sizeHint());
-    menu.updateLayout();
+    AbstractScrollWidgetBar *bar = showScrollingMenu(menu);
     // Keep the pointer off the menu: it would take the active item over.
     QCursor::setPos(menu.screen()->geometry().bottomRight());
     for (int i = 0; i < 14; ++i)
@@ -157,11 +160,7 @@ void tst_PopupMenu::multiColumnClick()
     menu.setMultiColumn(true);
     fill(menu, 120);
     menu.setMaxItemCount(2);
-    showMenu(menu);
-    AbstractScrollWidgetBar *bar = barOf(menu);
-    bar->setAmimationSettings(0, QEasingCurve::Linear);
-    menu.resize(menu.sizeHint());
-    menu.updateLayout();
+    AbstractScrollWidgetBar *bar = showScrollingMenu(menu);
     const int columns = int(PopupMenuPrivate::get(&menu)->columnSizes.size());
     QVERIFY(columns > 2);
     QVERIFY(!bar->nextButton()->isHidden());
