@@ -7,13 +7,16 @@
 VORLIN_USE_NAMESPACE
 
 namespace {
-// Columns of fixed sizes, enough to check the paging arithmetic by numbers.
+// Columns of fixed sizes with no gaps between them, enough to check the paging arithmetic by numbers.
 class FixedBar : public AbstractScrollWidgetBar
 {
 public:
-    FixedBar(Qt::Orientation orientation, int count, QSize size)
+    FixedBar(Qt::Orientation orientation, int count, QSize size, int pageIndent)
         : AbstractScrollWidgetBar(nullptr, orientation), sizes(count, size)
-    { }
+    {
+        setPageIndent(pageIndent);
+        setItemIndent(0);
+    }
     int getColumnCount() const override { return int(sizes.size()); }
     QSize getColumnSize(int column) const override { return sizes.value(column, QSize(-1, -1)); }
     void updateItemsLayout() override { }
@@ -59,9 +62,7 @@ private slots:
 
 void tst_ScrollWidgetBar::pagingForward()
 {
-    FixedBar bar(Qt::Horizontal, 10, QSize(100, 30));
-    bar.setPageIndent(20);
-    bar.setItemIndent(0);
+    FixedBar bar(Qt::Horizontal, 10, QSize(100, 30), 20);
     bar.setAmimationSettings(0, QEasingCurve::Linear);
     bar.resize(300, 30);
     bar.updateLayout();
@@ -79,9 +80,7 @@ void tst_ScrollWidgetBar::pagingForward()
 
 void tst_ScrollWidgetBar::pagingBackward()
 {
-    FixedBar bar(Qt::Horizontal, 10, QSize(100, 30));
-    bar.setPageIndent(20);
-    bar.setItemIndent(0);
+    FixedBar bar(Qt::Horizontal, 10, QSize(100, 30), 20);
     bar.resize(300, 30);
     QCOMPARE(bar.nextPageColumn(5, true), 3);
     QCOMPARE(bar.nextPageColumn(1, true), 0);
@@ -94,9 +93,7 @@ void tst_ScrollWidgetBar::pagingBackward()
 
 void tst_ScrollWidgetBar::stepByColumn()
 {
-    FixedBar bar(Qt::Horizontal, 5, QSize(100, 30));
-    bar.setPageIndent(0);
-    bar.setItemIndent(0);
+    FixedBar bar(Qt::Horizontal, 5, QSize(100, 30), 0);
     bar.setStepByColumn(true);
     bar.setAmimationSettings(0, QEasingCurve::Linear);
     bar.resize(250, 30);
@@ -115,9 +112,7 @@ void tst_ScrollWidgetBar::stepByColumn()
 
 void tst_ScrollWidgetBar::buttonsBeside()
 {
-    FixedBar bar(Qt::Horizontal, 3, QSize(100, 30));
-    bar.setPageIndent(0);
-    bar.setItemIndent(0);
+    FixedBar bar(Qt::Horizontal, 3, QSize(100, 30), 0);
     bar.resize(400, 30);
     bar.setScrollButtonsBeside(true);
     QVERIFY(bar.prevButton()->isHidden());
@@ -133,9 +128,7 @@ void tst_ScrollWidgetBar::buttonsBeside()
 
 void tst_ScrollWidgetBar::buttonPlacement()
 {
-    FixedBar bar(Qt::Vertical, 10, QSize(50, 20));
-    bar.setPageIndent(0);
-    bar.setItemIndent(0);
+    FixedBar bar(Qt::Vertical, 10, QSize(50, 20), 0);
     bar.resize(60, 100);
     bar.updateLayout();
     const int side = bar.nextButton()->sizeHint().height();
@@ -164,9 +157,7 @@ void tst_ScrollWidgetBar::keys()
     QFETCH(int, key);
     QFETCH(bool, accepted);
     QFETCH(int, first);
-    FixedBar bar(Qt::Orientation(orientation), 10, QSize(100, 100));
-    bar.setPageIndent(20);
-    bar.setItemIndent(0);
+    FixedBar bar(Qt::Orientation(orientation), 10, QSize(100, 100), 20);
     bar.setAmimationSettings(0, QEasingCurve::Linear);
     bar.resize(300, 300);
     bar.updateLayout();
@@ -195,9 +186,7 @@ void tst_ScrollWidgetBar::wheel()
     QFETCH(int, start);
     QFETCH(bool, accepted);
     QFETCH(int, first);
-    FixedBar bar(Qt::Horizontal, 10, QSize(100, 30));
-    bar.setPageIndent(20);
-    bar.setItemIndent(0);
+    FixedBar bar(Qt::Horizontal, 10, QSize(100, 30), 20);
     bar.setAmimationSettings(0, QEasingCurve::Linear);
     bar.resize(300, 30);
     bar.updateLayout();
@@ -214,9 +203,7 @@ void tst_ScrollWidgetBar::wheel()
 
 void tst_ScrollWidgetBar::sizeHintCountsItems()
 {
-    FixedBar bar(Qt::Vertical, 10, QSize(50, 20));
-    bar.setItemIndent(0);
-    bar.setPageIndent(0);
+    FixedBar bar(Qt::Vertical, 10, QSize(50, 20), 0);
     bar.setMaxViewItemCount(3);
     QCOMPARE(bar.sizeHint(), QSize(50, 60));
     bar.setItemIndent(5);
@@ -231,9 +218,7 @@ void tst_ScrollWidgetBar::sizeHintCountsItems()
 
 void tst_ScrollWidgetBar::moveToAndEnsureVisible()
 {
-    FixedBar bar(Qt::Horizontal, 10, QSize(100, 30));
-    bar.setPageIndent(20);
-    bar.setItemIndent(0);
+    FixedBar bar(Qt::Horizontal, 10, QSize(100, 30), 20);
     bar.setAmimationSettings(0, QEasingCurve::Linear);
     bar.resize(300, 30);
     bar.updateLayout();
@@ -252,9 +237,7 @@ void tst_ScrollWidgetBar::moveToAndEnsureVisible()
 
 void tst_ScrollWidgetBar::movesRefusedWhileAnimating()
 {
-    FixedBar bar(Qt::Horizontal, 10, QSize(100, 30));
-    bar.setPageIndent(20);
-    bar.setItemIndent(0);
+    FixedBar bar(Qt::Horizontal, 10, QSize(100, 30), 20);
     bar.resize(300, 30);
     bar.updateLayout();
     bar.moveNext();
