@@ -39,6 +39,29 @@ QStringList readFastInfoset(const QByteArray &bytes)
     return TokenDump::dump(reader);
 }
 
+// Every token of the document, read with Reader, written again as Fast Infoset.
+template <typename Reader>
+QByteArray copyTokens(const QByteArray &bytes, bool *failed, QString *error)
+{
+    QByteArray copy;
+    {
+        QBuffer source;
+        source.setData(bytes);
+        source.open(QIODevice::ReadOnly);
+        Reader reader(&source);
+        QBuffer target(&copy);
+        target.open(QIODevice::WriteOnly);
+        FastInfosetStreamWriter writer(&target);
+        while (!reader.atEnd()) {
+            reader.readNext();
+            writer.writeCurrentToken(reader);
+        }
+        *failed = writer.hasError();
+        *error = writer.errorString();
+    }
+    return copy;
+}
+
 } // namespace
 
 class tst_FastInfosetRoundTrip : public QObject
@@ -110,36 +133,14 @@ private slots:
             const QStringList expected = TokenDump::dump(expectedReader);
             QVERIFY(expected.contains(QStringLiteral("DTD r.dtd -//V//EN")));
 
-            QByteArray fi;
-            {
-                QBuffer source(&xml);
-                source.open(QIODevice::ReadOnly);
-                QXmlStreamReader reader(&source);
-                QBuffer target(&fi);
-                target.open(QIODevice::WriteOnly);
-                FastInfosetStreamWriter writer(&target);
-                while (!reader.atEnd()) {
-                    reader.readNext();
-                    writer.writeCurrentToken(reader);
-                }
-                QVERIFY2(!writer.hasError(), qPrintable(writer.errorString()));
-            }
+            bool failed = false;
+            QString error;
+            const QByteArray fi = copyTokens<QXmlStreamReader>(xml, &failed, &error);
+            QVERIFY2(!failed, qPrintable(error));
             QCOMPARE(readFastInfoset(fi), expected);
 
-            QByteArray copy;
-            {
-                QBuffer source(&fi);
-                source.open(QIODevice::ReadOnly);
-                FastInfosetStreamReader reader(&source);
-                QBuffer target(&copy);
-                target.open(QIODevice::WriteOnly);
-                FastInfosetStreamWriter writer(&target);
-                while (!reader.atEnd()) {
-                    reader.readNext();
-                    writer.writeCurrentToken(reader);
-                }
-                QVERIFY2(!writer.hasError(), qPrintable(writer.errorString()));
-            }
+            const QByteArray copy = copyTokens<FastInfosetStreamReader>(fi, &failed, &error);
+            QVERIFY2(!failed, qPrintable(error));
             QCOMPARE(readFastInfoset(copy), expected);
         }
     }
