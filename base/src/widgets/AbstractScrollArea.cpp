@@ -25,6 +25,14 @@ bool isNullLine(const QLineF &line)
     return qAbs(line.x1()) < 1e-12 && qAbs(line.y1()) < 1e-12 && qAbs(line.x2()) < 1e-12 && qAbs(line.y2()) < 1e-12;
 }
 
+// An offset keeps its fraction for as long as the scroll bar still shows its rounded value.
+double keptOffset(double &offset, int barValue)
+{
+    if (qRound(offset) != barValue)
+        offset = barValue;
+    return offset;
+}
+
 void restart(QVariantAnimation *animation, const QVariant &from, const QVariant &to)
 {
     animation->stop();
@@ -152,19 +160,13 @@ double AbstractScrollArea::horizontalOffset() const
 {
     const AbstractScrollAreaPrivate *d = vln_d_func();
     const QScrollBar *bar = horizontalScrollBar();
-    const int value = isRightToLeft() ? bar->maximum() - bar->value() : bar->value();
-    if (qRound(d->horizontalOffset) != value)
-        d->horizontalOffset = value;
-    return d->horizontalOffset;
+    return keptOffset(d->horizontalOffset, isRightToLeft() ? bar->maximum() - bar->value() : bar->value());
 }
 
 double AbstractScrollArea::verticalOffset() const
 {
     const AbstractScrollAreaPrivate *d = vln_d_func();
-    const int value = verticalScrollBar()->value();
-    if (qRound(d->verticalOffset) != value)
-        d->verticalOffset = value;
-    return d->verticalOffset;
+    return keptOffset(d->verticalOffset, verticalScrollBar()->value());
 }
 
 void AbstractScrollArea::setHorizontalOffset(double x)
