@@ -423,21 +423,16 @@ void PopupMenu::keyPressEvent(QKeyEvent *event)
 void PopupMenu::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QStyleOptionMenuItem empty;
-    empty.initFrom(this);
-    empty.state = QStyle::State_None;
-    empty.menuItemType = QStyleOptionMenuItem::EmptyArea;
-    empty.checkType = QStyleOptionMenuItem::NotCheckable;
-    empty.rect = rect();
-    empty.menuRect = rect();
-    style()->drawControl(QStyle::CE_MenuEmptyArea, &empty, &painter, this);
-    QStyleOptionMenuItem panel;
-    panel.initFrom(this);
-    panel.state = QStyle::State_None;
-    panel.menuItemType = QStyleOptionMenuItem::Normal;
-    panel.rect = rect();
-    panel.menuRect = rect();
-    style()->drawPrimitive(QStyle::PE_PanelMenu, &panel, &painter, this);
+    QStyleOptionMenuItem option;
+    option.initFrom(this);
+    option.state = QStyle::State_None;
+    option.checkType = QStyleOptionMenuItem::NotCheckable;
+    option.rect = rect();
+    option.menuRect = rect();
+    option.menuItemType = QStyleOptionMenuItem::EmptyArea;
+    style()->drawControl(QStyle::CE_MenuEmptyArea, &option, &painter, this);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    style()->drawPrimitive(QStyle::PE_PanelMenu, &option, &painter, this);
 }
 
 void PopupMenu::resizeEvent(QResizeEvent *event)
