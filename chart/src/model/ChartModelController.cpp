@@ -19,9 +19,7 @@ bool ChartModelControllerPrivate::isUsable(const QModelIndex &index)
 
 int ChartModelControllerPrivate::lineCount() const
 {
-    if (!model)
-        return 0;
-    return orientation == Qt::Horizontal ? model->columnCount(QModelIndex()) : model->rowCount(QModelIndex());
+    return modelLines(Qt::Orientation(orientation));
 }
 
 bool ChartModelControllerPrivate::hasRange() const
@@ -31,75 +29,114 @@ bool ChartModelControllerPrivate::hasRange() const
     return !(rowFirst == INT_MIN && rowLast == INT_MIN);
 }
 
-int ChartModelControllerPrivate::pointCount() const
+int ChartModelControllerPrivate::modelLines(Qt::Orientation along) const
+{
+    if (!model)
+        return 0;
+    return along == Qt::Horizontal ? model->columnCount(QModelIndex()) : model->rowCount(QModelIndex());
+}
+
+int ChartModelControllerPrivate::axisLine(int line, int fallback, Qt::Orientation along) const
+{
+    // An unset line takes the model's first or second one, as far as the model has it.
+    return line == -1 && modelLines(along) > fallback ? fallback : line;
+}
+
+void ChartModelControllerPrivate::lineRange(
+        int setFirst, int setLast, Qt::Orientation along, int &first, int &last) const
+{
+    first = setFirst;
+    last = setLast;
+    const int lines = modelLines(along);
+    if (first == INT_MIN && last == INT_MIN && lines >= 1) {
+        first = 0;
+        last = lines - 1;
+    }
+}
+
+void ChartModelControllerPrivate::setAndReset(int &field, int value)
+{
+    if (field == value)
+        return;
+    field = value;
+    resetPoints();
+}
+
+void ChartModelControllerPrivate::setRangeAndReset(int &fieldFirst, int &fieldLast, int first, int last)
+{
+    if (fieldFirst == first && fieldLast == last)
+        return;
+    fieldFirst = first;
+    fieldLast = last;
+    resetPoints();
+}
+
+void ChartModelControllerPrivate::pointRange(int &first, int &last) const
 {
     VORLIN_Q(const ChartModelController);
-    int first = 0, last = 0;
     if (orientation == Qt::Horizontal)
         q->columnRange(first, last);
     else
         q->rowRange(first, last);
+}
+
+int ChartModelControllerPrivate::pointCount() const
+{
+    int first = 0, last = 0;
+    pointRange(first, last);
     const qint64 size = qint64(last) - qint64(first) + 1;
     return int(qBound(qint64(INT_MIN), size, qint64(INT_MAX)));
 }
 
 int ChartModelControllerPrivate::firstPointIndex() const
 {
-    VORLIN_Q(const ChartModelController);
     int first = 0, last = 0;
-    if (orientation == Qt::Horizontal)
-        q->columnRange(first, last);
-    else
-        q->rowRange(first, last);
+    pointRange(first, last);
     return first;
+}
+
+QModelIndex ChartModelControllerPrivate::pointIndex(int i, bool axisX) const
+{
+    VORLIN_Q(const ChartModelController);
+    const int count = pointCount();
+    if (!model || i < 0 || (count != -1 && i >= count))
+        return QModelIndex();
+    const qint64 position = qint64(firstPointIndex()) + i;
+    if (position < 0 || position > INT_MAX)
+        return QModelIndex();
+    if (orientation == Qt::Horizontal)
+        return model->index(axisX ? q->axisXRow() : q->axisYRow(), int(position), QModelIndex());
+    return model->index(int(position), axisX ? q->axisXColumn() : q->axisYColumn(), QModelIndex());
 }
 
 QModelIndex ChartModelControllerPrivate::indexX(int i) const
 {
-    VORLIN_Q(const ChartModelController);
-    const int count = pointCount();
-    if (!model || i < 0 || (count != -1 && i >= count))
-        return QModelIndex();
-    const qint64 position = qint64(firstPointIndex()) + i;
-    if (position < 0 || position > INT_MAX)
-        return QModelIndex();
-    if (orientation == Qt::Horizontal)
-        return model->index(q->axisXRow(), int(position), QModelIndex());
-    return model->index(int(position), q->axisXColumn(), QModelIndex());
+    return pointIndex(i, true);
 }
 
 QModelIndex ChartModelControllerPrivate::indexY(int i) const
 {
+    return pointIndex(i, false);
+}
+
+bool ChartModelControllerPrivate::isAxisIndex(const QModelIndex &index, bool axisX) const
+{
     VORLIN_Q(const ChartModelController);
-    const int count = pointCount();
-    if (!model || i < 0 || (count != -1 && i >= count))
-        return QModelIndex();
-    const qint64 position = qint64(firstPointIndex()) + i;
-    if (position < 0 || position > INT_MAX)
-        return QModelIndex();
+    if (orientation == Qt::Vertical)
+        return index.column() == (axisX ? q->axisXColumn() : q->axisYColumn());
     if (orientation == Qt::Horizontal)
-        return model->index(q->axisYRow(), int(position), QModelIndex());
-    return model->index(int(position), q->axisYColumn(), QModelIndex());
+        return index.row() == (axisX ? q->axisXRow() : q->axisYRow());
+    return false;
 }
 
 bool ChartModelControllerPrivate::isAxisXIndex(const QModelIndex &index) const
 {
-    VORLIN_Q(const ChartModelController);
-    if (orientation == Qt::Vertical)
-        return index.column() == q->axisXColumn();
-    if (orientation == Qt::Horizontal)
-        return index.row() == q->axisXRow();
-    return false;
+    return isAxisIndex(index, true);
 }
 
 bool ChartModelControllerPrivate::isAxisYIndex(const QModelIndex &index) const
 {
-    VORLIN_Q(const ChartModelController);
-    if (orientation == Qt::Vertical)
-        return index.column() == q->axisYColumn();
-    if (orientation == Qt::Horizontal)
-        return index.row() == q->axisYRow();
-    return false;
+    return isAxisIndex(index, false);
 }
 
 void ChartModelControllerPrivate::insertModelPoint(
@@ -112,15 +149,31 @@ void ChartModelControllerPrivate::insertModelPoint(
     series->data()->insertPoint(pointIndex, ChartDataPoint(0, value, text));
 }
 
+bool ChartModelControllerPrivate::insertLinePoint(int i)
+{
+    const QModelIndex x = indexX(i);
+    const QModelIndex y = indexY(i);
+    if (!isUsable(x) || !isUsable(y))
+        return false;
+    insertModelPoint(i, x, y);
+    return true;
+}
+
+void ChartModelControllerPrivate::pointWindow(int &first, int &size) const
+{
+    // A range that follows the model has already shrunk or grown with it: it limits nothing.
+    const bool ranged = hasRange();
+    first = ranged ? firstPointIndex() : 0;
+    size = ranged ? pointCount() : -1;
+}
+
 void ChartModelControllerPrivate::insertLines(int start, int finish)
 {
     if (!model || !series || !series->data() || finish < start)
         return;
     ChartDataTablePrivate *table = series->data();
-    // A range that follows the model has already shrunk or grown with it: it limits nothing.
-    const bool ranged = hasRange();
-    const int first = ranged ? firstPointIndex() : 0;
-    const int size = ranged ? pointCount() : -1;
+    int first = 0, size = -1;
+    pointWindow(first, size);
     const bool limited = size != -1;
     qint64 n = qint64(finish) - start + 1;
     if (limited) {
@@ -130,13 +183,8 @@ void ChartModelControllerPrivate::insertLines(int start, int finish)
     }
     const qint64 a = qMax(start, first);
     const qint64 b = qMin<qint64>(a + n - 1, lineCount() - 1);
-    for (qint64 p = a; p <= b; ++p) {
-        const int i = int(p - first);
-        const QModelIndex x = indexX(i);
-        const QModelIndex y = indexY(i);
-        if (isUsable(x) && isUsable(y))
-            insertModelPoint(i, x, y);
-    }
+    for (qint64 p = a; p <= b; ++p)
+        insertLinePoint(int(p - first));
     if (limited) {
         while (table->count() > qMax(0, size))
             table->remove(table->count() - 1);
@@ -148,9 +196,8 @@ void ChartModelControllerPrivate::removeLines(int start, int finish)
     if (!model || !series || !series->data() || finish < start)
         return;
     ChartDataTablePrivate *table = series->data();
-    const bool ranged = hasRange();
-    const int first = ranged ? firstPointIndex() : 0;
-    const int size = ranged ? pointCount() : -1;
+    int first = 0, size = -1;
+    pointWindow(first, size);
     const bool limited = size != -1;
     if (limited && qint64(start) >= qint64(first) + size)
         return;
@@ -167,12 +214,7 @@ void ChartModelControllerPrivate::removeLines(int start, int finish)
     const qint64 add = qMin<qint64>(qint64(lineCount()) - first - table->count(), qint64(size) - table->count());
     for (qint64 k = 0; k < add; ++k) {
         const int i = table->count();
-        const QModelIndex x = indexX(i);
-        const QModelIndex y = indexY(i);
-        if (!isUsable(x) || !isUsable(y))
-            break;
-        insertModelPoint(i, x, y);
-        if (table->count() <= i)
+        if (!insertLinePoint(i) || table->count() <= i)
             break;
     }
 }
@@ -273,120 +315,79 @@ Qt::Orientation ChartModelController::orientation() const
 void ChartModelController::setOrientation(Qt::Orientation orientation)
 {
     VORLIN_D(ChartModelController);
-    if (d->orientation == orientation)
-        return;
-    d->orientation = orientation;
-    d->resetPoints();
+    d->setAndReset(d->orientation, orientation);
 }
 
 int ChartModelController::axisXColumn() const
 {
     const ChartModelControllerPrivate *d = vln_d_func();
-    if (d->axisXColumn == -1 && d->model && d->model->columnCount(QModelIndex()) >= 1)
-        return 0;
-    return d->axisXColumn;
+    return d->axisLine(d->axisXColumn, 0, Qt::Horizontal);
 }
 
 void ChartModelController::setAxisXColumn(int column)
 {
     VORLIN_D(ChartModelController);
-    if (d->axisXColumn == column)
-        return;
-    d->axisXColumn = column;
-    d->resetPoints();
+    d->setAndReset(d->axisXColumn, column);
 }
 
 int ChartModelController::axisYColumn() const
 {
     const ChartModelControllerPrivate *d = vln_d_func();
-    if (d->axisYColumn == -1 && d->model && d->model->columnCount(QModelIndex()) >= 2)
-        return 1;
-    return d->axisYColumn;
+    return d->axisLine(d->axisYColumn, 1, Qt::Horizontal);
 }
 
 void ChartModelController::setAxisYColumn(int column)
 {
     VORLIN_D(ChartModelController);
-    if (d->axisYColumn == column)
-        return;
-    d->axisYColumn = column;
-    d->resetPoints();
+    d->setAndReset(d->axisYColumn, column);
 }
 
 int ChartModelController::axisXRow() const
 {
     const ChartModelControllerPrivate *d = vln_d_func();
-    if (d->axisXRow == -1 && d->model && d->model->rowCount(QModelIndex()) >= 1)
-        return 0;
-    return d->axisXRow;
+    return d->axisLine(d->axisXRow, 0, Qt::Vertical);
 }
 
 void ChartModelController::setAxisXRow(int row)
 {
     VORLIN_D(ChartModelController);
-    if (d->axisXRow == row)
-        return;
-    d->axisXRow = row;
-    d->resetPoints();
+    d->setAndReset(d->axisXRow, row);
 }
 
 int ChartModelController::axisYRow() const
 {
     const ChartModelControllerPrivate *d = vln_d_func();
-    if (d->axisYRow == -1 && d->model && d->model->rowCount(QModelIndex()) >= 2)
-        return 1;
-    return d->axisYRow;
+    return d->axisLine(d->axisYRow, 1, Qt::Vertical);
 }
 
 void ChartModelController::setAxisYRow(int row)
 {
     VORLIN_D(ChartModelController);
-    if (d->axisYRow == row)
-        return;
-    d->axisYRow = row;
-    d->resetPoints();
+    d->setAndReset(d->axisYRow, row);
 }
 
 void ChartModelController::rowRange(int &first, int &last) const
 {
     const ChartModelControllerPrivate *d = vln_d_func();
-    first = d->rowFirst;
-    last = d->rowLast;
-    if (first == INT_MIN && last == INT_MIN && d->model && d->model->rowCount(QModelIndex()) >= 1) {
-        first = 0;
-        last = d->model->rowCount(QModelIndex()) - 1;
-    }
+    d->lineRange(d->rowFirst, d->rowLast, Qt::Vertical, first, last);
 }
 
 void ChartModelController::setRowRange(int first, int last)
 {
     VORLIN_D(ChartModelController);
-    if (d->rowFirst == first && d->rowLast == last)
-        return;
-    d->rowFirst = first;
-    d->rowLast = last;
-    d->resetPoints();
+    d->setRangeAndReset(d->rowFirst, d->rowLast, first, last);
 }
 
 void ChartModelController::columnRange(int &first, int &last) const
 {
     const ChartModelControllerPrivate *d = vln_d_func();
-    first = d->columnFirst;
-    last = d->columnLast;
-    if (first == INT_MIN && last == INT_MIN && d->model && d->model->columnCount(QModelIndex()) >= 1) {
-        first = 0;
-        last = d->model->columnCount(QModelIndex()) - 1;
-    }
+    d->lineRange(d->columnFirst, d->columnLast, Qt::Horizontal, first, last);
 }
 
 void ChartModelController::setColumnRange(int first, int last)
 {
     VORLIN_D(ChartModelController);
-    if (d->columnFirst == first && d->columnLast == last)
-        return;
-    d->columnFirst = first;
-    d->columnLast = last;
-    d->resetPoints();
+    d->setRangeAndReset(d->columnFirst, d->columnLast, first, last);
 }
 
 VORLIN_END_NAMESPACE

@@ -36,6 +36,14 @@ public:
     void insertLines(int start, int finish);
     void removeLines(int start, int finish);
 
+    // Shared by the public getters and setters of the axis lines and ranges. A line is a model column for
+    // Qt::Horizontal, a model row for Qt::Vertical.
+    int modelLines(Qt::Orientation along) const;
+    int axisLine(int line, int fallback, Qt::Orientation along) const;
+    void lineRange(int setFirst, int setLast, Qt::Orientation along, int &first, int &last) const;
+    void setAndReset(int &field, int value);
+    void setRangeAndReset(int &fieldFirst, int &fieldLast, int first, int last);
+
 public Q_SLOTS:
     void modelUpdated(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void modelRowsAdded(const QModelIndex &parent, int start, int finish);
@@ -62,6 +70,11 @@ public:
 
 private:
     void lineChange(bool alongPoints, bool added, int start, int finish);
+    void pointRange(int &first, int &last) const;
+    void pointWindow(int &first, int &size) const;
+    QModelIndex pointIndex(int i, bool axisX) const;
+    bool isAxisIndex(const QModelIndex &index, bool axisX) const;
+    bool insertLinePoint(int i);
 };
 
 VORLIN_END_NAMESPACE
