@@ -220,6 +220,33 @@ QStringList fastInfosetDump(const QString &path)
     return TokenDump::dump(reader);
 }
 
+// The document written as XML text.
+QByteArray xmlText(const Document &document, bool *failed)
+{
+    QByteArray xml;
+    {
+        QBuffer buffer(&xml);
+        buffer.open(QIODevice::WriteOnly);
+        XmlStreamWriter writer(&buffer);
+        document.write(writer, nullptr);
+        *failed = writer.hasError();
+    }
+    return xml;
+}
+
+// Names the first line where the two dumps part, before they are compared.
+void warnFirstDifference(const QString &path, const char *label, const QStringList &got, const QStringList &want)
+{
+    if (got == want)
+        return;
+    for (int i = 0; i < qMin(got.size(), want.size()); ++i) {
+        if (got.at(i) != want.at(i)) {
+            qWarning() << path << "line" << i << label << got.at(i).left(200) << "\n  want:" << want.at(i).left(200);
+            return;
+        }
+    }
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -271,14 +298,9 @@ private slots:
         QStringList files;
         QHash<QString, QStringList> expected;
         for (const Document &document : documents()) {
-            QByteArray xml;
-            {
-                QBuffer buffer(&xml);
-                buffer.open(QIODevice::WriteOnly);
-                XmlStreamWriter writer(&buffer);
-                document.write(writer, nullptr);
-                QVERIFY(!writer.hasError());
-            }
+            bool failed = false;
+            const QByteArray xml = xmlText(document, &failed);
+            QVERIFY(!failed);
             for (bool utf16 : {false, true}) {
                 const QString path
                         = m_dir.filePath(document.name + (utf16 ? QStringLiteral(".u16.fi") : QStringLiteral(".fi")));
@@ -323,15 +345,7 @@ private slots:
             QStringList peer = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             const QStringList want = normalised(expected.value(path));
             peer = normalised(peer);
-            if (peer != want) {
-                for (int i = 0; i < qMin(peer.size(), want.size()); ++i) {
-                    if (peer.at(i) != want.at(i)) {
-                        qWarning() << path << "line" << i << "\n  peer:" << peer.at(i).left(200)
-                                   << "\n  want:" << want.at(i).left(200);
-                        break;
-                    }
-                }
-            }
+            warnFirstDifference(path, "\n  peer:", peer, want);
             QVERIFY(want.size() > 3);
             QCOMPARE(peer.size(), want.size());
             QCOMPARE(peer, want);
@@ -344,13 +358,8 @@ private slots:
         QStringList files;
         QHash<QString, QByteArray> texts;
         for (const Document &document : documents()) {
-            QByteArray xml;
-            {
-                QBuffer buffer(&xml);
-                buffer.open(QIODevice::WriteOnly);
-                XmlStreamWriter writer(&buffer);
-                document.write(writer, nullptr);
-            }
+            bool failed = false;
+            const QByteArray xml = xmlText(document, &failed);
             for (const QString &suffix : {QStringLiteral(".xml"), QStringLiteral(".u16.xml")}) {
                 const QString path = m_dir.filePath(QStringLiteral("peer-") + document.name + suffix);
                 QVERIFY(writeFile(path, xml));
@@ -363,15 +372,7 @@ private slots:
             QVERIFY2(!QFile::exists(path + QStringLiteral(".err")), qPrintable(path));
             const QStringList ours = peerDocumentType(fastInfosetDump(path + QStringLiteral(".fi")));
             const QStringList want = peerDocumentType(xmlDump(texts.value(path)));
-            if (ours != want) {
-                for (int i = 0; i < qMin(ours.size(), want.size()); ++i) {
-                    if (ours.at(i) != want.at(i)) {
-                        qWarning() << path << "line" << i << "\n  ours:" << ours.at(i).left(200)
-                                   << "\n  want:" << want.at(i).left(200);
-                        break;
-                    }
-                }
-            }
+            warnFirstDifference(path, "\n  ours:", ours, want);
             QCOMPARE(ours.size(), want.size());
             QCOMPARE(ours, want);
         }
