@@ -327,6 +327,23 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
     m_pendingAttributes.append(PendingAttribute {prefix, localName, namespaceName, value, algorithm});
 }
 
+void FastInfosetStreamWriterPrivate::startByQualifiedName(const QString &qualifiedName, bool empty)
+{
+    QString prefix;
+    QString localName;
+    splitName(qualifiedName, prefix, localName);
+    // An empty element is resolved like a start tag, so a prefixed one keeps its namespace.
+    startElement(prefix, localName, QString(), empty, true);
+}
+
+void FastInfosetStreamWriterPrivate::startWithPrefix(
+        const QString &prefix, const QString &name, const QString &namespaceUri, bool empty)
+{
+    startElement(namespaceUri.isEmpty() && prefix != QLatin1String("xml") ? QString() : prefix, name,
+            prefix == QLatin1String("xml") ? FastInfosetMessages::xmlNamespaceName() : namespaceUri, empty);
+    declareFor(prefix, namespaceUri);
+}
+
 void FastInfosetStreamWriterPrivate::attributeByQualifiedName(
         const QString &qualifiedName, const QVariant &value, int algorithm)
 {
@@ -586,13 +603,7 @@ void FastInfosetStreamWriter::writeDTD(const QString &name, const QString &syste
 void FastInfosetStreamWriter::writeEmptyElement(const QString &qualifiedName)
 {
     VORLIN_D(FastInfosetStreamWriter);
-    guarded(d, [&] {
-        QString prefix;
-        QString localName;
-        FastInfosetStreamWriterPrivate::splitName(qualifiedName, prefix, localName);
-        // Resolved like a start tag, so a prefixed empty element keeps its namespace.
-        d->startElement(prefix, localName, QString(), true, true);
-    });
+    guarded(d, [&] { d->startByQualifiedName(qualifiedName, true); });
 }
 
 void FastInfosetStreamWriter::writeEmptyElement(const QString &namespaceUri, const QString &name)
@@ -604,11 +615,7 @@ void FastInfosetStreamWriter::writeEmptyElement(const QString &namespaceUri, con
 void FastInfosetStreamWriter::writeEmptyElement(const QString &prefix, const QString &name, const QString &namespaceUri)
 {
     VORLIN_D(FastInfosetStreamWriter);
-    guarded(d, [&] {
-        d->startElement(namespaceUri.isEmpty() && prefix != QLatin1String("xml") ? QString() : prefix, name,
-                prefix == QLatin1String("xml") ? FastInfosetMessages::xmlNamespaceName() : namespaceUri, true);
-        d->declareFor(prefix, namespaceUri);
-    });
+    guarded(d, [&] { d->startWithPrefix(prefix, name, namespaceUri, true); });
 }
 
 void FastInfosetStreamWriter::writeTextElement(const QString &qualifiedName, const QString &text)
@@ -701,12 +708,7 @@ void FastInfosetStreamWriter::writeStartDocument(const QString &, bool)
 void FastInfosetStreamWriter::writeStartElement(const QString &qualifiedName)
 {
     VORLIN_D(FastInfosetStreamWriter);
-    guarded(d, [&] {
-        QString prefix;
-        QString localName;
-        FastInfosetStreamWriterPrivate::splitName(qualifiedName, prefix, localName);
-        d->startElement(prefix, localName, QString(), false, true);
-    });
+    guarded(d, [&] { d->startByQualifiedName(qualifiedName, false); });
 }
 
 void FastInfosetStreamWriter::writeStartElement(const QString &namespaceUri, const QString &name)
@@ -718,11 +720,7 @@ void FastInfosetStreamWriter::writeStartElement(const QString &namespaceUri, con
 void FastInfosetStreamWriter::writeStartElement(const QString &prefix, const QString &name, const QString &namespaceUri)
 {
     VORLIN_D(FastInfosetStreamWriter);
-    guarded(d, [&] {
-        d->startElement(namespaceUri.isEmpty() && prefix != QLatin1String("xml") ? QString() : prefix, name,
-                prefix == QLatin1String("xml") ? FastInfosetMessages::xmlNamespaceName() : namespaceUri, false);
-        d->declareFor(prefix, namespaceUri);
-    });
+    guarded(d, [&] { d->startWithPrefix(prefix, name, namespaceUri, false); });
 }
 
 template<class Reader>

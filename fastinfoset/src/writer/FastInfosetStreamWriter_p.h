@@ -55,6 +55,9 @@ public:
 
     void startElement(const QString &prefix, const QString &localName, const QString &namespaceName, bool empty,
             bool resolvePrefix = false);
+    // The start and empty element calls by qualified name and by prefix.
+    void startByQualifiedName(const QString &qualifiedName, bool empty);
+    void startWithPrefix(const QString &prefix, const QString &name, const QString &namespaceUri, bool empty);
     void declareNamespace(const QString &prefix, const QString &namespaceName);
     void finishStartTag(bool flush);
     void endElement();
