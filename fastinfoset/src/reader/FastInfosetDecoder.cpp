@@ -58,6 +58,15 @@ quint8 FastInfosetDecoder::readOctet()
     return quint8(m_buffer.at(m_position++));
 }
 
+// The long form of every length: four octets, most significant first.
+quint32 FastInfosetDecoder::readFourOctets()
+{
+    quint32 v = 0;
+    for (int i = 0; i < 4; ++i)
+        v = (v << 8) | readOctet();
+    return v;
+}
+
 bool FastInfosetDecoder::peekOctet(quint8 &octet)
 {
     if (m_position >= m_fill) {
@@ -127,12 +136,8 @@ qint64 FastInfosetDecoder::lengthOnSecondBit(quint8 octet)
         return (bits & 0x3F) + 1;
     if (bits == 0x40)
         return qint64(readOctet()) + 65;
-    if (bits == 0x60) {
-        quint32 v = 0;
-        for (int i = 0; i < 4; ++i)
-            v = (v << 8) | readOctet();
-        return qint64(v) + 321;
-    }
+    if (bits == 0x60)
+        return qint64(readFourOctets()) + 321;
     vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding non empty octet string on second bit.");
 }
 
@@ -144,12 +149,8 @@ qint64 FastInfosetDecoder::lengthOnFifthBit(quint8 octet, bool &ok)
         return bits + 1;
     if (bits == 0x08)
         return qint64(readOctet()) + 9;
-    if (bits == 0x0C) {
-        quint32 v = 0;
-        for (int i = 0; i < 4; ++i)
-            v = (v << 8) | readOctet();
-        return qint64(v) + 265;
-    }
+    if (bits == 0x0C)
+        return qint64(readFourOctets()) + 265;
     ok = false;
     return 0;
 }
@@ -163,12 +164,8 @@ qint64 FastInfosetDecoder::lengthOnSeventhBit(quint8 octet)
         return 2;
     case 2:
         return qint64(readOctet()) + 3;
-    default: {
-        quint32 v = 0;
-        for (int i = 0; i < 4; ++i)
-            v = (v << 8) | readOctet();
-        return qint64(v) + 259;
-    }
+    default:
+        return qint64(readFourOctets()) + 259;
     }
 }
 

@@ -41,6 +41,7 @@ public:
 
     // Octet access
     quint8 readOctet();
+    quint32 readFourOctets();
     bool peekOctet(quint8 &octet);
     bool peekTwo(quint8 &first, quint8 &second);
     void ensure(qint64 n);
