@@ -372,6 +372,32 @@ QString FastInfosetDecoder::readIdentifyingString(FastInfosetStringVector &table
     return table.at(index);
 }
 
+QString FastInfosetDecoder::prefixAt(int index)
+{
+    if (index - 2 >= m_vocabulary->prefixes.size())
+        vln_fiThrow<FastInfosetIllegalStateError>(
+                "Illegal state when decoding identifying string for prefix on first bit.");
+    lastPrefixIndex = index - 1;
+    return m_vocabulary->prefixes.at(index - 2);
+}
+
+QString FastInfosetDecoder::namespaceNameAt(int index)
+{
+    if (index - 2 >= m_vocabulary->namespaceNames.size())
+        vln_fiThrow<FastInfosetIllegalStateError>(
+                "Illegal state when decoding identifying string for namespace name on first bit.");
+    lastNamespaceIndex = index - 1;
+    return m_vocabulary->namespaceNames.at(index - 2);
+}
+
+// The "xml" prefix goes only with the XML namespace name, which is the first namespace name index.
+void FastInfosetDecoder::expectXmlNamespaceNext()
+{
+    quint8 next = 0;
+    if (!peekOctet(next) || next != 0x80)
+        vln_fiThrow<FastInfosetMiscError>("'xml' prefix  with a namespace name other than XML namespace name.");
+}
+
 QString FastInfosetDecoder::readQNamePrefix(bool hasNamespaceName)
 {
     const quint8 octet = readOctet();
@@ -380,19 +406,13 @@ QString FastInfosetDecoder::readQNamePrefix(bool hasNamespaceName)
                 "Illegal state when decoding identifying string for prefix on first bit.");
     const int index = indexOnSecondBit(octet) + 1;
     if (index == 1) {
-        quint8 next = 0;
         if (!hasNamespaceName)
             vln_fiThrow<FastInfosetMiscError>("'xml' prefix without an XML namespace name.");
-        if (!peekOctet(next) || next != 0x80)
-            vln_fiThrow<FastInfosetMiscError>("'xml' prefix  with a namespace name other than XML namespace name.");
+        expectXmlNamespaceNext();
         lastPrefixIndex = 0;
         return QStringLiteral("xml");
     }
-    if (index - 2 >= m_vocabulary->prefixes.size())
-        vln_fiThrow<FastInfosetIllegalStateError>(
-                "Illegal state when decoding identifying string for prefix on first bit.");
-    lastPrefixIndex = index - 1;
-    return m_vocabulary->prefixes.at(index - 2);
+    return prefixAt(index);
 }
 
 QString FastInfosetDecoder::readQNameNamespaceName()
@@ -406,11 +426,7 @@ QString FastInfosetDecoder::readQNameNamespaceName()
         lastNamespaceIndex = 0;
         return FastInfosetMessages::xmlNamespaceName();
     }
-    if (index - 2 >= m_vocabulary->namespaceNames.size())
-        vln_fiThrow<FastInfosetIllegalStateError>(
-                "Illegal state when decoding identifying string for namespace name on first bit.");
-    lastNamespaceIndex = index - 1;
-    return m_vocabulary->namespaceNames.at(index - 2);
+    return namespaceNameAt(index);
 }
 
 QString FastInfosetDecoder::readNamespaceAttributePrefix(bool &isXml)
@@ -431,21 +447,14 @@ QString FastInfosetDecoder::readNamespaceAttributePrefix(bool &isXml)
     }
     if (octet == 0x80) {
         readOctet();
-        quint8 next = 0;
-        if (!peekOctet(next) || next != 0x80)
-            vln_fiThrow<FastInfosetMiscError>("'xml' prefix  with a namespace name other than XML namespace name.");
+        expectXmlNamespaceNext();
         isXml = true;
         lastPrefixIndex = 0;
         return QStringLiteral("xml");
     }
     if (octet > 0x80 && octet <= 0xEF) {
         readOctet();
-        const int index = indexOnSecondBit(octet) + 1;
-        if (index - 2 >= m_vocabulary->prefixes.size())
-            vln_fiThrow<FastInfosetIllegalStateError>(
-                    "Illegal state when decoding identifying string for prefix on first bit.");
-        lastPrefixIndex = index - 1;
-        return m_vocabulary->prefixes.at(index - 2);
+        return prefixAt(indexOnSecondBit(octet) + 1);
     }
     readOctet();
     vln_fiThrow<FastInfosetIllegalStateError>(
@@ -478,11 +487,7 @@ QString FastInfosetDecoder::readNamespaceAttributeNamespaceName(bool hasPrefix, 
     }
     if (prefixIsXml)
         vln_fiThrow<FastInfosetMiscError>("'xml' prefix  with a namespace name other than XML namespace name.");
-    if (index - 2 >= m_vocabulary->namespaceNames.size())
-        vln_fiThrow<FastInfosetIllegalStateError>(
-                "Illegal state when decoding identifying string for namespace name on first bit.");
-    lastNamespaceIndex = index - 1;
-    return m_vocabulary->namespaceNames.at(index - 2);
+    return namespaceNameAt(index);
 }
 
 FastInfosetDecoder::StringKind FastInfosetDecoder::readNonIdentifyingString()

@@ -80,6 +80,10 @@ public:
 
 protected:
     void refill();
+    // Table entries by the index a QName or namespace attribute carries (1 is the built-in "xml" entry).
+    QString prefixAt(int index);
+    QString namespaceNameAt(int index);
+    void expectXmlNamespaceNext();
 
     QIODevice *m_device;
     bool m_ownsDevice;
