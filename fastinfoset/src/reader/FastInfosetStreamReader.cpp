@@ -848,9 +848,12 @@ int FastInfosetStreamReaderPrivate::findAttributeByQualifiedName(const QString &
 // FastInfosetStreamReader
 
 namespace {
+// Runs one query: empty without a device or when it fails (the failure is recorded).
 template<class Result, class Operation>
 Result captured(const FastInfosetStreamReaderPrivate *cd, Result empty, Operation operation)
 {
+    if (!cd->device())
+        return empty;
     auto *d = const_cast<FastInfosetStreamReaderPrivate *>(cd);
     try {
         return operation(d);
@@ -858,6 +861,20 @@ Result captured(const FastInfosetStreamReaderPrivate *cd, Result empty, Operatio
         d->setError(e);
         return empty;
     }
+}
+void expectStartElement(const FastInfosetStreamReaderPrivate *d)
+{
+    if (d->m_token != QXmlStreamReader::StartElement)
+        vln_fiThrow<FastInfosetIllegalStateError>("Method getAttributeValue() called in invalid state.");
+}
+
+// The attribute by qualified name, or by namespace and local name when a namespace is given.
+int attributeIndex(const FastInfosetStreamReaderPrivate *d, const QString *namespaceUri, const QString &name)
+{
+    expectStartElement(d);
+    if (name.isEmpty())
+        vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
+    return namespaceUri ? d->findAttribute(*namespaceUri, name) : d->findAttributeByQualifiedName(name);
 }
 } // namespace
 
@@ -1037,12 +1054,8 @@ qint64 FastInfosetStreamReader::characterOffset() const
 
 QXmlStreamAttributes FastInfosetStreamReader::attributes() const
 {
-    const FastInfosetStreamReaderPrivate *d = vln_d_func();
-    if (!d->device())
-        return QXmlStreamAttributes();
-    return captured(d, QXmlStreamAttributes(), [](FastInfosetStreamReaderPrivate *d) {
-        if (d->m_token != QXmlStreamReader::StartElement)
-            vln_fiThrow<FastInfosetIllegalStateError>("Method getAttributeValue() called in invalid state.");
+    return captured(vln_d_func(), QXmlStreamAttributes(), [](FastInfosetStreamReaderPrivate *d) {
+        expectStartElement(d);
         QXmlStreamAttributes list;
         list.reserve(d->m_attributeCount);
         for (int i = 0; i < d->m_attributeCount; ++i) {
@@ -1056,15 +1069,8 @@ QXmlStreamAttributes FastInfosetStreamReader::attributes() const
 
 bool FastInfosetStreamReader::hasAttribute(const QString &qualifiedName) const
 {
-    const FastInfosetStreamReaderPrivate *d = vln_d_func();
-    if (!d->device())
-        return false;
-    return captured(d, false, [&](FastInfosetStreamReaderPrivate *d) {
-        if (d->m_token != QXmlStreamReader::StartElement)
-            vln_fiThrow<FastInfosetIllegalStateError>("Method getAttributeValue() called in invalid state.");
-        if (qualifiedName.isEmpty())
-            vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
-        return d->findAttributeByQualifiedName(qualifiedName) >= 0;
+    return captured(vln_d_func(), false, [&](FastInfosetStreamReaderPrivate *d) {
+        return attributeIndex(d, nullptr, qualifiedName) >= 0;
     });
 }
 
@@ -1072,15 +1078,8 @@ bool FastInfosetStreamReader::hasAttribute(const QString &namespaceUri, const QS
 {
     if (namespaceUri.isEmpty())
         return hasAttribute(name);
-    const FastInfosetStreamReaderPrivate *d = vln_d_func();
-    if (!d->device())
-        return false;
-    return captured(d, false, [&](FastInfosetStreamReaderPrivate *d) {
-        if (d->m_token != QXmlStreamReader::StartElement)
-            vln_fiThrow<FastInfosetIllegalStateError>("Method getAttributeValue() called in invalid state.");
-        if (name.isEmpty())
-            vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
-        return d->findAttribute(namespaceUri, name) >= 0;
+    return captured(vln_d_func(), false, [&](FastInfosetStreamReaderPrivate *d) {
+        return attributeIndex(d, &namespaceUri, name) >= 0;
     });
 }
 
@@ -1090,11 +1089,7 @@ QVariant FastInfosetStreamReader::attributeValue(const QString &qualifiedName) c
     if (!d->device())
         return QVariant(false);
     return captured(d, QVariant(), [&](FastInfosetStreamReaderPrivate *d) {
-        if (d->m_token != QXmlStreamReader::StartElement)
-            vln_fiThrow<FastInfosetIllegalStateError>("Method getAttributeValue() called in invalid state.");
-        if (qualifiedName.isEmpty())
-            vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
-        const int i = d->findAttributeByQualifiedName(qualifiedName);
+        const int i = attributeIndex(d, nullptr, qualifiedName);
         return i >= 0 ? d->m_attributeValues.at(i) : QVariant();
     });
 }
@@ -1107,11 +1102,7 @@ QVariant FastInfosetStreamReader::attributeValue(const QString &namespaceUri, co
     if (!d->device())
         return QVariant(false);
     return captured(d, QVariant(), [&](FastInfosetStreamReaderPrivate *d) {
-        if (d->m_token != QXmlStreamReader::StartElement)
-            vln_fiThrow<FastInfosetIllegalStateError>("Method getAttributeValue() called in invalid state.");
-        if (name.isEmpty())
-            vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
-        const int i = d->findAttribute(namespaceUri, name);
+        const int i = attributeIndex(d, &namespaceUri, name);
         return i >= 0 ? d->m_attributeValues.at(i) : QVariant();
     });
 }
@@ -1164,10 +1155,7 @@ QStringView FastInfosetStreamReader::prefix() const
 
 QStringView FastInfosetStreamReader::processingInstructionTarget() const
 {
-    const FastInfosetStreamReaderPrivate *d = vln_d_func();
-    if (!d->device())
-        return QStringView();
-    return captured(d, QStringView(), [](FastInfosetStreamReaderPrivate *d) {
+    return captured(vln_d_func(), QStringView(), [](FastInfosetStreamReaderPrivate *d) {
         if (d->m_token != QXmlStreamReader::ProcessingInstruction)
             vln_fiThrow<FastInfosetIllegalStateError>("Method get PI target called in invalid state.");
         return QStringView(d->m_piTarget);
@@ -1176,10 +1164,7 @@ QStringView FastInfosetStreamReader::processingInstructionTarget() const
 
 QStringView FastInfosetStreamReader::processingInstructionData() const
 {
-    const FastInfosetStreamReaderPrivate *d = vln_d_func();
-    if (!d->device())
-        return QStringView();
-    return captured(d, QStringView(), [](FastInfosetStreamReaderPrivate *d) {
+    return captured(vln_d_func(), QStringView(), [](FastInfosetStreamReaderPrivate *d) {
         if (d->m_token != QXmlStreamReader::ProcessingInstruction)
             vln_fiThrow<FastInfosetIllegalStateError>("Method get PI data called in invalid state.");
         return QStringView(d->m_piData);
@@ -1188,10 +1173,7 @@ QStringView FastInfosetStreamReader::processingInstructionData() const
 
 QStringView FastInfosetStreamReader::text() const
 {
-    const FastInfosetStreamReaderPrivate *d = vln_d_func();
-    if (!d->device())
-        return QStringView();
-    return captured(d, QStringView(), [](FastInfosetStreamReaderPrivate *d) {
+    return captured(vln_d_func(), QStringView(), [](FastInfosetStreamReaderPrivate *d) {
         switch (d->m_token) {
         case QXmlStreamReader::Characters:
             d->convertDeferred();
@@ -1211,10 +1193,7 @@ QStringView FastInfosetStreamReader::text() const
 
 QXmlStreamNamespaceDeclarations FastInfosetStreamReader::namespaceDeclarations() const
 {
-    const FastInfosetStreamReaderPrivate *d = vln_d_func();
-    if (!d->device())
-        return QXmlStreamNamespaceDeclarations();
-    return captured(d, QXmlStreamNamespaceDeclarations(), [](FastInfosetStreamReaderPrivate *d) {
+    return captured(vln_d_func(), QXmlStreamNamespaceDeclarations(), [](FastInfosetStreamReaderPrivate *d) {
         if (d->m_token != QXmlStreamReader::StartElement && d->m_token != QXmlStreamReader::EndElement)
             vln_fiThrow<FastInfosetIllegalStateError>("Method getNamespaceCount() called in invalid state.");
         QXmlStreamNamespaceDeclarations list;
