@@ -106,11 +106,10 @@ void ChartPrivate::rebuild(QPainter *painter)
     rootItem = root;
 }
 
-void ChartPrivate::trackHit(const QPoint &point, Qt::MouseButton button)
+bool ChartPrivate::hitAt(const QPoint &point, Qt::MouseButton button)
 {
-    VORLIN_Q(Chart);
     if (trackingMask == 0)
-        return;
+        return false;
     hitInfo.index1 = -1;
     hitInfo.index2 = -1;
     if (treeUsable())
@@ -119,23 +118,45 @@ void ChartPrivate::trackHit(const QPoint &point, Qt::MouseButton button)
         hitInfo.kind = ChartHitInfo::HitNone;
     hitInfo.point = point;
     hitInfo.button = button;
-    Q_EMIT q->chartMouseTrack(&hitInfo);
+    return true;
+}
+
+void ChartPrivate::trackHit(const QPoint &point, Qt::MouseButton button)
+{
+    VORLIN_Q(Chart);
+    if (hitAt(point, button))
+        Q_EMIT q->chartMouseTrack(&hitInfo);
 }
 
 void ChartPrivate::releaseHit(const QPoint &point, Qt::MouseButton button)
 {
     VORLIN_Q(Chart);
-    if (trackingMask == 0)
+    if (hitAt(point, button))
+        Q_EMIT q->chartMouseUp(&hitInfo);
+}
+
+template<typename Event>
+void ChartPrivate::deliverToTree(void (GraphicsItem::*handler)(Event *), Event *event)
+{
+    VORLIN_Q(Chart);
+    if (!treeUsable())
         return;
-    hitInfo.index1 = -1;
-    hitInfo.index2 = -1;
-    if (treeUsable())
-        rootItem->hitTest(point, &hitInfo, trackingMask);
-    else
-        hitInfo.kind = ChartHitInfo::HitNone;
-    hitInfo.point = point;
-    hitInfo.button = button;
-    Q_EMIT q->chartMouseUp(&hitInfo);
+    // Layout requests made by the handler wait until it returns.
+    inMouseHandler = true;
+    (rootItem->*handler)(event);
+    inMouseHandler = false;
+    if (updateState == 2)
+        q->updateLayout();
+}
+
+template<typename T>
+void ChartPrivate::changeBorder(T (ChartBorder::*get)() const, void (ChartBorder::*set)(T), T value)
+{
+    VORLIN_Q(Chart);
+    if ((border->*get)() == value)
+        return;
+    (border->*set)(value);
+    q->internalUpdate(ChartObject::UpdateView);
 }
 
 Chart::Chart(QWidget *parent) : QWidget(parent), vln_d_ptr(new ChartPrivate(this))
@@ -301,11 +322,7 @@ bool Chart::isBorderVisible() const
 
 void Chart::setBorderVisible(bool visible)
 {
-    VORLIN_D(Chart);
-    if (d->border->isVisible() == visible)
-        return;
-    d->border->setVisible(visible);
-    internalUpdate(ChartObject::UpdateView);
+    vln_d_func()->changeBorder(&ChartBorder::isVisible, &ChartBorder::setVisible, visible);
 }
 
 QColor Chart::borderColor() const
@@ -334,11 +351,7 @@ int Chart::borderThickness() const
 
 void Chart::setBorderThickness(int thickness)
 {
-    VORLIN_D(Chart);
-    if (d->border->thickness() == thickness)
-        return;
-    d->border->setThickness(thickness);
-    internalUpdate(ChartObject::UpdateView);
+    vln_d_func()->changeBorder(&ChartBorder::thickness, &ChartBorder::setThickness, thickness);
 }
 
 int Chart::borderRounded() const
@@ -351,11 +364,7 @@ int Chart::borderRounded() const
 
 void Chart::setBorderRounded(int round)
 {
-    VORLIN_D(Chart);
-    if (d->border->rounded() == round)
-        return;
-    d->border->setRounded(round);
-    internalUpdate(ChartObject::UpdateView);
+    vln_d_func()->changeBorder(&ChartBorder::rounded, &ChartBorder::setRounded, round);
 }
 
 QBrush Chart::backgroundBrush() const
@@ -534,13 +543,7 @@ void Chart::mouseMoveEvent(QMouseEvent *event)
 {
     VORLIN_D(Chart);
     d->trackHit(ChartPrivate::roundedPosition(event->position()), event->button());
-    if (!d->treeUsable())
-        return;
-    d->inMouseHandler = true;
-    d->rootItem->mouseMoveEvent(event);
-    d->inMouseHandler = false;
-    if (d->updateState == 2)
-        updateLayout();
+    d->deliverToTree(&GraphicsItem::mouseMoveEvent, event);
 }
 
 void Chart::mouseReleaseEvent(QMouseEvent *event)
@@ -553,32 +556,13 @@ void Chart::mouseReleaseEvent(QMouseEvent *event)
 
 void Chart::wheelEvent(QWheelEvent *event)
 {
-    VORLIN_D(Chart);
-    if (!d->treeUsable())
-        return;
-    d->inMouseHandler = true;
-    d->rootItem->wheelEvent(event);
-    d->inMouseHandler = false;
-    if (d->updateState == 2)
-        updateLayout();
+    vln_d_func()->deliverToTree(&GraphicsItem::wheelEvent, event);
 }
 
 void Chart::leaveEvent(QEvent *event)
 {
     Q_UNUSED(event);
-    VORLIN_D(Chart);
-    if (d->trackingMask == 0)
-        return;
-    d->hitInfo.index1 = -1;
-    d->hitInfo.index2 = -1;
-    const QPoint outside(-1, -1);
-    if (d->treeUsable())
-        d->rootItem->hitTest(outside, &d->hitInfo, d->trackingMask);
-    else
-        d->hitInfo.kind = ChartHitInfo::HitNone;
-    d->hitInfo.point = outside;
-    d->hitInfo.button = Qt::NoButton;
-    Q_EMIT chartMouseTrack(&d->hitInfo);
+    vln_d_func()->trackHit(QPoint(-1, -1), Qt::NoButton);
 }
 
 VORLIN_END_NAMESPACE

@@ -10,6 +10,7 @@ class Chart2DItem;
 class ChartTheme;
 class ChartBorder;
 class ChartFillDrawHelper;
+class GraphicsItem;
 
 class VORLIN_CHART_EXPORT ChartPrivate : public QObject
 {
@@ -25,8 +26,14 @@ public:
     void invalidateTree() { updateState = 1; }
     void forgetView(ChartView *view);
     void forgetTitle(ChartTitle *title);
+    // Fills hitInfo for a tracked point; false when no tracking was asked for.
+    bool hitAt(const QPoint &point, Qt::MouseButton button);
     void trackHit(const QPoint &point, Qt::MouseButton button);
     void releaseHit(const QPoint &point, Qt::MouseButton button);
+    template<typename Event>
+    void deliverToTree(void (GraphicsItem::*handler)(Event *), Event *event);
+    template<typename T>
+    void changeBorder(T (ChartBorder::*get)() const, void (ChartBorder::*set)(T), T value);
     static QPoint roundedPosition(const QPointF &position);
     static ChartPrivate *of(const QObject *object);
 
