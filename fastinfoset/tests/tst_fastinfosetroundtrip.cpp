@@ -30,6 +30,19 @@ QByteArray writeFastInfoset(DocumentScript &script, bool utf16)
     return writer.hasError() ? QByteArray() : bytes;
 }
 
+QByteArray writeXml(DocumentScript &script, bool *failed)
+{
+    QByteArray xml;
+    {
+        QBuffer buffer(&xml);
+        buffer.open(QIODevice::WriteOnly);
+        XmlStreamWriter writer(&buffer);
+        script.run(writer, nullptr, false);
+        *failed = writer.hasError();
+    }
+    return xml;
+}
+
 QStringList readFastInfoset(const QByteArray &bytes)
 {
     QBuffer buffer;
@@ -82,14 +95,9 @@ private slots:
         QFETCH(bool, utf16);
         DocumentScript script(seed);
 
-        QByteArray xml;
-        {
-            QBuffer buffer(&xml);
-            buffer.open(QIODevice::WriteOnly);
-            XmlStreamWriter writer(&buffer);
-            script.run(writer, nullptr, false);
-            QVERIFY(!writer.hasError());
-        }
+        bool failed = false;
+        QByteArray xml = writeXml(script, &failed);
+        QVERIFY(!failed);
         QBuffer xmlBuffer(&xml);
         xmlBuffer.open(QIODevice::ReadOnly);
         XmlStreamReader xmlReader(&xmlBuffer);
@@ -118,13 +126,8 @@ private slots:
     {
         for (quint32 seed = 200; seed < 215; ++seed) {
             DocumentScript script(seed);
-            QByteArray xml;
-            {
-                QBuffer buffer(&xml);
-                buffer.open(QIODevice::WriteOnly);
-                XmlStreamWriter writer(&buffer);
-                script.run(writer, nullptr, false);
-            }
+            bool failed = false;
+            QByteArray xml = writeXml(script, &failed);
             xml.replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE root PUBLIC \"-//V//EN\" \"r.dtd\">");
             QBuffer xmlBuffer(&xml);
@@ -133,7 +136,6 @@ private slots:
             const QStringList expected = TokenDump::dump(expectedReader);
             QVERIFY(expected.contains(QStringLiteral("DTD r.dtd -//V//EN")));
 
-            bool failed = false;
             QString error;
             const QByteArray fi = copyTokens<QXmlStreamReader>(xml, &failed, &error);
             QVERIFY2(!failed, qPrintable(error));
