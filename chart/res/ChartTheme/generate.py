@@ -40,9 +40,16 @@ FIRST_SEVEN = {
 }
 
 def variant(**changes):
-    values = dict(FIRST_SEVEN)
+    # The later themes all draw the legend frame square.
+    values = dict(FIRST_SEVEN, legendRounded="0")
     values.update(changes)
     return values
+
+
+def gradient(first, second, alpha=None, direction="BottomToTop", style="LinearGradientPattern", attr="style"):
+    """A fill running from one colour at 0.0 to another at 1.0."""
+    return (attr, style, direction, [(first, alpha, "0.0"), (second, alpha, "1.0")])
+
 
 THEMES = [
     ("default.xml", "Default", FIRST_SEVEN, "Default"),
@@ -54,57 +61,51 @@ THEMES = [
     ("green.xml", "Green", FIRST_SEVEN, "Green"),
     ("azureoffice.xml", None, variant(
         border="#6AC0FF", rounded="5",
-        background=("style", "LinearGradientPattern", "BottomToTop", [("#F8FCFC", None, "0.0"), ("#C7E7FF", None, "1.0")]),
+        background=gradient("#F8FCFC", "#C7E7FF"),
         title="#0094FF", legendText="#0064FF",
-        legendBackground=("style", "LinearGradientPattern", "BottomToTop",
-                          [("#C7E7FF", None, "0.0"), ("#F8FCFC", None, "1.0")]),
-        legendBorder="#6AC0FF", legendRounded="0",
-        areaBackground=("style", "LinearGradientPattern", "TopToBottom",
-                        [("#F8FCFC", "200", "0.0"), ("#C7E7FF", "200", "1.0")]),
+        legendBackground=gradient("#C7E7FF", "#F8FCFC"),
+        legendBorder="#6AC0FF",
+        areaBackground=gradient("#F8FCFC", "#C7E7FF", "200", "TopToBottom"),
         areaBorder="#6AC0FF", axis="#6AC0FF", interlaced="#F8FCFC;#F8FCFC", grid="#6AC0FF", minorGrid="#6AC0FF",
         axisLabel="#0064FF", axisTitle="#0094FF", constantLineText="#0094FF", strip="#F6F6F3;#FAFAF7",
         pieBorder="#85FFFFFF"), "Office"),
     ("bluesunny.xml", "BlueSunny", variant(
         border="#C9CBA4", rounded="5",
-        background=("style", "LinearGradientPattern", "BottomToTop", [("#001DDD", None, "0.0"), ("#001D63", None, "1.0")]),
+        background=gradient("#001DDD", "#001D63"),
         title="#FFFFFF", legendText="#FFFFFF",
-        legendBackground=("style", None, None, [("#001D63", None, "0.0"), ("#001D63", None, "1.0")]),
-        legendBorder="#6AC0FF", legendRounded="0",
-        areaBackground=("style", "LinearGradientPattern", "TopToBottom",
-                        [("#001D63", "200", "0.0"), ("#001D63", "200", "1.0")]),
+        legendBackground=gradient("#001D63", "#001D63", direction=None, style=None),
+        legendBorder="#6AC0FF",
+        areaBackground=gradient("#001D63", "#001D63", "200", "TopToBottom"),
         areaBorder="#6AC0FF", axis="#6AC0FF", interlaced="#001D63;#F8FCFC", grid="#6AC0FF", minorGrid="#6AC0FF",
         axisLabel="#FFFFFF", axisTitle="#FFFFFF", constantLineText="#0094FF", strip="#F6F6F3;#FAFAF7",
         pieBorder="#82FFFFFF"), "Sunny"),
     ("greengreen.xml", "GreenGreen", variant(
         border="#003E0C", rounded="0",
-        background=("style", "LinearGradientPattern", "BottomToTop", [("#FEFEFD", None, "0.0"), ("#CCD0A7", None, "1.0")]),
+        background=gradient("#FEFEFD", "#CCD0A7"),
         title="#003E0C", legendText="#003E0C",
         legendBackground=("style", "SolidPattern", None, [("#FEFEFD", None, None)]),
-        legendBorder="#003E0C", legendRounded="0",
-        areaBackground=("style", "LinearGradientPattern", "TopToBottom",
-                        [("#FEFEFD", "200", "0.0"), ("#CCD0A7", "200", "1.0")]),
+        legendBorder="#003E0C",
+        areaBackground=gradient("#FEFEFD", "#CCD0A7", "200", "TopToBottom"),
         areaBorder="#003E0C", axis="#003E0C", interlaced="#FFFFFF;#FFFFFF", grid="#003E0C", minorGrid="#003E0C",
         axisLabel="#003E0C", axisTitle="#003E0C", constantLineText="#003E0C", strip="#D0DEB9;#D0DEB9",
         pieBorder="#85FFFFFF"), "Green"),
     ("graygray.xml", "GrayGray", variant(
         border="#858585", rounded="5",
-        background=("style", "LinearGradientPattern", "BottomToTop", [("#E5E5E5", "50", "0.0"), ("#000000", "50", "1.0")]),
+        background=gradient("#E5E5E5", "#000000", "50"),
         title="#000000", legendText="#000000",
         legendBackground=("style", "SolidPattern", None, [("#000000", "20", "0.0")]),
-        legendBorder="#858585", legendRounded="0",
-        areaBackground=("style", "LinearGradientPattern", "BottomTopToTop",
-                        [("#000000", "20", "0.0"), ("#FFFFFF", "20", "1.0")]),
+        legendBorder="#858585",
+        areaBackground=gradient("#000000", "#FFFFFF", "20", "BottomTopToTop"),
         areaBorder="#333333", axis="#333333", interlaced="#E9E9E9;#E9E9E9", grid="#858585", minorGrid="#F3F3F3",
         axisLabel="#000000", axisTitle="#000000", constantLineText="#0094FF", strip="#333333;#333333",
         pieBorder="#85FFFFFF"), "Gray"),
     ("blackblue.xml", "BlackBlue", variant(
         border="#969696", rounded="0",
-        background=("style", "LinearGradientPattern", "BottomToTop", [("#000000", None, "0.0"), ("#000000", None, "1.0")]),
+        background=gradient("#000000", "#000000"),
         title="#F8F8F8", legendText="#F8F8F8",
-        legendBackground=("style", "LinearGradientPattern", None, [("#000000", None, "0.0"), ("#000000", None, "1.0")]),
-        legendBorder="#969696", legendRounded="0",
-        areaBackground=("type", "LinearGradientPattern", "BottomRightToTopLeft",
-                        [("#333333", None, "0.0"), ("#000000", None, "1.0")]),
+        legendBackground=gradient("#000000", "#000000", direction=None),
+        legendBorder="#969696",
+        areaBackground=gradient("#333333", "#000000", direction="BottomRightToTopLeft", attr="type"),
         areaBorder="#808080", axis="#969696", interlaced="#4D4D4D;#000000", grid="#808080", minorGrid="#4D4D4D",
         axisLabel="#F8F8F8", axisTitle="#F8F8F8", constantLine="#000000", constantLineText="#F8F8F8",
         strip="#000000;#000000", labelBackground=("#FFFFFF", "0"), labelText="#FFFFFF",
@@ -135,51 +136,45 @@ def text(tag, value, indent):
     return ["%s<%s>%s</%s>" % (indent, tag, escape(value), tag)]
 
 
+def group(tag, indent, *children):
+    """An element holding text elements, given as (tag, value) pairs."""
+    lines = ["%s<%s>" % (indent, tag)]
+    for child, value in children:
+        lines += text(child, value, indent + "    ")
+    lines.append("%s</%s>" % (indent, tag))
+    return lines
+
+
+def border(colour, rounded, indent):
+    lines = group("Border", indent, ("Color", colour))
+    if rounded is not None:
+        lines.insert(-1, '%s    <Rounded round="%s"/>' % (indent, rounded))
+    return lines
+
+
 def document(name, v, palette):
     out = ['<?xml version="1.0" encoding="UTF-8"?>']
     out.append('<Theme name="%s">' % name if name else "<Theme>")
     out.append("    <Chart>")
-    out.append("        <Border>")
-    out += text("Color", v["border"], " " * 12)
-    if v["rounded"] is not None:
-        out.append('            <Rounded round="%s"/>' % v["rounded"])
-    out.append("        </Border>")
+    out += border(v["border"], v["rounded"], " " * 8)
     out += fill("Background", v["background"], " " * 8)
-    out.append("        <Title>")
-    out += text("Color", v["title"], " " * 12)
-    out.append("        </Title>")
+    out += group("Title", " " * 8, ("Color", v["title"]))
     out.append("        <Legend>")
     out += text("TextColor", v["legendText"], " " * 12)
     out += fill("Background", v["legendBackground"], " " * 12)
-    out.append("            <Border>")
-    out += text("Color", v["legendBorder"], " " * 16)
-    if v["legendRounded"] is not None:
-        out.append('                <Rounded round="%s"/>' % v["legendRounded"])
-    out.append("            </Border>")
+    out += border(v["legendBorder"], v["legendRounded"], " " * 12)
     out.append("        </Legend>")
     out.append("        <Area2D>")
     out += fill("Background", v["areaBackground"], " " * 12)
-    out.append("            <Border>")
-    out += text("Color", v["areaBorder"], " " * 16)
-    out.append("            </Border>")
+    out += border(v["areaBorder"], None, " " * 12)
     i = " " * 16
     out.append("            <Axis>")
     out += text("Color", v["axis"], i)
     out += text("InterlacedColor", v["interlaced"], i)
-    out.append(i + "<GridLines>")
-    out += text("Color", v["grid"], i + "    ")
-    out += text("MinorColor", v["minorGrid"], i + "    ")
-    out.append(i + "</GridLines>")
-    out.append(i + "<AxisLabel>")
-    out += text("TextColor", v["axisLabel"], i + "    ")
-    out.append(i + "</AxisLabel>")
-    out.append(i + "<AxisTitle>")
-    out += text("TextColor", v["axisTitle"], i + "    ")
-    out.append(i + "</AxisTitle>")
-    out.append(i + "<ConstantLine>")
-    out += text("Color", v["constantLine"], i + "    ")
-    out += text("TextColor", v["constantLineText"], i + "    ")
-    out.append(i + "</ConstantLine>")
+    out += group("GridLines", i, ("Color", v["grid"]), ("MinorColor", v["minorGrid"]))
+    out += group("AxisLabel", i, ("TextColor", v["axisLabel"]))
+    out += group("AxisTitle", i, ("TextColor", v["axisTitle"]))
+    out += group("ConstantLine", i, ("Color", v["constantLine"]), ("TextColor", v["constantLineText"]))
     out += text("StripColor", v["strip"], i)
     out.append("            </Axis>")
     out.append("        </Area2D>")
@@ -198,13 +193,8 @@ def document(name, v, palette):
         out += text("ConnectorColor", v["labelConnector"], " " * 12)
     out.append("        </Label>")
     out.append("    </SeriesImpl>")
-    out.append("    <PieSeries>")
-    out += text("BorderColor", v["pieBorder"], " " * 8)
-    out.append("    </PieSeries>")
-    out.append("    <SeriePalette>")
-    for entry in PALETTES[palette].split():
-        out += text("Item", entry, " " * 8)
-    out.append("    </SeriePalette>")
+    out += group("PieSeries", " " * 4, ("BorderColor", v["pieBorder"]))
+    out += group("SeriePalette", " " * 4, *[("Item", entry) for entry in PALETTES[palette].split()])
     out.append("</Theme>")
     return "\n".join(out) + "\n"
 
