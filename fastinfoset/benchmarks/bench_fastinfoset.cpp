@@ -91,48 +91,43 @@ struct Timing
     double fiWrite = 0, xmlWrite = 0, fiRead = 0, xmlRead = 0;
 };
 
+// Seconds to write the document to path, closing the file included.
+template<class Writer>
+double timedWrite(const QString &path, int pages)
+{
+    QElapsedTimer timer;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    timer.start();
+    Writer writer(&file);
+    writeDocument(writer, pages);
+    file.close();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+template<class Reader>
+double timedRead(const QString &path)
+{
+    QElapsedTimer timer;
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    timer.start();
+    Reader reader(&file);
+    readDocument(reader);
+    return timer.nsecsElapsed() / 1e9;
+}
+
 Timing run(const QString &folder, int pages)
 {
     Timing t;
-    QElapsedTimer timer;
     const QString fiPath = folder + QStringLiteral("/doc.fi");
     const QString xmlPath = folder + QStringLiteral("/doc.xml");
-    {
-        QFile file(fiPath);
-        file.open(QIODevice::WriteOnly);
-        timer.start();
-        FastInfosetStreamWriter writer(&file);
-        writeDocument(writer, pages);
-        file.close();
-        t.fiWrite = timer.nsecsElapsed() / 1e9;
-        t.fiBytes = QFile(fiPath).size();
-    }
-    {
-        QFile file(xmlPath);
-        file.open(QIODevice::WriteOnly);
-        timer.start();
-        XmlStreamWriter writer(&file);
-        writeDocument(writer, pages);
-        file.close();
-        t.xmlWrite = timer.nsecsElapsed() / 1e9;
-        t.xmlBytes = QFile(xmlPath).size();
-    }
-    {
-        QFile file(fiPath);
-        file.open(QIODevice::ReadOnly);
-        timer.start();
-        FastInfosetStreamReader reader(&file);
-        readDocument(reader);
-        t.fiRead = timer.nsecsElapsed() / 1e9;
-    }
-    {
-        QFile file(xmlPath);
-        file.open(QIODevice::ReadOnly);
-        timer.start();
-        QXmlStreamReader reader(&file);
-        readDocument(reader);
-        t.xmlRead = timer.nsecsElapsed() / 1e9;
-    }
+    t.fiWrite = timedWrite<FastInfosetStreamWriter>(fiPath, pages);
+    t.fiBytes = QFile(fiPath).size();
+    t.xmlWrite = timedWrite<XmlStreamWriter>(xmlPath, pages);
+    t.xmlBytes = QFile(xmlPath).size();
+    t.fiRead = timedRead<FastInfosetStreamReader>(fiPath);
+    t.xmlRead = timedRead<QXmlStreamReader>(xmlPath);
     return t;
 }
 
