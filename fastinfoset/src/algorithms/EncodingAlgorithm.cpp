@@ -1,5 +1,6 @@
 #include "algorithms/EncodingAlgorithm_p.h"
 #include "errors/FastInfosetMessages_p.h"
+#include <VorlinFastInfoset/XmlStreamWriter.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QIODevice>
@@ -13,18 +14,10 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+// The same text the XML writer gives typed attribute values.
 QString vln_fiVariantToText(const QVariant &value)
 {
-    switch (value.userType()) {
-    case QMetaType::QByteArray:
-        return QString::fromLatin1(value.toByteArray().toBase64());
-    case QMetaType::QUuid:
-        return value.toUuid().toString(QUuid::WithoutBraces);
-    case QMetaType::Double:
-        return QString::number(value.toDouble(), 'g', 17);
-    default:
-        return value.toString();
-    }
+    return XmlStreamWriter::variantToText(value);
 }
 
 namespace {
