@@ -53,7 +53,7 @@ QStringList readFastInfoset(const QByteArray &bytes)
 }
 
 // Every token of the document, read with Reader, written again as Fast Infoset.
-template <typename Reader>
+template<typename Reader>
 QByteArray copyTokens(const QByteArray &bytes, bool *failed, QString *error)
 {
     QByteArray copy;

@@ -9,21 +9,21 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 
 // The prefix vector keeps its scope bindings and lookup entries on singly linked free lists.
-template <typename Node>
+template<typename Node>
 void giveBack(Node *&freeList, Node *node)
 {
     node->next = freeList;
     freeList = node;
 }
 
-template <typename Node>
+template<typename Node>
 void addFresh(Node *&freeList, int count)
 {
     for (int i = 0; i < count; ++i)
         giveBack(freeList, new Node);
 }
 
-template <typename Node>
+template<typename Node>
 Node *takeFrom(Node *&freeList)
 {
     if (!freeList)
@@ -34,7 +34,7 @@ Node *takeFrom(Node *&freeList)
     return node;
 }
 
-template <typename Node>
+template<typename Node>
 void deleteAll(Node *&freeList)
 {
     while (freeList) {
@@ -44,7 +44,7 @@ void deleteAll(Node *&freeList)
     }
 }
 
-template <typename Node>
+template<typename Node>
 int lengthOf(const Node *freeList)
 {
     int n = 0;

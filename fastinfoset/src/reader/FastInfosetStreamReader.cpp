@@ -1069,18 +1069,16 @@ QXmlStreamAttributes FastInfosetStreamReader::attributes() const
 
 bool FastInfosetStreamReader::hasAttribute(const QString &qualifiedName) const
 {
-    return captured(vln_d_func(), false, [&](FastInfosetStreamReaderPrivate *d) {
-        return attributeIndex(d, nullptr, qualifiedName) >= 0;
-    });
+    return captured(vln_d_func(), false,
+            [&](FastInfosetStreamReaderPrivate *d) { return attributeIndex(d, nullptr, qualifiedName) >= 0; });
 }
 
 bool FastInfosetStreamReader::hasAttribute(const QString &namespaceUri, const QString &name) const
 {
     if (namespaceUri.isEmpty())
         return hasAttribute(name);
-    return captured(vln_d_func(), false, [&](FastInfosetStreamReaderPrivate *d) {
-        return attributeIndex(d, &namespaceUri, name) >= 0;
-    });
+    return captured(vln_d_func(), false,
+            [&](FastInfosetStreamReaderPrivate *d) { return attributeIndex(d, &namespaceUri, name) >= 0; });
 }
 
 QVariant FastInfosetStreamReader::attributeValue(const QString &qualifiedName) const
