@@ -97,6 +97,12 @@ namespace {
 struct PenBrushGuard
 {
     explicit PenBrushGuard(QPainter *p) : painter(p), pen(p->pen()), brush(p->brush()) { }
+    // Fills with the brush and no visible outline until the guard goes.
+    PenBrushGuard(QPainter *p, const QBrush &fill) : PenBrushGuard(p)
+    {
+        p->setPen(QColor(Qt::transparent));
+        p->setBrush(fill);
+    }
     ~PenBrushGuard()
     {
         painter->setPen(pen);
@@ -107,6 +113,50 @@ struct PenBrushGuard
     QBrush brush;
 };
 } // namespace
+
+static QRectF ellipseRect(const QPointF &center, double rx, double ry)
+{
+    return QRectF(center - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry));
+}
+
+// An outline pen in the colour, or in the shadow brush while shadows are drawn.
+static QPen outlinePen(const ChartPainterPrivate *d, const QColor &color, double width,
+        Qt::PenStyle style = Qt::SolidLine, Qt::PenCapStyle cap = Qt::SquareCap, Qt::PenJoinStyle join = Qt::BevelJoin)
+{
+    return d->shadowMode ? chartPen(d->shadowBrush, width, style, cap, join) : chartPen(color, width, style, cap, join);
+}
+
+static void strokeRect(QPainter *p, const QRectF &rect, const QPen &pen, int xRadius, int yRadius)
+{
+    const QPen saved = p->pen();
+    p->setPen(pen);
+    if (xRadius > 0 && yRadius > 0)
+        p->drawRoundedRect(rect, xRadius, yRadius, Qt::AbsoluteSize);
+    else
+        p->drawRects(&rect, 1);
+    p->setPen(saved);
+}
+
+void ChartPainterPrivate::pushHints(QList<QPainter::RenderHints> &stack, QPainter *p, QPainter::RenderHint hint)
+{
+    stack.append(p->renderHints());
+    p->setRenderHints(p->renderHints(), false);
+    p->setRenderHint(hint, true);
+}
+
+void ChartPainterPrivate::popHints(QList<QPainter::RenderHints> &stack, QPainter *p)
+{
+    if (stack.isEmpty())
+        return;
+    p->setRenderHints(p->renderHints(), false);
+    p->setRenderHints(stack.takeLast(), true);
+}
+
+void ChartPainterPrivate::popTransform(QList<QTransform> &stack, QPainter *p)
+{
+    if (!stack.isEmpty())
+        p->setWorldTransform(stack.takeLast());
+}
 
 QList<QPointF> ChartPainterPrivate::offset(const QList<QPointF> &points) const
 {
@@ -194,35 +244,25 @@ QBrush ChartPainter::shadowBrush() const
 void ChartPainter::beginAntialiasing(QPainter *p)
 {
     VORLIN_D(ChartPainter);
-    d->antialiasingStack.append(p->renderHints());
-    p->setRenderHints(p->renderHints(), false);
-    p->setRenderHint(QPainter::Antialiasing, true);
+    d->pushHints(d->antialiasingStack, p, QPainter::Antialiasing);
 }
 
 void ChartPainter::endAntialiasing(QPainter *p)
 {
     VORLIN_D(ChartPainter);
-    if (d->antialiasingStack.isEmpty())
-        return;
-    p->setRenderHints(p->renderHints(), false);
-    p->setRenderHints(d->antialiasingStack.takeLast(), true);
+    d->popHints(d->antialiasingStack, p);
 }
 
 void ChartPainter::beginTextAntialiasing(QPainter *p)
 {
     VORLIN_D(ChartPainter);
-    d->textAntialiasingStack.append(p->renderHints());
-    p->setRenderHints(p->renderHints(), false);
-    p->setRenderHint(QPainter::TextAntialiasing, true);
+    d->pushHints(d->textAntialiasingStack, p, QPainter::TextAntialiasing);
 }
 
 void ChartPainter::endTextAntialiasing(QPainter *p)
 {
     VORLIN_D(ChartPainter);
-    if (d->textAntialiasingStack.isEmpty())
-        return;
-    p->setRenderHints(p->renderHints(), false);
-    p->setRenderHints(d->textAntialiasingStack.takeLast(), true);
+    d->popHints(d->textAntialiasingStack, p);
 }
 
 void ChartPainter::pushTranslation(QPainter *p, double dx, double dy)
@@ -235,8 +275,7 @@ void ChartPainter::pushTranslation(QPainter *p, double dx, double dy)
 void ChartPainter::popTranslation(QPainter *p)
 {
     VORLIN_D(ChartPainter);
-    if (!d->translationStack.isEmpty())
-        p->setWorldTransform(d->translationStack.takeLast());
+    d->popTransform(d->translationStack, p);
 }
 
 void ChartPainter::pushRotation(QPainter *p, double angle)
@@ -249,8 +288,7 @@ void ChartPainter::pushRotation(QPainter *p, double angle)
 void ChartPainter::popRotation(QPainter *p)
 {
     VORLIN_D(ChartPainter);
-    if (!d->rotationStack.isEmpty())
-        p->setWorldTransform(d->rotationStack.takeLast());
+    d->popTransform(d->rotationStack, p);
 }
 
 void ChartPainter::fillRoundedRect(QPainter *p, const QRectF &rect, const QColor &color, int xRadius, int yRadius)
@@ -259,33 +297,19 @@ void ChartPainter::fillRoundedRect(QPainter *p, const QRectF &rect, const QColor
         p->fillRect(rect, color);
         return;
     }
-    PenBrushGuard guard(p);
-    p->setPen(QColor(Qt::transparent));
-    p->setBrush(QBrush(color, Qt::SolidPattern));
+    PenBrushGuard guard(p, QBrush(color, Qt::SolidPattern));
     p->drawRoundedRect(rect, xRadius, yRadius, Qt::AbsoluteSize);
 }
 
 void ChartPainter::drawRectFrame(
         QPainter *p, const QRectF &rect, const QColor &color, int width, int xRadius, int yRadius)
 {
-    const QPen saved = p->pen();
-    p->setPen(chartPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-    if (xRadius > 0 && yRadius > 0)
-        p->drawRoundedRect(rect, xRadius, yRadius, Qt::AbsoluteSize);
-    else
-        p->drawRects(&rect, 1);
-    p->setPen(saved);
+    strokeRect(p, rect, chartPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin), xRadius, yRadius);
 }
 
 void ChartPainter::drawBorder(QPainter *p, const QRectF &rect, const QColor &color, int width, int xRadius, int yRadius)
 {
-    const QPen saved = p->pen();
-    p->setPen(chartPen(color, width));
-    if (xRadius > 0 && yRadius > 0)
-        p->drawRoundedRect(rect, xRadius, yRadius, Qt::AbsoluteSize);
-    else
-        p->drawRects(&rect, 1);
-    p->setPen(saved);
+    strokeRect(p, rect, chartPen(color, width), xRadius, yRadius);
 }
 
 void ChartPainter::fillGradientRect(
@@ -295,11 +319,7 @@ void ChartPainter::fillGradientRect(
     QRectF r = rect;
     if (d->shadowMode)
         r.translate(d->shadowOffset);
-    const QColor c1 = d->shadowMode ? d->shadowColor() : color1;
-    const QColor c2 = d->shadowMode ? d->shadowColor() : color2;
-    PenBrushGuard guard(p);
-    p->setBrush(gradientBrushOf(kind, r, c1, c2));
-    p->setPen(QColor(Qt::transparent));
+    PenBrushGuard guard(p, gradientBrushOf(kind, r, d->paintColor(color1), d->paintColor(color2)));
     if (xRadius > 0 || yRadius > 0)
         p->drawRoundedRect(r, xRadius, yRadius, Qt::AbsoluteSize);
     else
@@ -332,9 +352,7 @@ void ChartPainter::fillRectWithBrush(QPainter *p, const QRectF &rect, const QBru
         gradient.setStops(brush.gradient()->stops());
         fill = QBrush(gradient);
     }
-    PenBrushGuard guard(p);
-    p->setPen(QColor(Qt::transparent));
-    p->setBrush(fill);
+    PenBrushGuard guard(p, fill);
     p->drawRoundedRect(rect, xRadius, yRadius, Qt::AbsoluteSize);
 }
 
@@ -342,7 +360,7 @@ void ChartPainter::drawLine(QPainter *p, const QPointF &p1, const QPointF &p2, c
 {
     VORLIN_D(ChartPainter);
     const QPen saved = p->pen();
-    p->setPen(d->shadowMode ? chartPen(d->shadowBrush, width) : chartPen(color, width));
+    p->setPen(outlinePen(d, color, width));
     p->drawLine(d->offset(p1), d->offset(p2));
     p->setPen(saved);
 }
@@ -352,8 +370,7 @@ void ChartPainter::drawStyledLine(
 {
     VORLIN_D(ChartPainter);
     const QPen saved = p->pen();
-    p->setPen(d->shadowMode ? chartPen(d->shadowBrush, width, style, Qt::RoundCap, Qt::RoundJoin)
-                            : chartPen(color, width, style, Qt::RoundCap, Qt::RoundJoin));
+    p->setPen(outlinePen(d, color, width, style, Qt::RoundCap, Qt::RoundJoin));
     p->drawLine(d->offset(p1), d->offset(p2));
     p->setPen(saved);
 }
@@ -395,7 +412,7 @@ void ChartPainter::drawSpline(
     if (builder.bezierPoints.isEmpty())
         return;
     const QPen saved = p->pen();
-    p->setPen(d->shadowMode ? chartPen(d->shadowBrush, width, style) : chartPen(color, width, style));
+    p->setPen(outlinePen(d, color, width, style));
     QPainterPath path(builder.bezierPoints.first() + QPointF(0.5, 0.5));
     appendSplineSegments(path, builder.bezierPoints);
     p->drawPath(path);
@@ -407,7 +424,7 @@ void ChartPainter::drawEllipseOutline(
 {
     const QPen saved = p->pen();
     p->setPen(chartPen(color, width));
-    p->drawEllipse(QRectF(center - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry)));
+    p->drawEllipse(ellipseRect(center, rx, ry));
     p->setPen(saved);
 }
 
@@ -425,13 +442,10 @@ void ChartPainter::fillRadialEllipse(
     if (!(rx > 0) || !(ry > 0))
         return;
     QRadialGradient gradient(center, rx);
-    gradient.setColorAt(0, d->shadowMode ? d->shadowColor() : color1);
-    gradient.setColorAt(1, d->shadowMode ? d->shadowColor() : color2);
-    const QPointF c = d->offset(center);
-    PenBrushGuard guard(p);
-    p->setPen(QColor(Qt::transparent));
-    p->setBrush(gradient);
-    p->drawEllipse(QRectF(c - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry)));
+    gradient.setColorAt(0, d->paintColor(color1));
+    gradient.setColorAt(1, d->paintColor(color2));
+    PenBrushGuard guard(p, gradient);
+    p->drawEllipse(ellipseRect(d->offset(center), rx, ry));
 }
 
 void ChartPainter::fillRadialCircle(
@@ -442,10 +456,8 @@ void ChartPainter::fillRadialCircle(
 
 void ChartPainter::fillEllipse(QPainter *p, const QPointF &center, double rx, double ry, const QBrush &brush)
 {
-    PenBrushGuard guard(p);
-    p->setPen(QColor(Qt::transparent));
-    p->setBrush(brush);
-    p->drawEllipse(QRectF(center - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry)));
+    PenBrushGuard guard(p, brush);
+    p->drawEllipse(ellipseRect(center, rx, ry));
 }
 
 void ChartPainter::drawPolygonOutline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width)
@@ -482,14 +494,10 @@ void ChartPainter::fillGradientPolygon(
         minY = qMin(minY, point.y());
         maxY = qMax(maxY, point.y());
     }
-    const QColor c1 = d->shadowMode ? d->shadowColor() : color1;
-    const QColor c2 = d->shadowMode ? d->shadowColor() : color2;
     // Every linear kind runs across the width; only the centre kinds differ.
     const QRectF bounds(minX, minY, maxX - minX, maxY - minY);
-    const QBrush brush = gradientBrushOf(kind == 5 ? 5 : (kind == 4 ? 4 : 0), bounds, c1, c2);
-    PenBrushGuard guard(p);
-    p->setPen(QColor(Qt::transparent));
-    p->setBrush(brush);
+    PenBrushGuard guard(p,
+            gradientBrushOf(kind == 5 ? 5 : (kind == 4 ? 4 : 0), bounds, d->paintColor(color1), d->paintColor(color2)));
     const QList<QPointF> moved = d->offset(points);
     p->drawPolygon(moved.constData(), int(moved.size()), Qt::OddEvenFill);
 }
@@ -641,26 +649,30 @@ void ChartPainter::drawBoundedPie(QPainter *p, const QPointF &center, double rx,
     helper.draw(p);
 }
 
-void ChartPainter::fillGradientPie(QPainter *p, const QPointF &center, double rx, double ry, double start, double sweep,
-        double depth, int holePercent, const QRectF &rect, const QColor &color1, const QColor &color2)
+template<typename Helper>
+static void fillGradientSlice(
+        QPainter *p, const ChartPieDrawHelper &slice, const QRectF &rect, const QColor &color1, const QColor &color2)
 {
-    ChartGradientPieDrawHelper helper;
-    helper.slice = sliceOf(center, rx, ry, start, sweep, depth, holePercent);
+    Helper helper;
+    helper.slice = slice;
     helper.rect = rect;
     helper.color1 = color1;
     helper.color2 = color2;
     helper.draw(p);
 }
 
+void ChartPainter::fillGradientPie(QPainter *p, const QPointF &center, double rx, double ry, double start, double sweep,
+        double depth, int holePercent, const QRectF &rect, const QColor &color1, const QColor &color2)
+{
+    fillGradientSlice<ChartGradientPieDrawHelper>(
+            p, sliceOf(center, rx, ry, start, sweep, depth, holePercent), rect, color1, color2);
+}
+
 void ChartPainter::fillGradientTorus(QPainter *p, const QPointF &center, double rx, double ry, double start,
         double sweep, double depth, int holePercent, const QRectF &rect, const QColor &color1, const QColor &color2)
 {
-    ChartGradientTorusDrawHelper helper;
-    helper.slice = sliceOf(center, rx, ry, start, sweep, depth, holePercent);
-    helper.rect = rect;
-    helper.color1 = color1;
-    helper.color2 = color2;
-    helper.draw(p);
+    fillGradientSlice<ChartGradientTorusDrawHelper>(
+            p, sliceOf(center, rx, ry, start, sweep, depth, holePercent), rect, color1, color2);
 }
 
 void ChartPainter::appendContourToPath(QPainterPath &path, ChartGeometry *geometry)

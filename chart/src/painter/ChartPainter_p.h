@@ -15,6 +15,12 @@ public:
     QPointF offset(const QPointF &point) const { return shadowMode ? point + shadowOffset : point; }
     QList<QPointF> offset(const QList<QPointF> &points) const;
     QColor shadowColor() const { return shadowBrush.color(); }
+    // The colour to paint with: the shadow's while shadows are drawn.
+    QColor paintColor(const QColor &color) const { return shadowMode ? shadowColor() : color; }
+    // Save the painter's hints or transform on a stack and give them back.
+    static void pushHints(QList<QPainter::RenderHints> &stack, QPainter *p, QPainter::RenderHint hint);
+    static void popHints(QList<QPainter::RenderHints> &stack, QPainter *p);
+    static void popTransform(QList<QTransform> &stack, QPainter *p);
 
     ChartPainter *vln_q_ptr = nullptr;
     bool shadowMode = false;
