@@ -148,6 +148,15 @@ int FastInfosetEncoder::toUtf16(const QString &text)
 
 // Forms
 
+// The long form of every length: four octets, most significant first.
+void FastInfosetEncoder::writeFourOctets(quint32 value)
+{
+    writeOctet(quint8(value >> 24));
+    writeOctet(quint8(value >> 16));
+    writeOctet(quint8(value >> 8));
+    writeOctet(quint8(value));
+}
+
 void FastInfosetEncoder::writeIndexOnSecondBit(quint8 firstBits, int index)
 {
     if (index < 64) {
@@ -177,10 +186,7 @@ void FastInfosetEncoder::writeIdentifyingLiteral(const QString &text)
     } else {
         const quint32 v = quint32(length - 321);
         writeOctet(0x60);
-        writeOctet(quint8(v >> 24));
-        writeOctet(quint8(v >> 16));
-        writeOctet(quint8(v >> 8));
-        writeOctet(quint8(v));
+        writeFourOctets(v);
     }
     writeRun(m_conversion.constData(), length);
 }
@@ -207,10 +213,7 @@ void FastInfosetEncoder::writeOctetLengthFifthBit(quint8 firstBits, qint64 lengt
     } else {
         const quint32 v = quint32(length - 265);
         writeOctet(quint8(firstBits | 0x0C));
-        writeOctet(quint8(v >> 24));
-        writeOctet(quint8(v >> 16));
-        writeOctet(quint8(v >> 8));
-        writeOctet(quint8(v));
+        writeFourOctets(v);
     }
 }
 
@@ -226,10 +229,7 @@ void FastInfosetEncoder::writeOctetLengthSeventhBit(quint8 firstBits, qint64 len
     } else {
         const quint32 v = quint32(length - 259);
         writeOctet(quint8(firstBits | 0x03));
-        writeOctet(quint8(v >> 24));
-        writeOctet(quint8(v >> 16));
-        writeOctet(quint8(v >> 8));
-        writeOctet(quint8(v));
+        writeFourOctets(v);
     }
 }
 

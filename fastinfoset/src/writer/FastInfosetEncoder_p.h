@@ -63,6 +63,7 @@ public:
 
 protected:
     void writeOctet(quint8 octet);
+    void writeFourOctets(quint32 value);
     void writeRun(const char *data, qint64 length);
     void writeDirect(const char *data, qint64 length);
     void flushBuffer();
