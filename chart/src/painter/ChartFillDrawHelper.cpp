@@ -1,5 +1,6 @@
 #include "ChartFillDrawHelper.h"
 #include "ChartPainter.h"
+#include "ChartPainter_p.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtXml/QDomElement>
@@ -49,11 +50,10 @@ void ChartFillDrawHelper::loadFromXml(const QDomElement &element)
 QBrush ChartFillDrawHelper::gradientBrush(const QRectF &rect, const QColor &color1, const QColor &color2) const
 {
     int kind = 0;
-    bool swapped = false;
-    if (m_fillStyle != Qt::LinearGradientPattern || !vln_chartGradientKind(m_gradientDirection, &kind, &swapped))
+    QColor first = color1, second = color2;
+    if (m_fillStyle != Qt::LinearGradientPattern
+            || !vln_chartGradientOrder(m_gradientDirection, &kind, &first, &second))
         return QBrush();
-    const QColor first = swapped ? color2 : color1;
-    const QColor second = swapped ? color1 : color2;
     QLinearGradient gradient;
     if (kind <= 3) {
         QPointF start, final;
@@ -100,11 +100,11 @@ void ChartFillDrawHelper::fillCircle(
         QPainter *p, const QPointF &center, double radius, const QColor &color1, const QColor &color2)
 {
     int kind = 0;
-    bool swapped = false;
-    if (m_fillStyle != Qt::LinearGradientPattern || !vln_chartGradientKind(m_gradientDirection, &kind, &swapped))
+    QColor first = color1, second = color2;
+    if (m_fillStyle != Qt::LinearGradientPattern
+            || !vln_chartGradientOrder(m_gradientDirection, &kind, &first, &second))
         return;
-    ChartPainter::painter()->fillRadialEllipse(
-            p, center, radius, radius, swapped ? color2 : color1, swapped ? color1 : color2, kind);
+    ChartPainter::painter()->fillRadialEllipse(p, center, radius, radius, first, second, kind);
 }
 
 void ChartFillDrawHelper::fillPolygon(
@@ -115,10 +115,11 @@ void ChartFillDrawHelper::fillPolygon(
         return;
     }
     int kind = 0;
-    bool swapped = false;
-    if (m_fillStyle != Qt::LinearGradientPattern || !vln_chartGradientKind(m_gradientDirection, &kind, &swapped))
+    QColor first = color1, second = color2;
+    if (m_fillStyle != Qt::LinearGradientPattern
+            || !vln_chartGradientOrder(m_gradientDirection, &kind, &first, &second))
         return;
-    ChartPainter::painter()->fillGradientPolygon(p, points, swapped ? color2 : color1, swapped ? color1 : color2, kind);
+    ChartPainter::painter()->fillGradientPolygon(p, points, first, second, kind);
 }
 
 void ChartFillDrawHelper::fillSplineArea(QPainter *p, const QList<QPointF> &points, const QColor &color, int mode)

@@ -31,6 +31,16 @@ bool vln_chartGradientKind(int direction, int *kind, bool *swapped)
     return true;
 }
 
+bool vln_chartGradientOrder(int direction, int *kind, QColor *first, QColor *second)
+{
+    bool swapped = false;
+    if (!vln_chartGradientKind(direction, kind, &swapped))
+        return false;
+    if (swapped)
+        std::swap(*first, *second);
+    return true;
+}
+
 void vln_chartGradientLine(int kind, const QRectF &r, QPointF *start, QPointF *final)
 {
     switch (kind) {
@@ -330,10 +340,10 @@ void ChartPainter::fillGradientRectInDirection(int direction, QPainter *p, const
         const QColor &color2, int xRadius, int yRadius)
 {
     int kind = 0;
-    bool swapped = false;
-    if (!vln_chartGradientKind(direction, &kind, &swapped))
+    QColor first = color1, second = color2;
+    if (!vln_chartGradientOrder(direction, &kind, &first, &second))
         return;
-    painter()->fillGradientRect(p, rect, swapped ? color2 : color1, swapped ? color1 : color2, kind, xRadius, yRadius);
+    painter()->fillGradientRect(p, rect, first, second, kind, xRadius, yRadius);
 }
 
 void ChartPainter::fillRectWithBrush(QPainter *p, const QRectF &rect, const QBrush &brush, int xRadius, int yRadius)

@@ -69,6 +69,9 @@ class ChartGradientTorusDrawHelper : public ChartGradientPieDrawHelper
 {
 };
 
+// The kind of a gradient direction, with the two colours put in drawing order; false for an unknown direction.
+bool vln_chartGradientOrder(int direction, int *kind, QColor *first, QColor *second);
+
 // Outline of a slice: a wedge, a ring piece, a full ellipse or a full ring.
 VORLIN_CHART_EXPORT QPainterPath vln_chartSlicePath(
         const QPointF &center, double rx, double ry, double hole, double start, double sweep);
