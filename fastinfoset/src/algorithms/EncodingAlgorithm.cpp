@@ -244,6 +244,13 @@ int BooleanEncodingAlgorithm::valueCount(int) const
     throw FastInfosetNotImplementedError(QStringLiteral("Operation is not implemented."));
 }
 
+int FixedWidthEncodingAlgorithm::valueCount(int octetLength) const
+{
+    if (octetLength % m_width != 0)
+        vln_fiThrow<FastInfosetEncodingAlgorithmError>("Encoding octet length error.");
+    return octetLength / m_width;
+}
+
 // Short, int, long
 
 quint32 IntegerEncodingAlgorithm::kind() const
@@ -297,13 +304,6 @@ void IntegerEncodingAlgorithm::toVariant(const FastInfosetAlgorithmBuffer &value
     for (int i = 0; i < values.count(); ++i)
         list << QString::number(at(i));
     value = QVariant(joined(list));
-}
-
-int IntegerEncodingAlgorithm::valueCount(int octetLength) const
-{
-    if (octetLength % m_width != 0)
-        vln_fiThrow<FastInfosetEncodingAlgorithmError>("Encoding octet length error.");
-    return octetLength / m_width;
 }
 
 FastInfosetAlgorithmBuffer *IntegerEncodingAlgorithm::decodeOctets(const char *octets, int start, int length) const
@@ -427,13 +427,6 @@ void IEEE754FloatingPointEncodingAlgorithm::toVariant(const FastInfosetAlgorithm
         list << (m_width == 4 ? QString::number(double(values.floatAt(i)), 'g', 9)
                               : QString::number(values.doubleAt(i), 'g', 17));
     value = QVariant(joined(list));
-}
-
-int IEEE754FloatingPointEncodingAlgorithm::valueCount(int octetLength) const
-{
-    if (octetLength % m_width != 0)
-        vln_fiThrow<FastInfosetEncodingAlgorithmError>("Encoding octet length error.");
-    return octetLength / m_width;
 }
 
 FastInfosetAlgorithmBuffer *IEEE754FloatingPointEncodingAlgorithm::decodeOctets(

@@ -79,21 +79,31 @@ public:
     int octetCount(int valueCount) const override { return (valueCount + 11) / 8; }
 };
 
-class VORLIN_FASTINFOSET_EXPORT IntegerEncodingAlgorithm : public BuiltInEncodingAlgorithm
+// Numbers of one width each, so the octet length must be a whole number of values.
+class VORLIN_FASTINFOSET_EXPORT FixedWidthEncodingAlgorithm : public BuiltInEncodingAlgorithm
 {
 public:
-    explicit IntegerEncodingAlgorithm(int width) : m_width(width) { }
+    int valueCount(int octetLength) const override;
+    int octetCount(int valueCount) const override { return valueCount * m_width; }
+
+protected:
+    explicit FixedWidthEncodingAlgorithm(int width) : m_width(width) { }
+    ~FixedWidthEncodingAlgorithm() = default;
+    int m_width;
+};
+
+class VORLIN_FASTINFOSET_EXPORT IntegerEncodingAlgorithm : public FixedWidthEncodingAlgorithm
+{
+public:
+    explicit IntegerEncodingAlgorithm(int width) : FixedWidthEncodingAlgorithm(width) { }
     FastInfosetAlgorithmBuffer *fromVariant(const QVariant &value) const override;
     void toVariant(const FastInfosetAlgorithmBuffer &values, QVariant &value) const override;
     FastInfosetAlgorithmBuffer *decodeOctets(const char *octets, int start, int length) const override;
     void encodeOctets(
             const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const override;
-    int valueCount(int octetLength) const override;
-    int octetCount(int valueCount) const override { return valueCount * m_width; }
 
 protected:
     quint32 kind() const;
-    int m_width;
 };
 
 class VORLIN_FASTINFOSET_EXPORT ShortEncodingAlgorithm : public IntegerEncodingAlgorithm
@@ -122,20 +132,15 @@ public:
     int valueCount(int octetLength) const override;
 };
 
-class VORLIN_FASTINFOSET_EXPORT IEEE754FloatingPointEncodingAlgorithm : public BuiltInEncodingAlgorithm
+class VORLIN_FASTINFOSET_EXPORT IEEE754FloatingPointEncodingAlgorithm : public FixedWidthEncodingAlgorithm
 {
 public:
-    explicit IEEE754FloatingPointEncodingAlgorithm(int width) : m_width(width) { }
+    explicit IEEE754FloatingPointEncodingAlgorithm(int width) : FixedWidthEncodingAlgorithm(width) { }
     FastInfosetAlgorithmBuffer *fromVariant(const QVariant &value) const override;
     void toVariant(const FastInfosetAlgorithmBuffer &values, QVariant &value) const override;
     FastInfosetAlgorithmBuffer *decodeOctets(const char *octets, int start, int length) const override;
     void encodeOctets(
             const FastInfosetAlgorithmBuffer &values, int first, int count, char *octets, int position) const override;
-    int valueCount(int octetLength) const override;
-    int octetCount(int valueCount) const override { return valueCount * m_width; }
-
-protected:
-    int m_width;
 };
 
 class VORLIN_FASTINFOSET_EXPORT FloatEncodingAlgorithm : public IEEE754FloatingPointEncodingAlgorithm
