@@ -3,6 +3,7 @@
 
 #include <VorlinFastInfoset/IXmlStreamReader.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QStringList>
 #include <QtCore/QXmlStreamReader>
 #include <algorithm>
@@ -106,6 +107,17 @@ QStringList dump(Reader &reader, bool withDeclarations = true)
     }
     flushText();
     return lines;
+}
+
+// The dump of a whole document held in memory.
+template<class Reader>
+QStringList dumpBytes(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    Reader reader(&buffer);
+    return dump(reader);
 }
 
 } // namespace TokenDump

@@ -207,11 +207,7 @@ QStringList peerDocumentType(QStringList lines)
 
 QStringList xmlDump(const QByteArray &xml)
 {
-    QBuffer buffer;
-    buffer.setData(xml);
-    buffer.open(QIODevice::ReadOnly);
-    XmlStreamReader reader(&buffer);
-    return TokenDump::dump(reader);
+    return TokenDump::dumpBytes<XmlStreamReader>(xml);
 }
 
 QStringList fastInfosetDump(const QString &path)

@@ -45,11 +45,7 @@ QByteArray writeXml(DocumentScript &script, bool *failed)
 
 QStringList readFastInfoset(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    FastInfosetStreamReader reader(&buffer);
-    return TokenDump::dump(reader);
+    return TokenDump::dumpBytes<FastInfosetStreamReader>(bytes);
 }
 
 // Every token of the document, read with Reader, written again as Fast Infoset.
@@ -130,10 +126,7 @@ private slots:
             QByteArray xml = writeXml(script, &failed);
             xml.replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE root PUBLIC \"-//V//EN\" \"r.dtd\">");
-            QBuffer xmlBuffer(&xml);
-            xmlBuffer.open(QIODevice::ReadOnly);
-            XmlStreamReader expectedReader(&xmlBuffer);
-            const QStringList expected = TokenDump::dump(expectedReader);
+            const QStringList expected = TokenDump::dumpBytes<XmlStreamReader>(xml);
             QVERIFY(expected.contains(QStringLiteral("DTD r.dtd -//V//EN")));
 
             QString error;
