@@ -123,33 +123,37 @@ ChartDataPoint *ChartDataTablePrivate::addXY(
     return addXY(x.toDouble(), y.toDouble(), label, color);
 }
 
-void ChartDataTablePrivate::addXY(
-        const QList<QPointF> &points, const QList<QString> &labels, const QList<QColor> &colors)
+template<typename Make>
+void ChartDataTablePrivate::appendPoints(
+        qsizetype n, const QList<QString> &labels, const QList<QColor> &colors, Make make)
 {
-    const qsizetype n = points.size();
+    // Labels and colours may be left out, but given ones must match the points one to one.
     if (n == 0 || (!labels.isEmpty() && labels.size() != n) || (!colors.isEmpty() && colors.size() != n))
         return;
     m_points.reserve(m_points.size() + n);
     const int first = count();
     for (qsizetype i = 0; i < n; ++i)
-        m_points.append(ChartDataPoint(points.at(i).x(), points.at(i).y(), labels.value(i), colors.value(i)));
+        m_points.append(make(i, labels.value(i), colors.value(i)));
     renumber(first);
     storageChanged();
 }
 
 void ChartDataTablePrivate::addXY(
+        const QList<QPointF> &points, const QList<QString> &labels, const QList<QColor> &colors)
+{
+    appendPoints(points.size(), labels, colors, [&](qsizetype i, const QString &label, const QColor &color) {
+        return ChartDataPoint(points.at(i).x(), points.at(i).y(), label, color);
+    });
+}
+
+void ChartDataTablePrivate::addXY(
         const QList<double> &xs, const QList<double> &ys, const QList<QString> &labels, const QList<QColor> &colors)
 {
-    const qsizetype n = xs.size();
-    if (n == 0 || ys.size() != n || (!labels.isEmpty() && labels.size() != n)
-            || (!colors.isEmpty() && colors.size() != n))
+    if (ys.size() != xs.size())
         return;
-    m_points.reserve(m_points.size() + n);
-    const int first = count();
-    for (qsizetype i = 0; i < n; ++i)
-        m_points.append(ChartDataPoint(xs.at(i), ys.at(i), labels.value(i), colors.value(i)));
-    renumber(first);
-    storageChanged();
+    appendPoints(xs.size(), labels, colors, [&](qsizetype i, const QString &label, const QColor &color) {
+        return ChartDataPoint(xs.at(i), ys.at(i), label, color);
+    });
 }
 
 ChartDataPoint *ChartDataTablePrivate::addXYY1(double x, double y, double y1, const QString &label, const QColor &color)

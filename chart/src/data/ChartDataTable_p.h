@@ -59,6 +59,8 @@ public:
 
 private:
     ChartDataPoint *place(int position, const ChartDataPoint &point);
+    template<typename Make>
+    void appendPoints(qsizetype n, const QList<QString> &labels, const QList<QColor> &colors, Make make);
     void renumber(int from);
     // The storage moved or shrank: the chart must not use items that point into it.
     void storageChanged();
