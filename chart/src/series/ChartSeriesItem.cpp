@@ -91,22 +91,36 @@ QString ChartSeriesItem::legendText()
     return m_table->legendText().isEmpty() ? m_table->name() : m_table->legendText();
 }
 
-QColor ChartSeriesItem::baseColor() const
+// The base colour of a series or point, or with `second` the colour that goes with it: an own colour
+// is lightened for the second, a palette gives its light and dark entry.
+static QColor ownColor(const QColor &color, bool second)
+{
+    return second ? color.lighter(150) : color;
+}
+
+static QColor paletteColor(ChartPalette *palette, int index, bool second)
+{
+    if (!palette)
+        return second ? QColor(Qt::black) : QColor(Qt::white);
+    return second ? palette->darkColor(index) : palette->lightColor(index);
+}
+
+QColor ChartSeriesItem::itemColor(bool second) const
 {
     ChartSeries *s = series();
     if (s && s->vln_d_func()->color.isValid())
-        return s->vln_d_func()->color;
-    ChartPalette *p = palette();
-    return p ? p->lightColor(m_table ? m_table->paletteIndex() : 0) : QColor(Qt::white);
+        return ownColor(s->vln_d_func()->color, second);
+    return paletteColor(palette(), m_table ? m_table->paletteIndex() : 0, second);
+}
+
+QColor ChartSeriesItem::baseColor() const
+{
+    return itemColor(false);
 }
 
 QColor ChartSeriesItem::secondColor() const
 {
-    ChartSeries *s = series();
-    if (s && s->vln_d_func()->color.isValid())
-        return s->vln_d_func()->color.lighter(150);
-    ChartPalette *p = palette();
-    return p ? p->darkColor(m_table ? m_table->paletteIndex() : 0) : QColor(Qt::black);
+    return itemColor(true);
 }
 
 ChartSeriesPointItem::ChartSeriesPointItem(ChartDataPoint *point, GraphicsItem *parent)
@@ -138,30 +152,25 @@ void ChartSeriesPointItem::extendValueRange(double &minimum, double &maximum)
     Q_UNUSED(maximum);
 }
 
-QColor ChartSeriesPointItem::baseColor() const
+QColor ChartSeriesPointItem::itemColor(bool second) const
 {
     if (m_point && m_point->color().isValid())
-        return m_point->color();
+        return ownColor(m_point->color(), second);
     ChartSeriesItem *item = seriesItem();
     ChartSeries *s = item ? item->series() : nullptr;
-    if (s && s->isAlternateColor()) {
-        ChartPalette *p = item->palette();
-        return p ? p->lightColor(m_point ? m_point->paletteIndex() : 0) : QColor(Qt::white);
-    }
-    return item ? item->baseColor() : QColor();
+    if (s && s->isAlternateColor())
+        return paletteColor(item->palette(), m_point ? m_point->paletteIndex() : 0, second);
+    return item ? item->itemColor(second) : QColor();
+}
+
+QColor ChartSeriesPointItem::baseColor() const
+{
+    return itemColor(false);
 }
 
 QColor ChartSeriesPointItem::secondColor() const
 {
-    if (m_point && m_point->color().isValid())
-        return m_point->color().lighter(150);
-    ChartSeriesItem *item = seriesItem();
-    ChartSeries *s = item ? item->series() : nullptr;
-    if (s && s->isAlternateColor()) {
-        ChartPalette *p = item->palette();
-        return p ? p->darkColor(m_point ? m_point->paletteIndex() : 0) : QColor(Qt::black);
-    }
-    return item ? item->secondColor() : QColor();
+    return itemColor(true);
 }
 
 VORLIN_END_NAMESPACE

@@ -36,6 +36,8 @@ public:
 
     QColor baseColor() const;
     QColor secondColor() const;
+    // The base colour, or with `second` the one that goes with it.
+    QColor itemColor(bool second) const;
     ChartPalette *palette() const;
 
 protected:
@@ -62,6 +64,7 @@ public:
 
     QColor baseColor() const;
     QColor secondColor() const;
+    QColor itemColor(bool second) const;
 
 protected:
     double m_value = 0;
