@@ -257,39 +257,31 @@ ChartLabelPlacement *ChartSeriesLabelItem::placement()
     return nullptr;
 }
 
-static QColor pointFallback(const ChartSeriesPointItem *pointItem)
+// The label's own colour, else the theme's, else a darker shade of the point.
+static QColor labelColor(const ChartSeriesLabelItem *item, QColor (ChartSeriesLabel::*own)() const,
+        QColor (ChartSeriesLabelTheme::*themed)() const)
 {
-    return pointItem ? pointItem->baseColor().darker(200) : QColor();
+    if (item->label() && (item->label()->*own)().isValid())
+        return (item->label()->*own)();
+    ChartTheme *theme = ChartTheme::themeOf(item);
+    if (theme && (theme->seriesTheme()->labelTheme()->*themed)().isValid())
+        return (theme->seriesTheme()->labelTheme()->*themed)();
+    return item->pointItem() ? item->pointItem()->baseColor().darker(200) : QColor();
 }
 
 QColor ChartSeriesLabelItem::textColor() const
 {
-    if (m_label && m_label->textColor().isValid())
-        return m_label->textColor();
-    ChartTheme *theme = ChartTheme::themeOf(this);
-    if (theme && theme->seriesTheme()->labelTheme()->textColor().isValid())
-        return theme->seriesTheme()->labelTheme()->textColor();
-    return pointFallback(m_pointItem);
+    return labelColor(this, &ChartSeriesLabel::textColor, &ChartSeriesLabelTheme::textColor);
 }
 
 QColor ChartSeriesLabelItem::borderColor() const
 {
-    if (m_label && m_label->borderColor().isValid())
-        return m_label->borderColor();
-    ChartTheme *theme = ChartTheme::themeOf(this);
-    if (theme && theme->seriesTheme()->labelTheme()->borderColor().isValid())
-        return theme->seriesTheme()->labelTheme()->borderColor();
-    return pointFallback(m_pointItem);
+    return labelColor(this, &ChartSeriesLabel::borderColor, &ChartSeriesLabelTheme::borderColor);
 }
 
 QColor ChartSeriesLabelItem::lineColor() const
 {
-    if (m_label && m_label->lineColor().isValid())
-        return m_label->lineColor();
-    ChartTheme *theme = ChartTheme::themeOf(this);
-    if (theme && theme->seriesTheme()->labelTheme()->connectorColor().isValid())
-        return theme->seriesTheme()->labelTheme()->connectorColor();
-    return pointFallback(m_pointItem);
+    return labelColor(this, &ChartSeriesLabel::lineColor, &ChartSeriesLabelTheme::connectorColor);
 }
 
 void ChartSeriesLabelItem::labelRectAtAngle(const QPointF &end, double angle, const QSizeF &textSize,
