@@ -271,6 +271,33 @@ QSize ChartLegendItem::measure() const
     return QSize(totalWidth + 2 * g.pad, maxHeight + 2 * g.pad);
 }
 
+// Where the legend starts along one direction of the area, between `low` and `high`. Outside alignments
+// take the legend's room from the area; near and far ones keep a margin unless the other direction is outside.
+static int legendPosition(int alignment, bool otherOutside, int extent, int &low, int &high)
+{
+    int position = 0;
+    switch (alignment) {
+    case 0:
+        position = low;
+        low = position + extent + 10;
+        break;
+    case 4:
+        position = high - extent;
+        high = position - 10;
+        break;
+    case 1:
+        position = otherOutside ? low : low + 10;
+        break;
+    case 2:
+        position = (low + high - extent) / 2;
+        break;
+    default:
+        position = otherOutside ? high - extent : high - extent - 10;
+        break;
+    }
+    return position;
+}
+
 void ChartLegendItem::layout(QRect &area)
 {
     const ChartLegendPrivate *d = m_legend->vln_d_func();
@@ -281,46 +308,10 @@ void ChartLegendItem::layout(QRect &area)
     const int V = d->verticalAlignment;
     const bool hOutside = H == 0 || H == 4;
     const bool vOutside = V == 0 || V == 4;
-    int x = 0;
-    int y = 0;
-    switch (H) {
-    case 0:
-        x = area.left();
-        area.setLeft(x + w + 10);
-        break;
-    case 4:
-        x = area.right() - w;
-        area.setRight(x - 10);
-        break;
-    case 1:
-        x = vOutside ? area.left() : area.left() + 10;
-        break;
-    case 2:
-        x = (area.left() + area.right() - w) / 2;
-        break;
-    default:
-        x = vOutside ? area.right() - w : area.right() - w - 10;
-        break;
-    }
-    switch (V) {
-    case 0:
-        y = area.top();
-        area.setTop(y + h + 10);
-        break;
-    case 4:
-        y = area.bottom() - h;
-        area.setBottom(y - 10);
-        break;
-    case 1:
-        y = hOutside ? area.top() : area.top() + 10;
-        break;
-    case 2:
-        y = (area.top() + area.bottom() - h) / 2;
-        break;
-    default:
-        y = hOutside ? area.bottom() - h : area.bottom() - h - 10;
-        break;
-    }
+    int left = area.left(), right = area.right(), top = area.top(), bottom = area.bottom();
+    const int x = legendPosition(H, vOutside, w, left, right);
+    const int y = legendPosition(V, hOutside, h, top, bottom);
+    area.setCoords(left, top, right, bottom);
     m_rect = QRect(QPoint(x, y), QPoint(x + w - 1, y + h - 1));
 }
 
