@@ -591,33 +591,29 @@ void tst_ChartData::overlapSkippedViews()
         (void)chart.grab();
         return qobject_cast<TestView *>(order.first()->view());
     };
+    // The chart with the series in this order, its labels placed and their overlaps resolved.
+    auto resolved = [&](Chart &chart, QList<TestSeries *> order) {
+        TestView *view = makeChart(chart, order);
+        prepare(view);
+        view->item()->resolveLabelOverlaps();
+        return view;
+    };
 
     Chart pieFirst;
-    TestView *view = makeChart(pieFirst, {new ChartPieSeries2D, new TestSeries});
-    prepare(view);
-    view->item()->resolveLabelOverlaps();
-    QVERIFY(untouched(view));
+    QVERIFY(untouched(resolved(pieFirst, {new ChartPieSeries2D, new TestSeries})));
 
     Chart lineFirst;
-    view = makeChart(lineFirst, {new TestSeries, new ChartPieSeries2D});
-    prepare(view);
-    view->item()->resolveLabelOverlaps();
+    TestView *view = resolved(lineFirst, {new TestSeries, new ChartPieSeries2D});
     QVERIFY(!untouched(view));
     for (TestLabelItem *item : labelItems(view))
         QCOMPARE(item->record.angleOverride, 0);
 
     Chart barsOnly;
-    view = makeChart(barsOnly, {new ChartBarSeries2D, new ChartBarSeries2D});
-    prepare(view);
-    view->item()->resolveLabelOverlaps();
-    QVERIFY(untouched(view));
+    QVERIFY(untouched(resolved(barsOnly, {new ChartBarSeries2D, new ChartBarSeries2D})));
 
     // A bar series first is passed over; the pie after it stops the resolution.
     Chart barThenPie;
-    view = makeChart(barThenPie, {new ChartBarSeries2D, new ChartPieSeries2D});
-    prepare(view);
-    view->item()->resolveLabelOverlaps();
-    QVERIFY(untouched(view));
+    QVERIFY(untouched(resolved(barThenPie, {new ChartBarSeries2D, new ChartPieSeries2D})));
 }
 
 QTEST_MAIN(tst_ChartData)
