@@ -82,9 +82,8 @@ public:
     void drawRects(const QRect *rects, int count) override
     {
         for (int i = 0; i < count; ++i) {
-            Op op = make(QStringLiteral("rect"));
-            op.rect = QRectF(rects[i]);
-            ops.append(op);
+            const QRectF rect(rects[i]);
+            drawRects(&rect, 1);
         }
     }
     void drawLines(const QLineF *lines, int count) override
@@ -98,9 +97,8 @@ public:
     void drawLines(const QLine *lines, int count) override
     {
         for (int i = 0; i < count; ++i) {
-            Op op = make(QStringLiteral("line"));
-            op.points = {QPointF(lines[i].p1()), QPointF(lines[i].p2())};
-            ops.append(op);
+            const QLineF line(lines[i]);
+            drawLines(&line, 1);
         }
     }
     void drawEllipse(const QRectF &rect) override
