@@ -159,6 +159,15 @@ void ChartPrivate::changeBorder(T (ChartBorder::*get)() const, void (ChartBorder
     q->internalUpdate(ChartObject::UpdateView);
 }
 
+// Empties the list before deleting what it held: the items remove themselves from it as they go.
+template<typename T>
+static void deleteAll(QList<T *> &list)
+{
+    const QList<T *> items = list;
+    list.clear();
+    qDeleteAll(items);
+}
+
 Chart::Chart(QWidget *parent) : QWidget(parent), vln_d_ptr(new ChartPrivate(this))
 {
     vln_initChartResources();
@@ -177,12 +186,8 @@ Chart::~Chart()
     delete d->rootItem;
     d->rootItem = nullptr;
     // Views and titles report their deletion to the chart, so they go while it still listens.
-    const QList<ChartView *> views = d->views;
-    d->views.clear();
-    qDeleteAll(views);
-    const QList<ChartTitle *> titles = d->titles;
-    d->titles.clear();
-    qDeleteAll(titles);
+    deleteAll(d->views);
+    deleteAll(d->titles);
     delete d;
     vln_d_ptr = nullptr;
 }
@@ -298,10 +303,7 @@ void Chart::appendTitle(ChartTitle *title)
 
 void Chart::clearTitles()
 {
-    VORLIN_D(Chart);
-    const QList<ChartTitle *> titles = d->titles;
-    d->titles.clear();
-    qDeleteAll(titles);
+    deleteAll(vln_d_func()->titles);
     internalUpdate(ChartObject::UpdateView);
 }
 
