@@ -53,6 +53,14 @@ int titleBand(const QString &text, const QFont &font)
     return int(std::ceil(textSize(text, font).height()));
 }
 
+ChartTitle *addTitle(Chart &chart, const QString &text)
+{
+    auto *title = new ChartTitle;
+    title->setText(text);
+    chart.appendTitle(title);
+    return title;
+}
+
 TestSeries *addSeries(Chart &chart, const QList<double> &values, const QString &name = QString())
 {
     auto *series = new TestSeries;
@@ -283,9 +291,7 @@ void tst_ChartWidget::titleHitMask()
 {
     Chart chart;
     chart.resize(400, 300);
-    auto *title = new ChartTitle;
-    title->setText(QStringLiteral("Title"));
-    chart.appendTitle(title);
+    addTitle(chart, QStringLiteral("Title"));
     paintNow(chart);
     const QPoint onTitle(200, 12);
     ChartHitInfo info;
@@ -576,9 +582,7 @@ void tst_ChartWidget::hitRecordOutsideAndEdge()
 {
     Chart chart;
     chart.resize(400, 300);
-    auto *title = new ChartTitle;
-    title->setText(QStringLiteral("Only a title"));
-    chart.appendTitle(title);
+    addTitle(chart, QStringLiteral("Only a title"));
     paintNow(chart);
     ChartHitInfo info;
     auto *root = priv(chart)->rootItem;
@@ -698,9 +702,7 @@ void tst_ChartWidget::contentsChangesInvalidateTree()
     chart.enableMouseTrackingMode(0x3D6);
     chart.legend()->setVisible(true);
     auto *series = addSeries(chart, {50, 60});
-    auto *title = new ChartTitle;
-    title->setText(QStringLiteral("T"));
-    chart.appendTitle(title);
+    auto *title = addTitle(chart, QStringLiteral("T"));
     paintNow(chart);
     ChartPrivate *d = priv(chart);
     QSignalSpy track(&chart, &Chart::chartMouseTrack);
@@ -790,9 +792,7 @@ void tst_ChartWidget::paintHasNoSideEffects()
     auto *series = addSeries(chart, {5, 15, 25});
     series->label()->setVisible(true);
     chart.legend()->setVisible(true);
-    auto *title = new ChartTitle;
-    title->setText(QStringLiteral("T"));
-    chart.appendTitle(title);
+    addTitle(chart, QStringLiteral("T"));
     chart.updateView();
     chart.repaint();
     QCoreApplication::processEvents();
@@ -917,9 +917,7 @@ void tst_ChartWidget::backgroundAndPaintOrder()
     chart.resize(400, 300);
     chart.legend()->setVisible(true);
     auto *series = addSeries(chart, {50}, QStringLiteral("S"));
-    auto *title = new ChartTitle;
-    title->setText(QStringLiteral("Over everything"));
-    chart.appendTitle(title);
+    auto *title = addTitle(chart, QStringLiteral("Over everything"));
     paintNow(chart);
     Q_UNUSED(series);
 
