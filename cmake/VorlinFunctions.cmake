@@ -40,12 +40,13 @@ function(vorlin_add_library name)
         return()
     endif()
 
+    string(REGEX MATCH "^[0-9]+" soversion "${A_VERSION}")
     add_library(${A_OUTPUT} SHARED ${sources} ${A_SOURCES})
     add_library(Vorlin::${name} ALIAS ${A_OUTPUT})
     set_target_properties(${A_OUTPUT} PROPERTIES
         EXPORT_NAME ${name}
         VERSION ${A_VERSION}
-        SOVERSION ${PROJECT_VERSION_MAJOR}
+        SOVERSION ${soversion}
         AUTOMOC ON AUTORCC ON AUTOUIC ON
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON
