@@ -149,11 +149,28 @@ ChartSeriesPointItem *ChartAreaSeriesItem::createPointItem(ChartDataPoint *point
 
 QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
 {
-    QList<Run> result;
     if (!m_pointsItem || !m_axisItemY)
-        return result;
+        return {};
     const double minimum = m_axisItemY->axis()->minValue();
     const double base = minimum > 0 ? minimum : 0;
+    return collectRuns([&](GraphicsItem *child, QPointF *top, QPointF *bottom) {
+        auto *point = qobject_cast<ChartSeriesPointItem *>(child);
+        if (!point)
+            return false;
+        *top = pixelOf(point);
+        if (!finitePoint(*top))
+            return false;
+        *bottom = pixelOf(argumentOf(point->point()), base);
+        return true;
+    });
+}
+
+QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::collectRuns(
+        const std::function<bool(GraphicsItem *, QPointF *, QPointF *)> &edge) const
+{
+    QList<Run> result;
+    if (!m_pointsItem)
+        return result;
     Run run;
     auto flush = [&] {
         if (run.top.size() > 1)
@@ -161,14 +178,14 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
         run = Run();
     };
     for (GraphicsItem *child : m_pointsItem->childItems()) {
-        auto *point = qobject_cast<ChartSeriesPointItem *>(child);
-        const QPointF top = point ? pixelOf(point) : QPointF(qQNaN(), qQNaN());
-        if (!point || !finitePoint(top)) {
+        QPointF top;
+        QPointF bottom;
+        if (!edge(child, &top, &bottom)) {
             flush();
             continue;
         }
         run.top.append(top);
-        run.base.append(pixelOf(argumentOf(point->point()), base));
+        run.base.append(bottom);
     }
     flush();
     return result;
@@ -302,33 +319,15 @@ ChartSeriesPointItem *ChartStackedAreaSeriesItem::createPointItem(ChartDataPoint
 
 QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
 {
-    QList<Run> result;
-    if (!m_pointsItem)
-        return result;
-    Run run;
-    auto flush = [&] {
-        if (run.top.size() > 1)
-            result.append(run);
-        run = Run();
-    };
-    for (GraphicsItem *child : m_pointsItem->childItems()) {
+    return collectRuns([this](GraphicsItem *child, QPointF *top, QPointF *bottom) {
         auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(child);
-        if (!point || !point->point()) {
-            flush();
-            continue;
-        }
+        if (!point || !point->point())
+            return false;
         const double x = argumentOf(point->point());
-        const QPointF top = pixelOf(x, point->stackEnd);
-        const QPointF bottom = pixelOf(x, point->stackStart);
-        if (!finitePoint(top) || !finitePoint(bottom)) {
-            flush();
-            continue;
-        }
-        run.top.append(top);
-        run.base.append(bottom);
-    }
-    flush();
-    return result;
+        *top = pixelOf(x, point->stackEnd);
+        *bottom = pixelOf(x, point->stackStart);
+        return finitePoint(*top) && finitePoint(*bottom);
+    });
 }
 
 void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)

@@ -4,6 +4,8 @@
 #include "ChartAreaSeries2D.h"
 #include "ChartSeries2D_p.h"
 
+#include <functional>
+
 VORLIN_BEGIN_NAMESPACE
 
 class VORLIN_CHART_EXPORT ChartAreaSeries2DPrivate : public ChartPointSeriesPrivate
@@ -40,6 +42,8 @@ public:
 protected:
     virtual void paintArea(QPainter *painter, const Run &run);
     void paintPoints(QPainter *painter);
+    // Splits the points into runs wherever edge() gives no upper edge and base for a child; lone points drop out.
+    QList<Run> collectRuns(const std::function<bool(GraphicsItem *, QPointF *, QPointF *)> &edge) const;
 };
 
 class VORLIN_CHART_EXPORT ChartSplineAreaSeriesItem : public ChartAreaSeriesItem
