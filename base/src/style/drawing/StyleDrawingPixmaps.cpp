@@ -120,6 +120,27 @@ void CommonStylePrivate::initStandardImages()
     }
 }
 
+namespace {
+
+QPixmap loadWidgetPixmapFile(const QString &file)
+{
+    if (file.isEmpty())
+        return QPixmap();
+    return QPixmap(file);
+}
+
+// Pixels of exactly the key colour become transparent; an invalid colour keeps the image as it is.
+QPixmap maskOutColor(const QPixmap &pixmap, const QColor &color)
+{
+    if (!color.isValid())
+        return pixmap;
+    QImage img = pixmap.toImage();
+    img.setAlphaChannel(img.createMaskFromColor(color.rgb(), Qt::MaskOutColor));
+    return QPixmap::fromImage(img);
+}
+
+} // namespace
+
 QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QString &image, const QSize &size,
         const QMargins &margins, const QColor &color) const
 {
@@ -127,17 +148,10 @@ QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QStr
     QPixmap result;
     if (QPixmapCache::find(key, &result))
         return result;
-    const QString file = widgetPixmapName(className, image);
-    if (file.isEmpty())
-        return QPixmap();
-    QPixmap pixmap(file);
+    QPixmap pixmap = loadWidgetPixmapFile(widgetPixmapName(className, image));
     if (pixmap.isNull())
         return QPixmap();
-    if (color.isValid()) {
-        QImage img = pixmap.toImage();
-        img.setAlphaChannel(img.createMaskFromColor(color.rgb(), Qt::MaskOutColor));
-        pixmap = QPixmap::fromImage(img);
-    }
+    pixmap = maskOutColor(pixmap, color);
     const QSize target = size.isNull() ? pixmap.size() : size;
     result = scale(target.width(), target.height(), pixmap, margins);
     QPixmapCache::insert(key, result);
@@ -153,18 +167,11 @@ QPixmap CommonStylePrivate::getCachedPixmap(const QString &className, const QStr
     QPixmap result;
     if (QPixmapCache::find(key, &result))
         return result;
-    const QString file = widgetPixmapName(className, image);
-    if (file.isEmpty())
-        return QPixmap();
-    QPixmap pixmap(file);
+    QPixmap pixmap = loadWidgetPixmapFile(widgetPixmapName(className, image));
     if (pixmap.isNull())
         return QPixmap();
     pixmap = pixmap.copy(sourceRectImage(pixmap.rect(), index, count));
-    if (color.isValid()) {
-        QImage img = pixmap.toImage();
-        img.setAlphaChannel(img.createMaskFromColor(color.rgb(), Qt::MaskOutColor));
-        pixmap = QPixmap::fromImage(img);
-    }
+    pixmap = maskOutColor(pixmap, color);
     const QSize target = (size.isNull() || !size.isValid()) ? pixmap.size() : size;
     result = scale(target.width(), target.height(), pixmap, margins);
     QPixmapCache::insert(key, result);
