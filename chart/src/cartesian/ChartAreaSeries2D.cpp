@@ -250,6 +250,12 @@ void ChartSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
         ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
     else
         s->fillHelper()->fillSplineArea(painter, polygon, fillColor1(), 0);
+    paintSplineOutline(painter, run);
+}
+
+void ChartAreaSeriesItem::paintSplineOutline(QPainter *painter, const Run &run)
+{
+    ChartAreaSeries2D *s = areaSeries();
     if (!s->border()->isVisible())
         return;
     if (run.top.size() < 3)
@@ -344,13 +350,7 @@ void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
-    if (s->border()->isVisible()) {
-        if (run.top.size() < 3)
-            ChartPainter::painter()->drawLine(
-                    painter, run.top.first(), run.top.last(), outlineColor(), s->border()->thickness());
-        else
-            ChartPainter::painter()->drawSpline(painter, run.top, outlineColor(), s->border()->thickness());
-    }
+    paintSplineOutline(painter, run);
     QList<QPointF> polygon = run.top;
     for (qsizetype i = run.base.size() - 1; i >= 0; --i)
         polygon.append(run.base.at(i));

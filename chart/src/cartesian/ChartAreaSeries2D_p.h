@@ -44,6 +44,8 @@ protected:
     void paintPoints(QPainter *painter);
     // Splits the points into runs wherever edge() gives no upper edge and base for a child; lone points drop out.
     QList<Run> collectRuns(const std::function<bool(GraphicsItem *, QPointF *, QPointF *)> &edge) const;
+    // The upper edge of a spline area, when the border is visible.
+    void paintSplineOutline(QPainter *painter, const Run &run);
 };
 
 class VORLIN_CHART_EXPORT ChartSplineAreaSeriesItem : public ChartAreaSeriesItem
