@@ -40,6 +40,16 @@ int leftFlags(const QStyle *style, const QStyleOption *option, const QWidget *wi
     return Qt::AlignLeft | Qt::AlignVCenter | mnemonicFlags(style, option, widget);
 }
 
+// A tool button with an arrow shows the arrow in place of its icon.
+void drawToolButtonArrowOrPixmap(const QStyle *proxy, const QStyleOptionToolButton *opt, const QRect &target,
+        QPainter *painter, const QWidget *widget, const QPixmap &pm)
+{
+    if (opt->features & QStyleOptionToolButton::Arrow)
+        drawToolButtonArrow(proxy, opt, target, painter, widget);
+    else
+        proxy->drawItemPixmap(painter, target, Qt::AlignCenter, pm);
+}
+
 } // namespace
 
 void CommonStylePrivate::tabBarTabLayout(
@@ -192,12 +202,6 @@ bool CommonStylePrivate::drawToolButtonLabel(const QStyleOption *option, QPainte
         }
         pmSize = pm.deviceIndependentSize().toSize();
     }
-    auto drawArrowOrPixmap = [&](const QRect &target) {
-        if (hasArrow)
-            drawToolButtonArrow(proxy, opt, target, painter, widget);
-        else
-            proxy->drawItemPixmap(painter, target, Qt::AlignCenter, pm);
-    };
     if (opt->toolButtonStyle != Qt::ToolButtonIconOnly) {
         painter->setFont(opt->font);
         QRect pr = r;
@@ -208,20 +212,21 @@ bool CommonStylePrivate::drawToolButtonLabel(const QStyleOption *option, QPainte
             pr.translate(shift);
             tr.setTop(r.top() + pmSize.height() + 5);
             tr.setBottom(tr.bottom() - 1);
-            drawArrowOrPixmap(pr);
+            drawToolButtonArrowOrPixmap(proxy, opt, pr, painter, widget, pm);
             flags = centreFlags(proxy, option, widget);
         } else {
             pr.setWidth(pmSize.width() + 8);
             pr.translate(shift);
             tr.setLeft(r.left() + pmSize.width() + 8);
-            drawArrowOrPixmap(hasArrow ? pr : QStyle::visualRect(opt->direction, r, pr));
+            drawToolButtonArrowOrPixmap(
+                    proxy, opt, hasArrow ? pr : QStyle::visualRect(opt->direction, r, pr), painter, widget, pm);
             flags = leftFlags(proxy, option, widget);
         }
         tr.translate(shift);
         proxy->drawItemText(painter, QStyle::visualRect(opt->direction, r, tr), flags, opt->palette, enabled, opt->text,
                 QPalette::ButtonText);
     } else {
-        drawArrowOrPixmap(r.translated(shift));
+        drawToolButtonArrowOrPixmap(proxy, opt, r.translated(shift), painter, widget, pm);
     }
     return true;
 }
@@ -305,12 +310,6 @@ bool CommonStylePrivate::drawToolButtonLabelDp(
                 (opt->state & QStyle::State_On) ? QIcon::On : QIcon::Off, widget);
         pmSize = pm.deviceIndependentSize().toSize();
     }
-    auto drawArrowOrPixmap = [&](const QRect &target) {
-        if (hasArrow)
-            drawToolButtonArrow(proxy, opt, target, painter, widget);
-        else
-            proxy->drawItemPixmap(painter, target, Qt::AlignCenter, pm);
-    };
     if (opt->toolButtonStyle != Qt::ToolButtonIconOnly) {
         painter->setFont(opt->font);
         QRect pr = r;
@@ -320,12 +319,13 @@ bool CommonStylePrivate::drawToolButtonLabelDp(
             pr.setHeight(pmSize.height() + 4);
             tr.setTop(r.top() + pmSize.height() + 3);
             tr.setBottom(tr.bottom() - 1);
-            drawArrowOrPixmap(pr);
+            drawToolButtonArrowOrPixmap(proxy, opt, pr, painter, widget, pm);
             flags = centreFlags(proxy, option, widget);
         } else {
             pr.setWidth(pmSize.width() + 4);
             tr.setLeft(r.left() + pmSize.width() + 4);
-            drawArrowOrPixmap(hasArrow ? pr : QStyle::visualRect(opt->direction, r, pr));
+            drawToolButtonArrowOrPixmap(
+                    proxy, opt, hasArrow ? pr : QStyle::visualRect(opt->direction, r, pr), painter, widget, pm);
             flags = leftFlags(proxy, option, widget);
         }
         QString text = opt->text;
@@ -334,7 +334,7 @@ bool CommonStylePrivate::drawToolButtonLabelDp(
         proxy->drawItemText(painter, QStyle::visualRect(opt->direction, r, tr), flags, opt->palette, enabled, text,
                 QPalette::ButtonText);
     } else {
-        drawArrowOrPixmap(r);
+        drawToolButtonArrowOrPixmap(proxy, opt, r, painter, widget, pm);
     }
     return true;
 }
