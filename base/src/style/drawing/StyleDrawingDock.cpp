@@ -151,44 +151,38 @@ bool CommonStylePrivate::drawHighDpiWindowDockMarker(
     drawHighDpiWindowClientDockMarker(sc, option, painter, widget);
 
     QRectF panel;
-    QRectF strip;
     int divider = 0; // 1 vertical, 2 horizontal
     switch (int(sc)) {
     case 1:
         panel = QRectF(8, 8, 11, 23);
-        strip = QRectF(8, 8, 11, 3);
         break;
     case 4:
         panel = QRectF(20, 8, 11, 23);
-        strip = QRectF(20, 8, 11, 3);
         break;
     case 2:
         panel = QRectF(8, 8, 23, 11);
-        strip = QRectF(8, 8, 23, 3);
         break;
     case 8:
         panel = QRectF(8, 20, 23, 11);
-        strip = QRectF(8, 20, 23, 3);
         break;
     case 16:
     case 64:
         panel = QRectF(8, 8, 23, 23);
-        strip = QRectF(8, 8, 23, 3);
         divider = 1;
         break;
     case 32:
     case 128:
         panel = QRectF(8, 8, 23, 23);
-        strip = QRectF(8, 8, 23, 3);
         divider = 2;
         break;
     case 256:
         panel = QRectF(8, 8, 23, 23);
-        strip = QRectF(8, 8, 23, 3);
         break;
     default:
         return true;
     }
+    // The title strip runs along the top of the panel.
+    const QRectF strip(panel.topLeft(), QSizeF(panel.width(), 3));
     auto scaled = [&](const QRectF &r) { return QRectF(sf(r.x()), sf(r.y()), sf(r.width()), sf(r.height())); };
     PenBrushSaver saver(painter);
     QPen pen(highlight);
