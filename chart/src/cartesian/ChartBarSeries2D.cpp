@@ -419,18 +419,10 @@ bool ChartBarSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *info, u
 {
     if (!(mask & ChartHitInfo::HitDataPoint) || !m_point)
         return false;
-    ChartSeries *series = m_point->series();
-    ChartView *view = series ? series->view() : nullptr;
-    Chart *chart = view ? view->chart() : nullptr;
-    if (!chart)
-        return false;
     const QRectF r = barRect();
     if (!finiteRect(r) || !r.contains(QPointF(point)))
         return false;
-    info->kind = ChartHitInfo::HitDataPoint;
-    info->index1 = int(chart->series().indexOf(series));
-    info->index2 = m_point->index();
-    return true;
+    return reportDataPointHit(m_point, info);
 }
 
 void ChartBarSeriesPointItem::drawLegendMarker(QPainter *painter, const QRect &rect)

@@ -186,15 +186,10 @@ bool ChartFinancialPointItem::hitTest(const QPoint &point, ChartHitInfo *info, u
 {
     if (!(mask & ChartHitInfo::HitDataPoint) || !m_point)
         return false;
-    ChartSeries *series = m_point->series();
-    Chart *chart = series && series->view() ? series->view()->chart() : nullptr;
     const QRectF r = extent();
-    if (!chart || !r.isValid() || !r.contains(QPointF(point)))
+    if (!r.isValid() || !r.contains(QPointF(point)))
         return false;
-    info->kind = ChartHitInfo::HitDataPoint;
-    info->index1 = int(chart->series().indexOf(series));
-    info->index2 = m_point->index();
-    return true;
+    return reportDataPointHit(m_point, info);
 }
 
 void ChartHighLowSeriesPointItem::paint(QPainter *painter)

@@ -457,15 +457,25 @@ void ChartPointSeriesPointItem::paint(QPainter *painter)
     marker->paint(painter, c, start, final, start.darker(200));
 }
 
+bool reportDataPointHit(const ChartDataPoint *point, ChartHitInfo *info)
+{
+    ChartSeries *series = point ? point->series() : nullptr;
+    ChartView *view = series ? series->view() : nullptr;
+    Chart *chart = view ? view->chart() : nullptr;
+    if (!chart)
+        return false;
+    info->kind = ChartHitInfo::HitDataPoint;
+    info->index1 = int(chart->series().indexOf(series));
+    info->index2 = point->index();
+    return true;
+}
+
 bool ChartPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
 {
     if (!(mask & ChartHitInfo::HitDataPoint) || !m_point)
         return false;
     Chart2DViewSeriesItem *item = series2DItem();
-    ChartSeries *series = m_point->series();
-    ChartView *view = series ? series->view() : nullptr;
-    Chart *chart = view ? view->chart() : nullptr;
-    if (!item || !chart || !markerOf(item))
+    if (!item || !markerOf(item))
         return false;
     const QPointF c = center();
     if (!std::isfinite(c.x()) || !std::isfinite(c.y()))
@@ -473,10 +483,7 @@ bool ChartPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *info,
     const double size = markerOf(item)->size();
     if (!QRectF(c.x() - size / 2, c.y() - size / 2, size, size).contains(QPointF(point)))
         return false;
-    info->kind = ChartHitInfo::HitDataPoint;
-    info->index1 = int(chart->series().indexOf(series));
-    info->index2 = m_point->index();
-    return true;
+    return reportDataPointHit(m_point, info);
 }
 
 void ChartPointSeriesPointItem::drawLegendMarker(QPainter *painter, const QRect &rect)

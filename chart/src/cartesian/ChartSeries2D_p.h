@@ -89,6 +89,9 @@ public:
     ChartMarker *marker() const;
 };
 
+// Reports a hit on a data point as the point of its series in its chart; false when it is in no chart.
+bool reportDataPointHit(const ChartDataPoint *point, ChartHitInfo *info);
+
 class VORLIN_CHART_EXPORT ChartPointSeriesPointItem : public ChartSeriesPointItem
 {
     Q_OBJECT
