@@ -37,6 +37,22 @@ const QStyleOptionProgressBar *progressOption(const QStyleOption *option)
     return static_cast<const QStyleOptionProgressBar *>(option);
 }
 
+// Runs `draw` inside a saved painter state for a progress bar part this style draws itself. Another style
+// draws the part (false); an option that is no progress bar draws nothing (true).
+template<typename Draw>
+bool drawOwnProgressPart(const CommonStylePrivate *d, const QStyleOption *option, QPainter *painter, Draw draw)
+{
+    if (!d->isVorlinStyle())
+        return false;
+    const QStyleOptionProgressBar *opt = progressOption(option);
+    if (opt == nullptr)
+        return true;
+    painter->save();
+    draw(opt);
+    painter->restore();
+    return true;
+}
+
 QColor withAlphaFactor(QColor color, double factor)
 {
     color.setAlphaF(float(qBound(0.0, color.alphaF() * factor, 1.0)));
@@ -120,102 +136,89 @@ bool CommonStylePrivate::drawProgressBarContents(
         const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
-    if (!isVorlinStyle())
-        return false;
-    const QStyleOptionProgressBar *opt = progressOption(option);
-    if (opt == nullptr)
-        return true;
-    painter->save();
-    const QRect &R = opt->rect;
-    // Nothing of the chunk or its edge lines may leave the bar.
-    painter->setClipRect(R, Qt::IntersectClip);
-    const qint64 minimum = opt->minimum;
-    const qint64 maximum = opt->maximum;
-    const qint64 progress = opt->progress;
-    const bool busy = minimum == 0 && maximum == 0;
-    const qint64 range = qMax<qint64>(maximum - minimum, 1);
-    const int w = busy ? R.width() : int((qMax(progress, minimum) - minimum) * R.width() / range);
-    const bool reversed = opt->invertedAppearance != (opt->direction == Qt::RightToLeft);
-    const QColor windowDark = opt->palette.color(QPalette::Window).darker(140);
-    const QColor highlightDark = opt->palette.color(QPalette::Highlight).darker(140);
-    const QColor outline = qGray(highlightDark.rgb()) < qGray(windowDark.rgb()) ? highlightDark : windowDark;
+    return drawOwnProgressPart(this, option, painter, [&](const QStyleOptionProgressBar *opt) {
+        const QRect &R = opt->rect;
+        // Nothing of the chunk or its edge lines may leave the bar.
+        painter->setClipRect(R, Qt::IntersectClip);
+        const qint64 minimum = opt->minimum;
+        const qint64 maximum = opt->maximum;
+        const qint64 progress = opt->progress;
+        const bool busy = minimum == 0 && maximum == 0;
+        const qint64 range = qMax<qint64>(maximum - minimum, 1);
+        const int w = busy ? R.width() : int((qMax(progress, minimum) - minimum) * R.width() / range);
+        const bool reversed = opt->invertedAppearance != (opt->direction == Qt::RightToLeft);
+        const QColor windowDark = opt->palette.color(QPalette::Window).darker(140);
+        const QColor highlightDark = opt->palette.color(QPalette::Highlight).darker(140);
+        const QColor outline = qGray(highlightDark.rgb()) < qGray(windowDark.rgb()) ? highlightDark : windowDark;
 
-    int chunkLeft;
-    int chunkRight;
-    if (busy) {
-        chunkLeft = R.left();
-        chunkRight = R.right() - 1;
-    } else {
-        const QColor edge(0, 0, 0, 35);
-        if (!reversed) {
-            const int c = R.left() + w - 1;
+        int chunkLeft;
+        int chunkRight;
+        if (busy) {
             chunkLeft = R.left();
-            chunkRight = c - 1;
-            if (progress != maximum) {
-                painter->fillRect(QRect(c + 1, R.top() + 1, 1, R.height() - 2), edge);
-                painter->fillRect(QRect(c, R.top() + 1, 1, R.height() - 2), highlightDark);
-            }
+            chunkRight = R.right() - 1;
         } else {
-            const int s = R.right() - w;
-            chunkLeft = s - 1;
-            chunkRight = R.right();
+            const QColor edge(0, 0, 0, 35);
+            if (!reversed) {
+                const int c = R.left() + w - 1;
+                chunkLeft = R.left();
+                chunkRight = c - 1;
+                if (progress != maximum) {
+                    painter->fillRect(QRect(c + 1, R.top() + 1, 1, R.height() - 2), edge);
+                    painter->fillRect(QRect(c, R.top() + 1, 1, R.height() - 2), highlightDark);
+                }
+            } else {
+                const int s = R.right() - w;
+                chunkLeft = s - 1;
+                chunkRight = R.right();
+                if (progress != maximum) {
+                    painter->fillRect(QRect(s - 3, R.top() + 1, 1, R.height() - 2), edge);
+                    painter->fillRect(QRect(s - 2, R.top() + 1, 1, R.height() - 2), highlightDark);
+                }
+            }
+            if (progress <= minimum) {
+                return;
+            }
             if (progress != maximum) {
-                painter->fillRect(QRect(s - 3, R.top() + 1, 1, R.height() - 2), edge);
-                painter->fillRect(QRect(s - 2, R.top() + 1, 1, R.height() - 2), highlightDark);
+                if (!reversed)
+                    chunkRight += 2;
+                else
+                    chunkLeft -= 2;
             }
         }
-        if (progress <= minimum) {
-            painter->restore();
-            return true;
-        }
-        if (progress != maximum) {
-            if (!reversed)
-                chunkRight += 2;
-            else
-                chunkLeft -= 2;
-        }
-    }
-    painter->setPen(outline);
-    QLinearGradient g(QPointF(R.left(), R.top()), QPointF(R.left(), R.bottom()));
-    g.setColorAt(0, opt->palette.color(QPalette::Highlight));
-    g.setColorAt(1, opt->palette.color(QPalette::Highlight));
-    painter->setBrush(g);
-    painter->drawRect(QRect(QPoint(chunkLeft, R.top()), QPoint(chunkRight, R.bottom() - 1)));
-    painter->restore();
-    return true;
+        painter->setPen(outline);
+        QLinearGradient g(QPointF(R.left(), R.top()), QPointF(R.left(), R.bottom()));
+        g.setColorAt(0, opt->palette.color(QPalette::Highlight));
+        g.setColorAt(1, opt->palette.color(QPalette::Highlight));
+        painter->setBrush(g);
+        painter->drawRect(QRect(QPoint(chunkLeft, R.top()), QPoint(chunkRight, R.bottom() - 1)));
+    });
 }
 
 bool CommonStylePrivate::drawProgressBarLabel(
         const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     Q_UNUSED(widget);
-    if (!isVorlinStyle())
-        return false;
-    const QStyleOptionProgressBar *opt = progressOption(option);
-    if (opt == nullptr)
-        return true;
-    painter->save();
-    const QRect &R = opt->rect;
-    const qint64 range = qMax<qint64>(qint64(opt->maximum) - opt->minimum, 1);
-    const qint64 filled = (qint64(opt->progress) - opt->minimum) * R.width() / range;
-    QRect chunk;
-    if (filled >= 0 && filled <= R.width())
-        chunk = QRect(QPoint(R.left(), R.top()), QPoint(R.left() + int(filled) - 1, R.bottom()));
-    const bool rtl = opt->direction == Qt::RightToLeft;
-    const bool swap = (!rtl && opt->invertedAppearance) || (rtl && !opt->invertedAppearance);
-    const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignAbsolute;
-    const QColor text = opt->palette.color(QPalette::Text);
-    const QColor highlighted = opt->palette.color(QPalette::HighlightedText);
-    painter->setClipRegion(QRegion(R).subtracted(QRegion(chunk)));
-    painter->setPen(swap ? highlighted : text);
-    painter->drawText(R, flags, opt->text);
-    if (!chunk.isNull()) {
-        painter->setClipRect(chunk);
-        painter->setPen(swap ? text : highlighted);
+    return drawOwnProgressPart(this, option, painter, [&](const QStyleOptionProgressBar *opt) {
+        const QRect &R = opt->rect;
+        const qint64 range = qMax<qint64>(qint64(opt->maximum) - opt->minimum, 1);
+        const qint64 filled = (qint64(opt->progress) - opt->minimum) * R.width() / range;
+        QRect chunk;
+        if (filled >= 0 && filled <= R.width())
+            chunk = QRect(QPoint(R.left(), R.top()), QPoint(R.left() + int(filled) - 1, R.bottom()));
+        const bool rtl = opt->direction == Qt::RightToLeft;
+        const bool swap = (!rtl && opt->invertedAppearance) || (rtl && !opt->invertedAppearance);
+        const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignAbsolute;
+        const QColor text = opt->palette.color(QPalette::Text);
+        const QColor highlighted = opt->palette.color(QPalette::HighlightedText);
+        painter->setClipRegion(QRegion(R).subtracted(QRegion(chunk)));
+        painter->setPen(swap ? highlighted : text);
         painter->drawText(R, flags, opt->text);
-    }
-    painter->restore();
-    return true;
+        if (!chunk.isNull()) {
+            painter->setClipRect(chunk);
+            painter->setPen(swap ? text : highlighted);
+            painter->drawText(R, flags, opt->text);
+        }
+    });
 }
 
 bool vln_toggleSwitchGeometry(
