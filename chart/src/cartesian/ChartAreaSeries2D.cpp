@@ -13,13 +13,6 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-namespace {
-bool finitePoint(const QPointF &p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
-} // namespace
-
 ChartSeriesItem *ChartAreaSeries2DPrivate::createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
 {
     ChartSeries *series = vln_q_ptr;

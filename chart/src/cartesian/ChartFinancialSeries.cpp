@@ -14,11 +14,6 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
-bool finitePoint(const QPointF &p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
-
 class ChartFinancialSeriesItem : public Chart2DViewSeriesItem
 {
 public:

@@ -26,11 +26,6 @@ public:
 };
 
 namespace {
-bool finitePoint(const QPointF &p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
-
 // Series item of line, spline and step series: lines first, then the markers of the point items.
 class ChartLineSeriesItem : public ChartPointSeriesItem
 {

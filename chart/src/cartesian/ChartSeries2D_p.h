@@ -7,7 +7,15 @@
 #include "series/ChartSeriesLabel_p.h"
 #include "series/ChartSeries_p.h"
 
+#include <cmath>
+
 VORLIN_BEGIN_NAMESPACE
+
+// A pixel position that can be drawn: a NaN value or an unmapped argument leaves a coordinate not finite.
+inline bool finitePoint(const QPointF &p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
 
 class Chart2DViewAxisItem;
 class Chart2DViewItem;
