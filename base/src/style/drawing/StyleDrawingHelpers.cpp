@@ -113,6 +113,21 @@ QIcon::Mode buttonIconMode(QStyle::State state)
     return QIcon::Normal;
 }
 
+QStyleOptionTitleBar titleBarOptionCopy(const QStyleOptionTitleBar *source)
+{
+    QStyleOptionTitleBar copy;
+    copy.QStyleOption::operator=(*source);
+    copy.version = 1;
+    copy.type = QStyleOption::SO_TitleBar;
+    copy.subControls = source->subControls;
+    copy.activeSubControls = source->activeSubControls;
+    copy.text = source->text;
+    copy.icon = source->icon;
+    copy.titleBarState = source->titleBarState;
+    copy.titleBarFlags = source->titleBarFlags;
+    return copy;
+}
+
 ScopedPen::ScopedPen(QPainter *painter, const QColor &color, int width) : m_painter(painter), m_saved(painter->pen())
 {
     painter->setPen(QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

@@ -94,6 +94,9 @@ void drawToolButtonArrow(const QStyle *style, const QStyleOptionToolButton *opti
 // Icon mode of a button: disabled, active (auto-raise under the mouse) or normal.
 QIcon::Mode buttonIconMode(QStyle::State state);
 
+// A version-1 copy of a title bar option, for drawing its buttons with a changed state or palette.
+QStyleOptionTitleBar titleBarOptionCopy(const QStyleOptionTitleBar *source);
+
 // Restores the painter's pen when leaving the scope; sets a solid square-cap miter-join pen.
 class ScopedPen
 {

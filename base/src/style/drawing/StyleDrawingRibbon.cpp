@@ -401,16 +401,7 @@ bool CommonStylePrivate::drawRibbonTitleBarButton(
         return true;
     VORLIN_Q(const CommonStyle);
     const QStyleOptionTitleBar *src = static_cast<const QStyleOptionTitleBar *>(option);
-    QStyleOptionTitleBar opt;
-    opt.QStyleOption::operator=(*src);
-    opt.version = 1;
-    opt.type = QStyleOption::SO_TitleBar;
-    opt.subControls = src->subControls;
-    opt.activeSubControls = src->activeSubControls;
-    opt.text = src->text;
-    opt.icon = src->icon;
-    opt.titleBarState = src->titleBarState;
-    opt.titleBarFlags = src->titleBarFlags;
+    QStyleOptionTitleBar opt = titleBarOptionCopy(src);
     if (opt.state & QStyle::State_MouseOver) {
         opt.palette.setBrush(QPalette::All, QPalette::Shadow, src->palette.brush(QPalette::Highlight));
         q->proxy()->drawPrimitive(QStyle::PE_PanelButtonTool, &opt, painter, widget);

@@ -77,16 +77,7 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
         drawTitleBarText(painter, labelRect, opt->palette.color(group, QPalette::WindowText), opt->text);
     }
 
-    QStyleOptionTitleBar button;
-    button.QStyleOption::operator=(*opt);
-    button.version = 1;
-    button.type = QStyleOption::SO_TitleBar;
-    button.subControls = opt->subControls;
-    button.activeSubControls = opt->activeSubControls;
-    button.text = opt->text;
-    button.icon = opt->icon;
-    button.titleBarState = opt->titleBarState;
-    button.titleBarFlags = opt->titleBarFlags;
+    QStyleOptionTitleBar button = titleBarOptionCopy(opt);
     const QPalette savedPalette = opt->palette;
     const Qt::WindowFlags flags = opt->titleBarFlags;
     const int wstate = opt->titleBarState;
