@@ -664,88 +664,89 @@ const QRect &ChartAxis::boundingRect() const
     return vln_d_func()->boundingRect;
 }
 
+namespace {
+// The constant lines, interval streaks and custom labels of an axis: owned while listed, dropped when deleted.
+template<class T>
+bool adoptItem(QList<QPointer<T>> &list, T *item, QObject *owner)
+{
+    if (!item || list.contains(item))
+        return false;
+    item->setParent(owner);
+    list.append(item);
+    return true;
+}
+
+template<class T>
+bool releaseItem(QList<QPointer<T>> &list, T *item, QObject *owner)
+{
+    if (list.removeAll(item) == 0)
+        return false;
+    if (item && item->parent() == owner)
+        item->setParent(nullptr);
+    return true;
+}
+
+template<class T>
+QList<T *> liveItems(const QList<QPointer<T>> &list)
+{
+    QList<T *> result;
+    for (const QPointer<T> &item : list) {
+        if (item)
+            result.append(item);
+    }
+    return result;
+}
+} // namespace
+
 void ChartAxis::addConstantLine(ChartAxisConstantLine *line)
 {
-    if (!line || vln_d_func()->constantLines.contains(line))
-        return;
-    line->setParent(this);
-    vln_d_func()->constantLines.append(line);
-    requestUpdate(ChartObject::UpdateView);
+    if (adoptItem(vln_d_func()->constantLines, line, this))
+        requestUpdate(ChartObject::UpdateView);
 }
 
 void ChartAxis::removeConstantLine(ChartAxisConstantLine *line)
 {
-    if (vln_d_func()->constantLines.removeAll(line) == 0)
-        return;
-    if (line && line->parent() == this)
-        line->setParent(nullptr);
-    requestUpdate(ChartObject::UpdateView);
+    if (releaseItem(vln_d_func()->constantLines, line, this))
+        requestUpdate(ChartObject::UpdateView);
 }
 
 QList<ChartAxisConstantLine *> ChartAxis::constantLines() const
 {
-    QList<ChartAxisConstantLine *> result;
-    for (const QPointer<ChartAxisConstantLine> &line : vln_d_func()->constantLines) {
-        if (line)
-            result.append(line);
-    }
-    return result;
+    return liveItems(vln_d_func()->constantLines);
 }
 
 void ChartAxis::addIntervalStreak(ChartAxisIntervalStreak *streak)
 {
-    if (!streak || vln_d_func()->intervalStreaks.contains(streak))
-        return;
-    streak->setParent(this);
-    vln_d_func()->intervalStreaks.append(streak);
-    requestUpdate(ChartObject::UpdateView);
+    if (adoptItem(vln_d_func()->intervalStreaks, streak, this))
+        requestUpdate(ChartObject::UpdateView);
 }
 
 void ChartAxis::removeIntervalStreak(ChartAxisIntervalStreak *streak)
 {
-    if (vln_d_func()->intervalStreaks.removeAll(streak) == 0)
-        return;
-    if (streak && streak->parent() == this)
-        streak->setParent(nullptr);
-    requestUpdate(ChartObject::UpdateView);
+    if (releaseItem(vln_d_func()->intervalStreaks, streak, this))
+        requestUpdate(ChartObject::UpdateView);
 }
 
 QList<ChartAxisIntervalStreak *> ChartAxis::intervalStreaks() const
 {
-    QList<ChartAxisIntervalStreak *> result;
-    for (const QPointer<ChartAxisIntervalStreak> &streak : vln_d_func()->intervalStreaks) {
-        if (streak)
-            result.append(streak);
-    }
-    return result;
+    return liveItems(vln_d_func()->intervalStreaks);
 }
 
 void ChartAxis::addCustomLabel(ChartAxisCustomLabel *label)
 {
-    if (!label || vln_d_func()->customLabels.contains(label))
-        return;
-    label->setParent(this);
-    vln_d_func()->customLabels.append(label);
-    requestUpdate(ChartObject::UpdateView);
+    if (adoptItem(vln_d_func()->customLabels, label, this))
+        requestUpdate(ChartObject::UpdateView);
 }
 
 void ChartAxis::removeCustomLabel(ChartAxisCustomLabel *label)
 {
-    if (vln_d_func()->customLabels.removeAll(label) == 0)
-        return;
-    if (label && label->parent() == this)
-        label->setParent(nullptr);
-    requestUpdate(ChartObject::UpdateView);
+    if (releaseItem(vln_d_func()->customLabels, label, this))
+        requestUpdate(ChartObject::UpdateView);
 }
 
 QList<ChartAxisCustomLabel *> ChartAxis::customLabels() const
 {
-    QList<ChartAxisCustomLabel *> result;
-    for (const QPointer<ChartAxisCustomLabel> &label : vln_d_func()->customLabels) {
-        if (label)
-            result.append(label);
-    }
-    return result;
+    return liveItems(vln_d_func()->customLabels);
 }
 
 double ChartAxis::textToValue(const QString &text) const
