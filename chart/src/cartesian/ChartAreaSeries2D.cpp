@@ -258,6 +258,15 @@ void ChartAreaSeriesItem::paintSplineOutline(QPainter *painter, const Run &run)
         ChartPainter::painter()->drawSpline(painter, run.top, outlineColor(), s->border()->thickness());
 }
 
+// A stacked band: along its upper edge, then back along its base.
+static QList<QPointF> stackPolygon(const ChartAreaSeriesItem::Run &run)
+{
+    QList<QPointF> polygon = run.top;
+    for (qsizetype i = run.base.size() - 1; i >= 0; --i)
+        polygon.append(run.base.at(i));
+    return polygon;
+}
+
 static QList<ChartStackedAreaSeriesItem *> stackedItemsOf(ChartViewItem *viewItem)
 {
     QList<ChartStackedAreaSeriesItem *> items;
@@ -334,9 +343,7 @@ void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
     ChartAreaSeries2D *s = areaSeries();
     if (s->border()->isVisible())
         ChartPainter::painter()->drawPolyline(painter, run.top, outlineColor(), s->border()->thickness());
-    QList<QPointF> polygon = run.top;
-    for (qsizetype i = run.base.size() - 1; i >= 0; --i)
-        polygon.append(run.base.at(i));
+    const QList<QPointF> polygon = stackPolygon(run);
     s->fillHelper()->fillPolygon(painter, polygon, fillColor1(), fillColor2());
 }
 
@@ -344,9 +351,7 @@ void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &r
 {
     ChartAreaSeries2D *s = areaSeries();
     paintSplineOutline(painter, run);
-    QList<QPointF> polygon = run.top;
-    for (qsizetype i = run.base.size() - 1; i >= 0; --i)
-        polygon.append(run.base.at(i));
+    const QList<QPointF> polygon = stackPolygon(run);
     if (run.top.size() < 3)
         ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
     else
