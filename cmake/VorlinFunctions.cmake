@@ -150,6 +150,11 @@ function(vorlin_add_test name)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${A_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;${A_ENV}")
+    if(VORLIN_SANITIZE)
+        # Qt's platform plug-ins keep allocations until exit; leaks are not what this build looks for.
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+            "ASAN_OPTIONS=detect_leaks=0" "UBSAN_OPTIONS=print_stacktrace=1")
+    endif()
 endfunction()
 
 # vorlin_add_benchmark(bench_name SOURCES ... LIBS ...): built, never run by CTest.
