@@ -10,6 +10,7 @@
 
 #include "style/drawing/StyleDrawingHelpers_p.h"
 #include "dpi/DPIHelper_p.h"
+#include <VorlinBase/AbstractTabBar.h>
 #include <VorlinBase/DPIHelper.h>
 #include "tst_drawing_util.h"
 
@@ -24,10 +25,6 @@ class RibbonProgressBar : public QWidget
     Q_OBJECT
 };
 class NavigationTabBar : public QWidget
-{
-    Q_OBJECT
-};
-class AbstractTab : public QWidget
 {
     Q_OBJECT
 };
@@ -890,7 +887,8 @@ void tst_Drawing::tabLabelCloseIndicator()
 {
     auto *style = new TestStyle;
     RecordingStyle recorder(style);
-    AbstractTab tab;
+    // The library's own tab class: a stand-in of the same name would break the one-definition rule.
+    AbstractTab tab(nullptr, QIcon(), QString());
     StyleOptionTab opt;
     opt.initFrom(&tab);
     opt.rect = QRect(0, 0, 120, 30);

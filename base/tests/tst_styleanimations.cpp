@@ -84,6 +84,7 @@ private slots:
     void scrollBarWidening();
     void hideAnimationHidesBar();
     void finishedAnimationsAreRemoved();
+    void targetRestartsDuringUpdate();
     void clickLightRestarts();
 };
 
@@ -492,6 +493,58 @@ void tst_StyleAnimations::finishedAnimationsAreRemoved()
     d->startAnimation(new VorlinTransition(gone));
     delete gone;
     QVERIFY(d->m_animations.first()->target() == nullptr);
+}
+
+namespace {
+// Repaints at once on every animation step and starts its transition anew, as a widget
+// whose state changes while it is being animated does.
+class Restarter : public QWidget
+{
+public:
+    CommonStylePrivate *style = nullptr;
+    int updates = 0;
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleAnimationUpdate) {
+            ++updates;
+            auto *next = new VorlinTransition(this);
+            next->setDuration(400);
+            style->startAnimation(next);
+            event->accept();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+};
+} // namespace
+
+void tst_StyleAnimations::targetRestartsDuringUpdate()
+{
+    TestStyle style;
+    CommonStylePrivate *d = style.priv();
+    Restarter target;
+    target.style = d;
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    auto *first = new VorlinTransition(&target);
+    first->setDuration(400);
+    d->startAnimation(first);
+    auto *second = new VorlinTransition(&other);
+    second->setDuration(400);
+    d->startAnimation(second);
+    s_now += 100;
+    d->doTimer(); // the first one is freed under the timer's hands without the guard
+    QCOMPARE(target.updates, 1);
+    QCOMPARE(d->m_animations.size(), 2);
+    VorlinAnimation *restarted = d->findAnimation(&target);
+    QVERIFY(restarted != nullptr);
+    QCOMPARE(restarted->startTime(), s_now);
+    QCOMPARE(d->findAnimation(&other), second);
+    s_now += 100;
+    d->doTimer();
+    QCOMPARE(target.updates, 2);
+    QCOMPARE(d->m_animations.size(), 2);
 }
 
 void tst_StyleAnimations::clickLightRestarts()

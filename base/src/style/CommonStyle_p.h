@@ -344,6 +344,10 @@ public:
     QColor m_clrColor3;
     QList<VorlinAnimation *> m_animations;
     QBasicTimer m_animationTimer;
+    // The animation whose target is being told to update: a target that restarts its transition
+    // then only marks it stopped, and the timer deletes it once the event has returned.
+    VorlinAnimation *m_updatingAnimation = nullptr;
+    bool m_updatingAnimationStopped = false;
     // Class fonts and palettes the program had set before polishing replaced them, and what polishing put in.
     QMap<QString, QFont> m_programFonts;
     QMap<QString, QPalette> m_programPalettes;

@@ -5,6 +5,7 @@
 #include "style/drawing/StyleDrawingHelpers_p.h"
 #include "style/drawing/StyleGlyphs_p.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QCommonStyle>
@@ -482,8 +483,9 @@ bool CommonStylePrivate::drawToolBoxTabLabel(const QStyleOption *option, QPainte
 {
     if (!castsTo(widget, VLN_CLASS("GridBase")) || option == nullptr)
         return false;
-    static QCommonStyle *common = nullptr;
-    if (common == nullptr) {
+    // Owned by the application object; the guard notices when that application is gone.
+    static QPointer<QCommonStyle> common;
+    if (common.isNull()) {
         common = new QCommonStyle;
         common->setParent(qApp);
     }
