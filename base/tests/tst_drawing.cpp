@@ -89,6 +89,7 @@ private slots:
     void tabLayout();
     void navigationRects();
     void tabLabelCloseIndicator();
+    void tabCloseGlyphWhole();
     void titleBarButtons();
     void navigationBackButton();
     void menusFocusAndFrames();
@@ -881,6 +882,62 @@ void tst_Drawing::navigationRects()
     QVERIFY(style.priv()->navigationEdgeSubElementRect(QStyle::SE_TabBarTabRightButton, &tab, &bar).isNull());
     QWidget other;
     QVERIFY(style.priv()->navigationEdgeSubElementRect(QStyle::SE_TabBarScrollLeftButton, &opt, &other).isNull());
+}
+
+namespace {
+// Bounding box of the pixels darker than mid gray on a white canvas.
+QRect darkInk(const QImage &image, const QRect &area)
+{
+    QRect r;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+} // namespace
+
+void tst_Drawing::tabCloseGlyphWhole()
+{
+    TestStyle style;
+    AbstractTab tab(nullptr, QIcon(), QString());
+    StyleOptionTab opt;
+    opt.initFrom(&tab);
+    opt.palette.setColor(QPalette::WindowText, Qt::black);
+    opt.rect = QRect(0, 0, 120, 30);
+    opt.rightButtonSize = QSize(16, 16);
+    opt.closeButtonState = QStyle::State_Enabled;
+
+    // The indicator alone: a whole cross, as wide as high, in the middle of its rectangle.
+    QImage image = canvas(120, 30);
+    {
+        QPainter p(&image);
+        QStyleOption close;
+        close.QStyleOption::operator=(opt);
+        close.rect = QRect(90, 7, 16, 16);
+        style.drawPrimitive(QStyle::PE_IndicatorTabClose, &close, &p, &tab);
+    }
+    QRect ink = darkInk(image, image.rect());
+    QVERIFY(ink.isValid());
+    QVERIFY2(ink.width() >= 10 && qAbs(ink.width() - ink.height()) <= 1,
+            qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+    QVERIFY(qAbs((ink.left() + ink.right()) / 2.0 - 97.5) <= 1.0);
+    QVERIFY(qAbs((ink.top() + ink.bottom()) / 2.0 - 14.5) <= 1.0);
+
+    // Inside the label the cross is centred in the right-button rectangle whose left edge moved by 10.
+    image = canvas(120, 30);
+    {
+        QPainter p(&image);
+        QVERIFY(style.priv()->drawTabBarTabLabel(&opt, &p, &tab));
+    }
+    QRect button = style.subElementRect(QStyle::SE_TabBarTabRightButton, &opt, &tab);
+    button.setLeft(button.left() + 10);
+    ink = darkInk(image, QRect(button.left() - 8, 0, 120 - (button.left() - 8), 30));
+    QVERIFY(ink.isValid());
+    QVERIFY(qAbs(ink.width() - ink.height()) <= 1);
+    QVERIFY2(qAbs((ink.left() + ink.right()) / 2.0 - (button.left() + button.right()) / 2.0) <= 1.0,
+            qPrintable(QStringLiteral("ink %1..%2, button %3..%4")
+                               .arg(ink.left()).arg(ink.right()).arg(button.left()).arg(button.right())));
 }
 
 void tst_Drawing::tabLabelCloseIndicator()
