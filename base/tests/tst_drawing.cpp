@@ -67,6 +67,9 @@ private slots:
     void toggleSwitchGeometry();
     void toggleSwitchSize();
     void toggleSwitchPixels();
+    void toggleSwitchDisabledKeepsColours();
+    void toggleSwitchInsetLabel_data();
+    void toggleSwitchInsetLabel();
 
     void ribbonButtonSize();
     void ribbonButtonSubControls();
@@ -343,6 +346,9 @@ void tst_Drawing::toggleSwitchSize()
     ToggleSwitchStyleOption opt = toggleOption();
     QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(), nullptr), QSize(67, 24));
     QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(40, 15), nullptr), QSize(109, 24));
+    // an empty text still measures as a valid size: the frame width before the switch is added
+    QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(0, 15), nullptr), QSize(69, 24));
+    QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(0, 0), nullptr), QSize(69, 24));
     opt.shape = 0; // two thirds of the height
     QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(), nullptr),
             QSize(qRound(2 * 20 / 3.0 + 44 + 4), 24));
@@ -382,6 +388,92 @@ void tst_Drawing::toggleSwitchPixels()
     const QColor c = pixelAt(image, 60, 15);
     QVERIFY(qAbs(c.red() - qRound(255 * 0.6 * 0.6)) <= 2);
     QVERIFY(qAbs(c.blue() - qRound(215 * 0.4 + (215 * 0.4 + 255 * 0.6) * 0.6)) <= 2);
+}
+
+void tst_Drawing::toggleSwitchDisabledKeepsColours()
+{
+    // A palette whose disabled group is gray throughout, as Qt's own palettes are.
+    auto *style = new TestStyle;
+    MetricStyle metrics(style);
+    metrics.metrics = {{QStyle::PM_DefaultFrameWidth, 2}};
+    ToggleSwitchStyleOption opt = toggleOption();
+    opt.shape = 0;
+    opt.parts = 1;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        opt.palette.setColor(group, QPalette::Highlight, QColor(0, 120, 215));
+        opt.palette.setColor(group, QPalette::Button, QColor(200, 200, 200));
+    }
+    opt.palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    opt.palette.setColor(QPalette::Disabled, QPalette::Button, QColor(145, 145, 145));
+    opt.palette.setCurrentColorGroup(QPalette::Disabled);
+    opt.state = QStyle::State_On; // disabled
+    auto trackAt60 = [&]() {
+        QImage image = canvas(100, 30);
+        QPainter p(&image);
+        style->priv()->drawToggleSwitch(&opt, &p, nullptr);
+        p.end();
+        return pixelAt(image, 60, 15);
+    };
+    const QColor on = trackAt60();
+    // the highlight at 0.4 alpha, twice over white (shape 0 fills twice): clearly blue, not gray
+    QVERIFY2(on.blue() - on.red() > 60, qPrintable(on.name()));
+    opt.state = QStyle::State_Off;
+    const QColor off = trackAt60();
+    QVERIFY2(qAbs(off.blue() - off.red()) <= 2, qPrintable(off.name()));
+}
+
+void tst_Drawing::toggleSwitchInsetLabel_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<qreal>("inset"); // in units of u
+    QTest::newRow("rectangle inset") << 1 << 1.5;
+    QTest::newRow("rounded inset") << 3 << 1.5;
+    QTest::newRow("pill inset") << 5 << 1.0;
+}
+
+void tst_Drawing::toggleSwitchInsetLabel()
+{
+    QFETCH(int, shape);
+    QFETCH(qreal, inset);
+    // Three times the usual size, with a font of the usual proportion to the switch.
+    auto *style = new TestStyle;
+    MetricStyle metrics(style);
+    metrics.metrics = {{QStyle::PM_DefaultFrameWidth, 6}};
+    ToggleSwitchStyleOption opt = toggleOption();
+    opt.rect = QRect(0, 0, 300, 90);
+    opt.switchSize = QSize(132, 60);
+    opt.shape = shape;
+    opt.stateText = QStringLiteral("On");
+    opt.palette.setColor(QPalette::Highlight, Qt::white);
+    opt.palette.setColor(QPalette::Light, Qt::white);
+    opt.palette.setColor(QPalette::ButtonText, Qt::red);
+    QFont font;
+    font.setPixelSize(42);
+    ToggleSwitchGeometry g;
+    QVERIFY(vln_toggleSwitchGeometry(&metrics, &opt, nullptr, &g));
+    const qreal in = inset * g.unit;
+    const QRectF track = g.track.adjusted(in, in, -in, -in);
+    QVERIFY2(QFontMetricsF(font).height() > track.height(), "the case needs a font taller than the track");
+    QImage image = canvas(300, 90);
+    {
+        QPainter p(&image);
+        p.setFont(font);
+        QVERIFY(style->priv()->drawToggleSwitch(&opt, &p, nullptr));
+    }
+    QRect red;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = pixelAt(image, x, y);
+            if (c.red() > 200 && c.green() < 120 && c.blue() < 120)
+                red |= QRect(x, y, 1, 1);
+        }
+    QVERIFY(red.isValid());
+    QVERIFY2(QRectF(red).top() >= track.top() && QRectF(red).bottom() <= track.bottom()
+                    && QRectF(red).left() >= track.left(),
+            qPrintable(QStringLiteral("label (%1,%2 %3x%4) outside the track (%5,%6 %7x%8)")
+                               .arg(red.x()).arg(red.y()).arg(red.width()).arg(red.height())
+                               .arg(track.x()).arg(track.y()).arg(track.width()).arg(track.height())));
+    QVERIFY(QRectF(red).right() < g.thumb.left());
 }
 
 // -- ribbon buttons ---------------------------------------------------------------------------
