@@ -93,6 +93,8 @@ private slots:
     void navigationRects();
     void tabLabelCloseIndicator();
     void tabCloseGlyphWhole();
+    void horizontalMenuScroller_data();
+    void horizontalMenuScroller();
     void titleBarButtons();
     void navigationBackButton();
     void menusFocusAndFrames();
@@ -1030,6 +1032,59 @@ void tst_Drawing::tabCloseGlyphWhole()
     QVERIFY2(qAbs((ink.left() + ink.right()) / 2.0 - (button.left() + button.right()) / 2.0) <= 1.0,
             qPrintable(QStringLiteral("ink %1..%2, button %3..%4")
                                .arg(ink.left()).arg(ink.right()).arg(button.left()).arg(button.right())));
+}
+
+void tst_Drawing::horizontalMenuScroller_data()
+{
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("pointsRight");
+    QTest::newRow("prev") << false << false << false;
+    QTest::newRow("next") << true << false << true;
+    QTest::newRow("next, right to left") << true << true << false;
+}
+
+void tst_Drawing::horizontalMenuScroller()
+{
+    // The scroll buttons of a horizontal strip: a tall, narrow button with an arrow along the strip.
+    QFETCH(bool, next);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, pointsRight);
+    TestStyle style;
+    QStyleOptionMenuItem opt;
+    opt.rect = QRect(0, 0, 16, 40);
+    opt.menuItemType = QStyleOptionMenuItem::Scroller;
+    opt.state = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Horizontal;
+    if (next)
+        opt.state |= QStyle::State_DownArrow;
+    opt.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    opt.palette.setColor(QPalette::Window, Qt::white);
+    opt.palette.setColor(QPalette::ButtonText, Qt::black);
+    opt.palette.setColor(QPalette::WindowText, Qt::black);
+    opt.palette.setColor(QPalette::Text, Qt::black);
+    QImage image = canvas(16, 40);
+    {
+        QPainter p(&image);
+        style.drawControl(QStyle::CE_MenuScroller, &opt, &p, nullptr);
+    }
+    const QRect ink = darkInk(image, image.rect());
+    QVERIFY(ink.isValid());
+    // An arrow along the strip is taller than wide, sits in the middle, and its base is its tallest column.
+    QVERIFY2(ink.height() > ink.width(), qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+    QVERIFY(qAbs((ink.top() + ink.bottom()) / 2.0 - 19.5) <= 1.5);
+    int base = -1;
+    int tallest = 0;
+    for (int x = ink.left(); x <= ink.right(); ++x) {
+        const int column = darkInk(image, QRect(x, 0, 1, 40)).height();
+        if (column > tallest) {
+            tallest = column;
+            base = x;
+        }
+    }
+    if (pointsRight)
+        QVERIFY2(base < (ink.left() + ink.right()) / 2.0, qPrintable(QString::number(base)));
+    else
+        QVERIFY2(base > (ink.left() + ink.right()) / 2.0, qPrintable(QString::number(base)));
 }
 
 void tst_Drawing::tabLabelCloseIndicator()

@@ -739,6 +739,10 @@ void CommonStyle::drawControl(
     case CE_ToggleSwitch:
         done = d->drawToggleSwitch(option, painter, widget);
         break;
+    case CE_MenuScroller:
+        if (option->state & State_Horizontal)
+            done = d->drawHorizontalMenuScroller(option, painter, widget);
+        break;
     default: // CE_RibbonQuickAccessBar and Qt's other elements
         break;
     }

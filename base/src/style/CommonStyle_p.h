@@ -94,6 +94,8 @@ public:
     virtual bool drawIndicatorMenuCheckMark(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawIndicatorButtonDropDown(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawIndicatorTabClose(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
+    // The scroll buttons of a horizontal widget strip: left and right arrows where Qt draws up and down.
+    bool drawHorizontalMenuScroller(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawIndicatorToolBarHandle(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawIndicatorToolBarSeparator(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawIndicatorHeaderArrow(const QStyleOption *opt, QPainter *p, const QWidget *w) const;

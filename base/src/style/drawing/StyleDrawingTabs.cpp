@@ -164,6 +164,24 @@ bool CommonStylePrivate::drawIndicatorTabClose(
     return true;
 }
 
+bool CommonStylePrivate::drawHorizontalMenuScroller(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (option == nullptr)
+        return false;
+    VORLIN_Q(const CommonStyle);
+    painter->fillRect(option->rect, option->palette.window());
+    QStyleOption arrow = *option;
+    arrow.state |= QStyle::State_Enabled;
+    arrow.state &= ~QStyle::State_Horizontal;
+    // The "down" button scrolls on, which in a right-to-left strip is to the left.
+    const bool forward = option->state & QStyle::State_DownArrow;
+    const bool right = forward != (option->direction == Qt::RightToLeft);
+    q->proxy()->drawPrimitive(right ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft, &arrow,
+            painter, widget);
+    return true;
+}
+
 bool CommonStylePrivate::drawToolButtonLabel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (widget == nullptr)
