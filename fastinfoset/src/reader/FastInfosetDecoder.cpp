@@ -119,6 +119,28 @@ void FastInfosetDecoder::ensure(qint64 n)
     m_octetLength = int(n);
 }
 
+// As ensure, but stops at the end of the input: answers how many of the n octets are there.
+int FastInfosetDecoder::fetch(int n)
+{
+    if (m_fill - m_position >= n)
+        return n;
+    const int unread = m_fill - m_position;
+    if (m_position > 0) {
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_position, size_t(unread));
+        m_position = 0;
+        m_fill = unread;
+    }
+    if (m_buffer.size() < n)
+        m_buffer.resize(n);
+    while (m_fill < n) {
+        const qint64 got = m_device ? m_device->read(m_buffer.data() + m_fill, m_buffer.size() - m_fill) : 0;
+        if (got <= 0)
+            break;
+        m_fill += int(got);
+    }
+    return qMin(n, m_fill);
+}
+
 void FastInfosetDecoder::readOctetString(qint64 length)
 {
     ensure(length);

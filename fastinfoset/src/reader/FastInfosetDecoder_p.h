@@ -45,6 +45,7 @@ public:
     bool peekOctet(quint8 &octet);
     bool peekTwo(quint8 &first, quint8 &second);
     void ensure(qint64 n);
+    int fetch(int n);
     const char *octets() const { return m_buffer.constData() + m_octetStart; }
     int octetLength() const { return m_octetLength; }
 

@@ -137,27 +137,34 @@ void FastInfosetStreamReaderPrivate::readHeader()
 {
     if (m_device && !m_device->isReadable())
         throw FastInfosetMiscError(FastInfosetMessages::text("Device cannot be read: ") + m_device->errorString());
-    ensure(4);
+    // The verdict depends on the octets alone, never on how the device hands them out: each
+    // form is compared as far as the input goes, and input that ends inside a form is cut short.
     static const char header[4] = {char(0xE0), 0x00, 0x00, 0x01};
-    if (std::memcmp(m_buffer.constData() + m_position, header, 4) == 0) {
+    bool cut = false;
+    auto matches = [&](const char *form, int length, int offset) {
+        const int have = fetch(offset + length) - offset;
+        const int n = qMax(0, qMin(have, length));
+        if (std::memcmp(m_buffer.constData() + m_position + offset, form, size_t(n)) != 0)
+            return false;
+        if (n < length) {
+            cut = true;
+            return false;
+        }
+        return true;
+    };
+    if (matches(header, 4, 0)) {
         m_position += 4;
         return;
     }
     for (const char *declaration : xmlDeclarations) {
         const int length = int(std::strlen(declaration));
-        // Compare what has arrived first, so other input is refused rather than waited for.
-        int available = qMin(m_fill - m_position, length);
-        if (std::memcmp(m_buffer.constData() + m_position, declaration, size_t(available)) != 0)
-            continue;
-        ensure(length);
-        if (std::memcmp(m_buffer.constData() + m_position, declaration, size_t(length)) != 0)
-            continue;
-        ensure(length + 4);
-        if (std::memcmp(m_buffer.constData() + m_position + length, header, 4) != 0)
-            continue;
-        m_position += length + 4;
-        return;
+        if (matches(declaration, length, 0) && matches(header, 4, length)) {
+            m_position += length + 4;
+            return;
+        }
     }
+    if (cut)
+        vln_fiThrow<FastInfosetMiscError>("Unexpeceted EOF error.");
     vln_fiThrow<FastInfosetMiscError>("Input stream is not a fast infoset document.");
 }
 
@@ -312,14 +319,24 @@ void FastInfosetStreamReaderPrivate::readChild()
         if (octet < 0x80) {
             if (!isElementOctet(octet))
                 break;
+            if (m_elements.empty()) {
+                if (m_rootSeen)
+                    vln_fiThrow<FastInfosetIllegalStateError>("Only one root element is allowed.");
+                m_rootSeen = true;
+            }
             readElement(octet);
             return;
         }
         if (octet <= 0xB8) {
+            if (m_elements.empty())
+                vln_fiThrow<FastInfosetIllegalStateError>("Character data outside the root element.");
             readCharacterChunk(octet);
             return;
         }
         if (octet >= 0xC4 && octet <= 0xC7) {
+            if (!m_elements.empty() || m_rootSeen)
+                vln_fiThrow<FastInfosetIllegalStateError>(
+                        "Document type declaration inside or after the root element.");
             readDocumentType(octet);
             return;
         }
@@ -344,7 +361,7 @@ void FastInfosetStreamReaderPrivate::readChild()
     vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding EII after the namespace AIIs.");
 }
 
-void FastInfosetStreamReaderPrivate::readNamespaceAttribute(quint8 octet)
+void FastInfosetStreamReaderPrivate::readNamespaceAttribute(quint8 octet, int first)
 {
     const bool hasPrefix = octet & 0x02;
     const bool hasNamespace = octet & 0x01;
@@ -362,6 +379,26 @@ void FastInfosetStreamReaderPrivate::readNamespaceAttribute(quint8 octet)
         namespaceIndex = lastNamespaceIndex;
     } else if (isXml) {
         vln_fiThrow<FastInfosetMiscError>("'xml' prefix without an XML namespace name.");
+    }
+    // Two literals of one prefix get two table entries, so the table alone does not see the repeat.
+    // Few declarations are compared in place; many go through a set, so a long list stays linear.
+    if (hasPrefix && !isXml) {
+        const int count = m_declarationCount - first;
+        if (count < 16) {
+            for (int i = first; i < m_declarationCount; ++i) {
+                if (m_declarationPrefixes.at(i) == prefix)
+                    vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+            }
+        } else {
+            if (count == 16) {
+                m_declaredPrefixSet.clear();
+                for (int i = first; i < m_declarationCount; ++i)
+                    m_declaredPrefixSet.insert(m_declarationPrefixes.at(i));
+            }
+            if (m_declaredPrefixSet.contains(prefix))
+                vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+            m_declaredPrefixSet.insert(prefix);
+        }
     }
     m_vocabulary->prefixes.declareScopeWithPrefix(prefix, namespaceName, prefixIndex, namespaceIndex);
     if (m_declarationCount >= m_declarationPrefixes.size()) {
@@ -422,7 +459,7 @@ void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
             prefixes.resetDeclarationMarks();
         quint8 next = readOctet();
         while ((next & 0xFC) == 0xCC) {
-            readNamespaceAttribute(next);
+            readNamespaceAttribute(next, first);
             next = readOctet();
         }
         if (next != 0xF0)
@@ -925,11 +962,8 @@ void FastInfosetStreamReader::clear()
 bool FastInfosetStreamReader::atEnd() const
 {
     const FastInfosetStreamReaderPrivate *d = vln_d_func();
-    if (!d->device() || d->m_errorCode != 0)
-        return true;
-    if (d->m_token != QXmlStreamReader::Invalid && d->m_token != QXmlStreamReader::EndDocument)
-        return false;
-    return d->device()->atEnd();
+    // Whatever follows the document on the device is never read, so it cannot keep the reader going.
+    return !d->device() || d->m_errorCode != 0 || d->m_state == 4;
 }
 
 QXmlStreamReader::TokenType FastInfosetStreamReader::readNext()

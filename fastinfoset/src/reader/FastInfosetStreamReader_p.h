@@ -6,6 +6,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QVariant>
 #include <memory>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     void readChild();
     void readElement(quint8 octet);
     FastInfosetQName *readLiteralName(quint8 bits, bool element);
-    void readNamespaceAttribute(quint8 octet);
+    void readNamespaceAttribute(quint8 octet, int first);
     void readAttributes();
     void readCharacterChunk(quint8 octet);
     void readDocumentType(quint8 octet);
@@ -78,6 +79,8 @@ public:
     QByteArray m_base64Carry;
     bool m_cdata = false;
     bool m_dtdSeen = false;
+    bool m_rootSeen = false;
+    QSet<QString> m_declaredPrefixSet;
     QString m_dtdSystemId;
     QString m_dtdPublicId;
     QString m_piTarget;
