@@ -10,6 +10,8 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace {
 constexpr qint64 MaximumLength = 0x7FFFFFFF - 64;
+// Input is taken from the device in large blocks and decoded in place.
+constexpr int BlockSize = 64 * 1024;
 const QString &numericAlphabet()
 {
     static const QString alphabet = QStringLiteral("0123456789-+.E ");
@@ -23,7 +25,7 @@ const QString &dateTimeAlphabet()
 } // namespace
 
 FastInfosetDecoder::FastInfosetDecoder(QIODevice *device, bool ownsDevice)
-    : m_device(device), m_ownsDevice(ownsDevice), m_buffer(1024, '\0'), m_vocabulary(new VectorVocabulary)
+    : m_device(device), m_ownsDevice(ownsDevice), m_buffer(BlockSize, '\0'), m_vocabulary(new VectorVocabulary)
 {
     m_characters.resize(512);
     XmlCharacterClasses::initialize();
@@ -48,13 +50,11 @@ void FastInfosetDecoder::refill()
     m_fill = n > 0 ? int(n) : 0;
 }
 
-quint8 FastInfosetDecoder::readOctet()
+quint8 FastInfosetDecoder::readOctetRefilled()
 {
-    if (m_position >= m_fill) {
-        refill();
-        if (m_fill == 0)
-            vln_fiThrow<FastInfosetMiscError>("Unexpeceted EOF error.");
-    }
+    refill();
+    if (m_fill == 0)
+        vln_fiThrow<FastInfosetMiscError>("Unexpeceted EOF error.");
     return quint8(m_buffer.at(m_position++));
 }
 

@@ -52,8 +52,10 @@ FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
     m_declarationPrefixes.resize(32);
     m_declarationNamespaces.resize(32);
     m_declarationPrefixIndices.resize(32);
-    m_attributeNames.reserve(8);
-    m_attributeValues.reserve(8);
+    m_attributeNames.resize(8);
+    m_attributeTexts.resize(8);
+    m_attributeValueIndex.resize(8);
+    m_attributeTyped.resize(8);
 }
 
 FastInfosetStreamReaderPrivate::~FastInfosetStreamReaderPrivate() = default;
@@ -444,12 +446,17 @@ FastInfosetQName *FastInfosetStreamReaderPrivate::readLiteralName(quint8 bits, b
 void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
 {
     if (m_attributesToClear) {
-        m_attributeNames.clear();
-        m_attributeValues.clear();
-        m_attributeIndex.clear();
+        if (!m_attributeIndex.isEmpty())
+            m_attributeIndex.clear();
+        if (m_typedAttributes) {
+            for (int i = 0; i < m_attributeCount; ++i)
+                m_attributeTyped[i] = QVariant();
+            m_typedAttributes = 0;
+        }
         m_attributeCount = 0;
         m_attributesToClear = false;
     }
+    m_attributeList = nullptr;
     const bool hasAttributes = octet & 0x40;
     int first = m_declarationCount;
     int end = m_declarationCount;
@@ -565,20 +572,25 @@ void FastInfosetStreamReaderPrivate::readAttributes()
                     + (n->namespaceName().isEmpty() ? n->qualifiedName() : n->localName());
         };
         auto same = [](const FastInfosetQName *a, const FastInfosetQName *b) {
-            return a == b
-                    || (a->localName() == b->localName() && a->namespaceName() == b->namespaceName()
-                            && (!a->namespaceName().isEmpty() || a->prefix() == b->prefix()));
+            if (a == b)
+                return true;
+            // One local-name entry is one string; different entries may still hold equal strings.
+            if (a->localNameIndex() != b->localNameIndex()
+                    && (a->localName().size() != b->localName().size() || a->localName() != b->localName()))
+                return false;
+            return a->namespaceName() == b->namespaceName()
+                    && (!a->namespaceName().isEmpty() || a->prefix() == b->prefix());
         };
         // Few attributes are compared in place; many go through a hash, so a long list stays linear.
         if (m_attributeCount < 16) {
             for (int i = 0; i < m_attributeCount; ++i) {
-                if (same(m_attributeNames.at(i), name))
+                if (same(m_attributeNames[i], name))
                     vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
             }
         } else {
             if (m_attributeIndex.isEmpty()) {
                 for (int i = 0; i < m_attributeCount; ++i)
-                    m_attributeIndex.insert(keyOf(m_attributeNames.at(i)), i);
+                    m_attributeIndex.insert(keyOf(m_attributeNames[i]), i);
             }
             const QString key = keyOf(name);
             if (m_attributeIndex.contains(key))
@@ -586,31 +598,45 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             m_attributeIndex.insert(key, m_attributeCount);
         }
 
-        QVariant value;
+        const int slot = m_attributeCount;
+        if (slot == int(m_attributeNames.size())) {
+            const size_t grown = size_t(slot) * 3 / 2 + 1;
+            m_attributeNames.resize(grown);
+            m_attributeTexts.resize(grown);
+            m_attributeValueIndex.resize(grown);
+            m_attributeTyped.resize(grown);
+        }
+        // Table values are kept by position: nothing is copied for them.
+        int &valueIndex = m_attributeValueIndex[slot];
+        valueIndex = NoValueIndex;
         switch (readNonIdentifyingString()) {
         case LiteralString:
-            value = characters();
             if (addToTable)
-                m_vocabulary->attributeValues.append(value.toString());
+                valueIndex = m_vocabulary->attributeValues.append(characters()) - 1;
+            else
+                m_attributeTexts[slot] = characters();
             break;
         case IndexString:
             if (lastStringIndex >= m_vocabulary->attributeValues.size())
                 vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding AII value.");
-            value = m_vocabulary->attributeValues.at(lastStringIndex);
+            valueIndex = lastStringIndex;
             break;
         case EmptyString:
-            value = QString();
+            if (!m_attributeTexts[slot].isNull())
+                m_attributeTexts[slot] = QString();
             break;
         case AlgorithmString: {
             const bool add = addToTable;
-            value = decodeAttributeAlgorithm(algorithmNumber);
+            QVariant value = decodeAttributeAlgorithm(algorithmNumber);
+            m_attributeTexts[slot] = vln_fiVariantToText(value);
             if (add)
-                m_vocabulary->attributeValues.append(vln_fiVariantToText(value));
+                m_vocabulary->attributeValues.append(m_attributeTexts[slot]);
+            m_attributeTyped[slot] = std::move(value);
+            ++m_typedAttributes;
             break;
         }
         }
-        m_attributeNames.append(name);
-        m_attributeValues.append(value);
+        m_attributeNames[slot] = name;
         ++m_attributeCount;
     }
 }
@@ -770,6 +796,7 @@ void FastInfosetStreamReaderPrivate::readDocumentType(quint8 octet)
     // 0xFF also ends the list the declaration stands in.
     m_terminatorCarried = next == 0xFF;
     m_token = QXmlStreamReader::DTD;
+    m_tokenStrings = true;
 }
 
 void FastInfosetStreamReaderPrivate::readEntityReference(quint8 octet)
@@ -802,6 +829,7 @@ void FastInfosetStreamReaderPrivate::readProcessingInstruction()
         vln_fiThrow<FastInfosetEncodingAlgorithmError>("Processing II with encoding algorithm decoding not supported.");
     }
     m_token = QXmlStreamReader::ProcessingInstruction;
+    m_tokenStrings = true;
 }
 
 void FastInfosetStreamReaderPrivate::readComment()
@@ -824,6 +852,7 @@ void FastInfosetStreamReaderPrivate::readComment()
         vln_fiThrow<FastInfosetNotSupportedError>("Comment II with encoding algorithm decoding not supported.");
     }
     m_token = QXmlStreamReader::Comment;
+    m_tokenStrings = true;
 }
 
 void FastInfosetStreamReaderPrivate::popElement()
@@ -859,10 +888,62 @@ void FastInfosetStreamReaderPrivate::undoDeclarations(const ElementEntry &entry)
     m_declarationCount = entry.firstDeclaration;
 }
 
+QVariant FastInfosetStreamReaderPrivate::attributeVariant(int i) const
+{
+    if (m_typedAttributes && m_attributeTyped[i].isValid())
+        return m_attributeTyped[i];
+    return QVariant(attributeText(i));
+}
+
+const QString &FastInfosetStreamReaderPrivate::attributeText(int i) const
+{
+    const int index = m_attributeValueIndex[i];
+    return index == NoValueIndex ? m_attributeTexts[i] : m_vocabulary->attributeValues.at(index);
+}
+
+namespace {
+// The very same characters: one string shared, or both empty.
+inline bool sameString(QStringView held, const QString &string)
+{
+    return held.size() == string.size() && (held.isEmpty() || held.constData() == string.constData());
+}
+} // namespace
+
+// Shares the strings of the tables; an entry whose name and value are the ones it already
+// holds is kept as it is, so repeated attributes cost no new list entries.
+void FastInfosetStreamReaderPrivate::buildAttributeList()
+{
+    if (m_attributeList)
+        return;
+    AttributeList *cached = &m_attributeLists[(quintptr(m_currentName) >> 4) & 63];
+    if (cached->element != m_currentName) {
+        cached->element = m_currentName;
+        cached->list.clear();
+    }
+    m_attributeList = cached;
+    QXmlStreamAttributes &list = cached->list;
+    const qsizetype kept = qMin<qsizetype>(list.size(), m_attributeCount);
+    for (qsizetype i = 0; i < kept; ++i) {
+        const FastInfosetQName *name = m_attributeNames[i];
+        const QString &text = attributeText(int(i));
+        const QXmlStreamAttribute &held = std::as_const(list).at(i);
+        if (sameString(held.value(), text) && sameString(held.qualifiedName(), name->qualifiedName())
+                && sameString(held.namespaceUri(), name->namespaceName()))
+            continue;
+        list[i] = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text);
+    }
+    if (list.size() > m_attributeCount)
+        list.resize(m_attributeCount);
+    for (int i = int(kept); i < m_attributeCount; ++i) {
+        const FastInfosetQName *name = m_attributeNames[i];
+        list.append(QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), attributeText(i)));
+    }
+}
+
 int FastInfosetStreamReaderPrivate::findAttribute(const QString &namespaceName, const QString &localName) const
 {
     for (int i = 0; i < m_attributeCount; ++i) {
-        const FastInfosetQName *name = m_attributeNames.at(i);
+        const FastInfosetQName *name = m_attributeNames[i];
         if (name->localName() == localName && name->namespaceName() == namespaceName)
             return i;
     }
@@ -875,7 +956,7 @@ int FastInfosetStreamReaderPrivate::findAttributeByQualifiedName(const QString &
     const QStringView prefix = colon > 0 ? QStringView(qualifiedName).left(colon) : QStringView();
     const QStringView localName = colon > 0 ? QStringView(qualifiedName).mid(colon + 1) : QStringView(qualifiedName);
     for (int i = 0; i < m_attributeCount; ++i) {
-        const FastInfosetQName *name = m_attributeNames.at(i);
+        const FastInfosetQName *name = m_attributeNames[i];
         if (name->localName() == localName && name->prefix() == prefix)
             return i;
     }
@@ -974,11 +1055,14 @@ QXmlStreamReader::TokenType FastInfosetStreamReader::readNext()
         d->m_token = QXmlStreamReader::Invalid;
         return QXmlStreamReader::Invalid;
     }
-    d->m_dtdSystemId.clear();
-    d->m_dtdPublicId.clear();
-    d->m_piTarget.clear();
-    d->m_piData.clear();
-    d->m_comment.clear();
+    if (d->m_tokenStrings) {
+        d->m_dtdSystemId.clear();
+        d->m_dtdPublicId.clear();
+        d->m_piTarget.clear();
+        d->m_piData.clear();
+        d->m_comment.clear();
+        d->m_tokenStrings = false;
+    }
     try {
         d->step();
     } catch (const FastInfosetException &e) {
@@ -1090,14 +1174,8 @@ QXmlStreamAttributes FastInfosetStreamReader::attributes() const
 {
     return captured(vln_d_func(), QXmlStreamAttributes(), [](FastInfosetStreamReaderPrivate *d) {
         expectStartElement(d);
-        QXmlStreamAttributes list;
-        list.reserve(d->m_attributeCount);
-        for (int i = 0; i < d->m_attributeCount; ++i) {
-            const FastInfosetQName *name = d->m_attributeNames.at(i);
-            list.append(QXmlStreamAttribute(
-                    name->namespaceName(), name->qualifiedName(), vln_fiVariantToText(d->m_attributeValues.at(i))));
-        }
-        return list;
+        d->buildAttributeList();
+        return d->m_attributeList->list;
     });
 }
 
@@ -1122,7 +1200,7 @@ QVariant FastInfosetStreamReader::attributeValue(const QString &qualifiedName) c
         return QVariant(false);
     return captured(d, QVariant(), [&](FastInfosetStreamReaderPrivate *d) {
         const int i = attributeIndex(d, nullptr, qualifiedName);
-        return i >= 0 ? d->m_attributeValues.at(i) : QVariant();
+        return i >= 0 ? d->attributeVariant(i) : QVariant();
     });
 }
 
@@ -1135,7 +1213,7 @@ QVariant FastInfosetStreamReader::attributeValue(const QString &namespaceUri, co
         return QVariant(false);
     return captured(d, QVariant(), [&](FastInfosetStreamReaderPrivate *d) {
         const int i = attributeIndex(d, &namespaceUri, name);
-        return i >= 0 ? d->m_attributeValues.at(i) : QVariant();
+        return i >= 0 ? d->attributeVariant(i) : QVariant();
     });
 }
 

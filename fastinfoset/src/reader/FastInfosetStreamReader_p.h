@@ -49,6 +49,9 @@ public:
     void convertDeferred();
     QVariant decodeAttributeAlgorithm(int number);
     void ensureCharactersConverted() const;
+    QVariant attributeVariant(int i) const;
+    const QString &attributeText(int i) const;
+    void buildAttributeList();
 
     int findAttribute(const QString &namespaceName, const QString &localName) const;
     int findAttributeByQualifiedName(const QString &qualifiedName) const;
@@ -66,11 +69,26 @@ public:
     int m_currentEndDeclaration = 0;
     FastInfosetQName *m_currentName = nullptr;
     std::vector<std::unique_ptr<FastInfosetQName>> m_overflowNames;
+    // Attribute slots are reused from element to element: only the count is reset.
     int m_attributeCount = 0;
-    QList<FastInfosetQName *> m_attributeNames;
-    QList<QVariant> m_attributeValues;
+    std::vector<FastInfosetQName *> m_attributeNames;
+    std::vector<QString> m_attributeTexts; // values that are not in the attribute-value table
+    std::vector<int> m_attributeValueIndex; // position in the table, or NoValueIndex
+    static constexpr int NoValueIndex = -1;
+    std::vector<QVariant> m_attributeTyped; // valid only for values written by an algorithm
+    int m_typedAttributes = 0;
     QHash<QString, int> m_attributeIndex;
     bool m_attributesToClear = false;
+    // The lists attributes() hands out, one per recent element name; entries that did not
+    // change since that name's last element are kept.
+    struct AttributeList
+    {
+        const FastInfosetQName *element = nullptr;
+        QXmlStreamAttributes list;
+    };
+    AttributeList m_attributeLists[64];
+    AttributeList *m_attributeList = nullptr;
+    bool m_tokenStrings = false; // a DTD, instruction or comment string is set
     QString m_text;
     QStringView m_textView;
     QByteArray m_deferred;
