@@ -108,11 +108,15 @@ int FastInfosetEncoder::toUtf8(const QString &text)
     for (qsizetype i = 0; i < n; ++i) {
         const uint c = in[i];
         if (c < 0x80) {
+            if (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D)
+                refuseCharacter(c);
             out[o++] = uchar(c);
         } else if (c < 0x800) {
             out[o++] = uchar(0xC0 | (c >> 6));
             out[o++] = uchar(0x80 | (c & 0x3F));
         } else if (!XmlCharacterClasses::isHighSurrogate(c) && !XmlCharacterClasses::isLowSurrogate(c)) {
+            if (c >= 0xFFFE)
+                refuseCharacter(c);
             out[o++] = uchar(0xE0 | (c >> 12));
             out[o++] = uchar(0x80 | ((c >> 6) & 0x3F));
             out[o++] = uchar(0x80 | (c & 0x3F));
@@ -139,11 +143,30 @@ int FastInfosetEncoder::toUtf16(const QString &text)
         m_conversion.resize(needed);
     uchar *out = reinterpret_cast<uchar *>(m_conversion.data());
     const char16_t *in = reinterpret_cast<const char16_t *>(text.utf16());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const uint c = in[i];
+        // The reader takes only XML characters, a surrogate only as a proper pair.
+        if (c < 0x20 || c >= 0xD800) {
+            if (XmlCharacterClasses::isHighSurrogate(c) && i + 1 < n
+                    && XmlCharacterClasses::isLowSurrogate(in[i + 1])) {
+                out[i * 2] = uchar(c >> 8);
+                out[i * 2 + 1] = uchar(c);
+                ++i;
+            } else if (!XmlCharacterClasses::isValid(c)) {
+                refuseCharacter(c);
+            }
+        }
         out[i * 2] = uchar(in[i] >> 8);
         out[i * 2 + 1] = uchar(in[i]);
     }
     return int(needed);
+}
+
+void FastInfosetEncoder::refuseCharacter(uint c)
+{
+    vln_fiThrow<FastInfosetIllegalArgumentError>(
+            "Character not allowed in XML: ", QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper());
 }
 
 // Forms

@@ -1,5 +1,6 @@
 #include "writer/FastInfosetStreamWriter.h"
 #include "algorithms/EncodingAlgorithm_p.h"
+#include "containers/XmlCharacterClasses_p.h"
 #include "errors/FastInfosetMessages_p.h"
 #include "reader/FastInfosetStreamReader.h"
 #include "writer/FastInfosetStreamWriter_p.h"
@@ -173,6 +174,10 @@ void FastInfosetStreamWriterPrivate::startElement(
         const QString &prefix, const QString &localName, const QString &namespaceName, bool empty, bool resolvePrefix)
 {
     finishStartTag(false);
+    if (m_depth < 0 && m_rootWritten)
+        vln_fiThrow<FastInfosetIllegalStateError>("Only one root element is allowed.");
+    checkName(localName);
+    checkName(prefix);
     m_prefix = prefix;
     m_localName = localName;
     m_namespaceName = namespaceName;
@@ -186,17 +191,127 @@ void FastInfosetStreamWriterPrivate::startElement(
     for (const auto &binding : std::as_const(m_deferredBindings))
         bindPrefix(binding.first, binding.second);
     m_deferredBindings.clear();
-    if (resolvePrefix && !prefix.isEmpty())
+    if (resolvePrefix && !prefix.isEmpty()) {
         m_namespaceName = m_scopes->namespaceForPrefix(prefix);
+        // A prefix bound nowhere is not written: the name stands without it.
+        if (m_namespaceName.isEmpty())
+            m_prefix.clear();
+    }
+}
+
+// What the reader refuses to see bound is refused here, at the call.
+void FastInfosetStreamWriterPrivate::checkBinding(const QString &prefix, const QString &namespaceName)
+{
+    if (prefix == QLatin1String("xml")) {
+        if (!namespaceName.isEmpty() && namespaceName != FastInfosetMessages::xmlNamespaceName())
+            vln_fiThrow<FastInfosetMiscError>("'xml' prefix  with a namespace name other than XML namespace name.");
+        return;
+    }
+    if (prefix == QLatin1String("xmlns"))
+        vln_fiThrow<FastInfosetMiscError>("The prefix 'xmlns' cannot be bound to any namespace explicitly.");
+    if (namespaceName == FastInfosetMessages::xmlNamespaceName())
+        vln_fiThrow<FastInfosetMiscError>("The XML namespace is not allowed without the XML prefix.");
+    if (namespaceName == FastInfosetMessages::xmlnsNamespaceName())
+        throw FastInfosetMiscError(FastInfosetMessages::text("The namespace '") + namespaceName
+                + QLatin1String("' cannot be bound to any prefix explicitly."));
+    checkName(prefix);
+}
+
+// Names must be NCNames: anything else (a colon in a local name, a control character) is not XML.
+void FastInfosetStreamWriterPrivate::checkName(const QString &name)
+{
+    const qsizetype n = name.size();
+    const char16_t *p = reinterpret_cast<const char16_t *>(name.utf16());
+    for (qsizetype i = 0; i < n; ++i) {
+        const uint c = p[i];
+        if (XmlCharacterClasses::isHighSurrogate(c) && i + 1 < n && XmlCharacterClasses::isLowSurrogate(p[i + 1])) {
+            ++i;
+            continue;
+        }
+        if (!(i == 0 ? XmlCharacterClasses::isNCNameStart(c) : XmlCharacterClasses::isNCName(c)))
+            vln_fiThrow<FastInfosetIllegalArgumentError>("Invalid XML name: ", name);
+    }
+}
+
+bool FastInfosetStreamWriterPrivate::declaredHere(const QString &prefix) const
+{
+    for (const auto &declaration : m_pendingDeclarations) {
+        if (declaration.first == prefix)
+            return true;
+    }
+    return false;
 }
 
 void FastInfosetStreamWriterPrivate::declareNamespace(const QString &prefix, const QString &namespaceName)
 {
+    checkBinding(prefix, namespaceName);
+    if (prefix == QLatin1String("xml"))
+        return;
+    // One element binds a prefix once; the same binding again is no new declaration.
+    for (const auto &declaration : std::as_const(m_pendingDeclarations)) {
+        if (declaration.first == prefix) {
+            if (declaration.second == namespaceName)
+                return;
+            vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+        }
+    }
+    if (m_inStartTag) {
+        // Names already given to this element keep the binding they were given with.
+        bool conflict = m_prefix == prefix && !prefix.isEmpty() && m_namespaceName != namespaceName;
+        for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes))
+            conflict = conflict
+                    || (!prefix.isEmpty() && attribute.prefix == prefix && attribute.namespaceName != namespaceName);
+        if (conflict)
+            vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+    }
     m_pendingDeclarations.append(qMakePair(prefix, namespaceName));
+    if (!namespaceName.isEmpty())
+        m_declaredPrefixes.insert(namespaceName, prefix);
     if (m_inStartTag || m_depth < 0)
         bindPrefix(prefix, namespaceName);
     else
         m_deferredBindings.append(qMakePair(prefix, namespaceName));
+}
+
+// Binds a name's prefix on the element being built when the scope does not bind it already.
+void FastInfosetStreamWriterPrivate::ensureBound(const QString &prefix, const QString &namespaceName)
+{
+    if (namespaceName.isEmpty())
+        return;
+    checkBinding(prefix, namespaceName);
+    if (m_scopes->namespaceForPrefix(prefix) == namespaceName)
+        return;
+    if (declaredHere(prefix))
+        vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+    m_pendingDeclarations.append(qMakePair(prefix, namespaceName));
+    m_declaredPrefixes.insert(namespaceName, prefix);
+    bindPrefix(prefix, namespaceName);
+}
+
+// The element's prefix and namespace name as the scope has them; a namespace declared earlier
+// in the document but out of scope now is declared again, as XML text would be.
+void FastInfosetStreamWriterPrivate::resolveElementName()
+{
+    if (!m_prefix.isEmpty()) {
+        ensureBound(m_prefix, m_namespaceName);
+        return;
+    }
+    if (m_namespaceName.isEmpty()) {
+        m_namespaceName = m_scopes->namespaceForPrefix(QString());
+        return;
+    }
+    const QString prefix = m_scopes->prefixForNamespace(m_namespaceName);
+    if (!prefix.isEmpty()) {
+        m_prefix = prefix;
+        return;
+    }
+    if (m_scopes->namespaceForPrefix(QString()) == m_namespaceName)
+        return;
+    const auto earlier = m_declaredPrefixes.constFind(m_namespaceName);
+    if (earlier == m_declaredPrefixes.cend())
+        return; // never declared: the encoder refuses the name
+    m_prefix = *earlier;
+    ensureBound(m_prefix, m_namespaceName);
 }
 
 void FastInfosetStreamWriterPrivate::bindPrefix(const QString &prefix, const QString &namespaceName)
@@ -210,13 +325,21 @@ void FastInfosetStreamWriterPrivate::bindPrefix(const QString &prefix, const QSt
 
 void FastInfosetStreamWriterPrivate::declareFor(const QString &prefix, const QString &namespaceName)
 {
-    if (namespaceName.isEmpty() || prefix == QLatin1String("xml") || prefix == QLatin1String("xmlns"))
+    if (namespaceName.isEmpty())
+        return;
+    checkBinding(prefix, namespaceName);
+    if (prefix == QLatin1String("xml"))
         return;
     // The element carries its own binding, as XML text written by the same call does.
-    const auto declaration = qMakePair(prefix, namespaceName);
-    if (m_pendingDeclarations.contains(declaration))
-        return;
-    m_pendingDeclarations.append(declaration);
+    for (const auto &declaration : std::as_const(m_pendingDeclarations)) {
+        if (declaration.first == prefix) {
+            if (declaration.second == namespaceName)
+                return;
+            vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+        }
+    }
+    m_pendingDeclarations.append(qMakePair(prefix, namespaceName));
+    m_declaredPrefixes.insert(namespaceName, prefix);
     bindPrefix(prefix, namespaceName);
 }
 
@@ -225,6 +348,7 @@ void FastInfosetStreamWriterPrivate::finishStartTag(bool flush)
     emitPendingOctet();
     if (!m_inStartTag)
         return;
+    resolveElementName();
     m_pendingOctet = m_pendingAttributes.isEmpty() ? 0x00 : 0x40;
     if (!m_pendingDeclarations.isEmpty()) {
         writeOctet(quint8(m_pendingOctet | 0x38));
@@ -233,15 +357,6 @@ void FastInfosetStreamWriterPrivate::finishStartTag(bool flush)
         m_pendingDeclarations.clear();
         writeOctet(0xF0);
         m_pendingOctet = 0;
-    }
-    if (m_prefix.isEmpty()) {
-        if (m_namespaceName.isEmpty()) {
-            m_namespaceName = m_scopes->namespaceForPrefix(QString());
-        } else {
-            const QString prefix = m_scopes->prefixForNamespace(m_namespaceName);
-            if (!prefix.isEmpty())
-                m_prefix = prefix;
-        }
     }
     emitElementName(m_namespaceName, m_prefix, m_localName);
     for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
@@ -263,7 +378,8 @@ void FastInfosetStreamWriterPrivate::finishStartTag(bool flush)
         closeChildren();
         if (m_scopeFlags.at(m_depth))
             m_scopes->popContext();
-        --m_depth;
+        if (--m_depth < 0)
+            m_rootWritten = true;
         m_emptyElement = false;
     }
     if (flush)
@@ -283,7 +399,8 @@ void FastInfosetStreamWriterPrivate::endElement()
     closeChildren();
     if (m_scopeFlags.at(m_depth))
         m_scopes->popContext();
-    --m_depth;
+    if (--m_depth < 0)
+        m_rootWritten = true;
 }
 
 void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const QString &namespaceName,
@@ -301,17 +418,32 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
     }
     if (localName.isEmpty())
         vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
+    checkName(localName);
+    QString attributePrefix = prefix;
+    if (namespaceName.isEmpty()) {
+        // Without a namespace a prefix is not written, so it cannot tell two names apart either.
+        attributePrefix.clear();
+    } else {
+        if (attributePrefix.isEmpty()) {
+            // An attribute takes its namespace only through a prefix.
+            attributePrefix = m_scopes->nonDefaultPrefixForNamespace(namespaceName);
+            if (attributePrefix.isEmpty())
+                attributePrefix = m_declaredPrefixes.value(namespaceName);
+            if (attributePrefix.isEmpty())
+                vln_fiThrow<FastInfosetMiscError>("URI is unbound for this attribute: ", namespaceName);
+        }
+        ensureBound(attributePrefix, namespaceName);
+    }
     // A reader refuses a repeated attribute, so it is refused here instead of written.
     auto keyOf = [](const PendingAttribute &a) {
         return a.namespaceName + QChar(0xFFFF) + (a.namespaceName.isEmpty() ? a.prefix + QLatin1Char(':') : QString())
                 + a.localName;
     };
-    const PendingAttribute candidate {prefix, localName, namespaceName, QVariant(), algorithm};
+    const PendingAttribute candidate {attributePrefix, localName, namespaceName, QVariant(), algorithm};
     // Few attributes are compared in place; many go through a set, so a long list stays linear.
     if (m_pendingAttributes.size() < 16) {
         for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
-            if (attribute.localName == localName && attribute.namespaceName == namespaceName
-                    && (!namespaceName.isEmpty() || attribute.prefix == prefix))
+            if (attribute.localName == localName && attribute.namespaceName == namespaceName)
                 vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
         }
     } else {
@@ -324,7 +456,7 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
             vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
         m_pendingAttributeKeys.insert(key);
     }
-    m_pendingAttributes.append(PendingAttribute {prefix, localName, namespaceName, value, algorithm});
+    m_pendingAttributes.append(PendingAttribute {attributePrefix, localName, namespaceName, value, algorithm});
 }
 
 void FastInfosetStreamWriterPrivate::startByQualifiedName(const QString &qualifiedName, bool empty)
@@ -339,8 +471,11 @@ void FastInfosetStreamWriterPrivate::startByQualifiedName(const QString &qualifi
 void FastInfosetStreamWriterPrivate::startWithPrefix(
         const QString &prefix, const QString &name, const QString &namespaceUri, bool empty)
 {
-    startElement(namespaceUri.isEmpty() && prefix != QLatin1String("xml") ? QString() : prefix, name,
-            prefix == QLatin1String("xml") ? FastInfosetMessages::xmlNamespaceName() : namespaceUri, empty);
+    const bool xml = prefix == QLatin1String("xml");
+    if (xml)
+        checkBinding(prefix, namespaceUri);
+    startElement(namespaceUri.isEmpty() && !xml ? QString() : prefix, name,
+            xml ? FastInfosetMessages::xmlNamespaceName() : namespaceUri, empty);
     declareFor(prefix, namespaceUri);
 }
 
@@ -363,15 +498,38 @@ void FastInfosetStreamWriterPrivate::attributeByNamespace(
         if (namespaceName == FastInfosetMessages::xmlnsNamespaceName())
             return;
         prefix = m_scopes->nonDefaultPrefixForNamespace(namespaceName);
+        // Declared earlier in the document but out of scope now: declared again on this element.
+        if (prefix.isEmpty())
+            prefix = m_declaredPrefixes.value(namespaceName);
         if (prefix.isEmpty())
             vln_fiThrow<FastInfosetMiscError>("URI is unbound for this attribute: ", namespaceName);
     }
     addAttribute(prefix, namespaceName, name, value, algorithm);
 }
 
+// Outside the root element there is no place for character data: white space is dropped, as
+// it carries nothing there, anything else is refused.
+void FastInfosetStreamWriterPrivate::checkOutsideRoot(const QString &text, bool whitespaceAllowed)
+{
+    if (m_depth >= 0 || text.isEmpty())
+        return;
+    if (whitespaceAllowed) {
+        bool blank = true;
+        for (QChar c : text)
+            blank = blank && XmlCharacterClasses::isSpace(c.unicode());
+        if (blank)
+            return;
+    }
+    vln_fiThrow<FastInfosetIllegalStateError>("Character data outside the root element.");
+}
+
 void FastInfosetStreamWriterPrivate::encodedCharacters(const QString &text, int algorithm)
 {
     finishStartTag(true);
+    if (m_depth < 0) {
+        checkOutsideRoot(text, algorithm == -1);
+        return;
+    }
     if (algorithm == -1) {
         emitCharacterChunk(text);
         return;
@@ -554,6 +712,7 @@ void FastInfosetStreamWriter::writeCDATA(const QString &text)
         return;
     guarded(d, [&] {
         d->finishStartTag(true);
+        d->checkOutsideRoot(text, false);
         d->emitCDataChunk(text);
     });
 }
@@ -576,6 +735,8 @@ void FastInfosetStreamWriter::writeBase64(const QByteArray &octets)
         return;
     guarded(d, [&] {
         d->finishStartTag(true);
+        if (d->m_depth < 0)
+            vln_fiThrow<FastInfosetIllegalStateError>("Character data outside the root element.");
         d->emitOctetChunk(octets);
     });
 }
@@ -594,6 +755,12 @@ void FastInfosetStreamWriter::writeDTD(const QString &name, const QString &syste
     Q_UNUSED(name);
     VORLIN_D(FastInfosetStreamWriter);
     guarded(d, [&] {
+        if (d->m_documentTypeWritten)
+            vln_fiThrow<FastInfosetIllegalStateError>(
+                    "A second occurence of a Document Type Declaration II is present.");
+        if (d->m_depth >= 0 || d->m_rootWritten)
+            vln_fiThrow<FastInfosetIllegalStateError>("Document type declaration inside or after the root element.");
+        d->m_documentTypeWritten = true;
         d->emitPendingOctet();
         d->emitDocumentType(systemId, publicId);
         d->closeChildren();
@@ -664,11 +831,7 @@ void FastInfosetStreamWriter::writeNamespace(const QString &namespaceUri, const 
         return;
     }
     VORLIN_D(FastInfosetStreamWriter);
-    guarded(d, [&] {
-        if (prefix == QLatin1String("xml"))
-            return;
-        d->declareNamespace(prefix, namespaceUri);
-    });
+    guarded(d, [&] { d->declareNamespace(prefix, namespaceUri); });
 }
 
 void FastInfosetStreamWriter::writeDefaultNamespace(const QString &namespaceUri)
@@ -692,6 +855,9 @@ void FastInfosetStreamWriter::writeStartDocument()
     guarded(d, [&] {
         d->setCharacterEncoding(QStringLiteral("finf"));
         d->emitDocumentStart();
+        d->m_rootWritten = false;
+        d->m_documentTypeWritten = false;
+        d->m_declaredPrefixes.clear();
     });
 }
 

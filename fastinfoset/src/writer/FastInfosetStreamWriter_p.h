@@ -4,6 +4,7 @@
 #include "writer/FastInfosetEncoder_p.h"
 #include "writer/FastInfosetStreamWriter.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QSet>
@@ -65,7 +66,13 @@ public:
             const QVariant &value, int algorithm);
     void bindPrefix(const QString &prefix, const QString &namespaceName);
     void declareFor(const QString &prefix, const QString &namespaceName);
+    void ensureBound(const QString &prefix, const QString &namespaceName);
+    void resolveElementName();
+    bool declaredHere(const QString &prefix) const;
+    static void checkBinding(const QString &prefix, const QString &namespaceName);
+    static void checkName(const QString &name);
     void encodedCharacters(const QString &text, int algorithm);
+    void checkOutsideRoot(const QString &text, bool whitespaceAllowed);
     void attributeByQualifiedName(const QString &qualifiedName, const QVariant &value, int algorithm);
     void attributeByNamespace(const QString &namespaceName, const QString &name, const QVariant &value, int algorithm);
     void setError(int code, const QString &message);
@@ -85,6 +92,10 @@ public:
     QList<QPair<QString, QString>> m_deferredBindings;
     QByteArray m_scopeFlags;
     int m_depth = -1;
+    bool m_rootWritten = false;
+    bool m_documentTypeWritten = false;
+    // The prefix a namespace name was last declared with, to declare it again out of its scope.
+    QHash<QString, QString> m_declaredPrefixes;
     NamespaceScopeStack *m_scopes;
     QString m_errorMessage;
     int m_errorCode = 0;
