@@ -79,6 +79,7 @@ private Q_SLOTS:
     void unusableFixedSpacing();
     void minorValues();
     void categoryMerge();
+    void categoryMergeManyDuplicates();
     void categoriesLeavePointsAlone();
     void numericalAndDateTimeTexts();
     void logarithmicAxis();
@@ -446,6 +447,32 @@ void tst_ChartCartesian::categoryMerge()
     QScopedPointer<ChartDataTablePrivate> r(table({"A", "A", "B"}));
     repeated.prepareSeries(r.data());
     QCOMPARE(repeated.categories, (QStringList {"A", "B"}));
+}
+
+void tst_ChartCartesian::categoryMergeManyDuplicates()
+{
+    ChartView2D view;
+    ChartQualitativeScaleTypeMap map(view.axisX());
+    // Five texts in the order V, Y, W, Z, X, repeated six hundred times.
+    const QStringList texts = {"V", "W", "X", "Y", "Z"};
+    ChartDataTablePrivate first;
+    for (int i = 0; i < 3000; ++i)
+        first.addAxisPointY(i, texts.at((i * 3) % 5));
+    map.prepareSeries(&first);
+    QCOMPARE(map.categories, (QStringList {"V", "Y", "W", "Z", "X"}));
+    // New texts go in front of the first known text after them: N1 before W, then N2 before V.
+    ChartDataTablePrivate second;
+    for (int i = 0; i < 2000; ++i)
+        second.addAxisPointY(i, QStringList {"N1", "W", "N2", "V", "N1", "W"}.at(i % 6));
+    map.prepareSeries(&second);
+    QCOMPARE(map.categories, (QStringList {"N2", "V", "Y", "N1", "W", "Z", "X"}));
+    QCOMPARE(map.mapPoint(first.at(1)), 2.0); // Y
+    QCOMPARE(map.mapPoint(first.at(4)), 6.0); // X
+    QCOMPARE(map.mapPoint(second.at(2)), 0.0); // N2
+    QCOMPARE(map.mapPoint(second.at(1999)), 4.0); // W
+    QCOMPARE(map.mapPoint(second.at(1998)), 3.0); // N1
+    QCOMPARE(map.textToValue(QStringLiteral("Z")), 5.0);
+    QCOMPARE(map.textToValue(QStringLiteral("Q")), -1.0);
 }
 
 void tst_ChartCartesian::categoriesLeavePointsAlone()

@@ -19,6 +19,11 @@ class ChartView;
 class ChartLegendItem;
 struct ChartHitInfo;
 
+struct ChartLabelPlacement;
+
+// Moves point labels round their anchors so that they cover neither markers nor each other.
+VORLIN_CHART_EXPORT void resolveLabelPlacements(const QList<ChartLabelPlacement *> &labels);
+
 // A node of the throw-away tree through which a chart lays out, paints and hit-tests.
 class VORLIN_CHART_EXPORT GraphicsItem : public QObject
 {
