@@ -83,6 +83,10 @@ private Q_SLOTS:
     void categoriesLeavePointsAlone();
     void numericalAndDateTimeTexts();
     void logarithmicAxis();
+    void logarithmicRoundTrips_data();
+    void logarithmicRoundTrips();
+    void trendOnLogarithmicAxis();
+    void viewBackgroundBrush();
     void zeroSpanDrawsNothing();
     void bandPlacement();
     void twoAxesOnOneSide();
@@ -107,6 +111,9 @@ private Q_SLOTS:
     void barModel();
     void bubbles();
     void financial();
+    void financialLabels();
+    void financialWidths_data();
+    void financialWidths();
     void trendFits();
     void trendTexts_data();
     void trendTexts();
@@ -556,6 +563,107 @@ void tst_ChartCartesian::logarithmicAxis()
     item.calcSize(QRect(0, 0, 100, 300), -1);
     QCOMPARE(tickValues(item), (QList<double> {1, 10, 100, 1000}));
     QCOMPARE(item.ticks().at(2).text, QStringLiteral("100"));
+}
+
+void tst_ChartCartesian::logarithmicRoundTrips_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<double>("value");
+    for (bool vertical : {true, false}) {
+        for (bool reversed : {false, true}) {
+            for (double v : {1.0, 2.0, 10.0, 31.6, 250.0, 999.0}) {
+                QTest::addRow("%s%s %g", vertical ? "Y" : "X", reversed ? " reversed" : "", v)
+                        << vertical << reversed << v;
+            }
+        }
+    }
+}
+
+void tst_ChartCartesian::logarithmicRoundTrips()
+{
+    QFETCH(bool, vertical);
+    QFETCH(bool, reversed);
+    QFETCH(double, value);
+    ChartView2D view;
+    ChartAxis *axis = vertical ? view.axisY() : view.axisX();
+    axis->setLogarithmic(true);
+    axis->setReversed(reversed);
+    axis->setAutoRange(false);
+    axis->setFixedRange(1, 1000);
+    // 300 pixels long: 100 pixels per decade.
+    axis->updateAxisPos(vertical ? QRect(QPoint(0, 0), QPoint(20, 299)) : QRect(QPoint(0, 0), QPoint(299, 20)));
+    const double p = axis->valueToPoint(value);
+    const QPoint pixel = vertical ? QPoint(10, int(p)) : QPoint(int(p), 10);
+    // Back from the pixel within the pixel's own width: a factor of 10^(1/100) per pixel, and half a pixel of rounding.
+    const double back = axis->valueFromPoint(pixel);
+    QVERIFY2(std::fabs(std::log10(back) - std::log10(value)) <= 1.5 / 100, qPrintable(QString::number(back)));
+    // The unrounded placement agrees with the rounded one.
+    if (!reversed)
+        QVERIFY(std::fabs(axis->pointFromValue(value) - p) <= 1.5);
+    // The decades: 10 lies a third of the way from the start of the window.
+    if (!vertical && !reversed) {
+        QCOMPARE(axis->valueFromPoint(QPoint(0, 10)), 1.0);
+        QVERIFY(std::fabs(axis->valueFromPoint(QPoint(299, 10)) - 1000) < 1e-9);
+        QVERIFY(std::fabs(axis->pointFromValue(10) - 299.0 / 3) < 1e-9);
+    }
+}
+
+void tst_ChartCartesian::trendOnLogarithmicAxis()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    auto *entry = new ChartLineSeries2D;
+    entry->setXScaleType(ChartSeries2D::Numerical);
+    for (int x = 1; x <= 10; ++x)
+        entry->addXY(x, 2 * x); // on the line y = 2x
+    chart.appendSeries(entry);
+    auto *trend = new ChartLineSeries2D;
+    chart.appendSeries(trend);
+    auto *view = qobject_cast<ChartView2D *>(entry->view());
+    view->axisY()->setLogarithmic(true);
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setFixedRange(1, 100);
+    auto *formula = new ChartTrendDataFormula(ChartTrendDataFormula::LinearTrend, entry);
+    trend->setDataFormula(formula);
+    (void)chart.grab();
+    const QList<QPointF> curve = formula->screenPoints();
+    QVERIFY(curve.size() > 2);
+    auto *item = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
+    for (int i = 0; i < entry->count(); ++i) {
+        const QPointF marker = item->pixelOf(entry->at(i)->valueX(), entry->at(i)->valueY());
+        // The curve's height at the marker's column.
+        double y = qQNaN();
+        for (int k = 1; k < curve.size(); ++k) {
+            const QPointF a = curve.at(k - 1), b = curve.at(k);
+            if (marker.x() >= a.x() && marker.x() <= b.x()) {
+                y = b.x() == a.x() ? a.y() : a.y() + (b.y() - a.y()) * (marker.x() - a.x()) / (b.x() - a.x());
+                break;
+            }
+        }
+        QVERIFY2(std::fabs(y - marker.y()) <= 1.5,
+                qPrintable(QStringLiteral("point %1: curve %2, marker %3").arg(i).arg(y).arg(marker.y())));
+    }
+}
+
+void tst_ChartCartesian::viewBackgroundBrush()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = lineSeries(chart, {QPointF(0, 10), QPointF(10, 50)});
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->axisX()->setInterlaced(false);
+    view->axisX()->setGridLinesVisible(false);
+    view->axisY()->setGridLinesVisible(false);
+    view->setBackgroundBrush(QBrush(QColor(200, 0, 0), Qt::SolidPattern));
+    const QImage image = chart.grab().toImage();
+    const QRect plot = viewItemOf(chart)->formItem()->plotRect();
+    // Away from the line, which runs from the bottom left to the top right.
+    QCOMPARE(image.pixelColor(plot.left() + 5, plot.top() + 5), QColor(200, 0, 0));
+    QCOMPARE(image.pixelColor(plot.right() - 5, plot.bottom() - 5), QColor(200, 0, 0));
+    // Without a brush the theme's fill is back.
+    view->setBackgroundBrush(QBrush());
+    QVERIFY(chart.grab().toImage().pixelColor(plot.left() + 5, plot.top() + 5) != QColor(200, 0, 0));
 }
 
 void tst_ChartCartesian::zeroSpanDrawsNothing()
@@ -1417,9 +1525,6 @@ void tst_ChartCartesian::financial()
     bool hollow = false;
     const QRectF body = point(0)->body(&hollow);
     QVERIFY(hollow); // rose
-    const double u = point(0)->series2DItem()->axisItemX()->lengthOfValue(1);
-    int w = qMax(5, int(0.5 * u)) & ~1;
-    QCOMPARE(body.width(), double(2 + w));
     QCOMPARE(body.center().x(), point(0)->pixel(100).x());
     point(2)->body(&hollow);
     QVERIFY(!hollow);
@@ -1438,28 +1543,58 @@ void tst_ChartCartesian::financial()
     QCOMPARE(info.kind, int(ChartHitInfo::HitDataPoint));
     QCOMPARE(info.index2, 2);
 
-    // Open-high-low-close bars: ticks of 3t + w in total.
-    Chart bars;
-    bars.resize(600, 400);
-    auto *ohlc = new ChartOpenHighLowCloseSeries;
-    ohlc->addXYY1Y2Y3(QStringLiteral("Mon"), 90, 120, 100, 110);
-    ohlc->addXYY1Y2Y3(QStringLiteral("Tue"), 95, 118, 112, 105);
-    bars.appendSeries(ohlc);
-    (void)bars.grab();
-    auto *bar = qobject_cast<ChartHighLowSeriesPointItem *>(
-            qobject_cast<ChartSeriesItem *>(viewItemOf(bars)->seriesItem()->at(0))->pointsItem()->at(0));
-    const double ub = bar->series2DItem()->axisItemX()->lengthOfValue(1);
-    const int g = 3 * 2 + (qMax(5, int(0.5 * ub)) & ~1);
-    RecordingDevice device(bars.size());
-    {
-        QPainter painter(&device);
-        bar->paint(&painter);
+}
+
+void tst_ChartCartesian::financialWidths_data()
+{
+    QTest::addColumn<double>("unit");
+    QTest::addColumn<int>("tickHalf");
+    QTest::addColumn<int>("bodyWidth");
+    // Bars 40 pixels apart: ticks of 3 * 2 + 20, candles 2 + 20 wide; 8 apart: w becomes 4.
+    QTest::newRow("40 apart") << 40.0 << 13 << 22;
+    QTest::newRow("8 apart") << 8.0 << 5 << 6;
+    QTest::newRow("11 apart") << 11.0 << 5 << 6;
+    QTest::newRow("27 apart") << 27.0 << 9 << 14; // w = 13 loses its lowest bit
+}
+
+void tst_ChartCartesian::financialWidths()
+{
+    QFETCH(double, unit);
+    QFETCH(int, tickHalf);
+    QFETCH(int, bodyWidth);
+    for (bool candles : {false, true}) {
+        Chart chart;
+        chart.resize(600, 400);
+        ChartOpenHighLowCloseSeries *series = candles ? new ChartCandleStickSeries : new ChartOpenHighLowCloseSeries;
+        series->addXYY1Y2Y3(QStringLiteral("Mon"), 90, 120, 100, 110);
+        series->addXYY1Y2Y3(QStringLiteral("Tue"), 95, 118, 112, 105);
+        chart.appendSeries(series);
+        (void)chart.grab();
+        // The argument axis spans as many units as put the bars `unit` pixels apart.
+        ChartAxis *axisX = qobject_cast<ChartView2D *>(series->view())->axisX();
+        const double length = axisItem(chart, axisX)->rect().width();
+        axisX->setAutoRange(false);
+        axisX->setFixedRange(-0.5, -0.5 + length / (unit + 1e-4));
+        (void)chart.grab();
+        auto *item = qobject_cast<ChartFinancialPointItem *>(
+                qobject_cast<ChartSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0))->pointsItem()->at(0));
+        QVERIFY(std::fabs(item->series2DItem()->axisItemX()->lengthOfValue(1) - unit) < 0.01);
+        RecordingDevice device(chart.size());
+        {
+            QPainter painter(&device);
+            item->paint(&painter);
+        }
+        if (candles) {
+            bool hollow = false;
+            QCOMPARE(static_cast<ChartCandleStickSeriesPointItem *>(item)->body(&hollow).width(), double(bodyWidth));
+            continue;
+        }
+        const auto lines = device.engine().ofKind(QStringLiteral("line"));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(1).points.at(0).x() - lines.at(1).points.at(1).x(), double(tickHalf));
+        QCOMPARE(lines.at(2).points.at(1).x() - lines.at(2).points.at(0).x(), double(tickHalf));
+        QCOMPARE(lines.at(0).pen.widthF(), 2.0);
     }
-    const auto lines = device.engine().ofKind(QStringLiteral("line"));
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines.at(1).points.at(0).x() - lines.at(1).points.at(1).x(), double(g / 2));
-    QCOMPARE(lines.at(2).points.at(1).x() - lines.at(2).points.at(0).x(), double(g / 2));
-    QCOMPARE(lines.at(0).pen.widthF(), 2.0);
 }
 
 void tst_ChartCartesian::bubbles()
@@ -1520,6 +1655,30 @@ static ChartLineSeries2D *entrySeries(const QList<QPointF> &points, ChartSeries2
     for (const QPointF &p : points)
         series->addXY(p.x(), p.y());
     return series;
+}
+
+void tst_ChartCartesian::financialLabels()
+{
+    for (bool candles : {false, true}) {
+        Chart chart;
+        chart.resize(400, 300);
+        ChartOpenHighLowCloseSeries *series = candles ? new ChartCandleStickSeries : new ChartOpenHighLowCloseSeries;
+        series->addXYY1Y2Y3(QStringLiteral("Mon"), 90, 120, 100, 110);
+        series->addXYY1Y2Y3(QStringLiteral("Tue"), 95, 118, 112, 105);
+        QVERIFY(series->label());
+        QCOMPARE(series->label()->parent(), series);
+        chart.appendSeries(series);
+        series->label()->setVisible(false);
+        QVERIFY(!series->label()->isVisible());
+        (void)chart.grab();
+        series->label()->setVisible(true);
+        (void)chart.grab();
+        // Each kind has its own series item, and price bars make no label items.
+        GraphicsItem *item = viewItemOf(chart)->seriesItem()->at(0);
+        QCOMPARE(qobject_cast<ChartCandleStickSeriesItem *>(item) != nullptr, candles);
+        QCOMPARE(qobject_cast<ChartHighLowSeriesItem *>(item) != nullptr, !candles);
+        QCOMPARE(viewItemOf(chart)->labelsItem()->count(), 0);
+    }
 }
 
 void tst_ChartCartesian::trendFits()
@@ -2015,7 +2174,31 @@ void tst_ChartCartesian::snapshot()
     const QImage image = chart.grab().toImage();
     if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT"))
         image.save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT"));
-    QVERIFY(viewItemOf(chart));
+    // Each series is listed by its name.
+    ChartLegendItem *legend = priv(chart)->rootItem->legendItem();
+    QCOMPARE(legend->entries().size(), 3);
+    QCOMPARE(legend->entries().at(0)->legendText(), QStringLiteral("Line"));
+    QCOMPARE(legend->entries().at(2)->legendText(), QStringLiteral("Step"));
+    // The line is drawn in its colour between its first two points, and the NaN at 3 breaks it: nothing of it
+    // lies where the segment from 2 to 4 would pass.
+    auto *lineItem = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
+    const QColor lineColor = lineItem->baseColor();
+    auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) <= 40 && qAbs(a.green() - b.green()) <= 40 && qAbs(a.blue() - b.blue()) <= 40;
+    };
+    const QPointF mid01 = (lineItem->pixelOf(0, 20) + lineItem->pixelOf(1, 45)) / 2;
+    auto touched = [&](const QPoint &c, int radius) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            for (int dy = -radius; dy <= radius; ++dy) {
+                if (near(image.pixelColor(c + QPoint(dx, dy)), lineColor))
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(touched(mid01.toPoint(), 1));
+    const QPointF gap = (lineItem->pixelOf(2, 30) + lineItem->pixelOf(4, 60)) / 2;
+    QVERIFY(!touched(gap.toPoint(), 2));
 
     Chart bars;
     bars.resize(640, 400);
@@ -2049,8 +2232,17 @@ void tst_ChartCartesian::snapshot()
         candles->addXYY1Y2Y3(QStringLiteral("D%1").arg(day), qMin(open, close) - 3, qMax(open, close) + 4, open, close);
     }
     prices.appendSeries(candles);
+    const QImage priceImage = prices.grab().toImage();
     if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT_PRICES"))
-        prices.grab().toImage().save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT_PRICES"));
+        priceImage.save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT_PRICES"));
+    // The first candle rises: its upper wick, between the high and the body, is in the rising colour.
+    auto *first = qobject_cast<ChartCandleStickSeriesPointItem *>(
+            qobject_cast<ChartSeriesItem *>(viewItemOf(prices)->seriesItem()->at(0))->pointsItem()->at(0));
+    bool hollow = false;
+    const QRectF body = first->body(&hollow);
+    QVERIFY(hollow);
+    const QPointF high = first->pixel(candles->at(0)->valueY1());
+    QCOMPARE(priceImage.pixelColor(QPointF(high.x(), (high.y() + body.top()) / 2).toPoint()), candles->upColor());
     if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT_BARS"))
         barImage.save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT_BARS"));
 }
