@@ -4,6 +4,7 @@
 #include "cartesian/ChartAxis_p.h"
 #include "cartesian/ChartBarSeries2D_p.h"
 #include "cartesian/ChartFinancialSeries_p.h"
+#include "cartesian/ChartLineSeries2D_p.h"
 #include "cartesian/ChartScaleTypeMap_p.h"
 #include "cartesian/ChartSeries2D_p.h"
 #include "cartesian/ChartView2D_p.h"
@@ -99,6 +100,12 @@ private Q_SLOTS:
     void markerGeometry();
     void markerPainting();
     void lineBreaksAndOrder();
+    void fastPathsKeepPixels_data();
+    void fastPathsKeepPixels();
+    void columnReductionKeepsPicture();
+    void markerImagesKeepPicture();
+    void bisectedHits_data();
+    void bisectedHits();
     void stepCorners();
     void rotation();
     void labelAngles();
@@ -1161,6 +1168,214 @@ void tst_ChartCartesian::lineBreaksAndOrder()
     for (const auto &op : paintSeries(chart, 1))
         pieces += (op.kind == QLatin1String("line") || op.kind == QLatin1String("path")) && op.pen.width() == 2;
     QCOMPARE(pieces, 1);
+}
+
+namespace {
+// Restores the chart's short cuts when a test ends, also when it fails.
+struct FastPathGuard
+{
+    ~FastPathGuard() { ChartLineSeriesItem::setFastPaths(ChartLineSeriesItem::AllFastPaths); }
+};
+
+QImage renderWith(Chart &chart, int fastPaths)
+{
+    ChartLineSeriesItem::setFastPaths(fastPaths);
+    QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    chart.render(&painter);
+    return image;
+}
+
+// The largest difference of one colour channel over all pixels, and how many pixels differ at all.
+int largestDifference(const QImage &a, const QImage &b, int *differing = nullptr)
+{
+    int largest = 0, count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (pa[x] == pb[x])
+                continue;
+            ++count;
+            largest = qMax(largest, qAbs(qRed(pa[x]) - qRed(pb[x])));
+            largest = qMax(largest, qAbs(qGreen(pa[x]) - qGreen(pb[x])));
+            largest = qMax(largest, qAbs(qBlue(pa[x]) - qBlue(pb[x])));
+            largest = qMax(largest, qAbs(qAlpha(pa[x]) - qAlpha(pb[x])));
+        }
+    }
+    if (differing)
+        *differing = count;
+    return largest;
+}
+} // namespace
+
+void tst_ChartCartesian::fastPathsKeepPixels_data()
+{
+    QTest::addColumn<int>("kind"); // 0 line, 1 spline, 2 step
+    QTest::addColumn<bool>("markers");
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("line zoomed in") << 0 << true << false << false << true;
+    QTest::newRow("line whole") << 0 << false << false << false << false;
+    QTest::newRow("line rotated zoomed") << 0 << true << true << false << true;
+    QTest::newRow("line reversed zoomed") << 0 << false << false << true << true;
+    QTest::newRow("spline zoomed") << 1 << true << false << false << true;
+    QTest::newRow("step zoomed") << 2 << true << false << false << true;
+}
+
+void tst_ChartCartesian::fastPathsKeepPixels()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, markers);
+    QFETCH(bool, rotated);
+    QFETCH(bool, reversed);
+    QFETCH(bool, zoomed);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(500, 350);
+    ChartLineSeries2D *series = kind == 1 ? new ChartSplineSeries2D
+            : kind == 2                   ? new ChartStepLineSeries2D
+                                          : new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setMarkerVisible(markers);
+    // Runs of equal values at close arguments share pixels; NaNs break the line; a few points come out of order.
+    for (int i = 0; i < 3000; ++i) {
+        const double x = i / 4 + (i % 4) * 0.01;
+        const double y = i % 97 == 0 ? qQNaN() : ((i / 8) % 5 == 0 ? 40.0 : 50 + 30 * std::sin(i * 0.05));
+        series->addXY(x, y);
+    }
+    series->addXY(12.5, 70);
+    chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->setRotated(rotated);
+    view->axisX()->setReversed(reversed);
+    if (zoomed) {
+        view->axisX()->setAutoRange(false);
+        view->axisX()->setFixedRange(300, 340);
+    }
+    // Off-plot points skipped and repeated pixels drawn once: not one pixel changes.
+    const QImage plain = renderWith(chart, 0);
+    const QImage fast = renderWith(chart, ChartLineSeriesItem::CullOutside | ChartLineSeriesItem::DropDuplicates);
+    int differing = 0;
+    QCOMPARE(largestDifference(plain, fast, &differing), 0);
+    QCOMPARE(differing, 0);
+}
+
+void tst_ChartCartesian::columnReductionKeepsPicture()
+{
+    // Far more points than pixel columns, the default width of 2: each column is drawn from its first, lowest,
+    // highest and last point only.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(800, 400);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setMarkerVisible(false);
+    for (int i = 0; i < 40000; ++i)
+        series->addXY(i, 50 + 40 * std::sin(i * 0.001) + (i % 7) + (i % 1000 == 0 ? qQNaN() : 0));
+    chart.appendSeries(series);
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage full = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns);
+    const QImage reduced = renderWith(chart, all);
+    int differing = 0;
+    const int largest = largestDifference(full, reduced, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    // A thickness of 3 leaves pieces on half pixels, where overdrawing shows: no reduction then.
+    series->setThickness(3);
+    const QImage full3 = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns);
+    QCOMPARE(largestDifference(full3, renderWith(chart, all)), 0);
+}
+
+void tst_ChartCartesian::markerImagesKeepPicture()
+{
+    FastPathGuard guard;
+    for (int type : {int(ChartMarker::MarkerCircle), int(ChartMarker::MarkerSquare), int(ChartMarker::MarkerStar)}) {
+        Chart chart;
+        chart.resize(500, 350);
+        auto *series = new ChartLineSeries2D;
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->setMarkerType(type);
+        for (int i = 0; i < 60; ++i)
+            series->addXY(i, 50 + 30 * std::sin(i * 0.3));
+        series->at(5)->setColor(Qt::red); // a point of its own colour gets its own image
+        chart.appendSeries(series);
+        const int all = ChartLineSeriesItem::AllFastPaths;
+        const QImage drawn = renderWith(chart, all & ~ChartLineSeriesItem::MarkerImages);
+        const QImage copied = renderWith(chart, all);
+        int differing = 0;
+        const int largest = largestDifference(drawn, copied, &differing);
+        // Blending a finished marker rounds its edge pixels once more: a step or two of 255, no more.
+        QVERIFY2(largest <= 2, qPrintable(QStringLiteral("type %1: %2 pixels differ, by up to %3")
+                                                  .arg(type).arg(differing).arg(largest)));
+        const QPointF red = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0))
+                                    ->pixelOf(5, series->at(5)->valueY());
+        QCOMPARE(copied.pixelColor(red.toPoint()).red() > 200, true);
+    }
+}
+
+void tst_ChartCartesian::bisectedHits_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("reversed");
+    QTest::newRow("plain") << false << false;
+    QTest::newRow("reversed") << false << true;
+    QTest::newRow("rotated") << true << false;
+}
+
+void tst_ChartCartesian::bisectedHits()
+{
+    QFETCH(bool, rotated);
+    QFETCH(bool, reversed);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    // Points 1 and 2 share their place: the first of them answers. Points 3 and 4 are so close that their
+    // markers overlap. Point 6 comes before 5 in X.
+    const QList<QPointF> points = {{0, 10}, {2, 20}, {2, 20}, {4, 30}, {4.05, 30.2}, {9, 5}, {6, 25}, {8, qQNaN()}};
+    for (const QPointF &p : points)
+        series->addXY(p.x(), p.y());
+    chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->setRotated(rotated);
+    view->axisX()->setReversed(reversed);
+    (void)chart.grab();
+    auto *item = qobject_cast<ChartLineSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
+    QVERIFY(item);
+    auto hitAt = [&](const QPoint &at, bool bisect) {
+        ChartLineSeriesItem::setFastPaths(bisect ? int(ChartLineSeriesItem::AllFastPaths) : 0);
+        ChartHitInfo info;
+        info.kind = 0;
+        priv(chart)->rootItem->hitTest(at, &info, 0xFFFFFFFF);
+        return info.kind == ChartHitInfo::HitDataPoint ? info.index2 : -1;
+    };
+    auto pixel = [&](double x, double y) { return item->pixelOf(x, y).toPoint(); };
+    struct Probe
+    {
+        QPoint at;
+        int expected;
+    };
+    const QList<Probe> probes = {{pixel(0, 10), 0}, {pixel(2, 20), 1}, {pixel(2, 20) + QPoint(2, -2), 1},
+            {pixel(4, 30), 3}, {pixel(4.05, 30.2), 3}, {pixel(6, 25), 6}, {pixel(9, 5), 5},
+            {pixel(9, 5) + QPoint(4, 4), 5}, {pixel(9, 5) + QPoint(8, 8), -1}, {pixel(8, 20), -1},
+            {pixel(5, 28), -1}};
+    for (const Probe &probe : probes) {
+        QCOMPARE(hitAt(probe.at, false), probe.expected);
+        QCOMPARE(hitAt(probe.at, true), probe.expected);
+    }
+    // Along the whole diagonal of the plot both ways agree.
+    const QRect plot = viewItemOf(chart)->formItem()->plotRect();
+    for (int k = 0; k <= 200; ++k) {
+        const QPoint at(plot.left() + k * plot.width() / 200, plot.top() + k * plot.height() / 200);
+        QCOMPARE(hitAt(at, true), hitAt(at, false));
+    }
 }
 
 void tst_ChartCartesian::stepCorners()

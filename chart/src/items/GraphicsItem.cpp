@@ -62,6 +62,17 @@ void GraphicsItem::sortChildItems(const std::function<bool(GraphicsItem *, Graph
     std::stable_sort(m_children.begin(), m_children.end(), lessThan);
 }
 
+void GraphicsItem::reorderChildItems(const std::vector<int> &order)
+{
+    if (order.size() != size_t(m_children.size()))
+        return;
+    QList<GraphicsItem *> reordered;
+    reordered.reserve(m_children.size());
+    for (int index : order)
+        reordered.append(m_children.at(index));
+    m_children = std::move(reordered);
+}
+
 void GraphicsItem::paint(QPainter *painter)
 {
     for (GraphicsItem *child : std::as_const(m_children))

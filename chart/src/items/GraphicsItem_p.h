@@ -6,6 +6,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <functional>
+#include <vector>
 #include <VorlinGlobal/VorlinGlobal.h>
 
 class QPainter;
@@ -42,6 +43,8 @@ public:
     void addChild(GraphicsItem *item);
     // Reorders the children, e.g. points by their argument.
     void sortChildItems(const std::function<bool(GraphicsItem *, GraphicsItem *)> &lessThan);
+    // Puts child order[i] at place i; order is a permutation of the child indices.
+    void reorderChildItems(const std::vector<int> &order);
 
     virtual void paint(QPainter *painter);
     virtual bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask);
