@@ -819,10 +819,12 @@ double ChartAxis::pointFromValue(double value)
 {
     const ChartAxisPrivate *d = vln_d_func();
     const ChartAxisRange *r = d->range;
-    const double span = r->viewMax - r->viewMin;
+    // Through the same transform as valueToPoint, so that both place a value alike on a logarithmic axis.
+    const double start = transformValue(r->viewMin);
+    const double span = transformValue(r->viewMax) - start;
     if (span == 0)
         return qQNaN();
-    const double f = (value - r->viewMin) / span;
+    const double f = (transformValue(value) - start) / span;
     const QRect &b = d->boundingRect;
     if (isVertical())
         return b.bottom() - (b.bottom() - b.top()) * f;
@@ -833,9 +835,10 @@ double ChartAxis::valueFromPoint(const QPoint &point)
 {
     const ChartAxisPrivate *d = vln_d_func();
     const ChartAxisRange *r = d->range;
-    const double span = r->viewMax - r->viewMin;
-    if (span == 0)
+    if (r->viewMax - r->viewMin == 0)
         return 0;
+    const double start = transformValue(r->viewMin);
+    const double span = transformValue(r->viewMax) - start;
     const QRect &b = d->boundingRect;
     const bool vertical = isVertical();
     const double length = vertical ? std::abs(b.top() - b.bottom()) : std::abs(b.left() - b.right());
@@ -846,7 +849,7 @@ double ChartAxis::valueFromPoint(const QPoint &point)
         offset = d->reversed ? point.y() - b.top() : b.bottom() - point.y();
     else
         offset = d->reversed ? b.right() - point.x() : point.x() - b.left();
-    return r->viewMin + offset * span / length;
+    return untransformValue(start + offset * span / length);
 }
 
 void ChartAxis::updateRange(ChartAxisItem *item)

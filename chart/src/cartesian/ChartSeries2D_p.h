@@ -71,6 +71,21 @@ public:
     virtual void sortPoints();
     virtual void prepareRanges();
 
+    // The point item at a place of the points container; the container holds point items only.
+    ChartSeriesPointItem *pointItemAt(int index) const
+    {
+        return static_cast<ChartSeriesPointItem *>(m_pointsItem->childItems().at(index));
+    }
+    int pointItemCount() const { return m_pointsItem ? m_pointsItem->count() : 0; }
+    // The point items stand in the order of their arguments, every argument finite: pixel positions along the
+    // argument axis then never go back, and a range of them is found by bisection.
+    bool orderedByArgument() const { return m_orderedByArgument; }
+    // The pixel coordinate of a point item along the argument axis: x, or y in a rotated view.
+    double argumentPixel(int index) const;
+    // The places [first, last] of the point items whose argument pixel lies in [low, high]; first > last when none.
+    void pointItemsBetween(double low, double high, int *first, int *last) const;
+    bool isRotated() const;
+
     // The argument of a point on its axis: its X, or what the axis's scale made of it.
     double argumentOf(const ChartDataPoint *point) const;
     void setArgument(int index, double value);
@@ -84,6 +99,7 @@ protected:
     Chart2DViewAxisItem *m_axisItemX = nullptr;
     Chart2DViewAxisItem *m_axisItemY = nullptr;
     bool m_sortPointsByX;
+    bool m_orderedByArgument = false;
     QList<double> m_arguments;
 };
 
