@@ -23,7 +23,7 @@ class ToggleSwitch;
 class WindowTitleBar;
 
 // Covers the whole bar; the bar's content is painted here.
-class RibbonBarView : public MaterialWidget
+class VORLIN_RIBBON_EXPORT RibbonBarView : public MaterialWidget
 {
     Q_OBJECT
 public:
@@ -45,7 +45,7 @@ public:
     int alignment = Qt::AlignRight;
 };
 
-class RibbonBarPrivate : public QObject
+class VORLIN_RIBBON_EXPORT RibbonBarPrivate : public QObject
 {
     Q_OBJECT
 public:
