@@ -12,6 +12,7 @@ class VORLIN_RIBBON_EXPORT OfficePopupMenuPrivate : public QObject
 public:
     VORLIN_DECLARE_PUBLIC(OfficePopupMenu)
     explicit OfficePopupMenuPrivate(OfficePopupMenu *menu) : vln_q_ptr(menu) { }
+    static OfficePopupMenuPrivate *get(OfficePopupMenu *menu) { return menu->vln_d_func(); }
 
     int gripHeight() const;
     QRect gripStrip() const;

@@ -52,6 +52,7 @@ public:
 
     VORLIN_DECLARE_PUBLIC(OfficePopupWindow)
     explicit OfficePopupWindowPrivate(OfficePopupWindow *window);
+    static OfficePopupWindowPrivate *get(OfficePopupWindow *window) { return window->vln_d_func(); }
     ~OfficePopupWindowPrivate() override;
 
     void init();

@@ -15,6 +15,10 @@ class VORLIN_RIBBON_EXPORT RibbonPageSystemRecentFileListPrivate : public QObjec
 public:
     VORLIN_DECLARE_PUBLIC(RibbonPageSystemRecentFileList)
     explicit RibbonPageSystemRecentFileListPrivate(RibbonPageSystemRecentFileList *page) : vln_q_ptr(page) { }
+    static RibbonPageSystemRecentFileListPrivate *get(RibbonPageSystemRecentFileList *page)
+    {
+        return page->vln_d_func();
+    }
 
     static constexpr int MaxEntries = 9;
 
