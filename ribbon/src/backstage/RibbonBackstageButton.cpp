@@ -28,6 +28,9 @@ void RibbonBackstageButtonPrivate::updateTextLayout()
     textOption.setWrapMode(QTextOption::WordWrap);
     textDocument->setDefaultTextOption(textOption);
     textDocument->setDocumentMargin(0);
+    // The style wraps the text to the button's width when it paints; a new
+    // layout measures the text unwrapped again.
+    textDocument->setTextWidth(-1);
     textDirty = false;
 }
 
@@ -61,7 +64,11 @@ QSize RibbonBackstageButton::sizeHint() const
     RibbonBackstageButtonPrivate *d = const_cast<RibbonBackstageButtonPrivate *>(vln_d_func());
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    if (option.toolButtonStyle != Qt::ToolButtonTextOnly && option.toolButtonStyle != Qt::ToolButtonTextUnderIcon)
+    // Qt fills an icon-less button's option as text-only; the button's own
+    // style decides here, so that an icon-less text-under-icon button still
+    // reserves the large icon space and width.
+    const Qt::ToolButtonStyle buttonStyle = toolButtonStyle();
+    if (buttonStyle != Qt::ToolButtonTextOnly && buttonStyle != Qt::ToolButtonTextUnderIcon)
         return QToolButton::sizeHint();
     // setText sends the button no event: a changed text is caught here, or the
     // button would keep its old text and size.
@@ -72,7 +79,7 @@ QSize RibbonBackstageButton::sizeHint() const
     const int lines = lineHeight > 0 ? doc.height() / lineHeight : 0;
     const int textHeight = lines == 1 ? 2 * doc.height() : doc.height();
     const int f = option.fontMetrics.height();
-    if (option.toolButtonStyle == Qt::ToolButtonTextOnly) {
+    if (buttonStyle == Qt::ToolButtonTextOnly) {
         const int large = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
         return QSize(doc.width() < 0 ? -1 : doc.width(), large + textHeight + f / 2);
     }
