@@ -1,0 +1,112 @@
+#ifndef VORLIN_RIBBONGROUP_P_H
+#define VORLIN_RIBBONGROUP_P_H
+
+#include <QtCore/QList>
+#include <QtCore/QPointer>
+#include <QtGui/QFont>
+#include <QtWidgets/QWidgetAction>
+
+#include <VorlinBase/StyleOption.h>
+
+#include "group/RibbonGroup.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+class RibbonGroupOption;
+class RibbonGroupScrollButton;
+class RibbonGroupPopup;
+class RibbonToolBarControl;
+
+class RibbonGroupPrivate : public QObject
+{
+public:
+    VORLIN_DECLARE_PUBLIC(RibbonGroup)
+    using GS = RibbonControlSizeDefinition;
+
+    explicit RibbonGroupPrivate(RibbonGroup *group);
+    ~RibbonGroupPrivate() override;
+
+    void init();
+    void relayout();
+    void initStyleOption(RibbonGroupStyleOption *option) const;
+    int captionHeight() const;
+    bool simplified() const;
+
+    // Sizes
+    GS::GroupSize currentSize();
+    void setCurrentSize(GS::GroupSize size);
+    bool isAllowed(int size) const;
+    bool canReduce();
+    bool canExpand();
+    void reduce();
+    void expand();
+    bool adjustControlsSize(bool expand);
+
+    // Layout and measurement
+    void sortedControls(QList<RibbonControl *> &out) const;
+    bool isControlVisible(RibbonControl *control, int size) const;
+    QSize layoutControls(QWidget *host, int x, int y);
+    int layoutColumn(QList<RibbonControl *> &column, int x, int y, int rowHeight, int rows, QWidget *host);
+    QSize calculateSizeHint();
+    int minimumWidth(int size) const;
+    QWidget *controlsHost();
+    void updateOptionButtonLayout(QWidget *host);
+    QSize contentSize() const { return m_contentSize; }
+    bool hasOverflow() const { return m_hasOverflow; }
+
+    void showPopup();
+    RibbonGroupPopup *popup();
+
+    RibbonGroup *vln_q_ptr;
+    RibbonGroupOption *m_optionButton = nullptr;
+    RibbonGroupScrollButton *m_buttonScrollLeft = nullptr;
+    RibbonGroupScrollButton *m_buttonScrollRight = nullptr;
+    RibbonGroupPopup *m_popup = nullptr;
+    RibbonToolBarControl *m_toolBar = nullptr;
+    QList<RibbonControl *> m_controls;
+    qint32 m_currentSize = GS::GroupLarge;
+    Qt::Alignment m_contentAlignment = Qt::AlignTop;
+    Qt::Alignment m_controlsAlignment = Qt::AlignVCenter;
+    int m_spacing = 0;
+    bool m_optionButtonVisible = false;
+    bool m_hasOverflow = false;
+    QSize m_contentSize = QSize(0, 0);
+    QAction *m_actOption = nullptr;
+    QString m_title;
+    QFont m_titleFont;
+    QColor m_titleColor;
+    QIcon m_icon;
+    int m_scrollIndex = 0;
+    int m_scrollOffset = 0;
+    Qt::TextElideMode m_titleElideMode = Qt::ElideRight;
+    GS::GroupSizes m_allowedSizes = GS::GroupSizes(0x3F);
+    GS::GroupSizes m_sizeDefinition = GS::GroupSizes(0x3F);
+
+    // Reused between layouts so that a pass allocates nothing per control.
+    QList<RibbonControl *> m_sorted;
+    QList<RibbonControl *> m_column;
+    QList<QSize> m_columnSizes;
+};
+
+VORLIN_END_NAMESPACE
+
+// Carries the wanted button look to the control that a group or tool bar makes for it.
+class RibbonButtonAction : public QWidgetAction
+{
+    Q_OBJECT
+public:
+    RibbonButtonAction(QObject *parent, const QIcon &icon, const QString &text, Qt::ToolButtonStyle style,
+                       QMenu *menu, QToolButton::ToolButtonPopupMode mode = QToolButton::InstantPopup);
+
+    Qt::ToolButtonStyle toolButtonStyle() const { return m_style; }
+    QToolButton::ToolButtonPopupMode popupMode() const { return m_mode; }
+
+protected:
+    QWidget *createWidget(QWidget *parent) override;
+
+private:
+    Qt::ToolButtonStyle m_style;
+    QToolButton::ToolButtonPopupMode m_mode;
+};
+
+#endif // VORLIN_RIBBONGROUP_P_H

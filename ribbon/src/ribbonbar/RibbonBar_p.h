@@ -1,0 +1,147 @@
+#ifndef VORLIN_RIBBONBAR_P_H
+#define VORLIN_RIBBONBAR_P_H
+
+#include <QtCore/QList>
+#include <QtCore/QPointer>
+#include <QtGui/QFont>
+#include <QtWidgets/QLabel>
+
+#include <VorlinBase/MaterialWidget.h>
+
+#include "ribbonbar/RibbonBar.h"
+
+class QPropertyAnimation;
+
+VORLIN_BEGIN_NAMESPACE
+
+class RibbonTabBar;
+class RibbonPagePopup;
+class RibbonOverflowMenuButton;
+class RibbonTitleBarWidget;
+class RibbonProgressBar;
+class ToggleSwitch;
+class WindowTitleBar;
+
+// Covers the whole bar; the bar's content is painted here.
+class RibbonBarView : public MaterialWidget
+{
+    Q_OBJECT
+public:
+    explicit RibbonBarView(RibbonBar *bar);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    RibbonBar *m_bar;
+};
+
+// The logo; alignment 1 (left) puts it at the left edge of the page area.
+class RibbonBarBanner : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit RibbonBarBanner(QWidget *parent);
+    int alignment = Qt::AlignRight;
+};
+
+class RibbonBarPrivate : public QObject
+{
+    Q_OBJECT
+public:
+    VORLIN_DECLARE_PUBLIC(RibbonBar)
+
+    explicit RibbonBarPrivate(RibbonBar *bar);
+    ~RibbonBarPrivate() override;
+
+    void init();
+    void initTitleArea();
+
+    // Layout (the pass, the rectangles and the metrics)
+    void updateBarLayout(bool resetControls);
+    void layoutBar();
+    void calcRects();
+    void measureMetrics();
+    QFont pageFont() const;
+    int groupTitleHeight(const QFont &font) const;
+    void placeOverflowButton();
+    WindowTitleBar *windowTitleBar() const;
+    bool isUpdating() const { return m_updateCount > 0; }
+
+    // Pages
+    void activatePage(RibbonPage *page, bool animate);
+    void setPageVisible(RibbonPage *page, bool visible);
+    QWidget *pageParent() const;
+    void reparentPages();
+    void showPagePopup(RibbonPage *page);
+    void hidePagePopup();
+    bool isPagePopupVisible() const;
+
+    // Backstage cooperation
+    int tabBarAreaHeight() const;
+    void setBackstageActive(bool active);
+    void closeBackstage();
+
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+public Q_SLOTS:
+    void currentChanged(int index);
+    void currentAboutToBeChanged(int index, bool &changed);
+    void animationValueChanged(const QVariant &value);
+    void animationFinished();
+
+public:
+    RibbonBar *vln_q_ptr;
+    bool m_metricsDirty = true;
+    QMargins m_layoutMargins;
+    QMargins m_groupMargins;
+    QPropertyAnimation *m_pageAnimation = nullptr;
+    RibbonBarView *m_barView = nullptr;
+    int m_rowItemHeight = -1;
+    int m_groupTitleHeight = 0;
+    QRect m_rcTabBar;
+    QRect m_rcTitleBarWidget;
+    QRect m_rcPage;
+    QRect m_rcPageArea;
+    QRect m_rcLogo;
+    QRect m_rcOverflowButton;
+    QRect m_rcQuickAccessBar;
+    QRect m_rcProgressBar;
+    QSize m_sizeHint = QSize(-1, -1);
+    RibbonTitleBarWidget *m_titleBarWidget = nullptr;
+    QAction *m_simplifiedAction = nullptr;
+    ToggleSwitch *m_simplifiedSwitch = nullptr;
+    RibbonTabBar *m_tabBar = nullptr;
+    RibbonPagePopup *m_pagePopup = nullptr;
+    RibbonQuickAccessBar *m_quickAccessBar = nullptr;
+    RibbonProgressBar *m_progressBar = nullptr;
+    QToolButton *m_systemButton = nullptr;
+    RibbonBarBanner *m_logo = nullptr;
+    RibbonOverflowMenuButton *m_overflowButton = nullptr;
+    QList<QPointer<QWidget>> m_backstageHiddenWidgets;
+    QList<QPointer<QAction>> m_backstageHiddenActions;
+    bool m_frameThemeEnabled = false;
+    bool m_savedSysMenuButtonVisible = true;
+    bool m_contextualTabsVisible = true;
+    bool m_minimizationEnabled = true;
+    bool m_simplifiedMode = false;
+    Qt::LayoutDirection m_expandDirection = Qt::RightToLeft;
+    bool m_minimized = false;
+    bool m_keyTipsShowing = false;
+    bool m_keyTipsComplement = true;
+    bool m_keyTipsEnabled = true;
+    bool m_titleGroupsVisible = true;
+    RibbonBar::BarPosition m_quickAccessBarPosition = RibbonBar::TopPosition;
+    QPixmap m_titleBackground;
+    RibbonCustomizeManager *m_customizeManager = nullptr;
+    RibbonCustomizeDialog *m_customizeDialog = nullptr;
+    int m_rowItemCount = 3;
+    int m_updateCount = 0;
+    bool m_destroying = false;
+    bool m_inLayout = false;
+    int m_tabBarHeight = 0;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_RIBBONBAR_P_H

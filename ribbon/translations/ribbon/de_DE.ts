@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Vorlin::RibbonBar</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Simplified Ribbon</source>
+        <translation>Vereinfachtes Menüband</translation>
+    </message>
+    <message>
+        <source>Turn on/off Ribbon Simplified Mode</source>
+        <translation>Vereinfachten Modus des Menübands ein-/ausschalten</translation>
+    </message>
+</context>
+</TS>

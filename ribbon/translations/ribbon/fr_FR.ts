@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Vorlin::RibbonBar</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Simplified Ribbon</source>
+        <translation>Ruban simplifié</translation>
+    </message>
+    <message>
+        <source>Turn on/off Ribbon Simplified Mode</source>
+        <translation>Activer/désactiver le mode simplifié du ruban</translation>
+    </message>
+</context>
+</TS>

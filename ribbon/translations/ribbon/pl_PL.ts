@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Vorlin::RibbonBar</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez tytułu</translation>
+    </message>
+    <message>
+        <source>Simplified Ribbon</source>
+        <translation>Uproszczona wstążka</translation>
+    </message>
+    <message>
+        <source>Turn on/off Ribbon Simplified Mode</source>
+        <translation>Włącz/wyłącz uproszczony tryb wstążki</translation>
+    </message>
+</context>
+</TS>
