@@ -1,9 +1,13 @@
 #include "backstage/RibbonBackstageView.h"
 #include "backstage/RibbonBackstageView_p.h"
+#include "ribbonbar/RibbonBar.h"
+#include "ribbonbar/RibbonBar_p.h"
+#include "systemmenu/RibbonSystemButton.h"
 
 #include <QtGui/QActionEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QWidgetAction>
@@ -349,11 +353,29 @@ bool RibbonBackstageViewPrivate::hidesTabs() const
     return vln_q_func()->style()->styleHint(QStyle::StyleHint(CommonStyle::SH_RibbonBackstageHideTabs), nullptr, nullptr);
 }
 
-RibbonBar *RibbonBackstageViewPrivate::owningBar() const { return nullptr; }
+RibbonBar *RibbonBackstageViewPrivate::owningBar() const
+{
+    const QMainWindow *window = qobject_cast<const QMainWindow *>(vln_q_func()->parentWidget());
+    RibbonBar *bar = window != nullptr ? qobject_cast<RibbonBar *>(window->menuWidget()) : nullptr;
+    if (bar == nullptr)
+        return nullptr;
+    RibbonSystemButton *button = bar->systemButton();
+    if (button == nullptr)
+        button = qobject_cast<RibbonSystemButton *>(bar->vln_d_func()->m_systemButton);
+    return button != nullptr && button->backstage() == vln_q_func() ? bar : nullptr;
+}
 
-int RibbonBackstageViewPrivate::barTabAreaHeight() const { return 0; }
+int RibbonBackstageViewPrivate::barTabAreaHeight() const
+{
+    RibbonBar *bar = owningBar();
+    return bar != nullptr && bar->isVisible() ? bar->vln_d_func()->tabBarAreaHeight() : 0;
+}
 
-void RibbonBackstageViewPrivate::setBarBackstageActive(bool active) { Q_UNUSED(active); }
+void RibbonBackstageViewPrivate::setBarBackstageActive(bool active)
+{
+    if (RibbonBar *bar = owningBar())
+        bar->vln_d_func()->setBackstageActive(active);
+}
 
 void RibbonBackstageViewPrivate::relayout()
 {

@@ -1,5 +1,6 @@
 #include "systemmenu/RibbonPageSystemRecentFileList.h"
 #include "systemmenu/RibbonPageSystemRecentFileList_p.h"
+#include "ribbonbar/RibbonBar.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -142,7 +143,7 @@ RibbonPageSystemRecentFileList::RibbonPageSystemRecentFileList(const QString &ca
     : QWidget(nullptr), vln_d_ptr(new RibbonPageSystemRecentFileListPrivate(this))
 {
     setWindowTitle(caption.isEmpty()
-                    ? QCoreApplication::translate("Vorlin::RibbonBar", "Recent Documents", nullptr, -1)
+                    ? RibbonBar::tr_compatible("Recent Documents")
                     : caption);
     setMouseTracking(true);
 }

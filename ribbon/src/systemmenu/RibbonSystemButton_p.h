@@ -13,7 +13,9 @@ public:
     VORLIN_DECLARE_PUBLIC(RibbonSystemButton)
     explicit RibbonSystemButtonPrivate(RibbonSystemButton *button) : vln_q_ptr(button) { }
 
+    static RibbonSystemButtonPrivate *get(RibbonSystemButton *button) { return button->vln_d_func(); }
     void refreshIconOnly();
+    QWidget *titleBarWidget() const;
 
     RibbonSystemButton *vln_q_ptr;
     RibbonBar *ribbonBar = nullptr;
