@@ -80,6 +80,28 @@ void OfficeStylePrivate::setAccent(int index, const QColor &color)
     m_accentColor = color;
 }
 
+void OfficeStylePrivate::beginLookChange()
+{
+    m_programPalette = QCoreApplication::testAttribute(Qt::AA_SetPalette);
+    beginUpdate(true);
+}
+
+void OfficeStylePrivate::endLookChange()
+{
+    endUpdate(true);
+    // Re-setting the application palette to itself leaves the palette of the unpolished style in place; a
+    // palette without own roles resolves every role from the newly polished style instead.
+    if (m_programPalette || QApplication::style() != vln_q_ptr)
+        return;
+    QPalette fresh = QGuiApplication::palette();
+    fresh.setBrush(QPalette::Active, QPalette::Window, fresh.brush(QPalette::Active, QPalette::Window));
+    fresh.setResolveMask(0);
+    QApplication::setPalette(fresh);
+    QCoreApplication::setAttribute(Qt::AA_SetPalette, false);
+    // a new application palette drops the class palettes: install them again
+    vln_q_ptr->polish(qApp);
+}
+
 bool OfficeStylePrivate::drawIndicatorArrow(
         QStyle::PrimitiveElement pe, const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
@@ -360,9 +382,9 @@ void OfficeStyle::setAccentColor(AccentColor accent)
     VORLIN_D(OfficeStyle);
     if (d->m_accentIndex == int(accent))
         return;
-    d->beginUpdate(true);
+    d->beginLookChange();
     d->setAccent(int(accent), accentColorValue(int(accent)));
-    d->endUpdate(true);
+    d->endLookChange();
 }
 
 void OfficeStyle::setAccentColor(const QColor &color)
@@ -370,9 +392,9 @@ void OfficeStyle::setAccentColor(const QColor &color)
     VORLIN_D(OfficeStyle);
     if (d->m_accentColor == color)
         return;
-    d->beginUpdate(true);
+    d->beginLookChange();
     d->setAccent(-1, color);
-    d->endUpdate(true);
+    d->endLookChange();
 }
 
 int OfficeStyle::accentIndexColor() const
@@ -390,9 +412,9 @@ void OfficeStyle::setActiveTabAccented(bool accented)
     VORLIN_D(OfficeStyle);
     if (d->m_activeTabAccented == accented)
         return;
-    d->beginUpdate(true);
+    d->beginLookChange();
     d->m_activeTabAccented = accented;
-    d->endUpdate(true);
+    d->endLookChange();
 }
 
 bool OfficeStyle::isMDIWindowTitleIgnored() const

@@ -46,6 +46,7 @@ public:
 public:
     void polish(QWidget *widget) override;
     void unpolish(QWidget *widget) override;
+    using CommonStyle::unpolish;
     void polish(QApplication *app) override;
     void polish(QPalette &palette) override;
 

@@ -75,6 +75,11 @@ public:
             const QRect &focusRect);
 
     void setAccent(int index, const QColor &color);
+    // The update bracket around a change of the look. Besides the engine's bracket it rebuilds the
+    // application palette from the style's new colours, unless the program set a palette of its own.
+    void beginLookChange();
+    void endLookChange();
+    bool m_programPalette = false;
     QColor accentColor() const { return m_accentColor; }
 
 public:
