@@ -1,0 +1,5 @@
+# Office styles: the OfficeStyle base, Office 2013 and Office 2016.
+if(VORLIN_BUILD_TESTS)
+    vorlin_add_test(tst_officestyle SOURCES tests/tst_officestyle.cpp LIBS Vorlin::Style)
+    vorlin_add_test(tst_office2013 SOURCES tests/tst_office2013.cpp LIBS Vorlin::Style)
+endif()
