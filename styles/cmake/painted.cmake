@@ -1,0 +1,4 @@
+# Tests of the painted styles that derive from the common style directly.
+if(VORLIN_BUILD_TESTS)
+    vorlin_add_test(tst_photoshopstyle SOURCES tests/tst_photoshopstyle.cpp LIBS Vorlin::Style Vorlin::Base)
+endif()
