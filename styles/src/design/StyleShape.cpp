@@ -618,11 +618,13 @@ QList<QUuid> colorLinks(const StyleAppearanceData &data)
 
 void colorResourceChanged(StyleObject *object, IStyleShapeAppearance *target, const QUuid &id)
 {
+    // Fill and stroke may both use the resource; neither may keep a link to it.
     if (target->fill().usesResource(id)) {
         StyleFill fill = target->fill();
         fill.unlinkResource(object->tree(), id);
         target->setFill(fill);
-    } else if (target->stroke().usesResource(id)) {
+    }
+    if (target->stroke().usesResource(id)) {
         StyleStroke stroke = target->stroke();
         stroke.unlinkResource(object->tree(), id);
         target->setStroke(stroke);
