@@ -409,7 +409,10 @@ IStyleRoundedShape *asRoundedShape(StyleObject *o)
     }
 }
 
-IStyleFrame *asFrame(StyleObject *o)
+namespace {
+// States, components and shape containers carry both the frame and the client interface.
+template <typename Interface>
+Interface *frameInterface(StyleObject *o)
 {
     if (!o)
         return nullptr;
@@ -429,27 +432,11 @@ IStyleFrame *asFrame(StyleObject *o)
         return nullptr;
     }
 }
+} // namespace
 
-IStyleClient *asClient(StyleObject *o)
-{
-    if (!o)
-        return nullptr;
-    switch (o->type()) {
-    case 6:
-        return static_cast<StyleComponentState *>(o);
-    case 7:
-        return static_cast<StyleComponent *>(o);
-    case 4:
-    case 8:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-        return static_cast<StyleShapeContainer *>(o);
-    default:
-        return nullptr;
-    }
-}
+IStyleFrame *asFrame(StyleObject *o) { return frameInterface<IStyleFrame>(o); }
+
+IStyleClient *asClient(StyleObject *o) { return frameInterface<IStyleClient>(o); }
 
 #define DC_TYPED_CAST(Class, id)                                                                                      \
     Class *as##Class(StyleObject *o) { return o && o->type() == id ? static_cast<Class *>(o) : nullptr; }
