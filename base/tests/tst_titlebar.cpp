@@ -786,6 +786,59 @@ private Q_SLOTS:
         QVERIFY(!inkIn(longText, rightOfRect));
     }
 
+    void coloursAndInactiveLook()
+    {
+        // The application's own style, as a program that only attaches a title bar has it.
+        QScopedPointer<QWidget> window(new QWidget);
+        QWidget *w = window.data();
+        w->setGeometry(100, 100, 400, 300);
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        QWidget other;
+        other.setGeometry(600, 100, 100, 100);
+        showAndWait(&other);
+        auto titleImage = [&](QWidget *active) {
+            QApplication::setActiveWindow(active);
+            QTest::qWaitFor([active] { return active->isActiveWindow(); });
+            QCoreApplication::processEvents();
+            return w->grab(QRect(0, 0, w->width(), tb->titleHeight())).toImage();
+        };
+        // The darkest and the lightest pixel of the caption's middle band.
+        auto extremes = [&](const QImage &image, int *darkest, int *lightest) {
+            *darkest = 255;
+            *lightest = 0;
+            const int y0 = image.height() / 2 - 3;
+            for (int y = y0; y < y0 + 6; ++y)
+                for (int x = image.width() / 2 - 60; x < image.width() / 2 + 60; ++x) {
+                    const int g = qGray(image.pixel(x, y));
+                    *darkest = qMin(*darkest, g);
+                    *lightest = qMax(*lightest, g);
+                }
+        };
+        const QString caption = QStringLiteral("Wide caption text here");
+        w->setWindowTitle(caption);
+
+        // Default palette: an inactive caption is visibly fainter than an active one.
+        int activeDark, activeLight, inactiveDark, inactiveLight;
+        extremes(titleImage(w), &activeDark, &activeLight);
+        extremes(titleImage(&other), &inactiveDark, &inactiveLight);
+        QVERIFY2(inactiveDark > activeDark + 60,
+                qPrintable(QStringLiteral("active %1, inactive %2").arg(activeDark).arg(inactiveDark)));
+
+        // Own colours: the bar takes the background, the caption the text colour.
+        const QColor blue(0, 120, 215);
+        tb->setBackgroundColor(blue);
+        tb->setTextColor(Qt::white);
+        QImage image = titleImage(w);
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 3), blue);
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = image.width() / 2 - 80; x < image.width() / 2 + 80; ++x)
+                white += qGray(image.pixel(x, y)) > 230 ? 1 : 0;
+        QVERIFY2(white > 10, qPrintable(QString::number(white)));
+    }
+
     void startDragSendsTheMoveCommand()
     {
         PaintedWindow *w = makeWindow();

@@ -19,6 +19,15 @@ QT_END_NAMESPACE
 
 VORLIN_BEGIN_NAMESPACE
 
+namespace {
+// The caption colour of an inactive window: halfway between the text and the bar.
+QColor inactiveTitleTextColor(const QColor &text, const QColor &background)
+{
+    return QColor((text.red() + background.red()) / 2, (text.green() + background.green()) / 2,
+            (text.blue() + background.blue()) / 2, text.alpha());
+}
+} // namespace
+
 static int roundAway(double v)
 {
     return v < 0 ? int(v - 0.5) : int(v + 0.5);
@@ -166,12 +175,22 @@ void WindowTitleBarPrivate::initStyleOption(StyleOptionWindowTitleBar *option) c
     const QPalette &windowPalette = window->palette();
     if (backgroundColor.isValid()) {
         const QColor c = active ? backgroundColor : windowPalette.color(QPalette::Inactive, QPalette::Window);
-        if (!extendViewIntoTitleBar)
+        // Styles fill the bar from either role (the common style from Base), so both carry the colour.
+        if (!extendViewIntoTitleBar) {
             option->palette.setBrush(QPalette::Window, c);
+            option->palette.setBrush(QPalette::Base, c);
+        }
     }
     if (textColor.isValid()) {
         const QColor c = active ? textColor : windowPalette.color(QPalette::Inactive, QPalette::WindowText);
         option->palette.setBrush(QPalette::WindowText, c);
+    }
+    if (!active) {
+        // Most palettes give inactive windows the same colours as active ones; the caption and the
+        // button glyphs of an inactive window fade halfway into the bar.
+        const QColor text = option->palette.color(QPalette::Inactive, QPalette::WindowText);
+        option->palette.setColor(QPalette::Inactive, QPalette::WindowText,
+                inactiveTitleTextColor(text, option->palette.color(QPalette::Inactive, QPalette::Base)));
     }
     if (active) {
         option->titleBarState |= QStyle::State_Active;
@@ -443,11 +462,8 @@ void WindowTitleBarPrivate::drawCaptionText(QPainter *painter, const StyleOption
     if (!option->rect.isValid() || !window)
         return;
     const bool active = isActive();
-    QColor color;
-    if (!textColor.isValid())
-        color = option->palette.color(active ? QPalette::Active : QPalette::Inactive, QPalette::WindowText);
-    else
-        color = active ? textColor : window->palette().color(QPalette::Inactive, QPalette::WindowText);
+    // The option carries the text colour already: the one set on the title bar, faded while inactive.
+    const QColor color = option->palette.color(active ? QPalette::Active : QPalette::Inactive, QPalette::WindowText);
     painter->save();
     painter->setFont(vln_getTitleBarFont(window, -1));
     const QFontMetrics fm = painter->fontMetrics();
