@@ -212,8 +212,6 @@ void tst_CustomLayout::calcItemHeight()
     QVERIFY(CustomLayout::calcItemHeight(nullptr) >= 20);
 }
 
-
-
 void tst_CustomLayout::deletedBars_data()
 {
     QTest::addColumn<bool>("deleteStatus");

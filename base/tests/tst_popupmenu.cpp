@@ -142,8 +142,10 @@ void tst_PopupMenu::noItemCutByButtons()
     // Sized for ten items and a scroll button at each end.
     QCOMPARE(bar->height(), 10 * itemHeight + 2 * room);
     auto check = [&](int first) {
-        const QRect next = bar->nextButton()->isHidden() ? QRect() : bar->nextButton()->geometry().translated(bar->pos());
-        const QRect prev = bar->prevButton()->isHidden() ? QRect() : bar->prevButton()->geometry().translated(bar->pos());
+        const QRect next
+                = bar->nextButton()->isHidden() ? QRect() : bar->nextButton()->geometry().translated(bar->pos());
+        const QRect prev
+                = bar->prevButton()->isHidden() ? QRect() : bar->prevButton()->geometry().translated(bar->pos());
         for (int i = first; i < first + 10; ++i) {
             const QRect item = menu.actionGeometry(menu.actions().at(i));
             QVERIFY2(bar->geometry().contains(item), qPrintable(QString::number(i)));

@@ -11,6 +11,7 @@
 #include "titlebar/TitleBarFactory_p.h"
 #include "titlebar/WindowTitleBar_p.h"
 #include "windows/WinApi_p.h"
+#include "windows/WindowsHelpers_p.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -745,14 +746,57 @@ private Q_SLOTS:
     {
         PaintedWindow *w = makeWindow();
         WindowTitleBar *tb = WindowTitleBar::get(w);
+        WinStandIn &desktop = WinStandIn::instance();
         tb->setBackdropWindowEffect(BackdropMica); // not shown yet: stored only
         QCOMPARE(tb->backdropWindowEffect(), BackdropMica);
         QVERIFY(!w->internalWinId());
         showAndWait(w);
         tb->show();
+        const HWND hwnd = reinterpret_cast<HWND>(w->winId());
+        auto accents = [&]() {
+            QList<qint64> states;
+            for (const WinCall &call : desktop.callsNamed("SetWindowCompositionAttribute"))
+                if (call.hwnd == hwnd)
+                    states.append(call.args.value(0));
+            return states;
+        };
+        auto attributes = [&]() {
+            QList<QPair<qint64, qint64>> set;
+            for (const WinCall &call : desktop.callsNamed("DwmSetWindowAttribute"))
+                if (call.hwnd == hwnd)
+                    set.append({call.args.value(0), call.args.value(1)});
+            return set;
+        };
+
+        // Before the system backdrop attribute exists: acrylic is the accent blur (state 3 before Windows 11).
+        desktop.calls.clear();
         tb->setBackdropWindowEffect(BackdropAcrylic);
         QCOMPARE(tb->backdropWindowEffect(), BackdropAcrylic);
-        QVERIFY(w->internalWinId());
+        QCOMPARE(accents(), QList<qint64>({3}));
+        QVERIFY(attributes().isEmpty());
+        // Mica adds the Mica attribute (1029) to the blur.
+        desktop.calls.clear();
+        tb->setBackdropWindowEffect(BackdropMica);
+        QCOMPARE(accents(), QList<qint64>({3}));
+        QCOMPARE(attributes(), (QList<QPair<qint64, qint64>>({{1029, 1}})));
+        // None turns both off.
+        desktop.calls.clear();
+        tb->setBackdropWindowEffect(BackdropNone);
+        QCOMPARE(accents(), QList<qint64>({0}));
+        QCOMPARE(attributes(), (QList<QPair<qint64, qint64>>({{1029, 0}})));
+
+        // Where the system backdrop attribute (38) exists it carries the effect alone: acrylic 3, Mica 2.
+        vln_setOperatingSystemVersionOverride(QOperatingSystemVersion(QOperatingSystemVersion::Windows, 10, 0, 22621));
+        auto restore = qScopeGuard([] {
+            vln_setOperatingSystemVersionOverride(QOperatingSystemVersion(QOperatingSystemVersion::Unknown, 0));
+        });
+        desktop.calls.clear();
+        tb->setBackdropWindowEffect(BackdropAcrylic);
+        QCOMPARE(attributes(), (QList<QPair<qint64, qint64>>({{38, 3}})));
+        desktop.calls.clear();
+        tb->setBackdropWindowEffect(BackdropMica);
+        QCOMPARE(attributes(), (QList<QPair<qint64, qint64>>({{38, 2}})));
+        QVERIFY(accents().isEmpty());
     }
 
     void captionTextAlignment()
@@ -800,7 +844,8 @@ private Q_SLOTS:
         showAndWait(&other);
         auto titleImage = [&](QWidget *active) {
             QApplication::setActiveWindow(active);
-            QTest::qWaitFor([active] { return active->isActiveWindow(); });
+            if (!QTest::qWaitFor([active] { return active->isActiveWindow(); }))
+                return QImage();
             QCoreApplication::processEvents();
             return w->grab(QRect(0, 0, w->width(), tb->titleHeight())).toImage();
         };
@@ -821,8 +866,11 @@ private Q_SLOTS:
 
         // Default palette: an inactive caption is visibly fainter than an active one.
         int activeDark, activeLight, inactiveDark, inactiveLight;
-        extremes(titleImage(w), &activeDark, &activeLight);
-        extremes(titleImage(&other), &inactiveDark, &inactiveLight);
+        const QImage activeImage = titleImage(w);
+        const QImage inactiveImage = titleImage(&other);
+        QVERIFY(!activeImage.isNull() && !inactiveImage.isNull());
+        extremes(activeImage, &activeDark, &activeLight);
+        extremes(inactiveImage, &inactiveDark, &inactiveLight);
         QVERIFY2(inactiveDark > activeDark + 60,
                 qPrintable(QStringLiteral("active %1, inactive %2").arg(activeDark).arg(inactiveDark)));
 
@@ -831,6 +879,7 @@ private Q_SLOTS:
         tb->setBackgroundColor(blue);
         tb->setTextColor(Qt::white);
         QImage image = titleImage(w);
+        QVERIFY(!image.isNull());
         QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 3), blue);
         int white = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -896,9 +945,12 @@ private Q_SLOTS:
         tb->show();
         StyleOptionWindowTitleBar option;
         tb->initStyleOption(&option);
-        if (!QFile::exists(QStringLiteral(":/res/vorlinlogo32x32.png")))
-            QSKIP("the logo resource is not built in");
+        // Without a window icon the bar shows the built-in logo itself, not just any icon.
+        const QPixmap logo(QStringLiteral(":/res/vorlinlogo32x32.png"));
+        QVERIFY(!logo.isNull());
         QVERIFY(!option.icon.isNull());
+        QCOMPARE(option.icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                logo.toImage().convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(option.text, QStringLiteral("Title"));
     }
 

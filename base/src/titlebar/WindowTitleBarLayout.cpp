@@ -9,6 +9,7 @@
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinBase/StyleOption.h>
 
+#include "dpi/DPIHelper_p.h"
 #include "material/BackstageWidget.h"
 #include "material/MaterialWidget.h"
 #include "windows/WindowsHelpers_p.h"
@@ -28,17 +29,12 @@ QColor inactiveTitleTextColor(const QColor &text, const QColor &background)
 }
 } // namespace
 
-static int roundAway(double v)
-{
-    return v < 0 ? int(v - 0.5) : int(v + 0.5);
-}
-
 // --- geometry -----------------------------------------------------------------------------------------------------
 
 QRectF WindowTitleBarPrivate::clientRect() const
 {
-    const int W = roundAway(windowSize.width());
-    const int H = roundAway(windowSize.height());
+    const int W = vln_roundAway(windowSize.width());
+    const int H = vln_roundAway(windowSize.height());
     if (frameless)
         return QRectF(0, 0, W, H);
     const double B = borderThickness;
@@ -50,8 +46,8 @@ QRegion WindowTitleBarPrivate::frameRegion() const
 {
     if (frameless)
         return QRegion();
-    const int W = roundAway(windowSize.width());
-    const int H = roundAway(windowSize.height());
+    const int W = vln_roundAway(windowSize.width());
+    const int H = vln_roundAway(windowSize.height());
     if (W <= 0 || H <= 0)
         return QRegion();
     const int B = int(borderThickness);
@@ -290,7 +286,7 @@ QRectF WindowTitleBarPrivate::subControlRect(int subControl) const
     const double T = frameless ? 0 : titleHeight;
     const int I = sysMenuIconWidth();
     const QRectF R = systemButtonsRect;
-    const double W = roundAway(windowSize.width());
+    const double W = vln_roundAway(windowSize.width());
     if (subControl == QStyle::SC_TitleBarSysMenu) {
         double top, height;
         if (frameless) {
@@ -391,7 +387,8 @@ void WindowTitleBarPrivate::updateViewGeometry()
         return;
     const double x = maximizedOffset().left();
     view->setGeometry(
-            QRectF(0, 0, roundAway(windowSize.width()) + 2 * x, roundAway(windowSize.height()) + 2 * x).toRect());
+            QRectF(0, 0, vln_roundAway(windowSize.width()) + 2 * x, vln_roundAway(windowSize.height()) + 2 * x)
+                    .toRect());
 }
 
 // --- painting -----------------------------------------------------------------------------------------------------

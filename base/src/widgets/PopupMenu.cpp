@@ -78,8 +78,8 @@ void PopupMenuView::paintEvent(QPaintEvent *event)
         // A glyph icon without a colour of its own follows the pen when painted, but turns black
         // when the style asks it for a pixmap: on the highlight it takes the highlighted text colour.
         QPixmap highlighted;
-        if ((option.state & QStyle::State_Selected) && (option.state & QStyle::State_Enabled)
-                && !option.icon.isNull() && option.icon.availableSizes().isEmpty()) {
+        if ((option.state & QStyle::State_Selected) && (option.state & QStyle::State_Enabled) && !option.icon.isNull()
+                && option.icon.availableSizes().isEmpty()) {
             const int side = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, &option, menu);
             const qreal ratio = devicePixelRatioF();
             highlighted = QPixmap(QSize(side, side) * ratio);
