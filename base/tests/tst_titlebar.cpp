@@ -104,6 +104,15 @@ protected:
     }
 };
 
+// A hosted widget that asks for a given width.
+class WideRecorder : public QWidget
+{
+public:
+    explicit WideRecorder(int width) : hint(width, 20) { }
+    QSize sizeHint() const override { return hint; }
+    QSize hint;
+};
+
 // A hosted widget that records what reaches it.
 class Recorder : public QWidget
 {
@@ -676,6 +685,43 @@ private Q_SLOTS:
         tb->setWidget(nullptr, WindowTitleBar::WidgetAlign(align));
         QVERIFY(!tb->widget());
         QVERIFY(!d(tb)->backstageWidget);
+    }
+
+    void hostedWidgetLeavesRoomForCaption_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::newRow("left") << int(WindowTitleBar::WidgetAlignLeft);
+        QTest::newRow("right") << int(WindowTitleBar::WidgetAlignRight);
+    }
+
+    void hostedWidgetLeavesRoomForCaption()
+    {
+        // A hosted widget that asks for more than the bar has gives way to the caption, down to its minimum.
+        QFETCH(int, align);
+        PaintedWindow *w = makeWindow();
+        w->setWindowTitle(QStringLiteral("A caption that fits"));
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        const QRect L = d(tb)->subControlRect(QStyle::SC_TitleBarLabel).toRect();
+        const int captionWidth
+                = QFontMetrics(vln_getTitleBarFont(w, -1)).size(Qt::TextSingleLine, w->windowTitle()).width();
+        QVERIFY2(L.width() > captionWidth + 40, "the bar must have room for both");
+        auto *wide = new WideRecorder(L.width() * 2);
+        wide->setMinimumWidth(40);
+        tb->setWidget(wide, WindowTitleBar::WidgetAlign(align));
+        const QRect g = d(tb)->backstageWidget->geometry();
+        const QRect caption = d(tb)->captionRect;
+        QCOMPARE(g.width(), L.width() - captionWidth);
+        QCOMPARE(caption.width(), captionWidth);
+        QVERIFY(!caption.intersects(g));
+
+        // Where the caption does not fit beside the minimum width, a widget on the left keeps its minimum.
+        if (align != WindowTitleBar::WidgetAlignLeft)
+            return;
+        wide->setMinimumWidth(L.width() - captionWidth / 2);
+        tb->updateLayout();
+        QCOMPARE(d(tb)->backstageWidget->geometry().width(), L.width() - captionWidth / 2);
     }
 
     void hostedWidgetPlacedInInactiveWindow()

@@ -348,7 +348,8 @@ void WindowTitleBarPrivate::updateWidgetGeometry()
     if (!backstageWidget)
         return;
     QWidget *hosted = backstageWidget->widget();
-    const int Tw = QFontMetrics(window->font()).size(Qt::TextSingleLine, windowTitle()).width();
+    // Measured in the caption's own font, which is what drawCaptionText paints with.
+    const int Tw = QFontMetrics(vln_getTitleBarFont(window, -1)).size(Qt::TextSingleLine, windowTitle()).width();
     QRect A = L;
     if (widgetAlign == WindowTitleBar::WidgetAlignLeft)
         A.setRight(A.right() - Tw);
@@ -359,6 +360,10 @@ void WindowTitleBarPrivate::updateWidgetGeometry()
         A.setWidth(qMax(A.width(), hosted->minimumWidth()));
         A.setWidth(qMin(A.width(), hosted->maximumWidth()));
         hint = hosted->sizeHint();
+        // A widget that would rather be wider gives way to the caption, down to its minimum width
+        // (A is never narrower than that), so that the caption is not elided while it could fit.
+        if (widgetAlign != WindowTitleBar::WidgetAlignClient)
+            hint.setWidth(qMin(hint.width(), A.width()));
     }
     const Qt::Alignment align = widgetAlign == WindowTitleBar::WidgetAlignLeft ? (Qt::AlignLeft | Qt::AlignVCenter)
                                                                                : (Qt::AlignRight | Qt::AlignVCenter);
