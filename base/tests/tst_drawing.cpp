@@ -473,8 +473,14 @@ void tst_Drawing::toggleSwitchInsetLabel()
     QVERIFY2(QRectF(red).top() >= track.top() && QRectF(red).bottom() <= track.bottom()
                     && QRectF(red).left() >= track.left(),
             qPrintable(QStringLiteral("label (%1,%2 %3x%4) outside the track (%5,%6 %7x%8)")
-                               .arg(red.x()).arg(red.y()).arg(red.width()).arg(red.height())
-                               .arg(track.x()).arg(track.y()).arg(track.width()).arg(track.height())));
+                               .arg(red.x())
+                               .arg(red.y())
+                               .arg(red.width())
+                               .arg(red.height())
+                               .arg(track.x())
+                               .arg(track.y())
+                               .arg(track.width())
+                               .arg(track.height())));
     QVERIFY(QRectF(red).right() < g.thumb.left());
 }
 
@@ -1031,7 +1037,10 @@ void tst_Drawing::tabCloseGlyphWhole()
     QVERIFY(qAbs(ink.width() - ink.height()) <= 1);
     QVERIFY2(qAbs((ink.left() + ink.right()) / 2.0 - (button.left() + button.right()) / 2.0) <= 1.0,
             qPrintable(QStringLiteral("ink %1..%2, button %3..%4")
-                               .arg(ink.left()).arg(ink.right()).arg(button.left()).arg(button.right())));
+                               .arg(ink.left())
+                               .arg(ink.right())
+                               .arg(button.left())
+                               .arg(button.right())));
 }
 
 void tst_Drawing::horizontalMenuScroller_data()

@@ -2,6 +2,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QWidgetAction>
 
 #include <VorlinBase/PopupMenu.h>
@@ -72,6 +73,7 @@ private slots:
     void glyphIconOnHighlight();
     void keysScrollActiveIntoView();
     void multiColumnWidthCapped();
+    void multiColumnWithScrollableStyle();
     void multiColumnClick();
     void widgetActionMovedOnce();
     void splitItem();
@@ -142,8 +144,10 @@ void tst_PopupMenu::noItemCutByButtons()
     // Sized for ten items and a scroll button at each end.
     QCOMPARE(bar->height(), 10 * itemHeight + 2 * room);
     auto check = [&](int first) {
-        const QRect next = bar->nextButton()->isHidden() ? QRect() : bar->nextButton()->geometry().translated(bar->pos());
-        const QRect prev = bar->prevButton()->isHidden() ? QRect() : bar->prevButton()->geometry().translated(bar->pos());
+        const QRect next
+                = bar->nextButton()->isHidden() ? QRect() : bar->nextButton()->geometry().translated(bar->pos());
+        const QRect prev
+                = bar->prevButton()->isHidden() ? QRect() : bar->prevButton()->geometry().translated(bar->pos());
         for (int i = first; i < first + 10; ++i) {
             const QRect item = menu.actionGeometry(menu.actions().at(i));
             QVERIFY2(bar->geometry().contains(item), qPrintable(QString::number(i)));
@@ -215,6 +219,33 @@ void tst_PopupMenu::multiColumnWidthCapped()
     menu.setMinimumWidth(200);
     QVERIFY(menu.sizeHint().width() <= 200);
     QVERIFY(PopupMenuPrivate::get(&menu)->columnSizes.size() > 1);
+}
+
+void tst_PopupMenu::multiColumnWithScrollableStyle()
+{
+    // A style that lets menus scroll must not turn the columns into one column running off the screen.
+    class ScrollingMenus : public QProxyStyle
+    {
+    public:
+        ScrollingMenus() : QProxyStyle(QStringLiteral("Fusion")) { }
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                QStyleHintReturn *data) const override
+        {
+            return hint == SH_Menu_Scrollable ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    } style;
+    PopupMenu menu;
+    menu.setStyle(&style);
+    menu.setMultiColumn(true);
+    fill(menu, 300);
+    showMenu(menu);
+    menu.resize(menu.sizeHint());
+    menu.updateLayout();
+    const QRect screen = menu.screen()->availableGeometry();
+    QVERIFY(PopupMenuPrivate::get(&menu)->columnSizes.size() > 1);
+    QVERIFY2(menu.height() <= screen.height(), qPrintable(QString::number(menu.height())));
+    for (QAction *action : menu.actions())
+        QVERIFY(menu.actionGeometry(action).bottom() < menu.height());
 }
 
 void tst_PopupMenu::multiColumnClick()

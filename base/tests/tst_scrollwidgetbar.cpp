@@ -279,15 +279,15 @@ void tst_ScrollWidgetBar::widgetBarLayout()
 
 void tst_ScrollWidgetBar::deletedWidget()
 {
+    // The strip of widgetBarLayout: indent 4, margins (2, 3), columns 40, 30 and 50 wide.
     ScrollWidgetBar bar(nullptr, Qt::Horizontal);
     bar.setItemIndent(4);
     bar.setMargins(QMargins(2, 3, 0, 0));
-    auto *a = new Column(QSize(40, 20));
     auto *b = new Column(QSize(30, 25));
     auto *c = new Column(QSize(50, 20));
-    bar.addWidget(a);
-    bar.addWidget(b);
-    bar.addWidget(c);
+    for (QWidget *column :
+            {static_cast<QWidget *>(new Column(QSize(40, 20))), static_cast<QWidget *>(b), static_cast<QWidget *>(c)})
+        bar.addWidget(column);
     bar.resize(100, 40);
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));

@@ -499,9 +499,8 @@ int AbstractTabBarPrivate::leftCount() const
 bool AbstractTabBarPrivate::forgetSideWidget(const QObject *child)
 {
     const qsizetype before = sideWidgets.size();
-    sideWidgets.removeIf([child](const SideWidget &side) {
-        return side.widget.isNull() || side.widget.data() == child;
-    });
+    sideWidgets.removeIf(
+            [child](const SideWidget &side) { return side.widget.isNull() || side.widget.data() == child; });
     if (sideWidgets.size() == before)
         return false;
     // The old layout still holds an item of the widget; a fresh one holds only the living.

@@ -6,6 +6,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionMenuItem>
 #include <QtWidgets/QWidgetAction>
+#include <QtWidgets/private/qmenu_p.h>
 #include <QtWidgets/private/qwidget_p.h>
 
 #include "dpi/DPIHelper.h"
@@ -78,8 +79,8 @@ void PopupMenuView::paintEvent(QPaintEvent *event)
         // A glyph icon without a colour of its own follows the pen when painted, but turns black
         // when the style asks it for a pixmap: on the highlight it takes the highlighted text colour.
         QPixmap highlighted;
-        if ((option.state & QStyle::State_Selected) && (option.state & QStyle::State_Enabled)
-                && !option.icon.isNull() && option.icon.availableSizes().isEmpty()) {
+        if ((option.state & QStyle::State_Selected) && (option.state & QStyle::State_Enabled) && !option.icon.isNull()
+                && option.icon.availableSizes().isEmpty()) {
             const int side = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, &option, menu);
             const qreal ratio = devicePixelRatioF();
             highlighted = QPixmap(QSize(side, side) * ratio);
@@ -286,6 +287,13 @@ void PopupMenuPrivate::updateActionRects()
         left += o;
         right = -o;
         bottom = m.bottom() - s.bottom();
+    }
+    // The menu scrolls through its own bar; QMenu's scroller (made for styles that answer
+    // SH_Menu_Scrollable) would keep QMenu from laying out its columns and move items on its own.
+    QMenuPrivate *menuPrivate = static_cast<QMenuPrivate *>(QObjectPrivate::get(q));
+    if (menuPrivate->scroll) {
+        delete menuPrivate->scroll;
+        menuPrivate->scroll = nullptr;
     }
     // On this Qt the menu reads its margins when it lays out, so they go first.
     inLayout = true;

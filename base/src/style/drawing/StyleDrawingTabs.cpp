@@ -177,8 +177,8 @@ bool CommonStylePrivate::drawHorizontalMenuScroller(
     // The "down" button scrolls on, which in a right-to-left strip is to the left.
     const bool forward = option->state & QStyle::State_DownArrow;
     const bool right = forward != (option->direction == Qt::RightToLeft);
-    q->proxy()->drawPrimitive(right ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft, &arrow,
-            painter, widget);
+    q->proxy()->drawPrimitive(
+            right ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft, &arrow, painter, widget);
     return true;
 }
 
