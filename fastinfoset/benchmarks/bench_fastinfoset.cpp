@@ -203,14 +203,14 @@ int main(int argc, char **argv)
     fi.reserve(megabytes * 1024 * 1024 / 2);
     xml.reserve(megabytes * 1024 * 1024 + (1 << 20));
     const double fiWrite = best([&] {
-        fi.clear();
+        fi.truncate(0); // keeps the room reserved, as for the XML text
         QBuffer buffer(&fi);
         buffer.open(QIODevice::WriteOnly);
         FastInfosetStreamWriter writer(&buffer);
         writeDocument(writer, pages, texts);
     });
     const double xmlWrite = best([&] {
-        xml.clear();
+        xml.truncate(0);
         QBuffer buffer(&xml);
         buffer.open(QIODevice::WriteOnly);
         QXmlStreamWriter writer(&buffer);

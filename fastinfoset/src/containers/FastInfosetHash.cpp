@@ -1,5 +1,7 @@
 #include "containers/FastInfosetHash_p.h"
 
+#include <algorithm>
+
 #include <QtCore/QHash>
 #include <climits>
 
@@ -243,16 +245,13 @@ void FastInfosetStringAnchorHash::attachReadOnly(FastInfosetHash *map, bool clea
 
 // WideCharBufferHash
 
-WideCharBufferHash::WideCharBufferHash() : m_table(size_t(m_capacity), nullptr) { }
+WideCharBufferHash::WideCharBufferHash() : m_table(size_t(m_capacity), -1) { }
 
 WideCharBufferHash::WideCharBufferHash(int initialCapacity, float loadFactor)
-    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), nullptr)
+    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), -1)
 { }
 
-WideCharBufferHash::~WideCharBufferHash()
-{
-    destroyTable(m_table);
-}
+WideCharBufferHash::~WideCharBufferHash() = default;
 
 int WideCharBufferHash::lookupHashed(QStringView run, uint hash) const
 {
@@ -261,9 +260,13 @@ int WideCharBufferHash::lookupHashed(QStringView run, uint hash) const
         if (index >= 0)
             return index;
     }
-    for (const WideCharBufferHashBucket *b = m_table[hash & uint(m_table.size() - 1)]; b; b = b->next) {
-        if (b->hash == hash && b->length == run.size() && QStringView(b->characters) == run)
-            return b->index;
+    const QChar *characters = m_characters.data();
+    for (int b = m_table[hash & uint(m_table.size() - 1)]; b >= 0;) {
+        const WideCharBufferHashBucket &bucket = m_buckets[size_t(b)];
+        if (bucket.hash == hash && bucket.length == run.size()
+                && std::equal(run.begin(), run.end(), characters + bucket.offset))
+            return bucket.index;
+        b = bucket.next;
     }
     return -1;
 }
@@ -282,16 +285,39 @@ int WideCharBufferHash::lookupOrAdd(const QChar *chars, int start, int length)
     if (index >= 0)
         return index;
     const size_t slot = hash & uint(m_table.size() - 1);
-    m_table[slot] = new WideCharBufferHashBucket {hash, m_readOnlySize + m_size, run.toString(), length, m_table[slot]};
+    const int offset = int(m_characters.size());
+    m_characters.insert(m_characters.end(), run.begin(), run.end());
+    m_buckets.push_back(WideCharBufferHashBucket {hash, m_readOnlySize + m_size, offset, length, m_table[slot]});
+    m_table[slot] = int(m_buckets.size() - 1);
     m_totalCharacters += length;
-    const int before = m_size++;
-    grow(m_table, before);
+    growTable(m_size++);
     return -1;
+}
+
+void WideCharBufferHash::growTable(int sizeBefore)
+{
+    if (sizeBefore < m_threshold)
+        return;
+    if (int(m_table.size()) >= MaximumCapacity) {
+        m_threshold = INT_MAX;
+        return;
+    }
+    const int capacity = int(m_table.size()) * 2;
+    m_table.assign(size_t(capacity), -1);
+    for (size_t b = 0; b < m_buckets.size(); ++b) {
+        const size_t slot = m_buckets[b].hash & uint(capacity - 1);
+        m_buckets[b].next = m_table[slot];
+        m_table[slot] = int(b);
+    }
+    m_capacity = capacity;
+    m_threshold = int(float(capacity) * m_loadFactor);
 }
 
 void WideCharBufferHash::clear()
 {
-    destroyTable(m_table);
+    std::fill(m_table.begin(), m_table.end(), -1);
+    m_buckets.clear();
+    m_characters.clear();
     m_size = 0;
     m_totalCharacters = 0;
 }

@@ -102,13 +102,15 @@ private:
 class VORLIN_FASTINFOSET_EXPORT WideCharBufferHash : public FastInfosetHash
 {
 public:
+    // Buckets live in one pool and their characters in one buffer, so adding a chunk
+    // allocates nothing in the steady state and clearing frees nothing.
     struct WideCharBufferHashBucket
     {
         uint hash;
         int index;
-        QString characters;
+        int offset; // of the characters in the buffer
         int length;
-        WideCharBufferHashBucket *next;
+        int next; // next bucket of the chain, or -1
     };
 
     WideCharBufferHash();
@@ -125,10 +127,13 @@ public:
 
 private:
     int lookupHashed(QStringView run, uint hash) const;
+    void growTable(int sizeBefore);
 
     WideCharBufferHash *m_readOnly = nullptr;
     int m_totalCharacters = 0;
-    std::vector<WideCharBufferHashBucket *> m_table;
+    std::vector<int> m_table;
+    std::vector<WideCharBufferHashBucket> m_buckets;
+    std::vector<QChar> m_characters;
 };
 
 struct VORLIN_FASTINFOSET_EXPORT FastInfosetQNameHashBucket

@@ -224,6 +224,9 @@ void FastInfosetStreamWriterPrivate::checkName(const QString &name)
     const char16_t *p = reinterpret_cast<const char16_t *>(name.utf16());
     for (qsizetype i = 0; i < n; ++i) {
         const uint c = p[i];
+        // Letters, and digits, "-", "." and "_" past the first place, without the table.
+        if ((c | 0x20) - 'a' < 26 || c == '_' || (i > 0 && (c - '0' < 10 || c == '-' || c == '.')))
+            continue;
         if (XmlCharacterClasses::isHighSurrogate(c) && i + 1 < n && XmlCharacterClasses::isLowSurrogate(p[i + 1])) {
             ++i;
             continue;
@@ -362,7 +365,7 @@ void FastInfosetStreamWriterPrivate::finishStartTag(bool flush)
     for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
         emitAttributeName(attribute.namespaceName, attribute.prefix, attribute.localName);
         if (attribute.algorithm < 0) {
-            emitAttributeText(attribute.value.toString());
+            emitAttributeText(attribute.text);
         } else {
             std::unique_ptr<FastInfosetAlgorithmBuffer> values(
                     builtInAlgorithm(attribute.algorithm)->fromVariant(attribute.value));
@@ -404,7 +407,7 @@ void FastInfosetStreamWriterPrivate::endElement()
 }
 
 void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const QString &namespaceName,
-        const QString &localName, const QVariant &value, int algorithm)
+        const QString &localName, const QVariant &value, int algorithm, const QString *text)
 {
     if (!m_inStartTag)
         vln_fiThrow<FastInfosetIllegalStateError>("Current state does not allow attribute writing.");
@@ -439,7 +442,7 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
         return a.namespaceName + QChar(0xFFFF) + (a.namespaceName.isEmpty() ? a.prefix + QLatin1Char(':') : QString())
                 + a.localName;
     };
-    const PendingAttribute candidate {attributePrefix, localName, namespaceName, QVariant(), algorithm};
+    const PendingAttribute candidate {attributePrefix, localName, namespaceName, QVariant(), algorithm, QString()};
     // Few attributes are compared in place; many go through a set, so a long list stays linear.
     if (m_pendingAttributes.size() < 16) {
         for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
@@ -456,7 +459,12 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
             vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
         m_pendingAttributeKeys.insert(key);
     }
-    m_pendingAttributes.append(PendingAttribute {attributePrefix, localName, namespaceName, value, algorithm});
+    if (algorithm < 0)
+        m_pendingAttributes.append(PendingAttribute {
+                attributePrefix, localName, namespaceName, QVariant(), algorithm, text ? *text : value.toString()});
+    else
+        m_pendingAttributes.append(
+                PendingAttribute {attributePrefix, localName, namespaceName, value, algorithm, QString()});
 }
 
 void FastInfosetStreamWriterPrivate::startByQualifiedName(const QString &qualifiedName, bool empty)
@@ -480,18 +488,18 @@ void FastInfosetStreamWriterPrivate::startWithPrefix(
 }
 
 void FastInfosetStreamWriterPrivate::attributeByQualifiedName(
-        const QString &qualifiedName, const QVariant &value, int algorithm)
+        const QString &qualifiedName, const QVariant &value, int algorithm, const QString *text)
 {
     QString prefix;
     QString localName;
     splitName(qualifiedName, prefix, localName);
     // A prefixed name keeps the namespace its prefix is bound to ("xml" always is).
     const QString namespaceName = prefix.isEmpty() ? QString() : m_scopes->namespaceForPrefix(prefix);
-    addAttribute(prefix, namespaceName, localName, value, algorithm);
+    addAttribute(prefix, namespaceName, localName, value, algorithm, text);
 }
 
 void FastInfosetStreamWriterPrivate::attributeByNamespace(
-        const QString &namespaceName, const QString &name, const QVariant &value, int algorithm)
+        const QString &namespaceName, const QString &name, const QVariant &value, int algorithm, const QString *text)
 {
     QString prefix;
     if (!namespaceName.isEmpty()) {
@@ -504,7 +512,7 @@ void FastInfosetStreamWriterPrivate::attributeByNamespace(
         if (prefix.isEmpty())
             vln_fiThrow<FastInfosetMiscError>("URI is unbound for this attribute: ", namespaceName);
     }
-    addAttribute(prefix, namespaceName, name, value, algorithm);
+    addAttribute(prefix, namespaceName, name, value, algorithm, text);
 }
 
 // Outside the root element there is no place for character data: white space is dropped, as
@@ -642,12 +650,14 @@ int FastInfosetStreamWriter::autoFormattingIndent() const
 
 void FastInfosetStreamWriter::writeAttribute(const QString &qualifiedName, const QString &value)
 {
-    writeEncodedAttribute(qualifiedName, QVariant(value), FastInfoset::NoAlgorithm);
+    VORLIN_D(FastInfosetStreamWriter);
+    guarded(d, [&] { d->attributeByQualifiedName(qualifiedName, QVariant(), FastInfoset::NoAlgorithm, &value); });
 }
 
 void FastInfosetStreamWriter::writeAttribute(const QString &namespaceUri, const QString &name, const QString &value)
 {
-    writeEncodedAttribute(namespaceUri, name, QVariant(value), FastInfoset::NoAlgorithm);
+    VORLIN_D(FastInfosetStreamWriter);
+    guarded(d, [&] { d->attributeByNamespace(namespaceUri, name, QVariant(), FastInfoset::NoAlgorithm, &value); });
 }
 
 void FastInfosetStreamWriter::writeAttributeValue(const QString &qualifiedName, const QVariant &value)

@@ -43,8 +43,9 @@ struct PendingAttribute
     QString prefix;
     QString localName;
     QString namespaceName;
-    QVariant value;
+    QVariant value; // a typed value only; text goes in `text`
     int algorithm;
+    QString text;
 };
 
 class VORLIN_FASTINFOSET_EXPORT FastInfosetStreamWriterPrivate : public FastInfosetEncoder
@@ -62,8 +63,9 @@ public:
     void declareNamespace(const QString &prefix, const QString &namespaceName);
     void finishStartTag(bool flush);
     void endElement();
+    // `text`, when given, is the value of a text attribute and `value` is not used.
     void addAttribute(const QString &prefix, const QString &namespaceName, const QString &localName,
-            const QVariant &value, int algorithm);
+            const QVariant &value, int algorithm, const QString *text = nullptr);
     void bindPrefix(const QString &prefix, const QString &namespaceName);
     void declareFor(const QString &prefix, const QString &namespaceName);
     void ensureBound(const QString &prefix, const QString &namespaceName);
@@ -73,8 +75,10 @@ public:
     static void checkName(const QString &name);
     void encodedCharacters(const QString &text, int algorithm);
     void checkOutsideRoot(const QString &text, bool whitespaceAllowed);
-    void attributeByQualifiedName(const QString &qualifiedName, const QVariant &value, int algorithm);
-    void attributeByNamespace(const QString &namespaceName, const QString &name, const QVariant &value, int algorithm);
+    void attributeByQualifiedName(
+            const QString &qualifiedName, const QVariant &value, int algorithm, const QString *text = nullptr);
+    void attributeByNamespace(const QString &namespaceName, const QString &name, const QVariant &value, int algorithm,
+            const QString *text = nullptr);
     void setError(int code, const QString &message);
 
     static void splitName(const QString &qualifiedName, QString &prefix, QString &localName);
