@@ -21,13 +21,14 @@ QByteArray hex(const QByteArray &text)
     return out;
 }
 
-// Additional data, an initial vocabulary with an element name surrogate, notations,
+// Additional data, an initial vocabulary with an element name surrogate (its prefix and
+// namespace indices 1 past the built-in "xml" entries, so 81 81 name "p" and "urn:x"), notations,
 // unparsed entities, encoding, standalone and version, then one element named by the surrogate.
 QByteArray everyComponent()
 {
     return hex("E0000001 7F"
                " 00 00'x' 01'ab'"
-               " 03 92 00 00'p' 00 04'urn:x' 01 00'a' 00'b' 00 01'hi' 00 03 80 80 81"
+               " 03 92 00 00'p' 00 04'urn:x' 01 00'a' 00'b' 00 01'hi' 00 03 81 81 81"
                " C0 00'n' F0"
                " D0 00'u' 00's' 80 F0"
                " 04'UTF-8' 01 02'1.0'"

@@ -293,12 +293,18 @@ void FastInfosetStreamReaderPrivate::readInitialVocabulary()
                     vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding index on second bit.");
                 return position;
             };
-            const int p = hasPrefix ? index(v->prefixes.size()) : -1;
-            const int n = hasNamespace ? index(v->namespaceNames.size()) : -1;
+            // Prefix and namespace-name indices count the built-in "xml" entries first, as in
+            // qualified names: 0 is "xml" or its namespace name, v the table's entry v - 1.
+            const int p = hasPrefix ? index(v->prefixes.size() + 1) : -1;
+            const int n = hasNamespace ? index(v->namespaceNames.size() + 1) : -1;
             const int l = index(v->localNames.size());
-            auto *name = new FastInfosetQName(p >= 0 ? v->prefixes.at(p) : QString(),
-                    n >= 0 ? v->namespaceNames.at(n) : QString(), v->localNames.at(l), p >= 0 ? p + 1 : -1,
-                    n >= 0 ? n + 1 : -1, l);
+            if ((p == 0) != (n == 0) && p >= 0)
+                vln_fiThrow<FastInfosetMiscError>("'xml' prefix  with a namespace name other than XML namespace name.");
+            const QString prefix = p < 0 ? QString() : p == 0 ? QStringLiteral("xml") : v->prefixes.at(p - 1);
+            const QString namespaceName = n < 0 ? QString()
+                    : n == 0                    ? FastInfosetMessages::xmlNamespaceName()
+                                                : v->namespaceNames.at(n - 1);
+            auto *name = new FastInfosetQName(prefix, namespaceName, v->localNames.at(l), p, n, l);
             if (table == 0) {
                 v->elementNames.append(name);
             } else {
