@@ -102,15 +102,19 @@ private:
 class VORLIN_FASTINFOSET_EXPORT WideCharBufferHash : public FastInfosetHash
 {
 public:
-    // Buckets live in one pool and their characters in one buffer, so adding a chunk
-    // allocates nothing in the steady state and clearing frees nothing.
+    // Entries live in one pool and their characters in one buffer, so adding a chunk
+    // allocates nothing in the steady state and clearing frees nothing. The table is
+    // probed in place (hash and entry side by side), so a lookup mostly touches one line.
     struct WideCharBufferHashBucket
     {
-        uint hash;
         int index;
         int offset; // of the characters in the buffer
         int length;
-        int next; // next bucket of the chain, or -1
+    };
+    struct Slot
+    {
+        uint hash;
+        int bucket; // -1 when free
     };
 
     WideCharBufferHash();
@@ -126,12 +130,12 @@ public:
     int totalCharacters() const { return m_totalCharacters; }
 
 private:
-    int lookupHashed(QStringView run, uint hash) const;
+    int lookupHashed(QStringView run, uint hash, size_t *freeSlot = nullptr) const;
     void growTable(int sizeBefore);
 
     WideCharBufferHash *m_readOnly = nullptr;
     int m_totalCharacters = 0;
-    std::vector<int> m_table;
+    std::vector<Slot> m_table;
     std::vector<WideCharBufferHashBucket> m_buckets;
     std::vector<QChar> m_characters;
 };

@@ -112,7 +112,7 @@ int FastInfosetEncoder::toUtf8(const QString &text)
     if (m_conversion.size() < needed)
         m_conversion.resize(needed);
     uchar *out = reinterpret_cast<uchar *>(m_conversion.data());
-    const char16_t *in = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
     int o = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -152,7 +152,7 @@ int FastInfosetEncoder::toUtf16(const QString &text)
     if (m_conversion.size() < needed)
         m_conversion.resize(needed);
     uchar *out = reinterpret_cast<uchar *>(m_conversion.data());
-    const char16_t *in = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const uint c = in[i];

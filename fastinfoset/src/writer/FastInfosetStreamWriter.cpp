@@ -221,7 +221,7 @@ void FastInfosetStreamWriterPrivate::checkBinding(const QString &prefix, const Q
 void FastInfosetStreamWriterPrivate::checkName(const QString &name)
 {
     const qsizetype n = name.size();
-    const char16_t *p = reinterpret_cast<const char16_t *>(name.utf16());
+    const char16_t *p = reinterpret_cast<const char16_t *>(name.constData());
     for (qsizetype i = 0; i < n; ++i) {
         const uint c = p[i];
         // Letters, and digits, "-", "." and "_" past the first place, without the table.
@@ -459,12 +459,19 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
             vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
         m_pendingAttributeKeys.insert(key);
     }
-    if (algorithm < 0)
-        m_pendingAttributes.append(PendingAttribute {
-                attributePrefix, localName, namespaceName, QVariant(), algorithm, text ? *text : value.toString()});
-    else
-        m_pendingAttributes.append(
-                PendingAttribute {attributePrefix, localName, namespaceName, value, algorithm, QString()});
+    PendingAttribute &added = m_pendingAttributes.add();
+    added.prefix = attributePrefix;
+    added.localName = localName;
+    added.namespaceName = namespaceName;
+    added.algorithm = algorithm;
+    if (algorithm < 0) {
+        added.text = text ? *text : value.toString();
+        if (added.value.isValid())
+            added.value = QVariant();
+    } else {
+        added.text = QString();
+        added.value = value;
+    }
 }
 
 void FastInfosetStreamWriterPrivate::startByQualifiedName(const QString &qualifiedName, bool empty)

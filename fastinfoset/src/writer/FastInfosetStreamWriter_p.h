@@ -9,6 +9,7 @@
 #include <QtCore/QPair>
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -44,8 +45,30 @@ struct PendingAttribute
     QString localName;
     QString namespaceName;
     QVariant value; // a typed value only; text goes in `text`
-    int algorithm;
+    int algorithm = -1;
     QString text;
+};
+
+// The attributes of the start tag being built. Entries are reused from tag to tag, so
+// the strings they held are replaced, not allocated and freed, for every attribute.
+class PendingAttributeList
+{
+public:
+    const PendingAttribute *begin() const { return m_entries.data(); }
+    const PendingAttribute *end() const { return m_entries.data() + m_count; }
+    bool isEmpty() const { return m_count == 0; }
+    int size() const { return m_count; }
+    void clear() { m_count = 0; }
+    PendingAttribute &add()
+    {
+        if (m_count == int(m_entries.size()))
+            m_entries.emplace_back();
+        return m_entries[size_t(m_count++)];
+    }
+
+private:
+    std::vector<PendingAttribute> m_entries;
+    int m_count = 0;
 };
 
 class VORLIN_FASTINFOSET_EXPORT FastInfosetStreamWriterPrivate : public FastInfosetEncoder
@@ -90,7 +113,7 @@ public:
     QString m_prefix;
     bool m_inStartTag = false;
     bool m_emptyElement = false;
-    QList<PendingAttribute> m_pendingAttributes;
+    PendingAttributeList m_pendingAttributes;
     QSet<QString> m_pendingAttributeKeys;
     QList<QPair<QString, QString>> m_pendingDeclarations;
     QList<QPair<QString, QString>> m_deferredBindings;
