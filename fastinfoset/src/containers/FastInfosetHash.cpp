@@ -293,7 +293,7 @@ int WideCharBufferHash::lookupOrAdd(const QChar *chars, int start, int length)
         return index;
     const int offset = int(m_characters.size());
     m_characters.insert(m_characters.end(), run.begin(), run.end());
-    m_buckets.push_back(WideCharBufferHashBucket {m_readOnlySize + m_size, offset, length});
+    m_buckets.push_back(WideCharBufferHashBucket {hash, m_readOnlySize + m_size, offset, length});
     m_table[free] = Slot {hash, int(m_buckets.size() - 1)};
     m_totalCharacters += length;
     growTable(m_size++);
@@ -316,8 +316,7 @@ void WideCharBufferHash::growTable(int sizeBefore)
     const size_t mask = size_t(capacity - 1);
     std::vector<Slot> &table = m_table;
     for (size_t b = 0; b < m_buckets.size(); ++b) {
-        const QStringView run(m_characters.data() + m_buckets[b].offset, m_buckets[b].length);
-        const uint hash = plainHash(run);
+        const uint hash = m_buckets[b].hash;
         size_t i = hash & mask;
         while (table[i].bucket >= 0)
             i = (i + 1) & mask;

@@ -107,6 +107,7 @@ public:
     // probed in place (hash and entry side by side), so a lookup mostly touches one line.
     struct WideCharBufferHashBucket
     {
+        uint hash;
         int index;
         int offset; // of the characters in the buffer
         int length;

@@ -406,6 +406,14 @@ void FastInfosetStreamWriterPrivate::endElement()
         m_rootWritten = true;
 }
 
+namespace {
+// Equal strings, told apart by their length and shared characters before their text.
+inline bool sameString(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+} // namespace
+
 void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const QString &namespaceName,
         const QString &localName, const QVariant &value, int algorithm, const QString *text)
 {
@@ -446,7 +454,7 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
     // Few attributes are compared in place; many go through a set, so a long list stays linear.
     if (m_pendingAttributes.size() < 16) {
         for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
-            if (attribute.localName == localName && attribute.namespaceName == namespaceName)
+            if (sameString(attribute.localName, localName) && sameString(attribute.namespaceName, namespaceName))
                 vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
         }
     } else {
@@ -459,13 +467,21 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
             vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
         m_pendingAttributeKeys.insert(key);
     }
+    // The same name in the same place, as the next element of a kind brings it, is not copied again.
+    auto keep = [](QString &held, const QString &given) {
+        if (held.size() != given.size() || held.constData() != given.constData())
+            held = given;
+    };
     PendingAttribute &added = m_pendingAttributes.add();
-    added.prefix = attributePrefix;
-    added.localName = localName;
-    added.namespaceName = namespaceName;
+    keep(added.prefix, attributePrefix);
+    keep(added.localName, localName);
+    keep(added.namespaceName, namespaceName);
     added.algorithm = algorithm;
     if (algorithm < 0) {
-        added.text = text ? *text : value.toString();
+        if (text)
+            keep(added.text, *text);
+        else
+            added.text = value.toString();
         if (added.value.isValid())
             added.value = QVariant();
     } else {
