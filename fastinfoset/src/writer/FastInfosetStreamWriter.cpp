@@ -245,19 +245,27 @@ bool FastInfosetStreamWriterPrivate::declaredHere(const QString &prefix) const
     return false;
 }
 
-void FastInfosetStreamWriterPrivate::declareNamespace(const QString &prefix, const QString &namespaceName)
+// Whether the binding is one to add to the element's declarations: "xml" is bound already, and
+// one element binds a prefix once (the same binding again is no new declaration).
+bool FastInfosetStreamWriterPrivate::isNewDeclaration(const QString &prefix, const QString &namespaceName) const
 {
     checkBinding(prefix, namespaceName);
     if (prefix == QLatin1String("xml"))
-        return;
-    // One element binds a prefix once; the same binding again is no new declaration.
-    for (const auto &declaration : std::as_const(m_pendingDeclarations)) {
+        return false;
+    for (const auto &declaration : m_pendingDeclarations) {
         if (declaration.first == prefix) {
             if (declaration.second == namespaceName)
-                return;
+                return false;
             vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
         }
     }
+    return true;
+}
+
+void FastInfosetStreamWriterPrivate::declareNamespace(const QString &prefix, const QString &namespaceName)
+{
+    if (!isNewDeclaration(prefix, namespaceName))
+        return;
     if (m_inStartTag) {
         // Names already given to this element keep the binding they were given with.
         bool conflict = m_prefix == prefix && !prefix.isEmpty() && m_namespaceName != namespaceName;
@@ -330,17 +338,9 @@ void FastInfosetStreamWriterPrivate::declareFor(const QString &prefix, const QSt
 {
     if (namespaceName.isEmpty())
         return;
-    checkBinding(prefix, namespaceName);
-    if (prefix == QLatin1String("xml"))
-        return;
     // The element carries its own binding, as XML text written by the same call does.
-    for (const auto &declaration : std::as_const(m_pendingDeclarations)) {
-        if (declaration.first == prefix) {
-            if (declaration.second == namespaceName)
-                return;
-            vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
-        }
-    }
+    if (!isNewDeclaration(prefix, namespaceName))
+        return;
     m_pendingDeclarations.append(qMakePair(prefix, namespaceName));
     m_declaredPrefixes.insert(namespaceName, prefix);
     bindPrefix(prefix, namespaceName);

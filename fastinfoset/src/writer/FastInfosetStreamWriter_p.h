@@ -94,6 +94,7 @@ public:
     void ensureBound(const QString &prefix, const QString &namespaceName);
     void resolveElementName();
     bool declaredHere(const QString &prefix) const;
+    bool isNewDeclaration(const QString &prefix, const QString &namespaceName) const;
     static void checkBinding(const QString &prefix, const QString &namespaceName);
     static void checkName(const QString &name);
     void encodedCharacters(const QString &text, int algorithm);
