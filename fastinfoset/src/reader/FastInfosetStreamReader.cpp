@@ -716,6 +716,14 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
     };
     if (encoding == 0x00 || encoding == 0x04) {
         readOctetString(lengthOnSeventhBit(octet));
+        if (encoding == 0x00 && add) {
+            // Straight into the chunk table: no octet gives more than one character.
+            chunks.reserveCharacters(octetLength());
+            const int n = decodeUtf8(octets(), octetLength(), chunks.characterBuffer() + chunks.characterPosition());
+            chunks.appendLength(n);
+            m_textView = chunks.viewAt(chunks.size() - 1);
+            return;
+        }
         if (encoding == 0x00)
             decodeUtf8(octets(), octetLength());
         else
