@@ -10,6 +10,9 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
+// Octets reach the device in blocks of this size: one device write per block, not per kilobyte.
+constexpr int OutputBlock = 16 * 1024;
+
 const QString &utf8Name()
 {
     static const QString name = QStringLiteral("UTF-8");
@@ -24,7 +27,7 @@ const QString &utf16Name()
 
 FastInfosetEncoder::FastInfosetEncoder(QIODevice *device, bool ownsDevice)
     : m_conversion(512, '\0'), m_vocabulary(new HashVocabulary), m_device(device), m_ownsDevice(ownsDevice),
-      m_output(1024, '\0')
+      m_output(OutputBlock, '\0')
 {
     XmlCharacterClasses::initialize();
     m_nameCache.reset(new CachedName[2 * NameCacheSlots]);

@@ -450,7 +450,6 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
         return a.namespaceName + QChar(0xFFFF) + (a.namespaceName.isEmpty() ? a.prefix + QLatin1Char(':') : QString())
                 + a.localName;
     };
-    const PendingAttribute candidate {attributePrefix, localName, namespaceName, QVariant(), algorithm, QString()};
     // Few attributes are compared in place; many go through a set, so a long list stays linear.
     if (m_pendingAttributes.size() < 16) {
         for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
@@ -462,6 +461,10 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
             for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes))
                 m_pendingAttributeKeys.insert(keyOf(attribute));
         }
+        PendingAttribute candidate;
+        candidate.prefix = attributePrefix;
+        candidate.localName = localName;
+        candidate.namespaceName = namespaceName;
         const QString key = keyOf(candidate);
         if (m_pendingAttributeKeys.contains(key))
             vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
@@ -513,6 +516,11 @@ void FastInfosetStreamWriterPrivate::startWithPrefix(
 void FastInfosetStreamWriterPrivate::attributeByQualifiedName(
         const QString &qualifiedName, const QVariant &value, int algorithm, const QString *text)
 {
+    // Most names have no prefix: they are passed on as they are, without a copy.
+    if (qualifiedName.indexOf(QLatin1Char(':')) <= 0) {
+        addAttribute(QString(), QString(), qualifiedName, value, algorithm, text);
+        return;
+    }
     QString prefix;
     QString localName;
     splitName(qualifiedName, prefix, localName);
