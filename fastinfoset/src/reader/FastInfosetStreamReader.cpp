@@ -944,14 +944,43 @@ void FastInfosetStreamReaderPrivate::buildAttributeList()
         if (sameString(held.value(), text) && sameString(held.qualifiedName(), name->qualifiedName())
                 && sameString(held.namespaceUri(), name->namespaceName()))
             continue;
-        list[i] = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text);
+        setAttributeEntry(list, i, name, text);
     }
     if (list.size() > m_attributeCount)
         list.resize(m_attributeCount);
     for (int i = int(kept); i < m_attributeCount; ++i) {
-        const FastInfosetQName *name = m_attributeNames[i];
-        list.append(QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), attributeText(i)));
+        list.append(QXmlStreamAttribute());
+        setAttributeEntry(list, i, m_attributeNames[i], attributeText(i));
     }
+}
+
+namespace {
+size_t poolSlot(QStringView qualifiedName, QStringView value, int bits)
+{
+    quintptr h = quintptr(qualifiedName.data()) * 31 + (value.isEmpty() ? 0 : quintptr(value.data()))
+            + quintptr(value.size());
+    h ^= h >> 17;
+    h *= quintptr(0x9E3779B97F4A7C15ull);
+    return size_t(h >> (sizeof(quintptr) * 8 - bits));
+}
+} // namespace
+
+void FastInfosetStreamReaderPrivate::setAttributeEntry(
+        QXmlStreamAttributes &list, qsizetype i, const FastInfosetQName *name, const QString &text)
+{
+    if (!m_attributePool)
+        m_attributePool.reset(new QXmlStreamAttribute[size_t(1) << AttributePoolBits]);
+    QXmlStreamAttribute &entry = list[i];
+    QXmlStreamAttribute old = std::move(entry);
+    QXmlStreamAttribute &pooled = m_attributePool[poolSlot(name->qualifiedName(), text, AttributePoolBits)];
+    if (!pooled.qualifiedName().isEmpty() && sameString(pooled.value(), text)
+            && sameString(pooled.qualifiedName(), name->qualifiedName())
+            && sameString(pooled.namespaceUri(), name->namespaceName()))
+        entry = std::move(pooled);
+    else
+        entry = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text);
+    if (!old.qualifiedName().isEmpty())
+        m_attributePool[poolSlot(old.qualifiedName(), old.value(), AttributePoolBits)] = std::move(old);
 }
 
 int FastInfosetStreamReaderPrivate::findAttribute(const QString &namespaceName, const QString &localName) const
