@@ -437,6 +437,32 @@ private slots:
         }
     }
 
+    // Lists handed out earlier keep their values while later elements of the same name are read.
+    void attributeListsStayWhatTheyWere()
+    {
+        QBuffer buffer;
+        buffer.setData(hex("E0000001 00 3C00'r'"
+                           " 7C00'e' 7800'v' 40'1' 7800'w' 40'x' F0 F0" // e v="1" w="x", both values added
+                           " 41 00 40'2' 01 81 F0 F0" // e v="2" w="x" (value index 2)
+                           " 41 00 80 01 81 F0 F0" // e v="1" w="x" (value index 1)
+                           " F0 F0"));
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        QList<QXmlStreamAttributes> lists;
+        while (!r.atEnd()) {
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("e"))
+                lists << r.attributes();
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(lists.size(), 3);
+        const char *expected[] = {"1", "2", "1"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(lists.at(i).size(), 2);
+            QCOMPARE(lists.at(i).value(QStringLiteral("v")), QLatin1String(expected[i]));
+            QCOMPARE(lists.at(i).value(QStringLiteral("w")), QLatin1String("x"));
+        }
+    }
+
     void skipStopsAtTheCut()
     {
         QBuffer buffer;
