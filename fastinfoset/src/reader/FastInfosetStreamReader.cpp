@@ -539,6 +539,23 @@ QVariant FastInfosetStreamReaderPrivate::decodeAttributeAlgorithm(int number)
     return value;
 }
 
+namespace {
+// Names are short: compared in place rather than through a call.
+inline bool equalText(const QString &a, const QString &b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size())
+        return false;
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (x[i] != y[i])
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 void FastInfosetStreamReaderPrivate::readAttributes()
 {
     m_attributesToClear = true;
@@ -581,8 +598,7 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             if (a == b)
                 return true;
             // One local-name entry is one string; different entries may still hold equal strings.
-            if (a->localNameIndex() != b->localNameIndex()
-                    && (a->localName().size() != b->localName().size() || a->localName() != b->localName()))
+            if (a->localNameIndex() != b->localNameIndex() && !equalText(a->localName(), b->localName()))
                 return false;
             return a->namespaceName() == b->namespaceName()
                     && (!a->namespaceName().isEmpty() || a->prefix() == b->prefix());
