@@ -8,7 +8,6 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -16,6 +15,7 @@
 #include <QtCore/QXmlStreamReader>
 #include <QtCore/QXmlStreamWriter>
 #include <cstdio>
+#include <ctime>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -25,7 +25,7 @@ VORLIN_USE_NAMESPACE
 
 namespace {
 
-const int Rounds = 3;
+const int Rounds = 5;
 
 // The varying texts, made once, so the runs time the writers and not the number formatting.
 struct Texts
@@ -130,15 +130,22 @@ qint64 peakMemoryKiB()
     return -1;
 }
 
-// Best of the rounds, in seconds.
+// Processor time of this thread: on a shared machine it does not count the time others take.
+double threadSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+// Best of the rounds, in seconds of processor time.
 double best(const std::function<void()> &run)
 {
     double seconds = 1e30;
     for (int i = 0; i < Rounds; ++i) {
-        QElapsedTimer timer;
-        timer.start();
+        const double start = threadSeconds();
         run();
-        seconds = qMin(seconds, timer.nsecsElapsed() / 1e9);
+        seconds = qMin(seconds, threadSeconds() - start);
     }
     return seconds;
 }
@@ -203,14 +210,14 @@ int main(int argc, char **argv)
     fi.reserve(megabytes * 1024 * 1024 / 2);
     xml.reserve(megabytes * 1024 * 1024 + (1 << 20));
     const double fiWrite = best([&] {
-        fi.clear();
+        fi.truncate(0); // keeps the room reserved, as for the XML text
         QBuffer buffer(&fi);
         buffer.open(QIODevice::WriteOnly);
         FastInfosetStreamWriter writer(&buffer);
         writeDocument(writer, pages, texts);
     });
     const double xmlWrite = best([&] {
-        xml.clear();
+        xml.truncate(0);
         QBuffer buffer(&xml);
         buffer.open(QIODevice::WriteOnly);
         QXmlStreamWriter writer(&buffer);
@@ -243,7 +250,7 @@ int main(int argc, char **argv)
             fi.size() / mb, double(fi.size()) / xml.size());
     std::printf(
             "characters looked at: ours %lld, QXmlStreamReader %lld, Java %lld\n", fiTouched, xmlTouched, javaTouched);
-    std::printf("rates in MB of XML text per second, best of %d:\n", Rounds);
+    std::printf("rates in MB of XML text per second of processor time, best of %d:\n", Rounds);
     std::printf("  write  FastInfosetStreamWriter %7.1f   QXmlStreamWriter %7.1f   ratio %.2fx\n", xmlMB / fiWrite,
             xmlMB / xmlWrite, xmlWrite / fiWrite);
     std::printf("  read   FastInfosetStreamReader %7.1f   QXmlStreamReader %7.1f   ratio %.2fx\n", xmlMB / fiRead,

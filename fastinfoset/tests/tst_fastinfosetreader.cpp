@@ -21,13 +21,14 @@ QByteArray hex(const QByteArray &text)
     return out;
 }
 
-// Additional data, an initial vocabulary with an element name surrogate, notations,
+// Additional data, an initial vocabulary with an element name surrogate (its prefix and
+// namespace indices 1 past the built-in "xml" entries, so 81 81 name "p" and "urn:x"), notations,
 // unparsed entities, encoding, standalone and version, then one element named by the surrogate.
 QByteArray everyComponent()
 {
     return hex("E0000001 7F"
                " 00 00'x' 01'ab'"
-               " 03 92 00 00'p' 00 04'urn:x' 01 00'a' 00'b' 00 01'hi' 00 03 80 80 81"
+               " 03 92 00 00'p' 00 04'urn:x' 01 00'a' 00'b' 00 01'hi' 00 03 81 81 81"
                " C0 00'n' F0"
                " D0 00'u' 00's' 80 F0"
                " 04'UTF-8' 01 02'1.0'"
@@ -433,6 +434,32 @@ private slots:
             FastInfosetStreamReader r(device);
             QCOMPARE(r.readNext(), QXmlStreamReader::Invalid);
             QCOMPARE(r.errorString(), QStringLiteral("FastInfoset::ErrorCode: ") + message);
+        }
+    }
+
+    // Lists handed out earlier keep their values while later elements of the same name are read.
+    void attributeListsStayWhatTheyWere()
+    {
+        QBuffer buffer;
+        buffer.setData(hex("E0000001 00 3C00'r'"
+                           " 7C00'e' 7800'v' 40'1' 7800'w' 40'x' F0 F0" // e v="1" w="x", both values added
+                           " 41 00 40'2' 01 81 F0 F0" // e v="2" w="x" (value index 2)
+                           " 41 00 80 01 81 F0 F0" // e v="1" w="x" (value index 1)
+                           " F0 F0"));
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        QList<QXmlStreamAttributes> lists;
+        while (!r.atEnd()) {
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("e"))
+                lists << r.attributes();
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(lists.size(), 3);
+        const char *expected[] = {"1", "2", "1"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(lists.at(i).size(), 2);
+            QCOMPARE(lists.at(i).value(QStringLiteral("v")), QLatin1String(expected[i]));
+            QCOMPARE(lists.at(i).value(QStringLiteral("w")), QLatin1String("x"));
         }
     }
 

@@ -1,7 +1,7 @@
 // Java peer of the read benchmark: parses one Fast Infoset file from memory with the
 // Java implementation's SAX parser, looking at every name, attribute value and text.
 //   FiBench file.fi warmups rounds
-// prints: best-nanoseconds touched-characters
+// prints: best processor nanoseconds of the parsing thread, touched characters
 import java.io.ByteArrayInputStream;
 import java.nio.file.Files;
 import java.nio.file.Paths;
@@ -9,6 +9,9 @@ import org.xml.sax.Attributes;
 import org.xml.sax.helpers.DefaultHandler;
 
 public final class FiBench {
+    // Processor time of the parsing thread, as the C++ side measures it.
+    static final java.lang.management.ThreadMXBean THREADS = java.lang.management.ManagementFactory.getThreadMXBean();
+
     static final class Toucher extends DefaultHandler {
         long touched;
 
@@ -25,9 +28,9 @@ public final class FiBench {
         parser.setFeature("http://xml.org/sax/features/namespaces", true);
         parser.setFeature("http://xml.org/sax/features/namespace-prefixes", false);
         parser.setContentHandler(toucher);
-        final long start = System.nanoTime();
+        final long start = THREADS.getCurrentThreadCpuTime();
         parser.parse(new ByteArrayInputStream(bytes));
-        return System.nanoTime() - start;
+        return THREADS.getCurrentThreadCpuTime() - start;
     }
 
     public static void main(String[] args) throws Exception {

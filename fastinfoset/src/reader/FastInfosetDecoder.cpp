@@ -222,7 +222,12 @@ void FastInfosetDecoder::decodeUtf8(const char *data, int length)
 {
     if (m_characters.size() < length)
         m_characters.resize(length);
-    QChar *out = m_characters.data();
+    m_characterCount = decodeUtf8(data, length, m_characters.data());
+}
+
+// Decodes into `out`, which has room for `length` characters; answers the count.
+int FastInfosetDecoder::decodeUtf8(const char *data, int length, QChar *out)
+{
     const uchar *p = reinterpret_cast<const uchar *>(data);
     const uchar *end = p + length;
     int n = 0;
@@ -265,7 +270,7 @@ void FastInfosetDecoder::decodeUtf8(const char *data, int length)
             illegal();
         }
     }
-    m_characterCount = n;
+    return n;
 }
 
 // Any XML character may stand in a UTF-16BE literal; a surrogate only as a proper pair.

@@ -64,6 +64,7 @@ public:
 
     // Strings; results go to the character buffer
     void decodeUtf8(const char *data, int length);
+    static int decodeUtf8(const char *data, int length, QChar *out);
     void decodeUtf16(const char *data, int length);
     void decodeRestrictedAlphabet(int number, const char *data, int length);
     QString characters() const { return QString(m_characters.constData(), m_characterCount); }

@@ -293,12 +293,18 @@ void FastInfosetStreamReaderPrivate::readInitialVocabulary()
                     vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding index on second bit.");
                 return position;
             };
-            const int p = hasPrefix ? index(v->prefixes.size()) : -1;
-            const int n = hasNamespace ? index(v->namespaceNames.size()) : -1;
+            // Prefix and namespace-name indices count the built-in "xml" entries first, as in
+            // qualified names: 0 is "xml" or its namespace name, v the table's entry v - 1.
+            const int p = hasPrefix ? index(v->prefixes.size() + 1) : -1;
+            const int n = hasNamespace ? index(v->namespaceNames.size() + 1) : -1;
             const int l = index(v->localNames.size());
-            auto *name = new FastInfosetQName(p >= 0 ? v->prefixes.at(p) : QString(),
-                    n >= 0 ? v->namespaceNames.at(n) : QString(), v->localNames.at(l), p >= 0 ? p + 1 : -1,
-                    n >= 0 ? n + 1 : -1, l);
+            if ((p == 0) != (n == 0) && p >= 0)
+                vln_fiThrow<FastInfosetMiscError>("'xml' prefix  with a namespace name other than XML namespace name.");
+            const QString prefix = p < 0 ? QString() : p == 0 ? QStringLiteral("xml") : v->prefixes.at(p - 1);
+            const QString namespaceName = n < 0 ? QString()
+                    : n == 0                    ? FastInfosetMessages::xmlNamespaceName()
+                                                : v->namespaceNames.at(n - 1);
+            auto *name = new FastInfosetQName(prefix, namespaceName, v->localNames.at(l), p, n, l);
             if (table == 0) {
                 v->elementNames.append(name);
             } else {
@@ -533,6 +539,23 @@ QVariant FastInfosetStreamReaderPrivate::decodeAttributeAlgorithm(int number)
     return value;
 }
 
+namespace {
+// Names are short: compared in place rather than through a call.
+inline bool equalText(const QString &a, const QString &b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size())
+        return false;
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (x[i] != y[i])
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 void FastInfosetStreamReaderPrivate::readAttributes()
 {
     m_attributesToClear = true;
@@ -575,8 +598,7 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             if (a == b)
                 return true;
             // One local-name entry is one string; different entries may still hold equal strings.
-            if (a->localNameIndex() != b->localNameIndex()
-                    && (a->localName().size() != b->localName().size() || a->localName() != b->localName()))
+            if (a->localNameIndex() != b->localNameIndex() && !equalText(a->localName(), b->localName()))
                 return false;
             return a->namespaceName() == b->namespaceName()
                     && (!a->namespaceName().isEmpty() || a->prefix() == b->prefix());
@@ -710,6 +732,14 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
     };
     if (encoding == 0x00 || encoding == 0x04) {
         readOctetString(lengthOnSeventhBit(octet));
+        if (encoding == 0x00 && add) {
+            // Straight into the chunk table: no octet gives more than one character.
+            chunks.reserveCharacters(octetLength());
+            const int n = decodeUtf8(octets(), octetLength(), chunks.characterBuffer() + chunks.characterPosition());
+            chunks.appendLength(n);
+            m_textView = chunks.viewAt(chunks.size() - 1);
+            return;
+        }
         if (encoding == 0x00)
             decodeUtf8(octets(), octetLength());
         else
@@ -930,14 +960,43 @@ void FastInfosetStreamReaderPrivate::buildAttributeList()
         if (sameString(held.value(), text) && sameString(held.qualifiedName(), name->qualifiedName())
                 && sameString(held.namespaceUri(), name->namespaceName()))
             continue;
-        list[i] = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text);
+        setAttributeEntry(list, i, name, text);
     }
     if (list.size() > m_attributeCount)
         list.resize(m_attributeCount);
     for (int i = int(kept); i < m_attributeCount; ++i) {
-        const FastInfosetQName *name = m_attributeNames[i];
-        list.append(QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), attributeText(i)));
+        list.append(QXmlStreamAttribute());
+        setAttributeEntry(list, i, m_attributeNames[i], attributeText(i));
     }
+}
+
+namespace {
+size_t poolSlot(QStringView qualifiedName, QStringView value, int bits)
+{
+    quintptr h = quintptr(qualifiedName.data()) * 31 + (value.isEmpty() ? 0 : quintptr(value.data()))
+            + quintptr(value.size());
+    h ^= h >> 17;
+    h *= quintptr(0x9E3779B97F4A7C15ull);
+    return size_t(h >> (sizeof(quintptr) * 8 - bits));
+}
+} // namespace
+
+void FastInfosetStreamReaderPrivate::setAttributeEntry(
+        QXmlStreamAttributes &list, qsizetype i, const FastInfosetQName *name, const QString &text)
+{
+    if (!m_attributePool)
+        m_attributePool.reset(new QXmlStreamAttribute[size_t(1) << AttributePoolBits]);
+    QXmlStreamAttribute &entry = list[i];
+    QXmlStreamAttribute old = std::move(entry);
+    QXmlStreamAttribute &pooled = m_attributePool[poolSlot(name->qualifiedName(), text, AttributePoolBits)];
+    if (!pooled.qualifiedName().isEmpty() && sameString(pooled.value(), text)
+            && sameString(pooled.qualifiedName(), name->qualifiedName())
+            && sameString(pooled.namespaceUri(), name->namespaceName()))
+        entry = std::move(pooled);
+    else
+        entry = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text);
+    if (!old.qualifiedName().isEmpty())
+        m_attributePool[poolSlot(old.qualifiedName(), old.value(), AttributePoolBits)] = std::move(old);
 }
 
 int FastInfosetStreamReaderPrivate::findAttribute(const QString &namespaceName, const QString &localName) const

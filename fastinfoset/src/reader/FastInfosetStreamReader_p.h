@@ -88,6 +88,11 @@ public:
     };
     AttributeList m_attributeLists[64];
     AttributeList *m_attributeList = nullptr;
+    // Entries that left a list wait here, by name and value, for a tag that brings them back:
+    // they move in and out, so a value seen before costs no new entry.
+    static constexpr int AttributePoolBits = 12;
+    std::unique_ptr<QXmlStreamAttribute[]> m_attributePool;
+    void setAttributeEntry(QXmlStreamAttributes &list, qsizetype i, const FastInfosetQName *name, const QString &text);
     bool m_tokenStrings = false; // a DTD, instruction or comment string is set
     QString m_text;
     QStringView m_textView;

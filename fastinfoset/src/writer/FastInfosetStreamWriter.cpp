@@ -221,9 +221,12 @@ void FastInfosetStreamWriterPrivate::checkBinding(const QString &prefix, const Q
 void FastInfosetStreamWriterPrivate::checkName(const QString &name)
 {
     const qsizetype n = name.size();
-    const char16_t *p = reinterpret_cast<const char16_t *>(name.utf16());
+    const char16_t *p = reinterpret_cast<const char16_t *>(name.constData());
     for (qsizetype i = 0; i < n; ++i) {
         const uint c = p[i];
+        // Letters, and digits, "-", "." and "_" past the first place, without the table.
+        if ((c | 0x20) - 'a' < 26 || c == '_' || (i > 0 && (c - '0' < 10 || c == '-' || c == '.')))
+            continue;
         if (XmlCharacterClasses::isHighSurrogate(c) && i + 1 < n && XmlCharacterClasses::isLowSurrogate(p[i + 1])) {
             ++i;
             continue;
@@ -242,19 +245,27 @@ bool FastInfosetStreamWriterPrivate::declaredHere(const QString &prefix) const
     return false;
 }
 
-void FastInfosetStreamWriterPrivate::declareNamespace(const QString &prefix, const QString &namespaceName)
+// Whether the binding is one to add to the element's declarations: "xml" is bound already, and
+// one element binds a prefix once (the same binding again is no new declaration).
+bool FastInfosetStreamWriterPrivate::isNewDeclaration(const QString &prefix, const QString &namespaceName) const
 {
     checkBinding(prefix, namespaceName);
     if (prefix == QLatin1String("xml"))
-        return;
-    // One element binds a prefix once; the same binding again is no new declaration.
-    for (const auto &declaration : std::as_const(m_pendingDeclarations)) {
+        return false;
+    for (const auto &declaration : m_pendingDeclarations) {
         if (declaration.first == prefix) {
             if (declaration.second == namespaceName)
-                return;
+                return false;
             vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
         }
     }
+    return true;
+}
+
+void FastInfosetStreamWriterPrivate::declareNamespace(const QString &prefix, const QString &namespaceName)
+{
+    if (!isNewDeclaration(prefix, namespaceName))
+        return;
     if (m_inStartTag) {
         // Names already given to this element keep the binding they were given with.
         bool conflict = m_prefix == prefix && !prefix.isEmpty() && m_namespaceName != namespaceName;
@@ -327,17 +338,9 @@ void FastInfosetStreamWriterPrivate::declareFor(const QString &prefix, const QSt
 {
     if (namespaceName.isEmpty())
         return;
-    checkBinding(prefix, namespaceName);
-    if (prefix == QLatin1String("xml"))
-        return;
     // The element carries its own binding, as XML text written by the same call does.
-    for (const auto &declaration : std::as_const(m_pendingDeclarations)) {
-        if (declaration.first == prefix) {
-            if (declaration.second == namespaceName)
-                return;
-            vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
-        }
-    }
+    if (!isNewDeclaration(prefix, namespaceName))
+        return;
     m_pendingDeclarations.append(qMakePair(prefix, namespaceName));
     m_declaredPrefixes.insert(namespaceName, prefix);
     bindPrefix(prefix, namespaceName);
@@ -362,7 +365,7 @@ void FastInfosetStreamWriterPrivate::finishStartTag(bool flush)
     for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
         emitAttributeName(attribute.namespaceName, attribute.prefix, attribute.localName);
         if (attribute.algorithm < 0) {
-            emitAttributeText(attribute.value.toString());
+            emitAttributeText(attribute.text);
         } else {
             std::unique_ptr<FastInfosetAlgorithmBuffer> values(
                     builtInAlgorithm(attribute.algorithm)->fromVariant(attribute.value));
@@ -403,8 +406,16 @@ void FastInfosetStreamWriterPrivate::endElement()
         m_rootWritten = true;
 }
 
+namespace {
+// Equal strings, told apart by their length and shared characters before their text.
+inline bool sameString(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+} // namespace
+
 void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const QString &namespaceName,
-        const QString &localName, const QVariant &value, int algorithm)
+        const QString &localName, const QVariant &value, int algorithm, const QString *text)
 {
     if (!m_inStartTag)
         vln_fiThrow<FastInfosetIllegalStateError>("Current state does not allow attribute writing.");
@@ -439,11 +450,10 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
         return a.namespaceName + QChar(0xFFFF) + (a.namespaceName.isEmpty() ? a.prefix + QLatin1Char(':') : QString())
                 + a.localName;
     };
-    const PendingAttribute candidate {attributePrefix, localName, namespaceName, QVariant(), algorithm};
     // Few attributes are compared in place; many go through a set, so a long list stays linear.
     if (m_pendingAttributes.size() < 16) {
         for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
-            if (attribute.localName == localName && attribute.namespaceName == namespaceName)
+            if (sameString(attribute.localName, localName) && sameString(attribute.namespaceName, namespaceName))
                 vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
         }
     } else {
@@ -451,12 +461,36 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
             for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes))
                 m_pendingAttributeKeys.insert(keyOf(attribute));
         }
+        PendingAttribute candidate;
+        candidate.prefix = attributePrefix;
+        candidate.localName = localName;
+        candidate.namespaceName = namespaceName;
         const QString key = keyOf(candidate);
         if (m_pendingAttributeKeys.contains(key))
             vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
         m_pendingAttributeKeys.insert(key);
     }
-    m_pendingAttributes.append(PendingAttribute {attributePrefix, localName, namespaceName, value, algorithm});
+    // The same name in the same place, as the next element of a kind brings it, is not copied again.
+    auto keep = [](QString &held, const QString &given) {
+        if (held.size() != given.size() || held.constData() != given.constData())
+            held = given;
+    };
+    PendingAttribute &added = m_pendingAttributes.add();
+    keep(added.prefix, attributePrefix);
+    keep(added.localName, localName);
+    keep(added.namespaceName, namespaceName);
+    added.algorithm = algorithm;
+    if (algorithm < 0) {
+        if (text)
+            keep(added.text, *text);
+        else
+            added.text = value.toString();
+        if (added.value.isValid())
+            added.value = QVariant();
+    } else {
+        added.text = QString();
+        added.value = value;
+    }
 }
 
 void FastInfosetStreamWriterPrivate::startByQualifiedName(const QString &qualifiedName, bool empty)
@@ -480,18 +514,23 @@ void FastInfosetStreamWriterPrivate::startWithPrefix(
 }
 
 void FastInfosetStreamWriterPrivate::attributeByQualifiedName(
-        const QString &qualifiedName, const QVariant &value, int algorithm)
+        const QString &qualifiedName, const QVariant &value, int algorithm, const QString *text)
 {
+    // Most names have no prefix: they are passed on as they are, without a copy.
+    if (qualifiedName.indexOf(QLatin1Char(':')) <= 0) {
+        addAttribute(QString(), QString(), qualifiedName, value, algorithm, text);
+        return;
+    }
     QString prefix;
     QString localName;
     splitName(qualifiedName, prefix, localName);
     // A prefixed name keeps the namespace its prefix is bound to ("xml" always is).
     const QString namespaceName = prefix.isEmpty() ? QString() : m_scopes->namespaceForPrefix(prefix);
-    addAttribute(prefix, namespaceName, localName, value, algorithm);
+    addAttribute(prefix, namespaceName, localName, value, algorithm, text);
 }
 
 void FastInfosetStreamWriterPrivate::attributeByNamespace(
-        const QString &namespaceName, const QString &name, const QVariant &value, int algorithm)
+        const QString &namespaceName, const QString &name, const QVariant &value, int algorithm, const QString *text)
 {
     QString prefix;
     if (!namespaceName.isEmpty()) {
@@ -504,7 +543,7 @@ void FastInfosetStreamWriterPrivate::attributeByNamespace(
         if (prefix.isEmpty())
             vln_fiThrow<FastInfosetMiscError>("URI is unbound for this attribute: ", namespaceName);
     }
-    addAttribute(prefix, namespaceName, name, value, algorithm);
+    addAttribute(prefix, namespaceName, name, value, algorithm, text);
 }
 
 // Outside the root element there is no place for character data: white space is dropped, as
@@ -642,12 +681,14 @@ int FastInfosetStreamWriter::autoFormattingIndent() const
 
 void FastInfosetStreamWriter::writeAttribute(const QString &qualifiedName, const QString &value)
 {
-    writeEncodedAttribute(qualifiedName, QVariant(value), FastInfoset::NoAlgorithm);
+    VORLIN_D(FastInfosetStreamWriter);
+    guarded(d, [&] { d->attributeByQualifiedName(qualifiedName, QVariant(), FastInfoset::NoAlgorithm, &value); });
 }
 
 void FastInfosetStreamWriter::writeAttribute(const QString &namespaceUri, const QString &name, const QString &value)
 {
-    writeEncodedAttribute(namespaceUri, name, QVariant(value), FastInfoset::NoAlgorithm);
+    VORLIN_D(FastInfosetStreamWriter);
+    guarded(d, [&] { d->attributeByNamespace(namespaceUri, name, QVariant(), FastInfoset::NoAlgorithm, &value); });
 }
 
 void FastInfosetStreamWriter::writeAttributeValue(const QString &qualifiedName, const QVariant &value)
