@@ -35,9 +35,14 @@ GraphicsItem::GraphicsItem(QObject *parent) : QObject(parent)
 
 GraphicsItem::~GraphicsItem()
 {
-    const QList<GraphicsItem *> children = m_children;
+    // Children go in the order they were parented, not in the (possibly sorted) child list: each is then found
+    // first in this object's own list, where a sorted order would make every removal search the whole list.
     m_children.clear();
-    qDeleteAll(children);
+    const QObjectList objects = children();
+    for (QObject *object : objects) {
+        if (auto *item = qobject_cast<GraphicsItem *>(object))
+            delete item;
+    }
     if (GraphicsItem *parent = parentItem())
         parent->m_children.removeOne(this);
 }
