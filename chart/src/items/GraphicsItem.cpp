@@ -216,11 +216,17 @@ public:
         forCells(rect, [&](std::vector<int> &cell) { cell.push_back(index); });
     }
 
-    // Whether a rectangle that meets the near area also meets the candidate.
-    bool blocks(const QRect &candidate, const QRect &nearArea)
+    // Whether a rectangle that meets the near area also meets the candidate. Neighbouring candidates are often
+    // blocked by the same rectangle, so the last one found is tried first.
+    bool blocks(const QRect &candidate, const QRect &nearArea, int *lastBlocker)
     {
         if (candidate.isEmpty() || nearArea.isEmpty())
             return false;
+        if (*lastBlocker >= 0) {
+            const QRect &r = m_rects.at(*lastBlocker);
+            if (r.intersects(candidate) && r.intersects(nearArea))
+                return true;
+        }
         bool found = false;
         forCells(candidate, [&](std::vector<int> &cell) {
             if (found)
@@ -228,6 +234,7 @@ public:
             for (int index : cell) {
                 const QRect &r = m_rects.at(index);
                 if (r.intersects(candidate) && r.intersects(nearArea)) {
+                    *lastBlocker = index;
                     found = true;
                     return;
                 }
@@ -346,6 +353,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         bool accepted = false;
         int acceptedAngle = -1;
         int acceptedLength = 0;
+        int lastBlocker = -1;
         QRect candidate;
         for (int r = search.length; r <= search.maxLength && !accepted;) {
             for (const Angle &angle : angles) {
@@ -355,7 +363,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
                 const int ox = int(hw * c);
                 const int oy = int(-hh * s);
                 candidate = QRect(QPoint(p.x() - hw + ox, p.y() - hh + oy), QPoint(p.x() + hw + ox, p.y() + hh + oy));
-                if (!occupied.blocks(candidate, near)) {
+                if (!occupied.blocks(candidate, near, &lastBlocker)) {
                     accepted = true;
                     acceptedAngle = angle.degrees;
                     acceptedLength = r;
