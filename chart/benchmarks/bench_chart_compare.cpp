@@ -158,13 +158,15 @@ double oursHoverMs(int count, int moves)
         QPainter painter(&image);
         chart.render(&painter);
     }
-    QElapsedTimer timer;
-    timer.start();
-    for (int k = 0; k < moves; ++k) {
-        const QPointF pos(100 + k * (imageSize.width() - 200) / moves, imageSize.height() / 2 + (k % 40) * 5);
+    auto move = [&chart](const QPointF &pos) {
         QMouseEvent event(QEvent::MouseMove, pos, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&chart, &event);
-    }
+    };
+    move(QPointF(10, 10)); // the first move may still carry a pending relayout
+    QElapsedTimer timer;
+    timer.start();
+    for (int k = 0; k < moves; ++k)
+        move(QPointF(100 + k * (imageSize.width() - 200) / moves, imageSize.height() / 2 + (k % 40) * 5));
     return elapsedMs(timer) / moves;
 }
 
@@ -279,6 +281,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--memory") == 0)
         return memoryChild(argv[2], std::atoi(argv[3]));
+    // A child's peak counts the parent's size at the moment it was started: start them while this one is small.
+    const double memOurs = peakMemoryMb("ours", 1000000);
+    const double memQtCharts = peakMemoryMb("qtcharts", 1000000);
+    const double memQcp = peakMemoryMb("qcp", 1000000);
     std::printf("%-6s %9s | %10s %10s | %10s %10s | %10s %10s | %8s %8s %8s\n", "case", "points", "ours add",
             "ours paint", "QtCh add", "QtCh paint", "QCP add", "QCP paint", "vs QtCh", "vs QCP", "add/QtCh");
     struct Case
@@ -304,16 +310,13 @@ int main(int argc, char **argv)
     }
     std::printf("line- : line series without markers\n\n");
 
-    const int hoverPoints = 1000000, moves = 50;
+    const int hoverPoints = 1000000, moves = 200;
     const double hoverOurs = oursHoverMs(hoverPoints, moves);
     const double hoverQcp = customPlotHoverMs(hoverPoints, moves);
     std::printf("mouse move over %d points: ours %.3f ms, QCP %.3f ms (%.1fx)\n", hoverPoints, hoverOurs, hoverQcp,
             hoverOurs / hoverQcp);
     for (int count : {20000, 100000})
         std::printf("layout with labels, categories, %d points: ours %.1f ms\n", count, oursLabelLayoutMs(count));
-    const double memOurs = peakMemoryMb("ours", 1000000);
-    const double memQtCharts = peakMemoryMb("qtcharts", 1000000);
-    const double memQcp = peakMemoryMb("qcp", 1000000);
     std::printf("peak memory, 1000000 points: ours %.0f MB, QtCh %.0f MB, QCP %.0f MB (%.1fx, %.1fx)\n", memOurs,
             memQtCharts, memQcp, memOurs / memQtCharts, memOurs / memQcp);
     return 0;

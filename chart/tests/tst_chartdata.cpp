@@ -60,6 +60,8 @@ private Q_SLOTS:
     void pointDefaults();
     void pointArguments_data();
     void pointArguments();
+    void axisLabelOfMaking_data();
+    void axisLabelOfMaking();
     void argumentsIgnoreLocale();
     void valueCounts();
     void tableIndices();
@@ -131,6 +133,32 @@ void tst_ChartData::pointArguments()
     QCOMPARE(point.axisLabelX(), argument);
     QCOMPARE(point.valueY2(), 3.0);
     QCOMPARE(point.valueY3(), 4.0);
+}
+
+void tst_ChartData::axisLabelOfMaking_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("fraction") << 12.5 << "12.5";
+    QTest::newRow("six digits") << 1234567.0 << "1.23457e+06";
+}
+
+void tst_ChartData::axisLabelOfMaking()
+{
+    QFETCH(double, x);
+    QFETCH(QString, label);
+    ChartDataTablePrivate table;
+    ChartDataPoint *point = table.addXY(x, 1);
+    QCOMPARE(point->axisLabelX(), label);
+    // The label keeps the X of the point's making; a copy keeps it too.
+    point->setValueX(7);
+    QCOMPARE(point->axisLabelX(), label);
+    QCOMPARE(ChartDataPoint(*point).axisLabelX(), label);
+    // A label set by hand stays, also an empty one.
+    point->setAxisLabelX(QString());
+    QCOMPARE(point->axisLabelX(), QString());
+    QCOMPARE(point->valueX(), 7.0);
 }
 
 void tst_ChartData::argumentsIgnoreLocale()

@@ -792,27 +792,52 @@ static double snapHalfUp(double p)
     return std::fabs(n - p) < std::fabs(n + 1 - p) ? n : n + 1;
 }
 
-double ChartAxis::valueToPoint(double value) const
+ChartAxisPixelMap::ChartAxisPixelMap(const ChartAxis *axis)
 {
-    const ChartAxisPrivate *d = vln_d_func();
+    const ChartAxisPrivate *d = axis->vln_d_func();
     const ChartAxisRange *r = d->range;
+    logarithmic = d->logarithmic;
+    baseUsable = !(d->logarithmicBase <= 0 || d->logarithmicBase == 1);
+    logOfBase = std::log(d->logarithmicBase);
     // A logarithmic axis places values by their logarithm.
-    const double start = transformValue(qMax(r->min, r->viewMin));
-    const double end = transformValue(qMin(r->max, r->viewMax));
-    const double span = end - start;
-    if (!std::isfinite(value) || !(std::fabs(span) > 0) || !std::isfinite(span))
+    start = transformed(qMax(r->min, r->viewMin));
+    const double end = transformed(qMin(r->max, r->viewMax));
+    span = end - start;
+    usable = std::fabs(span) > 0 && std::isfinite(span);
+    vertical = axis->isVertical();
+    reversed = d->reversed;
+    bounds = d->boundingRect;
+}
+
+double ChartAxisPixelMap::transformed(double value) const
+{
+    if (!logarithmic)
+        return value;
+    if (std::fabs(value) < 1e-6 || value < 0 || !baseUsable)
+        return 0;
+    return std::log(value) / logOfBase;
+}
+
+double ChartAxisPixelMap::operator()(double value) const
+{
+    if (!std::isfinite(value) || !usable)
         return qQNaN();
-    const double f = (transformValue(value) - start) / span;
-    const QRect &b = d->boundingRect;
+    const double f = (transformed(value) - start) / span;
+    const QRect &b = bounds;
     double p;
-    if (isVertical()) {
+    if (vertical) {
         const double len = b.bottom() - b.top() + 1;
-        p = d->reversed ? b.top() + f * len : b.bottom() - f * len;
+        p = reversed ? b.top() + f * len : b.bottom() - f * len;
     } else {
         const double len = b.right() - b.left() + 1;
-        p = d->reversed ? b.right() - f * len : b.left() + f * len;
+        p = reversed ? b.right() - f * len : b.left() + f * len;
     }
     return snapHalfUp(p);
+}
+
+double ChartAxis::valueToPoint(double value) const
+{
+    return ChartAxisPixelMap(this)(value);
 }
 
 double ChartAxis::pointFromValue(double value)

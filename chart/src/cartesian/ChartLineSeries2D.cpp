@@ -65,12 +65,12 @@ void ChartLineSeriesItem::createPointItems()
     ChartPointSeriesItem::createPointItems();
 }
 
-QPointF ChartLineSeriesItem::pointPixel(int index) const
+QPointF ChartLineSeriesItem::pointPixel(int index, const Chart2DPixelMaps &maps) const
 {
     const ChartSeriesPointItem *item = pointItemAt(index);
     if (!std::isfinite(item->value()))
         return QPointF(qQNaN(), qQNaN());
-    return pixelOf(argumentOf(item->point()), item->value());
+    return maps(argumentOf(item->point()), item->value());
 }
 
 QList<QPointF> ChartLineSeriesItem::pixels() const
@@ -78,8 +78,9 @@ QList<QPointF> ChartLineSeriesItem::pixels() const
     QList<QPointF> result;
     const int n = pointItemCount();
     result.reserve(n);
+    const Chart2DPixelMaps maps = pixelMaps();
     for (int i = 0; i < n; ++i)
-        result.append(pointPixel(i));
+        result.append(pointPixel(i, maps));
     return result;
 }
 
@@ -135,9 +136,10 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     const bool ownColours = s && s->isAlternateColor();
     const QColor seriesStart = baseColor(), seriesFinal = secondColor();
     std::vector<MarkerImage> images;
+    const Chart2DPixelMaps maps = pixelMaps();
     for (int i = first; i <= last; ++i) {
         const ChartSeriesPointItem *item = pointItemAt(i);
-        const QPointF c = pointPixel(i);
+        const QPointF c = pointPixel(i, maps);
         if (!finitePoint(c))
             continue;
         const bool own = ownColours || (item->point() && item->point()->color().isValid());
@@ -197,6 +199,7 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
     const bool reduce = (s_fastPaths & ReduceColumns) && style->dashStyle() == Qt::SolidLine && thickness % 2 == 0
             && orderedByArgument() && columns > 0 && last - first + 1 > 2 * columns;
 
+    const Chart2DPixelMaps maps = pixelMaps();
     const QPen saved = painter->pen();
     painter->setPen(ChartPainter::painter()->linePen(color, thickness, Qt::PenStyle(style->dashStyle())));
     QPointF previous;
@@ -219,7 +222,7 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
 
     if (!reduce) {
         for (int i = first; i <= last; ++i) {
-            const QPointF p = pointPixel(i);
+            const QPointF p = pointPixel(i, maps);
             if (finitePoint(p))
                 lineTo(p);
             else
@@ -245,7 +248,7 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
             count = 0;
         };
         for (int i = first; i <= last; ++i) {
-            const QPointF p = pointPixel(i);
+            const QPointF p = pointPixel(i, maps);
             if (!finitePoint(p)) {
                 flush();
                 breakLine();

@@ -66,7 +66,7 @@ protected:
     // The places [first, last] of the points that can show inside the plot, with `margin` pixels to spare.
     void visiblePoints(int margin, int *first, int *last) const;
     // The pixel of point item i, or NaN when its value breaks the line.
-    QPointF pointPixel(int index) const;
+    QPointF pointPixel(int index, const Chart2DPixelMaps &maps) const;
 };
 
 class VORLIN_CHART_EXPORT ChartSplineSeriesItem : public ChartLineSeriesItem

@@ -433,6 +433,17 @@ QPointF Chart2DViewSeriesItem::pixelOf(double x, double y) const
     return view && view->isRotated() ? QPointF(py, px) : QPointF(px, py);
 }
 
+Chart2DPixelMaps Chart2DViewSeriesItem::pixelMaps() const
+{
+    Chart2DPixelMaps maps;
+    if (!m_axisItemX || !m_axisItemY)
+        return maps;
+    maps.x = ChartAxisPixelMap(m_axisItemX->axis());
+    maps.y = ChartAxisPixelMap(m_axisItemY->axis());
+    maps.rotated = isRotated();
+    return maps;
+}
+
 QPointF Chart2DViewSeriesItem::pixelOf(const ChartSeriesPointItem *pointItem) const
 {
     return pixelOf(argumentOf(pointItem->point()), pointItem->value());

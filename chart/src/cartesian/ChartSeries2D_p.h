@@ -2,6 +2,7 @@
 #define VORLIN_CHARTSERIES2D_P_H
 
 #include "ChartSeries2D.h"
+#include "ChartAxis_p.h"
 #include "model/ChartModelController_p.h"
 #include "series/ChartSeriesItem_p.h"
 #include "series/ChartSeriesLabel_p.h"
@@ -19,6 +20,19 @@ inline bool finitePoint(const QPointF &p)
 
 class Chart2DViewAxisItem;
 class Chart2DViewItem;
+
+// The pixel maps of a series item's two axes, taken once for a pass over many points.
+struct Chart2DPixelMaps
+{
+    ChartAxisPixelMap x;
+    ChartAxisPixelMap y;
+    bool rotated = false;
+    QPointF operator()(double argument, double value) const
+    {
+        const double px = x(argument), py = y(value);
+        return rotated ? QPointF(py, px) : QPointF(px, py);
+    }
+};
 class ChartView2D;
 
 class VORLIN_CHART_EXPORT ChartSeries2DPrivate : public ChartSeriesPrivate
@@ -90,6 +104,8 @@ public:
     double argumentOf(const ChartDataPoint *point) const;
     void setArgument(int index, double value);
     QPointF pixelOf(double x, double y) const;
+    // The same mapping as pixelOf, for many points.
+    Chart2DPixelMaps pixelMaps() const;
     QPointF pixelOf(const ChartSeriesPointItem *pointItem) const;
     ChartView2D *view2D() const;
     QRect plotRect() const;

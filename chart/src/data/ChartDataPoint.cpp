@@ -37,10 +37,28 @@ void ChartDataPoint::init()
     m_paletteIndex = 0;
     m_index = -1;
     m_exploded = false;
-    if (m_axisLabelX.isEmpty())
-        m_axisLabelX = QString::number(m_valueX, 'g', 6);
-    else
+    m_axisLabelFromX = m_axisLabelX.isEmpty();
+    if (!m_axisLabelFromX)
         m_valueX = leadingNumber(m_axisLabelX);
+}
+
+QString ChartDataPoint::axisLabelX() const
+{
+    return m_axisLabelFromX ? QString::number(m_valueX, 'g', 6) : m_axisLabelX;
+}
+
+void ChartDataPoint::setAxisLabelX(const QString &text)
+{
+    m_axisLabelX = text;
+    m_axisLabelFromX = false;
+}
+
+void ChartDataPoint::setValueX(double value)
+{
+    // The label keeps the X the point was made with.
+    if (m_axisLabelFromX)
+        setAxisLabelX(QString::number(m_valueX, 'g', 6));
+    m_valueX = value;
 }
 
 double ChartDataPoint::leadingNumber(const QString &text)

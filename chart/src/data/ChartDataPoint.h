@@ -24,7 +24,7 @@ public:
     void init();
 
     double valueX() const { return m_valueX; }
-    void setValueX(double value) { m_valueX = value; }
+    void setValueX(double value);
     double valueY() const;
     double valueY1() const;
     double valueY2() const;
@@ -43,8 +43,8 @@ public:
     void setLabel(const QString &label);
     QString tooltip() const { return m_tooltip; }
     void setTooltip(const QString &tooltip) { m_tooltip = tooltip; }
-    QString axisLabelX() const { return m_axisLabelX; }
-    void setAxisLabelX(const QString &text) { m_axisLabelX = text; }
+    QString axisLabelX() const;
+    void setAxisLabelX(const QString &text);
     QString axisLabelY() const { return QString(); }
     void setAxisLabelY(const QString &text) { Q_UNUSED(text); }
 
@@ -72,6 +72,8 @@ private:
     int m_paletteIndex = 0;
     int m_index = -1;
     bool m_exploded = false;
+    // The axis label is the X of the point's making, formatted when asked: most points never need the text.
+    bool m_axisLabelFromX = false;
     QString m_legendText;
     QString m_tooltip;
     QString m_label;

@@ -35,9 +35,14 @@ GraphicsItem::GraphicsItem(QObject *parent) : QObject(parent)
 
 GraphicsItem::~GraphicsItem()
 {
-    const QList<GraphicsItem *> children = m_children;
+    // Children go in the order they were parented, not in the (possibly sorted) child list: each is then found
+    // first in this object's own list, where a sorted order would make every removal search the whole list.
     m_children.clear();
-    qDeleteAll(children);
+    const QObjectList objects = children();
+    for (QObject *object : objects) {
+        if (auto *item = qobject_cast<GraphicsItem *>(object))
+            delete item;
+    }
     if (GraphicsItem *parent = parentItem())
         parent->m_children.removeOne(this);
 }
@@ -187,13 +192,18 @@ namespace {
 class OccupiedGrid
 {
 public:
-    OccupiedGrid(const QRect &bounds, int count) : m_origin(bounds.topLeft())
+    OccupiedGrid(const QRect &area, int count)
     {
+        const QRect bounds = area.normalized();
+        m_origin = bounds.topLeft();
+        const qint64 width = qMax<qint64>(1, bounds.width()), height = qMax<qint64>(1, bounds.height());
+        // About a handful of rectangles per cell, and not many more cells than rectangles.
+        m_cell = int(qBound(16.0, std::sqrt(double(width) * double(height) * 4.0 / qMax(1, count)), 256.0));
         const qint64 limit = qMax<qint64>(4096, 4 * qint64(count));
-        while (qint64(bounds.width() / m_cell + 1) * qint64(bounds.height() / m_cell + 1) > limit)
+        while ((width / m_cell + 1) * (height / m_cell + 1) > limit)
             m_cell *= 2;
-        m_columns = bounds.width() / m_cell + 1;
-        m_rows = bounds.height() / m_cell + 1;
+        m_columns = int(width / m_cell + 1);
+        m_rows = int(height / m_cell + 1);
         m_cells.resize(size_t(m_columns) * size_t(m_rows));
     }
 
@@ -201,28 +211,36 @@ public:
     {
         const int index = int(m_rects.size());
         m_rects.append(rect);
-        m_seen.push_back(0);
         if (rect.isEmpty())
             return; // intersects nothing
         forCells(rect, [&](std::vector<int> &cell) { cell.push_back(index); });
     }
 
-    // The rectangles that intersect the area, each once.
-    void collect(const QRect &area, QList<QRect> *result)
+    // Whether a rectangle that meets the near area also meets the candidate. Neighbouring candidates are often
+    // blocked by the same rectangle, so the last one found is tried first.
+    bool blocks(const QRect &candidate, const QRect &nearArea, int *lastBlocker)
     {
-        result->clear();
-        if (area.isEmpty())
-            return;
-        ++m_stamp;
-        forCells(area, [&](std::vector<int> &cell) {
+        if (candidate.isEmpty() || nearArea.isEmpty())
+            return false;
+        if (*lastBlocker >= 0) {
+            const QRect &r = m_rects.at(*lastBlocker);
+            if (r.intersects(candidate) && r.intersects(nearArea))
+                return true;
+        }
+        bool found = false;
+        forCells(candidate, [&](std::vector<int> &cell) {
+            if (found)
+                return;
             for (int index : cell) {
-                if (m_seen[size_t(index)] == m_stamp)
-                    continue;
-                m_seen[size_t(index)] = m_stamp;
-                if (m_rects.at(index).intersects(area))
-                    result->append(m_rects.at(index));
+                const QRect &r = m_rects.at(index);
+                if (r.intersects(candidate) && r.intersects(nearArea)) {
+                    *lastBlocker = index;
+                    found = true;
+                    return;
+                }
             }
         });
+        return found;
     }
 
 private:
@@ -247,8 +265,6 @@ private:
     int m_rows = 1;
     std::vector<std::vector<int>> m_cells;
     QList<QRect> m_rects;
-    std::vector<int> m_seen;
-    int m_stamp = 0;
 };
 
 struct LabelSearch
@@ -293,14 +309,22 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         const int dy = int(pl->markerSize.height() * 0.5 + 4.0);
         markers.append(QRect(
                 QPoint(pl->anchor.x() - dx, pl->anchor.y() - dy), QPoint(pl->anchor.x() + dx, pl->anchor.y() + dy)));
-        const QRect area = nearArea(pl, labelSearch(pl));
+        const QRect area = nearArea(pl, labelSearch(pl)).normalized();
         bounds = bounds.isNull() ? area : bounds.united(area);
+        bounds = bounds.united(markers.last().normalized());
     }
     OccupiedGrid occupied(bounds, int(usable.size()));
     for (const QRect &r : std::as_const(markers))
         occupied.add(r);
 
-    QList<QRect> nearList;
+    struct Angle
+    {
+        int degrees;
+        double cosine;
+        double sine;
+    };
+    std::vector<Angle> angles;
+
     for (ChartLabelPlacement *pl : usable) {
         const int x = pl->anchor.x();
         const int y = pl->anchor.y();
@@ -314,37 +338,37 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         if (angleStep == 0 && range != 0)
             angleStep = range;
 
-        occupied.collect(nearArea(pl, search), &nearList);
+        // Only what meets the area near the anchor counts, as it stands before this label is placed.
+        const QRect near = nearArea(pl, search);
 
+        // The angles are the same at every length: their cosines and sines are taken once.
+        angles.clear();
+        for (int j = a0; j <= a1;) {
+            const double radians = j * M_PI / 180.0;
+            angles.push_back({j, std::cos(radians), std::sin(radians)});
+            if (angleStep == 0)
+                break;
+            j += angleStep;
+        }
         bool accepted = false;
         int acceptedAngle = -1;
         int acceptedLength = 0;
+        int lastBlocker = -1;
         QRect candidate;
         for (int r = search.length; r <= search.maxLength && !accepted;) {
-            for (int j = a0; j <= a1;) {
-                const double radians = j * M_PI / 180.0;
-                const double c = std::cos(radians);
-                const double s = std::sin(radians);
+            for (const Angle &angle : angles) {
+                const double c = angle.cosine;
+                const double s = angle.sine;
                 const QPoint p(int(x + r * c), int(y - r * s));
                 const int ox = int(hw * c);
                 const int oy = int(-hh * s);
                 candidate = QRect(QPoint(p.x() - hw + ox, p.y() - hh + oy), QPoint(p.x() + hw + ox, p.y() + hh + oy));
-                bool free = true;
-                for (const QRect &other : std::as_const(nearList)) {
-                    if (candidate.intersects(other)) {
-                        free = false;
-                        break;
-                    }
-                }
-                if (free) {
+                if (!occupied.blocks(candidate, near, &lastBlocker)) {
                     accepted = true;
-                    acceptedAngle = j;
+                    acceptedAngle = angle.degrees;
                     acceptedLength = r;
                     break;
                 }
-                if (angleStep == 0)
-                    break;
-                j += angleStep;
             }
             if (accepted || !pl->allowLongerLine || search.lengthStep == 0)
                 break;
