@@ -1,0 +1,9 @@
+# Application button and menu, recent files, backstage view, popup menu and
+# alert windows: one test program per area.
+if(VORLIN_BUILD_TESTS)
+    foreach(area popup systemmenu backstage)
+        if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_${area}.cpp")
+            vorlin_add_test(tst_${area} SOURCES tests/tst_${area}.cpp LIBS Vorlin::Ribbon)
+        endif()
+    endforeach()
+endif()
