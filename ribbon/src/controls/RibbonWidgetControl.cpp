@@ -131,6 +131,8 @@ QSize RibbonWidgetControl::sizeHint() const
     if (!d->content)
         return QWidget::sizeHint();
     QSize size = getBoundedSizeHint(d->content);
+    if (d->ignoreActionSettings || !d->defaultAction)
+        return size;
     QStyleOptionButton option;
     d->initStyleOption(&option);
     size.rwidth() += d->captionWidth(option);

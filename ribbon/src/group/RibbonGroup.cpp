@@ -267,7 +267,7 @@ QSize RibbonGroupPrivate::layoutControls(QWidget *host, int x, int y)
         } else if (control->parentWidget() != host) {
             control->setParent(host);
         }
-        if (control->isVisibleTo(host) != visible || control->isHidden() == visible)
+        if (control->isHidden() == visible)
             control->setVisible(visible);
         if (!visible)
             continue;
@@ -887,6 +887,7 @@ QSize RibbonGroup::sizeHint() const
         d->initStyleOption(&option);
         size.setWidth(style()->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonReducedGroupWidth), &option, this));
     }
+    d->m_lastWidth = size.width();
     return size;
 }
 

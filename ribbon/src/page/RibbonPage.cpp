@@ -110,13 +110,15 @@ bool RibbonPagePrivate::growPass(int level, bool partial, int &total, int availa
             continue;
         RibbonGroupPrivate *gd = group->vln_d_func();
         while (gd->currentSize() == level && (partial || gd->canExpand())) {
-            const int w0 = group->sizeHint().width();
+            // The width measured last is still current: nothing changed since.
+            const int w0 = gd->m_lastWidth >= 0 ? gd->m_lastWidth : group->sizeHint().width();
             bool stepped = false;
             if (partial)
                 stepped = gd->adjustControlsSize(true);
             else
                 gd->expand();
-            const int w1 = group->sizeHint().width();
+            // A partial step that changed no control leaves the width as it was.
+            const int w1 = partial && !stepped ? w0 : group->sizeHint().width();
             total += w1 - w0;
             if (w1 != w0)
                 changed = true;
@@ -141,13 +143,15 @@ bool RibbonPagePrivate::shrinkPass(int level, bool partial, int &total, int avai
             continue;
         RibbonGroupPrivate *gd = group->vln_d_func();
         while (gd->currentSize() == level && (partial || gd->canReduce())) {
-            const int w0 = group->sizeHint().width();
+            // The width measured last is still current: nothing changed since.
+            const int w0 = gd->m_lastWidth >= 0 ? gd->m_lastWidth : group->sizeHint().width();
             bool stepped = false;
             if (partial)
                 stepped = gd->adjustControlsSize(false);
             else
                 gd->reduce();
-            const int w1 = group->sizeHint().width();
+            // A partial step that changed no control leaves the width as it was.
+            const int w1 = partial && !stepped ? w0 : group->sizeHint().width();
             total -= w0 - w1;
             if (w1 != w0)
                 changed = true;
