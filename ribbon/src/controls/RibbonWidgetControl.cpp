@@ -324,7 +324,7 @@ void RibbonButtonControl::sizeChanged(RibbonControlSizeDefinition::GroupSize siz
     RibbonWidgetControl::sizeChanged(size);
     if (!d->button)
         return;
-    if (d->defaultAction)
+    if (d->defaultAction && d->button->defaultAction() != d->defaultAction)
         d->button->setDefaultAction(d->defaultAction);
     const RibbonControlSizeDefinition *def = sizeDefinition(size);
     const bool label = def->isLabelVisible();
