@@ -140,6 +140,8 @@ public:
     bool m_destroying = false;
     bool m_inLayout = false;
     int m_tabBarHeight = 0;
+    // Test seam: the number of layout passes run so far.
+    int m_layoutPasses = 0;
 };
 
 VORLIN_END_NAMESPACE
