@@ -135,6 +135,7 @@ private Q_SLOTS:
     void hidingActiveCommandMovesToNextPage();
     void setActivePageIgnoresForeignWidgets();
     void removedPageIsReleased();
+    void deletedPageWidgetIsForgotten();
 
     // widgets
     void buttonSizeHint_data();
@@ -523,6 +524,28 @@ void tst_Backstage::removedPageIsReleased()
     w.view->grab();
     move(w.column(), QPoint(20, 20));
     QVERIFY(w.view->activePage() != first);
+}
+
+void tst_Backstage::deletedPageWidgetIsForgotten()
+{
+    Window w;
+    SizedPage *first = new SizedPage(QSize(100, 2000));
+    SizedPage *second = new SizedPage(QSize(100, 100));
+    w.view->addPage(first);
+    w.view->addPage(second);
+    w.view->open();
+    QCOMPARE(w.view->activePage(), first);
+    delete first;
+    QCOMPARE(w.view->activePage(), nullptr);
+    w.host.resize(820, 620);
+    w.view->grab();
+    move(w.column(), QPoint(20, 20));
+    QWheelEvent down(QPointF(400, 300), QPointF(400, 300), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.view, &down);
+    // The next layout picks the remaining page.
+    w.view->actionGeometry(nullptr);
+    QCOMPARE(w.view->activePage(), second);
 }
 
 // widgets

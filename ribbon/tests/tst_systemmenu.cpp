@@ -123,12 +123,14 @@ private Q_SLOTS:
     void recentPageAndSubPages();
     void splitItemRelease();
     void opensAboveWhenNoRoomBelow();
+    void deletedPartsAreSkipped();
 
     // application button
     void plainButton();
     void buttonSizeHintOnBar();
     void setBackstageDeletesMenu();
     void pressWhileBackstageOpenCloses();
+    void deletedBackstageIsForgotten();
     void backgroundColor();
     void titleBarPressForwarded();
 };
@@ -518,6 +520,31 @@ void tst_SystemMenu::opensAboveWhenNoRoomBelow()
     w.menu->hide();
 }
 
+void tst_SystemMenu::deletedPartsAreSkipped()
+{
+    RibbonWindow w;
+    w.menu->addAction(QStringLiteral("New"));
+    QAction *print = w.menu->addAction(QStringLiteral("Print"));
+    RibbonPageSystemPopup *page = w.menu->addPageSystemPopup(QStringLiteral("Print"), print, true);
+    QAction *options = w.menu->addPopupBarAction(QStringLiteral("Options"));
+    w.menu->addPopupBarAction(QStringLiteral("Exit"));
+    RibbonPageSystemRecentFileList *recent = w.menu->addPageRecentFile(QString());
+    delete page;
+    delete options->parent(); // the bottom-bar button
+    delete recent;
+    w.menu->popup(QPoint(0, 0));
+    QTest::qWait(0);
+    w.menu->resize(w.menu->sizeHint());
+    w.menu->grab();
+    mouse(w.menu, QEvent::MouseMove, w.menu->actionGeometry(print).center());
+    RibbonSystemMenuStyleOption option;
+    w.menu->initFrameMenuStyleOption(&option);
+    QVERIFY(!option.previewVisible);
+    // A new recent-file page can be made after the old one went away.
+    QVERIFY(w.menu->addPageRecentFile(QString()) != nullptr);
+    w.menu->hide();
+}
+
 // application button
 
 void tst_SystemMenu::plainButton()
@@ -597,6 +624,19 @@ void tst_SystemMenu::pressWhileBackstageOpenCloses()
     QTest::mouseClick(w.button, Qt::LeftButton);
     QVERIFY(!view->isVisible());
     QCOMPARE(opened.count(), 1);
+}
+
+void tst_SystemMenu::deletedBackstageIsForgotten()
+{
+    RibbonWindow w;
+    RibbonBackstageView *view = new RibbonBackstageView(&w.window);
+    w.button->setBackstage(view);
+    w.button->defaultAction()->trigger();
+    delete view;
+    QCOMPARE(w.button->backstage(), nullptr);
+    QTest::mouseClick(w.button, Qt::LeftButton);
+    w.button->defaultAction()->trigger();
+    w.window.grab();
 }
 
 void tst_SystemMenu::backgroundColor()

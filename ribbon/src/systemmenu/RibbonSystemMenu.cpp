@@ -146,7 +146,10 @@ void RibbonSystemMenu::initFrameMenuStyleOption(RibbonSystemMenuStyleOption *opt
 {
     const RibbonSystemMenuPrivate *d = vln_d_func();
     option->initFrom(this);
-    option->previewVisible = !d->systemPages.isEmpty() || previewWidget() != nullptr;
+    bool pages = false;
+    for (const QPointer<RibbonPageSystemPopup> &page : d->systemPages)
+        pages = pages || page != nullptr;
+    option->previewVisible = pages || previewWidget() != nullptr;
     option->itemsWidth = scrollMenuRect().width();
     option->menuHeight = PopupMenu::sizeHint().height();
     option->frameMargins = d->frameMargins();
@@ -180,8 +183,10 @@ QSize RibbonSystemMenu::sizeHint() const
     QSize size = PopupMenu::sizeHint();
     const int preview = previewWidget() != nullptr ? previewWidget()->sizeHint().width() : 0;
     int widest = 0;
-    for (const RibbonPageSystemPopup *page : d->systemPages)
-        widest = qMax(widest, page->sizeHint().width());
+    for (const QPointer<RibbonPageSystemPopup> &page : d->systemPages) {
+        if (page != nullptr)
+            widest = qMax(widest, page->sizeHint().width());
+    }
     if (widest > preview)
         size.rwidth() += widest - preview;
     return size;
@@ -202,6 +207,8 @@ void RibbonSystemMenu::updateLayout()
     // The bottom bar runs right to left: the first button added is the rightmost.
     int x = w - m.right();
     for (RibbonSystemMenuButton *button : std::as_const(d->bottomBarButtons)) {
+        if (button == nullptr)
+            continue;
         const QSize hint = button->sizeHint();
         x -= hint.width();
         button->setGeometry(QRect(QPoint(x, h - m.bottom() + 2), hint));
@@ -209,8 +216,10 @@ void RibbonSystemMenu::updateLayout()
     }
 
     int pageWidth = 0;
-    for (RibbonPageSystemPopup *page : std::as_const(d->systemPages))
-        pageWidth = qMax(pageWidth, page->sizeHint().width());
+    for (RibbonPageSystemPopup *page : std::as_const(d->systemPages)) {
+        if (page != nullptr)
+            pageWidth = qMax(pageWidth, page->sizeHint().width());
+    }
     if (QWidget *preview = previewWidget()) {
         pageWidth = qMax(pageWidth, preview->sizeHint().width());
         preview->setGeometry(m.left() + column.width(), m.top(), pageWidth, column.height());
@@ -256,7 +265,7 @@ void RibbonSystemMenu::mouseReleaseEvent(QMouseEvent *event)
         return;
     // Close the whole chain first, so that the command runs with no menu left open.
     for (RibbonPageSystemPopup *page : std::as_const(d->systemPages)) {
-        if (page->isVisible())
+        if (page != nullptr && page->isVisible())
             page->hide();
     }
     hide();
