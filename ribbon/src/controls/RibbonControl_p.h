@@ -41,7 +41,7 @@ public:
     }
 };
 
-class RibbonControlPrivate
+class VORLIN_RIBBON_EXPORT RibbonControlPrivate
 {
 public:
     VORLIN_DECLARE_PUBLIC(RibbonControl)

@@ -3,7 +3,7 @@
 
 #include <QtWidgets/QToolButton>
 
-#include "controls/RibbonControl.h"
+#include <VorlinRibbon/RibbonControl.h>
 
 class QMenu;
 
@@ -55,9 +55,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    friend class RibbonToolBarOverflowMenu;
-    VORLIN_DECLARE_PRIVATE(RibbonToolBarControl)
     Q_DISABLE_COPY(RibbonToolBarControl)
+
+public:
+    // The library's own classes reach the private object through this.
+    VORLIN_DECLARE_PRIVATE(RibbonToolBarControl)
 };
 
 VORLIN_END_NAMESPACE

@@ -25,7 +25,7 @@ private:
     RibbonToolBarControl *m_control;
 };
 
-class RibbonToolBarOverflowMenu : public PopupMenu
+class VORLIN_RIBBON_EXPORT RibbonToolBarOverflowMenu : public PopupMenu
 {
     Q_OBJECT
 public:
@@ -39,7 +39,7 @@ private:
     RibbonToolBarControl *m_control;
 };
 
-class RibbonToolBarControlPrivate : public RibbonControlPrivate
+class VORLIN_RIBBON_EXPORT RibbonToolBarControlPrivate : public RibbonControlPrivate
 {
 public:
     VORLIN_DECLARE_PUBLIC(RibbonToolBarControl)

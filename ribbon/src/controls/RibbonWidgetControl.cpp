@@ -88,8 +88,10 @@ void RibbonWidgetControl::setContentWidget(QWidget *widget)
     // Forget the old content first: its removal must not read as the content going away.
     QWidget *old = d->content;
     d->content = nullptr;
+    d->contentRaw = nullptr;
     delete old;
     d->content = widget;
+    d->contentRaw = widget;
     if (!widget)
         return;
     widget->setFont(QFont());
@@ -178,9 +180,10 @@ void RibbonWidgetControl::childEvent(QChildEvent *event)
 {
     QWidget::childEvent(event);
     VORLIN_D(RibbonWidgetControl);
-    if (event->type() != QEvent::ChildRemoved || !d->content || event->child() != d->content.data())
+    if (event->type() != QEvent::ChildRemoved || !d->contentRaw || event->child() != d->contentRaw)
         return;
     d->content = nullptr;
+    d->contentRaw = nullptr;
     if (d->parentGroup && d->defaultAction)
         d->parentGroup->removeAction(d->defaultAction);
 }

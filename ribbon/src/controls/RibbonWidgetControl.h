@@ -3,7 +3,7 @@
 
 #include <QtWidgets/QToolButton>
 
-#include "controls/RibbonControl.h"
+#include <VorlinRibbon/RibbonControl.h>
 
 class QLabel;
 class QCheckBox;

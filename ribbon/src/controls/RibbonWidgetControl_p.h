@@ -21,6 +21,8 @@ public:
     int captionWidth(const QStyleOptionButton &option) const;
 
     QPointer<QWidget> content;
+    // The QPointer is already cleared when the removal of a dying content arrives; compare with this.
+    QWidget *contentRaw = nullptr;
     bool labelVisible = false;
     bool ignoreActionSettings = false;
     qint32 marginLeft = 4;

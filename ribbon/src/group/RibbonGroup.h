@@ -5,7 +5,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
-#include "controls/RibbonControl.h"
+#include <VorlinRibbon/RibbonControl.h>
 
 class QMenu;
 

@@ -17,7 +17,7 @@ class RibbonGroup;
 class RibbonControl;
 
 // Shows the controls of a reduced group.
-class RibbonGroupPopup : public QWidget
+class VORLIN_RIBBON_EXPORT RibbonGroupPopup : public QWidget
 {
     Q_OBJECT
 public:
@@ -37,7 +37,7 @@ private:
 };
 
 // Holds the current page while the bar is minimized.
-class RibbonPagePopup : public QWidget
+class VORLIN_RIBBON_EXPORT RibbonPagePopup : public QWidget
 {
     Q_OBJECT
 public:
@@ -54,7 +54,7 @@ private:
 };
 
 // The dialog launcher in a group's caption.
-class RibbonGroupOption : public QToolButton
+class VORLIN_RIBBON_EXPORT RibbonGroupOption : public QToolButton
 {
     Q_OBJECT
 public:
@@ -69,7 +69,7 @@ private:
     void initOption(QStyleOptionToolButton *option) const;
 };
 
-class RibbonGroupScrollButton : public QToolButton
+class VORLIN_RIBBON_EXPORT RibbonGroupScrollButton : public QToolButton
 {
     Q_OBJECT
 public:
@@ -88,7 +88,7 @@ private:
 };
 
 // Simplified mode: the controls of a page that do not fit in the row.
-class RibbonOverflowMenu : public PopupMenu
+class VORLIN_RIBBON_EXPORT RibbonOverflowMenu : public PopupMenu
 {
     Q_OBJECT
 public:
@@ -104,7 +104,7 @@ private:
     QList<RibbonGroup *> m_groups;
 };
 
-class RibbonOverflowMenuButton : public RibbonButton
+class VORLIN_RIBBON_EXPORT RibbonOverflowMenuButton : public RibbonButton
 {
     Q_OBJECT
 public:
@@ -116,7 +116,7 @@ protected:
 };
 
 // Lends a control to a menu; never deletes it.
-class RibbonOverflowAction : public QWidgetAction
+class VORLIN_RIBBON_EXPORT RibbonOverflowAction : public QWidgetAction
 {
     Q_OBJECT
 public:

@@ -17,7 +17,7 @@ class RibbonGroupScrollButton;
 class RibbonGroupPopup;
 class RibbonToolBarControl;
 
-class RibbonGroupPrivate : public QObject
+class VORLIN_RIBBON_EXPORT RibbonGroupPrivate : public QObject
 {
 public:
     VORLIN_DECLARE_PUBLIC(RibbonGroup)

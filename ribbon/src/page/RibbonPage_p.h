@@ -12,7 +12,7 @@ class RibbonOverflowMenu;
 class RibbonGroupScrollButton;
 class RibbonTab;
 
-class RibbonPagePrivate : public QObject
+class VORLIN_RIBBON_EXPORT RibbonPagePrivate : public QObject
 {
     Q_OBJECT
 public:

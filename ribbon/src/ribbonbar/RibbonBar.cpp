@@ -13,7 +13,10 @@
 #include <VorlinBase/ToggleSwitch.h>
 #include <VorlinBase/WindowTitleBar.h>
 
+#include "backstage/RibbonBackstageView.h"
 #include "controls/RibbonControl.h"
+#include "systemmenu/RibbonSystemButton.h"
+#include "systemmenu/RibbonSystemMenu.h"
 #include "group/RibbonGroupPopup_p.h"
 #include "group/RibbonGroup_p.h"
 #include "page/RibbonPage_p.h"
@@ -292,7 +295,10 @@ int RibbonBarPrivate::tabBarAreaHeight() const
 
 void RibbonBarPrivate::closeBackstage()
 {
-    // The backstage view belongs to the application button, which arrives with the menus.
+    RibbonSystemButton *button = qobject_cast<RibbonSystemButton *>(m_systemButton);
+    RibbonBackstageView *backstage = button ? button->backstage() : nullptr;
+    if (backstage && vln_q_func()->isBackstageVisible())
+        backstage->close();
 }
 
 void RibbonBarPrivate::setBackstageActive(bool active)
@@ -812,14 +818,49 @@ QAction *RibbonBar::addAction(QAction *action, Qt::ToolButtonStyle style)
     return vln_d_func()->m_tabBar->addAction(action, style);
 }
 
+QAction *RibbonBar::addSystemButton(const QString &text)
+{
+    return addSystemButton(QIcon(), text);
+}
+
+QAction *RibbonBar::addSystemButton(const QIcon &icon, const QString &text)
+{
+    VORLIN_D(RibbonBar);
+    RibbonSystemButton *button = qobject_cast<RibbonSystemButton *>(d->m_systemButton);
+    if (!button) {
+        QAction *action = new QAction(text, this);
+        if (icon.isNull()) {
+            QIcon standard;
+            standard.addPixmap(QPixmap(QStringLiteral(":/res/vorlin.png")));
+            standard.addPixmap(QPixmap(QStringLiteral(":/res/vorlinlogo32x32.png")));
+            action->setIcon(standard);
+        } else {
+            action->setIcon(icon);
+        }
+        button = new RibbonSystemButton(this);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setDefaultAction(action);
+        button->setPopupMode(QToolButton::InstantPopup);
+        action->setIconText(action->text());
+        d->m_systemButton = button;
+        d->m_tabBar->addWidgetToLeftSide(button);
+    }
+    button->setSystemMenu(new RibbonSystemMenu(this));
+    d->updateBarLayout(false);
+    return button->defaultAction();
+}
+
 RibbonSystemButton *RibbonBar::systemButton() const
 {
-    return nullptr;
+    return qobject_cast<RibbonSystemButton *>(vln_d_func()->m_systemButton);
 }
 
 bool RibbonBar::isBackstageVisible() const
 {
-    return false;
+    const RibbonSystemButton *button = systemButton();
+    const RibbonBackstageView *backstage = button ? button->backstage() : nullptr;
+    return backstage && backstage->isVisible();
 }
 
 QString RibbonBar::tr_compatible(const char *text, const char *disambiguation)

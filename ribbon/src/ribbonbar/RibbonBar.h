@@ -113,6 +113,8 @@ public:
     QAction *addAction(QAction *action, Qt::ToolButtonStyle style);
 
     // Application button and backstage
+    QAction *addSystemButton(const QString &text);
+    QAction *addSystemButton(const QIcon &icon, const QString &text);
     RibbonSystemButton *systemButton() const;
     bool isBackstageVisible() const;
 

@@ -200,6 +200,7 @@ void RibbonBarPrivate::layoutBar()
     if (m_inLayout)
         return;
     m_inLayout = true;
+    ++m_layoutPasses;
     m_barView->setGeometry(q->rect());
     if (!m_tabBar) {
         m_inLayout = false;

@@ -23,7 +23,7 @@ class ToggleSwitch;
 class WindowTitleBar;
 
 // Covers the whole bar; the bar's content is painted here.
-class RibbonBarView : public MaterialWidget
+class VORLIN_RIBBON_EXPORT RibbonBarView : public MaterialWidget
 {
     Q_OBJECT
 public:
@@ -45,7 +45,7 @@ public:
     int alignment = Qt::AlignRight;
 };
 
-class RibbonBarPrivate : public QObject
+class VORLIN_RIBBON_EXPORT RibbonBarPrivate : public QObject
 {
     Q_OBJECT
 public:
@@ -140,6 +140,8 @@ public:
     bool m_destroying = false;
     bool m_inLayout = false;
     int m_tabBarHeight = 0;
+    // Test seam: the number of layout passes run so far.
+    int m_layoutPasses = 0;
 };
 
 VORLIN_END_NAMESPACE

@@ -15,7 +15,7 @@ class RibbonTab;
 class RibbonTabPrivate;
 
 // One contextual tab group: a run of neighbouring tabs whose pages share a group name.
-class ContextualTab
+class VORLIN_RIBBON_EXPORT ContextualTab
 {
 public:
     ContextualTab(RibbonBar *bar, RibbonTab *tab);
@@ -36,7 +36,7 @@ private:
     RibbonPage *firstPage() const;
 };
 
-class RibbonTabBar : public AbstractTabBar
+class VORLIN_RIBBON_EXPORT RibbonTabBar : public AbstractTabBar
 {
     Q_OBJECT
 public:
@@ -66,7 +66,7 @@ private:
     RibbonBar *m_bar;
 };
 
-class RibbonTab : public AbstractTab
+class VORLIN_RIBBON_EXPORT RibbonTab : public AbstractTab
 {
     Q_OBJECT
 public:

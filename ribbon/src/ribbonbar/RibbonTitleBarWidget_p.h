@@ -14,7 +14,7 @@ class RibbonBar;
 class ContextualTab;
 
 // The title-area row above the tabs: widgets at the left and right, contextual tab headers between.
-class RibbonTitleBarWidget : public QWidget
+class VORLIN_RIBBON_EXPORT RibbonTitleBarWidget : public QWidget
 {
     Q_OBJECT
 public:

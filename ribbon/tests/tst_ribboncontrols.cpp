@@ -1,0 +1,517 @@
+#include "ribbontestutil.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QWidgetAction>
+
+#include <VorlinRibbon/RibbonButton.h>
+#include <VorlinRibbon/RibbonToolBarControl.h>
+#include <VorlinRibbon/RibbonWidgetControl.h>
+
+#include "controls/RibbonToolBarControl_p.h"
+#include "group/RibbonGroup_p.h"
+
+VORLIN_USE_NAMESPACE
+using GS = RibbonControlSizeDefinition;
+
+// A bar with one page and one group, wide enough that nothing is reduced.
+struct BarFixture {
+    BarFixture()
+    {
+        bar.resize(1600, 200);
+        page = bar.addPage(QStringLiteral("Home"));
+        group = page->addGroup(QStringLiteral("Group"));
+    }
+    RibbonBar bar;
+    RibbonPage *page = nullptr;
+    RibbonGroup *group = nullptr;
+};
+
+static QIcon colourIcon(const QColor &colour)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+class tst_RibbonControls : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_style = installFixedStyle(); }
+
+    void sizeDefinitionDefaults_data();
+    void sizeDefinitionDefaults();
+    void unknownSizeGivesLargeDefinition();
+    void lookSettersReapplyCurrentSize();
+    void currentSizeFollowsBarMode();
+    void baseAdjustStep();
+    void defaultActionAndRemoval();
+
+    void buttonSizeHintCache();
+    void buttonLargeIconWaitsForInvalidation();
+    void buttonSimplifiedSwap_data();
+    void buttonSimplifiedSwap();
+    void buttonMinimumHeight();
+
+    void buttonControlLook();
+    void buttonControlHeights();
+    void widgetControlCaption();
+    void widgetControlContent();
+    void columnBreakAlignment();
+    void stretchArgumentTakesEffect();
+
+    void toolBarBeforeLayout();
+    void toolBarCandidateWidths();
+    void toolBarSingleItemGroup();
+    void toolBarSeparatorRemoval();
+    void toolBarDelayedMenu();
+    void toolBarSimplifiedSteps();
+    void toolBarOverflowLendsWidgets();
+
+private:
+    FixedStyle *m_style = nullptr;
+};
+
+void tst_RibbonControls::sizeDefinitionDefaults_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("image");
+    QTest::addColumn<bool>("label");
+    QTest::addColumn<bool>("popup");
+    QTest::newRow("large") << int(GS::GroupLarge) << int(GS::ImageLarge) << true << false;
+    QTest::newRow("medium") << int(GS::GroupMedium) << int(GS::ImageSmall) << true << false;
+    QTest::newRow("small") << int(GS::GroupSmall) << int(GS::ImageSmall) << false << false;
+    QTest::newRow("popup") << int(GS::GroupPopup) << int(GS::ImageLarge) << true << true;
+    QTest::newRow("simplified") << int(GS::GroupSimplified) << int(GS::ImageSmall) << true << false;
+    QTest::newRow("overflow") << int(GS::GroupSimplifiedOverflow) << int(GS::ImageSmall) << true << false;
+}
+
+void tst_RibbonControls::sizeDefinitionDefaults()
+{
+    QFETCH(int, size);
+    QFETCH(int, image);
+    QFETCH(bool, label);
+    QFETCH(bool, popup);
+    RibbonControl control;
+    QCOMPARE(control.currentSize(), GS::GroupLarge);
+    const RibbonControlSizeDefinition *def = control.sizeDefinition(GS::GroupSize(size));
+    QCOMPARE(int(def->imageSize()), image);
+    QCOMPARE(def->isLabelVisible(), label);
+    QCOMPARE(def->isPopup(), popup);
+    QVERIFY(def->showSeparator());
+    QVERIFY(def->isVisible());
+    QVERIFY(def->isEnabled());
+    QVERIFY(def->wordWrap());
+    // Not stretched unless asked, so that addWidget's stretch argument means something.
+    QVERIFY(!def->isStretchable());
+    QCOMPARE(def->visualIndex(), -1);
+    QCOMPARE(def->minimumItemCount(), -1);
+    QCOMPARE(def->maximumItemCount(), -1);
+}
+
+void tst_RibbonControls::unknownSizeGivesLargeDefinition()
+{
+    RibbonControl control;
+    QCOMPARE(control.sizeDefinition(GS::GroupSize(0x40)), control.sizeDefinition(GS::GroupLarge));
+    QCOMPARE(control.sizeDefinition(GS::GroupSize(0)), control.sizeDefinition(GS::GroupLarge));
+    RibbonControlSizeDefinition odd(&control, GS::GroupSize(0x40));
+    QCOMPARE(odd.imageSize(), GS::ImageSmall);
+    QVERIFY(!odd.isLabelVisible());
+}
+
+void tst_RibbonControls::lookSettersReapplyCurrentSize()
+{
+    FixedControl control(QStringLiteral("c"));
+    RibbonControlSizeDefinition *def = control.sizeDefinition(GS::GroupMedium);
+    def->setLabelVisible(true);
+    QCOMPARE(control.sizeChangedCalls, 0);
+    def->setLabelVisible(false);
+    QCOMPARE(control.sizeChangedCalls, 1);
+    QCOMPARE(control.storedSize(), int(GS::GroupLarge));
+    def->setImageSize(GS::ImageNone);
+    def->setWordWrap(false);
+    QCOMPARE(control.sizeChangedCalls, 3);
+    def->setVisible(false);
+    def->setPopup(true);
+    def->setShowSeparator(false);
+    def->setEnabled(false);
+    def->setStretchable(true);
+    def->setVisualIndex(4);
+    def->setMinimumItemCount(1);
+    def->setMaximumItemCount(2);
+    QCOMPARE(control.sizeChangedCalls, 3);
+}
+
+void tst_RibbonControls::currentSizeFollowsBarMode()
+{
+    FixedControl free(QStringLiteral("free"));
+    free.sizeChanged(GS::GroupSimplified);
+    free.sizeChangedCalls = 0;
+    QCOMPARE(free.currentSize(), GS::GroupLarge);
+    QCOMPARE(free.sizeChangedCalls, 1);
+
+    BarFixture f;
+    FixedControl *control = new FixedControl(QStringLiteral("c"));
+    f.group->addControl(control);
+    f.bar.setSimplifiedMode(true);
+    QCOMPARE(control->currentSize(), GS::GroupSimplified);
+    control->sizeChanged(GS::GroupSimplifiedOverflow);
+    f.bar.setSimplifiedMode(false);
+    control->sizeChanged(GS::GroupSimplifiedOverflow);
+    control->sizeChangedCalls = 0;
+    QCOMPARE(control->currentSize(), GS::GroupLarge);
+    QCOMPARE(control->sizeChangedCalls, 1);
+}
+
+void tst_RibbonControls::baseAdjustStep()
+{
+    BarFixture f;
+    RibbonControl *control = new RibbonControl;
+    f.group->addControl(control);
+    for (GS::GroupSize size : {GS::GroupLarge, GS::GroupMedium, GS::GroupSmall, GS::GroupPopup}) {
+        control->sizeChanged(size);
+        QVERIFY(!control->adjustCurrentSize(false));
+        QCOMPARE(control->currentSize(), size);
+    }
+    f.bar.setSimplifiedMode(true);
+    QCOMPARE(control->currentSize(), GS::GroupSimplified);
+    QVERIFY(control->adjustCurrentSize(false));
+    QCOMPARE(control->currentSize(), GS::GroupSimplifiedOverflow);
+    QVERIFY(!control->adjustCurrentSize(false));
+    QVERIFY(control->adjustCurrentSize(true));
+    QCOMPARE(control->currentSize(), GS::GroupSimplified);
+}
+
+void tst_RibbonControls::defaultActionAndRemoval()
+{
+    BarFixture f;
+    QAction action(QStringLiteral("a"));
+    FixedControl *control = new FixedControl(QStringLiteral("c"));
+    control->setDefaultAction(&action);
+    control->setDefaultAction(&action);
+    QCOMPARE(control->actionChangedCalls, 1);
+    f.group->addControl(control);
+    QCOMPARE(f.group->controlCount(), 1);
+    QCOMPARE(control->parentGroup(), f.group);
+    delete control;
+    QCOMPARE(f.group->controlCount(), 0);
+    f.bar.updateLayout();
+}
+
+void tst_RibbonControls::buttonSizeHintCache()
+{
+    RibbonButton button;
+    button.setText(QStringLiteral("Paste"));
+    FixedStyle::ribbonButtonCalls() = 0;
+    const QSize first = button.sizeHint();
+    const QSize second = button.sizeHint();
+    QCOMPARE(first, second);
+    QCOMPARE(FixedStyle::ribbonButtonCalls(), 1);
+
+    // No setter of the button: the change of style alone is noticed.
+    button.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button.sizeHint();
+    QCOMPARE(FixedStyle::ribbonButtonCalls(), 2);
+    button.setArrowType(Qt::DownArrow);
+    button.sizeHint();
+    QCOMPARE(FixedStyle::ribbonButtonCalls(), 3);
+
+    button.setWordWrap(true);
+    button.sizeHint();
+    QCOMPARE(FixedStyle::ribbonButtonCalls(), 3);
+    button.setWordWrap(false);
+    button.sizeHint();
+    QCOMPARE(FixedStyle::ribbonButtonCalls(), 4);
+}
+
+void tst_RibbonControls::buttonLargeIconWaitsForInvalidation()
+{
+    RibbonButton button;
+    button.changed();
+    QCOMPARE(button.iconSize(), QSize(16, 16));
+    button.setLargeIcon(true);
+    QCOMPARE(button.iconSize(), QSize(16, 16));
+    button.changed();
+    QCOMPARE(button.iconSize(), QSize(32, 32));
+}
+
+void tst_RibbonControls::buttonSimplifiedSwap_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("simplifiedStyle");
+    QTest::addColumn<bool>("simplifiedLarge");
+    QTest::newRow("under icon") << int(Qt::ToolButtonTextUnderIcon) << int(Qt::ToolButtonIconOnly) << false;
+    QTest::newRow("beside icon") << int(Qt::ToolButtonTextBesideIcon) << int(Qt::ToolButtonTextBesideIcon) << true;
+}
+
+void tst_RibbonControls::buttonSimplifiedSwap()
+{
+    QFETCH(int, style);
+    QFETCH(int, simplifiedStyle);
+    QFETCH(bool, simplifiedLarge);
+    RibbonButton button;
+    button.setToolButtonStyle(Qt::ToolButtonStyle(style));
+    button.setLargeIcon(true);
+    button.setSimplifiedMode(true);
+    QCOMPARE(int(button.toolButtonStyle()), simplifiedStyle);
+    QCOMPARE(button.isLargeIcon(), simplifiedLarge);
+    button.setSimplifiedMode(false);
+    QCOMPARE(int(button.toolButtonStyle()), style);
+    QVERIFY(button.isLargeIcon());
+}
+
+void tst_RibbonControls::buttonMinimumHeight()
+{
+    RibbonButton free;
+    QCOMPARE(free.minimumSizeHint(), free.sizeHint());
+
+    BarFixture f;
+    RibbonButtonControl *control = new RibbonButtonControl;
+    f.group->addControl(control);
+    RibbonButton *button = control->widget();
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setLargeIcon(false);
+    QCOMPARE(button->minimumSizeHint().height(), 22);
+    QCOMPARE(button->minimumSizeHint().width(), button->sizeHint().width());
+    button->setLargeIcon(true);
+    QCOMPARE(button->minimumSizeHint().height(), 66);
+}
+
+void tst_RibbonControls::buttonControlLook()
+{
+    BarFixture f;
+    QAction *action = f.group->addAction(colourIcon(Qt::red), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
+    RibbonButtonControl *control = qobject_cast<RibbonButtonControl *>(f.group->controlByAction(action));
+    QVERIFY(control);
+    RibbonButton *button = control->widget();
+
+    control->sizeChanged(GS::GroupLarge);
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QVERIFY(button->isLargeIcon());
+    QCOMPARE(button->text(), QStringLiteral("Paste"));
+    QCOMPARE(button->wordWrap(), control->sizeDefinition(GS::GroupLarge)->wordWrap());
+
+    control->sizeChanged(GS::GroupSmall);
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QVERIFY(!button->isLargeIcon());
+    QCOMPARE(button->iconSize(), QSize(16, 16));
+
+    control->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (GS::GroupSize size : {GS::GroupLarge, GS::GroupMedium, GS::GroupSmall, GS::GroupPopup}) {
+        control->sizeChanged(size);
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextOnly);
+        QVERIFY(button->icon().isNull());
+    }
+}
+
+void tst_RibbonControls::buttonControlHeights()
+{
+    BarFixture f;
+    QAction *large = f.group->addAction(colourIcon(Qt::red), QStringLiteral("Large"), Qt::ToolButtonTextUnderIcon);
+    QAction *small = f.group->addAction(colourIcon(Qt::blue), QStringLiteral("Small"), Qt::ToolButtonIconOnly);
+    f.bar.updateLayout();
+    QCOMPARE(f.bar.rowItemHeight(), 22);
+    QCOMPARE(f.group->controlByAction(large)->sizeHint().height(), 66);
+    QCOMPARE(f.group->controlByAction(small)->sizeHint().height(), 22);
+}
+
+void tst_RibbonControls::widgetControlCaption()
+{
+    BarFixture f;
+    QLineEdit *edit = new QLineEdit;
+    QAction *action = f.group->addWidget(colourIcon(Qt::green), QStringLiteral("Find"), edit);
+    RibbonWidgetControl *control = qobject_cast<RibbonWidgetControl *>(f.group->controlByAction(action));
+    QVERIFY(control);
+    control->sizeChanged(GS::GroupLarge);
+    control->resize(200, 22);
+    QResizeEvent resize(control->size(), control->size());
+    QCoreApplication::sendEvent(control, &resize);
+    const int text = control->fontMetrics().boundingRect(QStringLiteral("Find")).width();
+    // icon 16, gap 4, text, gap 4, then the editor right-aligned in the rest
+    QCOMPARE(edit->geometry().left(), 16 + 4 + text + 4);
+    QCOMPARE(edit->geometry().right(), 199);
+    QCOMPARE(control->sizeHint().width(), RibbonControl::getBoundedSizeHint(edit).width() + 16 + 4 + text + 4);
+
+    control->sizeChanged(GS::GroupSmall);
+    QCoreApplication::sendEvent(control, &resize);
+    QCOMPARE(edit->geometry().left(), 16 + 4);
+
+    RibbonCheckBoxControl check(QStringLiteral("Option"));
+    QAction checkAction(colourIcon(Qt::red), QStringLiteral("Caption"));
+    check.setDefaultAction(&checkAction);
+    check.sizeChanged(GS::GroupLarge);
+    QCOMPARE(check.sizeHint().width(), RibbonControl::getBoundedSizeHint(check.widget()).width());
+}
+
+void tst_RibbonControls::widgetControlContent()
+{
+    BarFixture f;
+    RibbonLineEditControl *owned = new RibbonLineEditControl;
+    QPointer<QWidget> old = owned->contentWidget();
+    owned->setContentWidget(nullptr);
+    QVERIFY(old.isNull());
+    QCOMPARE(owned->sizeHint(), owned->QWidget::sizeHint());
+    delete owned;
+
+    QLineEdit *edit = new QLineEdit;
+    QAction *action = f.group->addWidget(QIcon(), QStringLiteral("Name"), edit);
+    QVERIFY(f.group->actions().contains(action));
+    delete edit;
+    QVERIFY(!f.group->actions().contains(action));
+    f.bar.updateLayout();
+}
+
+void tst_RibbonControls::columnBreakAlignment()
+{
+    RibbonColumnBreakControl control;
+    control.setAlignmentText(Qt::AlignTop);
+    control.setAlignmentText(Qt::AlignLeft);
+    QCOMPARE(control.alignmentText(), Qt::AlignTop);
+}
+
+void tst_RibbonControls::stretchArgumentTakesEffect()
+{
+    BarFixture f;
+    QAction *stretched = f.group->addWidget(QIcon(), QString(), true, new QLineEdit);
+    QAction *plain = f.group->addWidget(QIcon(), QString(), false, new QLineEdit);
+    for (GS::GroupSize size : {GS::GroupLarge, GS::GroupMedium, GS::GroupSmall, GS::GroupPopup}) {
+        QVERIFY(f.group->controlByAction(stretched)->sizeDefinition(size)->isStretchable());
+        QVERIFY(!f.group->controlByAction(plain)->sizeDefinition(size)->isStretchable());
+    }
+}
+
+// Item widgets of exact widths: a widget action whose default widget has a fixed size.
+static QAction *addFixed(RibbonToolBarControl *toolBar, int width)
+{
+    QWidget *widget = new QWidget;
+    widget->setFixedSize(width, 22);
+    return toolBar->addWidget(widget);
+}
+
+static QList<int> candidates(RibbonToolBarControl *toolBar)
+{
+    return toolBar->vln_d_func()->candidateWidths;
+}
+
+void tst_RibbonControls::toolBarBeforeLayout()
+{
+    RibbonToolBarControl toolBar;
+    QCOMPARE(toolBar.sizeHint(), QSize(-1, -1));
+    toolBar.sizeChanged(GS::GroupSmall);
+    QCOMPARE(toolBar.rowsCount(), 2);
+}
+
+void tst_RibbonControls::toolBarCandidateWidths()
+{
+    BarFixture f;
+    RibbonToolBarControl *toolBar = new RibbonToolBarControl;
+    addFixed(toolBar, 100);
+    toolBar->addSeparator();
+    addFixed(toolBar, 60);
+    toolBar->addSeparator();
+    addFixed(toolBar, 60);
+    f.group->addControl(toolBar);
+    f.bar.updateLayout();
+    QCOMPARE(candidates(toolBar), QList<int>({126, 100, 0}));
+    QCOMPARE(toolBar->sizeHint().width(), 126);
+    f.group->vln_d_func()->setCurrentSize(GS::GroupSmall);
+    toolBar->updateLayout();
+    QCOMPARE(toolBar->rowsCount(), 3);
+    QCOMPARE(toolBar->sizeHint().width(), 100);
+}
+
+void tst_RibbonControls::toolBarSingleItemGroup()
+{
+    BarFixture f;
+    RibbonToolBarControl *toolBar = new RibbonToolBarControl;
+    for (int i = 0; i < 6; ++i)
+        addFixed(toolBar, 20);
+    f.group->addControl(toolBar);
+    f.bar.updateLayout();
+    QCOMPARE(candidates(toolBar), QList<int>({120, 120, 0}));
+}
+
+void tst_RibbonControls::toolBarSeparatorRemoval()
+{
+    BarFixture f;
+    RibbonToolBarControl *toolBar = new RibbonToolBarControl;
+    addFixed(toolBar, 50);
+    QAction *separator = toolBar->addSeparator();
+    addFixed(toolBar, 40);
+    QCOMPARE(toolBar->vln_d_func()->groups.size(), 2);
+    toolBar->removeAction(separator);
+    QCOMPARE(toolBar->vln_d_func()->groups.size(), 1);
+    f.group->addControl(toolBar);
+    f.bar.updateLayout();
+    QCOMPARE(candidates(toolBar), QList<int>({90, 90, 0}));
+}
+
+void tst_RibbonControls::toolBarDelayedMenu()
+{
+    RibbonToolBarControl toolBar;
+    QMenu menu;
+    QVERIFY(!toolBar.addMenu(QIcon(), QStringLiteral("Menu"), &menu, QToolButton::DelayedPopup));
+    QVERIFY(toolBar.actions().isEmpty());
+    QVERIFY(toolBar.addMenu(QIcon(), QStringLiteral("Menu"), &menu, QToolButton::InstantPopup));
+    QCOMPARE(toolBar.actions().size(), 1);
+}
+
+void tst_RibbonControls::toolBarSimplifiedSteps()
+{
+    BarFixture f;
+    RibbonToolBarControl *toolBar = new RibbonToolBarControl;
+    addFixed(toolBar, 100);
+    toolBar->addSeparator();
+    addFixed(toolBar, 60);
+    toolBar->addSeparator();
+    addFixed(toolBar, 60);
+    f.group->addControl(toolBar);
+    f.bar.setSimplifiedMode(true);
+    toolBar->setDirty();
+    toolBar->updateLayout();
+    // All three in the row (100 + 6 + 60 + 6 + 60), then one item group fewer at a time, then none.
+    QCOMPARE(candidates(toolBar), QList<int>({232, 166, 100, 0}));
+    QVERIFY(toolBar->isOverflowMenuIsEmpty());
+    int previous = toolBar->sizeHint().width();
+    for (int step = 0; step < 3; ++step) {
+        QVERIFY(toolBar->adjustCurrentSize(false));
+        toolBar->updateLayout();
+        QVERIFY(toolBar->sizeHint().width() < previous);
+        previous = toolBar->sizeHint().width();
+        QVERIFY(!toolBar->isOverflowMenuIsEmpty());
+    }
+    QCOMPARE(toolBar->currentSize(), GS::GroupSimplified);
+    QVERIFY(toolBar->adjustCurrentSize(false));
+    QCOMPARE(toolBar->currentSize(), GS::GroupSimplifiedOverflow);
+}
+
+void tst_RibbonControls::toolBarOverflowLendsWidgets()
+{
+    BarFixture f;
+    f.bar.show();
+    RibbonToolBarControl *toolBar = new RibbonToolBarControl;
+    addFixed(toolBar, 100);
+    toolBar->addSeparator();
+    QLineEdit *edit = new QLineEdit;
+    edit->setFixedWidth(60);
+    toolBar->addWidget(edit);
+    f.group->addControl(toolBar);
+    f.bar.setSimplifiedMode(true);
+    toolBar->setDirty();
+    toolBar->updateLayout();
+    QVERIFY(toolBar->adjustCurrentSize(false));
+    toolBar->updateLayout();
+    QVERIFY(!toolBar->isOverflowMenuIsEmpty());
+    const QRect before = edit->geometry();
+    toolBar->overflowMenu()->popup(QPoint(10, 10));
+    QVERIFY(edit->parentWidget() != toolBar);
+    toolBar->overflowMenu()->hide();
+    QCOMPARE(edit->parentWidget(), toolBar);
+    QCOMPARE(edit->geometry(), before);
+    QVERIFY(!edit->isHidden());
+}
+
+QTEST_MAIN(tst_RibbonControls)
+#include "tst_ribboncontrols.moc"

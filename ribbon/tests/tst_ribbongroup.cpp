@@ -1,0 +1,479 @@
+#include "ribbontestutil.h"
+
+#include <QtWidgets/QLineEdit>
+
+#include <VorlinBase/DPIHelper.h>
+#include <VorlinRibbon/RibbonWidgetControl.h>
+
+#include "group/RibbonGroupPopup_p.h"
+#include "group/RibbonGroup_p.h"
+#include "page/RibbonPage_p.h"
+
+VORLIN_USE_NAMESPACE
+using GS = RibbonControlSizeDefinition;
+
+// A bar 1600 pixels wide with one page; groups are added by the tests.
+struct PageFixture {
+    PageFixture()
+    {
+        bar.resize(1600, 200);
+        page = bar.addPage(QStringLiteral("Home"));
+        bar.setCurrentPageIndex(0);
+    }
+    RibbonGroup *addGroup(const QString &title)
+    {
+        RibbonGroup *group = page->addGroup(title);
+        return group;
+    }
+    RibbonBar bar;
+    RibbonPage *page = nullptr;
+};
+
+static FixedControl *addFixed(RibbonGroup *group, const QString &name, QStringList *log = nullptr,
+                              QSize size = QSize(30, 22))
+{
+    FixedControl *control = new FixedControl(name, log, size);
+    group->addControl(control);
+    return control;
+}
+
+class tst_RibbonGroup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { installFixedStyle(); }
+
+    void columnFormation();
+    void contentAlignmentOffset_data();
+    void contentAlignmentOffset();
+    void spacingBetweenColumns();
+    void hiddenColumnBreakJoinsColumns();
+    void visualIndexOrder();
+    void captionWidth_data();
+    void captionWidth();
+    void contentSizeIsTheRows();
+    void simplifiedOverflowControl();
+
+    void sizeDefinitionSkipsSizes();
+    void sizeDefinitionNeverReduces();
+    void fittingOrder();
+    void growthOvershootIsTakenBack();
+    void reducedSingleControl();
+    void controlsCenteringClearsAlignment();
+    void actionRemoval();
+
+    void popupClampedToScreen_data();
+    void popupClampedToScreen();
+    void overflowMenuDropsEmptySections();
+    void deletedGroupLeavesPage();
+};
+
+void tst_RibbonGroup::columnFormation()
+{
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    FixedControl *a = addFixed(group, QStringLiteral("a"));
+    FixedControl *b = addFixed(group, QStringLiteral("b"));
+    FixedControl *tall = addFixed(group, QStringLiteral("tall"), nullptr, QSize(50, 40));
+    FixedControl *c = addFixed(group, QStringLiteral("c"));
+    FixedControl *d = addFixed(group, QStringLiteral("d"));
+    FixedControl *e = addFixed(group, QStringLiteral("e"));
+    FixedControl *g = addFixed(group, QStringLiteral("g"));
+    FixedControl *huge = addFixed(group, QStringLiteral("huge"), nullptr, QSize(20, 90));
+    const QSize end = group->vln_d_func()->layoutControls(group, 0, 0);
+    QCOMPARE(a->geometry(), QRect(0, 0, 30, 22));
+    QCOMPARE(b->geometry(), QRect(0, 22, 30, 22));
+    // The tall control closes the column of two and stands alone.
+    QCOMPARE(tall->geometry(), QRect(30, 0, 50, 40));
+    // Three small controls fill one column, the fourth starts the next.
+    QCOMPARE(c->geometry(), QRect(80, 0, 30, 22));
+    QCOMPARE(e->geometry(), QRect(80, 44, 30, 22));
+    QCOMPARE(g->geometry(), QRect(110, 0, 30, 22));
+    // Taller than all rows: cut to rows x row height.
+    QCOMPARE(huge->geometry(), QRect(140, 0, 20, 66));
+    QCOMPARE(end, QSize(160, 66));
+    Q_UNUSED(d);
+}
+
+void tst_RibbonGroup::contentAlignmentOffset_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("top");
+    QTest::newRow("top") << int(Qt::AlignTop) << 0;
+    QTest::newRow("centre") << int(Qt::AlignVCenter) << 22;
+    QTest::newRow("bottom") << int(Qt::AlignBottom) << 44;
+}
+
+void tst_RibbonGroup::contentAlignmentOffset()
+{
+    QFETCH(int, alignment);
+    QFETCH(int, top);
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    group->setContentAlignment(Qt::Alignment(alignment));
+    FixedControl *a = addFixed(group, QStringLiteral("a"));
+    group->vln_d_func()->layoutControls(group, 0, 0);
+    QCOMPARE(a->geometry().top(), top);
+}
+
+void tst_RibbonGroup::spacingBetweenColumns()
+{
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    group->setSpacing(5);
+    QList<FixedControl *> controls;
+    for (int i = 0; i < 6; ++i)
+        controls.append(addFixed(group, QString::number(i)));
+    const QSize end = group->vln_d_func()->layoutControls(group, 0, 0);
+    QCOMPARE(controls.at(3)->geometry().left(), 35);
+    QCOMPARE(end.width(), 65);
+}
+
+void tst_RibbonGroup::hiddenColumnBreakJoinsColumns()
+{
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    FixedControl *a = addFixed(group, QStringLiteral("a"));
+    QAction *separator = group->addSeparator();
+    FixedControl *b = addFixed(group, QStringLiteral("b"));
+    RibbonControl *columnBreak = group->controlByAction(separator);
+    QVERIFY(qobject_cast<RibbonColumnBreakControl *>(columnBreak));
+
+    group->vln_d_func()->layoutControls(group, 0, 0);
+    QVERIFY(b->geometry().left() > a->geometry().right());
+
+    columnBreak->sizeDefinition(GS::GroupLarge)->setShowSeparator(false);
+    const QSize end = group->vln_d_func()->layoutControls(group, 0, 0);
+    QCOMPARE(b->geometry(), QRect(0, 22, 30, 22));
+    QCOMPARE(end.width(), 30);
+}
+
+void tst_RibbonGroup::visualIndexOrder()
+{
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    FixedControl *a = addFixed(group, QStringLiteral("a"));
+    FixedControl *b = addFixed(group, QStringLiteral("b"));
+    FixedControl *c = addFixed(group, QStringLiteral("c"));
+    a->sizeDefinition(GS::GroupLarge)->setVisualIndex(2);
+    b->sizeDefinition(GS::GroupLarge)->setVisualIndex(1);
+    c->sizeDefinition(GS::GroupLarge)->setVisualIndex(0);
+    group->vln_d_func()->layoutControls(group, 0, 0);
+    QCOMPARE(c->geometry().top(), 0);
+    QCOMPARE(b->geometry().top(), 22);
+    QCOMPARE(a->geometry().top(), 44);
+    QCOMPARE(group->controlByIndex(0), a);
+}
+
+void tst_RibbonGroup::captionWidth_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("elide");
+    QTest::addColumn<int>("minimumWidth");
+    QTest::addColumn<bool>("captionCounts");
+    QTest::newRow("large") << int(GS::GroupLarge) << int(Qt::ElideRight) << 0 << true;
+    QTest::newRow("medium") << int(GS::GroupMedium) << int(Qt::ElideRight) << 0 << false;
+    QTest::newRow("medium, no elision") << int(GS::GroupMedium) << int(Qt::ElideNone) << 0 << true;
+    QTest::newRow("large, minimum width") << int(GS::GroupLarge) << int(Qt::ElideRight) << 150 << false;
+}
+
+void tst_RibbonGroup::captionWidth()
+{
+    QFETCH(int, size);
+    QFETCH(int, elide);
+    QFETCH(int, minimumWidth);
+    QFETCH(bool, captionCounts);
+    PageFixture f;
+    const QString title = QStringLiteral("A caption much wider than its one control");
+    RibbonGroup *group = f.addGroup(title);
+    addFixed(group, QStringLiteral("a"));
+    group->setTitleElideMode(Qt::TextElideMode(elide));
+    group->setMinimumWidth(minimumWidth);
+    group->vln_d_func()->setCurrentSize(GS::GroupSize(size));
+
+    const QFontMetrics fm(group->titleFont());
+    const int caption = fm.size(Qt::TextShowMnemonic, title).width() + 4 * fm.horizontalAdvance(QLatin1Char(' '));
+    // Controls: group margin 3 + 30 + group margin 3; the reduced-group width 40 plus 3, 2 or 1 by size.
+    const int minimum = 40 + (size == GS::GroupLarge ? 3 : 2);
+    int expected = qMax(36, minimum);
+    if (minimumWidth)
+        expected = qMax(expected, minimumWidth);
+    else if (captionCounts)
+        expected = qMax(expected, caption);
+    QCOMPARE(group->sizeHint().width(), expected);
+    QCOMPARE(group->sizeHint().height(), 66 + 3 + 3 + int(QFontMetrics(f.bar.font()).height() * 1.2));
+}
+
+void tst_RibbonGroup::contentSizeIsTheRows()
+{
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    addFixed(group, QStringLiteral("a"));
+    group->sizeHint();
+    // The control block is as tall as its three rows; the margin is not taken off.
+    QCOMPARE(group->vln_d_func()->contentSize(), QSize(30, 66));
+}
+
+void tst_RibbonGroup::simplifiedOverflowControl()
+{
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    FixedControl *a = addFixed(group, QStringLiteral("a"));
+    FixedControl *b = addFixed(group, QStringLiteral("b"));
+    f.bar.setSimplifiedMode(true);
+    RibbonGroupPrivate *d = group->vln_d_func();
+    d->layoutControls(group, 0, 0);
+    QVERIFY(!d->hasOverflow());
+    QWidget *parentBefore = b->parentWidget();
+    b->sizeChanged(GS::GroupSimplifiedOverflow);
+    const QSize end = d->layoutControls(group, 0, 0);
+    QVERIFY(d->hasOverflow());
+    QVERIFY(b->isHidden());
+    QCOMPARE(b->parentWidget(), parentBefore);
+    QCOMPARE(end.width(), a->geometry().right() + 1);
+    QCOMPARE(end.height(), f.bar.rowItemHeight());
+}
+
+void tst_RibbonGroup::sizeDefinitionSkipsSizes()
+{
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    addFixed(group, QStringLiteral("a"));
+    addFixed(group, QStringLiteral("b"));
+    group->setSizeDefinition(GS::GroupSmall);
+    QCOMPARE(int(group->sizeDefinition()), 0x15);
+    group->sizeHint();
+    RibbonGroupPrivate *d = group->vln_d_func();
+    d->reduce();
+    QCOMPARE(d->currentSize(), GS::GroupSmall);
+    QVERIFY(!d->canReduce());
+    d->expand();
+    QCOMPARE(d->currentSize(), GS::GroupLarge);
+}
+
+void tst_RibbonGroup::sizeDefinitionNeverReduces()
+{
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    for (int i = 0; i < 3; ++i)
+        addFixed(group, QString::number(i), nullptr, QSize(300, 22));
+    group->setSizeDefinition({});
+    QCOMPARE(int(group->sizeDefinition()), 0x11);
+    f.bar.updateLayout();
+    const int width = group->sizeHint().width();
+    f.bar.resize(200, 200);
+    f.bar.updateLayout();
+    QCOMPARE(group->vln_d_func()->currentSize(), GS::GroupLarge);
+    QCOMPARE(group->sizeHint().width(), width);
+    // The page scrolls instead: the right arrow shows.
+    RibbonPagePrivate *pd = f.page->vln_d_func();
+    QVERIFY(pd->m_buttonScrollRight && !pd->m_buttonScrollRight->isHidden());
+
+    f.bar.setSimplifiedMode(true);
+    f.bar.updateLayout();
+    QCOMPARE(group->vln_d_func()->currentSize(), GS::GroupSimplified);
+}
+
+// Three groups of two controls 100 / 60 / 40 wide at Large / Medium / Small: groups 106 / 66 / 46 wide.
+struct FittingFixture : PageFixture {
+    FittingFixture()
+    {
+        bar.beginUpdate();
+        for (int g = 1; g <= 3; ++g) {
+            RibbonGroup *group = addGroup(QStringLiteral("G%1").arg(g));
+            groups.append(group);
+            for (const char *name : {"a", "b"}) {
+                FixedControl *control = addFixed(group, QStringLiteral("g%1%2").arg(g).arg(QLatin1String(name)), &log);
+                control->widths = {{GS::GroupLarge, 100}, {GS::GroupMedium, 60}, {GS::GroupSmall, 40}};
+            }
+        }
+        bar.endUpdate();
+        log.clear();
+    }
+    // Available width = page width less the two layout margins of 1.
+    void fitTo(int available)
+    {
+        bar.resize(available + 2, 200);
+        bar.updateLayout();
+    }
+    QList<int> sizes() const
+    {
+        QList<int> list;
+        for (RibbonGroup *group : groups)
+            list.append(group->vln_d_func()->currentSize());
+        return list;
+    }
+    QStringList log;
+    QList<RibbonGroup *> groups;
+};
+
+void tst_RibbonGroup::fittingOrder()
+{
+    FittingFixture f;
+    QCOMPARE(f.groups.first()->sizeHint().width(), 106);
+    f.fitTo(250);
+    // Every control is asked for a partial step, last group and last control first, before the
+    // last group and then the middle one take a whole step; the first group then fits.
+    const QStringList expected = {
+        QStringLiteral("g3b:shrink"), QStringLiteral("g3a:shrink"), QStringLiteral("g2b:shrink"),
+        QStringLiteral("g2a:shrink"), QStringLiteral("g1b:shrink"), QStringLiteral("g1a:shrink"),
+        QStringLiteral("g3a:size2"),  QStringLiteral("g3b:size2"),  QStringLiteral("g2a:size2"),
+        QStringLiteral("g2b:size2")};
+    QCOMPARE(f.log, expected);
+    QCOMPARE(f.sizes(), QList<int>({1, 2, 2}));
+    QCOMPARE(f.page->vln_d_func()->m_groupsWidth, 106 + 66 + 66);
+}
+
+void tst_RibbonGroup::growthOvershootIsTakenBack()
+{
+    FittingFixture f;
+    f.fitTo(250);
+    f.log.clear();
+    f.fitTo(270);
+    // Growing the last group overshoots (278 > 270); the shrink phase takes it back at once.
+    const QStringList expected = {
+        QStringLiteral("g3a:grow"),   QStringLiteral("g3b:grow"),   QStringLiteral("g2a:grow"),
+        QStringLiteral("g2b:grow"),   QStringLiteral("g3a:size1"),  QStringLiteral("g3b:size1"),
+        QStringLiteral("g3b:shrink"), QStringLiteral("g3a:shrink"), QStringLiteral("g1b:shrink"),
+        QStringLiteral("g1a:shrink"), QStringLiteral("g3a:size2"),  QStringLiteral("g3b:size2")};
+    QCOMPARE(f.log, expected);
+    QCOMPARE(f.sizes(), QList<int>({1, 2, 2}));
+
+    // A partial step is taken before any whole step: the last control of the last group shrinks first.
+    f.log.clear();
+    f.fitTo(400);
+    FixedControl *first = static_cast<FixedControl *>(f.groups.at(2)->controlByIndex(0));
+    FixedControl *last = static_cast<FixedControl *>(f.groups.at(2)->controlByIndex(1));
+    first->partialSteps = 1;
+    last->partialSteps = 1;
+    f.log.clear();
+    f.fitTo(317);
+    // The column narrows only once both controls took their step (5 pixels): 313 fits.
+    const QStringList partial = {QStringLiteral("g3b:shrink"), QStringLiteral("g3b:shrink"),
+                                 QStringLiteral("g3a:shrink")};
+    QCOMPARE(f.log.mid(0, 3), partial);
+    QCOMPARE(first->taken, 1);
+    QCOMPARE(last->taken, 1);
+    QCOMPARE(f.sizes(), QList<int>({1, 1, 1}));
+}
+
+void tst_RibbonGroup::reducedSingleControl()
+{
+    RibbonGroup group;
+    addFixed(&group, QStringLiteral("a"));
+    group.vln_d_func()->setCurrentSize(GS::GroupPopup);
+    QVERIFY(!group.isReduced());
+    addFixed(&group, QStringLiteral("b"));
+    QVERIFY(group.isReduced());
+
+    // On a bar the reduced group is as wide as the style's reduced-group button.
+    PageFixture f;
+    f.bar.resize(60, 200);
+    RibbonGroup *onPage = f.addGroup(QStringLiteral("G"));
+    addFixed(onPage, QStringLiteral("a"), nullptr, QSize(100, 22));
+    addFixed(onPage, QStringLiteral("b"), nullptr, QSize(100, 22));
+    f.bar.updateLayout();
+    QVERIFY(onPage->isReduced());
+    QCOMPARE(onPage->sizeHint().width(), 40);
+}
+
+void tst_RibbonGroup::controlsCenteringClearsAlignment()
+{
+    RibbonGroup group;
+    group.setContentAlignment(Qt::AlignBottom | Qt::AlignVCenter);
+    QVERIFY(group.isControlsCentering());
+    group.setControlsCentering(false);
+    QCOMPARE(int(group.contentAlignment()), 0);
+    group.setControlsCentering(true);
+    QCOMPARE(group.contentAlignment(), Qt::AlignVCenter);
+}
+
+void tst_RibbonGroup::actionRemoval()
+{
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    QLineEdit *edit = new QLineEdit;
+    QAction *widgetAction = group->addWidget(edit);
+    QPointer<RibbonControl> widgetControl = group->controlByAction(widgetAction);
+    QAction plain(QStringLiteral("Plain"));
+    group->addAction(&plain);
+    QPointer<RibbonControl> buttonControl = group->controlByAction(&plain);
+    QVERIFY(widgetControl && buttonControl);
+    QCOMPARE(group->controlCount(), 2);
+
+    group->removeAction(widgetAction);
+    QVERIFY(widgetControl);
+    QCOMPARE(static_cast<QWidgetAction *>(widgetAction)->defaultWidget(), widgetControl.data());
+    group->removeAction(&plain);
+    QVERIFY(!buttonControl);
+    QCOMPARE(group->controlCount(), 0);
+}
+
+void tst_RibbonGroup::popupClampedToScreen_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::newRow("near the right edge") << true;
+    QTest::newRow("near the bottom") << false;
+}
+
+void tst_RibbonGroup::popupClampedToScreen()
+{
+    QFETCH(bool, right);
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    addFixed(group, QStringLiteral("a"));
+    addFixed(group, QStringLiteral("b"));
+    group->vln_d_func()->setCurrentSize(GS::GroupPopup);
+    RibbonGroupPopup *popup = group->vln_d_func()->popup();
+    const QRect available = vln_availableGeometry(popup);
+    const QSize size = popup->sizeHint();
+    if (right) {
+        popup->showAt(QPoint(available.right() - 10, available.top() + 20));
+        QCOMPARE(popup->geometry().right(), available.right() - 4);
+        QCOMPARE(popup->geometry().top(), available.top() + 20);
+    } else {
+        popup->showAt(QPoint(available.left() + 20, available.bottom() - 5));
+        QCOMPARE(popup->geometry().bottom(), available.bottom());
+        QCOMPARE(popup->geometry().left(), available.left() + 20);
+    }
+    QCOMPARE(popup->size(), size);
+    // The controls of a reduced group live in its popup.
+    QCOMPARE(group->controlByIndex(0)->parentWidget(), popup);
+    popup->hide();
+}
+
+void tst_RibbonGroup::overflowMenuDropsEmptySections()
+{
+    PageFixture f;
+    RibbonGroup *inRow = f.addGroup(QStringLiteral("In row"));
+    addFixed(inRow, QStringLiteral("a"));
+    RibbonGroup *moved = f.addGroup(QStringLiteral("Moved"));
+    QAction *action = moved->addAction(QIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon);
+    f.bar.setSimplifiedMode(true);
+    moved->controlByAction(action)->sizeChanged(GS::GroupSimplifiedOverflow);
+
+    RibbonOverflowMenu menu(nullptr);
+    menu.addGroup(inRow);
+    menu.addGroup(moved);
+    menu.fillMenu();
+    const QList<QAction *> entries = menu.actions();
+    QCOMPARE(entries.size(), 2);
+    QVERIFY(entries.at(0)->isSeparator());
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("Moved"));
+    QCOMPARE(entries.at(1), action);
+}
+
+void tst_RibbonGroup::deletedGroupLeavesPage()
+{
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    addFixed(group, QStringLiteral("a"));
+    f.addGroup(QStringLiteral("Other"));
+    delete group;
+    QCOMPARE(f.page->groupCount(), 1);
+    f.bar.resize(300, 200);
+    f.bar.updateLayout();
+}
+
+QTEST_MAIN(tst_RibbonGroup)
+#include "tst_ribbongroup.moc"
