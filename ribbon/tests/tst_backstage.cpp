@@ -302,9 +302,8 @@ void tst_Backstage::geometryOnRibbonWindow()
     RibbonBar *bar = window.ribbonBar();
     bar->setStyle(&style);
     bar->addPage(QStringLiteral("Home"));
-    RibbonSystemButton *button = new RibbonSystemButton(bar);
-    bar->vln_d_func()->m_systemButton = button;
-    button->setDefaultAction(new QAction(QStringLiteral("File"), button));
+    bar->addSystemButton(QStringLiteral("File"));
+    RibbonSystemButton *button = bar->systemButton();
     window.resize(800, 600);
     window.show();
     QTest::qWait(0);

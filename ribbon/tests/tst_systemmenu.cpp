@@ -77,13 +77,11 @@ struct RibbonWindow
     RibbonWindow()
     {
         bar = window.ribbonBar();
-        button = new RibbonSystemButton(bar);
-        bar->vln_d_func()->m_systemButton = button;
+        bar->addPage(QStringLiteral("Home"));
+        bar->addSystemButton(QStringLiteral("File"));
+        button = bar->systemButton();
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setText(QStringLiteral("File"));
-        menu = new RibbonSystemMenu(bar);
-        button->setSystemMenu(menu);
-        button->setPopupMode(QToolButton::InstantPopup);
+        menu = button->systemMenu();
         window.resize(700, 400);
         window.move(0, 0);
         window.show();
@@ -583,7 +581,10 @@ void tst_SystemMenu::buttonSizeHintOnBar()
     QCOMPARE(w.button->sizeHint(), QSize(width + 10, height + 2));
     QCOMPARE(w.button->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(w.button->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(w.button->parentWidget(), static_cast<QWidget *>(w.bar->vln_d_func()->m_barView));
+    // Made for a bar, a button starts in the bar's view (the tab bar then takes its own).
+    RibbonSystemButton fresh(w.bar);
+    QCOMPARE(fresh.parentWidget(), static_cast<QWidget *>(w.bar->vln_d_func()->m_barView));
+    QCOMPARE(fresh.ribbonBar(), w.bar);
 }
 
 void tst_SystemMenu::setBackstageDeletesMenu()

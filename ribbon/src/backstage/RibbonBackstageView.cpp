@@ -358,8 +358,6 @@ RibbonBar *RibbonBackstageViewPrivate::owningBar() const
     if (bar == nullptr)
         return nullptr;
     RibbonSystemButton *button = bar->systemButton();
-    if (button == nullptr)
-        button = qobject_cast<RibbonSystemButton *>(bar->vln_d_func()->m_systemButton);
     return button != nullptr && button->backstage() == vln_q_func() ? bar : nullptr;
 }
 

@@ -20,14 +20,7 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace {
 
-RibbonSystemButton *applicationButton(const RibbonBar *bar)
-{
-    if (bar == nullptr)
-        return nullptr;
-    if (RibbonSystemButton *button = bar->systemButton())
-        return button;
-    return qobject_cast<RibbonSystemButton *>(bar->vln_d_func()->m_systemButton);
-}
+RibbonSystemButton *applicationButton(const RibbonBar *bar) { return bar != nullptr ? bar->systemButton() : nullptr; }
 
 } // namespace
 
