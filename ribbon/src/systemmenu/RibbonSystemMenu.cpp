@@ -14,6 +14,7 @@
 
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/ScrollWidgetBar.h>
 #include <VorlinBase/StyleOption.h>
 
 VORLIN_BEGIN_NAMESPACE
@@ -191,11 +192,13 @@ void RibbonSystemMenu::updateLayout()
     const QMargins m = d->frameMargins();
     const int w = width();
     const int h = height();
-    const QRect column(m.left(), m.top(), d->bar->sizeHint().width(), h - m.top() - m.bottom());
-    if (d->bar->geometry() == column)
-        d->bar->updateLayout();
+    // Through the exported base class: the column's own class is the base library's secret.
+    AbstractScrollWidgetBar *bar = static_cast<AbstractScrollWidgetBar *>(scrollBar());
+    const QRect column(m.left(), m.top(), bar->sizeHint().width(), h - m.top() - m.bottom());
+    if (bar->geometry() == column)
+        bar->updateLayout();
     else
-        d->bar->setGeometry(column);
+        bar->setGeometry(column);
 
     // The bottom bar runs right to left: the first button added is the rightmost.
     int x = w - m.right();
