@@ -12,8 +12,13 @@
 #include <VorlinRibbon/RibbonBackstagePage.h>
 #include <VorlinRibbon/RibbonBackstageSeparator.h>
 #include <VorlinRibbon/RibbonBackstageView.h>
+#include <VorlinRibbon/RibbonBar.h>
+#include <VorlinRibbon/RibbonMainWindow.h>
+#include <VorlinRibbon/RibbonSystemButton.h>
 
 #include "backstage/RibbonBackstageView_p.h"
+#include "ribbonbar/RibbonBar_p.h"
+#include "ribbonbar/RibbonTabBar_p.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -118,6 +123,8 @@ private Q_SLOTS:
     // view
     void geometryWithoutHideTabsHint();
     void geometryWithHideTabsHint();
+    void geometryOnRibbonWindow_data();
+    void geometryOnRibbonWindow();
     void verticalScrollAndWheel();
     void horizontalScroll();
     void plainCommandClosesThenTriggers_data();
@@ -128,6 +135,7 @@ private Q_SLOTS:
     void hidingActiveCommandMovesToNextPage();
     void setActivePageIgnoresForeignWidgets();
     void removedPageIsReleased();
+    void deletedPageWidgetIsForgotten();
 
     // widgets
     void buttonSizeHint_data();
@@ -276,6 +284,56 @@ void tst_Backstage::geometryWithHideTabsHint()
     w.style.hideTabs = false;
     w.view->open();
     QVERIFY(w.column()->closeButton == nullptr);
+}
+
+void tst_Backstage::geometryOnRibbonWindow_data()
+{
+    QTest::addColumn<bool>("hideTabs");
+    QTest::newRow("tabs stay") << false;
+    QTest::newRow("tabs hidden") << true;
+}
+
+void tst_Backstage::geometryOnRibbonWindow()
+{
+    QFETCH(bool, hideTabs);
+    HintStyle style(hideTabs);
+    RibbonMainWindow window;
+    window.setStyle(&style);
+    RibbonBar *bar = window.ribbonBar();
+    bar->setStyle(&style);
+    bar->addPage(QStringLiteral("Home"));
+    bar->addSystemButton(QStringLiteral("File"));
+    RibbonSystemButton *button = bar->systemButton();
+    window.resize(800, 600);
+    window.show();
+    QTest::qWait(0);
+    RibbonBackstageView *view = new RibbonBackstageView(&window);
+    view->setStyle(&style);
+    SizedPage *page = new SizedPage(QSize(300, 200));
+    view->addPage(page);
+    button->setBackstage(view);
+    QCOMPARE(RibbonBackstageViewPrivate::get(view)->owningBar(), bar);
+    // Without the window frame theme the tab area is the tab row alone.
+    QWidget *tabBar = bar->vln_d_func()->m_tabBar;
+    const int tabArea = tabBar->sizeHint().height();
+    QVERIFY(tabArea > 0);
+
+    button->defaultAction()->trigger();
+    QVERIFY(view->isVisible());
+    if (hideTabs) {
+        // The view covers the whole window, the page starts at the tab-area height
+        // and the bar hides its tabs meanwhile.
+        QCOMPARE(view->geometry().top(), 0);
+        QCOMPARE(page->geometry().top(), tabArea);
+        QVERIFY(tabBar->isHidden());
+    } else {
+        QCOMPARE(view->geometry().top(), tabArea);
+        QCOMPARE(view->geometry().bottom(), 599);
+        QCOMPARE(page->geometry().top(), 2);
+        QVERIFY(!tabBar->isHidden());
+    }
+    view->close();
+    QVERIFY(!tabBar->isHidden());
 }
 
 void tst_Backstage::verticalScrollAndWheel()
@@ -465,6 +523,28 @@ void tst_Backstage::removedPageIsReleased()
     w.view->grab();
     move(w.column(), QPoint(20, 20));
     QVERIFY(w.view->activePage() != first);
+}
+
+void tst_Backstage::deletedPageWidgetIsForgotten()
+{
+    Window w;
+    SizedPage *first = new SizedPage(QSize(100, 2000));
+    SizedPage *second = new SizedPage(QSize(100, 100));
+    w.view->addPage(first);
+    w.view->addPage(second);
+    w.view->open();
+    QCOMPARE(w.view->activePage(), first);
+    delete first;
+    QCOMPARE(w.view->activePage(), nullptr);
+    w.host.resize(820, 620);
+    w.view->grab();
+    move(w.column(), QPoint(20, 20));
+    QWheelEvent down(QPointF(400, 300), QPointF(400, 300), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.view, &down);
+    // The next layout picks the remaining page.
+    w.view->actionGeometry(nullptr);
+    QCOMPARE(w.view->activePage(), second);
 }
 
 // widgets

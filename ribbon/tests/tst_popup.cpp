@@ -603,9 +603,12 @@ void tst_Popup::hiddenPersistentAlertCanShowAgain()
     for (int i = 0; i < 16; ++i)
         QMetaObject::invokeMethod(w.data(), "expandingTimer");
     QCOMPARE(dptr(w.data())->state, Private::PopupStateShown);
+    // Hidden while hovered: shown again, it is neither hovered nor stuck.
+    dptr(w.data())->hovered = true;
     w->hide();
     QCOMPARE(dptr(w.data())->state, Private::PopupStateHidden);
     QVERIFY(!dptr(w.data())->collapsingTimer.isActive());
+    QVERIFY(!dptr(w.data())->hovered);
     QVERIFY(w->showPopup());
     QVERIFY(w->isVisible());
     w->closePopup();

@@ -1,5 +1,6 @@
 #include "backstage/RibbonBackstageView.h"
 #include "backstage/RibbonBackstageView_p.h"
+#include "systemmenu/MenuItemText_p.h"
 #include "ribbonbar/RibbonBar.h"
 #include "ribbonbar/RibbonBar_p.h"
 #include "systemmenu/RibbonSystemButton.h"
@@ -111,10 +112,7 @@ void RibbonBackstageViewMenu::initRowOption(QStyleOptionMenuItem *option, QActio
     }
     if (action->isIconVisibleInMenu())
         option->icon = action->icon();
-    QString text = action->text();
-    if (!text.contains(QLatin1Char('\t')) && !action->shortcut().isEmpty())
-        text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
-    option->text = text;
+    option->text = vln_menuItemText(action);
     option->maxIconWidth = maxIconWidth;
     option->menuRect = rect();
 }
@@ -360,8 +358,6 @@ RibbonBar *RibbonBackstageViewPrivate::owningBar() const
     if (bar == nullptr)
         return nullptr;
     RibbonSystemButton *button = bar->systemButton();
-    if (button == nullptr)
-        button = qobject_cast<RibbonSystemButton *>(bar->vln_d_func()->m_systemButton);
     return button != nullptr && button->backstage() == vln_q_func() ? bar : nullptr;
 }
 
@@ -479,46 +475,37 @@ void RibbonBackstageViewPrivate::setCurrentAction(QAction *action)
     menu->updateRow(currentAction);
 }
 
-void RibbonBackstageViewPrivate::scrollVertTriggered(int action)
+// One scroll-bar action: a single step moves a whole page; the result stays in 0 .. max.
+void RibbonBackstageViewPrivate::scrollTriggered(QScrollBar *bar, int &position, int max, int action)
 {
-    const int p = verticalBar->pageStep();
-    const int max = qMax(activePageSize.height(), contentHeight) - p;
     if (max < 2)
         return;
-    int pos = verticalPosition;
+    const int p = bar->pageStep();
+    int pos = position;
     if (action == QAbstractSlider::SliderSingleStepSub)
         pos -= p;
     else if (action == QAbstractSlider::SliderSingleStepAdd)
         pos += p;
     else if (action == QAbstractSlider::SliderMove)
-        pos = verticalBar->sliderPosition();
+        pos = bar->sliderPosition();
     pos = qBound(0, pos, max);
-    if (pos == verticalPosition)
+    if (pos == position)
         return;
-    verticalPosition = pos;
+    position = pos;
     applyScroll();
-    verticalBar->setSliderPosition(pos);
+    bar->setSliderPosition(pos);
+}
+
+void RibbonBackstageViewPrivate::scrollVertTriggered(int action)
+{
+    const int max = qMax(activePageSize.height(), contentHeight) - verticalBar->pageStep();
+    scrollTriggered(verticalBar, verticalPosition, max, action);
 }
 
 void RibbonBackstageViewPrivate::scrollHorzTriggered(int action)
 {
-    const int p = horizontalBar->pageStep();
-    const int max = activePageSize.width() + menu->columnWidth - p;
-    if (max < 2)
-        return;
-    int pos = horizontalPosition;
-    if (action == QAbstractSlider::SliderSingleStepSub)
-        pos -= p;
-    else if (action == QAbstractSlider::SliderSingleStepAdd)
-        pos += p;
-    else if (action == QAbstractSlider::SliderMove)
-        pos = horizontalBar->sliderPosition();
-    pos = qBound(0, pos, max);
-    if (pos == horizontalPosition)
-        return;
-    horizontalPosition = pos;
-    applyScroll();
-    horizontalBar->setSliderPosition(pos);
+    const int max = activePageSize.width() + menu->columnWidth - horizontalBar->pageStep();
+    scrollTriggered(horizontalBar, horizontalPosition, max, action);
 }
 
 // RibbonBackstageView

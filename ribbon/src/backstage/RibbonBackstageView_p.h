@@ -90,6 +90,7 @@ public:
     void applyScroll();
     void relayout();
     void setCurrentAction(QAction *action);
+    void scrollTriggered(QScrollBar *bar, int &position, int max, int action);
 
 public Q_SLOTS:
     void scrollVertTriggered(int action);

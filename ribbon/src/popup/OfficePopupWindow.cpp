@@ -660,6 +660,9 @@ bool OfficePopupWindow::event(QEvent *event)
         d->collapsingTimer.stop();
         d->expandingTimer.stop();
         d->state = OfficePopupWindowPrivate::PopupStateHidden;
+        d->hovered = false;
+        d->dragging = false;
+        d->buttonHeld = false;
         ManagerPopup::instance()->remove(this);
         break;
     case QEvent::StyleChange:

@@ -112,11 +112,14 @@ void PopupDrawHelper::drawPrimitive(
         QProxyStyle::drawPrimitive(pe, option, painter, widget);
         return;
     }
-    const QStyleOptionFrame *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-    if (frame == nullptr)
-        return;
+    if (const QStyleOptionFrame *frame = qstyleoption_cast<const QStyleOptionFrame *>(option))
+        drawWindowFrame(frame, painter, widget);
+}
+
+void PopupDrawHelper::drawWindowFrame(const QStyleOptionFrame *frame, QPainter *painter, const QWidget *widget) const
+{
     const QRect &r = frame->rect;
-    const int th = pixelMetric(PM_TitleBarHeight, option, widget);
+    const int th = pixelMetric(PM_TitleBarHeight, frame, widget);
     painter->fillRect(r, framePalette.color(QPalette::Window));
     const QColor body = framePalette.color(QPalette::WindowText);
     const QRect bodyRect = fromCorners(r.left() + 3, r.top() + th, r.right() - 3, r.bottom() - 3);
@@ -197,15 +200,9 @@ void PopupOffice2000DrawHelper::updateColors()
     boldTitle = false;
 }
 
-void PopupOffice2000DrawHelper::drawPrimitive(
-        PrimitiveElement pe, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+void PopupOffice2000DrawHelper::drawWindowFrame(
+        const QStyleOptionFrame *option, QPainter *painter, const QWidget *widget) const
 {
-    if (pe != PE_FrameWindow) {
-        PopupDrawHelper::drawPrimitive(pe, option, painter, widget);
-        return;
-    }
-    if (qstyleoption_cast<const QStyleOptionFrame *>(option) == nullptr)
-        return;
     const QRect &r = option->rect;
     const int th = pixelMetric(PM_TitleBarHeight, option, widget);
     const QColor window = framePalette.color(QPalette::Window);
@@ -227,15 +224,8 @@ void PopupMSNDrawHelper::updateColors()
     boldTitle = false;
 }
 
-void PopupMSNDrawHelper::drawPrimitive(
-        PrimitiveElement pe, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+void PopupMSNDrawHelper::drawWindowFrame(const QStyleOptionFrame *option, QPainter *painter, const QWidget *widget) const
 {
-    if (pe != PE_FrameWindow) {
-        PopupOffice2000DrawHelper::drawPrimitive(pe, option, painter, widget);
-        return;
-    }
-    if (qstyleoption_cast<const QStyleOptionFrame *>(option) == nullptr)
-        return;
     const QRect &r = option->rect;
     const int th = pixelMetric(PM_TitleBarHeight, option, widget);
     StyleHelper::draw3DRect(*painter, QColor(166, 180, 207), QColor(69, 86, 144), r.x(), r.y(), r.width() - 1,
@@ -322,12 +312,13 @@ void PopupOffice2003DrawHelper::drawPrimitive(
         painter->setPen(saved);
         return;
     }
-    if (pe != PE_FrameWindow) {
-        PopupDrawHelper::drawPrimitive(pe, option, painter, widget);
-        return;
-    }
-    if (qstyleoption_cast<const QStyleOptionFrame *>(option) == nullptr)
-        return;
+    PopupDrawHelper::drawPrimitive(pe, option, painter, widget);
+}
+
+void PopupOffice2003DrawHelper::drawWindowFrame(
+        const QStyleOptionFrame *option, QPainter *painter, const QWidget *widget) const
+{
+    Q_UNUSED(widget);
     const QRect &r = option->rect;
     fillVertical(painter, r, framePalette.color(QPalette::Light), framePalette.color(QPalette::Dark));
     StyleHelper::draw3DRect(*painter, borderPalette.color(QPalette::Light), borderPalette.color(QPalette::Dark), r.x(),

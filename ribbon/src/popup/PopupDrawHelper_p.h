@@ -4,6 +4,8 @@
 #include <QtGui/QPalette>
 #include <QtWidgets/QProxyStyle>
 
+class QStyleOptionFrame;
+
 #include <VorlinGlobal/VorlinGlobal.h>
 
 VORLIN_BEGIN_NAMESPACE
@@ -29,6 +31,8 @@ public:
             PixelMetric metric, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
 
     virtual void updateColors();
+    // The alert's frame; called for PE_FrameWindow with a frame option only.
+    virtual void drawWindowFrame(const QStyleOptionFrame *option, QPainter *painter, const QWidget *widget) const;
 
     static bool isPopupTitleOption(const QStyleOption *option);
 
@@ -47,8 +51,7 @@ class VORLIN_RIBBON_EXPORT PopupOffice2000DrawHelper : public PopupDrawHelper
     Q_OBJECT
 public:
     PopupOffice2000DrawHelper() = default;
-    void drawPrimitive(PrimitiveElement pe, const QStyleOption *option, QPainter *painter,
-            const QWidget *widget = nullptr) const override;
+    void drawWindowFrame(const QStyleOptionFrame *option, QPainter *painter, const QWidget *widget) const override;
     int pixelMetric(
             PixelMetric metric, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
     void updateColors() override;
@@ -59,8 +62,7 @@ class VORLIN_RIBBON_EXPORT PopupMSNDrawHelper : public PopupOffice2000DrawHelper
     Q_OBJECT
 public:
     PopupMSNDrawHelper() = default;
-    void drawPrimitive(PrimitiveElement pe, const QStyleOption *option, QPainter *painter,
-            const QWidget *widget = nullptr) const override;
+    void drawWindowFrame(const QStyleOptionFrame *option, QPainter *painter, const QWidget *widget) const override;
     void updateColors() override;
 };
 
@@ -73,6 +75,7 @@ public:
     using QProxyStyle::polish;
     void drawPrimitive(PrimitiveElement pe, const QStyleOption *option, QPainter *painter,
             const QWidget *widget = nullptr) const override;
+    void drawWindowFrame(const QStyleOptionFrame *option, QPainter *painter, const QWidget *widget) const override;
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex *option, QPainter *painter,
             const QWidget *widget = nullptr) const override;
     QRect subControlRect(ComplexControl cc, const QStyleOptionComplex *option, SubControl sc,

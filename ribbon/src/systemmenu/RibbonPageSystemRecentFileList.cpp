@@ -1,5 +1,6 @@
 #include "systemmenu/RibbonPageSystemRecentFileList.h"
 #include "systemmenu/RibbonPageSystemRecentFileList_p.h"
+#include "systemmenu/MenuItemText_p.h"
 #include "ribbonbar/RibbonBar.h"
 
 #include <QtCore/QCoreApplication>
@@ -37,10 +38,7 @@ void RibbonPageSystemRecentFileListPrivate::initEntryOption(QStyleOptionMenuItem
     option->menuItemType = QStyleOptionMenuItem::Normal;
     if (action->isIconVisibleInMenu())
         option->icon = action->icon();
-    QString text = action->text();
-    if (!text.contains(QLatin1Char('\t')) && !action->shortcut().isEmpty())
-        text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
-    option->text = text;
+    option->text = vln_menuItemText(action);
     option->menuRect = q->rect();
     option->reservedShortcutWidth = 0;
     option->maxIconWidth = 0;

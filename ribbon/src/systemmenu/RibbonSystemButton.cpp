@@ -20,9 +20,9 @@ VORLIN_BEGIN_NAMESPACE
 
 QWidget *RibbonSystemButtonPrivate::titleBarWidget() const
 {
-    if (ribbonBar == nullptr)
-        return nullptr;
-    return ribbonBar->vln_d_func()->m_titleBarWidget;
+    // While the bar is being destroyed its private is already gone.
+    const RibbonBarPrivate *bar = ribbonBar != nullptr ? ribbonBar->vln_d_func() : nullptr;
+    return bar != nullptr ? bar->m_titleBarWidget : nullptr;
 }
 
 void RibbonSystemButtonPrivate::refreshIconOnly()

@@ -14,20 +14,14 @@
 
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/ScrollWidgetBar.h>
 #include <VorlinBase/StyleOption.h>
 
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
 
-RibbonSystemButton *applicationButton(const RibbonBar *bar)
-{
-    if (bar == nullptr)
-        return nullptr;
-    if (RibbonSystemButton *button = bar->systemButton())
-        return button;
-    return qobject_cast<RibbonSystemButton *>(bar->vln_d_func()->m_systemButton);
-}
+RibbonSystemButton *applicationButton(const RibbonBar *bar) { return bar != nullptr ? bar->systemButton() : nullptr; }
 
 } // namespace
 
@@ -146,7 +140,10 @@ void RibbonSystemMenu::initFrameMenuStyleOption(RibbonSystemMenuStyleOption *opt
 {
     const RibbonSystemMenuPrivate *d = vln_d_func();
     option->initFrom(this);
-    option->previewVisible = !d->systemPages.isEmpty() || previewWidget() != nullptr;
+    bool pages = false;
+    for (const QPointer<RibbonPageSystemPopup> &page : d->systemPages)
+        pages = pages || page != nullptr;
+    option->previewVisible = pages || previewWidget() != nullptr;
     option->itemsWidth = scrollMenuRect().width();
     option->menuHeight = PopupMenu::sizeHint().height();
     option->frameMargins = d->frameMargins();
@@ -180,8 +177,10 @@ QSize RibbonSystemMenu::sizeHint() const
     QSize size = PopupMenu::sizeHint();
     const int preview = previewWidget() != nullptr ? previewWidget()->sizeHint().width() : 0;
     int widest = 0;
-    for (const RibbonPageSystemPopup *page : d->systemPages)
-        widest = qMax(widest, page->sizeHint().width());
+    for (const QPointer<RibbonPageSystemPopup> &page : d->systemPages) {
+        if (page != nullptr)
+            widest = qMax(widest, page->sizeHint().width());
+    }
     if (widest > preview)
         size.rwidth() += widest - preview;
     return size;
@@ -193,15 +192,19 @@ void RibbonSystemMenu::updateLayout()
     const QMargins m = d->frameMargins();
     const int w = width();
     const int h = height();
-    const QRect column(m.left(), m.top(), d->bar->sizeHint().width(), h - m.top() - m.bottom());
-    if (d->bar->geometry() == column)
-        d->bar->updateLayout();
+    // Through the exported base class: the column's own class is the base library's secret.
+    AbstractScrollWidgetBar *bar = static_cast<AbstractScrollWidgetBar *>(scrollBar());
+    const QRect column(m.left(), m.top(), bar->sizeHint().width(), h - m.top() - m.bottom());
+    if (bar->geometry() == column)
+        bar->updateLayout();
     else
-        d->bar->setGeometry(column);
+        bar->setGeometry(column);
 
     // The bottom bar runs right to left: the first button added is the rightmost.
     int x = w - m.right();
     for (RibbonSystemMenuButton *button : std::as_const(d->bottomBarButtons)) {
+        if (button == nullptr)
+            continue;
         const QSize hint = button->sizeHint();
         x -= hint.width();
         button->setGeometry(QRect(QPoint(x, h - m.bottom() + 2), hint));
@@ -209,8 +212,10 @@ void RibbonSystemMenu::updateLayout()
     }
 
     int pageWidth = 0;
-    for (RibbonPageSystemPopup *page : std::as_const(d->systemPages))
-        pageWidth = qMax(pageWidth, page->sizeHint().width());
+    for (RibbonPageSystemPopup *page : std::as_const(d->systemPages)) {
+        if (page != nullptr)
+            pageWidth = qMax(pageWidth, page->sizeHint().width());
+    }
     if (QWidget *preview = previewWidget()) {
         pageWidth = qMax(pageWidth, preview->sizeHint().width());
         preview->setGeometry(m.left() + column.width(), m.top(), pageWidth, column.height());
@@ -256,7 +261,7 @@ void RibbonSystemMenu::mouseReleaseEvent(QMouseEvent *event)
         return;
     // Close the whole chain first, so that the command runs with no menu left open.
     for (RibbonPageSystemPopup *page : std::as_const(d->systemPages)) {
-        if (page->isVisible())
+        if (page != nullptr && page->isVisible())
             page->hide();
     }
     hide();

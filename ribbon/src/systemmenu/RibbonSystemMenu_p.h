@@ -1,8 +1,11 @@
 #ifndef VORLIN_RIBBONSYSTEMMENU_P_H
 #define VORLIN_RIBBONSYSTEMMENU_P_H
 
+#include <QtCore/QPointer>
+
 #include "widgets/PopupMenu_p.h"
 
+#include "systemmenu/RibbonPageSystemRecentFileList.h"
 #include "systemmenu/RibbonSystemMenu.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -17,9 +20,10 @@ public:
 
     void updateMargins() override;
 
-    RibbonPageSystemRecentFileList *recentFileList = nullptr;
-    QList<RibbonSystemMenuButton *> bottomBarButtons;
-    QList<RibbonPageSystemPopup *> systemPages;
+    // The application may delete any of these; the lists skip what is gone.
+    QPointer<RibbonPageSystemRecentFileList> recentFileList;
+    QList<QPointer<RibbonSystemMenuButton>> bottomBarButtons;
+    QList<QPointer<RibbonPageSystemPopup>> systemPages;
 };
 
 class VORLIN_RIBBON_EXPORT RibbonPageSystemPopupPrivate : public PopupMenuPrivate
