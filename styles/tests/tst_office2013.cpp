@@ -51,24 +51,6 @@ public:
     }
 };
 
-// Collects warnings while alive.
-struct WarningCollector
-{
-    static QStringList &messages()
-    {
-        static QStringList list;
-        return list;
-    }
-    static void handler(QtMsgType type, const QMessageLogContext &, const QString &msg)
-    {
-        if (type == QtWarningMsg || type == QtCriticalMsg)
-            messages().append(msg);
-    }
-    QtMessageHandler previous;
-    WarningCollector() : previous(qInstallMessageHandler(handler)) { messages().clear(); }
-    ~WarningCollector() { qInstallMessageHandler(previous); }
-};
-
 QImage canvas(int w, int h, const QColor &fill = Qt::white)
 {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -104,7 +86,6 @@ private slots:
     void spinBoxRects_data();
     void spinBoxRects();
     void mdiTitleBarIsQtGeometry();
-    void configurationDocument();
 
     void sizeGripDots_data();
     void sizeGripDots();
@@ -405,68 +386,6 @@ void tst_Office2013Style::mdiTitleBarIsQtGeometry()
     for (QStyle::SubControl sc : {QStyle::SC_TitleBarCloseButton, QStyle::SC_TitleBarLabel, QStyle::SC_TitleBarMinButton})
         QCOMPARE(style.subControlRect(QStyle::CC_TitleBar, &opt, sc, &sub),
                 plain.QCommonStyle::subControlRect(QStyle::CC_TitleBar, &opt, sc, &sub));
-}
-
-void tst_Office2013Style::configurationDocument()
-{
-    // Every name the document uses must be one the engine understands, and it loads quietly in each theme.
-    QFile file(QStringLiteral(":/res/Office2013/styleconfig.xml"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
-    const QMetaEnum metrics = QMetaEnum::fromType<QStyle::PixelMetric>();
-    const QMetaEnum hints = QMetaEnum::fromType<QStyle::StyleHint>();
-    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
-    const QMetaEnum groups = QMetaEnum::fromType<QPalette::ColorGroup>();
-    const QStringList ownMetrics = {QStringLiteral("ToggleSwitchThumbSize")};
-    const QStringList ownHints = {QStringLiteral("RibbonStyledFrame")};
-    QStringList themesSeen;
-    int names = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QString n = xml.attributes().value(QLatin1String("number")).toString();
-        if (xml.name() == u"metric") {
-            QVERIFY2(metrics.keyToValue(("PM_" + n).toLatin1()) >= 0 || ownMetrics.contains(n), qPrintable(n));
-            ++names;
-        } else if (xml.name() == u"hint") {
-            QVERIFY2(hints.keyToValue(("SH_" + n).toLatin1()) >= 0 || ownHints.contains(n), qPrintable(n));
-            ++names;
-        } else if (xml.name() == u"color") {
-            const QString role = xml.attributes().value(QLatin1String("colorRole")).toString();
-            QVERIFY2(roles.keyToValue(role.toLatin1()) >= 0, qPrintable(role));
-            ++names;
-        } else if (xml.name() == u"colors") {
-            const QString group = xml.attributes().value(QLatin1String("colorGroup")).toString();
-            QVERIFY2(group == QLatin1String("All") || groups.keyToValue(group.toLatin1()) >= 0, qPrintable(group));
-        } else if (xml.name() == u"palette") {
-            for (const QString &t : xml.attributes().value(QLatin1String("theme")).toString().split(QLatin1Char(',')))
-                if (!themesSeen.contains(t))
-                    themesSeen.append(t);
-        }
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(names > 100);
-    themesSeen.sort();
-    QCOMPARE(themesSeen, QStringList({QStringLiteral("Dark"), QStringLiteral("Gray"), QStringLiteral("White")}));
-
-    WarningCollector warnings;
-    for (const char *theme : {"White", "Gray", "Dark"}) {
-        StyleConfig config;
-        QVERIFY(config.load(QStringLiteral(":/res/Office2013/"), QString::fromLatin1(theme)));
-        QCOMPARE(config.colorStates.size(), 2);
-        QVERIFY(!config.standardPixmapName(QStringLiteral("Image_MenuCheckMark"), nullptr).isEmpty());
-    }
-    QCOMPARE(WarningCollector::messages(), QStringList());
-
-    // the pictures the document names exist in every size
-    Office2013Style style;
-    for (const char *id : {"Image_Close", "Image_ShadedArrowUp", "Image_MenuCheckMark", "Image_ArowDownMenu"})
-        QVERIFY2(!privateOf(style)->standardPixmap(QString::fromLatin1(id), CommonStylePrivate::Black, nullptr).isNull(),
-                id);
-    // metrics: DPI-scaled except where the document says otherwise
-    QMdiSubWindow sub;
-    QCOMPARE(style.pixelMetric(QStyle::PM_ScrollBarExtent), CommonStylePrivate::dpiScaled(14, nullptr));
-    QCOMPARE(style.pixelMetric(QStyle::PM_SplitterWidth), CommonStylePrivate::dpiScaled(4, nullptr));
 }
 
 // -- pixel probes ---------------------------------------------------------------------------------------

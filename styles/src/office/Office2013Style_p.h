@@ -96,6 +96,9 @@ public:
     virtual QBrush titleBarButtonBrush(const QString &className, const QString &subControl,
             QPalette::ColorGroup group, QPalette::ColorRole role, QStyle::State state, bool backstageVisible) const;
 
+    // Fills the roles a class palette leaves open from the style's standard palette.
+    void completePalettes(QMap<QString, QPalette> &list) const;
+
     // Shared helpers of the drawing.
     QColor pressedColor(const QPalette &palette) const;
     QColor checkMarkColor(const QPalette &palette, bool hoveredEnabled) const;
