@@ -51,6 +51,24 @@ public:
     }
 };
 
+// Records the texts the style hands to its proxy.
+class TextRecorder : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    struct Item
+    {
+        QRect rect;
+        QString text;
+    };
+    mutable QList<Item> items;
+    void drawItemText(QPainter *, const QRect &rect, int, const QPalette &, bool, const QString &text,
+            QPalette::ColorRole) const override
+    {
+        items.append({rect, text});
+    }
+};
+
 QImage canvas(int w, int h, const QColor &fill = Qt::white)
 {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -97,6 +115,8 @@ private slots:
     void toolBarHandleRestoresPainter();
     void backstageBackButtonTint();
     void menuSeparatorIndent();
+    void menuItemTexts();
+    void groupSeparatorOtherAlignment();
     void scrollBarsIgnored();
 };
 
@@ -601,6 +621,48 @@ void tst_Office2013Style::menuSeparatorIndent()
     QCOMPARE(image.pixelColor(e + 1, y), QColor(Qt::white));
     QCOMPARE(image.pixelColor(96, y), QColor(0xFF0000));
     QCOMPARE(image.pixelColor(97, y), QColor(Qt::white));
+}
+
+void tst_Office2013Style::menuItemTexts()
+{
+    Office2013Style *style = new Office2013Style;
+    TextRecorder recorder(style); // owns the style, and is its proxy
+    QStyleOptionMenuItem opt;
+    opt.menuItemType = QStyleOptionMenuItem::Normal;
+    opt.rect = QRect(0, 0, 200, 22);
+    opt.state = QStyle::State_Enabled;
+    opt.text = QStringLiteral("SplitActionPopup_Save\tCtrl+S");
+    opt.reservedShortcutWidth = 40;
+    QImage image = canvas(200, 22);
+    QPainter p(&image);
+    style->drawControl(QStyle::CE_MenuItem, &opt, &p, nullptr);
+    p.end();
+    QCOMPARE(recorder.items.size(), 2);
+    const int c = style->pixelMetric(QStyle::PM_ToolBarIconSize);
+    const int captionRight = 199 - 40 - 14;
+    QCOMPARE(recorder.items.at(0).text, QStringLiteral("Ctrl+S"));
+    QCOMPARE(recorder.items.at(0).rect, QRect(QPoint(captionRight, 2), QPoint(199, 19)));
+    QCOMPARE(recorder.items.at(1).text, QStringLiteral("Save"));
+    QCOMPARE(recorder.items.at(1).rect, QRect(QPoint(c + 6, 2), QPoint(captionRight, 19)));
+}
+
+void tst_Office2013Style::groupSeparatorOtherAlignment()
+{
+    Office2013Style style;
+    Vorlin::RibbonGroup group;
+    QStyleOptionGroupBox opt;
+    opt.rect = QRect(0, 0, 15, 100);
+    opt.text = QStringLiteral("Caption");
+    opt.textAlignment = Qt::AlignHCenter;
+    opt.fontMetrics = QFontMetrics(group.font());
+    opt.palette.setColor(QPalette::Shadow, QColor(0x0000FF));
+    QImage image = canvas(15, 100);
+    QPainter p(&image);
+    style.drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &opt, &p, &group);
+    p.end();
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 15; ++x)
+            QCOMPARE(image.pixel(x, y), QColor(Qt::white).rgb());
 }
 
 void tst_Office2013Style::scrollBarsIgnored()

@@ -1,8 +1,6 @@
 // Ribbon, backstage, title bar, window frame and dock title drawing of the Office 2013 look.
 #include "office/Office2013Style_p.h"
 
-#include <cmath>
-
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
@@ -16,11 +14,6 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
-int roundAway(double v)
-{
-    return v < 0 ? -int(std::floor(-v + 0.5)) : int(std::floor(v + 0.5));
-}
-
 const RibbonOptionHeaderStyleOption *ribbonTabOption(const QStyleOption *opt)
 {
     if (opt == nullptr || opt->type != QStyleOption::SO_Tab || opt->version <= 200)
@@ -406,7 +399,7 @@ bool Office2013StylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPa
         copy.state = buttonState(button.sc, !close || closeHint);
         proxy->drawPrimitive(QStyle::PE_PanelButtonTool, &copy, p, w);
 
-        const int shrink = roundAway(r.height() / 3.2);
+        const int shrink = vln_roundHalfAway(r.height() / 3.2);
         copy.rect = r.adjusted(shrink, shrink, -shrink, -shrink);
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
             copy.palette.setColor(g, QPalette::WindowText, t);
@@ -442,7 +435,7 @@ bool Office2013StylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPa
         copy.rect = r;
         copy.state = buttonState(QStyle::SC_TitleBarContextHelpButton, true);
         proxy->drawPrimitive(QStyle::PE_PanelButtonTool, &copy, p, w);
-        const int shrink = roundAway(r.height() / 3.2);
+        const int shrink = vln_roundHalfAway(r.height() / 3.2);
         copy.rect = r.adjusted(shrink, shrink, -shrink, -shrink);
         copy.palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
         copy.palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::black);

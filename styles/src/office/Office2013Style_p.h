@@ -104,6 +104,8 @@ public:
     QColor checkMarkColor(const QPalette &palette, bool hoveredEnabled) const;
     QColor contextTabColor(const QColor &context) const;
     static QPen thinPen(const QColor &color);
+    // Six 2x2 dots in a triangle at the rectangle's bottom-right corner.
+    static void drawGripDots(QPainter *p, const QRect &rect, const QColor &color);
     static bool backstageVisibleOf(const QWidget *w);
     bool scrollBarsIgnored() const;
 

@@ -446,14 +446,7 @@ bool Office2016StylePrivate::drawSizeGrip(const QStyleOption *opt, QPainter *p, 
         return Office2013StylePrivate::drawSizeGrip(opt, p, w);
     if (opt == nullptr)
         return false;
-    const QColor dot = opt->palette.color(QPalette::Dark).darker(110);
-    const int x2 = opt->rect.right();
-    const int y2 = opt->rect.bottom();
-    static const int rows[][2] = {{2, 3}, {6, 2}, {10, 1}};
-    for (const auto &row : rows) {
-        for (int i = 0; i < row[1]; ++i)
-            p->fillRect(QRect(x2 - 2 - 4 * i, y2 - row[0], 2, 2), dot);
-    }
+    drawGripDots(p, opt->rect, opt->palette.color(QPalette::Dark).darker(110));
     return true;
 }
 
