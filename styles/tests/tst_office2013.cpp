@@ -4,6 +4,7 @@
 #include <QtGui/QPixmapCache>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyleFactory>
@@ -117,6 +118,8 @@ private slots:
     void menuSeparatorIndent();
     void menuItemTexts();
     void groupSeparatorOtherAlignment();
+    void plainTitleBarHasBackground();
+    void dockTitleClearOfButtons();
     void scrollBarsIgnored();
 };
 
@@ -663,6 +666,48 @@ void tst_Office2013Style::groupSeparatorOtherAlignment()
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 15; ++x)
             QCOMPARE(image.pixel(x, y), QColor(Qt::white).rgb());
+}
+
+void tst_Office2013Style::plainTitleBarHasBackground()
+{
+    // An MDI child's title bar option is a plain one: the caption must not sit on whatever lies behind it.
+    Office2013Style style;
+    QWidget window;
+    window.setPalette(QPalette(QColor(0x5080B0)));
+    QStyleOptionTitleBar opt;
+    opt.rect = QRect(0, 0, 200, 24);
+    opt.state = QStyle::State_Enabled; // inactive
+    opt.titleBarFlags = Qt::Window;
+    opt.subControls = QStyle::SC_TitleBarLabel;
+    opt.text = QStringLiteral("Caption");
+    opt.palette = window.palette();
+    QImage image = canvas(200, 24, QColor(0xA2A2A2));
+    QPainter p(&image);
+    style.drawComplexControl(QStyle::CC_TitleBar, &opt, &p, &window);
+    p.end();
+    QCOMPARE(image.pixelColor(190, 2), window.palette().color(QPalette::Window));
+}
+
+void tst_Office2013Style::dockTitleClearOfButtons()
+{
+    Office2013Style *style = new Office2013Style;
+    TextRecorder recorder(style);
+    QDockWidget dock;
+    QStyleOptionDockWidget opt;
+    opt.rect = QRect(0, 0, 140, 22);
+    opt.title = QStringLiteral("A rather long dock widget title");
+    opt.closable = true;
+    opt.floatable = true;
+    opt.state = QStyle::State_Enabled;
+    QImage image = canvas(140, 22);
+    QPainter p(&image);
+    style->drawControl(QStyle::CE_DockWidgetTitle, &opt, &p, &dock);
+    p.end();
+    QCOMPARE(recorder.items.size(), 1);
+    const QRect free = style->subElementRect(QStyle::SE_DockWidgetTitleBarText, &opt, &dock);
+    QVERIFY(recorder.items.at(0).rect.right() <= free.right());
+    QVERIFY(recorder.items.at(0).text.endsWith(QChar(0x2026)));
+    QVERIFY(recorder.items.at(0).text.startsWith(QStringLiteral("A RATHER"))); // upper case by the ribbon hint
 }
 
 void tst_Office2013Style::scrollBarsIgnored()

@@ -327,6 +327,10 @@ bool Office2013StylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPa
     if (!background.isValid())
         background = w ? w->palette().color(QPalette::Window) : opt->palette.color(QPalette::Window);
     drawfillTitleBar(opt, p, w, frame, background);
+    // The engine fills only the suite's own title bar options; a plain one (an MDI child's) would otherwise show
+    // whatever lies behind it, and an inactive caption could vanish into it.
+    if (opt->version <= 100)
+        p->fillRect(opt->rect, background);
 
     if (opt->subControls & QStyle::SC_TitleBarLabel) {
         const QRect label = proxy->subControlRect(QStyle::CC_TitleBar, opt, QStyle::SC_TitleBarLabel, w);
@@ -536,8 +540,14 @@ bool Office2013StylePrivate::drawDockWidgetTitle(const QStyleOption *option, QPa
     if (proxy->styleHint(QStyle::StyleHint(CommonStyle::SH_RibbonItemUpperCase), nullptr, w))
         title = title.toUpper();
     const int descent = p->fontMetrics().descent();
-    const QRect textRect(
-            QPoint(r.left() + descent + 1, r.top() + 1), QPoint(r.right() - descent - 1, r.bottom() - 1));
+    QRect textRect(QPoint(r.left() + descent + 1, r.top() + 1), QPoint(r.right() - descent - 1, r.bottom() - 1));
+    if (!vertical) {
+        // keep the caption clear of the float and close buttons
+        const QRect free = proxy->subElementRect(QStyle::SE_DockWidgetTitleBarText, opt, w);
+        if (free.isValid() && free.right() < textRect.right())
+            textRect.setRight(free.right());
+    }
+    title = p->fontMetrics().elidedText(title, Qt::ElideRight, textRect.width());
     proxy->drawItemText(p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, opt->palette,
             opt->state & QStyle::State_Enabled, title, QPalette::WindowText);
     if (vertical)
