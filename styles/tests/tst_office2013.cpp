@@ -677,7 +677,7 @@ void tst_Office2013Style::plainTitleBarHasBackground()
     QStyleOptionTitleBar opt;
     opt.rect = QRect(0, 0, 200, 24);
     opt.state = QStyle::State_Enabled; // inactive
-    opt.titleBarFlags = Qt::Window;
+    opt.titleBarFlags = Qt::Window | Qt::WindowTitleHint;
     opt.subControls = QStyle::SC_TitleBarLabel;
     opt.text = QStringLiteral("Caption");
     opt.palette = window.palette();
@@ -686,6 +686,19 @@ void tst_Office2013Style::plainTitleBarHasBackground()
     style.drawComplexControl(QStyle::CC_TitleBar, &opt, &p, &window);
     p.end();
     QCOMPARE(image.pixelColor(190, 2), window.palette().color(QPalette::Window));
+
+    // dark caption text on a dark bar turns white
+    opt.state |= QStyle::State_Active;
+    opt.palette.setColor(QPalette::Text, QColor(0x303030));
+    image.fill(Qt::black);
+    QPainter p2(&image);
+    style.drawComplexControl(QStyle::CC_TitleBar, &opt, &p2, &window);
+    p2.end();
+    int white = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 100; ++x)
+            white += image.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+    QVERIFY(white > 5);
 }
 
 void tst_Office2013Style::dockTitleClearOfButtons()

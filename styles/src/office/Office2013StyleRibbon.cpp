@@ -335,7 +335,11 @@ bool Office2013StylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPa
     if (opt->subControls & QStyle::SC_TitleBarLabel) {
         const QRect label = proxy->subControlRect(QStyle::CC_TitleBar, opt, QStyle::SC_TitleBarLabel, w);
         PainterPenRestorer restorer(p);
-        p->setPen(opt->palette.color(active ? opt->palette.currentColorGroup() : QPalette::Disabled, QPalette::Text));
+        QColor text = opt->palette.color(active ? opt->palette.currentColorGroup() : QPalette::Disabled, QPalette::Text);
+        // a caption in the bar's own lightness (dark text on an accent-coloured bar) would be lost
+        if (isDarkColor(text) == isDarkColor(background))
+            text = isDarkColor(background) ? QColor(Qt::white) : QColor(Qt::black);
+        p->setPen(text);
         p->drawText(label.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, opt->text);
     }
 
