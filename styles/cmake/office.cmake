@@ -2,4 +2,5 @@
 if(VORLIN_BUILD_TESTS)
     vorlin_add_test(tst_officestyle SOURCES tests/tst_officestyle.cpp LIBS Vorlin::Style)
     vorlin_add_test(tst_office2013 SOURCES tests/tst_office2013.cpp LIBS Vorlin::Style)
+    vorlin_add_test(tst_office2016 SOURCES tests/tst_office2016.cpp LIBS Vorlin::Style)
 endif()

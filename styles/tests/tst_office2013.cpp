@@ -4,6 +4,7 @@
 #include <QtGui/QPixmapCache>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyleFactory>
@@ -51,22 +52,22 @@ public:
     }
 };
 
-// Collects warnings while alive.
-struct WarningCollector
+// Records the texts the style hands to its proxy.
+class TextRecorder : public QProxyStyle
 {
-    static QStringList &messages()
+public:
+    using QProxyStyle::QProxyStyle;
+    struct Item
     {
-        static QStringList list;
-        return list;
-    }
-    static void handler(QtMsgType type, const QMessageLogContext &, const QString &msg)
+        QRect rect;
+        QString text;
+    };
+    mutable QList<Item> items;
+    void drawItemText(QPainter *, const QRect &rect, int, const QPalette &, bool, const QString &text,
+            QPalette::ColorRole) const override
     {
-        if (type == QtWarningMsg || type == QtCriticalMsg)
-            messages().append(msg);
+        items.append({rect, text});
     }
-    QtMessageHandler previous;
-    WarningCollector() : previous(qInstallMessageHandler(handler)) { messages().clear(); }
-    ~WarningCollector() { qInstallMessageHandler(previous); }
 };
 
 QImage canvas(int w, int h, const QColor &fill = Qt::white)
@@ -104,7 +105,6 @@ private slots:
     void spinBoxRects_data();
     void spinBoxRects();
     void mdiTitleBarIsQtGeometry();
-    void configurationDocument();
 
     void sizeGripDots_data();
     void sizeGripDots();
@@ -116,6 +116,10 @@ private slots:
     void toolBarHandleRestoresPainter();
     void backstageBackButtonTint();
     void menuSeparatorIndent();
+    void menuItemTexts();
+    void groupSeparatorOtherAlignment();
+    void plainTitleBarHasBackground();
+    void dockTitleClearOfButtons();
     void scrollBarsIgnored();
 };
 
@@ -407,68 +411,6 @@ void tst_Office2013Style::mdiTitleBarIsQtGeometry()
                 plain.QCommonStyle::subControlRect(QStyle::CC_TitleBar, &opt, sc, &sub));
 }
 
-void tst_Office2013Style::configurationDocument()
-{
-    // Every name the document uses must be one the engine understands, and it loads quietly in each theme.
-    QFile file(QStringLiteral(":/res/Office2013/styleconfig.xml"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
-    const QMetaEnum metrics = QMetaEnum::fromType<QStyle::PixelMetric>();
-    const QMetaEnum hints = QMetaEnum::fromType<QStyle::StyleHint>();
-    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
-    const QMetaEnum groups = QMetaEnum::fromType<QPalette::ColorGroup>();
-    const QStringList ownMetrics = {QStringLiteral("ToggleSwitchThumbSize")};
-    const QStringList ownHints = {QStringLiteral("RibbonStyledFrame")};
-    QStringList themesSeen;
-    int names = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QString n = xml.attributes().value(QLatin1String("number")).toString();
-        if (xml.name() == u"metric") {
-            QVERIFY2(metrics.keyToValue(("PM_" + n).toLatin1()) >= 0 || ownMetrics.contains(n), qPrintable(n));
-            ++names;
-        } else if (xml.name() == u"hint") {
-            QVERIFY2(hints.keyToValue(("SH_" + n).toLatin1()) >= 0 || ownHints.contains(n), qPrintable(n));
-            ++names;
-        } else if (xml.name() == u"color") {
-            const QString role = xml.attributes().value(QLatin1String("colorRole")).toString();
-            QVERIFY2(roles.keyToValue(role.toLatin1()) >= 0, qPrintable(role));
-            ++names;
-        } else if (xml.name() == u"colors") {
-            const QString group = xml.attributes().value(QLatin1String("colorGroup")).toString();
-            QVERIFY2(group == QLatin1String("All") || groups.keyToValue(group.toLatin1()) >= 0, qPrintable(group));
-        } else if (xml.name() == u"palette") {
-            for (const QString &t : xml.attributes().value(QLatin1String("theme")).toString().split(QLatin1Char(',')))
-                if (!themesSeen.contains(t))
-                    themesSeen.append(t);
-        }
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(names > 100);
-    themesSeen.sort();
-    QCOMPARE(themesSeen, QStringList({QStringLiteral("Dark"), QStringLiteral("Gray"), QStringLiteral("White")}));
-
-    WarningCollector warnings;
-    for (const char *theme : {"White", "Gray", "Dark"}) {
-        StyleConfig config;
-        QVERIFY(config.load(QStringLiteral(":/res/Office2013/"), QString::fromLatin1(theme)));
-        QCOMPARE(config.colorStates.size(), 2);
-        QVERIFY(!config.standardPixmapName(QStringLiteral("Image_MenuCheckMark"), nullptr).isEmpty());
-    }
-    QCOMPARE(WarningCollector::messages(), QStringList());
-
-    // the pictures the document names exist in every size
-    Office2013Style style;
-    for (const char *id : {"Image_Close", "Image_ShadedArrowUp", "Image_MenuCheckMark", "Image_ArowDownMenu"})
-        QVERIFY2(!privateOf(style)->standardPixmap(QString::fromLatin1(id), CommonStylePrivate::Black, nullptr).isNull(),
-                id);
-    // metrics: DPI-scaled except where the document says otherwise
-    QMdiSubWindow sub;
-    QCOMPARE(style.pixelMetric(QStyle::PM_ScrollBarExtent), CommonStylePrivate::dpiScaled(14, nullptr));
-    QCOMPARE(style.pixelMetric(QStyle::PM_SplitterWidth), CommonStylePrivate::dpiScaled(4, nullptr));
-}
-
 // -- pixel probes ---------------------------------------------------------------------------------------
 
 void tst_Office2013Style::sizeGripDots_data()
@@ -682,6 +624,103 @@ void tst_Office2013Style::menuSeparatorIndent()
     QCOMPARE(image.pixelColor(e + 1, y), QColor(Qt::white));
     QCOMPARE(image.pixelColor(96, y), QColor(0xFF0000));
     QCOMPARE(image.pixelColor(97, y), QColor(Qt::white));
+}
+
+void tst_Office2013Style::menuItemTexts()
+{
+    Office2013Style *style = new Office2013Style;
+    TextRecorder recorder(style); // owns the style, and is its proxy
+    QStyleOptionMenuItem opt;
+    opt.menuItemType = QStyleOptionMenuItem::Normal;
+    opt.rect = QRect(0, 0, 200, 22);
+    opt.state = QStyle::State_Enabled;
+    opt.text = QStringLiteral("SplitActionPopup_Save\tCtrl+S");
+    opt.reservedShortcutWidth = 40;
+    QImage image = canvas(200, 22);
+    QPainter p(&image);
+    style->drawControl(QStyle::CE_MenuItem, &opt, &p, nullptr);
+    p.end();
+    QCOMPARE(recorder.items.size(), 2);
+    const int c = style->pixelMetric(QStyle::PM_ToolBarIconSize);
+    const int captionRight = 199 - 40 - 14;
+    QCOMPARE(recorder.items.at(0).text, QStringLiteral("Ctrl+S"));
+    QCOMPARE(recorder.items.at(0).rect, QRect(QPoint(captionRight, 2), QPoint(199, 19)));
+    QCOMPARE(recorder.items.at(1).text, QStringLiteral("Save"));
+    QCOMPARE(recorder.items.at(1).rect, QRect(QPoint(c + 6, 2), QPoint(captionRight, 19)));
+}
+
+void tst_Office2013Style::groupSeparatorOtherAlignment()
+{
+    Office2013Style style;
+    Vorlin::RibbonGroup group;
+    QStyleOptionGroupBox opt;
+    opt.rect = QRect(0, 0, 15, 100);
+    opt.text = QStringLiteral("Caption");
+    opt.textAlignment = Qt::AlignHCenter;
+    opt.fontMetrics = QFontMetrics(group.font());
+    opt.palette.setColor(QPalette::Shadow, QColor(0x0000FF));
+    QImage image = canvas(15, 100);
+    QPainter p(&image);
+    style.drawPrimitive(QStyle::PE_IndicatorToolBarSeparator, &opt, &p, &group);
+    p.end();
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 15; ++x)
+            QCOMPARE(image.pixel(x, y), QColor(Qt::white).rgb());
+}
+
+void tst_Office2013Style::plainTitleBarHasBackground()
+{
+    // An MDI child's title bar option is a plain one: the caption must not sit on whatever lies behind it.
+    Office2013Style style;
+    QWidget window;
+    window.setPalette(QPalette(QColor(0x5080B0)));
+    QStyleOptionTitleBar opt;
+    opt.rect = QRect(0, 0, 200, 24);
+    opt.state = QStyle::State_Enabled; // inactive
+    opt.titleBarFlags = Qt::Window | Qt::WindowTitleHint;
+    opt.subControls = QStyle::SC_TitleBarLabel;
+    opt.text = QStringLiteral("Caption");
+    opt.palette = window.palette();
+    QImage image = canvas(200, 24, QColor(0xA2A2A2));
+    QPainter p(&image);
+    style.drawComplexControl(QStyle::CC_TitleBar, &opt, &p, &window);
+    p.end();
+    QCOMPARE(image.pixelColor(190, 2), window.palette().color(QPalette::Window));
+
+    // dark caption text on a dark bar turns white
+    opt.state |= QStyle::State_Active;
+    opt.palette.setColor(QPalette::Text, QColor(0x303030));
+    image.fill(Qt::black);
+    QPainter p2(&image);
+    style.drawComplexControl(QStyle::CC_TitleBar, &opt, &p2, &window);
+    p2.end();
+    int white = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 100; ++x)
+            white += image.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+    QVERIFY(white > 5);
+}
+
+void tst_Office2013Style::dockTitleClearOfButtons()
+{
+    Office2013Style *style = new Office2013Style;
+    TextRecorder recorder(style);
+    QDockWidget dock;
+    QStyleOptionDockWidget opt;
+    opt.rect = QRect(0, 0, 140, 22);
+    opt.title = QStringLiteral("A rather long dock widget title");
+    opt.closable = true;
+    opt.floatable = true;
+    opt.state = QStyle::State_Enabled;
+    QImage image = canvas(140, 22);
+    QPainter p(&image);
+    style->drawControl(QStyle::CE_DockWidgetTitle, &opt, &p, &dock);
+    p.end();
+    QCOMPARE(recorder.items.size(), 1);
+    const QRect free = style->subElementRect(QStyle::SE_DockWidgetTitleBarText, &opt, &dock);
+    QVERIFY(recorder.items.at(0).rect.right() <= free.right());
+    QVERIFY(recorder.items.at(0).text.endsWith(QChar(0x2026)));
+    QVERIFY(recorder.items.at(0).text.startsWith(QStringLiteral("A RATHER"))); // upper case by the ribbon hint
 }
 
 void tst_Office2013Style::scrollBarsIgnored()

@@ -11,6 +11,13 @@
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QTableView>
 
+#include <QtCore/QFile>
+#include <QtCore/QXmlStreamReader>
+#include <QtWidgets/QMdiSubWindow>
+
+#include <VorlinBase/StyleConfig.h>
+#include <VorlinStyle/Office2013Style.h>
+#include <VorlinStyle/Office2016Style.h>
 #include <VorlinStyle/OfficeStyle.h>
 #include <VorlinStyle/StyleVersion.h>
 #include <VorlinBase/StyleHelper.h>
@@ -47,6 +54,24 @@ public:
     using QWidget::QWidget;
 };
 
+// Collects warnings while alive.
+struct WarningCollector
+{
+    static QStringList &messages()
+    {
+        static QStringList list;
+        return list;
+    }
+    static void handler(QtMsgType type, const QMessageLogContext &, const QString &msg)
+    {
+        if (type == QtWarningMsg || type == QtCriticalMsg)
+            messages().append(msg);
+    }
+    QtMessageHandler previous;
+    WarningCollector() : previous(qInstallMessageHandler(handler)) { messages().clear(); }
+    ~WarningCollector() { qInstallMessageHandler(previous); }
+};
+
 QImage blankImage(int w, int h)
 {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -81,6 +106,8 @@ private slots:
     void toolTipMask();
     void mdiAreaBackgroundRestored();
     void ribbonFonts();
+    void configurationDocument_data();
+    void configurationDocument();
 };
 
 void tst_OfficeStyle::defaults()
@@ -462,6 +489,87 @@ void tst_OfficeStyle::ribbonFonts()
         QCOMPARE(fonts.value(key).pointSize(), 8);
         QCOMPARE(int(fonts.value(key).weight()), 400);
     }
+}
+
+void tst_OfficeStyle::configurationDocument_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("themes");
+    QTest::addColumn<int>("colorStates"); // per theme
+    QTest::newRow("Office 2013") << QStringLiteral(":/res/Office2013/")
+                                 << QStringList({QStringLiteral("Dark"), QStringLiteral("Gray"), QStringLiteral("White")})
+                                 << 2;
+    QTest::newRow("Office 2016") << QStringLiteral(":/res/Office2016/")
+                                 << QStringList({QStringLiteral("Black"), QStringLiteral("Colorful"),
+                                            QStringLiteral("DarkGray"), QStringLiteral("White")})
+                                 << 0;
+}
+
+void tst_OfficeStyle::configurationDocument()
+{
+    // Every name a document uses must be one the engine understands, and it loads quietly in each theme.
+    QFETCH(QString, folder);
+    QFETCH(QStringList, themes);
+    QFETCH(int, colorStates);
+    {
+        Office2013Style registersResources;
+    }
+    QFile file(folder + QStringLiteral("styleconfig.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    const QMetaEnum metrics = QMetaEnum::fromType<QStyle::PixelMetric>();
+    const QMetaEnum hints = QMetaEnum::fromType<QStyle::StyleHint>();
+    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+    const QMetaEnum groups = QMetaEnum::fromType<QPalette::ColorGroup>();
+    // the suite's own names (the engine's extension enumerations)
+    const QStringList ownMetrics = {QStringLiteral("ToggleSwitchThumbSize")};
+    const QStringList ownHints = {QStringLiteral("RibbonStyledFrame")};
+    QStringList themesSeen;
+    int names = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString n = xml.attributes().value(QLatin1String("number")).toString();
+        if (xml.name() == u"metric") {
+            QVERIFY2(metrics.keyToValue(("PM_" + n).toLatin1()) >= 0 || ownMetrics.contains(n), qPrintable(n));
+            ++names;
+        } else if (xml.name() == u"hint") {
+            QVERIFY2(hints.keyToValue(("SH_" + n).toLatin1()) >= 0 || ownHints.contains(n), qPrintable(n));
+            ++names;
+        } else if (xml.name() == u"color") {
+            const QString role = xml.attributes().value(QLatin1String("colorRole")).toString();
+            QVERIFY2(roles.keyToValue(role.toLatin1()) >= 0, qPrintable(role));
+            ++names;
+        } else if (xml.name() == u"colors") {
+            const QString group = xml.attributes().value(QLatin1String("colorGroup")).toString();
+            QVERIFY2(group == QLatin1String("All") || groups.keyToValue(group.toLatin1()) >= 0, qPrintable(group));
+        } else if (xml.name() == u"palette") {
+            for (const QString &t : xml.attributes().value(QLatin1String("theme")).toString().split(QLatin1Char(',')))
+                if (!themesSeen.contains(t))
+                    themesSeen.append(t);
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(names > 100);
+    themesSeen.sort();
+    QCOMPARE(themesSeen, themes);
+
+    WarningCollector warnings;
+    for (const QString &theme : themes) {
+        StyleConfig config;
+        QVERIFY(config.load(folder, theme));
+        if (colorStates > 0)
+            QCOMPARE(config.colorStates.size(), colorStates);
+        QVERIFY(config.colorStates.contains(CommonStylePrivate::Black));
+        QVERIFY(config.colorStates.contains(CommonStylePrivate::Gray));
+        for (const char *id : {"Image_Close", "Image_ShadedArrowUp", "Image_MenuCheckMark", "Image_ArowDownMenu",
+                     "Image_GroupOption", "Image_RibbonButtonPopupMenu"}) {
+            const QString name = config.standardPixmapName(QString::fromLatin1(id), nullptr);
+            QVERIFY2(!name.isEmpty(), id);
+            QVERIFY2(!QPixmap(QStringLiteral(":/res/Base/") + name).isNull(), qPrintable(name));
+        }
+    }
+    QCOMPARE(WarningCollector::messages(), QStringList());
 }
 
 QTEST_MAIN(tst_OfficeStyle)

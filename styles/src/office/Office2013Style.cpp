@@ -95,13 +95,18 @@ QMap<QString, QPalette> Office2013StylePrivate::getPaletteList() const
             }
         }
     }
+    completePalettes(list);
+    return list;
+}
+
+void Office2013StylePrivate::completePalettes(QMap<QString, QPalette> &list) const
+{
     // Roles an entry leaves open come from the theme's palette, not from Qt's defaults (black shadows on a
     // light theme).
     QPalette standard;
     initStandardPalette(standard);
     for (auto it = list.begin(); it != list.end(); ++it)
         *it = it->resolve(standard);
-    return list;
 }
 
 int Office2013StylePrivate::ribbonStyleHint(

@@ -1,8 +1,6 @@
 // Indicators, frames, button and item panels, and menu items of the Office 2013 look.
 #include "office/Office2013Style_p.h"
 
-#include <cmath>
-
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
@@ -16,11 +14,6 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
-int roundAway(double v)
-{
-    return v < 0 ? -int(std::floor(-v + 0.5)) : int(std::floor(v + 0.5));
-}
-
 QColor fromRgb(QRgb rgb)
 {
     return QColor::fromRgb(rgb);
@@ -61,7 +54,7 @@ bool Office2013StylePrivate::drawIndicatorCheckBox(const QStyleOption *option, Q
         gradient.setColorAt(1, to);
         QColor outline = mark;
         outline.setAlpha(180);
-        const int inset = roundAway(d);
+        const int inset = vln_roundHalfAway(d);
         p->setPen(thinPen(outline));
         p->setBrush(gradient);
         p->drawRect(r.adjusted(inset, inset, -inset, -inset));
@@ -408,15 +401,18 @@ bool Office2013StylePrivate::drawSizeGrip(const QStyleOption *opt, QPainter *p, 
         return false;
     const QColor accent = m_accentColor;
     const QColor dot = accent.red() + accent.green() + accent.blue() < 383 ? QColor(Qt::white) : QColor(Qt::gray);
-    const int x2 = opt->rect.right();
-    const int y2 = opt->rect.bottom();
-    // three rows of 2x2 dots, widest at the bottom
+    drawGripDots(p, opt->rect, dot);
+    return true;
+}
+
+void Office2013StylePrivate::drawGripDots(QPainter *p, const QRect &rect, const QColor &color)
+{
+    // three rows, widest at the bottom
     static const int rows[][2] = {{2, 3}, {6, 2}, {10, 1}};
     for (const auto &row : rows) {
         for (int i = 0; i < row[1]; ++i)
-            p->fillRect(QRect(x2 - 2 - 4 * i, y2 - row[0], 2, 2), dot);
+            p->fillRect(QRect(rect.right() - 2 - 4 * i, rect.bottom() - row[0], 2, 2), color);
     }
-    return true;
 }
 
 bool Office2013StylePrivate::drawToolBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const

@@ -1,8 +1,6 @@
 // Ribbon, backstage, title bar, window frame and dock title drawing of the Office 2013 look.
 #include "office/Office2013Style_p.h"
 
-#include <cmath>
-
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
@@ -16,11 +14,6 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
-int roundAway(double v)
-{
-    return v < 0 ? -int(std::floor(-v + 0.5)) : int(std::floor(v + 0.5));
-}
-
 const RibbonOptionHeaderStyleOption *ribbonTabOption(const QStyleOption *opt)
 {
     if (opt == nullptr || opt->type != QStyleOption::SO_Tab || opt->version <= 200)
@@ -334,11 +327,19 @@ bool Office2013StylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPa
     if (!background.isValid())
         background = w ? w->palette().color(QPalette::Window) : opt->palette.color(QPalette::Window);
     drawfillTitleBar(opt, p, w, frame, background);
+    // The engine fills only the suite's own title bar options; a plain one (an MDI child's) would otherwise show
+    // whatever lies behind it, and an inactive caption could vanish into it.
+    if (opt->version <= 100)
+        p->fillRect(opt->rect, background);
 
     if (opt->subControls & QStyle::SC_TitleBarLabel) {
         const QRect label = proxy->subControlRect(QStyle::CC_TitleBar, opt, QStyle::SC_TitleBarLabel, w);
         PainterPenRestorer restorer(p);
-        p->setPen(opt->palette.color(active ? opt->palette.currentColorGroup() : QPalette::Disabled, QPalette::Text));
+        QColor text = opt->palette.color(active ? opt->palette.currentColorGroup() : QPalette::Disabled, QPalette::Text);
+        // a caption in the bar's own lightness (dark text on an accent-coloured bar) would be lost
+        if (isDarkColor(text) == isDarkColor(background))
+            text = isDarkColor(background) ? QColor(Qt::white) : QColor(Qt::black);
+        p->setPen(text);
         p->drawText(label.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, opt->text);
     }
 
@@ -406,7 +407,7 @@ bool Office2013StylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPa
         copy.state = buttonState(button.sc, !close || closeHint);
         proxy->drawPrimitive(QStyle::PE_PanelButtonTool, &copy, p, w);
 
-        const int shrink = roundAway(r.height() / 3.2);
+        const int shrink = vln_roundHalfAway(r.height() / 3.2);
         copy.rect = r.adjusted(shrink, shrink, -shrink, -shrink);
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
             copy.palette.setColor(g, QPalette::WindowText, t);
@@ -442,7 +443,7 @@ bool Office2013StylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPa
         copy.rect = r;
         copy.state = buttonState(QStyle::SC_TitleBarContextHelpButton, true);
         proxy->drawPrimitive(QStyle::PE_PanelButtonTool, &copy, p, w);
-        const int shrink = roundAway(r.height() / 3.2);
+        const int shrink = vln_roundHalfAway(r.height() / 3.2);
         copy.rect = r.adjusted(shrink, shrink, -shrink, -shrink);
         copy.palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
         copy.palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::black);
@@ -543,8 +544,14 @@ bool Office2013StylePrivate::drawDockWidgetTitle(const QStyleOption *option, QPa
     if (proxy->styleHint(QStyle::StyleHint(CommonStyle::SH_RibbonItemUpperCase), nullptr, w))
         title = title.toUpper();
     const int descent = p->fontMetrics().descent();
-    const QRect textRect(
-            QPoint(r.left() + descent + 1, r.top() + 1), QPoint(r.right() - descent - 1, r.bottom() - 1));
+    QRect textRect(QPoint(r.left() + descent + 1, r.top() + 1), QPoint(r.right() - descent - 1, r.bottom() - 1));
+    if (!vertical) {
+        // keep the caption clear of the float and close buttons
+        const QRect free = proxy->subElementRect(QStyle::SE_DockWidgetTitleBarText, opt, w);
+        if (free.isValid() && free.right() < textRect.right())
+            textRect.setRight(free.right());
+    }
+    title = p->fontMetrics().elidedText(title, Qt::ElideRight, textRect.width());
     proxy->drawItemText(p, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, opt->palette,
             opt->state & QStyle::State_Enabled, title, QPalette::WindowText);
     if (vertical)

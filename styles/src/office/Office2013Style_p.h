@@ -96,11 +96,16 @@ public:
     virtual QBrush titleBarButtonBrush(const QString &className, const QString &subControl,
             QPalette::ColorGroup group, QPalette::ColorRole role, QStyle::State state, bool backstageVisible) const;
 
+    // Fills the roles a class palette leaves open from the style's standard palette.
+    void completePalettes(QMap<QString, QPalette> &list) const;
+
     // Shared helpers of the drawing.
     QColor pressedColor(const QPalette &palette) const;
     QColor checkMarkColor(const QPalette &palette, bool hoveredEnabled) const;
     QColor contextTabColor(const QColor &context) const;
     static QPen thinPen(const QColor &color);
+    // Six 2x2 dots in a triangle at the rectangle's bottom-right corner.
+    static void drawGripDots(QPainter *p, const QRect &rect, const QColor &color);
     static bool backstageVisibleOf(const QWidget *w);
     bool scrollBarsIgnored() const;
 

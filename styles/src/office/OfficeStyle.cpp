@@ -1,8 +1,6 @@
 #include "office/OfficeStyle.h"
 #include "office/OfficeStyle_p.h"
 
-#include <cmath>
-
 #include <QtGui/QPainterPath>
 #include <QtGui/QPixmapCache>
 #include <QtWidgets/QAbstractItemView>
@@ -25,11 +23,6 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 const QRgb kAccentTable[] = {0xFF2B579A, 0xFFA13537, 0xFF217346, 0xFF89A430, 0xFFD80073, 0xFFD04525, 0xFFE671B8,
         0xFF7E3878, 0xFFE51400, 0xFF077265};
-
-int roundAway(double v)
-{
-    return v < 0 ? -int(std::floor(-v + 0.5)) : int(std::floor(v + 0.5));
-}
 
 } // namespace
 
@@ -307,7 +300,7 @@ bool OfficeStylePrivate::drawIndicatorItemCheck(const QStyleOption *option, QPai
         p->setBrush(Qt::NoBrush);
     const int s = q->proxy()->pixelMetric(QStyle::PM_IndicatorWidth, opt, w);
     const QRect &r = opt->rect;
-    const QRect box(r.left() + roundAway(r.width() / 2.0 - s / 2.0), r.top() + roundAway(r.height() / 2.0 - s / 2.0),
+    const QRect box(r.left() + vln_roundHalfAway(r.width() / 2.0 - s / 2.0), r.top() + vln_roundHalfAway(r.height() / 2.0 - s / 2.0),
             s, s);
     p->drawRect(box);
     if (!(opt->state & QStyle::State_Off)) {

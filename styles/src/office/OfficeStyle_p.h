@@ -19,6 +19,12 @@ inline bool vln_widgetInherits(const QWidget *widget, const char *className)
     return widget != nullptr && widget->inherits(className);
 }
 
+// Rounds halves away from zero, as the drawing's lengths are specified.
+inline int vln_roundHalfAway(double v)
+{
+    return v < 0 ? -int(v * -1 + 0.5) : int(v + 0.5);
+}
+
 // Sets the painter's pen back to the one it had when the restorer was made.
 class PainterPenRestorer
 {
