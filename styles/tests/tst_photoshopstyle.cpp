@@ -14,7 +14,7 @@
 #include "photoshop/AdobePhotoshopStyle_p.h"
 #include "style/StyleConfig.h"
 #include "style/StyleOption.h"
-#include "tst_photoshop_configcheck.h"
+#include "tst_photoshop_shared.h"
 
 // Stand-ins recognised by their class names, as the style recognises the real ones.
 class QTipLabel : public QLabel
@@ -40,30 +40,6 @@ const QString kFolder = QStringLiteral(":/res/AdobePhotoshop/");
 const QStringList kThemes
         = {QStringLiteral("LightGray"), QStringLiteral("Gray"), QStringLiteral("DarkGray"), QStringLiteral("Black")};
 
-QImage blankImage(const QSize &size, const QColor &color)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(color);
-    return image;
-}
-
-// Colour of the opaque pixels of a picture; invalid when it has none or several.
-QColor opaqueColor(const QImage &image)
-{
-    QColor found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() != 255)
-                continue;
-            if (found.isValid() && found != c)
-                return QColor();
-            found = c;
-        }
-    }
-    return found;
-}
-
 QPalette themePalette(AdobePhotoshopStyle &style)
 {
     QPalette palette;
@@ -71,6 +47,10 @@ QPalette themePalette(AdobePhotoshopStyle &style)
     return palette;
 }
 } // namespace
+
+using painted_test::blankImage;
+using painted_test::isBlank;
+using painted_test::opaqueColor;
 
 class tst_PhotoshopStyle : public QObject
 {

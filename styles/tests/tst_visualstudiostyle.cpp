@@ -13,7 +13,7 @@
 #include "style/StyleConfig.h"
 #include "style/StyleHelper.h"
 #include "style/StyleOption.h"
-#include "tst_photoshop_configcheck.h"
+#include "tst_photoshop_shared.h"
 #include "visualstudio/VisualStudio2019Style_p.h"
 
 // Stand-ins recognised by their class names, as the style recognises the docking library's classes.
@@ -39,41 +39,11 @@ public:
     VisualStudio2019StylePrivate *d() const { return static_cast<VisualStudio2019StylePrivate *>(vln_d_ptr); }
 };
 
-QImage blankImage(const QSize &size, const QColor &color)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(color);
-    return image;
-}
-
-// Colour of the opaque pixels of a picture; invalid when it has none or several.
-QColor opaqueColor(const QImage &image)
-{
-    QColor found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() != 255)
-                continue;
-            if (found.isValid() && found != c)
-                return QColor();
-            found = c;
-        }
-    }
-    return found;
-}
-
-bool isBlank(const QImage &image, const QColor &color)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != color)
-                return false;
-        }
-    }
-    return true;
-}
 } // namespace
+
+using painted_test::blankImage;
+using painted_test::isBlank;
+using painted_test::opaqueColor;
 
 class tst_VisualStudioStyle : public QObject
 {

@@ -1,5 +1,6 @@
 #include "visualstudio/VisualStudio2019Style.h"
 #include "photoshop/AdobePhotoshopStyle_p.h"
+#include "photoshop/PaintedStyleHelpers_p.h"
 #include "visualstudio/VisualStudio2019Style_p.h"
 
 #include <QtGui/QFontMetrics>
@@ -26,13 +27,6 @@ QString vln_visualStudioThemeName(int theme)
     }
     return QStringLiteral("Blue");
 }
-
-namespace {
-bool hasOption(const QStyleOption *opt, QStyleOption::OptionType type)
-{
-    return opt && opt->version > 0 && opt->type == type;
-}
-} // namespace
 
 // -- private ------------------------------------------------------------------------------------------------
 
@@ -96,7 +90,7 @@ QString VisualStudio2019StylePrivate::arrowPixmapName(
     }
     const bool enabled = opt && (opt->state & QStyle::State_Enabled);
     if (qobject_cast<const QScrollBar *>(w)) {
-        if (!hasOption(opt, QStyleOption::SO_Slider))
+        if (!vln_isOptionOf(opt, QStyleOption::SO_Slider))
             return QString();
         const auto *slider = static_cast<const QStyleOptionSlider *>(opt);
         const QStyle::SubControl own = (sp == QStyle::SP_ArrowDown || sp == QStyle::SP_ArrowRight)
@@ -166,7 +160,7 @@ QRect VisualStudio2019StylePrivate::dockSubElementRect(
 {
     if (se != QStyle::SE_TabBarTabLeftButton && se != QStyle::SE_TabBarTabRightButton)
         return CommonStylePrivate::dockSubElementRect(se, opt, w);
-    if (!hasOption(opt, QStyleOption::SO_Tab))
+    if (!vln_isOptionOf(opt, QStyleOption::SO_Tab))
         return QRect();
     const auto *tab = static_cast<const QStyleOptionTab *>(opt);
     const QStyle *proxy = vln_q_ptr->proxy();
@@ -227,13 +221,7 @@ VisualStudio2019Style::Theme VisualStudio2019Style::theme() const
 
 void VisualStudio2019Style::setTheme(Theme theme)
 {
-    VORLIN_D(VisualStudio2019Style);
-    if (d->theme == theme)
-        return;
-    d->beginUpdate(true);
-    d->theme = theme;
-    d->updateTheme();
-    d->endUpdate(true);
+    vln_switchTheme(vln_d_func(), theme);
 }
 
 void VisualStudio2019Style::polish(QApplication *app)
@@ -244,10 +232,7 @@ void VisualStudio2019Style::polish(QApplication *app)
 void VisualStudio2019Style::polish(QWidget *widget)
 {
     CommonStyle::polish(widget);
-    if (qobject_cast<QListView *>(widget) || qobject_cast<QTreeView *>(widget))
-        static_cast<QAbstractItemView *>(widget)->viewport()->setAttribute(Qt::WA_Hover);
-    else if (QTabBar *tabBar = qobject_cast<QTabBar *>(widget))
-        tabBar->setExpanding(false);
+    vln_polishViewsAndTabBars(widget);
 }
 
 QPixmap VisualStudio2019Style::standardPixmap(
@@ -270,7 +255,7 @@ QSize VisualStudio2019Style::sizeFromContents(
         ContentsType ct, const QStyleOption *option, const QSize &size, const QWidget *widget) const
 {
     QSize result;
-    if (ct == CT_MenuBarItem && hasOption(option, QStyleOption::SO_MenuItem)) {
+    if (ct == CT_MenuBarItem && vln_isOptionOf(option, QStyleOption::SO_MenuItem)) {
         const auto *mi = static_cast<const QStyleOptionMenuItem *>(option);
         const QFontMetrics fm(mi->font);
         const QRect text = fm.boundingRect(mi->text);

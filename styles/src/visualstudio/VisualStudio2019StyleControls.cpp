@@ -1,4 +1,6 @@
+#include "photoshop/PaintedStyleHelpers_p.h"
 #include "style/StyleHelper.h"
+#include "style/drawing/StyleDrawingHelpers_p.h"
 #include "visualstudio/VisualStudio2019Style_p.h"
 
 #include <QtGui/QPainter>
@@ -15,35 +17,9 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
-bool hasOption(const QStyleOption *opt, QStyleOption::OptionType type)
-{
-    return opt && opt->version > 0 && opt->type == type;
-}
-
 QPen pen(const QColor &c, double width = 1.0)
 {
     return QPen(QBrush(c), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
-
-QColor darkerBy(const QColor &c, double x)
-{
-    return QColor::fromRgb(StyleHelper::colorMakeDarker(c.rgb(), x));
-}
-
-QColor lighterBy(const QColor &c, double x)
-{
-    return QColor::fromRgb(StyleHelper::colorMakeLighter(c.rgb(), x));
-}
-
-QColor withAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
-}
-
-int mnemonicFlags(const QStyle *proxy, const QStyleOption *opt, const QWidget *w)
-{
-    return Qt::TextShowMnemonic | (proxy->styleHint(QStyle::SH_UnderlineShortcut, opt, w) ? 0 : Qt::TextHideMnemonic);
 }
 
 // Fill, outline and mark colours shared by the check box and the radio button.
@@ -58,7 +34,7 @@ IndicatorColors indicatorColors(const QStyleOption *opt)
     const QStyle::State st = opt->state;
     const QColor T = pal.color(QPalette::Text);
     const QColor L = pal.color(QPalette::Highlight);
-    const QColor D = darkerBy(L, 0.14);
+    const QColor D = vln_darken(L, 0.14);
     const QColor W = pal.color(QPalette::Window);
     const bool enabled = st & QStyle::State_Enabled;
     const bool hovered = st & QStyle::State_MouseOver;
@@ -69,18 +45,10 @@ IndicatorColors indicatorColors(const QStyleOption *opt)
     if (enabled && hovered)
         c.mark = T.lighter(150);
     else
-        c.mark = vln_isColorLight(W) ? darkerBy(T, 0.4) : lighterBy(T, 0.4);
+        c.mark = vln_isColorLight(W) ? vln_darken(T, 0.4) : vln_lighten(T, 0.4);
     return c;
 }
 
-QPainterPath checkPath(double h, double pad, const QPointF &origin)
-{
-    QPainterPath path;
-    path.moveTo(origin + QPointF(pad + 0.11 * h, 0.47 * h));
-    path.lineTo(origin + QPointF(0.5 * h, h - pad));
-    path.lineTo(origin + QPointF(h - pad, pad));
-    return path;
-}
 } // namespace
 
 // -- indicators -----------------------------------------------------------------------------------------------
@@ -123,7 +91,7 @@ bool VisualStudio2019StylePrivate::drawIndicatorArrow(
 
 bool VisualStudio2019StylePrivate::drawIndicatorCheckBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
-    if (!hasOption(opt, QStyleOption::SO_Button))
+    if (!vln_isOptionOf(opt, QStyleOption::SO_Button))
         return false;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
@@ -137,9 +105,9 @@ bool VisualStudio2019StylePrivate::drawIndicatorCheckBox(const QStyleOption *opt
     const double pad = 1 + 0.13 * r.width();
     if (opt->state & QStyle::State_NoChange) {
         QLinearGradient gradient(r.topLeft(), r.bottomLeft());
-        gradient.setColorAt(0, withAlpha(c.mark, 80));
-        gradient.setColorAt(1, withAlpha(c.mark, 140));
-        p->setPen(QPen(withAlpha(c.mark, 180), 1));
+        gradient.setColorAt(0, vln_withAlpha(c.mark, 80));
+        gradient.setColorAt(1, vln_withAlpha(c.mark, 140));
+        p->setPen(QPen(vln_withAlpha(c.mark, 180), 1));
         p->setBrush(gradient);
         const int k = qRound(pad);
         p->drawRect(r.adjusted(k, k, -k, -k));
@@ -149,7 +117,7 @@ bool VisualStudio2019StylePrivate::drawIndicatorCheckBox(const QStyleOption *opt
         p->setPen(pen(c.mark, width));
         p->translate(dpiScaledF(-0.8, w), dpiScaledF(0.5, w));
         p->setBrush(Qt::NoBrush);
-        p->drawPath(checkPath(h, pad, r.topLeft()));
+        p->drawPath(vln_checkPath(h, pad, r.topLeft()));
     }
     p->restore();
     return true;
@@ -168,8 +136,8 @@ bool VisualStudio2019StylePrivate::drawIndicatorRadioButton(const QStyleOption *
     p->setPen(pen(c.line));
     p->drawEllipse(centre, radius, radius);
     if (opt->state & (QStyle::State_Sunken | QStyle::State_On)) {
-        p->setPen(pen(withAlpha(c.mark, 200)));
-        p->setBrush(withAlpha(c.mark, 180));
+        p->setPen(pen(vln_withAlpha(c.mark, 200)));
+        p->setBrush(vln_withAlpha(c.mark, 180));
         p->drawEllipse(centre, radius / 2.32, radius / 2.32);
     }
     p->restore();
@@ -178,7 +146,7 @@ bool VisualStudio2019StylePrivate::drawIndicatorRadioButton(const QStyleOption *
 
 bool VisualStudio2019StylePrivate::drawIndicatorItemCheck(const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
-    if (!hasOption(opt, QStyleOption::SO_ViewItem))
+    if (!vln_isOptionOf(opt, QStyleOption::SO_ViewItem))
         return false;
     const auto *vopt = static_cast<const QStyleOptionViewItem *>(opt);
     p->save();
@@ -194,7 +162,7 @@ bool VisualStudio2019StylePrivate::drawIndicatorItemCheck(const QStyleOption *op
     if (!(opt->state & QStyle::State_Off)) {
         p->setRenderHint(QPainter::Antialiasing);
         p->setPen(pen(opt->palette.color(QPalette::Text)));
-        p->drawPath(checkPath(b, 1 + 0.13 * b, QPointF(box.left() - 1, box.top())));
+        p->drawPath(vln_checkPath(b, 1 + 0.13 * b, QPointF(box.left() - 1, box.top())));
     }
     p->restore();
     return true;
@@ -244,7 +212,7 @@ bool VisualStudio2019StylePrivate::drawIndicatorToolBarSeparator(
 
 bool VisualStudio2019StylePrivate::drawFrameGroupBox(const QStyleOption *opt, QPainter *p, const QWidget *) const
 {
-    if (!hasOption(opt, QStyleOption::SO_Frame))
+    if (!vln_isOptionOf(opt, QStyleOption::SO_Frame))
         return false;
     const auto *frame = static_cast<const QStyleOptionFrame *>(opt);
     const QRect &r = opt->rect;
@@ -257,7 +225,7 @@ bool VisualStudio2019StylePrivate::drawFrameGroupBox(const QStyleOption *opt, QP
 
 bool VisualStudio2019StylePrivate::drawFrameLineEdit(const QStyleOption *opt, QPainter *p, const QWidget *) const
 {
-    if (!hasOption(opt, QStyleOption::SO_Frame))
+    if (!vln_isOptionOf(opt, QStyleOption::SO_Frame))
         return false;
     const QRect &r = opt->rect;
     p->save();
@@ -272,7 +240,7 @@ bool VisualStudio2019StylePrivate::drawFrameLineEdit(const QStyleOption *opt, QP
 
 bool VisualStudio2019StylePrivate::drawPanelItemViewItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
-    if (!hasOption(opt, QStyleOption::SO_ViewItem))
+    if (!vln_isOptionOf(opt, QStyleOption::SO_ViewItem))
         return false;
     const auto *vopt = static_cast<const QStyleOptionViewItem *>(opt);
     const bool enabled = w ? w->isEnabled() : bool(opt->state & QStyle::State_Enabled);
@@ -286,7 +254,7 @@ bool VisualStudio2019StylePrivate::drawPanelItemViewItem(const QStyleOption *opt
     } else if (hovered || selected) {
         const QRect text = vln_q_ptr->proxy()->subElementRect(QStyle::SE_ItemViewItemText, opt, w);
         const QColor highlight = opt->palette.color(group, QPalette::Highlight);
-        p->fillRect(text, selected ? darkerBy(highlight, 0.09) : highlight);
+        p->fillRect(text, selected ? vln_darken(highlight, 0.09) : highlight);
     }
     if (vopt->backgroundBrush.style() != Qt::NoBrush) {
         const QPointF origin = p->brushOrigin();
@@ -299,7 +267,7 @@ bool VisualStudio2019StylePrivate::drawPanelItemViewItem(const QStyleOption *opt
 
 bool VisualStudio2019StylePrivate::drawPanelButtonCommand(const QStyleOption *opt, QPainter *p, const QWidget *) const
 {
-    if (!hasOption(opt, QStyleOption::SO_Button))
+    if (!vln_isOptionOf(opt, QStyleOption::SO_Button))
         return false;
     const QPalette &pal = opt->palette;
     const QStyle::State st = opt->state;
@@ -333,7 +301,7 @@ bool VisualStudio2019StylePrivate::drawPanelButtonTool(const QStyleOption *opt, 
     const QPalette &pal = opt->palette;
     const bool hovered = opt->state & QStyle::State_MouseOver;
     const bool sunken = opt->state & QStyle::State_Sunken;
-    if (w->inherits(VORLIN_NAMESPACE_STR "DockWidgetTitleButton") && hasOption(opt, QStyleOption::SO_ToolButton)) {
+    if (w->inherits(VORLIN_NAMESPACE_STR "DockWidgetTitleButton") && vln_isOptionOf(opt, QStyleOption::SO_ToolButton)) {
         if (hovered)
             p->fillRect(opt->rect, pal.color(QPalette::Highlight));
         return true;
@@ -380,7 +348,7 @@ bool VisualStudio2019StylePrivate::drawToolButton(const QStyleOptionComplex *, Q
 
 bool VisualStudio2019StylePrivate::drawToolButtonLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
-    if (!hasOption(opt, QStyleOption::SO_ToolButton))
+    if (!vln_isOptionOf(opt, QStyleOption::SO_ToolButton))
         return false;
     const auto *tb = static_cast<const QStyleOptionToolButton *>(opt);
     const QStyle *proxy = vln_q_ptr->proxy();
@@ -423,7 +391,7 @@ bool VisualStudio2019StylePrivate::drawToolButtonLabel(const QStyleOption *opt, 
         return true;
     }
 
-    const int mnemonic = mnemonicFlags(proxy, opt, w);
+    const int mnemonic = vln_mnemonicFlags(proxy, opt, w);
     const bool hasArrow = tb->features & QStyleOptionToolButton::Arrow;
     if ((!hasArrow && tb->icon.isNull() && !tb->text.isEmpty()) || tb->toolButtonStyle == Qt::ToolButtonTextOnly) {
         p->save();
@@ -493,7 +461,7 @@ bool VisualStudio2019StylePrivate::drawToolButtonLabel(const QStyleOption *opt, 
 
 bool VisualStudio2019StylePrivate::drawComboBox(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
 {
-    if (!hasOption(opt, QStyleOption::SO_ComboBox))
+    if (!vln_isOptionOf(opt, QStyleOption::SO_ComboBox))
         return false;
     const auto *combo = static_cast<const QStyleOptionComboBox *>(opt);
     const QPalette &pal = opt->palette;
@@ -526,7 +494,7 @@ bool VisualStudio2019StylePrivate::drawComboBox(const QStyleOptionComplex *opt, 
 
 bool VisualStudio2019StylePrivate::drawSpinBox(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
 {
-    if (!hasOption(opt, QStyleOption::SO_SpinBox))
+    if (!vln_isOptionOf(opt, QStyleOption::SO_SpinBox))
         return false;
     const auto *spin = static_cast<const QStyleOptionSpinBox *>(opt);
     const QStyle *proxy = vln_q_ptr->proxy();
@@ -572,7 +540,7 @@ bool VisualStudio2019StylePrivate::drawSpinBox(const QStyleOptionComplex *opt, Q
         copy.rect = proxy->subControlRect(QStyle::CC_SpinBox, opt, b.sc, w);
         QColor fill = pal.color(QPalette::Base);
         if (pressed && focused)
-            fill = darkerBy(pal.color(QPalette::Highlight), 0.14);
+            fill = vln_darken(pal.color(QPalette::Highlight), 0.14);
         else if (active && (st & QStyle::State_MouseOver))
             fill = pal.color(QPalette::Highlight);
         p->fillRect(copy.rect, fill);
@@ -585,7 +553,7 @@ bool VisualStudio2019StylePrivate::drawSpinBox(const QStyleOptionComplex *opt, Q
 
 bool VisualStudio2019StylePrivate::drawScrollBar(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
 {
-    if (vln_q_ptr->isScrollBarsIgnored() || !hasOption(opt, QStyleOption::SO_Slider))
+    if (vln_q_ptr->isScrollBarsIgnored() || !vln_isOptionOf(opt, QStyleOption::SO_Slider))
         return false;
     const auto *bar = static_cast<const QStyleOptionSlider *>(opt);
     const QStyle *proxy = vln_q_ptr->proxy();
@@ -631,7 +599,7 @@ bool VisualStudio2019StylePrivate::drawScrollBar(const QStyleOptionComplex *opt,
 bool VisualStudio2019StylePrivate::drawScrollBarAddSubLine(
         QStyle::ControlElement ce, const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
-    if (vln_q_ptr->isScrollBarsIgnored() || !hasOption(opt, QStyleOption::SO_Slider))
+    if (vln_q_ptr->isScrollBarsIgnored() || !vln_isOptionOf(opt, QStyleOption::SO_Slider))
         return false;
     const auto *bar = static_cast<const QStyleOptionSlider *>(opt);
     const bool add = ce == QStyle::CE_ScrollBarAddLine;
@@ -648,12 +616,12 @@ bool VisualStudio2019StylePrivate::drawScrollBarAddSubLine(
 bool VisualStudio2019StylePrivate::drawScrollBarAddSubPage(
         QStyle::ControlElement, const QStyleOption *opt, QPainter *, const QWidget *) const
 {
-    return !vln_q_ptr->isScrollBarsIgnored() && hasOption(opt, QStyleOption::SO_Slider);
+    return !vln_q_ptr->isScrollBarsIgnored() && vln_isOptionOf(opt, QStyleOption::SO_Slider);
 }
 
 bool VisualStudio2019StylePrivate::drawScrollBarSlider(const QStyleOption *opt, QPainter *p, const QWidget *) const
 {
-    if (vln_q_ptr->isScrollBarsIgnored() || !hasOption(opt, QStyleOption::SO_Slider))
+    if (vln_q_ptr->isScrollBarsIgnored() || !vln_isOptionOf(opt, QStyleOption::SO_Slider))
         return false;
     const auto *bar = static_cast<const QStyleOptionSlider *>(opt);
     QRect r = opt->rect;

@@ -22,15 +22,6 @@ bool isA(const QWidget *w, const char *className)
     return w && w->inherits(className);
 }
 
-QColor lighterBy(const QColor &c, double x)
-{
-    return QColor::fromRgb(StyleHelper::colorMakeLighter(c.rgb(), x));
-}
-
-int mnemonicFlags(const QStyle *proxy, const QStyleOption *opt, const QWidget *w)
-{
-    return Qt::TextShowMnemonic | (proxy->styleHint(QStyle::SH_UnderlineShortcut, opt, w) ? 0 : Qt::TextHideMnemonic);
-}
 } // namespace
 
 #define VLN_CLASS(name) VORLIN_NAMESPACE_STR name
@@ -52,7 +43,7 @@ bool VisualStudio2019StylePrivate::drawHighDpiAreaDockMarker(
     p->setRenderHint(QPainter::Antialiasing);
     if (theme == VisualStudio2019Style::Blue) {
         QLinearGradient gradient(area.topLeft(), area.bottomLeft());
-        gradient.setColorAt(0, lighterBy(pal.color(QPalette::Button), 0.5));
+        gradient.setColorAt(0, vln_lighten(pal.color(QPalette::Button), 0.5));
         gradient.setColorAt(1, pal.color(QPalette::Button));
         p->setBrush(gradient);
     } else {
@@ -105,7 +96,7 @@ bool VisualStudio2019StylePrivate::drawHighDpiWindowClientDockMarker(
         return true;
     const QColor shadow = opt->palette.color(QPalette::Shadow);
     QLinearGradient gradient(r.topLeft(), r.bottomLeft());
-    gradient.setColorAt(0, lighterBy(shadow, 0.5));
+    gradient.setColorAt(0, vln_lighten(shadow, 0.5));
     gradient.setColorAt(1, shadow);
     p->fillRect(r, gradient);
     return true;
@@ -265,42 +256,15 @@ bool VisualStudio2019StylePrivate::drawTabBarTabShape(const QStyleOption *opt, Q
     const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(opt);
     if (!tab)
         return false;
-    switch (tab->shape) {
-    case QTabBar::TriangularNorth:
-    case QTabBar::TriangularSouth:
-    case QTabBar::TriangularWest:
-    case QTabBar::TriangularEast:
+    if (vln_isTriangularTab(tab->shape)) {
         vln_q_ptr->QCommonStyle::drawControl(QStyle::CE_TabBarTabShape, opt, p, w);
         return true;
-    default:
-        break;
     }
     if (!w)
         return true;
     // turn the tab into the north orientation
-    QRect r = tab->rect;
     p->save();
-    switch (tab->shape) {
-    case QTabBar::RoundedWest:
-        // turned by 270 degrees and mirrored: the axes swap
-        p->translate(r.left(), r.top());
-        p->setTransform(QTransform(0, 1, 1, 0, 0, 0), true);
-        r = QRect(0, 0, r.height(), r.width());
-        break;
-    case QTabBar::RoundedEast:
-        p->translate(r.right() + 1, r.top());
-        p->rotate(90);
-        r = QRect(0, 0, r.height(), r.width());
-        break;
-    case QTabBar::RoundedSouth:
-        // turned by 180 degrees and mirrored: upside down
-        p->translate(r.left(), r.top() + r.height());
-        p->scale(1, -1);
-        r = QRect(0, 0, r.width(), r.height());
-        break;
-    default:
-        break;
-    }
+    const QRect r = vln_turnTabNorth(p, tab->rect, tab->shape);
     const int m = dpiScaled(4, w);
     const QPalette &pal = tab->palette;
     const bool hovered = tab->state & QStyle::State_MouseOver;
@@ -339,7 +303,7 @@ bool VisualStudio2019StylePrivate::drawTabBarTabLabel(const QStyleOption *opt, Q
     const bool vertical = west || east;
     const bool autoHide = isA(w, VLN_CLASS("TabWidgetAutoHideBar"));
     const int m = dpiScaled(4, w);
-    const int alignment = Qt::AlignCenter | mnemonicFlags(proxy, opt, w);
+    const int alignment = Qt::AlignCenter | vln_mnemonicFlags(proxy, opt, w);
     const QRect &r = tab->rect;
     if (vertical) {
         p->save();
@@ -393,7 +357,7 @@ bool VisualStudio2019StylePrivate::drawRibbonTabShapeLabel(const QStyleOption *o
         color = opt->palette.color(QPalette::Highlight);
     QPalette pal = opt->palette;
     pal.setColor(QPalette::WindowText, color);
-    proxy->drawItemText(p, opt->rect, tab->textAlignment | mnemonicFlags(proxy, opt, w), pal,
+    proxy->drawItemText(p, opt->rect, tab->textAlignment | vln_mnemonicFlags(proxy, opt, w), pal,
             opt->state & QStyle::State_Enabled, tab->text, QPalette::WindowText);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "fonts/SegoeMDL2Font.h"
+#include "photoshop/PaintedStyleHelpers_p.h"
 #include "dpi/DPIHelper.h"
 #include "dpi/DPIHelper_p.h"
 #include "style/StyleHelper.h"
@@ -17,16 +18,6 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
-bool hasOption(const QStyleOption *opt, QStyleOption::OptionType type)
-{
-    return opt && opt->version > 0 && opt->type == type;
-}
-
-int mnemonicFlags(const QStyle *proxy, const QStyleOption *opt, const QWidget *w)
-{
-    return Qt::TextShowMnemonic | (proxy->styleHint(QStyle::SH_UnderlineShortcut, opt, w) ? 0 : Qt::TextHideMnemonic);
-}
-
 QPen pen(const QColor &c)
 {
     return QPen(QBrush(c), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -37,7 +28,7 @@ QPen pen(const QColor &c)
 
 bool VisualStudio2019StylePrivate::drawTitleBar(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
 {
-    if (!hasOption(opt, QStyleOption::SO_TitleBar))
+    if (!vln_isOptionOf(opt, QStyleOption::SO_TitleBar))
         return false;
     const auto *tb = static_cast<const QStyleOptionTitleBar *>(opt);
     const QStyle *proxy = vln_q_ptr->proxy();
@@ -217,7 +208,7 @@ bool VisualStudio2019StylePrivate::drawMenuBarEmptyArea(const QStyleOption *opt,
 
 bool VisualStudio2019StylePrivate::drawMenuBarItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
-    if (!hasOption(opt, QStyleOption::SO_MenuItem))
+    if (!vln_isOptionOf(opt, QStyleOption::SO_MenuItem))
         return false;
     const auto *mi = static_cast<const QStyleOptionMenuItem *>(opt);
     const QStyle *proxy = vln_q_ptr->proxy();
@@ -229,7 +220,7 @@ bool VisualStudio2019StylePrivate::drawMenuBarItem(const QStyleOption *opt, QPai
         vln_drawRect(p, opt->rect);
         p->setPen(saved);
     }
-    const int alignment = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip | mnemonicFlags(proxy, opt, w);
+    const int alignment = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip | vln_mnemonicFlags(proxy, opt, w);
     const int s = proxy->pixelMetric(QStyle::PM_SmallIconSize, opt, w);
     const qreal dpr = w ? w->devicePixelRatio() : qApp->devicePixelRatio();
     const QPixmap pixmap = mi->icon.pixmap(QSize(s, s), dpr, enabled ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
@@ -246,7 +237,7 @@ bool VisualStudio2019StylePrivate::drawMenuBarItem(const QStyleOption *opt, QPai
 
 bool VisualStudio2019StylePrivate::drawMenuItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
-    if (!hasOption(opt, QStyleOption::SO_MenuItem))
+    if (!vln_isOptionOf(opt, QStyleOption::SO_MenuItem))
         return true;
     const auto *mi = static_cast<const QStyleOptionMenuItem *>(opt);
     const QStyle *proxy = vln_q_ptr->proxy();
@@ -335,8 +326,8 @@ bool VisualStudio2019StylePrivate::drawMenuItem(const QStyleOption *opt, QPainte
     QRect textRect(QPoint(r.left() + column + 7, r.top() + 2),
             QPoint(r.right() - mi->reservedShortcutWidth - 14, r.bottom() - 2));
     const QRect visualText = QStyle::visualRect(opt->direction, r, textRect);
-    const int flags
-            = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip | mnemonicFlags(proxy, opt, w);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip
+            | vln_mnemonicFlags(proxy, opt, w);
     QString text = mi->text;
     QString shortcut;
     const int tab = text.indexOf(QLatin1Char('\t'));
@@ -365,14 +356,8 @@ bool VisualStudio2019StylePrivate::drawMenuItem(const QStyleOption *opt, QPainte
 
     if (mi->menuItemType == QStyleOptionMenuItem::SubMenu) {
         const int dim = (r.height() - 4) / 2;
-        const QRect arrowRect = QStyle::visualRect(
-                opt->direction, r, QRect(r.right() - 2 - dim, r.top() + r.height() / 2 - dim / 2, dim, dim));
-        QStyleOptionMenuItem arrow(*mi);
-        arrow.rect = arrowRect;
-        arrow.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
-        if (selected)
-            arrow.palette.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
-        proxy->drawPrimitive(rtl ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight, &arrow, p, w);
+        vln_drawSubMenuArrow(
+                proxy, mi, QRect(r.right() - 2 - dim, r.top() + r.height() / 2 - dim / 2, dim, dim), selected, p, w);
     }
     p->restore();
     return true;
