@@ -3,6 +3,9 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
@@ -19,6 +22,13 @@
 // Stand-ins recognised by their class names, as the style recognises the docking library's classes.
 VORLIN_BEGIN_NAMESPACE
 class DockTitleBar : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
+class DockBarSite : public QWidget
 {
     Q_OBJECT
 public:
@@ -75,6 +85,9 @@ private slots:
     void polishing();
     void ignoredScrollBars();
     void indicatorDrawing();
+    void dockPanelsAndSplitters();
+    void narrowDockGrip();
+    void separatorsOutsideStatusBars();
 };
 
 void tst_VisualStudioStyle::themeEnumeration()
@@ -648,6 +661,95 @@ void tst_VisualStudioStyle::indicatorDrawing()
     style.drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, &plain);
     p.end();
     QVERIFY(isBlank(image, Qt::blue));
+}
+
+void tst_VisualStudioStyle::dockPanelsAndSplitters()
+{
+    ProbeStyle style;
+    DockBarSite site;
+    QStyleOptionFrame frame;
+    frame.palette.setColor(QPalette::Window, Qt::red);
+    auto render = [&](const QRect &rect, bool *handled) {
+        frame.rect = rect;
+        QImage image = blankImage(QSize(20, 20), Qt::white);
+        QPainter p(&image);
+        *handled = style.d()->drawFrameDockWidget(&frame, &p, &site);
+        return image;
+    };
+    bool handled = false;
+    // a site one pixel high is not painted, a two-pixel-high one is
+    QVERIFY(isBlank(render(QRect(0, 0, 20, 1), &handled), Qt::white));
+    QVERIFY(handled);
+    const QImage filled = render(QRect(0, 0, 20, 2), &handled);
+    QVERIFY(handled);
+    QCOMPARE(filled.pixelColor(10, 1), QColor(Qt::red));
+    // other widgets are not this slot's
+    QWidget other;
+    QImage image = blankImage(QSize(20, 20), Qt::white);
+    QPainter p(&image);
+    QVERIFY(!style.d()->drawFrameDockWidget(&frame, &p, &other));
+
+    // a plain splitter handle is handled and not painted
+    QSplitter splitter;
+    splitter.addWidget(new QWidget);
+    splitter.addWidget(new QWidget);
+    QStyleOption handle;
+    handle.rect = QRect(0, 0, 20, 20);
+    handle.palette.setColor(QPalette::Window, Qt::red);
+    QVERIFY(style.d()->drawSplitter(&handle, &p, splitter.handle(1)));
+    p.end();
+    QVERIFY(isBlank(image, Qt::white));
+}
+
+void tst_VisualStudioStyle::narrowDockGrip()
+{
+    VisualStudio2019Style style;
+    style.setTheme(VisualStudio2019Style::Dark);
+    DockTitleBar bar;
+    DockTitleBarStyleOption opt;
+    opt.rect = QRect(0, 0, 100, 20);
+    opt.state = QStyle::State_Enabled | QStyle::State_Active;
+    opt.palette.setColor(QPalette::Window, Qt::white);
+    opt.palette.setColor(QPalette::Dark, Qt::blue);
+    const int g = CommonStylePrivate::dpiScaled(4, &bar);
+    const int h = CommonStylePrivate::dpiScaled(2, &bar);
+    // narrower than two steps: the middle row's limit is not positive
+    opt.gripRect = QRect(0, 0, 2 * g - 1, 20);
+    QImage image = blankImage(QSize(100, 20), Qt::black);
+    QPainter p(&image);
+    style.drawControl(QStyle::CE_DockWidgetTitle, &opt, &p, &bar);
+    p.end();
+    const int y0 = (0 + 19) / 2 + h + 1;
+    const QColor blue(Qt::blue);
+    QCOMPARE(image.pixelColor(0, y0), blue);
+    QCOMPARE(image.pixelColor(g, y0), blue);
+    QCOMPARE(image.pixelColor(0, y0 - 2 * h), blue);
+    QVERIFY(image.pixelColor(g / 2, y0 - h) != blue);
+    // the Blue theme has no grip
+    style.setTheme(VisualStudio2019Style::Blue);
+    image.fill(Qt::black);
+    p.begin(&image);
+    style.drawControl(QStyle::CE_DockWidgetTitle, &opt, &p, &bar);
+    p.end();
+    QVERIFY(image.pixelColor(0, y0) != blue);
+}
+
+void tst_VisualStudioStyle::separatorsOutsideStatusBars()
+{
+    ProbeStyle style;
+    QStyleOption opt;
+    opt.rect = QRect(0, 0, 10, 20);
+    opt.state = QStyle::State_Horizontal;
+    opt.palette.setColor(QPalette::Dark, Qt::red);
+    QToolBar toolBar;
+    QStatusBar statusBar;
+    QImage image = blankImage(QSize(10, 20), Qt::white);
+    QPainter p(&image);
+    QVERIFY(!style.d()->drawIndicatorToolBarSeparator(&opt, &p, &toolBar));
+    QVERIFY(isBlank(image, Qt::white));
+    QVERIFY(style.d()->drawIndicatorToolBarSeparator(&opt, &p, &statusBar));
+    p.end();
+    QCOMPARE(image.pixelColor(5, 10), QColor(Qt::red));
 }
 
 QTEST_MAIN(tst_VisualStudioStyle)
