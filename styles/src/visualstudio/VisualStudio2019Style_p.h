@@ -16,7 +16,7 @@ VORLIN_STYLE_EXPORT QString vln_visualStudioThemeName(int theme);
 // The window part that a dock marker stands for; empty for a bit outside 1 ... 256.
 VORLIN_STYLE_EXPORT QRectF vln_windowClientMarkerRect(uint bit, const QWidget *w);
 
-class VisualStudio2019StylePrivate : public CommonStylePrivate
+class VORLIN_STYLE_EXPORT VisualStudio2019StylePrivate : public CommonStylePrivate
 {
     Q_OBJECT
 public:
