@@ -14,7 +14,7 @@
 #include "photoshop/AdobePhotoshopStyle_p.h"
 #include "style/StyleConfig.h"
 #include "style/StyleOption.h"
-#include "tst_photoshop_configcheck.h"
+#include "tst_photoshop_shared.h"
 
 // Stand-ins recognised by their class names, as the style recognises the real ones.
 class QTipLabel : public QLabel
@@ -40,30 +40,6 @@ const QString kFolder = QStringLiteral(":/res/AdobePhotoshop/");
 const QStringList kThemes
         = {QStringLiteral("LightGray"), QStringLiteral("Gray"), QStringLiteral("DarkGray"), QStringLiteral("Black")};
 
-QImage blankImage(const QSize &size, const QColor &color)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(color);
-    return image;
-}
-
-// Colour of the opaque pixels of a picture; invalid when it has none or several.
-QColor opaqueColor(const QImage &image)
-{
-    QColor found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() != 255)
-                continue;
-            if (found.isValid() && found != c)
-                return QColor();
-            found = c;
-        }
-    }
-    return found;
-}
-
 QPalette themePalette(AdobePhotoshopStyle &style)
 {
     QPalette palette;
@@ -71,6 +47,9 @@ QPalette themePalette(AdobePhotoshopStyle &style)
     return palette;
 }
 } // namespace
+
+using painted_test::blankImage;
+using painted_test::opaqueColor;
 
 class tst_PhotoshopStyle : public QObject
 {
@@ -109,6 +88,10 @@ private slots:
     void closeButtonWithoutCloseHint();
     void dockTitleBarGrip_data();
     void dockTitleBarGrip();
+    void tabShapeClippedEdge_data();
+    void tabShapeClippedEdge();
+    void disabledSliderHandle();
+    void indicatorPlacement();
 };
 
 void tst_PhotoshopStyle::themeEnumeration()
@@ -784,6 +767,112 @@ void tst_PhotoshopStyle::dockTitleBarGrip()
     const int y0 = (0 + 19) / 2 + CommonStylePrivate::dpiScaled(2, &bar) + 1;
     QCOMPARE(image.pixelColor(100, y0) == QColor(Qt::blue), dots);
     QCOMPARE(image.pixelColor(10, 10), QColor(Qt::white));
+}
+
+void tst_PhotoshopStyle::tabShapeClippedEdge_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("openRow");
+    QTest::addColumn<int>("edgeRow");
+    // an unselected tab leaves three rows open at the side of the pane
+    QTest::newRow("north") << int(QTabBar::RoundedNorth) << 19 << 0;
+    QTest::newRow("south, turned and mirrored") << int(QTabBar::RoundedSouth) << 0 << 19;
+}
+
+void tst_PhotoshopStyle::tabShapeClippedEdge()
+{
+    QFETCH(int, shape);
+    QFETCH(int, openRow);
+    QFETCH(int, edgeRow);
+    AdobePhotoshopStyle style;
+    QStyleOptionTab tab;
+    tab.rect = QRect(0, 0, 60, 20);
+    tab.shape = QTabBar::Shape(shape);
+    tab.position = QStyleOptionTab::End;
+    tab.state = QStyle::State_Enabled;
+    tab.palette.setColor(QPalette::Light, QColor(0x80, 0x80, 0x80));
+    tab.palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0xFF));
+    QImage image = blankImage(QSize(60, 20), Qt::white);
+    QPainter p(&image);
+    style.drawControl(QStyle::CE_TabBarTabShape, &tab, &p);
+    p.end();
+    QCOMPARE(image.pixel(30, edgeRow), QColor(0x80, 0x80, 0x80).lighter(110).rgb());
+    QCOMPARE(image.pixel(30, 10), QColor(0x80, 0x80, 0xFF).darker(110).rgb());
+    QCOMPARE(image.pixelColor(30, openRow), QColor(Qt::white));
+}
+
+void tst_PhotoshopStyle::disabledSliderHandle()
+{
+    AdobePhotoshopStyle style;
+    QStyleOptionSlider opt;
+    opt.rect = QRect(0, 0, 100, 24);
+    opt.orientation = Qt::Horizontal;
+    opt.minimum = 0;
+    opt.maximum = 100;
+    opt.sliderPosition = opt.sliderValue = 50;
+    opt.subControls = QStyle::SC_SliderHandle;
+    opt.palette.setColor(QPalette::Button, Qt::red);
+    opt.palette.setColor(QPalette::Dark, Qt::black);
+    const QRect handle = style.subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle);
+    QVERIFY(handle.width() > 4 && handle.height() > 4);
+    auto redPixels = [&](QStyle::State state) {
+        opt.state = state;
+        QImage image = blankImage(QSize(100, 24), Qt::white);
+        QPainter p(&image);
+        style.drawComplexControl(QStyle::CC_Slider, &opt, &p);
+        p.end();
+        int red = 0, inside = 0;
+        for (int y = handle.top() + 2; y < handle.bottom() - 1; ++y) {
+            for (int x = handle.left() + 2; x < handle.right() - 1; ++x) {
+                ++inside;
+                red += image.pixelColor(x, y) == QColor(Qt::red);
+            }
+        }
+        return qMakePair(red, inside);
+    };
+    const auto enabled = redPixels(QStyle::State_Enabled);
+    QCOMPARE(enabled.first, enabled.second);
+    // disabled: a dense pattern of the Button colour, neither solid nor empty
+    const auto disabled = redPixels(QStyle::State_None);
+    QVERIFY(disabled.first > 0);
+    QVERIFY(disabled.first < disabled.second);
+}
+
+void tst_PhotoshopStyle::indicatorPlacement()
+{
+    AdobePhotoshopStyle style;
+    QWidget view;
+    // an item check box is centred in both directions of a wide cell
+    QStyleOptionViewItem item;
+    item.rect = QRect(0, 0, 40, 16);
+    item.state = QStyle::State_Enabled | QStyle::State_Off;
+    item.palette.setColor(QPalette::Text, Qt::red);
+    const int s = style.pixelMetric(QStyle::PM_IndicatorWidth, &item, &view);
+    const int left = qRound(20 - s / 2.0);
+    const int top = qRound(8 - s / 2.0);
+    QImage image = blankImage(QSize(40, 16), Qt::white);
+    QPainter p(&image);
+    style.drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &item, &p, &view);
+    p.end();
+    QCOMPARE(image.pixelColor(left, top + s / 2), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(left - 1, top + s / 2), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(left + s / 2, top), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(left + s / 2, top - 1), QColor(Qt::white));
+
+    // a tree item without children draws no branch indicator at all
+    QStyleOption branch;
+    branch.rect = QRect(0, 0, 16, 16);
+    branch.state = QStyle::State_Enabled | QStyle::State_Open;
+    image = blankImage(QSize(16, 16), Qt::white);
+    p.begin(&image);
+    style.drawPrimitive(QStyle::PE_IndicatorBranch, &branch, &p, &view);
+    p.end();
+    QVERIFY(painted_test::isBlank(image, Qt::white));
+    branch.state |= QStyle::State_Children;
+    p.begin(&image);
+    style.drawPrimitive(QStyle::PE_IndicatorBranch, &branch, &p, &view);
+    p.end();
+    QVERIFY(!painted_test::isBlank(image, Qt::white));
 }
 
 QTEST_MAIN(tst_PhotoshopStyle)

@@ -1,5 +1,6 @@
 #include "photoshop/AdobePhotoshopStyle.h"
 #include "photoshop/AdobePhotoshopStyle_p.h"
+#include "photoshop/PaintedStyleHelpers_p.h"
 #include "style/StyleHelper.h"
 
 #include <QtGui/QFontMetrics>
@@ -120,13 +121,7 @@ AdobePhotoshopStyle::Theme AdobePhotoshopStyle::theme() const
 
 void AdobePhotoshopStyle::setTheme(Theme theme)
 {
-    VORLIN_D(AdobePhotoshopStyle);
-    if (d->theme == theme)
-        return;
-    d->beginUpdate(true);
-    d->theme = theme;
-    d->updateTheme();
-    d->endUpdate(true);
+    vln_switchTheme(vln_d_func(), theme);
 }
 
 void AdobePhotoshopStyle::polish(QApplication *app)
@@ -142,13 +137,8 @@ void AdobePhotoshopStyle::polish(QWidget *widget)
     VORLIN_D(AdobePhotoshopStyle);
     if (qobject_cast<QMenuBar *>(widget))
         d->menuBarHeight = widget->height();
-    if (qobject_cast<QListView *>(widget) || qobject_cast<QTreeView *>(widget)) {
-        static_cast<QAbstractItemView *>(widget)->viewport()->setAttribute(Qt::WA_Hover);
-    } else if (QTabBar *tabBar = qobject_cast<QTabBar *>(widget)) {
-        tabBar->setExpanding(false);
-    } else if (widget->inherits("QTipLabel")) {
+    if (!vln_polishViewsAndTabBars(widget) && widget->inherits("QTipLabel"))
         widget->setContentsMargins(3, 0, 4, 0);
-    }
 }
 
 int AdobePhotoshopStyle::styleHint(

@@ -1,4 +1,5 @@
 #include "photoshop/AdobePhotoshopStyle_p.h"
+#include "photoshop/PaintedStyleHelpers_p.h"
 #include "style/StyleHelper.h"
 
 #include <QtGui/QFontInfo>
@@ -13,26 +14,6 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
-QColor paleColor(const QColor &c, double x)
-{
-    return QColor::fromRgb(StyleHelper::colorMakePale(c.rgb(), x));
-}
-
-QColor lighterColor(const QColor &c, double x)
-{
-    return QColor::fromRgb(StyleHelper::colorMakeLighter(c.rgb(), x));
-}
-
-QColor darkerColor(const QColor &c, double x)
-{
-    return QColor::fromRgb(StyleHelper::colorMakeDarker(c.rgb(), x));
-}
-
-int textFlags(const QStyle *proxy, const QStyleOption *opt, const QWidget *w)
-{
-    return proxy->styleHint(QStyle::SH_UnderlineShortcut, opt, w) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
-}
-
 // Handle turned towards ticks on one side: a rectangle with a point on the tick side.
 QPolygon pentagon(const QRect &h, const QStyleOptionSlider *opt)
 {
@@ -129,8 +110,8 @@ bool AdobePhotoshopStylePrivate::drawSlider(const QStyleOptionComplex *opt, QPai
                 QColor fill = pal.color(QPalette::Button);
                 QColor line = pal.color(QPalette::Shadow);
                 if (enabled && hotHandle) {
-                    fill = paleColor(fill, 0.9);
-                    line = darkerColor(line, 0.14);
+                    fill = vln_pale(fill, 0.9);
+                    line = vln_darken(line, 0.14);
                 }
                 const QPen pen(line, 1);
                 p->setPen(pen);
@@ -172,7 +153,7 @@ bool AdobePhotoshopStylePrivate::drawSlider(const QStyleOptionComplex *opt, QPai
         if (!enabled)
             fill = QBrush(pal.color(QPalette::Button), Qt::Dense4Pattern);
         else if (hotHandle)
-            fill = QBrush(paleColor(pal.color(QPalette::Button), 0.9));
+            fill = QBrush(vln_pale(pal.color(QPalette::Button), 0.9));
         if (above != below) {
             const QPolygon poly = pentagon(handle, slider);
             p->setBackgroundMode(Qt::OpaqueMode);
@@ -243,15 +224,9 @@ bool AdobePhotoshopStylePrivate::drawTabBarTabShape(const QStyleOption *opt, QPa
     const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(opt);
     if (!tab)
         return true;
-    switch (tab->shape) {
-    case QTabBar::TriangularNorth:
-    case QTabBar::TriangularSouth:
-    case QTabBar::TriangularWest:
-    case QTabBar::TriangularEast:
+    if (vln_isTriangularTab(tab->shape)) {
         vln_q_ptr->QCommonStyle::drawControl(QStyle::CE_TabBarTabShape, opt, p, w);
         return true;
-    default:
-        break;
     }
     const QStyle *proxy = vln_q_ptr->proxy();
     const bool vertical = tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast;
@@ -277,26 +252,10 @@ bool AdobePhotoshopStylePrivate::drawTabBarTabShape(const QStyleOption *opt, QPa
         fill = base.darker(110);
 
     // Everything is drawn as a north tab in a frame turned onto the real shape.
-    const int nw = vertical ? r.height() : r.width();
-    const int nh = vertical ? r.width() : r.height();
     p->save();
-    p->translate(r.left() + r.width() / 2.0, r.top() + r.height() / 2.0);
-    switch (tab->shape) {
-    case QTabBar::RoundedWest:
-        p->rotate(270);
-        p->scale(-1, 1);
-        break;
-    case QTabBar::RoundedEast:
-        p->rotate(90);
-        break;
-    case QTabBar::RoundedSouth:
-        p->rotate(180);
-        p->scale(-1, 1);
-        break;
-    default:
-        break;
-    }
-    const QRectF north(-nw / 2.0, -nh / 2.0, nw, nh);
+    const QRectF north(vln_turnTabNorth(p, r, tab->shape));
+    const double nw = north.width();
+    const double nh = north.height();
     const int cut = selected ? 2 : 3;
     p->setClipRect(QRectF(north.left() - 1, north.top() - 1, nw + 2, nh + 1 - cut));
     p->setRenderHint(QPainter::Antialiasing);
@@ -387,7 +346,7 @@ bool AdobePhotoshopStylePrivate::drawPanelItemViewItem(const QStyleOption *opt, 
                 pixmap = QPixmap(width, height);
                 pixmap.fill(Qt::transparent);
                 QPainter pp(&pixmap);
-                pp.fillRect(pixmap.rect(), selected ? highlight : lighterColor(highlight, 0.6));
+                pp.fillRect(pixmap.rect(), selected ? highlight : vln_lighten(highlight, 0.6));
                 pp.end();
                 QPixmapCache::insert(key, pixmap);
             }
@@ -467,8 +426,8 @@ bool AdobePhotoshopStylePrivate::drawMenuBarItem(const QStyleOption *opt, QPaint
             : enabled                         ? QPalette::ButtonText
                                               : QPalette::Text;
     proxy->drawItemText(p, QRect(QPoint(r.left(), r.top() + 1), QPoint(r.right(), r.bottom() - 3)),
-            Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip | textFlags(proxy, opt, w), pal, enabled, mi->text,
-            role);
+            Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip | vln_mnemonicFlags(proxy, opt, w), pal, enabled,
+            mi->text, role);
     return true;
 }
 
@@ -558,7 +517,7 @@ bool AdobePhotoshopStylePrivate::drawMenuItem(const QStyleOption *opt, QPainter 
     QString text = mi->text;
     QRect textRect(QPoint(x1 + f + 7, y1 + 2), QPoint(x2 - mi->reservedShortcutWidth - 14, y2 - 2));
     textRect = QStyle::visualRect(mi->direction, r, textRect);
-    int flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip | textFlags(proxy, opt, w);
+    int flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip | vln_mnemonicFlags(proxy, opt, w);
     flags |= rtl ? Qt::AlignRight : Qt::AlignLeft;
     QFont font = mi->font;
     font.setPointSizeF(QFontInfo(mi->font).pointSizeF());
@@ -588,14 +547,8 @@ bool AdobePhotoshopStylePrivate::drawMenuItem(const QStyleOption *opt, QPainter 
         const int H = r.height();
         const int q = H - 3;
         const int top = y1 + H / 2 - q / 4;
-        const QRect arrowRect = QStyle::visualRect(
-                mi->direction, r, QRect(QPoint(x2 - q / 2 - 2, top), QPoint(x2 - 3, top + q / 2 - 1)));
-        QStyleOptionMenuItem arrow(*mi);
-        arrow.rect = arrowRect;
-        arrow.state = enabled ? QStyle::State_Enabled : QStyle::State_None;
-        if (selected)
-            arrow.palette.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
-        proxy->drawPrimitive(rtl ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight, &arrow, p, w);
+        vln_drawSubMenuArrow(
+                proxy, mi, QRect(QPoint(x2 - q / 2 - 2, top), QPoint(x2 - 3, top + q / 2 - 1)), selected, p, w);
     }
     p->restore();
     return true;

@@ -19,22 +19,6 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
-QColor lighten(const QColor &c, double x)
-{
-    return QColor::fromRgb(StyleHelper::colorMakeLighter(c.rgb(), x));
-}
-
-QColor darken(const QColor &c, double x)
-{
-    return QColor::fromRgb(StyleHelper::colorMakeDarker(c.rgb(), x));
-}
-
-QColor withAlpha(QColor c, int alpha)
-{
-    c.setAlpha(alpha);
-    return c;
-}
-
 void antialiased(QPainter *p)
 {
     p->setRenderHint(QPainter::Antialiasing);
@@ -65,16 +49,6 @@ int snappedArrowExtent(const QWidget *w)
     return n;
 }
 
-// Two-segment check mark of a box of height h with inset k, placed at origin.
-QPainterPath checkPath(double h, double k, const QPointF &origin)
-{
-    QPainterPath path;
-    path.moveTo(origin + QPointF(0.11 * h + k, 0.47 * h));
-    path.lineTo(origin + QPointF(0.5 * h, h - k));
-    path.lineTo(origin + QPointF(h - k, k));
-    return path;
-}
-
 // 10 x 10 question mark: 1 = glyph, 2 = soft edge.
 const char *const questionMark[] = {
         "..111111..",
@@ -94,7 +68,7 @@ QImage questionMarkImage(const QColor &color)
     QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const QRgb solid = color.rgba();
-    const QRgb soft = withAlpha(color, 128).rgba();
+    const QRgb soft = vln_withAlpha(color, 128).rgba();
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x) {
             const char c = questionMark[y][x];
@@ -169,17 +143,17 @@ bool AdobePhotoshopStylePrivate::drawIndicatorCheckBox(const QStyleOption *opt, 
         const int ik = int(k);
         const QRect inner = fr.adjusted(ik, ik, -ik, -ik);
         QLinearGradient gradient(inner.topLeft(), inner.bottomLeft());
-        gradient.setColorAt(0, withAlpha(mark, 80));
-        gradient.setColorAt(1, withAlpha(mark, 140));
+        gradient.setColorAt(0, vln_withAlpha(mark, 80));
+        gradient.setColorAt(1, vln_withAlpha(mark, 140));
         p->setBrush(gradient);
-        p->setPen(QPen(withAlpha(mark, 180), 1));
+        p->setPen(QPen(vln_withAlpha(mark, 180), 1));
         p->drawRect(inner);
     } else if (st & QStyle::State_On) {
         const double width = qMin(qMax(0.13 * h, dpiScaledF(1.5, w)), 0.2 * h);
         p->setBrush(Qt::NoBrush);
-        p->setPen(QPen(withAlpha(mark, 210), width));
+        p->setPen(QPen(vln_withAlpha(mark, 210), width));
         p->translate(dpiScaledF(-0.8, w), dpiScaledF(0.5, w));
-        p->drawPath(checkPath(h, k, fr.topLeft()));
+        p->drawPath(vln_checkPath(h, k, fr.topLeft()));
     }
     p->restore();
     return true;
@@ -237,7 +211,7 @@ bool AdobePhotoshopStylePrivate::drawIndicatorItemCheck(const QStyleOption *opt,
     p->drawRect(box);
     if (!(vopt->state & QStyle::State_Off)) {
         p->setRenderHint(QPainter::Antialiasing);
-        p->drawPath(checkPath(s, 0.13 * s + 1, QPointF(box.left() - 1, box.top())));
+        p->drawPath(vln_checkPath(s, 0.13 * s + 1, QPointF(box.left() - 1, box.top())));
     }
     p->restore();
     return true;
@@ -449,7 +423,8 @@ bool AdobePhotoshopStylePrivate::drawPanelTipLabel(const QStyleOption *opt, QPai
 {
     const QPalette &pal = opt->palette;
     const QColor text = pal.color(QPalette::ToolTipText);
-    const QColor border = vln_isColorLight(pal.color(QPalette::ToolTipBase)) ? lighten(text, 2.5) : darken(text, 0.55);
+    const QColor border
+            = vln_isColorLight(pal.color(QPalette::ToolTipBase)) ? vln_lighten(text, 2.5) : vln_darken(text, 0.55);
     const QBrush fill = pal.brush(QPalette::ToolTipBase);
     qDrawPlainRect(p, opt->rect, border, 1, &fill);
     return true;
@@ -515,7 +490,7 @@ bool AdobePhotoshopStylePrivate::drawFrameLineEdit(const QStyleOption *opt, QPai
     p->drawRoundedRect(QRectF(r.left(), r.top(), r.width() - 1, r.height() - 1), 2, 2);
     if (focus) {
         p->setBrush(Qt::NoBrush);
-        p->setPen(withAlpha(pal.color(QPalette::Highlight), 40));
+        p->setPen(vln_withAlpha(pal.color(QPalette::Highlight), 40));
         p->drawRoundedRect(QRectF(r.left() + 1, r.top() + 1, r.width() - 3, r.height() - 3), 1.7, 1.7);
     }
     p->restore();
@@ -549,8 +524,8 @@ bool AdobePhotoshopStylePrivate::drawComboBox(const QStyleOptionComplex *opt, QP
         p->setBrush(opt->palette.brush(QPalette::Base));
         p->drawRoundedRect(edit, 1.7, 1.7);
         p->setBrush(Qt::NoBrush);
-        p->setPen(
-                withAlpha(opt->palette.color((st & QStyle::State_HasFocus) ? QPalette::Highlight : QPalette::Mid), 40));
+        p->setPen(vln_withAlpha(
+                opt->palette.color((st & QStyle::State_HasFocus) ? QPalette::Highlight : QPalette::Mid), 40));
         p->drawRoundedRect(QRectF(edit).adjusted(-0.5, -0.5, 0.5, 0.5), 1.7, 1.7);
     } else {
         QStyleOptionButton button;
@@ -612,7 +587,7 @@ bool AdobePhotoshopStylePrivate::drawSpinBox(const QStyleOptionComplex *opt, QPa
         pp.setBrush(Qt::NoBrush);
         pp.drawRoundedRect(QRectF(0, 1, W - 1, H - 3), 2, 2);
         if (focus) {
-            pp.setPen(withAlpha(pal.color(QPalette::Highlight), 40));
+            pp.setPen(vln_withAlpha(pal.color(QPalette::Highlight), 40));
             pp.drawRoundedRect(QRectF(1, 2, W - 3, H - 5), 1.7, 1.7);
         }
     }
@@ -622,7 +597,7 @@ bool AdobePhotoshopStylePrivate::drawSpinBox(const QStyleOptionComplex *opt, QPa
         pp.drawLine(sx, U.top() - 1, sx, D.bottom() + 1);
         pp.drawLine(U.left(), H / 2, U.right(), H / 2);
 
-        const QColor S = withAlpha(pal.color(QPalette::WindowText), 220);
+        const QColor S = vln_withAlpha(pal.color(QPalette::WindowText), 220);
         const QColor disabledS = vln_photoshopMix(S, pal.color(QPalette::Button), 50);
         if (spin->buttonSymbols == QAbstractSpinBox::PlusMinus) {
             const QPoint cu = U.center();
@@ -933,7 +908,7 @@ bool AdobePhotoshopStylePrivate::drawRibbonFrameGallery(const QStyleOption *opt,
             x = hot ? 0.8 : 0.6;
             break;
         }
-        p->fillRect(opt->rect, lighten(opt->palette.color(QPalette::Base), x));
+        p->fillRect(opt->rect, vln_lighten(opt->palette.color(QPalette::Base), x));
     }
     if (frame->lineWidth > 0) {
         const QPen saved = p->pen();

@@ -15,7 +15,7 @@ VORLIN_STYLE_EXPORT void vln_paintedStyleResources();
 // Configuration name of a theme; values outside the enumeration read as "LightGray".
 VORLIN_STYLE_EXPORT QString vln_photoshopThemeName(int theme);
 
-class AdobePhotoshopStylePrivate : public CommonStylePrivate
+class VORLIN_STYLE_EXPORT AdobePhotoshopStylePrivate : public CommonStylePrivate
 {
 public:
     VORLIN_DECLARE_PUBLIC(AdobePhotoshopStyle)

@@ -1,19 +1,55 @@
-#ifndef TST_PHOTOSHOP_CONFIGCHECK_H
-#define TST_PHOTOSHOP_CONFIGCHECK_H
+#ifndef TST_PHOTOSHOP_SHARED_H
+#define TST_PHOTOSHOP_SHARED_H
 
-// Checks shared by the tests of the painted styles' configuration documents.
+// Checks shared by the tests of the painted styles: configuration documents and rendered pictures.
 
 #include <QtCore/QFile>
 #include <QtCore/QMetaEnum>
 #include <QtCore/QStringList>
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QColor>
+#include <QtGui/QImage>
 #include <QtGui/QPalette>
 #include <QtWidgets/QStyle>
 
 #include "style/StyleConfig.h"
 
 namespace painted_test {
+
+inline QImage blankImage(const QSize &size, const QColor &color)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return image;
+}
+
+inline bool isBlank(const QImage &image, const QColor &color)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != color)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Colour of the opaque pixels of a picture; invalid when it has none or several.
+inline QColor opaqueColor(const QImage &image)
+{
+    QColor found;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() != 255)
+                continue;
+            if (found.isValid() && found != c)
+                return QColor();
+            found = c;
+        }
+    }
+    return found;
+}
 
 inline bool metaEnumHas(const QMetaEnum &e, const QString &key)
 {
@@ -127,4 +163,4 @@ inline QStringList loadWarnings(const QString &folder, const QString &theme, boo
 
 } // namespace painted_test
 
-#endif // TST_PHOTOSHOP_CONFIGCHECK_H
+#endif // TST_PHOTOSHOP_SHARED_H
