@@ -115,6 +115,8 @@ private slots:
     void sampleObjects();
     void sampleComponent();
     void sampleAsFastInfoset();
+    void absentAndEmpty_data();
+    void absentAndEmpty();
 
     void refusedFiles_data();
     void refusedFiles();
@@ -375,6 +377,70 @@ void tst_DesignReader::sampleAsFastInfoset()
     QCOMPARE(fiTree.theme()->imageResource(0).uid, xmlTree.theme()->imageResource(0).uid);
     QCOMPARE(fiTree.theme()->imageResource(0).image, xmlTree.theme()->imageResource(0).image);
     QCOMPARE(fiTree.theme()->imageResource(1).data, xmlTree.theme()->imageResource(1).data);
+}
+
+void tst_DesignReader::absentAndEmpty_data()
+{
+    QTest::addColumn<QByteArray>("object");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<double>("value");
+    const QByteArray solid = "<Appearance><Fill fillType=\"solid\" color=\"#ff000000\"";
+    QTest::newRow("fill opacity absent") << solid + "/></Appearance>" << "fillOpacity" << 1.0;
+    QTest::newRow("fill opacity empty") << solid + " opacity=\"\"/></Appearance>" << "fillOpacity" << 0.0;
+    QTest::newRow("fill type absent") << QByteArray("<Appearance><Fill/></Appearance>") << "fillType" << 0.0;
+    QTest::newRow("origin absent") << QByteArray() << "originX" << 0.5;
+    QTest::newRow("origin empty") << QByteArray(" cx=\"\"") << "originX" << 0.0;
+    QTest::newRow("visible empty") << QByteArray(" visible=\"\"") << "visible" << 1.0;
+    QTest::newRow("visible false") << QByteArray(" visible=\"false\"") << "visible" << 0.0;
+    QTest::newRow("canonical width -1 alone") << QByteArray(" canonicalWidth=\"-1\"") << "canonical" << 0.0;
+    QTest::newRow("canonical left 0 alone") << QByteArray(" canonicalLeft=\"0\"") << "canonical" << 0.0;
+    QTest::newRow("canonical width") << QByteArray(" canonicalWidth=\"12\"") << "canonical" << 1.0;
+    QTest::newRow("cap absent") << QByteArray("<Appearance><Stroke/></Appearance>") << "cap" << 1.0;
+    QTest::newRow("cap round") << QByteArray("<Appearance><Stroke cap=\"round\"/></Appearance>") << "cap" << 2.0;
+    QTest::newRow("stroke width absent") << QByteArray("<Appearance><Stroke/></Appearance>") << "strokeWidth" << 0.0;
+    QTest::newRow("opacity not a number") << QByteArray("<Appearance opacity=\"x\"/>") << "opacity" << 0.0;
+    QTest::newRow("composition absent") << QByteArray("<Appearance/>") << "composition" << 0.0;
+    QTest::newRow("offset x alone") << QByteArray("<Appearance><Effects><Effect offsetX=\"9\"/></Effects></Appearance>")
+                                    << "shadowOffsetY" << 4.0;
+}
+
+void tst_DesignReader::absentAndEmpty()
+{
+    QFETCH(QByteArray, object);
+    QFETCH(QString, property);
+    QFETCH(double, value);
+    // Attributes go on the element, children inside it.
+    const bool attributes = object.startsWith(' ');
+    const QByteArray rect = attributes ? "<Rect name=\"R\"" + object + "/>" : "<Rect name=\"R\">" + object + "</Rect>";
+    const QString path = write(QStringLiteral("values.design"), componentDocument(rect));
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY2(reader.load(path), qPrintable(reader.errorString()));
+    auto *component = asStyleComponent(asObjectContainer(tree.components())->childAt(0));
+    auto *r = asStyleRect(component->stateAt(0)->childAt(0));
+    QVERIFY(r);
+    double got = -99;
+    if (property == QLatin1String("fillOpacity"))
+        got = r->fill().opacity;
+    else if (property == QLatin1String("fillType"))
+        got = r->fill().fillType;
+    else if (property == QLatin1String("originX"))
+        got = r->originX();
+    else if (property == QLatin1String("visible"))
+        got = r->isVisible();
+    else if (property == QLatin1String("canonical"))
+        got = r->hasCanonicalSize();
+    else if (property == QLatin1String("cap"))
+        got = r->stroke().cap;
+    else if (property == QLatin1String("strokeWidth"))
+        got = r->stroke().width;
+    else if (property == QLatin1String("opacity"))
+        got = r->opacity();
+    else if (property == QLatin1String("composition"))
+        got = r->composition();
+    else if (property == QLatin1String("shadowOffsetY"))
+        got = static_cast<StyleShapeShadow *>(r->effects().value(0))->offsetY;
+    QCOMPARE(got, value);
 }
 
 void tst_DesignReader::refusedFiles_data()
