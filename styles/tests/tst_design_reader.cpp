@@ -115,6 +115,7 @@ private slots:
     void sampleObjects();
     void sampleComponent();
     void sampleAsFastInfoset();
+    void sampleFromIndependentEncoder();
     void absentAndEmpty_data();
     void absentAndEmpty();
 
@@ -377,6 +378,39 @@ void tst_DesignReader::sampleAsFastInfoset()
     QCOMPARE(fiTree.theme()->imageResource(0).uid, xmlTree.theme()->imageResource(0).uid);
     QCOMPARE(fiTree.theme()->imageResource(0).image, xmlTree.theme()->imageResource(0).image);
     QCOMPARE(fiTree.theme()->imageResource(1).data, xmlTree.theme()->imageResource(1).data);
+}
+
+void tst_DesignReader::sampleFromIndependentEncoder()
+{
+    // The same design encoded by an independent Fast Infoset implementation reads to the same tree.
+    const QString jar = QStringLiteral("/usr/share/java/FastInfoset.jar");
+    const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+    const QString javac = QStandardPaths::findExecutable(QStringLiteral("javac"));
+    if (java.isEmpty() || javac.isEmpty() || !QFile::exists(jar))
+        QSKIP("The Java Fast Infoset peer (java, javac, libfastinfoset-java) is not installed");
+    const QString classes = m_dir.filePath(QStringLiteral("classes"));
+    QDir().mkpath(classes);
+    QProcess compile;
+    compile.start(javac, {QStringLiteral("-cp"), jar, QStringLiteral("-d"), classes,
+                          QStringLiteral(VORLIN_SOURCE_DIR "/fastinfoset/tests/java/FiPeer.java")});
+    QVERIFY(compile.waitForFinished(120000));
+    QCOMPARE(compile.exitCode(), 0);
+    const QString xml = write(QStringLiteral("peer.xml"), readFile(samplePath));
+    QProcess encode;
+    encode.start(java, {QStringLiteral("-cp"), classes + QLatin1Char(':') + jar, QStringLiteral("FiPeer"),
+                        QStringLiteral("encode"), xml});
+    QVERIFY(encode.waitForFinished(120000));
+    QCOMPARE(encode.exitCode(), 0);
+    QVERIFY2(!QFile::exists(xml + QStringLiteral(".err")), readFile(xml + QStringLiteral(".err")).constData());
+
+    StyleObjectTree xmlTree, fiTree;
+    StyleObjectReader xmlReader(&xmlTree), fiReader(&fiTree);
+    QVERIFY(xmlReader.load(samplePath));
+    QVERIFY2(fiReader.load(xml + QStringLiteral(".fi")), qPrintable(fiReader.errorString()));
+    QString where;
+    QVERIFY2(sameTree(xmlTree.root(), fiTree.root(), &where), qPrintable(where));
+    QCOMPARE(fiTree.theme()->colorResourceCount(), 3);
+    QCOMPARE(fiTree.theme()->imageResource(0).image, xmlTree.theme()->imageResource(0).image);
 }
 
 void tst_DesignReader::absentAndEmpty_data()
