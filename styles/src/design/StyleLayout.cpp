@@ -299,6 +299,24 @@ void DCLayout::addItem(DCLayoutItem *item)
 
 int DCLayout::indexOf(const DCLayoutItem *item) const { return items.indexOf(const_cast<DCLayoutItem *>(item)); }
 
+void DCLayout::update(bool preferredOnly, bool force)
+{
+    updateItems(preferredOnly, force);
+    if (preferredOnly) {
+        preferredSize = contentSize(force);
+        return;
+    }
+    resetGeometry();
+    geometry = currentGeometry(spacingAfter, autoGap);
+    updateLimits();
+}
+
+bool DCLayout::stretchesProportionally() const
+{
+    const StyleObjectLayout *owner = nearestObjectLayout(this);
+    return owner && !owner->isProportionalOff() && (requestedGeometry.isEmpty() || owner->objectAspectRatio());
+}
+
 void DCLayout::updateItems(bool preferredOnly, bool force)
 {
     DCLayoutItem *filler = nullptr;
@@ -321,23 +339,7 @@ StyleObjectLayout *nearestObjectLayout(const DCLayoutItem *item)
     return nullptr;
 }
 
-bool DCRowLayout::stretchesProportionally() const
-{
-    const StyleObjectLayout *owner = nearestObjectLayout(this);
-    return owner && !owner->isProportionalOff() && (requestedGeometry.isEmpty() || owner->objectAspectRatio());
-}
 
-void DCRowLayout::update(bool preferredOnly, bool force)
-{
-    updateItems(preferredOnly, force);
-    if (preferredOnly) {
-        preferredSize = contentSize(force);
-        return;
-    }
-    resetGeometry();
-    geometry = currentGeometry(spacingAfter, autoGap);
-    updateLimits();
-}
 
 QSizeF DCRowLayout::measure(const QSizeF &available, int measureFlags)
 {
@@ -605,23 +607,7 @@ QRectF DCRowLayout::containerGeometryFor(DCLayoutItem *child, const QRectF &rect
 
 // Central area
 
-bool DCCentralLayout::stretchesProportionally() const
-{
-    const StyleObjectLayout *owner = nearestObjectLayout(this);
-    return owner && !owner->isProportionalOff() && (requestedGeometry.isEmpty() || owner->objectAspectRatio());
-}
 
-void DCCentralLayout::update(bool preferredOnly, bool force)
-{
-    updateItems(preferredOnly, force);
-    if (preferredOnly) {
-        preferredSize = contentSize(force);
-        return;
-    }
-    resetGeometry();
-    geometry = currentGeometry(spacingAfter, autoGap);
-    updateLimits();
-}
 
 QSizeF DCCentralLayout::contentSize(bool)
 {

@@ -116,8 +116,12 @@ public:
     void addItem(DCLayoutItem *item);
     int indexOf(const DCLayoutItem *item) const;
     const QList<DCLayoutItem *> &itemList() const { return items; }
+    // Items first (the filler last), then the layout's own preferred size or geometry.
+    void update(bool preferredOnly, bool force) override;
 
 protected:
+    // A row or area stretches by the design's proportions unless requests pin it.
+    bool stretchesProportionally() const;
     // Items that are not fillers first, then the filler, then the layout itself.
     void updateItems(bool preferredOnly, bool force);
     QList<DCLayoutItem *> items;
@@ -138,7 +142,6 @@ public:
 
     QRectF setGeometry(const QRectF &rect, int flags) override;
     bool isEmpty() const override { return items.isEmpty(); }
-    void update(bool preferredOnly, bool force) override;
     QSizeF contentSize(bool force) override;
     void updateLimits() override;
     QRectF containerGeometryFor(DCLayoutItem *child, const QRectF &rect, int flags) override;
@@ -150,7 +153,6 @@ public:
 
 protected:
     QRectF arrange(const QRectF &rect, int flags);
-    bool stretchesProportionally() const;
     double mainOf(const QSizeF &s) const { return orientation == Qt::Horizontal ? s.width() : s.height(); }
     double crossOf(const QSizeF &s) const { return orientation == Qt::Horizontal ? s.height() : s.width(); }
     double mainStart(const QRectF &r) const { return orientation == Qt::Horizontal ? r.x() : r.y(); }
@@ -192,7 +194,6 @@ public:
     QRectF setGeometry(const QRectF &rect, int flags) override;
     bool isEmpty() const override { return false; }
     bool isFiller() const override { return true; }
-    void update(bool preferredOnly, bool force) override;
     QSizeF contentSize(bool force) override;
     void updateLimits() override;
     QRectF containerGeometryFor(DCLayoutItem *child, const QRectF &rect, int flags) override;
@@ -201,7 +202,6 @@ public:
     bool measuring = false;
 
 private:
-    bool stretchesProportionally() const;
     QRectF childRectFromConstraints(DCStyleShapeLayoutItem *item, const QRectF &rect, int flags) const;
 };
 
