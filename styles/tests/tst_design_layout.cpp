@@ -97,6 +97,7 @@ private slots:
     void scaleAlgorithmMarking();
     void measuresOnce();
     void changedAlignResetsChild();
+    void hidingDockedChildClosesGap();
 };
 
 void tst_DesignLayout::distributeDelta_data()
@@ -347,6 +348,27 @@ void tst_DesignLayout::changedAlignResetsChild()
     f.layout()->activate(false);
     QVERIFY(f.layout()->top());
     QVERIFY(f.layout()->findItem(r));
+}
+
+void tst_DesignLayout::hidingDockedChildClosesGap()
+{
+    Fixture f(QSizeF(100, 10));
+    f.group->lockLayout();
+    f.group->setContentAlignment(Qt::AlignLeft | Qt::AlignTop);
+    f.group->unlockLayout();
+    StyleRect *a = f.rect(QRectF(0, 0, 10, 10), ConstraintLeft, 0, true, true);
+    StyleRect *b = f.rect(QRectF(10, 0, 20, 10), ConstraintLeft, 0, true, true);
+    StyleRect *c = f.rect(QRectF(30, 0, 30, 10), ConstraintLeft, 0, true, true);
+    f.resize(QSizeF(100, 10));
+    QCOMPARE(c->geometry(), QRectF(30, 0, 30, 10));
+    // Not locked: the change goes through the group's layout, which closes the gap.
+    b->setVisible(false);
+    QVERIFY(!b->isVisible());
+    QCOMPARE(a->geometry(), QRectF(0, 0, 10, 10));
+    QCOMPARE(c->geometry(), QRectF(10, 0, 30, 10));
+    QCOMPARE(f.group->frameRect().size(), QSizeF(100, 10));
+    b->setVisible(true);
+    QCOMPARE(c->geometry(), QRectF(30, 0, 30, 10));
 }
 
 QTEST_MAIN(tst_DesignLayout)

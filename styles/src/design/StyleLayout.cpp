@@ -1122,8 +1122,9 @@ QRectF StyleObjectLayout::containerGeometryFor(DCLayoutItem *child, const QRectF
 {
     QRectF r = DCRowLayout::containerGeometryFor(child, rect, placeFlags);
     if (objectHasFixedSize() && !(placeFlags & (LayoutMeasure | LayoutFromPreferred))) {
-        r.translate(geometry.topLeft() - m_contentRect.topLeft());
-        r.setSize(r.size() + (geometry.size() - m_contentRect.size()));
+        // From the rows' extent to the whole content area of the fixed frame.
+        r.translate(m_contentRect.topLeft() - geometry.topLeft());
+        r.setSize(r.size() + (m_contentRect.size() - geometry.size()));
     }
     return r;
 }
