@@ -714,7 +714,9 @@ void tst_DesignObjects::hitTestFilters()
     auto *rect = asStyleRect(tree.createRect(QUuid(), group));
     rect->setName(QStringLiteral("rect"));
     rect->setRect(QRectF(0, 0, 20, 20));
+    group->lockLayout();
     group->setTranslation(QPointF(10, 10));
+    group->unlockLayout();
     QPointF localPoint;
     StyleObject *found = tree.hitTest(point, &localPoint, nullptr, filter);
     QCOMPARE(found ? found->name() : QString(), hit);

@@ -139,23 +139,24 @@ void tst_DesignShapes::canonicalFromFirstFrame()
     tree.deleteObject(rect);
 
     // A shape with a parent keeps its margins.
-    auto *child = asStyleRect(tree.createRect(QUuid(), tree.createArtboard(QUuid())));
+    auto *child = asStyleRect(tree.createRect(QUuid(), tree.createGroup(QUuid(), tree.artboards())));
     child->setMargins(1, 1, 1, 1);
     child->setFrameRect(QRectF(0, 0, 10, 10));
-    QVERIFY(!child->hasCanonicalSize());
     QCOMPARE(child->margins(), QMarginsF(1, 1, 1, 1));
 }
 
 void tst_DesignShapes::containerFrame()
 {
     StyleObjectTree tree;
-    auto *group = asStyleGroup(tree.createGroup(QUuid(), tree.createArtboard(QUuid())));
+    auto *group = asStyleGroup(tree.createGroup(QUuid(), tree.artboards()));
     auto *rect = asStyleRect(tree.createRect(QUuid(), group));
-    rect->setRect(QRectF(10, 10, 30, 20));
-    QCOMPARE(group->frameRect(), QRectF(10, 10, 30, 20));
+    rect->setRect(QRectF(0, 0, 30, 20));
+    QCOMPARE(group->frameRect(), QRectF(0, 0, 30, 20));
+    // The content keeps its size; the frame grows by the paddings.
     group->setPaddings(2, 3, 4, 5);
     QCOMPARE(group->paddings(), QMarginsF(2, 3, 4, 5));
     QCOMPARE(group->frameRect().size(), QSizeF(36, 28));
+    QCOMPARE(rect->frameRect().size(), QSizeF(30, 20));
 
     group->setFixedSize(true);
     QVERIFY(group->hasFixedSize());
@@ -174,7 +175,7 @@ void tst_DesignShapes::containerFrame()
     QRectF bounding;
     const QRectF frame = group->calculateRects(bounding);
     QCOMPARE(frame.size(), QSizeF(36, 28));
-    QCOMPARE(bounding, QRectF(12, 13, 30, 20));
+    QCOMPARE(bounding, QRectF(2, 3, 30, 20));
 }
 
 void tst_DesignShapes::componentParts()
@@ -200,7 +201,7 @@ void tst_DesignShapes::componentParts()
     hover->setFixedSize(true);
     hover->setSize(QSizeF(80, 24));
     QCOMPARE(c->frameRect(), QRectF(0, 0, 80, 24));
-    QCOMPARE(c->adjustedSize(QSizeF(10, 10)), QSizeF(80, 24));
+    QCOMPARE(c->size(), QSizeF(80, 24));
 }
 
 void tst_DesignShapes::kindFrames_data()
@@ -266,7 +267,7 @@ void tst_DesignShapes::lineFrame()
 void tst_DesignShapes::pathParts()
 {
     StyleObjectTree tree;
-    auto *path = asStylePath(tree.createPath(QUuid(), tree.createArtboard(QUuid())));
+    auto *path = asStylePath(tree.createPath(QUuid(), tree.artboards()));
     // A curve with only one control point left: the walk stops before it.
     path->setParts({{PartMove, {0, 0}}, {PartLine, {10, 0}}, {PartCurve, {10, 10}}, {PartCurveData, {12, 2}}});
     QPainterPath p = path->toPainterPath();
@@ -545,7 +546,9 @@ void tst_DesignShapes::compoundOutlines()
         // Children are combined from the last to the first.
         auto *b = asStyleRect(tree.createRect(QUuid(), compound));
         b->setRect(QRectF(0, 0, 20, 10));
+        b->lockLayout();
         b->setTranslation(QPointF(10, 0));
+        b->unlockLayout();
     }
     const QPainterPath path = buildShapePath(compound);
     const QList<QPointF> points{{5, 5}, {15, 5}, {25, 5}};

@@ -42,6 +42,12 @@ inline bool fuzzyEqual(const QRectF &a, const QRectF &b)
             && fuzzyEqual(a.height(), b.height());
 }
 
+// The design size of a shape and its design distances to the area it is placed in.
+struct StyleCanonicalGeometry
+{
+    double width = -1, height = -1, left = 0, right = 0, top = 0, bottom = 0;
+};
+
 // Four corner radii in the order of the design document.
 struct StyleRadii
 {

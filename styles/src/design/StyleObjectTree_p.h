@@ -108,6 +108,7 @@ public:
     virtual StyleObjectLayout *parentLayout(const StyleObject *object);
 
     bool isUpdating() const { return m_updateCounter > 0; }
+    bool hasRoot() const { return m_root != nullptr; }
     bool hasAnimationEngine() const { return m_animationEngine != nullptr; }
 
     static const QUuid &artboardsId();

@@ -226,8 +226,12 @@ QSizeF StyleShape::effectiveMaximumSize() const
 {
     QSizeF s = m_maximumSize;
     if (StyleObjectLayout *layout = layoutOf(const_cast<StyleShape *>(this), false)) {
+        // A layout that has not measured its limits yet answers (-1, -1).
         const QSizeF l = layout->maximumSize();
-        s = QSizeF(qMin(s.width(), l.width()), qMin(s.height(), l.height()));
+        if (l.width() > 0)
+            s.setWidth(qMin(s.width(), l.width()));
+        if (l.height() > 0)
+            s.setHeight(qMin(s.height(), l.height()));
     }
     return s;
 }

@@ -8,11 +8,6 @@
 VORLIN_BEGIN_NAMESPACE
 namespace dc {
 
-struct StyleCanonicalGeometry
-{
-    double width = -1, height = -1, left = 0, right = 0, top = 0, bottom = 0;
-};
-
 // Flags of setFrameRect and setGeometry.
 enum StyleGeometryFlag : uint { GeometryMeasure = 1, GeometryFromPreferred = 2, GeometryForce = 4 };
 
