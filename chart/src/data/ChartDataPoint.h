@@ -1,6 +1,7 @@
 #ifndef VORLIN_CHARTDATAPOINT_H
 #define VORLIN_CHARTDATAPOINT_H
 
+#include <QtCore/QSharedDataPointer>
 #include <QtCore/QString>
 #include <QtGui/QColor>
 #include <VorlinGlobal/VorlinGlobal.h>
@@ -9,6 +10,7 @@ VORLIN_BEGIN_NAMESPACE
 
 class ChartSeries;
 class ChartDataTablePrivate;
+class ChartDataPointTexts;
 
 // One data point: an argument, up to four values and its texts.
 class VORLIN_CHART_EXPORT ChartDataPoint
@@ -19,6 +21,10 @@ public:
     ChartDataPoint(double x, double y, double y1, const QString &label = QString(), const QColor &color = QColor());
     ChartDataPoint(const QString &argument, double y, double y1, double y2, double y3, const QString &label = QString(),
             const QColor &color = QColor());
+    ChartDataPoint(const ChartDataPoint &other);
+    ChartDataPoint(ChartDataPoint &&other) noexcept;
+    ChartDataPoint &operator=(const ChartDataPoint &other);
+    ChartDataPoint &operator=(ChartDataPoint &&other) noexcept;
     virtual ~ChartDataPoint();
 
     void init();
@@ -35,14 +41,14 @@ public:
     void setValueY3(double value);
     int valueCount() const { return m_valueCount; }
 
-    QString legendText() const { return m_legendText; }
+    QString legendText() const;
     void setLegendText(const QString &text);
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
-    QString label() const { return m_label; }
+    QString label() const;
     void setLabel(const QString &label);
-    QString tooltip() const { return m_tooltip; }
-    void setTooltip(const QString &tooltip) { m_tooltip = tooltip; }
+    QString tooltip() const;
+    void setTooltip(const QString &tooltip);
     QString axisLabelX() const;
     void setAxisLabelX(const QString &text);
     QString axisLabelY() const { return QString(); }
@@ -61,8 +67,11 @@ public:
 private:
     void requestUpdate();
 
+    // The texts, shared between copies and made only when a point has one: most points have none.
+    ChartDataPointTexts *texts();
+    const ChartDataPointTexts *constTexts() const { return m_texts.constData(); }
+
     ChartDataTablePrivate *m_table = nullptr;
-    QString m_axisLabelX;
     double m_valueX = 0;
     double m_valueY = 0;
     double m_valueY1 = 0;
@@ -74,10 +83,8 @@ private:
     bool m_exploded = false;
     // The axis label is the X of the point's making, formatted when asked: most points never need the text.
     bool m_axisLabelFromX = false;
-    QString m_legendText;
-    QString m_tooltip;
-    QString m_label;
     QColor m_color;
+    QSharedDataPointer<ChartDataPointTexts> m_texts;
 
     friend class ChartDataTablePrivate;
 };
