@@ -58,6 +58,8 @@ private Q_SLOTS:
 
     void modeTransitions();
     void minimizationDisabled();
+    void minimizedTabOpensPopup();
+    void overflowButtonPlacement();
     void simplifiedMetrics();
     void minimizedGeometry();
     void logoRectangles_data();
@@ -351,6 +353,61 @@ void tst_RibbonBar::minimizationDisabled()
     bar.setMinimized(true);
     QVERIFY(!bar.isMinimized());
     QCOMPARE(spy.count(), 1);
+}
+
+void tst_RibbonBar::minimizedTabOpensPopup()
+{
+    RibbonBar bar;
+    bar.resize(800, 200);
+    bar.show();
+    RibbonPage *a = bar.addPage(QStringLiteral("A"));
+    bar.addPage(QStringLiteral("B"));
+    bar.setCurrentPageIndex(0);
+    bar.setMinimized(true);
+    RibbonBarPrivate *d = bar.vln_d_func();
+    QVERIFY(!d->isPagePopupVisible());
+    RibbonTab *tab = d->m_tabBar->ribbonTab(0);
+    tab->clicked();
+    QVERIFY(d->isPagePopupVisible());
+    QCOMPARE(a->parentWidget(), static_cast<QWidget *>(d->m_pagePopup));
+    QVERIFY(!a->isHidden());
+    // The current tab clicked again while its popup shows closes it.
+    tab->clicked();
+    QVERIFY(!d->isPagePopupVisible());
+    // Every change of the minimized flag hides the popup first.
+    tab->clicked();
+    bar.setMinimized(false);
+    QVERIFY(!d->isPagePopupVisible());
+    QCOMPARE(a->parentWidget(), static_cast<QWidget *>(d->m_barView));
+}
+
+void tst_RibbonBar::overflowButtonPlacement()
+{
+    RibbonBar bar;
+    bar.resize(300, 200);
+    RibbonPage *page = bar.addPage(QStringLiteral("A"));
+    for (int i = 0; i < 4; ++i) {
+        RibbonGroup *group = page->addGroup(QStringLiteral("G%1").arg(i));
+        group->addAction(QIcon(), QStringLiteral("Command %1").arg(i), Qt::ToolButtonTextBesideIcon);
+        group->addAction(QIcon(), QStringLiteral("Other %1").arg(i), Qt::ToolButtonTextBesideIcon);
+    }
+    bar.setCurrentPageIndex(0);
+    bar.show();
+    bar.setSimplifiedMode(true);
+    bar.updateLayout();
+    RibbonBarPrivate *d = bar.vln_d_func();
+    RibbonPagePrivate *pd = page->vln_d_func();
+    QVERIFY(!pd->m_overflowMenu->isEmptyGroups());
+    QWidget *button = reinterpret_cast<QWidget *>(d->m_overflowButton);
+    QVERIFY(!button->isHidden());
+    QCOMPARE(static_cast<QToolButton *>(button)->menu(), static_cast<QMenu *>(pd->m_overflowMenu));
+    QCOMPARE(button->x(), page->geometry().left() + qMin(pd->m_groupsWidth, page->width()) + 2);
+    QCOMPARE(button->size(), d->m_rcOverflowButton.size());
+
+    bar.resize(1600, 200);
+    bar.updateLayout();
+    QVERIFY(pd->m_overflowMenu->isEmptyGroups());
+    QVERIFY(button->isHidden());
 }
 
 void tst_RibbonBar::simplifiedMetrics()

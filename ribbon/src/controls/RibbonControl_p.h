@@ -4,6 +4,8 @@
 #include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
 
 #include "controls/RibbonControl.h"
 
@@ -62,6 +64,22 @@ public:
 
 // Index of a size in the control's definition list, -1 for anything else.
 int vln_groupSizeIndex(int size);
+
+// Gives a button (or button control) made for an action the look asked for when the action was added.
+template <typename Button>
+void vln_applyButtonLook(Button *button, QAction *action, Qt::ToolButtonStyle style, QMenu *menu,
+                         QToolButton::ToolButtonPopupMode mode)
+{
+    if (!button)
+        return;
+    button->setToolButtonStyle(style);
+    if (menu) {
+        button->setPopupMode(mode);
+        button->setMenu(menu);
+    } else if (action->menu<QMenu *>()) {
+        button->setPopupMode(mode);
+    }
+}
 
 VORLIN_END_NAMESPACE
 

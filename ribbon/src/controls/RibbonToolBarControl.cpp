@@ -415,26 +415,12 @@ QAction *RibbonToolBarControl::addAction(const QIcon &icon, const QString &text)
     return action;
 }
 
-static void applyButtonLook(QWidget *widget, QAction *action, Qt::ToolButtonStyle style, QMenu *menu,
-                            QToolButton::ToolButtonPopupMode mode)
-{
-    RibbonButton *button = qobject_cast<RibbonButton *>(widget);
-    if (!button)
-        return;
-    button->setToolButtonStyle(style);
-    if (menu) {
-        button->setPopupMode(mode);
-        button->setMenu(menu);
-    } else if (action->menu<QMenu *>()) {
-        button->setPopupMode(mode);
-    }
-}
 
 QAction *RibbonToolBarControl::addAction(QAction *action, Qt::ToolButtonStyle style, QMenu *menu,
                                          QToolButton::ToolButtonPopupMode mode)
 {
     QWidget::addAction(action);
-    applyButtonLook(widgetByAction(action), action, style, menu, mode);
+    vln_applyButtonLook(qobject_cast<RibbonButton *>(widgetByAction(action)), action, style, menu, mode);
     return action;
 }
 
@@ -461,7 +447,7 @@ QAction *RibbonToolBarControl::insertAction(QAction *before, QAction *action, Qt
                                             QToolButton::ToolButtonPopupMode mode)
 {
     QWidget::insertAction(before, action);
-    applyButtonLook(widgetByAction(action), action, style, menu, mode);
+    vln_applyButtonLook(qobject_cast<RibbonButton *>(widgetByAction(action)), action, style, menu, mode);
     return action;
 }
 

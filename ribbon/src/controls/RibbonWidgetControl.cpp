@@ -131,6 +131,8 @@ QSize RibbonWidgetControl::sizeHint() const
     if (!d->content)
         return QWidget::sizeHint();
     QSize size = getBoundedSizeHint(d->content);
+    if (d->ignoreActionSettings || !d->defaultAction)
+        return size;
     QStyleOptionButton option;
     d->initStyleOption(&option);
     size.rwidth() += d->captionWidth(option);
@@ -322,7 +324,7 @@ void RibbonButtonControl::sizeChanged(RibbonControlSizeDefinition::GroupSize siz
     RibbonWidgetControl::sizeChanged(size);
     if (!d->button)
         return;
-    if (d->defaultAction)
+    if (d->defaultAction && d->button->defaultAction() != d->defaultAction)
         d->button->setDefaultAction(d->defaultAction);
     const RibbonControlSizeDefinition *def = sizeDefinition(size);
     const bool label = def->isLabelVisible();

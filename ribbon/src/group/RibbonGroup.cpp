@@ -267,7 +267,7 @@ QSize RibbonGroupPrivate::layoutControls(QWidget *host, int x, int y)
         } else if (control->parentWidget() != host) {
             control->setParent(host);
         }
-        if (control->isVisibleTo(host) != visible || control->isHidden() == visible)
+        if (control->isHidden() == visible)
             control->setVisible(visible);
         if (!visible)
             continue;
@@ -708,20 +708,6 @@ QAction *RibbonGroup::addAction(const QIcon &icon, const QString &text, Qt::Tool
 }
 
 // Gives the button control made for the action the wanted look.
-static void applyButtonLook(RibbonControl *control, QAction *action, Qt::ToolButtonStyle style, QMenu *menu,
-                            QToolButton::ToolButtonPopupMode mode)
-{
-    RibbonButtonControl *button = qobject_cast<RibbonButtonControl *>(control);
-    if (!button)
-        return;
-    button->setToolButtonStyle(style);
-    if (menu) {
-        button->setPopupMode(mode);
-        button->setMenu(menu);
-    } else if (action->menu<QMenu *>()) {
-        button->setPopupMode(mode);
-    }
-}
 
 QAction *RibbonGroup::addAction(QAction *action, Qt::ToolButtonStyle style, QMenu *menu,
                                 QToolButton::ToolButtonPopupMode mode)
@@ -730,7 +716,7 @@ QAction *RibbonGroup::addAction(QAction *action, Qt::ToolButtonStyle style, QMen
     if (d->m_toolBar)
         return d->m_toolBar->addAction(action, style, menu, mode);
     QWidget::addAction(action);
-    applyButtonLook(controlByAction(action), action, style, menu, mode);
+    vln_applyButtonLook(qobject_cast<RibbonButtonControl *>(controlByAction(action)), action, style, menu, mode);
     return action;
 }
 
@@ -741,7 +727,7 @@ QAction *RibbonGroup::insertAction(QAction *before, QAction *action, Qt::ToolBut
     if (d->m_toolBar)
         return d->m_toolBar->insertAction(before, action, style, menu, mode);
     QWidget::insertAction(before, action);
-    applyButtonLook(controlByAction(action), action, style, menu, mode);
+    vln_applyButtonLook(qobject_cast<RibbonButtonControl *>(controlByAction(action)), action, style, menu, mode);
     return action;
 }
 
@@ -887,6 +873,7 @@ QSize RibbonGroup::sizeHint() const
         d->initStyleOption(&option);
         size.setWidth(style()->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonReducedGroupWidth), &option, this));
     }
+    d->m_lastWidth = size.width();
     return size;
 }
 

@@ -71,6 +71,8 @@ public:
     bool m_optionButtonVisible = false;
     bool m_hasOverflow = false;
     QSize m_contentSize = QSize(0, 0);
+    // Width of the last size pass, for the fitting.
+    int m_lastWidth = -1;
     QAction *m_actOption = nullptr;
     QString m_title;
     QFont m_titleFont;

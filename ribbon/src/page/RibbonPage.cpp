@@ -98,9 +98,12 @@ static int largerInChain(int size)
     }
 }
 
-bool RibbonPagePrivate::growPass(int level, bool partial, int &total, int available)
+// One pass over the groups at a level: partial steps (controls) or whole steps (group sizes).
+// Growing returns true at once when the total passes the limit, shrinking when it comes within.
+bool RibbonPagePrivate::stepPass(int level, bool partial, bool grow, int &total, int available)
 {
-    const bool backwards = m_bar && m_bar->layoutDirection() != Qt::RightToLeft;
+    const bool backwards = grow ? (m_bar && m_bar->layoutDirection() != Qt::RightToLeft)
+                                : (!m_bar || m_bar->expandDirection() == Qt::RightToLeft);
     const QList<RibbonGroup *> groups = m_groups;
     bool changed = false;
     const int count = groups.size();
@@ -109,49 +112,22 @@ bool RibbonPagePrivate::growPass(int level, bool partial, int &total, int availa
         if (group->isHidden())
             continue;
         RibbonGroupPrivate *gd = group->vln_d_func();
-        while (gd->currentSize() == level && (partial || gd->canExpand())) {
-            const int w0 = group->sizeHint().width();
+        while (gd->currentSize() == level && (partial || (grow ? gd->canExpand() : gd->canReduce()))) {
+            // The width measured last is still current: nothing changed since.
+            const int w0 = gd->m_lastWidth >= 0 ? gd->m_lastWidth : group->sizeHint().width();
             bool stepped = false;
             if (partial)
-                stepped = gd->adjustControlsSize(true);
-            else
+                stepped = gd->adjustControlsSize(grow);
+            else if (grow)
                 gd->expand();
-            const int w1 = group->sizeHint().width();
+            else
+                gd->reduce();
+            // A partial step that changed no control leaves the width as it was.
+            const int w1 = partial && !stepped ? w0 : group->sizeHint().width();
             total += w1 - w0;
             if (w1 != w0)
                 changed = true;
-            if (total > available)
-                return true;
-            if (!stepped)
-                break;
-        }
-    }
-    return changed;
-}
-
-bool RibbonPagePrivate::shrinkPass(int level, bool partial, int &total, int available)
-{
-    const bool backwards = !m_bar || m_bar->expandDirection() == Qt::RightToLeft;
-    const QList<RibbonGroup *> groups = m_groups;
-    bool changed = false;
-    const int count = groups.size();
-    for (int n = 0; n < count; ++n) {
-        RibbonGroup *group = groups.at(backwards ? count - 1 - n : n);
-        if (group->isHidden())
-            continue;
-        RibbonGroupPrivate *gd = group->vln_d_func();
-        while (gd->currentSize() == level && (partial || gd->canReduce())) {
-            const int w0 = group->sizeHint().width();
-            bool stepped = false;
-            if (partial)
-                stepped = gd->adjustControlsSize(false);
-            else
-                gd->reduce();
-            const int w1 = group->sizeHint().width();
-            total -= w0 - w1;
-            if (w1 != w0)
-                changed = true;
-            if (total <= available)
+            if (grow ? total > available : total <= available)
                 return true;
             if (!stepped)
                 break;
@@ -171,7 +147,7 @@ int RibbonPagePrivate::fitGroups(int total, int available)
         if (level == 0)
             level = GS::GroupLarge;
         while (total < available) {
-            if (growPass(level, true, total, available) || growPass(level, false, total, available))
+            if (stepPass(level, true, true, total, available) || stepPass(level, false, true, total, available))
                 continue;
             if (level == GS::GroupLarge || level == GS::GroupSimplified)
                 break;
@@ -191,7 +167,7 @@ int RibbonPagePrivate::fitGroups(int total, int available)
         if (level == 0)
             level = GS::GroupSimplifiedOverflow;
         while (total > available) {
-            if (shrinkPass(level, true, total, available) || shrinkPass(level, false, total, available))
+            if (stepPass(level, true, false, total, available) || stepPass(level, false, false, total, available))
                 continue;
             if (level == GS::GroupPopup || level == GS::GroupSimplifiedOverflow)
                 break;

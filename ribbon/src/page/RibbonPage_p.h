@@ -35,8 +35,7 @@ public:
 
     // Fitting of the groups into the available width, step by step.
     int fitGroups(int total, int available);
-    bool growPass(int level, bool partial, int &total, int available);
-    bool shrinkPass(int level, bool partial, int &total, int available);
+    bool stepPass(int level, bool partial, bool grow, int &total, int available);
 
     bool eventFilter(QObject *object, QEvent *event) override;
 

@@ -25,7 +25,7 @@ ContextualTab::ContextualTab(RibbonBar *bar, RibbonTab *tab)
 
 ContextualTab::~ContextualTab()
 {
-    for (RibbonTab *tab : {firstTab, lastTab}) {
+    for (const QPointer<RibbonTab> &tab : std::as_const(members)) {
         if (tab && tab->contextualTab() == this)
             tab->setContextualTab(nullptr);
     }
@@ -206,6 +206,7 @@ QList<ContextualTab *> RibbonTabBar::buildContextualTabs() const
             current = new ContextualTab(m_bar, tab);
             result.append(current);
         }
+        current->members.append(tab);
         tab->setContextualTab(current);
     }
     return result;
@@ -230,13 +231,6 @@ RibbonTab::RibbonTab(RibbonTabBar *bar, const QString &text)
 
 RibbonTab::~RibbonTab()
 {
-    VORLIN_D(RibbonTab);
-    if (d->contextualTab) {
-        if (d->contextualTab->firstTab == this)
-            d->contextualTab->firstTab = nullptr;
-        if (d->contextualTab->lastTab == this)
-            d->contextualTab->lastTab = nullptr;
-    }
     if (RibbonPage *page = this->page()) {
         if (page->vln_d_func() && page->vln_d_func()->m_tab == this)
             page->vln_d_func()->m_tab = nullptr;

@@ -29,8 +29,10 @@ public:
     void initStyleOption(RibbonContextualTabOption *option, const QWidget *titleAreaWidget) const;
 
     RibbonBar *ribbonBar;
-    RibbonTab *firstTab;
-    RibbonTab *lastTab;
+    QPointer<RibbonTab> firstTab;
+    QPointer<RibbonTab> lastTab;
+    // Every tab given this record; each forgets it when the record goes.
+    QList<QPointer<RibbonTab>> members;
 
 private:
     RibbonPage *firstPage() const;

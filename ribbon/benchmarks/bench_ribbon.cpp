@@ -1,0 +1,252 @@
+// Ribbon speed: a main window of 10 pages x 8 groups x 10 mixed controls, against the same
+// content built from Qt's own classes (a tab widget of pages with group boxes in box layouts).
+// Prints build, page switch and reduce / re-expand relayout times in ms with their ratios, and
+// the number of style calls one relayout makes.
+//
+//     QT_QPA_PLATFORM=offscreen ./bench_ribbon
+
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <VorlinBase/CommonStyle.h>
+#include <VorlinRibbon/RibbonBar.h>
+#include <VorlinRibbon/RibbonGroup.h>
+#include <VorlinRibbon/RibbonMainWindow.h>
+#include <VorlinRibbon/RibbonPage.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+const int Pages = 10;
+const int Groups = 8;
+const int Wide = 1900;
+const int Narrow = 420;
+
+// Counts the style calls that layout makes (metrics, sizes, hints).
+class CountingStyle : public QProxyStyle
+{
+public:
+    explicit CountingStyle(QStyle *base) : QProxyStyle(base) {}
+    mutable long calls = 0;
+    int pixelMetric(PixelMetric m, const QStyleOption *o, const QWidget *w) const override
+    {
+        ++calls;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+    QSize sizeFromContents(ContentsType t, const QStyleOption *o, const QSize &s, const QWidget *w) const override
+    {
+        ++calls;
+        return QProxyStyle::sizeFromContents(t, o, s, w);
+    }
+    int styleHint(StyleHint h, const QStyleOption *o, const QWidget *w, QStyleHintReturn *r) const override
+    {
+        ++calls;
+        return QProxyStyle::styleHint(h, o, w, r);
+    }
+};
+
+QIcon icon(int n)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(QColor::fromHsv((n * 37) % 360, 160, 200));
+    return QIcon(pixmap);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// -- ours ---------------------------------------------------------------------------------------------------
+
+RibbonMainWindow *buildRibbon()
+{
+    RibbonMainWindow *window = new RibbonMainWindow;
+    window->resize(Wide, 500);
+    RibbonBar *bar = window->ribbonBar();
+    bar->beginUpdate();
+    int n = 0;
+    for (int p = 0; p < Pages; ++p) {
+        RibbonPage *page = bar->addPage(QStringLiteral("Page %1").arg(p + 1));
+        for (int g = 0; g < Groups; ++g) {
+            RibbonGroup *group = page->addGroup(QStringLiteral("Group %1").arg(g + 1));
+            group->addAction(icon(++n), QStringLiteral("Large one"), Qt::ToolButtonTextUnderIcon);
+            group->addAction(icon(++n), QStringLiteral("Large two"), Qt::ToolButtonTextUnderIcon);
+            for (int s = 0; s < 4; ++s)
+                group->addAction(icon(++n), QStringLiteral("Small %1").arg(s + 1), Qt::ToolButtonTextBesideIcon);
+            group->addWidget(new QLineEdit);
+            QComboBox *combo = new QComboBox;
+            combo->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+            group->addWidget(combo);
+            group->addWidget(new QCheckBox(QStringLiteral("Check")));
+            group->addWidget(new QSpinBox);
+        }
+    }
+    bar->endUpdate();
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
+// -- Qt's own classes ---------------------------------------------------------------------------------------
+
+QMainWindow *buildPeer(QTabWidget **tabsOut)
+{
+    QMainWindow *window = new QMainWindow;
+    window->resize(Wide, 500);
+    QTabWidget *tabs = new QTabWidget;
+    int n = 0;
+    for (int p = 0; p < Pages; ++p) {
+        QWidget *page = new QWidget;
+        QHBoxLayout *row = new QHBoxLayout(page);
+        for (int g = 0; g < Groups; ++g) {
+            QGroupBox *group = new QGroupBox(QStringLiteral("Group %1").arg(g + 1));
+            QHBoxLayout *columns = new QHBoxLayout(group);
+            for (int l = 0; l < 2; ++l) {
+                QToolButton *button = new QToolButton;
+                button->setIcon(icon(++n));
+                button->setIconSize(QSize(32, 32));
+                button->setText(QStringLiteral("Large"));
+                button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+                columns->addWidget(button);
+            }
+            QVBoxLayout *small = new QVBoxLayout;
+            for (int s = 0; s < 4; ++s) {
+                QToolButton *button = new QToolButton;
+                button->setIcon(icon(++n));
+                button->setText(QStringLiteral("Small %1").arg(s + 1));
+                button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+                small->addWidget(button);
+            }
+            columns->addLayout(small);
+            QVBoxLayout *editors = new QVBoxLayout;
+            editors->addWidget(new QLineEdit);
+            QComboBox *combo = new QComboBox;
+            combo->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+            editors->addWidget(combo);
+            editors->addWidget(new QCheckBox(QStringLiteral("Check")));
+            editors->addWidget(new QSpinBox);
+            columns->addLayout(editors);
+            row->addWidget(group);
+        }
+        tabs->addTab(page, QStringLiteral("Page %1").arg(p + 1));
+    }
+    window->setMenuWidget(tabs);
+    window->show();
+    QApplication::processEvents();
+    *tabsOut = tabs;
+    return window;
+}
+
+void report(const char *what, double ours, double peer)
+{
+    std::printf("%-34s %9.2f ms   Qt widgets %9.2f ms   ratio %.2f\n", what, ours, peer, peer > 0 ? ours / peer : 0.0);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    CountingStyle *style = new CountingStyle(new CommonStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QApplication::setStyle(style);
+    CommonStyle::ensureStyle();
+    if (CommonStyle *common = qobject_cast<CommonStyle *>(style->baseStyle()))
+        common->setAnimationEnabled(false);
+
+    QElapsedTimer timer;
+    const int rounds = 3;
+
+    std::vector<double> buildOursTimes, buildPeerTimes;
+    for (int r = 0; r < rounds; ++r) {
+        timer.start();
+        RibbonMainWindow *window = buildRibbon();
+        buildOursTimes.push_back(timer.nsecsElapsed() / 1e6);
+        delete window;
+        QTabWidget *tabs = nullptr;
+        timer.start();
+        QMainWindow *peer = buildPeer(&tabs);
+        buildPeerTimes.push_back(timer.nsecsElapsed() / 1e6);
+        delete peer;
+    }
+
+    RibbonMainWindow *window = buildRibbon();
+    RibbonBar *bar = window->ribbonBar();
+    QTabWidget *tabs = nullptr;
+    QMainWindow *peer = buildPeer(&tabs);
+
+    std::vector<double> switchOurs, switchPeer;
+    for (int i = 1; i <= 30; ++i) {
+        timer.start();
+        bar->setCurrentPageIndex(i % Pages);
+        QApplication::processEvents();
+        switchOurs.push_back(timer.nsecsElapsed() / 1e6);
+        timer.start();
+        tabs->setCurrentIndex(i % Pages);
+        QApplication::processEvents();
+        switchPeer.push_back(timer.nsecsElapsed() / 1e6);
+    }
+
+    std::vector<double> reduceOurs, expandOurs, reducePeer, expandPeer;
+    long callsReduce = 0;
+    long callsExpand = 0;
+    for (int r = 0; r < 5; ++r) {
+        style->calls = 0;
+        timer.start();
+        window->resize(Narrow, 500);
+        QApplication::processEvents();
+        reduceOurs.push_back(timer.nsecsElapsed() / 1e6);
+        callsReduce = style->calls;
+        style->calls = 0;
+        timer.start();
+        window->resize(Wide, 500);
+        QApplication::processEvents();
+        expandOurs.push_back(timer.nsecsElapsed() / 1e6);
+        callsExpand = style->calls;
+
+        timer.start();
+        peer->resize(Narrow, 500);
+        QApplication::processEvents();
+        reducePeer.push_back(timer.nsecsElapsed() / 1e6);
+        timer.start();
+        peer->resize(Wide, 500);
+        QApplication::processEvents();
+        expandPeer.push_back(timer.nsecsElapsed() / 1e6);
+    }
+
+    style->calls = 0;
+    timer.start();
+    bar->updateLayout();
+    const double relayout = timer.nsecsElapsed() / 1e6;
+    const long callsRelayout = style->calls;
+
+    std::printf("%d pages x %d groups x 10 controls; medians of the runs\n", Pages, Groups);
+    report("build", median(buildOursTimes), median(buildPeerTimes));
+    report("page switch", median(switchOurs), median(switchPeer));
+    report("resize reducing every group", median(reduceOurs), median(reducePeer));
+    report("resize re-expanding every group", median(expandOurs), median(expandPeer));
+    std::printf("%-34s %9.2f ms\n", "relayout at the same width", relayout);
+    std::printf("style calls: reducing resize %ld, re-expanding resize %ld, plain relayout %ld\n", callsReduce,
+                callsExpand, callsRelayout);
+    delete window;
+    delete peer;
+    return 0;
+}
