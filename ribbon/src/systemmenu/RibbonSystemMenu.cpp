@@ -27,9 +27,11 @@ RibbonSystemButton *applicationButton(const RibbonBar *bar) { return bar != null
 
 // RibbonSystemMenuPrivate
 
+// The margins are first taken while the base class is still being built:
+// only the base part of the menu is used here.
 void RibbonSystemMenuPrivate::updateMargins()
 {
-    const RibbonSystemMenu *q = vln_q_func();
+    const PopupMenu *q = vln_q_ptr;
     const RibbonBar *bar = qobject_cast<const RibbonBar *>(q->parentWidget());
     // The top strip is as high as a control row: the application button sits there.
     const int h = bar != nullptr ? bar->rowItemHeight() : 0;
@@ -41,7 +43,7 @@ void RibbonSystemMenuPrivate::updateMargins()
 
 QSize RibbonPageSystemPopupPrivate::captionSize() const
 {
-    const RibbonPageSystemPopup *q = vln_q_func();
+    const PopupMenu *q = vln_q_ptr;
     QStyleOptionMenuItem option;
     option.initFrom(q);
     QStyle *style = q->style();
@@ -59,7 +61,7 @@ QSize RibbonPageSystemPopupPrivate::captionSize() const
 
 void RibbonPageSystemPopupPrivate::updateMargins()
 {
-    const RibbonPageSystemPopup *q = vln_q_func();
+    const PopupMenu *q = vln_q_ptr;
     const int two = vln_DPIScaled(2, q);
     setFrameMargins(styleFrameMargins() + QMargins(two, captionSize().height(), two, two));
 }
@@ -67,7 +69,7 @@ void RibbonPageSystemPopupPrivate::updateMargins()
 void RibbonPageSystemPopupPrivate::updateActionRects()
 {
     // The items span the whole page, not just their own widest text.
-    VORLIN_Q(RibbonPageSystemPopup);
+    PopupMenu *q = vln_q_ptr;
     const int saved = q->minimumWidth();
     q->setMinimumWidth(q->width());
     PopupMenuPrivate::updateActionRects();
