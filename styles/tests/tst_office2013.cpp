@@ -283,6 +283,12 @@ void tst_Office2013Style::classPalettesKeepThemeColours()
     QCOMPARE(combo.color(QPalette::Active, QPalette::Window), QColor(Qt::white));
     QCOMPARE(list.value(QStringLiteral(VORLIN_NAMESPACE_STR "RibbonSystemButton")).color(QPalette::Button),
             QColor(0x333333));
+
+    // a plain status bar is readable on the accent fill of the light themes, and keeps the theme text in Dark
+    QVERIFY(!list.contains(QStringLiteral("QStatusBar")));
+    style.setTheme(Office2013Style::White);
+    QCOMPARE(privateOf(style)->getPaletteList().value(QStringLiteral("QStatusBar")).color(QPalette::WindowText),
+            QColor(Qt::white));
 }
 
 void tst_Office2013Style::buttonHighlightFactors_data()
