@@ -15,6 +15,7 @@
 #include <VorlinStyle/Office2013Style.h>
 
 #include "office/Office2013Style_p.h"
+#include "tst_office_util.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -38,48 +39,6 @@ namespace {
 Office2013StylePrivate *privateOf(Office2013Style &style)
 {
     return Office2013StylePrivate::of(&style);
-}
-
-class StyleEventCounter : public QObject
-{
-public:
-    int styleChanges = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::StyleChange)
-            ++styleChanges;
-        return false;
-    }
-};
-
-// Records the texts the style hands to its proxy.
-class TextRecorder : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-    struct Item
-    {
-        QRect rect;
-        QString text;
-    };
-    mutable QList<Item> items;
-    void drawItemText(QPainter *, const QRect &rect, int, const QPalette &, bool, const QString &text,
-            QPalette::ColorRole) const override
-    {
-        items.append({rect, text});
-    }
-};
-
-QImage canvas(int w, int h, const QColor &fill = Qt::white)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(fill);
-    return image;
-}
-
-QColor lighter(const QColor &c, double f)
-{
-    return QColor::fromRgb(StyleHelper::colorMakeLighter(c.rgb(), f));
 }
 } // namespace
 
