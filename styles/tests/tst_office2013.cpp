@@ -15,6 +15,7 @@
 #include <VorlinStyle/Office2013Style.h>
 
 #include "office/Office2013Style_p.h"
+#include "tst_office_util.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -38,48 +39,6 @@ namespace {
 Office2013StylePrivate *privateOf(Office2013Style &style)
 {
     return Office2013StylePrivate::of(&style);
-}
-
-class StyleEventCounter : public QObject
-{
-public:
-    int styleChanges = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::StyleChange)
-            ++styleChanges;
-        return false;
-    }
-};
-
-// Records the texts the style hands to its proxy.
-class TextRecorder : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-    struct Item
-    {
-        QRect rect;
-        QString text;
-    };
-    mutable QList<Item> items;
-    void drawItemText(QPainter *, const QRect &rect, int, const QPalette &, bool, const QString &text,
-            QPalette::ColorRole) const override
-    {
-        items.append({rect, text});
-    }
-};
-
-QImage canvas(int w, int h, const QColor &fill = Qt::white)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(fill);
-    return image;
-}
-
-QColor lighter(const QColor &c, double f)
-{
-    return QColor::fromRgb(StyleHelper::colorMakeLighter(c.rgb(), f));
 }
 } // namespace
 
@@ -283,6 +242,12 @@ void tst_Office2013Style::classPalettesKeepThemeColours()
     QCOMPARE(combo.color(QPalette::Active, QPalette::Window), QColor(Qt::white));
     QCOMPARE(list.value(QStringLiteral(VORLIN_NAMESPACE_STR "RibbonSystemButton")).color(QPalette::Button),
             QColor(0x333333));
+
+    // a plain status bar is readable on the accent fill of the light themes, and keeps the theme text in Dark
+    QVERIFY(!list.contains(QStringLiteral("QStatusBar")));
+    style.setTheme(Office2013Style::White);
+    QCOMPARE(privateOf(style)->getPaletteList().value(QStringLiteral("QStatusBar")).color(QPalette::WindowText),
+            QColor(Qt::white));
 }
 
 void tst_Office2013Style::buttonHighlightFactors_data()

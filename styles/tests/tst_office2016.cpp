@@ -11,6 +11,7 @@
 #include <VorlinStyle/Office2016Style.h>
 
 #include "office/Office2016Style_p.h"
+#include "tst_office_util.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -45,35 +46,6 @@ public:
 } // namespace Vorlin
 
 namespace {
-class StyleEventCounter : public QObject
-{
-public:
-    int styleChanges = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::StyleChange)
-            ++styleChanges;
-        return false;
-    }
-};
-
-QColor lighter(const QColor &c, double f)
-{
-    return QColor::fromRgb(StyleHelper::colorMakeLighter(c.rgb(), f));
-}
-
-QColor darker(const QColor &c, double f)
-{
-    return QColor::fromRgb(StyleHelper::colorMakeDarker(c.rgb(), f));
-}
-
-QImage canvas(int w, int h, const QColor &fill = Qt::white)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(fill);
-    return image;
-}
-
 Office2016StylePrivate *privateOf(Office2016Style &style)
 {
     return Office2016StylePrivate::of(&style);

@@ -23,6 +23,7 @@
 #include <VorlinBase/StyleHelper.h>
 
 #include "office/OfficeStyle_p.h"
+#include "tst_office_util.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -33,19 +34,6 @@ class PlainOfficeStyle : public OfficeStyle
 public:
     PlainOfficeStyle() : OfficeStyle(*new OfficeStylePrivate) { }
     OfficeStylePrivate *d() { return reinterpret_cast<OfficeStylePrivate *>(vln_d_ptr); }
-};
-
-// Counts style changes and polishes that reach a widget.
-class StyleEventCounter : public QObject
-{
-public:
-    int styleChanges = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::StyleChange)
-            ++styleChanges;
-        return false;
-    }
 };
 
 class RibbonBackstageView : public QWidget
