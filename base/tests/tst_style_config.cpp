@@ -763,16 +763,16 @@ void tst_StyleConfig::widgetAttributes()
 void tst_StyleConfig::privatePaletteAndFontLists()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    CommonStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A style of that class itself, so that its private object is reached without a false downcast.
+    struct Peek : CommonStyle
+    {
+        using CommonStyle::CommonStyle;
+        CommonStylePrivate *priv() { return vln_d_ptr; }
+    } style(QStyleFactory::create(QStringLiteral("Fusion")));
     Doc doc(styleDoc("<widget className=\"QDialog\"><palette theme=\"Test\"><colors colorGroup=\"Active\">"
                      "<color colorRole=\"Window\">#000001</color></colors></palette></widget>"));
     style.setStyleConfig(doc.path(), QStringLiteral("Test"));
-    CommonStylePrivate *d = nullptr;
-    struct Peek : CommonStyle
-    {
-        static CommonStylePrivate *of(CommonStyle *s) { return static_cast<Peek *>(s)->vln_d_ptr; }
-    };
-    d = Peek::of(&style);
+    CommonStylePrivate *d = style.priv();
     QMap<QString, QPalette> list = d->getPaletteList();
     QCOMPARE(list.value(QStringLiteral("QDialog")).color(QPalette::Window), QColor(0, 0, 1));
     QVERIFY(list.contains(QStringLiteral("Vorlin::RibbonBar")));

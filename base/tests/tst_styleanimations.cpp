@@ -53,9 +53,13 @@ public:
 class RecorderStyle : public CommonStyle
 {
 public:
-    RecorderStyle() : CommonStyle(recorder = new ProgressRecorder) { }
+    RecorderStyle() : RecorderStyle(new ProgressRecorder) { }
     CommonStylePrivate *priv() const { return vln_d_ptr; }
     ProgressRecorder *recorder;
+
+private:
+    // The member is set after the base is built, never before.
+    explicit RecorderStyle(ProgressRecorder *wrapped) : CommonStyle(wrapped), recorder(wrapped) { }
 };
 
 QImage solid(const QColor &c)
