@@ -120,6 +120,7 @@ private Q_SLOTS:
     void bottomBarPositions();
     void recentPageAndSubPages();
     void splitItemRelease();
+    void subPageCaptionAndPlacement();
     void opensAboveWhenNoRoomBelow();
     void deletedPartsAreSkipped();
 
@@ -478,6 +479,43 @@ void tst_SystemMenu::splitItemRelease()
     QVERIFY(!menuOpenWhenTriggered);
     QVERIFY(!w.menu->isVisible());
     QVERIFY(!page->isVisible());
+}
+
+void tst_SystemMenu::subPageCaptionAndPlacement()
+{
+    RibbonWindow w;
+    w.menu->addAction(QStringLiteral("New"));
+    w.menu->addPageRecentFile(QString());
+    QAction *save = w.menu->addAction(QStringLiteral("Save As"));
+    const QString caption = QStringLiteral("Save a copy of the document");
+    RibbonPageSystemPopup *page = w.menu->addPageSystemPopup(caption, save, false);
+    page->addAction(QStringLiteral("Document"));
+    RibbonPageSystemPopupPrivate *pd = static_cast<RibbonPageSystemPopupPrivate *>(PopupMenuPrivate::get(page));
+
+    QStyleOptionMenuItem option;
+    option.initFrom(page);
+    const QRect c = page->style()->subElementRect(QStyle::SubElement(CommonStyle::SE_RibbonPopupCaption), &option, page);
+    const int m = page->style()->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonPopupCaptionMargin), &option, page);
+    QFont bold = page->font();
+    bold.setWeight(QFont::Bold);
+    const QRect text = QFontMetrics(bold).boundingRect(caption);
+    const int captionHeight = qMax(c.height(), text.height());
+    QCOMPARE(pd->frameMargins(), pd->styleFrameMargins() + QMargins(2, captionHeight, 2, 2));
+    QVERIFY(page->sizeHint().width() >= text.width() + 2 * m);
+
+    w.menu->popup(QPoint(0, 0));
+    QTest::qWait(0);
+    page->popup(QPoint(0, 0));
+    QTest::qWait(0);
+    // Over the page area, grown by the page's own frame margins.
+    const QMargins mm = PopupMenuPrivate::get(w.menu)->frameMargins();
+    const QRect column = w.menu->scrollMenuRect();
+    const QMargins own = pd->styleFrameMargins();
+    const QRect area(w.menu->mapToGlobal(QPoint(column.right() + 1, column.top())),
+            QSize(w.menu->width() - column.width() - mm.left() - mm.right(), column.height()));
+    QCOMPARE(page->geometry(), area.adjusted(-own.left(), -own.top(), own.right(), own.bottom()));
+    page->hide();
+    w.menu->hide();
 }
 
 void tst_SystemMenu::opensAboveWhenNoRoomBelow()
