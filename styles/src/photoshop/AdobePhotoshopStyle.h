@@ -14,7 +14,8 @@ class VORLIN_STYLE_EXPORT AdobePhotoshopStyle : public CommonStyle
     Q_OBJECT
     Q_PROPERTY(Theme theme READ theme WRITE setTheme)
 public:
-    enum Theme { LightGray = 0, Gray = 1, DarkGray = 2, Black = 3 };
+    // a fixed underlying type keeps values outside the list valid: they read as the first theme
+    enum Theme : int { LightGray = 0, Gray = 1, DarkGray = 2, Black = 3 };
     Q_ENUM(Theme)
 
     AdobePhotoshopStyle();

@@ -14,7 +14,8 @@ class VORLIN_STYLE_EXPORT VisualStudio2019Style : public CommonStyle
     Q_OBJECT
     Q_PROPERTY(Theme theme READ theme WRITE setTheme)
 public:
-    enum Theme { Blue = 0, Dark = 1, Light = 2 };
+    // a fixed underlying type keeps values outside the list valid: they read as the first theme
+    enum Theme : int { Blue = 0, Dark = 1, Light = 2 };
     Q_ENUM(Theme)
 
     VisualStudio2019Style();
