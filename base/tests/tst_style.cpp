@@ -1438,6 +1438,7 @@ void tst_Style::setStyleConfigAndStateColours()
                         "<colorState theme=\"Blue\" state=\"Black\">#112233</colorState>"
                         "<colorState theme=\"Blue\" state=\"Color3\">#445566</colorState>"
                         "<colorState theme=\"Red\" state=\"Gray\">#778899</colorState>"
+                        "<colorState theme=\"Blue\" state=\"Plum\">#ABCDEF</colorState>"
                         "</standardPixmap></global>");
     style.setStyleConfig(folder.path(), QStringLiteral("Blue"));
     QVERIFY(d->m_imagesBlack.isEmpty());
@@ -1446,6 +1447,8 @@ void tst_Style::setStyleConfigAndStateColours()
     QVERIFY(!d->stateColor(CommonStylePrivate::Gray).isValid());
     QVERIFY(!d->stateColor(10).isValid());
     QVERIFY(!d->imageCache(10));
+    // a state name outside the table is not kept under any number
+    QVERIFY(!d->m_config.standardColorPixmap(10).isValid());
 
     // a failing load says so and leaves an empty configuration
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^StyleConfig::load: .*")));
@@ -1629,7 +1632,9 @@ void tst_Style::unpolishRestoresProgramClassSettings()
 void tst_Style::themePaletteReachesApplication()
 {
     ConfigFolder folder("<global><palette theme=\"Test\"><colors colorGroup=\"All\">"
-                        "<color colorRole=\"Window\">#010203</color></colors></palette></global>"
+                        "<color colorRole=\"Window\">#010203</color></colors></palette>"
+                        "<palette theme=\"Other\"><colors colorGroup=\"All\">"
+                        "<color colorRole=\"Window\">#070809</color></colors></palette></global>"
                         "<widget className=\"QMenu\"><palette theme=\"Test\"><colors colorGroup=\"Active\">"
                         "<color colorRole=\"Base\">#040506</color></colors></palette></widget>");
     CommonStyle *style = new CommonStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -1648,6 +1653,15 @@ void tst_Style::themePaletteReachesApplication()
     style->setScrollBarsIgnored(false);
     QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window), QColor(1, 2, 3));
     QCOMPARE(QApplication::palette("QMenu").color(QPalette::Active, QPalette::Base), QColor(4, 5, 6));
+    // a theme switch of the installed style (a new configuration inside an update bracket) reaches the
+    // application, and the palette stays the style's
+    style->setStyleConfig(folder.path(), QStringLiteral("Other"));
+    style->reset();
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window), QColor(7, 8, 9));
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_SetPalette));
+    style->setStyleConfig(folder.path(), QStringLiteral("Test"));
+    style->reset();
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window), QColor(1, 2, 3));
     // back to a plain Qt style: our colours leave with us
     installFusion();
     QVERIFY(QApplication::palette().color(QPalette::Window) != QColor(1, 2, 3));

@@ -118,7 +118,11 @@ void CommonStylePrivate::endUpdate(bool update)
         return;
     CommonStyle *q = vln_q_ptr;
     if (isEffectiveApplicationStyle(q)) {
+        // Setting the palette marks it as the program's own, which would keep polish from putting the
+        // style's palette back; whether the program set one is what counted before the bracket.
+        const bool programPalette = QCoreApplication::testAttribute(Qt::AA_SetPalette);
         QApplication::setPalette(QGuiApplication::palette());
+        QCoreApplication::setAttribute(Qt::AA_SetPalette, programPalette);
         q->polish(qApp);
     }
     const QWidgetList widgets = QApplication::allWidgets();

@@ -371,7 +371,9 @@ void StyleConfigReader::readStandardPixmap()
             const QString text = readValueText();
             if (xml.hasError())
                 return;
-            config->colorStates.insert(state, QColor::fromString(text));
+            // a name outside the table colours no picture
+            if (state < 10)
+                config->colorStates.insert(state, QColor::fromString(text));
         } else if (xml.name() == u"pixmap") {
             if (config->colorStates.isEmpty()) {
                 xml.skipCurrentElement();
