@@ -60,6 +60,7 @@ private slots:
     void themeNames();
     void outOfRangeThemeLoadsLightGray();
     void sameThemeRepolishesNothing();
+    void themeSwitchReachesApplication();
     void globalPalette_data();
     void globalPalette();
     void groupsLeftOutPerTheme();
@@ -156,6 +157,19 @@ void tst_PhotoshopStyle::sameThemeRepolishesNothing()
 
     style.setTheme(AdobePhotoshopStyle::Gray);
     QVERIFY(!bar.expanding());
+}
+
+void tst_PhotoshopStyle::themeSwitchReachesApplication()
+{
+    auto *style = new AdobePhotoshopStyle;
+    QApplication::setStyle(style);
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window), QColor("#F0F0F0"));
+    style->setTheme(AdobePhotoshopStyle::Black);
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::AlternateBase), QColor("#353535"));
+    style->setTheme(AdobePhotoshopStyle::Gray);
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Base), QColor("#D1D1D1"));
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_SetPalette));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 void tst_PhotoshopStyle::globalPalette_data()
