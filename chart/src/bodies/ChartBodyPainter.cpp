@@ -1,0 +1,173 @@
+#include "ChartBodyPainter_p.h"
+#include "geometry/ChartGeometry.h"
+#include "painter/ChartPainter.h"
+
+#include <QtGui/QPainter>
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+// A brush without a valid colour (a default or gradient brush) counts as not given.
+bool given(const QBrush &brush)
+{
+    return brush.color().isValid() && brush.style() != Qt::NoBrush;
+}
+
+void fillAndOutline(QPainter *p, const QList<QPointF> &points, const QBrush &brush, const QColor &outline)
+{
+    if (points.size() <= 2)
+        return;
+    ChartPainter *painter = ChartPainter::painter();
+    painter->fillPolygon(p, points, brush);
+    painter->drawPolygonOutline(p, points, outline, 1);
+}
+
+void fillAndOutline(QPainter *p, ChartContour *contour, const QBrush &brush, const QColor &outline)
+{
+    ChartPainter *painter = ChartPainter::painter();
+    painter->fillContour(p, contour, brush);
+    painter->strokeContour(p, contour, outline, 1.0);
+}
+
+void drawEllipse(QPainter *p, const QPointF &center, double rx, double ry, const QBrush *fill, const QColor &outline)
+{
+    if (rx <= 0 || ry <= 0)
+        return;
+    ChartPainter *painter = ChartPainter::painter();
+    if (fill)
+        painter->fillEllipse(p, center, rx, ry, *fill);
+    painter->drawEllipseOutline(p, center, rx, ry, outline, 1);
+}
+} // namespace
+
+void ChartBodyPainter::drawPyramidPart3D(QPainter *p, const QRectF &rect, double depth, const QBrush &front,
+        const QBrush &side, const QColor &outline, double apexOffset, double top, double bottom, bool transparent,
+        bool circular, const QBrush &topBrush)
+{
+    const double x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
+    if (w <= 0 || h <= 0)
+        return;
+    depth = qMin(depth, qMin(h / 2 - 1, w / 2 - 1));
+    if (depth <= 4)
+        depth = 0;
+    const double hh = depth > 0 ? h - depth : h;
+    const double ww = depth > 0 ? w - 2 * depth : w;
+    const double left = depth > 0 ? x + depth : x;
+    const double hw = ww / 2, cx = left + hw, yb = y + hh;
+    const double offset = qBound(-hw, apexOffset, hw);
+    if (offset != 0 && !circular && hw > 0)
+        depth *= (hw - std::fabs(offset)) / hw;
+
+    const double yB = bottom >= 0 ? y + bottom : yb;
+    struct Level
+    {
+        double inset, dd, o;
+    };
+    auto level = [&](double Y) {
+        const double t = hh != 0 ? (yb - Y) / hh : 0;
+        const double s = 1 - t;
+        return Level {t * ww / 2, s * depth, s * offset};
+    };
+
+    ChartContour contour;
+    bool hasContour = false;
+    QList<QPointF> frontPolygon, sidePolygon, topPolygon, hidden;
+    QPointF topCenter, baseCenter;
+    double topRx = 0, topRy = 0, baseRx = 0, baseRy = 0;
+
+    const Level b = level(yB);
+    if (top <= 0) {
+        const QPointF A(cx, y);
+        const QPointF L(left + b.inset, yB - b.dd / 2), R(left + ww - b.inset, yB - b.dd / 2), F(cx + b.o, yB);
+        if (circular) {
+            contour.startPoint = A;
+            contour.appendLine(L);
+            if (b.dd > 0)
+                contour.appendArc(R, std::fabs(cx - L.x()), b.dd / 2, false, false, 0);
+            else
+                contour.appendLine(R);
+            hasContour = true;
+            if (transparent && depth > 0) {
+                baseCenter = QPointF(cx, yB - b.dd / 2 + 0.5);
+                baseRx = std::fabs(cx - L.x()) - 0.5;
+                baseRy = b.dd / 2 - 0.5;
+            }
+        } else {
+            if (!given(side)) {
+                frontPolygon = {A, L, R};
+            } else {
+                frontPolygon = {A, L, F};
+                sidePolygon = {A, R, F};
+            }
+            if (transparent && depth > 0)
+                hidden = {L, QPointF(cx, yB - b.dd), A, R};
+        }
+    } else {
+        const double yT = y + top;
+        const Level t = level(yT);
+        const QPointF TL(left + t.inset, yT - t.dd / 2), TR(left + ww - t.inset, yT - t.dd / 2);
+        const QPointF BT(std::trunc(cx - t.o), std::trunc(yT - t.dd)), FT(std::trunc(cx + t.o), std::trunc(yT));
+        const QPointF BL(left + b.inset, yB - b.dd / 2), BR(left + ww - b.inset, yB - b.dd / 2);
+        const QPointF FB(std::trunc(cx + b.o), std::trunc(yB)), BB(cx - b.o, yB - b.dd);
+        if (circular) {
+            contour.startPoint = BL;
+            if (depth > 0) {
+                contour.appendArc(BR, std::fabs(cx - BL.x()), b.dd / 2, false, false, 0);
+                contour.appendLine(TR);
+                contour.appendArc(TL, std::fabs(cx - TL.x()), t.dd / 2, true, false, 0);
+                topCenter = QPointF(cx, yT - t.dd / 2 + 0.5);
+                topRx = std::fabs(cx - TL.x()) - 0.5;
+                topRy = t.dd / 2 - 0.5;
+                if (transparent) {
+                    baseCenter = QPointF(cx, yB - b.dd / 2 + 0.5);
+                    baseRx = std::fabs(cx - BL.x()) - 0.5;
+                    baseRy = b.dd / 2 - 0.5;
+                }
+            } else {
+                contour.appendLine(BR);
+                contour.appendLine(TR);
+                contour.appendLine(TL);
+            }
+            hasContour = true;
+        } else {
+            if (depth > 0)
+                topPolygon = {BT, TL, FT, TR};
+            if (!given(side)) {
+                frontPolygon = {TL, BL, BR, TR};
+            } else {
+                frontPolygon = {FT, TL, BL, FB};
+                sidePolygon = {FT, TR, BR, FB};
+            }
+            if (transparent && depth > 0)
+                hidden = {BL, BB, BT, BR};
+        }
+    }
+
+    const QBrush &topFill = given(topBrush) ? topBrush : front;
+    if (hasContour) {
+        fillAndOutline(p, &contour, front, outline);
+        drawEllipse(p, topCenter, topRx, topRy, &topFill, outline);
+        drawEllipse(p, baseCenter, baseRx, baseRy, nullptr, outline);
+    } else {
+        fillAndOutline(p, frontPolygon, front, outline);
+        fillAndOutline(p, sidePolygon, side, outline);
+        fillAndOutline(p, topPolygon, topFill, outline);
+    }
+    if (hidden.size() == 4) {
+        QColor dim = outline;
+        dim.setAlpha(outline.alpha() / 5);
+        ChartPainter *painter = ChartPainter::painter();
+        painter->drawStyledLine(p, hidden.at(0), hidden.at(1), dim, 1, Qt::SolidLine);
+        painter->drawStyledLine(p, hidden.at(1), hidden.at(2), dim, 1, Qt::SolidLine);
+        painter->drawStyledLine(p, hidden.at(1), hidden.at(3), dim, 1, Qt::SolidLine);
+    }
+}
+
+void ChartBodyPainter::drawPyramidPart2D(QPainter *p, const QRectF &rect, double top, double bottom,
+        const QBrush &brush, const QColor &outline, bool transparent)
+{
+    drawPyramidPart3D(p, rect, 0, brush, brush, outline, 0, top, bottom, transparent, false, QBrush());
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,27 @@
+#ifndef VORLIN_CHARTBODYPAINTER_P_H
+#define VORLIN_CHARTBODYPAINTER_P_H
+
+#include <QtCore/QRectF>
+#include <QtGui/QBrush>
+#include <QtGui/QColor>
+#include <VorlinGlobal/VorlinGlobal.h>
+
+class QPainter;
+
+VORLIN_BEGIN_NAMESPACE
+
+// Solids of the pyramid family, seen slightly from above; with no depth they are drawn flat. Top and bottom are
+// distances of the part's edges from the top of the whole body's rectangle.
+class VORLIN_CHART_EXPORT ChartBodyPainter
+{
+public:
+    static void drawPyramidPart3D(QPainter *p, const QRectF &rect, double depth, const QBrush &front,
+            const QBrush &side, const QColor &outline, double apexOffset, double top, double bottom, bool transparent,
+            bool circular, const QBrush &topBrush);
+    static void drawPyramidPart2D(QPainter *p, const QRectF &rect, double top, double bottom, const QBrush &brush,
+            const QColor &outline, bool transparent);
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTBODYPAINTER_P_H
