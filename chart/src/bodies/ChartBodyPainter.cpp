@@ -170,4 +170,95 @@ void ChartBodyPainter::drawPyramidPart2D(QPainter *p, const QRectF &rect, double
     drawPyramidPart3D(p, rect, 0, brush, brush, outline, 0, top, bottom, transparent, false, QBrush());
 }
 
+void ChartBodyPainter::drawFunnelPart3D(QPainter *p, const QRectF &rect, double depth, double neckHeight,
+        double neckWidth, const QBrush &side, const QColor &outline, double top, double bottom, const QBrush &topBrush)
+{
+    double x = rect.x(), y = rect.y();
+    const double w = rect.width(), h = rect.height();
+    if (w <= 0 || h <= 0)
+        return;
+    const double nw = qMin(neckWidth, w);
+    double nh = qMin(neckHeight, h);
+    const bool flat = depth < 1;
+    double H = h, ryT = 5, ryB = 5;
+    if (!flat) {
+        const double d2 = depth / 2;
+        y += d2;
+        H = h - depth;
+        const double k = H / h;
+        top *= k;
+        bottom *= k;
+        nh *= k;
+        ryT = qMax(d2 * top / H, 5.0);
+        ryB = qMax(d2 * bottom / H, 5.0);
+    }
+    const double yT = y + top, yB = y + bottom, hn = nw / 2, cx = x + w / 2, yN = y + H - nh;
+
+    ChartContour contour;
+    double topRx = 0, topRy = 0;
+    if (yN <= yT) {
+        if (flat) {
+            contour.startPoint = QPointF(cx - hn, yT);
+            contour.appendLine(QPointF(cx + hn, yT));
+            contour.appendLine(QPointF(cx + hn, yB));
+            contour.appendLine(QPointF(cx - hn, yB));
+        } else {
+            contour.startPoint = QPointF(cx - hn, yT + 2);
+            contour.appendArc(QPointF(cx + hn, yT), hn, ryT, false, false, 0);
+            contour.appendLine(QPointF(cx + hn, yB));
+            contour.appendArc(QPointF(cx - hn, yB), hn, ryB, true, false, 0);
+            topRx = hn;
+            topRy = ryT;
+        }
+    } else {
+        const double theta = vln_chartAngle(w / 2 - hn, H - nh);
+        const double yC = qMin(yB, yN);
+        const double extra = yB <= yN ? yN - yB : 0;
+        const double run = (yC - yT) / std::tan(theta);
+        const double hC = yC != yT ? hn + extra * run / (yC - yT) : hn;
+        const double hT = hC + run;
+        const QPointF TR(cx + hT, yT), TL(cx - hT, yT), CR(cx + hC, yC), CL(cx - hC, yC);
+        if (yB <= yN) {
+            if (flat) {
+                contour.startPoint = TR;
+                contour.appendLine(CR);
+                contour.appendLine(CL);
+                contour.appendLine(TL);
+            } else {
+                contour.startPoint = CR;
+                contour.appendArc(CL, hC, ryB, true, false, 0);
+                contour.appendLine(TL);
+                contour.appendArc(TR, hT, ryT, false, false, 0);
+            }
+        } else {
+            const QPointF NR(cx + hn, yB), NL(cx - hn, yB);
+            if (flat) {
+                contour.startPoint = TR;
+                for (const QPointF &point : {CR, NR, NL, CL, TL})
+                    contour.appendLine(point);
+            } else {
+                contour.startPoint = NR;
+                contour.appendArc(NL, hn, ryB, true, false, 0);
+                contour.appendLine(CL);
+                contour.appendLine(TL);
+                contour.appendArc(TR, hT, ryT, false, false, 0);
+                contour.appendLine(CR);
+            }
+        }
+        if (!flat) {
+            topRx = hT;
+            topRy = ryT;
+        }
+    }
+    fillAndOutline(p, &contour, side, outline);
+    const QBrush &topFill = given(topBrush) ? topBrush : side;
+    drawEllipse(p, QPointF(cx, yT + 1), topRx, topRy, &topFill, outline);
+}
+
+void ChartBodyPainter::drawFunnelPart2D(QPainter *p, const QRectF &rect, double neckHeight, double neckWidth,
+        const QBrush &brush, const QColor &outline, double top, double bottom)
+{
+    drawFunnelPart3D(p, rect, 0, neckHeight, neckWidth, brush, outline, top, bottom, QBrush());
+}
+
 VORLIN_END_NAMESPACE

@@ -20,6 +20,11 @@ public:
             bool circular, const QBrush &topBrush);
     static void drawPyramidPart2D(QPainter *p, const QRectF &rect, double top, double bottom, const QBrush &brush,
             const QColor &outline, bool transparent);
+    // A slab of a cone narrowing to a straight neck of the given height and width at the bottom.
+    static void drawFunnelPart3D(QPainter *p, const QRectF &rect, double depth, double neckHeight, double neckWidth,
+            const QBrush &side, const QColor &outline, double top, double bottom, const QBrush &topBrush);
+    static void drawFunnelPart2D(QPainter *p, const QRectF &rect, double neckHeight, double neckWidth,
+            const QBrush &brush, const QColor &outline, double top, double bottom);
 };
 
 VORLIN_END_NAMESPACE
