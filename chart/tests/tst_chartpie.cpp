@@ -32,6 +32,21 @@ ChartPieSeriesSliceItem *slice(Chart &chart, int index)
     return qobject_cast<ChartPieSeriesSliceItem *>(pieItem(chart)->pointsItem()->at(index));
 }
 
+ChartPie3DSeriesSliceItem *slice3D(Chart &chart, int index)
+{
+    return qobject_cast<ChartPie3DSeriesSliceItem *>(pieItem(chart)->pointsItem()->at(index));
+}
+
+ChartPieSeries *addPie3D(Chart &chart, const QList<double> &values, bool doughnut = false)
+{
+    ChartPieSeries *series = doughnut ? static_cast<ChartPieSeries *>(new ChartDoughnutSeries3D) : new ChartPieSeries3D;
+    for (double v : values)
+        series->add(v);
+    series->label()->setVisible(false);
+    chart.appendSeries(series);
+    return series;
+}
+
 ChartSliceLabelItem *sliceLabel(Chart &chart, int index)
 {
     return qobject_cast<ChartSliceLabelItem *>(pieViewItem(chart)->labelsItem()->at(index));
@@ -77,6 +92,13 @@ private Q_SLOTS:
     void radialLabelTurn();
     void outsideLabelsShrinkThePie();
     void modelBinding();
+    void layout3D_data();
+    void layout3D();
+    void slices3D();
+    void hitTests3D();
+    void depthOrder_data();
+    void depthOrder();
+    void labels3D();
 };
 
 void tst_ChartPie::defaultsAndSettings()
@@ -416,6 +438,182 @@ void tst_ChartPie::modelBinding()
     model.item(2, 0)->setText(QStringLiteral("abc")); // not a number
     QCOMPARE(series.at(2)->valueY(), 0.0);
     QCOMPARE(series.at(2)->label(), QStringLiteral("East"));
+}
+
+void tst_ChartPie::layout3D_data()
+{
+    QTest::addColumn<int>("aspect");
+    QTest::newRow("45") << 45;
+    QTest::newRow("seen from above") << 90;
+    QTest::newRow("edge-on") << 0;
+}
+
+void tst_ChartPie::layout3D()
+{
+    QFETCH(int, aspect);
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = static_cast<ChartPieSeries3D *>(addPie3D(chart, {1, 1, 2}));
+    QCOMPARE(series->aspectAngle(), 45);
+    series->setAspectAngle(aspect);
+    (void)chart.grab();
+    // No explode shrink in 3D: the square is the view less 10 on each side.
+    const QRect view = pieViewItem(chart)->boundingRect();
+    const double side = qMin(view.width(), view.height()) - 20;
+    const QRectF square = pieItem(chart)->pieRect();
+    QCOMPARE(square.width(), side);
+    const double k = 100 / 100.0 / 5, s = std::sin(aspect * M_PI / 180), c = std::cos(aspect * M_PI / 180);
+    const double rx = qMin(side / 2, side / (k * c + 2 * s));
+    const PieSlice3DGeometry *g = slice3D(chart, 0)->geometry3D();
+    QVERIFY(g);
+    QCOMPARE(g->rx, rx);
+    QCOMPARE(g->depth + 1000, k * rx * c + 1000);
+    QCOMPARE(g->ry, rx * s > 0 ? rx * s : 0.1);
+    QCOMPARE(g->pieCenter, QPointF(square.center().x(), square.center().y() - g->depth / 2));
+    if (aspect == 90) {
+        QCOMPARE(g->ry, g->rx);
+        QVERIFY(g->depth < 1e-6);
+    }
+}
+
+void tst_ChartPie::slices3D()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    ChartPieSeries *series = addPie3D(chart, {1, 1, 2, -3});
+    series->at(1)->setExploded(true);
+    const double y1 = series->at(0)->valueY1();
+    (void)chart.grab();
+    // From 12 o'clock clockwise: 0..90, 90..180, 180..360 degrees.
+    const double starts[] = {0, 90, 180}, ends[] = {90, 180, 360}, percents[] = {25, 25, 50};
+    for (int i = 0; i < 3; ++i) {
+        const PieSlice3DGeometry *g = slice3D(chart, i)->geometry3D();
+        QVERIFY(g);
+        QCOMPARE(degrees(g->start) + 1000, starts[i] + 1000);
+        QCOMPARE(degrees(g->end) + 1000, ends[i] + 1000);
+        QCOMPARE(slice3D(chart, i)->percent(), percents[i]);
+        QCOMPARE(g->startPoint.x() + 1000, g->center.x() + g->rx * std::sin(g->start) + 1000);
+        QCOMPARE(g->startPoint.y() + 1000, g->center.y() - g->ry * std::cos(g->start) + 1000);
+    }
+    QVERIFY(!slice3D(chart, 3)->geometry3D()); // a negative value has no body
+    // The application's points keep their values.
+    QCOMPARE(series->at(0)->valueY1(), y1);
+    // The exploded slice moves out by the explode percent in pixels along its middle (4:30).
+    const PieSlice3DGeometry *moved = slice3D(chart, 1)->geometry3D();
+    const double mid = 135 * M_PI / 180;
+    QCOMPARE(moved->center.x() + 1000, moved->pieCenter.x() + 10 * std::sin(mid) + 1000);
+    QCOMPARE(moved->center.y() + 1000, moved->pieCenter.y() - 10 * std::cos(mid) + 1000);
+    QCOMPARE(slice3D(chart, 0)->geometry3D()->center, slice3D(chart, 0)->geometry3D()->pieCenter);
+}
+
+void tst_ChartPie::hitTests3D()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = static_cast<ChartDoughnutSeries3D *>(addPie3D(chart, {1, 1, 2}, true));
+    series->setHolePercent(40);
+    series->setExplodeRelativeSizePercent(0);
+    (void)chart.grab();
+    const PieSlice3DGeometry *g = slice3D(chart, 0)->geometry3D();
+    const QPointF c = g->pieCenter;
+    const double rx = g->rx, ry = g->ry;
+    auto ellipsePoint = [&](double factor, double angleDegrees) {
+        const double a = angleDegrees * M_PI / 180;
+        return QPointF(c.x() + factor * rx * std::sin(a), c.y() - factor * ry * std::cos(a));
+    };
+    Chart2DItem *root = priv(chart)->rootItem;
+    struct Probe
+    {
+        QPointF at;
+        int index;
+    };
+    const Probe probes[] = {
+            {ellipsePoint(0.7, 45), 0},
+            {ellipsePoint(0.7, 135), 1},
+            {ellipsePoint(0.7, 270), 2},
+            {ellipsePoint(0.2, 270), -1}, // in the hole
+            // Inside the flat circle of radius rx but above the drawn ellipse.
+            {QPointF(c.x() + 2, c.y() - (ry + (rx - ry) / 2)), -1},
+            // On the front wall below the rim at 5 o'clock.
+            {ellipsePoint(1, 150) + QPointF(0, g->depth / 2), 1},
+    };
+    for (const Probe &probe : probes) {
+        ChartHitInfo info;
+        const bool hit = root->hitTest(probe.at.toPoint(), &info, 0x200);
+        QCOMPARE(hit && info.kind == ChartHitInfo::HitDataPoint ? info.index2 : -1, probe.index);
+        if (probe.index >= 0)
+            QCOMPARE(info.index1, 0);
+    }
+}
+
+void tst_ChartPie::depthOrder_data()
+{
+    QTest::addColumn<int>("explode");
+    QTest::addColumn<QList<int>>("paints"); // top faces filled per slice over both passes
+
+    // 60 % (exploded), 20 %, 20 %: the second slice lies left of the centre and is repainted; the third
+    // crosses 12 o'clock at the back and keeps its first look; the large one is held back when exploding.
+    QTest::newRow("exploding") << 10 << QList<int> {1, 2, 1};
+    QTest::newRow("not exploding") << 0 << QList<int> {2, 2, 1};
+}
+
+void tst_ChartPie::depthOrder()
+{
+    QFETCH(int, explode);
+    QFETCH(QList<int>, paints);
+    Chart chart;
+    chart.resize(400, 300);
+    ChartPieSeries *series = addPie3D(chart, {60, 20, 20});
+    series->setExplodeRelativeSizePercent(explode);
+    series->at(0)->setExploded(true);
+    const QColor colors[] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200)};
+    for (int i = 0; i < 3; ++i)
+        series->at(i)->setColor(colors[i]);
+    (void)chart.grab();
+    RecordingDevice device(QSize(400, 300));
+    {
+        QPainter painter(&device);
+        pieItem(chart)->paint(&painter);
+    }
+    for (int i = 0; i < 3; ++i) {
+        int count = 0;
+        for (const RecordingEngine::Op &op : device.engine().ops)
+            count += op.kind == QLatin1String("path") && op.brush.style() == Qt::SolidPattern
+                    && op.brush.color() == colors[i];
+        QCOMPARE(count, paints.at(i));
+    }
+}
+
+void tst_ChartPie::labels3D()
+{
+    Chart chart;
+    chart.resize(500, 400);
+    // Three quarters then one quarter: the second slice's middle points to 10:30, the first's to 4:30.
+    ChartPieSeries *series = addPie3D(chart, {3, 1});
+    series->label()->setVisible(true);
+    (void)chart.grab();
+    ChartSliceLabelItem *label = sliceLabel(chart, 0);
+    const PieSlice3DGeometry *g = slice3D(chart, 0)->geometry3D();
+    const double mid = (g->start + g->end) / 2; // 135 degrees
+    const QPointF P(g->center.x() + g->rx * std::sin(mid), g->center.y() - g->ry * std::cos(mid));
+    const QPointF T = P + QPointF(20 * std::sin(mid), -18 * std::cos(mid));
+    // Below the side wall by the depth, to the right of the outline point.
+    QCOMPARE(label->labelRect().topLeft(), QPointF(T.x(), T.y() + g->depth));
+    QCOMPARE(label->secondPoint(), P);
+    QVERIFY(label->hasConnector());
+    // The connector runs from the outline point to the label's near bottom corner and under it.
+    QCOMPARE(label->anchor(), label->labelRect().bottomLeft());
+    QCOMPARE(label->thirdPoint(), label->labelRect().bottomRight());
+
+    // Radial labels are not shown in 3D.
+    series->label()->setPosition(ChartPieSeriesLabel::PieLabelRadial);
+    (void)chart.grab();
+    RecordingDevice device(QSize(500, 400));
+    {
+        QPainter painter(&device);
+        pieViewItem(chart)->labelsItem()->paint(&painter);
+    }
+    QVERIFY(device.engine().ofKind(QStringLiteral("text")).isEmpty());
 }
 
 QTEST_MAIN(tst_ChartPie)

@@ -3,6 +3,7 @@
 #include "painter/ChartPainter.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -40,6 +41,162 @@ void drawEllipse(QPainter *p, const QPointF &center, double rx, double ry, const
     painter->drawEllipseOutline(p, center, rx, ry, outline, 1);
 }
 } // namespace
+
+namespace {
+// The piece of the outer wall at a rim point in front, down to the side of the ellipse it turns towards.
+void sideWallContour(ChartContour &c, const QPointF &point, double a, double b, double cx, double cy, double rx,
+        double ry, double dp)
+{
+    if (point.y() < cy)
+        return;
+    const QPointF side(a > b ? cx + rx : cx - rx, cy);
+    c.startPoint = side + QPointF(0, dp);
+    c.appendArc(point + QPointF(0, dp), rx, ry, a > b, false, 0);
+    c.appendLine(point);
+    c.appendArc(side, rx, ry, a <= b, false, 0);
+}
+} // namespace
+
+void ChartBodyPainter::drawTorusSlice3D(QPainter *p, const ChartEllipse &ellipse, double hole, double depth,
+        double start, double end, const QBrush &top, const QBrush &side, const QBrush &outlineBrush, double explode,
+        int faces)
+{
+    const double rx = ellipse.radiusX(), ry = ellipse.radiusY();
+    if (rx < 1 || ry < 1)
+        return;
+    const double irx = hole * rx, iry = hole * ry;
+    const double dp = depth + 0.5;
+    const bool whole = vln_chartIsAngleBetween(start, end, true, 0.1);
+    double cx = ellipse.center().x(), cy = ellipse.center().y();
+    if (explode != 0) {
+        const double m = (start + end) / 2 * M_PI / 180.0;
+        cx += std::cos(m) * explode;
+        cy -= std::sin(m) * explode;
+    }
+    const double a0 = start * M_PI / 180.0, a1 = end * M_PI / 180.0;
+    const double c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
+    const QPointF P0(cx + rx * c0, cy - ry * s0), P1(cx + rx * c1, cy - ry * s1);
+    const QPointF I0(cx + irx * c0, cy - iry * s0), I1(cx + irx * c1, cy - iry * s1);
+    const double span = std::fabs(end - start);
+    const bool large = span >= 180;
+    const QPointF down(0, dp);
+    const QPointF Q0 = P0 + down, Q1 = P1 + down;
+    const double yB = cy + dp;
+    auto inFront = [cy](const QPointF &point) { return point.y() >= cy; };
+    const QColor outline = outlineBrush.color();
+
+    ChartContour topFace;
+    if (!whole) {
+        if (span < 0.1)
+            return;
+        topFace.startPoint = I0;
+        topFace.appendLine(P0);
+        topFace.appendArc(P1, rx, ry, end < start, large, 0);
+        if (irx > 0 && iry > 0) {
+            topFace.appendLine(I1);
+            topFace.appendArc(I0, irx, iry, start <= end, large, 0);
+        }
+    }
+
+    ChartContour startWall, endWall;
+    if (faces & (StartWall | EndWall)) {
+        auto wholeFront = [&](ChartContour &c) {
+            if (!(faces & StartWall))
+                return;
+            c.startPoint = QPointF(cx - rx, cy);
+            c.appendArc(QPointF(cx + rx, cy), rx, ry, false, large, 0);
+            c.appendLine(QPointF(cx + rx, yB));
+            c.appendArc(QPointF(cx - rx, yB), rx, ry, true, large, 0);
+        };
+        auto pieces = [&]() {
+            if (faces & StartWall)
+                sideWallContour(startWall, P0, end, start, cx, cy, rx, ry, dp);
+            if (faces & EndWall)
+                sideWallContour(endWall, P1, start, end, cx, cy, rx, ry, dp);
+        };
+        if (!inFront(P0)) {
+            if (whole || (!inFront(P1) && large))
+                wholeFront(startWall);
+            else
+                pieces();
+        } else if (!inFront(P1)) {
+            if (whole)
+                wholeFront(startWall);
+            else
+                pieces();
+        } else if (whole) {
+            wholeFront(startWall);
+        } else if (large) {
+            pieces();
+        } else if (faces & StartWall) {
+            startWall.startPoint = Q0;
+            startWall.appendArc(Q1, rx, ry, end < start, false, 0);
+            startWall.appendLine(P1);
+            startWall.appendArc(P0, rx, ry, start < end, false, 0);
+        }
+    }
+
+    ChartContour innerWall;
+    QPointF innerFirst, innerSecond;
+    const bool bothInnerFront = I0.y() > cy && I1.y() > cy;
+    if ((faces & InnerWall) && irx > 0 && iry > 0 && !(bothInnerFront && span < 180)) {
+        innerFirst = I0;
+        innerSecond = I1;
+        if (bothInnerFront || whole) {
+            innerFirst = QPointF(cx + irx, cy);
+            innerSecond = QPointF(cx - irx, cy);
+        }
+        innerWall.startPoint = innerFirst;
+        innerWall.appendArc(innerSecond, irx, iry, false, large, 0);
+        innerWall.appendLine(innerSecond + down);
+        innerWall.appendArc(innerFirst + down, irx, iry, true, large, 0);
+    }
+
+    QList<QPointF> startCut, endCut;
+    if ((faces & StartCut) && std::fabs(P0.x() - cx) > 2)
+        startCut = {I0, P0, Q0, I0 + down};
+    if ((faces & EndCut) && std::fabs(P1.x() - cx) > 2)
+        endCut = {I1, P1, Q1, I1 + down};
+
+    if (P1.y() <= P0.y()) {
+        fillAndOutline(p, endCut, side, outline);
+        fillAndOutline(p, startCut, side, outline);
+    } else {
+        fillAndOutline(p, startCut, side, outline);
+        fillAndOutline(p, endCut, side, outline);
+    }
+    if (!innerWall.isEmpty()) {
+        ChartPainter *painter = ChartPainter::painter();
+        painter->fillContour(p, &innerWall, side);
+        painter->drawArc(p, innerSecond + down, innerFirst + down, irx, iry, true, large, outlineBrush, 1.0);
+        if (inFront(P0))
+            fillAndOutline(p, startCut, side, outline);
+        if (inFront(P1))
+            fillAndOutline(p, endCut, side, outline);
+    }
+    if (!startWall.isEmpty())
+        fillAndOutline(p, &startWall, side, outline);
+    if (!endWall.isEmpty())
+        fillAndOutline(p, &endWall, side, outline);
+    if (faces & TopFace) {
+        if (whole) {
+            // A single slice keeps its top filled: a disc, or a ring round the hole.
+            QPainterPath face;
+            face.addEllipse(ellipse.center(), rx, ry);
+            if (irx > 0 && iry > 0)
+                face.addEllipse(ellipse.center(), irx, iry);
+            p->fillPath(face, top);
+            ChartPainter::painter()->drawEllipseOutline(p, ellipse.center(), rx, ry, outline, 1);
+        } else
+            fillAndOutline(p, &topFace, top, outline);
+    }
+}
+
+void ChartBodyPainter::drawPieSlice3D(QPainter *p, const ChartEllipse &ellipse, double depth, double start, double end,
+        const QBrush &top, const QBrush &side, const QBrush &outline, double explode, int faces)
+{
+    drawTorusSlice3D(p, ellipse, 0, depth, start, end, top, side, outline, explode, faces);
+}
 
 void ChartBodyPainter::drawPyramidPart3D(QPainter *p, const QRectF &rect, double depth, const QBrush &front,
         const QBrush &side, const QColor &outline, double apexOffset, double top, double bottom, bool transparent,

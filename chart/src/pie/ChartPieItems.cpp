@@ -1,4 +1,5 @@
 #include "ChartPieSeries_p.h"
+#include "bodies/ChartBodyPainter_p.h"
 #include "chart/Chart.h"
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
@@ -21,6 +22,15 @@ ChartPieView2D::ChartPieView2D(QObject *parent) : ChartView(*new ChartPieView2DP
 ChartPieView2D::~ChartPieView2D() = default;
 
 ChartViewItem *ChartPieView2DPrivate::createViewItem(GraphicsItem *parent)
+{
+    return new ChartPieViewItem(vln_q_ptr, parent);
+}
+
+ChartPieView3D::ChartPieView3D(QObject *parent) : ChartView(*new ChartPieView3DPrivate, parent) { }
+
+ChartPieView3D::~ChartPieView3D() = default;
+
+ChartViewItem *ChartPieView3DPrivate::createViewItem(GraphicsItem *parent)
 {
     return new ChartPieViewItem(vln_q_ptr, parent);
 }
@@ -107,6 +117,8 @@ ChartPieSeries *ChartPieSeriesItem::pieSeries() const
 
 ChartSeriesPointItem *ChartPieSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
 {
+    if (vln_chartIsPie3D(pieSeries()))
+        return new ChartPie3DSeriesSliceItem(point, parent);
     return new ChartPieSeriesSliceItem(point, parent);
 }
 
@@ -135,6 +147,8 @@ void ChartPieSeriesItem::calculateRect(const QRectF &cell)
         return;
     }
     m_pieRect = QRectF(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side, side);
+    if (vln_chartIsPie3D(series))
+        return;
     const double e = series->explodeRelativeSizePercent();
     m_pieRect = QRectF(m_pieRect.x() + e, m_pieRect.y() + e, side - 2 * e, side - 2 * e);
 }
@@ -145,6 +159,8 @@ void ChartPieSeriesItem::layoutIn(const QRect &viewRect)
     if (!series || !m_pointsItem)
         return;
     calculateRect(QRectF(viewRect.left(), viewRect.top(), viewRect.width(), viewRect.height()));
+    if (vln_chartIsPie3D(series))
+        layout3D();
 
     const int n = m_table ? m_table->count() : 0;
     double total = 0;
@@ -193,7 +209,124 @@ void ChartPieSeriesItem::paint(QPainter *painter)
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
     GraphicsItem::paint(painter);
+    if (vln_chartIsPie3D(pieSeries()))
+        paintDepthOrder(painter);
     chartPainter->endAntialiasing(painter);
+}
+
+void ChartPieSeriesItem::layout3D()
+{
+    ChartPieSeries *series = pieSeries();
+    int aspect = 45;
+    vln_chartIsPie3D(series, &aspect);
+    const int explode = series->explodeRelativeSizePercent();
+    const int slices = m_pointsItem->count();
+    bool anyExploded = false;
+    double total = 0;
+    for (int i = 0; i < slices; ++i) {
+        auto *slice = static_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i));
+        const double v = slice->point() ? slice->point()->valueY() : -1;
+        if (v < 0)
+            continue;
+        total += std::fabs(v);
+        anyExploded = anyExploded || slice->point()->isExploded();
+    }
+    const double b = explode > 0 && anyExploded ? explode : 0;
+    const double x = m_pieRect.x(), y = m_pieRect.y(), w = m_pieRect.width(), h = m_pieRect.height();
+    QPointF center(x + w / 2, y + h / 2);
+    const double k = series->heightPercent() / 100.0 / 5;
+    const double s = std::sin(aspect * M_PI / 180.0), c = std::cos(aspect * M_PI / 180.0);
+    const double rx = qMin((w - 2 * b) / 2, (h - 2 * b) / (k * c + 2 * s));
+    const double depth = k * rx * c;
+    center.ry() -= depth / 2;
+    double ry = rx * s;
+    if (ry <= 0)
+        ry = 0.1;
+    double running = -series->rotation() * M_PI / 180.0;
+    for (int i = 0; i < slices; ++i) {
+        auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(m_pointsItem->at(i));
+        if (!slice || !slice->point())
+            continue;
+        const double v = slice->point()->valueY();
+        if (v <= 0) {
+            slice->clear3D();
+            continue;
+        }
+        const double percent = total < 2.220446049250313e-16 ? 0 : std::fabs(v) * 100 / total;
+        const double sweep = percent / 100 * kTurn;
+        const double e = slice->point()->isExploded() && b > 0 ? b : 0;
+        const double mid = running + sweep / 2;
+        PieSlice3DGeometry g;
+        g.center = QPointF(center.x() + e * std::sin(mid), center.y() - e * std::cos(mid));
+        g.start = running;
+        g.end = running + sweep;
+        g.rx = rx;
+        g.ry = ry;
+        g.startPoint = QPointF(g.center.x() + rx * std::sin(g.start), g.center.y() - ry * std::cos(g.start));
+        g.endPoint = QPointF(g.center.x() + rx * std::sin(g.end), g.center.y() - ry * std::cos(g.end));
+        g.depth = depth;
+        g.pieCenter = center;
+        slice->set3D(g, percent);
+        running += sweep;
+    }
+}
+
+void ChartPieSeriesItem::paintDepthOrder(QPainter *painter)
+{
+    ChartPieSeries *series = pieSeries();
+    const bool exploding = series && series->explodeRelativeSizePercent() > 0;
+    ChartPie3DSeriesSliceItem *large = nullptr, *heldBack = nullptr, *back = nullptr, *front = nullptr;
+    QList<ChartPie3DSeriesSliceItem *> left, right;
+    QList<double> leftAngles, rightAngles;
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(child);
+        const PieSlice3DGeometry *g = slice ? slice->geometry3D() : nullptr;
+        if (!g)
+            continue;
+        if (slice->percent() > 50) {
+            large = slice;
+            if (slice->percent() < 100 && exploding)
+                heldBack = slice;
+        }
+        const double cx = g->center.x(), sx = g->startPoint.x(), ex = g->endPoint.x();
+        // A slice ending at 12 or 6 o'clock reaches the vertical up to rounding.
+        if (cx >= qMin(sx, ex) - 1e-6 && cx <= qMax(sx, ex) + 1e-6) {
+            const double mid = (g->start + g->end) / 2;
+            const bool atBack = g->center.y() - g->ry * std::cos(mid) < g->center.y();
+            ChartPie3DSeriesSliceItem *&place = atBack ? back : front;
+            if (!place) {
+                place = slice;
+                continue;
+            }
+        }
+        double a = std::fmod(g->start * 180.0 / M_PI, 360.0);
+        if (a < 0)
+            a += 360;
+        if (sx < cx) {
+            qsizetype at = 0;
+            while (at < leftAngles.size() && leftAngles.at(at) >= a)
+                ++at;
+            left.insert(at, slice);
+            leftAngles.insert(at, a);
+        } else {
+            qsizetype at = 0;
+            while (at < rightAngles.size() && rightAngles.at(at) <= a)
+                ++at;
+            right.insert(at, slice);
+            rightAngles.insert(at, a);
+        }
+    }
+    auto paintSlice = [&](ChartPie3DSeriesSliceItem *slice) {
+        if (slice && slice != heldBack)
+            slice->paint(painter);
+    };
+    for (ChartPie3DSeriesSliceItem *slice : std::as_const(left))
+        paintSlice(slice);
+    for (ChartPie3DSeriesSliceItem *slice : std::as_const(right))
+        paintSlice(slice);
+    paintSlice(front);
+    if (large != front)
+        paintSlice(large);
 }
 
 bool ChartPieSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
@@ -202,7 +335,8 @@ bool ChartPieSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsign
         return false;
     for (GraphicsItem *child : m_pointsItem->childItems()) {
         auto *slice = static_cast<ChartPieSeriesSliceItem *>(child);
-        if (!slice->geometry() || !slice->contains(point))
+        auto *slice3D = qobject_cast<ChartPie3DSeriesSliceItem *>(slice);
+        if (slice3D ? !slice3D->contains3D(point) : (!slice->geometry() || !slice->contains(point)))
             continue;
         info->kind = ChartHitInfo::HitDataPoint;
         info->index2 = slice->point() ? slice->point()->index() : -1;
@@ -316,6 +450,82 @@ QString ChartPieSeriesSliceItem::legendText()
     return m_point->legendText().isEmpty() ? m_point->label() : m_point->legendText();
 }
 
+// 3D slice item
+
+void ChartPie3DSeriesSliceItem::set3D(const PieSlice3DGeometry &geometry, double percent)
+{
+    m_geometry3D = geometry;
+    m_has3D = true;
+    m_percent = percent;
+}
+
+void ChartPie3DSeriesSliceItem::clear3D()
+{
+    m_geometry3D = PieSlice3DGeometry();
+    m_has3D = false;
+    m_percent = 0;
+}
+
+static bool angleInSlice(double t, double start, double end)
+{
+    if (end - start >= kTurn - 1e-9)
+        return true;
+    double s = std::fmod(start, kTurn);
+    if (s < 0)
+        s += kTurn;
+    const double e = s + (end - start);
+    if (t < 0)
+        t += kTurn;
+    return e <= kTurn ? (t >= s && t <= e) : (t >= s || t <= e - kTurn);
+}
+
+bool ChartPie3DSeriesSliceItem::contains3D(const QPointF &point) const
+{
+    if (!m_has3D)
+        return false;
+    const PieSlice3DGeometry &g = m_geometry3D;
+    if (g.rx <= 0 || g.ry <= 0)
+        return false;
+    ChartPieSeriesItem *item = pieSeriesItem();
+    const double hole = item ? holeOf(item->pieSeries()) / 100.0 : 0;
+    // The top face as drawn: the ellipse, less the hole.
+    const double u = (point.x() - g.center.x()) / g.rx;
+    const double v = (point.y() - g.center.y()) / g.ry;
+    const double r2 = u * u + v * v;
+    if (r2 <= 1 && (hole <= 0 || r2 > hole * hole))
+        return angleInSlice(std::atan2(u, -v), g.start, g.end);
+    // The front wall: below the front rim, within the depth.
+    if (std::fabs(u) > 1)
+        return false;
+    const double rim = std::sqrt(1 - u * u);
+    const double rimY = g.center.y() + g.ry * rim;
+    if (point.y() < rimY || point.y() > rimY + g.depth)
+        return false;
+    return angleInSlice(std::atan2(u, -rim), g.start, g.end);
+}
+
+void ChartPie3DSeriesSliceItem::paint(QPainter *painter)
+{
+    ChartPieSeriesItem *item = pieSeriesItem();
+    ChartPieSeries *series = item ? item->pieSeries() : nullptr;
+    if (!series)
+        return;
+    const PieSlice3DGeometry &g = m_geometry3D;
+    const QRectF rect = m_has3D ? QRectF(g.center.x() - g.rx, g.center.y() - g.ry, 2 * g.rx, 2 * g.ry) : QRectF();
+    const ChartEllipse ellipse = ChartEllipse::fromRect(rect);
+    const double start = 90 - g.end * 180.0 / M_PI;
+    const double end = 90 - g.start * 180.0 / M_PI;
+    const QColor base = baseColor();
+    const QBrush top(base), side(base.darker(120)), outline(secondColor());
+    const int faces = series->explodeRelativeSizePercent() > 0 ? 0xFF : 0x27;
+    const int hole = holeOf(series);
+    if (hole > 0)
+        ChartBodyPainter::drawTorusSlice3D(
+                painter, ellipse, hole * 0.01, g.depth, start, end, top, side, outline, 0, faces);
+    else
+        ChartBodyPainter::drawPieSlice3D(painter, ellipse, g.depth, start, end, top, side, outline, 0, faces);
+}
+
 // Slice labels
 
 QString ChartSliceLabelItem::text() const
@@ -331,6 +541,11 @@ static int positionOf(const ChartSeriesLabel *label)
 
 void ChartSliceLabelItem::layout()
 {
+    if (auto *slice3D = qobject_cast<ChartPie3DSeriesSliceItem *>(m_pointItem)) {
+        m_is3D = true;
+        layout3D(slice3D);
+        return;
+    }
     auto *slice = qobject_cast<ChartPieSeriesSliceItem *>(m_pointItem);
     const PieSliceGeometry *g = slice ? slice->geometry() : nullptr;
     if (!g)
@@ -357,6 +572,10 @@ void ChartSliceLabelItem::layout()
 
 void ChartSliceLabelItem::paint(QPainter *painter)
 {
+    if (m_is3D) {
+        paint3D(painter);
+        return;
+    }
     auto *slice = qobject_cast<ChartPieSeriesSliceItem *>(m_pointItem);
     const PieSliceGeometry *g = slice ? slice->geometry() : nullptr;
     if (!g || !m_label)
@@ -416,6 +635,93 @@ void ChartSliceLabelItem::paint(QPainter *painter)
         drawConnector(connector(m_anchor, end, m_angle, box), painter, m_label, lineColor());
     if (c != 0 && border)
         border->drawRounded(painter, box, borderColor(), 0, 0);
+}
+
+void ChartSliceLabelItem::layout3D(ChartPie3DSeriesSliceItem *slice)
+{
+    m_connector = false;
+    m_labelRect = QRectF();
+    const QString string = text();
+    if (string.isEmpty() || !m_label)
+        return;
+    const PieSlice3DGeometry empty;
+    const PieSlice3DGeometry &g = slice->geometry3D() ? *slice->geometry3D() : empty;
+    const double mid = slice->geometry3D() ? (g.start + g.end) / 2 : 0;
+    const QPointF P(g.center.x() + g.rx * std::sin(mid), g.center.y() - g.ry * std::cos(mid));
+    const QPointF f(20 * std::sin(mid), -18 * std::cos(mid));
+    const QSizeF size = ChartTextPainter(string, m_label->font(), m_label->antialiasing()).size();
+    const double W = size.width(), H = size.height();
+    double q = std::fmod(mid * 180.0 / M_PI, 360.0);
+    if (q < 0)
+        q += 360;
+    const int position = positionOf(m_label);
+    m_secondPoint = P;
+    if (position == ChartPieSeriesLabel::PieLabelInside) {
+        const QPointF c = P - f;
+        m_labelRect = QRectF(c.x() - W / 2, c.y() - H / 2, W, H);
+        return;
+    }
+    if (position == ChartPieSeriesLabel::PieLabelRadial)
+        return;
+    const QPointF T = P + f;
+    if (q > 0 && q <= 90)
+        m_labelRect = QRectF(T.x(), T.y() - H, W, H);
+    else if (q > 90 && q <= 180)
+        m_labelRect = QRectF(T.x(), T.y() + g.depth, W, H);
+    else if (q > 180 && q <= 270)
+        m_labelRect = QRectF(T.x() - W, T.y() + g.depth, W, H);
+    else
+        m_labelRect = QRectF(T.x() - W, T.y() - H, W, H);
+
+    const QRectF &r = m_labelRect;
+    const double left = r.left(), right = r.right(), top = r.top(), bottom = r.bottom();
+    if (P == QPointF(0, 0) || r.contains(P))
+        return;
+    m_connector = true;
+    if (P.x() >= right) {
+        m_anchor = QPointF(right, bottom);
+        m_thirdPoint = QPointF(left, bottom);
+    } else if (P.x() <= left) {
+        m_anchor = QPointF(left, bottom);
+        m_thirdPoint = QPointF(right, bottom);
+    } else if (P.y() > bottom) {
+        const bool nearLeft = P.x() - left <= right - P.x();
+        m_anchor = QPointF(nearLeft ? left : right, bottom);
+        m_thirdPoint = QPointF(nearLeft ? right : left, bottom);
+    } else if (P.y() < top) {
+        const bool nearLeft = P.x() - left <= right - P.x();
+        const QPointF corner(nearLeft ? left : right, top);
+        const double x = P.x() + (corner.x() - P.x()) * (bottom - P.y()) / (top - P.y());
+        m_anchor = QPointF(x, bottom);
+        m_thirdPoint = QPointF(nearLeft ? right : left, bottom);
+    } else {
+        m_connector = false;
+    }
+}
+
+void ChartSliceLabelItem::paint3D(QPainter *painter)
+{
+    if (!m_label || m_labelRect.isNull())
+        return;
+    const int position = positionOf(m_label);
+    ChartTextPainter textPainter(text(), m_label->font(), m_label->antialiasing());
+    if (position == ChartPieSeriesLabel::PieLabelOutside) {
+        if (m_label->showLines() && m_connector) {
+            ChartPainter *chartPainter = ChartPainter::painter();
+            chartPainter->beginAntialiasing(painter);
+            chartPainter->drawLine(painter, m_anchor, m_secondPoint, lineColor(), 1);
+            chartPainter->endAntialiasing(painter);
+            chartPainter->drawLine(painter, m_anchor, m_thirdPoint, lineColor(), 1);
+        }
+        textPainter.setLocation(QPointF(m_labelRect.x() + 2, m_labelRect.y() - 2));
+        textPainter.drawText(painter, textColor());
+    } else if (position == ChartPieSeriesLabel::PieLabelInside) {
+        textPainter.setLocation(m_labelRect.topLeft());
+        textPainter.drawText(painter, textColor());
+        ChartBorder *border = m_label->border();
+        if (border && border->thickness() != 0)
+            border->draw(painter, m_labelRect, borderColor());
+    }
 }
 
 VORLIN_END_NAMESPACE

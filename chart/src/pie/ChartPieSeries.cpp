@@ -45,6 +45,41 @@ ChartSeriesItem *ChartPieSeries2DPrivate::createSeriesItem(ChartDataTablePrivate
     return new ChartPieSeriesItem(table, viewItem);
 }
 
+ChartView *ChartPieSeries3DPrivate::createView(QObject *chart)
+{
+    return new ChartPieView3D(chart);
+}
+
+bool ChartPieSeries3DPrivate::isCompatibleView(ChartView *view)
+{
+    return qobject_cast<ChartPieView3D *>(view) != nullptr;
+}
+
+ChartView *ChartDoughnutSeries3DPrivate::createView(QObject *chart)
+{
+    return new ChartPieView3D(chart);
+}
+
+bool ChartDoughnutSeries3DPrivate::isCompatibleView(ChartView *view)
+{
+    return qobject_cast<ChartPieView3D *>(view) != nullptr;
+}
+
+bool vln_chartIsPie3D(const ChartPieSeries *series, int *aspectAngle)
+{
+    if (auto *pie = qobject_cast<const ChartPieSeries3D *>(series)) {
+        if (aspectAngle)
+            *aspectAngle = pie->aspectAngle();
+        return true;
+    }
+    if (auto *doughnut = qobject_cast<const ChartDoughnutSeries3D *>(series)) {
+        if (aspectAngle)
+            *aspectAngle = doughnut->aspectAngle();
+        return true;
+    }
+    return false;
+}
+
 // Label
 
 ChartPieSeriesLabel::ChartPieSeriesLabel(QObject *parent) : ChartPieSeriesLabel(*new ChartPieSeriesLabelPrivate, parent)
@@ -219,6 +254,44 @@ void ChartDoughnutSeries2D::setHolePercent(int percent)
     if (d->holePercent == percent)
         return;
     d->holePercent = percent;
+    internalUpdate(ChartObject::UpdateView);
+}
+
+ChartPieSeries3D::ChartPieSeries3D() : ChartPieSeries2D(*new ChartPieSeries3DPrivate, nullptr) { }
+
+ChartPieSeries3D::~ChartPieSeries3D() = default;
+
+int ChartPieSeries3D::aspectAngle() const
+{
+    return static_cast<const ChartPieSeries3DPrivate *>(ChartPieSeriesPrivate::get(this))->aspectAngle;
+}
+
+void ChartPieSeries3D::setAspectAngle(int degrees)
+{
+    auto *d = static_cast<ChartPieSeries3DPrivate *>(
+            const_cast<ChartPieSeriesPrivate *>(ChartPieSeriesPrivate::get(this)));
+    if (d->aspectAngle == degrees)
+        return;
+    d->aspectAngle = degrees;
+    internalUpdate(ChartObject::UpdateView);
+}
+
+ChartDoughnutSeries3D::ChartDoughnutSeries3D() : ChartDoughnutSeries2D(*new ChartDoughnutSeries3DPrivate, nullptr) { }
+
+ChartDoughnutSeries3D::~ChartDoughnutSeries3D() = default;
+
+int ChartDoughnutSeries3D::aspectAngle() const
+{
+    return static_cast<const ChartDoughnutSeries3DPrivate *>(ChartPieSeriesPrivate::get(this))->aspectAngle;
+}
+
+void ChartDoughnutSeries3D::setAspectAngle(int degrees)
+{
+    auto *d = static_cast<ChartDoughnutSeries3DPrivate *>(
+            const_cast<ChartPieSeriesPrivate *>(ChartPieSeriesPrivate::get(this)));
+    if (d->aspectAngle == degrees)
+        return;
+    d->aspectAngle = degrees;
     internalUpdate(ChartObject::UpdateView);
 }
 

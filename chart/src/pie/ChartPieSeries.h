@@ -118,6 +118,38 @@ private:
     Q_DISABLE_COPY(ChartDoughnutSeries2D)
 };
 
+// The pie with a thickness, seen at an angle.
+class VORLIN_CHART_EXPORT ChartPieSeries3D : public ChartPieSeries2D
+{
+    Q_OBJECT
+    Q_PROPERTY(int aspectAngle READ aspectAngle WRITE setAspectAngle)
+public:
+    ChartPieSeries3D();
+    ~ChartPieSeries3D() override;
+
+    int aspectAngle() const;
+    void setAspectAngle(int degrees);
+
+private:
+    Q_DISABLE_COPY(ChartPieSeries3D)
+};
+
+// The doughnut with a thickness, seen at an angle.
+class VORLIN_CHART_EXPORT ChartDoughnutSeries3D : public ChartDoughnutSeries2D
+{
+    Q_OBJECT
+    Q_PROPERTY(int aspectAngle READ aspectAngle WRITE setAspectAngle)
+public:
+    ChartDoughnutSeries3D();
+    ~ChartDoughnutSeries3D() override;
+
+    int aspectAngle() const;
+    void setAspectAngle(int degrees);
+
+private:
+    Q_DISABLE_COPY(ChartDoughnutSeries3D)
+};
+
 VORLIN_END_NAMESPACE
 
 #endif // VORLIN_CHARTPIESERIES_H

@@ -45,6 +45,33 @@ class VORLIN_CHART_EXPORT ChartDoughnutSeries2DPrivate : public ChartPieSeries2D
 {
 };
 
+class VORLIN_CHART_EXPORT ChartPieSeries3DPrivate : public ChartPieSeries2DPrivate
+{
+public:
+    ChartView *createView(QObject *chart) override;
+    bool isCompatibleView(ChartView *view) override;
+
+    int aspectAngle = 45;
+};
+
+class VORLIN_CHART_EXPORT ChartDoughnutSeries3DPrivate : public ChartDoughnutSeries2DPrivate
+{
+public:
+    ChartView *createView(QObject *chart) override;
+    bool isCompatibleView(ChartView *view) override;
+
+    int aspectAngle = 45;
+};
+
+class VORLIN_CHART_EXPORT ChartPieView3DPrivate : public ChartViewPrivate
+{
+public:
+    ChartViewItem *createViewItem(GraphicsItem *parent) override;
+};
+
+// Whether the series is drawn with a thickness, and its aspect angle when it is.
+VORLIN_CHART_EXPORT bool vln_chartIsPie3D(const ChartPieSeries *series, int *aspectAngle = nullptr);
+
 class VORLIN_CHART_EXPORT ChartPieSeriesLabelPrivate : public ChartSeriesLabelPrivate
 {
 public:
@@ -123,6 +150,10 @@ public:
     void layoutIn(const QRect &viewRect);
 
 protected:
+    void layout3D();
+    // Repaints the 3D slices from back to front over the first pass.
+    void paintDepthOrder(QPainter *painter);
+
     QRectF m_pieRect;
 };
 
@@ -156,6 +187,42 @@ private:
     double m_fraction = 0;
 };
 
+// The layout of a slice with a thickness; angles from 12 o'clock clockwise, in radians.
+struct PieSlice3DGeometry
+{
+    QPointF startPoint; // outline point at the start angle
+    QPointF endPoint;
+    double start = 0;
+    double end = 0;
+    double rx = 0;
+    double ry = 0;
+    QPointF center; // moved out when exploded
+    double depth = 0;
+    QPointF pieCenter;
+};
+
+class VORLIN_CHART_EXPORT ChartPie3DSeriesSliceItem : public ChartPieSeriesSliceItem
+{
+    Q_OBJECT
+public:
+    using ChartPieSeriesSliceItem::ChartPieSeriesSliceItem;
+
+    // Null for a slice without a value.
+    const PieSlice3DGeometry *geometry3D() const { return m_has3D ? &m_geometry3D : nullptr; }
+    // The slice's share in percent; kept here so that the application's point is left alone.
+    double percent() const { return m_percent; }
+    void set3D(const PieSlice3DGeometry &geometry, double percent);
+    void clear3D();
+    bool contains3D(const QPointF &point) const;
+
+    void paint(QPainter *painter) override;
+
+private:
+    PieSlice3DGeometry m_geometry3D;
+    bool m_has3D = false;
+    double m_percent = 0;
+};
+
 class VORLIN_CHART_EXPORT ChartSliceLabelItem : public ChartSeriesLabelItem
 {
     Q_OBJECT
@@ -168,8 +235,17 @@ public:
 
     void layout() override;
     void paint(QPainter *painter) override;
+    QPointF secondPoint() const { return m_secondPoint; }
+    QPointF thirdPoint() const { return m_thirdPoint; }
+    QRectF labelRect() const { return m_labelRect; }
+    bool hasConnector() const { return m_connector; }
 
 private:
+    void layout3D(ChartPie3DSeriesSliceItem *slice);
+    void paint3D(QPainter *painter);
+
+    bool m_is3D = false;
+    bool m_connector = false;
     QPointF m_anchor;
     QPointF m_secondPoint;
     QPointF m_thirdPoint;

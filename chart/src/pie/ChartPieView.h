@@ -19,6 +19,18 @@ private:
     Q_DISABLE_COPY(ChartPieView2D)
 };
 
+// The view of pies and doughnuts with a thickness.
+class VORLIN_CHART_EXPORT ChartPieView3D : public ChartView
+{
+    Q_OBJECT
+public:
+    explicit ChartPieView3D(QObject *parent = nullptr);
+    ~ChartPieView3D() override;
+
+private:
+    Q_DISABLE_COPY(ChartPieView3D)
+};
+
 VORLIN_END_NAMESPACE
 
 #endif // VORLIN_CHARTPIEVIEW_H
