@@ -412,6 +412,15 @@ void ChartBodyPainter::drawFunnelPart3D(QPainter *p, const QRectF &rect, double 
     drawEllipse(p, QPointF(cx, yT + 1), topRx, topRy, &topFill, outline);
 }
 
+QBrush ChartBodyPainter::roundBodyBrush(const QRectF &rect, const QColor &color)
+{
+    QLinearGradient across(rect.bottomLeft(), rect.bottomRight());
+    across.setColorAt(0, color.darker(200));
+    across.setColorAt(0.5, color.lighter(150));
+    across.setColorAt(1, color.darker(200));
+    return QBrush(across);
+}
+
 void ChartBodyPainter::drawFunnelPart2D(QPainter *p, const QRectF &rect, double neckHeight, double neckWidth,
         const QBrush &brush, const QColor &outline, double top, double bottom)
 {

@@ -36,6 +36,8 @@ public:
     // A slab of a cone narrowing to a straight neck of the given height and width at the bottom.
     static void drawFunnelPart3D(QPainter *p, const QRectF &rect, double depth, double neckHeight, double neckWidth,
             const QBrush &side, const QColor &outline, double top, double bottom, const QBrush &topBrush);
+    // The shading of a round body: dark at both sides, light in the middle, across the rectangle's bottom.
+    static QBrush roundBodyBrush(const QRectF &rect, const QColor &color);
     static void drawFunnelPart2D(QPainter *p, const QRectF &rect, double neckHeight, double neckWidth,
             const QBrush &brush, const QColor &outline, double top, double bottom);
 };

@@ -250,13 +250,9 @@ void ChartFunnelSeriesPartItem::paint(QPainter *painter)
     QColor c1, c2, edge;
     colors(&c1, &c2, &edge);
     if (auto *series3D = qobject_cast<ChartFunnelSeries3D *>(series)) {
-        QLinearGradient across(r.bottomLeft(), r.bottomRight());
-        across.setColorAt(0, c1.darker(200));
-        across.setColorAt(0.5, c1.lighter(150));
-        across.setColorAt(1, c1.darker(200));
         ChartBodyPainter::drawFunnelPart3D(painter, r, series3D->depthPercent() * r.height() / 100,
-                item->neckHeightPixels(), item->neckWidthPixels(), QBrush(across), edge, m_top, m_bottom,
-                QBrush(c2.darker(150)));
+                item->neckHeightPixels(), item->neckWidthPixels(), ChartBodyPainter::roundBodyBrush(r, c1), edge, m_top,
+                m_bottom, QBrush(c2.darker(150)));
     } else {
         ChartBodyPainter::drawFunnelPart2D(painter, r, item->neckHeightPixels(), item->neckWidthPixels(),
                 d->funnelFill->gradientBrush(r, c1, c2), edge, m_top, m_bottom);

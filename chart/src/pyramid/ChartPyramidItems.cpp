@@ -181,11 +181,16 @@ QString ChartPyramidSeriesPartItem::legendText()
     return m_point->legendText().isEmpty() ? m_point->label() : m_point->legendText();
 }
 
-void ChartPyramidSeriesPartItem::colors(QColor *c1, QColor *c2, QColor *edge) const
+const ChartPyramidSeriesPrivate *ChartPyramidSeriesPartItem::seriesPrivate() const
 {
     ChartPyramidSeriesItem *item = pyramidSeriesItem();
     ChartPyramidSeries *series = item ? item->pyramidSeries() : nullptr;
-    const ChartPyramidSeriesPrivate *d = series ? ChartPyramidSeriesPrivate::get(series) : nullptr;
+    return series ? ChartPyramidSeriesPrivate::get(series) : nullptr;
+}
+
+void ChartPyramidSeriesPartItem::colors(QColor *c1, QColor *c2, QColor *edge) const
+{
+    const ChartPyramidSeriesPrivate *d = seriesPrivate();
     const int alpha = qBound(0, d ? d->transparency : 255, 255);
     const QColor base = baseColor();
     *c1 = base;
@@ -235,12 +240,8 @@ void ChartPyramidSeriesPartItem::paint(QPainter *painter)
         ChartBodyPainter::drawPyramidPart3D(painter, r, depth, gradient, QBrush(c1.lighter(150)), edge, shift, m_top,
                 m_bottom, translucent, false, QBrush(c1.darker(150)));
     } else {
-        QLinearGradient across(r.bottomLeft(), r.bottomRight());
-        across.setColorAt(0, c1.darker(200));
-        across.setColorAt(0.5, c1.lighter(150));
-        across.setColorAt(1, c1.darker(200));
-        ChartBodyPainter::drawPyramidPart3D(painter, r, depth, QBrush(across), QBrush(QColor()), edge, shift, m_top,
-                m_bottom, translucent, true, QBrush(c1.darker(150)));
+        ChartBodyPainter::drawPyramidPart3D(painter, r, depth, ChartBodyPainter::roundBodyBrush(r, c1),
+                QBrush(QColor()), edge, shift, m_top, m_bottom, translucent, true, QBrush(c1.darker(150)));
     }
 }
 
@@ -270,11 +271,9 @@ bool ChartPyramidSeriesPartItem::hitTest(const QPoint &point, ChartHitInfo *info
 
 void ChartPyramidSeriesPartItem::drawLegendPolygon(QPainter *painter, const QList<QPointF> &points) const
 {
-    ChartPyramidSeriesItem *item = pyramidSeriesItem();
-    ChartPyramidSeries *series = item ? item->pyramidSeries() : nullptr;
-    if (!series)
+    const ChartPyramidSeriesPrivate *d = seriesPrivate();
+    if (!d)
         return;
-    const ChartPyramidSeriesPrivate *d = ChartPyramidSeriesPrivate::get(series);
     QColor c1, c2, edge;
     colors(&c1, &c2, &edge);
     ChartPainter *chartPainter = ChartPainter::painter();

@@ -134,6 +134,8 @@ public:
     virtual QPointF labelPoint() const;
 
 protected:
+    // Null when the part is not (or no longer) in a pyramid series.
+    const ChartPyramidSeriesPrivate *seriesPrivate() const;
     // Part colours with the series alpha, and the outline colour.
     void colors(QColor *c1, QColor *c2, QColor *edge) const;
     // Fills the legend polygon and outlines it when the border is visible.
