@@ -1,0 +1,727 @@
+#include "ChartPieSeries_p.h"
+#include "bodies/ChartBodyPainter_p.h"
+#include "chart/Chart.h"
+#include "chart/ChartBorder.h"
+#include "data/ChartDataPoint.h"
+#include "data/ChartDataTable_p.h"
+#include "painter/ChartFillDrawHelper.h"
+#include "painter/ChartPainter.h"
+#include "title/ChartTextPainter_p.h"
+
+#include <QtGui/QPainter>
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+static constexpr double kTurn = 2 * M_PI;
+
+// View
+
+ChartPieView2D::ChartPieView2D(QObject *parent) : ChartView(*new ChartPieView2DPrivate, parent) { }
+
+ChartPieView2D::~ChartPieView2D() = default;
+
+ChartViewItem *ChartPieView2DPrivate::createViewItem(GraphicsItem *parent)
+{
+    return new ChartPieViewItem(vln_q_ptr, parent);
+}
+
+ChartPieView3D::ChartPieView3D(QObject *parent) : ChartView(*new ChartPieView3DPrivate, parent) { }
+
+ChartPieView3D::~ChartPieView3D() = default;
+
+ChartViewItem *ChartPieView3DPrivate::createViewItem(GraphicsItem *parent)
+{
+    return new ChartPieViewItem(vln_q_ptr, parent);
+}
+
+ChartPieViewItem::ChartPieViewItem(ChartView *view, QObject *parent) : ChartViewItem(view, parent)
+{
+    m_seriesItem = new GraphicsItem(this);
+    m_labelsItem = new ChartPieLabelsItem(this);
+}
+
+void ChartPieViewItem::layoutSeries()
+{
+    if (count() == 0 || !m_seriesItem)
+        return;
+    for (GraphicsItem *child : m_seriesItem->childItems()) {
+        auto *series = qobject_cast<ChartPieSeriesItem *>(child);
+        if (!series)
+            continue;
+        series->layoutIn(boundingRect());
+        if (m_labelsItem) {
+            for (GraphicsItem *label : m_labelsItem->childItems()) {
+                if (auto *item = qobject_cast<ChartSeriesLabelItem *>(label))
+                    item->layout();
+            }
+        }
+    }
+}
+
+// Geometry
+
+QRectF vln_chartPieSliceBounds(const ChartEllipse &ellipse, double start, double sweep, int hole)
+{
+    double minX = 2147483647, minY = 2147483647, maxX = -2147483647, maxY = -2147483647;
+    auto add = [&](const QPointF &p) {
+        minX = qMin(minX, p.x());
+        maxX = qMax(maxX, p.x());
+        minY = qMin(minY, p.y());
+        maxY = qMax(maxY, p.y());
+    };
+    auto addOutline = [&](const ChartEllipse &e) {
+        add(e.pointAt(start));
+        add(e.pointAt(start + sweep));
+        for (int k = -8; k <= 8; ++k) {
+            const double a = k * M_PI / 2;
+            if (a > start + 1e-5 && a < start + sweep - 1e-5)
+                add(e.pointAt(a));
+        }
+    };
+    addOutline(ellipse);
+    if (hole > 0) {
+        addOutline(ChartEllipse(ellipse.center(), ellipse.radiusX() * hole / 100.0, ellipse.radiusY() * hole / 100.0));
+    } else {
+        add(ellipse.center());
+    }
+    return QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+}
+
+static int holeOf(const ChartPieSeries *series)
+{
+    auto *doughnut = qobject_cast<const ChartDoughnutSeries2D *>(series);
+    return doughnut ? doughnut->holePercent() : 0;
+}
+
+static bool sliceBorderVisible(const ChartPieSeries *series, int *thickness)
+{
+    const ChartBorder *border = series ? ChartPieSeriesPrivate::get(series)->border : nullptr;
+    if (!border || !border->isVisible())
+        return false;
+    if (thickness)
+        *thickness = border->thickness();
+    return true;
+}
+
+// Series item
+
+ChartPieSeriesItem::ChartPieSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+    : ChartSeriesItem(table, viewItem)
+{ }
+
+ChartPieSeries *ChartPieSeriesItem::pieSeries() const
+{
+    return qobject_cast<ChartPieSeries *>(series());
+}
+
+ChartSeriesPointItem *ChartPieSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
+{
+    if (vln_chartIsPie3D(pieSeries()))
+        return new ChartPie3DSeriesSliceItem(point, parent);
+    return new ChartPieSeriesSliceItem(point, parent);
+}
+
+void ChartPieSeriesItem::calculateRect(const QRectF &cell)
+{
+    ChartPieSeries *series = pieSeries();
+    ChartPieSeriesLabel *label = series ? series->label() : nullptr;
+    if (!label)
+        return;
+    QRectF r;
+    if (label->isVisible() && label->position() == ChartPieSeriesLabel::PieLabelOutside) {
+        double w = 0, h = 0;
+        for (int i = 0; m_table && i < m_table->count(); ++i) {
+            const ChartTextPainter text(label->pointLabel(m_table->at(i), -1), label->font(), label->antialiasing());
+            w = qMax(w, text.size().width());
+            h = qMax(h, text.size().height());
+        }
+        const double g = label->lineLength() + 6;
+        r = QRectF(cell.x() + w + g, cell.y() + h + g, cell.width() - 2 * (w + g), cell.height() - 2 * (h + g));
+    } else {
+        r = QRectF(cell.x() + 10, cell.y() + 10, cell.width() - 20, cell.height() - 20);
+    }
+    const double side = qMin(r.width(), r.height());
+    if (side < 0) {
+        m_pieRect = QRectF(cell.center().x(), cell.center().y(), 1, 1);
+        return;
+    }
+    m_pieRect = QRectF(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side, side);
+    if (vln_chartIsPie3D(series))
+        return;
+    const double e = series->explodeRelativeSizePercent();
+    m_pieRect = QRectF(m_pieRect.x() + e, m_pieRect.y() + e, side - 2 * e, side - 2 * e);
+}
+
+void ChartPieSeriesItem::layoutIn(const QRect &viewRect)
+{
+    ChartPieSeries *series = pieSeries();
+    if (!series || !m_pointsItem)
+        return;
+    calculateRect(QRectF(viewRect.left(), viewRect.top(), viewRect.width(), viewRect.height()));
+    if (vln_chartIsPie3D(series))
+        layout3D();
+
+    const int n = m_table ? m_table->count() : 0;
+    double total = 0;
+    for (int i = 0; i < n; ++i) {
+        const double v = m_table->at(i)->valueY();
+        if (v >= 0)
+            total += v;
+    }
+    if (total == 0)
+        total = 1;
+
+    const double side = m_pieRect.width();
+    const double radius = side / 2;
+    const ChartEllipse circle(QPointF(0, 0), radius, radius);
+    const QPointF pieCenter(m_pieRect.x() + side / 2, m_pieRect.y() + side / 2);
+    const int hole = holeOf(series);
+    const double explode = series->explodeRelativeSizePercent();
+    double running = -(series->rotation() + 90) * M_PI / 180.0;
+    const int slices = m_pointsItem->count();
+    for (int i = 0; i < slices; ++i) {
+        auto *slice = qobject_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i));
+        if (!slice || !slice->point())
+            continue;
+        const double v = slice->point()->valueY();
+        const double fraction = slices == 1 ? 1.0 : (v >= 0 ? v / total : 0.0);
+        const double end = running + kTurn * fraction;
+        PieSliceGeometry g;
+        g.series = series;
+        g.start = running;
+        g.sweep = end - running;
+        g.hole = hole;
+        g.ellipse = circle;
+        if (slice->point()->isExploded()) {
+            const double m = g.start + g.sweep / 2;
+            const double d = explode / 145.0 * radius;
+            g.ellipse = ChartEllipse(QPointF(d * std::cos(m), d * std::sin(m)), radius, radius);
+        }
+        g.bounds = vln_chartPieSliceBounds(g.ellipse, g.start, g.sweep, hole);
+        slice->setLayout(g, pieCenter, fraction);
+        running = end;
+    }
+}
+
+void ChartPieSeriesItem::paint(QPainter *painter)
+{
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    GraphicsItem::paint(painter);
+    if (vln_chartIsPie3D(pieSeries()))
+        paintDepthOrder(painter);
+    chartPainter->endAntialiasing(painter);
+}
+
+void ChartPieSeriesItem::layout3D()
+{
+    ChartPieSeries *series = pieSeries();
+    int aspect = 45;
+    vln_chartIsPie3D(series, &aspect);
+    const int explode = series->explodeRelativeSizePercent();
+    const int slices = m_pointsItem->count();
+    bool anyExploded = false;
+    double total = 0;
+    for (int i = 0; i < slices; ++i) {
+        auto *slice = static_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i));
+        const double v = slice->point() ? slice->point()->valueY() : -1;
+        if (v < 0)
+            continue;
+        total += std::fabs(v);
+        anyExploded = anyExploded || slice->point()->isExploded();
+    }
+    const double b = explode > 0 && anyExploded ? explode : 0;
+    const double x = m_pieRect.x(), y = m_pieRect.y(), w = m_pieRect.width(), h = m_pieRect.height();
+    QPointF center(x + w / 2, y + h / 2);
+    const double k = series->heightPercent() / 100.0 / 5;
+    const double s = std::sin(aspect * M_PI / 180.0), c = std::cos(aspect * M_PI / 180.0);
+    const double rx = qMin((w - 2 * b) / 2, (h - 2 * b) / (k * c + 2 * s));
+    const double depth = k * rx * c;
+    center.ry() -= depth / 2;
+    double ry = rx * s;
+    if (ry <= 0)
+        ry = 0.1;
+    double running = -series->rotation() * M_PI / 180.0;
+    for (int i = 0; i < slices; ++i) {
+        auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(m_pointsItem->at(i));
+        if (!slice || !slice->point())
+            continue;
+        const double v = slice->point()->valueY();
+        if (v <= 0) {
+            slice->clear3D();
+            continue;
+        }
+        const double percent = total < 2.220446049250313e-16 ? 0 : std::fabs(v) * 100 / total;
+        const double sweep = percent / 100 * kTurn;
+        const double e = slice->point()->isExploded() && b > 0 ? b : 0;
+        const double mid = running + sweep / 2;
+        PieSlice3DGeometry g;
+        g.center = QPointF(center.x() + e * std::sin(mid), center.y() - e * std::cos(mid));
+        g.start = running;
+        g.end = running + sweep;
+        g.rx = rx;
+        g.ry = ry;
+        g.startPoint = QPointF(g.center.x() + rx * std::sin(g.start), g.center.y() - ry * std::cos(g.start));
+        g.endPoint = QPointF(g.center.x() + rx * std::sin(g.end), g.center.y() - ry * std::cos(g.end));
+        g.depth = depth;
+        g.pieCenter = center;
+        slice->set3D(g, percent);
+        running += sweep;
+    }
+}
+
+void ChartPieSeriesItem::paintDepthOrder(QPainter *painter)
+{
+    ChartPieSeries *series = pieSeries();
+    const bool exploding = series && series->explodeRelativeSizePercent() > 0;
+    ChartPie3DSeriesSliceItem *large = nullptr, *heldBack = nullptr, *back = nullptr, *front = nullptr;
+    QList<ChartPie3DSeriesSliceItem *> left, right;
+    QList<double> leftAngles, rightAngles;
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(child);
+        const PieSlice3DGeometry *g = slice ? slice->geometry3D() : nullptr;
+        if (!g)
+            continue;
+        if (slice->percent() > 50) {
+            large = slice;
+            if (slice->percent() < 100 && exploding)
+                heldBack = slice;
+        }
+        const double cx = g->center.x(), sx = g->startPoint.x(), ex = g->endPoint.x();
+        // A slice ending at 12 or 6 o'clock reaches the vertical up to rounding.
+        if (cx >= qMin(sx, ex) - 1e-6 && cx <= qMax(sx, ex) + 1e-6) {
+            const double mid = (g->start + g->end) / 2;
+            const bool atBack = g->center.y() - g->ry * std::cos(mid) < g->center.y();
+            ChartPie3DSeriesSliceItem *&place = atBack ? back : front;
+            if (!place) {
+                place = slice;
+                continue;
+            }
+        }
+        double a = std::fmod(g->start * 180.0 / M_PI, 360.0);
+        if (a < 0)
+            a += 360;
+        if (sx < cx) {
+            qsizetype at = 0;
+            while (at < leftAngles.size() && leftAngles.at(at) >= a)
+                ++at;
+            left.insert(at, slice);
+            leftAngles.insert(at, a);
+        } else {
+            qsizetype at = 0;
+            while (at < rightAngles.size() && rightAngles.at(at) <= a)
+                ++at;
+            right.insert(at, slice);
+            rightAngles.insert(at, a);
+        }
+    }
+    auto paintSlice = [&](ChartPie3DSeriesSliceItem *slice) {
+        if (slice && slice != heldBack)
+            slice->paint(painter);
+    };
+    for (ChartPie3DSeriesSliceItem *slice : std::as_const(left))
+        paintSlice(slice);
+    for (ChartPie3DSeriesSliceItem *slice : std::as_const(right))
+        paintSlice(slice);
+    paintSlice(front);
+    if (large != front)
+        paintSlice(large);
+}
+
+bool ChartPieSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    if (!(mask & ChartHitInfo::HitDataPoint) || !info || !m_pointsItem)
+        return false;
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        auto *slice = static_cast<ChartPieSeriesSliceItem *>(child);
+        auto *slice3D = qobject_cast<ChartPie3DSeriesSliceItem *>(slice);
+        if (slice3D ? !slice3D->contains3D(point) : (!slice->geometry() || !slice->contains(point)))
+            continue;
+        info->kind = ChartHitInfo::HitDataPoint;
+        info->index2 = slice->point() ? slice->point()->index() : -1;
+        ChartSeries *s = series();
+        Chart *chart = s && s->view() ? s->view()->chart() : nullptr;
+        info->index1 = chart ? int(chart->series().indexOf(s)) : -1;
+        return true;
+    }
+    return false;
+}
+
+void ChartPieSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    ChartPieSeries *series = pieSeries();
+    const QPointF center(rect.left() + 1, rect.bottom() - 1);
+    const double rx = rect.right() - rect.left() - 1;
+    const double ry = rect.bottom() - rect.top() - 1;
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    // The quadrant above and right of the corner fills the marker rectangle.
+    chartPainter->fillGradientPie(painter, center, rx, ry, 0, 90, 0, 0, QRectF(rect), secondColor(), baseColor());
+    const bool flat = qobject_cast<ChartPieSeries2D *>(series) != nullptr;
+    if (!flat || sliceBorderVisible(series, nullptr)) {
+        const QColor color = series ? series->borderColor() : QColor();
+        chartPainter->drawBoundedPie(painter, center, rx, ry, 0, 90, 0, 0, color, 1);
+    }
+    chartPainter->endAntialiasing(painter);
+}
+
+// Slice item
+
+void ChartPieSeriesSliceItem::setLayout(const PieSliceGeometry &geometry, const QPointF &pieCenter, double fraction)
+{
+    m_geometry = geometry;
+    m_hasGeometry = true;
+    m_pieCenter = pieCenter;
+    m_fraction = fraction;
+}
+
+bool ChartPieSeriesSliceItem::contains(const QPointF &point) const
+{
+    if (!m_hasGeometry)
+        return false;
+    const QPointF c = circleCenter();
+    const double r = m_geometry.ellipse.radiusX();
+    if (point.x() < c.x() - r || point.x() > c.x() + r || point.y() < c.y() - r || point.y() > c.y() + r)
+        return false;
+    const double dx = point.x() - c.x(), dy = point.y() - c.y();
+    const double distance = std::hypot(dx, dy);
+    if (distance > r || distance <= r * m_geometry.hole / 100.0)
+        return false;
+    if (m_geometry.sweep >= kTurn - 0.1 * M_PI / 180.0)
+        return true;
+    double a = std::atan2(dy, dx);
+    if (a < 0)
+        a += kTurn;
+    double s = std::fmod(m_geometry.start, kTurn);
+    if (s < 0)
+        s += kTurn;
+    const double e = s + m_geometry.sweep;
+    if (e <= kTurn)
+        return a >= s && a <= e;
+    return a >= s || a <= e - kTurn;
+}
+
+void ChartPieSeriesSliceItem::paint(QPainter *painter)
+{
+    if (!m_hasGeometry)
+        return;
+    ChartPainter *chartPainter = ChartPainter::painter();
+    const PieSliceGeometry &g = m_geometry;
+    const QPointF c = circleCenter();
+    const double start = -g.start * 180.0 / M_PI;
+    const double sweep = -g.sweep * 180.0 / M_PI;
+    const double rx = g.ellipse.radiusX(), ry = g.ellipse.radiusY();
+    chartPainter->fillGradientPie(
+            painter, c, rx, ry, start, sweep, 0, g.hole, g.bounds.translated(m_pieCenter), secondColor(), baseColor());
+    int thickness = 0;
+    if (sliceBorderVisible(g.series, &thickness) && thickness != 0)
+        chartPainter->drawBoundedPie(painter, c, rx, ry, start, sweep, 0, g.hole, g.series->borderColor(), thickness);
+}
+
+void ChartPieSeriesSliceItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    ChartPieSeriesItem *item = pieSeriesItem();
+    ChartPieSeries *series = item ? item->pieSeries() : nullptr;
+    const int x1 = rect.left(), y1 = rect.top(), x2 = rect.right(), y2 = rect.bottom();
+    const QPointF center((x1 + 2 + x2 - 2) / 2, (y1 + 2 + y2 - 2) / 2);
+    const double radius = qMax((y2 - y1 - 3) / 2, (x2 - x1 - 3) / 2);
+    // A pie with a gap, so that a slice reads as a slice.
+    const double sweep = (1.5 * M_PI + 0.4) * 180.0 / M_PI;
+    const QRectF bounds(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius);
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    const int hole = holeOf(series) > 0 ? 40 : 0;
+    if (hole > 0)
+        chartPainter->fillGradientTorus(
+                painter, center, radius, radius, 0, sweep, 0, hole, bounds, secondColor(), baseColor());
+    else
+        chartPainter->fillGradientPie(
+                painter, center, radius, radius, 0, sweep, 0, 0, bounds, secondColor(), baseColor());
+    if (sliceBorderVisible(series, nullptr))
+        chartPainter->drawBoundedPie(painter, center, radius, radius, 0, sweep, 0, hole, series->borderColor(), 1);
+    chartPainter->endAntialiasing(painter);
+}
+
+QString ChartPieSeriesSliceItem::legendText()
+{
+    if (!m_point)
+        return QString();
+    return m_point->legendText().isEmpty() ? m_point->label() : m_point->legendText();
+}
+
+// 3D slice item
+
+void ChartPie3DSeriesSliceItem::set3D(const PieSlice3DGeometry &geometry, double percent)
+{
+    m_geometry3D = geometry;
+    m_has3D = true;
+    m_percent = percent;
+}
+
+void ChartPie3DSeriesSliceItem::clear3D()
+{
+    m_geometry3D = PieSlice3DGeometry();
+    m_has3D = false;
+    m_percent = 0;
+}
+
+static bool angleInSlice(double t, double start, double end)
+{
+    if (end - start >= kTurn - 1e-9)
+        return true;
+    double s = std::fmod(start, kTurn);
+    if (s < 0)
+        s += kTurn;
+    const double e = s + (end - start);
+    if (t < 0)
+        t += kTurn;
+    return e <= kTurn ? (t >= s && t <= e) : (t >= s || t <= e - kTurn);
+}
+
+bool ChartPie3DSeriesSliceItem::contains3D(const QPointF &point) const
+{
+    if (!m_has3D)
+        return false;
+    const PieSlice3DGeometry &g = m_geometry3D;
+    if (g.rx <= 0 || g.ry <= 0)
+        return false;
+    ChartPieSeriesItem *item = pieSeriesItem();
+    const double hole = item ? holeOf(item->pieSeries()) / 100.0 : 0;
+    // The top face as drawn: the ellipse, less the hole.
+    const double u = (point.x() - g.center.x()) / g.rx;
+    const double v = (point.y() - g.center.y()) / g.ry;
+    const double r2 = u * u + v * v;
+    if (r2 <= 1 && (hole <= 0 || r2 > hole * hole))
+        return angleInSlice(std::atan2(u, -v), g.start, g.end);
+    // The front wall: below the front rim, within the depth.
+    if (std::fabs(u) > 1)
+        return false;
+    const double rim = std::sqrt(1 - u * u);
+    const double rimY = g.center.y() + g.ry * rim;
+    if (point.y() < rimY || point.y() > rimY + g.depth)
+        return false;
+    return angleInSlice(std::atan2(u, -rim), g.start, g.end);
+}
+
+void ChartPie3DSeriesSliceItem::paint(QPainter *painter)
+{
+    ChartPieSeriesItem *item = pieSeriesItem();
+    ChartPieSeries *series = item ? item->pieSeries() : nullptr;
+    if (!series)
+        return;
+    const PieSlice3DGeometry &g = m_geometry3D;
+    const QRectF rect = m_has3D ? QRectF(g.center.x() - g.rx, g.center.y() - g.ry, 2 * g.rx, 2 * g.ry) : QRectF();
+    const ChartEllipse ellipse = ChartEllipse::fromRect(rect);
+    const double start = 90 - g.end * 180.0 / M_PI;
+    const double end = 90 - g.start * 180.0 / M_PI;
+    const QColor base = baseColor();
+    const QBrush top(base), side(base.darker(120)), outline(secondColor());
+    const int faces = series->explodeRelativeSizePercent() > 0 ? 0xFF : 0x27;
+    const int hole = holeOf(series);
+    if (hole > 0)
+        ChartBodyPainter::drawTorusSlice3D(
+                painter, ellipse, hole * 0.01, g.depth, start, end, top, side, outline, 0, faces);
+    else
+        ChartBodyPainter::drawPieSlice3D(painter, ellipse, g.depth, start, end, top, side, outline, 0, faces);
+}
+
+// Slice labels
+
+QString ChartSliceLabelItem::text() const
+{
+    return m_label && m_pointItem ? m_label->pointLabel(m_pointItem->point(), -1) : QString();
+}
+
+static int positionOf(const ChartSeriesLabel *label)
+{
+    auto *pie = qobject_cast<const ChartPieSeriesLabel *>(label);
+    return pie ? pie->position() : ChartPieSeriesLabel::PieLabelOutside;
+}
+
+void ChartSliceLabelItem::layout()
+{
+    if (auto *slice3D = qobject_cast<ChartPie3DSeriesSliceItem *>(m_pointItem)) {
+        m_is3D = true;
+        layout3D(slice3D);
+        return;
+    }
+    auto *slice = qobject_cast<ChartPieSeriesSliceItem *>(m_pointItem);
+    const PieSliceGeometry *g = slice ? slice->geometry() : nullptr;
+    if (!g)
+        return;
+    const double mid = g->start + g->sweep / 2;
+    const QPointF center = slice->circleCenter();
+    const double r = g->ellipse.radiusX();
+    const QPointF outline = vln_chartFlatPiePoint(center, r, mid);
+    m_angle = -mid;
+    const int position = positionOf(m_label);
+    if (position != ChartPieSeriesLabel::PieLabelInside && position != ChartPieSeriesLabel::PieLabelRadial) {
+        m_anchor = outline;
+    } else if (g->hole <= 0) {
+        if (slice->fraction() == 1.0) {
+            m_anchor = center;
+            m_angle = 0;
+        } else {
+            m_anchor = (center + outline) / 2;
+        }
+    } else {
+        m_anchor = (outline + vln_chartFlatPiePoint(center, r * g->hole / 100.0, mid)) / 2;
+    }
+}
+
+void ChartSliceLabelItem::paint(QPainter *painter)
+{
+    if (m_is3D) {
+        paint3D(painter);
+        return;
+    }
+    auto *slice = qobject_cast<ChartPieSeriesSliceItem *>(m_pointItem);
+    const PieSliceGeometry *g = slice ? slice->geometry() : nullptr;
+    if (!g || !m_label)
+        return;
+    const float diameterX = float(2 * g->ellipse.radiusX()), diameterY = float(2 * g->ellipse.radiusY());
+    if (diameterX < 1 || diameterY < 1)
+        return;
+    const QString string = text();
+    ChartTextPainter textPainter(string, m_label->font(), m_label->antialiasing());
+    const QSizeF size = textPainter.size();
+    ChartBorder *border = m_label->border();
+    const int c = border ? border->thickness() : 0;
+    const QColor background = m_label->backgroundColor();
+    ChartFillDrawHelper *fill = m_label->fill();
+    const int position = positionOf(m_label);
+
+    if (position == ChartPieSeriesLabel::PieLabelInside || position == ChartPieSeriesLabel::PieLabelRadial) {
+        const QSizeF box(size.width() + 2 * c, size.height() + 2 * c);
+        const bool radial = position == ChartPieSeriesLabel::PieLabelRadial;
+        QPointF origin = m_anchor;
+        if (radial) {
+            const int a = int(m_angle * 180.0 / M_PI);
+            int o = (90 - a) % 360;
+            if (o < 0)
+                o += 360;
+            const int rho = o <= 180 ? o - 90 : o + 90;
+            painter->save();
+            painter->translate(m_anchor);
+            painter->rotate(rho);
+            ChartPainter::painter()->beginAntialiasing(painter);
+            origin = QPointF(0, 0);
+        }
+        const QRectF rect(origin.x() - box.width() / 2, origin.y() - box.height() / 2, box.width(), box.height());
+        if (fill)
+            fill->fillRect(painter, rect, background, background, 0, 0);
+        textPainter.setLocation(rect.topLeft() + QPointF(c, c));
+        textPainter.drawText(painter, textColor());
+        if (c != 0 && border)
+            border->draw(painter, rect, borderColor());
+        if (radial) {
+            ChartPainter::painter()->endAntialiasing(painter);
+            painter->restore();
+        }
+        return;
+    }
+
+    const double length = m_label->lineLength();
+    const QPointF end(
+            m_anchor.x() + float(length * std::cos(m_angle)), m_anchor.y() - float(length * std::sin(m_angle)));
+    QRectF box, textRect;
+    labelRectAtAngle(end, m_angle, size, c, &box, &textRect);
+    if (fill)
+        fill->fillRect(painter, box, background, background, 0, 0);
+    textPainter.setLocation(textRect.topLeft());
+    textPainter.drawText(painter, textColor());
+    if (m_label->showLines())
+        drawConnector(connector(m_anchor, end, m_angle, box), painter, m_label, lineColor());
+    if (c != 0 && border)
+        border->drawRounded(painter, box, borderColor(), 0, 0);
+}
+
+void ChartSliceLabelItem::layout3D(ChartPie3DSeriesSliceItem *slice)
+{
+    m_connector = false;
+    m_labelRect = QRectF();
+    const QString string = text();
+    if (string.isEmpty() || !m_label)
+        return;
+    const PieSlice3DGeometry empty;
+    const PieSlice3DGeometry &g = slice->geometry3D() ? *slice->geometry3D() : empty;
+    const double mid = slice->geometry3D() ? (g.start + g.end) / 2 : 0;
+    const QPointF P(g.center.x() + g.rx * std::sin(mid), g.center.y() - g.ry * std::cos(mid));
+    const QPointF f(20 * std::sin(mid), -18 * std::cos(mid));
+    const QSizeF size = ChartTextPainter(string, m_label->font(), m_label->antialiasing()).size();
+    const double W = size.width(), H = size.height();
+    double q = std::fmod(mid * 180.0 / M_PI, 360.0);
+    if (q < 0)
+        q += 360;
+    const int position = positionOf(m_label);
+    m_secondPoint = P;
+    if (position == ChartPieSeriesLabel::PieLabelInside) {
+        const QPointF c = P - f;
+        m_labelRect = QRectF(c.x() - W / 2, c.y() - H / 2, W, H);
+        return;
+    }
+    if (position == ChartPieSeriesLabel::PieLabelRadial)
+        return;
+    const QPointF T = P + f;
+    if (q > 0 && q <= 90)
+        m_labelRect = QRectF(T.x(), T.y() - H, W, H);
+    else if (q > 90 && q <= 180)
+        m_labelRect = QRectF(T.x(), T.y() + g.depth, W, H);
+    else if (q > 180 && q <= 270)
+        m_labelRect = QRectF(T.x() - W, T.y() + g.depth, W, H);
+    else
+        m_labelRect = QRectF(T.x() - W, T.y() - H, W, H);
+
+    const QRectF &r = m_labelRect;
+    const double left = r.left(), right = r.right(), top = r.top(), bottom = r.bottom();
+    if (P == QPointF(0, 0) || r.contains(P))
+        return;
+    m_connector = true;
+    if (P.x() >= right) {
+        m_anchor = QPointF(right, bottom);
+        m_thirdPoint = QPointF(left, bottom);
+    } else if (P.x() <= left) {
+        m_anchor = QPointF(left, bottom);
+        m_thirdPoint = QPointF(right, bottom);
+    } else if (P.y() > bottom) {
+        const bool nearLeft = P.x() - left <= right - P.x();
+        m_anchor = QPointF(nearLeft ? left : right, bottom);
+        m_thirdPoint = QPointF(nearLeft ? right : left, bottom);
+    } else if (P.y() < top) {
+        const bool nearLeft = P.x() - left <= right - P.x();
+        const QPointF corner(nearLeft ? left : right, top);
+        const double x = P.x() + (corner.x() - P.x()) * (bottom - P.y()) / (top - P.y());
+        m_anchor = QPointF(x, bottom);
+        m_thirdPoint = QPointF(nearLeft ? right : left, bottom);
+    } else {
+        m_connector = false;
+    }
+}
+
+void ChartSliceLabelItem::paint3D(QPainter *painter)
+{
+    if (!m_label || m_labelRect.isNull())
+        return;
+    const int position = positionOf(m_label);
+    ChartTextPainter textPainter(text(), m_label->font(), m_label->antialiasing());
+    if (position == ChartPieSeriesLabel::PieLabelOutside) {
+        if (m_label->showLines() && m_connector) {
+            ChartPainter *chartPainter = ChartPainter::painter();
+            chartPainter->beginAntialiasing(painter);
+            chartPainter->drawLine(painter, m_anchor, m_secondPoint, lineColor(), 1);
+            chartPainter->endAntialiasing(painter);
+            chartPainter->drawLine(painter, m_anchor, m_thirdPoint, lineColor(), 1);
+        }
+        textPainter.setLocation(QPointF(m_labelRect.x() + 2, m_labelRect.y() - 2));
+        textPainter.drawText(painter, textColor());
+    } else if (position == ChartPieSeriesLabel::PieLabelInside) {
+        textPainter.setLocation(m_labelRect.topLeft());
+        textPainter.drawText(painter, textColor());
+        ChartBorder *border = m_label->border();
+        if (border && border->thickness() != 0)
+            border->draw(painter, m_labelRect, borderColor());
+    }
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,383 @@
+#include "ChartPyramidSeries_p.h"
+#include "bodies/ChartBodyPainter_p.h"
+#include "chart/Chart.h"
+#include "chart/ChartBorder.h"
+#include "data/ChartDataPoint.h"
+#include "data/ChartDataTable_p.h"
+#include "painter/ChartFillDrawHelper.h"
+#include "painter/ChartPainter.h"
+#include "title/ChartTextPainter_p.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QPainter>
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+bool vln_chartReportPointHit(const ChartDataPoint *point, ChartHitInfo *info)
+{
+    ChartSeries *series = point ? point->series() : nullptr;
+    ChartView *view = series ? series->view() : nullptr;
+    Chart *chart = view ? view->chart() : nullptr;
+    if (!chart || !info)
+        return false;
+    info->kind = ChartHitInfo::HitDataPoint;
+    info->index1 = int(chart->series().indexOf(series));
+    info->index2 = point->index();
+    return true;
+}
+
+// View item
+
+ChartPyramidViewItem::ChartPyramidViewItem(ChartView *view, QObject *parent) : ChartViewItem(view, parent)
+{
+    m_seriesItem = new GraphicsItem(this);
+    m_labelsItem = new GraphicsItem(this);
+}
+
+void ChartPyramidViewItem::layoutSeries()
+{
+    if (count() == 0 || !m_seriesItem)
+        return;
+    for (GraphicsItem *child : m_seriesItem->childItems()) {
+        auto *series = qobject_cast<ChartPyramidSeriesItem *>(child);
+        if (!series)
+            continue;
+        series->calculateRect(boundingRect());
+        if (m_labelsItem) {
+            for (GraphicsItem *label : m_labelsItem->childItems()) {
+                if (auto *item = qobject_cast<ChartSeriesLabelItem *>(label))
+                    item->layout();
+            }
+        }
+    }
+}
+
+// Series item
+
+ChartPyramidSeriesItem::ChartPyramidSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+    : ChartSeriesItem(table, viewItem)
+{ }
+
+ChartPyramidSeries *ChartPyramidSeriesItem::pyramidSeries() const
+{
+    return qobject_cast<ChartPyramidSeries *>(series());
+}
+
+ChartSeriesPointItem *ChartPyramidSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
+{
+    return new ChartPyramidSeriesPartItem(point, parent);
+}
+
+void ChartPyramidSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    // The series entry shows no symbol.
+    Q_UNUSED(painter);
+    Q_UNUSED(rect);
+}
+
+void ChartPyramidSeriesItem::paint(QPainter *painter)
+{
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    GraphicsItem::paint(painter);
+    chartPainter->endAntialiasing(painter);
+}
+
+QRectF ChartPyramidSeriesItem::measure(const QRect &cell)
+{
+    const double x = cell.left(), y = cell.top(), w = cell.width(), h = cell.height();
+    ChartPyramidSeries *series = pyramidSeries();
+    ChartPyramidSeriesLabel *label = series ? series->label() : nullptr;
+    int n = 0;
+    double total = 0;
+    m_labelWidth = m_labelHeight = 0;
+    const int parts = m_pointsItem ? m_pointsItem->count() : 0;
+    for (int i = 0; i < parts; ++i) {
+        auto *part = static_cast<ChartPyramidSeriesPartItem *>(m_pointsItem->at(i));
+        const double v = part->point() ? part->point()->valueY() : 0;
+        if (v < 0)
+            continue;
+        ++n;
+        total += std::fabs(v);
+        if (label) {
+            const ChartTextPainter text(label->pointLabel(part->point(), -1), label->font(), label->antialiasing());
+            m_labelWidth = qMax(m_labelWidth, text.size().width());
+            m_labelHeight = qMax(m_labelHeight, text.size().height());
+        }
+    }
+    const bool visible = label && label->isVisible();
+    const int position = visible ? label->position() : -1;
+    QRectF r(x + 3 * w / 100, y + 5 * h / 100, w - 6 * w / 100, h - 10 * h / 100);
+    double budget = h - 10 * h / 100;
+    if (position == ChartPyramidSeriesLabel::PyramidLabelLeft) {
+        r.setLeft(r.left() + 15 + m_labelWidth);
+    } else if (position == ChartPyramidSeriesLabel::PyramidLabelRight) {
+        r.setWidth(r.width() - 15 - m_labelWidth);
+    } else if (visible) {
+        r = QRectF(x, y, w, h);
+        budget = h;
+    }
+
+    int gap = series ? series->gapSize() : 0;
+    double space = budget - (n - 1) * double(gap);
+    if (space < 0) {
+        // With one part or none there is no gap to shrink.
+        gap = n > 1 ? int(budget - 2 * (n - 1)) / (n - 1) : 0;
+        space = budget - double(gap) * (n - 1);
+    }
+    m_gap = gap;
+    for (int i = 0; i < parts; ++i) {
+        auto *part = static_cast<ChartPyramidSeriesPartItem *>(m_pointsItem->at(i));
+        const double v = part->point() ? part->point()->valueY() : 0;
+        const double height = v < 0 || std::fabs(total) < 1e-6 ? 0.0 : std::fabs(v) * 100 / total * space / 100;
+        part->setHeight(height);
+    }
+    return r;
+}
+
+void ChartPyramidSeriesItem::orderedParts(QList<ChartPyramidSeriesPartItem *> &ordered) const
+{
+    ordered.clear();
+    if (!m_pointsItem)
+        return;
+    ordered.reserve(m_pointsItem->count());
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        auto *part = static_cast<ChartPyramidSeriesPartItem *>(child);
+        qsizetype at = 0;
+        while (at < ordered.size() && ordered.at(at)->partHeight() < part->partHeight())
+            ++at;
+        ordered.insert(at, part);
+    }
+}
+
+void ChartPyramidSeriesItem::calculateRect(const QRect &cell)
+{
+    const QRectF body = measure(cell);
+    QList<ChartPyramidSeriesPartItem *> ordered;
+    orderedParts(ordered);
+    double s = 0;
+    for (ChartPyramidSeriesPartItem *part : std::as_const(ordered)) {
+        part->setPlace(std::trunc(s), std::trunc(s + part->partHeight()), body);
+        s += m_gap + part->partHeight();
+    }
+}
+
+// Part item
+
+void ChartPyramidSeriesPartItem::setPlace(double top, double bottom, const QRectF &body)
+{
+    m_top = top;
+    m_bottom = bottom;
+    m_bodyTopLeft = body.topLeft();
+    m_bodyBottomRight = body.bottomRight();
+    m_partRect = QRectF(body.x(), body.y() + top, body.width(), bottom - top);
+}
+
+QString ChartPyramidSeriesPartItem::legendText()
+{
+    if (!m_point)
+        return QString();
+    return m_point->legendText().isEmpty() ? m_point->label() : m_point->legendText();
+}
+
+const ChartPyramidSeriesPrivate *ChartPyramidSeriesPartItem::seriesPrivate() const
+{
+    ChartPyramidSeriesItem *item = pyramidSeriesItem();
+    ChartPyramidSeries *series = item ? item->pyramidSeries() : nullptr;
+    return series ? ChartPyramidSeriesPrivate::get(series) : nullptr;
+}
+
+void ChartPyramidSeriesPartItem::colors(QColor *c1, QColor *c2, QColor *edge) const
+{
+    const ChartPyramidSeriesPrivate *d = seriesPrivate();
+    const int alpha = qBound(0, d ? d->transparency : 255, 255);
+    const QColor base = baseColor();
+    *c1 = base;
+    c1->setAlpha(alpha);
+    *c2 = secondColor();
+    c2->setAlpha(alpha);
+    *edge = d && d->border && d->border->color().isValid() ? d->border->color() : base.darker(200);
+}
+
+static void depthAndShift(
+        const ChartPyramidSeries *series, const QRectF &r, double *depth, double *shift, bool *circular)
+{
+    *depth = 0;
+    *shift = 0;
+    *circular = false;
+    auto *series3D = qobject_cast<const ChartPyramidSeries3D *>(series);
+    if (!series3D)
+        return;
+    *circular = series3D->isCircular();
+    *depth = series3D->depthPercent() * r.height() / 100;
+    *shift = r.width() * std::sin(series3D->rotation() * M_PI / 180.0) / 2;
+}
+
+void ChartPyramidSeriesPartItem::paint(QPainter *painter)
+{
+    const QRectF r = bodyRect();
+    if (r.width() <= 0 || r.height() <= 0) {
+        m_shown = false;
+        return;
+    }
+    m_shown = true;
+    ChartPyramidSeriesItem *item = pyramidSeriesItem();
+    ChartPyramidSeries *series = item ? item->pyramidSeries() : nullptr;
+    if (!series)
+        return;
+    const ChartPyramidSeriesPrivate *d = ChartPyramidSeriesPrivate::get(series);
+    QColor c1, c2, edge;
+    colors(&c1, &c2, &edge);
+    const bool translucent = d->transparency < 255;
+    const QBrush gradient = d->fill->gradientBrush(r, c1, c2);
+    double depth = 0, shift = 0;
+    bool circular = false;
+    depthAndShift(series, r, &depth, &shift, &circular);
+    if (!qobject_cast<ChartPyramidSeries3D *>(series)) {
+        ChartBodyPainter::drawPyramidPart2D(painter, r, m_top, m_bottom, gradient, edge, translucent);
+    } else if (!circular) {
+        ChartBodyPainter::drawPyramidPart3D(painter, r, depth, gradient, QBrush(c1.lighter(150)), edge, shift, m_top,
+                m_bottom, translucent, false, QBrush(c1.darker(150)));
+    } else {
+        ChartBodyPainter::drawPyramidPart3D(painter, r, depth, ChartBodyPainter::roundBodyBrush(r, c1),
+                QBrush(QColor()), edge, shift, m_top, m_bottom, translucent, true, QBrush(c1.darker(150)));
+    }
+}
+
+bool ChartPyramidSeriesPartItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    if (!(mask & ChartHitInfo::HitDataPoint) || !m_shown || m_bottom <= m_top)
+        return false;
+    // The front face as drawn: the body narrows linearly from its base to the apex.
+    const QRectF r = bodyRect();
+    ChartPyramidSeriesItem *item = pyramidSeriesItem();
+    double depth = 0, shift = 0;
+    bool circular = false;
+    depthAndShift(item ? item->pyramidSeries() : nullptr, r, &depth, &shift, &circular);
+    depth = qMin(depth, qMin(r.height() / 2 - 1, r.width() / 2 - 1));
+    if (depth <= 4)
+        depth = 0;
+    const double bodyHeight = r.height() - depth;
+    const double halfWidth = (r.width() - 2 * depth) / 2;
+    if (bodyHeight <= 0 || point.y() < r.y() + m_top || point.y() > r.y() + m_bottom)
+        return false;
+    const double base = r.y() + bodyHeight;
+    const double half = halfWidth * (1 - (base - point.y()) / bodyHeight);
+    if (std::fabs(point.x() - (r.x() + r.width() / 2)) > half + 0.5)
+        return false;
+    return vln_chartReportPointHit(m_point, info);
+}
+
+void ChartPyramidSeriesPartItem::drawLegendPolygon(QPainter *painter, const QList<QPointF> &points) const
+{
+    const ChartPyramidSeriesPrivate *d = seriesPrivate();
+    if (!d)
+        return;
+    QColor c1, c2, edge;
+    colors(&c1, &c2, &edge);
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    d->fill->fillPolygon(painter, points, baseColor(), secondColor());
+    if (d->border->isVisible())
+        chartPainter->drawPolygonOutline(painter, points, edge, 1);
+    chartPainter->endAntialiasing(painter);
+}
+
+void ChartPyramidSeriesPartItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    const double x1 = rect.left(), y1 = rect.top(), x2 = rect.right(), y2 = rect.bottom();
+    drawLegendPolygon(painter, {QPointF((x1 + x2) * 0.5, y1 + 1), QPointF(x2 - 1, y2 - 1), QPointF(x1 + 1, y2 - 1)});
+}
+
+QPointF ChartPyramidSeriesPartItem::labelPoint() const
+{
+    ChartPyramidSeriesItem *item = pyramidSeriesItem();
+    ChartPyramidSeries *series = item ? item->pyramidSeries() : nullptr;
+    ChartPyramidSeriesLabel *label = series ? series->label() : nullptr;
+    if (!label
+            || (label->position() != ChartPyramidSeriesLabel::PyramidLabelLeft
+                    && label->position() != ChartPyramidSeriesLabel::PyramidLabelRight))
+        return m_partRect.center();
+    const QRectF r = bodyRect();
+    double d = 0, k = 0;
+    bool circular = false;
+    depthAndShift(series, r, &d, &k, &circular);
+    if (circular)
+        k = 0;
+    const double half = (r.width() - 2 * d) / 2;
+    k = qBound(-std::fabs(half), k, std::fabs(half));
+    const double m = k != 0 && half != 0 ? d * (half - std::fabs(k)) / half : d;
+    const double yt = m_top > 0 ? r.y() + m_top : r.y();
+    const double body = r.height() - d;
+    const double yb = m_bottom >= 0 ? r.y() + m_bottom : r.y() + body;
+    double halfMid = 0;
+    if (yb != yt && body != 0) {
+        const double run = std::fabs((yb - yt) * half / body);
+        const double w2 = (yt - r.y()) * run / (yb - yt);
+        halfMid = (2 * w2 + run) / 2;
+    }
+    double y;
+    if (yt == r.y() || body == 0)
+        y = (yt + yb) / 2;
+    else
+        y = ((yt - (1 - (r.y() + body - yt) / body) * m / 2) + (yb - (1 - (r.y() + body - yb) / body) * m / 2)) / 2;
+    const double cx = r.x() + r.width() / 2;
+    return label->position() == ChartPyramidSeriesLabel::PyramidLabelRight ? QPointF(cx + halfMid, y)
+                                                                           : QPointF(cx - halfMid, y);
+}
+
+// Labels
+
+static double roundHalfUp(double v)
+{
+    return std::floor(v + 0.5);
+}
+
+void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
+{
+    auto *part = qobject_cast<ChartPyramidSeriesPartItem *>(m_pointItem);
+    if (!part || !part->isShown() || !m_label)
+        return;
+    const QString text = m_label->pointLabel(part->point(), -1);
+    if (text.isEmpty() || text == QCoreApplication::translate("ChartSeriesLabelItem", " "))
+        return;
+    auto *pyramidLabel = qobject_cast<ChartPyramidSeriesLabel *>(m_label);
+    const int position = pyramidLabel ? pyramidLabel->position() : ChartPyramidSeriesLabel::PyramidLabelCenter;
+    const bool beside = position == ChartPyramidSeriesLabel::PyramidLabelLeft
+            || position == ChartPyramidSeriesLabel::PyramidLabelRight;
+    ChartTextPainter textPainter(text, m_label->font(), m_label->antialiasing());
+    const QSizeF size = textPainter.size();
+    ChartBorder *border = m_label->border();
+    const int c = border ? border->thickness() : 0;
+    QRectF box;
+    QPointF end, anchor;
+    double angle = 0;
+    if (beside) {
+        anchor = part->labelPoint();
+        angle = position == ChartPyramidSeriesLabel::PyramidLabelLeft ? M_PI : 0;
+        const double length = m_label->lineLength();
+        end = QPointF(
+                roundHalfUp(anchor.x() + length * std::cos(angle)), roundHalfUp(anchor.y() - length * std::sin(angle)));
+        QRectF textRect;
+        labelRectAtAngle(end, angle, size, c, &box, &textRect);
+        textPainter.setLocation(textRect.topLeft());
+    } else {
+        const QPointF a = part->partRect().center();
+        box = QRectF(a.x() - (size.width() + 2 * c) / 2, a.y() - (size.height() + 2 * c) / 2, size.width() + 2 * c,
+                size.height() + 2 * c);
+        textPainter.setLocation(box.topLeft() + QPointF(c, c));
+    }
+    const QColor background = m_label->backgroundColor();
+    if (ChartFillDrawHelper *fill = m_label->fill())
+        fill->fillRect(painter, box, background, background, 0, 0);
+    textPainter.drawText(painter, textColor());
+    if (beside && m_label->showLines()) {
+        const QPointF start(roundHalfUp(anchor.x()), roundHalfUp(anchor.y()));
+        drawConnector(connector(start, end, angle, box), painter, m_label, lineColor());
+    }
+    if (c != 0 && border)
+        border->draw(painter, box, borderColor());
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,168 @@
+#ifndef VORLIN_CHARTPYRAMIDSERIES_P_H
+#define VORLIN_CHARTPYRAMIDSERIES_P_H
+
+#include "chart/ChartView_p.h"
+#include "series/ChartSeriesItem_p.h"
+#include "series/ChartSeriesLabel_p.h"
+#include "series/ChartSeries_p.h"
+#include <VorlinChart/ChartPyramidSeries.h>
+
+VORLIN_BEGIN_NAMESPACE
+
+class ChartBorder;
+class ChartFillDrawHelper;
+
+class VORLIN_CHART_EXPORT ChartPyramidSeriesPrivate : public ChartSeriesPrivate
+{
+public:
+    ChartPyramidSeriesPrivate();
+    ~ChartPyramidSeriesPrivate() override;
+
+    ChartView *createView(QObject *chart) override;
+    bool isCompatibleView(ChartView *view) override;
+    ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
+
+    static ChartPyramidSeriesPrivate *get(const ChartPyramidSeries *series)
+    {
+        return const_cast<ChartPyramidSeriesPrivate *>(series->vln_d_func());
+    }
+
+    int gapSize = 4;
+    ChartBorder *border = nullptr;
+    ChartFillDrawHelper *fill = nullptr;
+    int transparency = 255;
+    int depthPercent = 10;
+    ChartDataTablePrivate *data;
+
+    VORLIN_DECLARE_PUBLIC(ChartPyramidSeries)
+};
+
+class VORLIN_CHART_EXPORT ChartPyramidSeries2DPrivate : public ChartPyramidSeriesPrivate
+{
+public:
+    ChartView *createView(QObject *chart) override;
+    bool isCompatibleView(ChartView *view) override;
+};
+
+class VORLIN_CHART_EXPORT ChartPyramidSeries3DPrivate : public ChartPyramidSeriesPrivate
+{
+public:
+    ChartView *createView(QObject *chart) override;
+    bool isCompatibleView(ChartView *view) override;
+
+    bool circular = false;
+    double rotation = 0;
+};
+
+class VORLIN_CHART_EXPORT ChartPyramidSeriesLabelPrivate : public ChartSeriesLabelPrivate
+{
+public:
+    ChartSeriesLabelItem *createLabelItem(ChartSeriesPointItem *pointItem, GraphicsItem *parent) override;
+
+    int position = ChartPyramidSeriesLabel::PyramidLabelRight;
+};
+
+class VORLIN_CHART_EXPORT ChartPyramidView2DPrivate : public ChartViewPrivate
+{
+public:
+    ChartViewItem *createViewItem(GraphicsItem *parent) override;
+};
+
+class VORLIN_CHART_EXPORT ChartPyramidView3DPrivate : public ChartViewPrivate
+{
+public:
+    ChartViewItem *createViewItem(GraphicsItem *parent) override;
+};
+
+// The view item of the pyramid and funnel views: a series container, then a labels container.
+class VORLIN_CHART_EXPORT ChartPyramidViewItem : public ChartViewItem
+{
+    Q_OBJECT
+public:
+    ChartPyramidViewItem(ChartView *view, QObject *parent);
+    void layoutSeries() override;
+};
+
+class ChartPyramidSeriesPartItem;
+
+class VORLIN_CHART_EXPORT ChartPyramidSeriesItem : public ChartSeriesItem
+{
+    Q_OBJECT
+public:
+    ChartPyramidSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem);
+
+    ChartPyramidSeries *pyramidSeries() const;
+    int gap() const { return m_gap; }
+
+    void paint(QPainter *painter) override;
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+    ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
+    virtual void calculateRect(const QRect &cell);
+
+protected:
+    // Part heights and the gap for the cell; returns the body rectangle.
+    QRectF measure(const QRect &cell);
+    // The parts ordered by height, the smallest first; equal heights in reverse data order.
+    void orderedParts(QList<ChartPyramidSeriesPartItem *> &parts) const;
+
+    double m_labelWidth = 0;
+    double m_labelHeight = 0;
+    int m_gap = 0;
+};
+
+class VORLIN_CHART_EXPORT ChartPyramidSeriesPartItem : public ChartSeriesPointItem
+{
+    Q_OBJECT
+public:
+    using ChartSeriesPointItem::ChartSeriesPointItem;
+
+    ChartPyramidSeriesItem *pyramidSeriesItem() const { return static_cast<ChartPyramidSeriesItem *>(seriesItem()); }
+    bool isShown() const { return m_shown; }
+    double partHeight() const { return m_height; }
+    double top() const { return m_top; }
+    double bottom() const { return m_bottom; }
+    QRectF bodyRect() const { return QRectF(m_bodyTopLeft, m_bodyBottomRight); }
+    QRectF partRect() const { return m_partRect; }
+
+    void setHeight(double height) { m_height = m_height2 = height; }
+    void setPlace(double top, double bottom, const QRectF &body);
+
+    void paint(QPainter *painter) override;
+    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+    QString legendText() override;
+    virtual QPointF labelPoint() const;
+
+protected:
+    // Null when the part is not (or no longer) in a pyramid series.
+    const ChartPyramidSeriesPrivate *seriesPrivate() const;
+    // Part colours with the series alpha, and the outline colour.
+    void colors(QColor *c1, QColor *c2, QColor *edge) const;
+    // Fills the legend polygon and outlines it when the border is visible.
+    void drawLegendPolygon(QPainter *painter, const QList<QPointF> &points) const;
+
+    bool m_shown = true;
+    double m_height = 0;
+    double m_height2 = 0;
+    double m_top = 0;
+    double m_bottom = 0;
+    QPointF m_bodyTopLeft;
+    QPointF m_bodyBottomRight;
+    QRectF m_partRect;
+};
+
+class VORLIN_CHART_EXPORT ChartPyramidSeriesLabelItem : public ChartSeriesLabelItem
+{
+    Q_OBJECT
+public:
+    using ChartSeriesLabelItem::ChartSeriesLabelItem;
+    void layout() override { }
+    void paint(QPainter *painter) override;
+};
+
+// Reports a data-point hit for the point, with its series' place in the chart.
+VORLIN_CHART_EXPORT bool vln_chartReportPointHit(const ChartDataPoint *point, ChartHitInfo *info);
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTPYRAMIDSERIES_P_H

@@ -1,0 +1,620 @@
+#include "ChartTestSupport.h"
+#include "chart/Chart_p.h"
+#include "pie/ChartPieSeries_p.h"
+#include "title/ChartTextPainter_p.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+#include <VorlinChart/ChartBorder.h>
+#include <VorlinChart/ChartModelController.h>
+#include <VorlinChart/ChartPieSeries.h>
+#include <VorlinChart/ChartPieView.h>
+#include <cmath>
+
+namespace {
+ChartPrivate *priv(Chart &chart)
+{
+    return ChartPrivate::of(&chart);
+}
+
+ChartPieViewItem *pieViewItem(Chart &chart)
+{
+    return qobject_cast<ChartPieViewItem *>(priv(chart)->rootItem->viewsItem()->at(0));
+}
+
+ChartPieSeriesItem *pieItem(Chart &chart, int index = 0)
+{
+    return qobject_cast<ChartPieSeriesItem *>(pieViewItem(chart)->seriesItem()->at(index));
+}
+
+ChartPieSeriesSliceItem *slice(Chart &chart, int index)
+{
+    return qobject_cast<ChartPieSeriesSliceItem *>(pieItem(chart)->pointsItem()->at(index));
+}
+
+ChartPie3DSeriesSliceItem *slice3D(Chart &chart, int index)
+{
+    return qobject_cast<ChartPie3DSeriesSliceItem *>(pieItem(chart)->pointsItem()->at(index));
+}
+
+ChartPieSeries *addPie3D(Chart &chart, const QList<double> &values, bool doughnut = false)
+{
+    ChartPieSeries *series = doughnut ? static_cast<ChartPieSeries *>(new ChartDoughnutSeries3D) : new ChartPieSeries3D;
+    for (double v : values)
+        series->add(v);
+    series->label()->setVisible(false);
+    chart.appendSeries(series);
+    return series;
+}
+
+ChartSliceLabelItem *sliceLabel(Chart &chart, int index)
+{
+    return qobject_cast<ChartSliceLabelItem *>(pieViewItem(chart)->labelsItem()->at(index));
+}
+
+double degrees(double radians)
+{
+    return radians * 180.0 / M_PI;
+}
+
+QPointF onCircle(const QPointF &center, double radius, double angleDegrees)
+{
+    const double a = angleDegrees * M_PI / 180.0;
+    return center + QPointF(radius * std::cos(a), radius * std::sin(a));
+}
+
+// A pie with the given values, its labels hidden so that the pie fills the view less 10 pixels.
+ChartPieSeries *addPie(Chart &chart, const QList<double> &values, bool doughnut = false)
+{
+    ChartPieSeries *series = doughnut ? static_cast<ChartPieSeries *>(new ChartDoughnutSeries2D) : new ChartPieSeries2D;
+    for (double v : values)
+        series->add(v);
+    series->label()->setVisible(false);
+    chart.appendSeries(series);
+    return series;
+}
+} // namespace
+
+class tst_ChartPie : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void defaultsAndSettings();
+    void sliceAngles_data();
+    void sliceAngles();
+    void pieRectAndExplode();
+    void hitTests();
+    void painting();
+    void legendMarkers();
+    void labelAnchors_data();
+    void labelAnchors();
+    void radialLabelTurn_data();
+    void radialLabelTurn();
+    void outsideLabelsShrinkThePie();
+    void modelBinding();
+    void layout3D_data();
+    void layout3D();
+    void slices3D();
+    void hitTests3D();
+    void depthOrder_data();
+    void depthOrder();
+    void labels3D();
+};
+
+void tst_ChartPie::defaultsAndSettings()
+{
+    ChartPieSeries2D pie;
+    QCOMPARE(pie.rotation(), 0);
+    QCOMPARE(pie.explodeRelativeSizePercent(), 10);
+    QVERIFY(pie.isExploded());
+    QCOMPARE(pie.heightPercent(), 100);
+    QVERIFY(pie.isAlternateColor());
+    QVERIFY(pie.label());
+    QCOMPARE(pie.label()->position(), ChartPieSeriesLabel::PieLabelOutside);
+    QVERIFY(!pie.label()->isInside());
+    QVERIFY(ChartPieSeriesPrivate::get(&pie)->border->isVisible());
+    ChartDoughnutSeries2D doughnut;
+    QCOMPARE(doughnut.holePercent(), 0);
+
+    pie.setHeightPercent(250);
+    QCOMPARE(pie.heightPercent(), 200);
+    pie.setHeightPercent(-5);
+    QCOMPARE(pie.heightPercent(), 0);
+    pie.add(3, true);
+    pie.setExplodeRelativeSizePercent(0);
+    QVERIFY(!pie.isExploded());
+    pie.label()->setPosition(ChartPieSeriesLabel::PieLabelRadial);
+    QVERIFY(pie.label()->isInside());
+
+    // A plain label in its place is not a pie label.
+    const_cast<ChartPieSeriesPrivate *>(ChartPieSeriesPrivate::get(&pie))->setLabel(new ChartSeriesLabel);
+    QVERIFY(!pie.label());
+
+    // Storing the value already held asks for no rebuild; a new one does.
+    Chart chart;
+    chart.resize(300, 300);
+    auto *series = addPie(chart, {1, 2});
+    (void)chart.grab();
+    QVERIFY(priv(chart)->treeUsable());
+    series->setHeightPercent(100);
+    QVERIFY(priv(chart)->treeUsable());
+    series->setHeightPercent(150);
+    QVERIFY(!priv(chart)->treeUsable());
+}
+
+void tst_ChartPie::sliceAngles_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<QList<double>>("starts"); // degrees, clockwise from 3 o'clock
+    QTest::addColumn<QList<double>>("sweeps");
+
+    QTest::newRow("quarter, quarter, half")
+            << QList<double> {1, 1, 2} << 0 << QList<double> {-90, 0, 90} << QList<double> {90, 90, 180};
+    QTest::newRow("rotated to 9 o'clock")
+            << QList<double> {1, 1, 2} << 90 << QList<double> {-180, -90, 0} << QList<double> {90, 90, 180};
+    QTest::newRow("negative gets no angle")
+            << QList<double> {2, -1, 2} << 0 << QList<double> {-90, 90, 90} << QList<double> {180, 0, 180};
+    QTest::newRow("all zero") << QList<double> {0, 0} << 0 << QList<double> {-90, -90} << QList<double> {0, 0};
+    QTest::newRow("single point fills") << QList<double> {-4} << 0 << QList<double> {-90} << QList<double> {360};
+}
+
+void tst_ChartPie::sliceAngles()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(int, rotation);
+    QFETCH(QList<double>, starts);
+    QFETCH(QList<double>, sweeps);
+    Chart chart;
+    chart.resize(400, 300);
+    addPie(chart, values)->setRotation(rotation);
+    (void)chart.grab();
+    for (int i = 0; i < values.size(); ++i) {
+        const PieSliceGeometry *g = slice(chart, i)->geometry();
+        QVERIFY(g);
+        QCOMPARE(degrees(g->start) + 0.0 + 1000, starts.at(i) + 1000);
+        QCOMPARE(degrees(g->sweep) + 1000, sweeps.at(i) + 1000);
+        QCOMPARE(g->depth, 0.0);
+    }
+}
+
+void tst_ChartPie::pieRectAndExplode()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = addPie(chart, {1, 1, 2});
+    series->at(1)->setExploded(true);
+    (void)chart.grab();
+    const QRect view = pieViewItem(chart)->boundingRect();
+    // Shrunk by 10 for the missing labels, squared, then by the explode percent as pixels.
+    const double side = qMin(view.width(), view.height()) - 20;
+    const QRectF expected(view.left() + view.width() / 2.0 - side / 2 + 10,
+            view.top() + view.height() / 2.0 - side / 2 + 10, side - 20, side - 20);
+    QCOMPARE(pieItem(chart)->pieRect(), expected);
+    const double r = expected.width() / 2;
+    QCOMPARE(slice(chart, 0)->pieCenter(), expected.center());
+    QCOMPARE(slice(chart, 0)->geometry()->ellipse.center(), QPointF(0, 0));
+    // The exploded slice moves 10/145 of the radius along its middle (45 degrees below 3 o'clock).
+    const QPointF moved = slice(chart, 1)->geometry()->ellipse.center();
+    QCOMPARE(moved.x() + 1000, 10.0 / 145 * r * std::cos(M_PI / 4) + 1000);
+    QCOMPARE(moved.y() + 1000, 10.0 / 145 * r * std::sin(M_PI / 4) + 1000);
+
+    series->setExplodeRelativeSizePercent(0);
+    (void)chart.grab();
+    QCOMPARE(pieItem(chart)->pieRect(), expected.adjusted(-10, -10, 10, 10));
+    QCOMPARE(slice(chart, 1)->geometry()->ellipse.center(), QPointF(0, 0));
+
+    // A cell too small for the pie leaves a one-pixel square at its centre.
+    chart.resize(25, 25);
+    (void)chart.grab();
+    QCOMPARE(pieItem(chart)->pieRect().size(), QSizeF(1, 1));
+}
+
+void tst_ChartPie::hitTests()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = static_cast<ChartDoughnutSeries2D *>(addPie(chart, {1, 1, 2}, true));
+    series->setHolePercent(50);
+    series->setExplodeRelativeSizePercent(0);
+    (void)chart.grab();
+    const QPointF c = pieItem(chart)->pieRect().center();
+    const double r = pieItem(chart)->pieRect().width() / 2;
+    Chart2DItem *root = priv(chart)->rootItem;
+
+    struct Probe
+    {
+        QPointF at;
+        int index;
+    };
+    const Probe probes[] = {
+            {onCircle(c, 0.75 * r, -45), 0}, // ring of the first slice, up and right
+            {onCircle(c, 0.75 * r, 45), 1}, {onCircle(c, 0.75 * r, 180), 2},
+            {onCircle(c, 0.3 * r, 0), -1}, // in the hole
+            {onCircle(c, 1.2 * r, -45), -1}, // outside the pie
+    };
+    for (const Probe &probe : probes) {
+        ChartHitInfo info;
+        const bool hit = root->hitTest(probe.at.toPoint(), &info, 0x200);
+        QCOMPARE(hit && info.kind == ChartHitInfo::HitDataPoint ? info.index2 : -1, probe.index);
+        if (probe.index >= 0)
+            QCOMPARE(info.index1, 0); // the series is reported too
+    }
+    // Without the data-point bit in the mask no slice answers.
+    ChartHitInfo info;
+    pieItem(chart)->hitTest(onCircle(c, 0.75 * r, 180).toPoint(), &info, 0x100);
+    QCOMPARE(info.kind, int(ChartHitInfo::HitNone));
+}
+
+void tst_ChartPie::painting()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = static_cast<ChartDoughnutSeries2D *>(addPie(chart, {1, 1, 2}, true));
+    series->setExplodeRelativeSizePercent(0);
+    series->at(0)->setColor(QColor(200, 0, 0));
+    series->at(2)->setColor(QColor(0, 0, 200));
+    QImage plain = chart.grab().toImage();
+    const QPointF c = pieItem(chart)->pieRect().center();
+    const double r = pieItem(chart)->pieRect().width() / 2;
+    const QColor background = plain.pixelColor(onCircle(c, 1.3 * r, 0).toPoint());
+    // Without a hole set the doughnut paints as a pie: its centre region is filled.
+    QVERIFY(plain.pixelColor(onCircle(c, 0.2 * r, 180).toPoint()) != background);
+
+    series->setHolePercent(50);
+    const QImage image = chart.grab().toImage();
+    QCOMPARE(image.pixelColor(onCircle(c, 0.2 * r, 180).toPoint()), background);
+    const QColor first = image.pixelColor(onCircle(c, 0.75 * r, -45).toPoint());
+    const QColor third = image.pixelColor(onCircle(c, 0.75 * r, 180).toPoint());
+    QVERIFY(first.red() > first.blue());
+    QVERIFY(third.blue() > third.red());
+}
+
+void tst_ChartPie::legendMarkers()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *pie = addPie(chart, {1, 1});
+    (void)chart.grab();
+    auto markerImage = [&](ChartLegendInterface *entry) {
+        QImage image(21, 21, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        entry->drawLegendMarker(&painter, QRect(0, 0, 21, 21));
+        return image;
+    };
+    // A pie with a gap just below 3 o'clock, filled at its centre.
+    QImage image = markerImage(slice(chart, 0));
+    const QPointF c(10, 10);
+    QVERIFY(image.pixelColor(c.toPoint()) != QColor(Qt::white));
+    QCOMPARE(image.pixelColor(onCircle(c, 5, 30).toPoint()), QColor(Qt::white));
+    QVERIFY(image.pixelColor(onCircle(c, 5, -90).toPoint()) != QColor(Qt::white));
+
+    chart.removeSeries(pie);
+    delete pie;
+    auto *doughnut = static_cast<ChartDoughnutSeries2D *>(addPie(chart, {1, 1}, true));
+    doughnut->setHolePercent(60);
+    (void)chart.grab();
+    image = markerImage(slice(chart, 0));
+    QCOMPARE(image.pixelColor(c.toPoint()), QColor(Qt::white)); // a ring
+    QVERIFY(image.pixelColor(onCircle(c, 6, -90).toPoint()) != QColor(Qt::white));
+}
+
+void tst_ChartPie::labelAnchors_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("hole");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<double>("radiusFactor"); // of the anchor along the slice's middle, 0 for the centre
+    QTest::addColumn<double>("angle"); // degrees of the angle field
+
+    using L = ChartPieSeriesLabel;
+    QTest::newRow("outside on the outline") << int(L::PieLabelOutside) << 0 << QList<double> {1, 1, 2} << 1.0 << 45.0;
+    QTest::newRow("inside halfway") << int(L::PieLabelInside) << 0 << QList<double> {1, 1, 2} << 0.5 << 45.0;
+    QTest::newRow("radial halfway") << int(L::PieLabelRadial) << 0 << QList<double> {1, 1, 2} << 0.5 << 45.0;
+    QTest::newRow("inside the ring") << int(L::PieLabelInside) << 50 << QList<double> {1, 1, 2} << 0.75 << 45.0;
+    QTest::newRow("single slice centred") << int(L::PieLabelRadial) << 0 << QList<double> {5} << 0.0 << 0.0;
+}
+
+void tst_ChartPie::labelAnchors()
+{
+    QFETCH(int, position);
+    QFETCH(int, hole);
+    QFETCH(QList<double>, values);
+    QFETCH(double, radiusFactor);
+    QFETCH(double, angle);
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = static_cast<ChartDoughnutSeries2D *>(addPie(chart, values, true));
+    series->setHolePercent(hole);
+    series->setExplodeRelativeSizePercent(0);
+    series->label()->setVisible(true);
+    series->label()->setPosition(ChartPieSeriesLabel::PieLabelPosition(position));
+    (void)chart.grab();
+    const QPointF c = pieItem(chart)->pieRect().center();
+    const double r = pieItem(chart)->pieRect().width() / 2;
+    // The first slice of 1, 1, 2 spans 12 to 3 o'clock: its middle points up and right.
+    ChartSliceLabelItem *label = sliceLabel(chart, 0);
+    const QPointF expected = onCircle(c, radiusFactor * r, -angle);
+    QVERIFY2(QLineF(label->anchor(), expected).length() < 1e-6,
+            qPrintable(QStringLiteral("%1,%2").arg(label->anchor().x()).arg(label->anchor().y())));
+    QCOMPARE(degrees(label->angle()) + 1000, angle + 1000);
+}
+
+void tst_ChartPie::radialLabelTurn_data()
+{
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<int>("sliceIndex");
+    QTest::addColumn<int>("turn"); // degrees clockwise
+
+    // Two halves: rotation 0 puts their middles at 3 and 9 o'clock, rotation 90 at 12 and 6 o'clock.
+    QTest::newRow("3 o'clock reads outward") << 0 << 0 << 0;
+    QTest::newRow("9 o'clock reads inward") << 0 << 1 << 0;
+    QTest::newRow("6 o'clock quarter clockwise") << 90 << 1 << 90;
+    QTest::newRow("12 o'clock quarter back") << 90 << 0 << -90;
+}
+
+void tst_ChartPie::radialLabelTurn()
+{
+    QFETCH(int, rotation);
+    QFETCH(int, sliceIndex);
+    QFETCH(int, turn);
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = addPie(chart, {1, 1});
+    series->setRotation(rotation);
+    series->label()->setVisible(true);
+    series->label()->setPosition(ChartPieSeriesLabel::PieLabelRadial);
+    (void)chart.grab();
+    RecordingDevice device(QSize(400, 300));
+    {
+        QPainter painter(&device);
+        sliceLabel(chart, sliceIndex)->paint(&painter);
+    }
+    const QList<RecordingEngine::Op> texts = device.engine().ofKind(QStringLiteral("text"));
+    QVERIFY(!texts.isEmpty());
+    const QTransform t = texts.first().transform;
+    int measured = qRound(degrees(std::atan2(t.m12(), t.m11())));
+    int wanted = turn;
+    measured = ((measured % 360) + 360) % 360;
+    wanted = ((wanted % 360) + 360) % 360;
+    QCOMPARE(measured, wanted);
+    // The turned frame is centred on the anchor.
+    QCOMPARE(QPointF(t.dx(), t.dy()), sliceLabel(chart, sliceIndex)->anchor());
+}
+
+void tst_ChartPie::outsideLabelsShrinkThePie()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = addPie(chart, {1, 1, 2});
+    series->at(0)->setLabel(QStringLiteral("A rather long name"));
+    series->label()->setVisible(true);
+    series->setExplodeRelativeSizePercent(0);
+    (void)chart.grab();
+    const QRect view = pieViewItem(chart)->boundingRect();
+    ChartTextPainter text(
+            QStringLiteral("A rather long name"), series->label()->font(), series->label()->antialiasing());
+    const double g = series->label()->lineLength() + 6;
+    const double w = view.width() - 2 * (text.size().width() + g);
+    const double h = view.height() - 2 * (text.size().height() + g);
+    QCOMPARE(pieItem(chart)->pieRect().width(), qMin(w, h));
+
+    // The outside label's box starts at the connector's end, right of the anchor for a slice at 45 degrees up.
+    ChartSliceLabelItem *label = sliceLabel(chart, 0);
+    RecordingDevice device(QSize(400, 300));
+    {
+        QPainter painter(&device);
+        label->paint(&painter);
+    }
+    const QList<RecordingEngine::Op> texts = device.engine().ofKind(QStringLiteral("text"));
+    QCOMPARE(texts.size(), 1);
+    QVERIFY(texts.first().points.first().x() > label->anchor().x());
+    QVERIFY(texts.first().points.first().y() < label->anchor().y());
+}
+
+void tst_ChartPie::modelBinding()
+{
+    QStandardItemModel model(3, 2);
+    const double values[] = {10, 20, 30};
+    const char *names[] = {"North", "South", "East"};
+    for (int row = 0; row < 3; ++row) {
+        model.setItem(row, 0, new QStandardItem(QString::number(values[row])));
+        model.setItem(row, 1, new QStandardItem(QString::fromLatin1(names[row])));
+    }
+    ChartPieSeries2D series;
+    series.modelController()->setAxisXColumn(0);
+    series.modelController()->setAxisYColumn(1);
+    series.setModel(&model);
+    QCOMPARE(series.model(), &model);
+    QCOMPARE(series.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(series.at(i)->valueY(), values[i]);
+        QCOMPARE(series.at(i)->label(), QString::fromLatin1(names[i]));
+    }
+    model.item(1, 1)->setText(QStringLiteral("West"));
+    QCOMPARE(series.at(1)->label(), QStringLiteral("West"));
+    QCOMPARE(series.at(1)->valueY(), 20.0);
+    model.item(2, 0)->setText(QStringLiteral("abc")); // not a number
+    QCOMPARE(series.at(2)->valueY(), 0.0);
+    QCOMPARE(series.at(2)->label(), QStringLiteral("East"));
+}
+
+void tst_ChartPie::layout3D_data()
+{
+    QTest::addColumn<int>("aspect");
+    QTest::newRow("45") << 45;
+    QTest::newRow("seen from above") << 90;
+    QTest::newRow("edge-on") << 0;
+}
+
+void tst_ChartPie::layout3D()
+{
+    QFETCH(int, aspect);
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = static_cast<ChartPieSeries3D *>(addPie3D(chart, {1, 1, 2}));
+    QCOMPARE(series->aspectAngle(), 45);
+    series->setAspectAngle(aspect);
+    (void)chart.grab();
+    // No explode shrink in 3D: the square is the view less 10 on each side.
+    const QRect view = pieViewItem(chart)->boundingRect();
+    const double side = qMin(view.width(), view.height()) - 20;
+    const QRectF square = pieItem(chart)->pieRect();
+    QCOMPARE(square.width(), side);
+    const double k = 100 / 100.0 / 5, s = std::sin(aspect * M_PI / 180), c = std::cos(aspect * M_PI / 180);
+    const double rx = qMin(side / 2, side / (k * c + 2 * s));
+    const PieSlice3DGeometry *g = slice3D(chart, 0)->geometry3D();
+    QVERIFY(g);
+    QCOMPARE(g->rx, rx);
+    QCOMPARE(g->depth + 1000, k * rx * c + 1000);
+    QCOMPARE(g->ry, rx * s > 0 ? rx * s : 0.1);
+    QCOMPARE(g->pieCenter, QPointF(square.center().x(), square.center().y() - g->depth / 2));
+    if (aspect == 90) {
+        QCOMPARE(g->ry, g->rx);
+        QVERIFY(g->depth < 1e-6);
+    }
+}
+
+void tst_ChartPie::slices3D()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    ChartPieSeries *series = addPie3D(chart, {1, 1, 2, -3});
+    series->at(1)->setExploded(true);
+    const double y1 = series->at(0)->valueY1();
+    (void)chart.grab();
+    // From 12 o'clock clockwise: 0..90, 90..180, 180..360 degrees.
+    const double starts[] = {0, 90, 180}, ends[] = {90, 180, 360}, percents[] = {25, 25, 50};
+    for (int i = 0; i < 3; ++i) {
+        const PieSlice3DGeometry *g = slice3D(chart, i)->geometry3D();
+        QVERIFY(g);
+        QCOMPARE(degrees(g->start) + 1000, starts[i] + 1000);
+        QCOMPARE(degrees(g->end) + 1000, ends[i] + 1000);
+        QCOMPARE(slice3D(chart, i)->percent(), percents[i]);
+        QCOMPARE(g->startPoint.x() + 1000, g->center.x() + g->rx * std::sin(g->start) + 1000);
+        QCOMPARE(g->startPoint.y() + 1000, g->center.y() - g->ry * std::cos(g->start) + 1000);
+    }
+    QVERIFY(!slice3D(chart, 3)->geometry3D()); // a negative value has no body
+    // The application's points keep their values.
+    QCOMPARE(series->at(0)->valueY1(), y1);
+    // The exploded slice moves out by the explode percent in pixels along its middle (4:30).
+    const PieSlice3DGeometry *moved = slice3D(chart, 1)->geometry3D();
+    const double mid = 135 * M_PI / 180;
+    QCOMPARE(moved->center.x() + 1000, moved->pieCenter.x() + 10 * std::sin(mid) + 1000);
+    QCOMPARE(moved->center.y() + 1000, moved->pieCenter.y() - 10 * std::cos(mid) + 1000);
+    QCOMPARE(slice3D(chart, 0)->geometry3D()->center, slice3D(chart, 0)->geometry3D()->pieCenter);
+}
+
+void tst_ChartPie::hitTests3D()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = static_cast<ChartDoughnutSeries3D *>(addPie3D(chart, {1, 1, 2}, true));
+    series->setHolePercent(40);
+    series->setExplodeRelativeSizePercent(0);
+    (void)chart.grab();
+    const PieSlice3DGeometry *g = slice3D(chart, 0)->geometry3D();
+    const QPointF c = g->pieCenter;
+    const double rx = g->rx, ry = g->ry;
+    auto ellipsePoint = [&](double factor, double angleDegrees) {
+        const double a = angleDegrees * M_PI / 180;
+        return QPointF(c.x() + factor * rx * std::sin(a), c.y() - factor * ry * std::cos(a));
+    };
+    Chart2DItem *root = priv(chart)->rootItem;
+    struct Probe
+    {
+        QPointF at;
+        int index;
+    };
+    const Probe probes[] = {
+            {ellipsePoint(0.7, 45), 0},
+            {ellipsePoint(0.7, 135), 1},
+            {ellipsePoint(0.7, 270), 2},
+            {ellipsePoint(0.2, 270), -1}, // in the hole
+            // Inside the flat circle of radius rx but above the drawn ellipse.
+            {QPointF(c.x() + 2, c.y() - (ry + (rx - ry) / 2)), -1},
+            // On the front wall below the rim at 5 o'clock.
+            {ellipsePoint(1, 150) + QPointF(0, g->depth / 2), 1},
+    };
+    for (const Probe &probe : probes) {
+        ChartHitInfo info;
+        const bool hit = root->hitTest(probe.at.toPoint(), &info, 0x200);
+        QCOMPARE(hit && info.kind == ChartHitInfo::HitDataPoint ? info.index2 : -1, probe.index);
+        if (probe.index >= 0)
+            QCOMPARE(info.index1, 0);
+    }
+}
+
+void tst_ChartPie::depthOrder_data()
+{
+    QTest::addColumn<int>("explode");
+    QTest::addColumn<QList<int>>("paints"); // top faces filled per slice over both passes
+
+    // 60 % (exploded), 20 %, 20 %: the second slice lies left of the centre and is repainted; the third
+    // crosses 12 o'clock at the back and keeps its first look; the large one is held back when exploding.
+    QTest::newRow("exploding") << 10 << QList<int> {1, 2, 1};
+    QTest::newRow("not exploding") << 0 << QList<int> {2, 2, 1};
+}
+
+void tst_ChartPie::depthOrder()
+{
+    QFETCH(int, explode);
+    QFETCH(QList<int>, paints);
+    Chart chart;
+    chart.resize(400, 300);
+    ChartPieSeries *series = addPie3D(chart, {60, 20, 20});
+    series->setExplodeRelativeSizePercent(explode);
+    series->at(0)->setExploded(true);
+    const QColor colors[] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200)};
+    for (int i = 0; i < 3; ++i)
+        series->at(i)->setColor(colors[i]);
+    (void)chart.grab();
+    RecordingDevice device(QSize(400, 300));
+    {
+        QPainter painter(&device);
+        pieItem(chart)->paint(&painter);
+    }
+    for (int i = 0; i < 3; ++i) {
+        int count = 0;
+        for (const RecordingEngine::Op &op : device.engine().ops)
+            count += op.kind == QLatin1String("path") && op.brush.style() == Qt::SolidPattern
+                    && op.brush.color() == colors[i];
+        QCOMPARE(count, paints.at(i));
+    }
+}
+
+void tst_ChartPie::labels3D()
+{
+    Chart chart;
+    chart.resize(500, 400);
+    // Three quarters then one quarter: the second slice's middle points to 10:30, the first's to 4:30.
+    ChartPieSeries *series = addPie3D(chart, {3, 1});
+    series->label()->setVisible(true);
+    (void)chart.grab();
+    ChartSliceLabelItem *label = sliceLabel(chart, 0);
+    const PieSlice3DGeometry *g = slice3D(chart, 0)->geometry3D();
+    const double mid = (g->start + g->end) / 2; // 135 degrees
+    const QPointF P(g->center.x() + g->rx * std::sin(mid), g->center.y() - g->ry * std::cos(mid));
+    const QPointF T = P + QPointF(20 * std::sin(mid), -18 * std::cos(mid));
+    // Below the side wall by the depth, to the right of the outline point.
+    QCOMPARE(label->labelRect().topLeft(), QPointF(T.x(), T.y() + g->depth));
+    QCOMPARE(label->secondPoint(), P);
+    QVERIFY(label->hasConnector());
+    // The connector runs from the outline point to the label's near bottom corner and under it.
+    QCOMPARE(label->anchor(), label->labelRect().bottomLeft());
+    QCOMPARE(label->thirdPoint(), label->labelRect().bottomRight());
+
+    // Radial labels are not shown in 3D.
+    series->label()->setPosition(ChartPieSeriesLabel::PieLabelRadial);
+    (void)chart.grab();
+    RecordingDevice device(QSize(500, 400));
+    {
+        QPainter painter(&device);
+        pieViewItem(chart)->labelsItem()->paint(&painter);
+    }
+    QVERIFY(device.engine().ofKind(QStringLiteral("text")).isEmpty());
+}
+
+QTEST_MAIN(tst_ChartPie)
+#include "tst_chartpie.moc"

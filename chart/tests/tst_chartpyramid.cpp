@@ -1,0 +1,353 @@
+#include "ChartTestSupport.h"
+#include "bodies/ChartBodyPainter_p.h"
+#include "chart/Chart_p.h"
+#include "pyramid/ChartPyramidSeries_p.h"
+
+#include <QtTest/QtTest>
+#include <VorlinChart/ChartBorder.h>
+#include <VorlinChart/ChartPyramidSeries.h>
+#include <cmath>
+
+namespace {
+ChartPrivate *priv(Chart &chart)
+{
+    return ChartPrivate::of(&chart);
+}
+
+ChartPyramidViewItem *viewItem(Chart &chart)
+{
+    return qobject_cast<ChartPyramidViewItem *>(priv(chart)->rootItem->viewsItem()->at(0));
+}
+
+ChartPyramidSeriesItem *seriesItem(Chart &chart)
+{
+    return qobject_cast<ChartPyramidSeriesItem *>(viewItem(chart)->seriesItem()->at(0));
+}
+
+ChartPyramidSeriesPartItem *part(Chart &chart, int index)
+{
+    return qobject_cast<ChartPyramidSeriesPartItem *>(seriesItem(chart)->pointsItem()->at(index));
+}
+
+ChartPyramidSeries *addPyramid(Chart &chart, const QList<double> &values, bool threeD = false)
+{
+    ChartPyramidSeries *series
+            = threeD ? static_cast<ChartPyramidSeries *>(new ChartPyramidSeries3D) : new ChartPyramidSeries2D;
+    for (double v : values)
+        series->add(v, QStringLiteral("Part %1").arg(v));
+    series->label()->setVisible(false);
+    chart.appendSeries(series);
+    return series;
+}
+
+// The body rectangle left by hidden labels: 3 % margins left and right, 5 % above and below.
+QRectF marginRect(const QRect &cell)
+{
+    const double w = cell.width(), h = cell.height();
+    return QRectF(cell.left() + 3 * w / 100, cell.top() + 5 * h / 100, w - 6 * w / 100, h - 10 * h / 100);
+}
+
+QList<RecordingEngine::Op> recordPart(
+        const QRectF &rect, double depth, const QBrush &side, bool transparent, double top = 20, double bottom = 60)
+{
+    RecordingDevice device(QSize(300, 300));
+    {
+        QPainter painter(&device);
+        QLinearGradient gradient(rect.topLeft(), rect.topRight());
+        gradient.setColorAt(0, Qt::red);
+        gradient.setColorAt(1, Qt::blue);
+        ChartBodyPainter::drawPyramidPart3D(&painter, rect, depth, QBrush(gradient), side, QColor(0, 0, 0), 0, top,
+                bottom, transparent, false, QBrush());
+    }
+    return device.engine().ops;
+}
+
+int filledShapes(const QList<RecordingEngine::Op> &ops)
+{
+    int n = 0;
+    for (const RecordingEngine::Op &op : ops)
+        n += (op.kind == QLatin1String("polygon") || op.kind == QLatin1String("path"))
+                && op.brush.style() != Qt::NoBrush;
+    return n;
+}
+
+int dimmedLines(const QList<RecordingEngine::Op> &ops)
+{
+    int n = 0;
+    for (const RecordingEngine::Op &op : ops)
+        n += op.pen.style() != Qt::NoPen && op.pen.color().alpha() == 255 / 5;
+    return n;
+}
+} // namespace
+
+class tst_ChartPyramid : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void settings();
+    void partLayout_data();
+    void partLayout();
+    void gapShrinks_data();
+    void gapShrinks();
+    void centredLabelsFillTheCell();
+    void labelPointsOnTheWall();
+    void hitTests();
+    void translucentParts();
+    void legendMarker();
+    void bodies();
+};
+
+void tst_ChartPyramid::settings()
+{
+    ChartPyramidSeries3D series;
+    QCOMPARE(series.gapSize(), 4);
+    QCOMPARE(series.transparency(), 255);
+    QCOMPARE(series.depthPercent(), 10);
+    QVERIFY(series.isAlternateColor());
+    QCOMPARE(series.label()->position(), ChartPyramidSeriesLabel::PyramidLabelRight);
+    QVERIFY(!series.label()->isInside());
+
+    series.setDepthPercent(30);
+    QCOMPARE(series.depthPercent(), 30);
+    series.setDepthPercent(60);
+    QCOMPARE(series.depthPercent(), 45);
+    series.setDepthPercent(-3);
+    QCOMPARE(series.depthPercent(), 1);
+    series.setDepthPercent(30);
+    series.setCircular(true);
+    QCOMPARE(series.depthPercent(), 10);
+    series.setDepthPercent(30);
+    QCOMPARE(series.depthPercent(), 10);
+
+    series.setRotation(120);
+    QCOMPARE(series.rotation(), -60.0);
+    series.setRotation(-135);
+    QCOMPARE(series.rotation(), 45.0);
+
+    series.label()->setPosition(ChartPyramidSeriesLabel::PyramidLabelCenter);
+    QVERIFY(series.label()->isInside());
+
+    // Equal values ask for no rebuild.
+    Chart chart;
+    chart.resize(300, 300);
+    ChartPyramidSeries *pyramid = addPyramid(chart, {1, 2});
+    (void)chart.grab();
+    pyramid->setGapSize(4);
+    pyramid->setTransparency(255);
+    QVERIFY(priv(chart)->treeUsable());
+    pyramid->setGapSize(6);
+    QVERIFY(!priv(chart)->treeUsable());
+}
+
+void tst_ChartPyramid::partLayout_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QList<int>>("topDown"); // data indices from the apex down
+    QTest::addColumn<QList<double>>("shares"); // of the height budget less the gaps, in data order
+
+    QTest::newRow("10, 30, 20") << QList<double> {10, 30, 20} << QList<int> {0, 2, 1}
+                                << QList<double> {1.0 / 6, 3.0 / 6, 2.0 / 6};
+    QTest::newRow("equal: later above") << QList<double> {5, 5} << QList<int> {1, 0} << QList<double> {0.5, 0.5};
+    QTest::newRow("negative keeps its gap")
+            << QList<double> {4, -2, 4} << QList<int> {1, 2, 0} << QList<double> {0.5, 0, 0.5};
+    QTest::newRow("all zero") << QList<double> {0, 0} << QList<int> {1, 0} << QList<double> {0, 0};
+}
+
+void tst_ChartPyramid::partLayout()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(QList<int>, topDown);
+    QFETCH(QList<double>, shares);
+    Chart chart;
+    chart.resize(400, 300);
+    addPyramid(chart, values);
+    (void)chart.grab();
+    const QRectF body = marginRect(viewItem(chart)->boundingRect());
+    int counted = 0;
+    for (double v : values)
+        counted += v >= 0;
+    const double space = body.height() - (counted - 1) * 4;
+    double s = 0;
+    for (int index : topDown) {
+        ChartPyramidSeriesPartItem *p = part(chart, index);
+        QCOMPARE(p->bodyRect(), body);
+        QCOMPARE(p->partHeight() + 1000, shares.at(index) * space + 1000);
+        QCOMPARE(p->top(), std::trunc(s));
+        QCOMPARE(p->bottom(), std::trunc(s + p->partHeight()));
+        QCOMPARE(p->partRect(), QRectF(body.x(), body.y() + p->top(), body.width(), p->bottom() - p->top()));
+        s += p->partHeight() + 4;
+    }
+}
+
+void tst_ChartPyramid::gapShrinks_data()
+{
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<int>("gapSize");
+    QTest::addColumn<int>("cellHeight");
+
+    QTest::newRow("one part, negative budget") << 1 << 4 << -5;
+    QTest::newRow("three parts, gaps too large") << 3 << 200 << 100;
+}
+
+void tst_ChartPyramid::gapShrinks()
+{
+    QFETCH(int, parts);
+    QFETCH(int, gapSize);
+    QFETCH(int, cellHeight);
+    Chart chart;
+    chart.resize(300, 300);
+    ChartPyramidSeries *series = addPyramid(chart, QList<double>(parts, 1.0));
+    series->setGapSize(gapSize);
+    (void)chart.grab();
+    ChartPyramidSeriesItem *item = seriesItem(chart);
+    item->calculateRect(QRect(10, 10, 200, cellHeight));
+    const double budget = cellHeight - 10.0 * cellHeight / 100;
+    const int expected = parts > 1 ? int(budget - 2 * (parts - 1)) / (parts - 1) : 0;
+    QCOMPARE(item->gap(), expected);
+    QImage image(300, 300, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    item->paint(&painter); // nothing to draw, and no fault
+}
+
+void tst_ChartPyramid::centredLabelsFillTheCell()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    ChartPyramidSeries *series = addPyramid(chart, {1, 2});
+    series->label()->setVisible(true);
+    series->label()->setPosition(ChartPyramidSeriesLabel::PyramidLabelCenter);
+    (void)chart.grab();
+    const QRect cell = viewItem(chart)->boundingRect();
+    QCOMPARE(part(chart, 0)->bodyRect(), QRectF(cell.left(), cell.top(), cell.width(), cell.height()));
+    QCOMPARE(seriesItem(chart)->gap(), 4);
+}
+
+void tst_ChartPyramid::labelPointsOnTheWall()
+{
+    Chart chart;
+    chart.resize(500, 400);
+    ChartPyramidSeries *series = addPyramid(chart, {10, 30, 20});
+    series->label()->setVisible(true);
+    for (auto position : {ChartPyramidSeriesLabel::PyramidLabelRight, ChartPyramidSeriesLabel::PyramidLabelLeft}) {
+        series->label()->setPosition(position);
+        (void)chart.grab();
+        for (int i = 0; i < 3; ++i) {
+            ChartPyramidSeriesPartItem *p = part(chart, i);
+            const QRectF r = p->bodyRect();
+            const QPointF point = p->labelPoint();
+            // The middle of the part's wall: level with its middle, as far out as the wall is there.
+            QCOMPARE(point.y() + 1000, r.y() + (p->top() + p->bottom()) / 2 + 1000);
+            const double half = r.width() / 2 * (point.y() - r.y()) / r.height();
+            const double expectedX = position == ChartPyramidSeriesLabel::PyramidLabelRight ? r.center().x() + half
+                                                                                            : r.center().x() - half;
+            QCOMPARE(point.x() + 1000, expectedX + 1000);
+        }
+    }
+    series->label()->setPosition(ChartPyramidSeriesLabel::PyramidLabelCenter);
+    (void)chart.grab();
+    QCOMPARE(part(chart, 1)->labelPoint(), part(chart, 1)->partRect().center());
+}
+
+void tst_ChartPyramid::hitTests()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    addPyramid(chart, {10, 30, 20});
+    (void)chart.grab();
+    Chart2DItem *root = priv(chart)->rootItem;
+    for (int i = 0; i < 3; ++i) {
+        const QRectF r = part(chart, i)->partRect();
+        ChartHitInfo info;
+        QVERIFY(root->hitTest(r.center().toPoint(), &info, 0x200));
+        QCOMPARE(info.kind, int(ChartHitInfo::HitDataPoint));
+        QCOMPARE(info.index1, 0);
+        QCOMPARE(info.index2, i);
+    }
+    // Beside the apex part, inside its rectangle but outside the triangle.
+    const QRectF apex = part(chart, 0)->partRect();
+    ChartHitInfo info;
+    root->hitTest(QPoint(int(apex.left()) + 2, int(apex.center().y())), &info, 0x200);
+    QVERIFY(info.kind != ChartHitInfo::HitDataPoint);
+    // In a gap.
+    info = ChartHitInfo();
+    root->hitTest(QPoint(int(apex.center().x()), int(apex.bottom()) + 2), &info, 0x200);
+    QVERIFY(info.kind != ChartHitInfo::HitDataPoint);
+}
+
+void tst_ChartPyramid::translucentParts()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    ChartPyramidSeries *series = addPyramid(chart, {10, 30}, true);
+    series->setTransparency(128);
+    (void)chart.grab();
+    RecordingDevice device(QSize(400, 300));
+    {
+        QPainter painter(&device);
+        part(chart, 1)->paint(&painter);
+    }
+    const QList<RecordingEngine::Op> ops = device.engine().ops;
+    bool halfAlpha = false;
+    for (const RecordingEngine::Op &op : ops) {
+        if (op.brush.gradient() && !op.brush.gradient()->stops().isEmpty())
+            halfAlpha = halfAlpha || op.brush.gradient()->stops().first().second.alpha() == 128;
+        else if (op.brush.style() == Qt::SolidPattern)
+            halfAlpha = halfAlpha || op.brush.color().alpha() == 128;
+    }
+    QVERIFY(halfAlpha);
+    // The hidden back corner shows through a translucent body.
+    QCOMPARE(dimmedLines(ops), 3);
+}
+
+void tst_ChartPyramid::legendMarker()
+{
+    Chart chart;
+    chart.resize(300, 300);
+    addPyramid(chart, {1, 2});
+    (void)chart.grab();
+    QImage image(21, 21, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        part(chart, 0)->drawLegendMarker(&painter, QRect(0, 0, 21, 21));
+    }
+    QVERIFY(image.pixelColor(10, 16) != QColor(Qt::white)); // low in the triangle
+    QCOMPARE(image.pixelColor(2, 3), QColor(Qt::white)); // beside the apex
+    QCOMPARE(image.pixelColor(18, 3), QColor(Qt::white));
+}
+
+void tst_ChartPyramid::bodies()
+{
+    const QRectF rect(0, 0, 100, 100);
+    // Depth 4 counts as flat: one front polygon over the full width, no top.
+    QList<RecordingEngine::Op> ops = recordPart(rect, 4, QBrush(), false, 0, -1);
+    QCOMPARE(filledShapes(ops), 1);
+    QCOMPARE(ops.first().points.size(), 3);
+    QCOMPARE(ops.first().points.at(1), QPointF(0, 100));
+    // Depth 5: the body is 90 wide and 95 high, apex part at the full depth.
+    ops = recordPart(rect, 5, QBrush(), false, 0, -1);
+    QCOMPARE(ops.first().points.at(0), QPointF(50, 0));
+    QCOMPARE(ops.first().points.at(1), QPointF(5, 95 - 2.5));
+    QCOMPARE(ops.first().points.at(2), QPointF(95, 95 - 2.5));
+
+    // A slab with a gradient front and no side brush is one polygon (and a top); a solid side splits the front.
+    QCOMPARE(filledShapes(recordPart(rect, 10, QBrush(), false)), 2);
+    QCOMPARE(filledShapes(recordPart(rect, 10, QBrush(Qt::green), false)), 3);
+    // Three dimmed hidden edges only when translucent with depth.
+    QCOMPARE(dimmedLines(recordPart(rect, 10, QBrush(Qt::green), true)), 3);
+    QCOMPARE(dimmedLines(recordPart(rect, 10, QBrush(Qt::green), false)), 0);
+    QCOMPARE(dimmedLines(recordPart(rect, 0, QBrush(Qt::green), true)), 0);
+
+    // The flat part: never a top and never hidden edges.
+    RecordingDevice device(QSize(200, 200));
+    {
+        QPainter painter(&device);
+        ChartBodyPainter::drawPyramidPart2D(&painter, rect, 20, 60, QBrush(Qt::red), QColor(0, 0, 0), true);
+        ChartBodyPainter::drawPyramidPart2D(&painter, QRectF(0, 0, 0, 50), 0, 20, QBrush(Qt::red), Qt::black, true);
+    }
+    QCOMPARE(filledShapes(device.engine().ops), 2); // front split into two halves by the solid side
+    QCOMPARE(dimmedLines(device.engine().ops), 0);
+}
+
+QTEST_MAIN(tst_ChartPyramid)
+#include "tst_chartpyramid.moc"
