@@ -1,0 +1,87 @@
+#ifndef VORLIN_DCSTYLEDRAWREQUEST_P_H
+#define VORLIN_DCSTYLEDRAWREQUEST_P_H
+
+#include <QtCore/QHash>
+#include <QtCore/QRectF>
+#include <QtCore/QString>
+#include <QtGui/QTransform>
+
+#include "../design/DesignGlobal_p.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+// Identifies one component instance of a widget.
+struct DCStyleInstanceKey
+{
+    int element = 0;
+    int index = -1;
+    int kind = 0;
+    int variant = 0;
+    quint64 subControls = 0;
+
+    bool operator==(const DCStyleInstanceKey &o) const
+    {
+        return element == o.element && index == o.index && kind == o.kind && variant == o.variant
+                && subControls == o.subControls;
+    }
+    bool operator!=(const DCStyleInstanceKey &o) const { return !(*this == o); }
+};
+
+inline size_t qHash(const DCStyleInstanceKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.element, key.index, key.kind, key.variant, key.subControls);
+}
+
+// One drawing or measuring call: which instance, in which state, with which
+// optional parts shown.
+struct DC_EXPORT DCStyleDrawRequest
+{
+    int element = 0;
+    int index = -1;
+    int state = 0;
+    bool animated = false;
+    int orientation = 0;
+    QTransform transform;
+    int kind = 0;
+    int variant = 0;
+    quint64 subControls = 0;
+    quint64 activeSubControls = 0;
+    dc::StyleComponent *instance = nullptr;
+    QHash<quint64, int> subControlStates;
+
+    void init(int element, int state);
+
+    void setInstance(dc::StyleObject *object);
+    bool hasInstance() const { return instance != nullptr; }
+    bool isNull() const { return instance == nullptr; }
+    QString instanceName() const;
+    QRectF instanceRect() const;
+    DCStyleInstanceKey key() const;
+    void setPaintOffset(const QPointF &offset);
+
+    void addSubControl(quint64 bit, bool active, int state);
+    int subControlState(quint64 bit) const;
+    bool isSubControlActive(quint64 bit) const { return (activeSubControls & bit) != 0; }
+
+    void applyStates(bool withStates);
+    void applyState(int state);
+    void applySubControl(quint64 bit, bool active, int state);
+    void applyStateTo(dc::StyleComponent *component, int state);
+};
+
+// The part that a sub-control bit shows or hides; null for unknown values.
+DC_EXPORT QString subControlPartName(quint64 bit);
+// The index of the component state that fits the QStyle::State flags best.
+DC_EXPORT int stateIndexForStyleState(const dc::StyleComponent *component, int state);
+
+namespace dcstyle {
+// The first object named `name` (case-insensitive) below `container`, searching
+// its direct children first; a component is searched through its current state.
+// With `type` > 0 only objects of that type id match.
+DC_EXPORT dc::StyleObject *findObject(const dc::StyleObject *container, const QString &name, bool recursive,
+                                      int type = 0);
+} // namespace dcstyle
+
+VORLIN_END_NAMESPACE
+
+#endif
