@@ -8,6 +8,12 @@
 
 #include "../design/DesignGlobal_p.h"
 
+class QObject;
+class QStyleOption;
+class QStyleOptionComplex;
+class QWidget;
+class QAbstractButton;
+
 VORLIN_BEGIN_NAMESPACE
 
 // Identifies one component instance of a widget.
@@ -59,6 +65,11 @@ struct DC_EXPORT DCStyleDrawRequest
     DCStyleInstanceKey key() const;
     void setPaintOffset(const QPointF &offset);
 
+    // Element descriptions: the object may be replaced by the option's style object.
+    void describePrimitive(QObject *&object, int element, const QStyleOption *option);
+    void describeControl(QObject *&object, int element, const QStyleOption *option);
+    void describeComplexControl(QObject *&object, int element, const QStyleOptionComplex *option);
+
     void addSubControl(quint64 bit, bool active, int state);
     int subControlState(quint64 bit) const;
     bool isSubControlActive(quint64 bit) const { return (activeSubControls & bit) != 0; }
@@ -74,7 +85,21 @@ DC_EXPORT QString subControlPartName(quint64 bit);
 // The index of the component state that fits the QStyle::State flags best.
 DC_EXPORT int stateIndexForStyleState(const dc::StyleComponent *component, int state);
 
+// Element ids that only the design styles use.
+enum DCStyleElement {
+    PE_ToolBoxPanel = 0x0f000000 + 20,
+    PE_RibbonStatusBarItem = 0x0f000000 + 21,
+    CE_QuickAccessBar = 0xf0000000 + 5,
+};
+
 namespace dcstyle {
+// The state the design sees for an option; 0 without one.
+DC_EXPORT int optionState(const QStyleOption *option);
+// The state of a child button whose look is a part of its parent's component.
+DC_EXPORT int childButtonState(const QAbstractButton *button, bool &visible);
+// The same for the first direct child button of `widget` with that object name.
+DC_EXPORT int childButtonState(const QObject *widget, const QString &name, bool &visible);
+
 // The first object named `name` (case-insensitive) below `container`, searching
 // its direct children first; a component is searched through its current state.
 // With `type` > 0 only objects of that type id match.
