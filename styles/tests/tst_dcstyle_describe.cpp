@@ -29,16 +29,14 @@ namespace {
 
 const int E = QStyle::State_Enabled;
 
-enum : quint64 {
-    Up = 0x400,
-    Down = 0x800,
-    Groove = 0x4000,
-    Slider = 0x8000,
-    Close = 0x8,
-    Icon = 0x40000,
-    Text = 0x20000,
-    MenuArrow = 0x4000000,
-};
+using dcstyle::BitUp;
+using dcstyle::BitDown;
+using dcstyle::BitGroove;
+using dcstyle::BitSlider;
+using dcstyle::BitClose;
+using dcstyle::BitIcon;
+using dcstyle::BitText;
+using dcstyle::BitMenuArrow;
 
 } // namespace
 
@@ -145,13 +143,13 @@ void tst_DCStyleDescribe::scrollBarsAndSliders()
     QCOMPARE(r.orientation, turn);
     QVERIFY(r.animated);
     // Only the part under the mouse is hovered.
-    QCOMPARE(r.subControlState(Slider), E | int(QStyle::State_MouseOver));
-    QCOMPARE(r.subControlState(Groove), E);
+    QCOMPARE(r.subControlState(BitSlider), E | int(QStyle::State_MouseOver));
+    QCOMPARE(r.subControlState(BitGroove), E);
     if (element == QStyle::CC_ScrollBar) {
         // A mask of 0 counts as every part present.
-        QCOMPARE(r.activeSubControls, Up | Down | Groove | Slider);
+        QCOMPARE(r.activeSubControls, BitUp | BitDown | BitGroove | BitSlider);
     } else {
-        QCOMPARE(r.activeSubControls, Groove | Slider);
+        QCOMPARE(r.activeSubControls, BitGroove | BitSlider);
     }
 }
 
@@ -193,10 +191,10 @@ void tst_DCStyleDescribe::toolButtonIcon()
     QObject *object = nullptr;
     DCStyleDrawRequest r;
     r.describeComplexControl(object, QStyle::CC_ToolButton, &option);
-    QCOMPARE(r.isSubControlActive(Icon), icon);
-    QCOMPARE(r.isSubControlActive(Text), text);
-    QVERIFY(r.subControls & Icon); // present in the key even when hidden
-    QVERIFY(r.isSubControlActive(MenuArrow));
+    QCOMPARE(r.isSubControlActive(BitIcon), icon);
+    QCOMPARE(r.isSubControlActive(BitText), text);
+    QVERIFY(r.subControls & BitIcon); // present in the key even when hidden
+    QVERIFY(r.isSubControlActive(BitMenuArrow));
     QCOMPARE(r.variant, style == Qt::ToolButtonTextUnderIcon ? 8 : 0);
 }
 
@@ -236,8 +234,8 @@ void tst_DCStyleDescribe::viewItemColumn()
     QCOMPARE(r.index, 25);
     QCOMPARE(r.kind, 1);
     QCOMPARE(r.variant, 128);
-    QVERIFY(r.isSubControlActive(Text));
-    QVERIFY(!r.isSubControlActive(Icon));
+    QVERIFY(r.isSubControlActive(BitText));
+    QVERIFY(!r.isSubControlActive(BitIcon));
 }
 
 void tst_DCStyleDescribe::tabCloseButton_data()
@@ -270,14 +268,14 @@ void tst_DCStyleDescribe::tabCloseButton()
     r.describeControl(object, QStyle::CE_TabBarTab, &option);
     QCOMPARE(r.index, 0);
     QCOMPARE(r.orientation, 2);
-    QVERIFY(r.isSubControlActive(Close));
-    QVERIFY(r.subControlState(Close) & QStyle::State_Sunken);
+    QVERIFY(r.isSubControlActive(BitClose));
+    QVERIFY(r.subControlState(BitClose) & QStyle::State_Sunken);
 
     // The second tab has no close button: the part is present but hidden.
     option.tabIndex = 1;
     r.describeControl(object, QStyle::CE_TabBarTab, &option);
-    QVERIFY(r.subControls & Close);
-    QVERIFY(!r.isSubControlActive(Close));
+    QVERIFY(r.subControls & BitClose);
+    QVERIFY(!r.isSubControlActive(BitClose));
 }
 
 void tst_DCStyleDescribe::childButtonSearch()

@@ -21,45 +21,10 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+using namespace dcstyle;
+
 namespace {
 
-enum : quint64 {
-    BitBase = 0x1,
-    BitMinimize = 0x2,
-    BitMaximize = 0x4,
-    BitClose = 0x8,
-    BitNormal = 0x10,
-    BitShade = 0x20,
-    BitUnshade = 0x40,
-    BitHelp = 0x80,
-    BitFloat = 0x100,
-    BitMenuButton = 0x200,
-    BitUp = 0x400,
-    BitDown = 0x800,
-    BitLeft = 0x1000,
-    BitRight = 0x2000,
-    BitGroove = 0x4000,
-    BitSlider = 0x8000,
-    BitDefault = 0x10000,
-    BitText = 0x20000,
-    BitIcon = 0x40000,
-    BitMore = 0x80000,
-    BitFilter = 0x100000,
-    BitFocus = 0x200000,
-    BitBackground = 0x400000,
-    BitGrip = 0x800000,
-    BitSelection = 0x1000000,
-    BitAlternative = 0x2000000,
-    BitMenuArrow = 0x4000000,
-    BitCheckIndicator = 0x8000000,
-    BitSortIndicator = 0x10000000,
-    BitTitle = 0x20000000,
-    BitBack = 0x40000000,
-    BitDarkMode = 0x80000000,
-    BitSettings = 0x100000000,
-    BitContent = 0x200000000,
-    BitTitleBar = 0x400000000,
-};
 
 bool isType(const QStyleOption *option, int type)
 {
