@@ -415,11 +415,12 @@ void tst_StyleConfig::standardPixmaps()
                      "<pixmap id=\"Image_Close\" size=\"9x9\">close-9x9.png</pixmap>"
                      "<pixmap id=\"Image_Close\">close-9x9.png</pixmap>"
                      "</standardPixmap></global>")));
-    // a theme list is not split for colour states; unknown states are number 10
+    // a theme list is not split for colour states; unknown or missing state names are not kept
     QVERIFY(!config.colorStates.contains(0));
     QVERIFY(config.colorStates.contains(1));
     QVERIFY(!config.standardColorPixmap(1).isValid()); // the later, unparsable colour replaced it
-    QCOMPARE(config.standardColorPixmap(10), QColor(0x44, 0x44, 0x44));
+    QVERIFY(!config.colorStates.contains(10));
+    QVERIFY(!config.standardColorPixmap(10).isValid());
     // pixmaps count only after a colour state of the theme; duplicates stay
     QCOMPARE(config.standardPixmaps.value(QStringLiteral("Image_Close")),
             QStringList({QStringLiteral("close-9x9.png"), QStringLiteral("close-9x9.png")}));
