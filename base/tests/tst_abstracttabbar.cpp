@@ -154,6 +154,8 @@ private slots:
     void moveTabSignals();
     void mnemonic();
     void sideWidgets();
+    void deletedSideWidget_data();
+    void deletedSideWidget();
     void scrollable();
 };
 
@@ -683,6 +685,47 @@ void tst_AbstractTabBar::sideWidgets()
     QCOMPARE(right3->parentWidget(), &bar);
     bar.updateLayout(true);
     QCOMPARE(bar.calcCenterRect().right(), 500 - 25 - 20 - 1);
+}
+
+void tst_AbstractTabBar::deletedSideWidget_data()
+{
+    QTest::addColumn<bool>("rightSide");
+    QTest::newRow("left") << false;
+    QTest::newRow("right") << true;
+}
+
+void tst_AbstractTabBar::deletedSideWidget()
+{
+    QFETCH(bool, rightSide);
+    TestBar bar;
+    fill(bar, 2);
+    auto *keep = new QLabel(QStringLiteral("K"));
+    keep->setFixedWidth(20);
+    auto *gone = new QLabel(QStringLiteral("G"));
+    gone->setFixedWidth(30);
+    bar.addWidgetToRightSide(keep);
+    if (rightSide)
+        bar.addWidgetToRightSide(gone);
+    else
+        bar.addWidgetToLeftSide(gone);
+    showBar(bar, 500);
+    bar.updateLayout(true);
+    delete gone;
+    // The next layout, size hint and hover must not reach the deleted widget.
+    bar.resize(480, bar.height());
+    bar.updateLayout(true);
+    QVERIFY(bar.sizeHint().isValid());
+    const QRect center = bar.calcCenterRect();
+    QCOMPARE(center.left(), 0);
+    QCOMPARE(center.right(), 480 - 20 - 1);
+    QCOMPARE(bar.indexToLastRightWidget(), -1);
+    QTest::mouseMove(&bar, QPoint(5, 5));
+    bar.repaint();
+    // A side widget handed to another parent is no longer laid out by the bar.
+    QWidget elsewhere;
+    keep->setParent(&elsewhere);
+    bar.updateLayout(true);
+    QCOMPARE(bar.calcCenterRect().right(), 479);
 }
 
 void tst_AbstractTabBar::scrollable()

@@ -157,8 +157,29 @@ void tst_ColorButtons::linkButton()
     TextLinkButton button;
     button.setText(QStringLiteral("Edit"));
     QCOMPARE(button.paintText(), QStringLiteral("[Edit]"));
-    QCOMPARE(button.sizeHint(), button.fontMetrics().boundingRect(QStringLiteral("[Edit]")).size() + QSize(4, 0));
+    // Measured in the bold font it is painted in.
+    QFont bold = button.font();
+    bold.setWeight(QFont::Bold);
+    QCOMPARE(button.sizeHint(), QFontMetrics(bold).boundingRect(QStringLiteral("[Edit]")).size() + QSize(4, 0));
     QVERIFY(button.cursor().shape() != Qt::PointingHandCursor);
+    {
+        // At its size hint a long bold text is whole: the outer columns carry no ink.
+        TextLinkButton wide;
+        wide.setText(QStringLiteral("Edit the properties of the selected records"));
+        wide.setTextColor(Qt::red);
+        wide.resize(wide.sizeHint());
+        const QImage image = wide.grab().toImage();
+        auto columnInk = [&image](int x) {
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 120)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(!columnInk(0));
+        QVERIFY(!columnInk(image.width() - 1));
+    }
     button.setWebStyle(true);
     QVERIFY(button.isWebStyle());
     QCOMPARE(button.paintText(), QStringLiteral("Edit"));

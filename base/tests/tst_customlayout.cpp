@@ -21,6 +21,22 @@ public:
     QSize sizeHint() const override { return QSize(100, 22); }
     QSize minimumSizeHint() const override { return QSize(10, 22); }
 };
+// A window with the three parts every case uses: a status bar of height 22, a bar of
+// (200, 30) and a central widget.
+struct Window
+{
+    explicit Window(CustomLayout::LayoutArea area)
+    {
+        layout->setStatusBar(status);
+        layout->setCustomBar(custom, area);
+        layout->setCentralWidget(center);
+    }
+    QWidget window;
+    CustomLayout *layout = new CustomLayout(&window);
+    FixedStatusBar *status = new FixedStatusBar;
+    Sized *custom = new Sized(QSize(200, 30));
+    Sized *center = new Sized(QSize(300, 300));
+};
 } // namespace
 
 class tst_CustomLayout : public QObject
@@ -38,6 +54,8 @@ private slots:
     void sizeHintCached();
     void itemAccess();
     void calcItemHeight();
+    void deletedBars_data();
+    void deletedBars();
 };
 
 void tst_CustomLayout::geometry_data()
@@ -56,14 +74,11 @@ void tst_CustomLayout::geometry()
     QFETCH(int, area);
     QFETCH(QRect, bar);
     QFETCH(QRect, central);
-    QWidget window;
-    auto *layout = new CustomLayout(&window);
-    auto *status = new FixedStatusBar;
-    auto *custom = new Sized(QSize(200, 30));
-    auto *center = new Sized(QSize(300, 300));
-    layout->setStatusBar(status);
-    layout->setCustomBar(custom, CustomLayout::LayoutArea(area));
-    layout->setCentralWidget(center);
+    Window w {CustomLayout::LayoutArea(area)};
+    auto *layout = w.layout;
+    auto *status = w.status;
+    auto *custom = w.custom;
+    auto *center = w.center;
     layout->setGeometry(QRect(0, 0, 800, 600));
     QCOMPARE(status->geometry(), QRect(0, 578, 800, 22));
     QCOMPARE(custom->geometry(), bar);
@@ -208,6 +223,50 @@ void tst_CustomLayout::calcItemHeight()
     const QFontMetrics metrics(font);
     QVERIFY(CustomLayout::calcItemHeight(&widget) >= metrics.height() + (metrics.ascent() + metrics.descent()) / 3 + 3);
     QVERIFY(CustomLayout::calcItemHeight(nullptr) >= 20);
+}
+
+void tst_CustomLayout::deletedBars_data()
+{
+    QTest::addColumn<bool>("deleteStatus");
+    QTest::addColumn<bool>("deleteBar");
+    QTest::addColumn<QRect>("central");
+    QTest::newRow("status bar") << true << false << QRect(200, 0, 600, 600);
+    QTest::newRow("custom bar") << false << true << QRect(0, 0, 800, 578);
+    QTest::newRow("both") << true << true << QRect(0, 0, 800, 600);
+}
+
+void tst_CustomLayout::deletedBars()
+{
+    QFETCH(bool, deleteStatus);
+    QFETCH(bool, deleteBar);
+    QFETCH(QRect, central);
+    Window w(CustomLayout::LeftArea);
+    QWidget &window = w.window;
+    auto *layout = w.layout;
+    auto *center = w.center;
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (deleteStatus)
+        delete w.status;
+    if (deleteBar)
+        delete w.custom;
+    // Lay out again, directly and through Qt's own machinery.
+    layout->invalidate();
+    QVERIFY(layout->sizeHint().isValid());
+    QVERIFY(layout->minimumSize().isValid());
+    layout->setGeometry(QRect(0, 0, 800, 600));
+    QCOMPARE(center->geometry(), central);
+    window.resize(700, 500);
+    QCoreApplication::processEvents();
+    QCOMPARE(layout->statusBar() == nullptr, deleteStatus);
+    QCOMPARE(layout->customBar() == nullptr, deleteBar);
+    // A new bar after the old one is gone is taken as usual.
+    auto *again = new Sized(QSize(100, 30));
+    layout->setCustomBar(again, CustomLayout::LeftArea);
+    QCoreApplication::processEvents(); // the layout shows a child added to a visible window later
+    layout->setGeometry(QRect(0, 0, 800, 600));
+    QCOMPARE(again->geometry().width(), 100);
 }
 
 QTEST_MAIN(tst_CustomLayout)

@@ -10,6 +10,7 @@
 
 #include "style/drawing/StyleDrawingHelpers_p.h"
 #include "dpi/DPIHelper_p.h"
+#include <VorlinBase/AbstractTabBar.h>
 #include <VorlinBase/DPIHelper.h>
 #include "tst_drawing_util.h"
 
@@ -24,10 +25,6 @@ class RibbonProgressBar : public QWidget
     Q_OBJECT
 };
 class NavigationTabBar : public QWidget
-{
-    Q_OBJECT
-};
-class AbstractTab : public QWidget
 {
     Q_OBJECT
 };
@@ -70,6 +67,9 @@ private slots:
     void toggleSwitchGeometry();
     void toggleSwitchSize();
     void toggleSwitchPixels();
+    void toggleSwitchDisabledKeepsColours();
+    void toggleSwitchInsetLabel_data();
+    void toggleSwitchInsetLabel();
 
     void ribbonButtonSize();
     void ribbonButtonSubControls();
@@ -92,6 +92,9 @@ private slots:
     void tabLayout();
     void navigationRects();
     void tabLabelCloseIndicator();
+    void tabCloseGlyphWhole();
+    void horizontalMenuScroller_data();
+    void horizontalMenuScroller();
     void titleBarButtons();
     void navigationBackButton();
     void menusFocusAndFrames();
@@ -345,6 +348,9 @@ void tst_Drawing::toggleSwitchSize()
     ToggleSwitchStyleOption opt = toggleOption();
     QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(), nullptr), QSize(67, 24));
     QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(40, 15), nullptr), QSize(109, 24));
+    // an empty text still measures as a valid size: the frame width before the switch is added
+    QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(0, 15), nullptr), QSize(69, 24));
+    QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(0, 0), nullptr), QSize(69, 24));
     opt.shape = 0; // two thirds of the height
     QCOMPARE(style->priv()->toggleSwitchSizeFromContents(&opt, QSize(), nullptr),
             QSize(qRound(2 * 20 / 3.0 + 44 + 4), 24));
@@ -384,6 +390,98 @@ void tst_Drawing::toggleSwitchPixels()
     const QColor c = pixelAt(image, 60, 15);
     QVERIFY(qAbs(c.red() - qRound(255 * 0.6 * 0.6)) <= 2);
     QVERIFY(qAbs(c.blue() - qRound(215 * 0.4 + (215 * 0.4 + 255 * 0.6) * 0.6)) <= 2);
+}
+
+void tst_Drawing::toggleSwitchDisabledKeepsColours()
+{
+    // A palette whose disabled group is gray throughout, as Qt's own palettes are.
+    auto *style = new TestStyle;
+    MetricStyle metrics(style);
+    metrics.metrics = {{QStyle::PM_DefaultFrameWidth, 2}};
+    ToggleSwitchStyleOption opt = toggleOption();
+    opt.shape = 0;
+    opt.parts = 1;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        opt.palette.setColor(group, QPalette::Highlight, QColor(0, 120, 215));
+        opt.palette.setColor(group, QPalette::Button, QColor(200, 200, 200));
+    }
+    opt.palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    opt.palette.setColor(QPalette::Disabled, QPalette::Button, QColor(145, 145, 145));
+    opt.palette.setCurrentColorGroup(QPalette::Disabled);
+    opt.state = QStyle::State_On; // disabled
+    auto trackAt60 = [&]() {
+        QImage image = canvas(100, 30);
+        QPainter p(&image);
+        style->priv()->drawToggleSwitch(&opt, &p, nullptr);
+        p.end();
+        return pixelAt(image, 60, 15);
+    };
+    const QColor on = trackAt60();
+    // the highlight at 0.4 alpha, twice over white (shape 0 fills twice): clearly blue, not gray
+    QVERIFY2(on.blue() - on.red() > 60, qPrintable(on.name()));
+    opt.state = QStyle::State_Off;
+    const QColor off = trackAt60();
+    QVERIFY2(qAbs(off.blue() - off.red()) <= 2, qPrintable(off.name()));
+}
+
+void tst_Drawing::toggleSwitchInsetLabel_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<qreal>("inset"); // in units of u
+    QTest::newRow("rectangle inset") << 1 << 1.5;
+    QTest::newRow("rounded inset") << 3 << 1.5;
+    QTest::newRow("pill inset") << 5 << 1.0;
+}
+
+void tst_Drawing::toggleSwitchInsetLabel()
+{
+    QFETCH(int, shape);
+    QFETCH(qreal, inset);
+    // Three times the usual size, with a font of the usual proportion to the switch.
+    auto *style = new TestStyle;
+    MetricStyle metrics(style);
+    metrics.metrics = {{QStyle::PM_DefaultFrameWidth, 6}};
+    ToggleSwitchStyleOption opt = toggleOption();
+    opt.rect = QRect(0, 0, 300, 90);
+    opt.switchSize = QSize(132, 60);
+    opt.shape = shape;
+    opt.stateText = QStringLiteral("On");
+    opt.palette.setColor(QPalette::Highlight, Qt::white);
+    opt.palette.setColor(QPalette::Light, Qt::white);
+    opt.palette.setColor(QPalette::ButtonText, Qt::red);
+    QFont font;
+    font.setPixelSize(42);
+    ToggleSwitchGeometry g;
+    QVERIFY(vln_toggleSwitchGeometry(&metrics, &opt, nullptr, &g));
+    const qreal in = inset * g.unit;
+    const QRectF track = g.track.adjusted(in, in, -in, -in);
+    QVERIFY2(QFontMetricsF(font).height() > track.height(), "the case needs a font taller than the track");
+    QImage image = canvas(300, 90);
+    {
+        QPainter p(&image);
+        p.setFont(font);
+        QVERIFY(style->priv()->drawToggleSwitch(&opt, &p, nullptr));
+    }
+    QRect red;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = pixelAt(image, x, y);
+            if (c.red() > 200 && c.green() < 120 && c.blue() < 120)
+                red |= QRect(x, y, 1, 1);
+        }
+    QVERIFY(red.isValid());
+    QVERIFY2(QRectF(red).top() >= track.top() && QRectF(red).bottom() <= track.bottom()
+                    && QRectF(red).left() >= track.left(),
+            qPrintable(QStringLiteral("label (%1,%2 %3x%4) outside the track (%5,%6 %7x%8)")
+                               .arg(red.x())
+                               .arg(red.y())
+                               .arg(red.width())
+                               .arg(red.height())
+                               .arg(track.x())
+                               .arg(track.y())
+                               .arg(track.width())
+                               .arg(track.height())));
+    QVERIFY(QRectF(red).right() < g.thumb.left());
 }
 
 // -- ribbon buttons ---------------------------------------------------------------------------
@@ -886,11 +984,124 @@ void tst_Drawing::navigationRects()
     QVERIFY(style.priv()->navigationEdgeSubElementRect(QStyle::SE_TabBarScrollLeftButton, &opt, &other).isNull());
 }
 
+namespace {
+// Bounding box of the pixels darker than mid gray on a white canvas.
+QRect darkInk(const QImage &image, const QRect &area)
+{
+    QRect r;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                r |= QRect(x, y, 1, 1);
+    return r;
+}
+} // namespace
+
+void tst_Drawing::tabCloseGlyphWhole()
+{
+    TestStyle style;
+    AbstractTab tab(nullptr, QIcon(), QString());
+    StyleOptionTab opt;
+    opt.initFrom(&tab);
+    opt.palette.setColor(QPalette::WindowText, Qt::black);
+    opt.rect = QRect(0, 0, 120, 30);
+    opt.rightButtonSize = QSize(16, 16);
+    opt.closeButtonState = QStyle::State_Enabled;
+
+    // The indicator alone: a whole cross, as wide as high, in the middle of its rectangle.
+    QImage image = canvas(120, 30);
+    {
+        QPainter p(&image);
+        QStyleOption close;
+        close.QStyleOption::operator=(opt);
+        close.rect = QRect(90, 7, 16, 16);
+        style.drawPrimitive(QStyle::PE_IndicatorTabClose, &close, &p, &tab);
+    }
+    QRect ink = darkInk(image, image.rect());
+    QVERIFY(ink.isValid());
+    QVERIFY2(ink.width() >= 10 && qAbs(ink.width() - ink.height()) <= 1,
+            qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+    QVERIFY(qAbs((ink.left() + ink.right()) / 2.0 - 97.5) <= 1.0);
+    QVERIFY(qAbs((ink.top() + ink.bottom()) / 2.0 - 14.5) <= 1.0);
+
+    // Inside the label the cross is centred in the right-button rectangle whose left edge moved by 10.
+    image = canvas(120, 30);
+    {
+        QPainter p(&image);
+        QVERIFY(style.priv()->drawTabBarTabLabel(&opt, &p, &tab));
+    }
+    QRect button = style.subElementRect(QStyle::SE_TabBarTabRightButton, &opt, &tab);
+    button.setLeft(button.left() + 10);
+    ink = darkInk(image, QRect(button.left() - 8, 0, 120 - (button.left() - 8), 30));
+    QVERIFY(ink.isValid());
+    QVERIFY(qAbs(ink.width() - ink.height()) <= 1);
+    QVERIFY2(qAbs((ink.left() + ink.right()) / 2.0 - (button.left() + button.right()) / 2.0) <= 1.0,
+            qPrintable(QStringLiteral("ink %1..%2, button %3..%4")
+                               .arg(ink.left())
+                               .arg(ink.right())
+                               .arg(button.left())
+                               .arg(button.right())));
+}
+
+void tst_Drawing::horizontalMenuScroller_data()
+{
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("pointsRight");
+    QTest::newRow("prev") << false << false << false;
+    QTest::newRow("next") << true << false << true;
+    QTest::newRow("next, right to left") << true << true << false;
+}
+
+void tst_Drawing::horizontalMenuScroller()
+{
+    // The scroll buttons of a horizontal strip: a tall, narrow button with an arrow along the strip.
+    QFETCH(bool, next);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, pointsRight);
+    TestStyle style;
+    QStyleOptionMenuItem opt;
+    opt.rect = QRect(0, 0, 16, 40);
+    opt.menuItemType = QStyleOptionMenuItem::Scroller;
+    opt.state = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Horizontal;
+    if (next)
+        opt.state |= QStyle::State_DownArrow;
+    opt.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    opt.palette.setColor(QPalette::Window, Qt::white);
+    opt.palette.setColor(QPalette::ButtonText, Qt::black);
+    opt.palette.setColor(QPalette::WindowText, Qt::black);
+    opt.palette.setColor(QPalette::Text, Qt::black);
+    QImage image = canvas(16, 40);
+    {
+        QPainter p(&image);
+        style.drawControl(QStyle::CE_MenuScroller, &opt, &p, nullptr);
+    }
+    const QRect ink = darkInk(image, image.rect());
+    QVERIFY(ink.isValid());
+    // An arrow along the strip is taller than wide, sits in the middle, and its base is its tallest column.
+    QVERIFY2(ink.height() > ink.width(), qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+    QVERIFY(qAbs((ink.top() + ink.bottom()) / 2.0 - 19.5) <= 1.5);
+    int base = -1;
+    int tallest = 0;
+    for (int x = ink.left(); x <= ink.right(); ++x) {
+        const int column = darkInk(image, QRect(x, 0, 1, 40)).height();
+        if (column > tallest) {
+            tallest = column;
+            base = x;
+        }
+    }
+    if (pointsRight)
+        QVERIFY2(base < (ink.left() + ink.right()) / 2.0, qPrintable(QString::number(base)));
+    else
+        QVERIFY2(base > (ink.left() + ink.right()) / 2.0, qPrintable(QString::number(base)));
+}
+
 void tst_Drawing::tabLabelCloseIndicator()
 {
     auto *style = new TestStyle;
     RecordingStyle recorder(style);
-    AbstractTab tab;
+    // The library's own tab class: a stand-in of the same name would break the one-definition rule.
+    AbstractTab tab(nullptr, QIcon(), QString());
     StyleOptionTab opt;
     opt.initFrom(&tab);
     opt.rect = QRect(0, 0, 120, 30);

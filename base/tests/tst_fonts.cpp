@@ -62,6 +62,9 @@ private slots:
     void segoeTable();
     void segoeTableShape();
     void segoeGlyphShapes();
+    void everySegoeSymbolDrawsInk();
+    void segoeGlyphsCentred_data();
+    void segoeGlyphsCentred();
     void fluentTables_data();
     void fluentTables();
     void fluentDoubleChevrons();
@@ -177,6 +180,49 @@ void tst_Fonts::segoeGlyphShapes()
     // The two extra pin pixmaps of the style are the filled pins: more ink than the outlines.
     QVERIFY(countColored(glyph(821), Qt::black) > countColored(glyph(820), Qt::black));
     QVERIFY(countColored(glyph(823), Qt::black) > countColored(glyph(822), Qt::black));
+}
+
+void tst_Fonts::everySegoeSymbolDrawsInk()
+{
+    // Samples and styles draw symbols from all over the table, not only the named ones.
+    QList<int> blank;
+    for (int s = 1; s <= 1265; ++s) {
+        const QImage image = SegoeMDL2Font::pixmap(SegoeMDL2Font::IconSymbol(s), QSize(16, 16), Qt::black).toImage();
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += qAlpha(image.pixel(x, y)) > 64 ? 1 : 0;
+        if (ink < 3)
+            blank.append(s);
+    }
+    QVERIFY2(blank.isEmpty(), qPrintable(QStringLiteral("%1 blank, first %2").arg(blank.size()).arg(blank.value(0))));
+}
+
+void tst_Fonts::segoeGlyphsCentred_data()
+{
+    QTest::addColumn<int>("symbol");
+    QTest::addColumn<int>("size");
+    const QList<int> symbols = {SegoeMDL2Font::ChromeClose, SegoeMDL2Font::ChromeMinimize, SegoeMDL2Font::Add,
+            SegoeMDL2Font::ChevronDownSmall, SegoeMDL2Font::PreviewLink, 2 /* without a name */};
+    for (int size : {16, 32})
+        for (int symbol : symbols)
+            QTest::addRow("%d at %d", symbol, size) << symbol << size;
+}
+
+void tst_Fonts::segoeGlyphsCentred()
+{
+    QFETCH(int, symbol);
+    QFETCH(int, size);
+    const QImage image
+            = SegoeMDL2Font::pixmap(SegoeMDL2Font::IconSymbol(symbol), QSize(size, size), Qt::black).toImage();
+    const QRect ink = inkRect(image);
+    QVERIFY(ink.isValid());
+    // The middle of a box of `size` pixels lies at (size - 1) / 2; a pixel of rounding either way.
+    const double middle = (size - 1) / 2.0;
+    const double x = (ink.left() + ink.right()) / 2.0;
+    const double y = (ink.top() + ink.bottom()) / 2.0;
+    QVERIFY2(qAbs(x - middle) <= 1.0, qPrintable(QStringLiteral("centre x %1").arg(x)));
+    QVERIFY2(qAbs(y - middle) <= 1.0, qPrintable(QStringLiteral("centre y %1").arg(y)));
 }
 
 void tst_Fonts::fluentTables_data()

@@ -2,10 +2,12 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QWidgetAction>
 
 #include <VorlinBase/PopupMenu.h>
 #include <VorlinBase/ScrollWidgetBar.h>
+#include <VorlinBase/SegoeMDL2Font.h>
 #include <VorlinBase/StyleOption.h>
 
 #include "widgets/PopupMenu_p.h"
@@ -67,8 +69,11 @@ private slots:
     void itemsStayInOneColumn();
     void maxItemCount();
     void scrollWithButtons();
+    void noItemCutByButtons();
+    void glyphIconOnHighlight();
     void keysScrollActiveIntoView();
     void multiColumnWidthCapped();
+    void multiColumnWithScrollableStyle();
     void multiColumnClick();
     void widgetActionMovedOnce();
     void splitItem();
@@ -102,8 +107,10 @@ void tst_PopupMenu::maxItemCount()
     const int h20 = menu.sizeHint().height();
     const int itemHeight = menu.actionGeometry(menu.actions().first()).height();
     QCOMPARE(h20 - h10, 10 * itemHeight);
+    // All items fit: no room is kept for scroll buttons.
+    const int buttonRoom = barOf(menu)->prevButton()->sizeHint().height();
     menu.setMaxItemCount(0);
-    QCOMPARE(menu.sizeHint().height() - h10, 20 * itemHeight);
+    QCOMPARE(menu.sizeHint().height() - h10, 20 * itemHeight - 2 * buttonRoom);
 }
 
 void tst_PopupMenu::scrollWithButtons()
@@ -120,9 +127,69 @@ void tst_PopupMenu::scrollWithButtons()
     bar->moveNext();
     finish(bar);
     QCOMPARE(bar->firstColumn(), 10);
-    // The first hidden item is now the first one shown, at the top of the item area.
-    QCOMPARE(menu.actionGeometry(menu.actions().at(10)).top(), bar->geometry().top());
+    // The first hidden item is now the first one shown, at the top of the item area below the prev button.
+    QCOMPARE(menu.actionGeometry(menu.actions().at(10)).top(),
+            bar->geometry().top() + bar->prevButton()->sizeHint().height());
     QVERIFY(!bar->prevButton()->isHidden());
+}
+
+void tst_PopupMenu::noItemCutByButtons()
+{
+    PopupMenu menu;
+    fill(menu, 30);
+    menu.setMaxItemCount(10);
+    AbstractScrollWidgetBar *bar = showScrollingMenu(menu);
+    const int itemHeight = menu.actionGeometry(menu.actions().first()).height();
+    const int room = bar->prevButton()->sizeHint().height();
+    // Sized for ten items and a scroll button at each end.
+    QCOMPARE(bar->height(), 10 * itemHeight + 2 * room);
+    auto check = [&](int first) {
+        const QRect next
+                = bar->nextButton()->isHidden() ? QRect() : bar->nextButton()->geometry().translated(bar->pos());
+        const QRect prev
+                = bar->prevButton()->isHidden() ? QRect() : bar->prevButton()->geometry().translated(bar->pos());
+        for (int i = first; i < first + 10; ++i) {
+            const QRect item = menu.actionGeometry(menu.actions().at(i));
+            QVERIFY2(bar->geometry().contains(item), qPrintable(QString::number(i)));
+            QVERIFY2(!item.intersects(next) && !item.intersects(prev), qPrintable(QString::number(i)));
+        }
+    };
+    check(0);
+    bar->moveNext();
+    finish(bar);
+    check(10);
+}
+
+void tst_PopupMenu::glyphIconOnHighlight()
+{
+    PopupMenu menu;
+    QPalette palette = menu.palette();
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 160));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    menu.setPalette(palette);
+    // The glyph turns into a pixmap in the application palette's text colour, so that palette matters too.
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(palette);
+    auto restore = qScopeGuard([&saved] { QApplication::setPalette(saved); });
+    for (int i = 0; i < 3; ++i)
+        menu.addAction(SegoeMDL2Font::icon(SegoeMDL2Font::Save, QColor()), QStringLiteral("Item %1").arg(i));
+    showMenu(menu);
+    QAction *active = menu.actions().at(1);
+    menu.setActiveAction(active);
+    const QImage image = menu.grab().toImage();
+    const QRect item = menu.actionGeometry(active);
+    // The icon sits in the left part of the item; on the dark highlight its ink must be light.
+    int light = 0;
+    int dark = 0;
+    for (int y = item.top(); y <= item.bottom(); ++y)
+        for (int x = item.left(); x < item.left() + item.height() + 4; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            light += (c.red() > 120 && c.green() > 120) ? 1 : 0;
+            dark += (c.red() < 40 && c.green() < 40 && c.blue() < 40) ? 1 : 0;
+        }
+    QVERIFY2(light > 5, qPrintable(QString::number(light)));
+    QCOMPARE(dark, 0);
 }
 
 void tst_PopupMenu::keysScrollActiveIntoView()
@@ -152,6 +219,33 @@ void tst_PopupMenu::multiColumnWidthCapped()
     menu.setMinimumWidth(200);
     QVERIFY(menu.sizeHint().width() <= 200);
     QVERIFY(PopupMenuPrivate::get(&menu)->columnSizes.size() > 1);
+}
+
+void tst_PopupMenu::multiColumnWithScrollableStyle()
+{
+    // A style that lets menus scroll must not turn the columns into one column running off the screen.
+    class ScrollingMenus : public QProxyStyle
+    {
+    public:
+        ScrollingMenus() : QProxyStyle(QStringLiteral("Fusion")) { }
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                QStyleHintReturn *data) const override
+        {
+            return hint == SH_Menu_Scrollable ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    } style;
+    PopupMenu menu;
+    menu.setStyle(&style);
+    menu.setMultiColumn(true);
+    fill(menu, 300);
+    showMenu(menu);
+    menu.resize(menu.sizeHint());
+    menu.updateLayout();
+    const QRect screen = menu.screen()->availableGeometry();
+    QVERIFY(PopupMenuPrivate::get(&menu)->columnSizes.size() > 1);
+    QVERIFY2(menu.height() <= screen.height(), qPrintable(QString::number(menu.height())));
+    for (QAction *action : menu.actions())
+        QVERIFY(menu.actionGeometry(action).bottom() < menu.height());
 }
 
 void tst_PopupMenu::multiColumnClick()

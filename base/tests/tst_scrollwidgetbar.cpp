@@ -57,6 +57,7 @@ private slots:
     void movesRefusedWhileAnimating();
     void widgetBarLayout();
     void removeUnknownWidget();
+    void deletedWidget();
     void focusWalkScrolls();
 };
 
@@ -274,6 +275,33 @@ void tst_ScrollWidgetBar::widgetBarLayout()
     QCOMPARE(bar.getColumnIndex(c), 2);
     QCOMPARE(bar.getColumnSize(1), QSize(30, 25));
     QCOMPARE(bar.getColumnSize(9), QSize(-1, -1));
+}
+
+void tst_ScrollWidgetBar::deletedWidget()
+{
+    // The strip of widgetBarLayout: indent 4, margins (2, 3), columns 40, 30 and 50 wide.
+    ScrollWidgetBar bar(nullptr, Qt::Horizontal);
+    bar.setItemIndent(4);
+    bar.setMargins(QMargins(2, 3, 0, 0));
+    auto *b = new Column(QSize(30, 25));
+    auto *c = new Column(QSize(50, 20));
+    for (QWidget *column :
+            {static_cast<QWidget *>(new Column(QSize(40, 20))), static_cast<QWidget *>(b), static_cast<QWidget *>(c)})
+        bar.addWidget(column);
+    bar.resize(100, 40);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    delete b;
+    bar.updateItemsLayout();
+    bar.updateLayout();
+    QCOMPARE(c->geometry(), QRect(46, 3, 50, 20));
+    QCOMPARE(bar.getWidgetCount(), 2);
+    QCOMPARE(bar.getWidget(1), c);
+    QCOMPARE(bar.getColumnIndex(c), 1);
+    QCOMPARE(bar.getColumnSize(1), QSize(50, 20));
+    bar.resize(60, 40);
+    QCoreApplication::processEvents();
+    QVERIFY(bar.sizeHint().isValid());
 }
 
 void tst_ScrollWidgetBar::removeUnknownWidget()

@@ -1276,10 +1276,14 @@ void tst_Style::reducedGroupWidth()
     // several lines: room for the drop-down arrow after the last word
     group.text = QStringLiteral("Insert Picture Here");
     const QRect wrapped = group.fontMetrics.boundingRect(column, flags, group.text);
-    const int width = style.pixelMetric(metric, &group, &w);
-    QVERIFY(width >= wrapped.width() + 6);
-    QVERIFY(width <= wrapped.width() + 6 + 3 + style.pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, &w)
-                    + group.fontMetrics.horizontalAdvance(QStringLiteral("Here")));
+    // The last word, centred in the wrapped block, needs 3 + the indicator after its right edge.
+    const int mi = style.pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, &w);
+    const int lastRight = group.fontMetrics.boundingRect(wrapped, flags, QStringLiteral("Here")).right();
+    QRect widened = wrapped;
+    if (lastRight + 3 + mi > widened.right())
+        widened.setRight(lastRight + 3 + mi);
+    QVERIFY(widened.width() > wrapped.width()); // the case must exercise the widening
+    QCOMPARE(style.pixelMetric(metric, &group, &w), qMax(widened.width(), 2 + 12) + 6);
 
     // another option type is not a group option
     QStyleOption plain;

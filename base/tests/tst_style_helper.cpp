@@ -42,6 +42,8 @@ private slots:
     void hueHelpers();
     void paleDarkerLighter_data();
     void paleDarkerLighter();
+    void lighterBlackRoundsHalfUp_data();
+    void lighterBlackRoundsHalfUp();
     void lightAndDarkClamp();
     void blendsAndAlpha_data();
     void blendsAndAlpha();
@@ -162,7 +164,6 @@ void tst_StyleHelper::paleDarkerLighter_data()
     QTest::newRow("darker 1.5 is black") << "darker" << qRgb(10, 200, 30) << 1.5 << qRgb(0, 0, 0);
     QTest::newRow("darker 0 keeps") << "darker" << qRgb(10, 200, 30) << 0.0 << qRgb(10, 200, 30);
     QTest::newRow("darker grey half") << "darker" << qRgb(200, 200, 200) << 0.5 << qRgb(100, 100, 100);
-    QTest::newRow("lighter black 0.5") << "lighter" << qRgb(0, 0, 0) << 0.5 << qRgb(128, 128, 128);
     QTest::newRow("lighter black 1.4 caps") << "lighter" << qRgb(0, 0, 0) << 1.4 << qRgb(255, 255, 255);
     QTest::newRow("lighter black beyond int range") << "lighter" << qRgb(0, 0, 0) << 1e12 << qRgb(255, 255, 255);
     QTest::newRow("lighter black negative") << "lighter" << qRgb(0, 0, 0) << -1e12 << qRgb(0, 0, 0);
@@ -187,6 +188,26 @@ void tst_StyleHelper::paleDarkerLighter()
     else
         result = StyleHelper::colorMakePale(input, argument);
     QVERIFY2(near(result, expected), qPrintable(QColor::fromRgba(result).name(QColor::HexArgb)));
+}
+
+void tst_StyleHelper::lighterBlackRoundsHalfUp_data()
+{
+    // Black skips the HSL round trip: every channel is ratio x 255 with halves going up, exactly.
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("channel");
+    QTest::newRow("0.5: 127.5 up") << 0.5 << 128;
+    QTest::newRow("0.1: 25.5 up") << 0.1 << 26;
+    QTest::newRow("0.3: 76.5 up") << 0.3 << 77;
+    QTest::newRow("0.7: 178.5 up") << 0.7 << 179;
+    QTest::newRow("0.05: 12.75 up") << 0.05 << 13;
+    QTest::newRow("0.2: 51") << 0.2 << 51;
+}
+
+void tst_StyleHelper::lighterBlackRoundsHalfUp()
+{
+    QFETCH(double, ratio);
+    QFETCH(int, channel);
+    QCOMPARE(StyleHelper::colorMakeLighter(qRgb(0, 0, 0), ratio), qRgb(channel, channel, channel));
 }
 
 void tst_StyleHelper::lightAndDarkClamp()

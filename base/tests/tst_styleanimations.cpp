@@ -3,6 +3,7 @@
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtGui/QPaintEngine>
 #include <QtWidgets/QScrollBar>
 
 #include "dpi/DPIHelper_p.h"
@@ -84,6 +85,9 @@ private slots:
     void scrollBarWidening();
     void hideAnimationHidesBar();
     void finishedAnimationsAreRemoved();
+    void targetRestartsDuringUpdate();
+    void paintLightOpacity_data();
+    void paintLightOpacity();
     void clickLightRestarts();
 };
 
@@ -494,16 +498,229 @@ void tst_StyleAnimations::finishedAnimationsAreRemoved()
     QVERIFY(d->m_animations.first()->target() == nullptr);
 }
 
+namespace {
+// Repaints at once on every animation step and starts its transition anew, as a widget
+// whose state changes while it is being animated does.
+class Restarter : public QWidget
+{
+public:
+    CommonStylePrivate *style = nullptr;
+    int updates = 0;
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleAnimationUpdate) {
+            ++updates;
+            auto *next = new VorlinTransition(this);
+            next->setDuration(400);
+            style->startAnimation(next);
+            event->accept();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+};
+} // namespace
+
+void tst_StyleAnimations::targetRestartsDuringUpdate()
+{
+    TestStyle style;
+    CommonStylePrivate *d = style.priv();
+    Restarter target;
+    target.style = d;
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    auto *first = new VorlinTransition(&target);
+    first->setDuration(400);
+    d->startAnimation(first);
+    auto *second = new VorlinTransition(&other);
+    second->setDuration(400);
+    d->startAnimation(second);
+    s_now += 100;
+    d->doTimer(); // the first one is freed under the timer's hands without the guard
+    QCOMPARE(target.updates, 1);
+    QCOMPARE(d->m_animations.size(), 2);
+    VorlinAnimation *restarted = d->findAnimation(&target);
+    QVERIFY(restarted != nullptr);
+    QCOMPARE(restarted->startTime(), s_now);
+    QCOMPARE(d->findAnimation(&other), second);
+    s_now += 100;
+    d->doTimer();
+    QCOMPARE(target.updates, 2);
+    QCOMPARE(d->m_animations.size(), 2);
+}
+
+namespace {
+// A paint device that keeps what a painter asks of its engine: the last filled rectangle with the
+// brush and opacity in force at that moment.
+class RecordingEngine : public QPaintEngine
+{
+public:
+    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) { }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & QPaintEngine::DirtyBrush)
+            brush = state.brush();
+        if (state.state() & QPaintEngine::DirtyOpacity)
+            opacity = state.opacity();
+    }
+    void drawRects(const QRect *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            fill(QRectF(rects[i]));
+    }
+    void drawRects(const QRectF *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            fill(rects[i]);
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+    Type type() const override { return QPaintEngine::User; }
+    void fill(const QRectF &rect)
+    {
+        filled = rect;
+        filledBrush = brush;
+        filledOpacity = opacity;
+        ++fills;
+    }
+    QBrush brush;
+    qreal opacity = 1;
+    QRectF filled;
+    QBrush filledBrush;
+    qreal filledOpacity = -1;
+    int fills = 0;
+};
+
+class RecordingDevice : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 100;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        default:
+            return 0;
+        }
+    }
+    mutable RecordingEngine engine;
+};
+
+struct LightPaint
+{
+    QRectF filled;
+    QBrush filledBrush;
+    qreal filledOpacity;
+    int fills;
+};
+
+// Paints the light of a 40 x 20 widget with the given pen and returns what reached the engine.
+LightPaint paintLightOf(QWidget *widget, const QColor &pen)
+{
+    RecordingDevice device;
+    QPainter painter(&device);
+    painter.setPen(pen);
+    vln_paintLight(widget, &painter, QRect(0, 0, 40, 20));
+    painter.end();
+    const RecordingEngine &e = device.engine;
+    return {e.filled, e.filledBrush, e.filledOpacity, e.fills};
+}
+} // namespace
+
+void tst_StyleAnimations::paintLightOpacity_data()
+{
+    QTest::addColumn<QColor>("pen");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<qreal>("opacity");
+    QTest::newRow("light, over, pressed") << QColor(Qt::white) << true << true << 0.7;
+    QTest::newRow("light, over") << QColor(Qt::white) << true << false << 0.5;
+    QTest::newRow("dark, over, pressed") << QColor(Qt::black) << true << true << 0.5;
+    QTest::newRow("dark, over") << QColor(Qt::black) << true << false << 0.3;
+    QTest::newRow("light, away") << QColor(Qt::white) << false << false << 0.5;
+    QTest::newRow("dark, away") << QColor(Qt::black) << false << false << 0.3;
+}
+
+void tst_StyleAnimations::paintLightOpacity()
+{
+    QFETCH(QColor, pen);
+    QFETCH(bool, inside);
+    QFETCH(bool, pressed);
+    QFETCH(qreal, opacity);
+    QWidget widget;
+    widget.setGeometry(100, 100, 40, 20);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const QPoint local = inside ? QPoint(10, 5) : QPoint(60, 30);
+    QCursor::setPos(widget.mapToGlobal(local));
+    if (pressed)
+        QTest::mousePress(&widget, Qt::LeftButton, {}, local);
+    QCOMPARE(bool(QGuiApplication::mouseButtons() & Qt::LeftButton), pressed);
+    const LightPaint engine = paintLightOf(&widget, pen);
+    if (pressed)
+        QTest::mouseRelease(&widget, Qt::LeftButton, {}, local);
+
+    QCOMPARE(engine.fills, 1);
+    QCOMPARE(engine.filledOpacity, opacity);
+    QCOMPARE(engine.filled, QRectF(1, 1, 38, 18)); // shrunk by one pixel at 96 DPI
+    const auto *gradient = static_cast<const QRadialGradient *>(engine.filledBrush.gradient());
+    QVERIFY(gradient && gradient->type() == QGradient::RadialGradient);
+    QCOMPARE(gradient->center(), QPointF(widget.mapFromGlobal(QCursor::pos())));
+    QCOMPARE(gradient->radius(), 40.0); // twice the larger half side
+    const QGradientStops stops = gradient->stops();
+    QCOMPARE(stops.size(), 2);
+    QColor half = pen;
+    half.setAlpha(128);
+    QCOMPARE(stops.first(), QGradientStop(0.0, half));
+    QCOMPARE(stops.last(), QGradientStop(1.0, QColor(Qt::transparent)));
+}
+
 void tst_StyleAnimations::clickLightRestarts()
 {
     QWidget widget;
     vln_clickLight(&widget);
     vln_clickLight(&widget);
-    QCOMPARE(widget.findChildren<ClickLightAnimation *>().size(), 1);
-    QImage image = canvas(20, 20);
-    QPainter p(&image);
-    p.setPen(Qt::blue);
-    vln_paintLight(&widget, &p, QRect(0, 0, 20, 20));
+    const QList<ClickLightAnimation *> lights = widget.findChildren<ClickLightAnimation *>();
+    QCOMPARE(lights.size(), 1);
+
+    // 800 of its 1000 ms along the in-circle curve: 1 - sqrt(1 - 0.8^2) = 0.4, so the ring's
+    // three stops sit at 0.2, 0.4 and 0.6.
+    ClickLightAnimation *light = lights.first();
+    light->pause();
+    light->setCurrentTime(800);
+    QVERIFY(qAbs(light->currentValue().toDouble() - 0.4) < 1e-6);
+    const LightPaint engine = paintLightOf(&widget, Qt::black);
+    const auto *gradient = engine.filledBrush.gradient();
+    QVERIFY(gradient);
+    const QGradientStops stops = gradient->stops();
+    QCOMPARE(stops.size(), 5);
+    const qreal a = 128 / 255.0;
+    const struct
+    {
+        qreal position;
+        qreal alpha;
+    } expected[] = {{0.0, a}, {0.2, 0.8 * a}, {0.4, (a + 0.1) * 0.6}, {0.6, 0.4 * a}, {1.0, 0.0}};
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY2(qAbs(stops.at(i).first - expected[i].position) < 1e-6, qPrintable(QString::number(i)));
+        QVERIFY2(qAbs(stops.at(i).second.alphaF() - expected[i].alpha) < 0.003,
+                qPrintable(QStringLiteral("stop %1: alpha %2").arg(i).arg(stops.at(i).second.alphaF())));
+    }
 }
 
 QTEST_MAIN(tst_StyleAnimations)

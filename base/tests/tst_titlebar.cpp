@@ -11,6 +11,7 @@
 #include "titlebar/TitleBarFactory_p.h"
 #include "titlebar/WindowTitleBar_p.h"
 #include "windows/WinApi_p.h"
+#include "windows/WindowsHelpers_p.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -101,6 +102,15 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), Qt::red); // ignores the region on purpose
     }
+};
+
+// A hosted widget that asks for a given width.
+class WideRecorder : public QWidget
+{
+public:
+    explicit WideRecorder(int width) : hint(width, 20) { }
+    QSize sizeHint() const override { return hint; }
+    QSize hint;
 };
 
 // A hosted widget that records what reaches it.
@@ -677,6 +687,43 @@ private Q_SLOTS:
         QVERIFY(!d(tb)->backstageWidget);
     }
 
+    void hostedWidgetLeavesRoomForCaption_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::newRow("left") << int(WindowTitleBar::WidgetAlignLeft);
+        QTest::newRow("right") << int(WindowTitleBar::WidgetAlignRight);
+    }
+
+    void hostedWidgetLeavesRoomForCaption()
+    {
+        // A hosted widget that asks for more than the bar has gives way to the caption, down to its minimum.
+        QFETCH(int, align);
+        PaintedWindow *w = makeWindow();
+        w->setWindowTitle(QStringLiteral("A caption that fits"));
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        const QRect L = d(tb)->subControlRect(QStyle::SC_TitleBarLabel).toRect();
+        const int captionWidth
+                = QFontMetrics(vln_getTitleBarFont(w, -1)).size(Qt::TextSingleLine, w->windowTitle()).width();
+        QVERIFY2(L.width() > captionWidth + 40, "the bar must have room for both");
+        auto *wide = new WideRecorder(L.width() * 2);
+        wide->setMinimumWidth(40);
+        tb->setWidget(wide, WindowTitleBar::WidgetAlign(align));
+        const QRect g = d(tb)->backstageWidget->geometry();
+        const QRect caption = d(tb)->captionRect;
+        QCOMPARE(g.width(), L.width() - captionWidth);
+        QCOMPARE(caption.width(), captionWidth);
+        QVERIFY(!caption.intersects(g));
+
+        // Where the caption does not fit beside the minimum width, a widget on the left keeps its minimum.
+        if (align != WindowTitleBar::WidgetAlignLeft)
+            return;
+        wide->setMinimumWidth(L.width() - captionWidth / 2);
+        tb->updateLayout();
+        QCOMPARE(d(tb)->backstageWidget->geometry().width(), L.width() - captionWidth / 2);
+    }
+
     void hostedWidgetPlacedInInactiveWindow()
     {
         PaintedWindow *w = makeWindow();
@@ -745,14 +792,57 @@ private Q_SLOTS:
     {
         PaintedWindow *w = makeWindow();
         WindowTitleBar *tb = WindowTitleBar::get(w);
+        WinStandIn &desktop = WinStandIn::instance();
         tb->setBackdropWindowEffect(BackdropMica); // not shown yet: stored only
         QCOMPARE(tb->backdropWindowEffect(), BackdropMica);
         QVERIFY(!w->internalWinId());
         showAndWait(w);
         tb->show();
+        const HWND hwnd = reinterpret_cast<HWND>(w->winId());
+        auto accents = [&]() {
+            QList<qint64> states;
+            for (const WinCall &call : desktop.callsNamed("SetWindowCompositionAttribute"))
+                if (call.hwnd == hwnd)
+                    states.append(call.args.value(0));
+            return states;
+        };
+        auto attributes = [&]() {
+            QList<QPair<qint64, qint64>> set;
+            for (const WinCall &call : desktop.callsNamed("DwmSetWindowAttribute"))
+                if (call.hwnd == hwnd)
+                    set.append({call.args.value(0), call.args.value(1)});
+            return set;
+        };
+
+        // Before the system backdrop attribute exists: acrylic is the accent blur (state 3 before Windows 11).
+        desktop.calls.clear();
         tb->setBackdropWindowEffect(BackdropAcrylic);
         QCOMPARE(tb->backdropWindowEffect(), BackdropAcrylic);
-        QVERIFY(w->internalWinId());
+        QCOMPARE(accents(), QList<qint64>({3}));
+        QVERIFY(attributes().isEmpty());
+        // Mica adds the Mica attribute (1029) to the blur.
+        desktop.calls.clear();
+        tb->setBackdropWindowEffect(BackdropMica);
+        QCOMPARE(accents(), QList<qint64>({3}));
+        QCOMPARE(attributes(), (QList<QPair<qint64, qint64>>({{1029, 1}})));
+        // None turns both off.
+        desktop.calls.clear();
+        tb->setBackdropWindowEffect(BackdropNone);
+        QCOMPARE(accents(), QList<qint64>({0}));
+        QCOMPARE(attributes(), (QList<QPair<qint64, qint64>>({{1029, 0}})));
+
+        // Where the system backdrop attribute (38) exists it carries the effect alone: acrylic 3, Mica 2.
+        vln_setOperatingSystemVersionOverride(QOperatingSystemVersion(QOperatingSystemVersion::Windows, 10, 0, 22621));
+        auto restore = qScopeGuard([] {
+            vln_setOperatingSystemVersionOverride(QOperatingSystemVersion(QOperatingSystemVersion::Unknown, 0));
+        });
+        desktop.calls.clear();
+        tb->setBackdropWindowEffect(BackdropAcrylic);
+        QCOMPARE(attributes(), (QList<QPair<qint64, qint64>>({{38, 3}})));
+        desktop.calls.clear();
+        tb->setBackdropWindowEffect(BackdropMica);
+        QCOMPARE(attributes(), (QList<QPair<qint64, qint64>>({{38, 2}})));
+        QVERIFY(accents().isEmpty());
     }
 
     void captionTextAlignment()
@@ -784,6 +874,64 @@ private Q_SLOTS:
         const QString longText = QString(QStringLiteral("Wide caption ")).repeated(10);
         QVERIFY(inkIn(longText, leftEdge)); // long: from the left, elided inside the rectangle
         QVERIFY(!inkIn(longText, rightOfRect));
+    }
+
+    void coloursAndInactiveLook()
+    {
+        // The application's own style, as a program that only attaches a title bar has it.
+        QScopedPointer<QWidget> window(new QWidget);
+        QWidget *w = window.data();
+        w->setGeometry(100, 100, 400, 300);
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        QWidget other;
+        other.setGeometry(600, 100, 100, 100);
+        showAndWait(&other);
+        auto titleImage = [&](QWidget *active) {
+            QApplication::setActiveWindow(active);
+            if (!QTest::qWaitFor([active] { return active->isActiveWindow(); }))
+                return QImage();
+            QCoreApplication::processEvents();
+            return w->grab(QRect(0, 0, w->width(), tb->titleHeight())).toImage();
+        };
+        // The darkest and the lightest pixel of the caption's middle band.
+        auto extremes = [&](const QImage &image, int *darkest, int *lightest) {
+            *darkest = 255;
+            *lightest = 0;
+            const int y0 = image.height() / 2 - 3;
+            for (int y = y0; y < y0 + 6; ++y)
+                for (int x = image.width() / 2 - 60; x < image.width() / 2 + 60; ++x) {
+                    const int g = qGray(image.pixel(x, y));
+                    *darkest = qMin(*darkest, g);
+                    *lightest = qMax(*lightest, g);
+                }
+        };
+        const QString caption = QStringLiteral("Wide caption text here");
+        w->setWindowTitle(caption);
+
+        // Default palette: an inactive caption is visibly fainter than an active one.
+        int activeDark, activeLight, inactiveDark, inactiveLight;
+        const QImage activeImage = titleImage(w);
+        const QImage inactiveImage = titleImage(&other);
+        QVERIFY(!activeImage.isNull() && !inactiveImage.isNull());
+        extremes(activeImage, &activeDark, &activeLight);
+        extremes(inactiveImage, &inactiveDark, &inactiveLight);
+        QVERIFY2(inactiveDark > activeDark + 60,
+                qPrintable(QStringLiteral("active %1, inactive %2").arg(activeDark).arg(inactiveDark)));
+
+        // Own colours: the bar takes the background, the caption the text colour.
+        const QColor blue(0, 120, 215);
+        tb->setBackgroundColor(blue);
+        tb->setTextColor(Qt::white);
+        QImage image = titleImage(w);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 3), blue);
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = image.width() / 2 - 80; x < image.width() / 2 + 80; ++x)
+                white += qGray(image.pixel(x, y)) > 230 ? 1 : 0;
+        QVERIFY2(white > 10, qPrintable(QString::number(white)));
     }
 
     void startDragSendsTheMoveCommand()
@@ -843,9 +991,12 @@ private Q_SLOTS:
         tb->show();
         StyleOptionWindowTitleBar option;
         tb->initStyleOption(&option);
-        if (!QFile::exists(QStringLiteral(":/res/vorlinlogo32x32.png")))
-            QSKIP("the logo resource is not built in");
+        // Without a window icon the bar shows the built-in logo itself, not just any icon.
+        const QPixmap logo(QStringLiteral(":/res/vorlinlogo32x32.png"));
+        QVERIFY(!logo.isNull());
         QVERIFY(!option.icon.isNull());
+        QCOMPARE(option.icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                logo.toImage().convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(option.text, QStringLiteral("Title"));
     }
 

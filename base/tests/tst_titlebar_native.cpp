@@ -156,17 +156,6 @@ private Q_SLOTS:
         vln_setOperatingSystemVersionOverride(QOperatingSystemVersion(QOperatingSystemVersion::Unknown, 0));
     }
 
-    void implementationChoice()
-    {
-        WindowTitleBar::setCompositionEnabled(true);
-        QCOMPARE(vln_nativeTitleBarImplementation(), TitleBarComposition);
-        QCoreApplication::setAttribute(Qt::AA_NativeWindows, true);
-        QCOMPARE(vln_nativeTitleBarImplementation(), TitleBarWin32);
-        QCoreApplication::setAttribute(Qt::AA_NativeWindows, false);
-        WindowTitleBar::setCompositionEnabled(false);
-        QCOMPARE(vln_nativeTitleBarImplementation(), TitleBarWin32);
-    }
-
     void win32HitCodes_data()
     {
         QTest::addColumn<QPoint>("pos");

@@ -3,6 +3,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
+#include <VorlinBase/SegoeMDL2Font.h>
 #include <VorlinBase/ToolTip.h>
 
 #include "widgets/ToolTip_p.h"
@@ -51,6 +52,7 @@ private slots:
     void fixedWidthWrap();
     void sizeHintWithTitleAndIcon();
     void onlyOneInstance();
+    void fontIconKeepsLargeIconSize();
 };
 
 void tst_ToolTip::init()
@@ -350,6 +352,38 @@ void tst_ToolTip::onlyOneInstance()
     auto *second = new ToolTip(QStringLiteral("B"), QStringLiteral("b"));
     QVERIFY(!first);
     QCOMPARE(ToolTip::instance(), second);
+}
+
+void tst_ToolTip::fontIconKeepsLargeIconSize()
+{
+    // A glyph icon scales to any size asked; the tip must not let it grow with its own rectangle.
+    ToolTip::setWrapMode(ToolTip::LabelWrap);
+    auto *tip = new ToolTip(QStringLiteral("Paste"), QStringLiteral("Add content from the clipboard."),
+            SegoeMDL2Font::icon(SegoeMDL2Font::Paste, Qt::blue));
+    tip->resize(640, 480); // a size before the first layout must not feed back into the icon
+    tip->resize(tip->sizeHint());
+    tip->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    const int large = tip->style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, tip);
+    QVERIFY2(tip->height() < 3 * large, qPrintable(QString::number(tip->height())));
+
+    const QImage image = tip->grab().toImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 150 && c.red() < 100 && c.green() < 100)
+                ink |= QRect(x, y, 1, 1);
+        }
+    QVERIFY(ink.isValid());
+    QVERIFY2(ink.height() <= large && ink.width() <= large,
+            qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+    QVERIFY(tip->contentsRect().contains(ink));
+    // The body text sits beside the icon, inside the tip.
+    if (QLabel *label = tip->findChild<QLabel *>()) {
+        QVERIFY(label->geometry().left() > ink.right());
+        QVERIFY(tip->contentsRect().contains(label->geometry()));
+    }
 }
 
 QTEST_MAIN(tst_ToolTip)

@@ -25,6 +25,9 @@ SYSTEM_FIRST, SYSTEM_LAST = 0xE700, 0xF65C
 COMPILED_FIRST, COMPILED_LAST = 0xEA01, 0xEF3F
 # Two symbols share the glyph of the symbol before them.
 COMPILED_REPEATS = (600, 1100)
+# Symbols without a row of their own carry no meaning here, so they all show one plain small ring:
+# visible, but never mistaken for a command.
+NEUTRAL_OUTLINE = ["CircleSmall20Regular", "Circle20Regular"]
 FLUENT = (("Resizable", "vln_fluent_resizable", 5332), ("Filled", "vln_fluent_filled", 9039),
           ("Regular", "vln_fluent_regular", 8914))
 
@@ -168,6 +171,7 @@ def build_font(sources, code_to_outline, family, out_path):
         cmap_glyphs[code] = name
     font.setGlyphOrder(order)
     glyf.glyphOrder = order
+    centre_glyphs(font, set(cmap_glyphs.values()))
 
     table = newTable("cmap")
     table.tableVersion = 0
@@ -189,6 +193,27 @@ def build_font(sources, code_to_outline, family, out_path):
     os2.usFirstCharIndex = min(cmap_glyphs)
     os2.usLastCharIndex = max(cmap_glyphs)
     font.save(out_path)
+
+
+def centre_glyphs(font, names):
+    """Moves the ink of each glyph to the middle of the em box; the Fluent outlines start at the origin,
+    and a text drawn centred in a rectangle centres the em box, not the ink."""
+    glyf, hmtx = font["glyf"], font["hmtx"]
+    em = font["head"].unitsPerEm
+    hhea = font["hhea"]
+    middle_y = (hhea.ascent + hhea.descent) / 2.0
+    for name in sorted(names):
+        glyph = glyf[name]
+        if glyph.isComposite():
+            fail("composite outline: %s" % name)
+        if glyph.numberOfContours == 0:
+            continue
+        glyph.recalcBounds(glyf)
+        dx = int(round(em / 2.0 - (glyph.xMin + glyph.xMax) / 2.0))
+        dy = int(round(middle_y - (glyph.yMin + glyph.yMax) / 2.0))
+        glyph.coordinates.translate((dx, dy))
+        glyph.recalcBounds(glyf)
+        hmtx.metrics[name] = (em, glyph.xMin)
 
 
 def write_if_changed(path, text):
@@ -216,12 +241,15 @@ def main():
     sources = {kind: (os.path.join(args.fluent, "FluentSystemIcons-%s.ttf" % kind), load_map(args.fluent, kind))
                for kind in ("Regular", "Filled")}
 
+    # Every symbol of the table draws something: its own outline where a row names one, else the neutral one.
+    outlines = {symbol: outline for symbol, _, _, _, outline in named if outline}
     compiled_outline = {}
     system_outline = {}
-    for symbol, _, _, _, outline in named:
-        if outline:
-            compiled_outline[table[symbol][1]] = outline
-            system_outline[table[symbol][2]] = outline
+    for symbol, compiled, system in table[1:]:
+        outline = outlines.get(symbol, NEUTRAL_OUTLINE)
+        if compiled not in compiled_outline or symbol in outlines:
+            compiled_outline[compiled] = outline
+        system_outline[system] = outline
     build_font(sources, compiled_outline, "micon_nb", os.path.join(args.out, "micon.ttf"))
     build_font(sources, system_outline, "Segoe MDL2 Assets", os.path.join(args.out, "segoe-mdl2-test.ttf"))
 

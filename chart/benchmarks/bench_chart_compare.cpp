@@ -6,7 +6,9 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <VorlinChart/Chart.h>
@@ -14,7 +16,9 @@
 #include <VorlinChart/ChartLineSeries2D.h>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <qcustomplot.h>
+#include <sys/resource.h>
 
 namespace {
 const QSize imageSize(1600, 900);
@@ -135,13 +139,154 @@ Result customPlot(int count, bool bars, int repeats)
     r.paintMs = elapsedMs(timer) / repeats;
     return r;
 }
+// The mouse crosses the plot from left to right; each move is hit-tested by the chart.
+double oursHoverMs(int count, int moves)
+{
+    using namespace Vorlin;
+    Chart chart;
+    chart.resize(imageSize);
+    chart.enableMouseTrackingMode(0xFFFFFFFF);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->reserve(count);
+    for (int i = 0; i < count; ++i)
+        series->addXY(i, value(i));
+    chart.appendSeries(series);
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&image);
+        chart.render(&painter);
+    }
+    auto move = [&chart](const QPointF &pos) {
+        QMouseEvent event(QEvent::MouseMove, pos, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&chart, &event);
+    };
+    move(QPointF(10, 10)); // the first move may still carry a pending relayout
+    QElapsedTimer timer;
+    timer.start();
+    for (int k = 0; k < moves; ++k)
+        move(QPointF(100 + k * (imageSize.width() - 200) / moves, imageSize.height() / 2 + (k % 40) * 5));
+    return elapsedMs(timer) / moves;
+}
+
+double customPlotHoverMs(int count, int moves)
+{
+    QCustomPlot plot;
+    plot.resize(imageSize);
+    QVector<double> xs(count), ys(count);
+    for (int i = 0; i < count; ++i) {
+        xs[i] = i;
+        ys[i] = value(i);
+    }
+    plot.addGraph();
+    plot.graph(0)->setData(xs, ys, true);
+    plot.rescaleAxes();
+    plot.replot();
+    QElapsedTimer timer;
+    timer.start();
+    for (int k = 0; k < moves; ++k) {
+        const QPointF pos(100 + k * (imageSize.width() - 200) / moves, imageSize.height() / 2 + (k % 40) * 5);
+        (void)plot.graph(0)->selectTest(pos, false);
+    }
+    return elapsedMs(timer) / moves;
+}
+
+// Point labels shown, arguments as categories: the first paint builds, lays out (placing every label) and paints.
+double oursLabelLayoutMs(int count)
+{
+    using namespace Vorlin;
+    Chart chart;
+    chart.resize(imageSize);
+    auto *series = new ChartLineSeries2D;
+    series->reserve(count);
+    for (int i = 0; i < count; ++i)
+        series->addXY(i, value(i));
+    chart.appendSeries(series);
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer timer;
+    timer.start();
+    QPainter painter(&image);
+    chart.render(&painter);
+    return elapsedMs(timer);
+}
+
+// Peak resident memory of this process in MB, after building and painting one line chart of `count` points.
+int memoryChild(const char *who, int count)
+{
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    if (std::strcmp(who, "ours") == 0) {
+        using namespace Vorlin;
+        Chart chart;
+        chart.resize(imageSize);
+        auto *series = new ChartLineSeries2D;
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->reserve(count);
+        for (int i = 0; i < count; ++i)
+            series->addXY(i, value(i));
+        chart.appendSeries(series);
+        QPainter painter(&image);
+        chart.render(&painter);
+    } else if (std::strcmp(who, "qtcharts") == 0) {
+        auto *chart = new QChart;
+        auto *series = new QLineSeries;
+        QList<QPointF> points;
+        points.reserve(count);
+        for (int i = 0; i < count; ++i)
+            points.append(QPointF(i, value(i)));
+        series->replace(points);
+        points.clear();
+        chart->addSeries(series);
+        chart->createDefaultAxes();
+        QChartView view(chart);
+        view.resize(imageSize);
+        QPainter painter(&image);
+        view.render(&painter);
+    } else {
+        QCustomPlot plot;
+        plot.resize(imageSize);
+        QVector<double> xs(count), ys(count);
+        for (int i = 0; i < count; ++i) {
+            xs[i] = i;
+            ys[i] = value(i);
+        }
+        plot.addGraph();
+        plot.graph(0)->setData(xs, ys, true);
+        plot.rescaleAxes();
+        plot.replot();
+        QPainter painter(&image);
+        plot.render(&painter);
+    }
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%ld\n", usage.ru_maxrss / 1024);
+    return 0;
+}
+
+// Each library in a fresh process, so that the peaks do not mix.
+double peakMemoryMb(const char *who, int count)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--memory"), QString::fromLatin1(who), QString::number(count)});
+    if (!child.waitForFinished(600000))
+        return -1;
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    std::printf("%-6s %9s | %10s %10s | %10s %10s | %10s %10s | %8s %8s\n", "case", "points", "ours add", "ours paint",
-            "QtCh add", "QtCh paint", "QCP add", "QCP paint", "vs QtCh", "vs QCP");
+    if (argc == 4 && std::strcmp(argv[1], "--memory") == 0)
+        return memoryChild(argv[2], std::atoi(argv[3]));
+    // A child's peak counts the parent's size at the moment it was started: start them while this one is small.
+    const double memOurs = peakMemoryMb("ours", 1000000);
+    const double memQtCharts = peakMemoryMb("qtcharts", 1000000);
+    const double memQcp = peakMemoryMb("qcp", 1000000);
+    std::printf("%-6s %9s | %10s %10s | %10s %10s | %10s %10s | %8s %8s %8s\n", "case", "points", "ours add",
+            "ours paint", "QtCh add", "QtCh paint", "QCP add", "QCP paint", "vs QtCh", "vs QCP", "add/QtCh");
     struct Case
     {
         const char *name;
@@ -158,10 +303,21 @@ int main(int argc, char **argv)
         const Result a = ours(c.count, c.bars, repeats, c.markers);
         const Result b = qtCharts(c.count, c.bars, repeats);
         const Result q = customPlot(c.count, c.bars, repeats);
-        std::printf("%-6s %9d | %10.1f %10.1f | %10.1f %10.1f | %10.1f %10.1f | %7.1fx %7.1fx\n", c.name, c.count,
-                a.appendMs, a.paintMs, b.appendMs, b.paintMs, q.appendMs, q.paintMs, a.paintMs / b.paintMs,
-                a.paintMs / q.paintMs);
+        std::printf("%-6s %9d | %10.1f %10.1f | %10.1f %10.1f | %10.1f %10.1f | %7.1fx %7.1fx %7.1fx\n", c.name,
+                c.count, a.appendMs, a.paintMs, b.appendMs, b.paintMs, q.appendMs, q.paintMs, a.paintMs / b.paintMs,
+                a.paintMs / q.paintMs, a.appendMs / b.appendMs);
+        std::fflush(stdout);
     }
-    std::printf("line- : line series without markers\n");
+    std::printf("line- : line series without markers\n\n");
+
+    const int hoverPoints = 1000000, moves = 200;
+    const double hoverOurs = oursHoverMs(hoverPoints, moves);
+    const double hoverQcp = customPlotHoverMs(hoverPoints, moves);
+    std::printf("mouse move over %d points: ours %.3f ms, QCP %.3f ms (%.1fx)\n", hoverPoints, hoverOurs, hoverQcp,
+            hoverOurs / hoverQcp);
+    for (int count : {20000, 100000})
+        std::printf("layout with labels, categories, %d points: ours %.1f ms\n", count, oursLabelLayoutMs(count));
+    std::printf("peak memory, 1000000 points: ours %.0f MB, QtCh %.0f MB, QCP %.0f MB (%.1fx, %.1fx)\n", memOurs,
+            memQtCharts, memQcp, memOurs / memQtCharts, memOurs / memQcp);
     return 0;
 }

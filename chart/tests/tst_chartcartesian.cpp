@@ -4,6 +4,7 @@
 #include "cartesian/ChartAxis_p.h"
 #include "cartesian/ChartBarSeries2D_p.h"
 #include "cartesian/ChartFinancialSeries_p.h"
+#include "cartesian/ChartLineSeries2D_p.h"
 #include "cartesian/ChartScaleTypeMap_p.h"
 #include "cartesian/ChartSeries2D_p.h"
 #include "cartesian/ChartView2D_p.h"
@@ -79,9 +80,14 @@ private Q_SLOTS:
     void unusableFixedSpacing();
     void minorValues();
     void categoryMerge();
+    void categoryMergeManyDuplicates();
     void categoriesLeavePointsAlone();
     void numericalAndDateTimeTexts();
     void logarithmicAxis();
+    void logarithmicRoundTrips_data();
+    void logarithmicRoundTrips();
+    void trendOnLogarithmicAxis();
+    void viewBackgroundBrush();
     void zeroSpanDrawsNothing();
     void bandPlacement();
     void twoAxesOnOneSide();
@@ -94,6 +100,12 @@ private Q_SLOTS:
     void markerGeometry();
     void markerPainting();
     void lineBreaksAndOrder();
+    void fastPathsKeepPixels_data();
+    void fastPathsKeepPixels();
+    void columnReductionKeepsPicture();
+    void markerImagesKeepPicture();
+    void bisectedHits_data();
+    void bisectedHits();
     void stepCorners();
     void rotation();
     void labelAngles();
@@ -106,6 +118,9 @@ private Q_SLOTS:
     void barModel();
     void bubbles();
     void financial();
+    void financialLabels();
+    void financialWidths_data();
+    void financialWidths();
     void trendFits();
     void trendTexts_data();
     void trendTexts();
@@ -448,6 +463,32 @@ void tst_ChartCartesian::categoryMerge()
     QCOMPARE(repeated.categories, (QStringList {"A", "B"}));
 }
 
+void tst_ChartCartesian::categoryMergeManyDuplicates()
+{
+    ChartView2D view;
+    ChartQualitativeScaleTypeMap map(view.axisX());
+    // Five texts in the order V, Y, W, Z, X, repeated six hundred times.
+    const QStringList texts = {"V", "W", "X", "Y", "Z"};
+    ChartDataTablePrivate first;
+    for (int i = 0; i < 3000; ++i)
+        first.addAxisPointY(i, texts.at((i * 3) % 5));
+    map.prepareSeries(&first);
+    QCOMPARE(map.categories, (QStringList {"V", "Y", "W", "Z", "X"}));
+    // New texts go in front of the first known text after them: N1 before W, then N2 before V.
+    ChartDataTablePrivate second;
+    for (int i = 0; i < 2000; ++i)
+        second.addAxisPointY(i, QStringList {"N1", "W", "N2", "V", "N1", "W"}.at(i % 6));
+    map.prepareSeries(&second);
+    QCOMPARE(map.categories, (QStringList {"N2", "V", "Y", "N1", "W", "Z", "X"}));
+    QCOMPARE(map.mapPoint(first.at(1)), 2.0); // Y
+    QCOMPARE(map.mapPoint(first.at(4)), 6.0); // X
+    QCOMPARE(map.mapPoint(second.at(2)), 0.0); // N2
+    QCOMPARE(map.mapPoint(second.at(1999)), 4.0); // W
+    QCOMPARE(map.mapPoint(second.at(1998)), 3.0); // N1
+    QCOMPARE(map.textToValue(QStringLiteral("Z")), 5.0);
+    QCOMPARE(map.textToValue(QStringLiteral("Q")), -1.0);
+}
+
 void tst_ChartCartesian::categoriesLeavePointsAlone()
 {
     Chart chart;
@@ -529,6 +570,107 @@ void tst_ChartCartesian::logarithmicAxis()
     item.calcSize(QRect(0, 0, 100, 300), -1);
     QCOMPARE(tickValues(item), (QList<double> {1, 10, 100, 1000}));
     QCOMPARE(item.ticks().at(2).text, QStringLiteral("100"));
+}
+
+void tst_ChartCartesian::logarithmicRoundTrips_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<double>("value");
+    for (bool vertical : {true, false}) {
+        for (bool reversed : {false, true}) {
+            for (double v : {1.0, 2.0, 10.0, 31.6, 250.0, 999.0}) {
+                QTest::addRow("%s%s %g", vertical ? "Y" : "X", reversed ? " reversed" : "", v)
+                        << vertical << reversed << v;
+            }
+        }
+    }
+}
+
+void tst_ChartCartesian::logarithmicRoundTrips()
+{
+    QFETCH(bool, vertical);
+    QFETCH(bool, reversed);
+    QFETCH(double, value);
+    ChartView2D view;
+    ChartAxis *axis = vertical ? view.axisY() : view.axisX();
+    axis->setLogarithmic(true);
+    axis->setReversed(reversed);
+    axis->setAutoRange(false);
+    axis->setFixedRange(1, 1000);
+    // 300 pixels long: 100 pixels per decade.
+    axis->updateAxisPos(vertical ? QRect(QPoint(0, 0), QPoint(20, 299)) : QRect(QPoint(0, 0), QPoint(299, 20)));
+    const double p = axis->valueToPoint(value);
+    const QPoint pixel = vertical ? QPoint(10, int(p)) : QPoint(int(p), 10);
+    // Back from the pixel within the pixel's own width: a factor of 10^(1/100) per pixel, and half a pixel of rounding.
+    const double back = axis->valueFromPoint(pixel);
+    QVERIFY2(std::fabs(std::log10(back) - std::log10(value)) <= 1.5 / 100, qPrintable(QString::number(back)));
+    // The unrounded placement agrees with the rounded one.
+    if (!reversed)
+        QVERIFY(std::fabs(axis->pointFromValue(value) - p) <= 1.5);
+    // The decades: 10 lies a third of the way from the start of the window.
+    if (!vertical && !reversed) {
+        QCOMPARE(axis->valueFromPoint(QPoint(0, 10)), 1.0);
+        QVERIFY(std::fabs(axis->valueFromPoint(QPoint(299, 10)) - 1000) < 1e-9);
+        QVERIFY(std::fabs(axis->pointFromValue(10) - 299.0 / 3) < 1e-9);
+    }
+}
+
+void tst_ChartCartesian::trendOnLogarithmicAxis()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    auto *entry = new ChartLineSeries2D;
+    entry->setXScaleType(ChartSeries2D::Numerical);
+    for (int x = 1; x <= 10; ++x)
+        entry->addXY(x, 2 * x); // on the line y = 2x
+    chart.appendSeries(entry);
+    auto *trend = new ChartLineSeries2D;
+    chart.appendSeries(trend);
+    auto *view = qobject_cast<ChartView2D *>(entry->view());
+    view->axisY()->setLogarithmic(true);
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setFixedRange(1, 100);
+    auto *formula = new ChartTrendDataFormula(ChartTrendDataFormula::LinearTrend, entry);
+    trend->setDataFormula(formula);
+    (void)chart.grab();
+    const QList<QPointF> curve = formula->screenPoints();
+    QVERIFY(curve.size() > 2);
+    auto *item = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
+    for (int i = 0; i < entry->count(); ++i) {
+        const QPointF marker = item->pixelOf(entry->at(i)->valueX(), entry->at(i)->valueY());
+        // The curve's height at the marker's column.
+        double y = qQNaN();
+        for (int k = 1; k < curve.size(); ++k) {
+            const QPointF a = curve.at(k - 1), b = curve.at(k);
+            if (marker.x() >= a.x() && marker.x() <= b.x()) {
+                y = b.x() == a.x() ? a.y() : a.y() + (b.y() - a.y()) * (marker.x() - a.x()) / (b.x() - a.x());
+                break;
+            }
+        }
+        QVERIFY2(std::fabs(y - marker.y()) <= 1.5,
+                qPrintable(QStringLiteral("point %1: curve %2, marker %3").arg(i).arg(y).arg(marker.y())));
+    }
+}
+
+void tst_ChartCartesian::viewBackgroundBrush()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = lineSeries(chart, {QPointF(0, 10), QPointF(10, 50)});
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->axisX()->setInterlaced(false);
+    view->axisX()->setGridLinesVisible(false);
+    view->axisY()->setGridLinesVisible(false);
+    view->setBackgroundBrush(QBrush(QColor(200, 0, 0), Qt::SolidPattern));
+    const QImage image = chart.grab().toImage();
+    const QRect plot = viewItemOf(chart)->formItem()->plotRect();
+    // Away from the line, which runs from the bottom left to the top right.
+    QCOMPARE(image.pixelColor(plot.left() + 5, plot.top() + 5), QColor(200, 0, 0));
+    QCOMPARE(image.pixelColor(plot.right() - 5, plot.bottom() - 5), QColor(200, 0, 0));
+    // Without a brush the theme's fill is back.
+    view->setBackgroundBrush(QBrush());
+    QVERIFY(chart.grab().toImage().pixelColor(plot.left() + 5, plot.top() + 5) != QColor(200, 0, 0));
 }
 
 void tst_ChartCartesian::zeroSpanDrawsNothing()
@@ -1028,6 +1170,214 @@ void tst_ChartCartesian::lineBreaksAndOrder()
     QCOMPARE(pieces, 1);
 }
 
+namespace {
+// Restores the chart's short cuts when a test ends, also when it fails.
+struct FastPathGuard
+{
+    ~FastPathGuard() { ChartLineSeriesItem::setFastPaths(ChartLineSeriesItem::AllFastPaths); }
+};
+
+QImage renderWith(Chart &chart, int fastPaths)
+{
+    ChartLineSeriesItem::setFastPaths(fastPaths);
+    QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    chart.render(&painter);
+    return image;
+}
+
+// The largest difference of one colour channel over all pixels, and how many pixels differ at all.
+int largestDifference(const QImage &a, const QImage &b, int *differing = nullptr)
+{
+    int largest = 0, count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (pa[x] == pb[x])
+                continue;
+            ++count;
+            largest = qMax(largest, qAbs(qRed(pa[x]) - qRed(pb[x])));
+            largest = qMax(largest, qAbs(qGreen(pa[x]) - qGreen(pb[x])));
+            largest = qMax(largest, qAbs(qBlue(pa[x]) - qBlue(pb[x])));
+            largest = qMax(largest, qAbs(qAlpha(pa[x]) - qAlpha(pb[x])));
+        }
+    }
+    if (differing)
+        *differing = count;
+    return largest;
+}
+} // namespace
+
+void tst_ChartCartesian::fastPathsKeepPixels_data()
+{
+    QTest::addColumn<int>("kind"); // 0 line, 1 spline, 2 step
+    QTest::addColumn<bool>("markers");
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("line zoomed in") << 0 << true << false << false << true;
+    QTest::newRow("line whole") << 0 << false << false << false << false;
+    QTest::newRow("line rotated zoomed") << 0 << true << true << false << true;
+    QTest::newRow("line reversed zoomed") << 0 << false << false << true << true;
+    QTest::newRow("spline zoomed") << 1 << true << false << false << true;
+    QTest::newRow("step zoomed") << 2 << true << false << false << true;
+}
+
+void tst_ChartCartesian::fastPathsKeepPixels()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, markers);
+    QFETCH(bool, rotated);
+    QFETCH(bool, reversed);
+    QFETCH(bool, zoomed);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(500, 350);
+    ChartLineSeries2D *series = kind == 1 ? new ChartSplineSeries2D
+            : kind == 2                   ? new ChartStepLineSeries2D
+                                          : new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setMarkerVisible(markers);
+    // Runs of equal values at close arguments share pixels; NaNs break the line; a few points come out of order.
+    for (int i = 0; i < 3000; ++i) {
+        const double x = i / 4 + (i % 4) * 0.01;
+        const double y = i % 97 == 0 ? qQNaN() : ((i / 8) % 5 == 0 ? 40.0 : 50 + 30 * std::sin(i * 0.05));
+        series->addXY(x, y);
+    }
+    series->addXY(12.5, 70);
+    chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->setRotated(rotated);
+    view->axisX()->setReversed(reversed);
+    if (zoomed) {
+        view->axisX()->setAutoRange(false);
+        view->axisX()->setFixedRange(300, 340);
+    }
+    // Off-plot points skipped and repeated pixels drawn once: not one pixel changes.
+    const QImage plain = renderWith(chart, 0);
+    const QImage fast = renderWith(chart, ChartLineSeriesItem::CullOutside | ChartLineSeriesItem::DropDuplicates);
+    int differing = 0;
+    QCOMPARE(largestDifference(plain, fast, &differing), 0);
+    QCOMPARE(differing, 0);
+}
+
+void tst_ChartCartesian::columnReductionKeepsPicture()
+{
+    // Far more points than pixel columns, the default width of 2: each column is drawn from its first, lowest,
+    // highest and last point only.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(800, 400);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setMarkerVisible(false);
+    for (int i = 0; i < 40000; ++i)
+        series->addXY(i, 50 + 40 * std::sin(i * 0.001) + (i % 7) + (i % 1000 == 0 ? qQNaN() : 0));
+    chart.appendSeries(series);
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage full = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns);
+    const QImage reduced = renderWith(chart, all);
+    int differing = 0;
+    const int largest = largestDifference(full, reduced, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    // A thickness of 3 leaves pieces on half pixels, where overdrawing shows: no reduction then.
+    series->setThickness(3);
+    const QImage full3 = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns);
+    QCOMPARE(largestDifference(full3, renderWith(chart, all)), 0);
+}
+
+void tst_ChartCartesian::markerImagesKeepPicture()
+{
+    FastPathGuard guard;
+    for (int type : {int(ChartMarker::MarkerCircle), int(ChartMarker::MarkerSquare), int(ChartMarker::MarkerStar)}) {
+        Chart chart;
+        chart.resize(500, 350);
+        auto *series = new ChartLineSeries2D;
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->setMarkerType(type);
+        for (int i = 0; i < 60; ++i)
+            series->addXY(i, 50 + 30 * std::sin(i * 0.3));
+        series->at(5)->setColor(Qt::red); // a point of its own colour gets its own image
+        chart.appendSeries(series);
+        const int all = ChartLineSeriesItem::AllFastPaths;
+        const QImage drawn = renderWith(chart, all & ~ChartLineSeriesItem::MarkerImages);
+        const QImage copied = renderWith(chart, all);
+        int differing = 0;
+        const int largest = largestDifference(drawn, copied, &differing);
+        // Blending a finished marker rounds its edge pixels once more: a step or two of 255, no more.
+        QVERIFY2(largest <= 2, qPrintable(QStringLiteral("type %1: %2 pixels differ, by up to %3")
+                                                  .arg(type).arg(differing).arg(largest)));
+        const QPointF red = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0))
+                                    ->pixelOf(5, series->at(5)->valueY());
+        QCOMPARE(copied.pixelColor(red.toPoint()).red() > 200, true);
+    }
+}
+
+void tst_ChartCartesian::bisectedHits_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("reversed");
+    QTest::newRow("plain") << false << false;
+    QTest::newRow("reversed") << false << true;
+    QTest::newRow("rotated") << true << false;
+}
+
+void tst_ChartCartesian::bisectedHits()
+{
+    QFETCH(bool, rotated);
+    QFETCH(bool, reversed);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    // Points 1 and 2 share their place: the first of them answers. Points 3 and 4 are so close that their
+    // markers overlap. Point 6 comes before 5 in X.
+    const QList<QPointF> points = {{0, 10}, {2, 20}, {2, 20}, {4, 30}, {4.05, 30.2}, {9, 5}, {6, 25}, {8, qQNaN()}};
+    for (const QPointF &p : points)
+        series->addXY(p.x(), p.y());
+    chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->setRotated(rotated);
+    view->axisX()->setReversed(reversed);
+    (void)chart.grab();
+    auto *item = qobject_cast<ChartLineSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
+    QVERIFY(item);
+    auto hitAt = [&](const QPoint &at, bool bisect) {
+        ChartLineSeriesItem::setFastPaths(bisect ? int(ChartLineSeriesItem::AllFastPaths) : 0);
+        ChartHitInfo info;
+        info.kind = 0;
+        priv(chart)->rootItem->hitTest(at, &info, 0xFFFFFFFF);
+        return info.kind == ChartHitInfo::HitDataPoint ? info.index2 : -1;
+    };
+    auto pixel = [&](double x, double y) { return item->pixelOf(x, y).toPoint(); };
+    struct Probe
+    {
+        QPoint at;
+        int expected;
+    };
+    const QList<Probe> probes = {{pixel(0, 10), 0}, {pixel(2, 20), 1}, {pixel(2, 20) + QPoint(2, -2), 1},
+            {pixel(4, 30), 3}, {pixel(4.05, 30.2), 3}, {pixel(6, 25), 6}, {pixel(9, 5), 5},
+            {pixel(9, 5) + QPoint(4, 4), 5}, {pixel(9, 5) + QPoint(8, 8), -1}, {pixel(8, 20), -1},
+            {pixel(5, 28), -1}};
+    for (const Probe &probe : probes) {
+        QCOMPARE(hitAt(probe.at, false), probe.expected);
+        QCOMPARE(hitAt(probe.at, true), probe.expected);
+    }
+    // Along the whole diagonal of the plot both ways agree.
+    const QRect plot = viewItemOf(chart)->formItem()->plotRect();
+    for (int k = 0; k <= 200; ++k) {
+        const QPoint at(plot.left() + k * plot.width() / 200, plot.top() + k * plot.height() / 200);
+        QCOMPARE(hitAt(at, true), hitAt(at, false));
+    }
+}
+
 void tst_ChartCartesian::stepCorners()
 {
     Chart chart;
@@ -1390,9 +1740,6 @@ void tst_ChartCartesian::financial()
     bool hollow = false;
     const QRectF body = point(0)->body(&hollow);
     QVERIFY(hollow); // rose
-    const double u = point(0)->series2DItem()->axisItemX()->lengthOfValue(1);
-    int w = qMax(5, int(0.5 * u)) & ~1;
-    QCOMPARE(body.width(), double(2 + w));
     QCOMPARE(body.center().x(), point(0)->pixel(100).x());
     point(2)->body(&hollow);
     QVERIFY(!hollow);
@@ -1411,28 +1758,58 @@ void tst_ChartCartesian::financial()
     QCOMPARE(info.kind, int(ChartHitInfo::HitDataPoint));
     QCOMPARE(info.index2, 2);
 
-    // Open-high-low-close bars: ticks of 3t + w in total.
-    Chart bars;
-    bars.resize(600, 400);
-    auto *ohlc = new ChartOpenHighLowCloseSeries;
-    ohlc->addXYY1Y2Y3(QStringLiteral("Mon"), 90, 120, 100, 110);
-    ohlc->addXYY1Y2Y3(QStringLiteral("Tue"), 95, 118, 112, 105);
-    bars.appendSeries(ohlc);
-    (void)bars.grab();
-    auto *bar = qobject_cast<ChartHighLowSeriesPointItem *>(
-            qobject_cast<ChartSeriesItem *>(viewItemOf(bars)->seriesItem()->at(0))->pointsItem()->at(0));
-    const double ub = bar->series2DItem()->axisItemX()->lengthOfValue(1);
-    const int g = 3 * 2 + (qMax(5, int(0.5 * ub)) & ~1);
-    RecordingDevice device(bars.size());
-    {
-        QPainter painter(&device);
-        bar->paint(&painter);
+}
+
+void tst_ChartCartesian::financialWidths_data()
+{
+    QTest::addColumn<double>("unit");
+    QTest::addColumn<int>("tickHalf");
+    QTest::addColumn<int>("bodyWidth");
+    // Bars 40 pixels apart: ticks of 3 * 2 + 20, candles 2 + 20 wide; 8 apart: w becomes 4.
+    QTest::newRow("40 apart") << 40.0 << 13 << 22;
+    QTest::newRow("8 apart") << 8.0 << 5 << 6;
+    QTest::newRow("11 apart") << 11.0 << 5 << 6;
+    QTest::newRow("27 apart") << 27.0 << 9 << 14; // w = 13 loses its lowest bit
+}
+
+void tst_ChartCartesian::financialWidths()
+{
+    QFETCH(double, unit);
+    QFETCH(int, tickHalf);
+    QFETCH(int, bodyWidth);
+    for (bool candles : {false, true}) {
+        Chart chart;
+        chart.resize(600, 400);
+        ChartOpenHighLowCloseSeries *series = candles ? new ChartCandleStickSeries : new ChartOpenHighLowCloseSeries;
+        series->addXYY1Y2Y3(QStringLiteral("Mon"), 90, 120, 100, 110);
+        series->addXYY1Y2Y3(QStringLiteral("Tue"), 95, 118, 112, 105);
+        chart.appendSeries(series);
+        (void)chart.grab();
+        // The argument axis spans as many units as put the bars `unit` pixels apart.
+        ChartAxis *axisX = qobject_cast<ChartView2D *>(series->view())->axisX();
+        const double length = axisItem(chart, axisX)->rect().width();
+        axisX->setAutoRange(false);
+        axisX->setFixedRange(-0.5, -0.5 + length / (unit + 1e-4));
+        (void)chart.grab();
+        auto *item = qobject_cast<ChartFinancialPointItem *>(
+                qobject_cast<ChartSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0))->pointsItem()->at(0));
+        QVERIFY(std::fabs(item->series2DItem()->axisItemX()->lengthOfValue(1) - unit) < 0.01);
+        RecordingDevice device(chart.size());
+        {
+            QPainter painter(&device);
+            item->paint(&painter);
+        }
+        if (candles) {
+            bool hollow = false;
+            QCOMPARE(static_cast<ChartCandleStickSeriesPointItem *>(item)->body(&hollow).width(), double(bodyWidth));
+            continue;
+        }
+        const auto lines = device.engine().ofKind(QStringLiteral("line"));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(1).points.at(0).x() - lines.at(1).points.at(1).x(), double(tickHalf));
+        QCOMPARE(lines.at(2).points.at(1).x() - lines.at(2).points.at(0).x(), double(tickHalf));
+        QCOMPARE(lines.at(0).pen.widthF(), 2.0);
     }
-    const auto lines = device.engine().ofKind(QStringLiteral("line"));
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines.at(1).points.at(0).x() - lines.at(1).points.at(1).x(), double(g / 2));
-    QCOMPARE(lines.at(2).points.at(1).x() - lines.at(2).points.at(0).x(), double(g / 2));
-    QCOMPARE(lines.at(0).pen.widthF(), 2.0);
 }
 
 void tst_ChartCartesian::bubbles()
@@ -1493,6 +1870,30 @@ static ChartLineSeries2D *entrySeries(const QList<QPointF> &points, ChartSeries2
     for (const QPointF &p : points)
         series->addXY(p.x(), p.y());
     return series;
+}
+
+void tst_ChartCartesian::financialLabels()
+{
+    for (bool candles : {false, true}) {
+        Chart chart;
+        chart.resize(400, 300);
+        ChartOpenHighLowCloseSeries *series = candles ? new ChartCandleStickSeries : new ChartOpenHighLowCloseSeries;
+        series->addXYY1Y2Y3(QStringLiteral("Mon"), 90, 120, 100, 110);
+        series->addXYY1Y2Y3(QStringLiteral("Tue"), 95, 118, 112, 105);
+        QVERIFY(series->label());
+        QCOMPARE(series->label()->parent(), series);
+        chart.appendSeries(series);
+        series->label()->setVisible(false);
+        QVERIFY(!series->label()->isVisible());
+        (void)chart.grab();
+        series->label()->setVisible(true);
+        (void)chart.grab();
+        // Each kind has its own series item, and price bars make no label items.
+        GraphicsItem *item = viewItemOf(chart)->seriesItem()->at(0);
+        QCOMPARE(qobject_cast<ChartCandleStickSeriesItem *>(item) != nullptr, candles);
+        QCOMPARE(qobject_cast<ChartHighLowSeriesItem *>(item) != nullptr, !candles);
+        QCOMPARE(viewItemOf(chart)->labelsItem()->count(), 0);
+    }
 }
 
 void tst_ChartCartesian::trendFits()
@@ -1988,7 +2389,31 @@ void tst_ChartCartesian::snapshot()
     const QImage image = chart.grab().toImage();
     if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT"))
         image.save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT"));
-    QVERIFY(viewItemOf(chart));
+    // Each series is listed by its name.
+    ChartLegendItem *legend = priv(chart)->rootItem->legendItem();
+    QCOMPARE(legend->entries().size(), 3);
+    QCOMPARE(legend->entries().at(0)->legendText(), QStringLiteral("Line"));
+    QCOMPARE(legend->entries().at(2)->legendText(), QStringLiteral("Step"));
+    // The line is drawn in its colour between its first two points, and the NaN at 3 breaks it: nothing of it
+    // lies where the segment from 2 to 4 would pass.
+    auto *lineItem = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
+    const QColor lineColor = lineItem->baseColor();
+    auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) <= 40 && qAbs(a.green() - b.green()) <= 40 && qAbs(a.blue() - b.blue()) <= 40;
+    };
+    const QPointF mid01 = (lineItem->pixelOf(0, 20) + lineItem->pixelOf(1, 45)) / 2;
+    auto touched = [&](const QPoint &c, int radius) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            for (int dy = -radius; dy <= radius; ++dy) {
+                if (near(image.pixelColor(c + QPoint(dx, dy)), lineColor))
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(touched(mid01.toPoint(), 1));
+    const QPointF gap = (lineItem->pixelOf(2, 30) + lineItem->pixelOf(4, 60)) / 2;
+    QVERIFY(!touched(gap.toPoint(), 2));
 
     Chart bars;
     bars.resize(640, 400);
@@ -2022,8 +2447,17 @@ void tst_ChartCartesian::snapshot()
         candles->addXYY1Y2Y3(QStringLiteral("D%1").arg(day), qMin(open, close) - 3, qMax(open, close) + 4, open, close);
     }
     prices.appendSeries(candles);
+    const QImage priceImage = prices.grab().toImage();
     if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT_PRICES"))
-        prices.grab().toImage().save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT_PRICES"));
+        priceImage.save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT_PRICES"));
+    // The first candle rises: its upper wick, between the high and the body, is in the rising colour.
+    auto *first = qobject_cast<ChartCandleStickSeriesPointItem *>(
+            qobject_cast<ChartSeriesItem *>(viewItemOf(prices)->seriesItem()->at(0))->pointsItem()->at(0));
+    bool hollow = false;
+    const QRectF body = first->body(&hollow);
+    QVERIFY(hollow);
+    const QPointF high = first->pixel(candles->at(0)->valueY1());
+    QCOMPARE(priceImage.pixelColor(QPointF(high.x(), (high.y() + body.top()) / 2).toPoint()), candles->upColor());
     if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT_BARS"))
         barImage.save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT_BARS"));
 }

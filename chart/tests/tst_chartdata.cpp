@@ -60,6 +60,8 @@ private Q_SLOTS:
     void pointDefaults();
     void pointArguments_data();
     void pointArguments();
+    void axisLabelOfMaking_data();
+    void axisLabelOfMaking();
     void argumentsIgnoreLocale();
     void valueCounts();
     void tableIndices();
@@ -80,6 +82,7 @@ private Q_SLOTS:
     void overlapCrowded();
     void overlapHidden();
     void overlapSkippedViews();
+    void overlapMatchesPlainScan();
 };
 
 void tst_ChartData::pointDefaults()
@@ -130,6 +133,32 @@ void tst_ChartData::pointArguments()
     QCOMPARE(point.axisLabelX(), argument);
     QCOMPARE(point.valueY2(), 3.0);
     QCOMPARE(point.valueY3(), 4.0);
+}
+
+void tst_ChartData::axisLabelOfMaking_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("fraction") << 12.5 << "12.5";
+    QTest::newRow("six digits") << 1234567.0 << "1.23457e+06";
+}
+
+void tst_ChartData::axisLabelOfMaking()
+{
+    QFETCH(double, x);
+    QFETCH(QString, label);
+    ChartDataTablePrivate table;
+    ChartDataPoint *point = table.addXY(x, 1);
+    QCOMPARE(point->axisLabelX(), label);
+    // The label keeps the X of the point's making; a copy keeps it too.
+    point->setValueX(7);
+    QCOMPARE(point->axisLabelX(), label);
+    QCOMPARE(ChartDataPoint(*point).axisLabelX(), label);
+    // A label set by hand stays, also an empty one.
+    point->setAxisLabelX(QString());
+    QCOMPARE(point->axisLabelX(), QString());
+    QCOMPARE(point->valueX(), 7.0);
 }
 
 void tst_ChartData::argumentsIgnoreLocale()
@@ -614,6 +643,128 @@ void tst_ChartData::overlapSkippedViews()
     // A bar series first is passed over; the pie after it stops the resolution.
     Chart barThenPie;
     QVERIFY(untouched(resolved(barThenPie, {new ChartBarSeries2D, new ChartPieSeries2D})));
+}
+
+
+namespace {
+// The resolution as written out step by step: every candidate against every occupied rectangle near the anchor.
+void plainScan(QList<ChartLabelPlacement> &labels)
+{
+    QList<QRect> occupied;
+    for (const ChartLabelPlacement &l : labels) {
+        const int dx = int(l.markerSize.width() * 0.5 + 4.0), dy = int(l.markerSize.height() * 0.5 + 4.0);
+        occupied.append(QRect(QPoint(l.anchor.x() - dx, l.anchor.y() - dy), QPoint(l.anchor.x() + dx, l.anchor.y() + dy)));
+    }
+    for (ChartLabelPlacement &l : labels) {
+        const int x = l.anchor.x(), y = l.anchor.y();
+        const int hw = l.textSize.width() / 2, hh = l.textSize.height() / 2;
+        const int r0 = l.lineLength;
+        int rMax = r0, rStep = 0;
+        if (l.allowLongerLine) {
+            rMax = qBound(100, l.maxLinePercent, 1000) * r0 / 100;
+            rStep = (rMax - r0) / 10 != 0 ? (rMax - r0) / 10 : rMax - r0;
+        }
+        const int a0 = int(l.angle), range = qBound(0, l.angleRange, 360);
+        const int aStep = range / 20 != 0 ? range / 20 : range;
+        const int m = 3 * rMax;
+        const QRect area(QPoint(x - hw - m, y - hh - m), QPoint(x + hw + m, y + hh + m));
+        QList<QRect> nearList;
+        for (const QRect &r : std::as_const(occupied)) {
+            if (r.intersects(area))
+                nearList.append(r);
+        }
+        bool found = false;
+        for (int r = r0; r <= rMax && !found; r += rStep) {
+            for (int j = a0; j <= a0 + range && !found; j += aStep) {
+                const double c = std::cos(j * M_PI / 180), sn = std::sin(j * M_PI / 180);
+                const QPoint p(int(x + r * c), int(y - r * sn));
+                const int ox = int(hw * c), oy = int(-hh * sn);
+                const QRect cand(QPoint(p.x() - hw + ox, p.y() - hh + oy), QPoint(p.x() + hw + ox, p.y() + hh + oy));
+                bool free = true;
+                for (const QRect &o : std::as_const(nearList))
+                    free = free && !cand.intersects(o);
+                if (free) {
+                    found = true;
+                    occupied.append(cand.adjusted(-4, -4, 4, 4));
+                    l.angleOverride = j;
+                    l.visible = true;
+                    if (l.allowLongerLine)
+                        l.lineLengthOverride = r;
+                }
+                if (aStep == 0)
+                    break;
+            }
+            if (!l.allowLongerLine || rStep == 0)
+                break;
+        }
+        if (!found) {
+            l.angleOverride = -1;
+            l.visible = false;
+            l.lineLengthOverride = DBL_MAX;
+        }
+    }
+}
+} // namespace
+
+void tst_ChartData::overlapMatchesPlainScan()
+{
+    // A crowd of labels: clusters where most must move or hide, strays far off, wide texts whose candidates
+    // reach beyond the near area, and the variants of line length and angle range.
+    QList<ChartLabelPlacement> labels;
+    // A wide label with a short connector: its only candidate reaches a marker outside its near area, which
+    // does not count, so it stays where it is.
+    ChartLabelPlacement wide;
+    wide.anchor = QPoint(0, 0);
+    wide.textSize = QSize(200, 10);
+    wide.markerSize = QSize(2, 2);
+    wide.angleRange = 0;
+    wide.lineLength = 10;
+    wide.allowLongerLine = false;
+    ChartLabelPlacement beside = wide;
+    beside.anchor = QPoint(170, 0);
+    beside.textSize = QSize(10, 10);
+    labels = {wide, beside};
+    QList<ChartLabelPlacement *> pair = {&labels[0], &labels[1]};
+    resolveLabelPlacements(pair);
+    QVERIFY(labels.at(0).visible);
+    QCOMPARE(labels.at(0).angleOverride, 0);
+    labels.clear();
+    quint32 seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(n));
+    };
+    for (int i = 0; i < 600; ++i) {
+        ChartLabelPlacement l;
+        const int cluster = next(6);
+        l.anchor = cluster == 5 ? QPoint(next(20000) - 10000, next(20000) - 10000)
+                                : QPoint(150 * cluster + next(120), 100 + next(90));
+        l.textSize = next(10) == 0 ? QSize(200 + next(100), 14) : QSize(12 + next(40), 10 + next(6));
+        l.markerSize = QSize(next(12), next(12));
+        l.lineLength = next(8) == 0 ? 0 : 5 + next(20);
+        l.angle = next(4) == 0 ? 45.5 : next(360);
+        l.allowLongerLine = next(4) != 0;
+        l.angleRange = next(5) == 0 ? (next(2) ? 0 : 90) : 360;
+        l.maxLinePercent = next(5) == 0 ? 50 + next(2000) : 300;
+        labels.append(l);
+    }
+    QList<ChartLabelPlacement> expected = labels;
+    plainScan(expected);
+    QList<ChartLabelPlacement *> records;
+    for (ChartLabelPlacement &l : labels)
+        records.append(&l);
+    resolveLabelPlacements(records);
+    int hidden = 0, moved = 0;
+    for (int i = 0; i < labels.size(); ++i) {
+        QCOMPARE(labels.at(i).visible, expected.at(i).visible);
+        QCOMPARE(labels.at(i).angleOverride, expected.at(i).angleOverride);
+        QCOMPARE(labels.at(i).lineLengthOverride, expected.at(i).lineLengthOverride);
+        hidden += labels.at(i).visible ? 0 : 1;
+        moved += labels.at(i).angleOverride != int(labels.at(i).angle) ? 1 : 0;
+    }
+    // The set exercises both outcomes.
+    QVERIFY(hidden > 10);
+    QVERIFY(moved > 10);
 }
 
 QTEST_MAIN(tst_ChartData)

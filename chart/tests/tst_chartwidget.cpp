@@ -919,7 +919,6 @@ void tst_ChartWidget::backgroundAndPaintOrder()
     auto *series = addSeries(chart, {50}, QStringLiteral("S"));
     auto *title = addTitle(chart, QStringLiteral("Over everything"));
     paintNow(chart);
-    Q_UNUSED(series);
 
     RecordingDevice device(QSize(400, 300));
     {
@@ -928,6 +927,13 @@ void tst_ChartWidget::backgroundAndPaintOrder()
     }
     const QList<RecordingEngine::Op> &ops = device.engine().ops;
     QVERIFY(ops.size() >= 4);
+    auto *viewItem = qobject_cast<ChartViewItem *>(priv(chart)->rootItem->viewsItem()->at(0));
+    QVERIFY(viewItem);
+    auto *seriesItem = qobject_cast<ChartSeriesItem *>(viewItem->seriesItem()->at(0));
+    QVERIFY(seriesItem);
+    QCOMPARE(seriesItem->series(), series);
+    auto *bar = static_cast<TestPointItem *>(seriesItem->pointsItem()->at(0));
+    QVERIFY(!bar->rect.isEmpty());
     // Background: the theme's flat gradient fill over the whole rectangle.
     QCOMPARE(ops.at(0).kind, QStringLiteral("rect"));
     QCOMPARE(ops.at(0).rect, QRectF(0, 0, 400, 300));
@@ -945,11 +951,12 @@ void tst_ChartWidget::backgroundAndPaintOrder()
             legendTextAt = i;
         if (ops.at(i).kind == QLatin1String("text") && ops.at(i).text == title->text())
             titleAt = i;
-        if (ops.at(i).kind == QLatin1String("rect") && ops.at(i).brush.color() == chart.views().isEmpty())
+        if (barAt < 0 && ops.at(i).kind == QLatin1String("rect") && ops.at(i).rect == QRectF(bar->rect))
             barAt = i;
     }
-    Q_UNUSED(barAt);
-    QVERIFY(legendTextAt > 1);
+    QVERIFY(barAt > 1);
+    QCOMPARE(ops.at(barAt).brush.color(), bar->baseColor());
+    QVERIFY(legendTextAt > barAt);
     QVERIFY(titleAt > legendTextAt);
 
     // A transparent chart paints neither background nor border.

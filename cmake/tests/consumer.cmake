@@ -6,10 +6,14 @@ function(run)
     endif()
 endfunction()
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${STAGE}/prefix")
-string(REPLACE "," ";" components "${COMPONENTS}")
+# Component look-up: only the Qt modules a component needs, and a missing component named.
+run(${CMAKE_COMMAND} -S "${COMPONENTS_SOURCE}" -B "${STAGE}/components" -G "${GENERATOR}"
+    "-DCMAKE_PREFIX_PATH=${STAGE}/prefix")
+# The list goes over as commas: a semicolon would split the argument.
 run(${CMAKE_COMMAND} -S "${SOURCE}" -B "${STAGE}/build" -G "${GENERATOR}"
-    "-DCMAKE_PREFIX_PATH=${STAGE}/prefix" -DCMAKE_BUILD_TYPE=Release "-DCOMPONENTS=${components}")
-run(${CMAKE_COMMAND} --build "${STAGE}/build")
+    "-DCMAKE_PREFIX_PATH=${STAGE}/prefix" -DCMAKE_BUILD_TYPE=Release "-DCOMPONENTS=${COMPONENTS}")
+# Builds the program and one translation unit per installed public header.
+run(${CMAKE_COMMAND} --build "${STAGE}/build" -j 2)
 set(ENV{LD_LIBRARY_PATH} "${STAGE}/prefix/lib:$ENV{LD_LIBRARY_PATH}")
 run("${STAGE}/build/consumer")
 message(STATUS "consumer built and ran against the staged install")

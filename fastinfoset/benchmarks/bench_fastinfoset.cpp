@@ -1,48 +1,88 @@
-// Writes and reads one generated layout-like document through the Fast Infoset
-// stream classes and through Qt's XML stream classes, and prints the rates.
+// Writes and reads one generated layout-like document through the Fast Infoset stream
+// classes, through Qt's XML stream classes and (reading) through the Java Fast Infoset
+// implementation's SAX parser on the very same bytes, and prints the rates and ratios.
 //   bench_fastinfoset [megabytes]    default 50
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
 #include <VorlinFastInfoset/FastInfosetStreamWriter.h>
-#include <VorlinFastInfoset/XmlStreamWriter.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QXmlStreamReader>
+#include <QtCore/QXmlStreamWriter>
 #include <cstdio>
+#include <ctime>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <functional>
 
 VORLIN_USE_NAMESPACE
 
 namespace {
 
-const char *const controlTypes[] = {"button", "combo", "check", "gallery", "label"};
+const int Rounds = 5;
 
-void writeDocument(IXmlStreamWriter &w, int pages)
+// The varying texts, made once, so the runs time the writers and not the number formatting.
+struct Texts
 {
+    QList<QString> numbers;
+    QList<QString> amounts;
+    QList<QString> pageTitles;
+    QList<QString> groupNames;
+    QStringList types {QStringLiteral("button"), QStringLiteral("combo"), QStringLiteral("check"),
+            QStringLiteral("gallery"), QStringLiteral("label")};
+
+    explicit Texts(int pages)
+    {
+        for (int i = 0; i < pages * 8 + 64; ++i)
+            numbers << QString::number(i);
+        for (int i = 0; i < 9973; ++i)
+            amounts << QString::number(i * 0.25, 'f', 2) + QLatin1Char(' ');
+        for (int i = 0; i < 20; ++i)
+            pageTitles << QStringLiteral("Page ") + QString::number(i);
+        for (int i = 0; i < 10; ++i)
+            groupNames << QStringLiteral("Group ") + QString::number(i);
+    }
+};
+
+template<class Writer>
+void writeDocument(Writer &w, int pages, const Texts &t)
+{
+    const QString layout = QStringLiteral("layout"), version = QStringLiteral("version"), one = QStringLiteral("1.0");
+    const QString page = QStringLiteral("page"), id = QStringLiteral("id"), title = QStringLiteral("title");
+    const QString group = QStringLiteral("group"), name = QStringLiteral("name"), size = QStringLiteral("size");
+    const QString large = QStringLiteral("large"), small = QStringLiteral("small");
+    const QString visible = QStringLiteral("visible"), yes = QStringLiteral("true"), no = QStringLiteral("false");
+    const QString control = QStringLiteral("control"), type = QStringLiteral("type"), x = QStringLiteral("x");
+    const QString y = QStringLiteral("y"), wide = QStringLiteral("w"), high = QStringLiteral("h");
+    const QString n120 = QStringLiteral("120"), n24 = QStringLiteral("24"), enabled = QStringLiteral("enabled");
+    const QString p = QStringLiteral("p");
     w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("layout"));
-    w.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
-    for (int page = 0; page < pages; ++page) {
-        w.writeStartElement(QStringLiteral("page"));
-        w.writeAttribute(QStringLiteral("id"), QStringLiteral("p") + QString::number(page));
-        w.writeAttribute(QStringLiteral("title"), QStringLiteral("Page ") + QString::number(page % 20));
-        for (int group = 0; group < 10; ++group) {
-            w.writeStartElement(QStringLiteral("group"));
-            w.writeAttribute(QStringLiteral("name"), QStringLiteral("Group ") + QString::number(group));
-            w.writeAttribute(QStringLiteral("size"), group % 3 ? QStringLiteral("large") : QStringLiteral("small"));
-            w.writeAttribute(QStringLiteral("visible"), QStringLiteral("true"));
-            for (int control = 0; control < 8; ++control) {
-                w.writeStartElement(QStringLiteral("control"));
-                w.writeAttribute(QStringLiteral("type"), QLatin1String(controlTypes[(page + control) % 5]));
-                w.writeAttribute(QStringLiteral("x"), QString::number(control * 24));
-                w.writeAttribute(QStringLiteral("y"), QString::number(group * 64));
-                w.writeAttribute(QStringLiteral("w"), QStringLiteral("120"));
-                w.writeAttribute(QStringLiteral("h"), QStringLiteral("24"));
-                w.writeAttribute(QStringLiteral("enabled"),
-                        (page + control) % 7 ? QStringLiteral("true") : QStringLiteral("false"));
-                w.writeCharacters(QString::number((page * 31 + group * 7 + control) % 9973 * 0.25, 'f', 2)
-                        + QLatin1Char(' ') + QString::number(page * 8 + control));
+    w.writeStartElement(layout);
+    w.writeAttribute(version, one);
+    for (int pg = 0; pg < pages; ++pg) {
+        w.writeStartElement(page);
+        w.writeAttribute(id, p + t.numbers.at(pg));
+        w.writeAttribute(title, t.pageTitles.at(pg % 20));
+        for (int gr = 0; gr < 10; ++gr) {
+            w.writeStartElement(group);
+            w.writeAttribute(name, t.groupNames.at(gr));
+            w.writeAttribute(size, gr % 3 ? large : small);
+            w.writeAttribute(visible, yes);
+            for (int c = 0; c < 8; ++c) {
+                w.writeStartElement(control);
+                w.writeAttribute(type, t.types.at((pg + c) % 5));
+                w.writeAttribute(x, t.numbers.at(c * 24));
+                w.writeAttribute(y, t.numbers.at(gr * 64));
+                w.writeAttribute(wide, n120);
+                w.writeAttribute(high, n24);
+                w.writeAttribute(enabled, (pg + c) % 7 ? yes : no);
+                w.writeCharacters(t.amounts.at((pg * 31 + gr * 7 + c) % 9973) + t.numbers.at(pg * 8 + c));
                 w.writeEndElement();
             }
             w.writeEndElement();
@@ -52,15 +92,20 @@ void writeDocument(IXmlStreamWriter &w, int pages)
     w.writeEndDocument();
 }
 
+// Looks at every name, attribute name and value and text, as a load function does.
 template<class Reader>
 qint64 readDocument(Reader &reader)
 {
     qint64 touched = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            touched += reader.name().size() + reader.attributes().size();
+        case QXmlStreamReader::StartElement: {
+            touched += reader.name().size();
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute &attribute : attributes)
+                touched += attribute.name().size() + attribute.value().size();
             break;
+        }
         case QXmlStreamReader::Characters:
             touched += reader.text().size();
             break;
@@ -85,50 +130,52 @@ qint64 peakMemoryKiB()
     return -1;
 }
 
-struct Timing
+// Processor time of this thread: on a shared machine it does not count the time others take.
+double threadSeconds()
 {
-    qint64 fiBytes = 0, xmlBytes = 0;
-    double fiWrite = 0, xmlWrite = 0, fiRead = 0, xmlRead = 0;
-};
-
-// Seconds to write the document to path, closing the file included.
-template<class Writer>
-double timedWrite(const QString &path, int pages)
-{
-    QElapsedTimer timer;
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    timer.start();
-    Writer writer(&file);
-    writeDocument(writer, pages);
-    file.close();
-    return timer.nsecsElapsed() / 1e9;
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
-template<class Reader>
-double timedRead(const QString &path)
+// Best of the rounds, in seconds of processor time.
+double best(const std::function<void()> &run)
 {
-    QElapsedTimer timer;
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    timer.start();
-    Reader reader(&file);
-    readDocument(reader);
-    return timer.nsecsElapsed() / 1e9;
+    double seconds = 1e30;
+    for (int i = 0; i < Rounds; ++i) {
+        const double start = threadSeconds();
+        run();
+        seconds = qMin(seconds, threadSeconds() - start);
+    }
+    return seconds;
 }
 
-Timing run(const QString &folder, int pages)
+// The Java peer: compiled here, run on the file with JIT warm-up rounds; answers its best
+// parse time in seconds, or a negative value when it is not installed.
+double javaRead(const QString &folder, const QString &fiPath, qint64 *touched)
 {
-    Timing t;
-    const QString fiPath = folder + QStringLiteral("/doc.fi");
-    const QString xmlPath = folder + QStringLiteral("/doc.xml");
-    t.fiWrite = timedWrite<FastInfosetStreamWriter>(fiPath, pages);
-    t.fiBytes = QFile(fiPath).size();
-    t.xmlWrite = timedWrite<XmlStreamWriter>(xmlPath, pages);
-    t.xmlBytes = QFile(xmlPath).size();
-    t.fiRead = timedRead<FastInfosetStreamReader>(fiPath);
-    t.xmlRead = timedRead<QXmlStreamReader>(xmlPath);
-    return t;
+    const QString jar = QStringLiteral("/usr/share/java/FastInfoset.jar");
+    const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+    const QString javac = QStandardPaths::findExecutable(QStringLiteral("javac"));
+    if (java.isEmpty() || javac.isEmpty() || !QFile::exists(jar))
+        return -1;
+    const QString classes = folder + QStringLiteral("/classes");
+    QDir().mkpath(classes);
+    QProcess compile;
+    compile.setProcessChannelMode(QProcess::ForwardedChannels);
+    compile.start(javac,
+            {QStringLiteral("-cp"), jar, QStringLiteral("-d"), classes, QStringLiteral(VORLIN_FASTINFOSET_JAVA_BENCH)});
+    if (!compile.waitForFinished(120000) || compile.exitCode() != 0)
+        return -1;
+    QProcess run;
+    run.start(java,
+            {QStringLiteral("-cp"), classes + QLatin1Char(':') + jar, QStringLiteral("FiBench"), fiPath,
+                    QStringLiteral("10"), QString::number(Rounds + 2)});
+    if (!run.waitForFinished(600000) || run.exitCode() != 0)
+        return -1;
+    const QList<QByteArray> fields = run.readAllStandardOutput().trimmed().split(' ');
+    *touched = fields.value(1).toLongLong();
+    return fields.value(0).toLongLong() / 1e9;
 }
 
 } // namespace
@@ -147,34 +194,75 @@ int main(int argc, char **argv)
         std::printf("%lld\n", peakMemoryKiB() - before);
         return 0;
     }
+#ifdef __GLIBC__
+    // Freed memory stays with the process between rounds, as the JVM keeps its heap between its
+    // rounds; without this every C++ round pays for fresh pages again.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
     const int megabytes = args.size() > 1 ? args.at(1).toInt() : 50;
     const int pages = qMax(1, megabytes * 1024 * 1024 / 7800);
+    const Texts texts(pages);
     QTemporaryDir dir;
 
-    const Timing quarter = run(dir.path(), pages / 4);
-    const Timing t = run(dir.path(), pages);
-    const double mb = 1024.0 * 1024.0;
-    std::printf("document: %d pages; XML text %.1f MB, Fast Infoset %.1f MB (%.0f%%)\n", pages, t.xmlBytes / mb,
-            t.fiBytes / mb, 100.0 * t.fiBytes / t.xmlBytes);
-    std::printf("rates in MB of XML text per second:\n");
-    std::printf("  write  FastInfosetStreamWriter %7.1f MB/s   QXmlStreamWriter %7.1f MB/s\n",
-            t.xmlBytes / mb / t.fiWrite, t.xmlBytes / mb / t.xmlWrite);
-    std::printf("  read   FastInfosetStreamReader %7.1f MB/s   QXmlStreamReader %7.1f MB/s\n",
-            t.xmlBytes / mb / t.fiRead, t.xmlBytes / mb / t.xmlRead);
-    std::printf("rates in MB of the format's own file per second:\n");
-    std::printf("  write  Fast Infoset %7.1f MB/s   XML %7.1f MB/s\n", t.fiBytes / mb / t.fiWrite,
-            t.xmlBytes / mb / t.xmlWrite);
-    std::printf("  read   Fast Infoset %7.1f MB/s   XML %7.1f MB/s\n", t.fiBytes / mb / t.fiRead,
-            t.xmlBytes / mb / t.xmlRead);
-    std::printf("linearity (full size / quarter size, 4.0 is linear): FI write %.2f, FI read %.2f, XML write %.2f, "
-                "XML read %.2f\n",
-            t.fiWrite / quarter.fiWrite, t.fiRead / quarter.fiRead, t.xmlWrite / quarter.xmlWrite,
-            t.xmlRead / quarter.xmlRead);
+    QByteArray fi;
+    QByteArray xml;
+    fi.reserve(megabytes * 1024 * 1024 / 2);
+    xml.reserve(megabytes * 1024 * 1024 + (1 << 20));
+    const double fiWrite = best([&] {
+        fi.truncate(0); // keeps the room reserved, as for the XML text
+        QBuffer buffer(&fi);
+        buffer.open(QIODevice::WriteOnly);
+        FastInfosetStreamWriter writer(&buffer);
+        writeDocument(writer, pages, texts);
+    });
+    const double xmlWrite = best([&] {
+        xml.truncate(0);
+        QBuffer buffer(&xml);
+        buffer.open(QIODevice::WriteOnly);
+        QXmlStreamWriter writer(&buffer);
+        writeDocument(writer, pages, texts);
+    });
+    qint64 fiTouched = 0;
+    qint64 xmlTouched = 0;
+    const double fiRead = best([&] {
+        QBuffer buffer(&fi);
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader reader(&buffer);
+        fiTouched = readDocument(reader);
+    });
+    const double xmlRead = best([&] {
+        QXmlStreamReader reader(xml);
+        xmlTouched = readDocument(reader);
+    });
+    const QString fiPath = dir.filePath(QStringLiteral("doc.fi"));
+    {
+        QFile file(fiPath);
+        file.open(QIODevice::WriteOnly);
+        file.write(fi);
+    }
+    qint64 javaTouched = 0;
+    const double javaSeconds = javaRead(dir.path(), fiPath, &javaTouched);
 
-    // The files of the full run are still there: measure the reader's own peak.
+    const double mb = 1024.0 * 1024.0;
+    const double xmlMB = xml.size() / mb;
+    std::printf("document: %d pages; XML text %.1f MB, Fast Infoset %.1f MB (%.2fx the XML)\n", pages, xmlMB,
+            fi.size() / mb, double(fi.size()) / xml.size());
+    std::printf(
+            "characters looked at: ours %lld, QXmlStreamReader %lld, Java %lld\n", fiTouched, xmlTouched, javaTouched);
+    std::printf("rates in MB of XML text per second of processor time, best of %d:\n", Rounds);
+    std::printf("  write  FastInfosetStreamWriter %7.1f   QXmlStreamWriter %7.1f   ratio %.2fx\n", xmlMB / fiWrite,
+            xmlMB / xmlWrite, xmlWrite / fiWrite);
+    std::printf("  read   FastInfosetStreamReader %7.1f   QXmlStreamReader %7.1f   ratio %.2fx\n", xmlMB / fiRead,
+            xmlMB / xmlRead, xmlRead / fiRead);
+    if (javaSeconds > 0)
+        std::printf("  read   FastInfosetStreamReader %7.1f   Java SAX parser  %7.1f   ratio %.2fx (same bytes)\n",
+                xmlMB / fiRead, xmlMB / javaSeconds, javaSeconds / fiRead);
+    else
+        std::printf("  read   Java SAX parser: not installed (java, javac, libfastinfoset-java)\n");
+
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--read-peak"), dir.path() + QStringLiteral("/doc.fi")});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--read-peak"), fiPath});
     child.waitForFinished(-1);
     std::printf(
             "Fast Infoset reader peak memory growth: %s KiB\n", child.readAllStandardOutput().trimmed().constData());

@@ -348,6 +348,34 @@ private slots:
         }
     }
 
+    // Name surrogates of an initial vocabulary count the built-in "xml" prefix and namespace name
+    // first, as qualified names do, so index 2 (octet 81) is the first prefix the vocabulary adds.
+    // The peer counts them from the added entries (octet 80); given the bytes of its own counting
+    // it reads the very infoset we read from the standard's.
+    void initialVocabularySurrogates()
+    {
+        auto document = [](const char *first) {
+            // prefixes p; namespace names urn:p; local names e, a; element and attribute surrogates
+            return QByteArray::fromHex(QByteArray("E0000001 20 03 83 00 00 70 00 04 75726E3A70 01 00 65 00 61 00 03")
+                    + first + first + "80 00 03" + first + first + "81 78 CF 81 81 F0 00 00 00 76 FF F0");
+        };
+        const QString standard = m_dir.filePath(QStringLiteral("surrogates.fi"));
+        const QString peerCounting = m_dir.filePath(QStringLiteral("surrogates-peer.fi"));
+        QVERIFY(writeFile(standard, document("81")));
+        QVERIFY(writeFile(peerCounting, document("80")));
+        const QStringList expected {"SD", "SE {urn:p}p:e", "A {urn:p}p:a=v", "NS p=urn:p", "EE {urn:p}p:e", "ED"};
+        QCOMPARE(fastInfosetDump(standard), expected);
+
+        QVERIFY(runPeer({QStringLiteral("dump"), peerCounting}));
+        QFile file(peerCounting + QStringLiteral(".txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+        // Read by the standard's counting, the peer's bytes name the built-in "xml" entries.
+        const QStringList shifted = fastInfosetDump(peerCounting);
+        QVERIFY(shifted.size() > 1
+                && shifted.at(1).startsWith(QLatin1String("SE {http://www.w3.org/XML/1998/namespace}xml:e")));
+    }
+
     // Documents the peer serialises from XML text read back as the tokens Qt's reader gives for that text.
     void weReadPeerDocuments()
     {

@@ -21,13 +21,14 @@ QByteArray hex(const QByteArray &text)
     return out;
 }
 
-// Additional data, an initial vocabulary with an element name surrogate, notations,
+// Additional data, an initial vocabulary with an element name surrogate (its prefix and
+// namespace indices 1 past the built-in "xml" entries, so 81 81 name "p" and "urn:x"), notations,
 // unparsed entities, encoding, standalone and version, then one element named by the surrogate.
 QByteArray everyComponent()
 {
     return hex("E0000001 7F"
                " 00 00'x' 01'ab'"
-               " 03 92 00 00'p' 00 04'urn:x' 01 00'a' 00'b' 00 01'hi' 00 03 80 80 81"
+               " 03 92 00 00'p' 00 04'urn:x' 01 00'a' 00'b' 00 01'hi' 00 03 81 81 81"
                " C0 00'n' F0"
                " D0 00'u' 00's' 80 F0"
                " 04'UTF-8' 01 02'1.0'"
@@ -240,6 +241,18 @@ private slots:
                 << hex("E0000001 04 41") << 5 << "Illegal state when decoding non empty octet string on second bit.";
         QTest::newRow("initial vocabulary index")
                 << hex("E0000001 20 0002 00 00 80 F0") << 5 << "Illegal state when decoding index on second bit.";
+        // What XML does not allow outside or inside the root element.
+        QTest::newRow("text before the root")
+                << h + hex("81'ab' 3C0061 F0 F0") << 5 << "Character data outside the root element.";
+        QTest::newRow("text after the root")
+                << h + hex("3C0061 F0 80'x' F0") << 5 << "Character data outside the root element.";
+        QTest::newRow("second root element")
+                << h + hex("3C0061 F0 3C0062 F0 F0") << 5 << "Only one root element is allowed.";
+        QTest::newRow("document type inside an element")
+                << h + hex("3C0061 C4 F0 F0 F0") << 5 << "Document type declaration inside or after the root element.";
+        QTest::newRow("one prefix declared twice by literals")
+                << h + hex("38 CF 00'p' 04'urn:x' CF 00'p' 04'urn:y' F0 3C00'a' F0 F0") << 1
+                << "Duplicate namespace attribute entry.";
     }
     void refusals()
     {
@@ -343,6 +356,113 @@ private slots:
         QVERIFY(notOpen.hasError());
     }
 
+    // Whatever follows the document is never read: a loop on atEnd() ends at EndDocument.
+    void trailingBytesEndTheLoop_data()
+    {
+        QTest::addColumn<int>("trailing");
+        QTest::newRow("10 octets") << 10;
+        QTest::newRow("2000 octets") << 2000;
+        QTest::newRow("a megabyte") << (1 << 20);
+    }
+    void trailingBytesEndTheLoop()
+    {
+        QFETCH(int, trailing);
+        QBuffer buffer;
+        buffer.setData(hex("E0000001 00 3C0061 F0 F0") + QByteArray(trailing, 'z'));
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        QStringList tokens;
+        for (int i = 0; i < 100 && !r.atEnd(); ++i) {
+            r.readNext();
+            tokens << r.tokenString();
+        }
+        QCOMPARE(tokens, QStringList({"StartDocument", "StartElement", "EndElement", "EndDocument"}));
+        QVERIFY(!r.hasError());
+        QVERIFY(r.atEnd());
+    }
+
+    // A cut or foreign header gives the same answer whether the device hands out all octets at once or
+    // one at a time.
+    void headerVerdictDependsOnlyOnTheOctets_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QString eof = QStringLiteral("Unexpeceted EOF error.");
+        const QString foreign = QStringLiteral("Input stream is not a fast infoset document.");
+        QTest::newRow("nothing") << QByteArray() << eof;
+        QTest::newRow("two header octets") << hex("E000") << eof;
+        QTest::newRow("cut inside a declaration") << QByteArray("<?xml version='1.0' enc") << eof;
+        QTest::newRow("declaration without the header") << QByteArray("<?xml encoding='finf'?>") << eof;
+        QTest::newRow("declaration then a wrong header")
+                << QByteArray("<?xml encoding='finf'?>") + hex("E0000002") << foreign;
+        QTest::newRow("text") << QByteArray("<a/>") << foreign;
+        QTest::newRow("other declaration, cut") << QByteArray("<?xml version=\"1.0") << foreign;
+    }
+    void headerVerdictDependsOnlyOnTheOctets()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        // Hands out at most one octet per read, as a slow pipe does.
+        class Trickle : public QIODevice
+        {
+        public:
+            explicit Trickle(const QByteArray &data) : m_data(data)
+            {
+                open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+            }
+            bool isSequential() const override { return true; }
+
+        protected:
+            qint64 readData(char *out, qint64 max) override
+            {
+                if (m_at >= m_data.size() || max <= 0)
+                    return m_at >= m_data.size() ? -1 : 0;
+                *out = m_data.at(m_at++);
+                return 1;
+            }
+            qint64 writeData(const char *, qint64) override { return -1; }
+
+        private:
+            QByteArray m_data;
+            qsizetype m_at = 0;
+        };
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        Trickle trickle(bytes);
+        for (QIODevice *device : {static_cast<QIODevice *>(&buffer), static_cast<QIODevice *>(&trickle)}) {
+            FastInfosetStreamReader r(device);
+            QCOMPARE(r.readNext(), QXmlStreamReader::Invalid);
+            QCOMPARE(r.errorString(), QStringLiteral("FastInfoset::ErrorCode: ") + message);
+        }
+    }
+
+    // Lists handed out earlier keep their values while later elements of the same name are read.
+    void attributeListsStayWhatTheyWere()
+    {
+        QBuffer buffer;
+        buffer.setData(hex("E0000001 00 3C00'r'"
+                           " 7C00'e' 7800'v' 40'1' 7800'w' 40'x' F0 F0" // e v="1" w="x", both values added
+                           " 41 00 40'2' 01 81 F0 F0" // e v="2" w="x" (value index 2)
+                           " 41 00 80 01 81 F0 F0" // e v="1" w="x" (value index 1)
+                           " F0 F0"));
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        QList<QXmlStreamAttributes> lists;
+        while (!r.atEnd()) {
+            if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("e"))
+                lists << r.attributes();
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(lists.size(), 3);
+        const char *expected[] = {"1", "2", "1"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(lists.at(i).size(), 2);
+            QCOMPARE(lists.at(i).value(QStringLiteral("v")), QLatin1String(expected[i]));
+            QCOMPARE(lists.at(i).value(QStringLiteral("w")), QLatin1String("x"));
+        }
+    }
+
     void skipStopsAtTheCut()
     {
         QBuffer buffer;
@@ -382,7 +502,10 @@ private slots:
         QVERIFY(dynamic_cast<FastInfosetIllegalStateError *>(copy.get()));
         QCOMPARE(copy->errorCode(), 5);
         QCOMPARE(copy->message(), QStringLiteral("m"));
-        QVERIFY(!QByteArray(error.what()).contains("m") || QByteArray(error.what()) != "m");
+        // what() is the standard library's text, never the message.
+        const FastInfosetMiscError marked(QStringLiteral("FastInfoset::ErrorCode: marker text"));
+        QVERIFY(!QByteArray(marked.what()).contains("marker"));
+        QVERIFY(!QByteArray(error.what()).isEmpty());
         try {
             copy->raise();
             QFAIL("raise() did not throw");

@@ -284,8 +284,9 @@ private slots:
             buffer.open(QIODevice::ReadOnly);
             FastInfosetStreamReader r(&buffer);
             int steps = 0;
+            bool ended = false;
             while (!r.atEnd() && steps < 100000) {
-                r.readNext();
+                ended = r.readNext() == QXmlStreamReader::EndDocument || ended;
                 if (r.tokenType() == QXmlStreamReader::StartElement) {
                     r.attributes();
                     r.namespaceDeclarations();
@@ -295,8 +296,8 @@ private slots:
                 ++steps;
             }
             QVERIFY(steps < 100000);
-            QVERIFY(r.hasError() || r.tokenType() == QXmlStreamReader::EndDocument
-                    || r.tokenType() == QXmlStreamReader::Invalid);
+            // A damaged copy either fails or still reaches its end: never stops short without an error.
+            QVERIFY(r.hasError() || ended);
             if (r.hasError()) {
                 ++errors;
                 QVERIFY(r.errorString().startsWith(QLatin1String("FastInfoset::ErrorCode: ")));

@@ -210,9 +210,11 @@ private slots:
             w2.writeStartElement(QStringLiteral("a"));
             w2.writeCharacters(broken);
             w2.writeEndDocument();
-            QVERIFY(!w2.hasError());
+            // A lone surrogate is no XML character in either encoding: the reader would refuse it.
+            QCOMPARE(w2.error(), 2);
+            QCOMPARE(w2.errorString(), QStringLiteral("FastInfoset::ErrorCode: Character not allowed in XML: U+D83D"));
         });
-        QVERIFY(utf16.contains(hex("96 01 0078 D83D")));
+        QVERIFY(!utf16.contains(hex("D83D")));
 
         const QByteArray lower = written([&](FastInfosetStreamWriter &w3) {
             w3.writeStartDocument();
@@ -361,6 +363,205 @@ private slots:
         QCOMPARE(bytes.size(), 4);
         encoder.emitDocumentEnd();
         QCOMPARE(bytes.size(), 4 + 1 + 6 + 1500 + 1);
+    }
+
+    // Call sequences a user may make: each is either written so that the reader takes it back, or
+    // refused by the writer with an error; never a document that only fails when it is read.
+    void sequencesReadBack_data()
+    {
+        QTest::addColumn<int>("script");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("error");
+        const QString none;
+        QTest::newRow("default namespace ends with its element")
+                << 0 << QStringList {"E |r", "E urn:d|e", "E urn:d|e", "E |f"} << none;
+        QTest::newRow("default namespace of an empty element ends with it")
+                << 1 << QStringList {"E |r", "E urn:d|e", "E urn:d|e", "E |f"} << none;
+        QTest::newRow("default namespace declared before the start tag")
+                << 2 << QStringList {"E |r", "E |c", "E urn:d|e", "E urn:d|e", "E |f"} << none;
+        QTest::newRow("prefixed namespace ends with its element")
+                << 3 << QStringList {"E |r", "E urn:p|p:e", "E urn:p|p:e", "A urn:p|p:a=1"} << none;
+        QTest::newRow("out-of-scope prefix in a qualified name")
+                << 4 << QStringList {"E |r", "E urn:p|p:e", "E |e"} << none;
+        QTest::newRow("unbound prefix makes a duplicate attribute")
+                << 5 << QStringList() << "FastInfoset::ErrorCode: Duplicate attribute present.";
+        QTest::newRow("colon in a local name") << 6 << QStringList() << "FastInfoset::ErrorCode: Invalid XML name: a:b";
+        QTest::newRow("prefix given with its namespace is bound on the element")
+                << 7 << QStringList {"E |r", "E |e", "A urn:q|q:a=1", "E |e", "A urn:q|q:a=2"} << none;
+        QTest::newRow("xml prefix with another namespace")
+                << 8 << QStringList()
+                << "FastInfoset::ErrorCode: 'xml' prefix  with a namespace name other than XML namespace name.";
+        QTest::newRow("XML namespace as the default namespace")
+                << 9 << QStringList()
+                << "FastInfoset::ErrorCode: The XML namespace is not allowed without the XML prefix.";
+        QTest::newRow("control character in text")
+                << 10 << QStringList() << "FastInfoset::ErrorCode: Character not allowed in XML: U+0001";
+        QTest::newRow("U+FFFE in an attribute value")
+                << 11 << QStringList() << "FastInfoset::ErrorCode: Character not allowed in XML: U+FFFE";
+        QTest::newRow("control character in an element name")
+                << 12 << QStringList() << QStringLiteral("FastInfoset::ErrorCode: Invalid XML name: a\x01");
+        QTest::newRow("lone low surrogate in a comment")
+                << 13 << QStringList() << "FastInfoset::ErrorCode: Error while encode character as UTF8 4 byte.";
+        QTest::newRow("text outside the root")
+                << 14 << QStringList() << "FastInfoset::ErrorCode: Character data outside the root element.";
+        QTest::newRow("white space outside the root is dropped") << 15 << QStringList {"E |r", "T x"} << none;
+        QTest::newRow("second root element")
+                << 16 << QStringList() << "FastInfoset::ErrorCode: Only one root element is allowed.";
+        QTest::newRow("document type inside an element")
+                << 17 << QStringList()
+                << "FastInfoset::ErrorCode: Document type declaration inside or after the root element.";
+        QTest::newRow("one prefix bound twice on an element")
+                << 18 << QStringList() << "FastInfoset::ErrorCode: Duplicate namespace attribute entry.";
+        QTest::newRow("the same binding twice is written once")
+                << 19 << QStringList {"E urn:p|p:r", "N p=urn:p"} << none;
+        QTest::newRow("rebinding a prefix the element already uses")
+                << 20 << QStringList() << "FastInfoset::ErrorCode: Duplicate namespace attribute entry.";
+    }
+    void sequencesReadBack()
+    {
+        QFETCH(int, script);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, error);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        FastInfosetStreamWriter w(&buffer);
+        const QString d = QStringLiteral("urn:d");
+        const QString p = QStringLiteral("urn:p");
+        w.writeStartDocument();
+        if (script == 14)
+            w.writeCharacters(QStringLiteral("x"));
+        if (script == 15)
+            w.writeCharacters(QStringLiteral(" \n"));
+        if (script == 19) {
+            w.writeNamespace(p, QStringLiteral("p"));
+            w.writeNamespace(p, QStringLiteral("p"));
+            w.writeStartElement(QStringLiteral("p:r"));
+        } else {
+            w.writeStartElement(QStringLiteral("r"));
+        }
+        switch (script) {
+        case 0:
+        case 1:
+            for (int i = 0; i < 2; ++i) {
+                if (script == 0 || i == 1)
+                    w.writeStartElement(d, QStringLiteral("e"));
+                else
+                    w.writeEmptyElement(d, QStringLiteral("e"));
+                if (i == 0)
+                    w.writeDefaultNamespace(d);
+                if (script == 0 || i == 1)
+                    w.writeEndElement();
+            }
+            w.writeEmptyElement(QStringLiteral("f"));
+            break;
+        case 2:
+            w.writeEmptyElement(QStringLiteral("c"));
+            w.writeCharacters(QString());
+            // No tag open: the declaration goes on the next element.
+            w.writeDefaultNamespace(d);
+            for (int i = 0; i < 2; ++i) {
+                w.writeStartElement(d, QStringLiteral("e"));
+                w.writeEndElement();
+            }
+            w.writeEmptyElement(QStringLiteral("f"));
+            break;
+        case 3:
+            w.writeEmptyElement(p, QStringLiteral("e"));
+            w.writeNamespace(p, QStringLiteral("p"));
+            w.writeEmptyElement(p, QStringLiteral("e"));
+            w.writeAttribute(p, QStringLiteral("a"), QStringLiteral("1"));
+            break;
+        case 4:
+            w.writeEmptyElement(QStringLiteral("p"), QStringLiteral("e"), p);
+            w.writeEmptyElement(QStringLiteral("p:e"));
+            break;
+        case 5:
+            w.writeAttribute(QStringLiteral("p:a"), QStringLiteral("1"));
+            w.writeAttribute(QStringLiteral("a"), QStringLiteral("2"));
+            break;
+        case 6:
+            w.writeEmptyElement(QString(), QStringLiteral("a:b"));
+            break;
+        case 7:
+            for (const char *value : {"1", "2"}) {
+                w.writeEmptyElement(QStringLiteral("e"));
+                w.writeEncodedAttribute(QStringLiteral("q"), QStringLiteral("urn:q"), QStringLiteral("a"),
+                        QString::fromLatin1(value), FastInfoset::NoAlgorithm);
+            }
+            break;
+        case 8:
+            w.writeEncodedAttribute(QStringLiteral("xml"), QStringLiteral("urn:z"), QStringLiteral("a"),
+                    QStringLiteral("1"), FastInfoset::NoAlgorithm);
+            break;
+        case 9:
+            w.writeDefaultNamespace(QStringLiteral("http://www.w3.org/XML/1998/namespace"));
+            break;
+        case 10:
+            w.writeCharacters(QStringLiteral("a\x01"));
+            break;
+        case 11:
+            w.writeAttribute(QStringLiteral("a"), QString(QChar(0xFFFE)));
+            break;
+        case 12:
+            w.writeStartElement(QStringLiteral("a\x01"));
+            break;
+        case 13:
+            w.writeComment(QString(QChar(0xDC00)));
+            break;
+        case 15:
+            w.writeCharacters(QStringLiteral("x"));
+            w.writeEndElement();
+            w.writeCharacters(QStringLiteral("\t"));
+            break;
+        case 16:
+            w.writeEndElement();
+            w.writeEmptyElement(QStringLiteral("r2"));
+            break;
+        case 17:
+            w.writeDTD(QStringLiteral("r"), QStringLiteral("r.dtd"), QString());
+            break;
+        case 18:
+            w.writeNamespace(p, QStringLiteral("p"));
+            w.writeNamespace(d, QStringLiteral("p"));
+            break;
+        case 20:
+            w.writeEmptyElement(QStringLiteral("p"), QStringLiteral("e"), p);
+            w.writeNamespace(d, QStringLiteral("p"));
+            break;
+        }
+        w.writeEndDocument();
+        if (!error.isEmpty()) {
+            QCOMPARE(w.errorString(), error);
+            return;
+        }
+        QVERIFY2(!w.hasError(), qPrintable(w.errorString()));
+
+        buffer.close();
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        QStringList lines;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement()) {
+                lines << QStringLiteral("E ") + r.namespaceUri().toString() + QLatin1Char('|')
+                                + r.qualifiedName().toString();
+                const QXmlStreamAttributes attributes = r.attributes();
+                for (const QXmlStreamAttribute &a : attributes)
+                    lines << QStringLiteral("A ") + a.namespaceUri().toString() + QLatin1Char('|')
+                                    + a.qualifiedName().toString() + QLatin1Char('=') + a.value().toString();
+                if (script == 19) {
+                    const QXmlStreamNamespaceDeclarations declarations = r.namespaceDeclarations();
+                    for (const QXmlStreamNamespaceDeclaration &n : declarations)
+                        lines << QStringLiteral("N ") + n.prefix().toString() + QLatin1Char('=')
+                                        + n.namespaceUri().toString();
+                }
+            } else if (r.isCharacters()) {
+                lines << QStringLiteral("T ") + r.text().toString();
+            }
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(lines, expected);
     }
 
     void namespaceScopes()

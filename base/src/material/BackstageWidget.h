@@ -7,6 +7,7 @@
 #include <QtCore/QRect>
 #include <QtGui/QCursor>
 #include <QtGui/QRegion>
+#include <QtWidgets/QWidget>
 #include <VorlinGlobal/VorlinGlobal.h>
 
 QT_BEGIN_NAMESPACE
@@ -18,7 +19,6 @@ class QKeyEvent;
 class QMouseEvent;
 class QPainter;
 class QWheelEvent;
-class QWidget;
 QT_END_NAMESPACE
 
 VORLIN_BEGIN_NAMESPACE

@@ -23,11 +23,6 @@ bool hasVisibleWindowTitleBar(const QWidget *window)
     const WindowTitleBar *titleBar = WindowTitleBar::find(window);
     return titleBar && titleBar->isVisible();
 }
-
-int roundAway(double v)
-{
-    return vln_roundAway(v);
-}
 } // namespace
 
 // -- construction -----------------------------------------------------------------------------------------
@@ -739,6 +734,10 @@ void CommonStyle::drawControl(
     case CE_ToggleSwitch:
         done = d->drawToggleSwitch(option, painter, widget);
         break;
+    case CE_MenuScroller:
+        if (option->state & State_Horizontal)
+            done = d->drawHorizontalMenuScroller(option, painter, widget);
+        break;
     default: // CE_RibbonQuickAccessBar and Qt's other elements
         break;
     }
@@ -873,8 +872,8 @@ QRect CommonStyle::subControlRect(
         const int H = rect.height();
         const int g = proxy()->pixelMetric(PM_MdiSubWindowFrameWidth, option, widget);
         const int ch = pixelMetric(PM_TitleBarHeight, nullptr, widget) - 2 * g;
-        const int bw = roundAway(1.75 * ch);
-        const int cw = roundAway(1.15 * ch);
+        const int bw = vln_roundAway(1.75 * ch);
+        const int cw = vln_roundAway(1.15 * ch);
         const Qt::WindowFlags flags = tb->titleBarFlags;
         const bool minimized = tb->titleBarState & Qt::WindowMinimized;
         const bool maximized = tb->titleBarState & Qt::WindowMaximized;

@@ -220,14 +220,24 @@ void CommonStylePrivate::doTimer()
         if (QObject *target = animation->target()) {
             QEvent event(QEvent::StyleAnimationUpdate);
             event.setAccepted(false);
+            m_updatingAnimation = animation;
+            m_updatingAnimationStopped = false;
             QCoreApplication::sendEvent(target, &event);
+            m_updatingAnimation = nullptr;
+            if (m_updatingAnimationStopped) {
+                // Already taken out of the list by stopAnimation.
+                m_updatingAnimationStopped = false;
+                delete animation;
+                continue;
+            }
             if (!event.isAccepted())
                 animation->setRunning(0);
         }
         if (animation->isRunning())
             animation->progress();
         if (!animation->isRunning()) {
-            m_animations.removeAt(i);
+            // The handler may have added or stopped others, so the index can be stale.
+            m_animations.removeOne(animation);
             delete animation;
         }
     }
@@ -253,7 +263,11 @@ void CommonStylePrivate::stopAnimation(const QObject *target)
         return;
     for (int i = m_animations.size() - 1; i >= 0; --i) {
         if (m_animations.at(i)->target() == target) {
-            delete m_animations.takeAt(i);
+            VorlinAnimation *animation = m_animations.takeAt(i);
+            if (animation == m_updatingAnimation)
+                m_updatingAnimationStopped = true;
+            else
+                delete animation;
             return;
         }
     }

@@ -94,6 +94,8 @@ public:
     virtual bool drawIndicatorMenuCheckMark(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawIndicatorButtonDropDown(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawIndicatorTabClose(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
+    // The scroll buttons of a horizontal widget strip: left and right arrows where Qt draws up and down.
+    bool drawHorizontalMenuScroller(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawIndicatorToolBarHandle(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawIndicatorToolBarSeparator(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawIndicatorHeaderArrow(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
@@ -344,6 +346,10 @@ public:
     QColor m_clrColor3;
     QList<VorlinAnimation *> m_animations;
     QBasicTimer m_animationTimer;
+    // The animation whose target is being told to update: a target that restarts its transition
+    // then only marks it stopped, and the timer deletes it once the event has returned.
+    VorlinAnimation *m_updatingAnimation = nullptr;
+    bool m_updatingAnimationStopped = false;
     // Class fonts and palettes the program had set before polishing replaced them, and what polishing put in.
     QMap<QString, QFont> m_programFonts;
     QMap<QString, QPalette> m_programPalettes;

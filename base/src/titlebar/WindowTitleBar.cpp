@@ -15,6 +15,7 @@
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinBase/StyleOption.h>
 
+#include "dpi/DPIHelper_p.h"
 #include "material/BackstageWidget.h"
 #include "material/MaterialWidget.h"
 #include "titlebar/TitleBarFactory_p.h"
@@ -27,11 +28,6 @@ QT_END_NAMESPACE
 VORLIN_BEGIN_NAMESPACE
 
 bool WindowTitleBarPrivate::s_compositionEnabled = true;
-
-static int roundAway(double v)
-{
-    return v < 0 ? int(v - 0.5) : int(v + 0.5);
-}
 
 // --- free functions -----------------------------------------------------------------------------------------------
 
@@ -95,13 +91,6 @@ static TitleBarPrivateFactory s_factory = nullptr;
 void vln_setTitleBarPrivateFactory(TitleBarPrivateFactory factory)
 {
     s_factory = factory;
-}
-
-TitleBarImplementation vln_nativeTitleBarImplementation()
-{
-    return (WindowTitleBarPrivate::s_compositionEnabled && !QCoreApplication::testAttribute(Qt::AA_NativeWindows))
-            ? TitleBarComposition
-            : TitleBarWin32;
 }
 
 static WindowTitleBarPrivate *createTitleBarPrivate()
@@ -255,7 +244,7 @@ void WindowTitleBar::setTitleHeight(int height)
 
 int WindowTitleBar::borderThickness() const
 {
-    return roundAway(vln_d_func()->borderThickness);
+    return vln_roundAway(vln_d_func()->borderThickness);
 }
 
 void WindowTitleBar::setBorderThickness(int thickness)
@@ -583,16 +572,18 @@ void WindowTitleBarPrivate::updateContentsMargins()
     QMarginsF m(savedContentsMargins);
     if (!frameless) {
         const QMarginsF off = maximizedOffset();
-        m += QMarginsF(roundAway(frameMargins.left()), roundAway(frameMargins.top()), roundAway(frameMargins.right()),
-                roundAway(frameMargins.bottom()));
-        m += QMarginsF(roundAway(off.left()), roundAway(off.top()), roundAway(off.right()), roundAway(off.bottom()));
+        m += QMarginsF(vln_roundAway(frameMargins.left()), vln_roundAway(frameMargins.top()),
+                vln_roundAway(frameMargins.right()), vln_roundAway(frameMargins.bottom()));
+        m += QMarginsF(vln_roundAway(off.left()), vln_roundAway(off.top()), vln_roundAway(off.right()),
+                vln_roundAway(off.bottom()));
     }
     const QMargins current = window->contentsMargins();
     if (qFuzzyCompare(m.left() + 1, current.left() + 1.0) && qFuzzyCompare(m.top() + 1, current.top() + 1.0)
             && qFuzzyCompare(m.right() + 1, current.right() + 1.0)
             && qFuzzyCompare(m.bottom() + 1, current.bottom() + 1.0))
         return;
-    window->setContentsMargins(roundAway(m.left()), roundAway(m.top()), roundAway(m.right()), roundAway(m.bottom()));
+    window->setContentsMargins(
+            vln_roundAway(m.left()), vln_roundAway(m.top()), vln_roundAway(m.right()), vln_roundAway(m.bottom()));
     syncWizardMargins();
 }
 

@@ -9,6 +9,7 @@
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinBase/StyleOption.h>
 
+#include "dpi/DPIHelper_p.h"
 #include "material/BackstageWidget.h"
 #include "material/MaterialWidget.h"
 #include "windows/WindowsHelpers_p.h"
@@ -19,17 +20,21 @@ QT_END_NAMESPACE
 
 VORLIN_BEGIN_NAMESPACE
 
-static int roundAway(double v)
+namespace {
+// The caption colour of an inactive window: halfway between the text and the bar.
+QColor inactiveTitleTextColor(const QColor &text, const QColor &background)
 {
-    return v < 0 ? int(v - 0.5) : int(v + 0.5);
+    return QColor((text.red() + background.red()) / 2, (text.green() + background.green()) / 2,
+            (text.blue() + background.blue()) / 2, text.alpha());
 }
+} // namespace
 
 // --- geometry -----------------------------------------------------------------------------------------------------
 
 QRectF WindowTitleBarPrivate::clientRect() const
 {
-    const int W = roundAway(windowSize.width());
-    const int H = roundAway(windowSize.height());
+    const int W = vln_roundAway(windowSize.width());
+    const int H = vln_roundAway(windowSize.height());
     if (frameless)
         return QRectF(0, 0, W, H);
     const double B = borderThickness;
@@ -41,8 +46,8 @@ QRegion WindowTitleBarPrivate::frameRegion() const
 {
     if (frameless)
         return QRegion();
-    const int W = roundAway(windowSize.width());
-    const int H = roundAway(windowSize.height());
+    const int W = vln_roundAway(windowSize.width());
+    const int H = vln_roundAway(windowSize.height());
     if (W <= 0 || H <= 0)
         return QRegion();
     const int B = int(borderThickness);
@@ -166,12 +171,22 @@ void WindowTitleBarPrivate::initStyleOption(StyleOptionWindowTitleBar *option) c
     const QPalette &windowPalette = window->palette();
     if (backgroundColor.isValid()) {
         const QColor c = active ? backgroundColor : windowPalette.color(QPalette::Inactive, QPalette::Window);
-        if (!extendViewIntoTitleBar)
+        // Styles fill the bar from either role (the common style from Base), so both carry the colour.
+        if (!extendViewIntoTitleBar) {
             option->palette.setBrush(QPalette::Window, c);
+            option->palette.setBrush(QPalette::Base, c);
+        }
     }
     if (textColor.isValid()) {
         const QColor c = active ? textColor : windowPalette.color(QPalette::Inactive, QPalette::WindowText);
         option->palette.setBrush(QPalette::WindowText, c);
+    }
+    if (!active) {
+        // Most palettes give inactive windows the same colours as active ones; the caption and the
+        // button glyphs of an inactive window fade halfway into the bar.
+        const QColor text = option->palette.color(QPalette::Inactive, QPalette::WindowText);
+        option->palette.setColor(QPalette::Inactive, QPalette::WindowText,
+                inactiveTitleTextColor(text, option->palette.color(QPalette::Inactive, QPalette::Base)));
     }
     if (active) {
         option->titleBarState |= QStyle::State_Active;
@@ -271,7 +286,7 @@ QRectF WindowTitleBarPrivate::subControlRect(int subControl) const
     const double T = frameless ? 0 : titleHeight;
     const int I = sysMenuIconWidth();
     const QRectF R = systemButtonsRect;
-    const double W = roundAway(windowSize.width());
+    const double W = vln_roundAway(windowSize.width());
     if (subControl == QStyle::SC_TitleBarSysMenu) {
         double top, height;
         if (frameless) {
@@ -333,7 +348,8 @@ void WindowTitleBarPrivate::updateWidgetGeometry()
     if (!backstageWidget)
         return;
     QWidget *hosted = backstageWidget->widget();
-    const int Tw = QFontMetrics(window->font()).size(Qt::TextSingleLine, windowTitle()).width();
+    // Measured in the caption's own font, which is what drawCaptionText paints with.
+    const int Tw = QFontMetrics(vln_getTitleBarFont(window, -1)).size(Qt::TextSingleLine, windowTitle()).width();
     QRect A = L;
     if (widgetAlign == WindowTitleBar::WidgetAlignLeft)
         A.setRight(A.right() - Tw);
@@ -344,6 +360,10 @@ void WindowTitleBarPrivate::updateWidgetGeometry()
         A.setWidth(qMax(A.width(), hosted->minimumWidth()));
         A.setWidth(qMin(A.width(), hosted->maximumWidth()));
         hint = hosted->sizeHint();
+        // A widget that would rather be wider gives way to the caption, down to its minimum width
+        // (A is never narrower than that), so that the caption is not elided while it could fit.
+        if (widgetAlign != WindowTitleBar::WidgetAlignClient)
+            hint.setWidth(qMin(hint.width(), A.width()));
     }
     const Qt::Alignment align = widgetAlign == WindowTitleBar::WidgetAlignLeft ? (Qt::AlignLeft | Qt::AlignVCenter)
                                                                                : (Qt::AlignRight | Qt::AlignVCenter);
@@ -372,7 +392,8 @@ void WindowTitleBarPrivate::updateViewGeometry()
         return;
     const double x = maximizedOffset().left();
     view->setGeometry(
-            QRectF(0, 0, roundAway(windowSize.width()) + 2 * x, roundAway(windowSize.height()) + 2 * x).toRect());
+            QRectF(0, 0, vln_roundAway(windowSize.width()) + 2 * x, vln_roundAway(windowSize.height()) + 2 * x)
+                    .toRect());
 }
 
 // --- painting -----------------------------------------------------------------------------------------------------
@@ -443,11 +464,8 @@ void WindowTitleBarPrivate::drawCaptionText(QPainter *painter, const StyleOption
     if (!option->rect.isValid() || !window)
         return;
     const bool active = isActive();
-    QColor color;
-    if (!textColor.isValid())
-        color = option->palette.color(active ? QPalette::Active : QPalette::Inactive, QPalette::WindowText);
-    else
-        color = active ? textColor : window->palette().color(QPalette::Inactive, QPalette::WindowText);
+    // The option carries the text colour already: the one set on the title bar, faded while inactive.
+    const QColor color = option->palette.color(active ? QPalette::Active : QPalette::Inactive, QPalette::WindowText);
     painter->save();
     painter->setFont(vln_getTitleBarFont(window, -1));
     const QFontMetrics fm = painter->fontMetrics();

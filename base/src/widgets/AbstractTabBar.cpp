@@ -496,6 +496,18 @@ int AbstractTabBarPrivate::leftCount() const
     return n;
 }
 
+bool AbstractTabBarPrivate::forgetSideWidget(const QObject *child)
+{
+    const qsizetype before = sideWidgets.size();
+    sideWidgets.removeIf(
+            [child](const SideWidget &side) { return side.widget.isNull() || side.widget.data() == child; });
+    if (sideWidgets.size() == before)
+        return false;
+    // The old layout still holds an item of the widget; a fresh one holds only the living.
+    vln_q_ptr->updateLayoutWidgets();
+    return true;
+}
+
 void AbstractTabBarPrivate::press(const QPoint &pos)
 {
     VORLIN_Q(AbstractTabBar);
@@ -1247,12 +1259,12 @@ void AbstractTabBar::updateLayoutWidgets()
     d->sideLayout->setContentsMargins(0, 0, 0, 0);
     d->sideLayout->setSpacing(0);
     for (const SideWidget &side : std::as_const(d->sideWidgets)) {
-        if (!side.rightSide)
+        if (!side.widget.isNull() && !side.rightSide)
             d->sideLayout->addWidget(side.widget, side.stretch, side.alignment);
     }
     d->sideLayout->addStretch(1);
     for (const SideWidget &side : std::as_const(d->sideWidgets)) {
-        if (side.rightSide)
+        if (!side.widget.isNull() && side.rightSide)
             d->sideLayout->addWidget(side.widget, side.stretch, side.alignment);
     }
 }
@@ -1289,7 +1301,8 @@ QSize AbstractTabBar::sizeHint() const
 {
     AbstractTabBar *self = const_cast<AbstractTabBar *>(this);
     const QSize tabs = self->calcSizeHint();
-    const AbstractTabBarPrivate *d = vln_d_func();
+    AbstractTabBarPrivate *d = self->vln_d_func();
+    d->forgetSideWidget(nullptr);
     if (d->sideWidgets.isEmpty())
         return tabs;
     return QSize(tabs.width(), qMax(tabs.height(), d->sideLayout->sizeHint().height()));
@@ -1301,7 +1314,7 @@ QRect AbstractTabBar::calcCenterRect() const
     int left = 0;
     int right = width() - 1;
     for (const SideWidget &side : d->sideWidgets) {
-        if (side.widget->isHidden())
+        if (side.widget.isNull() || side.widget->isHidden())
             continue;
         const QRect g = side.widget->geometry();
         if (side.rightSide)
@@ -1369,6 +1382,7 @@ void AbstractTabBar::updateLayout(bool force)
     if (!force && !d->layoutDirty)
         return;
     d->layoutDirty = false;
+    d->forgetSideWidget(nullptr);
     calcSizeHint();
     QRect work = rect();
     work.setHeight(work.height() - overlapping());
@@ -1377,7 +1391,7 @@ void AbstractTabBar::updateLayout(bool force)
         if (d->rightSideDirection == QBoxLayout::LeftToRight) {
             int sideWidth = 0;
             for (const SideWidget &side : std::as_const(d->sideWidgets)) {
-                if (!side.widget->isHidden())
+                if (!side.widget.isNull() && !side.widget->isHidden())
                     sideWidth += side.widget->sizeHint().width();
             }
             QRect narrowed = work;
@@ -1451,6 +1465,9 @@ bool AbstractTabBar::event(QEvent *event)
                 return true;
             }
         }
+    } else if (event->type() == QEvent::ChildRemoved) {
+        if (d->forgetSideWidget(static_cast<QChildEvent *>(event)->child()))
+            updateLayout(true);
     } else if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         if (AbstractTab *tab = tabAt(help->pos())) {

@@ -91,7 +91,8 @@ public:
 struct SideWidget
 {
     int stretch = 0;
-    QWidget *widget = nullptr;
+    // Handed over by the application, which may delete it at any time.
+    QPointer<QWidget> widget;
     bool rightSide = false;
     Qt::Alignment alignment;
 };
@@ -105,6 +106,8 @@ public:
 
     bool validIndex(int index) const { return index >= 0 && index < tabs.size(); }
     int leftCount() const;
+    // Drops side widgets that are gone or were given another parent; true when any was dropped.
+    bool forgetSideWidget(const QObject *child);
     void press(const QPoint &pos);
     bool move(const QPoint &pos, Qt::MouseButtons buttons);
     bool release(Qt::MouseButton button);

@@ -11,8 +11,23 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+void CustomLayoutPrivate::dropDeadItems() const
+{
+    if (customBarItem && customBar.isNull()) {
+        delete customBarItem;
+        customBarItem = nullptr;
+        sizeHint = minimumSize = QSize(-1, -1);
+    }
+    if (statusBarItem && statusBar.isNull()) {
+        delete statusBarItem;
+        statusBarItem = nullptr;
+        sizeHint = minimumSize = QSize(-1, -1);
+    }
+}
+
 QSize CustomLayoutPrivate::calcSize(bool minimum) const
 {
+    dropDeadItems();
     auto sizeOf = [minimum](QLayoutItem *item) { return minimum ? item->minimumSize() : item->sizeHint(); };
     QSize size(0, 0);
     if (centralItem && centralItem->widget())
@@ -75,17 +90,20 @@ void CustomLayout::setCentralWidget(QWidget *widget)
 QWidget *CustomLayout::customBar() const
 {
     const CustomLayoutPrivate *d = vln_d_func();
+    d->dropDeadItems();
     return d->customBarItem ? d->customBarItem->widget() : nullptr;
 }
 
 void CustomLayout::setCustomBar(QWidget *widget, LayoutArea area)
 {
     VORLIN_D(CustomLayout);
+    d->dropDeadItems();
     if (d->customBarItem) {
         removeItem(d->customBarItem);
         delete d->customBarItem;
         d->customBarItem = nullptr;
     }
+    d->customBar = widget;
     if (widget) {
         addChildWidget(widget);
         d->customBarItem = new QWidgetItemV2(widget);
@@ -111,6 +129,7 @@ void CustomLayout::setCustomBarArea(LayoutArea area)
 QStatusBar *CustomLayout::statusBar() const
 {
     const CustomLayoutPrivate *d = vln_d_func();
+    d->dropDeadItems();
     return d->statusBarItem ? qobject_cast<QStatusBar *>(d->statusBarItem->widget()) : nullptr;
 }
 
@@ -119,6 +138,7 @@ void CustomLayout::setStatusBar(QStatusBar *statusBar)
     VORLIN_D(CustomLayout);
     delete d->statusBarItem;
     d->statusBarItem = nullptr;
+    d->statusBar = statusBar;
     if (statusBar) {
         addChildWidget(statusBar);
         d->statusBarItem = new QWidgetItem(statusBar);
@@ -171,6 +191,7 @@ void CustomLayout::setGeometry(const QRect &r)
 {
     VORLIN_D(CustomLayout);
     QLayout::setGeometry(r);
+    d->dropDeadItems();
     QRect rest = r;
     if (d->statusBarItem) {
         const QSize min = d->statusBarItem->minimumSize();

@@ -6,6 +6,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionMenuItem>
 #include <QtWidgets/QWidgetAction>
+#include <QtWidgets/private/qmenu_p.h>
 #include <QtWidgets/private/qwidget_p.h>
 
 #include "dpi/DPIHelper.h"
@@ -74,6 +75,23 @@ void PopupMenuView::paintEvent(QPaintEvent *event)
             option.text = QLatin1String(splitProperty) + option.text;
             if (rect.adjusted(0, 0, -20, 0).contains(cursor))
                 option.checkType = QStyleOptionMenuItem::CheckType(1);
+        }
+        // A glyph icon without a colour of its own follows the pen when painted, but turns black
+        // when the style asks it for a pixmap: on the highlight it takes the highlighted text colour.
+        QPixmap highlighted;
+        if ((option.state & QStyle::State_Selected) && (option.state & QStyle::State_Enabled) && !option.icon.isNull()
+                && option.icon.availableSizes().isEmpty()) {
+            const int side = menu->style()->pixelMetric(QStyle::PM_SmallIconSize, &option, menu);
+            const qreal ratio = devicePixelRatioF();
+            highlighted = QPixmap(QSize(side, side) * ratio);
+            highlighted.setDevicePixelRatio(ratio);
+            highlighted.fill(Qt::transparent);
+            QPainter iconPainter(&highlighted);
+            iconPainter.setPen(option.palette.color(QPalette::HighlightedText));
+            option.icon.paint(&iconPainter, QRect(0, 0, side, side), Qt::AlignCenter, QIcon::Active,
+                    action->isChecked() ? QIcon::On : QIcon::Off);
+            iconPainter.end();
+            option.icon = QIcon(highlighted);
         }
         menu->paintMenuItem(&painter, &option);
     }
@@ -159,8 +177,25 @@ QSize PopupMenuBar::getColumnSize(int column) const
     return menu->actionGeometry(menu->actions().at(column)).size();
 }
 
+int PopupMenuBar::buttonRoom() const
+{
+    const QSize button = prevButton()->sizeHint();
+    return orientation() == Qt::Horizontal ? button.width() : button.height();
+}
+
+QSize PopupMenuBar::sizeHint() const
+{
+    const bool scrolls = maxViewItemCount() > 0 && getColumnCount() > maxViewItemCount();
+    const_cast<PopupMenuBar *>(this)->setPageIndent(scrolls ? buttonRoom() : 0);
+    return AbstractScrollWidgetBar::sizeHint();
+}
+
 void PopupMenuBar::updateLayout()
 {
+    const int count = getColumnCount();
+    const int total = calcColumnsLength(0, count - 1) + itemIndent() * qMax(0, count - 1);
+    const int length = orientation() == Qt::Horizontal ? width() : height();
+    setPageIndent(total > length ? buttonRoom() : 0);
     AbstractScrollWidgetBar::updateLayout();
     const QPoint offset = getViewOffset();
     viewOffset = orientation() == Qt::Horizontal ? offset.x() : offset.y();
@@ -252,6 +287,13 @@ void PopupMenuPrivate::updateActionRects()
         left += o;
         right = -o;
         bottom = m.bottom() - s.bottom();
+    }
+    // The menu scrolls through its own bar; QMenu's scroller (made for styles that answer
+    // SH_Menu_Scrollable) would keep QMenu from laying out its columns and move items on its own.
+    QMenuPrivate *menuPrivate = static_cast<QMenuPrivate *>(QObjectPrivate::get(q));
+    if (menuPrivate->scroll) {
+        delete menuPrivate->scroll;
+        menuPrivate->scroll = nullptr;
     }
     // On this Qt the menu reads its margins when it lays out, so they go first.
     inLayout = true;

@@ -37,10 +37,14 @@ public:
     int getColumnCount() const override;
     QSize getColumnSize(int column) const override;
     void updateLayout() override;
+    QSize sizeHint() const override;
     QWidget *createViewWidget() override;
     void updateItemsLayout() override { }
     void keyPressEvent(QKeyEvent *event) override;
     void ensureActiveVisible();
+    // While the items do not all fit, each end keeps room for its scroll button, so that no item
+    // is cut in half under a button.
+    int buttonRoom() const;
 
     PopupMenu *menu;
     int viewOffset = 0;

@@ -518,6 +518,12 @@ void AbstractScrollWidgetBar::resizeEvent(QResizeEvent *event)
 
 // ScrollWidgetBar
 
+void ScrollWidgetBarPrivate::dropDeadWidgets() const
+{
+    const_cast<ScrollWidgetBarPrivate *>(this)->widgets.removeIf(
+            [](const QPointer<QWidget> &widget) { return widget.isNull(); });
+}
+
 ScrollWidgetBar::ScrollWidgetBar(QWidget *parent, Qt::Orientation orientation)
     : AbstractScrollWidgetBar(*new ScrollWidgetBarPrivate, parent, orientation)
 { }
@@ -547,17 +553,23 @@ void ScrollWidgetBar::removeWidget(QWidget *widget)
 
 QWidget *ScrollWidgetBar::getWidget(int index) const
 {
-    return vln_d_func()->widgets.value(index);
+    const ScrollWidgetBarPrivate *d = vln_d_func();
+    d->dropDeadWidgets();
+    return d->widgets.value(index);
 }
 
 int ScrollWidgetBar::getWidgetCount() const
 {
-    return int(vln_d_func()->widgets.size());
+    const ScrollWidgetBarPrivate *d = vln_d_func();
+    d->dropDeadWidgets();
+    return int(d->widgets.size());
 }
 
 int ScrollWidgetBar::getColumnIndex(QWidget *widget) const
 {
-    return int(vln_d_func()->widgets.indexOf(widget));
+    const ScrollWidgetBarPrivate *d = vln_d_func();
+    d->dropDeadWidgets();
+    return widget ? int(d->widgets.indexOf(widget)) : -1;
 }
 
 void ScrollWidgetBar::beginUpdate()
@@ -593,6 +605,7 @@ void ScrollWidgetBar::updateItemsLayout()
     VORLIN_D(ScrollWidgetBar);
     if (d->updateCount > 0)
         return;
+    d->dropDeadWidgets();
     int pos = 0;
     for (QWidget *widget : std::as_const(d->widgets)) {
         if (widget->isHidden())
@@ -611,6 +624,7 @@ void ScrollWidgetBar::updateItemsLayout()
 bool ScrollWidgetBar::focusNextPrevChild(bool next)
 {
     VORLIN_D(ScrollWidgetBar);
+    d->dropDeadWidgets();
     const int count = int(d->widgets.size());
     const int current = int(d->widgets.indexOf(focusWidget()));
     int target;

@@ -43,7 +43,9 @@ class ScrollWidgetBarPrivate : public AbstractScrollWidgetBarPrivate
 public:
     VORLIN_DECLARE_PUBLIC(ScrollWidgetBar)
 
-    QList<QWidget *> widgets;
+    // Handed over by the application, which may delete them at any time.
+    QList<QPointer<QWidget>> widgets;
+    void dropDeadWidgets() const;
     int updateCount = 0;
 };
 

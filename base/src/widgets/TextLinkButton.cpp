@@ -16,9 +16,20 @@ void setButtonTextColor(QWidget *widget, const QColor &color)
     widget->setPalette(palette);
 }
 
-QSize linkSizeHint(const QWidget *widget, const QString &text)
+// The font the link is painted in; its size is measured in the same font, or bold text gets cut.
+QFont linkFont(const QWidget *widget, bool underline, bool bold)
 {
-    return widget->fontMetrics().boundingRect(text).size() + QSize(4, 0);
+    QFont font = widget->font();
+    if (underline)
+        font.setUnderline(true);
+    if (bold)
+        font.setWeight(QFont::Bold);
+    return font;
+}
+
+QSize linkSizeHint(const QWidget *widget, const QString &text, bool underline, bool bold)
+{
+    return QFontMetrics(linkFont(widget, underline, bold)).boundingRect(text).size() + QSize(4, 0);
 }
 
 void setLinkCursor(QWidget *widget, bool pointing)
@@ -33,12 +44,7 @@ void paintLink(QWidget *widget, const QString &text, bool underline, bool bold)
 {
     QPainter painter(widget);
     painter.setPen(widget->palette().color(QPalette::ButtonText));
-    QFont font = painter.font();
-    if (underline)
-        font.setUnderline(true);
-    if (bold)
-        font.setWeight(QFont::Bold);
-    painter.setFont(font);
+    painter.setFont(linkFont(widget, underline, bold));
     painter.drawText(widget->rect(), Qt::AlignCenter, text);
 }
 } // namespace
@@ -75,7 +81,8 @@ QString TextLinkButton::paintText() const
 
 QSize TextLinkButton::sizeHint() const
 {
-    return linkSizeHint(this, paintText());
+    const bool web = vln_d_func()->webStyle;
+    return linkSizeHint(this, paintText(), web, !web);
 }
 
 void TextLinkButton::paintEvent(QPaintEvent *)
@@ -116,7 +123,7 @@ QString TextLinkComboBox::paintText() const
 
 QSize TextLinkComboBox::sizeHint() const
 {
-    return linkSizeHint(this, paintText());
+    return linkSizeHint(this, paintText(), vln_d_func()->useQuotes, false);
 }
 
 void TextLinkComboBox::showPopup()

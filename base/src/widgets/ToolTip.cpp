@@ -73,7 +73,14 @@ QSize ToolTipPrivate::iconSize(bool *large) const
         *large = underIcon || side > 16;
         return QSize(side, side);
     }
-    const QSize size = icon.actualSize(q->rect().adjusted(3, 3, -3, -3).size());
+    QSize bound = q->rect().adjusted(3, 3, -3, -3).size();
+    // A scalable icon (an icon font) answers whatever it is asked, and the tip's rectangle depends on
+    // the icon: such an icon gets the style's large icon size instead of growing with the tip.
+    if (icon.availableSizes().isEmpty()) {
+        const int large = q->style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, q);
+        bound = bound.boundedTo(QSize(large, large));
+    }
+    const QSize size = icon.actualSize(bound);
     *large = size.height() > 16;
     return size;
 }

@@ -12,6 +12,7 @@
 #include <QtWidgets/QWidget>
 
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/StyleHelper.h>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -623,11 +624,6 @@ QColor vln_getColorizationColor()
     return QColor(mix(qRed(c)), mix(qGreen(c)), mix(qBlue(c)));
 }
 
-static bool isLight(const QColor &c)
-{
-    return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() > 150;
-}
-
 static QColor fromColorRef(COLORREF c)
 {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
@@ -676,7 +672,7 @@ void vln_initTitleBarPalette(QPalette &palette)
             const int w = limitedBalance(reg.value("DWM/ColorizationColorBalance")) * 255 / 100;
             auto channel = [w](int ch) { return qMin(255, int((ch * w / 255) * 1.135)); };
             base = border = QColor(channel(qRed(c)), channel(qGreen(c)), channel(qBlue(c)));
-            text = isLight(base) ? Qt::black : Qt::white;
+            text = vln_isColorLight(base) ? Qt::black : Qt::white;
         }
     }
     apply(QPalette::Active, base, text, border);

@@ -83,25 +83,32 @@ ChartBorder *ChartAreaSeries2D::border() const
 
 ChartSplineAreaSeries2D::ChartSplineAreaSeries2D() : ChartAreaSeries2D(*new ChartAreaSeries2DPrivate, nullptr) { }
 
-ChartStackedAreaSeries2D::ChartStackedAreaSeries2D() : ChartAreaSeries2D(*new ChartAreaSeries2DPrivate, nullptr) { }
+ChartStackedAreaSeries2D::ChartStackedAreaSeries2D()
+    : ChartAreaSeries2D(*new ChartStackedAreaSeries2DPrivate, nullptr)
+{ }
 
-ChartStackedAreaSeries2D::ChartStackedAreaSeries2D(ChartAreaSeries2DPrivate &d, QObject *parent)
+ChartStackedAreaSeries2D::ChartStackedAreaSeries2D(ChartStackedAreaSeries2DPrivate &d, QObject *parent)
     : ChartAreaSeries2D(d, parent)
 { }
 
+static ChartStackedAreaSeries2DPrivate *stackedPrivate(const ChartStackedAreaSeries2D *series)
+{
+    return static_cast<ChartStackedAreaSeries2DPrivate *>(series->seriesPrivate());
+}
+
 double ChartStackedAreaSeries2D::stackHeight() const
 {
-    return areaPrivate(this)->stackHeight;
+    return stackedPrivate(this)->stackHeight;
 }
 
 void ChartStackedAreaSeries2D::setStackHeight(double height)
 {
-    areaPrivate(this)->stackHeight = height;
+    stackedPrivate(this)->stackHeight = height;
     internalUpdate(ChartObject::UpdateView);
 }
 
 ChartStackedSplineAreaSeries2D::ChartStackedSplineAreaSeries2D()
-    : ChartStackedAreaSeries2D(*new ChartAreaSeries2DPrivate, nullptr)
+    : ChartStackedAreaSeries2D(*new ChartStackedAreaSeries2DPrivate, nullptr)
 { }
 
 ChartAreaSeriesItem::ChartAreaSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)

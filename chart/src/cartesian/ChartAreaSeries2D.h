@@ -8,6 +8,7 @@ VORLIN_BEGIN_NAMESPACE
 class ChartBorder;
 class ChartFillDrawHelper;
 class ChartAreaSeries2DPrivate;
+class ChartStackedAreaSeries2DPrivate;
 
 // The region between the line through the points and a base line.
 class VORLIN_CHART_EXPORT ChartAreaSeries2D : public ChartPointSeries
@@ -51,7 +52,7 @@ public:
     void setStackHeight(double height);
 
 protected:
-    ChartStackedAreaSeries2D(ChartAreaSeries2DPrivate &d, QObject *parent);
+    ChartStackedAreaSeries2D(ChartStackedAreaSeries2DPrivate &d, QObject *parent);
 };
 
 class VORLIN_CHART_EXPORT ChartStackedSplineAreaSeries2D : public ChartStackedAreaSeries2D

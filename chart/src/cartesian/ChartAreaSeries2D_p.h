@@ -15,6 +15,11 @@ public:
     int transparency = 135;
     ChartBorder *border = nullptr;
     ChartFillDrawHelper *fill = nullptr;
+};
+
+class VORLIN_CHART_EXPORT ChartStackedAreaSeries2DPrivate : public ChartAreaSeries2DPrivate
+{
+public:
     double stackHeight = 0;
 };
 

@@ -792,37 +792,64 @@ static double snapHalfUp(double p)
     return std::fabs(n - p) < std::fabs(n + 1 - p) ? n : n + 1;
 }
 
-double ChartAxis::valueToPoint(double value) const
+ChartAxisPixelMap::ChartAxisPixelMap(const ChartAxis *axis)
 {
-    const ChartAxisPrivate *d = vln_d_func();
+    const ChartAxisPrivate *d = axis->vln_d_func();
     const ChartAxisRange *r = d->range;
+    logarithmic = d->logarithmic;
+    baseUsable = !(d->logarithmicBase <= 0 || d->logarithmicBase == 1);
+    logOfBase = std::log(d->logarithmicBase);
     // A logarithmic axis places values by their logarithm.
-    const double start = transformValue(qMax(r->min, r->viewMin));
-    const double end = transformValue(qMin(r->max, r->viewMax));
-    const double span = end - start;
-    if (!std::isfinite(value) || !(std::fabs(span) > 0) || !std::isfinite(span))
+    start = transformed(qMax(r->min, r->viewMin));
+    const double end = transformed(qMin(r->max, r->viewMax));
+    span = end - start;
+    usable = std::fabs(span) > 0 && std::isfinite(span);
+    vertical = axis->isVertical();
+    reversed = d->reversed;
+    bounds = d->boundingRect;
+}
+
+double ChartAxisPixelMap::transformed(double value) const
+{
+    if (!logarithmic)
+        return value;
+    if (std::fabs(value) < 1e-6 || value < 0 || !baseUsable)
+        return 0;
+    return std::log(value) / logOfBase;
+}
+
+double ChartAxisPixelMap::operator()(double value) const
+{
+    if (!std::isfinite(value) || !usable)
         return qQNaN();
-    const double f = (transformValue(value) - start) / span;
-    const QRect &b = d->boundingRect;
+    const double f = (transformed(value) - start) / span;
+    const QRect &b = bounds;
     double p;
-    if (isVertical()) {
+    if (vertical) {
         const double len = b.bottom() - b.top() + 1;
-        p = d->reversed ? b.top() + f * len : b.bottom() - f * len;
+        p = reversed ? b.top() + f * len : b.bottom() - f * len;
     } else {
         const double len = b.right() - b.left() + 1;
-        p = d->reversed ? b.right() - f * len : b.left() + f * len;
+        p = reversed ? b.right() - f * len : b.left() + f * len;
     }
     return snapHalfUp(p);
+}
+
+double ChartAxis::valueToPoint(double value) const
+{
+    return ChartAxisPixelMap(this)(value);
 }
 
 double ChartAxis::pointFromValue(double value)
 {
     const ChartAxisPrivate *d = vln_d_func();
     const ChartAxisRange *r = d->range;
-    const double span = r->viewMax - r->viewMin;
+    // Through the same transform as valueToPoint, so that both place a value alike on a logarithmic axis.
+    const double start = transformValue(r->viewMin);
+    const double span = transformValue(r->viewMax) - start;
     if (span == 0)
         return qQNaN();
-    const double f = (value - r->viewMin) / span;
+    const double f = (transformValue(value) - start) / span;
     const QRect &b = d->boundingRect;
     if (isVertical())
         return b.bottom() - (b.bottom() - b.top()) * f;
@@ -833,9 +860,10 @@ double ChartAxis::valueFromPoint(const QPoint &point)
 {
     const ChartAxisPrivate *d = vln_d_func();
     const ChartAxisRange *r = d->range;
-    const double span = r->viewMax - r->viewMin;
-    if (span == 0)
+    if (r->viewMax - r->viewMin == 0)
         return 0;
+    const double start = transformValue(r->viewMin);
+    const double span = transformValue(r->viewMax) - start;
     const QRect &b = d->boundingRect;
     const bool vertical = isVertical();
     const double length = vertical ? std::abs(b.top() - b.bottom()) : std::abs(b.left() - b.right());
@@ -846,7 +874,7 @@ double ChartAxis::valueFromPoint(const QPoint &point)
         offset = d->reversed ? point.y() - b.top() : b.bottom() - point.y();
     else
         offset = d->reversed ? b.right() - point.x() : point.x() - b.left();
-    return r->viewMin + offset * span / length;
+    return untransformValue(start + offset * span / length);
 }
 
 void ChartAxis::updateRange(ChartAxisItem *item)

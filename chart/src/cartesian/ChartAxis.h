@@ -243,6 +243,7 @@ private:
     friend class Chart2DViewItem;
     friend class Chart2DViewAxisItem;
     friend class ChartAxisItem;
+    friend struct ChartAxisPixelMap;
     Q_DISABLE_COPY(ChartAxis)
 };
 

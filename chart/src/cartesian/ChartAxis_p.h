@@ -13,6 +13,28 @@ class GraphicsItem;
 class ChartFillDrawHelper;
 class ChartScaleTypeMap;
 
+// The value-to-pixel map of an axis as it stands, taken once for many values; valueToPoint goes through it too,
+// so both give the same pixels.
+struct VORLIN_CHART_EXPORT ChartAxisPixelMap
+{
+    ChartAxisPixelMap() = default;
+    explicit ChartAxisPixelMap(const ChartAxis *axis);
+    double operator()(double value) const;
+
+    bool usable = false;
+    bool logarithmic = false;
+    bool baseUsable = true;
+    bool vertical = false;
+    bool reversed = false;
+    double logOfBase = 0;
+    double start = 0;
+    double span = 0;
+    QRect bounds;
+
+private:
+    double transformed(double value) const;
+};
+
 class VORLIN_CHART_EXPORT ChartAxisPrivate : public QObject
 {
 public:

@@ -6,6 +6,7 @@
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
 #include "painter/ChartPainter.h"
+#include "series/ChartSeriesLabel.h"
 #include "theme/ChartTheme_p.h"
 
 #include <QtGui/QPainter>
@@ -13,68 +14,80 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-namespace {
-class ChartFinancialSeriesItem : public Chart2DViewSeriesItem
+ChartHighLowSeriesItem::ChartHighLowSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+    : Chart2DViewSeriesItem(table, viewItem, false)
+{ }
+
+ChartSeriesPointItem *ChartHighLowSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
 {
-public:
-    ChartFinancialSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem, bool candles)
-        : Chart2DViewSeriesItem(table, viewItem, false), m_candles(candles)
-    { }
+    return new ChartHighLowSeriesPointItem(point, parent);
+}
 
-    ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override
-    {
-        if (m_candles)
-            return new ChartCandleStickSeriesPointItem(point, parent);
-        return new ChartHighLowSeriesPointItem(point, parent);
-    }
+void ChartHighLowSeriesItem::drawLegendMarker(QPainter *painter, const QRect &r)
+{
+    auto *series = qobject_cast<ChartOpenHighLowCloseSeries *>(this->series());
+    if (!series)
+        return;
+    ChartPainter *p = ChartPainter::painter();
+    const int x0 = (r.right() - 1 + r.left() + 1) / 2;
+    const double h = r.bottom() - r.top() - 4;
+    auto bar = [&](double x, double top, const QColor &color) {
+        p->drawLine(painter, QPointF(x, top), QPointF(x, top + h), color, 2.0);
+        p->drawLine(painter, QPointF(x - 3, top + h / 3), QPointF(x, top + h / 3), color, 2.0);
+        p->drawLine(painter, QPointF(x, top + 2 * h / 3), QPointF(x + 3, top + 2 * h / 3), color, 2.0);
+    };
+    bar(x0 - 4, r.top() + 1, series->upColor());
+    bar(x0 + 4, r.top() + 4, series->downColor());
+}
 
-    void drawLegendMarker(QPainter *painter, const QRect &r) override
-    {
-        auto *series = qobject_cast<ChartOpenHighLowCloseSeries *>(this->series());
-        if (!series)
-            return;
-        ChartPainter *p = ChartPainter::painter();
-        const int x0 = (r.right() - 1 + r.left() + 1) / 2;
-        if (!m_candles) {
-            const double h = r.bottom() - r.top() - 4;
-            auto bar = [&](double x, double top, const QColor &color) {
-                p->drawLine(painter, QPointF(x, top), QPointF(x, top + h), color, 2.0);
-                p->drawLine(painter, QPointF(x - 3, top + h / 3), QPointF(x, top + h / 3), color, 2.0);
-                p->drawLine(painter, QPointF(x, top + 2 * h / 3), QPointF(x + 3, top + 2 * h / 3), color, 2.0);
-            };
-            bar(x0 - 4, r.top() + 1, series->upColor());
-            bar(x0 + 4, r.top() + 4, series->downColor());
-            return;
-        }
-        const int g = r.bottom() - r.top() - 4;
-        const int a = g / 3, c = 2 * g / 3;
-        auto candle = [&](double x, double y0, const QColor &color) {
-            p->drawRectFrame(painter, QRectF(x - 3, y0 + a, 6.0, c - a), color, 2, 0, 0);
-            p->drawLine(painter, QPointF(x, y0), QPointF(x, y0 + a), color, 2);
-            p->drawLine(painter, QPointF(x, y0 + g), QPointF(x, y0 + c), color, 2);
-        };
-        candle(x0 - 4, r.top() + 1, series->upColor());
-        candle(x0 + 4, r.top() + 4, series->downColor());
-    }
+ChartCandleStickSeriesItem::ChartCandleStickSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+    : Chart2DViewSeriesItem(table, viewItem, false)
+{ }
 
-private:
-    bool m_candles;
-};
-} // namespace
+ChartSeriesPointItem *ChartCandleStickSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
+{
+    return new ChartCandleStickSeriesPointItem(point, parent);
+}
+
+void ChartCandleStickSeriesItem::drawLegendMarker(QPainter *painter, const QRect &r)
+{
+    auto *series = qobject_cast<ChartOpenHighLowCloseSeries *>(this->series());
+    if (!series)
+        return;
+    ChartPainter *p = ChartPainter::painter();
+    const int x0 = (r.right() - 1 + r.left() + 1) / 2;
+    const int g = r.bottom() - r.top() - 4;
+    const int a = g / 3, c = 2 * g / 3;
+    auto candle = [&](double x, double y0, const QColor &color) {
+        p->drawRectFrame(painter, QRectF(x - 3, y0 + a, 6.0, c - a), color, 2, 0, 0);
+        p->drawLine(painter, QPointF(x, y0), QPointF(x, y0 + a), color, 2);
+        p->drawLine(painter, QPointF(x, y0 + g), QPointF(x, y0 + c), color, 2);
+    };
+    candle(x0 - 4, r.top() + 1, series->upColor());
+    candle(x0 + 4, r.top() + 4, series->downColor());
+}
 
 ChartSeriesItem *ChartOpenHighLowCloseSeriesPrivate::createSeriesItem(
         ChartDataTablePrivate *table, ChartViewItem *viewItem)
 {
-    return new ChartFinancialSeriesItem(table, viewItem, candles);
+    return new ChartHighLowSeriesItem(table, viewItem);
+}
+
+ChartSeriesItem *ChartCandleStickSeriesPrivate::createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+{
+    return new ChartCandleStickSeriesItem(table, viewItem);
 }
 
 ChartOpenHighLowCloseSeries::ChartOpenHighLowCloseSeries()
-    : ChartSeries2D(*new ChartOpenHighLowCloseSeriesPrivate, nullptr)
+    : ChartOpenHighLowCloseSeries(*new ChartOpenHighLowCloseSeriesPrivate, nullptr)
 { }
 
 ChartOpenHighLowCloseSeries::ChartOpenHighLowCloseSeries(ChartOpenHighLowCloseSeriesPrivate &d, QObject *parent)
     : ChartSeries2D(d, parent)
-{ }
+{
+    // Price bars carry no point labels, but the label object is there like on every series.
+    d.setLabel(new ChartSeriesLabel);
+}
 
 ChartOpenHighLowCloseSeries::~ChartOpenHighLowCloseSeries() = default;
 
@@ -123,10 +136,8 @@ QColor ChartOpenHighLowCloseSeries::downColor() const
 }
 
 ChartCandleStickSeries::ChartCandleStickSeries()
-    : ChartOpenHighLowCloseSeries(*new ChartOpenHighLowCloseSeriesPrivate, nullptr)
-{
-    financialPrivate(this)->candles = true;
-}
+    : ChartOpenHighLowCloseSeries(*new ChartCandleStickSeriesPrivate, nullptr)
+{ }
 
 ChartFinancialPointItem::ChartFinancialPointItem(ChartDataPoint *point, GraphicsItem *parent)
     : ChartSeriesPointItem(point, parent)

@@ -13,7 +13,30 @@ public:
     int lineThickness = 2;
     QColor customDownColor;
     QColor customUpColor;
-    bool candles = false;
+};
+
+class VORLIN_CHART_EXPORT ChartCandleStickSeriesPrivate : public ChartOpenHighLowCloseSeriesPrivate
+{
+public:
+    ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
+};
+
+class VORLIN_CHART_EXPORT ChartHighLowSeriesItem : public Chart2DViewSeriesItem
+{
+    Q_OBJECT
+public:
+    ChartHighLowSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem);
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+    ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
+};
+
+class VORLIN_CHART_EXPORT ChartCandleStickSeriesItem : public Chart2DViewSeriesItem
+{
+    Q_OBJECT
+public:
+    ChartCandleStickSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem);
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+    ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
 };
 
 // Bars and candles share their measures.

@@ -1,4 +1,5 @@
 #include "ChartLineSeries2D.h"
+#include "ChartLineSeries2D_p.h"
 #include "ChartMarker.h"
 #include "ChartSeries2D_p.h"
 #include "ChartTrendDataFormula.h"
@@ -7,237 +8,420 @@
 #include "painter/ChartPainter.h"
 #include "series/ChartDataFormula.h"
 
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <cmath>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
-class ChartLineSeries2DPrivate : public ChartPointSeriesPrivate
-{
-public:
-    ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
-    ChartLineDrawHelper *lineStyle = nullptr;
-};
-
-class ChartStepLineSeries2DPrivate : public ChartLineSeries2DPrivate
-{
-public:
-    bool invertedStep = false;
-};
-
 namespace {
-// Series item of line, spline and step series: lines first, then the markers of the point items.
-class ChartLineSeriesItem : public ChartPointSeriesItem
+int s_fastPaths = ChartLineSeriesItem::AllFastPaths;
+
+// A marker drawn once into an image for each colour pair, then copied to every point of that colour.
+struct MarkerImage
 {
-public:
-    ChartLineSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
-        : ChartPointSeriesItem(table, viewItem, true)
-    { }
+    QRgb start;
+    QRgb final;
+    QImage image;
+};
 
-    ChartLineSeries2D *lineSeries() const { return qobject_cast<ChartLineSeries2D *>(series()); }
+// Copies are placed exactly only on whole pixels of a raster device: a painter that scales, rotates or shifts by
+// a fraction, or that records vectors (printing, pictures), draws each marker itself.
+bool copiesLandOnPixels(QPainter *painter)
+{
+    if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const QTransform t = painter->deviceTransform();
+    if (t.type() > QTransform::TxTranslate)
+        return false;
+    return t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+} // namespace
 
-    void createPointItems() override
-    {
-        // A series that shows a curve has no points of its own to mark or label.
-        ChartLineSeries2D *s = lineSeries();
-        if (s && s->dataFormula() && s->dataFormula()->isNonDiscreteCurve()) {
-            m_pointsItem = new GraphicsItem(this);
-            m_labelsItem = m_viewItem ? m_viewItem->labelsItem() : nullptr;
-            return;
-        }
-        ChartPointSeriesItem::createPointItems();
+int ChartLineSeriesItem::fastPaths()
+{
+    return s_fastPaths;
+}
+
+void ChartLineSeriesItem::setFastPaths(int paths)
+{
+    s_fastPaths = paths;
+}
+
+ChartLineSeriesItem::ChartLineSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+    : ChartPointSeriesItem(table, viewItem, true)
+{ }
+
+void ChartLineSeriesItem::createPointItems()
+{
+    // A series that shows a curve has no points of its own to mark or label.
+    ChartLineSeries2D *s = lineSeries();
+    if (s && s->dataFormula() && s->dataFormula()->isNonDiscreteCurve()) {
+        m_pointsItem = new GraphicsItem(this);
+        m_labelsItem = m_viewItem ? m_viewItem->labelsItem() : nullptr;
+        return;
     }
+    ChartPointSeriesItem::createPointItems();
+}
 
-    // The pixels of the points in painting order; NaN where a point breaks the line.
-    QList<QPointF> pixels() const
-    {
-        QList<QPointF> result;
-        if (!m_pointsItem)
-            return result;
-        for (GraphicsItem *child : m_pointsItem->childItems()) {
-            auto *point = qobject_cast<ChartSeriesPointItem *>(child);
-            if (!point || !std::isfinite(point->value())) {
-                result.append(QPointF(qQNaN(), qQNaN()));
-                continue;
-            }
-            result.append(pixelOf(point));
-        }
-        return result;
-    }
+QPointF ChartLineSeriesItem::pointPixel(int index, const Chart2DPixelMaps &maps) const
+{
+    const ChartSeriesPointItem *item = pointItemAt(index);
+    if (!std::isfinite(item->value()))
+        return QPointF(qQNaN(), qQNaN());
+    return maps(argumentOf(item->point()), item->value());
+}
 
-    void withShadow(QPainter *painter, const std::function<void()> &draw)
-    {
-        ChartSeries *s = series();
-        if (s && s->isShadow()) {
-            const ChartSeriesPrivate *d = static_cast<ChartSeries2D *>(s)->seriesPrivate();
-            ChartPainter::applyShadow(
-                    true, shadowColorFor(baseColor()), d->shadowTransparency, s->shadowAngle(), d->shadowDistance);
-            draw();
-            ChartPainter::beginShadow(false, QPointF(2, 2));
-        }
-        Q_UNUSED(painter);
+QList<QPointF> ChartLineSeriesItem::pixels() const
+{
+    QList<QPointF> result;
+    const int n = pointItemCount();
+    result.reserve(n);
+    const Chart2DPixelMaps maps = pixelMaps();
+    for (int i = 0; i < n; ++i)
+        result.append(pointPixel(i, maps));
+    return result;
+}
+
+void ChartLineSeriesItem::visiblePoints(int margin, int *first, int *last) const
+{
+    const int n = pointItemCount();
+    *first = 0;
+    *last = n - 1;
+    if (!(s_fastPaths & CullOutside) || !orderedByArgument() || n == 0)
+        return;
+    const QRect plot = plotRect();
+    if (plot.isNull())
+        return;
+    const bool rotated = isRotated();
+    const double low = (rotated ? plot.top() : plot.left()) - margin;
+    const double high = (rotated ? plot.bottom() : plot.right()) + margin;
+    pointItemsBetween(low, high, first, last);
+    // The pieces that cross the edge start or end at the neighbours.
+    *first = qMax(0, *first - 1);
+    *last = qMin(n - 1, *last + 1);
+}
+
+void ChartLineSeriesItem::withShadow(QPainter *painter, const std::function<void()> &draw)
+{
+    ChartSeries *s = series();
+    if (s && s->isShadow()) {
+        const ChartSeriesPrivate *d = static_cast<ChartSeries2D *>(s)->seriesPrivate();
+        ChartPainter::applyShadow(
+                true, shadowColorFor(baseColor()), d->shadowTransparency, s->shadowAngle(), d->shadowDistance);
         draw();
+        ChartPainter::beginShadow(false, QPointF(2, 2));
     }
+    Q_UNUSED(painter);
+    draw();
+}
 
-    void paintPoints(QPainter *painter)
-    {
-        if (m_pointsItem)
-            m_pointsItem->paint(painter);
+void ChartLineSeriesItem::paintPoints(QPainter *painter)
+{
+    ChartMarker *m = marker();
+    if (!m_pointsItem || !m || !m->isVisible() || m->size() <= 0)
+        return;
+    int first = 0, last = -1;
+    visiblePoints(m->size() / 2 + 4, &first, &last);
+    ChartSeries *s = series();
+    if (!(s_fastPaths & MarkerImages) || (s && s->isShadow()) || !copiesLandOnPixels(painter)) {
+        for (int i = first; i <= last; ++i)
+            pointItemAt(i)->paint(painter);
+        return;
     }
+    const int half = m->size() / 2 + 3;
+    const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const int side = int(std::ceil((2 * half + 1) * ratio));
+    const bool ownColours = s && s->isAlternateColor();
+    const QColor seriesStart = baseColor(), seriesFinal = secondColor();
+    std::vector<MarkerImage> images;
+    const Chart2DPixelMaps maps = pixelMaps();
+    for (int i = first; i <= last; ++i) {
+        const ChartSeriesPointItem *item = pointItemAt(i);
+        const QPointF c = pointPixel(i, maps);
+        if (!finitePoint(c))
+            continue;
+        const bool own = ownColours || (item->point() && item->point()->color().isValid());
+        const QColor start = own ? item->baseColor() : seriesStart;
+        const QColor final = own ? item->secondColor() : seriesFinal;
+        const QImage *image = nullptr;
+        for (const MarkerImage &known : images) {
+            if (known.start == start.rgba() && known.final == final.rgba()) {
+                image = &known.image;
+                break;
+            }
+        }
+        if (!image) {
+            QImage made(side, side, QImage::Format_ARGB32_Premultiplied);
+            made.setDevicePixelRatio(ratio);
+            made.fill(Qt::transparent);
+            QPainter p(&made);
+            p.setRenderHints(painter->renderHints());
+            m->paint(&p, QPointF(half, half), start, final, start.darker(200));
+            p.end();
+            images.push_back({start.rgba(), final.rgba(), made});
+            image = &images.back().image;
+        }
+        painter->drawImage(QPointF(c.x() - half, c.y() - half), *image);
+    }
+}
 
-    virtual void paintLines(QPainter *painter)
-    {
-        ChartLineSeries2D *s = lineSeries();
-        if (!s)
-            return;
+void ChartLineSeriesItem::paintLines(QPainter *painter)
+{
+    ChartLineSeries2D *s = lineSeries();
+    if (!s)
+        return;
+    const QColor color = baseColor();
+    ChartLineDrawHelper *style = s->lineStyle();
+    if (s->isShadow()) {
+        // The shadow is drawn under each piece: piece by piece, as the painter's shadow mode wants.
         const QList<QPointF> p = pixels();
-        const QColor color = baseColor();
         for (int i = 1; i < p.size(); ++i) {
             if (!finitePoint(p.at(i - 1)) || !finitePoint(p.at(i)))
                 continue;
-            withShadow(painter, [&] { s->lineStyle()->drawLine(painter, p.at(i - 1), p.at(i), color); });
+            withShadow(painter, [&] { style->drawLine(painter, p.at(i - 1), p.at(i), color); });
         }
+        return;
     }
+    if (style->dashStyle() == Qt::NoPen || pointItemCount() < 2)
+        return;
+    const int thickness = style->thickness();
+    int first = 0, last = -1;
+    visiblePoints(2 * thickness + 2, &first, &last);
+    const bool rotated = isRotated();
+    const bool dropDuplicates = s_fastPaths & DropDuplicates;
+    // Crowded columns: every piece of a column runs straight along it, so first, lowest, highest and last cover
+    // the same pixels. Only an even width keeps those pieces on whole pixels, and only a solid pen looks the same
+    // however the column is walked.
+    const QRect plot = plotRect();
+    const int columns = rotated ? plot.height() : plot.width();
+    const bool reduce = (s_fastPaths & ReduceColumns) && style->dashStyle() == Qt::SolidLine && thickness % 2 == 0
+            && orderedByArgument() && columns > 0 && last - first + 1 > 2 * columns;
 
-    void paint(QPainter *painter) override
-    {
-        ChartPainter *chartPainter = ChartPainter::painter();
-        chartPainter->beginAntialiasing(painter);
-        ChartLineSeries2D *s = lineSeries();
-        auto *trend = s ? qobject_cast<ChartTrendDataFormula *>(s->dataFormula()) : nullptr;
-        if (s && s->dataFormula() && s->dataFormula()->isNonDiscreteCurve()) {
-            // Painting recomputes the curve only; points and axes stay as the range pass left them.
-            if (trend) {
-                trend->buildCurve();
-                s->lineStyle()->drawPolyline(painter, trend->screenPoints(), baseColor());
-            }
-            chartPainter->endAntialiasing(painter);
-            return;
+    const Chart2DPixelMaps maps = pixelMaps();
+    const QPen saved = painter->pen();
+    painter->setPen(ChartPainter::painter()->linePen(color, thickness, Qt::PenStyle(style->dashStyle())));
+    QPointF previous;
+    bool started = false;
+    bool zeroDrawn = false;
+    auto lineTo = [&](const QPointF &p) {
+        if (started) {
+            const bool zero = p == previous;
+            if (!(zero && zeroDrawn && dropDuplicates))
+                painter->drawLine(previous, p);
+            zeroDrawn = zero;
         }
-        paintLines(painter);
-        chartPainter->endAntialiasing(painter);
-        paintPoints(painter);
-    }
+        previous = p;
+        started = true;
+    };
+    auto breakLine = [&] {
+        started = false;
+        zeroDrawn = false;
+    };
 
-    void drawLegendMarker(QPainter *painter, const QRect &rect) override
-    {
-        const int cx = (rect.left() + rect.right()) / 2;
-        const int cy = (rect.top() + rect.bottom()) / 2;
-        ChartPainter::painter()->drawLine(painter, QPointF(rect.left(), cy), QPointF(rect.right(), cy), baseColor(), 1);
-        if (ChartMarker *m = marker())
-            m->paint(painter, QPointF(cx, cy), 10, baseColor(), secondColor(), baseColor().darker(200));
-    }
-};
-
-class ChartSplineSeriesItem : public ChartLineSeriesItem
-{
-public:
-    using ChartLineSeriesItem::ChartLineSeriesItem;
-
-    void paintLines(QPainter *painter) override
-    {
-        ChartLineSeries2D *s = lineSeries();
-        if (!s)
-            return;
-        const QColor color = baseColor();
-        QList<QPointF> run;
+    if (!reduce) {
+        for (int i = first; i <= last; ++i) {
+            const QPointF p = pointPixel(i, maps);
+            if (finitePoint(p))
+                lineTo(p);
+            else
+                breakLine();
+        }
+    } else {
+        // One column at a time: its first point, its extremes in the order met, its last point.
+        QPointF points[4];
+        int at[4] = {0, 0, 0, 0};
+        int count = 0;
+        double column = 0;
         auto flush = [&] {
-            if (run.size() >= 2) {
-                const QList<QPointF> points = run;
-                withShadow(painter, [&] { s->lineStyle()->drawSpline(painter, points, color); });
+            if (count == 0)
+                return;
+            const int order[4] = {0, at[1] <= at[2] ? 1 : 2, at[1] <= at[2] ? 2 : 1, 3};
+            int done = -1;
+            for (int k : order) {
+                if (at[k] == done || (k != 0 && at[k] <= done))
+                    continue;
+                lineTo(points[k]);
+                done = at[k];
             }
-            run.clear();
+            count = 0;
         };
-        for (const QPointF &p : pixels()) {
+        for (int i = first; i <= last; ++i) {
+            const QPointF p = pointPixel(i, maps);
             if (!finitePoint(p)) {
                 flush();
+                breakLine();
                 continue;
             }
-            run.append(p);
+            const double c = rotated ? p.y() : p.x();
+            const double across = rotated ? p.x() : p.y();
+            if (count > 0 && c == column) {
+                if (across < (rotated ? points[1].x() : points[1].y())) {
+                    points[1] = p;
+                    at[1] = count;
+                }
+                if (across > (rotated ? points[2].x() : points[2].y())) {
+                    points[2] = p;
+                    at[2] = count;
+                }
+                points[3] = p;
+                at[3] = count;
+                ++count;
+                continue;
+            }
+            flush();
+            column = c;
+            for (int k = 0; k < 4; ++k) {
+                points[k] = p;
+                at[k] = 0;
+            }
+            count = 1;
         }
         flush();
     }
-};
+    painter->setPen(saved);
+}
 
-class ChartStepLineSeriesPointItem : public ChartPointSeriesPointItem
+void ChartLineSeriesItem::paint(QPainter *painter)
 {
-public:
-    using ChartPointSeriesPointItem::ChartPointSeriesPointItem;
-    void drawLegendMarker(QPainter *painter, const QRect &rect) override
-    {
-        auto *series = qobject_cast<ChartPointSeries *>(series2DItem() ? series2DItem()->series() : nullptr);
-        const int cx = (rect.left() + rect.right()) / 2;
-        const int cy = (rect.top() + rect.bottom()) / 2;
-        const QColor color = baseColor();
-        ChartPainter *p = ChartPainter::painter();
-        p->drawLine(painter, QPointF(rect.left() + 1, rect.bottom()), QPointF(rect.left(), cy), color, 1);
-        p->drawLine(painter, QPointF(rect.left() + 1, cy), QPointF(rect.right(), cy), color, 1);
-        p->drawLine(painter, QPointF(rect.right() - 1, cy), QPointF(rect.right(), rect.top()), color, 1);
-        if (ChartMarker *m = series ? series->marker() : nullptr)
-            m->paint(painter, QPointF(cx, cy), 8, color, secondColor(), color.darker(200));
-    }
-};
-
-class ChartStepLineSeriesItem : public ChartLineSeriesItem
-{
-public:
-    using ChartLineSeriesItem::ChartLineSeriesItem;
-
-    ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override
-    {
-        return new ChartStepLineSeriesPointItem(point, parent);
-    }
-
-    void paint(QPainter *painter) override
-    {
-        // Steps keep the painter's antialiasing as it is.
-        paintLines(painter);
-        paintPoints(painter);
-    }
-
-    void paintLines(QPainter *painter) override
-    {
-        auto *s = qobject_cast<ChartStepLineSeries2D *>(series());
-        if (!s || !m_pointsItem)
-            return;
-        const QColor color = baseColor();
-        ChartSeriesPointItem *previous = nullptr;
-        for (GraphicsItem *child : m_pointsItem->childItems()) {
-            auto *current = qobject_cast<ChartSeriesPointItem *>(child);
-            if (!current || !std::isfinite(current->value())) {
-                previous = nullptr;
-                continue;
-            }
-            if (previous) {
-                const QPointF from = pixelOf(previous);
-                const QPointF to = pixelOf(current);
-                const QPointF corner = s->invertedStep() ? pixelOf(argumentOf(previous->point()), current->value())
-                                                         : pixelOf(argumentOf(current->point()), previous->value());
-                if (finitePoint(from) && finitePoint(to) && finitePoint(corner)) {
-                    withShadow(painter, [&] {
-                        s->lineStyle()->drawLine(painter, from, corner, color);
-                        s->lineStyle()->drawLine(painter, corner, to, color);
-                    });
-                }
-            }
-            previous = current;
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    ChartLineSeries2D *s = lineSeries();
+    auto *trend = s ? qobject_cast<ChartTrendDataFormula *>(s->dataFormula()) : nullptr;
+    if (s && s->dataFormula() && s->dataFormula()->isNonDiscreteCurve()) {
+        // Painting recomputes the curve only; points and axes stay as the range pass left them.
+        if (trend) {
+            trend->buildCurve();
+            s->lineStyle()->drawPolyline(painter, trend->screenPoints(), baseColor());
         }
+        chartPainter->endAntialiasing(painter);
+        return;
     }
+    paintLines(painter);
+    chartPainter->endAntialiasing(painter);
+    paintPoints(painter);
+}
 
-    void drawLegendMarker(QPainter *painter, const QRect &rect) override
-    {
-        const int cy = (rect.top() + rect.bottom()) / 2;
-        const QColor color = baseColor();
-        ChartPainter *p = ChartPainter::painter();
-        p->drawLine(painter, QPointF(rect.left() + 1, rect.top() + 1), QPointF(rect.left() + 1, cy), color, 1);
-        p->drawLine(painter, QPointF(rect.left() + 1, cy), QPointF(rect.right() - 1, cy), color, 1);
-        p->drawLine(painter, QPointF(rect.right() - 1, cy), QPointF(rect.right() - 1, rect.top() + 1), color, 1);
-        if (ChartMarker *m = marker())
-            m->paint(painter, QPointF((rect.left() + rect.right()) / 2 + 1, cy), 8, color, secondColor(),
-                    color.darker(200));
+bool ChartLineSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    ChartMarker *m = marker();
+    if (!(s_fastPaths & BisectHits) || !orderedByArgument() || !m_pointsItem || !m)
+        return ChartPointSeriesItem::hitTest(point, info, mask);
+    // Only markers whose square reaches the mouse along the argument axis can answer; they are asked in
+    // their order, so the first one still wins.
+    const double reach = m->size() / 2.0 + 1;
+    const double at = isRotated() ? point.y() : point.x();
+    int first = 0, last = -1;
+    pointItemsBetween(at - reach, at + reach, &first, &last);
+    for (int i = first; i <= last; ++i) {
+        if (pointItemAt(i)->hitTest(point, info, mask))
+            return true;
     }
-};
-} // namespace
+    return false;
+}
+
+void ChartLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    const int cx = (rect.left() + rect.right()) / 2;
+    const int cy = (rect.top() + rect.bottom()) / 2;
+    ChartPainter::painter()->drawLine(painter, QPointF(rect.left(), cy), QPointF(rect.right(), cy), baseColor(), 1);
+    if (ChartMarker *m = marker())
+        m->paint(painter, QPointF(cx, cy), 10, baseColor(), secondColor(), baseColor().darker(200));
+}
+
+void ChartSplineSeriesItem::paintLines(QPainter *painter)
+{
+    ChartLineSeries2D *s = lineSeries();
+    if (!s)
+        return;
+    const QColor color = baseColor();
+    QList<QPointF> run;
+    auto flush = [&] {
+        if (run.size() >= 2) {
+            const QList<QPointF> points = run;
+            withShadow(painter, [&] { s->lineStyle()->drawSpline(painter, points, color); });
+        }
+        run.clear();
+    };
+    for (const QPointF &p : pixels()) {
+        if (!finitePoint(p)) {
+            flush();
+            continue;
+        }
+        run.append(p);
+    }
+    flush();
+}
+
+void ChartStepLineSeriesPointItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    auto *series = qobject_cast<ChartPointSeries *>(series2DItem() ? series2DItem()->series() : nullptr);
+    const int cx = (rect.left() + rect.right()) / 2;
+    const int cy = (rect.top() + rect.bottom()) / 2;
+    const QColor color = baseColor();
+    ChartPainter *p = ChartPainter::painter();
+    p->drawLine(painter, QPointF(rect.left() + 1, rect.bottom()), QPointF(rect.left(), cy), color, 1);
+    p->drawLine(painter, QPointF(rect.left() + 1, cy), QPointF(rect.right(), cy), color, 1);
+    p->drawLine(painter, QPointF(rect.right() - 1, cy), QPointF(rect.right(), rect.top()), color, 1);
+    if (ChartMarker *m = series ? series->marker() : nullptr)
+        m->paint(painter, QPointF(cx, cy), 8, color, secondColor(), color.darker(200));
+}
+
+ChartSeriesPointItem *ChartStepLineSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
+{
+    return new ChartStepLineSeriesPointItem(point, parent);
+}
+
+void ChartStepLineSeriesItem::paint(QPainter *painter)
+{
+    // Steps keep the painter's antialiasing as it is.
+    paintLines(painter);
+    paintPoints(painter);
+}
+
+void ChartStepLineSeriesItem::paintLines(QPainter *painter)
+{
+    auto *s = qobject_cast<ChartStepLineSeries2D *>(series());
+    if (!s || !m_pointsItem)
+        return;
+    const QColor color = baseColor();
+    ChartSeriesPointItem *previous = nullptr;
+    const int n = pointItemCount();
+    for (int i = 0; i < n; ++i) {
+        ChartSeriesPointItem *current = pointItemAt(i);
+        if (!std::isfinite(current->value())) {
+            previous = nullptr;
+            continue;
+        }
+        if (previous) {
+            const QPointF from = pixelOf(previous);
+            const QPointF to = pixelOf(current);
+            const QPointF corner = s->invertedStep() ? pixelOf(argumentOf(previous->point()), current->value())
+                                                     : pixelOf(argumentOf(current->point()), previous->value());
+            if (finitePoint(from) && finitePoint(to) && finitePoint(corner)) {
+                withShadow(painter, [&] {
+                    s->lineStyle()->drawLine(painter, from, corner, color);
+                    s->lineStyle()->drawLine(painter, corner, to, color);
+                });
+            }
+        }
+        previous = current;
+    }
+}
+
+void ChartStepLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
+{
+    const int cy = (rect.top() + rect.bottom()) / 2;
+    const QColor color = baseColor();
+    ChartPainter *p = ChartPainter::painter();
+    p->drawLine(painter, QPointF(rect.left() + 1, rect.top() + 1), QPointF(rect.left() + 1, cy), color, 1);
+    p->drawLine(painter, QPointF(rect.left() + 1, cy), QPointF(rect.right() - 1, cy), color, 1);
+    p->drawLine(painter, QPointF(rect.right() - 1, cy), QPointF(rect.right() - 1, rect.top() + 1), color, 1);
+    if (ChartMarker *m = marker())
+        m->paint(painter, QPointF((rect.left() + rect.right()) / 2 + 1, cy), 8, color, secondColor(),
+                color.darker(200));
+}
 
 ChartSeriesItem *ChartLineSeries2DPrivate::createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
 {

@@ -7,6 +7,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -43,36 +44,62 @@ double ChartScaleTypeMap::mapPoint(const ChartDataPoint *point)
     return point ? point->valueX() : 0.0;
 }
 
+int ChartQualitativeScaleTypeMap::categoryIndex(const QString &text) const
+{
+    // The index follows the list; a list changed from outside is indexed again.
+    if (m_indexed != categories.size())
+        const_cast<ChartQualitativeScaleTypeMap *>(this)->reindex(0);
+    return m_index.value(text, -1);
+}
+
+void ChartQualitativeScaleTypeMap::reindex(int from)
+{
+    if (from == 0)
+        m_index.clear();
+    // Downwards, so that a text listed twice answers its first place.
+    for (int i = int(categories.size()) - 1; i >= from; --i)
+        m_index.insert(categories.at(i), i);
+    m_indexed = int(categories.size());
+}
+
 void ChartQualitativeScaleTypeMap::prepareSeries(ChartDataTablePrivate *table)
 {
+    // New texts go after the last known category, or in front of the first known text that follows them.
     const int n = table->count();
     int i = 0;
+    QStringList pending;
+    QSet<QString> pendingSet;
     while (i < n) {
         const QString t = table->at(i)->axisLabelX();
-        if (categories.contains(t)) {
+        if (categoryIndex(t) >= 0) {
             ++i;
             continue;
         }
-        QStringList pending;
+        pending.clear();
+        pendingSet.clear();
         int c = -1;
         for (int j = i + 1; j < n; ++j) {
             const QString text = table->at(j)->axisLabelX();
-            if (text == t || pending.contains(text))
+            if (text == t || pendingSet.contains(text))
                 continue;
-            const int known = int(categories.indexOf(text));
+            const int known = categoryIndex(text);
             if (known >= 0) {
                 c = known;
                 break;
             }
             pending.append(text);
+            pendingSet.insert(text);
         }
         if (c == -1) {
+            const int from = int(categories.size());
             categories.append(t);
             categories.append(pending);
+            reindex(from);
         } else {
             for (int k = int(pending.size()) - 1; k >= 0; --k)
                 categories.insert(c, pending.at(k));
             categories.insert(c, t);
+            reindex(c);
         }
         i += int(pending.size()) + 1;
     }
@@ -80,7 +107,7 @@ void ChartQualitativeScaleTypeMap::prepareSeries(ChartDataTablePrivate *table)
 
 double ChartQualitativeScaleTypeMap::mapPoint(const ChartDataPoint *point)
 {
-    return point ? double(categories.indexOf(point->axisLabelX())) : -1.0;
+    return point ? double(categoryIndex(point->axisLabelX())) : -1.0;
 }
 
 QString ChartQualitativeScaleTypeMap::valueToText(const QString &format, double value)
@@ -96,7 +123,7 @@ QString ChartQualitativeScaleTypeMap::valueToText(const QString &format, double 
 
 double ChartQualitativeScaleTypeMap::textToValue(const QString &text)
 {
-    return double(categories.indexOf(text));
+    return double(categoryIndex(text));
 }
 
 QString ChartNumericalScaleTypeMap::valueToText(const QString &format, double value)

@@ -1,6 +1,7 @@
 #ifndef VORLIN_CHARTSCALETYPEMAP_P_H
 #define VORLIN_CHARTSCALETYPEMAP_P_H
 
+#include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 #include <VorlinGlobal/VorlinGlobal.h>
@@ -40,7 +41,14 @@ public:
     double mapPoint(const ChartDataPoint *point) override;
     QString valueToText(const QString &format, double value) override;
     double textToValue(const QString &text) override;
+    // The category of a text, -1 when it has none.
+    int categoryIndex(const QString &text) const;
     QStringList categories;
+
+private:
+    void reindex(int from);
+    QHash<QString, int> m_index;
+    int m_indexed = -1;
 };
 
 class VORLIN_CHART_EXPORT ChartNumericalScaleTypeMap : public ChartScaleTypeMap

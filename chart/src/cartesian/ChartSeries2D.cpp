@@ -16,7 +16,9 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QDateTime>
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -345,15 +347,73 @@ void Chart2DViewSeriesItem::setArgument(int index, double value)
 
 void Chart2DViewSeriesItem::sortPoints()
 {
+    m_orderedByArgument = false;
     if (!m_sortPointsByX || !m_pointsItem)
         return;
-    m_pointsItem->sortChildItems([this](GraphicsItem *a, GraphicsItem *b) {
-        auto *pa = qobject_cast<ChartSeriesPointItem *>(a);
-        auto *pb = qobject_cast<ChartSeriesPointItem *>(b);
-        const double xa = pa ? argumentOf(pa->point()) : 0;
-        const double xb = pb ? argumentOf(pb->point()) : 0;
-        return xa < xb;
-    });
+    const int n = m_pointsItem->count();
+    std::vector<double> keys(static_cast<size_t>(n));
+    bool sorted = true;
+    bool finite = true;
+    for (int i = 0; i < n; ++i) {
+        keys[size_t(i)] = argumentOf(pointItemAt(i)->point());
+        finite = finite && std::isfinite(keys[size_t(i)]);
+        sorted = sorted && (i == 0 || !(keys[size_t(i)] < keys[size_t(i - 1)]));
+    }
+    // Points that arrive in order are left alone; otherwise a stable permutation by argument.
+    if (!sorted || !finite) {
+        std::vector<int> order(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            order[size_t(i)] = i;
+        std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+        m_pointsItem->reorderChildItems(order);
+    }
+    m_orderedByArgument = finite;
+}
+
+bool Chart2DViewSeriesItem::isRotated() const
+{
+    ChartView2D *view = view2D();
+    return view && view->isRotated();
+}
+
+double Chart2DViewSeriesItem::argumentPixel(int index) const
+{
+    if (!m_axisItemX)
+        return qQNaN();
+    return m_axisItemX->axis()->valueToPoint(argumentOf(pointItemAt(index)->point()));
+}
+
+void Chart2DViewSeriesItem::pointItemsBetween(double low, double high, int *first, int *last) const
+{
+    const int n = pointItemCount();
+    *first = 0;
+    *last = n - 1;
+    if (n == 0 || !m_orderedByArgument || !m_axisItemX)
+        return;
+    // Pixels grow or shrink with the argument, depending on the axis direction.
+    const double p0 = argumentPixel(0), p1 = argumentPixel(n - 1);
+    if (!std::isfinite(p0) || !std::isfinite(p1))
+        return;
+    const double sign = p1 >= p0 ? 1.0 : -1.0;
+    const double lowKey = sign > 0 ? low : -high, highKey = sign > 0 ? high : -low;
+    int a = 0, b = n;
+    while (a < b) { // first with key >= lowKey
+        const int m = a + (b - a) / 2;
+        if (sign * argumentPixel(m) < lowKey)
+            a = m + 1;
+        else
+            b = m;
+    }
+    *first = a;
+    b = n;
+    while (a < b) { // first with key > highKey
+        const int m = a + (b - a) / 2;
+        if (sign * argumentPixel(m) <= highKey)
+            a = m + 1;
+        else
+            b = m;
+    }
+    *last = a - 1;
 }
 
 void Chart2DViewSeriesItem::prepareRanges() { }
@@ -371,6 +431,17 @@ QPointF Chart2DViewSeriesItem::pixelOf(double x, double y) const
     const double py = m_axisItemY->axis()->valueToPoint(y);
     ChartView2D *view = view2D();
     return view && view->isRotated() ? QPointF(py, px) : QPointF(px, py);
+}
+
+Chart2DPixelMaps Chart2DViewSeriesItem::pixelMaps() const
+{
+    Chart2DPixelMaps maps;
+    if (!m_axisItemX || !m_axisItemY)
+        return maps;
+    maps.x = ChartAxisPixelMap(m_axisItemX->axis());
+    maps.y = ChartAxisPixelMap(m_axisItemY->axis());
+    maps.rotated = isRotated();
+    return maps;
 }
 
 QPointF Chart2DViewSeriesItem::pixelOf(const ChartSeriesPointItem *pointItem) const

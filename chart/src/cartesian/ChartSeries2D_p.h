@@ -2,6 +2,7 @@
 #define VORLIN_CHARTSERIES2D_P_H
 
 #include "ChartSeries2D.h"
+#include "ChartAxis_p.h"
 #include "model/ChartModelController_p.h"
 #include "series/ChartSeriesItem_p.h"
 #include "series/ChartSeriesLabel_p.h"
@@ -19,6 +20,19 @@ inline bool finitePoint(const QPointF &p)
 
 class Chart2DViewAxisItem;
 class Chart2DViewItem;
+
+// The pixel maps of a series item's two axes, taken once for a pass over many points.
+struct Chart2DPixelMaps
+{
+    ChartAxisPixelMap x;
+    ChartAxisPixelMap y;
+    bool rotated = false;
+    QPointF operator()(double argument, double value) const
+    {
+        const double px = x(argument), py = y(value);
+        return rotated ? QPointF(py, px) : QPointF(px, py);
+    }
+};
 class ChartView2D;
 
 class VORLIN_CHART_EXPORT ChartSeries2DPrivate : public ChartSeriesPrivate
@@ -71,10 +85,27 @@ public:
     virtual void sortPoints();
     virtual void prepareRanges();
 
+    // The point item at a place of the points container; the container holds point items only.
+    ChartSeriesPointItem *pointItemAt(int index) const
+    {
+        return static_cast<ChartSeriesPointItem *>(m_pointsItem->childItems().at(index));
+    }
+    int pointItemCount() const { return m_pointsItem ? m_pointsItem->count() : 0; }
+    // The point items stand in the order of their arguments, every argument finite: pixel positions along the
+    // argument axis then never go back, and a range of them is found by bisection.
+    bool orderedByArgument() const { return m_orderedByArgument; }
+    // The pixel coordinate of a point item along the argument axis: x, or y in a rotated view.
+    double argumentPixel(int index) const;
+    // The places [first, last] of the point items whose argument pixel lies in [low, high]; first > last when none.
+    void pointItemsBetween(double low, double high, int *first, int *last) const;
+    bool isRotated() const;
+
     // The argument of a point on its axis: its X, or what the axis's scale made of it.
     double argumentOf(const ChartDataPoint *point) const;
     void setArgument(int index, double value);
     QPointF pixelOf(double x, double y) const;
+    // The same mapping as pixelOf, for many points.
+    Chart2DPixelMaps pixelMaps() const;
     QPointF pixelOf(const ChartSeriesPointItem *pointItem) const;
     ChartView2D *view2D() const;
     QRect plotRect() const;
@@ -84,6 +115,7 @@ protected:
     Chart2DViewAxisItem *m_axisItemX = nullptr;
     Chart2DViewAxisItem *m_axisItemY = nullptr;
     bool m_sortPointsByX;
+    bool m_orderedByArgument = false;
     QList<double> m_arguments;
 };
 

@@ -296,7 +296,8 @@ void ChartTrendDataFormula::buildCurve()
         const double py = axisY->pointFromValue(value.isValid() ? value.toDouble() : 0.0);
         return QPointF(px, py);
     };
-    if (d->trendType == LinearTrend) {
+    // A straight trend stays straight on screen only while both axes are linear.
+    if (d->trendType == LinearTrend && !axisX->isLogarithmic() && !axisY->isLogarithmic()) {
         d->screenPoints.append(pixel(lo, evaluate(lo)));
         d->screenPoints.append(pixel(hi, evaluate(hi)));
         return;

@@ -153,7 +153,10 @@ void ChartViewFormItem::paint(QPainter *painter)
     const QRectF area(p.left(), p.top(), p.width(), p.height());
     Chart *chart = m_form->view() ? m_form->view()->chart() : nullptr;
     if (!chart || !chart->transparentBackground()) {
-        if (m_form->backgroundBrush().style() == Qt::NoBrush) {
+        const QBrush brush = m_form->backgroundBrush();
+        if (brush.style() != Qt::NoBrush) {
+            ChartPainter::painter()->fillRectWithBrush(painter, area, brush, 0, 0);
+        } else {
             ChartFillDrawHelper *fill = m_form->effectiveFill();
             if (m_form->backgroundColor().isValid())
                 fill->fillRect(painter, area, m_form->backgroundColor(), m_form->backgroundColor(), 0, 0);

@@ -4,28 +4,56 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+class ChartDataPointTexts : public QSharedData
+{
+public:
+    QString axisLabelX;
+    QString legendText;
+    QString tooltip;
+    QString label;
+};
+
+ChartDataPoint::ChartDataPoint(const ChartDataPoint &other) = default;
+ChartDataPoint::ChartDataPoint(ChartDataPoint &&other) noexcept = default;
+ChartDataPoint &ChartDataPoint::operator=(const ChartDataPoint &other) = default;
+ChartDataPoint &ChartDataPoint::operator=(ChartDataPoint &&other) noexcept = default;
+
+ChartDataPointTexts *ChartDataPoint::texts()
+{
+    if (!m_texts)
+        m_texts = new ChartDataPointTexts;
+    return m_texts.data();
+}
+
 ChartDataPoint::ChartDataPoint()
 {
     init();
 }
 
 ChartDataPoint::ChartDataPoint(double x, double y, const QString &label, const QColor &color)
-    : m_valueX(x), m_valueY(y), m_label(label), m_color(color)
+    : m_valueX(x), m_valueY(y), m_color(color)
 {
+    if (!label.isEmpty())
+        texts()->label = label;
     init();
 }
 
 ChartDataPoint::ChartDataPoint(double x, double y, double y1, const QString &label, const QColor &color)
-    : m_valueX(x), m_valueY(y), m_valueY1(y1), m_valueCount(2), m_label(label), m_color(color)
+    : m_valueX(x), m_valueY(y), m_valueY1(y1), m_valueCount(2), m_color(color)
 {
+    if (!label.isEmpty())
+        texts()->label = label;
     init();
 }
 
 ChartDataPoint::ChartDataPoint(
         const QString &argument, double y, double y1, double y2, double y3, const QString &label, const QColor &color)
-    : m_axisLabelX(argument), m_valueY(y), m_valueY1(y1), m_valueY2(y2), m_valueY3(y3), m_valueCount(4), m_label(label),
-      m_color(color)
+    : m_valueY(y), m_valueY1(y1), m_valueY2(y2), m_valueY3(y3), m_valueCount(4), m_color(color)
 {
+    if (!argument.isEmpty())
+        texts()->axisLabelX = argument;
+    if (!label.isEmpty())
+        texts()->label = label;
     init();
 }
 
@@ -37,10 +65,52 @@ void ChartDataPoint::init()
     m_paletteIndex = 0;
     m_index = -1;
     m_exploded = false;
-    if (m_axisLabelX.isEmpty())
-        m_axisLabelX = QString::number(m_valueX, 'g', 6);
-    else
-        m_valueX = leadingNumber(m_axisLabelX);
+    const QString stored = constTexts() ? constTexts()->axisLabelX : QString();
+    m_axisLabelFromX = stored.isEmpty();
+    if (!m_axisLabelFromX)
+        m_valueX = leadingNumber(stored);
+}
+
+QString ChartDataPoint::axisLabelX() const
+{
+    if (m_axisLabelFromX)
+        return QString::number(m_valueX, 'g', 6);
+    return constTexts() ? constTexts()->axisLabelX : QString();
+}
+
+void ChartDataPoint::setAxisLabelX(const QString &text)
+{
+    if (!text.isEmpty() || constTexts())
+        texts()->axisLabelX = text;
+    m_axisLabelFromX = false;
+}
+
+QString ChartDataPoint::legendText() const
+{
+    return constTexts() ? constTexts()->legendText : QString();
+}
+
+QString ChartDataPoint::label() const
+{
+    return constTexts() ? constTexts()->label : QString();
+}
+
+QString ChartDataPoint::tooltip() const
+{
+    return constTexts() ? constTexts()->tooltip : QString();
+}
+
+void ChartDataPoint::setTooltip(const QString &tooltip)
+{
+    texts()->tooltip = tooltip;
+}
+
+void ChartDataPoint::setValueX(double value)
+{
+    // The label keeps the X the point was made with.
+    if (m_axisLabelFromX)
+        setAxisLabelX(QString::number(m_valueX, 'g', 6));
+    m_valueX = value;
 }
 
 double ChartDataPoint::leadingNumber(const QString &text)
@@ -133,7 +203,7 @@ void ChartDataPoint::setValueY3(double value)
 
 void ChartDataPoint::setLegendText(const QString &text)
 {
-    m_legendText = text;
+    texts()->legendText = text;
     requestUpdate();
 }
 
@@ -145,7 +215,7 @@ void ChartDataPoint::setColor(const QColor &color)
 
 void ChartDataPoint::setLabel(const QString &label)
 {
-    m_label = label;
+    texts()->label = label;
     requestUpdate();
 }
 

@@ -1,6 +1,7 @@
 #ifndef VORLIN_CHARTDATAPOINT_H
 #define VORLIN_CHARTDATAPOINT_H
 
+#include <QtCore/QSharedDataPointer>
 #include <QtCore/QString>
 #include <QtGui/QColor>
 #include <VorlinGlobal/VorlinGlobal.h>
@@ -9,6 +10,7 @@ VORLIN_BEGIN_NAMESPACE
 
 class ChartSeries;
 class ChartDataTablePrivate;
+class ChartDataPointTexts;
 
 // One data point: an argument, up to four values and its texts.
 class VORLIN_CHART_EXPORT ChartDataPoint
@@ -19,12 +21,16 @@ public:
     ChartDataPoint(double x, double y, double y1, const QString &label = QString(), const QColor &color = QColor());
     ChartDataPoint(const QString &argument, double y, double y1, double y2, double y3, const QString &label = QString(),
             const QColor &color = QColor());
+    ChartDataPoint(const ChartDataPoint &other);
+    ChartDataPoint(ChartDataPoint &&other) noexcept;
+    ChartDataPoint &operator=(const ChartDataPoint &other);
+    ChartDataPoint &operator=(ChartDataPoint &&other) noexcept;
     virtual ~ChartDataPoint();
 
     void init();
 
     double valueX() const { return m_valueX; }
-    void setValueX(double value) { m_valueX = value; }
+    void setValueX(double value);
     double valueY() const;
     double valueY1() const;
     double valueY2() const;
@@ -35,16 +41,16 @@ public:
     void setValueY3(double value);
     int valueCount() const { return m_valueCount; }
 
-    QString legendText() const { return m_legendText; }
+    QString legendText() const;
     void setLegendText(const QString &text);
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
-    QString label() const { return m_label; }
+    QString label() const;
     void setLabel(const QString &label);
-    QString tooltip() const { return m_tooltip; }
-    void setTooltip(const QString &tooltip) { m_tooltip = tooltip; }
-    QString axisLabelX() const { return m_axisLabelX; }
-    void setAxisLabelX(const QString &text) { m_axisLabelX = text; }
+    QString tooltip() const;
+    void setTooltip(const QString &tooltip);
+    QString axisLabelX() const;
+    void setAxisLabelX(const QString &text);
     QString axisLabelY() const { return QString(); }
     void setAxisLabelY(const QString &text) { Q_UNUSED(text); }
 
@@ -61,8 +67,11 @@ public:
 private:
     void requestUpdate();
 
+    // The texts, shared between copies and made only when a point has one: most points have none.
+    ChartDataPointTexts *texts();
+    const ChartDataPointTexts *constTexts() const { return m_texts.constData(); }
+
     ChartDataTablePrivate *m_table = nullptr;
-    QString m_axisLabelX;
     double m_valueX = 0;
     double m_valueY = 0;
     double m_valueY1 = 0;
@@ -72,10 +81,10 @@ private:
     int m_paletteIndex = 0;
     int m_index = -1;
     bool m_exploded = false;
-    QString m_legendText;
-    QString m_tooltip;
-    QString m_label;
+    // The axis label is the X of the point's making, formatted when asked: most points never need the text.
+    bool m_axisLabelFromX = false;
     QColor m_color;
+    QSharedDataPointer<ChartDataPointTexts> m_texts;
 
     friend class ChartDataTablePrivate;
 };

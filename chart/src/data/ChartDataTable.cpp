@@ -182,7 +182,7 @@ ChartDataPoint *ChartDataTablePrivate::addY(const QVariant &y, const QString &la
 ChartDataPoint *ChartDataTablePrivate::addAxisPointY(double y, const QString &text)
 {
     ChartDataPoint *point = place(count(), ChartDataPoint(0, y));
-    point->m_axisLabelX = text;
+    point->setAxisLabelX(text);
     return point;
 }
 

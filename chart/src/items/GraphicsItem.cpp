@@ -23,6 +23,7 @@
 #include <cfloat>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -34,9 +35,14 @@ GraphicsItem::GraphicsItem(QObject *parent) : QObject(parent)
 
 GraphicsItem::~GraphicsItem()
 {
-    const QList<GraphicsItem *> children = m_children;
+    // Children go in the order they were parented, not in the (possibly sorted) child list: each is then found
+    // first in this object's own list, where a sorted order would make every removal search the whole list.
     m_children.clear();
-    qDeleteAll(children);
+    const QObjectList objects = children();
+    for (QObject *object : objects) {
+        if (auto *item = qobject_cast<GraphicsItem *>(object))
+            delete item;
+    }
     if (GraphicsItem *parent = parentItem())
         parent->m_children.removeOne(this);
 }
@@ -59,6 +65,17 @@ void GraphicsItem::addChild(GraphicsItem *item)
 void GraphicsItem::sortChildItems(const std::function<bool(GraphicsItem *, GraphicsItem *)> &lessThan)
 {
     std::stable_sort(m_children.begin(), m_children.end(), lessThan);
+}
+
+void GraphicsItem::reorderChildItems(const std::vector<int> &order)
+{
+    if (order.size() != size_t(m_children.size()))
+        return;
+    QList<GraphicsItem *> reordered;
+    reordered.reserve(m_children.size());
+    for (int index : order)
+        reordered.append(m_children.at(index));
+    m_children = std::move(reordered);
 }
 
 void GraphicsItem::paint(QPainter *painter)
@@ -170,6 +187,208 @@ static bool inheritsClass(const QObject *object, const char *name)
     return false;
 }
 
+namespace {
+// Occupied rectangles bucketed by a uniform grid, so that a label meets only the rectangles near its anchor.
+class OccupiedGrid
+{
+public:
+    OccupiedGrid(const QRect &area, int count)
+    {
+        const QRect bounds = area.normalized();
+        m_origin = bounds.topLeft();
+        const qint64 width = qMax<qint64>(1, bounds.width()), height = qMax<qint64>(1, bounds.height());
+        // About a handful of rectangles per cell, and not many more cells than rectangles.
+        m_cell = int(qBound(16.0, std::sqrt(double(width) * double(height) * 4.0 / qMax(1, count)), 256.0));
+        const qint64 limit = qMax<qint64>(4096, 4 * qint64(count));
+        while ((width / m_cell + 1) * (height / m_cell + 1) > limit)
+            m_cell *= 2;
+        m_columns = int(width / m_cell + 1);
+        m_rows = int(height / m_cell + 1);
+        m_cells.resize(size_t(m_columns) * size_t(m_rows));
+    }
+
+    void add(const QRect &rect)
+    {
+        const int index = int(m_rects.size());
+        m_rects.append(rect);
+        if (rect.isEmpty())
+            return; // intersects nothing
+        forCells(rect, [&](std::vector<int> &cell) { cell.push_back(index); });
+    }
+
+    // Whether a rectangle that meets the near area also meets the candidate. Neighbouring candidates are often
+    // blocked by the same rectangle, so the last one found is tried first.
+    bool blocks(const QRect &candidate, const QRect &nearArea, int *lastBlocker)
+    {
+        if (candidate.isEmpty() || nearArea.isEmpty())
+            return false;
+        if (*lastBlocker >= 0) {
+            const QRect &r = m_rects.at(*lastBlocker);
+            if (r.intersects(candidate) && r.intersects(nearArea))
+                return true;
+        }
+        bool found = false;
+        forCells(candidate, [&](std::vector<int> &cell) {
+            if (found)
+                return;
+            for (int index : cell) {
+                const QRect &r = m_rects.at(index);
+                if (r.intersects(candidate) && r.intersects(nearArea)) {
+                    *lastBlocker = index;
+                    found = true;
+                    return;
+                }
+            }
+        });
+        return found;
+    }
+
+private:
+    // Cells outside the grid are clamped to its edge, so far-away rectangles still meet.
+    int column(int x) const { return qBound(0, int((qint64(x) - m_origin.x()) / m_cell), m_columns - 1); }
+    int row(int y) const { return qBound(0, int((qint64(y) - m_origin.y()) / m_cell), m_rows - 1); }
+
+    template<typename F>
+    void forCells(const QRect &r, F f)
+    {
+        const int c0 = column(r.left()), c1 = column(r.right());
+        const int r0 = row(r.top()), r1 = row(r.bottom());
+        for (int y = r0; y <= r1; ++y) {
+            for (int x = c0; x <= c1; ++x)
+                f(m_cells[size_t(y) * size_t(m_columns) + size_t(x)]);
+        }
+    }
+
+    QPoint m_origin;
+    int m_cell = 64;
+    int m_columns = 1;
+    int m_rows = 1;
+    std::vector<std::vector<int>> m_cells;
+    QList<QRect> m_rects;
+};
+
+struct LabelSearch
+{
+    int length = 0;
+    int maxLength = 0;
+    int lengthStep = 0;
+};
+
+LabelSearch labelSearch(const ChartLabelPlacement *pl)
+{
+    LabelSearch s;
+    s.length = pl->lineLength;
+    s.maxLength = s.length;
+    if (pl->allowLongerLine) {
+        const int percent = qBound(100, pl->maxLinePercent, 1000);
+        s.maxLength = percent * s.length / 100;
+        const int d = s.maxLength - s.length;
+        s.lengthStep = d / 10 != 0 ? d / 10 : d;
+    }
+    return s;
+}
+
+QRect nearArea(const ChartLabelPlacement *pl, const LabelSearch &s)
+{
+    const int x = pl->anchor.x(), y = pl->anchor.y();
+    const int hw = pl->textSize.width() / 2, hh = pl->textSize.height() / 2;
+    const int m = 3 * s.maxLength;
+    return QRect(QPoint(x - hw - m, y - hh - m), QPoint(x + hw + m, y + hh + m));
+}
+} // namespace
+
+void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
+{
+    if (usable.isEmpty())
+        return;
+    QList<QRect> markers;
+    markers.reserve(usable.size());
+    QRect bounds;
+    for (const ChartLabelPlacement *pl : usable) {
+        const int dx = int(pl->markerSize.width() * 0.5 + 4.0);
+        const int dy = int(pl->markerSize.height() * 0.5 + 4.0);
+        markers.append(QRect(
+                QPoint(pl->anchor.x() - dx, pl->anchor.y() - dy), QPoint(pl->anchor.x() + dx, pl->anchor.y() + dy)));
+        const QRect area = nearArea(pl, labelSearch(pl)).normalized();
+        bounds = bounds.isNull() ? area : bounds.united(area);
+        bounds = bounds.united(markers.last().normalized());
+    }
+    OccupiedGrid occupied(bounds, int(usable.size()));
+    for (const QRect &r : std::as_const(markers))
+        occupied.add(r);
+
+    struct Angle
+    {
+        int degrees;
+        double cosine;
+        double sine;
+    };
+    std::vector<Angle> angles;
+
+    for (ChartLabelPlacement *pl : usable) {
+        const int x = pl->anchor.x();
+        const int y = pl->anchor.y();
+        const int hw = pl->textSize.width() / 2;
+        const int hh = pl->textSize.height() / 2;
+        const LabelSearch search = labelSearch(pl);
+        const int a0 = int(pl->angle);
+        const int range = qBound(0, pl->angleRange, 360);
+        const int a1 = a0 + range;
+        int angleStep = range / 20;
+        if (angleStep == 0 && range != 0)
+            angleStep = range;
+
+        // Only what meets the area near the anchor counts, as it stands before this label is placed.
+        const QRect near = nearArea(pl, search);
+
+        // The angles are the same at every length: their cosines and sines are taken once.
+        angles.clear();
+        for (int j = a0; j <= a1;) {
+            const double radians = j * M_PI / 180.0;
+            angles.push_back({j, std::cos(radians), std::sin(radians)});
+            if (angleStep == 0)
+                break;
+            j += angleStep;
+        }
+        bool accepted = false;
+        int acceptedAngle = -1;
+        int acceptedLength = 0;
+        int lastBlocker = -1;
+        QRect candidate;
+        for (int r = search.length; r <= search.maxLength && !accepted;) {
+            for (const Angle &angle : angles) {
+                const double c = angle.cosine;
+                const double s = angle.sine;
+                const QPoint p(int(x + r * c), int(y - r * s));
+                const int ox = int(hw * c);
+                const int oy = int(-hh * s);
+                candidate = QRect(QPoint(p.x() - hw + ox, p.y() - hh + oy), QPoint(p.x() + hw + ox, p.y() + hh + oy));
+                if (!occupied.blocks(candidate, near, &lastBlocker)) {
+                    accepted = true;
+                    acceptedAngle = angle.degrees;
+                    acceptedLength = r;
+                    break;
+                }
+            }
+            if (accepted || !pl->allowLongerLine || search.lengthStep == 0)
+                break;
+            r += search.lengthStep;
+        }
+
+        if (accepted) {
+            occupied.add(candidate.adjusted(-4, -4, 4, 4));
+            pl->angleOverride = acceptedAngle;
+            pl->visible = true;
+            if (pl->allowLongerLine)
+                pl->lineLengthOverride = acceptedLength;
+        } else {
+            pl->angleOverride = -1;
+            pl->visible = false;
+            pl->lineLengthOverride = DBL_MAX;
+        }
+    }
+}
+
 void ChartViewItem::resolveLabelOverlaps()
 {
     if (!m_view || !m_labelsItem)
@@ -197,90 +416,7 @@ void ChartViewItem::resolveLabelOverlaps()
         usable.append(label->placement());
     }
 
-    QList<QRect> occupied;
-    for (const ChartLabelPlacement *pl : std::as_const(usable)) {
-        const int dx = int(pl->markerSize.width() * 0.5 + 4.0);
-        const int dy = int(pl->markerSize.height() * 0.5 + 4.0);
-        occupied.append(QRect(
-                QPoint(pl->anchor.x() - dx, pl->anchor.y() - dy), QPoint(pl->anchor.x() + dx, pl->anchor.y() + dy)));
-    }
-
-    for (ChartLabelPlacement *pl : std::as_const(usable)) {
-        const int x = pl->anchor.x();
-        const int y = pl->anchor.y();
-        const int hw = pl->textSize.width() / 2;
-        const int hh = pl->textSize.height() / 2;
-        const int length = pl->lineLength;
-        int maxLength = length;
-        int lengthStep = 0;
-        if (pl->allowLongerLine) {
-            const int percent = qBound(100, pl->maxLinePercent, 1000);
-            maxLength = percent * length / 100;
-            const int d = maxLength - length;
-            lengthStep = d / 10 != 0 ? d / 10 : d;
-        }
-        const int a0 = int(pl->angle);
-        const int range = qBound(0, pl->angleRange, 360);
-        const int a1 = a0 + range;
-        int angleStep = range / 20;
-        if (angleStep == 0 && range != 0)
-            angleStep = range;
-
-        const int m = 3 * maxLength;
-        const QRect nearArea(QPoint(x - hw - m, y - hh - m), QPoint(x + hw + m, y + hh + m));
-        QList<QRect> nearList;
-        for (const QRect &r : std::as_const(occupied)) {
-            if (r.intersects(nearArea))
-                nearList.append(r);
-        }
-
-        bool accepted = false;
-        int acceptedAngle = -1;
-        int acceptedLength = 0;
-        QRect candidate;
-        for (int r = length; r <= maxLength && !accepted;) {
-            for (int j = a0; j <= a1;) {
-                const double radians = j * M_PI / 180.0;
-                const double c = std::cos(radians);
-                const double s = std::sin(radians);
-                const QPoint p(int(x + r * c), int(y - r * s));
-                const int ox = int(hw * c);
-                const int oy = int(-hh * s);
-                candidate = QRect(QPoint(p.x() - hw + ox, p.y() - hh + oy), QPoint(p.x() + hw + ox, p.y() + hh + oy));
-                bool free = true;
-                for (const QRect &other : std::as_const(nearList)) {
-                    if (candidate.intersects(other)) {
-                        free = false;
-                        break;
-                    }
-                }
-                if (free) {
-                    accepted = true;
-                    acceptedAngle = j;
-                    acceptedLength = r;
-                    break;
-                }
-                if (angleStep == 0)
-                    break;
-                j += angleStep;
-            }
-            if (accepted || !pl->allowLongerLine || lengthStep == 0)
-                break;
-            r += lengthStep;
-        }
-
-        if (accepted) {
-            occupied.append(candidate.adjusted(-4, -4, 4, 4));
-            pl->angleOverride = acceptedAngle;
-            pl->visible = true;
-            if (pl->allowLongerLine)
-                pl->lineLengthOverride = acceptedLength;
-        } else {
-            pl->angleOverride = -1;
-            pl->visible = false;
-            pl->lineLengthOverride = DBL_MAX;
-        }
-    }
+    resolveLabelPlacements(usable);
 }
 
 Chart2DItem::Chart2DItem(Chart *chart) : GraphicsItem(chart), m_chart(chart) { }

@@ -6,6 +6,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <functional>
+#include <vector>
 #include <VorlinGlobal/VorlinGlobal.h>
 
 class QPainter;
@@ -18,6 +19,11 @@ class Chart;
 class ChartView;
 class ChartLegendItem;
 struct ChartHitInfo;
+
+struct ChartLabelPlacement;
+
+// Moves point labels round their anchors so that they cover neither markers nor each other.
+VORLIN_CHART_EXPORT void resolveLabelPlacements(const QList<ChartLabelPlacement *> &labels);
 
 // A node of the throw-away tree through which a chart lays out, paints and hit-tests.
 class VORLIN_CHART_EXPORT GraphicsItem : public QObject
@@ -37,6 +43,8 @@ public:
     void addChild(GraphicsItem *item);
     // Reorders the children, e.g. points by their argument.
     void sortChildItems(const std::function<bool(GraphicsItem *, GraphicsItem *)> &lessThan);
+    // Puts child order[i] at place i; order is a permutation of the child indices.
+    void reorderChildItems(const std::vector<int> &order);
 
     virtual void paint(QPainter *painter);
     virtual bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask);

@@ -375,6 +375,14 @@ void ChartPainter::drawLine(QPainter *p, const QPointF &p1, const QPointF &p2, c
     p->setPen(saved);
 }
 
+QPen ChartPainter::linePen(const QColor &color, double width, Qt::PenStyle style) const
+{
+    const ChartPainterPrivate *d = vln_d_func();
+    if (style == Qt::SolidLine)
+        return outlinePen(d, color, width);
+    return outlinePen(d, color, width, style, Qt::RoundCap, Qt::RoundJoin);
+}
+
 void ChartPainter::drawStyledLine(
         QPainter *p, const QPointF &p1, const QPointF &p2, const QColor &color, int width, Qt::PenStyle style)
 {

@@ -6,6 +6,7 @@
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtGui/QBrush>
+#include <QtGui/QPen>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QPainterPath>
@@ -79,6 +80,9 @@ public:
 
     // Lines
     void drawLine(QPainter *p, const QPointF &p1, const QPointF &p2, const QColor &color, double width);
+    // The pen that drawLine (solid style) or drawStyledLine (other styles) would set, for callers that draw
+    // many segments under one pen.
+    QPen linePen(const QColor &color, double width, Qt::PenStyle style = Qt::SolidLine) const;
     void drawStyledLine(
             QPainter *p, const QPointF &p1, const QPointF &p2, const QColor &color, int width, Qt::PenStyle style);
     void drawLinePairs(QPainter *p, const QList<QPointF> &points, const QColor &color, int width, Qt::PenStyle style);

@@ -84,6 +84,21 @@ ChartSeriesPointItem *ChartSeriesItem::createPointItem(ChartDataPoint *point, Gr
     return nullptr;
 }
 
+void ChartSeriesItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    Q_UNUSED(event);
+}
+
+void ChartSeriesItem::mouseMoveEvent(QMouseEvent *event)
+{
+    Q_UNUSED(event);
+}
+
+void ChartSeriesItem::wheelEvent(QWheelEvent *event)
+{
+    Q_UNUSED(event);
+}
+
 QString ChartSeriesItem::legendText()
 {
     if (!m_table)

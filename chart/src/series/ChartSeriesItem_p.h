@@ -26,6 +26,11 @@ public:
     GraphicsItem *labelsItem() const { return m_labelsItem; }
     ChartSeries *series() const;
 
+    // No point item takes mouse input, so moves, releases and wheel turns stop here instead of visiting every point.
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
     virtual void createPointItems();
     virtual void layoutPoints();
     virtual void updateStacks();

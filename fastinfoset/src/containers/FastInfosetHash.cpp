@@ -1,5 +1,7 @@
 #include "containers/FastInfosetHash_p.h"
 
+#include <algorithm>
+
 #include <QtCore/QHash>
 #include <climits>
 
@@ -243,29 +245,36 @@ void FastInfosetStringAnchorHash::attachReadOnly(FastInfosetHash *map, bool clea
 
 // WideCharBufferHash
 
-WideCharBufferHash::WideCharBufferHash() : m_table(size_t(m_capacity), nullptr) { }
+WideCharBufferHash::WideCharBufferHash() : m_table(size_t(m_capacity), Slot {0, -1}) { }
 
 WideCharBufferHash::WideCharBufferHash(int initialCapacity, float loadFactor)
-    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), nullptr)
+    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), Slot {0, -1})
 { }
 
-WideCharBufferHash::~WideCharBufferHash()
-{
-    destroyTable(m_table);
-}
+WideCharBufferHash::~WideCharBufferHash() = default;
 
-int WideCharBufferHash::lookupHashed(QStringView run, uint hash) const
+int WideCharBufferHash::lookupHashed(QStringView run, uint hash, size_t *freeSlot) const
 {
     if (m_readOnly) {
         const int index = m_readOnly->lookupHashed(run, hash);
         if (index >= 0)
             return index;
     }
-    for (const WideCharBufferHashBucket *b = m_table[hash & uint(m_table.size() - 1)]; b; b = b->next) {
-        if (b->hash == hash && b->length == run.size() && QStringView(b->characters) == run)
-            return b->index;
+    const size_t mask = m_table.size() - 1;
+    const QChar *characters = m_characters.data();
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot &slot = m_table[i];
+        if (slot.bucket < 0) {
+            if (freeSlot)
+                *freeSlot = i;
+            return -1;
+        }
+        if (slot.hash == hash) {
+            const WideCharBufferHashBucket &bucket = m_buckets[size_t(slot.bucket)];
+            if (bucket.length == run.size() && std::equal(run.begin(), run.end(), characters + bucket.offset))
+                return bucket.index;
+        }
     }
-    return -1;
 }
 
 int WideCharBufferHash::lookup(const QChar *chars, int start, int length) const
@@ -278,20 +287,50 @@ int WideCharBufferHash::lookupOrAdd(const QChar *chars, int start, int length)
 {
     const QStringView run(chars + start, length);
     const uint hash = plainHash(run);
-    const int index = lookupHashed(run, hash);
+    size_t free = 0;
+    const int index = lookupHashed(run, hash, &free);
     if (index >= 0)
         return index;
-    const size_t slot = hash & uint(m_table.size() - 1);
-    m_table[slot] = new WideCharBufferHashBucket {hash, m_readOnlySize + m_size, run.toString(), length, m_table[slot]};
+    const int offset = int(m_characters.size());
+    m_characters.insert(m_characters.end(), run.begin(), run.end());
+    m_buckets.push_back(WideCharBufferHashBucket {hash, m_readOnlySize + m_size, offset, length});
+    m_table[free] = Slot {hash, int(m_buckets.size() - 1)};
     m_totalCharacters += length;
-    const int before = m_size++;
-    grow(m_table, before);
+    growTable(m_size++);
     return -1;
+}
+
+// Probing needs free slots: past the largest table the load still stays below one half,
+// as the encoder adds at most 2^20 entries.
+void WideCharBufferHash::growTable(int sizeBefore)
+{
+    // The threshold of the map, but never fuller than three quarters.
+    if (sizeBefore < m_threshold && size_t(sizeBefore + 1) * 4 < m_table.size() * 3)
+        return;
+    if (int(m_table.size()) >= 2 * MaximumCapacity) {
+        m_threshold = INT_MAX;
+        return;
+    }
+    const int capacity = int(m_table.size()) * 2;
+    m_table.assign(size_t(capacity), Slot {0, -1});
+    const size_t mask = size_t(capacity - 1);
+    std::vector<Slot> &table = m_table;
+    for (size_t b = 0; b < m_buckets.size(); ++b) {
+        const uint hash = m_buckets[b].hash;
+        size_t i = hash & mask;
+        while (table[i].bucket >= 0)
+            i = (i + 1) & mask;
+        table[i] = Slot {hash, int(b)};
+    }
+    m_capacity = capacity;
+    m_threshold = qMin(int(float(capacity) * m_loadFactor), capacity / 2 + capacity / 4);
 }
 
 void WideCharBufferHash::clear()
 {
-    destroyTable(m_table);
+    std::fill(m_table.begin(), m_table.end(), Slot {0, -1});
+    m_buckets.clear();
+    m_characters.clear();
     m_size = 0;
     m_totalCharacters = 0;
 }

@@ -102,13 +102,20 @@ private:
 class VORLIN_FASTINFOSET_EXPORT WideCharBufferHash : public FastInfosetHash
 {
 public:
+    // Entries live in one pool and their characters in one buffer, so adding a chunk
+    // allocates nothing in the steady state and clearing frees nothing. The table is
+    // probed in place (hash and entry side by side), so a lookup mostly touches one line.
     struct WideCharBufferHashBucket
     {
         uint hash;
         int index;
-        QString characters;
+        int offset; // of the characters in the buffer
         int length;
-        WideCharBufferHashBucket *next;
+    };
+    struct Slot
+    {
+        uint hash;
+        int bucket; // -1 when free
     };
 
     WideCharBufferHash();
@@ -124,11 +131,14 @@ public:
     int totalCharacters() const { return m_totalCharacters; }
 
 private:
-    int lookupHashed(QStringView run, uint hash) const;
+    int lookupHashed(QStringView run, uint hash, size_t *freeSlot = nullptr) const;
+    void growTable(int sizeBefore);
 
     WideCharBufferHash *m_readOnly = nullptr;
     int m_totalCharacters = 0;
-    std::vector<WideCharBufferHashBucket *> m_table;
+    std::vector<Slot> m_table;
+    std::vector<WideCharBufferHashBucket> m_buckets;
+    std::vector<QChar> m_characters;
 };
 
 struct VORLIN_FASTINFOSET_EXPORT FastInfosetQNameHashBucket

@@ -7,13 +7,13 @@ namespace FastInfosetMessages {
 const char *const xmlNamespace = "http://www.w3.org/XML/1998/namespace";
 const char *const xmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 
-QString xmlNamespaceName()
+const QString &xmlNamespaceName()
 {
     static const QString name = QLatin1String(xmlNamespace);
     return name;
 }
 
-QString xmlnsNamespaceName()
+const QString &xmlnsNamespaceName()
 {
     static const QString name = QLatin1String(xmlnsNamespace);
     return name;

@@ -18,8 +18,8 @@ inline QString text(const char *message, const QString &value)
 
 extern const char *const xmlNamespace; // bound to the prefix "xml"
 extern const char *const xmlnsNamespace; // reserved for namespace declarations
-QString xmlNamespaceName();
-QString xmlnsNamespaceName();
+const QString &xmlNamespaceName();
+const QString &xmlnsNamespaceName();
 
 } // namespace FastInfosetMessages
 

@@ -10,6 +10,8 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace {
 constexpr qint64 MaximumLength = 0x7FFFFFFF - 64;
+// Input is taken from the device in large blocks and decoded in place.
+constexpr int BlockSize = 64 * 1024;
 const QString &numericAlphabet()
 {
     static const QString alphabet = QStringLiteral("0123456789-+.E ");
@@ -23,7 +25,7 @@ const QString &dateTimeAlphabet()
 } // namespace
 
 FastInfosetDecoder::FastInfosetDecoder(QIODevice *device, bool ownsDevice)
-    : m_device(device), m_ownsDevice(ownsDevice), m_buffer(1024, '\0'), m_vocabulary(new VectorVocabulary)
+    : m_device(device), m_ownsDevice(ownsDevice), m_buffer(BlockSize, '\0'), m_vocabulary(new VectorVocabulary)
 {
     m_characters.resize(512);
     XmlCharacterClasses::initialize();
@@ -48,13 +50,11 @@ void FastInfosetDecoder::refill()
     m_fill = n > 0 ? int(n) : 0;
 }
 
-quint8 FastInfosetDecoder::readOctet()
+quint8 FastInfosetDecoder::readOctetRefilled()
 {
-    if (m_position >= m_fill) {
-        refill();
-        if (m_fill == 0)
-            vln_fiThrow<FastInfosetMiscError>("Unexpeceted EOF error.");
-    }
+    refill();
+    if (m_fill == 0)
+        vln_fiThrow<FastInfosetMiscError>("Unexpeceted EOF error.");
     return quint8(m_buffer.at(m_position++));
 }
 
@@ -117,6 +117,28 @@ void FastInfosetDecoder::ensure(qint64 n)
         m_fill += int(got);
     }
     m_octetLength = int(n);
+}
+
+// As ensure, but stops at the end of the input: answers how many of the n octets are there.
+int FastInfosetDecoder::fetch(int n)
+{
+    if (m_fill - m_position >= n)
+        return n;
+    const int unread = m_fill - m_position;
+    if (m_position > 0) {
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_position, size_t(unread));
+        m_position = 0;
+        m_fill = unread;
+    }
+    if (m_buffer.size() < n)
+        m_buffer.resize(n);
+    while (m_fill < n) {
+        const qint64 got = m_device ? m_device->read(m_buffer.data() + m_fill, m_buffer.size() - m_fill) : 0;
+        if (got <= 0)
+            break;
+        m_fill += int(got);
+    }
+    return qMin(n, m_fill);
 }
 
 void FastInfosetDecoder::readOctetString(qint64 length)
@@ -200,7 +222,12 @@ void FastInfosetDecoder::decodeUtf8(const char *data, int length)
 {
     if (m_characters.size() < length)
         m_characters.resize(length);
-    QChar *out = m_characters.data();
+    m_characterCount = decodeUtf8(data, length, m_characters.data());
+}
+
+// Decodes into `out`, which has room for `length` characters; answers the count.
+int FastInfosetDecoder::decodeUtf8(const char *data, int length, QChar *out)
+{
     const uchar *p = reinterpret_cast<const uchar *>(data);
     const uchar *end = p + length;
     int n = 0;
@@ -243,7 +270,7 @@ void FastInfosetDecoder::decodeUtf8(const char *data, int length)
             illegal();
         }
     }
-    m_characterCount = n;
+    return n;
 }
 
 // Any XML character may stand in a UTF-16BE literal; a surrogate only as a proper pair.

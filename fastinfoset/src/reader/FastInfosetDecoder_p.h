@@ -40,11 +40,17 @@ public:
     VectorVocabulary *vocabulary() const { return m_vocabulary; }
 
     // Octet access
-    quint8 readOctet();
+    quint8 readOctet()
+    {
+        if (Q_LIKELY(m_position < m_fill))
+            return quint8(m_buffer.constData()[m_position++]);
+        return readOctetRefilled();
+    }
     quint32 readFourOctets();
     bool peekOctet(quint8 &octet);
     bool peekTwo(quint8 &first, quint8 &second);
     void ensure(qint64 n);
+    int fetch(int n);
     const char *octets() const { return m_buffer.constData() + m_octetStart; }
     int octetLength() const { return m_octetLength; }
 
@@ -58,6 +64,7 @@ public:
 
     // Strings; results go to the character buffer
     void decodeUtf8(const char *data, int length);
+    static int decodeUtf8(const char *data, int length, QChar *out);
     void decodeUtf16(const char *data, int length);
     void decodeRestrictedAlphabet(int number, const char *data, int length);
     QString characters() const { return QString(m_characters.constData(), m_characterCount); }
@@ -79,6 +86,7 @@ public:
     int algorithmNumber = -1;
 
 protected:
+    quint8 readOctetRefilled();
     void refill();
     // Table entries by the index a QName or namespace attribute carries (1 is the built-in "xml" entry).
     QString prefixAt(int index);

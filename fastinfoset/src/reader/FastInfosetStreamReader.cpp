@@ -52,8 +52,10 @@ FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
     m_declarationPrefixes.resize(32);
     m_declarationNamespaces.resize(32);
     m_declarationPrefixIndices.resize(32);
-    m_attributeNames.reserve(8);
-    m_attributeValues.reserve(8);
+    m_attributeNames.resize(8);
+    m_attributeTexts.resize(8);
+    m_attributeValueIndex.resize(8);
+    m_attributeTyped.resize(8);
 }
 
 FastInfosetStreamReaderPrivate::~FastInfosetStreamReaderPrivate() = default;
@@ -137,27 +139,34 @@ void FastInfosetStreamReaderPrivate::readHeader()
 {
     if (m_device && !m_device->isReadable())
         throw FastInfosetMiscError(FastInfosetMessages::text("Device cannot be read: ") + m_device->errorString());
-    ensure(4);
+    // The verdict depends on the octets alone, never on how the device hands them out: each
+    // form is compared as far as the input goes, and input that ends inside a form is cut short.
     static const char header[4] = {char(0xE0), 0x00, 0x00, 0x01};
-    if (std::memcmp(m_buffer.constData() + m_position, header, 4) == 0) {
+    bool cut = false;
+    auto matches = [&](const char *form, int length, int offset) {
+        const int have = fetch(offset + length) - offset;
+        const int n = qMax(0, qMin(have, length));
+        if (std::memcmp(m_buffer.constData() + m_position + offset, form, size_t(n)) != 0)
+            return false;
+        if (n < length) {
+            cut = true;
+            return false;
+        }
+        return true;
+    };
+    if (matches(header, 4, 0)) {
         m_position += 4;
         return;
     }
     for (const char *declaration : xmlDeclarations) {
         const int length = int(std::strlen(declaration));
-        // Compare what has arrived first, so other input is refused rather than waited for.
-        int available = qMin(m_fill - m_position, length);
-        if (std::memcmp(m_buffer.constData() + m_position, declaration, size_t(available)) != 0)
-            continue;
-        ensure(length);
-        if (std::memcmp(m_buffer.constData() + m_position, declaration, size_t(length)) != 0)
-            continue;
-        ensure(length + 4);
-        if (std::memcmp(m_buffer.constData() + m_position + length, header, 4) != 0)
-            continue;
-        m_position += length + 4;
-        return;
+        if (matches(declaration, length, 0) && matches(header, 4, length)) {
+            m_position += length + 4;
+            return;
+        }
     }
+    if (cut)
+        vln_fiThrow<FastInfosetMiscError>("Unexpeceted EOF error.");
     vln_fiThrow<FastInfosetMiscError>("Input stream is not a fast infoset document.");
 }
 
@@ -284,12 +293,18 @@ void FastInfosetStreamReaderPrivate::readInitialVocabulary()
                     vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding index on second bit.");
                 return position;
             };
-            const int p = hasPrefix ? index(v->prefixes.size()) : -1;
-            const int n = hasNamespace ? index(v->namespaceNames.size()) : -1;
+            // Prefix and namespace-name indices count the built-in "xml" entries first, as in
+            // qualified names: 0 is "xml" or its namespace name, v the table's entry v - 1.
+            const int p = hasPrefix ? index(v->prefixes.size() + 1) : -1;
+            const int n = hasNamespace ? index(v->namespaceNames.size() + 1) : -1;
             const int l = index(v->localNames.size());
-            auto *name = new FastInfosetQName(p >= 0 ? v->prefixes.at(p) : QString(),
-                    n >= 0 ? v->namespaceNames.at(n) : QString(), v->localNames.at(l), p >= 0 ? p + 1 : -1,
-                    n >= 0 ? n + 1 : -1, l);
+            if ((p == 0) != (n == 0) && p >= 0)
+                vln_fiThrow<FastInfosetMiscError>("'xml' prefix  with a namespace name other than XML namespace name.");
+            const QString prefix = p < 0 ? QString() : p == 0 ? QStringLiteral("xml") : v->prefixes.at(p - 1);
+            const QString namespaceName = n < 0 ? QString()
+                    : n == 0                    ? FastInfosetMessages::xmlNamespaceName()
+                                                : v->namespaceNames.at(n - 1);
+            auto *name = new FastInfosetQName(prefix, namespaceName, v->localNames.at(l), p, n, l);
             if (table == 0) {
                 v->elementNames.append(name);
             } else {
@@ -312,14 +327,24 @@ void FastInfosetStreamReaderPrivate::readChild()
         if (octet < 0x80) {
             if (!isElementOctet(octet))
                 break;
+            if (m_elements.empty()) {
+                if (m_rootSeen)
+                    vln_fiThrow<FastInfosetIllegalStateError>("Only one root element is allowed.");
+                m_rootSeen = true;
+            }
             readElement(octet);
             return;
         }
         if (octet <= 0xB8) {
+            if (m_elements.empty())
+                vln_fiThrow<FastInfosetIllegalStateError>("Character data outside the root element.");
             readCharacterChunk(octet);
             return;
         }
         if (octet >= 0xC4 && octet <= 0xC7) {
+            if (!m_elements.empty() || m_rootSeen)
+                vln_fiThrow<FastInfosetIllegalStateError>(
+                        "Document type declaration inside or after the root element.");
             readDocumentType(octet);
             return;
         }
@@ -344,7 +369,7 @@ void FastInfosetStreamReaderPrivate::readChild()
     vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding EII after the namespace AIIs.");
 }
 
-void FastInfosetStreamReaderPrivate::readNamespaceAttribute(quint8 octet)
+void FastInfosetStreamReaderPrivate::readNamespaceAttribute(quint8 octet, int first)
 {
     const bool hasPrefix = octet & 0x02;
     const bool hasNamespace = octet & 0x01;
@@ -362,6 +387,26 @@ void FastInfosetStreamReaderPrivate::readNamespaceAttribute(quint8 octet)
         namespaceIndex = lastNamespaceIndex;
     } else if (isXml) {
         vln_fiThrow<FastInfosetMiscError>("'xml' prefix without an XML namespace name.");
+    }
+    // Two literals of one prefix get two table entries, so the table alone does not see the repeat.
+    // Few declarations are compared in place; many go through a set, so a long list stays linear.
+    if (hasPrefix && !isXml) {
+        const int count = m_declarationCount - first;
+        if (count < 16) {
+            for (int i = first; i < m_declarationCount; ++i) {
+                if (m_declarationPrefixes.at(i) == prefix)
+                    vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+            }
+        } else {
+            if (count == 16) {
+                m_declaredPrefixSet.clear();
+                for (int i = first; i < m_declarationCount; ++i)
+                    m_declaredPrefixSet.insert(m_declarationPrefixes.at(i));
+            }
+            if (m_declaredPrefixSet.contains(prefix))
+                vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+            m_declaredPrefixSet.insert(prefix);
+        }
     }
     m_vocabulary->prefixes.declareScopeWithPrefix(prefix, namespaceName, prefixIndex, namespaceIndex);
     if (m_declarationCount >= m_declarationPrefixes.size()) {
@@ -407,12 +452,17 @@ FastInfosetQName *FastInfosetStreamReaderPrivate::readLiteralName(quint8 bits, b
 void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
 {
     if (m_attributesToClear) {
-        m_attributeNames.clear();
-        m_attributeValues.clear();
-        m_attributeIndex.clear();
+        if (!m_attributeIndex.isEmpty())
+            m_attributeIndex.clear();
+        if (m_typedAttributes) {
+            for (int i = 0; i < m_attributeCount; ++i)
+                m_attributeTyped[i] = QVariant();
+            m_typedAttributes = 0;
+        }
         m_attributeCount = 0;
         m_attributesToClear = false;
     }
+    m_attributeList = nullptr;
     const bool hasAttributes = octet & 0x40;
     int first = m_declarationCount;
     int end = m_declarationCount;
@@ -422,7 +472,7 @@ void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
             prefixes.resetDeclarationMarks();
         quint8 next = readOctet();
         while ((next & 0xFC) == 0xCC) {
-            readNamespaceAttribute(next);
+            readNamespaceAttribute(next, first);
             next = readOctet();
         }
         if (next != 0xF0)
@@ -489,6 +539,23 @@ QVariant FastInfosetStreamReaderPrivate::decodeAttributeAlgorithm(int number)
     return value;
 }
 
+namespace {
+// Names are short: compared in place rather than through a call.
+inline bool equalText(const QString &a, const QString &b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size())
+        return false;
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (x[i] != y[i])
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 void FastInfosetStreamReaderPrivate::readAttributes()
 {
     m_attributesToClear = true;
@@ -528,20 +595,24 @@ void FastInfosetStreamReaderPrivate::readAttributes()
                     + (n->namespaceName().isEmpty() ? n->qualifiedName() : n->localName());
         };
         auto same = [](const FastInfosetQName *a, const FastInfosetQName *b) {
-            return a == b
-                    || (a->localName() == b->localName() && a->namespaceName() == b->namespaceName()
-                            && (!a->namespaceName().isEmpty() || a->prefix() == b->prefix()));
+            if (a == b)
+                return true;
+            // One local-name entry is one string; different entries may still hold equal strings.
+            if (a->localNameIndex() != b->localNameIndex() && !equalText(a->localName(), b->localName()))
+                return false;
+            return a->namespaceName() == b->namespaceName()
+                    && (!a->namespaceName().isEmpty() || a->prefix() == b->prefix());
         };
         // Few attributes are compared in place; many go through a hash, so a long list stays linear.
         if (m_attributeCount < 16) {
             for (int i = 0; i < m_attributeCount; ++i) {
-                if (same(m_attributeNames.at(i), name))
+                if (same(m_attributeNames[i], name))
                     vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
             }
         } else {
             if (m_attributeIndex.isEmpty()) {
                 for (int i = 0; i < m_attributeCount; ++i)
-                    m_attributeIndex.insert(keyOf(m_attributeNames.at(i)), i);
+                    m_attributeIndex.insert(keyOf(m_attributeNames[i]), i);
             }
             const QString key = keyOf(name);
             if (m_attributeIndex.contains(key))
@@ -549,31 +620,45 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             m_attributeIndex.insert(key, m_attributeCount);
         }
 
-        QVariant value;
+        const int slot = m_attributeCount;
+        if (slot == int(m_attributeNames.size())) {
+            const size_t grown = size_t(slot) * 3 / 2 + 1;
+            m_attributeNames.resize(grown);
+            m_attributeTexts.resize(grown);
+            m_attributeValueIndex.resize(grown);
+            m_attributeTyped.resize(grown);
+        }
+        // Table values are kept by position: nothing is copied for them.
+        int &valueIndex = m_attributeValueIndex[slot];
+        valueIndex = NoValueIndex;
         switch (readNonIdentifyingString()) {
         case LiteralString:
-            value = characters();
             if (addToTable)
-                m_vocabulary->attributeValues.append(value.toString());
+                valueIndex = m_vocabulary->attributeValues.append(characters()) - 1;
+            else
+                m_attributeTexts[slot] = characters();
             break;
         case IndexString:
             if (lastStringIndex >= m_vocabulary->attributeValues.size())
                 vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding AII value.");
-            value = m_vocabulary->attributeValues.at(lastStringIndex);
+            valueIndex = lastStringIndex;
             break;
         case EmptyString:
-            value = QString();
+            if (!m_attributeTexts[slot].isNull())
+                m_attributeTexts[slot] = QString();
             break;
         case AlgorithmString: {
             const bool add = addToTable;
-            value = decodeAttributeAlgorithm(algorithmNumber);
+            QVariant value = decodeAttributeAlgorithm(algorithmNumber);
+            m_attributeTexts[slot] = vln_fiVariantToText(value);
             if (add)
-                m_vocabulary->attributeValues.append(vln_fiVariantToText(value));
+                m_vocabulary->attributeValues.append(m_attributeTexts[slot]);
+            m_attributeTyped[slot] = std::move(value);
+            ++m_typedAttributes;
             break;
         }
         }
-        m_attributeNames.append(name);
-        m_attributeValues.append(value);
+        m_attributeNames[slot] = name;
         ++m_attributeCount;
     }
 }
@@ -647,6 +732,14 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
     };
     if (encoding == 0x00 || encoding == 0x04) {
         readOctetString(lengthOnSeventhBit(octet));
+        if (encoding == 0x00 && add) {
+            // Straight into the chunk table: no octet gives more than one character.
+            chunks.reserveCharacters(octetLength());
+            const int n = decodeUtf8(octets(), octetLength(), chunks.characterBuffer() + chunks.characterPosition());
+            chunks.appendLength(n);
+            m_textView = chunks.viewAt(chunks.size() - 1);
+            return;
+        }
         if (encoding == 0x00)
             decodeUtf8(octets(), octetLength());
         else
@@ -733,6 +826,7 @@ void FastInfosetStreamReaderPrivate::readDocumentType(quint8 octet)
     // 0xFF also ends the list the declaration stands in.
     m_terminatorCarried = next == 0xFF;
     m_token = QXmlStreamReader::DTD;
+    m_tokenStrings = true;
 }
 
 void FastInfosetStreamReaderPrivate::readEntityReference(quint8 octet)
@@ -765,6 +859,7 @@ void FastInfosetStreamReaderPrivate::readProcessingInstruction()
         vln_fiThrow<FastInfosetEncodingAlgorithmError>("Processing II with encoding algorithm decoding not supported.");
     }
     m_token = QXmlStreamReader::ProcessingInstruction;
+    m_tokenStrings = true;
 }
 
 void FastInfosetStreamReaderPrivate::readComment()
@@ -787,6 +882,7 @@ void FastInfosetStreamReaderPrivate::readComment()
         vln_fiThrow<FastInfosetNotSupportedError>("Comment II with encoding algorithm decoding not supported.");
     }
     m_token = QXmlStreamReader::Comment;
+    m_tokenStrings = true;
 }
 
 void FastInfosetStreamReaderPrivate::popElement()
@@ -822,10 +918,91 @@ void FastInfosetStreamReaderPrivate::undoDeclarations(const ElementEntry &entry)
     m_declarationCount = entry.firstDeclaration;
 }
 
+QVariant FastInfosetStreamReaderPrivate::attributeVariant(int i) const
+{
+    if (m_typedAttributes && m_attributeTyped[i].isValid())
+        return m_attributeTyped[i];
+    return QVariant(attributeText(i));
+}
+
+const QString &FastInfosetStreamReaderPrivate::attributeText(int i) const
+{
+    const int index = m_attributeValueIndex[i];
+    return index == NoValueIndex ? m_attributeTexts[i] : m_vocabulary->attributeValues.at(index);
+}
+
+namespace {
+// The very same characters: one string shared, or both empty.
+inline bool sameString(QStringView held, const QString &string)
+{
+    return held.size() == string.size() && (held.isEmpty() || held.constData() == string.constData());
+}
+} // namespace
+
+// Shares the strings of the tables; an entry whose name and value are the ones it already
+// holds is kept as it is, so repeated attributes cost no new list entries.
+void FastInfosetStreamReaderPrivate::buildAttributeList()
+{
+    if (m_attributeList)
+        return;
+    AttributeList *cached = &m_attributeLists[(quintptr(m_currentName) >> 4) & 63];
+    if (cached->element != m_currentName) {
+        cached->element = m_currentName;
+        cached->list.clear();
+    }
+    m_attributeList = cached;
+    QXmlStreamAttributes &list = cached->list;
+    const qsizetype kept = qMin<qsizetype>(list.size(), m_attributeCount);
+    for (qsizetype i = 0; i < kept; ++i) {
+        const FastInfosetQName *name = m_attributeNames[i];
+        const QString &text = attributeText(int(i));
+        const QXmlStreamAttribute &held = std::as_const(list).at(i);
+        if (sameString(held.value(), text) && sameString(held.qualifiedName(), name->qualifiedName())
+                && sameString(held.namespaceUri(), name->namespaceName()))
+            continue;
+        setAttributeEntry(list, i, name, text);
+    }
+    if (list.size() > m_attributeCount)
+        list.resize(m_attributeCount);
+    for (int i = int(kept); i < m_attributeCount; ++i) {
+        list.append(QXmlStreamAttribute());
+        setAttributeEntry(list, i, m_attributeNames[i], attributeText(i));
+    }
+}
+
+namespace {
+size_t poolSlot(QStringView qualifiedName, QStringView value, int bits)
+{
+    quintptr h = quintptr(qualifiedName.data()) * 31 + (value.isEmpty() ? 0 : quintptr(value.data()))
+            + quintptr(value.size());
+    h ^= h >> 17;
+    h *= quintptr(0x9E3779B97F4A7C15ull);
+    return size_t(h >> (sizeof(quintptr) * 8 - bits));
+}
+} // namespace
+
+void FastInfosetStreamReaderPrivate::setAttributeEntry(
+        QXmlStreamAttributes &list, qsizetype i, const FastInfosetQName *name, const QString &text)
+{
+    if (!m_attributePool)
+        m_attributePool.reset(new QXmlStreamAttribute[size_t(1) << AttributePoolBits]);
+    QXmlStreamAttribute &entry = list[i];
+    QXmlStreamAttribute old = std::move(entry);
+    QXmlStreamAttribute &pooled = m_attributePool[poolSlot(name->qualifiedName(), text, AttributePoolBits)];
+    if (!pooled.qualifiedName().isEmpty() && sameString(pooled.value(), text)
+            && sameString(pooled.qualifiedName(), name->qualifiedName())
+            && sameString(pooled.namespaceUri(), name->namespaceName()))
+        entry = std::move(pooled);
+    else
+        entry = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text);
+    if (!old.qualifiedName().isEmpty())
+        m_attributePool[poolSlot(old.qualifiedName(), old.value(), AttributePoolBits)] = std::move(old);
+}
+
 int FastInfosetStreamReaderPrivate::findAttribute(const QString &namespaceName, const QString &localName) const
 {
     for (int i = 0; i < m_attributeCount; ++i) {
-        const FastInfosetQName *name = m_attributeNames.at(i);
+        const FastInfosetQName *name = m_attributeNames[i];
         if (name->localName() == localName && name->namespaceName() == namespaceName)
             return i;
     }
@@ -838,7 +1015,7 @@ int FastInfosetStreamReaderPrivate::findAttributeByQualifiedName(const QString &
     const QStringView prefix = colon > 0 ? QStringView(qualifiedName).left(colon) : QStringView();
     const QStringView localName = colon > 0 ? QStringView(qualifiedName).mid(colon + 1) : QStringView(qualifiedName);
     for (int i = 0; i < m_attributeCount; ++i) {
-        const FastInfosetQName *name = m_attributeNames.at(i);
+        const FastInfosetQName *name = m_attributeNames[i];
         if (name->localName() == localName && name->prefix() == prefix)
             return i;
     }
@@ -925,11 +1102,8 @@ void FastInfosetStreamReader::clear()
 bool FastInfosetStreamReader::atEnd() const
 {
     const FastInfosetStreamReaderPrivate *d = vln_d_func();
-    if (!d->device() || d->m_errorCode != 0)
-        return true;
-    if (d->m_token != QXmlStreamReader::Invalid && d->m_token != QXmlStreamReader::EndDocument)
-        return false;
-    return d->device()->atEnd();
+    // Whatever follows the document on the device is never read, so it cannot keep the reader going.
+    return !d->device() || d->m_errorCode != 0 || d->m_state == 4;
 }
 
 QXmlStreamReader::TokenType FastInfosetStreamReader::readNext()
@@ -940,11 +1114,14 @@ QXmlStreamReader::TokenType FastInfosetStreamReader::readNext()
         d->m_token = QXmlStreamReader::Invalid;
         return QXmlStreamReader::Invalid;
     }
-    d->m_dtdSystemId.clear();
-    d->m_dtdPublicId.clear();
-    d->m_piTarget.clear();
-    d->m_piData.clear();
-    d->m_comment.clear();
+    if (d->m_tokenStrings) {
+        d->m_dtdSystemId.clear();
+        d->m_dtdPublicId.clear();
+        d->m_piTarget.clear();
+        d->m_piData.clear();
+        d->m_comment.clear();
+        d->m_tokenStrings = false;
+    }
     try {
         d->step();
     } catch (const FastInfosetException &e) {
@@ -1056,14 +1233,8 @@ QXmlStreamAttributes FastInfosetStreamReader::attributes() const
 {
     return captured(vln_d_func(), QXmlStreamAttributes(), [](FastInfosetStreamReaderPrivate *d) {
         expectStartElement(d);
-        QXmlStreamAttributes list;
-        list.reserve(d->m_attributeCount);
-        for (int i = 0; i < d->m_attributeCount; ++i) {
-            const FastInfosetQName *name = d->m_attributeNames.at(i);
-            list.append(QXmlStreamAttribute(
-                    name->namespaceName(), name->qualifiedName(), vln_fiVariantToText(d->m_attributeValues.at(i))));
-        }
-        return list;
+        d->buildAttributeList();
+        return d->m_attributeList->list;
     });
 }
 
@@ -1088,7 +1259,7 @@ QVariant FastInfosetStreamReader::attributeValue(const QString &qualifiedName) c
         return QVariant(false);
     return captured(d, QVariant(), [&](FastInfosetStreamReaderPrivate *d) {
         const int i = attributeIndex(d, nullptr, qualifiedName);
-        return i >= 0 ? d->m_attributeValues.at(i) : QVariant();
+        return i >= 0 ? d->attributeVariant(i) : QVariant();
     });
 }
 
@@ -1101,7 +1272,7 @@ QVariant FastInfosetStreamReader::attributeValue(const QString &namespaceUri, co
         return QVariant(false);
     return captured(d, QVariant(), [&](FastInfosetStreamReaderPrivate *d) {
         const int i = attributeIndex(d, &namespaceUri, name);
-        return i >= 0 ? d->m_attributeValues.at(i) : QVariant();
+        return i >= 0 ? d->attributeVariant(i) : QVariant();
     });
 }
 

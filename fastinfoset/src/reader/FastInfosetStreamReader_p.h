@@ -6,6 +6,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QVariant>
 #include <memory>
 #include <vector>
@@ -34,7 +35,7 @@ public:
     void readChild();
     void readElement(quint8 octet);
     FastInfosetQName *readLiteralName(quint8 bits, bool element);
-    void readNamespaceAttribute(quint8 octet);
+    void readNamespaceAttribute(quint8 octet, int first);
     void readAttributes();
     void readCharacterChunk(quint8 octet);
     void readDocumentType(quint8 octet);
@@ -48,6 +49,9 @@ public:
     void convertDeferred();
     QVariant decodeAttributeAlgorithm(int number);
     void ensureCharactersConverted() const;
+    QVariant attributeVariant(int i) const;
+    const QString &attributeText(int i) const;
+    void buildAttributeList();
 
     int findAttribute(const QString &namespaceName, const QString &localName) const;
     int findAttributeByQualifiedName(const QString &qualifiedName) const;
@@ -65,11 +69,31 @@ public:
     int m_currentEndDeclaration = 0;
     FastInfosetQName *m_currentName = nullptr;
     std::vector<std::unique_ptr<FastInfosetQName>> m_overflowNames;
+    // Attribute slots are reused from element to element: only the count is reset.
     int m_attributeCount = 0;
-    QList<FastInfosetQName *> m_attributeNames;
-    QList<QVariant> m_attributeValues;
+    std::vector<FastInfosetQName *> m_attributeNames;
+    std::vector<QString> m_attributeTexts; // values that are not in the attribute-value table
+    std::vector<int> m_attributeValueIndex; // position in the table, or NoValueIndex
+    static constexpr int NoValueIndex = -1;
+    std::vector<QVariant> m_attributeTyped; // valid only for values written by an algorithm
+    int m_typedAttributes = 0;
     QHash<QString, int> m_attributeIndex;
     bool m_attributesToClear = false;
+    // The lists attributes() hands out, one per recent element name; entries that did not
+    // change since that name's last element are kept.
+    struct AttributeList
+    {
+        const FastInfosetQName *element = nullptr;
+        QXmlStreamAttributes list;
+    };
+    AttributeList m_attributeLists[64];
+    AttributeList *m_attributeList = nullptr;
+    // Entries that left a list wait here, by name and value, for a tag that brings them back:
+    // they move in and out, so a value seen before costs no new entry.
+    static constexpr int AttributePoolBits = 12;
+    std::unique_ptr<QXmlStreamAttribute[]> m_attributePool;
+    void setAttributeEntry(QXmlStreamAttributes &list, qsizetype i, const FastInfosetQName *name, const QString &text);
+    bool m_tokenStrings = false; // a DTD, instruction or comment string is set
     QString m_text;
     QStringView m_textView;
     QByteArray m_deferred;
@@ -78,6 +102,8 @@ public:
     QByteArray m_base64Carry;
     bool m_cdata = false;
     bool m_dtdSeen = false;
+    bool m_rootSeen = false;
+    QSet<QString> m_declaredPrefixSet;
     QString m_dtdSystemId;
     QString m_dtdPublicId;
     QString m_piTarget;

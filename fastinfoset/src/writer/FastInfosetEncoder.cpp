@@ -10,6 +10,9 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
+// Octets reach the device in blocks of this size: one device write per block, not per kilobyte.
+constexpr int OutputBlock = 16 * 1024;
+
 const QString &utf8Name()
 {
     static const QString name = QStringLiteral("UTF-8");
@@ -24,9 +27,19 @@ const QString &utf16Name()
 
 FastInfosetEncoder::FastInfosetEncoder(QIODevice *device, bool ownsDevice)
     : m_conversion(512, '\0'), m_vocabulary(new HashVocabulary), m_device(device), m_ownsDevice(ownsDevice),
-      m_output(1024, '\0')
+      m_output(OutputBlock, '\0')
 {
     XmlCharacterClasses::initialize();
+    m_nameCache.reset(new CachedName[2 * NameCacheSlots]);
+    m_valueCache.reset(new CachedValue[ValueCacheSlots]);
+}
+
+void FastInfosetEncoder::clearCaches()
+{
+    for (int i = 0; i < 2 * NameCacheSlots; ++i)
+        m_nameCache[i] = CachedName();
+    for (int i = 0; i < ValueCacheSlots; ++i)
+        m_valueCache[i] = CachedValue();
 }
 
 FastInfosetEncoder::~FastInfosetEncoder()
@@ -102,17 +115,21 @@ int FastInfosetEncoder::toUtf8(const QString &text)
     if (m_conversion.size() < needed)
         m_conversion.resize(needed);
     uchar *out = reinterpret_cast<uchar *>(m_conversion.data());
-    const char16_t *in = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
     int o = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const uint c = in[i];
         if (c < 0x80) {
+            if (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D)
+                refuseCharacter(c);
             out[o++] = uchar(c);
         } else if (c < 0x800) {
             out[o++] = uchar(0xC0 | (c >> 6));
             out[o++] = uchar(0x80 | (c & 0x3F));
         } else if (!XmlCharacterClasses::isHighSurrogate(c) && !XmlCharacterClasses::isLowSurrogate(c)) {
+            if (c >= 0xFFFE)
+                refuseCharacter(c);
             out[o++] = uchar(0xE0 | (c >> 12));
             out[o++] = uchar(0x80 | ((c >> 6) & 0x3F));
             out[o++] = uchar(0x80 | (c & 0x3F));
@@ -138,12 +155,31 @@ int FastInfosetEncoder::toUtf16(const QString &text)
     if (m_conversion.size() < needed)
         m_conversion.resize(needed);
     uchar *out = reinterpret_cast<uchar *>(m_conversion.data());
-    const char16_t *in = reinterpret_cast<const char16_t *>(text.utf16());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const uint c = in[i];
+        // The reader takes only XML characters, a surrogate only as a proper pair.
+        if (c < 0x20 || c >= 0xD800) {
+            if (XmlCharacterClasses::isHighSurrogate(c) && i + 1 < n
+                    && XmlCharacterClasses::isLowSurrogate(in[i + 1])) {
+                out[i * 2] = uchar(c >> 8);
+                out[i * 2 + 1] = uchar(c);
+                ++i;
+            } else if (!XmlCharacterClasses::isValid(c)) {
+                refuseCharacter(c);
+            }
+        }
         out[i * 2] = uchar(in[i] >> 8);
         out[i * 2 + 1] = uchar(in[i]);
     }
     return int(needed);
+}
+
+void FastInfosetEncoder::refuseCharacter(uint c)
+{
+    vln_fiThrow<FastInfosetIllegalArgumentError>(
+            "Character not allowed in XML: ", QStringLiteral("U+%1").arg(c, 4, 16, QLatin1Char('0')).toUpper());
 }
 
 // Forms
@@ -270,6 +306,7 @@ void FastInfosetEncoder::writeNonIdentifyingString(WideCharBufferHash &table, co
 void FastInfosetEncoder::emitDocumentStart()
 {
     m_vocabulary->clear();
+    clearCaches();
     m_terminatorPending = false;
     m_pendingOctet = 0;
     if (!m_device || !m_device->isOpen() || !m_device->isWritable()) {
@@ -338,35 +375,25 @@ void FastInfosetEncoder::writeQualifiedName(FastInfosetQNameHash &map, bool elem
 {
     if (localName.isEmpty())
         vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
+    CachedName &cached = m_nameCache[(element ? 0 : NameCacheSlots) + cacheSlot<NameCacheBits>(localName)];
+    if (cached.index >= 0 && sameCharacters(cached.localName, localName) && sameCharacters(cached.prefix, prefix)
+            && sameCharacters(cached.namespaceName, namespaceName)) {
+        if (element)
+            writeElementNameIndex(cached.index);
+        else
+            writeIndexOnSecondBit(0x00, cached.index);
+        return;
+    }
     FastInfosetQNameHashBucket *bucket = map.obtainBucket(localName);
     for (int i = 0; i < bucket->count; ++i) {
         const FastInfosetQName *name = bucket->names[i];
         if (name->prefix() == prefix && name->namespaceName() == namespaceName) {
             const int index = name->index();
-            if (element) {
-                const quint8 bits = m_pendingOctet;
-                m_pendingOctet = 0;
-                if (index < 32) {
-                    writeOctet(quint8(bits | index));
-                } else if (index < 2080) {
-                    const int v = index - 32;
-                    writeOctet(quint8(bits | 0x20 | (v >> 8)));
-                    writeOctet(quint8(v));
-                } else if (index < 526368) {
-                    const int v = index - 2080;
-                    writeOctet(quint8(bits | 0x28 | (v >> 16)));
-                    writeOctet(quint8(v >> 8));
-                    writeOctet(quint8(v));
-                } else {
-                    const int v = index - 526368;
-                    writeOctet(quint8(bits | 0x30));
-                    writeOctet(quint8((v >> 16) & 0x0F));
-                    writeOctet(quint8(v >> 8));
-                    writeOctet(quint8(v));
-                }
-            } else {
+            cached = CachedName {localName, prefix, namespaceName, index};
+            if (element)
+                writeElementNameIndex(index);
+            else
                 writeIndexOnSecondBit(0x00, index);
-            }
             return;
         }
     }
@@ -401,6 +428,30 @@ void FastInfosetEncoder::writeQualifiedName(FastInfosetQNameHash &map, bool elem
     writeIdentifyingString(m_vocabulary->localNames, localName, true);
 }
 
+void FastInfosetEncoder::writeElementNameIndex(int index)
+{
+    const quint8 bits = m_pendingOctet;
+    m_pendingOctet = 0;
+    if (index < 32) {
+        writeOctet(quint8(bits | index));
+    } else if (index < 2080) {
+        const int v = index - 32;
+        writeOctet(quint8(bits | 0x20 | (v >> 8)));
+        writeOctet(quint8(v));
+    } else if (index < 526368) {
+        const int v = index - 2080;
+        writeOctet(quint8(bits | 0x28 | (v >> 16)));
+        writeOctet(quint8(v >> 8));
+        writeOctet(quint8(v));
+    } else {
+        const int v = index - 526368;
+        writeOctet(quint8(bits | 0x30));
+        writeOctet(quint8((v >> 16) & 0x0F));
+        writeOctet(quint8(v >> 8));
+        writeOctet(quint8(v));
+    }
+}
+
 void FastInfosetEncoder::emitElementName(const QString &namespaceName, const QString &prefix, const QString &localName)
 {
     writeQualifiedName(m_vocabulary->elementNames, true, namespaceName, prefix, localName);
@@ -424,6 +475,11 @@ void FastInfosetEncoder::emitAttributeText(const QString &value)
         writeNonIdentifyingLiteral(value, false);
         return;
     }
+    CachedValue &cached = m_valueCache[cacheSlot<ValueCacheBits>(value)];
+    if (cached.index >= 0 && sameCharacters(cached.text, value)) {
+        writeIndexOnSecondBit(0x80, cached.index);
+        return;
+    }
     int index;
     bool added = false;
     if (qint64(n) + table.totalCharacters() < m_attributeValueMapLimit && table.count() < Vocabulary::IndexLimit) {
@@ -432,10 +488,12 @@ void FastInfosetEncoder::emitAttributeText(const QString &value)
     } else {
         index = table.lookup(value);
     }
-    if (index >= 0)
+    if (index >= 0) {
+        cached = CachedValue {value, index};
         writeIndexOnSecondBit(0x80, index);
-    else
+    } else {
         writeNonIdentifyingLiteral(value, added);
+    }
 }
 
 void FastInfosetEncoder::emitCharacterChunk(const QString &characters)

@@ -7,6 +7,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QMap>
 #include <QtCore/QString>
+#include <memory>
 
 QT_BEGIN_NAMESPACE
 class QIODevice;
@@ -72,6 +73,7 @@ protected:
     // Returns the octet length of `text` converted into the conversion buffer.
     int toUtf8(const QString &text);
     int toUtf16(const QString &text);
+    [[noreturn]] static void refuseCharacter(uint c);
     int convert(const QString &text) { return m_utf8 ? toUtf8(text) : toUtf16(text); }
 
     void writeIdentifyingLiteral(const QString &text);
@@ -85,6 +87,39 @@ protected:
             const QString &prefix, const QString &localName);
     void writeAlgorithmData(int id, const FastInfosetAlgorithmBuffer &values);
     static void checkAlgorithmId(int id);
+
+    // Callers hand the same string objects over again and again (literals, shared names): a
+    // string whose characters are the very ones seen before gets its index without hashing.
+    // The entries keep their strings, so the characters they point to stay alive.
+    struct CachedName
+    {
+        QString localName, prefix, namespaceName;
+        int index = -1;
+    };
+    struct CachedValue
+    {
+        QString text;
+        int index = -1;
+    };
+    static bool sameCharacters(const QString &a, const QString &b)
+    {
+        return a.size() == b.size() && a.constData() == b.constData();
+    }
+    // Slot of a string in a cache of 2^bits entries, from where its characters are.
+    template<int bits>
+    static int cacheSlot(const QString &s)
+    {
+        const quint32 h = (quint32(quintptr(s.constData()) >> 3) + quint32(s.size())) * 2654435761u;
+        return int(h >> (32 - bits));
+    }
+    void clearCaches();
+    void writeElementNameIndex(int index);
+    std::unique_ptr<CachedName[]> m_nameCache; // element names first, then attribute names
+    std::unique_ptr<CachedValue[]> m_valueCache;
+    static constexpr int NameCacheBits = 7;
+    static constexpr int NameCacheSlots = 1 << NameCacheBits;
+    static constexpr int ValueCacheBits = 8;
+    static constexpr int ValueCacheSlots = 1 << ValueCacheBits;
 
     bool m_utf8 = true;
     quint8 m_chunkEncodingBits = 0x80;

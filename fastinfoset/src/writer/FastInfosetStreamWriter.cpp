@@ -1,5 +1,6 @@
 #include "writer/FastInfosetStreamWriter.h"
 #include "algorithms/EncodingAlgorithm_p.h"
+#include "containers/XmlCharacterClasses_p.h"
 #include "errors/FastInfosetMessages_p.h"
 #include "reader/FastInfosetStreamReader.h"
 #include "writer/FastInfosetStreamWriter_p.h"
@@ -173,6 +174,10 @@ void FastInfosetStreamWriterPrivate::startElement(
         const QString &prefix, const QString &localName, const QString &namespaceName, bool empty, bool resolvePrefix)
 {
     finishStartTag(false);
+    if (m_depth < 0 && m_rootWritten)
+        vln_fiThrow<FastInfosetIllegalStateError>("Only one root element is allowed.");
+    checkName(localName);
+    checkName(prefix);
     m_prefix = prefix;
     m_localName = localName;
     m_namespaceName = namespaceName;
@@ -186,17 +191,138 @@ void FastInfosetStreamWriterPrivate::startElement(
     for (const auto &binding : std::as_const(m_deferredBindings))
         bindPrefix(binding.first, binding.second);
     m_deferredBindings.clear();
-    if (resolvePrefix && !prefix.isEmpty())
+    if (resolvePrefix && !prefix.isEmpty()) {
         m_namespaceName = m_scopes->namespaceForPrefix(prefix);
+        // A prefix bound nowhere is not written: the name stands without it.
+        if (m_namespaceName.isEmpty())
+            m_prefix.clear();
+    }
+}
+
+// What the reader refuses to see bound is refused here, at the call.
+void FastInfosetStreamWriterPrivate::checkBinding(const QString &prefix, const QString &namespaceName)
+{
+    if (prefix == QLatin1String("xml")) {
+        if (!namespaceName.isEmpty() && namespaceName != FastInfosetMessages::xmlNamespaceName())
+            vln_fiThrow<FastInfosetMiscError>("'xml' prefix  with a namespace name other than XML namespace name.");
+        return;
+    }
+    if (prefix == QLatin1String("xmlns"))
+        vln_fiThrow<FastInfosetMiscError>("The prefix 'xmlns' cannot be bound to any namespace explicitly.");
+    if (namespaceName == FastInfosetMessages::xmlNamespaceName())
+        vln_fiThrow<FastInfosetMiscError>("The XML namespace is not allowed without the XML prefix.");
+    if (namespaceName == FastInfosetMessages::xmlnsNamespaceName())
+        throw FastInfosetMiscError(FastInfosetMessages::text("The namespace '") + namespaceName
+                + QLatin1String("' cannot be bound to any prefix explicitly."));
+    checkName(prefix);
+}
+
+// Names must be NCNames: anything else (a colon in a local name, a control character) is not XML.
+void FastInfosetStreamWriterPrivate::checkName(const QString &name)
+{
+    const qsizetype n = name.size();
+    const char16_t *p = reinterpret_cast<const char16_t *>(name.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        const uint c = p[i];
+        // Letters, and digits, "-", "." and "_" past the first place, without the table.
+        if ((c | 0x20) - 'a' < 26 || c == '_' || (i > 0 && (c - '0' < 10 || c == '-' || c == '.')))
+            continue;
+        if (XmlCharacterClasses::isHighSurrogate(c) && i + 1 < n && XmlCharacterClasses::isLowSurrogate(p[i + 1])) {
+            ++i;
+            continue;
+        }
+        if (!(i == 0 ? XmlCharacterClasses::isNCNameStart(c) : XmlCharacterClasses::isNCName(c)))
+            vln_fiThrow<FastInfosetIllegalArgumentError>("Invalid XML name: ", name);
+    }
+}
+
+bool FastInfosetStreamWriterPrivate::declaredHere(const QString &prefix) const
+{
+    for (const auto &declaration : m_pendingDeclarations) {
+        if (declaration.first == prefix)
+            return true;
+    }
+    return false;
+}
+
+// Whether the binding is one to add to the element's declarations: "xml" is bound already, and
+// one element binds a prefix once (the same binding again is no new declaration).
+bool FastInfosetStreamWriterPrivate::isNewDeclaration(const QString &prefix, const QString &namespaceName) const
+{
+    checkBinding(prefix, namespaceName);
+    if (prefix == QLatin1String("xml"))
+        return false;
+    for (const auto &declaration : m_pendingDeclarations) {
+        if (declaration.first == prefix) {
+            if (declaration.second == namespaceName)
+                return false;
+            vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+        }
+    }
+    return true;
 }
 
 void FastInfosetStreamWriterPrivate::declareNamespace(const QString &prefix, const QString &namespaceName)
 {
+    if (!isNewDeclaration(prefix, namespaceName))
+        return;
+    if (m_inStartTag) {
+        // Names already given to this element keep the binding they were given with.
+        bool conflict = m_prefix == prefix && !prefix.isEmpty() && m_namespaceName != namespaceName;
+        for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes))
+            conflict = conflict
+                    || (!prefix.isEmpty() && attribute.prefix == prefix && attribute.namespaceName != namespaceName);
+        if (conflict)
+            vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+    }
     m_pendingDeclarations.append(qMakePair(prefix, namespaceName));
+    if (!namespaceName.isEmpty())
+        m_declaredPrefixes.insert(namespaceName, prefix);
     if (m_inStartTag || m_depth < 0)
         bindPrefix(prefix, namespaceName);
     else
         m_deferredBindings.append(qMakePair(prefix, namespaceName));
+}
+
+// Binds a name's prefix on the element being built when the scope does not bind it already.
+void FastInfosetStreamWriterPrivate::ensureBound(const QString &prefix, const QString &namespaceName)
+{
+    if (namespaceName.isEmpty())
+        return;
+    checkBinding(prefix, namespaceName);
+    if (m_scopes->namespaceForPrefix(prefix) == namespaceName)
+        return;
+    if (declaredHere(prefix))
+        vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+    m_pendingDeclarations.append(qMakePair(prefix, namespaceName));
+    m_declaredPrefixes.insert(namespaceName, prefix);
+    bindPrefix(prefix, namespaceName);
+}
+
+// The element's prefix and namespace name as the scope has them; a namespace declared earlier
+// in the document but out of scope now is declared again, as XML text would be.
+void FastInfosetStreamWriterPrivate::resolveElementName()
+{
+    if (!m_prefix.isEmpty()) {
+        ensureBound(m_prefix, m_namespaceName);
+        return;
+    }
+    if (m_namespaceName.isEmpty()) {
+        m_namespaceName = m_scopes->namespaceForPrefix(QString());
+        return;
+    }
+    const QString prefix = m_scopes->prefixForNamespace(m_namespaceName);
+    if (!prefix.isEmpty()) {
+        m_prefix = prefix;
+        return;
+    }
+    if (m_scopes->namespaceForPrefix(QString()) == m_namespaceName)
+        return;
+    const auto earlier = m_declaredPrefixes.constFind(m_namespaceName);
+    if (earlier == m_declaredPrefixes.cend())
+        return; // never declared: the encoder refuses the name
+    m_prefix = *earlier;
+    ensureBound(m_prefix, m_namespaceName);
 }
 
 void FastInfosetStreamWriterPrivate::bindPrefix(const QString &prefix, const QString &namespaceName)
@@ -210,13 +336,13 @@ void FastInfosetStreamWriterPrivate::bindPrefix(const QString &prefix, const QSt
 
 void FastInfosetStreamWriterPrivate::declareFor(const QString &prefix, const QString &namespaceName)
 {
-    if (namespaceName.isEmpty() || prefix == QLatin1String("xml") || prefix == QLatin1String("xmlns"))
+    if (namespaceName.isEmpty())
         return;
     // The element carries its own binding, as XML text written by the same call does.
-    const auto declaration = qMakePair(prefix, namespaceName);
-    if (m_pendingDeclarations.contains(declaration))
+    if (!isNewDeclaration(prefix, namespaceName))
         return;
-    m_pendingDeclarations.append(declaration);
+    m_pendingDeclarations.append(qMakePair(prefix, namespaceName));
+    m_declaredPrefixes.insert(namespaceName, prefix);
     bindPrefix(prefix, namespaceName);
 }
 
@@ -225,6 +351,7 @@ void FastInfosetStreamWriterPrivate::finishStartTag(bool flush)
     emitPendingOctet();
     if (!m_inStartTag)
         return;
+    resolveElementName();
     m_pendingOctet = m_pendingAttributes.isEmpty() ? 0x00 : 0x40;
     if (!m_pendingDeclarations.isEmpty()) {
         writeOctet(quint8(m_pendingOctet | 0x38));
@@ -234,20 +361,11 @@ void FastInfosetStreamWriterPrivate::finishStartTag(bool flush)
         writeOctet(0xF0);
         m_pendingOctet = 0;
     }
-    if (m_prefix.isEmpty()) {
-        if (m_namespaceName.isEmpty()) {
-            m_namespaceName = m_scopes->namespaceForPrefix(QString());
-        } else {
-            const QString prefix = m_scopes->prefixForNamespace(m_namespaceName);
-            if (!prefix.isEmpty())
-                m_prefix = prefix;
-        }
-    }
     emitElementName(m_namespaceName, m_prefix, m_localName);
     for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
         emitAttributeName(attribute.namespaceName, attribute.prefix, attribute.localName);
         if (attribute.algorithm < 0) {
-            emitAttributeText(attribute.value.toString());
+            emitAttributeText(attribute.text);
         } else {
             std::unique_ptr<FastInfosetAlgorithmBuffer> values(
                     builtInAlgorithm(attribute.algorithm)->fromVariant(attribute.value));
@@ -263,7 +381,8 @@ void FastInfosetStreamWriterPrivate::finishStartTag(bool flush)
         closeChildren();
         if (m_scopeFlags.at(m_depth))
             m_scopes->popContext();
-        --m_depth;
+        if (--m_depth < 0)
+            m_rootWritten = true;
         m_emptyElement = false;
     }
     if (flush)
@@ -283,11 +402,20 @@ void FastInfosetStreamWriterPrivate::endElement()
     closeChildren();
     if (m_scopeFlags.at(m_depth))
         m_scopes->popContext();
-    --m_depth;
+    if (--m_depth < 0)
+        m_rootWritten = true;
 }
 
+namespace {
+// Equal strings, told apart by their length and shared characters before their text.
+inline bool sameString(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+} // namespace
+
 void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const QString &namespaceName,
-        const QString &localName, const QVariant &value, int algorithm)
+        const QString &localName, const QVariant &value, int algorithm, const QString *text)
 {
     if (!m_inStartTag)
         vln_fiThrow<FastInfosetIllegalStateError>("Current state does not allow attribute writing.");
@@ -301,17 +429,31 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
     }
     if (localName.isEmpty())
         vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
+    checkName(localName);
+    QString attributePrefix = prefix;
+    if (namespaceName.isEmpty()) {
+        // Without a namespace a prefix is not written, so it cannot tell two names apart either.
+        attributePrefix.clear();
+    } else {
+        if (attributePrefix.isEmpty()) {
+            // An attribute takes its namespace only through a prefix.
+            attributePrefix = m_scopes->nonDefaultPrefixForNamespace(namespaceName);
+            if (attributePrefix.isEmpty())
+                attributePrefix = m_declaredPrefixes.value(namespaceName);
+            if (attributePrefix.isEmpty())
+                vln_fiThrow<FastInfosetMiscError>("URI is unbound for this attribute: ", namespaceName);
+        }
+        ensureBound(attributePrefix, namespaceName);
+    }
     // A reader refuses a repeated attribute, so it is refused here instead of written.
     auto keyOf = [](const PendingAttribute &a) {
         return a.namespaceName + QChar(0xFFFF) + (a.namespaceName.isEmpty() ? a.prefix + QLatin1Char(':') : QString())
                 + a.localName;
     };
-    const PendingAttribute candidate {prefix, localName, namespaceName, QVariant(), algorithm};
     // Few attributes are compared in place; many go through a set, so a long list stays linear.
     if (m_pendingAttributes.size() < 16) {
         for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
-            if (attribute.localName == localName && attribute.namespaceName == namespaceName
-                    && (!namespaceName.isEmpty() || attribute.prefix == prefix))
+            if (sameString(attribute.localName, localName) && sameString(attribute.namespaceName, namespaceName))
                 vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
         }
     } else {
@@ -319,12 +461,36 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
             for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes))
                 m_pendingAttributeKeys.insert(keyOf(attribute));
         }
+        PendingAttribute candidate;
+        candidate.prefix = attributePrefix;
+        candidate.localName = localName;
+        candidate.namespaceName = namespaceName;
         const QString key = keyOf(candidate);
         if (m_pendingAttributeKeys.contains(key))
             vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
         m_pendingAttributeKeys.insert(key);
     }
-    m_pendingAttributes.append(PendingAttribute {prefix, localName, namespaceName, value, algorithm});
+    // The same name in the same place, as the next element of a kind brings it, is not copied again.
+    auto keep = [](QString &held, const QString &given) {
+        if (held.size() != given.size() || held.constData() != given.constData())
+            held = given;
+    };
+    PendingAttribute &added = m_pendingAttributes.add();
+    keep(added.prefix, attributePrefix);
+    keep(added.localName, localName);
+    keep(added.namespaceName, namespaceName);
+    added.algorithm = algorithm;
+    if (algorithm < 0) {
+        if (text)
+            keep(added.text, *text);
+        else
+            added.text = value.toString();
+        if (added.value.isValid())
+            added.value = QVariant();
+    } else {
+        added.text = QString();
+        added.value = value;
+    }
 }
 
 void FastInfosetStreamWriterPrivate::startByQualifiedName(const QString &qualifiedName, bool empty)
@@ -339,39 +505,70 @@ void FastInfosetStreamWriterPrivate::startByQualifiedName(const QString &qualifi
 void FastInfosetStreamWriterPrivate::startWithPrefix(
         const QString &prefix, const QString &name, const QString &namespaceUri, bool empty)
 {
-    startElement(namespaceUri.isEmpty() && prefix != QLatin1String("xml") ? QString() : prefix, name,
-            prefix == QLatin1String("xml") ? FastInfosetMessages::xmlNamespaceName() : namespaceUri, empty);
+    const bool xml = prefix == QLatin1String("xml");
+    if (xml)
+        checkBinding(prefix, namespaceUri);
+    startElement(namespaceUri.isEmpty() && !xml ? QString() : prefix, name,
+            xml ? FastInfosetMessages::xmlNamespaceName() : namespaceUri, empty);
     declareFor(prefix, namespaceUri);
 }
 
 void FastInfosetStreamWriterPrivate::attributeByQualifiedName(
-        const QString &qualifiedName, const QVariant &value, int algorithm)
+        const QString &qualifiedName, const QVariant &value, int algorithm, const QString *text)
 {
+    // Most names have no prefix: they are passed on as they are, without a copy.
+    if (qualifiedName.indexOf(QLatin1Char(':')) <= 0) {
+        addAttribute(QString(), QString(), qualifiedName, value, algorithm, text);
+        return;
+    }
     QString prefix;
     QString localName;
     splitName(qualifiedName, prefix, localName);
     // A prefixed name keeps the namespace its prefix is bound to ("xml" always is).
     const QString namespaceName = prefix.isEmpty() ? QString() : m_scopes->namespaceForPrefix(prefix);
-    addAttribute(prefix, namespaceName, localName, value, algorithm);
+    addAttribute(prefix, namespaceName, localName, value, algorithm, text);
 }
 
 void FastInfosetStreamWriterPrivate::attributeByNamespace(
-        const QString &namespaceName, const QString &name, const QVariant &value, int algorithm)
+        const QString &namespaceName, const QString &name, const QVariant &value, int algorithm, const QString *text)
 {
     QString prefix;
     if (!namespaceName.isEmpty()) {
         if (namespaceName == FastInfosetMessages::xmlnsNamespaceName())
             return;
         prefix = m_scopes->nonDefaultPrefixForNamespace(namespaceName);
+        // Declared earlier in the document but out of scope now: declared again on this element.
+        if (prefix.isEmpty())
+            prefix = m_declaredPrefixes.value(namespaceName);
         if (prefix.isEmpty())
             vln_fiThrow<FastInfosetMiscError>("URI is unbound for this attribute: ", namespaceName);
     }
-    addAttribute(prefix, namespaceName, name, value, algorithm);
+    addAttribute(prefix, namespaceName, name, value, algorithm, text);
+}
+
+// Outside the root element there is no place for character data: white space is dropped, as
+// it carries nothing there, anything else is refused.
+void FastInfosetStreamWriterPrivate::checkOutsideRoot(const QString &text, bool whitespaceAllowed)
+{
+    if (m_depth >= 0 || text.isEmpty())
+        return;
+    if (whitespaceAllowed) {
+        bool blank = true;
+        for (QChar c : text)
+            blank = blank && XmlCharacterClasses::isSpace(c.unicode());
+        if (blank)
+            return;
+    }
+    vln_fiThrow<FastInfosetIllegalStateError>("Character data outside the root element.");
 }
 
 void FastInfosetStreamWriterPrivate::encodedCharacters(const QString &text, int algorithm)
 {
     finishStartTag(true);
+    if (m_depth < 0) {
+        checkOutsideRoot(text, algorithm == -1);
+        return;
+    }
     if (algorithm == -1) {
         emitCharacterChunk(text);
         return;
@@ -484,12 +681,14 @@ int FastInfosetStreamWriter::autoFormattingIndent() const
 
 void FastInfosetStreamWriter::writeAttribute(const QString &qualifiedName, const QString &value)
 {
-    writeEncodedAttribute(qualifiedName, QVariant(value), FastInfoset::NoAlgorithm);
+    VORLIN_D(FastInfosetStreamWriter);
+    guarded(d, [&] { d->attributeByQualifiedName(qualifiedName, QVariant(), FastInfoset::NoAlgorithm, &value); });
 }
 
 void FastInfosetStreamWriter::writeAttribute(const QString &namespaceUri, const QString &name, const QString &value)
 {
-    writeEncodedAttribute(namespaceUri, name, QVariant(value), FastInfoset::NoAlgorithm);
+    VORLIN_D(FastInfosetStreamWriter);
+    guarded(d, [&] { d->attributeByNamespace(namespaceUri, name, QVariant(), FastInfoset::NoAlgorithm, &value); });
 }
 
 void FastInfosetStreamWriter::writeAttributeValue(const QString &qualifiedName, const QVariant &value)
@@ -554,6 +753,7 @@ void FastInfosetStreamWriter::writeCDATA(const QString &text)
         return;
     guarded(d, [&] {
         d->finishStartTag(true);
+        d->checkOutsideRoot(text, false);
         d->emitCDataChunk(text);
     });
 }
@@ -576,6 +776,8 @@ void FastInfosetStreamWriter::writeBase64(const QByteArray &octets)
         return;
     guarded(d, [&] {
         d->finishStartTag(true);
+        if (d->m_depth < 0)
+            vln_fiThrow<FastInfosetIllegalStateError>("Character data outside the root element.");
         d->emitOctetChunk(octets);
     });
 }
@@ -594,6 +796,12 @@ void FastInfosetStreamWriter::writeDTD(const QString &name, const QString &syste
     Q_UNUSED(name);
     VORLIN_D(FastInfosetStreamWriter);
     guarded(d, [&] {
+        if (d->m_documentTypeWritten)
+            vln_fiThrow<FastInfosetIllegalStateError>(
+                    "A second occurence of a Document Type Declaration II is present.");
+        if (d->m_depth >= 0 || d->m_rootWritten)
+            vln_fiThrow<FastInfosetIllegalStateError>("Document type declaration inside or after the root element.");
+        d->m_documentTypeWritten = true;
         d->emitPendingOctet();
         d->emitDocumentType(systemId, publicId);
         d->closeChildren();
@@ -664,11 +872,7 @@ void FastInfosetStreamWriter::writeNamespace(const QString &namespaceUri, const 
         return;
     }
     VORLIN_D(FastInfosetStreamWriter);
-    guarded(d, [&] {
-        if (prefix == QLatin1String("xml"))
-            return;
-        d->declareNamespace(prefix, namespaceUri);
-    });
+    guarded(d, [&] { d->declareNamespace(prefix, namespaceUri); });
 }
 
 void FastInfosetStreamWriter::writeDefaultNamespace(const QString &namespaceUri)
@@ -692,6 +896,9 @@ void FastInfosetStreamWriter::writeStartDocument()
     guarded(d, [&] {
         d->setCharacterEncoding(QStringLiteral("finf"));
         d->emitDocumentStart();
+        d->m_rootWritten = false;
+        d->m_documentTypeWritten = false;
+        d->m_declaredPrefixes.clear();
     });
 }
 

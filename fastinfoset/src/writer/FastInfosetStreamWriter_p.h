@@ -4,10 +4,12 @@
 #include "writer/FastInfosetEncoder_p.h"
 #include "writer/FastInfosetStreamWriter.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -42,8 +44,31 @@ struct PendingAttribute
     QString prefix;
     QString localName;
     QString namespaceName;
-    QVariant value;
-    int algorithm;
+    QVariant value; // a typed value only; text goes in `text`
+    int algorithm = -1;
+    QString text;
+};
+
+// The attributes of the start tag being built. Entries are reused from tag to tag, so
+// the strings they held are replaced, not allocated and freed, for every attribute.
+class PendingAttributeList
+{
+public:
+    const PendingAttribute *begin() const { return m_entries.data(); }
+    const PendingAttribute *end() const { return m_entries.data() + m_count; }
+    bool isEmpty() const { return m_count == 0; }
+    int size() const { return m_count; }
+    void clear() { m_count = 0; }
+    PendingAttribute &add()
+    {
+        if (m_count == int(m_entries.size()))
+            m_entries.emplace_back();
+        return m_entries[size_t(m_count++)];
+    }
+
+private:
+    std::vector<PendingAttribute> m_entries;
+    int m_count = 0;
 };
 
 class VORLIN_FASTINFOSET_EXPORT FastInfosetStreamWriterPrivate : public FastInfosetEncoder
@@ -61,13 +86,23 @@ public:
     void declareNamespace(const QString &prefix, const QString &namespaceName);
     void finishStartTag(bool flush);
     void endElement();
+    // `text`, when given, is the value of a text attribute and `value` is not used.
     void addAttribute(const QString &prefix, const QString &namespaceName, const QString &localName,
-            const QVariant &value, int algorithm);
+            const QVariant &value, int algorithm, const QString *text = nullptr);
     void bindPrefix(const QString &prefix, const QString &namespaceName);
     void declareFor(const QString &prefix, const QString &namespaceName);
+    void ensureBound(const QString &prefix, const QString &namespaceName);
+    void resolveElementName();
+    bool declaredHere(const QString &prefix) const;
+    bool isNewDeclaration(const QString &prefix, const QString &namespaceName) const;
+    static void checkBinding(const QString &prefix, const QString &namespaceName);
+    static void checkName(const QString &name);
     void encodedCharacters(const QString &text, int algorithm);
-    void attributeByQualifiedName(const QString &qualifiedName, const QVariant &value, int algorithm);
-    void attributeByNamespace(const QString &namespaceName, const QString &name, const QVariant &value, int algorithm);
+    void checkOutsideRoot(const QString &text, bool whitespaceAllowed);
+    void attributeByQualifiedName(
+            const QString &qualifiedName, const QVariant &value, int algorithm, const QString *text = nullptr);
+    void attributeByNamespace(const QString &namespaceName, const QString &name, const QVariant &value, int algorithm,
+            const QString *text = nullptr);
     void setError(int code, const QString &message);
 
     static void splitName(const QString &qualifiedName, QString &prefix, QString &localName);
@@ -79,12 +114,16 @@ public:
     QString m_prefix;
     bool m_inStartTag = false;
     bool m_emptyElement = false;
-    QList<PendingAttribute> m_pendingAttributes;
+    PendingAttributeList m_pendingAttributes;
     QSet<QString> m_pendingAttributeKeys;
     QList<QPair<QString, QString>> m_pendingDeclarations;
     QList<QPair<QString, QString>> m_deferredBindings;
     QByteArray m_scopeFlags;
     int m_depth = -1;
+    bool m_rootWritten = false;
+    bool m_documentTypeWritten = false;
+    // The prefix a namespace name was last declared with, to declare it again out of its scope.
+    QHash<QString, QString> m_declaredPrefixes;
     NamespaceScopeStack *m_scopes;
     QString m_errorMessage;
     int m_errorCode = 0;

@@ -1,5 +1,6 @@
 // Default drawing of grid header sections: layout, painting and size hint.
 
+#include "dpi/DPIHelper_p.h"
 #include "style/CommonStyle_p.h"
 #include "style/drawing/StyleDrawingHelpers_p.h"
 #include "style/drawing/StyleGlyphs_p.h"
@@ -25,8 +26,7 @@ enum GlyphSymbol { SortAscending = 4872, SortDescending = 4874, ColumnMenu = 446
 
 int zoomed(double value, double zoom)
 {
-    const double v = value * zoom;
-    return int(v < 0 ? v - 0.5 : v + 0.5);
+    return vln_roundAway(value * zoom);
 }
 
 const GridHeaderStyleOption *gridOption(const QStyleOption *option)

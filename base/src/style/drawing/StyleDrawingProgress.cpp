@@ -279,14 +279,24 @@ bool CommonStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *
 
     const bool on = opt->state & QStyle::State_On;
     const bool enabled = opt->state & QStyle::State_Enabled;
-    const QPalette &pal = opt->palette;
     const qreal u = g.unit;
     const qreal tw = g.thumbWidth;
     const QRectF S = g.track;
 
     PenBrushSaver saver(painter);
-    painter->setPen(pal.color(QPalette::WindowText));
+    painter->setPen(opt->palette.color(QPalette::WindowText));
     painter->drawText(g.caption, opt->textAlignment | Qt::AlignVCenter | Qt::TextSingleLine, opt->text);
+
+    // A disabled switch shows the colours of an enabled one at reduced alpha; the disabled group's
+    // colours faded once more would put gray on gray, and "on" could not be told from "off".
+    QPalette pal = opt->palette;
+    if (!enabled)
+        pal.setCurrentColorGroup((opt->state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive);
+    QRectF trackShape = S;
+    if (opt->shape == 1 || opt->shape == 3)
+        trackShape = S.adjusted(1.5 * u, 1.5 * u, -1.5 * u, -1.5 * u);
+    else if (opt->shape == 5)
+        trackShape = S.adjusted(u, u, -u, -u);
 
     auto pen = [](const QColor &c) { return QPen(QBrush(c), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin); };
     if (opt->parts & 1) {
@@ -309,19 +319,19 @@ bool CommonStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *
             painter->drawRect(S);
             break;
         case 1:
-            painter->drawRect(S.adjusted(1.5 * u, 1.5 * u, -1.5 * u, -1.5 * u));
+            painter->drawRect(trackShape);
             break;
         case 2:
             painter->drawRoundedRect(S, 2 * u, 2 * u);
             break;
         case 3:
-            painter->drawRoundedRect(S.adjusted(1.5 * u, 1.5 * u, -1.5 * u, -1.5 * u), 1.5 * u, 1.5 * u);
+            painter->drawRoundedRect(trackShape, 1.5 * u, 1.5 * u);
             break;
         case 4:
             painter->drawRoundedRect(S, tw / 2, tw / 2);
             break;
         case 5:
-            painter->drawRoundedRect(S.adjusted(u, u, -u, -u), tw / 4, tw / 4);
+            painter->drawRoundedRect(trackShape, tw / 4, tw / 4);
             break;
         default:
             painter->drawRoundedRect(S, 0, 0);
@@ -343,7 +353,22 @@ bool CommonStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *
         else if (opt->animated)
             color = withAlphaFactor(color, 1.0 - opt->position);
         painter->setPen(color);
+        QFont font = painter->font();
+        if (trackShape != S) {
+            // An inset track is lower than the switch: the label keeps inside it, in a smaller font
+            // where the text would be taller than the track.
+            const QRectF inner = trackShape.adjusted(1, 1, -1, -1);
+            label = label.intersected(QRectF(inner.left(), label.top(), inner.width(), label.height()));
+            label.setTop(inner.top());
+            label.setBottom(inner.bottom());
+            const QFontMetricsF metrics(font);
+            if (metrics.height() > inner.height() && inner.height() > 0)
+                font.setPixelSize(qMax(1, int(QFontInfo(font).pixelSize() * inner.height() / metrics.height())));
+        }
+        painter->save();
+        painter->setFont(font);
         painter->drawText(label, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, opt->stateText);
+        painter->restore();
     }
 
     QColor border = on ? pal.color(QPalette::Dark) : pal.color(QPalette::Midlight);
@@ -398,7 +423,8 @@ QSize CommonStylePrivate::toggleSwitchSizeFromContents(
     const double t = ((opt->shape == 4 || opt->shape == 5) ? h - 1 : 2.0 * h / 3.0) + opt->switchSize.width();
     double l = qMax(double(proxy->pixelMetric(QStyle::PM_IndicatorWidth, option, widget)), t);
     const int m = proxy->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
-    if (size.width() > 0 && size.height() > 0)
+    // An empty caption still has a valid size and gets the gap before the switch.
+    if (size.isValid())
         l = m + size.width() + l;
     return QSize(int(std::lround(l + 2 * m)), int(std::lround(h + 2 * m)));
 }

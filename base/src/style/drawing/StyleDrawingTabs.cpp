@@ -5,6 +5,7 @@
 #include "style/drawing/StyleDrawingHelpers_p.h"
 #include "style/drawing/StyleGlyphs_p.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QCommonStyle>
@@ -160,6 +161,24 @@ bool CommonStylePrivate::drawIndicatorTabClose(
     const QColor color
             = (option->state & QStyle::State_Raised) ? QColor(Qt::red) : option->palette.color(QPalette::WindowText);
     paintMdl2Glyph(painter, Mdl2Glyph::ChromeClose, r, color);
+    return true;
+}
+
+bool CommonStylePrivate::drawHorizontalMenuScroller(
+        const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (option == nullptr)
+        return false;
+    VORLIN_Q(const CommonStyle);
+    painter->fillRect(option->rect, option->palette.window());
+    QStyleOption arrow = *option;
+    arrow.state |= QStyle::State_Enabled;
+    arrow.state &= ~QStyle::State_Horizontal;
+    // The "down" button scrolls on, which in a right-to-left strip is to the left.
+    const bool forward = option->state & QStyle::State_DownArrow;
+    const bool right = forward != (option->direction == Qt::RightToLeft);
+    q->proxy()->drawPrimitive(
+            right ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft, &arrow, painter, widget);
     return true;
 }
 
@@ -482,8 +501,9 @@ bool CommonStylePrivate::drawToolBoxTabLabel(const QStyleOption *option, QPainte
 {
     if (!castsTo(widget, VLN_CLASS("GridBase")) || option == nullptr)
         return false;
-    static QCommonStyle *common = nullptr;
-    if (common == nullptr) {
+    // Owned by the application object; the guard notices when that application is gone.
+    static QPointer<QCommonStyle> common;
+    if (common.isNull()) {
         common = new QCommonStyle;
         common->setParent(qApp);
     }

@@ -1,0 +1,101 @@
+#ifndef VORLIN_CHARTLINESERIES2D_P_H
+#define VORLIN_CHARTLINESERIES2D_P_H
+
+#include "ChartLineSeries2D.h"
+#include "ChartMarker.h"
+#include "ChartSeries2D_p.h"
+#include "ChartTrendDataFormula.h"
+#include "data/ChartDataPoint.h"
+#include "painter/ChartLineDrawHelper.h"
+#include "painter/ChartPainter.h"
+#include "series/ChartDataFormula.h"
+
+#include <QtGui/QPainter>
+#include <cmath>
+#include <functional>
+
+VORLIN_BEGIN_NAMESPACE
+
+class VORLIN_CHART_EXPORT ChartLineSeries2DPrivate : public ChartPointSeriesPrivate
+{
+public:
+    ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
+    ChartLineDrawHelper *lineStyle = nullptr;
+};
+
+class VORLIN_CHART_EXPORT ChartStepLineSeries2DPrivate : public ChartLineSeries2DPrivate
+{
+public:
+    bool invertedStep = false;
+};
+
+// Series item of line, spline and step series: lines first, then the markers of the point items.
+class VORLIN_CHART_EXPORT ChartLineSeriesItem : public ChartPointSeriesItem
+{
+    Q_OBJECT
+public:
+    ChartLineSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem);
+
+    ChartLineSeries2D *lineSeries() const { return qobject_cast<ChartLineSeries2D *>(series()); }
+
+    void createPointItems() override;
+    void paint(QPainter *painter) override;
+    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+
+    // The pixels of the points in painting order; NaN where a point breaks the line.
+    QList<QPointF> pixels() const;
+    virtual void paintLines(QPainter *painter);
+    void paintPoints(QPainter *painter);
+
+    // Short cuts of the paint and hit paths, each of which leaves the picture and the answers as they are.
+    // Tests switch them off to compare.
+    enum FastPath {
+        CullOutside = 0x1, // points far outside the plot are not visited
+        DropDuplicates = 0x2, // repeated pixels draw their zero-length piece once
+        ReduceColumns = 0x4, // a pixel column crowded with points keeps its first, lowest, highest and last
+        MarkerImages = 0x8, // one marker image per colour, copied to each point
+        BisectHits = 0x10, // hit tests visit only the points near the mouse
+        AllFastPaths = 0x1F
+    };
+    static int fastPaths();
+    static void setFastPaths(int paths);
+
+protected:
+    void withShadow(QPainter *painter, const std::function<void()> &draw);
+    // The places [first, last] of the points that can show inside the plot, with `margin` pixels to spare.
+    void visiblePoints(int margin, int *first, int *last) const;
+    // The pixel of point item i, or NaN when its value breaks the line.
+    QPointF pointPixel(int index, const Chart2DPixelMaps &maps) const;
+};
+
+class VORLIN_CHART_EXPORT ChartSplineSeriesItem : public ChartLineSeriesItem
+{
+    Q_OBJECT
+public:
+    using ChartLineSeriesItem::ChartLineSeriesItem;
+    void paintLines(QPainter *painter) override;
+};
+
+class VORLIN_CHART_EXPORT ChartStepLineSeriesPointItem : public ChartPointSeriesPointItem
+{
+    Q_OBJECT
+public:
+    using ChartPointSeriesPointItem::ChartPointSeriesPointItem;
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+};
+
+class VORLIN_CHART_EXPORT ChartStepLineSeriesItem : public ChartLineSeriesItem
+{
+    Q_OBJECT
+public:
+    using ChartLineSeriesItem::ChartLineSeriesItem;
+    ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
+    void paint(QPainter *painter) override;
+    void paintLines(QPainter *painter) override;
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTLINESERIES2D_P_H

@@ -1,0 +1,51 @@
+// Java peer of the read benchmark: parses one Fast Infoset file from memory with the
+// Java implementation's SAX parser, looking at every name, attribute value and text.
+//   FiBench file.fi warmups rounds
+// prints: best processor nanoseconds of the parsing thread, touched characters
+import java.io.ByteArrayInputStream;
+import java.nio.file.Files;
+import java.nio.file.Paths;
+import org.xml.sax.Attributes;
+import org.xml.sax.helpers.DefaultHandler;
+
+public final class FiBench {
+    // Processor time of the parsing thread, as the C++ side measures it.
+    static final java.lang.management.ThreadMXBean THREADS = java.lang.management.ManagementFactory.getThreadMXBean();
+
+    static final class Toucher extends DefaultHandler {
+        long touched;
+
+        @Override public void startElement(String uri, String local, String qName, Attributes attributes) {
+            touched += local.length();
+            for (int i = 0, n = attributes.getLength(); i < n; ++i)
+                touched += attributes.getLocalName(i).length() + attributes.getValue(i).length();
+        }
+        @Override public void characters(char[] ch, int start, int length) { touched += length; }
+    }
+
+    static long parse(byte[] bytes, Toucher toucher) throws Exception {
+        com.sun.xml.fastinfoset.sax.SAXDocumentParser parser = new com.sun.xml.fastinfoset.sax.SAXDocumentParser();
+        parser.setFeature("http://xml.org/sax/features/namespaces", true);
+        parser.setFeature("http://xml.org/sax/features/namespace-prefixes", false);
+        parser.setContentHandler(toucher);
+        final long start = THREADS.getCurrentThreadCpuTime();
+        parser.parse(new ByteArrayInputStream(bytes));
+        return THREADS.getCurrentThreadCpuTime() - start;
+    }
+
+    public static void main(String[] args) throws Exception {
+        final byte[] bytes = Files.readAllBytes(Paths.get(args[0]));
+        final int warmups = Integer.parseInt(args[1]);
+        final int rounds = Integer.parseInt(args[2]);
+        long touched = 0;
+        for (int i = 0; i < warmups; ++i)
+            parse(bytes, new Toucher());
+        long best = Long.MAX_VALUE;
+        for (int i = 0; i < rounds; ++i) {
+            Toucher toucher = new Toucher();
+            best = Math.min(best, parse(bytes, toucher));
+            touched = toucher.touched;
+        }
+        System.out.println(best + " " + touched);
+    }
+}

@@ -1,0 +1,43 @@
+#ifndef VORLIN_STYLEANIMATIONENGINE_P_H
+#define VORLIN_STYLEANIMATIONENGINE_P_H
+
+#include <QtCore/QObject>
+
+#include "DesignGlobal_p.h"
+
+VORLIN_BEGIN_NAMESPACE
+namespace dc {
+
+class DC_EXPORT IStyleAnimationEngine
+{
+public:
+    virtual ~IStyleAnimationEngine();
+    virtual void animateStateChange(StyleShape *shape) = 0;
+    virtual void stopAnimation(StyleShape *shape) = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
+};
+
+// Cross-fades of component states. This version switches states at once.
+class DC_EXPORT StyleAnimationEngine : public QObject, public IStyleAnimationEngine
+{
+    Q_OBJECT
+public:
+    explicit StyleAnimationEngine(StyleObjectTree *tree);
+    ~StyleAnimationEngine() override;
+
+    void animateStateChange(StyleShape *shape) override;
+    void stopAnimation(StyleShape *shape) override;
+    void setEnabled(bool enabled) override { m_enabled = enabled; }
+    bool isEnabled() const override { return m_enabled; }
+    StyleObjectTree *tree() const { return m_tree; }
+
+private:
+    StyleObjectTree *m_tree;
+    bool m_enabled = true;
+};
+
+} // namespace dc
+VORLIN_END_NAMESPACE
+
+#endif

@@ -1,0 +1,141 @@
+#ifndef VORLIN_STYLEOBJECTREADER_P_H
+#define VORLIN_STYLEOBJECTREADER_P_H
+
+#include <QtCore/QMarginsF>
+#include <QtCore/QXmlStreamAttributes>
+
+#include "StyleComponent_p.h"
+#include "StyleObjectTheme_p.h"
+#include "StyleShapes_p.h"
+
+QT_BEGIN_NAMESPACE
+class QIODevice;
+QT_END_NAMESPACE
+
+VORLIN_BEGIN_NAMESPACE
+class IXmlStreamReader;
+
+namespace dc {
+
+using Stream = VORLIN_PREPEND_NAMESPACE(IXmlStreamReader);
+
+// One read operation per element of the design format; a subclass may replace any of them.
+#define DC_READER_OPERATIONS(X)                                                                                       \
+    X(readDocument, (Stream * s, StyleObjectTree * tree))                                                            \
+    X(readDocumentContent, (Stream * s, StyleObjectTree * tree))                                                     \
+    X(readThemes, (Stream * s, StyleObjectTheme * theme))                                                            \
+    X(readColorResource, (Stream * s, StyleColorResource & resource))                                                \
+    X(readColorValue, (Stream * s, StyleColorValue & value))                                                         \
+    X(readFontResource, (Stream * s, StyleFontResource & resource))                                                  \
+    X(readFontValue, (Stream * s, StyleFontValue & value))                                                           \
+    X(readResources, (Stream * s, StyleObjectTheme * theme))                                                         \
+    X(readResource, (Stream * s, StyleImageResource & resource))                                                     \
+    X(readName, (Stream * s, StyleObject * object))                                                                  \
+    X(readObject, (Stream * s, StyleObject * parent))                                                                \
+    X(readShapeAttributes, (Stream * s, StyleShape * shape))                                                         \
+    X(readAppearance, (Stream * s, IStyleShapeAppearance * appearance))                                              \
+    X(readCorners, (Stream * s, IStyleRoundedShape * rounded))                                                       \
+    X(readFrameAttributes, (Stream * s, IStyleFrame * frame))                                                        \
+    X(readRect, (Stream * s, StyleObjectTree * tree, StyleRect * rect))                                              \
+    X(readLine, (Stream * s, StyleObjectTree * tree, StyleLine * line))                                              \
+    X(readEllipse, (Stream * s, StyleObjectTree * tree, StyleEllipse * ellipse))                                     \
+    X(readPolygon, (Stream * s, StyleObjectTree * tree, StylePolygon * polygon))                                     \
+    X(readPath, (Stream * s, StyleObjectTree * tree, StylePath * path))                                              \
+    X(readPathPart, (Stream * s, StylePathPart & part))                                                              \
+    X(readText, (Stream * s, StyleObjectTree * tree, StyleText * text))                                              \
+    X(readChildren, (Stream * s, StyleObjectTree * tree, const QString &name, StyleObject *parent))                  \
+    X(readRoot, (Stream * s, StyleObjectTree * tree, StyleObject * root))                                            \
+    X(readComponents, (Stream * s, StyleObjectTree * tree, StyleObject * components))                                \
+    X(readArtboards, (Stream * s, StyleObjectTree * tree, StyleObject * artboards))                                  \
+    X(readArtboard, (Stream * s, StyleObjectTree * tree, StyleArtboard * artboard))                                  \
+    X(readCompound, (Stream * s, StyleObjectTree * tree, StyleCompound * compound))                                  \
+    X(readGrid, (Stream * s, StyleObjectTree * tree, StyleGrid * grid))                                              \
+    X(readGroup, (Stream * s, StyleObjectTree * tree, StyleShapeContainer * group))                                  \
+    X(readComponent, (Stream * s, StyleObjectTree * tree, StyleComponent * component))                               \
+    X(readState, (Stream * s, StyleObjectTree * tree, StyleComponent * component, StyleComponentState * state))      \
+    X(readMetainfo, (Stream * s, StyleComponent * component))                                                        \
+    X(readMask, (Stream * s, StyleObjectTree * tree, StyleMask * mask))                                              \
+    X(readMargins, (Stream * s, QMarginsF & margins))                                                                \
+    X(readPaddings, (Stream * s, QMarginsF & paddings))                                                              \
+    X(readConstraints, (Stream * s, StyleConstraints & constraints))                                                 \
+    X(readFill, (Stream * s, StyleFill & fill))                                                                      \
+    X(readTexture, (Stream * s, StyleTexture & texture))                                                             \
+    X(readGradient, (Stream * s, StyleGradient & gradient))                                                          \
+    X(readStroke, (Stream * s, StyleStroke & stroke))                                                                \
+    X(readEffects, (Stream * s, StyleEffects & effects))                                                             \
+    X(readFont, (Stream * s, StyleFont & font))                                                                      \
+    X(readColorLink, (const QXmlStreamAttributes &attributes, QUuid &id))                                            \
+    X(readTextAttributes, (Stream * s, StyleTextAttributes & attributes))                                            \
+    X(readTextFrame, (Stream * s, StyleTextFrame & frame))                                                           \
+    X(readTextBlocks, (Stream * s, QList<StyleTextBlock> & blocks))                                                  \
+    X(readTextBlock, (Stream * s, StyleTextBlock & block))                                                           \
+    X(readRectGeometry, (Stream * s, QRectF & rect))                                                                 \
+    X(readPoint, (Stream * s, const QString &name, QPointF &point))                                                  \
+    X(readColor, (const QXmlStreamAttributes &attributes, const QString &name, QColor &color))                      \
+    X(readIntElement, (Stream * s, const QString &name, int &value))                                                 \
+    X(readDoubleElement, (Stream * s, const QString &name, double &value))                                           \
+    X(readStringElement, (Stream * s, const QString &name, QString &value))                                          \
+    X(readBoolElement, (Stream * s, const QString &name, bool &value))
+
+class DC_EXPORT IStyleObjectReader
+{
+public:
+#define DC_DECLARE_ABSTRACT(name, params) virtual bool name params = 0;
+    DC_READER_OPERATIONS(DC_DECLARE_ABSTRACT)
+#undef DC_DECLARE_ABSTRACT
+    virtual QUuid readObjectId() = 0;
+
+protected:
+    ~IStyleObjectReader() = default;
+};
+
+// Reads a design document, XML text or Fast Infoset, into an object tree.
+class DC_EXPORT StyleObjectReader : public IStyleObjectReader
+{
+public:
+    enum Format { UnknownFormat = 0, XmlFormat = 1, FastInfosetFormat = 2, ZipFormat = 3 };
+    enum ErrorCode {
+        DataInvalid = 0,
+        FileNotFound = 1,
+        UnknownFileFormat = 2,
+        CannotReadObject = 3,
+        DesignFormatError = 4,
+        UnknownObject = 5,
+        ZipFileError = 6,
+        XmlError = 7
+    };
+    // Object elements nest no deeper than this; deeper documents are refused.
+    static constexpr int MaximumDepth = 256;
+    // The capacity hint of path parts is trusted no further than this.
+    static constexpr int MaximumReservedParts = 4096;
+
+    explicit StyleObjectReader(StyleObjectTree *tree);
+    virtual ~StyleObjectReader();
+
+    bool load(const QString &fileName);
+    // Reads from an open device; the file name only labels the error lines.
+    bool load(QIODevice *device, const QString &fileName);
+    const QString &errorString() const { return m_errorText; }
+
+    static Format detectFormat(QIODevice *device);
+    static QString errorMessage(ErrorCode code, const QString &first, const QString &second = QString());
+
+#define DC_DECLARE_OVERRIDE(name, params) bool name params override;
+    DC_READER_OPERATIONS(DC_DECLARE_OVERRIDE)
+#undef DC_DECLARE_OVERRIDE
+    QUuid readObjectId() override { return QUuid(); }
+
+private:
+    void appendError(ErrorCode code, const QString &first, const QString &second = QString());
+    bool readContainerChild(Stream *s, StyleObjectTree *tree, StyleShapeContainer *container);
+
+    StyleObjectTree *m_tree;
+    QString m_errorText;
+    int m_depth = 0;
+    bool m_tooDeep = false;
+};
+
+} // namespace dc
+VORLIN_END_NAMESPACE
+
+#endif

@@ -1,0 +1,133 @@
+#ifndef VORLIN_STYLEOBJECTTREE_P_H
+#define VORLIN_STYLEOBJECTTREE_P_H
+
+#include "StyleObjectTheme_p.h"
+#include "StyleObject_p.h"
+
+VORLIN_BEGIN_NAMESPACE
+namespace dc {
+
+class IStyleLayoutEngine;
+class IStyleAnimationEngine;
+
+// Where a new object goes: a parent with a child container and an index (-1 appends).
+struct StyleObjectPosition
+{
+    StyleObject *parent = nullptr;
+    int index = -1;
+    bool isValid() const { return parent && asObjectContainer(parent); }
+};
+
+class DC_EXPORT StyleObjectCopyObserver
+{
+public:
+    virtual ~StyleObjectCopyObserver();
+    virtual void propertiesCopied(const StyleObject *source, StyleObject *copy) = 0;
+    virtual void aboutToCopyProperties(const StyleObject *source, StyleObject *copy) = 0;
+    virtual void copyFinished(const StyleObject *source, StyleObject *copy) = 0;
+};
+
+// The owner of one design document: the factory of its objects, its theme
+// table, its engines, and the hooks through which a subclass watches it.
+class DC_EXPORT StyleObjectTree
+{
+public:
+    StyleObjectTree();
+    virtual ~StyleObjectTree();
+
+    virtual void reset();
+    virtual StyleObject *createObject(const QUuid &uuid, const QUuid &classId, int type,
+                                      const StyleObjectPosition &position = StyleObjectPosition());
+    virtual void deleteObject(StyleObject *object);
+    virtual StyleObject *mapObject(StyleObject *object) const { return object; }
+    virtual StyleObject *findObject(const QUuid &id) const;
+    virtual StyleObject *copyObject(const StyleObject *source, StyleObject *parent, int index, bool deep,
+                                    StyleObjectCopyObserver *observer);
+    virtual void copyThemeFrom(const StyleObjectTree *other);
+    virtual StyleObject *createArtboard(const QUuid &uuid);
+    virtual StyleObject *createGroup(const QUuid &uuid, StyleObject *parent);
+    virtual StyleObject *createCompound(const QUuid &uuid, StyleObject *parent);
+    virtual StyleObject *createGrid(const QUuid &uuid, StyleObject *parent);
+    virtual StyleObject *createComponent(const QUuid &uuid, StyleObject *parent, const QUuid &classId);
+    virtual StyleObject *createObjectLink(const QUuid &uuid, StyleObject *parent);
+    virtual StyleObject *createMask(const QUuid &uuid, StyleObject *parent);
+    virtual StyleObject *createRect(const QUuid &uuid, StyleObject *parent);
+    virtual StyleObject *createLine(const QUuid &uuid, StyleObject *parent);
+    virtual StyleObject *createPolygon(const QUuid &uuid, StyleObject *parent);
+    virtual StyleObject *createEllipse(const QUuid &uuid, StyleObject *parent);
+    virtual StyleObject *createPath(const QUuid &uuid, StyleObject *parent);
+    virtual StyleObject *createText(const QUuid &uuid, StyleObject *parent);
+    virtual StyleObject *root();
+    virtual StyleObject *components();
+    virtual StyleObject *artboards();
+    virtual StyleObjectTheme *theme() const { return m_theme; }
+    virtual StyleObject *hitTest(const QPointF &point, QPointF *localPoint, StyleObject *start, int typeFilter);
+    virtual bool usesAspectRatioFlags() const { return false; }
+    virtual int reservedQuery() const { return -1; }
+    virtual void beginUpdate() { ++m_updateCounter; }
+    virtual void endUpdate() { --m_updateCounter; }
+    virtual IStyleLayoutEngine *layoutEngine();
+    virtual IStyleAnimationEngine *animationEngine();
+    virtual void createLayoutEngine();
+    virtual void createAnimationEngine();
+
+    // Notification hooks, empty here.
+    virtual void themeInserted(const QString &, int) { }
+    virtual void themeAboutToBeRemoved(int) { }
+    virtual void themeRemoved(int) { }
+    virtual void currentThemeChanged(int, int) { }
+    virtual void themeRenamed(const QString &, const QString &, int) { }
+    virtual void colorResourceInserted(const QString &, const QUuid &, const QList<StyleColorValue> &, int) { }
+    virtual void colorResourceAboutToBeRemoved(int) { }
+    virtual void colorResourceAboutToBeMoved(int, int) { }
+    virtual void colorResourceMoved(int, int) { }
+    virtual void colorValueChanged(const StyleFill &, int, int) { }
+    virtual void colorResourceRenamed(const QString &, const QString &, int) { }
+    virtual void fontResourceInserted(const QString &, const QUuid &, const QList<StyleFontValue> &, int) { }
+    virtual void fontResourceAboutToBeRemoved(int) { }
+    virtual void fontResourceAboutToBeMoved(int, int) { }
+    virtual void fontResourceMoved(int, int) { }
+    virtual void fontValueChanged(const StyleFontValue &, int, int) { }
+    virtual void fontResourceRenamed(const QString &, const QString &, int) { }
+    virtual void imageResourceInserted(const StyleImageResource &, int) { }
+    virtual void imageResourceAboutToBeRemoved(int) { }
+    virtual void imageResourceAboutToBeMoved(int, int) { }
+    virtual void imageResourceMoved(int, int) { }
+    virtual void imageResourceChanged() { }
+    virtual void imageResourceRenamed(const QString &, const QString &, int) { }
+    virtual void objectCreated(StyleObject *) { }
+    virtual void objectAboutToBeRemoved(StyleObject *) { }
+    virtual void objectRemoved(StyleObject *, StyleObject *) { }
+    virtual void objectAboutToBeMoved(StyleObject *, StyleObject *, int) { }
+    virtual void objectMoved(StyleObject *, StyleObject *, StyleObject *, int) { }
+    virtual void objectAboutToChange(StyleObject *object, quint64 mask);
+    virtual void objectChanged(StyleObject *object, quint64 mask);
+    virtual void objectCopyCreated(const StyleObject *, StyleObject *) { }
+    virtual void objectCopied(const StyleObject *, StyleObject *) { }
+    virtual bool requestRepaint(StyleShape *) { return false; }
+    virtual StyleObjectLayout *parentLayout(const StyleObject *object);
+
+    bool isUpdating() const { return m_updateCounter > 0; }
+    bool hasRoot() const { return m_root != nullptr; }
+    bool hasAnimationEngine() const { return m_animationEngine != nullptr; }
+
+    static const QUuid &artboardsId();
+    static const QUuid &componentsId();
+
+private:
+    Q_DISABLE_COPY(StyleObjectTree)
+    StyleObject *hitTestObject(StyleObject *object, const QPointF &point, QPointF *localPoint, int typeFilter);
+
+    StyleObject *m_root = nullptr;
+    StyleObject *m_artboards = nullptr;
+    StyleObject *m_components = nullptr;
+    StyleObjectTheme *m_theme = nullptr;
+    IStyleLayoutEngine *m_layoutEngine = nullptr;
+    IStyleAnimationEngine *m_animationEngine = nullptr;
+    int m_updateCounter = 0;
+};
+
+} // namespace dc
+VORLIN_END_NAMESPACE
+
+#endif
