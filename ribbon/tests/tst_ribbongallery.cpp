@@ -60,6 +60,14 @@ void send(QWidget *viewport, QEvent::Type type, QPoint pos, Qt::MouseButtons but
     QApplication::sendEvent(viewport, &event);
 }
 
+QStringList numbered(int count)
+{
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items << QString::number(i);
+    return items;
+}
+
 QList<int> indexes(const RibbonGalleryGroup &group)
 {
     QList<int> result;
@@ -580,10 +588,7 @@ void tst_RibbonGallery::dragThreshold()
 void tst_RibbonGallery::keysAndWheel()
 {
     RibbonGalleryGroup group;
-    QStringList items;
-    for (int i = 0; i < 12; ++i)
-        items << QString::number(i);
-    fill(group, items);
+    fill(group, numbered(12));
     BareGallery gallery;
     gallery.setGalleryGroup(&group);
     gallery.resize(128, 96);
@@ -632,10 +637,7 @@ void tst_RibbonGallery::keysAndWheel()
 void tst_RibbonGallery::popupMenuAndNulls()
 {
     RibbonGalleryGroup group;
-    QStringList items;
-    for (int i = 0; i < 12; ++i)
-        items << QString::number(i);
-    fill(group, items);
+    fill(group, numbered(12));
     RibbonGallery gallery;
     gallery.setScrollAnimated(false);
     gallery.setGalleryGroup(&group);
@@ -687,10 +689,7 @@ void tst_RibbonGallery::popupMenuAndNulls()
 void tst_RibbonGallery::disabledGallery()
 {
     RibbonGalleryGroup group;
-    QStringList items;
-    for (int i = 0; i < 12; ++i)
-        items << QString::number(i);
-    fill(group, items);
+    fill(group, numbered(12));
     RibbonGallery gallery;
     gallery.setGalleryGroup(&group);
     gallery.resize(200, 60);
