@@ -1,0 +1,163 @@
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+
+#include <VorlinRibbon/RibbonProgressBar.h>
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+struct Payload : RibbonProgressData
+{
+    explicit Payload(int id) : id(id) {}
+    int id;
+};
+
+} // namespace
+
+class tst_RibbonProgress : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void valueFromAnyThread();
+    void oneRunAtATime();
+    void stopIsCooperative_data();
+    void stopIsCooperative();
+    void thinBar();
+};
+
+void tst_RibbonProgress::valueFromAnyThread()
+{
+    RibbonProgressBar bar;
+    bar.setRange(0, 100);
+    bar.setValueSafe(50);
+    QCOMPARE(bar.value(), 50);
+
+    RibbonProgressOperation operation;
+    connect(&operation, &RibbonProgressOperation::execute, &operation,
+            [](RibbonProgressData *, RibbonProgressBar *progress) {
+                for (int i = 1; i <= 100; ++i)
+                    progress->setValueSafe(i);
+            },
+            Qt::DirectConnection);
+    QList<int> seen;
+    connect(&bar, &QProgressBar::valueChanged, &bar, [&](int value) { seen << value; });
+    QSignalSpy completed(&operation, &RibbonProgressOperation::completed);
+    Payload payload(1);
+    QVERIFY(operation.start(&payload, &bar));
+    QTRY_COMPARE(completed.count(), 1);
+    QTRY_COMPARE(bar.value(), 100);
+    // Every value arrives, in the order it was set.
+    QList<int> expected;
+    for (int i = 1; i <= 100; ++i)
+        expected << i;
+    QCOMPARE(seen, expected);
+}
+
+void tst_RibbonProgress::oneRunAtATime()
+{
+    RibbonProgressOperation operation;
+    QSemaphore release;
+    QThread *workerThread = nullptr;
+    connect(&operation, &RibbonProgressOperation::execute, &operation,
+            [&](RibbonProgressData *, RibbonProgressBar *) {
+                workerThread = QThread::currentThread();
+                release.acquire();
+            },
+            Qt::DirectConnection);
+    QSignalSpy completed(&operation, &RibbonProgressOperation::completed);
+    operation.stop(); // idle: nothing happens
+    QVERIFY(!operation.isRunning());
+
+    Payload first(1);
+    Payload second(2);
+    QVERIFY(operation.start(&first, nullptr));
+    QVERIFY(operation.isRunning());
+    QVERIFY(!operation.start(&second, nullptr));
+    release.release();
+    QTRY_COMPARE(completed.count(), 1);
+    QCOMPARE(static_cast<Payload *>(completed.at(0).at(0).value<RibbonProgressData *>())->id, 1);
+    QVERIFY(workerThread && workerThread != QThread::currentThread());
+
+    QVERIFY(operation.start(&second, nullptr));
+    release.release();
+    QTRY_COMPARE(completed.count(), 2);
+    QCOMPARE(static_cast<Payload *>(completed.at(1).at(0).value<RibbonProgressData *>())->id, 2);
+}
+
+void tst_RibbonProgress::stopIsCooperative_data()
+{
+    QTest::addColumn<int>("checkAfter");
+    QTest::addColumn<bool>("late");
+    QTest::newRow("checks at once") << 0 << false;
+    QTest::newRow("checks late") << 400 << true;
+}
+
+void tst_RibbonProgress::stopIsCooperative()
+{
+    QFETCH(int, checkAfter);
+    QFETCH(bool, late);
+    auto *operation = new RibbonProgressOperation;
+    operation->setStopTimeout(100);
+    QSemaphore started;
+    std::atomic<bool> sawRequest{false};
+    connect(operation, &RibbonProgressOperation::execute, operation,
+            [&, operation](RibbonProgressData *, RibbonProgressBar *) {
+                started.release();
+                QThread::msleep(checkAfter);
+                while (!operation->isInterruptionRequested())
+                    QThread::msleep(1);
+                sawRequest = true;
+            },
+            Qt::DirectConnection);
+    Payload payload(1);
+    QVERIFY(operation->start(&payload, nullptr));
+    started.acquire();
+
+    if (late)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not return within 100 ms")));
+    QElapsedTimer timer;
+    timer.start();
+    operation->stop();
+    // Bounded: the call never waits for a worker that is slow to look.
+    QVERIFY(timer.elapsed() < 300);
+    // Not killed: the worker itself ends the run after seeing the request.
+    QTRY_VERIFY(sawRequest.load());
+    QTRY_VERIFY(!operation->isRunning());
+    delete operation;
+}
+
+void tst_RibbonProgress::thinBar()
+{
+    RibbonProgressBar bar;
+    QFont font = bar.font();
+    int pixelSize = 4;
+    for (; pixelSize < 40; ++pixelSize) {
+        font.setPixelSize(pixelSize);
+        if (QFontMetrics(font).height() == 15)
+            break;
+    }
+    if (pixelSize == 40)
+        QSKIP("no font size gives a 15 pixel line here");
+    bar.setFont(font);
+    QCOMPARE(bar.sizeHint().height(), 5);
+    QCOMPARE(bar.minimumSizeHint(), bar.sizeHint());
+
+    // No percentage text: a bar at 0 % is as plain as a bar with the text turned off.
+    bar.resize(120, 12);
+    bar.setRange(0, 100);
+    bar.setValue(0);
+    const QImage shown = bar.grab().toImage();
+    QProgressBar plain;
+    plain.setFont(font);
+    plain.resize(120, 12);
+    plain.setRange(0, 100);
+    plain.setValue(0);
+    plain.setTextVisible(false);
+    QCOMPARE(shown, plain.grab().toImage());
+}
+
+QTEST_MAIN(tst_RibbonProgress)
+#include "tst_ribbonprogress.moc"
