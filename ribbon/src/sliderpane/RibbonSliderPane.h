@@ -4,6 +4,7 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 
 #include <VorlinGlobal/VorlinGlobal.h>

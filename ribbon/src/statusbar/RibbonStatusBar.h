@@ -2,6 +2,7 @@
 #define VORLIN_RIBBONSTATUSBAR_H
 
 #include <QtWidgets/QStatusBar>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QToolButton>
 
 #include <VorlinGlobal/VorlinGlobal.h>
