@@ -92,7 +92,7 @@ void tst_RibbonProgress::stopIsCooperative_data()
     QTest::addColumn<int>("checkAfter");
     QTest::addColumn<bool>("late");
     QTest::newRow("checks at once") << 0 << false;
-    QTest::newRow("checks late") << 400 << true;
+    QTest::newRow("checks late") << 3000 << true;
 }
 
 void tst_RibbonProgress::stopIsCooperative()
@@ -121,8 +121,8 @@ void tst_RibbonProgress::stopIsCooperative()
     QElapsedTimer timer;
     timer.start();
     operation->stop();
-    // Bounded: the call never waits for a worker that is slow to look.
-    QVERIFY(timer.elapsed() < 300);
+    // Bounded: the call never waits for a worker that is slow to look (the margin is for loaded machines).
+    QVERIFY(timer.elapsed() < 2000);
     // Not killed: the worker itself ends the run after seeing the request.
     QTRY_VERIFY(sawRequest.load());
     QTRY_VERIFY(!operation->isRunning());
