@@ -584,7 +584,7 @@ void tst_DesignValues::fillEquality()
     fill.gradient().radius = 1e-13;
     QVERIFY(!fill.isDefault());
 
-    // A colour of any spec becomes 8-bit RGB; the link survives setColor.
+    // A colour in any colour model becomes 8-bit RGB; the link survives setColor.
     StyleFill a;
     a.colorLink = QUuid::createUuid();
     a.setColor(QColor::fromHsvF(0.5, 1, 1));
