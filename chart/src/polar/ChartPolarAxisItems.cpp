@@ -1,0 +1,510 @@
+#include "ChartPolarView2D_p.h"
+#include "cartesian/ChartAxisConstantLine.h"
+#include "cartesian/ChartScaleTypeMap_p.h"
+#include "painter/ChartFillDrawHelper.h"
+#include "painter/ChartLineDrawHelper.h"
+#include "painter/ChartPainter.h"
+#include "series/ChartSeriesLabel_p.h"
+#include "theme/ChartTheme_p.h"
+#include "title/ChartTextPainter_p.h"
+
+#include <QtGui/QPainter>
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+static const double vln_eps = 1e-6;
+// More ticks than this on one axis cannot be told apart on any screen.
+static const double vln_maxTicks = 100000;
+
+static double degrees(double radians)
+{
+    return radians * 180.0 / M_PI;
+}
+
+ChartPolarAxisItem::ChartPolarAxisItem(ChartAxis *axis, QObject *parent) : ChartAxisItem(axis, parent) { }
+
+ChartAxisPrivate *ChartPolarAxisItem::axisPrivate() const
+{
+    if (auto *angular = qobject_cast<ChartPolarAxisX *>(m_axis))
+        return angular->vln_d_ptr;
+    return static_cast<ChartPolarAxisY *>(m_axis)->vln_d_ptr;
+}
+
+ChartPolarViewItem *ChartPolarAxisItem::viewItem() const
+{
+    // axis item -> axes container -> view item
+    QObject *container = parent();
+    return container ? static_cast<ChartPolarViewItem *>(container->parent()) : nullptr;
+}
+
+int ChartPolarAxisItem::viewType() const
+{
+    ChartPolarViewItem *view = viewItem();
+    return view ? view->polarView()->type() : ChartPolarView2D::Circle;
+}
+
+double ChartPolarAxisItem::chooseStep(double span, double length, double pixels)
+{
+    double step = m_axis->gridSpacing();
+    // A fixed step that is not positive, or that would give more ticks than pixels, is not usable.
+    const bool fixedUsable = std::isfinite(step) && step > 0 && std::isfinite(span) && span / step <= length;
+    if (m_axis->gridSpacingAuto() || !fixedUsable) {
+        step = Chart2DViewAxisItem::calcTickStep(m_axis->scaleType(), span, length, pixels);
+        if (m_axis->isLogarithmic())
+            step = qMax(1.0, step);
+    }
+    m_tickStep = step;
+    // The step in use is written back; a fixed step that had to be replaced is kept as the user set it.
+    if (m_axis->gridSpacingAuto())
+        axisPrivate()->gridSpacing = step;
+    if (ChartScaleTypeMap *map = axisPrivate()->scaleMap)
+        map->step = step;
+    return step;
+}
+
+void ChartPolarAxisItem::collectMinorTicks(const QList<double> &majors, double low, double high)
+{
+    m_minorTicks.clear();
+    const int n = m_axis->minorCount();
+    const int count = int(majors.size());
+    if (count == 0 || n <= 0)
+        return;
+    const bool log = m_axis->isLogarithmic();
+    const double base = m_axis->logarithmicBase();
+    const double step = m_tickStep;
+    for (int i = 0; i <= count; ++i) {
+        double lower, upper;
+        if (log) {
+            lower = i == 0 ? majors.first() / base : majors.at(i - 1);
+            upper = i == count ? majors.last() * base : majors.at(i);
+        } else {
+            lower = i == 0 ? majors.first() - step : majors.at(i - 1);
+            upper = i == count ? majors.last() + step : majors.at(i);
+        }
+        for (int j = 1; j <= n; ++j) {
+            const double m = lower + j * (upper - lower) / (n + 1);
+            if (low <= m && m <= high)
+                m_minorTicks.append(m);
+        }
+    }
+}
+
+void ChartPolarAxisItem::storeCircle(const QRect &square)
+{
+    m_rect = square;
+    m_center = QPoint((square.left() + square.right()) / 2, (square.top() + square.bottom()) / 2);
+    m_radius = int((square.right() - square.left() + 1) * 0.5);
+}
+
+void ChartPolarAxisItem::drawCircleOrPolygon(QPainter *painter, double radius, const QColor &color, int width, int penStyle)
+{
+    if (viewType() == ChartPolarView2D::Polygon) {
+        if (ChartPolarViewItem *view = viewItem())
+            view->paintPolygonOutline(painter, radius, color, width, penStyle);
+        return;
+    }
+    if (radius > 0)
+        ChartPainter::painter()->drawCircle(painter, QPointF(m_center), radius, color, width);
+}
+
+// Angular axis
+
+ChartPolarAxisXItem::ChartPolarAxisXItem(ChartAxis *axis, QObject *parent) : ChartPolarAxisItem(axis, parent)
+{
+    m_rect = QRect(QPoint(0, 0), QPoint(-1, -1));
+}
+
+double ChartPolarAxisXItem::angleOf(double argument) const
+{
+    ChartPolarViewItem *view = viewItem();
+    const int start = view ? view->polarView()->startAngle() : 0;
+    const double span = m_rangeEnd - m_rangeStart;
+    double a = 90 - start;
+    if (span != 0)
+        a -= 360.0 * (argument - m_rangeStart) / span;
+    if (!std::isfinite(a))
+        return qQNaN();
+    a = std::fmod(a, 360.0);
+    if (a < 0)
+        a += 360;
+    if (a >= 360)
+        a -= 360;
+    return a * M_PI / 180.0;
+}
+
+QPointF ChartPolarAxisXItem::onCircle(double angle, double distance) const
+{
+    return QPointF(m_center.x() + distance * std::cos(angle), m_center.y() - distance * std::sin(angle));
+}
+
+void ChartPolarAxisXItem::calcSize(const QRect &square, int extent)
+{
+    Q_UNUSED(extent);
+    storeCircle(square);
+    const double length = 2 * M_PI * m_radius;
+    if (length < 1) {
+        m_bandWidth = 0;
+        return;
+    }
+    const ChartAxisRange *r = m_axis->range();
+    const double min = transformValue(r->min), max = transformValue(r->max);
+    const double step = chooseStep(max - min, length, 50);
+    double start = std::trunc(min / step) * step;
+    if (start > min + vln_eps)
+        start -= step;
+    double e = std::trunc(max / step) * step;
+    if (e < max - vln_eps)
+        e += step;
+    m_rangeStart = start;
+    m_rangeEnd = e + step;
+    createTicks();
+    if (!m_axis->isVisible()) {
+        m_bandWidth = 0;
+        return;
+    }
+    const ChartAxisTickMarks *ticks = m_axis->tickMarks();
+    int widest = 0;
+    if (m_axis->label()->isVisible()) {
+        for (const ChartPolarAngularTick &tick : std::as_const(m_labels))
+            widest = qMax(widest, tick.size.width());
+    }
+    m_bandWidth = m_axis->thickness() + (ticks->isVisible() ? ticks->length() : 0) + widest;
+}
+
+void ChartPolarAxisXItem::createTicks()
+{
+    m_labels.clear();
+    m_minorTicks.clear();
+    const double step = m_tickStep;
+    if (!(step > 0) || !std::isfinite(m_rangeStart) || !std::isfinite(m_rangeEnd)
+            || (m_rangeEnd - m_rangeStart) / step > vln_maxTicks)
+        return;
+    const ChartAxisTickMarks *tickMarks = m_axis->tickMarks();
+    const double e = m_axis->thickness() + (tickMarks->isVisible() ? tickMarks->length() : 0);
+    ChartScaleTypeMap *map = axisPrivate()->scaleMap;
+    const ChartAxisLabel *label = m_axis->label();
+    const QFont font = label->font();
+    const QString format = label->format();
+    QList<double> majors;
+    for (int k = 0;; ++k) {
+        const double f = m_rangeStart + k * step;
+        if (!(f < m_rangeEnd - vln_eps))
+            break;
+        ChartPolarAngularTick tick;
+        tick.value = untransformValue(f);
+        tick.text = map ? map->valueToText(format, tick.value) : QString();
+        const ChartTextPainter text(tick.text, font, label->antialiasing());
+        tick.size = text.roundedBoundingRect().size();
+        tick.textSize = text.size();
+        const double a = angleOf(tick.value);
+        QRectF labelRect, textRect;
+        ChartSeriesLabelItem::labelRectAtAngle(onCircle(a, m_radius + e), a, tick.textSize, 0, &labelRect, &textRect);
+        tick.textPos = textRect.topLeft();
+        m_labels.append(tick);
+        majors.append(tick.value);
+    }
+    collectMinorTicks(majors, m_rangeStart, m_rangeEnd);
+    ChartPolarViewItem *view = viewItem();
+    if (!view || !m_axis->isVisible() || !label->isVisible())
+        return;
+    for (const ChartPolarAngularTick &tick : std::as_const(m_labels))
+        view->reportLabelRect(tick.textPos.x(), tick.textPos.y(), tick.textSize.width(), tick.textSize.height());
+}
+
+void ChartPolarAxisXItem::setRect(const QRect &square)
+{
+    storeCircle(square);
+}
+
+void ChartPolarAxisXItem::paint(QPainter *painter)
+{
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    if (m_axis->isVisible()) {
+        const QColor color = m_axis->color();
+        const int t = m_axis->thickness();
+        const bool circle = viewType() == ChartPolarView2D::Circle;
+        if (t > 0)
+            drawCircleOrPolygon(painter, m_radius, color, t, Qt::SolidLine);
+        const ChartAxisTickMarks *ticks = m_axis->tickMarks();
+        if (ticks->isVisible()) {
+            auto mark = [&](double value, int length, int width) {
+                const double a = angleOf(value);
+                if (!std::isfinite(a))
+                    return;
+                const double inner = m_radius - (ticks->isCrossAxis() ? length + t - 1 : 0);
+                const double outer = m_radius + t + length - 1;
+                chartPainter->drawLine(painter, onCircle(a, inner), onCircle(a, outer), color, width);
+            };
+            for (const ChartPolarAngularTick &tick : std::as_const(m_labels))
+                mark(tick.value, ticks->length(), ticks->thickness());
+            if (ticks->isMinorVisible() && circle) {
+                for (double value : std::as_const(m_minorTicks))
+                    mark(value, ticks->minorLength(), ticks->minorThickness());
+            }
+        }
+        const ChartAxisLabel *label = m_axis->label();
+        if (label->isVisible()) {
+            const QColor textColor = label->textColor();
+            const QFont font = label->font();
+            for (const ChartPolarAngularTick &tick : std::as_const(m_labels)) {
+                ChartTextPainter text(tick.text, font, label->antialiasing());
+                text.setLocation(tick.textPos);
+                text.drawText(painter, textColor);
+            }
+        }
+    }
+    chartPainter->endAntialiasing(painter);
+}
+
+void ChartPolarAxisXItem::paintGridLines(QPainter *painter)
+{
+    const ChartAxisGridLines *grid = m_axis->gridLines();
+    if (!grid->visible)
+        return;
+    const QPointF c(m_center);
+    auto spoke = [&](double value, ChartLineDrawHelper *style, const QColor &color) {
+        const double a = angleOf(value);
+        if (std::isfinite(a))
+            style->drawLine(painter, c, onCircle(a, m_radius), color);
+    };
+    const QColor major = m_axis->gridLinesColor();
+    for (const ChartPolarAngularTick &tick : std::as_const(m_labels))
+        spoke(tick.value, grid->lineStyle, major);
+    if (grid->minorVisible && viewType() == ChartPolarView2D::Circle) {
+        const QColor minor = m_axis->minorGridLinesColor();
+        for (double value : std::as_const(m_minorTicks))
+            spoke(value, grid->minorLineStyle, minor);
+    }
+}
+
+void ChartPolarAxisXItem::paintInterlaced(QPainter *painter)
+{
+    if (!m_axis->isInterlaced() || m_labels.size() < 2)
+        return;
+    const QColor c1 = m_axis->interlacedColor();
+    const QColor c2 = m_axis->interlacedColor2();
+    const bool circle = viewType() == ChartPolarView2D::Circle;
+    ChartFillDrawHelper *fill = axisPrivate()->interlacedFill;
+    if (!circle && fill->fillStyle() == Qt::NoBrush) {
+        ChartTheme *theme = ChartTheme::themeOf(this);
+        fill = theme ? theme->area2DTheme()->axisTheme()->interlacedFill() : fill;
+    }
+    ChartPainter *chartPainter = ChartPainter::painter();
+    const QRectF square(m_rect.left(), m_rect.top(), m_rect.width(), m_rect.height());
+    QList<QPointF> triangle(3);
+    for (int k = 0; 2 * k + 1 < m_labels.size(); ++k) {
+        const double b = angleOf(m_labels.at(2 * k).value);
+        double c = angleOf(m_labels.at(2 * k + 1).value);
+        if (!std::isfinite(b) || !std::isfinite(c))
+            continue;
+        if (b < c)
+            c -= 2 * M_PI;
+        if (circle) {
+            chartPainter->fillGradientPie(painter, QPointF(m_center), m_radius, m_radius, degrees(b), degrees(c - b), 0,
+                    0, square, c1, c2);
+        } else {
+            triangle[0] = QPointF(m_center);
+            triangle[1] = onCircle(b, m_radius);
+            triangle[2] = onCircle(c, m_radius);
+            fill->fillPolygon(painter, triangle, c1, c2);
+        }
+    }
+}
+
+void ChartPolarAxisXItem::paintConstantLines(QPainter *painter, bool behind)
+{
+    const QPointF c(m_center);
+    for (ChartAxisConstantLine *line : m_axis->constantLines()) {
+        if (!line->isVisible() || line->showBehind() != behind)
+            continue;
+        const double value
+                = line->axisValueText().isEmpty() ? line->axisValue() : m_axis->textToValue(line->axisValueText());
+        const double a = angleOf(value);
+        if (!std::isfinite(a))
+            continue;
+        line->lineStyle()->drawLine(painter, c, onCircle(a, m_radius), line->color());
+        const QPointF anchor = onCircle(a, m_radius - 5);
+        ChartRotatedTextPainterNearLine text(line->text(), line->font(), line->antialiasing(),
+                QPoint(int(anchor.x()), int(anchor.y())), 2, float(-degrees(a)));
+        text.drawText(painter, line->textColor());
+    }
+}
+
+// Radial axis
+
+ChartPolarAxisYItem::ChartPolarAxisYItem(ChartAxis *axis, QObject *parent) : ChartPolarAxisItem(axis, parent) { }
+
+double ChartPolarAxisYItem::distanceOf(double value) const
+{
+    const ChartAxisRange *r = m_axis->range();
+    const double min = transformValue(r->min), span = transformValue(r->max) - min;
+    // An empty range places every value at the centre.
+    if (!(span != 0) || !std::isfinite(span))
+        return 0;
+    const double d = (transformValue(value) - min) / span * m_radius;
+    return m_axis->isReversed() ? m_radius - d : d;
+}
+
+void ChartPolarAxisYItem::calcSize(const QRect &square, int extent)
+{
+    Q_UNUSED(extent);
+    const int height = square.bottom() - square.top() + 1;
+    if (height * 0.5 < 1) {
+        m_bandWidth = 0;
+        return;
+    }
+    const ChartAxisRange *r = m_axis->range();
+    const double min = transformValue(r->min), max = transformValue(r->max);
+    const double step = chooseStep(max - min, height * 0.5, 30);
+    m_labels.clear();
+    m_minorTicks.clear();
+    if (!(step > 0) || !std::isfinite(min) || !std::isfinite(max) || (max - min) / step > vln_maxTicks)
+        return;
+    double first = std::trunc(min / step) * step;
+    if (min > first)
+        first += step;
+    ChartScaleTypeMap *map = axisPrivate()->scaleMap;
+    const ChartAxisLabel *label = m_axis->label();
+    const QFont font = label->font();
+    const QString format = label->format();
+    const int placement = m_axis->alignment() == ChartAxis::AlignFar ? 1 : 0;
+    QList<double> majors;
+    for (int k = 0;; ++k) {
+        const double l = first + k * step;
+        if (!(l < max + vln_eps))
+            break;
+        Chart2DViewAxisItem::Tick tick;
+        tick.value = untransformValue(l);
+        tick.text = map ? map->valueToText(format, tick.value) : QString();
+        const ChartRotatedTextPainterNearLine text(
+                tick.text, font, label->antialiasing(), QPoint(0, 0), placement, float(label->angle()));
+        tick.size = text.roundedBoundingRect().size();
+        tick.textSize = text.size();
+        m_labels.append(tick);
+        majors.append(tick.value);
+    }
+    collectMinorTicks(majors, qMax(r->min, r->viewMin), qMin(r->max, r->viewMax));
+    if (!m_axis->isVisible()) {
+        m_bandWidth = 0;
+        return;
+    }
+    const ChartAxisTickMarks *ticks = m_axis->tickMarks();
+    int widest = 0;
+    if (label->isVisible()) {
+        for (const Chart2DViewAxisItem::Tick &tick : std::as_const(m_labels))
+            widest = qMax(widest, tick.size.width());
+    }
+    m_bandWidth = m_axis->thickness() + (ticks->isVisible() ? ticks->length() : 0) + widest;
+}
+
+void ChartPolarAxisYItem::setRect(const QRect &square)
+{
+    storeCircle(square);
+    m_bandRect = QRect(QPoint(m_center.x() - m_bandWidth, square.top()), m_center);
+}
+
+void ChartPolarAxisYItem::paint(QPainter *painter)
+{
+    if (!m_axis->isVisible())
+        return;
+    ChartPainter *chartPainter = ChartPainter::painter();
+    const QColor color = m_axis->color();
+    const int t = m_axis->thickness();
+    const bool far = m_axis->alignment() == ChartAxis::AlignFar;
+    const QRect &b = m_bandRect;
+    const float x = far ? float(b.left() + t * 0.5 - 0.5) : float(b.right() - t * 0.5 + 0.5);
+    chartPainter->drawLine(painter, QPointF(x, b.bottom() + 0.5), QPointF(x, b.top()), color, t);
+
+    const ChartAxisTickMarks *ticks = m_axis->tickMarks();
+    if (ticks->isVisible()) {
+        auto mark = [&](double value, int length, int width) {
+            const double d = distanceOf(value);
+            if (!std::isfinite(d))
+                return;
+            const double y = m_center.y() - std::trunc(d);
+            const int cross = ticks->isCrossAxis() ? length + t - 1 : 0;
+            double x1, x2;
+            if (!far) {
+                x1 = m_center.x() - t + 1 + cross;
+                x2 = m_center.x() - t + 1 - length;
+            } else {
+                x1 = b.left() + t - 1 - cross;
+                x2 = b.left() + t - 1 + length;
+            }
+            chartPainter->drawLine(painter, QPointF(x1, y), QPointF(x2, y), color, width);
+        };
+        for (const Chart2DViewAxisItem::Tick &tick : std::as_const(m_labels))
+            mark(tick.value, ticks->length(), ticks->thickness());
+        if (ticks->isMinorVisible()) {
+            for (double value : std::as_const(m_minorTicks))
+                mark(value, ticks->minorLength(), ticks->minorThickness());
+        }
+    }
+
+    const ChartAxisLabel *label = m_axis->label();
+    if (label->isVisible()) {
+        const int e = t + (ticks->isVisible() ? ticks->length() : 0);
+        const QColor textColor = label->textColor();
+        const QFont font = label->font();
+        for (const Chart2DViewAxisItem::Tick &tick : std::as_const(m_labels)) {
+            const double d = distanceOf(tick.value);
+            if (!std::isfinite(d))
+                continue;
+            const QPoint anchor(far ? b.left() + e : b.right() - e, m_center.y() - int(std::trunc(d)));
+            ChartRotatedTextPainterNearLine text(
+                    tick.text, font, label->antialiasing(), anchor, far ? 1 : 0, float(label->angle()));
+            text.drawText(painter, textColor);
+        }
+    }
+}
+
+void ChartPolarAxisYItem::paintGridLines(QPainter *painter)
+{
+    const ChartAxisGridLines *grid = m_axis->gridLines();
+    if (!grid->visible)
+        return;
+    const QColor major = m_axis->gridLinesColor();
+    for (const Chart2DViewAxisItem::Tick &tick : std::as_const(m_labels))
+        drawCircleOrPolygon(painter, distanceOf(tick.value), major, grid->lineStyle->thickness(), Qt::SolidLine);
+    if (grid->minorVisible) {
+        const QColor minor = m_axis->minorGridLinesColor();
+        for (double value : std::as_const(m_minorTicks))
+            drawCircleOrPolygon(painter, distanceOf(value), minor, grid->minorLineStyle->thickness(), Qt::SolidLine);
+    }
+}
+
+void ChartPolarAxisYItem::paintInterlaced(QPainter *painter)
+{
+    if (!m_axis->isInterlaced() || m_labels.isEmpty() || viewType() != ChartPolarView2D::Circle)
+        return;
+    const QColor c1 = m_axis->interlacedColor();
+    const QColor c2 = m_axis->interlacedColor2();
+    const int count = int(m_labels.size());
+    const QRectF band(m_bandRect.left(), m_bandRect.top(), m_bandRect.width(), m_bandRect.height());
+    for (int i = 1; i <= ((count - 1) / 2) * 2 + 1; i += 2) {
+        const double inner = distanceOf(m_labels.at(i - 1).value);
+        const double outer = i == count ? m_radius : distanceOf(m_labels.at(i).value);
+        if (!(outer > 0) || !std::isfinite(inner))
+            continue;
+        const int hole = int(qBound(0.0, inner / outer * 100, 100.0));
+        ChartPainter::painter()->fillGradientPie(
+                painter, QPointF(m_center), outer, outer, 0, 360, 0, hole, band, c1, c2);
+    }
+}
+
+void ChartPolarAxisYItem::paintConstantLines(QPainter *painter, bool behind)
+{
+    for (ChartAxisConstantLine *line : m_axis->constantLines()) {
+        if (!line->isVisible() || line->showBehind() != behind)
+            continue;
+        const double value
+                = line->axisValueText().isEmpty() ? line->axisValue() : m_axis->textToValue(line->axisValueText());
+        const double d = distanceOf(value);
+        if (std::isfinite(d))
+            drawCircleOrPolygon(painter, d, line->color(), line->lineStyle()->thickness(), line->lineStyle()->dashStyle());
+    }
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,177 @@
+#ifndef VORLIN_CHARTPOLARSERIES2D_P_H
+#define VORLIN_CHARTPOLARSERIES2D_P_H
+
+#include "ChartPolarSeries2D.h"
+#include "cartesian/ChartSeries2D_p.h"
+#include "series/ChartSeriesLabel_p.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+class ChartPolarViewItem;
+class ChartPolarPointSeriesPointItem;
+
+class VORLIN_CHART_EXPORT ChartPolarSeriesPrivate : public ChartSeries2DPrivate
+{
+public:
+    ChartView *createView(QObject *chart) override;
+    bool isCompatibleView(ChartView *view) override;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarPointSeries2DPrivate : public ChartPolarSeriesPrivate
+{
+public:
+    ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
+    ChartMarker *marker = nullptr;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarLineSeries2DPrivate : public ChartPolarPointSeries2DPrivate
+{
+public:
+    ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
+    ChartLineDrawHelper *lineHelper = nullptr;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarSplineSeries2DPrivate : public ChartPolarLineSeries2DPrivate
+{
+public:
+    ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarAreaSeries2DPrivate : public ChartPolarPointSeries2DPrivate
+{
+public:
+    ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
+    int transparency = 135;
+    ChartBorder *border = nullptr;
+    ChartFillDrawHelper *fill = nullptr;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarSplineAreaSeries2DPrivate : public ChartPolarAreaSeries2DPrivate
+{
+public:
+    ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarPointSeriesLabelPrivate : public ChartPointSeriesLabelPrivate
+{
+public:
+    ChartSeriesLabelItem *createLabelItem(ChartSeriesPointItem *pointItem, GraphicsItem *parent) override;
+};
+
+// The item of a polar series. It keeps the mapped arguments of the two-dimensional series item, so that the axes
+// compute their ranges and categories as in a Cartesian view; positions come from the polar view item.
+class VORLIN_CHART_EXPORT ChartPolarViewSeriesItem : public Chart2DViewSeriesItem
+{
+    Q_OBJECT
+public:
+    ChartPolarViewSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem);
+
+    ChartAxisItem *argumentAxisItem() const { return m_argumentAxisItem; }
+    ChartAxisItem *valueAxisItem() const { return m_valueAxisItem; }
+    void setArgumentAxisItem(ChartAxisItem *item) { m_argumentAxisItem = item; }
+    void setValueAxisItem(ChartAxisItem *item) { m_valueAxisItem = item; }
+
+    void prepareRanges() override { }
+    void sortPoints() override { }
+    ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+
+    ChartPolarViewItem *polarViewItem() const;
+    // The pixel of a point item, not finite when its value is NaN or the view is not laid out.
+    QPointF positionOf(const ChartSeriesPointItem *pointItem) const;
+    ChartMarker *marker() const;
+    ChartPolarPointSeries2D *polarSeries() const;
+
+protected:
+    // The marker at the centre of a legend rectangle, in the series colours.
+    void drawMarkerGlyph(QPainter *painter, const QPointF &center, int size);
+    // The positions of the point items, NaN values left out, into the reused buffer.
+    const QList<QPointF> &collectPositions();
+
+    ChartAxisItem *m_argumentAxisItem = nullptr;
+    ChartAxisItem *m_valueAxisItem = nullptr;
+    QList<QPointF> m_positions;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarPointSeriesItem : public ChartPolarViewSeriesItem
+{
+    Q_OBJECT
+public:
+    using ChartPolarViewSeriesItem::ChartPolarViewSeriesItem;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarLineSeriesItem : public ChartPolarViewSeriesItem
+{
+    Q_OBJECT
+public:
+    using ChartPolarViewSeriesItem::ChartPolarViewSeriesItem;
+    void paint(QPainter *painter) override;
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+    ChartLineDrawHelper *lineHelper() const;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarSplineSeriesItem : public ChartPolarLineSeriesItem
+{
+    Q_OBJECT
+public:
+    using ChartPolarLineSeriesItem::ChartPolarLineSeriesItem;
+    void paint(QPainter *painter) override;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarViewLineSeriesItem : public ChartPolarViewSeriesItem
+{
+    Q_OBJECT
+public:
+    using ChartPolarViewSeriesItem::ChartPolarViewSeriesItem;
+    void paint(QPainter *painter) override;
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+
+protected:
+    ChartPolarAreaSeries2DPrivate *areaPrivate() const;
+    // Both fill colours with the series' transparency as alpha.
+    void fillColors(QColor *c1, QColor *c2) const;
+    QColor borderColor() const;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarSplineAreaSeriesItem : public ChartPolarViewLineSeriesItem
+{
+    Q_OBJECT
+public:
+    using ChartPolarViewLineSeriesItem::ChartPolarViewLineSeriesItem;
+    void paint(QPainter *painter) override;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarPointSeriesPointItem : public ChartSeriesPointItem
+{
+    Q_OBJECT
+public:
+    using ChartSeriesPointItem::ChartSeriesPointItem;
+    void paint(QPainter *painter) override;
+    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override;
+    ChartPolarViewSeriesItem *polarSeriesItem() const;
+    QPointF position() const;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarPointSeriesLabelItem : public ChartSeriesLabelItem
+{
+    Q_OBJECT
+public:
+    using ChartSeriesLabelItem::ChartSeriesLabelItem;
+    void layout() override;
+    ChartLabelPlacement *placement() override { return &m_record; }
+    void paint(QPainter *painter) override;
+    QPointF anchorPoint() const;
+    double labelAngle() const;
+    QSizeF textSize() const;
+    // The label rectangle, its text rectangle and the connector end; false when the anchor lies outside.
+    bool labelGeometry(const QRect &bounds, QRectF *labelRect, QRectF *textRect, QPointF *end) const;
+
+private:
+    ChartPolarViewSeriesItem *polarSeriesItem() const;
+    ChartLabelPlacement m_record;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTPOLARSERIES2D_P_H

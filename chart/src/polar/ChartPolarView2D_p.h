@@ -1,0 +1,188 @@
+#ifndef VORLIN_CHARTPOLARVIEW2D_P_H
+#define VORLIN_CHARTPOLARVIEW2D_P_H
+
+#include "ChartPolarView2D.h"
+#include "cartesian/ChartAxisItem_p.h"
+#include "cartesian/ChartAxis_p.h"
+#include "chart/ChartView_p.h"
+#include "items/GraphicsItem_p.h"
+
+#include <QtCore/QPointF>
+#include <QtCore/QSizeF>
+
+VORLIN_BEGIN_NAMESPACE
+
+class ChartPolarAxisXItem;
+class ChartPolarAxisYItem;
+class ChartPolarViewItem;
+
+class VORLIN_CHART_EXPORT ChartPolarView2DPrivate : public ChartViewPrivate
+{
+public:
+    ~ChartPolarView2DPrivate() override;
+    ChartViewItem *createViewItem(GraphicsItem *parent) override;
+
+    ChartPolarAxisX *axisX = nullptr;
+    ChartPolarAxisY *axisY = nullptr;
+    int type = ChartPolarView2D::Circle;
+    int startAngle = 0;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarAxisXPrivate : public ChartAxisPrivate
+{
+public:
+    ChartAxisItem *createItem(GraphicsItem *parent) override;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarAxisYPrivate : public ChartAxisPrivate
+{
+public:
+    ChartAxisItem *createItem(GraphicsItem *parent) override;
+};
+
+// Shared part of the two polar axis items: the plot circle and the paint hooks the view item calls.
+class VORLIN_CHART_EXPORT ChartPolarAxisItem : public ChartAxisItem
+{
+    Q_OBJECT
+public:
+    ChartPolarAxisItem(ChartAxis *axis, QObject *parent);
+
+    void initItem() override { }
+    void scrollBy(int dx, int dy) override
+    {
+        Q_UNUSED(dx);
+        Q_UNUSED(dy);
+    }
+
+    virtual void paintGridLines(QPainter *painter) = 0;
+    virtual void paintInterlaced(QPainter *painter) = 0;
+    virtual void paintConstantLines(QPainter *painter, bool behind) = 0;
+    virtual void paintStrips(QPainter *painter) { Q_UNUSED(painter); }
+
+    QPoint center() const { return m_center; }
+    int radius() const { return m_radius; }
+    QRect rect() const { return m_rect; }
+    int bandWidth() const { return m_bandWidth; }
+    const QList<double> &minorTicks() const { return m_minorTicks; }
+
+protected:
+    ChartAxisPrivate *axisPrivate() const;
+    ChartPolarViewItem *viewItem() const;
+    int viewType() const;
+    // The step for a span over a length: the fixed grid spacing when it is usable, else the automatic one.
+    double chooseStep(double span, double length, double pixels);
+    // Minor tick values between and around the major ones, kept when inside [low, high].
+    void collectMinorTicks(const QList<double> &majors, double low, double high);
+    void storeCircle(const QRect &square);
+    void drawCircleOrPolygon(QPainter *painter, double radius, const QColor &color, int width, int penStyle);
+
+    QList<double> m_minorTicks;
+    QRect m_rect;
+    int m_bandWidth = 0;
+    QPoint m_center;
+    int m_radius = 0;
+};
+
+// One major tick of the angular axis, with where its label goes.
+struct ChartPolarAngularTick
+{
+    double value = 0;
+    QString text;
+    QSize size = QSize(-1, -1);
+    QSizeF textSize = QSizeF(-1, -1);
+    QPointF textPos;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarAxisXItem : public ChartPolarAxisItem
+{
+    Q_OBJECT
+public:
+    ChartPolarAxisXItem(ChartAxis *axis, QObject *parent);
+
+    void calcSize(const QRect &square, int extent) override;
+    void setRect(const QRect &square) override;
+    void paint(QPainter *painter) override;
+    void paintGridLines(QPainter *painter) override;
+    void paintInterlaced(QPainter *painter) override;
+    void paintConstantLines(QPainter *painter, bool behind) override;
+
+    // The angle of an argument in radians, in [0, 2pi), growing arguments clockwise from the start.
+    double angleOf(double argument) const;
+    const QList<ChartPolarAngularTick> &ticks() const { return m_labels; }
+    double rangeStart() const { return m_rangeStart; }
+    double rangeEnd() const { return m_rangeEnd; }
+
+private:
+    void createTicks();
+    QPointF onCircle(double angle, double distance) const;
+
+    QList<ChartPolarAngularTick> m_labels;
+    double m_rangeStart = 0;
+    double m_rangeEnd = 0;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarAxisYItem : public ChartPolarAxisItem
+{
+    Q_OBJECT
+public:
+    ChartPolarAxisYItem(ChartAxis *axis, QObject *parent);
+
+    void calcSize(const QRect &square, int extent) override;
+    void setRect(const QRect &square) override;
+    void paint(QPainter *painter) override;
+    void paintGridLines(QPainter *painter) override;
+    void paintInterlaced(QPainter *painter) override;
+    void paintConstantLines(QPainter *painter, bool behind) override;
+
+    // The distance of a value from the centre in pixels.
+    double distanceOf(double value) const;
+    const QList<Chart2DViewAxisItem::Tick> &ticks() const { return m_labels; }
+    QRect bandRect() const { return m_bandRect; }
+
+private:
+    QList<Chart2DViewAxisItem::Tick> m_labels;
+    QRect m_bandRect;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarViewItem : public ChartViewItem
+{
+    Q_OBJECT
+public:
+    ChartPolarViewItem(ChartPolarView2D *view, QObject *parent);
+
+    void paint(QPainter *painter) override;
+    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
+    void layout(const QRect &rect, int axisExtent) override;
+    void updateRanges() override;
+    void createItems() override;
+    // Polar series place their points through pointOf; nothing is laid out per point.
+    void layoutSeries() override { }
+
+    ChartPolarView2D *polarView() const { return static_cast<ChartPolarView2D *>(m_view); }
+    GraphicsItem *axesContainer() const { return m_axesContainer; }
+    ChartPolarAxisXItem *axisXItem() const { return m_axisXItem; }
+    ChartPolarAxisYItem *axisYItem() const { return m_axisYItem; }
+    QPoint center() const { return m_center; }
+    int radius() const { return m_radius; }
+    int labelMargin(int side) const { return m_labelMargins[side]; }
+
+    // The pixel of an (argument, value) pair.
+    QPointF pointOf(double argument, double value) const;
+    // Raises the label margins by how far a label rectangle reaches out of the item rectangle.
+    void reportLabelRect(double x, double y, double w, double h);
+    // The polygon through the angular ticks at a distance from the centre, or a circle while there are too few.
+    void paintPolygonOutline(QPainter *painter, double radius, const QColor &color, int width, int penStyle);
+
+private:
+    GraphicsItem *m_axesContainer = nullptr;
+    ChartPolarAxisXItem *m_axisXItem = nullptr;
+    ChartPolarAxisYItem *m_axisYItem = nullptr;
+    int m_labelMargins[4] = {0, 0, 0, 0};
+    QPoint m_center;
+    int m_radius = 0;
+    QList<QPointF> m_outline;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTPOLARVIEW2D_P_H
