@@ -9,6 +9,7 @@
 #include "title/ChartTextPainter_p.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QRadialGradient>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -308,7 +309,15 @@ void ChartPolarAxisXItem::paintInterlaced(QPainter *painter)
             triangle[0] = QPointF(m_center);
             triangle[1] = onCircle(b, m_radius);
             triangle[2] = onCircle(c, m_radius);
-            fill->fillPolygon(painter, triangle, c1, c2);
+            if (fill->fillStyle() != Qt::NoBrush) {
+                fill->fillPolygon(painter, triangle, c1, c2);
+            } else {
+                // Without a fill style the triangles take the sectors' gradient, so both types look alike.
+                QRadialGradient gradient(QPointF(m_center), qMax(1, m_radius));
+                gradient.setColorAt(0, c1);
+                gradient.setColorAt(1, c2);
+                chartPainter->fillPolygon(painter, triangle, QBrush(gradient));
+            }
         }
     }
 }

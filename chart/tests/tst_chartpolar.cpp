@@ -1,0 +1,964 @@
+#include "ChartTestSupport.h"
+#include "chart/Chart_p.h"
+#include "polar/ChartPolarSeries2D_p.h"
+#include "polar/ChartPolarView2D_p.h"
+
+#include <QtTest/QtTest>
+#include <VorlinChart/ChartAxisConstantLine.h>
+#include <VorlinChart/ChartBorder.h>
+#include <VorlinChart/ChartFillDrawHelper.h>
+#include <VorlinChart/ChartLineDrawHelper.h>
+#include <VorlinChart/ChartView2D.h>
+#include <VorlinChart/ChartViewForm.h>
+#include <VorlinChart/ChartPolarSeries2D.h>
+#include <VorlinChart/ChartPolarView2D.h>
+#include <cmath>
+
+namespace {
+ChartPrivate *priv(Chart &chart)
+{
+    return ChartPrivate::of(&chart);
+}
+
+ChartPolarViewItem *polarItem(Chart &chart)
+{
+    return qobject_cast<ChartPolarViewItem *>(priv(chart)->rootItem->viewsItem()->at(0));
+}
+
+ChartPolarViewSeriesItem *seriesItem(Chart &chart, int index = 0)
+{
+    return qobject_cast<ChartPolarViewSeriesItem *>(polarItem(chart)->seriesItem()->at(index));
+}
+
+ChartPolarView2D *polarView(Chart &chart)
+{
+    return qobject_cast<ChartPolarView2D *>(chart.views().first());
+}
+
+// A series over the categories "A", "B", ... with the given values; its labels hidden.
+template<class Series>
+Series *addCategories(Chart &chart, const QList<double> &values)
+{
+    auto *series = new Series;
+    for (int i = 0; i < values.size(); ++i)
+        series->addAxisPointY(values.at(i), QString(QChar('A' + i)));
+    series->label()->setVisible(false);
+    chart.appendSeries(series);
+    return series;
+}
+
+// A series with numerical arguments.
+template<class Series>
+Series *addNumbers(Chart &chart, const QList<QPointF> &points)
+{
+    auto *series = new Series;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    for (const QPointF &p : points)
+        series->addXY(p.x(), p.y());
+    series->label()->setVisible(false);
+    chart.appendSeries(series);
+    return series;
+}
+
+double degreesOf(double radians)
+{
+    return radians * 180.0 / M_PI;
+}
+
+// The point on the plot circle at a distance and an angle (degrees, counter-clockwise from 3 o'clock).
+QPointF polar(const QPointF &center, double distance, double degrees)
+{
+    const double a = degrees * M_PI / 180.0;
+    return QPointF(center.x() + distance * std::cos(a), center.y() - distance * std::sin(a));
+}
+
+bool near(const QPointF &a, const QPointF &b, double tolerance = 1e-6)
+{
+    return std::fabs(a.x() - b.x()) <= tolerance && std::fabs(a.y() - b.y()) <= tolerance;
+}
+
+QList<RecordingEngine::Op> opsWithPen(const RecordingEngine &engine, const QString &kind, const QColor &color)
+{
+    QList<RecordingEngine::Op> result;
+    for (const RecordingEngine::Op &op : engine.ops) {
+        if (op.kind == kind && op.pen.style() != Qt::NoPen && op.pen.color() == color)
+            result.append(op);
+    }
+    return result;
+}
+} // namespace
+
+class tst_ChartPolar : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void defaults();
+    void sideMargins_data();
+    void sideMargins();
+    void transparency_data();
+    void transparency();
+    void angles_data();
+    void angles();
+    void roundTrips();
+    void ticks_data();
+    void ticks();
+    void unusableFixedSpacing_data();
+    void unusableFixedSpacing();
+    void circleLayout_data();
+    void circleLayout();
+    void labelMargins_data();
+    void labelMargins();
+    void lineAndArea();
+    void splineRuns();
+    void polygonType();
+    void interlacing();
+    void constantLines();
+    void hitTests_data();
+    void hitTests();
+    void legendGlyphs();
+    void seriesLabels();
+    void pixels_data();
+    void pixels();
+};
+
+void tst_ChartPolar::defaults()
+{
+    ChartPolarView2D view;
+    QCOMPARE(view.type(), ChartPolarView2D::Circle);
+    QCOMPARE(view.startAngle(), 0);
+    ChartPolarAxisX *x = view.axisX();
+    ChartPolarAxisY *y = view.axisY();
+    QCOMPARE(x->minorCount(), 4);
+    QCOMPARE(y->minorCount(), 2);
+    QVERIFY(x->isInterlaced());
+    QVERIFY(!y->isInterlaced());
+    QVERIFY(!x->sideMargins());
+    QVERIFY(y->sideMargins());
+    QVERIFY(!x->showZeroLevel());
+    QVERIFY(y->showZeroLevel());
+    QVERIFY(!x->isVertical() && !x->isValuesAxis());
+    QVERIFY(y->isVertical() && y->isValuesAxis());
+    QCOMPARE(view.form()->fill()->fillStyle(), int(Qt::NoBrush));
+
+    ChartPolarLineSeries2D line;
+    QCOMPARE(line.lineHelper()->thickness(), 2);
+    QVERIFY(line.label());
+    QCOMPARE(line.label()->angle(), 45);
+    line.setMarkerType(ChartMarker::MarkerDiamond);
+    QCOMPARE(line.markerType(), ChartMarker::MarkerDiamond);
+    ChartPolarSplineAreaSeries2D area;
+    QCOMPARE(area.transparency(), 135);
+    QCOMPARE(area.fillHelper()->fillStyle(), int(Qt::LinearGradientPattern));
+    QVERIFY(area.border()->isVisible());
+
+    // A polar series asks for a polar view, and only fits one.
+    Chart chart;
+    auto *series = new ChartPolarPointSeries2D;
+    chart.appendSeries(series);
+    QVERIFY(qobject_cast<ChartPolarView2D *>(series->view()));
+    ChartView2D cartesian;
+    QVERIFY(!cartesian.appendSeries(new ChartPolarPointSeries2D));
+}
+
+void tst_ChartPolar::sideMargins_data()
+{
+    QTest::addColumn<bool>("angular");
+    QTest::addColumn<int>("scaleType");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("angular numbers") << true << 1 << 0.0 << 30.0 << 2.0;
+    QTest::newRow("angular categories") << true << 0 << 0.0 << 30.0 << 0.5;
+    QTest::newRow("radial positive") << false << 1 << 2.0 << 40.0 << 4.0;
+    QTest::newRow("radial negative") << false << 1 << -40.0 << -2.0 << 4.0;
+    QTest::newRow("radial across zero") << false << 1 << -10.0 << 30.0 << 4.0;
+    QTest::newRow("radial dates") << false << 2 << 0.0 << 30.0 << 0.5;
+}
+
+void tst_ChartPolar::sideMargins()
+{
+    QFETCH(bool, angular);
+    QFETCH(int, scaleType);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, expected);
+    Chart chart;
+    chart.resize(300, 300);
+    auto *series = addNumbers<ChartPolarPointSeries2D>(chart, {{0, 1}, {1, 2}});
+    if (angular)
+        series->setXScaleType(ChartSeries2D::ScaleType(scaleType));
+    else
+        series->setYScaleType(ChartSeries2D::ScaleType(scaleType));
+    (void)chart.grab(); // the axes take their scale from their series
+    ChartAxis *axis = angular ? static_cast<ChartAxis *>(polarView(chart)->axisX()) : polarView(chart)->axisY();
+    QCOMPARE(axis->scaleType(), scaleType);
+    QCOMPARE(axis->calcSideMarginsValue(min, max), expected);
+}
+
+void tst_ChartPolar::transparency_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("inside") << 50 << 50;
+    QTest::newRow("opaque") << 255 << 255;
+    QTest::newRow("above") << 300 << 255;
+    QTest::newRow("below") << -5 << 0;
+}
+
+void tst_ChartPolar::transparency()
+{
+    QFETCH(int, value);
+    QFETCH(int, stored);
+    Chart chart;
+    chart.resize(300, 300);
+    auto *area = addCategories<ChartPolarAreaSeries2D>(chart, {1, 2, 3});
+    area->setColor(QColor(10, 120, 200));
+    (void)chart.grab();
+    QCOMPARE(priv(chart)->updateState, 0);
+    area->setTransparency(value);
+    QCOMPARE(area->transparency(), stored);
+    QCOMPARE(priv(chart)->updateState, 1); // rebuild requested
+    (void)chart.grab();
+
+    // Both fill colours carry the alpha.
+    RecordingDevice device(chart.size());
+    {
+        QPainter painter(&device);
+        seriesItem(chart)->paint(&painter);
+    }
+    const QList<RecordingEngine::Op> polygons = device.engine().ofKind(QStringLiteral("polygon"));
+    QVERIFY(!polygons.isEmpty());
+    const QGradient *gradient = polygons.first().brush.gradient();
+    QVERIFY(gradient);
+    QCOMPARE(gradient->stops().first().second.alpha(), stored);
+    QCOMPARE(gradient->stops().last().second.alpha(), stored);
+
+    // The same value again changes nothing and asks for nothing.
+    area->setTransparency(value);
+    QCOMPARE(priv(chart)->updateState, 0);
+}
+
+void tst_ChartPolar::angles_data()
+{
+    QTest::addColumn<bool>("numbers");
+    QTest::addColumn<int>("startAngle");
+    QTest::addColumn<double>("argument");
+    QTest::addColumn<double>("degrees"); // counter-clockwise from 3 o'clock
+    QTest::addColumn<double>("rangeEnd");
+    // Five categories: one spoke every 72 degrees, the first at 12 o'clock, growing clockwise.
+    QTest::newRow("category 0") << false << 0 << 0.0 << 90.0 << 5.0;
+    QTest::newRow("category 1") << false << 0 << 1.0 << 18.0 << 5.0;
+    QTest::newRow("category 4") << false << 0 << 4.0 << 162.0 << 5.0;
+    QTest::newRow("turned, category 0") << false << 90 << 0.0 << 0.0 << 5.0;
+    QTest::newRow("turned, category 1") << false << 90 << 1.0 << 288.0 << 5.0;
+    // 0 to 360 in steps of 45 ends the turn at 405: the value 360 is 320 degrees clockwise from the top.
+    QTest::newRow("number 0") << true << 0 << 0.0 << 90.0 << 405.0;
+    QTest::newRow("number 45") << true << 0 << 45.0 << 50.0 << 405.0;
+    QTest::newRow("number 360") << true << 0 << 360.0 << 130.0 << 405.0;
+    QTest::newRow("number 360 turned back") << true << -30 << 360.0 << 160.0 << 405.0;
+}
+
+void tst_ChartPolar::angles()
+{
+    QFETCH(bool, numbers);
+    QFETCH(int, startAngle);
+    QFETCH(double, argument);
+    QFETCH(double, degrees);
+    QFETCH(double, rangeEnd);
+    Chart chart;
+    chart.resize(400, 400);
+    if (numbers) {
+        QList<QPointF> points;
+        for (int x = 0; x <= 360; x += 45)
+            points.append(QPointF(x, 1));
+        addNumbers<ChartPolarLineSeries2D>(chart, points);
+        polarView(chart)->axisX()->setGridSpacingAuto(false);
+        polarView(chart)->axisX()->setGridSpacing(45);
+    } else {
+        addCategories<ChartPolarLineSeries2D>(chart, {1, 2, 3, 4, 5});
+    }
+    polarView(chart)->setStartAngle(startAngle);
+    (void)chart.grab();
+    ChartPolarAxisXItem *x = polarItem(chart)->axisXItem();
+    QCOMPARE(x->rangeStart(), 0.0);
+    QCOMPARE(x->rangeEnd(), rangeEnd);
+    const double a = x->angleOf(argument);
+    QVERIFY(a >= 0 && a < 2 * M_PI);
+    QVERIFY2(std::fabs(degreesOf(a) - degrees) < 1e-9, qPrintable(QString::number(degreesOf(a))));
+}
+
+void tst_ChartPolar::roundTrips()
+{
+    Chart chart;
+    chart.resize(400, 400);
+    auto *series = addCategories<ChartPolarPointSeries2D>(chart, {3, 5, 8, 2, 6});
+    (void)chart.grab();
+    ChartPolarViewItem *item = polarItem(chart);
+    ChartPolarAxisYItem *y = item->axisYItem();
+    const int radius = item->radius();
+    QVERIFY(radius > 50);
+    // Values from 2 to 8 with the zero level shown: 0 to 8 + 8/10.
+    QCOMPARE(polarView(chart)->axisY()->minValue(), 0.0);
+    QCOMPARE(polarView(chart)->axisY()->maxValue(), 8.8);
+    QCOMPARE(y->distanceOf(0), 0.0);
+    QCOMPARE(y->distanceOf(8.8), double(radius));
+    QCOMPARE(y->distanceOf(4.4), radius / 2.0);
+
+    const QPointF c(item->center());
+    for (int i = 0; i < series->count(); ++i) {
+        const double value = series->at(i)->valueY();
+        const QPointF p = item->pointOf(i, value);
+        // Back from the pixel: the distance and the angle of the spoke.
+        const double d = std::hypot(p.x() - c.x(), p.y() - c.y());
+        QVERIFY(std::fabs(d - value / 8.8 * radius) < 1e-9);
+        const double expected = 90.0 - 72.0 * i;
+        const double back = degreesOf(std::atan2(c.y() - p.y(), p.x() - c.x()));
+        QVERIFY2(std::fabs(std::remainder(back - expected, 360.0)) < 1e-9, qPrintable(QString::number(back)));
+        // The point item stands where pointOf puts it.
+        auto *point = static_cast<ChartPolarPointSeriesPointItem *>(seriesItem(chart)->pointsItem()->at(i));
+        QVERIFY(near(point->position(), p));
+    }
+    // A reversed radial axis runs from the rim inwards.
+    polarView(chart)->axisY()->setReversed(true);
+    (void)chart.grab();
+    QCOMPARE(polarItem(chart)->axisYItem()->distanceOf(0), double(polarItem(chart)->radius()));
+    QCOMPARE(polarItem(chart)->axisYItem()->distanceOf(8.8), 0.0);
+}
+
+void tst_ChartPolar::ticks_data()
+{
+    QTest::addColumn<bool>("angular");
+    QTest::addColumn<bool>("numbers");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<double>("spacing");
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("minorCount");
+    QTest::addColumn<double>("firstMinor");
+    QTest::addColumn<double>("lastMinor");
+
+    // 0 to 360 by 45: the turn ends at 405; four minors per interval, none before the first tick.
+    QTest::newRow("angular numbers") << true << true << QList<double>{0, 90, 180, 270, 360} << 45.0
+                                     << QList<double>{0, 45, 90, 135, 180, 225, 270, 315, 360} << QStringList()
+                                     << 36 << 9.0 << 396.0;
+    // Five categories: a tick each, the minors of the last interval run up to the end of the turn.
+    QTest::newRow("angular categories") << true << false << QList<double>{1, 2, 3, 4, 5} << 0.0
+                                        << QList<double>{0, 1, 2, 3, 4}
+                                        << QStringList{"A", "B", "C", "D", "E"} << 20 << 0.2 << 4.8;
+    // Values 4 and 10 give 0 to 11; a tick every 2 and two minors between, up to 11.
+    QTest::newRow("radial") << false << false << QList<double>{4, 10} << 2.0 << QList<double>{0, 2, 4, 6, 8, 10}
+                            << QStringList{"0", "2", "4", "6", "8", "10"} << 11 << 2.0 / 3 << 32.0 / 3;
+}
+
+void tst_ChartPolar::ticks()
+{
+    QFETCH(bool, angular);
+    QFETCH(bool, numbers);
+    QFETCH(QList<double>, values);
+    QFETCH(double, spacing);
+    QFETCH(QList<double>, ticks);
+    QFETCH(QStringList, texts);
+    QFETCH(int, minorCount);
+    QFETCH(double, firstMinor);
+    QFETCH(double, lastMinor);
+    Chart chart;
+    chart.resize(500, 500);
+    if (numbers) {
+        QList<QPointF> points;
+        for (double v : values)
+            points.append(QPointF(v, 1));
+        addNumbers<ChartPolarLineSeries2D>(chart, points);
+    } else {
+        addCategories<ChartPolarLineSeries2D>(chart, values);
+    }
+    ChartAxis *axis = angular ? static_cast<ChartAxis *>(polarView(chart)->axisX()) : polarView(chart)->axisY();
+    if (spacing > 0) {
+        axis->setGridSpacingAuto(false);
+        axis->setGridSpacing(spacing);
+    }
+    (void)chart.grab();
+    QList<double> actual;
+    QStringList actualTexts;
+    QList<double> minors;
+    if (angular) {
+        for (const ChartPolarAngularTick &tick : polarItem(chart)->axisXItem()->ticks()) {
+            actual.append(tick.value);
+            actualTexts.append(tick.text);
+        }
+        minors = polarItem(chart)->axisXItem()->minorTicks();
+    } else {
+        for (const Chart2DViewAxisItem::Tick &tick : polarItem(chart)->axisYItem()->ticks()) {
+            actual.append(tick.value);
+            actualTexts.append(tick.text);
+        }
+        minors = polarItem(chart)->axisYItem()->minorTicks();
+    }
+    QCOMPARE(actual, ticks);
+    if (!texts.isEmpty())
+        QCOMPARE(actualTexts, texts);
+    QCOMPARE(minors.size(), minorCount);
+    QVERIFY(std::fabs(minors.first() - firstMinor) < 1e-9);
+    QVERIFY(std::fabs(minors.last() - lastMinor) < 1e-9);
+}
+
+void tst_ChartPolar::unusableFixedSpacing_data()
+{
+    QTest::addColumn<bool>("angular");
+    QTest::addColumn<double>("spacing");
+    QTest::newRow("angular zero") << true << 0.0;
+    QTest::newRow("angular negative") << true << -45.0;
+    QTest::newRow("angular finer than a pixel") << true << 1e-6;
+    QTest::newRow("angular not a number") << true << qQNaN();
+    QTest::newRow("radial zero") << false << 0.0;
+    QTest::newRow("radial negative") << false << -2.0;
+    QTest::newRow("radial finer than a pixel") << false << 1e-7;
+}
+
+void tst_ChartPolar::unusableFixedSpacing()
+{
+    QFETCH(bool, angular);
+    QFETCH(double, spacing);
+    auto build = [](Chart &chart) {
+        chart.resize(400, 400);
+        QList<QPointF> points;
+        for (int x = 0; x < 360; x += 30)
+            points.append(QPointF(x, x / 10.0));
+        addNumbers<ChartPolarLineSeries2D>(chart, points);
+    };
+    Chart automatic;
+    build(automatic);
+    (void)automatic.grab();
+    auto stepOf = [angular](Chart &chart) {
+        ChartPolarViewItem *item = polarItem(chart);
+        return angular ? item->axisXItem()->tickStep() : item->axisYItem()->tickStep();
+    };
+    const double automaticStep = stepOf(automatic);
+    QVERIFY(automaticStep > 0);
+
+    Chart chart;
+    build(chart);
+    ChartAxis *axis = angular ? static_cast<ChartAxis *>(polarView(chart)->axisX()) : polarView(chart)->axisY();
+    axis->setGridSpacingAuto(false);
+    axis->setGridSpacing(spacing);
+    (void)chart.grab(); // must return: no endless tick loop
+    QCOMPARE(stepOf(chart), automaticStep);
+    const int ticks = angular ? int(polarItem(chart)->axisXItem()->ticks().size())
+                              : int(polarItem(chart)->axisYItem()->ticks().size());
+    QVERIFY(ticks > 1 && ticks < 100);
+    // The application's setting is kept.
+    if (std::isnan(spacing))
+        QVERIFY(std::isnan(axis->gridSpacing()));
+    else
+        QCOMPARE(axis->gridSpacing(), spacing);
+}
+
+void tst_ChartPolar::circleLayout_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QPoint>("center");
+    QTest::addColumn<int>("radius");
+    // Without overflowing labels: the rectangle's centre, radius trunc((min(W, H) - 20) / 2) - 10.
+    QTest::newRow("wide") << QRect(0, 0, 401, 301) << QPoint(200, 150) << 130;
+    QTest::newRow("tall") << QRect(0, 0, 300, 500) << QPoint(149, 249) << 130;
+    QTest::newRow("offset") << QRect(50, 20, 200, 200) << QPoint(149, 119) << 80;
+}
+
+void tst_ChartPolar::circleLayout()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QPoint, center);
+    QFETCH(int, radius);
+    Chart chart;
+    chart.resize(600, 600);
+    addCategories<ChartPolarLineSeries2D>(chart, {1, 2, 3});
+    polarView(chart)->axisX()->label()->setVisible(false);
+    (void)chart.grab();
+    ChartPolarViewItem *item = polarItem(chart);
+    item->layout(rect, -1);
+    QCOMPARE(item->center(), center);
+    QCOMPARE(item->radius(), radius);
+    QCOMPARE(item->boundingRect(), QRect(center - QPoint(radius, radius), center + QPoint(radius, radius)));
+    // Both axis items share the circle; the radial band runs from the top of the circle down to the centre.
+    QCOMPARE(item->axisXItem()->center(), center);
+    QCOMPARE(item->axisYItem()->radius(), radius);
+    const int band = item->axisYItem()->bandWidth();
+    QCOMPARE(item->axisYItem()->bandRect(),
+            QRect(QPoint(center.x() - band, center.y() - radius), QPoint(center.x(), center.y())));
+
+    // With its labels the angular axis takes room beyond the circle, and the labels stay inside the rectangle.
+    polarView(chart)->axisX()->label()->setVisible(true);
+    (void)chart.grab();
+    item = polarItem(chart);
+    item->layout(rect, -1);
+    QVERIFY(item->radius() < radius);
+    const QRect inside = rect.adjusted(0, 0, 1, 1);
+    for (const ChartPolarAngularTick &tick : item->axisXItem()->ticks()) {
+        const QRectF text(tick.textPos, tick.textSize);
+        QVERIFY2(QRectF(inside).contains(text), qPrintable(tick.text));
+    }
+}
+
+void tst_ChartPolar::labelMargins_data()
+{
+    QTest::addColumn<QRectF>("label");
+    QTest::addColumn<QList<int>>("margins"); // left, top, right, bottom beyond the item rectangle
+    // Item rectangle of a 401 x 301 layout: (70, 20) to (330, 280).
+    QTest::newRow("inside") << QRectF(100, 100, 20, 10) << QList<int>{0, 0, 0, 0};
+    QTest::newRow("12 to the left") << QRectF(58, 100, 20, 10) << QList<int>{12, 0, 0, 0};
+    QTest::newRow("fraction to the left") << QRectF(57.5, 100, 20, 10) << QList<int>{13, 0, 0, 0};
+    QTest::newRow("above and right") << QRectF(320, 15.5, 20.7, 10) << QList<int>{0, 5, 10, 0};
+    QTest::newRow("below") << QRectF(100, 275, 20, 12.9) << QList<int>{0, 0, 0, 7};
+}
+
+void tst_ChartPolar::labelMargins()
+{
+    QFETCH(QRectF, label);
+    QFETCH(QList<int>, margins);
+    Chart chart;
+    chart.resize(600, 600);
+    addCategories<ChartPolarLineSeries2D>(chart, {1, 2, 3});
+    polarView(chart)->axisX()->label()->setVisible(false);
+    (void)chart.grab();
+    ChartPolarViewItem *item = polarItem(chart);
+    item->layout(QRect(0, 0, 401, 301), -1);
+    QCOMPARE(item->boundingRect(), QRect(QPoint(70, 20), QPoint(330, 280)));
+    item->reportLabelRect(label.x(), label.y(), label.width(), label.height());
+    QList<int> actual;
+    for (int side = 0; side < 4; ++side)
+        actual.append(item->labelMargin(side));
+    QCOMPARE(actual, margins);
+    // A smaller overflow on the same side does not lower the margin.
+    item->reportLabelRect(label.x() + 1, label.y() + 1, label.width() - 2, label.height() - 2);
+    for (int side = 0; side < 4; ++side)
+        QCOMPARE(item->labelMargin(side), margins.at(side));
+}
+
+void tst_ChartPolar::lineAndArea()
+{
+    Chart chart;
+    chart.resize(400, 400);
+    auto *line = addCategories<ChartPolarLineSeries2D>(chart, {4, 6, 5, 3});
+    auto *area = addCategories<ChartPolarAreaSeries2D>(chart, {2, 3, 2, 3});
+    line->setColor(QColor(200, 30, 30));
+    area->setColor(QColor(30, 30, 200));
+    area->fillHelper()->setFillStyle(Qt::SolidPattern);
+    (void)chart.grab();
+    ChartPolarViewItem *item = polarItem(chart);
+    QList<QPointF> linePoints, areaPoints;
+    for (int i = 0; i < 4; ++i) {
+        linePoints.append(item->pointOf(i, line->at(i)->valueY()));
+        areaPoints.append(item->pointOf(i, area->at(i)->valueY()));
+    }
+
+    // Three segments in the series colour, two pixels wide; nothing joins the last point to the first.
+    RecordingDevice lineDevice(chart.size());
+    {
+        QPainter painter(&lineDevice);
+        seriesItem(chart, 0)->paint(&painter);
+    }
+    const QList<RecordingEngine::Op> segments = opsWithPen(lineDevice.engine(), "line", QColor(200, 30, 30));
+    QCOMPARE(segments.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(near(segments.at(i).points.at(0), linePoints.at(i)));
+        QVERIFY(near(segments.at(i).points.at(1), linePoints.at(i + 1)));
+        QCOMPARE(segments.at(i).pen.widthF(), 2.0);
+        QVERIFY(segments.at(i).hints.testFlag(QPainter::Antialiasing));
+    }
+    // Markers lie on the line: four of them, painted after the segments.
+    const QList<RecordingEngine::Op> markers = lineDevice.engine().ofKind("ellipse");
+    QCOMPARE(markers.size(), 8); // fill and outline of each
+    QVERIFY(near(markers.first().rect.center(), linePoints.first(), 1.0));
+
+    // The area is the closed quadrilateral, not through the centre, outlined in the darker colour.
+    RecordingDevice areaDevice(chart.size());
+    {
+        QPainter painter(&areaDevice);
+        seriesItem(chart, 1)->paint(&painter);
+    }
+    const QList<RecordingEngine::Op> fills = areaDevice.engine().ofKind("polygon");
+    QCOMPARE(fills.size(), 1);
+    QCOMPARE(fills.first().points.size(), 5);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(near(fills.first().points.at(i), areaPoints.at(i)));
+    QVERIFY(near(fills.first().points.at(4), areaPoints.at(0)));
+    QCOMPARE(fills.first().brush.color(), QColor(30, 30, 200, 135));
+    const QList<RecordingEngine::Op> outline = opsWithPen(areaDevice.engine(), "polyline", QColor(30, 30, 200).darker(200));
+    QCOMPARE(outline.size(), 1);
+    QCOMPARE(outline.first().points, fills.first().points);
+
+    // A hidden border draws no outline.
+    area->border()->setVisible(false);
+    RecordingDevice noBorder(chart.size());
+    {
+        QPainter painter(&noBorder);
+        seriesItem(chart, 1)->paint(&painter);
+    }
+    QVERIFY(noBorder.engine().ofKind("polyline").isEmpty());
+}
+
+void tst_ChartPolar::splineRuns()
+{
+    Chart chart;
+    chart.resize(400, 400);
+    auto *spline = addCategories<ChartPolarSplineSeries2D>(chart, {1, 2, 3, qQNaN(), 4, 5, 6, qQNaN(), 7});
+    spline->setColor(QColor(0, 150, 0));
+    (void)chart.grab();
+    RecordingDevice device(chart.size());
+    {
+        QPainter painter(&device);
+        seriesItem(chart)->paint(&painter);
+    }
+    // Two independent curves; the single point after the last gap gets only its marker.
+    const QList<RecordingEngine::Op> curves = opsWithPen(device.engine(), "path", QColor(0, 150, 0));
+    QCOMPARE(curves.size(), 2);
+    ChartPolarViewItem *item = polarItem(chart);
+    QVERIFY(near(curves.at(0).path.pointAtPercent(0), item->pointOf(0, 1), 1.0));
+    QVERIFY(near(curves.at(0).path.pointAtPercent(1), item->pointOf(2, 3), 1.0));
+    QVERIFY(near(curves.at(1).path.pointAtPercent(0), item->pointOf(4, 4), 1.0));
+    QVERIFY(near(curves.at(1).path.pointAtPercent(1), item->pointOf(6, 6), 1.0));
+    // Seven markers: NaN values draw none.
+    QCOMPARE(device.engine().ofKind("ellipse").size(), 14);
+}
+
+void tst_ChartPolar::polygonType()
+{
+    Chart chart;
+    chart.resize(400, 400);
+    addCategories<ChartPolarLineSeries2D>(chart, {2, 4, 6, 8, 10});
+    ChartPolarView2D *view = polarView(chart);
+    view->setBackgroundColor(QColor(250, 250, 200));
+    view->axisX()->setColor(QColor(1, 2, 3));
+    view->axisY()->gridLines()->color = QColor(4, 5, 6);
+    view->axisY()->gridLines()->minorVisible = true;
+    view->axisY()->gridLines()->minorColor = QColor(7, 8, 9);
+    view->axisY()->setGridSpacingAuto(false);
+    view->axisY()->setGridSpacing(5);
+    view->setType(ChartPolarView2D::Polygon);
+    (void)chart.grab();
+    ChartPolarViewItem *item = polarItem(chart);
+    const QPointF c(item->center());
+    const int r = item->radius();
+
+    RecordingDevice device(chart.size());
+    {
+        QPainter painter(&device);
+        item->paint(&painter);
+    }
+    const RecordingEngine &engine = device.engine();
+    // The outline: a closed polygon through the rim points of the five spokes.
+    const QList<RecordingEngine::Op> outline = opsWithPen(engine, "polyline", QColor(1, 2, 3));
+    QCOMPARE(outline.size(), 1);
+    QCOMPARE(outline.first().points.size(), 6);
+    for (int k = 0; k < 5; ++k)
+        QVERIFY(near(outline.first().points.at(k), polar(c, r, 90 - 72 * k)));
+    QVERIFY(near(outline.first().points.at(5), outline.first().points.at(0)));
+    QVERIFY(opsWithPen(engine, "ellipse", QColor(1, 2, 3)).isEmpty());
+    // Radial grid lines as polygons at the tick distances: 0 to 11 by 5 gives 5 and 10 (0 is the centre).
+    const QList<RecordingEngine::Op> grid = opsWithPen(engine, "polyline", QColor(4, 5, 6));
+    QCOMPARE(grid.size(), 2);
+    const double max = view->axisY()->maxValue();
+    QCOMPARE(max, 11.0);
+    QVERIFY(near(grid.at(0).points.at(0), polar(c, 5 / max * r, 90)));
+    QVERIFY(near(grid.at(1).points.at(2), polar(c, 10 / max * r, 90 - 144)));
+    QVERIFY(!opsWithPen(engine, "polyline", QColor(7, 8, 9)).isEmpty()); // minor ones too
+    // No background disc in polygon mode.
+    for (const RecordingEngine::Op &op : engine.ofKind("ellipse"))
+        QVERIFY(op.rect.width() < 2 * r);
+
+    // The same view as a circle: the outline and grid are circles, minor ones included.
+    view->setType(ChartPolarView2D::Circle);
+    RecordingDevice circle(chart.size());
+    {
+        QPainter painter(&circle);
+        item->paint(&painter);
+    }
+    const QList<RecordingEngine::Op> rim = opsWithPen(circle.engine(), "ellipse", QColor(1, 2, 3));
+    QCOMPARE(rim.size(), 1);
+    QCOMPARE(rim.first().rect, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+    QCOMPARE(opsWithPen(circle.engine(), "ellipse", QColor(4, 5, 6)).size(), 2);
+    QVERIFY(opsWithPen(circle.engine(), "polyline", QColor(1, 2, 3)).isEmpty());
+}
+
+void tst_ChartPolar::interlacing()
+{
+    Chart chart;
+    chart.resize(400, 400);
+    addCategories<ChartPolarLineSeries2D>(chart, {2, 4, 6, 8, 10});
+    ChartPolarView2D *view = polarView(chart);
+    view->axisY()->setInterlaced(true);
+    view->axisY()->setGridSpacingAuto(false);
+    view->axisY()->setGridSpacing(5);
+    (void)chart.grab();
+    ChartPolarViewItem *item = polarItem(chart);
+    const QPointF c(item->center());
+    const int r = item->radius();
+
+    // Five angular ticks: sectors (0, 1) and (2, 3), each running clockwise from its first spoke.
+    RecordingDevice angular(chart.size());
+    {
+        QPainter painter(&angular);
+        item->axisXItem()->paintInterlaced(&painter);
+    }
+    const QList<RecordingEngine::Op> sectors = angular.engine().ofKind("path");
+    QCOMPARE(sectors.size(), 2);
+    QVERIFY(sectors.at(0).path.contains(polar(c, r / 2.0, 90 - 36)));
+    QVERIFY(!sectors.at(0).path.contains(polar(c, r / 2.0, 90 - 108)));
+    QVERIFY(sectors.at(1).path.contains(polar(c, r / 2.0, 90 - 180)));
+    // The sector from the last spoke back to the first stays empty.
+    QVERIFY(!sectors.at(1).path.contains(polar(c, r / 2.0, 90 + 36)));
+
+    // Three radial ticks (0, 5, 10): the ring from 0 to 5, and the odd last tick's ring from 10 to the rim.
+    RecordingDevice radial(chart.size());
+    {
+        QPainter painter(&radial);
+        item->axisYItem()->paintInterlaced(&painter);
+    }
+    const QList<RecordingEngine::Op> rings = radial.engine().ofKind("path");
+    QCOMPARE(rings.size(), 2);
+    const double max = view->axisY()->maxValue();
+    QVERIFY(rings.at(0).path.contains(polar(c, 2.5 / max * r, 0)));
+    QVERIFY(!rings.at(0).path.contains(polar(c, 7.5 / max * r, 0)));
+    QVERIFY(rings.at(1).path.contains(polar(c, (10 / max * r + r) / 2, 200)));
+    QVERIFY(!rings.at(1).path.contains(polar(c, 7.5 / max * r, 200)));
+
+    // In polygon mode the sectors are triangles and the rings are gone.
+    view->setType(ChartPolarView2D::Polygon);
+    RecordingDevice polygon(chart.size());
+    {
+        QPainter painter(&polygon);
+        item->axisXItem()->paintInterlaced(&painter);
+        item->axisYItem()->paintInterlaced(&painter);
+    }
+    const QList<RecordingEngine::Op> triangles = polygon.engine().ofKind("polygon");
+    QCOMPARE(triangles.size(), 2);
+    QCOMPARE(triangles.first().points.size(), 3);
+    QVERIFY(near(triangles.first().points.at(0), c));
+    QVERIFY(near(triangles.first().points.at(1), polar(c, r, 90)));
+    QVERIFY(near(triangles.first().points.at(2), polar(c, r, 18)));
+    QVERIFY(polygon.engine().ofKind("path").isEmpty());
+}
+
+void tst_ChartPolar::constantLines()
+{
+    Chart chart;
+    chart.resize(400, 400);
+    auto *line = addCategories<ChartPolarLineSeries2D>(chart, {2, 4, 6, 8});
+    line->setColor(QColor(0, 0, 250));
+    ChartPolarView2D *view = polarView(chart);
+    auto *behind = new ChartAxisConstantLine;
+    behind->setAxisValue(1.0);
+    behind->setColor(QColor(250, 0, 0));
+    behind->setShowBehind(true);
+    view->axisX()->addConstantLine(behind);
+    auto *front = new ChartAxisConstantLine;
+    front->setAxisValue(QStringLiteral("C")); // a category given by its text
+    front->setColor(QColor(0, 250, 0));
+    view->axisX()->addConstantLine(front);
+    auto *ring = new ChartAxisConstantLine;
+    ring->setAxisValue(5.0);
+    ring->setColor(QColor(250, 0, 250));
+    view->axisY()->addConstantLine(ring);
+    (void)chart.grab();
+    ChartPolarViewItem *item = polarItem(chart);
+    const QPointF c(item->center());
+    const int r = item->radius();
+
+    RecordingDevice device(chart.size());
+    {
+        QPainter painter(&device);
+        item->paint(&painter);
+    }
+    const QList<RecordingEngine::Op> &ops = device.engine().ops;
+    int behindAt = -1, frontAt = -1, seriesAt = -1, ringAt = -1;
+    for (int i = 0; i < ops.size(); ++i) {
+        const RecordingEngine::Op &op = ops.at(i);
+        if (op.pen.style() == Qt::NoPen)
+            continue;
+        if (op.kind == "line" && op.pen.color() == QColor(250, 0, 0)) {
+            behindAt = i;
+            QVERIFY(near(op.points.at(0), c));
+            QVERIFY(near(op.points.at(1), polar(c, r, 0))); // category 1 of 4 is at 3 o'clock
+        } else if (op.kind == "line" && op.pen.color() == QColor(0, 250, 0)) {
+            frontAt = i;
+            QVERIFY(near(op.points.at(1), polar(c, r, -90)));
+        } else if (op.kind == "line" && op.pen.color() == QColor(0, 0, 250) && seriesAt < 0) {
+            seriesAt = i;
+        } else if (op.kind == "ellipse" && op.pen.color() == QColor(250, 0, 250)) {
+            ringAt = i;
+            const double d = 5 / view->axisY()->maxValue() * r;
+            QCOMPARE(op.rect, QRectF(c.x() - d, c.y() - d, 2 * d, 2 * d));
+        }
+    }
+    QVERIFY(behindAt >= 0 && seriesAt >= 0 && frontAt >= 0 && ringAt >= 0);
+    QVERIFY(behindAt < seriesAt);
+    QVERIFY(seriesAt < frontAt);
+    QVERIFY(seriesAt < ringAt);
+}
+
+void tst_ChartPolar::hitTests_data()
+{
+    QTest::addColumn<double>("distance"); // from the second point, along the spoke, in pixels; -1: beyond the rim
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("index2");
+    QTest::newRow("on the point") << 0.0 << int(ChartHitInfo::HitDataPoint) << 1;
+    QTest::newRow("inside the marker") << 3.0 << int(ChartHitInfo::HitDataPoint) << 1;
+    QTest::newRow("beside the marker") << 12.0 << int(ChartHitInfo::HitPlotArea) << -1;
+    QTest::newRow("beyond the rim") << -1.0 << int(ChartHitInfo::HitChartArea) << -1;
+}
+
+void tst_ChartPolar::hitTests()
+{
+    QFETCH(double, distance);
+    QFETCH(int, kind);
+    QFETCH(int, index2);
+    Chart chart;
+    chart.resize(500, 500);
+    addCategories<ChartPolarPointSeries2D>(chart, {1, 2, 3});
+    auto *line = addCategories<ChartPolarLineSeries2D>(chart, {3, 4, 5, 6});
+    line->setMarkerSize(10);
+    (void)chart.grab();
+    ChartPolarViewItem *item = polarItem(chart);
+    // The second point of the line series (category 1 of 4) is at 3 o'clock.
+    const QPointF p = item->pointOf(1, 4);
+    QVERIFY(near(p, polar(QPointF(item->center()), item->axisYItem()->distanceOf(4), 0)));
+    const QPoint probe = distance < 0 ? polar(QPointF(item->center()), item->radius() + 8, 0).toPoint()
+                                      : (p + QPointF(distance, 0)).toPoint();
+    ChartHitInfo info;
+    priv(chart)->rootItem->hitTest(probe, &info, 0xFFFF);
+    QCOMPARE(info.kind, kind);
+    QCOMPARE(info.index2, index2);
+    if (kind == ChartHitInfo::HitDataPoint)
+        QCOMPARE(info.index1, 1); // the series' place in the chart
+    // Without the data-point bit no point answers.
+    ChartHitInfo masked;
+    const bool hit = seriesItem(chart, 1)->hitTest(probe, &masked, ChartHitInfo::HitPlotArea);
+    QVERIFY(!hit);
+}
+
+void tst_ChartPolar::legendGlyphs()
+{
+    Chart chart;
+    chart.resize(400, 400);
+    auto *line = addCategories<ChartPolarLineSeries2D>(chart, {1, 2, 3});
+    auto *area = addCategories<ChartPolarAreaSeries2D>(chart, {1, 2, 3});
+    line->setColor(QColor(200, 0, 0));
+    area->setColor(QColor(0, 0, 200));
+    area->border()->setVisible(false);
+    (void)chart.grab();
+    const QRect r(10, 20, 21, 15); // centre ((11 + 28) / 2, (21 + 32) / 2) = (19, 26)
+
+    RecordingDevice lineGlyph(chart.size());
+    {
+        QPainter painter(&lineGlyph);
+        seriesItem(chart, 0)->drawLegendMarker(&painter, r);
+    }
+    const QList<RecordingEngine::Op> lines = opsWithPen(lineGlyph.engine(), "line", QColor(200, 0, 0));
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.first().points.at(0), QPointF(11, 26));
+    QCOMPARE(lines.first().points.at(1), QPointF(28, 26));
+    const QList<RecordingEngine::Op> marker = lineGlyph.engine().ofKind("ellipse");
+    QVERIFY(!marker.isEmpty());
+    QCOMPARE(marker.first().rect, QRectF(14, 21, 10, 10));
+
+    // The area glyph shows its outline even with the border hidden, and four small corner markers.
+    RecordingDevice areaGlyph(chart.size());
+    {
+        QPainter painter(&areaGlyph);
+        seriesItem(chart, 1)->drawLegendMarker(&painter, r);
+    }
+    const QList<RecordingEngine::Op> outline = opsWithPen(areaGlyph.engine(), "polyline", QColor(0, 0, 200).darker(200));
+    QCOMPARE(outline.size(), 1);
+    const QList<QPointF> corners = {QPointF(11, 23), QPointF(29, 23), QPointF(29, 33), QPointF(11, 33), QPointF(11, 23)};
+    QCOMPARE(outline.first().points, corners);
+    const QList<RecordingEngine::Op> markers = areaGlyph.engine().ofKind("ellipse");
+    QCOMPARE(markers.size(), 8);
+    QCOMPARE(markers.first().rect, QRectF(8.5, 20.5, 5, 5));
+}
+
+void tst_ChartPolar::seriesLabels()
+{
+    Chart chart;
+    chart.resize(500, 500);
+    auto *series = addCategories<ChartPolarPointSeries2D>(chart, {4, 6, 5});
+    series->label()->setVisible(true);
+    series->label()->setLineLength(20);
+    (void)chart.grab();
+    ChartPolarViewItem *item = polarItem(chart);
+    QCOMPARE(item->labelsItem()->count(), 3);
+    auto *label = qobject_cast<ChartPolarPointSeriesLabelItem *>(item->labelsItem()->at(0));
+    QVERIFY(label);
+    // Anchored at the point, rounded to whole pixels, at the label's angle.
+    const QPointF p = item->pointOf(0, 4);
+    QCOMPARE(label->placement()->anchor, QPoint(int(std::round(p.x())), int(std::round(p.y()))));
+    QCOMPARE(label->placement()->angle, 45.0);
+    QCOMPARE(label->placement()->lineLength, 20);
+    QCOMPARE(label->placement()->markerSize, QSize(8, 8));
+
+    // Painted: the text and a connector from the anchor.
+    RecordingDevice device(chart.size());
+    {
+        QPainter painter(&device);
+        item->labelsItem()->paint(&painter);
+    }
+    QStringList texts;
+    for (const RecordingEngine::Op &op : device.engine().ofKind("text"))
+        texts.append(op.text);
+    QVERIFY(texts.contains("4") && texts.contains("6") && texts.contains("5"));
+    bool connector = false;
+    for (const RecordingEngine::Op &op : device.engine().ofKind("line"))
+        connector = connector || op.points.at(0) == QPointF(label->placement()->anchor);
+    QVERIFY(connector);
+}
+
+void tst_ChartPolar::pixels_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("type");
+    QTest::newRow("default circle") << int(Chart::Default) << int(ChartPolarView2D::Circle);
+    QTest::newRow("default polygon") << int(Chart::Default) << int(ChartPolarView2D::Polygon);
+    QTest::newRow("dark circle") << int(Chart::BlackBlue) << int(ChartPolarView2D::Circle);
+    QTest::newRow("dark polygon") << int(Chart::BlackBlue) << int(ChartPolarView2D::Polygon);
+}
+
+void tst_ChartPolar::pixels()
+{
+    QFETCH(int, theme);
+    QFETCH(int, type);
+    Chart chart;
+    chart.resize(400, 400);
+    chart.setTheme(Chart::Theme(theme));
+    auto *area = addCategories<ChartPolarAreaSeries2D>(chart, {8, 8, 8, 8});
+    area->setColor(QColor(220, 0, 0));
+    area->setTransparency(255);
+    area->fillHelper()->setFillStyle(Qt::SolidPattern);
+    ChartPolarView2D *view = polarView(chart);
+    view->setType(ChartPolarView2D::Type(type));
+    view->axisX()->setInterlaced(false);
+    view->axisX()->setColor(QColor(0, 200, 0));
+    view->axisX()->setThickness(3);
+    view->axisY()->setVisible(false);
+    view->axisY()->setGridLinesVisible(false);
+    view->axisX()->setGridLinesVisible(false);
+    const QImage image = chart.grab().toImage();
+    ChartPolarViewItem *item = polarItem(chart);
+    const QPointF c(item->center());
+    const int r = item->radius();
+    const double d = item->axisYItem()->distanceOf(8);
+    // Inside the area (between the spokes of categories 0 and 1, well inside the square) the series colour.
+    QCOMPARE(image.pixelColor(polar(c, d * 0.5, 45).toPoint()), QColor(220, 0, 0));
+    // Four categories: the polygon outline is a square with corners on the spokes; its edge midpoint lies
+    // at r cos 45 from the centre, the circle's at r.
+    const QPointF onSquare = polar(c, r * std::cos(M_PI / 4), 45);
+    const QPointF onCircle = polar(c, r, 45);
+    // The three-pixel line is antialiased: its middle is mostly the axis colour.
+    auto isAxis = [&](const QPointF &at) {
+        const QColor color = image.pixelColor(at.toPoint());
+        return color.green() > 120 && color.red() < 80 && color.blue() < 80;
+    };
+    const bool polygon = type == ChartPolarView2D::Polygon;
+    QCOMPARE(isAxis(onSquare), polygon);
+    QCOMPARE(isAxis(onCircle), !polygon);
+}
+
+QTEST_MAIN(tst_ChartPolar)
+#include "tst_chartpolar.moc"
