@@ -77,14 +77,41 @@ bool near(const QPointF &a, const QPointF &b, double tolerance = 1e-6)
     return std::fabs(a.x() - b.x()) <= tolerance && std::fabs(a.y() - b.y()) <= tolerance;
 }
 
-QList<RecordingEngine::Op> opsWithPen(const RecordingEngine &engine, const QString &kind, const QColor &color)
+// What a paint call handed to the paint engine.
+struct Recorded
 {
-    QList<RecordingEngine::Op> result;
-    for (const RecordingEngine::Op &op : engine.ops) {
-        if (op.kind == kind && op.pen.style() != Qt::NoPen && op.pen.color() == color)
-            result.append(op);
+    QList<RecordingEngine::Op> ops;
+
+    QList<RecordingEngine::Op> ofKind(const QString &kind) const
+    {
+        QList<RecordingEngine::Op> result;
+        for (const RecordingEngine::Op &op : ops) {
+            if (op.kind == kind)
+                result.append(op);
+        }
+        return result;
     }
-    return result;
+    // The primitives of a kind stroked with a pen of the colour.
+    QList<RecordingEngine::Op> withPen(const QString &kind, const QColor &color) const
+    {
+        QList<RecordingEngine::Op> result;
+        for (const RecordingEngine::Op &op : ops) {
+            if (op.kind == kind && op.pen.style() != Qt::NoPen && op.pen.color() == color)
+                result.append(op);
+        }
+        return result;
+    }
+};
+
+template<typename Paint>
+Recorded record(const QSize &size, Paint paint)
+{
+    RecordingDevice device(size);
+    {
+        QPainter painter(&device);
+        paint(&painter);
+    }
+    return Recorded {device.engine().ops};
 }
 } // namespace
 
@@ -221,12 +248,8 @@ void tst_ChartPolar::transparency()
     (void)chart.grab();
 
     // Both fill colours carry the alpha.
-    RecordingDevice device(chart.size());
-    {
-        QPainter painter(&device);
-        seriesItem(chart)->paint(&painter);
-    }
-    const QList<RecordingEngine::Op> polygons = device.engine().ofKind(QStringLiteral("polygon"));
+    const Recorded device = record(chart.size(), [&](QPainter *painter) { seriesItem(chart)->paint(painter); });
+    const QList<RecordingEngine::Op> polygons = device.ofKind(QStringLiteral("polygon"));
     QVERIFY(!polygons.isEmpty());
     const QGradient *gradient = polygons.first().brush.gradient();
     QVERIFY(gradient);
@@ -338,16 +361,16 @@ void tst_ChartPolar::ticks_data()
     QTest::addColumn<double>("lastMinor");
 
     // 0 to 360 by 45: the turn ends at 405; four minors per interval, none before the first tick.
-    QTest::newRow("angular numbers") << true << true << QList<double>{0, 90, 180, 270, 360} << 45.0
-                                     << QList<double>{0, 45, 90, 135, 180, 225, 270, 315, 360} << QStringList()
-                                     << 36 << 9.0 << 396.0;
+    QTest::newRow("angular numbers") << true << true << QList<double> {0, 90, 180, 270, 360} << 45.0
+                                     << QList<double> {0, 45, 90, 135, 180, 225, 270, 315, 360} << QStringList() << 36
+                                     << 9.0 << 396.0;
     // Five categories: a tick each, the minors of the last interval run up to the end of the turn.
-    QTest::newRow("angular categories") << true << false << QList<double>{1, 2, 3, 4, 5} << 0.0
-                                        << QList<double>{0, 1, 2, 3, 4}
-                                        << QStringList{"A", "B", "C", "D", "E"} << 20 << 0.2 << 4.8;
+    QTest::newRow("angular categories") << true << false << QList<double> {1, 2, 3, 4, 5} << 0.0
+                                        << QList<double> {0, 1, 2, 3, 4} << QStringList {"A", "B", "C", "D", "E"} << 20
+                                        << 0.2 << 4.8;
     // Values 4 and 10 give 0 to 11; a tick every 2 and two minors between, up to 11.
-    QTest::newRow("radial") << false << false << QList<double>{4, 10} << 2.0 << QList<double>{0, 2, 4, 6, 8, 10}
-                            << QStringList{"0", "2", "4", "6", "8", "10"} << 11 << 2.0 / 3 << 32.0 / 3;
+    QTest::newRow("radial") << false << false << QList<double> {4, 10} << 2.0 << QList<double> {0, 2, 4, 6, 8, 10}
+                            << QStringList {"0", "2", "4", "6", "8", "10"} << 11 << 2.0 / 3 << 32.0 / 3;
 }
 
 void tst_ChartPolar::ticks()
@@ -503,11 +526,11 @@ void tst_ChartPolar::labelMargins_data()
     QTest::addColumn<QRectF>("label");
     QTest::addColumn<QList<int>>("margins"); // left, top, right, bottom beyond the item rectangle
     // Item rectangle of a 401 x 301 layout: (70, 20) to (330, 280).
-    QTest::newRow("inside") << QRectF(100, 100, 20, 10) << QList<int>{0, 0, 0, 0};
-    QTest::newRow("12 to the left") << QRectF(58, 100, 20, 10) << QList<int>{12, 0, 0, 0};
-    QTest::newRow("fraction to the left") << QRectF(57.5, 100, 20, 10) << QList<int>{13, 0, 0, 0};
-    QTest::newRow("above and right") << QRectF(320, 15.5, 20.7, 10) << QList<int>{0, 5, 10, 0};
-    QTest::newRow("below") << QRectF(100, 275, 20, 12.9) << QList<int>{0, 0, 0, 7};
+    QTest::newRow("inside") << QRectF(100, 100, 20, 10) << QList<int> {0, 0, 0, 0};
+    QTest::newRow("12 to the left") << QRectF(58, 100, 20, 10) << QList<int> {12, 0, 0, 0};
+    QTest::newRow("fraction to the left") << QRectF(57.5, 100, 20, 10) << QList<int> {13, 0, 0, 0};
+    QTest::newRow("above and right") << QRectF(320, 15.5, 20.7, 10) << QList<int> {0, 5, 10, 0};
+    QTest::newRow("below") << QRectF(100, 275, 20, 12.9) << QList<int> {0, 0, 0, 7};
 }
 
 void tst_ChartPolar::labelMargins()
@@ -551,12 +574,8 @@ void tst_ChartPolar::lineAndArea()
     }
 
     // Three segments in the series colour, two pixels wide; nothing joins the last point to the first.
-    RecordingDevice lineDevice(chart.size());
-    {
-        QPainter painter(&lineDevice);
-        seriesItem(chart, 0)->paint(&painter);
-    }
-    const QList<RecordingEngine::Op> segments = opsWithPen(lineDevice.engine(), "line", QColor(200, 30, 30));
+    const Recorded lineDevice = record(chart.size(), [&](QPainter *painter) { seriesItem(chart, 0)->paint(painter); });
+    const QList<RecordingEngine::Op> segments = lineDevice.withPen("line", QColor(200, 30, 30));
     QCOMPARE(segments.size(), 3);
     for (int i = 0; i < 3; ++i) {
         QVERIFY(near(segments.at(i).points.at(0), linePoints.at(i)));
@@ -565,35 +584,27 @@ void tst_ChartPolar::lineAndArea()
         QVERIFY(segments.at(i).hints.testFlag(QPainter::Antialiasing));
     }
     // Markers lie on the line: four of them, painted after the segments.
-    const QList<RecordingEngine::Op> markers = lineDevice.engine().ofKind("ellipse");
+    const QList<RecordingEngine::Op> markers = lineDevice.ofKind("ellipse");
     QCOMPARE(markers.size(), 8); // fill and outline of each
     QVERIFY(near(markers.first().rect.center(), linePoints.first(), 1.0));
 
     // The area is the closed quadrilateral, not through the centre, outlined in the darker colour.
-    RecordingDevice areaDevice(chart.size());
-    {
-        QPainter painter(&areaDevice);
-        seriesItem(chart, 1)->paint(&painter);
-    }
-    const QList<RecordingEngine::Op> fills = areaDevice.engine().ofKind("polygon");
+    const Recorded areaDevice = record(chart.size(), [&](QPainter *painter) { seriesItem(chart, 1)->paint(painter); });
+    const QList<RecordingEngine::Op> fills = areaDevice.ofKind("polygon");
     QCOMPARE(fills.size(), 1);
     QCOMPARE(fills.first().points.size(), 5);
     for (int i = 0; i < 4; ++i)
         QVERIFY(near(fills.first().points.at(i), areaPoints.at(i)));
     QVERIFY(near(fills.first().points.at(4), areaPoints.at(0)));
     QCOMPARE(fills.first().brush.color(), QColor(30, 30, 200, 135));
-    const QList<RecordingEngine::Op> outline = opsWithPen(areaDevice.engine(), "polyline", QColor(30, 30, 200).darker(200));
+    const QList<RecordingEngine::Op> outline = areaDevice.withPen("polyline", QColor(30, 30, 200).darker(200));
     QCOMPARE(outline.size(), 1);
     QCOMPARE(outline.first().points, fills.first().points);
 
     // A hidden border draws no outline.
     area->border()->setVisible(false);
-    RecordingDevice noBorder(chart.size());
-    {
-        QPainter painter(&noBorder);
-        seriesItem(chart, 1)->paint(&painter);
-    }
-    QVERIFY(noBorder.engine().ofKind("polyline").isEmpty());
+    const Recorded noBorder = record(chart.size(), [&](QPainter *painter) { seriesItem(chart, 1)->paint(painter); });
+    QVERIFY(noBorder.ofKind("polyline").isEmpty());
 }
 
 void tst_ChartPolar::splineRuns()
@@ -603,13 +614,9 @@ void tst_ChartPolar::splineRuns()
     auto *spline = addCategories<ChartPolarSplineSeries2D>(chart, {1, 2, 3, qQNaN(), 4, 5, 6, qQNaN(), 7});
     spline->setColor(QColor(0, 150, 0));
     (void)chart.grab();
-    RecordingDevice device(chart.size());
-    {
-        QPainter painter(&device);
-        seriesItem(chart)->paint(&painter);
-    }
+    const Recorded device = record(chart.size(), [&](QPainter *painter) { seriesItem(chart)->paint(painter); });
     // Two independent curves; the single point after the last gap gets only its marker.
-    const QList<RecordingEngine::Op> curves = opsWithPen(device.engine(), "path", QColor(0, 150, 0));
+    const QList<RecordingEngine::Op> curves = device.withPen("path", QColor(0, 150, 0));
     QCOMPARE(curves.size(), 2);
     ChartPolarViewItem *item = polarItem(chart);
     QVERIFY(near(curves.at(0).path.pointAtPercent(0), item->pointOf(0, 1), 1.0));
@@ -617,7 +624,7 @@ void tst_ChartPolar::splineRuns()
     QVERIFY(near(curves.at(1).path.pointAtPercent(0), item->pointOf(4, 4), 1.0));
     QVERIFY(near(curves.at(1).path.pointAtPercent(1), item->pointOf(6, 6), 1.0));
     // Seven markers: NaN values draw none.
-    QCOMPARE(device.engine().ofKind("ellipse").size(), 14);
+    QCOMPARE(device.ofKind("ellipse").size(), 14);
 }
 
 void tst_ChartPolar::polygonType()
@@ -639,44 +646,36 @@ void tst_ChartPolar::polygonType()
     const QPointF c(item->center());
     const int r = item->radius();
 
-    RecordingDevice device(chart.size());
-    {
-        QPainter painter(&device);
-        item->paint(&painter);
-    }
-    const RecordingEngine &engine = device.engine();
+    const Recorded device = record(chart.size(), [&](QPainter *painter) { item->paint(painter); });
+    const Recorded &engine = device;
     // The outline: a closed polygon through the rim points of the five spokes.
-    const QList<RecordingEngine::Op> outline = opsWithPen(engine, "polyline", QColor(1, 2, 3));
+    const QList<RecordingEngine::Op> outline = engine.withPen("polyline", QColor(1, 2, 3));
     QCOMPARE(outline.size(), 1);
     QCOMPARE(outline.first().points.size(), 6);
     for (int k = 0; k < 5; ++k)
         QVERIFY(near(outline.first().points.at(k), polar(c, r, 90 - 72 * k)));
     QVERIFY(near(outline.first().points.at(5), outline.first().points.at(0)));
-    QVERIFY(opsWithPen(engine, "ellipse", QColor(1, 2, 3)).isEmpty());
+    QVERIFY(engine.withPen("ellipse", QColor(1, 2, 3)).isEmpty());
     // Radial grid lines as polygons at the tick distances: 0 to 11 by 5 gives 5 and 10 (0 is the centre).
-    const QList<RecordingEngine::Op> grid = opsWithPen(engine, "polyline", QColor(4, 5, 6));
+    const QList<RecordingEngine::Op> grid = engine.withPen("polyline", QColor(4, 5, 6));
     QCOMPARE(grid.size(), 2);
     const double max = view->axisY()->maxValue();
     QCOMPARE(max, 11.0);
     QVERIFY(near(grid.at(0).points.at(0), polar(c, 5 / max * r, 90)));
     QVERIFY(near(grid.at(1).points.at(2), polar(c, 10 / max * r, 90 - 144)));
-    QVERIFY(!opsWithPen(engine, "polyline", QColor(7, 8, 9)).isEmpty()); // minor ones too
+    QVERIFY(!engine.withPen("polyline", QColor(7, 8, 9)).isEmpty()); // minor ones too
     // No background disc in polygon mode.
     for (const RecordingEngine::Op &op : engine.ofKind("ellipse"))
         QVERIFY(op.rect.width() < 2 * r);
 
     // The same view as a circle: the outline and grid are circles, minor ones included.
     view->setType(ChartPolarView2D::Circle);
-    RecordingDevice circle(chart.size());
-    {
-        QPainter painter(&circle);
-        item->paint(&painter);
-    }
-    const QList<RecordingEngine::Op> rim = opsWithPen(circle.engine(), "ellipse", QColor(1, 2, 3));
+    const Recorded circle = record(chart.size(), [&](QPainter *painter) { item->paint(painter); });
+    const QList<RecordingEngine::Op> rim = circle.withPen("ellipse", QColor(1, 2, 3));
     QCOMPARE(rim.size(), 1);
     QCOMPARE(rim.first().rect, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
-    QCOMPARE(opsWithPen(circle.engine(), "ellipse", QColor(4, 5, 6)).size(), 2);
-    QVERIFY(opsWithPen(circle.engine(), "polyline", QColor(1, 2, 3)).isEmpty());
+    QCOMPARE(circle.withPen("ellipse", QColor(4, 5, 6)).size(), 2);
+    QVERIFY(circle.withPen("polyline", QColor(1, 2, 3)).isEmpty());
 }
 
 void tst_ChartPolar::interlacing()
@@ -694,12 +693,9 @@ void tst_ChartPolar::interlacing()
     const int r = item->radius();
 
     // Five angular ticks: sectors (0, 1) and (2, 3), each running clockwise from its first spoke.
-    RecordingDevice angular(chart.size());
-    {
-        QPainter painter(&angular);
-        item->axisXItem()->paintInterlaced(&painter);
-    }
-    const QList<RecordingEngine::Op> sectors = angular.engine().ofKind("path");
+    const Recorded angular
+            = record(chart.size(), [&](QPainter *painter) { item->axisXItem()->paintInterlaced(painter); });
+    const QList<RecordingEngine::Op> sectors = angular.ofKind("path");
     QCOMPARE(sectors.size(), 2);
     QVERIFY(sectors.at(0).path.contains(polar(c, r / 2.0, 90 - 36)));
     QVERIFY(!sectors.at(0).path.contains(polar(c, r / 2.0, 90 - 108)));
@@ -708,12 +704,9 @@ void tst_ChartPolar::interlacing()
     QVERIFY(!sectors.at(1).path.contains(polar(c, r / 2.0, 90 + 36)));
 
     // Three radial ticks (0, 5, 10): the ring from 0 to 5, and the odd last tick's ring from 10 to the rim.
-    RecordingDevice radial(chart.size());
-    {
-        QPainter painter(&radial);
-        item->axisYItem()->paintInterlaced(&painter);
-    }
-    const QList<RecordingEngine::Op> rings = radial.engine().ofKind("path");
+    const Recorded radial
+            = record(chart.size(), [&](QPainter *painter) { item->axisYItem()->paintInterlaced(painter); });
+    const QList<RecordingEngine::Op> rings = radial.ofKind("path");
     QCOMPARE(rings.size(), 2);
     const double max = view->axisY()->maxValue();
     QVERIFY(rings.at(0).path.contains(polar(c, 2.5 / max * r, 0)));
@@ -723,19 +716,17 @@ void tst_ChartPolar::interlacing()
 
     // In polygon mode the sectors are triangles and the rings are gone.
     view->setType(ChartPolarView2D::Polygon);
-    RecordingDevice polygon(chart.size());
-    {
-        QPainter painter(&polygon);
-        item->axisXItem()->paintInterlaced(&painter);
-        item->axisYItem()->paintInterlaced(&painter);
-    }
-    const QList<RecordingEngine::Op> triangles = polygon.engine().ofKind("polygon");
+    const Recorded polygon = record(chart.size(), [&](QPainter *painter) {
+        item->axisXItem()->paintInterlaced(painter);
+        item->axisYItem()->paintInterlaced(painter);
+    });
+    const QList<RecordingEngine::Op> triangles = polygon.ofKind("polygon");
     QCOMPARE(triangles.size(), 2);
     QCOMPARE(triangles.first().points.size(), 3);
     QVERIFY(near(triangles.first().points.at(0), c));
     QVERIFY(near(triangles.first().points.at(1), polar(c, r, 90)));
     QVERIFY(near(triangles.first().points.at(2), polar(c, r, 18)));
-    QVERIFY(polygon.engine().ofKind("path").isEmpty());
+    QVERIFY(polygon.ofKind("path").isEmpty());
 }
 
 void tst_ChartPolar::constantLines()
@@ -763,12 +754,8 @@ void tst_ChartPolar::constantLines()
     const QPointF c(item->center());
     const int r = item->radius();
 
-    RecordingDevice device(chart.size());
-    {
-        QPainter painter(&device);
-        item->paint(&painter);
-    }
-    const QList<RecordingEngine::Op> &ops = device.engine().ops;
+    const Recorded device = record(chart.size(), [&](QPainter *painter) { item->paint(painter); });
+    const QList<RecordingEngine::Op> &ops = device.ops;
     int behindAt = -1, frontAt = -1, seriesAt = -1, ringAt = -1;
     for (int i = 0; i < ops.size(); ++i) {
         const RecordingEngine::Op &op = ops.at(i);
@@ -847,30 +834,25 @@ void tst_ChartPolar::legendGlyphs()
     (void)chart.grab();
     const QRect r(10, 20, 21, 15); // centre ((11 + 28) / 2, (21 + 32) / 2) = (19, 26)
 
-    RecordingDevice lineGlyph(chart.size());
-    {
-        QPainter painter(&lineGlyph);
-        seriesItem(chart, 0)->drawLegendMarker(&painter, r);
-    }
-    const QList<RecordingEngine::Op> lines = opsWithPen(lineGlyph.engine(), "line", QColor(200, 0, 0));
+    const Recorded lineGlyph
+            = record(chart.size(), [&](QPainter *painter) { seriesItem(chart, 0)->drawLegendMarker(painter, r); });
+    const QList<RecordingEngine::Op> lines = lineGlyph.withPen("line", QColor(200, 0, 0));
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines.first().points.at(0), QPointF(11, 26));
     QCOMPARE(lines.first().points.at(1), QPointF(28, 26));
-    const QList<RecordingEngine::Op> marker = lineGlyph.engine().ofKind("ellipse");
+    const QList<RecordingEngine::Op> marker = lineGlyph.ofKind("ellipse");
     QVERIFY(!marker.isEmpty());
     QCOMPARE(marker.first().rect, QRectF(14, 21, 10, 10));
 
     // The area glyph shows its outline even with the border hidden, and four small corner markers.
-    RecordingDevice areaGlyph(chart.size());
-    {
-        QPainter painter(&areaGlyph);
-        seriesItem(chart, 1)->drawLegendMarker(&painter, r);
-    }
-    const QList<RecordingEngine::Op> outline = opsWithPen(areaGlyph.engine(), "polyline", QColor(0, 0, 200).darker(200));
+    const Recorded areaGlyph
+            = record(chart.size(), [&](QPainter *painter) { seriesItem(chart, 1)->drawLegendMarker(painter, r); });
+    const QList<RecordingEngine::Op> outline = areaGlyph.withPen("polyline", QColor(0, 0, 200).darker(200));
     QCOMPARE(outline.size(), 1);
-    const QList<QPointF> corners = {QPointF(11, 23), QPointF(29, 23), QPointF(29, 33), QPointF(11, 33), QPointF(11, 23)};
+    const QList<QPointF> corners
+            = {QPointF(11, 23), QPointF(29, 23), QPointF(29, 33), QPointF(11, 33), QPointF(11, 23)};
     QCOMPARE(outline.first().points, corners);
-    const QList<RecordingEngine::Op> markers = areaGlyph.engine().ofKind("ellipse");
+    const QList<RecordingEngine::Op> markers = areaGlyph.ofKind("ellipse");
     QCOMPARE(markers.size(), 8);
     QCOMPARE(markers.first().rect, QRectF(8.5, 20.5, 5, 5));
 }
@@ -895,17 +877,13 @@ void tst_ChartPolar::seriesLabels()
     QCOMPARE(label->placement()->markerSize, QSize(8, 8));
 
     // Painted: the text and a connector from the anchor.
-    RecordingDevice device(chart.size());
-    {
-        QPainter painter(&device);
-        item->labelsItem()->paint(&painter);
-    }
+    const Recorded device = record(chart.size(), [&](QPainter *painter) { item->labelsItem()->paint(painter); });
     QStringList texts;
-    for (const RecordingEngine::Op &op : device.engine().ofKind("text"))
+    for (const RecordingEngine::Op &op : device.ofKind("text"))
         texts.append(op.text);
     QVERIFY(texts.contains("4") && texts.contains("6") && texts.contains("5"));
     bool connector = false;
-    for (const RecordingEngine::Op &op : device.engine().ofKind("line"))
+    for (const RecordingEngine::Op &op : device.ofKind("line"))
         connector = connector || op.points.at(0) == QPointF(label->placement()->anchor);
     QVERIFY(connector);
 }

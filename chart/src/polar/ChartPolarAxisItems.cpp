@@ -98,7 +98,8 @@ void ChartPolarAxisItem::storeCircle(const QRect &square)
     m_radius = int((square.right() - square.left() + 1) * 0.5);
 }
 
-void ChartPolarAxisItem::drawCircleOrPolygon(QPainter *painter, double radius, const QColor &color, int width, int penStyle)
+void ChartPolarAxisItem::drawCircleOrPolygon(
+        QPainter *painter, double radius, const QColor &color, int width, int penStyle)
 {
     if (viewType() == ChartPolarView2D::Polygon) {
         if (ChartPolarViewItem *view = viewItem())
@@ -303,8 +304,8 @@ void ChartPolarAxisXItem::paintInterlaced(QPainter *painter)
         if (b < c)
             c -= 2 * M_PI;
         if (circle) {
-            chartPainter->fillGradientPie(painter, QPointF(m_center), m_radius, m_radius, degrees(b), degrees(c - b), 0,
-                    0, square, c1, c2);
+            chartPainter->fillGradientPie(
+                    painter, QPointF(m_center), m_radius, m_radius, degrees(b), degrees(c - b), 0, 0, square, c1, c2);
         } else {
             triangle[0] = QPointF(m_center);
             triangle[1] = onCircle(b, m_radius);
@@ -512,7 +513,8 @@ void ChartPolarAxisYItem::paintConstantLines(QPainter *painter, bool behind)
                 = line->axisValueText().isEmpty() ? line->axisValue() : m_axis->textToValue(line->axisValueText());
         const double d = distanceOf(value);
         if (std::isfinite(d))
-            drawCircleOrPolygon(painter, d, line->color(), line->lineStyle()->thickness(), line->lineStyle()->dashStyle());
+            drawCircleOrPolygon(
+                    painter, d, line->color(), line->lineStyle()->thickness(), line->lineStyle()->dashStyle());
     }
 }
 

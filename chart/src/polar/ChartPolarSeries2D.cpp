@@ -281,8 +281,7 @@ void ChartPolarViewSeriesItem::drawMarkerGlyph(QPainter *painter, const QPointF 
 
 void ChartPolarViewSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
 {
-    drawMarkerGlyph(
-            painter, legendCenter(rect), qMin(rect.bottom() - rect.top() - 2, rect.right() - rect.left() - 2));
+    drawMarkerGlyph(painter, legendCenter(rect), qMin(rect.bottom() - rect.top() - 2, rect.right() - rect.left() - 2));
 }
 
 ChartLineDrawHelper *ChartPolarLineSeriesItem::lineHelper() const
@@ -510,7 +509,8 @@ QSizeF ChartPolarPointSeriesLabelItem::textSize() const
 {
     if (!m_label || !m_pointItem)
         return QSizeF();
-    const ChartTextPainter text(m_label->pointLabel(m_pointItem->point(), -1), m_label->font(), m_label->antialiasing());
+    const ChartTextPainter text(
+            m_label->pointLabel(m_pointItem->point(), -1), m_label->font(), m_label->antialiasing());
     return text.size();
 }
 
@@ -545,8 +545,8 @@ bool ChartPolarPointSeriesLabelItem::labelGeometry(
     const double angle = m_record.angleOverride != -1 ? m_record.angleOverride : m_record.angle;
     const double length = m_record.lineLengthOverride != DBL_MAX ? m_record.lineLengthOverride : m_label->lineLength();
     const double a = angle * M_PI / 180.0;
-    const QPointF e(std::floor(anchor.x() + std::cos(a) * length + 0.5),
-            std::floor(anchor.y() - std::sin(a) * length + 0.5));
+    const QPointF e(
+            std::floor(anchor.x() + std::cos(a) * length + 0.5), std::floor(anchor.y() - std::sin(a) * length + 0.5));
     labelRectAtAngle(e, a, QSizeF(m_record.textSize), m_label->border()->thickness(), labelRect, textRect);
     if (end)
         *end = e;

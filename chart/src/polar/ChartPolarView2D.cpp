@@ -170,8 +170,8 @@ void ChartPolarViewItem::updateRanges()
     }
     for (ChartPolarViewSeriesItem *item : std::as_const(seriesItems))
         item->prepareRanges();
-    for (ChartPolarAxisItem *axisItem : {static_cast<ChartPolarAxisItem *>(m_axisXItem),
-                 static_cast<ChartPolarAxisItem *>(m_axisYItem)}) {
+    for (ChartPolarAxisItem *axisItem :
+            {static_cast<ChartPolarAxisItem *>(m_axisXItem), static_cast<ChartPolarAxisItem *>(m_axisYItem)}) {
         if (!axisItem)
             continue;
         const bool values = axisItem->axis()->isValuesAxis();
@@ -186,7 +186,8 @@ void ChartPolarViewItem::updateRanges()
                 item->setArgumentAxisItem(axisItem);
         }
     }
-    for (ChartAxisItem *axisItem : {static_cast<ChartAxisItem *>(m_axisXItem), static_cast<ChartAxisItem *>(m_axisYItem)}) {
+    for (ChartAxisItem *axisItem :
+            {static_cast<ChartAxisItem *>(m_axisXItem), static_cast<ChartAxisItem *>(m_axisYItem)}) {
         if (!axisItem)
             continue;
         axisItem->axis()->updateRange(axisItem);
