@@ -1,5 +1,6 @@
 #include "ChartTestSupport.h"
 #include "chart/Chart_p.h"
+#include "title/ChartTextPainter_p.h"
 #include "polar/ChartPolarSeries2D_p.h"
 #include "polar/ChartPolarView2D_p.h"
 
@@ -135,6 +136,8 @@ private Q_SLOTS:
     void circleLayout();
     void labelMargins_data();
     void labelMargins();
+    void labelOverflowNarrowsSecondPass();
+    void startAngleAtNextPaint();
     void lineAndArea();
     void splineRuns();
     void polygonType();
@@ -554,6 +557,51 @@ void tst_ChartPolar::labelMargins()
     item->reportLabelRect(label.x() + 1, label.y() + 1, label.width() - 2, label.height() - 2);
     for (int side = 0; side < 4; ++side)
         QCOMPARE(item->labelMargin(side), margins.at(side));
+}
+
+void tst_ChartPolar::labelOverflowNarrowsSecondPass()
+{
+    Chart chart;
+    chart.resize(600, 600);
+    // Only the point at 9 o'clock lies off the centre; its label points left, 20 pixels out.
+    auto *series = addCategories<ChartPolarPointSeries2D>(chart, {0, 0, 0, 5});
+    series->label()->setVisible(true);
+    series->label()->setAngle(180);
+    series->label()->setLineLength(20);
+    polarView(chart)->axisX()->label()->setVisible(false);
+    (void)chart.grab();
+    ChartPolarViewItem *item = polarItem(chart);
+    item->layout(QRect(0, 0, 401, 301), -1);
+
+    // First pass: square (60, 10) to (340, 290), centre (200, 150), radius 140; values 0 to 5.5.
+    const int anchorX = int(std::round(200 - 5 / 5.5 * 140));
+    const int endX = anchorX - 20;
+    const ChartTextPainter text(QStringLiteral("5"), series->label()->font(), series->label()->antialiasing());
+    const int width = int(std::floor(text.size().width() + 2 * series->label()->border()->thickness()));
+    const int overflow = 60 - (endX - width);
+    QVERIFY(overflow > 0);
+    // Second pass inside the first square: 10 pixels in, and the overflow more on the left.
+    const int left = 60 + 10 + overflow, right = 340 - 10, top = 10 + 10, bottom = 290 - 10;
+    QCOMPARE(item->center(), QPoint((left + right) / 2, (top + bottom) / 2));
+    QCOMPARE(item->radius(), qMin(right - left + 1, bottom - top + 1) / 2);
+}
+
+void tst_ChartPolar::startAngleAtNextPaint()
+{
+    Chart chart;
+    chart.resize(400, 400);
+    addCategories<ChartPolarLineSeries2D>(chart, {1, 2, 3, 4});
+    (void)chart.grab();
+    ChartPolarViewItem *item = polarItem(chart);
+    const QPointF labelBefore = item->axisXItem()->ticks().first().textPos;
+    polarView(chart)->setStartAngle(90);
+    QCOMPARE(priv(chart)->updateState, 0); // no repaint requested
+    // The spokes turn at once: category 0 at 3 o'clock; the labels wait for the next layout.
+    QCOMPARE(degreesOf(item->axisXItem()->angleOf(0)), 0.0);
+    QVERIFY(near(item->pointOf(0, 1), polar(QPointF(item->center()), item->axisYItem()->distanceOf(1), 0)));
+    QCOMPARE(item->axisXItem()->ticks().first().textPos, labelBefore);
+    chart.updateLayout();
+    QVERIFY(item->axisXItem()->ticks().first().textPos.x() > labelBefore.x());
 }
 
 void tst_ChartPolar::lineAndArea()
