@@ -256,10 +256,9 @@ void ChartPolarViewItem::layout(const QRect &rect, int axisExtent)
         if (square.width() <= 0 || square.height() <= 0)
             return;
         if (m_labelsItem) {
-            for (GraphicsItem *child : m_labelsItem->childItems()) {
-                if (auto *label = qobject_cast<ChartSeriesLabelItem *>(child))
-                    label->layout();
-            }
+            // The labels container holds label items only.
+            for (GraphicsItem *child : m_labelsItem->childItems())
+                static_cast<ChartSeriesLabelItem *>(child)->layout();
         }
         resolveLabelOverlaps();
         // The second pass fits the circle again inside the first square, less what the labels took beyond it.
