@@ -149,6 +149,7 @@ private Q_SLOTS:
     void seriesLabels();
     void pixels_data();
     void pixels();
+    void deletedPartsAreForgotten();
 };
 
 void tst_ChartPolar::defaults()
@@ -984,6 +985,27 @@ void tst_ChartPolar::pixels()
     const bool polygon = type == ChartPolarView2D::Polygon;
     QCOMPARE(isAxis(onSquare), polygon);
     QCOMPARE(isAxis(onCircle), !polygon);
+}
+
+void tst_ChartPolar::deletedPartsAreForgotten()
+{
+    Chart chart;
+    chart.resize(300, 300);
+    chart.enableMouseTrackingMode(0xFFFF);
+    auto *line = addCategories<ChartPolarLineSeries2D>(chart, {1, 2, 3});
+    auto *area = addCategories<ChartPolarAreaSeries2D>(chart, {3, 2, 1});
+    area->label()->setVisible(true);
+    polarView(chart)->axisX()->addConstantLine(new ChartAxisConstantLine);
+    (void)chart.grab();
+    delete line;
+    QCOMPARE(chart.series().size(), 1);
+    (void)chart.grab();
+    QTest::mouseMove(&chart, QPoint(150, 150));
+    delete chart.views().first(); // with its axes and the area series
+    QVERIFY(chart.views().isEmpty());
+    QVERIFY(chart.series().isEmpty());
+    (void)chart.grab();
+    QTest::mouseMove(&chart, QPoint(140, 140));
 }
 
 QTEST_MAIN(tst_ChartPolar)
