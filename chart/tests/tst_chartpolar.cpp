@@ -188,7 +188,9 @@ void tst_ChartPolar::defaults()
     chart.appendSeries(series);
     QVERIFY(qobject_cast<ChartPolarView2D *>(series->view()));
     ChartView2D cartesian;
-    QVERIFY(!cartesian.appendSeries(new ChartPolarPointSeries2D));
+    ChartPolarPointSeries2D rejected;
+    QVERIFY(!cartesian.appendSeries(&rejected));
+    QVERIFY(!rejected.view());
 }
 
 void tst_ChartPolar::sideMargins_data()
