@@ -61,6 +61,19 @@ Series *addNumbers(Chart &chart, const QList<QPointF> &points)
     return series;
 }
 
+// A line over numbers (the values as arguments, all at 1) or over categories (the values as values).
+void addLine(Chart &chart, bool numbers, const QList<double> &values)
+{
+    if (!numbers) {
+        addCategories<ChartPolarLineSeries2D>(chart, values);
+        return;
+    }
+    QList<QPointF> points;
+    for (double v : values)
+        points.append(QPointF(v, 1));
+    addNumbers<ChartPolarLineSeries2D>(chart, points);
+}
+
 double degreesOf(double radians)
 {
     return radians * 180.0 / M_PI;
@@ -296,15 +309,11 @@ void tst_ChartPolar::angles()
     QFETCH(double, rangeEnd);
     Chart chart;
     chart.resize(400, 400);
+    addLine(chart, numbers,
+            numbers ? QList<double> {0, 45, 90, 135, 180, 225, 270, 315, 360} : QList<double> {1, 2, 3, 4, 5});
     if (numbers) {
-        QList<QPointF> points;
-        for (int x = 0; x <= 360; x += 45)
-            points.append(QPointF(x, 1));
-        addNumbers<ChartPolarLineSeries2D>(chart, points);
         polarView(chart)->axisX()->setGridSpacingAuto(false);
         polarView(chart)->axisX()->setGridSpacing(45);
-    } else {
-        addCategories<ChartPolarLineSeries2D>(chart, {1, 2, 3, 4, 5});
     }
     polarView(chart)->setStartAngle(startAngle);
     (void)chart.grab();
@@ -392,14 +401,7 @@ void tst_ChartPolar::ticks()
     QFETCH(double, lastMinor);
     Chart chart;
     chart.resize(500, 500);
-    if (numbers) {
-        QList<QPointF> points;
-        for (double v : values)
-            points.append(QPointF(v, 1));
-        addNumbers<ChartPolarLineSeries2D>(chart, points);
-    } else {
-        addCategories<ChartPolarLineSeries2D>(chart, values);
-    }
+    addLine(chart, numbers, values);
     ChartAxis *axis = angular ? static_cast<ChartAxis *>(polarView(chart)->axisX()) : polarView(chart)->axisY();
     if (spacing > 0) {
         axis->setGridSpacingAuto(false);
@@ -676,6 +678,32 @@ void tst_ChartPolar::splineRuns()
     QVERIFY(near(curves.at(1).path.pointAtPercent(1), item->pointOf(6, 6), 1.0));
     // Seven markers: NaN values draw none.
     QCOMPARE(device.ofKind("ellipse").size(), 14);
+
+    // A spline area: a closed curve filled in the first colour only, outlined by a curve in the border colour.
+    Chart areaChart;
+    areaChart.resize(400, 400);
+    auto *area = addCategories<ChartPolarSplineAreaSeries2D>(areaChart, {4, 4, 4, 4});
+    area->setColor(QColor(0, 0, 180));
+    area->border()->setColor(QColor(90, 0, 0));
+    (void)areaChart.grab();
+    const Recorded recorded
+            = record(areaChart.size(), [&](QPainter *painter) { seriesItem(areaChart)->paint(painter); });
+    QList<RecordingEngine::Op> filled;
+    for (const RecordingEngine::Op &op : recorded.ofKind("path")) {
+        if (op.brush.style() == Qt::SolidPattern && op.brush.color() == QColor(0, 0, 180, 135))
+            filled.append(op);
+    }
+    QCOMPARE(filled.size(), 1);
+    ChartPolarViewItem *areaItem = polarItem(areaChart);
+    const QPointF centre(areaItem->center());
+    QVERIFY(filled.first().path.contains(centre));
+    // The curve passes through every point: just inside it is filled, just outside not.
+    const double d = areaItem->axisYItem()->distanceOf(4);
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(filled.first().path.contains(polar(centre, d - 3, 90 - 90 * i)));
+        QVERIFY(!filled.first().path.contains(polar(centre, d + 3, 90 - 90 * i)));
+    }
+    QCOMPARE(recorded.withPen("path", QColor(90, 0, 0)).size(), 1);
 }
 
 void tst_ChartPolar::polygonType()

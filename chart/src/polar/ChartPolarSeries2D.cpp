@@ -383,15 +383,21 @@ void ChartPolarViewLineSeriesItem::paint(QPainter *painter)
         collectPositions();
         if (m_positions.size() > 1) {
             m_positions.append(m_positions.first()); // closed back to the first point, not through the centre
-            QColor c1, c2;
-            fillColors(&c1, &c2);
-            d->fill->fillPolygon(painter, m_positions, c1, c2);
-            if (d->border->isVisible())
-                chartPainter->drawPolyline(painter, m_positions, borderColor(), d->border->thickness());
+            paintArea(painter, d, m_positions);
         }
     }
     GraphicsItem::paint(painter);
     chartPainter->endAntialiasing(painter);
+}
+
+void ChartPolarViewLineSeriesItem::paintArea(
+        QPainter *painter, ChartPolarAreaSeries2DPrivate *d, const QList<QPointF> &closed)
+{
+    QColor c1, c2;
+    fillColors(&c1, &c2);
+    d->fill->fillPolygon(painter, closed, c1, c2);
+    if (d->border->isVisible())
+        ChartPainter::painter()->drawPolyline(painter, closed, borderColor(), d->border->thickness());
 }
 
 void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
@@ -411,24 +417,16 @@ void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRe
         drawMarkerGlyph(painter, corners.at(i), 5);
 }
 
-void ChartPolarSplineAreaSeriesItem::paint(QPainter *painter)
+void ChartPolarSplineAreaSeriesItem::paintArea(
+        QPainter *painter, ChartPolarAreaSeries2DPrivate *d, const QList<QPointF> &closed)
 {
+    // The spline area is filled in the first colour only.
+    QColor c1, c2;
+    fillColors(&c1, &c2);
     ChartPainter *chartPainter = ChartPainter::painter();
-    chartPainter->beginAntialiasing(painter);
-    ChartPolarAreaSeries2DPrivate *d = areaPrivate();
-    if (d && pointItemCount() > 1) {
-        collectPositions();
-        if (m_positions.size() > 1) {
-            m_positions.append(m_positions.first());
-            QColor c1, c2;
-            fillColors(&c1, &c2);
-            chartPainter->fillSplineArea(painter, m_positions, c1, 2);
-            if (d->border->isVisible())
-                chartPainter->drawSpline(painter, m_positions, borderColor(), d->border->thickness());
-        }
-    }
-    GraphicsItem::paint(painter);
-    chartPainter->endAntialiasing(painter);
+    chartPainter->fillSplineArea(painter, closed, c1, 2);
+    if (d->border->isVisible())
+        chartPainter->drawSpline(painter, closed, borderColor(), d->border->thickness());
 }
 
 // Point items

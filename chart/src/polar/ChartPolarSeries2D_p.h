@@ -127,6 +127,8 @@ public:
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
 
 protected:
+    // Fills and outlines the closed list of positions.
+    virtual void paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d, const QList<QPointF> &closed);
     ChartPolarAreaSeries2DPrivate *areaPrivate() const;
     // Both fill colours with the series' transparency as alpha.
     void fillColors(QColor *c1, QColor *c2) const;
@@ -138,7 +140,9 @@ class VORLIN_CHART_EXPORT ChartPolarSplineAreaSeriesItem : public ChartPolarView
     Q_OBJECT
 public:
     using ChartPolarViewLineSeriesItem::ChartPolarViewLineSeriesItem;
-    void paint(QPainter *painter) override;
+
+protected:
+    void paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d, const QList<QPointF> &closed) override;
 };
 
 class VORLIN_CHART_EXPORT ChartPolarPointSeriesPointItem : public ChartSeriesPointItem
