@@ -296,8 +296,10 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
     chartPainter->beginAntialiasing(painter);
     ChartLineDrawHelper *helper = lineHelper();
     const int n = pointItemCount();
-    if (helper && n > 1) {
-        const QColor color = baseColor();
+    if (helper && helper->dashStyle() != Qt::NoPen && n > 1) {
+        // One pen for all segments, as the line helper would set it for each.
+        const QPen saved = painter->pen();
+        painter->setPen(chartPainter->linePen(baseColor(), helper->thickness(), Qt::PenStyle(helper->dashStyle())));
         QPointF previous;
         bool hasPrevious = false;
         for (int i = 0; i < n; ++i) {
@@ -307,10 +309,11 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
                 continue;
             }
             if (hasPrevious)
-                helper->drawLine(painter, previous, p, color);
+                painter->drawLine(previous, p);
             previous = p;
             hasPrevious = true;
         }
+        painter->setPen(saved);
     }
     GraphicsItem::paint(painter);
     chartPainter->endAntialiasing(painter);
