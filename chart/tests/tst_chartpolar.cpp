@@ -155,6 +155,8 @@ private Q_SLOTS:
     void splineRuns();
     void polygonType();
     void interlacing();
+    void axisMarks_data();
+    void axisMarks();
     void constantLines();
     void hitTests_data();
     void hitTests();
@@ -808,6 +810,80 @@ void tst_ChartPolar::interlacing()
     QVERIFY(polygon.ofKind("path").isEmpty());
 }
 
+void tst_ChartPolar::axisMarks_data()
+{
+    QTest::addColumn<bool>("far");
+    QTest::addColumn<bool>("cross");
+    QTest::newRow("near") << false << false;
+    QTest::newRow("near, across the axis") << false << true;
+    QTest::newRow("far") << true << false;
+    QTest::newRow("far, across the axis") << true << true;
+}
+
+void tst_ChartPolar::axisMarks()
+{
+    QFETCH(bool, far);
+    QFETCH(bool, cross);
+    Chart chart;
+    chart.resize(400, 400);
+    addCategories<ChartPolarLineSeries2D>(chart, {2, 4, 6, 8});
+    ChartPolarView2D *view = polarView(chart);
+    const QColor angularColor(1, 100, 1), radialColor(100, 1, 1);
+    view->axisX()->setColor(angularColor);
+    view->axisX()->tickMarks()->setCrossAxis(cross);
+    ChartPolarAxisY *radial = view->axisY();
+    radial->setColor(radialColor);
+    radial->setThickness(3);
+    radial->setAlignment(far ? ChartAxis::AlignFar : ChartAxis::AlignNear);
+    radial->tickMarks()->setCrossAxis(cross);
+    radial->tickMarks()->setMinorVisible(false);
+    radial->setGridSpacingAuto(false);
+    radial->setGridSpacing(4);
+    (void)chart.grab();
+    ChartPolarViewItem *item = polarItem(chart);
+    ChartPolarAxisYItem *y = item->axisYItem();
+    const QPoint c = item->center();
+    const QRect band = y->bandRect();
+    const int t = 3, length = radial->tickMarks()->length();
+
+    const Recorded recorded = record(chart.size(), [&](QPainter *painter) { y->paint(painter); });
+    const QList<RecordingEngine::Op> lines = recorded.withPen("line", radialColor);
+    // The axis line, then a mark per tick: 0, 4 and 8 of 0 to 8.8.
+    QCOMPARE(lines.size(), 4);
+    const double x = far ? band.left() + t * 0.5 - 0.5 : band.right() - t * 0.5 + 0.5;
+    QCOMPARE(lines.at(0).points.at(0), QPointF(x, band.bottom() + 0.5));
+    QCOMPARE(lines.at(0).points.at(1), QPointF(x, band.top()));
+    QCOMPARE(lines.at(0).pen.widthF(), 3.0);
+    const int crossing = cross ? length + t - 1 : 0;
+    const double from = far ? band.left() + t - 1 - crossing : c.x() - t + 1 + crossing;
+    const double to = far ? band.left() + t - 1 + length : c.x() - t + 1 - length;
+    const double values[3] = {0, 4, 8};
+    for (int k = 0; k < 3; ++k) {
+        const double yk = c.y() - std::trunc(y->distanceOf(values[k]));
+        QCOMPARE(lines.at(k + 1).points.at(0), QPointF(from, yk));
+        QCOMPARE(lines.at(k + 1).points.at(1), QPointF(to, yk));
+    }
+    // Labels beside the marks, on the side the alignment names.
+    const QList<RecordingEngine::Op> texts = recorded.ofKind("text");
+    QCOMPARE(texts.size(), 3);
+    for (const RecordingEngine::Op &text : texts) {
+        const double left = text.transform.map(text.points.first()).x();
+        QVERIFY2(far ? left > band.left() : left < c.x() - t - length, qPrintable(QString::number(left)));
+    }
+
+    // Angular marks run along the spokes, outwards from the rim by the axis thickness and the tick length.
+    const Recorded angular = record(chart.size(), [&](QPainter *painter) { item->axisXItem()->paint(painter); });
+    const QList<RecordingEngine::Op> spokes = angular.withPen("line", angularColor);
+    const int r = item->radius();
+    const int len = view->axisX()->tickMarks()->length(), minorLen = view->axisX()->tickMarks()->minorLength();
+    QCOMPARE(spokes.size(), 4 + 4 * 4); // four ticks, four minors in each of the four intervals
+    const QPointF centre(c);
+    QVERIFY(near(spokes.at(0).points.at(0), polar(centre, cross ? r - len : r, 90)));
+    QVERIFY(near(spokes.at(0).points.at(1), polar(centre, r + len, 90)));
+    QVERIFY(near(spokes.at(4).points.at(0), polar(centre, cross ? r - minorLen : r, 90 - 90 / 5.0)));
+    QVERIFY(near(spokes.at(4).points.at(1), polar(centre, r + minorLen, 90 - 90 / 5.0)));
+}
+
 void tst_ChartPolar::constantLines()
 {
     Chart chart;
@@ -922,6 +998,11 @@ void tst_ChartPolar::legendGlyphs()
     const QList<RecordingEngine::Op> marker = lineGlyph.ofKind("ellipse");
     QVERIFY(!marker.isEmpty());
     QCOMPARE(marker.first().rect, QRectF(14, 21, 10, 10));
+
+    // A single point's glyph: its marker as large as the rectangle allows, min(34 - 20 - 2, 30 - 10 - 2) = 12.
+    auto *point = static_cast<ChartPolarPointSeriesPointItem *>(seriesItem(chart, 0)->pointsItem()->at(0));
+    const Recorded pointGlyph = record(chart.size(), [&](QPainter *painter) { point->drawLegendMarker(painter, r); });
+    QCOMPARE(pointGlyph.ofKind("ellipse").first().rect, QRectF(13, 20, 12, 12));
 
     // The area glyph shows its outline even with the border hidden, and four small corner markers.
     const Recorded areaGlyph
