@@ -755,6 +755,13 @@ void tst_ChartPolar::polygonType()
     const QList<RecordingEngine::Op> rim = circle.withPen("ellipse", QColor(1, 2, 3));
     QCOMPARE(rim.size(), 1);
     QCOMPARE(rim.first().rect, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+    // The disc behind everything, in the view's background colour.
+    const RecordingEngine::Op &disc = circle.ops.first();
+    QCOMPARE(disc.kind, QStringLiteral("ellipse"));
+    QCOMPARE(disc.rect, rim.first().rect);
+    QVERIFY(disc.brush.gradient());
+    QCOMPARE(disc.brush.gradient()->stops().first().second, QColor(250, 250, 200));
+    QCOMPARE(disc.brush.gradient()->stops().last().second, QColor(250, 250, 200));
     QCOMPARE(circle.withPen("ellipse", QColor(4, 5, 6)).size(), 2);
     QVERIFY(circle.withPen("polyline", QColor(1, 2, 3)).isEmpty());
 }
