@@ -214,7 +214,11 @@ def build_font(sources, code_to_outline, family, out_path):
 
 def generated_glyph(key, em):
     pen = TTGlyphPen(None)
-    for contour in micon_glyphs.outline_points(micon_glyphs.design(*key), em):
+    for contour, curved in micon_glyphs.outline_points(micon_glyphs.design(*key), em):
+        if curved:
+            pen.qCurveTo(*contour, None)
+            pen.closePath()
+            continue
         pen.moveTo(contour[0])
         for point in contour[1:]:
             pen.lineTo(point)

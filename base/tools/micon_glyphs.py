@@ -83,7 +83,7 @@ class Canvas:
     def __init__(self, x, y, size, turn=0):
         self.x, self.y, self.k = x, y, size / 16.0
         self.turn = math.radians(turn)
-        self.shapes = []        # (points in grid units, is_hole)
+        self.shapes = []        # (points in grid units, is_hole, curved: the points steer a closed quadratic)
 
     def sub(self, x, y, size, turn=0):
         c = Canvas(self.x + x * self.k, self.y + y * self.k, size * self.k, turn)
@@ -97,17 +97,21 @@ class Canvas:
             x, y = 8.0 + dx * cs - dy * sn, 8.0 + dx * sn + dy * cs
         return (self.x + x * self.k, self.y + y * self.k)
 
-    def _circle_pts(self, cx, cy, r, a0=0.0, a1=2 * math.pi, closed=True):
-        n = max(12, int(r * 7))
-        if not closed:
-            n = max(4, int(n * abs(a1 - a0) / (2 * math.pi)) + 1)
-            return [(cx + r * math.cos(a0 + (a1 - a0) * i / n), cy + r * math.sin(a0 + (a1 - a0) * i / n))
-                    for i in range(n + 1)]
-        return [(cx + r * math.cos(2 * math.pi * i / n), cy + r * math.sin(2 * math.pi * i / n)) for i in range(n)]
+    @staticmethod
+    def _arc_pts(cx, cy, r, a0, a1):
+        n = max(4, int(max(12, r * 7) * abs(a1 - a0) / (2 * math.pi)) + 1)
+        return [(cx + r * math.cos(a0 + (a1 - a0) * i / n), cy + r * math.sin(a0 + (a1 - a0) * i / n))
+                for i in range(n + 1)]
+
+    def _circle(self, cx, cy, r, is_hole):
+        # eight off-curve points whose implied on-curve midpoints lie on the circle
+        far = r / math.cos(math.pi / 8)
+        self.shapes.append(([(cx + far * math.cos(math.pi * i / 4), cy + far * math.sin(math.pi * i / 4))
+                             for i in range(8)], is_hole, True))
 
     # primitives in grid units
     def _dot(self, p, r):
-        self.shapes.append((self._circle_pts(p[0], p[1], r), False))
+        self._circle(p[0], p[1], r, False)
 
     def _seg(self, a, b):
         dx, dy = b[0] - a[0], b[1] - a[1]
@@ -117,7 +121,7 @@ class Canvas:
             return
         nx, ny = -dy / length * STROKE / 2, dx / length * STROKE / 2
         self.shapes.append(([(a[0] + nx, a[1] + ny), (b[0] + nx, b[1] + ny), (b[0] - nx, b[1] - ny),
-                             (a[0] - nx, a[1] - ny)], False))
+                             (a[0] - nx, a[1] - ny)], False, False))
 
     # drawing in local units
     def line(self, *pts, closed=False):
@@ -130,10 +134,10 @@ class Canvas:
             self._dot(p, STROKE / 2)
 
     def fill(self, *pts):
-        self.shapes.append(([self.pt(x, y) for x, y in pts], False))
+        self.shapes.append(([self.pt(x, y) for x, y in pts], False, False))
 
     def hole(self, *pts):
-        self.shapes.append(([self.pt(x, y) for x, y in pts], True))
+        self.shapes.append(([self.pt(x, y) for x, y in pts], True, False))
 
     def disc(self, cx, cy, r):
         c = self.pt(cx, cy)
@@ -142,17 +146,17 @@ class Canvas:
     def ring(self, cx, cy, r):
         c = self.pt(cx, cy)
         rr = r * self.k
-        self.shapes.append((self._circle_pts(c[0], c[1], rr + STROKE / 2), False))
-        self.shapes.append((self._circle_pts(c[0], c[1], max(0.2, rr - STROKE / 2)), True))
+        self._circle(c[0], c[1], rr + STROKE / 2, False)
+        self._circle(c[0], c[1], max(0.2, rr - STROKE / 2), True)
 
     def arc(self, cx, cy, r, a0, a1):
         """An open arc, angles in degrees (0 = right, 90 = down), turned with the canvas."""
         c = self.pt(cx, cy)
         rr = r * self.k
         t0, t1 = math.radians(a0) + self.turn, math.radians(a1) + self.turn
-        outer = self._circle_pts(c[0], c[1], rr + STROKE / 2, t0, t1, closed=False)
-        inner = self._circle_pts(c[0], c[1], max(0.2, rr - STROKE / 2), t0, t1, closed=False)
-        self.shapes.append((outer + inner[::-1], False))
+        outer = self._arc_pts(c[0], c[1], rr + STROKE / 2, t0, t1)
+        inner = self._arc_pts(c[0], c[1], max(0.2, rr - STROKE / 2), t0, t1)
+        self.shapes.append((outer + inner[::-1], False, False))
         for t in (t0, t1):
             self._dot((c[0] + rr * math.cos(t), c[1] + rr * math.sin(t)), STROKE / 2)
 
@@ -164,8 +168,8 @@ class Canvas:
         a, b = self.pt(x0, y0), self.pt(x1, y1)
         (ax, bx), (ay, by) = sorted((a[0], b[0])), sorted((a[1], b[1]))
         h = STROKE / 2
-        self.shapes.append(([(ax - h, ay - h), (bx + h, ay - h), (bx + h, by + h), (ax - h, by + h)], False))
-        self.shapes.append(([(ax + h, ay + h), (bx - h, ay + h), (bx - h, by - h), (ax + h, by - h)], True))
+        self.shapes.append(([(ax - h, ay - h), (bx + h, ay - h), (bx + h, by + h), (ax - h, by + h)], False, False))
+        self.shapes.append(([(ax + h, ay + h), (bx - h, ay + h), (bx - h, by - h), (ax + h, by - h)], True, False))
 
     def box(self, x0, y0, x1, y1):
         self.fill((x0, y0), (x1, y0), (x1, y1), (x0, y1))
@@ -730,10 +734,10 @@ def design(theme, index):
 
 
 def outline_points(shapes, em):
-    """Contours in font units (y up), oriented for the non-zero rule."""
+    """Contours (points in font units with y up, curved) oriented for the non-zero rule."""
     unit = em / GRID
     contours = []
-    for pts, is_hole in shapes:
+    for pts, is_hole, curved in shapes:
         q = []
         for x, y in pts:
             p = (int(round(x * unit)), int(round((GRID - y) * unit)))
@@ -749,5 +753,5 @@ def outline_points(shapes, em):
         # TrueType: filled contours run clockwise (negative area with y up), holes the other way
         if (area > 0) != is_hole:
             q.reverse()
-        contours.append(q)
+        contours.append((q, curved))
     return contours
