@@ -236,7 +236,7 @@ def _arc_head(d, cx, cy, r, a, back=False):
 
 
 def _turned(c, turn, draw):
-    draw(Canvas.sub(c, 0, 0, 16, turn))
+    draw(c.sub(0, 0, 16, turn))
 
 
 CONTAINERS = (
@@ -441,7 +441,7 @@ def _text():
                    c.disc(6, 5, 4)),
         lambda c: (c.line((2, 15), (6, 3), (10, 15)), c.line((3.5, 11), (8.5, 11)), c.line((11, 9), (11, 15)),
                    c.ring(13, 12.5, 2.3)),
-        lambda c: (c.line((1, 14), (10, 5), (13, 8), (4, 17 - 3))),
+        lambda c: (c.line((1, 14), (10, 5), (13, 8), (4, 14))),
         lambda c: (c.line((12, 1), (15, 4), (5, 14), (1, 15), (2, 11), closed=True), c.line((10, 3), (13, 6))),
         lambda c: (c.frame(1, 4, 15, 12), c.line((4, 6), (4, 10))),
         lambda c: (c.line((3, 2), (3, 14)), c.line((1, 2), (5, 2)), c.line((1, 14), (5, 14)),
