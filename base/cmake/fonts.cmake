@@ -3,6 +3,7 @@
 
 set(_vln_fonts_gen "${CMAKE_CURRENT_BINARY_DIR}/fonts")
 set(_vln_fonts_tool "${CMAKE_CURRENT_SOURCE_DIR}/tools/make_icon_fonts.py")
+set(_vln_fonts_glyphs "${CMAKE_CURRENT_SOURCE_DIR}/tools/micon_glyphs.py")
 set(_vln_fonts_symbols "${CMAKE_CURRENT_SOURCE_DIR}/tools/micon-symbols.txt")
 
 # The generator needs fontTools, which Debian installs for its own python3.
@@ -45,7 +46,7 @@ set(_vln_fonts_outputs
 add_custom_command(OUTPUT ${_vln_fonts_outputs}
     COMMAND "${VORLIN_FONTTOOLS_PYTHON}" "${_vln_fonts_tool}"
         --fluent "${VORLIN_FLUENT_FONTS_DIR}" --symbols "${_vln_fonts_symbols}" --out "${_vln_fonts_gen}"
-    DEPENDS "${_vln_fonts_tool}" "${_vln_fonts_symbols}" ${_vln_fluent_inputs}
+    DEPENDS "${_vln_fonts_tool}" "${_vln_fonts_glyphs}" "${_vln_fonts_symbols}" ${_vln_fluent_inputs}
     COMMENT "Generating icon fonts and symbol tables"
     VERBATIM)
 

@@ -63,6 +63,9 @@ private slots:
     void segoeTableShape();
     void segoeGlyphShapes();
     void everySegoeSymbolDrawsInk();
+    void segoeGlyphsDistinct();
+    void everySegoeGlyphInsideAndCentred_data();
+    void everySegoeGlyphInsideAndCentred();
     void segoeGlyphsCentred_data();
     void segoeGlyphsCentred();
     void fluentTables_data();
@@ -196,6 +199,77 @@ void tst_Fonts::everySegoeSymbolDrawsInk()
             blank.append(s);
     }
     QVERIFY2(blank.isEmpty(), qPrintable(QStringLiteral("%1 blank, first %2").arg(blank.size()).arg(blank.value(0))));
+}
+
+void tst_Fonts::segoeGlyphsDistinct()
+{
+    // A gallery of the table shows a glyph of its own for every symbol. Alike are only the two code points
+    // that the compiled-in column repeats and the named rows that take one outline for two names.
+    const QSet<QSet<int>> alike = {{SegoeMDL2Font::Accept, SegoeMDL2Font::CheckMark},
+            {SegoeMDL2Font::OpenFile, SegoeMDL2Font::OpenInNewWindow}, {SegoeMDL2Font::Zoom, SegoeMDL2Font::ZoomIn}};
+    QHash<QByteArray, QSet<int>> byPicture;
+    QSet<int> codes;
+    for (int s = 1; s <= 1265; ++s) {
+        const auto symbol = SegoeMDL2Font::IconSymbol(s);
+        const int code = SegoeMDL2Font::code(symbol);
+        if (codes.contains(code))
+            continue;
+        codes.insert(code);
+        const QImage image = SegoeMDL2Font::pixmap(symbol, QSize(32, 32), Qt::black)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
+        QByteArray alpha;
+        alpha.reserve(32 * 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                alpha.append(char(qAlpha(image.pixel(x, y)) >> 4));
+        byPicture[alpha].insert(s);
+    }
+    QCOMPARE(codes.size(), 1265 - 2);
+    QStringList same;
+    for (const QSet<int> &symbols : std::as_const(byPicture)) {
+        if (symbols.size() > 1 && !alike.contains(symbols)) {
+            QList<int> sorted = symbols.values();
+            std::sort(sorted.begin(), sorted.end());
+            QStringList names;
+            for (int s : sorted)
+                names.append(QString::number(s));
+            same.append(names.join(QLatin1Char('=')));
+        }
+    }
+    QVERIFY2(same.isEmpty(), qPrintable(same.join(QLatin1String(", "))));
+}
+
+void tst_Fonts::everySegoeGlyphInsideAndCentred_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("16") << 16;
+    QTest::newRow("32") << 32;
+}
+
+void tst_Fonts::everySegoeGlyphInsideAndCentred()
+{
+    QFETCH(int, size);
+    const double middle = (size - 1) / 2.0;
+    QStringList wrong;
+    for (int s = 1; s <= 1265; ++s) {
+        const QImage image
+                = SegoeMDL2Font::pixmap(SegoeMDL2Font::IconSymbol(s), QSize(size, size), Qt::black).toImage();
+        QRect ink;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (qAlpha(image.pixel(x, y)) > 24)
+                    ink |= QRect(x, y, 1, 1);
+        // nothing cut at the edge of the box: the outermost pixels stay free
+        const bool inside = ink.isValid() && ink.left() >= 1 && ink.top() >= 1 && ink.right() <= size - 2
+                && ink.bottom() <= size - 2;
+        const double x = (ink.left() + ink.right()) / 2.0;
+        const double y = (ink.top() + ink.bottom()) / 2.0;
+        if (!inside || qAbs(x - middle) > 1.0 || qAbs(y - middle) > 1.0)
+            wrong.append(QStringLiteral("%1 (%2,%3 %4x%5)").arg(s).arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(
+                    ink.height()));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
 }
 
 void tst_Fonts::segoeGlyphsCentred_data()

@@ -755,6 +755,8 @@ private slots:
     void polishKeepsProgramPalette();
     void unpolishRestoresProgramClassSettings();
     void themePaletteReachesApplication();
+    void replacingStyleTakesItsPalette_data();
+    void replacingStyleTakesItsPalette();
     void polishAppliesWidgetAttributes();
     void animationTick();
     void recursiveChildSearch();
@@ -1666,6 +1668,71 @@ void tst_Style::themePaletteReachesApplication()
     installFusion();
     QVERIFY(QApplication::palette().color(QPalette::Window) != QColor(1, 2, 3));
     QVERIFY(QApplication::palette("QMenu").color(QPalette::Base) != QColor(4, 5, 6));
+}
+
+void tst_Style::replacingStyleTakesItsPalette_data()
+{
+    QTest::addColumn<bool>("suite");
+    QTest::addColumn<bool>("withWindow");
+    QTest::newRow("wrapping, no widgets") << false << false;
+    QTest::newRow("wrapping, a window shown") << false << true;
+    QTest::newRow("complete, no widgets") << true << false;
+    QTest::newRow("complete, a window shown") << true << true;
+}
+
+void tst_Style::replacingStyleTakesItsPalette()
+{
+    QFETCH(bool, suite);
+    QFETCH(bool, withWindow);
+    // a complete style of the suite paints everything itself; a plain one wraps a Qt style
+    const auto makeStyle = [suite]() -> CommonStyle * {
+        if (suite)
+            return new SuiteStyle(*new SuitePrivate);
+        return new CommonStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    };
+    // Highlight is a role that Qt's generic standard palette leaves open
+    ConfigFolder folder("<global><palette theme=\"Test\"><colors colorGroup=\"All\">"
+                        "<color colorRole=\"Window\">#010203</color>"
+                        "<color colorRole=\"Highlight\">#112233</color></colors></palette>"
+                        "<palette theme=\"Other\"><colors colorGroup=\"All\">"
+                        "<color colorRole=\"Window\">#070809</color>"
+                        "<color colorRole=\"Highlight\">#445566</color>"
+                        "<color colorRole=\"Base\">#0A0B0C</color></colors></palette></global>"
+                        "<widget className=\"QMenu\"><palette theme=\"Other\"><colors colorGroup=\"Active\">"
+                        "<color colorRole=\"Base\">#040506</color></colors></palette></widget>");
+    QScopedPointer<QWidget> window(withWindow ? new QWidget : nullptr);
+    if (window)
+        window->show();
+
+    CommonStyle *first = makeStyle();
+    first->setStyleConfig(folder.path(), QStringLiteral("Test"));
+    QApplication::setStyle(first);
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window), QColor(1, 2, 3));
+
+    // one painted style replaced by another: the new one's colours, still not the program's palette
+    CommonStyle *second = makeStyle();
+    second->setStyleConfig(folder.path(), QStringLiteral("Other"));
+    QApplication::setStyle(second);
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_SetPalette));
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window), QColor(7, 8, 9));
+    QCOMPARE(QApplication::palette().color(QPalette::Inactive, QPalette::Base), QColor(10, 11, 12));
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Highlight), QColor(0x44, 0x55, 0x66));
+    QCOMPARE(QApplication::palette("QMenu").color(QPalette::Active, QPalette::Base), QColor(4, 5, 6));
+    if (window)
+        QCOMPARE(window->palette().color(QPalette::Window), QColor(7, 8, 9));
+
+    // and back again
+    CommonStyle *third = makeStyle();
+    third->setStyleConfig(folder.path(), QStringLiteral("Test"));
+    QApplication::setStyle(third);
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_SetPalette));
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window), QColor(1, 2, 3));
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Highlight), QColor(0x11, 0x22, 0x33));
+    QVERIFY(QApplication::palette("QMenu").color(QPalette::Active, QPalette::Base) != QColor(4, 5, 6));
+    if (window)
+        QCOMPARE(window->palette().color(QPalette::Window), QColor(1, 2, 3));
+    installFusion();
+    QVERIFY(!QCoreApplication::testAttribute(Qt::AA_SetPalette));
 }
 
 void tst_Style::polishAppliesWidgetAttributes()

@@ -34,6 +34,7 @@ private slots:
     void cleanup();
 
     void baseImages();
+    void windowButtonsShareTheirSpan();
     void sizeByDpi_data();
     void sizeByDpi();
     void seededStates();
@@ -51,7 +52,7 @@ private slots:
 namespace {
 
 const char *const kBaseNames[]
-        = {"titlebar_close", "titlebar_normal", "titlebar_pin", "titlebar_pinned", "group_option", "qaccess_button",
+        = {"titlebar_close", "titlebar_normal", "titlebar_restore", "titlebar_minimize", "titlebar_pin", "titlebar_pinned", "group_option", "qaccess_button",
                 "indicator_arrowdown", "indicator_arrowup", "indicator_menucheckmark", "indicator_shadedarrowdown",
                 "indicator_shadedarrowup", "indicator_shadedarrowleft", "indicator_shadedarrowright"};
 
@@ -108,6 +109,39 @@ void tst_StylePixmaps::baseImages()
             }
             QVERIFY2(black > 0, qPrintable(path));
         }
+    }
+}
+
+// Close, restore and minimize stand side by side on a title bar: centred, of one span, minimize a single bar.
+void tst_StylePixmaps::windowButtonsShareTheirSpan()
+{
+    TestStyle style;
+    const auto inkBox = [](const QString &name, int side) {
+        const QImage image = QImage(QStringLiteral(":/res/Base/%1-%2x%2.png").arg(name).arg(side))
+                                     .convertToFormat(QImage::Format_ARGB32);
+        QRect box;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    box |= QRect(x, y, 1, 1);
+            }
+        }
+        return box;
+    };
+    for (int side : {9, 11, 13, 18}) {
+        const QRect close = inkBox(QStringLiteral("titlebar_close"), side);
+        const QRect restore = inkBox(QStringLiteral("titlebar_restore"), side);
+        const QRect minimize = inkBox(QStringLiteral("titlebar_minimize"), side);
+        // all three centred across, restore also down, within the cross's box
+        QCOMPARE(close.left(), side - 1 - close.right());
+        QCOMPARE(restore.left(), side - 1 - restore.right());
+        QCOMPARE(restore.top(), side - 1 - restore.bottom());
+        QVERIFY(close.contains(restore));
+        QVERIFY(restore.width() >= close.width() - 2);
+        QCOMPARE(minimize.left(), restore.left());
+        QCOMPARE(minimize.right(), restore.right());
+        QCOMPARE(minimize.height(), side >= 18 ? 2 : 1);
+        QVERIFY(minimize.top() >= side / 2 - 1 && minimize.bottom() <= side / 2 + 1);
     }
 }
 

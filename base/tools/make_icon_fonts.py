@@ -17,17 +17,20 @@ import os
 import sys
 
 from fontTools import subset
+from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont, newTable
 from fontTools.ttLib.tables._c_m_a_p import cmap_format_4
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import micon_glyphs  # noqa: E402
 
 SEGOE_COUNT = 1266
 SYSTEM_FIRST, SYSTEM_LAST = 0xE700, 0xF65C
 COMPILED_FIRST, COMPILED_LAST = 0xEA01, 0xEF3F
 # Two symbols share the glyph of the symbol before them.
 COMPILED_REPEATS = (600, 1100)
-# Symbols without a row of their own carry no meaning here, so they all show one plain small ring:
-# visible, but never mistaken for a command.
-NEUTRAL_OUTLINE = ["CircleSmall20Regular", "Circle20Regular"]
+# The largest ink of a glyph, as a share of the em.
+INK_EXTENT = 0.86
 FLUENT = (("Resizable", "vln_fluent_resizable", 5332), ("Filled", "vln_fluent_filled", 9039),
           ("Regular", "vln_fluent_regular", 8914))
 
@@ -125,11 +128,15 @@ def fluent_table(fonts_dir, kind, count):
 
 
 def build_font(sources, code_to_outline, family, out_path):
-    """sources: {"Regular": (ttf path, map), "Filled": (ttf path, map)}; the font is built on the Regular one."""
+    """sources: {"Regular": (ttf path, map), "Filled": (ttf path, map)}; the font is built on the Regular one.
+    code_to_outline: code -> Fluent outline names (alternatives), or a (theme, index) of micon_glyphs."""
     fonts = {kind: TTFont(path) for kind, (path, _) in sources.items()}
     cmaps = {kind: font.getBestCmap() for kind, font in fonts.items()}
     glyph_of = {}
     for code, names in code_to_outline.items():
+        if isinstance(names, tuple):
+            glyph_of[code] = ("Generated", names)
+            continue
         for name in names:
             kind = "Filled" if name.endswith("Filled") else "Regular"
             font_map = sources[kind][1]
@@ -156,9 +163,19 @@ def build_font(sources, code_to_outline, family, out_path):
     glyf, hmtx = font["glyf"], font["hmtx"]
     order = list(font.getGlyphOrder())
     cmap_glyphs = {}
+    em = font["head"].unitsPerEm
     for code, (kind, glyph) in glyph_of.items():
         if kind == "Regular":
             cmap_glyphs[code] = glyph
+            continue
+        if kind == "Generated":
+            name = "gen.%s.%d" % glyph
+            if name not in glyf.glyphs:
+                glyf.glyphs[name] = generated_glyph(glyph, em)
+                glyf.glyphs[name].recalcBounds(glyf)
+                hmtx.metrics[name] = (em, glyf.glyphs[name].xMin)
+                order.append(name)
+            cmap_glyphs[code] = name
             continue
         name = "filled." + glyph
         if name not in glyf.glyphs:
@@ -195,9 +212,24 @@ def build_font(sources, code_to_outline, family, out_path):
     font.save(out_path)
 
 
+def generated_glyph(key, em):
+    pen = TTGlyphPen(None)
+    for contour, curved in micon_glyphs.outline_points(micon_glyphs.design(*key), em):
+        if curved:
+            pen.qCurveTo(*contour, None)
+            pen.closePath()
+            continue
+        pen.moveTo(contour[0])
+        for point in contour[1:]:
+            pen.lineTo(point)
+        pen.closePath()
+    return pen.glyph()
+
+
 def centre_glyphs(font, names):
     """Moves the ink of each glyph to the middle of the em box; the Fluent outlines start at the origin,
-    and a text drawn centred in a rectangle centres the em box, not the ink."""
+    and a text drawn centred in a rectangle centres the em box, not the ink. Ink wider or taller than
+    INK_EXTENT of the em is scaled down, so that small sizes keep a pixel of room at the edges."""
     glyf, hmtx = font["glyf"], font["hmtx"]
     em = font["head"].unitsPerEm
     hhea = font["hhea"]
@@ -209,6 +241,12 @@ def centre_glyphs(font, names):
         if glyph.numberOfContours == 0:
             continue
         glyph.recalcBounds(glyf)
+        extent = max(glyph.xMax - glyph.xMin, glyph.yMax - glyph.yMin)
+        if extent > INK_EXTENT * em:
+            factor = INK_EXTENT * em / extent
+            glyph.coordinates.scale((factor, factor))
+            glyph.coordinates.toInt()
+            glyph.recalcBounds(glyf)
         dx = int(round(em / 2.0 - (glyph.xMin + glyph.xMax) / 2.0))
         dy = int(round(middle_y - (glyph.yMin + glyph.yMax) / 2.0))
         glyph.coordinates.translate((dx, dy))
@@ -241,12 +279,15 @@ def main():
     sources = {kind: (os.path.join(args.fluent, "FluentSystemIcons-%s.ttf" % kind), load_map(args.fluent, kind))
                for kind in ("Regular", "Filled")}
 
-    # Every symbol of the table draws something: its own outline where a row names one, else the neutral one.
+    # Every symbol of the table draws a glyph of its own: the outline its row names, else one composed for it
+    # in the theme of the rows around it.
     outlines = {symbol: outline for symbol, _, _, _, outline in named if outline}
+    for symbol, theme, index in micon_glyphs.assign_themes(named, SEGOE_COUNT):
+        outlines[symbol] = (theme, index)
     compiled_outline = {}
     system_outline = {}
     for symbol, compiled, system in table[1:]:
-        outline = outlines.get(symbol, NEUTRAL_OUTLINE)
+        outline = outlines[symbol]
         if compiled not in compiled_outline or symbol in outlines:
             compiled_outline[compiled] = outline
         system_outline[system] = outline

@@ -309,8 +309,12 @@ void CommonStyle::unpolish(QApplication *app)
 
     // A palette the program set itself stays.
     if (!QApplication::testAttribute(Qt::AA_SetPalette)) {
-        QApplication::setPalette(QStyle::standardPalette());
-        // that palette is ours, not the program's
+        // The generic palette goes in with no role marked as set: Qt keeps any role marked in the application
+        // palette as the program's own, so a style installed after us (QApplication::setStyle re-resolves
+        // the palette before polishing the new style) would be left with these greys.
+        QPalette standard = QStyle::standardPalette();
+        standard.setResolveMask(0);
+        QApplication::setPalette(standard);
         QApplication::setAttribute(Qt::AA_SetPalette, false);
     }
     for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)

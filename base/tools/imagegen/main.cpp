@@ -36,10 +36,24 @@ int stroke(int s)
     return s >= 18 ? 2 : 1;
 }
 
+// Margin of the thin window glyphs (close, restore, minimize) inside their square.
+int margin(int s)
+{
+    return s >= 13 ? 2 : 1;
+}
+
+void outline(QPainter &p, int x, int y, int w, int h, int t)
+{
+    rect(p, x, y, w, t);
+    rect(p, x, y + h - t, w, t);
+    rect(p, x, y, t, h);
+    rect(p, x + w - t, y, t, h);
+}
+
 void drawClose(QPainter &p, int s)
 {
     const int t = stroke(s);
-    const int m = s >= 13 ? 2 : 1;
+    const int m = margin(s);
     for (int i = m; i < s - m; ++i) {
         rect(p, i, i, t, t);
         rect(p, s - 1 - i - (t - 1), i, t, t);
@@ -61,6 +75,30 @@ void drawNormal(QPainter &p, int s)
     rect(p, 0, y0, t, w);
     rect(p, w - t, y0, t, w);
     rect(p, 0, y0 + w - t, w, t);
+}
+
+void drawRestore(QPainter &p, int s)
+{
+    // Two overlapping window outlines in the span of the close cross: the back one shows its top and
+    // right edges only.
+    const int t = stroke(s);
+    const int m = margin(s);
+    const int span = s - 2 * m;
+    const int off = qMax(2, span / 4);
+    const int w = span - off;
+    rect(p, m + off, m, w, t);
+    rect(p, m + span - t, m, t, w);
+    rect(p, m + off, m, t, off);
+    rect(p, m + w, m + span - off - t, off, t);
+    outline(p, m, m + off, w, w, t);
+}
+
+void drawMinimize(QPainter &p, int s)
+{
+    // A bar in the span of the close cross, just below the middle.
+    const int t = stroke(s);
+    const int m = margin(s);
+    rect(p, m, s / 2, s - 2 * m, t);
 }
 
 // Push pin pointing left (not pinned): head at the right, needle at the left.
@@ -217,6 +255,8 @@ bool writeGlyphs(const QDir &baseDir)
     const QList<Glyph> glyphs = {
             {"titlebar_close", drawClose},
             {"titlebar_normal", drawNormal},
+            {"titlebar_restore", drawRestore},
+            {"titlebar_minimize", drawMinimize},
             {"titlebar_pin", drawPin},
             {"titlebar_pinned", drawPinned},
             {"group_option", drawGroupOption},
