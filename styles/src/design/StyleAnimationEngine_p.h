@@ -8,6 +8,23 @@
 VORLIN_BEGIN_NAMESPACE
 namespace dc {
 
+// The steady millisecond clock of the cross-fades; tests put their own in its place.
+using AnimationClock = qint64 (*)();
+DC_EXPORT qint64 animationClock();
+DC_EXPORT void setAnimationClock(AnimationClock clock);
+
+// One running cross-fade of a component's states.
+struct DC_EXPORT StateAnimation
+{
+    int start = -1;
+    bool active = false;
+    int duration = 250;
+    int delay = 0;
+    int previousState = -1;
+
+    double progress() const;
+};
+
 class DC_EXPORT IStyleAnimationEngine
 {
 public:

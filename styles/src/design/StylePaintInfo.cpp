@@ -3,6 +3,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
 
+#include "StyleAnimationEngine_p.h"
 #include "StyleComponent_p.h"
 #include "StyleObjectTree_p.h"
 #include "StyleOutlines_p.h"
@@ -59,6 +60,9 @@ StyleObjectPaintInfo *StyleObjectPaintInfo::create(int type)
         return nullptr;
     }
 }
+
+// The running cross-fade belongs to the paint information while attached.
+StyleComponentPaintInfo::~StyleComponentPaintInfo() { delete animation; }
 
 void StyleComponentPaintInfo::update(StyleObject *object, int parts) { StyleObjectPaintInfo::update(object, parts); }
 

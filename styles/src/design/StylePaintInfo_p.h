@@ -59,6 +59,7 @@ protected:
 class DC_EXPORT StyleComponentPaintInfo : public StyleObjectPaintInfo
 {
 public:
+    ~StyleComponentPaintInfo() override;
     void update(StyleObject *object, int parts) override;
 
     StateAnimation *animation = nullptr;
