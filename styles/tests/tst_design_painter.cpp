@@ -4,6 +4,7 @@
 #include "design/StyleAnimationEngine_p.h"
 #include "design/StyleComponent_p.h"
 #include "design/StyleObjectPainter_p.h"
+#include "design/StyleObjectRenderer_p.h"
 #include "design/StyleObjectTree_p.h"
 #include "design/StylePaintInfo_p.h"
 #include "design/StyleShapes_p.h"
@@ -108,6 +109,10 @@ private slots:
     void shadowCapped_data();
     void shadowCapped();
     void crossFadeHalfway();
+
+    void rendererScaleAndRegion();
+    void rendererStates();
+    void rendererArtboards();
 };
 
 void tst_DesignPainter::compositionModes_data()
@@ -438,6 +443,113 @@ void tst_DesignPainter::crossFadeHalfway()
     info->animation = nullptr;
     const QImage plain = canvas.draw(component);
     QCOMPARE(plain.pixel(5, 5), qRgb(0, 0, 255));
+}
+
+namespace {
+// A component "Icon" of two squares, placed at (5, 5) in its artboard.
+StyleComponent *iconComponent(Canvas &canvas)
+{
+    auto *component = asStyleComponent(canvas.tree.createComponent(QUuid(), canvas.board, QUuid()));
+    component->setName(QStringLiteral("Icon"));
+    StyleComponentState *normal = component->createState(QUuid());
+    canvas.rect(normal, QRectF(3, 3, 5, 5), Qt::red);
+    canvas.rect(normal, QRectF(13, 13, 5, 5), Qt::blue);
+    StyleComponentState *hover = component->createState(QUuid());
+    hover->setName(QStringLiteral("Hover"));
+    canvas.rect(hover, QRectF(0, 0, 15, 15), Qt::green);
+    component->setCurrentState(0);
+    component->setTranslation(QPointF(5, 5));
+    return component;
+}
+} // namespace
+
+void tst_DesignPainter::rendererScaleAndRegion()
+{
+    Canvas canvas;
+    StyleComponent *source = iconComponent(canvas);
+    StyleObjectRenderer renderer(source);
+    QCOMPARE(renderer.position(), QPointF(3, 3));
+    QCOMPARE(renderer.size(), QSizeF(15, 15));
+    QCOMPARE(renderer.stateCount(), 2);
+    // The copy is the renderer's own: later changes of the source do not reach it.
+    asStyleRect(source->stateAt(0)->childAt(0))->setFill(solid(Qt::yellow));
+
+    renderer.scale = 2;
+    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    renderer.render(&p, QRegion());
+    QCOMPARE(p.transform(), QTransform());
+    QVERIFY(p.testRenderHint(QPainter::Antialiasing));
+    p.end();
+    // The frame's top-left lands at the origin and the 5-unit squares are 10 pixels wide.
+    QCOMPARE(image.pixel(1, 1), qRgb(255, 0, 0));
+    QCOMPARE(image.pixel(9, 9), qRgb(255, 0, 0));
+    QCOMPARE(raw(image, 11, 11), 0u);
+    QCOMPARE(image.pixel(21, 21), qRgb(0, 0, 255));
+    QCOMPARE(image.pixel(29, 29), qRgb(0, 0, 255));
+    QCOMPARE(raw(image, 31, 31), 0u);
+
+    // A region relative to the object's top-left draws only what lies in it.
+    image.fill(Qt::transparent);
+    p.begin(&image);
+    renderer.render(&p, QRegion(0, 0, 6, 6));
+    p.end();
+    QCOMPARE(image.pixel(5, 5), qRgb(255, 0, 0));
+    QCOMPARE(raw(image, 25, 25), 0u);
+}
+
+void tst_DesignPainter::rendererStates()
+{
+    Canvas canvas;
+    StyleObjectRenderer renderer(iconComponent(canvas));
+    QCOMPARE(renderer.stateName(0), QStringLiteral("Icon"));
+    QCOMPARE(renderer.stateName(1), QStringLiteral("Hover"));
+    QCOMPARE(renderer.stateName(2), QString());
+    QCOMPARE(renderer.currentStateIndex(), 0);
+    renderer.setCurrentStateIndex(1);
+    QCOMPARE(renderer.currentStateIndex(), 1);
+    QCOMPARE(renderer.position(), QPointF(0, 0));
+    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    renderer.render(&p, QRegion());
+    p.end();
+    QCOMPARE(image.pixel(7, 7), qRgb(0, 255, 0));
+    QCOMPARE(raw(image, 16, 16), 0u);
+
+    renderer.resize(QSizeF(30, 30));
+    QCOMPARE(renderer.size(), QSizeF(30, 30));
+}
+
+void tst_DesignPainter::rendererArtboards()
+{
+    Canvas canvas;
+    canvas.board->setName(QStringLiteral("Workspace"));
+    auto *board = asStyleArtboard(canvas.tree.createArtboard(QUuid()));
+    board->setName(QStringLiteral("Blue"));
+    board->lockLayout();
+    board->setSize(QSizeF(8, 8));
+    board->setFill(solid(Qt::blue));
+    board->unlockLayout();
+    StyleObjectRenderer renderer(canvas.tree.artboards());
+    QCOMPARE(renderer.stateCount(), 2);
+    QCOMPARE(renderer.stateName(1), QStringLiteral("Blue"));
+    QCOMPARE(renderer.stateName(2), QString());
+    QCOMPARE(renderer.stateName(-1), QString());
+    // Nothing selected: the first artboard becomes the selection.
+    QCOMPARE(renderer.currentStateIndex(), 0);
+    renderer.setCurrentStateIndex(1);
+    QCOMPARE(renderer.currentStateIndex(), 1);
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    renderer.render(&p, QRegion());
+    p.end();
+    QCOMPARE(image.pixel(4, 4), qRgb(0, 0, 255));
+    QCOMPARE(raw(image, 9, 9), 0u);
+    renderer.setCurrentStateIndex(7);
+    QCOMPARE(renderer.currentStateIndex(), 0);
 }
 
 QTEST_MAIN(tst_DesignPainter)
