@@ -328,6 +328,7 @@ void tst_DesignPainter::shadowGeometry()
     auto *info = static_cast<StyleAppearancePaintInfo *>(r->paintInfo());
     QCOMPARE(info->shadowImage.size(), imageSize);
     QCOMPARE(info->shadowRect, shadowRect);
+    QCOMPARE(StyleObjectPainter(&canvas.tree).effectBounds(r), shadowRect);
     // The object itself is drawn over its shadow.
     QCOMPARE(image.pixel(30, 25), qRgb(255, 0, 0));
     if (blur <= 0 && offset.isNull()) {

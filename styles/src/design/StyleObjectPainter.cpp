@@ -536,7 +536,7 @@ QRectF StyleObjectPainter::effectBounds(const StyleObject *shape)
     QRectF rect = s->paintRect();
     if (!s->effects().isEmpty() && s->effects().first())
         rect = s->effects().first()->adjustRect(rect);
-    return s->localTransform(true).mapRect(rect);
+    return s->transformTo(s->parent()).mapRect(rect);
 }
 
 } // namespace dc
