@@ -58,6 +58,17 @@ struct Canvas
     }
 };
 
+// The shape keeps a copy of the effect.
+void setShadow(StyleShape *shape, double blur, double dx, double dy, const QColor &color)
+{
+    StyleShapeShadow shadow;
+    shadow.blurRadius = blur;
+    shadow.offsetX = dx;
+    shadow.offsetY = dy;
+    shadow.fill = solid(color);
+    shape->setEffects(StyleEffects { &shadow });
+}
+
 // The raw premultiplied pixel.
 quint32 raw(const QImage &image, int x, int y) { return reinterpret_cast<const quint32 *>(image.constScanLine(y))[x]; }
 
@@ -318,12 +329,7 @@ void tst_DesignPainter::shadowGeometry()
     QFETCH(QRectF, shadowRect);
     Canvas canvas;
     StyleRect *r = canvas.rect(canvas.board, QRectF(0, 0, 20, 10), Qt::red);
-    auto *shadow = new StyleShapeShadow;
-    shadow->blurRadius = blur;
-    shadow->offsetX = offset.x();
-    shadow->offsetY = offset.y();
-    shadow->fill = solid(Qt::black);
-    r->setEffects(StyleEffects { shadow });
+    setShadow(r, blur, offset.x(), offset.y(), Qt::black);
     const QImage image = canvas.draw(r, QSize(60, 60), QPoint(20, 20));
     auto *info = static_cast<StyleAppearancePaintInfo *>(r->paintInfo());
     QCOMPARE(info->shadowImage.size(), imageSize);
@@ -345,12 +351,7 @@ void tst_DesignPainter::shadowPixels()
     // blur of 0 runs the window of 3 three times over rows and columns:
     // 255 -> 85, 85 -> 28 -> 18, 18 -> 6 -> 4, 4 -> 1.
     StyleRect *dot = canvas.rect(canvas.board, QRectF(0, 0, 1, 1), Qt::red);
-    auto *shadow = new StyleShapeShadow;
-    shadow->blurRadius = 0;
-    shadow->offsetX = 1;
-    shadow->offsetY = 0;
-    shadow->fill = solid(Qt::black);
-    dot->setEffects(StyleEffects { shadow });
+    setShadow(dot, 0, 1, 0, Qt::black);
     canvas.draw(dot);
     auto *info = static_cast<StyleAppearancePaintInfo *>(dot->paintInfo());
     QCOMPARE(info->shadowImage.size(), QSize(2, 1));
@@ -359,12 +360,7 @@ void tst_DesignPainter::shadowPixels()
 
     // Blur 1 gives k = 1, not 0: the shadow reaches the image's corner, one pixel away.
     StyleRect *box = canvas.rect(canvas.board, QRectF(10, 10, 6, 6), Qt::red);
-    auto *soft = new StyleShapeShadow;
-    soft->blurRadius = 1;
-    soft->offsetX = 0;
-    soft->offsetY = 0;
-    soft->fill = solid(QColor(0, 0, 255, 128));
-    box->setEffects(StyleEffects { soft });
+    setShadow(box, 1, 0, 0, QColor(0, 0, 255, 128));
     canvas.draw(box);
     info = static_cast<StyleAppearancePaintInfo *>(box->paintInfo());
     QCOMPARE(info->shadowImage.size(), QSize(8, 8));
@@ -402,11 +398,7 @@ void tst_DesignPainter::shadowCapped()
     QFETCH(double, width);
     Canvas canvas;
     StyleRect *r = canvas.rect(canvas.board, QRectF(0, 0, width, 10), Qt::red);
-    auto *shadow = new StyleShapeShadow;
-    shadow->blurRadius = blur;
-    shadow->offsetX = offsetX;
-    shadow->fill = solid(Qt::black);
-    r->setEffects(StyleEffects { shadow });
+    setShadow(r, blur, offsetX, 4, Qt::black);
     const QImage image = canvas.draw(r);
     auto *info = static_cast<StyleAppearancePaintInfo *>(r->paintInfo());
     if (!info->shadowImage.isNull()) {

@@ -594,7 +594,7 @@ void tst_DesignShapes::paintInfoParts()
     StyleObjectTree other;
     QVERIFY(dynamic_cast<StyleComponentPaintInfo *>(StyleShape::ensurePaintInfo(
             other.createComponent(QUuid(), other.components(), QUuid()))));
-    QVERIFY(dynamic_cast<StyleTextPaintInfo *>(StyleShape::ensurePaintInfo(other.createText(QUuid(), nullptr))));
+    QVERIFY(dynamic_cast<StyleTextPaintInfo *>(StyleShape::ensurePaintInfo(other.createText(QUuid(), other.createArtboard(QUuid())))));
     QVERIFY(dynamic_cast<StyleArtboardPaintInfo *>(StyleShape::ensurePaintInfo(other.createArtboard(QUuid()))));
     QCOMPARE(StyleShape::ensurePaintInfo(other.components()), nullptr);
     QVERIFY(!dynamic_cast<StyleAppearancePaintInfo *>(StyleShape::ensurePaintInfo(other.root())));
