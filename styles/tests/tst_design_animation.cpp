@@ -4,6 +4,7 @@
 #include "design/StyleAnimationEngine_p.h"
 #include "design/StyleComponent_p.h"
 #include "design/StyleObjectPainter_p.h"
+#include "design/StyleObjectRenderer_p.h"
 #include "design/StyleObjectTree_p.h"
 #include "design/StylePaintInfo_p.h"
 #include "design/StyleShapes_p.h"
@@ -14,7 +15,10 @@ using namespace dc;
 namespace {
 
 qint64 fakeNow = 0;
-qint64 fakeClock() { return fakeNow; }
+qint64 fakeClock()
+{
+    return fakeNow;
+}
 
 class RepaintTree : public StyleObjectTree
 {
@@ -50,7 +54,7 @@ struct Fixture
     StyleComponent *make(StyleObject *parent)
     {
         auto *c = asStyleComponent(tree.createComponent(QUuid(), parent, QUuid()));
-        const QColor colors[] = { Qt::red, Qt::blue };
+        const QColor colors[] = {Qt::red, Qt::blue};
         for (const QColor &color : colors) {
             StyleComponentState *state = c->createState(QUuid());
             auto *r = asStyleRect(tree.createRect(QUuid(), state));
@@ -84,7 +88,10 @@ struct Fixture
     }
 };
 
-quint32 raw(const QImage &image, int x, int y) { return reinterpret_cast<const quint32 *>(image.constScanLine(y))[x]; }
+quint32 raw(const QImage &image, int x, int y)
+{
+    return reinterpret_cast<const quint32 *>(image.constScanLine(y))[x];
+}
 
 bool near(quint32 a, QRgb b)
 {
@@ -114,6 +121,7 @@ private slots:
     void failedRepaintEndsAtFirstTick();
     void treeDestroyedWhileRunning();
     void runsOnTheEventLoop();
+    void rendererCopyEndsAtFirstTick();
 };
 
 void tst_DesignAnimation::crossFade_data()
@@ -279,6 +287,35 @@ void tst_DesignAnimation::runsOnTheEventLoop()
     QVERIFY(tree.repaints.size() >= 1);
     QVERIFY(tree.repaints.contains(f.component));
     QVERIFY(!f.info()->animation);
+}
+
+void tst_DesignAnimation::rendererCopyEndsAtFirstTick()
+{
+    RepaintTree source;
+    Fixture f(source);
+    StyleObjectRenderer renderer(f.component);
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    renderer.render(&p, QRegion());
+    renderer.setCurrentStateIndex(1);
+    auto *copy = asStyleComponent(renderer.rootObject());
+    auto *info = static_cast<StyleComponentPaintInfo *>(StyleShape::ensurePaintInfo(copy));
+    auto *engine = static_cast<StyleAnimationEngine *>(renderer.tree()->animationEngine());
+    QVERIFY(info->animation);
+    QVERIFY(engine->isRunning());
+    // Drawn at its current progress in between: still the old state at the start.
+    renderer.render(&p, QRegion());
+    QCOMPARE(QColor(image.pixel(5, 5)), QColor(Qt::red));
+    // The renderer's own tree cannot repaint: the first tick ends the cross-fade.
+    QTimerEvent event(engine->timerId());
+    QCoreApplication::sendEvent(engine, &event);
+    QVERIFY(!info->animation);
+    QVERIFY(!engine->isRunning());
+    QVERIFY(source.repaints.isEmpty());
+    image.fill(Qt::transparent);
+    renderer.render(&p, QRegion());
+    QCOMPARE(QColor(image.pixel(5, 5)), QColor(Qt::blue));
 }
 
 QTEST_MAIN(tst_DesignAnimation)

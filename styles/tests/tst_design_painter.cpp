@@ -41,7 +41,7 @@ struct Canvas
         return shape;
     }
     QImage draw(StyleObjectPainter &painter, const StyleObject *object, const QSize &size = QSize(40, 40),
-                const QPoint &origin = QPoint())
+            const QPoint &origin = QPoint())
     {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -66,11 +66,14 @@ void setShadow(StyleShape *shape, double blur, double dx, double dy, const QColo
     shadow.offsetX = dx;
     shadow.offsetY = dy;
     shadow.fill = solid(color);
-    shape->setEffects(StyleEffects { &shadow });
+    shape->setEffects(StyleEffects {&shadow});
 }
 
 // The raw premultiplied pixel.
-quint32 raw(const QImage &image, int x, int y) { return reinterpret_cast<const quint32 *>(image.constScanLine(y))[x]; }
+quint32 raw(const QImage &image, int x, int y)
+{
+    return reinterpret_cast<const quint32 *>(image.constScanLine(y))[x];
+}
 
 bool near(QRgb a, QRgb b, int tolerance = 2)
 {
@@ -93,7 +96,10 @@ public:
 };
 
 qint64 fakeNow = 0;
-qint64 fakeClock() { return fakeNow; }
+qint64 fakeClock()
+{
+    return fakeNow;
+}
 
 } // namespace
 
@@ -244,8 +250,8 @@ void tst_DesignPainter::gridRepeatsRowByRow()
     const QImage image = canvas.draw(painter, canvas.board);
     QCOMPARE(grid->columns(), 3);
     QCOMPARE(grid->rows(), 2);
-    const QList<QPoint> expected = { QPoint(0, 0), QPoint(12, 0), QPoint(24, 0),
-                                     QPoint(0, 12), QPoint(12, 12), QPoint(24, 12) };
+    const QList<QPoint> expected
+            = {QPoint(0, 0), QPoint(12, 0), QPoint(24, 0), QPoint(0, 12), QPoint(12, 12), QPoint(24, 12)};
     QCOMPARE(painter.origins, expected);
     QCOMPARE(image.pixel(17, 17), qRgb(255, 0, 0));
     QCOMPARE(raw(image, 11, 5), 0u);
@@ -274,16 +280,15 @@ void tst_DesignPainter::boxFilter_data()
     QTest::addColumn<QList<quint32>>("expected");
     const quint32 w = 0xFFFFFFFF;
     const quint32 third = 0x55555555;
-    QTest::newRow("middle, k 1") << QList<quint32> { 0, 0, 0, w, 0, 0, 0 } << 1
-                                 << QList<quint32> { 0, 0, third, third, third, 0, 0 };
-    QTest::newRow("first position, k 1") << QList<quint32> { w, 0, 0, 0 } << 1
-                                         << QList<quint32> { third, third, 0, 0 };
-    QTest::newRow("last position, k 2") << QList<quint32> { 0, 0, 0, 0, w } << 2
-                                        << QList<quint32> { 0, 0, 0x33333333, 0x33333333, 0x33333333 };
-    QTest::newRow("channels apart") << QList<quint32> { 0, 0x80402010, 0 } << 1
-                                    << QList<quint32> { 0x2A150A05, 0x2A150A05, 0x2A150A05 };
-    QTest::newRow("sums") << QList<quint32> { 0x03000000, 0x03000000, 0x03000000 } << 1
-                          << QList<quint32> { 0x02000000, 0x03000000, 0x02000000 };
+    QTest::newRow("middle, k 1") << QList<quint32> {0, 0, 0, w, 0, 0, 0} << 1
+                                 << QList<quint32> {0, 0, third, third, third, 0, 0};
+    QTest::newRow("first position, k 1") << QList<quint32> {w, 0, 0, 0} << 1 << QList<quint32> {third, third, 0, 0};
+    QTest::newRow("last position, k 2") << QList<quint32> {0, 0, 0, 0, w} << 2
+                                        << QList<quint32> {0, 0, 0x33333333, 0x33333333, 0x33333333};
+    QTest::newRow("channels apart") << QList<quint32> {0, 0x80402010, 0} << 1
+                                    << QList<quint32> {0x2A150A05, 0x2A150A05, 0x2A150A05};
+    QTest::newRow("sums") << QList<quint32> {0x03000000, 0x03000000, 0x03000000} << 1
+                          << QList<quint32> {0x02000000, 0x03000000, 0x02000000};
 }
 
 void tst_DesignPainter::boxFilter()

@@ -301,7 +301,7 @@ void tst_DesignText::richBlocks()
     blue.len = 4;
     blue.fill = solid(Qt::blue);
     blue.font.size = 20;
-    text->setBlocks({ own, blue });
+    text->setBlocks({own, blue});
     StyleTextPaintInfo *info = infoOf(text);
     QTextDocument *document = info->document;
     QCOMPARE(document->toPlainText(), QStringLiteral("RedBlue"));

@@ -21,9 +21,15 @@ qint64 steadyClock()
 AnimationClock currentClock = steadyClock;
 } // namespace
 
-qint64 animationClock() { return currentClock(); }
+qint64 animationClock()
+{
+    return currentClock();
+}
 
-void setAnimationClock(AnimationClock clock) { currentClock = clock ? clock : steadyClock; }
+void setAnimationClock(AnimationClock clock)
+{
+    currentClock = clock ? clock : steadyClock;
+}
 
 double StateAnimation::progress() const
 {
@@ -41,7 +47,10 @@ IStyleAnimationEngine::~IStyleAnimationEngine() = default;
 StyleAnimationEngine::StyleAnimationEngine(StyleObjectTree *tree) : QObject(nullptr), m_tree(tree) { }
 
 // The records belong to the components' paint information.
-StyleAnimationEngine::~StyleAnimationEngine() { m_timer.stop(); }
+StyleAnimationEngine::~StyleAnimationEngine()
+{
+    m_timer.stop();
+}
 
 bool StyleAnimationEngine::event(QEvent *e)
 {

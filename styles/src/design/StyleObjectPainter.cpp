@@ -19,7 +19,10 @@ namespace dc {
 
 namespace {
 
-StyleObject *mutableObject(const StyleObject *object) { return const_cast<StyleObject *>(object); }
+StyleObject *mutableObject(const StyleObject *object)
+{
+    return const_cast<StyleObject *>(object);
+}
 
 // The paint information classes that carry fill, stroke and the shadow cache.
 StyleAppearancePaintInfo *appearanceInfo(StyleObjectPaintInfo *info, int type)
@@ -167,8 +170,8 @@ void blurImage(QImage &image, int k)
     QThreadPool *pool = QThreadPool::globalInstance();
     for (int pass = 0; pass < 3; ++pass) {
         QtConcurrent::blockingMap(pool, rows, [=](int row) { boxFilterRow(pixels, buffer, row, width, k, n); });
-        QtConcurrent::blockingMap(pool, columns,
-                                  [=](int column) { boxFilterColumn(buffer, pixels, column, height, k, n, width); });
+        QtConcurrent::blockingMap(
+                pool, columns, [=](int column) { boxFilterColumn(buffer, pixels, column, height, k, n, width); });
     }
 }
 
@@ -247,8 +250,8 @@ void StyleObjectPainter::applyOpacityAndComposition(QPainter *painter, const ISt
         painter->setCompositionMode(compositionMode(c));
 }
 
-void StyleObjectPainter::drawChildren(QPainter *painter, const QList<StyleObject *> &children, const QRegion &region,
-                                      int from)
+void StyleObjectPainter::drawChildren(
+        QPainter *painter, const QList<StyleObject *> &children, const QRegion &region, int from)
 {
     for (qsizetype i = children.size() - 1; i >= qMax(from, 0); --i) {
         StyleObject *child = children.at(i);
@@ -459,8 +462,8 @@ bool StyleObjectPainter::drawEffects(QPainter *painter, const StyleObject *objec
     return true;
 }
 
-bool StyleObjectPainter::buildShadow(QPainter *painter, StyleObject *object, const StyleShapeShadow &shadow,
-                                     const QRegion &region)
+bool StyleObjectPainter::buildShadow(
+        QPainter *painter, StyleObject *object, const StyleShapeShadow &shadow, const QRegion &region)
 {
     auto *info = appearanceInfo(object->paintInfo(), object->type());
     StyleShape *shape = asStyleShape(object);
@@ -492,7 +495,7 @@ bool StyleObjectPainter::buildShadow(QPainter *painter, StyleObject *object, con
     QImage image;
     if (!offscreen.isNull()) {
         image = QImage(offscreen.width() + left + right, offscreen.height() + top + bottom,
-                       QImage::Format_ARGB32_Premultiplied);
+                QImage::Format_ARGB32_Premultiplied);
         image.fill(0);
     }
     if (!image.isNull() && (ox != 0 || oy != 0 || B != 0)) {

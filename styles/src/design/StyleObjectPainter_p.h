@@ -63,8 +63,8 @@ constexpr int MaxShadowImageSide = 5000;
 // The running-sum box filter of one row or one column of 32-bit premultiplied pixels.
 // Positions outside the line count as 0 and the sum is always divided by n.
 DC_EXPORT void boxFilterRow(const quint32 *source, quint32 *target, int row, int width, int k, int n);
-DC_EXPORT void boxFilterColumn(const quint32 *source, quint32 *target, int column, int height, int k, int n,
-                               int stride);
+DC_EXPORT void boxFilterColumn(
+        const quint32 *source, quint32 *target, int column, int height, int k, int n, int stride);
 // Three horizontal and vertical passes of radius k over the image, on the global thread pool.
 DC_EXPORT void blurImage(QImage &image, int k);
 

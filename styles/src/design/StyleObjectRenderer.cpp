@@ -25,9 +25,15 @@ StyleObjectRenderer::~StyleObjectRenderer()
     delete m_tree;
 }
 
-StyleObject *StyleObjectRenderer::rootObject() const { return m_object ? m_object : m_tree->root(); }
+StyleObject *StyleObjectRenderer::rootObject() const
+{
+    return m_object ? m_object : m_tree->root();
+}
 
-StyleObject *StyleObjectRenderer::resolved() const { return m_tree->mapObject(rootObject()); }
+StyleObject *StyleObjectRenderer::resolved() const
+{
+    return m_tree->mapObject(rootObject());
+}
 
 void StyleObjectRenderer::render(QPainter *painter, const QRegion &region)
 {
@@ -124,7 +130,10 @@ QSizeF StyleObjectRenderer::canonicalSize() const
     return shape ? shape->canonicalSize() : QSizeF();
 }
 
-StyleObjectPainter *StyleObjectRenderer::createPainter() { return new StyleObjectPainter(m_tree); }
+StyleObjectPainter *StyleObjectRenderer::createPainter()
+{
+    return new StyleObjectPainter(m_tree);
+}
 
 } // namespace dc
 VORLIN_END_NAMESPACE

@@ -19,7 +19,10 @@ namespace dc {
 
 namespace {
 
-bool richText(const StyleObject *object) { return object->tree() && object->tree()->usesAspectRatioFlags(); }
+bool richText(const StyleObject *object)
+{
+    return object->tree() && object->tree()->usesAspectRatioFlags();
+}
 
 const StyleText *asText(const StyleShape *shape)
 {
@@ -146,7 +149,7 @@ QRectF fitDocument(const QRectF &rect, QTextDocument *document, const QFont &fon
 }
 
 void buildTextDocument(QTextDocument *document, const StyleShape *text, const QFont &font, int flags,
-                       const QBrush &brush, const QPen &pen)
+        const QBrush &brush, const QPen &pen)
 {
     document->clear();
     QTextOption option = document->defaultTextOption();
@@ -186,11 +189,11 @@ void buildTextDocumentFor(const StyleShape *text, QTextDocument *document)
         return;
     const QRectF frame = StyleShape::frameRectOf(t);
     buildTextDocument(document, t, createFont(t->font()), t->attributes().align,
-                      createBrush(t->fill(), frame.size(), t->tree()), createPen(t->stroke(), t->tree()));
+            createBrush(t->fill(), frame.size(), t->tree()), createPen(t->stroke(), t->tree()));
 }
 
-QRectF StyleText::measureText(StyleShape *text, const QFont &font, const QRectF &rect, const QString &string, bool wrap,
-                              bool useFrame)
+QRectF StyleText::measureText(
+        StyleShape *text, const QFont &font, const QRectF &rect, const QString &string, bool wrap, bool useFrame)
 {
     const StyleText *t = asText(text);
     const int align = t ? (t->attributes().align & 0xff) : 0;
@@ -225,7 +228,7 @@ QRectF StyleText::layoutRect(const QRectF &rect) const
     if (richText(this)) {
         QTextDocument document;
         buildTextDocument(&document, this, qfont, m_attributes.align, createBrush(fill(), r.size(), m_tree),
-                          createPen(stroke(), m_tree));
+                createPen(stroke(), m_tree));
         return fitDocument(r, &document, qfont);
     }
     return measureText(const_cast<StyleText *>(this), qfont, r, m_text, true, false);
