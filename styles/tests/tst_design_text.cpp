@@ -114,6 +114,7 @@ private slots:
     void areaFrame();
     void autoHeightFrame();
     void emptyText();
+    void autoWidthFrame();
     void widthForHeight_data();
     void widthForHeight();
     void widthForOneLine();
@@ -182,6 +183,32 @@ void tst_DesignText::emptyText()
     StyleObjectPainter(&tree).paint(&p, text, QRegion(0, 0, 200, 100));
     p.end();
     QVERIFY(ink(image).isEmpty());
+}
+
+void tst_DesignText::autoWidthFrame()
+{
+    // The width follows the text: in one line's height the words stay on one line.
+    StyleObjectTree tree;
+    const QString string = QStringLiteral("Save all changes");
+    StyleText *text = makeText(tree, string, TextAutoWidth, -1, 20);
+    StyleTextPaintInfo *info = infoOf(text);
+    const QFontMetricsF fm(info->font);
+    QCOMPARE(info->frameRect.height(), 20.0);
+    QCOMPARE(info->frameRect.width(), textWidthForHeight(string, fm, 0x84 | Wrapped, 20));
+    QVERIFY(info->frameRect.width() >= fm.horizontalAdvance(string));
+    QImage image = blank(QSize(300, 100));
+    QPainter p(&image);
+    p.translate(10, 10);
+    info->paint(&p, QRegion());
+    p.end();
+    QVERIFY(ink(image).height() < 1.5 * fm.height());
+
+    // Neither side given: one line high.
+    StyleText *free = makeText(tree, QStringLiteral("OK"), TextArea, -1, -1);
+    info = infoOf(free);
+    QCOMPARE(info->frameRect.height(),
+            fm.boundingRect(QRectF(0, 0, info->frameRect.width(), 0), 0x84 | Wrapped, QStringLiteral("OK")).height());
+    QVERIFY(info->frameRect.width() >= fm.horizontalAdvance(QStringLiteral("OK")));
 }
 
 void tst_DesignText::widthForHeight_data()

@@ -212,8 +212,14 @@ QRectF StyleText::measureText(
     const QFontMetricsF metrics(font);
     // A negative width is the width that follows the text: search the narrowest one for
     // the height rather than let the metrics break after every word.
-    if (wrap && r.width() < 0)
-        return QRectF(0, 0, textWidthForHeight(string, metrics, flags, r.height()), r.height());
+    if (wrap && r.width() < 0) {
+        const double width = textWidthForHeight(string, metrics, flags, r.height());
+        double height = r.height();
+        // A text whose both sides follow it: the lines at the width found give the height.
+        if (height < 0 && r.width() >= -1)
+            height = metrics.boundingRect(QRectF(0, 0, width, 0), flags, string).height();
+        return QRectF(0, 0, width, height);
+    }
     return metrics.boundingRect(r, flags, string);
 }
 
@@ -292,8 +298,7 @@ void StyleTextPaintInfo::update(StyleObject *object, int parts)
 
 void StyleTextPaintInfo::drawText(QPainter *painter, const QString &text, bool wrap)
 {
-    // A text without fill shows nothing, as any other shape without fill.
-    if (!painter || text.isEmpty() || brush.style() == Qt::NoBrush)
+    if (!painter || text.isEmpty())
         return;
     painter->save();
     if (clip)
