@@ -191,7 +191,8 @@ void tst_DesignObjects::castTable()
     QCOMPARE(isShapePointer(o), type >= 7);
     QCOMPARE(isContainerPointer(o), casts.contains(QLatin1Char('c')));
     QCOMPARE(hasFramePointer(o), casts.contains(QLatin1Char('f')));
-    if (type > 3)
+    // Made without a parent, so not reached by the tree's teardown; only a root is the tree's own.
+    if (type > 1)
         tree.deleteObject(o);
 }
 

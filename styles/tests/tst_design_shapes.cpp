@@ -322,16 +322,29 @@ void tst_DesignShapes::textFrames()
     text->ensureBlock();
     QCOMPARE(text->blocks().size(), 1);
     QCOMPARE(text->blocks().first().len, 5);
+    // Outside a layout pass: the pass lays the text out, which gives it a block again.
+    text->lockLayout();
     text->setText(QStringLiteral("Longer text"));
     QVERIFY(text->blocks().isEmpty());
     text->ensureBlock();
     QCOMPARE(text->blocks().first().len, 11);
+    text->unlockLayout();
 
+    // The width that follows the text is the narrowest that fits the offered height:
+    // with room for two lines the wider word decides; in one line height the words
+    // stand in one line, two spaces apart.
     const QFontMetricsF fm(createFont(text->font()));
     text->setTextFrameKind(TextAutoWidth);
-    const QSizeF measured = text->adjustedSize(QSizeF(500, 33));
-    QCOMPARE(measured.height(), 33.0);
-    QVERIFY(qAbs(measured.width() - fm.horizontalAdvance(text->text())) < 2);
+    const double twoLines = 2 * fm.height() + 1;
+    QSizeF measured = text->adjustedSize(QSizeF(500, twoLines));
+    QCOMPARE(measured.height(), twoLines);
+    QVERIFY(qAbs(measured.width() - fm.horizontalAdvance(QStringLiteral("Longer"))) < 2);
+    const int flags = 0x84 | Qt::TextDontClip | Qt::TextShowMnemonic | Qt::TextWordWrap;
+    const QRectF room(0, 0, 10000, 1000);
+    const double oneLine = fm.boundingRect(room, flags, QStringLiteral("Longer")).width()
+            + 2 * fm.horizontalAdvance(QLatin1Char(' ')) + fm.boundingRect(room, flags, QStringLiteral("text")).width();
+    measured = text->adjustedSize(QSizeF(500, fm.height()));
+    QCOMPARE(measured.width(), oneLine);
     text->lockLayout();
     text->applyFrameRect(QRectF(0, 0, 70, 33), 0);
     QCOMPARE(text->textFrame().width, -1.0);
@@ -581,7 +594,7 @@ void tst_DesignShapes::paintInfoParts()
     StyleObjectTree other;
     QVERIFY(dynamic_cast<StyleComponentPaintInfo *>(StyleShape::ensurePaintInfo(
             other.createComponent(QUuid(), other.components(), QUuid()))));
-    QVERIFY(dynamic_cast<StyleTextPaintInfo *>(StyleShape::ensurePaintInfo(other.createText(QUuid(), nullptr))));
+    QVERIFY(dynamic_cast<StyleTextPaintInfo *>(StyleShape::ensurePaintInfo(other.createText(QUuid(), other.createArtboard(QUuid())))));
     QVERIFY(dynamic_cast<StyleArtboardPaintInfo *>(StyleShape::ensurePaintInfo(other.createArtboard(QUuid()))));
     QCOMPARE(StyleShape::ensurePaintInfo(other.components()), nullptr);
     QVERIFY(!dynamic_cast<StyleAppearancePaintInfo *>(StyleShape::ensurePaintInfo(other.root())));

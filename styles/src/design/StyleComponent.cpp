@@ -430,7 +430,8 @@ QRectF StyleComponent::calculateRects(QRectF &boundingRect)
 
 void StyleComponent::dispose()
 {
-    if (m_tree)
+    // A tree that never animated has no engine and no cross-fade to stop.
+    if (m_tree && m_tree->hasAnimationEngine())
         m_tree->animationEngine()->stopAnimation(this);
     m_componentFlags |= 4;
     if (m_tree) {

@@ -3,6 +3,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
 
+#include "StyleAnimationEngine_p.h"
 #include "StyleComponent_p.h"
 #include "StyleObjectTree_p.h"
 #include "StyleOutlines_p.h"
@@ -59,6 +60,9 @@ StyleObjectPaintInfo *StyleObjectPaintInfo::create(int type)
         return nullptr;
     }
 }
+
+// The running cross-fade belongs to the paint information while attached.
+StyleComponentPaintInfo::~StyleComponentPaintInfo() { delete animation; }
 
 void StyleComponentPaintInfo::update(StyleObject *object, int parts) { StyleObjectPaintInfo::update(object, parts); }
 
@@ -149,36 +153,6 @@ StyleTextPaintInfo::StyleTextPaintInfo() : document(new QTextDocument) { }
 StyleTextPaintInfo::~StyleTextPaintInfo() { delete document; }
 
 void StyleTextPaintInfo::clearDocument() { document->clear(); }
-
-void StyleTextPaintInfo::update(StyleObject *object, int parts)
-{
-    if (parts & PaintGeometry)
-        frameRect = object->calculateRects(boundingRect);
-    StyleText *text = asStyleText(object);
-    if (!text)
-        return;
-    if (parts & (PaintGeometry | PaintBrushAndPen | PaintPaths))
-        dropShadow();
-    plainText = text->text();
-    textFlags = text->attributes().align & 0xff;
-    clip = false;
-    if (parts & PaintBrushAndPen) {
-        font = createFont(text->font());
-        brush = createBrush(text->fill(), frameRect.size(), object->tree());
-        pen = createPen(text->stroke(), object->tree());
-    }
-}
-
-void StyleTextPaintInfo::paint(QPainter *painter, const QRegion &)
-{
-    if (plainText.isEmpty() || brush.style() == Qt::NoBrush)
-        return;
-    painter->save();
-    painter->setFont(font);
-    painter->setPen(QPen(brush, 1));
-    painter->drawText(frameRect, textFlags | Qt::TextWordWrap, plainText);
-    painter->restore();
-}
 
 } // namespace dc
 VORLIN_END_NAMESPACE

@@ -59,6 +59,7 @@ protected:
 class DC_EXPORT StyleComponentPaintInfo : public StyleObjectPaintInfo
 {
 public:
+    ~StyleComponentPaintInfo() override;
     void update(StyleObject *object, int parts) override;
 
     StateAnimation *animation = nullptr;
@@ -79,6 +80,8 @@ public:
     void paint(QPainter *painter, const QRegion &exposed) override;
     void update(StyleObject *object, int parts) override;
     void clearDocument();
+    // The string in frameRect with this font and the colour of the brush.
+    void drawText(QPainter *painter, const QString &text, bool wrap);
 
     QString plainText;
     QTextDocument *document;

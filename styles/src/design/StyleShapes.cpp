@@ -533,21 +533,11 @@ void StyleText::clearTextDocument()
     }
 }
 
-QRectF StyleText::layoutRect(const QSizeF &offered) const
-{
-    // Plain measure until rich text layout is in place.
-    const QFontMetricsF fm(createFont(m_font));
-    const double width = m_textFrame.kind == TextAutoWidth || offered.width() <= 0 ? 1e6 : offered.width();
-    const QRectF r = fm.boundingRect(QRectF(0, 0, width, 1e6), int(Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop),
-                                     m_text);
-    return QRectF(0, 0, r.width(), r.height());
-}
-
 QSizeF StyleText::adjustedSize(const QSizeF &offered)
 {
     if (m_textFrame.kind == TextArea)
         return offered;
-    const QRectF measured = layoutRect(offered);
+    const QRectF measured = layoutRect(QRectF(QPointF(0, 0), offered));
     if (m_textFrame.kind == TextAutoHeight)
         return QSizeF(offered.width(), measured.height());
     return QSizeF(measured.width(), offered.height());

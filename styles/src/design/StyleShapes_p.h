@@ -1,7 +1,12 @@
 #ifndef VORLIN_STYLESHAPES_P_H
 #define VORLIN_STYLESHAPES_P_H
 
+#include <QtGui/QBrush>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPen>
+
+class QFontMetricsF;
+class QTextDocument;
 
 #include "StyleShape_p.h"
 
@@ -180,8 +185,14 @@ public:
     void setBlocks(const QList<StyleTextBlock> &blocks);
     void ensureBlock();
     void clearTextDocument();
-    // The text's size when laid out within the offered size.
-    QRectF layoutRect(const QSizeF &offered) const;
+    // The rectangle the text needs when placed in the given one, by its frame kind.
+    QRectF layoutRect(const QRectF &rect) const;
+    // The rectangle a string needs for a text shape; with useFrame the shape's fixed
+    // width or height constraints take the frame's extent.
+    static QRectF measureText(StyleShape *text, const QFont &font, const QRectF &rect, const QString &string, bool wrap,
+                              bool useFrame);
+    // Raw text and one plain block per paragraph of the document.
+    void setFromDocument(const QTextDocument *document);
 
     QSizeF adjustedSize(const QSizeF &offered) override;
     bool hasDependentSize() const override { return true; }
@@ -277,6 +288,21 @@ public:
 private:
     int m_clipCount = 0;
 };
+
+// Drawing flags added to a text's alignment.
+enum StyleTextDrawFlags {
+    TextWrappedFlags = Qt::TextDontClip | Qt::TextShowMnemonic | Qt::TextWordWrap,
+    TextSingleLineFlags = Qt::TextSingleLine | Qt::TextDontClip | Qt::TextShowMnemonic
+};
+
+// The narrowest width at which the string fits in the height.
+DC_EXPORT double textWidthForHeight(const QString &string, const QFontMetricsF &metrics, int flags, double height);
+// The narrowest document size whose height stays within maxHeight, searched to the tolerance.
+DC_EXPORT QSizeF fitDocumentWidth(QTextDocument *document, double maxHeight, double tolerance);
+DC_EXPORT QRectF fitDocument(const QRectF &rect, QTextDocument *document, const QFont &font);
+DC_EXPORT void buildTextDocument(QTextDocument *document, const StyleShape *text, const QFont &font, int flags,
+                                 const QBrush &brush, const QPen &pen);
+DC_EXPORT void buildTextDocumentFor(const StyleShape *text, QTextDocument *document);
 
 } // namespace dc
 VORLIN_END_NAMESPACE
