@@ -78,6 +78,12 @@ void GraphicsItem::reorderChildItems(const std::vector<int> &order)
     m_children = std::move(reordered);
 }
 
+GraphicsItem *GraphicsItem::lazyChild(int index)
+{
+    Q_UNUSED(index);
+    return nullptr;
+}
+
 void GraphicsItem::paint(QPainter *painter)
 {
     for (GraphicsItem *child : std::as_const(m_children))
