@@ -657,6 +657,15 @@ QSizeF Chart2DViewSeriesLabelItem::textSize() const
     return painter.size();
 }
 
+QSizeF Chart2DViewSeriesLabelItem::measuredTextSize()
+{
+    if (!m_isMeasured) {
+        m_measured = textSize();
+        m_isMeasured = true;
+    }
+    return m_measured;
+}
+
 void Chart2DViewSeriesLabelItem::layout()
 {
     if (!m_pointItem || !m_pointItem->point() || !m_label)
@@ -665,7 +674,7 @@ void Chart2DViewSeriesLabelItem::layout()
     const QPointF anchor = anchorPoint();
     if (std::isfinite(anchor.x()) && std::isfinite(anchor.y()))
         m_record.anchor = QPoint(roundHalfAway(anchor.x()), roundHalfAway(anchor.y()));
-    const QSizeF text = textSize();
+    const QSizeF text = measuredTextSize();
     m_record.textSize = QSize(roundHalfAway(text.width()), roundHalfAway(text.height()));
     m_record.angle = labelAngle();
     m_record.lineLength = m_label->lineLength();
@@ -742,7 +751,7 @@ void Chart2DViewSeriesLabelItem::layoutCentred()
     const QPointF anchor = anchorPoint();
     if (std::isfinite(anchor.x()) && std::isfinite(anchor.y()))
         m_record.anchor = QPoint(roundHalfAway(anchor.x()), roundHalfAway(anchor.y()));
-    const QSizeF text = textSize();
+    const QSizeF text = measuredTextSize();
     m_record.textSize = QSize(roundHalfAway(text.width()), roundHalfAway(text.height()));
     m_record.lineLength = m_label->lineLength();
     const QRectF r = centredRect();

@@ -205,7 +205,14 @@ public:
 
 protected:
     Chart2DViewSeriesItem *series2DItem() const;
+    // textSize, measured once per item: the text and font stay until the next rebuild, but layout runs twice
+    // when labels reach out of the view.
+    QSizeF measuredTextSize();
     ChartLabelPlacement m_record;
+
+private:
+    QSizeF m_measured;
+    bool m_isMeasured = false;
 };
 
 class VORLIN_CHART_EXPORT ChartPointSeriesLabelItem : public Chart2DViewSeriesLabelItem
