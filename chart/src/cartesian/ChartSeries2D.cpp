@@ -420,16 +420,20 @@ void Chart2DViewSeriesItem::sortPoints()
     if (!m_sortPointsByX || !m_pointsItem)
         return;
     const int n = m_pointsItem->count();
-    std::vector<double> keys(static_cast<size_t>(n));
     bool sorted = true;
     bool finite = true;
+    double previous = 0;
     for (int i = 0; i < n; ++i) {
-        keys[size_t(i)] = argumentAt(i);
-        finite = finite && std::isfinite(keys[size_t(i)]);
-        sorted = sorted && (i == 0 || !(keys[size_t(i)] < keys[size_t(i - 1)]));
+        const double key = argumentAt(i);
+        finite = finite && std::isfinite(key);
+        sorted = sorted && (i == 0 || !(key < previous));
+        previous = key;
     }
     // Points that arrive in order are left alone; otherwise a stable permutation by argument.
     if (!sorted || !finite) {
+        std::vector<double> keys(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            keys[size_t(i)] = argumentAt(i);
         std::vector<int> order(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             order[size_t(i)] = i;
