@@ -200,6 +200,13 @@ void tst_ChartData::valueCounts()
     four.setValueY(10);
     QCOMPARE(four.valueY3(), 40.0);
     QCOMPARE(four.valueY(), 1.0);
+
+    // A copy owns its values: changing one leaves the other as it was.
+    ChartDataPoint copy = four;
+    copy.setValueY3(41);
+    QCOMPARE(four.valueY3(), 40.0);
+    QCOMPARE(copy.valueY3(), 41.0);
+    QCOMPARE(copy.valueY2(), 3.0);
 }
 
 void tst_ChartData::tableIndices()
