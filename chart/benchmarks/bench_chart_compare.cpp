@@ -281,6 +281,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--memory") == 0)
         return memoryChild(argv[2], std::atoi(argv[3]));
+    // One case alone, for a profiler.
+    if (argc == 3 && std::strcmp(argv[1], "--line") == 0) {
+        const Result r = ours(std::atoi(argv[2]), false, 1);
+        std::printf("line, %s points: ours add %.1f ms, paint %.1f ms\n", argv[2], r.appendMs, r.paintMs);
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--labels") == 0) {
+        std::printf("layout with labels, categories, %s points: ours %.1f ms\n", argv[2],
+                oursLabelLayoutMs(std::atoi(argv[2])));
+        return 0;
+    }
     // A child's peak counts the parent's size at the moment it was started: start them while this one is small.
     const double memOurs = peakMemoryMb("ours", 1000000);
     const double memQtCharts = peakMemoryMb("qtcharts", 1000000);

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void fastPathsKeepPixels();
     void columnReductionKeepsPicture();
     void markerImagesKeepPicture();
+    void coveredMarkersKeepPicture();
     void bisectedHits_data();
     void bisectedHits();
     void stepCorners();
@@ -1318,6 +1319,39 @@ void tst_ChartCartesian::markerImagesKeepPicture()
     }
 }
 
+void tst_ChartCartesian::coveredMarkersKeepPicture()
+{
+    // Far more markers than pixel columns: the markers copied to one pixel are drawn together, in the last one's turn.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(500, 350);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    for (int i = 0; i < 20000; ++i)
+        series->addXY(i, 50 + 40 * std::sin(i * 0.001) + (i % 7));
+    series->at(7000)->setColor(Qt::red); // its own colour, drawn in its turn among the others
+    chart.appendSeries(series);
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage every = renderWith(chart, all & ~ChartLineSeriesItem::SkipCoveredMarkers);
+    const QImage skipped = renderWith(chart, all);
+    // The same pixels are covered; inside a marker the last one drawn decides either way, and a marker's own rim
+    // is blended as often as before. Only where the rims of two neighbours overlap does the order of blending
+    // change: by a(1 - a) <= 1/4 of the colour step for a rim pixel of coverage a.
+    int largest = 0;
+    for (int y = 0; y < every.height(); ++y) {
+        for (int x = 0; x < every.width(); ++x) {
+            const QRgb a = every.pixel(x, y), b = skipped.pixel(x, y);
+            QCOMPARE(a == qRgb(255, 255, 255), b == qRgb(255, 255, 255));
+            largest = qMax(largest, qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))));
+        }
+    }
+    QVERIFY2(largest <= 64, qPrintable(QString::number(largest)));
+    const QPointF red = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0))
+                                ->pixelOf(7000, series->at(7000)->valueY());
+    QCOMPARE(skipped.pixelColor(red.toPoint()), every.pixelColor(red.toPoint()));
+}
+
 void tst_ChartCartesian::bisectedHits_data()
 {
     QTest::addColumn<bool>("rotated");
@@ -1357,6 +1391,12 @@ void tst_ChartCartesian::bisectedHits()
         return info.kind == ChartHitInfo::HitDataPoint ? info.index2 : -1;
     };
     auto pixel = [&](double x, double y) { return item->pixelOf(x, y).toPoint(); };
+    // Painting made no point item; a hit makes the one it reports, and only that one.
+    QCOMPARE(item->pointsItem()->count(), points.size());
+    QCOMPARE(item->pointsItem()->childItems().size(), 0);
+    QCOMPARE(hitAt(pixel(6, 25), true), 6);
+    QCOMPARE(item->pointsItem()->childItems().size(), 1);
+    QCOMPARE(qobject_cast<ChartSeriesPointItem *>(item->pointsItem()->childItems().at(0))->point(), series->at(6));
     struct Probe
     {
         QPoint at;

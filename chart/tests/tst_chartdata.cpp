@@ -200,6 +200,13 @@ void tst_ChartData::valueCounts()
     four.setValueY(10);
     QCOMPARE(four.valueY3(), 40.0);
     QCOMPARE(four.valueY(), 1.0);
+
+    // A copy owns its values: changing one leaves the other as it was.
+    ChartDataPoint copy = four;
+    copy.setValueY3(41);
+    QCOMPARE(four.valueY3(), 40.0);
+    QCOMPARE(copy.valueY3(), 41.0);
+    QCOMPARE(copy.valueY2(), 3.0);
 }
 
 void tst_ChartData::tableIndices()
@@ -747,6 +754,11 @@ void tst_ChartData::overlapMatchesPlainScan()
         l.angleRange = next(5) == 0 ? (next(2) ? 0 : 90) : 360;
         l.maxLinePercent = next(5) == 0 ? 50 + next(2000) : 300;
         labels.append(l);
+        // Points that share a pixel and a text: the later ones of a crowd find no place, until one does.
+        if (next(4) == 0) {
+            for (int k = next(5); k >= 0; --k)
+                labels.append(labels.at(next(int(labels.size()))));
+        }
     }
     QList<ChartLabelPlacement> expected = labels;
     plainScan(expected);

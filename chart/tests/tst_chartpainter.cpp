@@ -50,6 +50,8 @@ private Q_SLOTS:
     void gradientDirections_data();
     void gradientDirections();
     void gradientGuards();
+    void tallGradientFills_data();
+    void tallGradientFills();
     void lines();
     void splines();
     void splineAreas();
@@ -200,6 +202,42 @@ void tst_ChartPainter::gradientGuards()
     });
     QVERIFY(image.pixelColor(2, 50).red() > 200);
     QVERIFY(image.pixelColor(97, 50).blue() > 200);
+}
+
+void tst_ChartPainter::tallGradientFills_data()
+{
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("antialiased");
+    QTest::newRow("whole rows") << QRectF(10, 20, 7, 300) << 0 << false;
+    QTest::newRow("fractional edges") << QRectF(10.3, 20.6, 0.4, 290.7) << 1 << false;
+    QTest::newRow("fractional, antialiased") << QRectF(10.3, 20.6, 5.25, 290.7) << 0 << true;
+    QTest::newRow("across, antialiased") << QRectF(3.5, 0.25, 20.5, 350.5) << 4 << true;
+    QTest::newRow("short") << QRectF(10, 20.5, 7, 12) << 0 << true;
+}
+
+void tst_ChartPainter::tallGradientFills()
+{
+    // A tall fill cut into bands of whole rows gives the pixels of the same fill in one piece.
+    QFETCH(QRectF, rect);
+    QFETCH(int, kind);
+    QFETCH(bool, antialiased);
+    ChartPainter painter;
+    auto render = [&](int bandRows) {
+        vln_setChartFillBandRows(bandRows);
+        QImage image(40, 380, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, antialiased);
+        painter.fillGradientRect(&p, rect, QColor(200, 30, 30), QColor(30, 30, 200, 180), kind, 0, 0);
+        return image;
+    };
+    const int saved = vln_chartFillBandRows();
+    const QImage whole = render(0);
+    const QImage banded = render(16);
+    vln_setChartFillBandRows(saved);
+    QCOMPARE(banded, whole);
+    QVERIFY(whole.pixelColor(int(rect.center().x()), int(rect.center().y())) != QColor(Qt::white));
 }
 
 void tst_ChartPainter::lines()

@@ -247,23 +247,32 @@ void ChartAxisRange::calculateAutoRange(ChartAxisItem *item)
         for (Chart2DViewSeriesItem *seriesItem : std::as_const(item->seriesItems())) {
             if (!seriesItem || !seriesItem->series() || !seriesItem->pointsItem())
                 continue;
-            for (GraphicsItem *child : seriesItem->pointsItem()->childItems()) {
-                auto *pointItem = qobject_cast<ChartSeriesPointItem *>(child);
-                if (!pointItem || !pointItem->point())
+            // Places, not made children: a series that makes its point items on demand has few of them.
+            const int n = seriesItem->pointItemCount();
+            const bool onDemand = seriesItem->pointItemsOnDemand();
+            for (int place = 0; place < n; ++place) {
+                ChartSeriesPointItem *pointItem = onDemand ? nullptr : seriesItem->pointItemAt(place);
+                const ChartDataPoint *data = onDemand ? seriesItem->pointAt(place) : (pointItem ? pointItem->point() : nullptr);
+                if (!data)
                     continue;
-                QList<double> candidates;
+                double candidates[4];
+                int count = 1;
                 if (values) {
-                    const ChartDataPoint *data = pointItem->point();
                     if (data->valueCount() == 4) {
                         // Price points span their prices; what their items plot is a position.
-                        candidates = {data->valueY(), data->valueY1(), data->valueY2(), data->valueY3()};
+                        candidates[0] = data->valueY();
+                        candidates[1] = data->valueY1();
+                        candidates[2] = data->valueY2();
+                        candidates[3] = data->valueY3();
+                        count = 4;
                     } else {
-                        candidates.append(pointItem->value());
+                        candidates[0] = pointItem ? pointItem->value() : data->valueY();
                     }
                 } else {
-                    candidates.append(seriesItem->argumentOf(pointItem->point()));
+                    candidates[0] = seriesItem->argumentOf(data);
                 }
-                for (double v : std::as_const(candidates)) {
+                for (int k = 0; k < count; ++k) {
+                    const double v = candidates[k];
                     if (!std::isfinite(v))
                         continue;
                     if (first) {
@@ -274,7 +283,8 @@ void ChartAxisRange::calculateAutoRange(ChartAxisItem *item)
                         hi = qMax(hi, v);
                     }
                 }
-                if (values && !first)
+                // Items made on demand plot their own value and widen nothing.
+                if (values && !first && pointItem)
                     pointItem->extendValueRange(lo, hi);
             }
         }

@@ -3,6 +3,7 @@
 #include "ChartMarker.h"
 #include "ChartSeries2D_p.h"
 #include "ChartTrendDataFormula.h"
+#include "chart/Chart.h"
 #include "data/ChartDataPoint.h"
 #include "painter/ChartLineDrawHelper.h"
 #include "painter/ChartPainter.h"
@@ -23,8 +24,33 @@ struct MarkerImage
 {
     QRgb start;
     QRgb final;
-    QImage image;
+    // [k] is the marker blended k + 1 times over itself; the list ends where another blend changes nothing.
+    std::vector<QImage> images;
+    bool settled = false;
+
+    const QImage &stacked(int times)
+    {
+        while (!settled && int(images.size()) < times) {
+            QImage next = images.back();
+            QPainter p(&next);
+            p.drawImage(0, 0, images.front());
+            p.end();
+            settled = next == images.back();
+            images.push_back(std::move(next));
+        }
+        return images[size_t(qMin(times, int(images.size())) - 1)];
+    }
 };
+
+// Whether two points draw the same marker: the series' colours, or the same colours of their own.
+bool sameMarkerColours(const ChartDataPoint *a, const ChartDataPoint *b, bool alternate)
+{
+    if (!a || !b)
+        return a == b;
+    if (alternate)
+        return a->color() == b->color() && (a->color().isValid() || a->paletteIndex() == b->paletteIndex());
+    return a->color() == b->color();
+}
 
 // Copies are placed exactly only on whole pixels of a raster device: a painter that scales, rotates or shifts by
 // a fraction, or that records vectors (printing, pictures), draws each marker itself.
@@ -67,10 +93,10 @@ void ChartLineSeriesItem::createPointItems()
 
 QPointF ChartLineSeriesItem::pointPixel(int index, const Chart2DPixelMaps &maps) const
 {
-    const ChartSeriesPointItem *item = pointItemAt(index);
-    if (!std::isfinite(item->value()))
+    const double value = valueAt(index);
+    if (!std::isfinite(value))
         return QPointF(qQNaN(), qQNaN());
-    return maps(argumentOf(item->point()), item->value());
+    return maps(argumentAt(index), value);
 }
 
 QList<QPointF> ChartLineSeriesItem::pixels() const
@@ -125,30 +151,61 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     int first = 0, last = -1;
     visiblePoints(m->size() / 2 + 4, &first, &last);
     ChartSeries *s = series();
+    const bool ownColours = s && s->isAlternateColor();
+    const QColor seriesStart = baseColor(), seriesFinal = secondColor();
+    const Chart2DPixelMaps maps = pixelMaps();
     if (!(s_fastPaths & MarkerImages) || (s && s->isShadow()) || !copiesLandOnPixels(painter)) {
-        for (int i = first; i <= last; ++i)
-            pointItemAt(i)->paint(painter);
+        for (int i = first; i <= last; ++i) {
+            const QPointF c = pointPixel(i, maps);
+            if (!finitePoint(c))
+                continue;
+            const ChartDataPoint *point = pointAt(i);
+            const bool own = ownColours || (point && point->color().isValid());
+            paintMarker(painter, m, c, own ? pointColor(point, false) : seriesStart,
+                    own ? pointColor(point, true) : seriesFinal);
+        }
         return;
     }
     const int half = m->size() / 2 + 3;
     const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const int side = int(std::ceil((2 * half + 1) * ratio));
-    const bool ownColours = s && s->isAlternateColor();
-    const QColor seriesStart = baseColor(), seriesFinal = secondColor();
     std::vector<MarkerImage> images;
-    const Chart2DPixelMaps maps = pixelMaps();
+    // Pixels are whole and so is the device shift: markers of one colour copied k times to one pixel make the
+    // same picture as one copy of the marker blended k times over itself, drawn when the last of them was.
+    // Blending is associative, so inside and on the rim the result is the one of the k copies.
+    std::vector<int> times;
+    const QRect plot = plotRect().adjusted(-half, -half, half, half);
+    if ((s_fastPaths & SkipCoveredMarkers) && last - first > 2 * qMax(1, plot.width()) && !plot.isEmpty()) {
+        times.assign(size_t(last - first + 1), 1);
+        std::vector<int> owner(size_t(plot.width()) * size_t(plot.height()), -1);
+        for (int i = last; i >= first; --i) {
+            const QPointF c = pointPixel(i, maps);
+            if (!finitePoint(c) || !plot.contains(c.toPoint()))
+                continue;
+            int &at = owner[size_t(int(c.y()) - plot.top()) * size_t(plot.width()) + size_t(int(c.x()) - plot.left())];
+            if (at >= 0 && sameMarkerColours(pointAt(i), pointAt(at), ownColours)) {
+                ++times[size_t(at - first)];
+                times[size_t(i - first)] = 0;
+                continue;
+            }
+            at = i;
+        }
+    }
     for (int i = first; i <= last; ++i) {
-        const ChartSeriesPointItem *item = pointItemAt(i);
+        const int copies = times.empty() ? 1 : times[size_t(i - first)];
+        if (copies == 0)
+            continue;
         const QPointF c = pointPixel(i, maps);
         if (!finitePoint(c))
             continue;
-        const bool own = ownColours || (item->point() && item->point()->color().isValid());
-        const QColor start = own ? item->baseColor() : seriesStart;
-        const QColor final = own ? item->secondColor() : seriesFinal;
-        const QImage *image = nullptr;
-        for (const MarkerImage &known : images) {
+        const ChartDataPoint *point = pointAt(i);
+        const bool own = ownColours || (point && point->color().isValid());
+        const QColor start = own ? pointColor(point, false) : seriesStart;
+        const QColor final = own ? pointColor(point, true) : seriesFinal;
+        MarkerImage *image = nullptr;
+        for (MarkerImage &known : images) {
             if (known.start == start.rgba() && known.final == final.rgba()) {
-                image = &known.image;
+                image = &known;
                 break;
             }
         }
@@ -160,10 +217,10 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
             p.setRenderHints(painter->renderHints());
             m->paint(&p, QPointF(half, half), start, final, start.darker(200));
             p.end();
-            images.push_back({start.rgba(), final.rgba(), made});
-            image = &images.back().image;
+            images.push_back({start.rgba(), final.rgba(), {made}});
+            image = &images.back();
         }
-        painter->drawImage(QPointF(c.x() - half, c.y() - half), *image);
+        painter->drawImage(QPointF(c.x() - half, c.y() - half), image->stacked(copies));
     }
 }
 
@@ -306,17 +363,27 @@ void ChartLineSeriesItem::paint(QPainter *painter)
 bool ChartLineSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
 {
     ChartMarker *m = marker();
-    if (!(s_fastPaths & BisectHits) || !orderedByArgument() || !m_pointsItem || !m)
-        return ChartPointSeriesItem::hitTest(point, info, mask);
-    // Only markers whose square reaches the mouse along the argument axis can answer; they are asked in
-    // their order, so the first one still wins.
-    const double reach = m->size() / 2.0 + 1;
-    const double at = isRotated() ? point.y() : point.x();
-    int first = 0, last = -1;
-    pointItemsBetween(at - reach, at + reach, &first, &last);
+    if (!(mask & ChartHitInfo::HitDataPoint) || !m_pointsItem || !m)
+        return false;
+    int first = 0, last = pointItemCount() - 1;
+    if ((s_fastPaths & BisectHits) && orderedByArgument()) {
+        // Only markers whose square reaches the mouse along the argument axis can answer.
+        const double reach = m->size() / 2.0 + 1;
+        const double at = isRotated() ? point.y() : point.x();
+        pointItemsBetween(at - reach, at + reach, &first, &last);
+    }
+    // Places in their order, so the first still wins; the item is made only for the one that is hit.
+    const double size = m->size();
+    const QPointF mouse(point);
+    const Chart2DPixelMaps maps = pixelMaps();
     for (int i = first; i <= last; ++i) {
-        if (pointItemAt(i)->hitTest(point, info, mask))
-            return true;
+        const QPointF c = pointPixel(i, maps);
+        if (!finitePoint(c) || !QRectF(c.x() - size / 2, c.y() - size / 2, size, size).contains(mouse))
+            continue;
+        if (ChartSeriesPointItem *item = pointItemAt(i)) {
+            if (item->hitTest(point, info, mask))
+                return true;
+        }
     }
     return false;
 }
@@ -386,19 +453,22 @@ void ChartStepLineSeriesItem::paintLines(QPainter *painter)
     if (!s || !m_pointsItem)
         return;
     const QColor color = baseColor();
-    ChartSeriesPointItem *previous = nullptr;
+    const Chart2DPixelMaps maps = pixelMaps();
+    const bool inverted = s->invertedStep();
+    bool havePrevious = false;
+    double previousArgument = 0, previousValue = 0;
     const int n = pointItemCount();
     for (int i = 0; i < n; ++i) {
-        ChartSeriesPointItem *current = pointItemAt(i);
-        if (!std::isfinite(current->value())) {
-            previous = nullptr;
+        const double value = valueAt(i);
+        if (!std::isfinite(value)) {
+            havePrevious = false;
             continue;
         }
-        if (previous) {
-            const QPointF from = pixelOf(previous);
-            const QPointF to = pixelOf(current);
-            const QPointF corner = s->invertedStep() ? pixelOf(argumentOf(previous->point()), current->value())
-                                                     : pixelOf(argumentOf(current->point()), previous->value());
+        const double argument = argumentAt(i);
+        if (havePrevious) {
+            const QPointF from = maps(previousArgument, previousValue);
+            const QPointF to = maps(argument, value);
+            const QPointF corner = inverted ? maps(previousArgument, value) : maps(argument, previousValue);
             if (finitePoint(from) && finitePoint(to) && finitePoint(corner)) {
                 withShadow(painter, [&] {
                     s->lineStyle()->drawLine(painter, from, corner, color);
@@ -406,7 +476,9 @@ void ChartStepLineSeriesItem::paintLines(QPainter *painter)
                 });
             }
         }
-        previous = current;
+        havePrevious = true;
+        previousArgument = argument;
+        previousValue = value;
     }
 }
 

@@ -39,6 +39,7 @@ public:
     ChartLineSeries2D *lineSeries() const { return qobject_cast<ChartLineSeries2D *>(series()); }
 
     void createPointItems() override;
+    bool makesPointItemsOnDemand() const override { return true; }
     void paint(QPainter *painter) override;
     bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
@@ -56,7 +57,8 @@ public:
         ReduceColumns = 0x4, // a pixel column crowded with points keeps its first, lowest, highest and last
         MarkerImages = 0x8, // one marker image per colour, copied to each point
         BisectHits = 0x10, // hit tests visit only the points near the mouse
-        AllFastPaths = 0x1F
+        SkipCoveredMarkers = 0x20, // of the markers copied to one pixel, only the last is drawn
+        AllFastPaths = 0x3F
     };
     static int fastPaths();
     static void setFastPaths(int paths);

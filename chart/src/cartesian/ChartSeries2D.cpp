@@ -328,7 +328,76 @@ void Chart2DViewSeriesItem::createPointItems()
         for (int i = 0; i < m_table->count(); ++i)
             m_arguments.append(m_table->at(i)->valueX());
     }
-    ChartSeriesItem::createPointItems();
+    if (!m_table || !makesPointItemsOnDemand()) {
+        ChartSeriesItem::createPointItems();
+        return;
+    }
+    m_onDemand = new ChartPointsItem(this, m_table->count());
+    m_pointsItem = m_onDemand;
+    m_labelsItem = m_viewItem ? m_viewItem->labelsItem() : nullptr;
+    ChartSeries *s = series();
+    ChartSeriesLabel *label = s ? s->label() : nullptr;
+    if (!label || !label->isVisible() || !m_labelsItem)
+        return;
+    // A shown label needs its point's item; places are still in table order here.
+    for (int i = 0; i < m_table->count(); ++i) {
+        if (ChartSeriesPointItem *pointItem = pointItemAt(i))
+            createLabelItem(label, pointItem);
+    }
+}
+
+const ChartDataPoint *Chart2DViewSeriesItem::pointAt(int place) const
+{
+    if (m_onDemand)
+        return m_table->at(m_onDemand->tableIndex(place));
+    const ChartSeriesPointItem *item = pointItemAt(place);
+    return item ? item->point() : nullptr;
+}
+
+double Chart2DViewSeriesItem::argumentAt(int place) const
+{
+    if (m_onDemand) {
+        const int i = m_onDemand->tableIndex(place);
+        return i < m_arguments.size() ? m_arguments.at(i) : qQNaN();
+    }
+    return argumentOf(pointItemAt(place)->point());
+}
+
+double Chart2DViewSeriesItem::valueAt(int place) const
+{
+    if (m_onDemand)
+        return m_table->at(m_onDemand->tableIndex(place))->valueY();
+    return pointItemAt(place)->value();
+}
+
+ChartPointsItem::ChartPointsItem(Chart2DViewSeriesItem *owner, int count) : GraphicsItem(owner), m_owner(owner)
+{
+    setLazyCount(count);
+}
+
+GraphicsItem *ChartPointsItem::lazyChild(int place)
+{
+    const int index = tableIndex(place);
+    auto it = m_made.constFind(index);
+    if (it != m_made.constEnd())
+        return it.value();
+    ChartDataTablePrivate *table = m_owner->table();
+    GraphicsItem *item = table ? m_owner->createPointItem(table->at(index), this) : nullptr;
+    m_made.insert(index, item);
+    return item;
+}
+
+void ChartPointsItem::paint(QPainter *painter)
+{
+    Q_UNUSED(painter);
+}
+
+bool ChartPointsItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    Q_UNUSED(point);
+    Q_UNUSED(info);
+    Q_UNUSED(mask);
+    return false;
 }
 
 double Chart2DViewSeriesItem::argumentOf(const ChartDataPoint *point) const
@@ -351,21 +420,28 @@ void Chart2DViewSeriesItem::sortPoints()
     if (!m_sortPointsByX || !m_pointsItem)
         return;
     const int n = m_pointsItem->count();
-    std::vector<double> keys(static_cast<size_t>(n));
     bool sorted = true;
     bool finite = true;
+    double previous = 0;
     for (int i = 0; i < n; ++i) {
-        keys[size_t(i)] = argumentOf(pointItemAt(i)->point());
-        finite = finite && std::isfinite(keys[size_t(i)]);
-        sorted = sorted && (i == 0 || !(keys[size_t(i)] < keys[size_t(i - 1)]));
+        const double key = argumentAt(i);
+        finite = finite && std::isfinite(key);
+        sorted = sorted && (i == 0 || !(key < previous));
+        previous = key;
     }
     // Points that arrive in order are left alone; otherwise a stable permutation by argument.
     if (!sorted || !finite) {
+        std::vector<double> keys(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            keys[size_t(i)] = argumentAt(i);
         std::vector<int> order(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
             order[size_t(i)] = i;
         std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
-        m_pointsItem->reorderChildItems(order);
+        if (m_onDemand)
+            m_onDemand->setOrder(std::move(order));
+        else
+            m_pointsItem->reorderChildItems(order);
     }
     m_orderedByArgument = finite;
 }
@@ -380,7 +456,7 @@ double Chart2DViewSeriesItem::argumentPixel(int index) const
 {
     if (!m_axisItemX)
         return qQNaN();
-    return m_axisItemX->axis()->valueToPoint(argumentOf(pointItemAt(index)->point()));
+    return m_axisItemX->axis()->valueToPoint(argumentAt(index));
 }
 
 void Chart2DViewSeriesItem::pointItemsBetween(double low, double high, int *first, int *last) const
@@ -515,13 +591,17 @@ void ChartPointSeriesPointItem::paint(QPainter *painter)
     const QPointF c = center();
     if (!marker || !std::isfinite(c.x()) || !std::isfinite(c.y()))
         return;
-    const QColor start = baseColor();
-    const QColor final = secondColor();
-    ChartSeries *series = item->series();
-    if (series && series->isShadow()) {
-        const ChartSeriesPrivate *d = static_cast<ChartSeries2D *>(series)->seriesPrivate();
+    item->paintMarker(painter, marker, c, baseColor(), secondColor());
+}
+
+void Chart2DViewSeriesItem::paintMarker(
+        QPainter *painter, ChartMarker *marker, const QPointF &c, const QColor &start, const QColor &final) const
+{
+    ChartSeries *s = series();
+    if (s && s->isShadow()) {
+        const ChartSeriesPrivate *d = static_cast<ChartSeries2D *>(s)->seriesPrivate();
         ChartPainter::applyShadow(
-                true, item->shadowColorFor(start), d->shadowTransparency, series->shadowAngle(), d->shadowDistance);
+                true, shadowColorFor(start), d->shadowTransparency, s->shadowAngle(), d->shadowDistance);
         marker->paint(painter, c, start, final, start.darker(200));
         ChartPainter::beginShadow(false, QPointF(2, 2));
     }
@@ -581,6 +661,15 @@ QSizeF Chart2DViewSeriesLabelItem::textSize() const
     return painter.size();
 }
 
+QSizeF Chart2DViewSeriesLabelItem::measuredTextSize()
+{
+    if (!m_isMeasured) {
+        m_measured = textSize();
+        m_isMeasured = true;
+    }
+    return m_measured;
+}
+
 void Chart2DViewSeriesLabelItem::layout()
 {
     if (!m_pointItem || !m_pointItem->point() || !m_label)
@@ -589,7 +678,7 @@ void Chart2DViewSeriesLabelItem::layout()
     const QPointF anchor = anchorPoint();
     if (std::isfinite(anchor.x()) && std::isfinite(anchor.y()))
         m_record.anchor = QPoint(roundHalfAway(anchor.x()), roundHalfAway(anchor.y()));
-    const QSizeF text = textSize();
+    const QSizeF text = measuredTextSize();
     m_record.textSize = QSize(roundHalfAway(text.width()), roundHalfAway(text.height()));
     m_record.angle = labelAngle();
     m_record.lineLength = m_label->lineLength();
@@ -666,7 +755,7 @@ void Chart2DViewSeriesLabelItem::layoutCentred()
     const QPointF anchor = anchorPoint();
     if (std::isfinite(anchor.x()) && std::isfinite(anchor.y()))
         m_record.anchor = QPoint(roundHalfAway(anchor.x()), roundHalfAway(anchor.y()));
-    const QSizeF text = textSize();
+    const QSizeF text = measuredTextSize();
     m_record.textSize = QSize(roundHalfAway(text.width()), roundHalfAway(text.height()));
     m_record.lineLength = m_label->lineLength();
     const QRectF r = centredRect();

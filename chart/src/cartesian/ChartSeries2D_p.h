@@ -8,7 +8,9 @@
 #include "series/ChartSeriesLabel_p.h"
 #include "series/ChartSeries_p.h"
 
+#include <QtCore/QHash>
 #include <cmath>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -20,6 +22,7 @@ inline bool finitePoint(const QPointF &p)
 
 class Chart2DViewAxisItem;
 class Chart2DViewItem;
+class ChartPointsItem;
 
 // The pixel maps of a series item's two axes, taken once for a pass over many points.
 struct Chart2DPixelMaps
@@ -85,12 +88,21 @@ public:
     virtual void sortPoints();
     virtual void prepareRanges();
 
+    // Series with many plain points keep them in the table and make a point item only where one is asked for
+    // (a hit, a label, a legend entry); their painting reads the table.
+    virtual bool makesPointItemsOnDemand() const { return false; }
+    bool pointItemsOnDemand() const { return m_onDemand != nullptr; }
+
     // The point item at a place of the points container; the container holds point items only.
     ChartSeriesPointItem *pointItemAt(int index) const
     {
-        return static_cast<ChartSeriesPointItem *>(m_pointsItem->childItems().at(index));
+        return static_cast<ChartSeriesPointItem *>(m_pointsItem->at(index));
     }
     int pointItemCount() const { return m_pointsItem ? m_pointsItem->count() : 0; }
+    // What the item at a place shows, read without making the item.
+    const ChartDataPoint *pointAt(int place) const;
+    double argumentAt(int place) const;
+    double valueAt(int place) const;
     // The point items stand in the order of their arguments, every argument finite: pixel positions along the
     // argument axis then never go back, and a range of them is found by bisection.
     bool orderedByArgument() const { return m_orderedByArgument; }
@@ -110,6 +122,9 @@ public:
     ChartView2D *view2D() const;
     QRect plotRect() const;
     QColor shadowColorFor(const QColor &color) const;
+    // One marker at c, under its shadow when the series has one.
+    void paintMarker(QPainter *painter, ChartMarker *marker, const QPointF &c, const QColor &start,
+            const QColor &final) const;
 
 protected:
     Chart2DViewAxisItem *m_axisItemX = nullptr;
@@ -117,6 +132,32 @@ protected:
     bool m_sortPointsByX;
     bool m_orderedByArgument = false;
     QList<double> m_arguments;
+    ChartPointsItem *m_onDemand = nullptr;
+};
+
+// The points container of a series whose point items are made on demand. Its places follow the argument order
+// once the points are sorted; an item, once made, stays the one answered for its place.
+class VORLIN_CHART_EXPORT ChartPointsItem : public GraphicsItem
+{
+    Q_OBJECT
+public:
+    ChartPointsItem(Chart2DViewSeriesItem *owner, int count);
+
+    int tableIndex(int place) const { return m_order.empty() ? place : m_order[size_t(place)]; }
+    void setOrder(std::vector<int> order) { m_order = std::move(order); }
+    bool isMade(int place) const { return m_made.contains(tableIndex(place)); }
+
+    // The series item paints and hit-tests its points from the table.
+    void paint(QPainter *painter) override;
+    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
+
+protected:
+    GraphicsItem *lazyChild(int place) override;
+
+private:
+    Chart2DViewSeriesItem *m_owner;
+    std::vector<int> m_order;
+    QHash<int, GraphicsItem *> m_made;
 };
 
 class VORLIN_CHART_EXPORT ChartPointSeriesItem : public Chart2DViewSeriesItem
@@ -164,7 +205,14 @@ public:
 
 protected:
     Chart2DViewSeriesItem *series2DItem() const;
+    // textSize, measured once per item: the text and font stay until the next rebuild, but layout runs twice
+    // when labels reach out of the view.
+    QSizeF measuredTextSize();
     ChartLabelPlacement m_record;
+
+private:
+    QSizeF m_measured;
+    bool m_isMeasured = false;
 };
 
 class VORLIN_CHART_EXPORT ChartPointSeriesLabelItem : public Chart2DViewSeriesLabelItem

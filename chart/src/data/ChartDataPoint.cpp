@@ -4,6 +4,7 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+// What most points lack: their texts and the values after the first.
 class ChartDataPointTexts : public QSharedData
 {
 public:
@@ -11,6 +12,9 @@ public:
     QString legendText;
     QString tooltip;
     QString label;
+    double valueY1 = 0;
+    double valueY2 = 0;
+    double valueY3 = 0;
 };
 
 ChartDataPoint::ChartDataPoint(const ChartDataPoint &other) = default;
@@ -39,8 +43,10 @@ ChartDataPoint::ChartDataPoint(double x, double y, const QString &label, const Q
 }
 
 ChartDataPoint::ChartDataPoint(double x, double y, double y1, const QString &label, const QColor &color)
-    : m_valueX(x), m_valueY(y), m_valueY1(y1), m_valueCount(2), m_color(color)
+    : m_valueX(x), m_valueY(y), m_valueCount(2), m_color(color)
 {
+    if (y1 != 0)
+        texts()->valueY1 = y1;
     if (!label.isEmpty())
         texts()->label = label;
     init();
@@ -48,8 +54,14 @@ ChartDataPoint::ChartDataPoint(double x, double y, double y1, const QString &lab
 
 ChartDataPoint::ChartDataPoint(
         const QString &argument, double y, double y1, double y2, double y3, const QString &label, const QColor &color)
-    : m_valueY(y), m_valueY1(y1), m_valueY2(y2), m_valueY3(y3), m_valueCount(4), m_color(color)
+    : m_valueY(y), m_valueCount(4), m_color(color)
 {
+    if (y1 != 0 || y2 != 0 || y3 != 0) {
+        ChartDataPointTexts *t = texts();
+        t->valueY1 = y1;
+        t->valueY2 = y2;
+        t->valueY3 = y3;
+    }
     if (!argument.isEmpty())
         texts()->axisLabelX = argument;
     if (!label.isEmpty())
@@ -164,17 +176,17 @@ double ChartDataPoint::valueY() const
 
 double ChartDataPoint::valueY1() const
 {
-    return m_valueCount > 0 ? m_valueY1 : 0.0;
+    return m_valueCount > 0 && constTexts() ? constTexts()->valueY1 : 0.0;
 }
 
 double ChartDataPoint::valueY2() const
 {
-    return m_valueCount > 2 ? m_valueY2 : 0.0;
+    return m_valueCount > 2 && constTexts() ? constTexts()->valueY2 : 0.0;
 }
 
 double ChartDataPoint::valueY3() const
 {
-    return m_valueCount > 3 ? m_valueY3 : 0.0;
+    return m_valueCount > 3 && constTexts() ? constTexts()->valueY3 : 0.0;
 }
 
 void ChartDataPoint::setValueY(double value)
@@ -186,19 +198,19 @@ void ChartDataPoint::setValueY(double value)
 void ChartDataPoint::setValueY1(double value)
 {
     if (m_valueCount <= 2)
-        m_valueY1 = value;
+        texts()->valueY1 = value;
 }
 
 void ChartDataPoint::setValueY2(double value)
 {
     if (m_valueCount <= 3)
-        m_valueY2 = value;
+        texts()->valueY2 = value;
 }
 
 void ChartDataPoint::setValueY3(double value)
 {
     if (m_valueCount <= 4)
-        m_valueY3 = value;
+        texts()->valueY3 = value;
 }
 
 void ChartDataPoint::setLegendText(const QString &text)

@@ -67,16 +67,14 @@ public:
 private:
     void requestUpdate();
 
-    // The texts, shared between copies and made only when a point has one: most points have none.
+    // The texts and the values after the first, shared between copies and made only when a point has one:
+    // most points have none.
     ChartDataPointTexts *texts();
     const ChartDataPointTexts *constTexts() const { return m_texts.constData(); }
 
     ChartDataTablePrivate *m_table = nullptr;
     double m_valueX = 0;
     double m_valueY = 0;
-    double m_valueY1 = 0;
-    double m_valueY2 = 0;
-    double m_valueY3 = 0;
     int m_valueCount = 1;
     int m_paletteIndex = 0;
     int m_index = -1;

@@ -2,6 +2,10 @@
 #include "chart/Chart_p.h"
 #include "series/ChartSeries.h"
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 VORLIN_BEGIN_NAMESPACE
 
 ChartDataTablePrivate::ChartDataTablePrivate() = default;
@@ -29,6 +33,23 @@ void ChartDataTablePrivate::storageChanged()
         return;
     if (ChartPrivate *d = ChartPrivate::of(m_series))
         d->invalidateTree();
+}
+
+void ChartDataTablePrivate::reserve(int n)
+{
+    m_points.reserve(n);
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    // A table reserved for a large series is filled point by point; in large pages its memory arrives in a few
+    // hundred faults instead of one per 4 KiB, which is most of the time of filling it.
+    const size_t bytes = size_t(m_points.capacity()) * sizeof(ChartDataPoint);
+    const size_t huge = size_t(2) << 20;
+    if (bytes >= 4 * huge) {
+        const quintptr start = (quintptr(m_points.constData()) + huge - 1) & ~quintptr(huge - 1);
+        const quintptr end = (quintptr(m_points.constData()) + bytes) & ~quintptr(huge - 1);
+        if (end > start)
+            madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+    }
+#endif
 }
 
 ChartDataPoint *ChartDataTablePrivate::at(int i)

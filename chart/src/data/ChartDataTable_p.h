@@ -23,7 +23,7 @@ public:
     int count() const { return int(m_points.size()); }
     ChartDataPoint *at(int i);
     const ChartDataPoint *at(int i) const;
-    void reserve(int n) { m_points.reserve(n); }
+    void reserve(int n);
     void clear();
     void remove(int i);
     void removeRange(int i, int n);

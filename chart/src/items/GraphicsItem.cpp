@@ -23,6 +23,7 @@
 #include <cfloat>
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
@@ -76,6 +77,12 @@ void GraphicsItem::reorderChildItems(const std::vector<int> &order)
     for (int index : order)
         reordered.append(m_children.at(index));
     m_children = std::move(reordered);
+}
+
+GraphicsItem *GraphicsItem::lazyChild(int index)
+{
+    Q_UNUSED(index);
+    return nullptr;
 }
 
 void GraphicsItem::paint(QPainter *painter)
@@ -267,6 +274,79 @@ private:
     QList<QRect> m_rects;
 };
 
+// How many pixels of the markers' rectangles a rectangle shares, from a table of sums over the markers'
+// bounding box: the markers never move, and in a crowded plot most candidates are blocked by one, which this
+// answers at once instead of walking the occupied rectangles.
+class MarkerCoverage
+{
+public:
+    explicit MarkerCoverage(const QList<QRect> &markers)
+    {
+        for (const QRect &r : markers) {
+            if (!r.isEmpty())
+                m_box = m_box.isNull() ? r : m_box.united(r);
+        }
+        const qint64 area = qint64(m_box.width()) * m_box.height();
+        if (m_box.isEmpty() || area > 16 * 1024 * 1024)
+            return; // nothing to cover, or too far spread for a table: every candidate takes the full test
+        m_stride = m_box.width() + 1;
+        m_sums.assign(size_t(m_stride) * size_t(m_box.height() + 1), 0);
+        // Mark each rectangle's corners, then sum twice: the first sums count the rectangles on each pixel.
+        for (const QRect &r : markers) {
+            if (r.isEmpty())
+                continue;
+            const QRect c = r & m_box;
+            at(c.left(), c.top()) += 1;
+            at(c.right() + 1, c.top()) -= 1;
+            at(c.left(), c.bottom() + 1) -= 1;
+            at(c.right() + 1, c.bottom() + 1) += 1;
+        }
+        integrate();
+        for (int &v : m_sums)
+            v = v > 0 ? 1 : 0;
+        integrate();
+        m_usable = true;
+    }
+
+    bool usable() const { return m_usable; }
+
+    // Whether some marker rectangle shares a pixel with r.
+    bool meets(const QRect &r) const
+    {
+        const QRect c = r & m_box;
+        if (c.isEmpty())
+            return false;
+        const int x0 = c.left() - m_box.left(), x1 = c.right() - m_box.left();
+        const int y0 = c.top() - m_box.top(), y1 = c.bottom() - m_box.top();
+        return sum(x1, y1) - sum(x0 - 1, y1) - sum(x1, y0 - 1) + sum(x0 - 1, y0 - 1) > 0;
+    }
+
+private:
+    int &at(int x, int y) { return m_sums[size_t(y - m_box.top()) * size_t(m_stride) + size_t(x - m_box.left())]; }
+    // The sum over the cells [0, x] x [0, y] of the box; 0 left of or above it.
+    int sum(int x, int y) const
+    {
+        return x < 0 || y < 0 ? 0 : m_sums[size_t(y) * size_t(m_stride) + size_t(x)];
+    }
+    // Each cell becomes the sum of the cells above and to the left of it, itself included.
+    void integrate()
+    {
+        const size_t w = size_t(m_stride), h = size_t(m_box.height() + 1);
+        for (size_t y = 0; y < h; ++y) {
+            int row = 0;
+            for (size_t x = 0; x < w; ++x) {
+                row += m_sums[y * w + x];
+                m_sums[y * w + x] = row + (y > 0 ? m_sums[(y - 1) * w + x] : 0);
+            }
+        }
+    }
+
+    QRect m_box;
+    int m_stride = 0;
+    std::vector<int> m_sums;
+    bool m_usable = false;
+};
+
 struct LabelSearch
 {
     int length = 0;
@@ -313,9 +393,14 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         bounds = bounds.isNull() ? area : bounds.united(area);
         bounds = bounds.united(markers.last().normalized());
     }
+    // Markers never move: a table of their coverage answers most candidates of a crowded plot at once. Where it
+    // cannot (no table, or a candidate reaching out of its near area) the markers' grid answers as before.
+    // Placed labels, few and growing, have a grid of their own.
+    const MarkerCoverage markerCoverage(markers);
     OccupiedGrid occupied(bounds, int(usable.size()));
     for (const QRect &r : std::as_const(markers))
         occupied.add(r);
+    OccupiedGrid placed(bounds, int(usable.size()));
 
     struct Angle
     {
@@ -325,7 +410,40 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
     };
     std::vector<Angle> angles;
 
+    // A label that found no place leaves the occupied set as it was, so another label with the same anchor and
+    // search finds none either until some label is placed: in a crowded plot most labels are answered here.
+    struct Search
+    {
+        QPoint anchor;
+        QSize textSize;
+        int angle, angleRange, lineLength, maxLinePercent;
+        bool allowLongerLine;
+        bool operator==(const Search &o) const
+        {
+            return anchor == o.anchor && textSize == o.textSize && angle == o.angle && angleRange == o.angleRange
+                    && lineLength == o.lineLength && maxLinePercent == o.maxLinePercent
+                    && allowLongerLine == o.allowLongerLine;
+        }
+    };
+    struct SearchHash
+    {
+        size_t operator()(const Search &k) const
+        {
+            return qHashMulti(0, k.anchor.x(), k.anchor.y(), k.textSize.width(), k.textSize.height(), k.angle,
+                    k.angleRange, k.lineLength, k.maxLinePercent, k.allowLongerLine);
+        }
+    };
+    std::unordered_set<Search, SearchHash> failed;
+
     for (ChartLabelPlacement *pl : usable) {
+        const Search key{pl->anchor, pl->textSize, int(pl->angle), qBound(0, pl->angleRange, 360), pl->lineLength,
+                pl->allowLongerLine ? qBound(100, pl->maxLinePercent, 1000) : 100, pl->allowLongerLine};
+        if (failed.count(key) != 0) {
+            pl->angleOverride = -1;
+            pl->visible = false;
+            pl->lineLengthOverride = DBL_MAX;
+            continue;
+        }
         const int x = pl->anchor.x();
         const int y = pl->anchor.y();
         const int hw = pl->textSize.width() / 2;
@@ -354,6 +472,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         int acceptedAngle = -1;
         int acceptedLength = 0;
         int lastBlocker = -1;
+        int lastPlacedBlocker = -1;
         QRect candidate;
         for (int r = search.length; r <= search.maxLength && !accepted;) {
             for (const Angle &angle : angles) {
@@ -363,7 +482,12 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
                 const int ox = int(hw * c);
                 const int oy = int(-hh * s);
                 candidate = QRect(QPoint(p.x() - hw + ox, p.y() - hh + oy), QPoint(p.x() + hw + ox, p.y() + hh + oy));
-                if (!occupied.blocks(candidate, near, &lastBlocker)) {
+                // A marker on the candidate blocks it, as long as that marker also meets the near area, which it
+                // does when the candidate lies inside that area.
+                const bool markerBlocks = markerCoverage.usable() && near.contains(candidate)
+                        ? markerCoverage.meets(candidate)
+                        : occupied.blocks(candidate, near, &lastBlocker);
+                if (!markerBlocks && !placed.blocks(candidate, near, &lastPlacedBlocker)) {
                     accepted = true;
                     acceptedAngle = angle.degrees;
                     acceptedLength = r;
@@ -376,12 +500,14 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         }
 
         if (accepted) {
-            occupied.add(candidate.adjusted(-4, -4, 4, 4));
+            failed.clear();
+            placed.add(candidate.adjusted(-4, -4, 4, 4));
             pl->angleOverride = acceptedAngle;
             pl->visible = true;
             if (pl->allowLongerLine)
                 pl->lineLengthOverride = acceptedLength;
         } else {
+            failed.insert(key);
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;

@@ -33,11 +33,14 @@ public:
     explicit GraphicsItem(QObject *parent);
     ~GraphicsItem() override;
 
-    int count() const { return int(m_children.size()); }
+    int count() const { return m_lazyCount < 0 ? int(m_children.size()) : m_lazyCount; }
     GraphicsItem *at(int index) const
     {
+        if (m_lazyCount >= 0)
+            return index >= 0 && index < m_lazyCount ? const_cast<GraphicsItem *>(this)->lazyChild(index) : nullptr;
         return index >= 0 && index < m_children.size() ? m_children.at(index) : nullptr;
     }
+    // The children made so far; for a container whose children are made on demand, not all of count().
     const QList<GraphicsItem *> &childItems() const { return m_children; }
     GraphicsItem *parentItem() const;
     void addChild(GraphicsItem *item);
@@ -53,8 +56,15 @@ public:
     virtual void mouseMoveEvent(QMouseEvent *event);
     virtual void wheelEvent(QWheelEvent *event);
 
+protected:
+    // Turns the item into a container of `count` children that are made only when at() first asks for them.
+    void setLazyCount(int count) { m_lazyCount = count; }
+    // The child at `index` of an on-demand container, made on first use; null by default.
+    virtual GraphicsItem *lazyChild(int index);
+
 private:
     QList<GraphicsItem *> m_children;
+    int m_lazyCount = -1;
 };
 
 // The item of one view; concrete views create their series and labels containers.

@@ -3,6 +3,7 @@
 #include "geometry/ChartGeometry.h"
 
 #include <QtGui/QLinearGradient>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QRadialGradient>
 #include <cmath>
@@ -123,6 +124,40 @@ struct PenBrushGuard
     QBrush brush;
 };
 } // namespace
+
+// A tall fill is handed to the raster engine in bands cut at whole device rows: each band's pixels are the ones
+// the whole fill gives them (the brush stays anchored to the whole rectangle), and a band is small enough to be
+// filled on this thread instead of being split over worker threads, which costs more than it saves for the many
+// narrow bars of a large series.
+static int s_fillBandRows = 48;
+
+int vln_chartFillBandRows()
+{
+    return s_fillBandRows;
+}
+
+void vln_setChartFillBandRows(int rows)
+{
+    s_fillBandRows = qMax(0, rows);
+}
+
+static void fillInBands(QPainter *p, const QRectF &r)
+{
+    const QTransform t = p->deviceTransform();
+    const int band = s_fillBandRows;
+    if (band == 0 || r.height() <= band || t.type() > QTransform::TxTranslate || !p->paintEngine()
+            || p->paintEngine()->type() != QPaintEngine::Raster || t.dy() != std::floor(t.dy())) {
+        p->drawRect(r);
+        return;
+    }
+    const double bottom = r.y() + r.height();
+    double top = r.y();
+    for (double cut = std::floor(top) + band; top < bottom; cut += band) {
+        const double end = qMin(cut, bottom);
+        p->drawRect(QRectF(r.x(), top, r.width(), end - top));
+        top = end;
+    }
+}
 
 static QRectF ellipseRect(const QPointF &center, double rx, double ry)
 {
@@ -330,10 +365,11 @@ void ChartPainter::fillGradientRect(
     if (d->shadowMode)
         r.translate(d->shadowOffset);
     PenBrushGuard guard(p, gradientBrushOf(kind, r, d->paintColor(color1), d->paintColor(color2)));
-    if (xRadius > 0 || yRadius > 0)
+    if (xRadius > 0 || yRadius > 0) {
         p->drawRoundedRect(r, xRadius, yRadius, Qt::AbsoluteSize);
-    else
-        p->drawRect(r);
+        return;
+    }
+    fillInBands(p, r);
 }
 
 void ChartPainter::fillGradientRectInDirection(int direction, QPainter *p, const QRectF &rect, const QColor &color1,

@@ -76,6 +76,10 @@ bool vln_chartGradientOrder(int direction, int *kind, QColor *first, QColor *sec
 VORLIN_CHART_EXPORT QPainterPath vln_chartSlicePath(
         const QPointF &center, double rx, double ry, double hole, double start, double sweep);
 
+// Rows per band of a tall rectangular fill on a raster device; 0 fills in one piece. Tests compare the two.
+VORLIN_CHART_EXPORT int vln_chartFillBandRows();
+VORLIN_CHART_EXPORT void vln_setChartFillBandRows(int rows);
+
 VORLIN_END_NAMESPACE
 
 #endif // VORLIN_CHARTPAINTER_P_H

@@ -46,8 +46,13 @@ void ChartSeriesItem::createPointItems()
         if (!pointItem)
             continue;
         if (label && label->isVisible() && m_labelsItem)
-            label->vln_d_func()->createLabelItem(pointItem, m_labelsItem);
+            createLabelItem(label, pointItem);
     }
+}
+
+void ChartSeriesItem::createLabelItem(ChartSeriesLabel *label, ChartSeriesPointItem *pointItem)
+{
+    label->vln_d_func()->createLabelItem(pointItem, m_labelsItem);
 }
 
 void ChartSeriesItem::layoutPoints() { }
@@ -65,8 +70,8 @@ void ChartSeriesItem::addLegendEntries(ChartLegendItem *legend)
     }
     if (!m_pointsItem)
         return;
-    for (GraphicsItem *child : m_pointsItem->childItems()) {
-        if (auto *point = qobject_cast<ChartSeriesPointItem *>(child))
+    for (int i = 0; i < m_pointsItem->count(); ++i) {
+        if (auto *point = qobject_cast<ChartSeriesPointItem *>(m_pointsItem->at(i)))
             legend->addEntry(point);
     }
 }
@@ -167,15 +172,21 @@ void ChartSeriesPointItem::extendValueRange(double &minimum, double &maximum)
     Q_UNUSED(maximum);
 }
 
+QColor ChartSeriesItem::pointColor(const ChartDataPoint *point, bool second) const
+{
+    if (point && point->color().isValid())
+        return ownColor(point->color(), second);
+    ChartSeries *s = series();
+    if (s && s->isAlternateColor())
+        return paletteColor(palette(), point ? point->paletteIndex() : 0, second);
+    return itemColor(second);
+}
+
 QColor ChartSeriesPointItem::itemColor(bool second) const
 {
-    if (m_point && m_point->color().isValid())
-        return ownColor(m_point->color(), second);
-    ChartSeriesItem *item = seriesItem();
-    ChartSeries *s = item ? item->series() : nullptr;
-    if (s && s->isAlternateColor())
-        return paletteColor(item->palette(), m_point ? m_point->paletteIndex() : 0, second);
-    return item ? item->itemColor(second) : QColor();
+    if (ChartSeriesItem *item = seriesItem())
+        return item->pointColor(m_point, second);
+    return m_point && m_point->color().isValid() ? ownColor(m_point->color(), second) : QColor();
 }
 
 QColor ChartSeriesPointItem::baseColor() const

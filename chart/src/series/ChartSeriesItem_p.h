@@ -8,6 +8,7 @@
 VORLIN_BEGIN_NAMESPACE
 
 class ChartSeries;
+class ChartSeriesLabel;
 class ChartDataPoint;
 class ChartDataTablePrivate;
 class ChartSeriesPointItem;
@@ -43,9 +44,14 @@ public:
     QColor secondColor() const;
     // The base colour, or with `second` the one that goes with it.
     QColor itemColor(bool second) const;
+    // The colour a point of this series starts from, whether or not it has an item.
+    QColor pointColor(const ChartDataPoint *point, bool second) const;
     ChartPalette *palette() const;
 
 protected:
+    // The label item of a point item under the labels container.
+    void createLabelItem(ChartSeriesLabel *label, ChartSeriesPointItem *pointItem);
+
     ChartDataTablePrivate *m_table;
     ChartViewItem *m_viewItem;
     GraphicsItem *m_pointsItem = nullptr;
