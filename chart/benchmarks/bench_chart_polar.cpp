@@ -1,0 +1,111 @@
+// Polar series against the Cartesian line on the same data, in one run: full paints into a 1600 x 900 image.
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <VorlinChart/Chart.h>
+#include <VorlinChart/ChartLineSeries2D.h>
+#include <VorlinChart/ChartPolarSeries2D.h>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+const QSize imageSize(1600, 900);
+
+double value(int i)
+{
+    return 50 + 40 * std::sin(i * 0.001) + (i % 7);
+}
+
+template<typename Series>
+void fill(Series *series, int count, bool markers)
+{
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setMarkerVisible(markers);
+    series->reserve(count);
+    for (int i = 0; i < count; ++i)
+        series->addXY(i, value(i));
+}
+
+// Milliseconds per full paint (update, layout and render), the best of `repeats`.
+double paintMs(ChartSeries2D *series, int repeats)
+{
+    Chart chart;
+    chart.resize(imageSize);
+    chart.appendSeries(series);
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    double best = 1e300;
+    for (int k = 0; k < repeats; ++k) {
+        QElapsedTimer timer;
+        timer.start();
+        chart.updateView();
+        QPainter painter(&image);
+        chart.render(&painter);
+        best = qMin(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+template<typename Series>
+double measure(int count, bool markers, int repeats)
+{
+    auto *series = new Series;
+    fill(series, count, markers);
+    return paintMs(series, repeats);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int count = 100000;
+    const char *only = nullptr; // a single case, for profiling
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc)
+            count = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+            only = argv[++i];
+    }
+    const int repeats = 3;
+    struct Case
+    {
+        const char *name;
+        double (*run)(int, bool, int);
+    };
+    const Case cases[] = {{"polar line", &measure<ChartPolarLineSeries2D>},
+            {"polar spline", &measure<ChartPolarSplineSeries2D>}, {"polar area", &measure<ChartPolarAreaSeries2D>},
+            {"polar spline area", &measure<ChartPolarSplineAreaSeries2D>},
+            {"polar point", &measure<ChartPolarPointSeries2D>}};
+    if (only) {
+        for (bool markers : {false, true}) {
+            const double ms = std::strcmp(only, "line") == 0 ? measure<ChartLineSeries2D>(count, markers, repeats) : 0;
+            if (ms > 0)
+                std::printf("cartesian line%s %.1f ms\n", markers ? " + markers" : "", ms);
+        }
+        for (const Case &c : cases) {
+            if (std::strcmp(c.name + 6, only) == 0) {
+                for (bool markers : {false, true})
+                    std::printf("%s%s %.1f ms\n", c.name, markers ? " + markers" : "", c.run(count, markers, repeats));
+            }
+        }
+        return 0;
+    }
+    std::printf("%d points, full paint, best of %d [ms]\n", count, repeats);
+    std::printf("%-20s %14s %14s %14s %14s\n", "case", "no markers", "vs line", "markers", "vs line");
+    const double line = measure<ChartLineSeries2D>(count, false, repeats);
+    const double lineMarkers = measure<ChartLineSeries2D>(count, true, repeats);
+    std::printf("%-20s %14.1f %13.2fx %14.1f %13.2fx\n", "cartesian line", line, 1.0, lineMarkers, 1.0);
+    std::fflush(stdout);
+    for (const Case &c : cases) {
+        const double bare = c.run(count, false, repeats);
+        const double marked = c.run(count, true, repeats);
+        std::printf("%-20s %14.1f %13.2fx %14.1f %13.2fx\n", c.name, bare, bare / line, marked, marked / lineMarkers);
+        std::fflush(stdout);
+    }
+    return 0;
+}
