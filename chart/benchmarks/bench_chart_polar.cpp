@@ -1,4 +1,7 @@
-// Polar series against the Cartesian line on the same data, in one run: full paints into a 1600 x 900 image.
+// Polar series against the Cartesian line on the same data, in one run: full paints into a 1600 x 900 image,
+// with the polar short cuts switched off (before) and on (after).
+#include "polar/ChartPolarSeries2D_p.h"
+
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -95,16 +98,22 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    std::printf("%d points, full paint, best of %d [ms]\n", count, repeats);
-    std::printf("%-20s %14s %14s %14s %14s\n", "case", "no markers", "vs line", "markers", "vs line");
+    std::printf("%d points, full paint, best of %d [ms]; ratios against the Cartesian line\n", count, repeats);
+    std::printf("%-18s | %10s %10s %8s %8s | %10s %10s %8s %8s\n", "case", "bare before", "bare after", "before",
+            "after", "mark before", "mark after", "before", "after");
     const double line = measure<ChartLineSeries2D>(count, false, repeats);
     const double lineMarkers = measure<ChartLineSeries2D>(count, true, repeats);
-    std::printf("%-20s %14.1f %13.2fx %14.1f %13.2fx\n", "cartesian line", line, 1.0, lineMarkers, 1.0);
+    std::printf("%-18s | %10.1f %10s %8s %8s | %10.1f\n", "cartesian line", line, "", "", "", lineMarkers);
     std::fflush(stdout);
     for (const Case &c : cases) {
-        const double bare = c.run(count, false, repeats);
-        const double marked = c.run(count, true, repeats);
-        std::printf("%-20s %14.1f %13.2fx %14.1f %13.2fx\n", c.name, bare, bare / line, marked, marked / lineMarkers);
+        double ms[2][2]; // [markers][fast paths]
+        for (int fast = 0; fast < 2; ++fast) {
+            ChartPolarViewSeriesItem::setFastPaths(fast ? int(ChartPolarViewSeriesItem::AllFastPaths) : 0);
+            for (int markers = 0; markers < 2; ++markers)
+                ms[markers][fast] = c.run(count, markers, repeats);
+        }
+        std::printf("%-18s | %10.1f %10.1f %7.2fx %7.2fx | %10.1f %10.1f %7.2fx %7.2fx\n", c.name, ms[0][0], ms[0][1],
+                ms[0][0] / line, ms[0][1] / line, ms[1][0], ms[1][1], ms[1][0] / lineMarkers, ms[1][1] / lineMarkers);
         std::fflush(stdout);
     }
     return 0;

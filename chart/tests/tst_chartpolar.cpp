@@ -1169,17 +1169,21 @@ void tst_ChartPolar::markerImagesKeepPicture_data()
 {
     QTest::addColumn<bool>("line");
     QTest::addColumn<int>("markerType");
-    QTest::newRow("points, circles") << false << int(ChartMarker::MarkerCircle);
-    QTest::newRow("points, squares") << false << int(ChartMarker::MarkerSquare);
-    QTest::newRow("points, stars") << false << int(ChartMarker::MarkerStar);
-    QTest::newRow("line, circles") << true << int(ChartMarker::MarkerCircle);
-    QTest::newRow("line, triangles") << true << int(ChartMarker::MarkerTriangle);
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("points, circles") << false << int(ChartMarker::MarkerCircle) << true;
+    QTest::newRow("points, squares") << false << int(ChartMarker::MarkerSquare) << true;
+    QTest::newRow("points, stars") << false << int(ChartMarker::MarkerStar) << true;
+    QTest::newRow("points, hidden") << false << int(ChartMarker::MarkerCircle) << false;
+    QTest::newRow("line, circles") << true << int(ChartMarker::MarkerCircle) << true;
+    QTest::newRow("line, triangles") << true << int(ChartMarker::MarkerTriangle) << true;
+    QTest::newRow("line, hidden") << true << int(ChartMarker::MarkerTriangle) << false;
 }
 
 void tst_ChartPolar::markerImagesKeepPicture()
 {
     QFETCH(bool, line);
     QFETCH(int, markerType);
+    QFETCH(bool, shown);
     FastPathGuard guard;
     Chart chart;
     chart.resize(420, 400);
@@ -1190,7 +1194,7 @@ void tst_ChartPolar::markerImagesKeepPicture()
     ChartPolarPointSeries2D *series = line ? addNumbers<ChartPolarLineSeries2D>(chart, points)
                                            : addNumbers<ChartPolarPointSeries2D>(chart, points);
     series->setMarkerType(ChartMarker::Type(markerType));
-    series->setMarkerVisible(true);
+    series->setMarkerVisible(shown);
     series->at(40)->setColor(QColor(255, 0, 0));
     const int all = ChartPolarViewSeriesItem::AllFastPaths;
     const QImage drawn = renderWith(chart, all & ~ChartPolarViewSeriesItem::MarkerImages);

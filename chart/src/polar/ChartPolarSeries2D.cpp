@@ -313,7 +313,10 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             && copiesLandOnPixels(painter);
     for (GraphicsItem *child : childItems()) {
         if (child != m_pointsItem || !copies) {
-            child->paint(painter);
+            // Point items paint their marker and nothing else: hidden markers need no visit.
+            const bool hidden = child == m_pointsItem && (s_fastPaths & MarkerImages) && !(m && m->isVisible());
+            if (!hidden)
+                child->paint(painter);
             continue;
         }
         // One atlas of the marker at each place within a pixel, each drawn the first time a point needs it.
