@@ -1204,6 +1204,19 @@ void tst_ChartPolar::markerImagesKeepPicture()
     // A copy sits at most 1/128 pixel off, which moves an antialiased edge pixel by a few steps of 255; blending
     // the finished marker rounds once more. A copy half a pixel off, or in the wrong colour, differs by far more.
     QVERIFY2(largest <= 10, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    // At half opacity a copy would blend fill and outline together where they are blended one after the other.
+    auto translucent = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(0.5);
+        seriesItem(chart)->paint(&painter);
+        return image;
+    };
+    QCOMPARE(largestDifference(translucent(all & ~ChartPolarViewSeriesItem::MarkerImages), translucent(all), &differing),
+            0);
 }
 
 QTEST_MAIN(tst_ChartPolar)

@@ -27,10 +27,12 @@ const int kSubPixelSteps = 64;
 const int kLargestImageSide = 32;
 
 // Copies are placed exactly only on a raster device whose painter shifts by whole pixels at most. Without
-// antialiasing an edge jumps by a whole pixel for the least shift: each marker is drawn where it is.
+// antialiasing an edge jumps by a whole pixel for the least shift: each marker is drawn where it is. A copy
+// blends fill and outline in one step, which only plain blending at full opacity leaves unchanged.
 bool copiesLandOnPixels(QPainter *painter)
 {
-    if (!painter->testRenderHint(QPainter::Antialiasing))
+    if (!painter->testRenderHint(QPainter::Antialiasing) || painter->opacity() != 1.0
+            || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
         return false;
