@@ -7,6 +7,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <VorlinChart/Chart.h>
+#include <VorlinChart/ChartAreaSeries2D.h>
 #include <VorlinChart/ChartLineSeries2D.h>
 #include <VorlinChart/ChartPolarSeries2D.h>
 #include <cmath>
@@ -104,6 +105,15 @@ int main(int argc, char **argv)
     const double line = measure<ChartLineSeries2D>(count, false, repeats);
     const double lineMarkers = measure<ChartLineSeries2D>(count, true, repeats);
     std::printf("%-18s | %10.1f %10s %8s %8s | %10.1f\n", "cartesian line", line, "", "", "", lineMarkers);
+    // The Cartesian spline and area draw one long path as the polar ones do: the same drawing cost.
+    const double spline = measure<ChartSplineSeries2D>(count, false, repeats);
+    const double splineMarkers = measure<ChartSplineSeries2D>(count, true, repeats);
+    std::printf("%-18s | %10.1f %10s %7.2fx %8s | %10.1f %10s %7.2fx\n", "cartesian spline", spline, "",
+            spline / line, "", splineMarkers, "", splineMarkers / lineMarkers);
+    const double area = measure<ChartAreaSeries2D>(count, false, repeats);
+    const double areaMarkers = measure<ChartAreaSeries2D>(count, true, repeats);
+    std::printf("%-18s | %10.1f %10s %7.2fx %8s | %10.1f %10s %7.2fx\n", "cartesian area", area, "", area / line, "",
+            areaMarkers, "", areaMarkers / lineMarkers);
     std::fflush(stdout);
     for (const Case &c : cases) {
         double ms[2][2]; // [markers][fast paths]
