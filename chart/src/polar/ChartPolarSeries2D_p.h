@@ -83,11 +83,12 @@ public:
     ChartPolarPointSeries2D *polarSeries() const;
     void paint(QPainter *painter) override;
 
-    // Short cuts of the paint paths, each of which leaves the picture as it is. Tests switch them off to compare.
+    // Short cuts of the paint paths, which leave the picture as it is up to the rounding of antialiased edges.
+    // Tests switch them off to compare.
     enum FastPath {
-        MarkerImages = 0x1, // markers in the series' colours drawn once for each place within a pixel, then copied
-        ReduceRays = 0x2, // a run of points along one ray from the centre drawn from its first, nearest, farthest, last
-        AllFastPaths = 0x3
+        MarkerImages = 0x1, // markers in the series' colours drawn once for each place within a pixel, then copied;
+                            // hidden markers skip the point items
+        AllFastPaths = 0x1
     };
     static int fastPaths();
     static void setFastPaths(int paths);
