@@ -127,6 +127,43 @@ Recorded record(const QSize &size, Paint paint)
     }
     return Recorded {device.engine().ops};
 }
+
+// Restores the short cuts of the polar paint paths when a test ends, also when it fails.
+struct FastPathGuard
+{
+    ~FastPathGuard() { ChartPolarViewSeriesItem::setFastPaths(ChartPolarViewSeriesItem::AllFastPaths); }
+};
+
+QImage renderWith(Chart &chart, int fastPaths)
+{
+    ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+    QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    chart.render(&painter);
+    return image;
+}
+
+// The largest difference of one colour channel over all pixels, and how many pixels differ at all.
+int largestDifference(const QImage &a, const QImage &b, int *differing)
+{
+    int largest = 0;
+    *differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (pa[x] == pb[x])
+                continue;
+            ++*differing;
+            largest = qMax(largest, qAbs(qRed(pa[x]) - qRed(pb[x])));
+            largest = qMax(largest, qAbs(qGreen(pa[x]) - qGreen(pb[x])));
+            largest = qMax(largest, qAbs(qBlue(pa[x]) - qBlue(pb[x])));
+            largest = qMax(largest, qAbs(qAlpha(pa[x]) - qAlpha(pb[x])));
+        }
+    }
+    return largest;
+}
 } // namespace
 
 class tst_ChartPolar : public QObject
@@ -165,6 +202,8 @@ private Q_SLOTS:
     void pixels_data();
     void pixels();
     void deletedPartsAreForgotten();
+    void markerImagesKeepPicture_data();
+    void markerImagesKeepPicture();
 };
 
 void tst_ChartPolar::defaults()
@@ -1124,6 +1163,60 @@ void tst_ChartPolar::deletedPartsAreForgotten()
     QVERIFY(chart.series().isEmpty());
     (void)chart.grab();
     QTest::mouseMove(&chart, QPoint(140, 140));
+}
+
+void tst_ChartPolar::markerImagesKeepPicture_data()
+{
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<int>("markerType");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("points, circles") << false << int(ChartMarker::MarkerCircle) << true;
+    QTest::newRow("points, squares") << false << int(ChartMarker::MarkerSquare) << true;
+    QTest::newRow("points, stars") << false << int(ChartMarker::MarkerStar) << true;
+    QTest::newRow("points, hidden") << false << int(ChartMarker::MarkerCircle) << false;
+    QTest::newRow("line, circles") << true << int(ChartMarker::MarkerCircle) << true;
+    QTest::newRow("line, triangles") << true << int(ChartMarker::MarkerTriangle) << true;
+    QTest::newRow("line, hidden") << true << int(ChartMarker::MarkerTriangle) << false;
+}
+
+void tst_ChartPolar::markerImagesKeepPicture()
+{
+    QFETCH(bool, line);
+    QFETCH(int, markerType);
+    QFETCH(bool, shown);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 400);
+    // Points at every place within a pixel, a gap, and a point of its own colour that must not take the series'.
+    QList<QPointF> points;
+    for (int i = 0; i < 240; ++i)
+        points.append(QPointF(i, i == 17 ? qQNaN() : 20 + 70 * std::fabs(std::sin(i * 0.37))));
+    ChartPolarPointSeries2D *series = line ? addNumbers<ChartPolarLineSeries2D>(chart, points)
+                                           : addNumbers<ChartPolarPointSeries2D>(chart, points);
+    series->setMarkerType(ChartMarker::Type(markerType));
+    series->setMarkerVisible(shown);
+    series->at(40)->setColor(QColor(255, 0, 0));
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    const QImage drawn = renderWith(chart, all & ~ChartPolarViewSeriesItem::MarkerImages);
+    const QImage copied = renderWith(chart, all);
+    int differing = 0;
+    const int largest = largestDifference(drawn, copied, &differing);
+    // A copy sits at most 1/128 pixel off, which moves an antialiased edge pixel by a few steps of 255; blending
+    // the finished marker rounds once more. A copy half a pixel off, or in the wrong colour, differs by far more.
+    QVERIFY2(largest <= 10, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    // At half opacity a copy would blend fill and outline together where they are blended one after the other.
+    auto translucent = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(0.5);
+        seriesItem(chart)->paint(&painter);
+        return image;
+    };
+    QCOMPARE(largestDifference(translucent(all & ~ChartPolarViewSeriesItem::MarkerImages), translucent(all), &differing),
+            0);
 }
 
 QTEST_MAIN(tst_ChartPolar)

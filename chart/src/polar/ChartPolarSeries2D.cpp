@@ -10,10 +10,38 @@
 #include "painter/ChartPainter.h"
 #include "title/ChartTextPainter_p.h"
 
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <cmath>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
+
+namespace {
+int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
+
+// Marker images are made for this many places within a pixel along each axis. A copy then sits at most 1/128 of
+// a pixel off, which moves an antialiased edge pixel by a step or two of 255.
+const int kSubPixelSteps = 64;
+// Larger markers are few to a plot and are drawn one by one.
+const int kLargestImageSide = 32;
+
+// Copies are placed exactly only on a raster device whose painter shifts by whole pixels at most. Without
+// antialiasing an edge jumps by a whole pixel for the least shift: each marker is drawn where it is. A copy
+// blends fill and outline in one step, which only plain blending at full opacity leaves unchanged.
+bool copiesLandOnPixels(QPainter *painter)
+{
+    if (!painter->testRenderHint(QPainter::Antialiasing) || painter->opacity() != 1.0
+            || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    if (painter->device() && painter->device()->devicePixelRatioF() != 1.0)
+        return false;
+    const QTransform t = painter->deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+} // namespace
 
 // Series privates
 
@@ -261,6 +289,85 @@ const QList<QPointF> &ChartPolarViewSeriesItem::collectPositions()
     return m_positions;
 }
 
+int ChartPolarViewSeriesItem::fastPaths()
+{
+    return s_fastPaths;
+}
+
+void ChartPolarViewSeriesItem::setFastPaths(int paths)
+{
+    s_fastPaths = paths;
+}
+
+void ChartPolarViewSeriesItem::paint(QPainter *painter)
+{
+    paintPoints(painter);
+}
+
+void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
+{
+    ChartMarker *m = marker();
+    ChartSeries *s = series();
+    const int side = m ? 2 * (m->size() / 2 + 3) + 1 : 0;
+    // Alternating colours give each point its own; a shadow draws the marker twice, offset.
+    const bool copies = (s_fastPaths & MarkerImages) && m && m->isVisible() && m->size() > 0
+            && side <= kLargestImageSide && s && !s->isShadow() && !s->isAlternateColor()
+            && copiesLandOnPixels(painter);
+    for (GraphicsItem *child : childItems()) {
+        if (child != m_pointsItem || !copies) {
+            // Point items paint their marker and nothing else: hidden markers need no visit.
+            const bool hidden = child == m_pointsItem && (s_fastPaths & MarkerImages) && !(m && m->isVisible());
+            if (!hidden)
+                child->paint(painter);
+            continue;
+        }
+        // One atlas of the marker at each place within a pixel, each drawn the first time a point needs it.
+        const int half = side / 2;
+        const QColor start = baseColor(), final = secondColor(), border = start.darker(200);
+        QImage atlas;
+        QPainter atlasPainter;
+        bool made[kSubPixelSteps * kSubPixelSteps] = {};
+        const int n = pointItemCount();
+        for (int i = 0; i < n; ++i) {
+            ChartSeriesPointItem *item = pointItemAt(i);
+            if (!std::isfinite(item->value()))
+                continue;
+            if (item->point() && item->point()->color().isValid()) {
+                item->paint(painter); // a point of its own colour
+                continue;
+            }
+            const QPointF c = positionOf(item);
+            if (!finitePoint(c))
+                continue;
+            const double fx = std::floor(c.x()), fy = std::floor(c.y());
+            int qx = int(std::lround((c.x() - fx) * kSubPixelSteps));
+            int qy = int(std::lround((c.y() - fy) * kSubPixelSteps));
+            int px = int(fx), py = int(fy);
+            if (qx == kSubPixelSteps) {
+                qx = 0;
+                ++px;
+            }
+            if (qy == kSubPixelSteps) {
+                qy = 0;
+                ++py;
+            }
+            if (!made[qy * kSubPixelSteps + qx]) {
+                if (atlas.isNull()) {
+                    atlas = QImage(side * kSubPixelSteps, side * kSubPixelSteps, QImage::Format_ARGB32_Premultiplied);
+                    atlas.fill(Qt::transparent);
+                    atlasPainter.begin(&atlas);
+                    atlasPainter.setRenderHints(painter->renderHints());
+                }
+                const QPointF centre(qx * side + half + double(qx) / kSubPixelSteps,
+                        qy * side + half + double(qy) / kSubPixelSteps);
+                m->paint(&atlasPainter, centre, start, final, border);
+                made[qy * kSubPixelSteps + qx] = true;
+            }
+            painter->drawImage(QPoint(px - half, py - half), atlas, QRect(qx * side, qy * side, side, side));
+        }
+    }
+}
+
 ChartSeriesPointItem *ChartPolarViewSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
 {
     return new ChartPolarPointSeriesPointItem(point, parent);
@@ -315,7 +422,7 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
         }
         painter->setPen(saved);
     }
-    GraphicsItem::paint(painter);
+    paintPoints(painter);
     chartPainter->endAntialiasing(painter);
 }
 
@@ -351,7 +458,7 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
         }
         flush();
     }
-    GraphicsItem::paint(painter);
+    paintPoints(painter);
     chartPainter->endAntialiasing(painter);
 }
 
@@ -389,7 +496,7 @@ void ChartPolarViewLineSeriesItem::paint(QPainter *painter)
             paintArea(painter, d, m_positions);
         }
     }
-    GraphicsItem::paint(painter);
+    paintPoints(painter);
     chartPainter->endAntialiasing(painter);
 }
 

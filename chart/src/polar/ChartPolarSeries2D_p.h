@@ -81,8 +81,21 @@ public:
     QPointF positionOf(const ChartSeriesPointItem *pointItem) const;
     ChartMarker *marker() const;
     ChartPolarPointSeries2D *polarSeries() const;
+    void paint(QPainter *painter) override;
+
+    // Short cuts of the paint paths, which leave the picture as it is up to the rounding of antialiased edges.
+    // Tests switch them off to compare.
+    enum FastPath {
+        MarkerImages = 0x1, // markers in the series' colours drawn once for each place within a pixel, then copied;
+                            // hidden markers skip the point items
+        AllFastPaths = 0x1
+    };
+    static int fastPaths();
+    static void setFastPaths(int paths);
 
 protected:
+    // Paints the children: the point items' markers, copied from images where that keeps the picture.
+    void paintPoints(QPainter *painter);
     // The marker at the centre of a legend rectangle, in the series colours.
     void drawMarkerGlyph(QPainter *painter, const QPointF &center, int size);
     // The positions of the point items, NaN values left out, into the reused buffer.
