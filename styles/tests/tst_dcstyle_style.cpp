@@ -172,7 +172,8 @@ void tst_DCStyleStyle::designFonts()
     QVERIFY(fonts.contains(QStringLiteral("QPushButton")));
     QCOMPARE(fonts.value(QStringLiteral("QPushButton")).pointSizeF(), 6.6);
     QVERIFY(fonts.contains(QStringLiteral("QTabBar")));
-    QVERIFY(!fonts.contains(QStringLiteral("QMenu"))); // no "Qt / MenuItem" in the design
+    QVERIFY(fonts.contains(QStringLiteral("QMenu")));
+    QVERIFY(!fonts.contains(QStringLiteral("QToolBox"))); // no "Qt / ToolBoxItem" in the design
 }
 
 void tst_DCStyleStyle::builtInDesignMissing()

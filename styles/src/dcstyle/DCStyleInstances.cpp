@@ -464,7 +464,7 @@ bool DCStylePrivate::drawItemViewRow(const QStyleOption *option, QPainter *paint
     }
     // The common style draws a row that no component serves; handing it back to
     // this style's drawPrimitive would return it here again.
-    fallbackStyle()->drawPrimitive(QStyle::PE_PanelItemViewRow, option, painter, widget);
+    vln_q_func()->CommonStyle::drawPrimitive(QStyle::PE_PanelItemViewRow, option, painter, widget);
     return false;
 }
 
