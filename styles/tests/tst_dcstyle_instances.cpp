@@ -155,48 +155,48 @@ void tst_DCStyleInstances::candidateNames()
     QFETCH(int, element);
     QFETCH(QStringList, names);
     QScopedPointer<QWidget> w;
-    QScopedPointer<QStyleOption> option;
+    QStyleOptionButton buttonOption;
+    QStyleOptionFrame frameOption;
+    QStyleOptionToolButton toolOption;
+    QStyleOption *option = nullptr;
     if (widget == QLatin1String("default") || widget == QLatin1String("flat")
         || widget == QLatin1String("command")) {
         QPushButton *button = widget == QLatin1String("command") ? new QCommandLinkButton : new QPushButton;
         button->setDefault(widget == QLatin1String("default"));
         button->setFlat(widget == QLatin1String("flat"));
         w.reset(button);
-        auto *o = new QStyleOptionButton;
-        o->initFrom(button);
+        buttonOption.initFrom(button);
         if (button->isDefault())
-            o->features |= QStyleOptionButton::DefaultButton;
+            buttonOption.features |= QStyleOptionButton::DefaultButton;
         if (button->isFlat())
-            o->features |= QStyleOptionButton::Flat;
+            buttonOption.features |= QStyleOptionButton::Flat;
         if (widget == QLatin1String("command"))
-            o->features |= QStyleOptionButton::CommandLinkButton;
-        option.reset(o);
+            buttonOption.features |= QStyleOptionButton::CommandLinkButton;
+        option = &buttonOption;
     } else if (widget == QLatin1String("noframe") || widget == QLatin1String("table")) {
         QFrame *frame = widget == QLatin1String("table") ? new QTableView : new QFrame;
         if (widget == QLatin1String("noframe"))
             frame->setFrameShape(QFrame::NoFrame);
         w.reset(frame);
-        auto *o = new QStyleOptionFrame;
-        o->initFrom(frame);
-        o->frameShape = frame->frameShape();
-        o->lineWidth = frame->lineWidth();
-        option.reset(o);
+        frameOption.initFrom(frame);
+        frameOption.frameShape = frame->frameShape();
+        frameOption.lineWidth = frame->lineWidth();
+        option = &frameOption;
     } else {
         auto *button = new Vorlin::RibbonButton;
         button->setProperty("largeIcon", true);
         w.reset(button);
-        auto *o = new QStyleOptionToolButton;
-        o->initFrom(button);
-        option.reset(o);
+        toolOption.initFrom(button);
+        option = &toolOption;
     }
     DCStyleDrawRequest request;
     QObject *object = w.data();
     QStringList actual;
     if (table == 1) {
-        request.describeControl(object, element, option.data());
+        request.describeControl(object, element, option);
         actual = DCStylePrivate::controlComponentNames(request);
     } else {
-        request.describeComplexControl(object, element, static_cast<QStyleOptionComplex *>(option.data()));
+        request.describeComplexControl(object, element, static_cast<QStyleOptionComplex *>(option));
         actual = DCStylePrivate::complexComponentNames(request);
     }
     QCOMPARE(actual, names);

@@ -8,19 +8,13 @@
 #include "dcstyle/DCStyle_p.h"
 #include "dpi/DPIHelper_p.h"
 #include "style/StyleOption.h"
+#include "widgets/PopupMenu.h"
 
 // Stand-ins with the class names the style looks for.
 class QComboBoxPrivateContainer : public QFrame
 {
     Q_OBJECT
 };
-
-VORLIN_BEGIN_NAMESPACE
-class PopupMenu : public QMenu
-{
-    Q_OBJECT
-};
-VORLIN_END_NAMESPACE
 
 VORLIN_USE_NAMESPACE
 
