@@ -98,6 +98,7 @@ private slots:
     void childButtonsOnParts();
     void repaintRequests();
     void styleObjectRepaint();
+    void paintHooks();
     void painterPalette_data();
     void painterPalette();
     void painterParts();
@@ -658,6 +659,43 @@ void tst_DCStyleInstances::styleObjectRepaint()
         QVERIFY(d->widgetInstances.contains(&gone));
     }
     QCOMPARE(d->widgetInstances.size(), 1);
+}
+
+// A menu bar subclass paints itself.
+class OwnMenuBar : public QMenuBar
+{
+    Q_OBJECT
+};
+
+void tst_DCStyleInstances::paintHooks()
+{
+    QToolBox box;
+    box.setStyle(style.data());
+    box.resize(100, 100);
+    box.installEventFilter(style.data());
+    // The whole surface of the tool box comes from "Qt / ToolBox".
+    QCOMPARE(box.grab().toImage().pixelColor(50, 90), QColor(0x12, 0x34, 0x56));
+
+    QDialog dialog;
+    dialog.setStyle(style.data());
+    dialog.resize(80, 60);
+    dialog.installEventFilter(style.data());
+    const QImage plain = dialog.grab().toImage(); // no "Qt / Dialog": the dialog paints itself
+    QCOMPARE(plain.pixelColor(40, 30), dialog.palette().color(QPalette::Window));
+
+    QTabBar tabs;
+    tabs.addTab(QStringLiteral("One"));
+    QPaintEvent event(QRect(0, 0, 10, 10));
+    QVERIFY(!d->paintTabBarBase(&tabs, &event)); // the tabs still paint themselves
+
+    OwnMenuBar own;
+    QVERIFY(!d->paintMenuBar(&own, &event));
+    QMenuBar bar;
+    bar.setStyle(style.data());
+    bar.addAction(QStringLiteral("File"));
+    bar.resize(200, 24);
+    bar.installEventFilter(style.data());
+    QVERIFY(!bar.grab().isNull());
 }
 
 void tst_DCStyleInstances::painterPalette_data()
