@@ -40,7 +40,7 @@ private slots:
 void tst_DCStyleIcons::names()
 {
     DCStyleIcons icons(fixture());
-    QCOMPARE(icons.iconNames(), QStringList({ "Flag", "Bar", "Dot", "Flag" }));
+    QCOMPARE(icons.iconNames(), QStringList({"Flag", "Bar", "Dot", "Flag"}));
     QVERIFY(icons.icon(QStringLiteral("Missing")).isNull());
     QVERIFY(icons.icon(QStringLiteral("flag")).isNull()); // names are case-sensitive
     // Of two components with one name the first is used: it has five states.
@@ -92,14 +92,14 @@ void tst_DCStyleIcons::themes()
     // An empty theme text is contained in every name: back to the first theme.
     QIcon light = icons.icon(QStringLiteral("Bar"), QString());
     QCOMPARE(engineOf(light)->pixmap(QSize(20, 10), QIcon::Normal, QIcon::Off).toImage().pixelColor(10, 5),
-             QColor(Qt::white));
+            QColor(Qt::white));
     // The earlier icon keeps its own dark copy.
     QCOMPARE(engineOf(dark)->pixmap(QSize(20, 10), QIcon::Normal, QIcon::Off).toImage().pixelColor(10, 5),
-             QColor(Qt::black));
+            QColor(Qt::black));
     // A theme that matches nothing leaves the current one.
     QIcon still = icons.icon(QStringLiteral("Bar"), QStringLiteral("Purple"));
     QCOMPARE(engineOf(still)->pixmap(QSize(20, 10), QIcon::Normal, QIcon::Off).toImage().pixelColor(10, 5),
-             QColor(Qt::white));
+            QColor(Qt::white));
 }
 
 void tst_DCStyleIcons::fixedScale()
@@ -146,8 +146,7 @@ void tst_DCStyleIcons::sizes()
     auto *copy = static_cast<DCStyleIconEngine *>(clone.data());
     QVERIFY(copy->renderer() != engineOf(free)->renderer());
     QCOMPARE(copy->actualSize(QSize(40, 40), QIcon::Normal, QIcon::Off), QSize(40, 40));
-    QCOMPARE(copy->pixmap(QSize(20, 10), QIcon::Selected, QIcon::Off).toImage().pixelColor(5, 5),
-             QColor(Qt::green));
+    QCOMPARE(copy->pixmap(QSize(20, 10), QIcon::Selected, QIcon::Off).toImage().pixelColor(5, 5), QColor(Qt::green));
 }
 
 void tst_DCStyleIcons::transparentPixmap()

@@ -32,10 +32,7 @@ QString fixture()
 
 struct Peek : CommonStyle
 {
-    static DCStylePrivate *d(CommonStyle *style)
-    {
-        return static_cast<DCStylePrivate *>(style->*(&Peek::vln_d_ptr));
-    }
+    static DCStylePrivate *d(CommonStyle *style) { return static_cast<DCStylePrivate *>(style->*(&Peek::vln_d_ptr)); }
 };
 
 qint64 g_now = 0;
@@ -134,19 +131,19 @@ void tst_DCStyleInstances::candidateNames_data()
     QTest::addColumn<QStringList>("names");
     const int control = 1, complex = 2;
     QTest::newRow("default push button") << "default" << control << int(QStyle::CE_PushButton)
-                                         << QStringList { "Qt / PushButton[:accent]", "Qt / PushButton" };
+                                         << QStringList {"Qt / PushButton[:accent]", "Qt / PushButton"};
     QTest::newRow("flat push button") << "flat" << control << int(QStyle::CE_PushButton)
-                                      << QStringList { "Qt / PushButton[:flat]", "Qt / PushButton" };
+                                      << QStringList {"Qt / PushButton[:flat]", "Qt / PushButton"};
     QTest::newRow("command link") << "command" << control << int(QStyle::CE_PushButton)
-                                  << QStringList { "Qt / CommandButton" };
+                                  << QStringList {"Qt / CommandButton"};
     QTest::newRow("frame without shape") << "noframe" << control << int(QStyle::CE_ShapedFrame)
-                                         << QStringList { "Qt / Panel" };
+                                         << QStringList {"Qt / Panel"};
     QTest::newRow("table view") << "table" << control << int(QStyle::CE_ShapedFrame)
-                                << QStringList { "Qt / TableView", "Qt / StyledPanel", "Qt / Panel" };
-    QTest::newRow("large ribbon button")
-            << "ribbon" << complex << int(CommonStyle::CC_RibbonButton)
-            << QStringList { "Vorlin / RibbonButton[:text-under-icon]", "Vorlin / RibbonButton",
-                             "Qt / ToolButton[:text-under-icon]", "Qt / ToolButton" };
+                                << QStringList {"Qt / TableView", "Qt / StyledPanel", "Qt / Panel"};
+    QTest::newRow("large ribbon button") << "ribbon" << complex << int(CommonStyle::CC_RibbonButton)
+                                         << QStringList {"Vorlin / RibbonButton[:text-under-icon]",
+                                                    "Vorlin / RibbonButton", "Qt / ToolButton[:text-under-icon]",
+                                                    "Qt / ToolButton"};
 }
 
 void tst_DCStyleInstances::candidateNames()
@@ -160,8 +157,7 @@ void tst_DCStyleInstances::candidateNames()
     QStyleOptionFrame frameOption;
     QStyleOptionToolButton toolOption;
     QStyleOption *option = nullptr;
-    if (widget == QLatin1String("default") || widget == QLatin1String("flat")
-        || widget == QLatin1String("command")) {
+    if (widget == QLatin1String("default") || widget == QLatin1String("flat") || widget == QLatin1String("command")) {
         QPushButton *button = widget == QLatin1String("command") ? new QCommandLinkButton : new QPushButton;
         button->setDefault(widget == QLatin1String("default"));
         button->setFlat(widget == QLatin1String("flat"));
@@ -205,10 +201,10 @@ void tst_DCStyleInstances::candidateNames()
 
 void tst_DCStyleInstances::variantNames()
 {
-    QCOMPARE(DCStylePrivate::variantNames(QStringLiteral("A"), 0), QStringList { "A" });
-    QCOMPARE(DCStylePrivate::variantNames(QStringLiteral("A"), 3), QStringList { "A" });
-    QCOMPARE(DCStylePrivate::variantNames(QStringLiteral("A"), 256), QStringList({ "A[:single]", "A" }));
-    QCOMPARE(DCStylePrivate::variantNames(QStringLiteral("A"), 16), QStringList({ "A[:text-align-left]", "A" }));
+    QCOMPARE(DCStylePrivate::variantNames(QStringLiteral("A"), 0), QStringList {"A"});
+    QCOMPARE(DCStylePrivate::variantNames(QStringLiteral("A"), 3), QStringList {"A"});
+    QCOMPARE(DCStylePrivate::variantNames(QStringLiteral("A"), 256), QStringList({"A[:single]", "A"}));
+    QCOMPARE(DCStylePrivate::variantNames(QStringLiteral("A"), 16), QStringList({"A[:text-align-left]", "A"}));
 }
 
 void tst_DCStyleInstances::tabInstances()
@@ -629,7 +625,7 @@ void tst_DCStyleInstances::repaintRequests()
     QCOMPARE(canvas.painted, QRegion(expected));
 
     // A shape of the document itself, outside any instance, repaints nothing.
-    StyleComponent *master = d->resource->findComponent({ QStringLiteral("Qt / PushButton") });
+    StyleComponent *master = d->resource->findComponent({QStringLiteral("Qt / PushButton")});
     QVERIFY(master);
     StyleShape *masterPart = d->resource->findPart(master, QStringLiteral("[ContentFrame]"));
     QVERIFY(!d->resource->tree()->requestRepaint(masterPart));
@@ -712,7 +708,7 @@ void tst_DCStyleInstances::painterPalette()
 {
     QFETCH(int, state);
     QFETCH(QColor, colour);
-    StyleComponent *swatch = d->resource->createInstance(this, { QStringLiteral("Test / Swatch") });
+    StyleComponent *swatch = d->resource->createInstance(this, {QStringLiteral("Test / Swatch")});
     QVERIFY(swatch);
     swatch->setStyleState(state);
     DCStylePaintContext context;
@@ -735,7 +731,7 @@ void tst_DCStyleInstances::painterPalette()
 
 void tst_DCStyleInstances::painterParts()
 {
-    StyleComponent *swatch = d->resource->createInstance(this, { QStringLiteral("Test / Swatch") });
+    StyleComponent *swatch = d->resource->createInstance(this, {QStringLiteral("Test / Swatch")});
     QVERIFY(swatch);
     auto paint = [](StyleComponent *component, DCStylePaintContext &context) {
         QImage image(20, 20, QImage::Format_ARGB32);
@@ -753,7 +749,7 @@ void tst_DCStyleInstances::painterParts()
     withText.text = QStringLiteral("x");
     QCOMPARE(paint(swatch, withText).pixelColor(5, 10), QColor(Qt::white));
 
-    StyleComponent *icon = d->resource->createInstance(this, { QStringLiteral("Test / Icon") });
+    StyleComponent *icon = d->resource->createInstance(this, {QStringLiteral("Test / Icon")});
     QVERIFY(icon);
     QPixmap red(16, 16);
     red.fill(Qt::red);

@@ -179,7 +179,7 @@ void tst_DCStyleMetrics::subElements()
     QStyleOptionDockWidget dock;
     dock.rect = QRect(0, 0, 100, 20);
     QCOMPARE(style->subElementRect(QStyle::SE_DockWidgetCloseButton, &dock, nullptr),
-             style->CommonStyle::subElementRect(QStyle::SE_DockWidgetCloseButton, &dock, nullptr));
+            style->CommonStyle::subElementRect(QStyle::SE_DockWidgetCloseButton, &dock, nullptr));
 }
 
 void tst_DCStyleMetrics::subControls()
@@ -194,17 +194,17 @@ void tst_DCStyleMetrics::subControls()
     option.sliderPosition = 50;
     // The part grown by one unit on every side.
     QCOMPARE(style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar),
-             QRect(-1, 49, 15, 12));
+            QRect(-1, 49, 15, 12));
     QCOMPARE(style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSubPage, &bar),
-             QRect(-1, -1, 15, 52));
+            QRect(-1, -1, 15, 52));
     QCOMPARE(style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, &bar),
-             QRect(-1, 59, 15, 52));
+            QRect(-1, 59, 15, 52));
     // No arrows in this design: empty, not the common style's rectangle.
     QCOMPARE(style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, &bar), QRect());
     QCOMPARE(style->hitTestComplexControl(QStyle::CC_ScrollBar, &option, QPoint(6, 100), &bar),
-             QStyle::SC_ScrollBarAddPage);
+            QStyle::SC_ScrollBarAddPage);
     QCOMPARE(style->hitTestComplexControl(QStyle::CC_ScrollBar, &option, QPoint(6, 55), &bar),
-             QStyle::SC_ScrollBarSlider);
+            QStyle::SC_ScrollBarSlider);
 
     QSpinBox spin;
     QStyleOptionSpinBox spinOption;
@@ -212,7 +212,7 @@ void tst_DCStyleMetrics::subControls()
     spinOption.rect = QRect(0, 0, 80, 24);
     // No "Qt / SpinBox": the common style answers.
     QCOMPARE(style->subControlRect(QStyle::CC_SpinBox, &spinOption, QStyle::SC_SpinBoxUp, &spin),
-             style->CommonStyle::subControlRect(QStyle::CC_SpinBox, &spinOption, QStyle::SC_SpinBoxUp, &spin));
+            style->CommonStyle::subControlRect(QStyle::CC_SpinBox, &spinOption, QStyle::SC_SpinBoxUp, &spin));
 }
 
 void tst_DCStyleMetrics::pushButtonSize()
@@ -285,18 +285,15 @@ void tst_DCStyleMetrics::hints()
 void tst_DCStyleMetrics::windowHints()
 {
     QStyleHintReturnVariant variant;
-    QCOMPARE(style->styleHint(QStyle::StyleHint(CommonStyle::SH_WindowSystemBorderVisible), nullptr, nullptr,
-                              &variant),
-             1);
+    QCOMPARE(style->styleHint(QStyle::StyleHint(CommonStyle::SH_WindowSystemBorderVisible), nullptr, nullptr, &variant),
+            1);
     QCOMPARE(variant.variant.toBool(), false); // the design draws the border
-    QCOMPARE(style->styleHint(QStyle::StyleHint(CommonStyle::SH_WindowTitleBarHeight), nullptr, nullptr, &variant),
-             1);
+    QCOMPARE(style->styleHint(QStyle::StyleHint(CommonStyle::SH_WindowTitleBarHeight), nullptr, nullptr, &variant), 1);
     QCOMPARE(variant.variant.toDouble(), 32.0);
 
     QVERIFY(style->loadDesign(otherDesign()));
-    QCOMPARE(style->styleHint(QStyle::StyleHint(CommonStyle::SH_WindowSystemBorderVisible), nullptr, nullptr,
-                              &variant),
-             1);
+    QCOMPARE(style->styleHint(QStyle::StyleHint(CommonStyle::SH_WindowSystemBorderVisible), nullptr, nullptr, &variant),
+            1);
     QCOMPARE(variant.variant.toBool(), true);
 }
 

@@ -21,10 +21,7 @@ QString fixture()
 // The private object, through the protected pointer of the common style.
 struct Peek : CommonStyle
 {
-    static DCStylePrivate *d(CommonStyle *style)
-    {
-        return static_cast<DCStylePrivate *>(style->*(&Peek::vln_d_ptr));
-    }
+    static DCStylePrivate *d(CommonStyle *style) { return static_cast<DCStylePrivate *>(style->*(&Peek::vln_d_ptr)); }
 };
 
 enum StyleKind { WindowsUI, M365, Fluent };
@@ -32,9 +29,12 @@ enum StyleKind { WindowsUI, M365, Fluent };
 DCStyle *makeStyle(int kind)
 {
     switch (kind) {
-    case WindowsUI: return new WindowsUIStyle;
-    case M365: return new Microsoft365Style;
-    default: return new FluentColorizedStyle;
+    case WindowsUI:
+        return new WindowsUIStyle;
+    case M365:
+        return new Microsoft365Style;
+    default:
+        return new FluentColorizedStyle;
     }
 }
 
@@ -296,7 +296,7 @@ void tst_DCStyleStyle::fluentPalette()
 
     style.setTheme(FluentColorizedStyle::Blue);
     d->initStandardPalette(palette);
-    for (QPalette::ColorGroup g : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         QCOMPARE(palette.color(g, QPalette::Window), QColor(Qt::darkGray));
         QCOMPARE(palette.color(g, QPalette::Base), QColor(Qt::lightGray));
         QCOMPARE(palette.color(g, QPalette::AlternateBase), QColor(Qt::lightGray).lighter(150));
@@ -385,7 +385,7 @@ void tst_DCStyleStyle::itemViewPalette()
     WindowsUIStyle style;
     QListView view;
     style.polish(&view);
-    for (QPalette::ColorGroup g : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         QCOMPARE(view.palette().color(g, QPalette::Window), QColor(Qt::transparent));
     QVERIFY(view.viewport()->testAttribute(Qt::WA_Hover));
     QVERIFY(!view.viewport()->autoFillBackground());
@@ -486,7 +486,7 @@ void tst_DCStyleStyle::smoke()
     add(new QCommandLinkButton(QStringLiteral("Command"), QStringLiteral("Description")));
     add(new QLineEdit(QStringLiteral("Text")));
     auto *combo = new QComboBox;
-    combo->addItems({ QStringLiteral("One"), QStringLiteral("Two") });
+    combo->addItems({QStringLiteral("One"), QStringLiteral("Two")});
     add(combo);
     add(new QSpinBox);
     add(new QSlider(Qt::Horizontal));

@@ -67,29 +67,29 @@ void DCStylePrivate::initStandardPalette(QPalette &palette) const
 QMap<QString, QFont> DCStylePrivate::getFontList() const
 {
     static const char *const rows[][2] = {
-        { "Qt / Tab", "QTabBar" },
-        { "Qt / MenuBarItem", "QMenuBar" },
-        { "Qt / MenuItem", "QMenu" },
-        { "Qt / PushButton", "QPushButton" },
-        { "Qt / CommandButton", "QCommandLinkButton" },
-        { "Qt / CheckBox", "QCheckBox" },
-        { "Qt / RadioButton", "QRadioButton" },
-        { "Qt / ToolButton", "QToolButton" },
-        { "Qt / ToolBoxItem", "QToolBoxButton" },
-        { "Qt / ListViewItem", "QAbstractItemView" },
-        { "Qt / ToolBoxItem", "QToolBox" },
-        { "Qt / ComboBox", "QComboBox" },
-        { "Qt / Label", "QLabel" },
-        { "Qt / LineEdit", "QLineEdit" },
-        { "Qt / SpinBox", "QAbstractSpinBox" },
-        { "Qt / ProgressBar", "QProgressBar" },
-        { "Qt / HeaderSection", "QHeaderView" },
-        { "Qt / ToolTip", "QTipLabel" },
-        { "Vorlin / ToggleSwitch", "Vorlin::ToggleSwitch" },
-        { "Vorlin / RibbonButton", "Vorlin::RibbonButton" },
-        { "Vorlin / RibbonTab", "Vorlin::RibbonTab" },
-        { "Vorlin / RibbonSystemButton", "Vorlin::RibbonSystemButton" },
-        { "Vorlin / RibbonKeyTip", "Vorlin::RibbonKeyTip" },
+            {"Qt / Tab", "QTabBar"},
+            {"Qt / MenuBarItem", "QMenuBar"},
+            {"Qt / MenuItem", "QMenu"},
+            {"Qt / PushButton", "QPushButton"},
+            {"Qt / CommandButton", "QCommandLinkButton"},
+            {"Qt / CheckBox", "QCheckBox"},
+            {"Qt / RadioButton", "QRadioButton"},
+            {"Qt / ToolButton", "QToolButton"},
+            {"Qt / ToolBoxItem", "QToolBoxButton"},
+            {"Qt / ListViewItem", "QAbstractItemView"},
+            {"Qt / ToolBoxItem", "QToolBox"},
+            {"Qt / ComboBox", "QComboBox"},
+            {"Qt / Label", "QLabel"},
+            {"Qt / LineEdit", "QLineEdit"},
+            {"Qt / SpinBox", "QAbstractSpinBox"},
+            {"Qt / ProgressBar", "QProgressBar"},
+            {"Qt / HeaderSection", "QHeaderView"},
+            {"Qt / ToolTip", "QTipLabel"},
+            {"Vorlin / ToggleSwitch", "Vorlin::ToggleSwitch"},
+            {"Vorlin / RibbonButton", "Vorlin::RibbonButton"},
+            {"Vorlin / RibbonTab", "Vorlin::RibbonTab"},
+            {"Vorlin / RibbonSystemButton", "Vorlin::RibbonSystemButton"},
+            {"Vorlin / RibbonKeyTip", "Vorlin::RibbonKeyTip"},
     };
     QMap<QString, QFont> fonts = CommonStylePrivate::getFontList();
     QFont font;
@@ -129,14 +129,14 @@ QRect DCStylePrivate::toDeviceRect(const QRectF &rect, const QWidget *widget) co
 {
     const qreal s = dpiScale(widget);
     return QRect(vln_roundAway(rect.x() * s), vln_roundAway(rect.y() * s), vln_roundAway(rect.width() * s),
-                 vln_roundAway(rect.height() * s));
+            vln_roundAway(rect.height() * s));
 }
 
 QMargins DCStylePrivate::toDeviceMargins(const QMarginsF &m, const QWidget *widget) const
 {
     const qreal s = dpiScale(widget);
     return QMargins(vln_roundAway(m.left() * s), vln_roundAway(m.top() * s), vln_roundAway(m.right() * s),
-                    vln_roundAway(m.bottom() * s));
+            vln_roundAway(m.bottom() * s));
 }
 
 QPointF DCStylePrivate::fromDevice(const QPointF &point, const QWidget *widget) const
@@ -198,13 +198,16 @@ QString DCStyle::themeName() const
     return vln_d_func()->resource->themeName();
 }
 
-#define DCSTYLE_SETTING(Type, getter, setter, field)                                                             \
-    Type DCStyle::getter() const { return vln_d_func()->field; }                                                 \
-    void DCStyle::setter(Type value)                                                                             \
-    {                                                                                                            \
-        VORLIN_D(DCStyle);                                                                                       \
-        if (d->field != value)                                                                                   \
-            d->field = value;                                                                                    \
+#define DCSTYLE_SETTING(Type, getter, setter, field)                                                                   \
+    Type DCStyle::getter() const                                                                                       \
+    {                                                                                                                  \
+        return vln_d_func()->field;                                                                                    \
+    }                                                                                                                  \
+    void DCStyle::setter(Type value)                                                                                   \
+    {                                                                                                                  \
+        VORLIN_D(DCStyle);                                                                                             \
+        if (d->field != value)                                                                                         \
+            d->field = value;                                                                                          \
     }
 
 DCSTYLE_SETTING(qreal, scaleFactor, setScaleFactor, scaleFactor)
@@ -403,18 +406,19 @@ QMap<QString, QPalette> FluentColorizedStylePrivate::getPaletteList() const
         int count;
     };
     const Row rows[] = {
-        { "Vorlin::NavigationBar", { QPalette::Base, QPalette::Text, QPalette::ButtonText },
-          { materialColor, windowTextColor, windowTextColor }, 3 },
-        { "Vorlin::NavigationStatusBar", { QPalette::Base, QPalette::Text, QPalette::ButtonText },
-          { materialColor, windowTextColor, windowTextColor }, 3 },
-        { "Vorlin::NavigationViewMenuItems", { QPalette::Base, QPalette::Text, QPalette::ButtonText },
-          { materialColor, windowTextColor, windowTextColor }, 3 },
-        { "Vorlin::NavigationViewHeader", { QPalette::BrightText }, { captionColor }, 1 },
-        { "Vorlin::NavigationFrame", { QPalette::WindowText, QPalette::Window }, { itemTextColor, menuColor }, 2 },
-        { "Vorlin::NavigationMainMenu", { QPalette::Window }, { tileMenuColor }, 1 },
-        { "Vorlin::NavigationBackstageMenu", { QPalette::WindowText, QPalette::Window }, { itemTextColor, menuColor }, 2 },
-        { "Vorlin::NavigationSidePane", { QPalette::WindowText, QPalette::Window }, { itemTextColor, menuColor }, 2 },
-        { "Vorlin::NavigationView", { QPalette::ButtonText }, { windowTextColor }, 1 },
+            {"Vorlin::NavigationBar", {QPalette::Base, QPalette::Text, QPalette::ButtonText},
+                    {materialColor, windowTextColor, windowTextColor}, 3},
+            {"Vorlin::NavigationStatusBar", {QPalette::Base, QPalette::Text, QPalette::ButtonText},
+                    {materialColor, windowTextColor, windowTextColor}, 3},
+            {"Vorlin::NavigationViewMenuItems", {QPalette::Base, QPalette::Text, QPalette::ButtonText},
+                    {materialColor, windowTextColor, windowTextColor}, 3},
+            {"Vorlin::NavigationViewHeader", {QPalette::BrightText}, {captionColor}, 1},
+            {"Vorlin::NavigationFrame", {QPalette::WindowText, QPalette::Window}, {itemTextColor, menuColor}, 2},
+            {"Vorlin::NavigationMainMenu", {QPalette::Window}, {tileMenuColor}, 1},
+            {"Vorlin::NavigationBackstageMenu", {QPalette::WindowText, QPalette::Window}, {itemTextColor, menuColor},
+                    2},
+            {"Vorlin::NavigationSidePane", {QPalette::WindowText, QPalette::Window}, {itemTextColor, menuColor}, 2},
+            {"Vorlin::NavigationView", {QPalette::ButtonText}, {windowTextColor}, 1},
     };
     for (const Row &row : rows) {
         const QString name = QLatin1String(row.className);
@@ -461,9 +465,15 @@ void FluentColorizedStyle::setColor(QColor FluentColorizedStylePrivate::*field, 
     reset();
 }
 
-#define FLUENT_COLOR(getter, setter)                                                                             \
-    QColor FluentColorizedStyle::getter() const { return vln_d_func()->getter; }                                 \
-    void FluentColorizedStyle::setter(const QColor &color) { setColor(&FluentColorizedStylePrivate::getter, color); }
+#define FLUENT_COLOR(getter, setter)                                                                                   \
+    QColor FluentColorizedStyle::getter() const                                                                        \
+    {                                                                                                                  \
+        return vln_d_func()->getter;                                                                                   \
+    }                                                                                                                  \
+    void FluentColorizedStyle::setter(const QColor &color)                                                             \
+    {                                                                                                                  \
+        setColor(&FluentColorizedStylePrivate::getter, color);                                                         \
+    }
 
 FLUENT_COLOR(windowColor, setWindowColor)
 FLUENT_COLOR(windowTextColor, setWindowTextColor)

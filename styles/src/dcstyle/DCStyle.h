@@ -47,24 +47,24 @@ public:
     QPalette standardPalette() const override;
 
     void drawPrimitive(PrimitiveElement pe, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget = nullptr) const override;
+            const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement ce, const QStyleOption *option, QPainter *painter,
-                     const QWidget *widget = nullptr) const override;
+            const QWidget *widget = nullptr) const override;
     QRect subElementRect(SubElement se, const QStyleOption *option, const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex *option, QPainter *painter,
-                            const QWidget *widget = nullptr) const override;
+            const QWidget *widget = nullptr) const override;
     SubControl hitTestComplexControl(ComplexControl cc, const QStyleOptionComplex *option, const QPoint &pos,
-                                     const QWidget *widget = nullptr) const override;
+            const QWidget *widget = nullptr) const override;
     QRect subControlRect(ComplexControl cc, const QStyleOptionComplex *option, SubControl sc,
-                         const QWidget *widget = nullptr) const override;
-    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
-                    const QWidget *widget = nullptr) const override;
+            const QWidget *widget = nullptr) const override;
+    int pixelMetric(
+            PixelMetric metric, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
     QSize sizeFromContents(ContentsType ct, const QStyleOption *option, const QSize &size,
-                           const QWidget *widget = nullptr) const override;
+            const QWidget *widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
-                  QStyleHintReturn *returnData = nullptr) const override;
-    QIcon standardIcon(StandardPixmap sp, const QStyleOption *option = nullptr,
-                       const QWidget *widget = nullptr) const override;
+            QStyleHintReturn *returnData = nullptr) const override;
+    QIcon standardIcon(
+            StandardPixmap sp, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
 
 protected:
     explicit DCStyle(DCStylePrivate &d);

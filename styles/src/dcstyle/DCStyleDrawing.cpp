@@ -35,8 +35,8 @@ bool isViewItemOption(const QStyleOption *option, int minVersion)
 
 // The common pattern of the element operations: set up the widget's instance and
 // paint it, or let the caller fall back.
-void DCStylePrivate::setupAndPaint(int table, int element, const QStyleOption *opt, QPainter *p, const QWidget *w,
-                                   bool clip, bool &drawn) const
+void DCStylePrivate::setupAndPaint(
+        int table, int element, const QStyleOption *opt, QPainter *p, const QWidget *w, bool clip, bool &drawn) const
 {
     DCStylePaintContext context;
     if (clip)
@@ -53,12 +53,12 @@ void DCStylePrivate::setupAndPaint(int table, int element, const QStyleOption *o
         paintInstance(p, request, context, opt, w);
 }
 
-#define DC_OPERATION(Type, name, table, element, clip)                                                           \
-    bool DCStylePrivate::name(const Type *opt, QPainter *p, const QWidget *w) const                              \
-    {                                                                                                            \
-        bool drawn = false;                                                                                      \
-        setupAndPaint(table, element, opt, p, w, clip, drawn);                                                   \
-        return drawn || CommonStylePrivate::name(opt, p, w);                                                     \
+#define DC_OPERATION(Type, name, table, element, clip)                                                                 \
+    bool DCStylePrivate::name(const Type *opt, QPainter *p, const QWidget *w) const                                    \
+    {                                                                                                                  \
+        bool drawn = false;                                                                                            \
+        setupAndPaint(table, element, opt, p, w, clip, drawn);                                                         \
+        return drawn || CommonStylePrivate::name(opt, p, w);                                                           \
     }
 
 static bool isSuiteFrame(const QStyleOption *opt)
@@ -122,8 +122,8 @@ bool DCStylePrivate::drawToolButton(const QStyleOptionComplex *opt, QPainter *p,
     if (w) {
         const QString &name = w->objectName();
         // These buttons are parts of their parent's component, which draws them.
-        static const char *const childParts[] = { "qt_dockwidget_floatbutton", "qt_dockwidget_closebutton",
-                                                  "qt_toolbar_ext_button", "ScrollLeftButton", "ScrollRightButton" };
+        static const char *const childParts[] = {"qt_dockwidget_floatbutton", "qt_dockwidget_closebutton",
+                "qt_toolbar_ext_button", "ScrollLeftButton", "ScrollRightButton"};
         for (const char *part : childParts) {
             if (name == QLatin1String(part)) {
                 if (parentComponentDraws(w))
@@ -307,8 +307,8 @@ bool DCStylePrivate::paintDialogFrame(QWidget *widget) const
 
 // -- drawing entries ----------------------------------------------------------------------------------------
 
-void DCStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *option, QPainter *painter,
-                            const QWidget *widget) const
+void DCStyle::drawPrimitive(
+        PrimitiveElement pe, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const DCStylePrivate *d = vln_d_func();
     auto paintOwn = [&](int element) {
@@ -368,8 +368,8 @@ void DCStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *option, QPa
     case CommonStyle::PE_RibbonBarArea:
         if (d->findPrimitiveComponent(widget, CommonStyle::PE_RibbonBarFrame, option)) {
             if (option)
-                painter->fillRect(option->rect,
-                                  option->palette.brush(widget ? widget->backgroundRole() : QPalette::Window));
+                painter->fillRect(
+                        option->rect, option->palette.brush(widget ? widget->backgroundRole() : QPalette::Window));
             return;
         }
         CommonStyle::drawPrimitive(pe, option, painter, widget);
@@ -380,8 +380,7 @@ void DCStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *option, QPa
     }
 }
 
-void DCStyle::drawControl(ControlElement ce, const QStyleOption *option, QPainter *painter,
-                          const QWidget *widget) const
+void DCStyle::drawControl(ControlElement ce, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const DCStylePrivate *d = vln_d_func();
     switch (uint(ce)) {
@@ -449,8 +448,8 @@ void DCStyle::drawControl(ControlElement ce, const QStyleOption *option, QPainte
     }
 }
 
-void DCStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex *option, QPainter *painter,
-                                 const QWidget *widget) const
+void DCStyle::drawComplexControl(
+        ComplexControl cc, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const
 {
     const DCStylePrivate *d = vln_d_func();
     switch (uint(cc)) {

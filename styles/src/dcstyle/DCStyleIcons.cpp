@@ -100,8 +100,7 @@ VORLIN_USE_NAMESPACE
 
 DCStyleIconEngine::DCStyleIconEngine(dc::StyleObjectRenderer *renderer, Qt::AspectRatioMode mode, bool resizable)
     : m_renderer(renderer), m_aspectRatioMode(mode), m_resizable(resizable)
-{
-}
+{ }
 
 DCStyleIconEngine::~DCStyleIconEngine()
 {
@@ -115,10 +114,18 @@ void DCStyleIconEngine::selectState(QIcon::Mode mode, QIcon::State state)
         wanted = QStringLiteral("On");
     } else {
         switch (mode) {
-        case QIcon::Normal: wanted = QStringLiteral("Normal"); break;
-        case QIcon::Active: wanted = QStringLiteral("Active"); break;
-        case QIcon::Selected: wanted = QStringLiteral("Selected"); break;
-        case QIcon::Disabled: wanted = QStringLiteral("Disabled"); break;
+        case QIcon::Normal:
+            wanted = QStringLiteral("Normal");
+            break;
+        case QIcon::Active:
+            wanted = QStringLiteral("Active");
+            break;
+        case QIcon::Selected:
+            wanted = QStringLiteral("Selected");
+            break;
+        case QIcon::Disabled:
+            wanted = QStringLiteral("Disabled");
+            break;
         }
     }
     int chosen = 0;
@@ -171,6 +178,5 @@ QPixmap DCStyleIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::St
 
 QIconEngine *DCStyleIconEngine::clone() const
 {
-    return new DCStyleIconEngine(new dc::StyleObjectRenderer(m_renderer->rootObject()), m_aspectRatioMode,
-                                 m_resizable);
+    return new DCStyleIconEngine(new dc::StyleObjectRenderer(m_renderer->rootObject()), m_aspectRatioMode, m_resizable);
 }

@@ -32,8 +32,8 @@ VORLIN_END_NAMESPACE
 class DC_EXPORT DCStyleIconEngine : public QIconEngine
 {
 public:
-    DCStyleIconEngine(VORLIN_PREPEND_NAMESPACE(dc::StyleObjectRenderer) *renderer, Qt::AspectRatioMode mode,
-                      bool resizable);
+    DCStyleIconEngine(
+            VORLIN_PREPEND_NAMESPACE(dc::StyleObjectRenderer) * renderer, Qt::AspectRatioMode mode, bool resizable);
     ~DCStyleIconEngine() override;
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
@@ -43,11 +43,11 @@ public:
     QString iconName() override { return QIconEngine::iconName(); }
 
     void selectState(QIcon::Mode mode, QIcon::State state);
-    VORLIN_PREPEND_NAMESPACE(dc::StyleObjectRenderer) *renderer() const { return m_renderer; }
+    VORLIN_PREPEND_NAMESPACE(dc::StyleObjectRenderer) * renderer() const { return m_renderer; }
     double renderScale() const { return m_renderer->scale; }
 
 private:
-    VORLIN_PREPEND_NAMESPACE(dc::StyleObjectRenderer) *m_renderer;
+    VORLIN_PREPEND_NAMESPACE(dc::StyleObjectRenderer) * m_renderer;
     Qt::AspectRatioMode m_aspectRatioMode;
     bool m_resizable;
 };

@@ -42,7 +42,7 @@ bool isOption(const QStyleOption *option, int type, int minVersion = 1)
 }
 
 void setupRequest(DCStyleDrawRequest &r, const DCStylePrivate *d, const QWidget *widget, int element,
-                  const QStyleOption *option, DCStylePaintContext *context, Table table)
+        const QStyleOption *option, DCStylePaintContext *context, Table table)
 {
     QObject *object = const_cast<QWidget *>(widget);
     switch (table) {
@@ -62,7 +62,7 @@ void setupRequest(DCStyleDrawRequest &r, const DCStylePrivate *d, const QWidget 
         return;
     DCStyleWidgetInstances &record = d->widgetInstancesOf(object);
     QHash<DCStyleInstanceKey, StyleComponent *> &instances = table == PrimitiveTable ? record.primitiveInstances
-            : table == ControlTable                                                 ? record.controlInstances
+            : table == ControlTable                                                  ? record.controlInstances
                                                                                      : record.complexInstances;
     const DCStyleInstanceKey key = r.key();
     auto it = instances.constFind(key);
@@ -79,8 +79,8 @@ void setupRequest(DCStyleDrawRequest &r, const DCStylePrivate *d, const QWidget 
         r.transform = d->prepareInstance(r, option, widget, context);
 }
 
-StyleComponent *findMaster(const DCStylePrivate *d, const QWidget *widget, int element, const QStyleOption *option,
-                           Table table)
+StyleComponent *findMaster(
+        const DCStylePrivate *d, const QWidget *widget, int element, const QStyleOption *option, Table table)
 {
     if (!d->resource || !d->resource->tree())
         return nullptr;
@@ -146,19 +146,19 @@ void dcstyleSetClockForTest(qint64 (*clock)())
 // -- requests -----------------------------------------------------------------------------------------------
 
 void DCStyleDrawRequest::setupPrimitive(const DCStylePrivate *d, const QWidget *widget, int element_,
-                                        const QStyleOption *option, DCStylePaintContext *context)
+        const QStyleOption *option, DCStylePaintContext *context)
 {
     setupRequest(*this, d, widget, element_, option, context, PrimitiveTable);
 }
 
 void DCStyleDrawRequest::setupControl(const DCStylePrivate *d, const QWidget *widget, int element_,
-                                      const QStyleOption *option, DCStylePaintContext *context)
+        const QStyleOption *option, DCStylePaintContext *context)
 {
     setupRequest(*this, d, widget, element_, option, context, ControlTable);
 }
 
 void DCStyleDrawRequest::setupComplexControl(const DCStylePrivate *d, const QWidget *widget, int element_,
-                                             const QStyleOptionComplex *option, DCStylePaintContext *context)
+        const QStyleOptionComplex *option, DCStylePaintContext *context)
 {
     setupRequest(*this, d, widget, element_, option, context, ComplexTable);
 }
@@ -169,44 +169,82 @@ QStringList DCStylePrivate::variantNames(const QString &baseName, int variant)
 {
     const char *suffix = nullptr;
     switch (variant) {
-    case 1: suffix = "[:link]"; break;
-    case 2: suffix = "[:accent]"; break;
-    case 4: suffix = "[:flat]"; break;
-    case 8: suffix = "[:text-under-icon]"; break;
-    case 16: suffix = "[:text-align-left]"; break;
-    case 32: suffix = "[:first]"; break;
-    case 64: suffix = "[:middle]"; break;
-    case 128: suffix = "[:last]"; break;
-    case 256: suffix = "[:single]"; break;
-    default: return QStringList(baseName);
+    case 1:
+        suffix = "[:link]";
+        break;
+    case 2:
+        suffix = "[:accent]";
+        break;
+    case 4:
+        suffix = "[:flat]";
+        break;
+    case 8:
+        suffix = "[:text-under-icon]";
+        break;
+    case 16:
+        suffix = "[:text-align-left]";
+        break;
+    case 32:
+        suffix = "[:first]";
+        break;
+    case 64:
+        suffix = "[:middle]";
+        break;
+    case 128:
+        suffix = "[:last]";
+        break;
+    case 256:
+        suffix = "[:single]";
+        break;
+    default:
+        return QStringList(baseName);
     }
-    return QStringList { baseName + QLatin1String(suffix), baseName };
+    return QStringList {baseName + QLatin1String(suffix), baseName};
 }
 
 QStringList DCStylePrivate::primitiveComponentNames(const DCStyleDrawRequest &r)
 {
     switch (uint(r.element)) {
-    case QStyle::PE_FrameDockWidget: return names("Qt / DockWidgetFrame");
-    case QStyle::PE_FrameStatusBarItem: return names("Qt / StatusBarItem");
-    case QStyle::PE_FrameTabWidget: return names("Qt / TabPanel");
-    case QStyle::PE_FrameTabBarBase: return names("Qt / TabBar");
-    case QStyle::PE_PanelMenuBar: return names("Qt / MenuBar");
-    case QStyle::PE_PanelLineEdit: return withVariant("Qt / LineEdit", r.variant);
-    case QStyle::PE_IndicatorBranch: return names("Qt / TreeBranch");
-    case QStyle::PE_IndicatorToolBarSeparator: return names("Qt / ToolButton-Separator");
-    case QStyle::PE_PanelTipLabel: return names("Qt / ToolTip");
-    case QStyle::PE_PanelItemViewRow: return withVariant("Qt / ListViewRow", r.variant);
-    case QStyle::PE_PanelStatusBar: return names("Qt / StatusBar");
-    case QStyle::PE_PanelMenu: return names("Qt / Menu");
-    case CommonStyle::PE_RibbonBarArea: return names("Vorlin / RibbonBarArea");
-    case CommonStyle::PE_RibbonBarFrame: return withVariant("Vorlin / RibbonBarFrame", r.variant);
+    case QStyle::PE_FrameDockWidget:
+        return names("Qt / DockWidgetFrame");
+    case QStyle::PE_FrameStatusBarItem:
+        return names("Qt / StatusBarItem");
+    case QStyle::PE_FrameTabWidget:
+        return names("Qt / TabPanel");
+    case QStyle::PE_FrameTabBarBase:
+        return names("Qt / TabBar");
+    case QStyle::PE_PanelMenuBar:
+        return names("Qt / MenuBar");
+    case QStyle::PE_PanelLineEdit:
+        return withVariant("Qt / LineEdit", r.variant);
+    case QStyle::PE_IndicatorBranch:
+        return names("Qt / TreeBranch");
+    case QStyle::PE_IndicatorToolBarSeparator:
+        return names("Qt / ToolButton-Separator");
+    case QStyle::PE_PanelTipLabel:
+        return names("Qt / ToolTip");
+    case QStyle::PE_PanelItemViewRow:
+        return withVariant("Qt / ListViewRow", r.variant);
+    case QStyle::PE_PanelStatusBar:
+        return names("Qt / StatusBar");
+    case QStyle::PE_PanelMenu:
+        return names("Qt / Menu");
+    case CommonStyle::PE_RibbonBarArea:
+        return names("Vorlin / RibbonBarArea");
+    case CommonStyle::PE_RibbonBarFrame:
+        return withVariant("Vorlin / RibbonBarFrame", r.variant);
     case CommonStyle::PE_RibbonSystemMenu:
-        return QStringList { QStringLiteral("Vorlin / RibbonSystemMenu"), QStringLiteral("Qt / Menu") };
-    case CommonStyle::PE_RibbonKeyTip: return names("Vorlin / RibbonKeyTip");
-    case CommonStyle::PE_ToolCustomizeButton: return names("Vorlin / ToolCustomizeButton");
-    case PE_ToolBoxPanel: return names("Qt / ToolBox");
-    case PE_RibbonStatusBarItem: return withVariant("Vorlin / RibbonStatusBarItem", r.variant);
-    default: return QStringList();
+        return QStringList {QStringLiteral("Vorlin / RibbonSystemMenu"), QStringLiteral("Qt / Menu")};
+    case CommonStyle::PE_RibbonKeyTip:
+        return names("Vorlin / RibbonKeyTip");
+    case CommonStyle::PE_ToolCustomizeButton:
+        return names("Vorlin / ToolCustomizeButton");
+    case PE_ToolBoxPanel:
+        return names("Qt / ToolBox");
+    case PE_RibbonStatusBarItem:
+        return withVariant("Vorlin / RibbonStatusBarItem", r.variant);
+    default:
+        return QStringList();
     }
 }
 
@@ -215,35 +253,55 @@ QStringList DCStylePrivate::controlComponentNames(const DCStyleDrawRequest &r)
     switch (uint(r.element)) {
     case QStyle::CE_PushButton:
         return withVariant(r.kind == 15 ? "Qt / CommandButton" : "Qt / PushButton", r.variant);
-    case QStyle::CE_CheckBox: return names("Qt / CheckBox");
-    case QStyle::CE_RadioButton: return names("Qt / RadioButton");
-    case QStyle::CE_TabBarTab: return withVariant("Qt / Tab", r.variant);
-    case QStyle::CE_ProgressBar: return names(r.kind == 3 ? "Qt / ProgressBar-Lite" : "Qt / ProgressBar");
-    case QStyle::CE_MenuItem: return names(r.kind == 2 ? "Qt / MenuItem-Separator" : "Qt / MenuItem");
-    case QStyle::CE_MenuScroller: return names(r.variant == 128 ? "Qt / MenuScrollerDown" : "Qt / MenuScrollerUp");
-    case QStyle::CE_MenuBarItem: return names("Qt / MenuBarItem");
+    case QStyle::CE_CheckBox:
+        return names("Qt / CheckBox");
+    case QStyle::CE_RadioButton:
+        return names("Qt / RadioButton");
+    case QStyle::CE_TabBarTab:
+        return withVariant("Qt / Tab", r.variant);
+    case QStyle::CE_ProgressBar:
+        return names(r.kind == 3 ? "Qt / ProgressBar-Lite" : "Qt / ProgressBar");
+    case QStyle::CE_MenuItem:
+        return names(r.kind == 2 ? "Qt / MenuItem-Separator" : "Qt / MenuItem");
+    case QStyle::CE_MenuScroller:
+        return names(r.variant == 128 ? "Qt / MenuScrollerDown" : "Qt / MenuScrollerUp");
+    case QStyle::CE_MenuBarItem:
+        return names("Qt / MenuBarItem");
     case QStyle::CE_Header:
-    case QStyle::CE_HeaderSection: return withVariant("Qt / HeaderSection", r.variant);
-    case QStyle::CE_ToolBoxTab: return names("Qt / ToolBoxItem");
-    case QStyle::CE_SizeGrip: return names("Qt / SizeGrip");
-    case QStyle::CE_Splitter: return names("Qt / Splitter");
-    case QStyle::CE_RubberBand: return names("Qt / RubberBand");
-    case QStyle::CE_DockWidgetTitle: return names("Qt / DockWidgetTitleBar");
-    case QStyle::CE_ToolBar: return names("Qt / ToolBar");
+    case QStyle::CE_HeaderSection:
+        return withVariant("Qt / HeaderSection", r.variant);
+    case QStyle::CE_ToolBoxTab:
+        return names("Qt / ToolBoxItem");
+    case QStyle::CE_SizeGrip:
+        return names("Qt / SizeGrip");
+    case QStyle::CE_Splitter:
+        return names("Qt / Splitter");
+    case QStyle::CE_RubberBand:
+        return names("Qt / RubberBand");
+    case QStyle::CE_DockWidgetTitle:
+        return names("Qt / DockWidgetTitleBar");
+    case QStyle::CE_ToolBar:
+        return names("Qt / ToolBar");
     case QStyle::CE_ItemViewItem:
         return withVariant(r.kind == 1 ? "Qt / ListViewItem-Card" : "Qt / ListViewItem", r.variant);
     case QStyle::CE_ShapedFrame: {
         switch (r.kind) {
-        case 5: return names("Qt / Menu");
-        case 6: return names("Qt / Label");
-        case 7: return names("Qt / ToolTip");
-        case 9: return names("Qt / Dialog");
-        case 14: return names("Qt / HeaderView");
-        default: break;
+        case 5:
+            return names("Qt / Menu");
+        case 6:
+            return names("Qt / Label");
+        case 7:
+            return names("Qt / ToolTip");
+        case 9:
+            return names("Qt / Dialog");
+        case 14:
+            return names("Qt / HeaderView");
+        default:
+            break;
         }
         if (r.variant == 4)
             return names("Qt / Panel");
-        QStringList list { QStringLiteral("Qt / StyledPanel"), QStringLiteral("Qt / Panel") };
+        QStringList list {QStringLiteral("Qt / StyledPanel"), QStringLiteral("Qt / Panel")};
         const char *first = r.kind == 10 ? "Qt / StackedPanel"
                 : r.kind == 11           ? "Qt / ScrollArea"
                 : r.kind == 12           ? "Qt / TableView"
@@ -253,57 +311,75 @@ QStringList DCStylePrivate::controlComponentNames(const DCStyleDrawRequest &r)
             list.prepend(QLatin1String(first));
         return list;
     }
-    case CommonStyle::CE_RibbonTab: return withVariant("Vorlin / RibbonTab", r.variant);
-    case CommonStyle::CE_RibbonContextualTab: return withVariant("Vorlin / RibbonContextualTab", r.variant);
-    case CommonStyle::CE_RibbonTabBar: return withVariant("Vorlin / RibbonTabBar", r.variant);
+    case CommonStyle::CE_RibbonTab:
+        return withVariant("Vorlin / RibbonTab", r.variant);
+    case CommonStyle::CE_RibbonContextualTab:
+        return withVariant("Vorlin / RibbonContextualTab", r.variant);
+    case CommonStyle::CE_RibbonTabBar:
+        return withVariant("Vorlin / RibbonTabBar", r.variant);
     case CE_QuickAccessBar:
-        return QStringList { QStringLiteral("Vorlin / RibbonQuickAccessBar"), QStringLiteral("Qt / ToolBar") };
-    case CommonStyle::CE_RibbonFrameGroup: return names("Vorlin / RibbonGroup");
-    case CommonStyle::CE_RibbonReducedGroup: return names("Vorlin / RibbonGroupReduced");
-    case CommonStyle::CE_ToggleSwitch: return withVariant("Vorlin / ToggleSwitch", r.variant);
-    default: return QStringList();
+        return QStringList {QStringLiteral("Vorlin / RibbonQuickAccessBar"), QStringLiteral("Qt / ToolBar")};
+    case CommonStyle::CE_RibbonFrameGroup:
+        return names("Vorlin / RibbonGroup");
+    case CommonStyle::CE_RibbonReducedGroup:
+        return names("Vorlin / RibbonGroupReduced");
+    case CommonStyle::CE_ToggleSwitch:
+        return withVariant("Vorlin / ToggleSwitch", r.variant);
+    default:
+        return QStringList();
     }
 }
 
 QStringList DCStylePrivate::complexComponentNames(const DCStyleDrawRequest &r)
 {
     switch (uint(r.element)) {
-    case QStyle::CC_SpinBox: return names("Qt / SpinBox");
-    case QStyle::CC_ComboBox: return names("Qt / ComboBox");
-    case QStyle::CC_ScrollBar: return names(r.kind == 3 ? "Qt / ScrollBar-Lite" : "Qt / ScrollBar");
-    case QStyle::CC_Slider: return names("Qt / Slider");
-    case QStyle::CC_ToolButton: return withVariant("Qt / ToolButton", r.variant);
-    case QStyle::CC_TitleBar: return names(r.kind == 4 ? "Qt / Window-MDI" : "Qt / MainWindow");
-    case QStyle::CC_GroupBox: return names("Qt / GroupBox");
-    case QStyle::CC_MdiControls: return names("Qt / MDIControls");
-    case CommonStyle::CC_RibbonSystemButton: return withVariant("Vorlin / RibbonSystemButton", r.variant);
+    case QStyle::CC_SpinBox:
+        return names("Qt / SpinBox");
+    case QStyle::CC_ComboBox:
+        return names("Qt / ComboBox");
+    case QStyle::CC_ScrollBar:
+        return names(r.kind == 3 ? "Qt / ScrollBar-Lite" : "Qt / ScrollBar");
+    case QStyle::CC_Slider:
+        return names("Qt / Slider");
+    case QStyle::CC_ToolButton:
+        return withVariant("Qt / ToolButton", r.variant);
+    case QStyle::CC_TitleBar:
+        return names(r.kind == 4 ? "Qt / Window-MDI" : "Qt / MainWindow");
+    case QStyle::CC_GroupBox:
+        return names("Qt / GroupBox");
+    case QStyle::CC_MdiControls:
+        return names("Qt / MDIControls");
+    case CommonStyle::CC_RibbonSystemButton:
+        return withVariant("Vorlin / RibbonSystemButton", r.variant);
     case CommonStyle::CC_RibbonButton: {
         QStringList list = withVariant("Qt / ToolButton", r.variant);
         if (r.variant == 8)
             list = withVariant("Vorlin / RibbonButton", r.variant) + list;
         return list;
     }
-    case CommonStyle::CC_GridHeaderSection: return withVariant("Vorlin / GridHeaderSection", r.variant);
-    default: return QStringList();
+    case CommonStyle::CC_GridHeaderSection:
+        return withVariant("Vorlin / GridHeaderSection", r.variant);
+    default:
+        return QStringList();
     }
 }
 
 // -- components and records ---------------------------------------------------------------------------------
 
-StyleComponent *DCStylePrivate::findPrimitiveComponent(const QWidget *widget, int element,
-                                                       const QStyleOption *option) const
+StyleComponent *DCStylePrivate::findPrimitiveComponent(
+        const QWidget *widget, int element, const QStyleOption *option) const
 {
     return findMaster(this, widget, element, option, PrimitiveTable);
 }
 
-StyleComponent *DCStylePrivate::findControlComponent(const QWidget *widget, int element,
-                                                     const QStyleOption *option) const
+StyleComponent *DCStylePrivate::findControlComponent(
+        const QWidget *widget, int element, const QStyleOption *option) const
 {
     return findMaster(this, widget, element, option, ControlTable);
 }
 
-StyleComponent *DCStylePrivate::findComplexComponent(const QWidget *widget, int element,
-                                                     const QStyleOption *option) const
+StyleComponent *DCStylePrivate::findComplexComponent(
+        const QWidget *widget, int element, const QStyleOption *option) const
 {
     return findMaster(this, widget, element, option, ComplexTable);
 }
@@ -329,7 +405,7 @@ void DCStylePrivate::removeWidget(const QObject *object)
         return;
     DCStyleWidgetInstances record = it.value();
     widgetInstances.erase(it);
-    for (auto *table : { &record.primitiveInstances, &record.controlInstances, &record.complexInstances }) {
+    for (auto *table : {&record.primitiveInstances, &record.controlInstances, &record.complexInstances}) {
         for (StyleComponent *instance : std::as_const(*table)) {
             if (instance)
                 resource->destroyObject(instance);
@@ -342,7 +418,7 @@ void DCStylePrivate::removeWidget(const QObject *object)
 void DCStylePrivate::dropAllInstances()
 {
     for (DCStyleWidgetInstances &record : widgetInstances) {
-        for (auto *table : { &record.primitiveInstances, &record.controlInstances, &record.complexInstances }) {
+        for (auto *table : {&record.primitiveInstances, &record.controlInstances, &record.complexInstances}) {
             for (StyleComponent *instance : std::as_const(*table)) {
                 if (instance)
                     resource->destroyObject(instance);
@@ -388,7 +464,7 @@ QFont DCStylePrivate::optionFont(const QStyleOption *option, const QWidget *widg
 // -- painting -----------------------------------------------------------------------------------------------
 
 void DCStylePrivate::paintInstance(QPainter *painter, DCStyleDrawRequest &request, DCStylePaintContext &context,
-                                   const QStyleOption *option, const QWidget *widget) const
+        const QStyleOption *option, const QWidget *widget) const
 {
     if (!request.instance)
         return;
@@ -448,7 +524,7 @@ bool DCStylePrivate::drawItemViewRow(const QStyleOption *option, QPainter *paint
             header = tree->header();
         if (header)
             row = QRect(QPoint(-header->offset(), item->rect.top()),
-                        QPoint(header->length() - 1 - header->offset(), item->rect.bottom()));
+                    QPoint(header->length() - 1 - header->offset(), item->rect.bottom()));
     }
     QStyleOptionViewItem copy(*item);
     copy.rect = row;
@@ -471,14 +547,14 @@ bool DCStylePrivate::drawItemViewRow(const QStyleOption *option, QPainter *paint
 // -- option content and geometry ----------------------------------------------------------------------------
 
 QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QStyleOption *option,
-                                           const QWidget *widget, DCStylePaintContext *context) const
+        const QWidget *widget, DCStylePaintContext *context) const
 {
     if (request.isNull())
         return QTransform();
     const QVariant noAnimation = widget ? widget->property("_vln_no_animation") : QVariant();
     if (noAnimation.toBool()
-        || (!noAnimation.isValid() && option && option->styleObject
-            && option->styleObject->property("_vln_no_animation").toBool()))
+            || (!noAnimation.isValid() && option && option->styleObject
+                    && option->styleObject->property("_vln_no_animation").toBool()))
         request.animated = false;
     request.applyStates(context != nullptr);
     if (!option)
@@ -491,7 +567,7 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
         componentRect = frame->windowRect;
         const qreal top = frame->frameMargins.top();
         contextRect = QRectF(frame->windowRect.x(), top, frame->windowRect.width(),
-                             frame->windowRect.height() - (top - frame->windowRect.y()));
+                frame->windowRect.height() - (top - frame->windowRect.y()));
     } else if (option->type == QStyleOption::SO_TitleBar) {
         if (option->version == 101) {
             auto *bar = static_cast<const StyleOptionWindowTitleBar *>(option);
@@ -699,8 +775,8 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
     return transform;
 }
 
-QTransform DCStylePrivate::layoutInstance(DCStyleDrawRequest &request, const QRectF &rect,
-                                          const QStyleOption *option, const QWidget *widget) const
+QTransform DCStylePrivate::layoutInstance(
+        DCStyleDrawRequest &request, const QRectF &rect, const QStyleOption *option, const QWidget *widget) const
 {
     StyleComponent *instance = request.instance;
     if (!instance)
@@ -746,11 +822,11 @@ QTransform DCStylePrivate::layoutInstance(DCStyleDrawRequest &request, const QRe
         return t;
 
     if ((option->type == QStyleOption::SO_Frame || option->type == QStyleOption::SO_TitleBar)
-        && option->version == 101) {
+            && option->version == 101) {
         if (StyleRect *frame = asStyleRect(resource->findPart(instance, QStringLiteral("[:frame]")))) {
             const bool maximized = widget && widget->isMaximized();
             const double r = maximized ? 0.0 : windowFrameRadius;
-            frame->setRadii(StyleRadii { r, r, r, r });
+            frame->setRadii(StyleRadii {r, r, r, r});
         }
         return t;
     }
@@ -787,8 +863,8 @@ QTransform DCStylePrivate::layoutInstance(DCStyleDrawRequest &request, const QRe
             const QRectF handle = resource->partRect(instance, QStringLiteral("[Slider]"));
             QRectF progress = resource->partRect(instance, QStringLiteral("[Progress]"));
             const int span = toDevicePixels(groove.width(), widget) - toDevicePixels(handle.width(), widget);
-            const int pos = QStyle::sliderPositionFromValue(slider->minimum, slider->maximum, slider->sliderPosition,
-                                                            qMax(span, 0), slider->upsideDown);
+            const int pos = QStyle::sliderPositionFromValue(
+                    slider->minimum, slider->maximum, slider->sliderPosition, qMax(span, 0), slider->upsideDown);
             progress.setWidth(pos / s + handle.width());
             resource->setPartRect(instance, QStringLiteral("[Progress]"), progress);
         } else if (name == QLatin1String("Qt / ScrollBar") || name == QLatin1String("Qt / ScrollBar-Lite")) {
@@ -800,8 +876,7 @@ QTransform DCStylePrivate::layoutInstance(DCStyleDrawRequest &request, const QRe
                 handle.setY(groove.y());
                 handle.setHeight(length);
             } else {
-                const double minimum =
-                        vln_q_func()->pixelMetric(QStyle::PM_ScrollBarSliderMin, option, widget) / s;
+                const double minimum = vln_q_func()->pixelMetric(QStyle::PM_ScrollBarSliderMin, option, widget) / s;
                 double len = range > 0x3fffffff
                         ? minimum
                         : qMax(minimum, double(slider->pageStep) * length / double(range + slider->pageStep));
@@ -811,11 +886,11 @@ QTransform DCStylePrivate::layoutInstance(DCStyleDrawRequest &request, const QRe
                 const int p = slider->sliderPosition;
                 if (free > 0 && slider->minimum < slider->maximum) {
                     if (!slider->upsideDown)
-                        pos = p < slider->minimum ? 0
+                        pos = p < slider->minimum     ? 0
                                 : p > slider->maximum ? free
                                                       : double(qint64(p) - slider->minimum) * free / double(range);
                     else
-                        pos = p < slider->minimum ? free
+                        pos = p < slider->minimum     ? free
                                 : p > slider->maximum ? 0
                                                       : double(qint64(slider->maximum) - p) * free / double(range);
                 }

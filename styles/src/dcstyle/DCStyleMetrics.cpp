@@ -49,7 +49,7 @@ QRect DCStylePrivate::partToOptionRect(const QRectF &mapped, const QStyleOption 
     const int right = vln_roundAway((o.right() - mapped.right()) * s);
     const int bottom = vln_roundAway((o.bottom() - mapped.bottom()) * s);
     return QRect(QPoint(r.left() + left, r.top() + top),
-                 QPoint(r.left() + r.width() - right - 1, r.top() + r.height() - bottom - 1));
+            QPoint(r.left() + r.width() - right - 1, r.top() + r.height() - bottom - 1));
 }
 
 int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
@@ -146,8 +146,8 @@ int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const Q
     case PM_ToolBarHandleExtent:
     case PM_ToolBarExtensionExtent:
         if (StyleComponent *c = d->findControlComponent(widget, CE_ToolBar, option))
-            return px(res->partRect(c, metric == PM_ToolBarHandleExtent ? QStringLiteral("[Grip]")
-                                                                        : QStringLiteral("[More]"))
+            return px(res->partRect(c,
+                                 metric == PM_ToolBarHandleExtent ? QStringLiteral("[Grip]") : QStringLiteral("[More]"))
                               .width());
         break;
     case PM_ToolBarSeparatorExtent:
@@ -183,8 +183,7 @@ int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const Q
         // Without a design every margin would be lost: the common style answers then.
         if (!res->tree())
             break;
-        StyleComponent *c = qobject_cast<const QToolBar *>(widget)
-                ? d->findControlComponent(widget, CE_ToolBar, option)
+        StyleComponent *c = qobject_cast<const QToolBar *>(widget) ? d->findControlComponent(widget, CE_ToolBar, option)
                 : widgetInherits(widget, "Vorlin::RibbonBar")
                 ? d->findPrimitiveComponent(widget, CommonStyle::PE_RibbonBarFrame, option)
                 : d->findControlComponent(widget, CE_ShapedFrame, option);
@@ -192,12 +191,12 @@ int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const Q
             return 0;
         const QMarginsF m = res->contentMargins(c);
         if (qFuzzyCompare(m.left(), -1.0) && qFuzzyCompare(m.top(), -1.0) && qFuzzyCompare(m.right(), -1.0)
-            && qFuzzyCompare(m.bottom(), -1.0))
+                && qFuzzyCompare(m.bottom(), -1.0))
             break;
-        return px(metric == PM_LayoutLeftMargin ? m.left()
-                          : metric == PM_LayoutTopMargin ? m.top()
-                          : metric == PM_LayoutRightMargin ? m.right()
-                                                            : m.bottom());
+        return px(metric == PM_LayoutLeftMargin          ? m.left()
+                        : metric == PM_LayoutTopMargin   ? m.top()
+                        : metric == PM_LayoutRightMargin ? m.right()
+                                                         : m.bottom());
     }
     case PM_LayoutHorizontalSpacing:
         return int(d->layoutHorizontalSpacing);
@@ -251,36 +250,80 @@ QRect DCStyle::subElementRect(SubElement se, const QStyleOption *option, const Q
         }
         element = CE_PushButton, measure = Text;
         break;
-    case SE_CheckBoxIndicator: element = CE_CheckBox, measure = Check; break;
+    case SE_CheckBoxIndicator:
+        element = CE_CheckBox, measure = Check;
+        break;
     case SE_CheckBoxContents:
-    case SE_CheckBoxFocusRect: element = CE_CheckBox, measure = Text; break;
-    case SE_CheckBoxClickRect: element = CE_CheckBox, measure = TextAndCheck; break;
-    case SE_RadioButtonIndicator: element = CE_RadioButton, measure = Check; break;
+    case SE_CheckBoxFocusRect:
+        element = CE_CheckBox, measure = Text;
+        break;
+    case SE_CheckBoxClickRect:
+        element = CE_CheckBox, measure = TextAndCheck;
+        break;
+    case SE_RadioButtonIndicator:
+        element = CE_RadioButton, measure = Check;
+        break;
     case SE_RadioButtonContents:
-    case SE_RadioButtonFocusRect: element = CE_RadioButton, measure = Text; break;
-    case SE_RadioButtonClickRect: element = CE_RadioButton, measure = TextAndCheck; break;
-    case SE_ItemViewItemCheckIndicator: element = CE_ItemViewItem, measure = Check; break;
-    case SE_ItemViewItemDecoration: element = CE_ItemViewItem, part = "[Icon]"; break;
-    case SE_ItemViewItemText: element = CE_ItemViewItem, part = "[Text]"; break;
-    case SE_LineEditContents: table = 0, element = PE_PanelLineEdit, part = "[Text]"; break;
-    case SE_DockWidgetCloseButton: element = CE_DockWidgetTitle, part = "[Close]"; break;
-    case SE_DockWidgetFloatButton: element = CE_DockWidgetTitle, part = "[Float]"; break;
-    case SE_DockWidgetTitleBarText: element = CE_DockWidgetTitle, part = "[Title]"; break;
-    case CommonStyle::SE_DockTitleBarWidgets: element = CE_DockWidgetTitle, part = "[:customButtons]"; break;
+    case SE_RadioButtonFocusRect:
+        element = CE_RadioButton, measure = Text;
+        break;
+    case SE_RadioButtonClickRect:
+        element = CE_RadioButton, measure = TextAndCheck;
+        break;
+    case SE_ItemViewItemCheckIndicator:
+        element = CE_ItemViewItem, measure = Check;
+        break;
+    case SE_ItemViewItemDecoration:
+        element = CE_ItemViewItem, part = "[Icon]";
+        break;
+    case SE_ItemViewItemText:
+        element = CE_ItemViewItem, part = "[Text]";
+        break;
+    case SE_LineEditContents:
+        table = 0, element = PE_PanelLineEdit, part = "[Text]";
+        break;
+    case SE_DockWidgetCloseButton:
+        element = CE_DockWidgetTitle, part = "[Close]";
+        break;
+    case SE_DockWidgetFloatButton:
+        element = CE_DockWidgetTitle, part = "[Float]";
+        break;
+    case SE_DockWidgetTitleBarText:
+        element = CE_DockWidgetTitle, part = "[Title]";
+        break;
+    case CommonStyle::SE_DockTitleBarWidgets:
+        element = CE_DockWidgetTitle, part = "[:customButtons]";
+        break;
     case SE_TabBarTabLeftButton:
-    case SE_TabBarTabRightButton: element = CE_TabBarTab, part = "[Close]"; break;
-    case SE_TabBarScrollLeftButton: table = 0, element = PE_FrameTabBarBase, part = "[Left]"; break;
-    case SE_TabBarScrollRightButton: table = 0, element = PE_FrameTabBarBase, part = "[Right]"; break;
-    case SE_ToolBarHandle: element = CE_ToolBar, part = "[Grip]"; break;
+    case SE_TabBarTabRightButton:
+        element = CE_TabBarTab, part = "[Close]";
+        break;
+    case SE_TabBarScrollLeftButton:
+        table = 0, element = PE_FrameTabBarBase, part = "[Left]";
+        break;
+    case SE_TabBarScrollRightButton:
+        table = 0, element = PE_FrameTabBarBase, part = "[Right]";
+        break;
+    case SE_ToolBarHandle:
+        element = CE_ToolBar, part = "[Grip]";
+        break;
     case SE_ShapedFrameContents:
         if (widgetInherits(widget, "QComboBoxListView"))
             return option ? option->rect : QRect();
         element = CE_ShapedFrame, measure = ContentFrame;
         break;
-    case SE_CustomBase + 2: element = CommonStyle::CE_ToggleSwitch, measure = Text; break;
-    case SE_CustomBase + 3: element = CommonStyle::CE_ToggleSwitch, measure = Check; break;
-    case SE_CustomBase + 4: element = CommonStyle::CE_ToggleSwitch, measure = Text; break;
-    case SE_CustomBase + 5: element = CommonStyle::CE_ToggleSwitch, measure = TextAndCheck; break;
+    case SE_CustomBase + 2:
+        element = CommonStyle::CE_ToggleSwitch, measure = Text;
+        break;
+    case SE_CustomBase + 3:
+        element = CommonStyle::CE_ToggleSwitch, measure = Check;
+        break;
+    case SE_CustomBase + 4:
+        element = CommonStyle::CE_ToggleSwitch, measure = Text;
+        break;
+    case SE_CustomBase + 5:
+        element = CommonStyle::CE_ToggleSwitch, measure = TextAndCheck;
+        break;
     case SE_TabWidgetTabContents:
         if (auto *tw = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option)) {
             StyleComponent *panel = d->findPrimitiveComponent(widget, PE_FrameTabWidget, option);
@@ -294,7 +337,7 @@ QRect DCStyle::subElementRect(SubElement se, const QStyleOption *option, const Q
             case QTabBar::RoundedNorth:
             case QTabBar::TriangularNorth:
                 pane = QRect(0, qMax(0, bar.height() - overlap), r.width(),
-                             qMin(r.height(), r.height() - bar.height() + overlap));
+                        qMin(r.height(), r.height() - bar.height() + overlap));
                 break;
             case QTabBar::RoundedSouth:
             case QTabBar::TriangularSouth:
@@ -303,7 +346,7 @@ QRect DCStyle::subElementRect(SubElement se, const QStyleOption *option, const Q
             case QTabBar::RoundedWest:
             case QTabBar::TriangularWest:
                 pane = QRect(qMax(0, bar.width() - overlap), 0, qMin(r.width(), r.width() - bar.width() + overlap),
-                             r.height());
+                        r.height());
                 break;
             case QTabBar::RoundedEast:
             case QTabBar::TriangularEast:
@@ -327,25 +370,35 @@ QRect DCStyle::subElementRect(SubElement se, const QStyleOption *option, const Q
         return CommonStyle::subElementRect(se, option, widget);
     QRectF r;
     switch (measure) {
-    case Part: r = res->partRect(request.instance, QLatin1String(part)); break;
-    case Text: r = res->textRect(request.instance); break;
-    case Check: r = res->checkIndicatorRect(request.instance); break;
-    case TextAndCheck: r = res->textAndCheckRect(request.instance); break;
-    case ContentFrame: r = res->contentFrameRect(request.instance); break;
+    case Part:
+        r = res->partRect(request.instance, QLatin1String(part));
+        break;
+    case Text:
+        r = res->textRect(request.instance);
+        break;
+    case Check:
+        r = res->checkIndicatorRect(request.instance);
+        break;
+    case TextAndCheck:
+        r = res->textAndCheckRect(request.instance);
+        break;
+    case ContentFrame:
+        r = res->contentFrameRect(request.instance);
+        break;
     }
     if (isMissing(r))
         return CommonStyle::subElementRect(se, option, widget);
     return d->partToOptionRect(request.transform.mapRect(r), option, widget);
 }
 
-QStyle::SubControl DCStyle::hitTestComplexControl(ComplexControl cc, const QStyleOptionComplex *option,
-                                                  const QPoint &pos, const QWidget *widget) const
+QStyle::SubControl DCStyle::hitTestComplexControl(
+        ComplexControl cc, const QStyleOptionComplex *option, const QPoint &pos, const QWidget *widget) const
 {
     return CommonStyle::hitTestComplexControl(cc, option, pos, widget);
 }
 
-QRect DCStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex *option, SubControl sc,
-                              const QWidget *widget) const
+QRect DCStyle::subControlRect(
+        ComplexControl cc, const QStyleOptionComplex *option, SubControl sc, const QWidget *widget) const
 {
     const DCStylePrivate *d = vln_d_func();
     DCStyleResource *res = d->resource;
@@ -375,7 +428,10 @@ QRect DCStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex *opti
     case CC_SpinBox:
         if (sc == SC_SpinBoxFrame)
             return option ? option->rect : QRect();
-        part = sc == SC_SpinBoxUp ? "[Up]" : sc == SC_SpinBoxDown ? "[Down]" : sc == SC_SpinBoxEditField ? "[Text]" : nullptr;
+        part = sc == SC_SpinBoxUp           ? "[Up]"
+                : sc == SC_SpinBoxDown      ? "[Down]"
+                : sc == SC_SpinBoxEditField ? "[Text]"
+                                            : nullptr;
         break;
     case CC_ComboBox:
         if (sc == SC_ComboBoxListBoxPopup)
@@ -384,12 +440,22 @@ QRect DCStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex *opti
         break;
     case CC_ScrollBar:
         switch (sc) {
-        case SC_ScrollBarAddLine: part = "[Down]"; break;
-        case SC_ScrollBarSubLine: part = "[Up]"; break;
-        case SC_ScrollBarSlider: part = "[Slider]"; break;
-        case SC_ScrollBarGroove: part = "[Groove]"; break;
+        case SC_ScrollBarAddLine:
+            part = "[Down]";
+            break;
+        case SC_ScrollBarSubLine:
+            part = "[Up]";
+            break;
+        case SC_ScrollBarSlider:
+            part = "[Slider]";
+            break;
+        case SC_ScrollBarGroove:
+            part = "[Groove]";
+            break;
         case SC_ScrollBarFirst:
-        case SC_ScrollBarLast: origin = true; break;
+        case SC_ScrollBarLast:
+            origin = true;
+            break;
         case SC_ScrollBarSubPage:
         case SC_ScrollBarAddPage: {
             const QRectF groove = res->partRect(c, QStringLiteral("[Groove]"));
@@ -403,30 +469,59 @@ QRect DCStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex *opti
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
         break;
     case CC_Slider:
-        part = sc == SC_SliderGroove ? "[Groove]" : sc == SC_SliderHandle ? "[Slider]" : sc == SC_SliderTickmarks ? "[Down]" : nullptr;
+        part = sc == SC_SliderGroove       ? "[Groove]"
+                : sc == SC_SliderHandle    ? "[Slider]"
+                : sc == SC_SliderTickmarks ? "[Down]"
+                                           : nullptr;
         break;
     case CC_ToolButton:
         part = sc == SC_ToolButton ? "[Base]" : sc == SC_ToolButtonMenu ? "[MenuButton]" : nullptr;
         break;
     case CC_TitleBar:
         switch (uint(sc)) {
-        case SC_TitleBarSysMenu: part = "[Icon]"; break;
-        case SC_TitleBarMinButton: part = "[Minimize]"; break;
-        case SC_TitleBarMaxButton: part = "[Maximize]"; break;
-        case SC_TitleBarCloseButton: part = "[Close]"; break;
-        case SC_TitleBarNormalButton: part = "[Normal]"; break;
-        case SC_TitleBarShadeButton: part = "[Shade]"; break;
-        case SC_TitleBarUnshadeButton: part = "[Unshade]"; break;
-        case SC_TitleBarContextHelpButton: part = "[Help]"; break;
-        case SC_TitleBarLabel: part = "[Text]"; break;
-        case CommonStyle::SC_TitleBarBackButton: part = "[Back]"; break;
-        case CommonStyle::SC_TitleBarDarkModeButton: part = "[DarkMode]"; break;
-        case CommonStyle::SC_TitleBarSettingsButton: part = "[Settings]"; break;
-        default: break;
+        case SC_TitleBarSysMenu:
+            part = "[Icon]";
+            break;
+        case SC_TitleBarMinButton:
+            part = "[Minimize]";
+            break;
+        case SC_TitleBarMaxButton:
+            part = "[Maximize]";
+            break;
+        case SC_TitleBarCloseButton:
+            part = "[Close]";
+            break;
+        case SC_TitleBarNormalButton:
+            part = "[Normal]";
+            break;
+        case SC_TitleBarShadeButton:
+            part = "[Shade]";
+            break;
+        case SC_TitleBarUnshadeButton:
+            part = "[Unshade]";
+            break;
+        case SC_TitleBarContextHelpButton:
+            part = "[Help]";
+            break;
+        case SC_TitleBarLabel:
+            part = "[Text]";
+            break;
+        case CommonStyle::SC_TitleBarBackButton:
+            part = "[Back]";
+            break;
+        case CommonStyle::SC_TitleBarDarkModeButton:
+            part = "[DarkMode]";
+            break;
+        case CommonStyle::SC_TitleBarSettingsButton:
+            part = "[Settings]";
+            break;
+        default:
+            break;
         }
         break;
     case CC_GroupBox:
@@ -436,7 +531,10 @@ QRect DCStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex *opti
             part = sc == SC_GroupBoxCheckBox ? "[CheckIndicator]" : sc == SC_GroupBoxLabel ? "[Text]" : nullptr;
         break;
     case CC_MdiControls:
-        part = sc == SC_MdiMinButton ? "[Minimize]" : sc == SC_MdiNormalButton ? "[Normal]" : sc == SC_MdiCloseButton ? "[Close]" : nullptr;
+        part = sc == SC_MdiMinButton       ? "[Minimize]"
+                : sc == SC_MdiNormalButton ? "[Normal]"
+                : sc == SC_MdiCloseButton  ? "[Close]"
+                                           : nullptr;
         break;
     case CommonStyle::CC_GridHeaderSection:
         part = sc == 0x1 ? "[MenuButton]" : sc == 0x2 ? "[Filter]" : sc == 0x4 ? "[CheckIndicator]" : nullptr;
@@ -452,8 +550,8 @@ QRect DCStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex *opti
     return d->partToOptionRect(mapped, option, widget);
 }
 
-int DCStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                       QStyleHintReturn *returnData) const
+int DCStyle::styleHint(
+        StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const
 {
     const DCStylePrivate *d = vln_d_func();
     DCStyleResource *res = d->resource;
@@ -542,8 +640,8 @@ int DCStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget
     return CommonStyle::styleHint(hint, option, widget, returnData);
 }
 
-QSize DCStyle::sizeFromContents(ContentsType ct, const QStyleOption *option, const QSize &size,
-                                const QWidget *widget) const
+QSize DCStyle::sizeFromContents(
+        ContentsType ct, const QStyleOption *option, const QSize &size, const QWidget *widget) const
 {
     const DCStylePrivate *d = vln_d_func();
     DCStyleResource *res = d->resource;
@@ -567,32 +665,61 @@ QSize DCStyle::sizeFromContents(ContentsType ct, const QStyleOption *option, con
             }
         }
         break;
-    case CT_CheckBox: element = CE_CheckBox, plus2 = true; break;
-    case CT_RadioButton: element = CE_RadioButton, plus2 = true; break;
+    case CT_CheckBox:
+        element = CE_CheckBox, plus2 = true;
+        break;
+    case CT_RadioButton:
+        element = CE_RadioButton, plus2 = true;
+        break;
     case CT_ToolButton:
     case CommonStyle::CT_RibbonButton:
         if (!qstyleoption_cast<const QStyleOptionToolButton *>(option))
             return CommonStyle::sizeFromContents(ct, option, size, widget);
         table = 2, element = CC_ToolButton;
         break;
-    case CT_ComboBox: table = 2, element = CC_ComboBox, given.rheight() -= 2, plus2 = true; break;
-    case CT_Splitter: return size;
+    case CT_ComboBox:
+        table = 2, element = CC_ComboBox, given.rheight() -= 2, plus2 = true;
+        break;
+    case CT_Splitter:
+        return size;
     case CT_ProgressBar:
         if (!qstyleoption_cast<const QStyleOptionProgressBar *>(option))
             return CommonStyle::sizeFromContents(ct, option, size, widget);
         element = CE_ProgressBar;
         break;
-    case CT_MenuItem: element = CE_MenuItem; break;
-    case CT_MenuBarItem: element = CE_MenuBarItem, plus2 = true; break;
-    case CT_MenuBar: table = 0, element = PE_PanelMenuBar; break;
-    case CT_TabBarTab: element = CE_TabBarTab, plus2 = true; break;
-    case CT_Slider: table = 2, element = CC_Slider; break;
-    case CT_ScrollBar: table = 2, element = CC_ScrollBar; break;
-    case CT_LineEdit: table = 0, element = PE_PanelLineEdit, given -= QSize(4, 2), plus2 = true; break;
-    case CT_SpinBox: table = 2, element = CC_SpinBox; break;
-    case CT_SizeGrip: element = CE_SizeGrip; break;
-    case CT_TabWidget: table = 0, element = PE_FrameTabWidget; break;
-    case CT_MdiControls: table = 2, element = CC_MdiControls; break;
+    case CT_MenuItem:
+        element = CE_MenuItem;
+        break;
+    case CT_MenuBarItem:
+        element = CE_MenuBarItem, plus2 = true;
+        break;
+    case CT_MenuBar:
+        table = 0, element = PE_PanelMenuBar;
+        break;
+    case CT_TabBarTab:
+        element = CE_TabBarTab, plus2 = true;
+        break;
+    case CT_Slider:
+        table = 2, element = CC_Slider;
+        break;
+    case CT_ScrollBar:
+        table = 2, element = CC_ScrollBar;
+        break;
+    case CT_LineEdit:
+        table = 0, element = PE_PanelLineEdit, given -= QSize(4, 2), plus2 = true;
+        break;
+    case CT_SpinBox:
+        table = 2, element = CC_SpinBox;
+        break;
+    case CT_SizeGrip:
+        element = CE_SizeGrip;
+        break;
+    case CT_TabWidget:
+        table = 0, element = PE_FrameTabWidget;
+        break;
+    case CT_MdiControls:
+        table = 2, element = CC_MdiControls;
+        break;
     case CT_HeaderSection:
         if (option && option->type == GridHeaderStyleOption::Type)
             table = 2, element = CommonStyle::CC_GridHeaderSection;
@@ -601,7 +728,9 @@ QSize DCStyle::sizeFromContents(ContentsType ct, const QStyleOption *option, con
         else
             return CommonStyle::sizeFromContents(ct, option, size, widget);
         break;
-    case CT_GroupBox: table = 2, element = CC_GroupBox; break;
+    case CT_GroupBox:
+        table = 2, element = CC_GroupBox;
+        break;
     case CT_ItemViewItem:
         if ((size.width() > 0 && size.height() > 0) || !qstyleoption_cast<const QStyleOptionViewItem *>(option))
             return CommonStyle::sizeFromContents(ct, option, size, widget);
@@ -612,8 +741,12 @@ QSize DCStyle::sizeFromContents(ContentsType ct, const QStyleOption *option, con
             return CommonStyle::sizeFromContents(ct, option, size, widget);
         table = 2, element = CommonStyle::CC_RibbonSystemButton;
         break;
-    case CommonStyle::CT_ToggleSwitch: element = CommonStyle::CE_ToggleSwitch, plus2 = true; break;
-    case CT_CustomBase + 5: element = CE_ToolBoxTab; break;
+    case CommonStyle::CT_ToggleSwitch:
+        element = CommonStyle::CE_ToggleSwitch, plus2 = true;
+        break;
+    case CT_CustomBase + 5:
+        element = CE_ToolBoxTab;
+        break;
     default:
         return CommonStyle::sizeFromContents(ct, option, size, widget);
     }
@@ -623,8 +756,8 @@ QSize DCStyle::sizeFromContents(ContentsType ct, const QStyleOption *option, con
     else if (table == 1)
         request.setupControl(d, widget, element, option, nullptr);
     else
-        request.setupComplexControl(d, widget, element, qstyleoption_cast<const QStyleOptionComplex *>(option),
-                                    nullptr);
+        request.setupComplexControl(
+                d, widget, element, qstyleoption_cast<const QStyleOptionComplex *>(option), nullptr);
     if (!request.hasInstance())
         return CommonStyle::sizeFromContents(ct, option, size, widget);
     StyleComponent *c = request.instance;
@@ -635,7 +768,7 @@ QSize DCStyle::sizeFromContents(ContentsType ct, const QStyleOption *option, con
     case CT_ToolButton:
     case CommonStyle::CT_RibbonButton:
         content = measure(c, static_cast<const QStyleOptionToolButton *>(option)->text,
-                          widget && widget->property("wordWrap").toBool());
+                widget && widget->property("wordWrap").toBool());
         break;
     case CommonStyle::CT_RibbonSystemButton:
         content = measure(c, static_cast<const QStyleOptionToolButton *>(option)->text, false);
@@ -656,7 +789,7 @@ QSize DCStyle::sizeFromContents(ContentsType ct, const QStyleOption *option, con
         if (auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
             content = measure(c, tab->text, false);
             if (tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast
-                || tab->shape == QTabBar::TriangularWest || tab->shape == QTabBar::TriangularEast)
+                    || tab->shape == QTabBar::TriangularWest || tab->shape == QTabBar::TriangularEast)
                 content.transpose();
         }
         break;
@@ -668,10 +801,9 @@ QSize DCStyle::sizeFromContents(ContentsType ct, const QStyleOption *option, con
         break;
     case CT_HeaderSection:
         content = measure(c,
-                          option->type == GridHeaderStyleOption::Type
-                                  ? static_cast<const GridHeaderStyleOption *>(option)->text
-                                  : static_cast<const QStyleOptionHeader *>(option)->text,
-                          false);
+                option->type == GridHeaderStyleOption::Type ? static_cast<const GridHeaderStyleOption *>(option)->text
+                                                            : static_cast<const QStyleOptionHeader *>(option)->text,
+                false);
         break;
     case CT_GroupBox:
         content = QSizeF(0, 0);

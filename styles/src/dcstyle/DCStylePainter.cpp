@@ -115,8 +115,8 @@ void DCStylePainter::drawObject(QPainter *painter, StyleObject *object, const QR
         if (component && component->styleState() != -1) {
             const QStyle::State state(component->styleState());
             context->palette.setCurrentColorGroup(!(state & QStyle::State_Enabled) ? QPalette::Disabled
-                                                          : (state & QStyle::State_Active) ? QPalette::Active
-                                                                                           : QPalette::Inactive);
+                            : (state & QStyle::State_Active)                       ? QPalette::Active
+                                                                                   : QPalette::Inactive);
         }
     }
     StyleObjectPaintInfo *info = StyleShape::statePaintInfo(object);
@@ -132,9 +132,9 @@ void DCStylePainter::drawObject(QPainter *painter, StyleObject *object, const QR
             applyOpacityAndComposition(painter, asAppearance(object));
             const QRectF f = StyleShape::frameRectOf(object);
             const QRect target(int(std::floor(f.x())), int(std::floor(f.y())), int(std::ceil(f.width())),
-                               int(std::ceil(f.height())));
-            context->icon.paint(painter, target, Qt::AlignCenter, QIcon::Mode(context->iconMode),
-                                QIcon::State(context->iconState));
+                    int(std::ceil(f.height())));
+            context->icon.paint(
+                    painter, target, Qt::AlignCenter, QIcon::Mode(context->iconMode), QIcon::State(context->iconState));
             painter->restore();
             afterDrawText();
         } else {

@@ -163,7 +163,7 @@ public:
     static void recreateNativeWindow(QWidget *widget, bool later);
     static QFont optionFont(const QStyleOption *option, const QWidget *widget);
     void paintInstance(QPainter *painter, DCStyleDrawRequest &request, DCStylePaintContext &context,
-                       const QStyleOption *option, const QWidget *widget) const;
+            const QStyleOption *option, const QWidget *widget) const;
     bool drawItemViewRow(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     static QStringList primitiveComponentNames(const DCStyleDrawRequest &request);
     static QStringList controlComponentNames(const DCStyleDrawRequest &request);
@@ -172,9 +172,9 @@ public:
 
     // Option content and geometry.
     QTransform prepareInstance(DCStyleDrawRequest &request, const QStyleOption *option, const QWidget *widget,
-                               DCStylePaintContext *context) const;
-    QTransform layoutInstance(DCStyleDrawRequest &request, const QRectF &rect, const QStyleOption *option,
-                              const QWidget *widget) const;
+            DCStylePaintContext *context) const;
+    QTransform layoutInstance(
+            DCStyleDrawRequest &request, const QRectF &rect, const QStyleOption *option, const QWidget *widget) const;
 
     // Paint hooks of the event filter.
     bool paintMenuBar(QWidget *widget, QPaintEvent *event) const;
@@ -205,8 +205,8 @@ public:
     Qt::ToolButtonStyle toolButtonStyle = Qt::ToolButtonIconOnly;
 
 private:
-    void setupAndPaint(int table, int element, const QStyleOption *opt, QPainter *p, const QWidget *w,
-                       bool clip, bool &drawn) const;
+    void setupAndPaint(int table, int element, const QStyleOption *opt, QPainter *p, const QWidget *w, bool clip,
+            bool &drawn) const;
 };
 
 // Test seams: the clock of the busy progress bar and the Windows build number.

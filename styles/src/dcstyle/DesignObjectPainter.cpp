@@ -68,10 +68,18 @@ void StyleObjectPainter::applyOpacityAndComposition(QPainter *painter, const ISt
         return;
     painter->setOpacity(painter->opacity() * appearance->opacity());
     static const QPainter::CompositionMode modes[] = {
-        QPainter::CompositionMode_Plus,     QPainter::CompositionMode_Multiply,   QPainter::CompositionMode_Screen,
-        QPainter::CompositionMode_Overlay,  QPainter::CompositionMode_Darken,     QPainter::CompositionMode_Lighten,
-        QPainter::CompositionMode_ColorDodge, QPainter::CompositionMode_ColorBurn, QPainter::CompositionMode_HardLight,
-        QPainter::CompositionMode_SoftLight, QPainter::CompositionMode_Difference, QPainter::CompositionMode_Exclusion,
+            QPainter::CompositionMode_Plus,
+            QPainter::CompositionMode_Multiply,
+            QPainter::CompositionMode_Screen,
+            QPainter::CompositionMode_Overlay,
+            QPainter::CompositionMode_Darken,
+            QPainter::CompositionMode_Lighten,
+            QPainter::CompositionMode_ColorDodge,
+            QPainter::CompositionMode_ColorBurn,
+            QPainter::CompositionMode_HardLight,
+            QPainter::CompositionMode_SoftLight,
+            QPainter::CompositionMode_Difference,
+            QPainter::CompositionMode_Exclusion,
     };
     const int c = appearance->composition();
     if (c == 0)
