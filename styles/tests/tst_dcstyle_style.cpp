@@ -67,6 +67,7 @@ private slots:
     void recreateNativeWindow();
     void smoke_data();
     void smoke();
+    void applicationStyle();
 };
 
 void tst_DCStyleStyle::initTestCase()
@@ -580,6 +581,34 @@ void tst_DCStyleStyle::smoke()
     QCOMPARE(flat->grab().toImage().pixelColor(90, 6), QColor(0x20, 0x50, 0xa0));
 
     qDeleteAll(widgets);
+}
+
+void tst_DCStyleStyle::applicationStyle()
+{
+    // Installed for the whole application the style filters every widget's events:
+    // paint hooks, focus and destruction go through it.
+    const QString before = QApplication::style()->name();
+    QPointer<DCStyle> style = new Microsoft365Style;
+    QApplication::setStyle(style);
+    {
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("File"));
+        auto *tabs = new QTabWidget;
+        tabs->addTab(new QLineEdit, QStringLiteral("Edit"));
+        auto *box = new QToolBox;
+        box->addItem(new QLabel(QStringLiteral("A")), QStringLiteral("Page"));
+        tabs->addTab(box, QStringLiteral("Box"));
+        window.setCentralWidget(tabs);
+        window.resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.grab().isNull());
+        tabs->setCurrentIndex(1);
+        QVERIFY(!window.grab().isNull());
+        QVERIFY(!Peek::d(style)->widgetInstances.isEmpty());
+    }
+    QApplication::setStyle(before);
+    QVERIFY(!style); // the application deleted it
 }
 
 QTEST_MAIN(tst_DCStyleStyle)
