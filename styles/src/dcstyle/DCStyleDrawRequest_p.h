@@ -13,8 +13,12 @@ class QStyleOption;
 class QStyleOptionComplex;
 class QWidget;
 class QAbstractButton;
+class QStyleOption;
 
 VORLIN_BEGIN_NAMESPACE
+
+class DCStylePrivate;
+struct DCStylePaintContext;
 
 // Identifies one component instance of a widget.
 struct DCStyleInstanceKey
@@ -64,6 +68,15 @@ struct DC_EXPORT DCStyleDrawRequest
     QRectF instanceRect() const;
     DCStyleInstanceKey key() const;
     void setPaintOffset(const QPointF &offset);
+
+    // Describes the element, finds or makes the widget's instance and prepares it;
+    // without a context only the parts are shown or hidden (measuring).
+    void setupPrimitive(const DCStylePrivate *d, const QWidget *widget, int element, const QStyleOption *option,
+                        DCStylePaintContext *context);
+    void setupControl(const DCStylePrivate *d, const QWidget *widget, int element, const QStyleOption *option,
+                      DCStylePaintContext *context);
+    void setupComplexControl(const DCStylePrivate *d, const QWidget *widget, int element,
+                             const QStyleOptionComplex *option, DCStylePaintContext *context);
 
     // Element descriptions: the object may be replaced by the option's style object.
     void describePrimitive(QObject *&object, int element, const QStyleOption *option);

@@ -31,6 +31,8 @@ public:
 
     dc::StyleObject *createObject(const QUuid &uuid, const QUuid &classId, int type,
                                   const dc::StyleObjectPosition &position = dc::StyleObjectPosition()) override;
+    // Repaints the widget of the instance that holds the shape; false ends the animation.
+    bool requestRepaint(dc::StyleShape *shape) override;
 
 private:
     DCStyleResource *m_resource;

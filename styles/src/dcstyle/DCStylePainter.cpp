@@ -1,0 +1,147 @@
+#include "DCStyle_p.h"
+#include "DCStyleResource_p.h"
+
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextOption>
+
+#include "../design/StyleAnimationEngine_p.h"
+#include "../design/StyleComponent_p.h"
+#include "../design/StyleObjectTheme_p.h"
+#include "../design/StyleObjectTree_p.h"
+#include "../design/StylePaintInfo_p.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+using namespace dc;
+
+namespace {
+
+bool sameName(const QString &name, QLatin1String part)
+{
+    return part.size() > 0 && name.size() == part.size() && name == part;
+}
+
+} // namespace
+
+DCStylePainter::DCStylePainter(StyleObjectTree *tree_, bool animated, DCStylePaintContext *context_)
+    : StyleObjectPainter(tree_), context(context_)
+{
+    if (tree_) {
+        if (IStyleAnimationEngine *engine = tree_->animationEngine())
+            engine->setEnabled(animated);
+    }
+}
+
+void DCStylePainter::substituteColors(StyleObject *object, StyleObjectPaintInfo *info)
+{
+    auto *appearanceInfo = dynamic_cast<StyleAppearancePaintInfo *>(info);
+    IStyleShapeAppearance *appearance = asAppearance(object);
+    const StyleObjectTheme *theme = object->tree() ? object->tree()->theme() : nullptr;
+    if (!appearanceInfo || !appearance || !theme)
+        return;
+    QPalette::ColorRole role;
+    QPalette::ColorGroup group;
+    const QUuid &fillLink = appearance->fill().colorLink;
+    if (!fillLink.isNull()) {
+        const StyleColorResource *resource = theme->colorResourceById(fillLink);
+        if (resource && paletteColorName(resource->name, role, group))
+            appearanceInfo->brush = context->palette.brush(QPalette::Current, role);
+    }
+    const QUuid &strokeLink = appearance->stroke().fill.colorLink;
+    if (!strokeLink.isNull()) {
+        const StyleColorResource *resource = theme->colorResourceById(strokeLink);
+        if (resource && paletteColorName(resource->name, role, group))
+            appearanceInfo->pen.setBrush(context->palette.brush(QPalette::Current, role));
+    }
+}
+
+bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjectPaintInfo *info, bool description)
+{
+    auto *textInfo = object->type() == 14 ? dynamic_cast<StyleTextPaintInfo *>(info) : nullptr;
+    if (!textInfo)
+        return true;
+    painter->save();
+    applyOpacityAndComposition(painter, asAppearance(object));
+    const QFont designFont = textInfo->font;
+    const QString designText = textInfo->plainText;
+    if (description) {
+        if (context->descriptionFont != QFont())
+            textInfo->font = context->descriptionFont;
+        textInfo->plainText = context->description;
+        textInfo->paint(painter, QRegion());
+    } else if (context->document) {
+        QTextDocument *doc = context->document;
+        painter->setFont(context->textFont);
+        if (doc->defaultFont() != painter->font())
+            painter->setFont(doc->defaultFont());
+        const QRectF r = textInfo->frameRect;
+        if (qRound(doc->textWidth()) != qRound(r.width()))
+            doc->setTextWidth(r.width());
+        const int alignment = int(doc->defaultTextOption().alignment()) & 0x1ff;
+        if (alignment != (textInfo->textFlags & 0x1ff))
+            doc->setDefaultTextOption(QTextOption(Qt::Alignment(textInfo->textFlags & 0x1ff)));
+        painter->translate(r.topLeft());
+        doc->drawContents(painter, QRectF(0, 0, r.width(), r.height()));
+    } else {
+        QString text = context->text;
+        const QFont font = context->textFont != QFont() ? context->textFont : designFont;
+        if (context->elideMode != Qt::ElideNone) {
+            const QFontMetricsF metrics(font);
+            const double width = textInfo->frameRect.width();
+            if (metrics.horizontalAdvance(text) > width)
+                text = metrics.elidedText(text, Qt::TextElideMode(context->elideMode), width, Qt::TextShowMnemonic);
+        }
+        textInfo->font = font;
+        textInfo->plainText = text;
+        textInfo->paint(painter, QRegion());
+    }
+    textInfo->font = designFont;
+    textInfo->plainText = designText;
+    painter->restore();
+    afterDrawText();
+    return true;
+}
+
+void DCStylePainter::drawObject(QPainter *painter, StyleObject *object, const QRegion &region)
+{
+    if (!object)
+        return;
+    const QPalette::ColorGroup savedGroup = context->palette.currentColorGroup();
+    if (object->type() == 6) {
+        const StyleComponent *component = asStyleComponent(object->parent());
+        if (component && component->styleState() != -1) {
+            const QStyle::State state(component->styleState());
+            context->palette.setCurrentColorGroup(!(state & QStyle::State_Enabled) ? QPalette::Disabled
+                            : (state & QStyle::State_Active)                       ? QPalette::Active
+                                                                                   : QPalette::Inactive);
+        }
+    }
+    StyleObjectPaintInfo *info = StyleShape::statePaintInfo(object);
+    if (asAppearance(object) && info) {
+        substituteColors(object, info);
+        const QString &name = object->name();
+        if (sameName(name, context->textPart)) {
+            drawText(painter, object, info, false);
+        } else if (sameName(name, context->descriptionPart)) {
+            drawText(painter, object, info, true);
+        } else if (!context->icon.isNull() && sameName(name, context->iconPart)) {
+            painter->save();
+            applyOpacityAndComposition(painter, asAppearance(object));
+            const QRectF f = StyleShape::frameRectOf(object);
+            const QRect target(int(std::floor(f.x())), int(std::floor(f.y())), int(std::ceil(f.width())),
+                    int(std::ceil(f.height())));
+            context->icon.paint(
+                    painter, target, Qt::AlignCenter, QIcon::Mode(context->iconMode), QIcon::State(context->iconState));
+            painter->restore();
+            afterDrawText();
+        } else {
+            StyleObjectPainter::drawObject(painter, object, region);
+        }
+    }
+    context->palette.setCurrentColorGroup(savedGroup);
+}
+
+VORLIN_END_NAMESPACE
