@@ -4,7 +4,7 @@
 #include <QtGui/QIconEngine>
 
 #include "DCStyleIcons.h"
-#include "DesignObjectRenderer_p.h"
+#include "../design/StyleObjectRenderer_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 

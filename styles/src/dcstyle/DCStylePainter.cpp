@@ -105,8 +105,10 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
     return true;
 }
 
-void DCStylePainter::drawObject(QPainter *painter, StyleObject *object, const QRegion &region)
+void DCStylePainter::drawObject(QPainter *painter, const StyleObject *constObject, const QRegion &region)
 {
+    // The engine walks a const tree; substitution writes into the shapes' paint caches.
+    auto *object = const_cast<StyleObject *>(constObject);
     if (!object)
         return;
     const QPalette::ColorGroup savedGroup = context->palette.currentColorGroup();

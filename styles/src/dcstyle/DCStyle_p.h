@@ -12,7 +12,7 @@
 #include "style/CommonStyle_p.h"
 #include "DCStyle.h"
 #include "DCStyleDrawRequest_p.h"
-#include "DesignObjectPainter_p.h"
+#include "../design/StyleObjectPainter_p.h"
 #include "FluentColorizedStyle.h"
 #include "Microsoft365Style.h"
 #include "WindowsUIStyle.h"
@@ -60,7 +60,7 @@ class DC_EXPORT DCStylePainter : public dc::StyleObjectPainter
 {
 public:
     DCStylePainter(dc::StyleObjectTree *tree, bool animated, DCStylePaintContext *context);
-    void drawObject(QPainter *painter, dc::StyleObject *object, const QRegion &region) override;
+    void drawObject(QPainter *painter, const dc::StyleObject *constObject, const QRegion &region) override;
 
     DCStylePaintContext *context;
 
