@@ -118,6 +118,7 @@ private slots:
     void statesFollowFlags();
     void layoutKeepsParts_data();
     void layoutKeepsParts();
+    void hiddenDockedPartsGiveWay();
     void metrics_data();
     void metrics();
     void readablePalette_data();
@@ -550,6 +551,8 @@ void tst_Designs::layoutKeepsParts()
         StyleComponent *c = instance(QLatin1String(d.key), name);
         QVERIFY(c);
         c->setCurrentState(0);
+        // Optional parts start hidden; the styles show them per element.
+        res->findPart(c, part)->setVisible(true);
         c->setFrameRect(QRectF(QPointF(0, 0), size), 2);
         const QRectF got = res->partRectDeep(c, part);
         const auto near = [](double a, double b) { return std::abs(a - b) < 0.01; };
@@ -561,6 +564,28 @@ void tst_Designs::layoutKeepsParts()
                                     .arg(got.y())
                                     .arg(got.width())
                                     .arg(got.height())));
+    }
+}
+
+void tst_Designs::hiddenDockedPartsGiveWay()
+{
+    // A view item shows check box and icon before its text; without them it gives
+    // their room to the text, also when they are hidden after a layout at the same size.
+    for (const Design &d : designs) {
+        StyleComponent *c = instance(QLatin1String(d.key), QStringLiteral("Qt / ListViewItem"));
+        QVERIFY(c);
+        c->setCurrentState(0);
+        res->findPart(c, QStringLiteral("[CheckIndicator]"))->setVisible(true);
+        res->findPart(c, QStringLiteral("[Icon]"))->setVisible(true);
+        c->setFrameRect(QRectF(0, 0, 120, 36), 2);
+        const QRectF before = res->partRectDeep(c, QStringLiteral("[Text]"));
+        QCOMPARE(before.x(), 8.0 + 28 + 28);
+        res->findPart(c, QStringLiteral("[CheckIndicator]"))->setVisible(false);
+        res->findPart(c, QStringLiteral("[Icon]"))->setVisible(false);
+        c->setFrameRect(QRectF(0, 0, 120, 36), 2);
+        const QRectF after = res->partRectDeep(c, QStringLiteral("[Text]"));
+        QCOMPARE(after.x(), 8.0);
+        QCOMPARE(after.width(), 104.0);
     }
 }
 

@@ -351,6 +351,12 @@ def text(d, name, box, area, anchors, content="", color="Palette / ButtonText / 
     ])
 
 
+def painted_order(children):
+    """Builders list children bottom to top; a document lists the topmost first
+    (the painter draws children from the last to the first)."""
+    return list(reversed([c for c in children if c is not None]))
+
+
 def group(d, name, box, area, anchors, children, visible=True, clipping=False, **extra):
     attrs = {"name": name} if name else {}
     attrs.update(place(box, area, anchors, extra.pop("align", None), extra.pop("spacing", None)))
@@ -360,7 +366,7 @@ def group(d, name, box, area, anchors, children, visible=True, clipping=False, *
     if not visible:
         attrs["visible"] = "false"
     d.count += 1
-    return E("Group", attrs, [E("Children", {}, children)])
+    return E("Group", attrs, [E("Children", {}, painted_order(children))])
 
 
 def state(d, name, size, children, fill=None, stroke=None, radius=0, stroke_width=1.0,
@@ -374,7 +380,7 @@ def state(d, name, size, children, fill=None, stroke=None, radius=0, stroke_widt
         attrs["active"] = "true"
     d.count += 1
     return E("State", attrs, [d.appearance(fill, stroke, stroke_width, shadow=shadow),
-                              E("Children", {}, children)])
+                              E("Children", {}, painted_order(children))])
 
 
 def component(d, name, size, states, placed=False, box=None, area=None, anchors=FILL, visible=True):
@@ -619,7 +625,7 @@ def line_edit(d, name, flat):
     return component(d, name, size, states)
 
 
-def sub_button(d, name, box, area, anchors, glyph, radius=3, close=False, checked_glyph=None):
+def sub_button(d, name, box, area, anchors, glyph, radius=3, close=False, checked_glyph=None, visible=True):
     """A placed button part with its own hover and press states (scroll arrows,
     spin buttons, title-bar buttons)."""
     size = (box[2], box[3])
@@ -638,7 +644,7 @@ def sub_button(d, name, box, area, anchors, glyph, radius=3, close=False, checke
         if g is not None:
             kids.append(g(d, size, gcol))
         states.append(state(d, s, size, kids, active=s == "Default"))
-    return component(d, name, size, states, placed=True, box=box, area=area, anchors=anchors)
+    return component(d, name, size, states, placed=True, box=box, area=area, anchors=anchors, visible=visible)
 
 
 def glyph_chevron(direction, extent=10, width=1.4):
@@ -837,8 +843,9 @@ def tab(d, name, ribbon=False, contextual=False):
             row(d, "Row", (8, 0, W - 16, H - 4), size, H - 4, left=[
                 (24, lambda b, a, an, dk: docked(group(d, "[Icon]", b, a, an, [
                     rect(d, "[:icon]", (2, (H - 4 - 18) / 2.0, 18, 18), (24, H - 4), CENTER)]), dk)),
-            ], center=lambda b, a, an, dk: text(d, "[:text]", b, a, an, "Tab", tcol, "hcenter|vcenter",
-                                                 weight="Semibold" if sel else None),
+            ], center=lambda b, a, an, dk: group(d, "Label", b, a, an, [
+                text(d, "[:text]", (8, 0, b[2] - 16, b[3]), (b[2], b[3]), FILL, "Tab", tcol, "hcenter|vcenter",
+                     weight="Semibold" if sel else None)]),
                 right=[(24, lambda b, a, an, dk: docked(group(d, "[Close]", b, a, an, [
                     sub_button(d, "[Close]", (1, (H - 4 - 22) / 2.0, 22, 22), (24, H - 4), CENTER,
                                glyph_cross(8), radius=4)]), dk))]),
@@ -898,17 +905,20 @@ def row(d, name, box, area, height, left=(), center=None, right=(), anchors=FILL
         x += w
     rx = W - sum(w for w, _ in right)
     if center is not None:
-        kids.append(center((x, 0, rx - x, H), (W, H), FILL, None))
+        # Its area is what the docked items leave, so it fills it without margins.
+        kids.append(docked(center((x, 0, rx - x, H), (W, H), FILL, None), "central"))
     for w, make in right:
         kids.append(make((rx, 0, w, H), (W, H), "rtbw", "right"))
         rx += w
-    return group(d, name, box, area, anchors, kids)
+    # Docked rows keep document order from left to right: undo the paint reversal.
+    return group(d, name, box, area, anchors, list(reversed(kids)))
 
 
 def docked(element, dock):
     """Marks a built element as docked: docked items have no canonical margins."""
     if dock:
-        element.attrs["constraintAlign"] = dock
+        if dock != "central":
+            element.attrs["constraintAlign"] = dock
         for c in ("canonicalLeft", "canonicalTop", "canonicalRight", "canonicalBottom"):
             element.attrs.pop(c, None)
     return element
@@ -928,7 +938,8 @@ def menu_item(d, name):
                      visible=on)]), dk)),
             (30, lambda b, a, an, dk: docked(group(d, "[Icon]", b, a, an, [
                 rect(d, "[:icon]", (3, 10, 20, 20), (30, H), CENTER)]), dk)),
-        ], center=lambda b, a, an, dk: text(d, "[:text]", b, a, an, "Item\tCtrl+I", tcol, "left|vcenter"),
+        ], center=lambda b, a, an, dk: group(d, "Label", b, a, an, [
+            text(d, "[:text]", (0, 9, b[2], H - 18), (b[2], H), FILL, "Item\tCtrl+I", tcol, "left|vcenter")]),
             right=[
             (8, lambda b, a, an, dk: docked(group(d, "[Default]", b, a, an, [
                 ellipse(d, "Dot", (0, 17, 6, 6), (8, H), CENTER, "Accent / Fill")]), dk)),
@@ -1000,8 +1011,10 @@ def header_section(d, name):
             group(d, "[SortIndicator]", (W - 30, (H - 12) / 2.0, 12, 12), size, "rwh", [
                 chevron(d, "Glyph", (1, 1, 10, 10), (12, 12), CENTER, sort or "down", tcol, 1.2,
                         visible=sort is not None)]),
-            sub_button(d, "[MenuButton]", (W - 16, 4, 14, H - 8), size, "rtbw", glyph_chevron("down", 8)),
-            sub_button(d, "[Filter]", (W - 48, (H - 16) / 2.0, 16, 16), size, "rwh", glyph_filter()),
+            sub_button(d, "[MenuButton]", (W - 16, 4, 14, H - 8), size, "rtbw", glyph_chevron("down", 8),
+                       visible=False),
+            sub_button(d, "[Filter]", (W - 48, (H - 16) / 2.0, 16, 16), size, "rwh", glyph_filter(),
+                       visible=False),
             group(d, "[CheckIndicator]", (4, (H - 16) / 2.0, 16, 16), size, "lwh", [
                 rect(d, "Box", (0, 0, 16, 16), (16, 16), FILL, None, "Control / Indicator Stroke", 3)],
                 visible=False),
@@ -1025,7 +1038,7 @@ def item(d, name, card=False, row_only=False):
             rect(d, "[Selection]", (2, 1, W - 4, H - 2), size, FILL, "Accent / Tint", None, r, visible=sel),
             rect(d, "[Border]", (0, H - 1, W, 1), size, "lrbh", "Divider", visible=False),
         ]
-        if sel and not row_only and d.key == "WindowsUI":
+        if sel and not row_only and d.key == "WindowsUI" and ("[:first]" in name or "[:single]" in name):
             kids.append(rect(d, "Pill", (2, (H - 16) / 2.0, 3, 16), size, "lwh", "Accent / Fill", None, 1.5))
         if card:
             kids += [
@@ -1067,7 +1080,8 @@ def tree_branch(d, name):
 
 def tool_button(d, name, variant):
     under = variant == "text-under-icon"
-    size = (64, 64) if under else (40, 40)
+    # Beside the icon: room for the icon, a short text and both arrows.
+    size = (64, 64) if under else (100, 40)
     W, H = size
     r = d.f["radius"]
     states = []
@@ -1093,7 +1107,7 @@ def tool_button(d, name, variant):
                 (40, lambda b, a, an, dk: docked(group(d, "[Icon]", b, a, an, [
                     rect(d, "[:icon]", (10, 10, 20, 20), (40, H), CENTER)]), dk)),
             ], center=lambda b, a, an, dk: group(d, "[Text]", b, a, an, [
-                text(d, "[:text]", (0, 0, max(b[2], 1), H), (max(b[2], 1), H), FILL, "", tcol, "left|vcenter")]),
+                text(d, "[:text]", (4, 0, max(b[2] - 10, 1), H), (b[2], H), FILL, "", tcol, "left|vcenter")]),
                 right=[
                 (18, lambda b, a, an, dk: docked(group(d, "[MenuButton]", b, a, an, [
                     rect(d, "Divider", (0, 8, 1, H - 16), (18, H), "ltbw", "Divider"),
@@ -1153,16 +1167,15 @@ def group_box(d, name):
         on = kw(s, "Checked")
         tcol = text_color(s, "WindowText")
         kids = [
-            group(d, "[Title]", (0, 0, W, 30), size, "lrth", [
-                group(d, "[CheckIndicator]", (0, 0, 28, 30), (W, 30), "ltbw", [
+            row(d, "[Title]", (0, 0, W, 30), size, 30, anchors="lrth", left=[
+                (28, lambda b, a, an, dk: docked(group(d, "[CheckIndicator]", b, a, an, [
                     rect(d, "Box", (2, 6, 18, 18), (28, 30), CENTER, accent_fill(s) if on else control_fill(s),
                          None if on else "Control / Indicator Stroke", 3),
                     path(d, "Mark", (5, 9, 12, 12), (28, 30), CENTER, scaled(CHECK_MARK, 1.2), "Accent / Text",
-                         1.8, visible=on)], align="left"),
-                group(d, "[Text]", (0, 0, W, 30), (W, 30), FILL, [
-                    text(d, "[:text]", (0, 0, W, 30), (W, 30), FILL, "Group", tcol, "left|vcenter",
-                         weight="Semibold")]),
-            ]),
+                         1.8, visible=on)]), dk)),
+            ], center=lambda b, a, an, dk: group(d, "[Text]", b, a, an, [
+                text(d, "[:text]", (0, 0, b[2], 30), (b[2], 30), FILL, "Group", tcol, "left|vcenter",
+                     weight="Semibold")])),
             rect(d, "Frame", (0, 34, W, H - 34), size, FILL, "Palette / Base / Active", "Control / Stroke", r),
             rect(d, "[ContentFrame]", (10, 44, W - 20, H - 54), size, FILL),
             group(d, "[Icon]", (0, 0, 0, 0), size, "ltwh", [], visible=False),
@@ -1440,6 +1453,22 @@ def system_menu(d, name):
 
 # ---------------------------------------------------------------------------
 
+# Optional parts start hidden: the styles show the ones an element has, and an
+# element that never mentions a part should not show it.
+DEFAULT_HIDDEN = {"[Default]", "[MenuArrow]", "[MenuButton]", "[Filter]", "[Back]", "[Settings]",
+                  "[DarkMode]", "[Help]", "[Shade]", "[Unshade]", "[Normal]", "[More]", "[Grip]", "[Icon]"}
+OBJECT_TAGS = {"Rect", "Ellipse", "Path", "Text", "Group", "Component", "Line", "Polygon", "Compound",
+               "Grid", "Mask"}
+
+
+def hide_optional(element, keep=()):
+    for child in element.children:
+        if child.tag in OBJECT_TAGS and child.attrs.get("name") in DEFAULT_HIDDEN - set(keep):
+            child.attrs["visible"] = "false"
+        hide_optional(child, keep)
+    return element
+
+
 def build(key):
     d = Design(key)
     W = key == "WindowsUI"
@@ -1447,7 +1476,13 @@ def build(key):
     comps = []
 
     def add(c):
-        comps.append(c)
+        name = c.attrs["name"]
+        # A tool button shows its icon place even without an icon; the MDI
+        # controls always show their three buttons.
+        keep = {"[Icon]"} if "ToolButton" in name or "RibbonButton" in name else set()
+        if name == "Qt / MDIControls":
+            keep = {"[Normal]"}
+        comps.append(hide_optional(c, keep))
 
     add(push_button(d, "Qt / PushButton", ""))
     add(push_button(d, "Qt / PushButton[:accent]", "accent"))
