@@ -18,6 +18,20 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QXmlStreamReader>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QtWidgets>
+
+#include <VorlinBase/ToggleSwitch.h>
+
+// The styles that load these designs live beside them in the library.
+#if __has_include(<VorlinStyle/WindowsUIStyle.h>)
+#include <VorlinStyle/FluentColorizedStyle.h>
+#include <VorlinStyle/Microsoft365Style.h>
+#include <VorlinStyle/WindowsUIStyle.h>
+#define VORLIN_HAVE_DESIGN_STYLES 1
+#endif
+
+#include <functional>
+#include <memory>
 
 VORLIN_USE_NAMESPACE
 using namespace dc;
@@ -124,6 +138,8 @@ private slots:
     void readablePalette_data();
     void readablePalette();
     void generatorReproducesDocuments();
+    void widgetsRender_data();
+    void widgetsRender();
 
 private:
     StyleComponent *instance(const QString &key, const QString &name);
@@ -690,6 +706,105 @@ void tst_Designs::generatorReproducesDocuments()
         QFile generated(dir.filePath(relative));
         QVERIFY(generated.open(QIODevice::ReadOnly));
         QVERIFY2(committed.readAll() == generated.readAll(), qPrintable(relative));
+    }
+#endif
+}
+
+void tst_Designs::widgetsRender_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const char *name : { "WindowsUI Light", "WindowsUI Dark", "Microsoft365 Light", "Microsoft365 Dark",
+                              "FluentColorized Red", "FluentColorized Blue" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_Designs::widgetsRender()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    std::unique_ptr<QStyle> s;
+    const bool dark = style.endsWith(QLatin1String("Dark"));
+    if (style.startsWith(QLatin1String("WindowsUI"))) {
+        auto *w = new WindowsUIStyle;
+        w->setTheme(dark ? WindowsUIStyle::Dark : WindowsUIStyle::Light);
+        s.reset(w);
+    } else if (style.startsWith(QLatin1String("Microsoft365"))) {
+        auto *m = new Microsoft365Style;
+        m->setTheme(dark ? Microsoft365Style::Dark : Microsoft365Style::Light);
+        s.reset(m);
+    } else {
+        auto *f = new FluentColorizedStyle;
+        f->setTheme(style.endsWith(QLatin1String("Red")) ? FluentColorizedStyle::Red : FluentColorizedStyle::Blue);
+        s.reset(f);
+    }
+
+    // Every standard widget draws without a crash and leaves ink.
+    std::vector<std::function<QWidget *()>> makers = {
+        [] { return new QPushButton(QStringLiteral("Push")); },
+        [] { auto *b = new QPushButton(QStringLiteral("Default")); b->setDefault(true); return b; },
+        [] { auto *b = new QCheckBox(QStringLiteral("Check")); b->setChecked(true); return b; },
+        [] { auto *b = new QRadioButton(QStringLiteral("Radio")); b->setChecked(true); return b; },
+        [] { auto *b = new ToggleSwitch; b->setChecked(true); return b; },
+        [] { auto *b = new QToolButton; b->setText(QStringLiteral("Tool")); b->setPopupMode(QToolButton::MenuButtonPopup);
+             b->setMenu(new QMenu(b)); return b; },
+        [] { return new QLineEdit(QStringLiteral("Text")); },
+        [] { auto *b = new QSpinBox; b->setValue(3); return b; },
+        [] { auto *b = new QComboBox; b->addItems({ QStringLiteral("One"), QStringLiteral("Two") }); return b; },
+        [] { auto *b = new QSlider(Qt::Horizontal); b->setValue(30); return b; },
+        [] { auto *b = new QSlider(Qt::Vertical); b->setValue(30); return b; },
+        [] { auto *b = new QProgressBar; b->setValue(40); return b; },
+        [] { auto *b = new QProgressBar; b->setRange(0, 0); return b; },
+        [] { auto *b = new QScrollBar(Qt::Vertical); b->setRange(0, 50); return b; },
+        [] { auto *b = new QScrollBar(Qt::Horizontal); b->setRange(0, 50); return b; },
+        [] { auto *b = new QTabBar; b->addTab(QStringLiteral("First")); b->addTab(QStringLiteral("Second"));
+             b->setTabsClosable(true); return b; },
+        [] { auto *t = new QTreeWidget; t->setHeaderLabels({ QStringLiteral("Name"), QStringLiteral("Size") });
+             auto *i = new QTreeWidgetItem(t, { QStringLiteral("Item"), QStringLiteral("1") });
+             new QTreeWidgetItem(i, { QStringLiteral("Child"), QStringLiteral("2") }); t->expandAll();
+             t->setCurrentItem(i); return t; },
+        [] { auto *t = new QTableWidget(3, 2); t->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Cell"))); return t; },
+        [] { auto *l = new QListWidget; l->addItems({ QStringLiteral("A"), QStringLiteral("B") }); return l; },
+        [] { auto *g = new QGroupBox(QStringLiteral("Group")); g->setCheckable(true);
+             (new QVBoxLayout(g))->addWidget(new QLabel(QStringLiteral("Inside"))); return g; },
+        [] { auto *m = new QMainWindow; m->menuBar()->addMenu(QStringLiteral("File"));
+             m->addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Act"));
+             auto *dock = new QDockWidget(QStringLiteral("Dock")); dock->setWidget(new QLabel(QStringLiteral("In dock")));
+             m->addDockWidget(Qt::LeftDockWidgetArea, dock); m->setCentralWidget(new QTextEdit);
+             m->statusBar()->showMessage(QStringLiteral("Ready")); return m; },
+        [] { auto *a = new QMdiArea; a->addSubWindow(new QLabel(QStringLiteral("Child")))->resize(160, 100); return a; },
+        [] { auto *t = new QToolBox; t->addItem(new QLabel(QStringLiteral("Page")), QStringLiteral("First"));
+             t->addItem(new QLabel(QStringLiteral("Page")), QStringLiteral("Second")); return t; },
+        [] { auto *m = new QMenu; m->addAction(QStringLiteral("Open"))->setCheckable(true); m->addSeparator();
+             m->addMenu(QStringLiteral("More"))->addAction(QStringLiteral("x")); return m; },
+        [] { auto *sp = new QSplitter; sp->addWidget(new QLabel(QStringLiteral("L"))); sp->addWidget(new QLabel(QStringLiteral("R")));
+             return sp; },
+    };
+    for (auto &make : makers) {
+        std::unique_ptr<QWidget> w(make());
+        const auto children = w->findChildren<QWidget *>();
+        w->setStyle(s.get());
+        for (QWidget *child : children)
+            child->setStyle(s.get());
+        w->resize(w->sizeHint().expandedTo(QSize(160, 60)));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QImage image = w->grab().toImage();
+        QVERIFY2(!image.isNull(), w->metaObject()->className());
+        // Ink: some pixels differ from the most common colour.
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[line[x]];
+        }
+        int most = 0;
+        for (int c : std::as_const(counts))
+            most = std::max(most, c);
+        QVERIFY2(image.width() * image.height() - most > 20, w->metaObject()->className());
+        // Sizes the layouts ask for are sane.
+        QVERIFY2(w->sizeHint().height() > 0 && w->sizeHint().height() < 2000, w->metaObject()->className());
     }
 #endif
 }
