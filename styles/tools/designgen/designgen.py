@@ -985,7 +985,7 @@ def menu_bar_item(d, name):
     W, H = size
     states = []
     for s in ["Default", "Hover", "Pressed", "Disabled"]:
-        kids = [text(d, "[:text]", (10, 0, W - 20, H), size, FILL, "File", text_color(s, "WindowText"),
+        kids = [text(d, "[:text]", (10, 7, W - 20, H - 14), size, FILL, "File", text_color(s, "WindowText"),
                      "hcenter|vcenter")]
         states.append(state(d, s, size, kids, control_fill(s, flat=True), None, d.f["radius"],
                             active=s == "Default"))
@@ -998,7 +998,7 @@ def header_section(d, name):
     states = []
     for s in ["Default", "Hover", "Pressed", "Disabled", "UpArrow", "UpArrow / Hover",
               "DownArrow", "DownArrow / Hover"]:
-        tcol = text_color(s, "WindowText")
+        tcol = text_color(s, "Text")
         sort = "up" if kw(s, "UpArrow") else ("down" if kw(s, "DownArrow") else None)
         kids = [
             rect(d, "[Border]", (W - 1, 8, 1, H - 16), size, "rtbw", "Divider"),
@@ -1019,8 +1019,8 @@ def header_section(d, name):
                 rect(d, "Box", (0, 0, 16, 16), (16, 16), FILL, None, "Control / Indicator Stroke", 3)],
                 visible=False),
         ]
-        states.append(state(d, s, size, kids, "Header" if not kw(s, "Hover") else "Control / Fill Hover",
-                            active=s == "Default"))
+        states.append(state(d, s, size, kids, "Palette / Base / Active" if not kw(s, "Hover") else
+                            "Control / Fill Hover", active=s == "Default"))
     return component(d, name, size, states)
 
 
@@ -1047,7 +1047,7 @@ def item(d, name, card=False, row_only=False):
                     visible=False),
                 group(d, "[Icon]", ((W - 24) / 2.0, 6, 24, 24), size, "twh", [
                     rect(d, "[:icon]", (0, 0, 24, 24), (24, 24), FILL)]),
-                group(d, "[Text]", (6, 34, W - 12, 22), size, "lrbh", [
+                group(d, "[Text]", (6, 34, W - 12, 22), size, FILL, [
                     text(d, "[:text]", (0, 0, W - 12, 22), (W - 12, 22), FILL, "Item", tcol, "hcenter|vcenter")]),
             ]
         elif not row_only:
@@ -1095,7 +1095,7 @@ def tool_button(d, name, variant):
                 base,
                 group(d, "[Icon]", ((W - 32) / 2.0, 6, 32, 32), size, "twh", [
                     rect(d, "[:icon]", (0, 0, 32, 32), (32, 32), FILL)]),
-                group(d, "[Text]", (2, 40, W - 4, 22), size, "lrbh", [
+                group(d, "[Text]", (2, 40, W - 4, 22), size, FILL, [
                     text(d, "[:text]", (0, 0, W - 4, 22), (W - 4, 22), FILL, "Tool", tcol, "hcenter|top",
                          SMALL_FONT_SIZE)]),
                 group(d, "[MenuArrow]", (W - 12, H - 12, 10, 10), size, "rbwh", [
@@ -1107,7 +1107,7 @@ def tool_button(d, name, variant):
                 (40, lambda b, a, an, dk: docked(group(d, "[Icon]", b, a, an, [
                     rect(d, "[:icon]", (10, 10, 20, 20), (40, H), CENTER)]), dk)),
             ], center=lambda b, a, an, dk: group(d, "[Text]", b, a, an, [
-                text(d, "[:text]", (4, 0, max(b[2] - 10, 1), H), (b[2], H), FILL, "", tcol, "left|vcenter")]),
+                text(d, "[:text]", (4, 9, max(b[2] - 10, 1), H - 18), (b[2], H), FILL, "", tcol, "left|vcenter")]),
                 right=[
                 (18, lambda b, a, an, dk: docked(group(d, "[MenuButton]", b, a, an, [
                     rect(d, "Divider", (0, 8, 1, H - 16), (18, H), "ltbw", "Divider"),
@@ -1130,8 +1130,8 @@ def tool_bar(d, name):
     size = (300, 48)
     W, H = size
     kids = [
-        group(d, "[Grip]", (2, 6, 10, H - 12), size, "ltbw", [
-            ellipse(d, "Dot%d" % i, (3, 6 + i * 8, 3, 3), (10, H - 12), "lwh", "Text / Secondary") for i in range(4)]),
+        group(d, "[Grip]", (0, 6, 14, H - 12), size, "ltbw", [
+            ellipse(d, "Dot%d" % i, (5, 6 + i * 8, 3, 3), (14, H - 12), "lwh", "Text / Secondary") for i in range(4)]),
         sub_button(d, "[More]", (W - 26, 6, 24, H - 12), size, "rtbw", glyph_chevron("down", 8)),
         rect(d, "[ContentFrame]", (14, 4, W - 42, H - 8), size, FILL),
     ]
@@ -1374,7 +1374,7 @@ def ribbon_button(d, name, large):
             rect(d, "[Base]", (0, 0, W, H), size, FILL, fill, None, r),
             group(d, "[Icon]", ((W - 32) / 2.0, 6, 32, 32), size, "twh", [
                 rect(d, "[:icon]", (0, 0, 32, 32), (32, 32), FILL)]),
-            group(d, "[Text]", (2, 42, W - 4, 40), size, "lrbh", [
+            group(d, "[Text]", (2, 42, W - 4, 40), size, FILL, [
                 text(d, "[:text]", (0, 0, W - 4, 40), (W - 4, 40), FILL, "Large", tcol, "hcenter|top",
                      SMALL_FONT_SIZE)]),
             group(d, "[MenuArrow]", ((W - 10) / 2.0, H - 12, 10, 10), size, "bwh", [
@@ -1411,7 +1411,7 @@ def ribbon_group_reduced(d, name):
         kids = [
             group(d, "[Icon]", ((W - 32) / 2.0, 8, 32, 32), size, "twh", [
                 rect(d, "[:icon]", (0, 0, 32, 32), (32, 32), FILL)]),
-            text(d, "[:text]", (2, 44, W - 4, 40), size, "lrbh", "Group", tcol, "hcenter|top", SMALL_FONT_SIZE),
+            text(d, "[:text]", (2, 44, W - 4, 40), size, FILL, "Group", tcol, "hcenter|top", SMALL_FONT_SIZE),
             chevron(d, "Arrow", ((W - 10) / 2.0, H - 20, 10, 10), size, "bwh", "down", tcol),
         ]
         states.append(state(d, s, size, kids, control_fill(s, flat=True), None, d.f["radius"],
