@@ -1,0 +1,813 @@
+// The built-in designs: they load cleanly in both encodings, name every component
+// the styles ask for with the parts and states those need, keep sensible sizes
+// when laid out, and carry a readable palette in every theme.
+#include <QtTest/QtTest>
+
+#include "../../fastinfoset/tests/TokenDump.h"
+#include "dcstyle/DCStyleDrawRequest_p.h"
+#include "dcstyle/DCStyleResource_p.h"
+#include "dcstyle/StyleObjectTreeEx_p.h"
+#include "design/StyleComponent_p.h"
+#include "design/StyleObjectReader_p.h"
+#include "design/StyleObjectTheme_p.h"
+#include "design/StyleObjectTree_p.h"
+#include "design/StyleShape_p.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QXmlStreamReader>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QtWidgets>
+
+#include <VorlinBase/ToggleSwitch.h>
+
+// The styles that load these designs live beside them in the library.
+#if __has_include(<VorlinStyle/WindowsUIStyle.h>)
+#include <VorlinStyle/FluentColorizedStyle.h>
+#include <VorlinStyle/Microsoft365Style.h>
+#include <VorlinStyle/WindowsUIStyle.h>
+#define VORLIN_HAVE_DESIGN_STYLES 1
+#endif
+
+#include <functional>
+#include <memory>
+
+VORLIN_USE_NAMESPACE
+using namespace dc;
+
+namespace {
+
+struct Design
+{
+    const char *key;
+    const char *xml;      // twin in the source tree
+    const char *binary;   // what the styles load
+};
+
+const Design designs[] = {
+    { "WindowsUI", VORLIN_SOURCE_DIR "/styles/res/WindowsUI/WindowsUIStyle.design",
+      ":/res/WindowsUI/WindowsUIStyle.designq" },
+    { "Microsoft365", VORLIN_SOURCE_DIR "/styles/res/Microsoft365/Microsoft365Style.design",
+      ":/res/Microsoft365/Microsoft365Style.designq" },
+};
+
+const Design &design(const QString &key)
+{
+    return key == QLatin1String("WindowsUI") ? designs[0] : designs[1];
+}
+
+// Two objects with equal properties and equal children, all the way down.
+bool sameTree(StyleObject *a, StyleObject *b, QString *where)
+{
+    if (!a || !b || !a->isEqual(b)) {
+        *where = a ? a->name() : QStringLiteral("(null)");
+        return false;
+    }
+    const IStyleObjectContainer *ca = asObjectContainer(a);
+    const IStyleObjectContainer *cb = asObjectContainer(b);
+    if (!ca || !cb)
+        return !ca && !cb;
+    if (ca->childCount() != cb->childCount()) {
+        *where = a->name() + QStringLiteral(" (child count)");
+        return false;
+    }
+    for (int i = 0; i < ca->childCount(); ++i) {
+        if (!sameTree(ca->childAt(i), cb->childAt(i), where))
+            return false;
+    }
+    if (StyleComponent *c = asStyleComponent(a)) {
+        StyleComponent *d = asStyleComponent(b);
+        if (c->stateCount() != d->stateCount())
+            return false;
+        for (int i = 0; i < c->stateCount(); ++i) {
+            if (!sameTree(c->stateAt(i), d->stateAt(i), where))
+                return false;
+        }
+    }
+    return true;
+}
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The name every state of a component must carry one of, per family.
+QStringList stateNames(StyleComponent *c)
+{
+    QStringList names;
+    for (int i = 0; i < c->stateCount(); ++i)
+        names << c->stateName(i);
+    return names;
+}
+
+} // namespace
+
+class tst_Designs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void loadsCleanly_data();
+    void loadsCleanly();
+    void encodingsAgree_data();
+    void encodingsAgree();
+    void javaPeerReadsBinary();
+    void themes();
+    void componentNames_data();
+    void componentNames();
+    void familyParts_data();
+    void familyParts();
+    void statesFollowFlags_data();
+    void statesFollowFlags();
+    void layoutKeepsParts_data();
+    void layoutKeepsParts();
+    void hiddenDockedPartsGiveWay();
+    void metrics_data();
+    void metrics();
+    void readablePalette_data();
+    void readablePalette();
+    void generatorReproducesDocuments();
+    void widgetsRender_data();
+    void widgetsRender();
+
+private:
+    StyleComponent *instance(const QString &key, const QString &name);
+    DCStyleResource *res = nullptr;
+    QString m_loaded;
+    QList<StyleComponent *> m_instances;
+};
+
+void tst_Designs::init()
+{
+    res = new DCStyleResource;
+    m_loaded.clear();
+}
+
+void tst_Designs::cleanup()
+{
+    for (StyleComponent *c : std::as_const(m_instances))
+        res->destroyObject(c);
+    m_instances.clear();
+    delete res;
+    res = nullptr;
+}
+
+StyleComponent *tst_Designs::instance(const QString &key, const QString &name)
+{
+    if (m_loaded != key) {
+        // Instances are copies made by the tree; they go before it does.
+        for (StyleComponent *c : std::as_const(m_instances))
+            res->destroyObject(c);
+        m_instances.clear();
+        if (!res->loadDesign(QLatin1String(design(key).binary)))
+            return nullptr;
+        m_loaded = key;
+    }
+    StyleComponent *c = res->createInstance(this, QStringList(name));
+    if (c)
+        m_instances.append(c);
+    return c;
+}
+
+void tst_Designs::loadsCleanly_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const Design &d : designs) {
+        QTest::newRow(QByteArray(d.key).append(" xml").constData()) << QString::fromUtf8(d.xml);
+        QTest::newRow(QByteArray(d.key).append(" binary").constData()) << QString::fromUtf8(d.binary);
+    }
+}
+
+void tst_Designs::loadsCleanly()
+{
+    QFETCH(QString, path);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    StyleObjectTree tree;
+    StyleObjectReader reader(&tree);
+    QVERIFY2(reader.load(path), qPrintable(reader.errorString()));
+    QVERIFY(reader.errorString().isEmpty());
+    QVERIFY(asObjectContainer(tree.components())->childCount() > 60);
+}
+
+void tst_Designs::encodingsAgree_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const Design &d : designs)
+        QTest::newRow(d.key) << QString::fromLatin1(d.key);
+}
+
+void tst_Designs::encodingsAgree()
+{
+    QFETCH(QString, key);
+    StyleObjectTree xmlTree, fiTree;
+    StyleObjectReader xmlReader(&xmlTree), fiReader(&fiTree);
+    QVERIFY(xmlReader.load(QString::fromUtf8(design(key).xml)));
+    QVERIFY(fiReader.load(QString::fromUtf8(design(key).binary)));
+    QFile binary(QString::fromUtf8(design(key).binary));
+    QVERIFY(binary.open(QIODevice::ReadOnly));
+    QCOMPARE(StyleObjectReader::detectFormat(&binary), StyleObjectReader::FastInfosetFormat);
+    QString where;
+    QVERIFY2(sameTree(xmlTree.root(), fiTree.root(), &where), qPrintable(where));
+    QCOMPARE(fiTree.theme()->themeNames(), xmlTree.theme()->themeNames());
+    QCOMPARE(fiTree.theme()->colorResourceCount(), xmlTree.theme()->colorResourceCount());
+    for (int i = 0; i < xmlTree.theme()->colorResourceCount(); ++i) {
+        for (int t = 0; t < xmlTree.theme()->themeCount(); ++t)
+            QCOMPARE(fiTree.theme()->colorValue(i, t), xmlTree.theme()->colorValue(i, t));
+    }
+}
+
+void tst_Designs::javaPeerReadsBinary()
+{
+    const QString jar = QStringLiteral("/usr/share/java/FastInfoset.jar");
+    const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+    const QString javac = QStandardPaths::findExecutable(QStringLiteral("javac"));
+    if (java.isEmpty() || javac.isEmpty() || !QFile::exists(jar))
+        QSKIP("The Java Fast Infoset peer (java, javac, libfastinfoset-java) is not installed");
+    QTemporaryDir dir;
+    const QString classes = dir.filePath(QStringLiteral("classes"));
+    QDir().mkpath(classes);
+    QProcess compile;
+    compile.start(javac, { QStringLiteral("-cp"), jar, QStringLiteral("-d"), classes,
+                           QStringLiteral(VORLIN_SOURCE_DIR "/fastinfoset/tests/java/FiPeer.java") });
+    QVERIFY(compile.waitForFinished(120000));
+    QCOMPARE(compile.exitCode(), 0);
+
+    QStringList files;
+    for (const Design &d : designs) {
+        const QString copy = dir.filePath(QString::fromLatin1(d.key) + QStringLiteral(".fi"));
+        QVERIFY(QFile::copy(QString::fromUtf8(d.binary), copy));
+        files << copy;
+    }
+    QProcess dump;
+    dump.start(java, QStringList { QStringLiteral("-cp"), classes + QLatin1Char(':') + jar,
+                                   QStringLiteral("FiPeer"), QStringLiteral("dump") } + files);
+    QVERIFY(dump.waitForFinished(120000));
+    QCOMPARE(dump.exitCode(), 0);
+
+    for (int i = 0; i < 2; ++i) {
+        QFile peer(files.at(i) + QStringLiteral(".txt"));
+        QVERIFY(peer.open(QIODevice::ReadOnly));
+        QStringList peerLines = QString::fromUtf8(peer.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(!peerLines.value(0).startsWith(QLatin1String("ERROR")), qPrintable(peerLines.value(0)));
+        peerLines.removeAll(QStringLiteral("SD"));
+        peerLines.removeAll(QStringLiteral("ED"));
+
+        // The XML twin's infoset, without the indentation between elements.
+        QFile xmlFile(QString::fromUtf8(designs[i].xml));
+        QVERIFY(xmlFile.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&xmlFile);
+        QStringList xmlLines;
+        for (const QString &line : TokenDump::dump(xml)) {
+            if (line.startsWith(QLatin1String("T ")) && line.mid(2).remove(QLatin1String("\\n")).trimmed().isEmpty())
+                continue;
+            if (line == QLatin1String("SD") || line == QLatin1String("ED"))
+                continue;
+            xmlLines << line;
+        }
+        QCOMPARE(peerLines.size(), xmlLines.size());
+        QCOMPARE(peerLines, xmlLines);
+    }
+}
+
+void tst_Designs::themes()
+{
+    QVERIFY(res->loadDesign(QLatin1String(designs[0].binary)));
+    QCOMPARE(res->tree()->theme()->themeNames(), QStringList({ "Light Theme", "Dark Theme" }));
+    QCOMPARE(res->themeName(), QStringLiteral("Light Theme"));
+    QVERIFY(res->setThemeName(QStringLiteral("Dark Theme")));
+    QCOMPARE(res->themeName(), QStringLiteral("Dark Theme"));
+
+    QVERIFY(res->loadDesign(QLatin1String(designs[1].binary)));
+    QCOMPARE(res->tree()->theme()->themeNames(), QStringList({ "Light Theme / Qt", "Dark Theme / Qt" }));
+    QCOMPARE(res->themeName(), QStringLiteral("Light Theme / Qt"));
+    // The styles select themes by containment.
+    QVERIFY(res->setThemeName(QStringLiteral("Dark Theme")));
+    QCOMPARE(res->themeName(), QStringLiteral("Dark Theme / Qt"));
+
+    // The application font is a design font sized in pixels at 96 DPI.
+    const QFont font = res->applicationFont();
+    QVERIFY(font.pixelSize() > 10 || font.pointSizeF() > 7);
+}
+
+void tst_Designs::componentNames_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("present");
+    // The components the styles ask for, and which design has them.
+    struct Row { const char *name; bool w; bool m; };
+    const Row rows[] = {
+        { "Qt / PushButton", true, true }, { "Qt / PushButton[:accent]", true, true },
+        { "Qt / PushButton[:flat]", true, true }, { "Qt / CommandButton", true, true },
+        { "Qt / CommandButton[:accent]", false, true }, { "Qt / CommandButton[:flat]", false, true },
+        { "Qt / CheckBox", true, true }, { "Qt / RadioButton", true, true },
+        { "Vorlin / ToggleSwitch", true, true }, { "Vorlin / ToggleSwitch[:text-align-left]", true, true },
+        { "Qt / ToolButton", true, true }, { "Qt / ToolButton[:flat]", true, false },
+        { "Qt / ToolButton[:text-under-icon]", true, true }, { "Qt / ToolButton-Separator", true, true },
+        { "Qt / ToolBar", true, true }, { "Qt / Tab", true, true }, { "Qt / TabBar", true, true },
+        { "Qt / TabPanel", true, true }, { "Qt / Menu", true, true }, { "Qt / MenuItem", true, true },
+        { "Qt / MenuItem-Separator", true, true }, { "Qt / MenuScrollerUp", true, true },
+        { "Qt / MenuScrollerDown", true, true }, { "Qt / MenuBar", true, true },
+        { "Qt / MenuBarItem", true, true }, { "Qt / LineEdit", true, true },
+        { "Qt / LineEdit[:flat]", true, true }, { "Qt / SpinBox", true, true }, { "Qt / ComboBox", true, true },
+        { "Qt / ScrollBar", true, true }, { "Qt / ScrollBar-Lite", true, true }, { "Qt / Slider", true, true },
+        { "Qt / ProgressBar", true, true }, { "Qt / ProgressBar-Lite", true, true },
+        { "Qt / HeaderSection", true, true }, { "Qt / HeaderSection[:first]", true, true },
+        { "Qt / HeaderSection[:middle]", true, true }, { "Qt / HeaderSection[:last]", true, true },
+        { "Qt / HeaderSection[:single]", true, true }, { "Qt / HeaderView", true, true },
+        { "Qt / ListViewItem", true, true }, { "Qt / ListViewItem[:first]", true, true },
+        { "Qt / ListViewItem[:single]", true, true }, { "Qt / ListViewItem-Card", true, true },
+        { "Qt / ListViewRow", true, true }, { "Qt / ListViewRow[:single]", true, false },
+        { "Qt / TreeBranch", true, true }, { "Qt / ToolBox", true, true }, { "Qt / ToolBoxItem", true, true },
+        { "Qt / GroupBox", true, true }, { "Qt / Panel", true, true }, { "Qt / StyledPanel", false, true },
+        { "Qt / StackedPanel", true, true }, { "Qt / ScrollArea", true, true }, { "Qt / TableView", true, true },
+        { "Qt / ListView", true, true }, { "Qt / Label", true, true }, { "Qt / Dialog", true, true },
+        { "Qt / ToolTip", false, true }, { "Qt / StatusBar", true, true }, { "Qt / StatusBarItem", true, true },
+        { "Qt / Splitter", true, true }, { "Qt / SizeGrip", false, true }, { "Qt / RubberBand", true, true },
+        { "Qt / DockWidgetTitleBar", true, true }, { "Qt / DockWidgetFrame", true, true },
+        { "Qt / MainWindow", true, true }, { "Qt / Window-MDI", true, true }, { "Qt / MDIControls", true, true },
+        { "Vorlin / RibbonBarFrame", true, true }, { "Vorlin / RibbonTabBar", true, true },
+        { "Vorlin / RibbonTab", true, true }, { "Vorlin / RibbonButton", true, true },
+        { "Vorlin / RibbonSystemButton", true, true }, { "Vorlin / RibbonStatusBarItem", true, false },
+        { "Vorlin / RibbonContextualTab", false, true }, { "Vorlin / RibbonQuickAccessBar", false, true },
+        { "Vorlin / RibbonGroupReduced", false, true }, { "Vorlin / RibbonSystemMenu", false, true },
+        { "Vorlin / RibbonKeyTip", false, true }, { "Vorlin / ToolCustomizeButton", false, true },
+        { "Vorlin / GridHeaderSection", false, true }, { "Vorlin / GridHeaderSection[:last]", false, true },
+        { "Vorlin / RibbonBarArea", false, false }, { "Vorlin / RibbonGroup", false, false },
+    };
+    for (const Row &r : rows) {
+        QTest::addRow("W %s", r.name) << "WindowsUI" << QString::fromLatin1(r.name) << r.w;
+        QTest::addRow("M %s", r.name) << "Microsoft365" << QString::fromLatin1(r.name) << r.m;
+    }
+}
+
+void tst_Designs::componentNames()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+    QFETCH(bool, present);
+    if (m_loaded != key) {
+        QVERIFY(res->loadDesign(QLatin1String(design(key).binary)));
+        m_loaded = key;
+    }
+    // Lookups ignore letter case, as the styles' are.
+    QCOMPARE(res->findComponent(QStringList(name.toLower())) != nullptr, present);
+}
+
+void tst_Designs::familyParts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QStringList>("keywords");
+    const QStringList push = { "Hover", "Pressed", "Disabled", "Checked" };
+    const QStringList selectable = { "Hover", "Selected", "Disabled" };
+    QTest::newRow("push button") << "Qt / PushButton"
+                                 << QStringList { "[:text]", "[:icon]", "[Focus]", "[Icon]", "[MenuArrow]",
+                                                  "[CheckIndicator]", "[ContentFrame]" }
+                                 << push;
+    QTest::newRow("accent button") << "Qt / PushButton[:accent]" << QStringList { "[:text]", "[Focus]" } << push;
+    QTest::newRow("command button") << "Qt / CommandButton"
+                                    << QStringList { "[:text]", "[:description]", "[:icon]", "[Icon]", "[Focus]" }
+                                    << push;
+    QTest::newRow("check box") << "Qt / CheckBox"
+                               << QStringList { "[CheckIndicator]", "[Content]", "[Focus]", "[:text]" }
+                               << QStringList { "Disabled" };
+    QTest::newRow("radio button") << "Qt / RadioButton"
+                                  << QStringList { "[CheckIndicator]", "[Content]", "[Focus]", "[:text]" }
+                                  << QStringList { "Disabled" };
+    QTest::newRow("toggle switch") << "Vorlin / ToggleSwitch"
+                                   << QStringList { "[CheckIndicator]", "[Text]", "[Focus]", "[:text]" }
+                                   << push;
+    QTest::newRow("tab") << "Qt / Tab"
+                         << QStringList { "[:text]", "[:icon]", "[Icon]", "[Focus]", "[Selection]", "[Close]" }
+                         << selectable;
+    QTest::newRow("ribbon tab") << "Vorlin / RibbonTab" << QStringList { "[:text]", "[Selection]" } << selectable;
+    QTest::newRow("tab bar") << "Qt / TabBar" << QStringList { "[Left]", "[Right]" } << QStringList();
+    QTest::newRow("tab panel") << "Qt / TabPanel" << QStringList { "[ContentFrame]" } << QStringList();
+    QTest::newRow("progress") << "Qt / ProgressBar" << QStringList { "[Groove]", "[Progress]", "[Text]", "[:text]" }
+                              << QStringList { "Disabled" };
+    QTest::newRow("busy") << "Qt / ProgressBar-Lite" << QStringList { "[Groove]", "[Progress]" } << QStringList();
+    QTest::newRow("menu") << "Qt / Menu" << QStringList { "[ContentFrame]" } << QStringList();
+    QTest::newRow("menu item") << "Qt / MenuItem"
+                               << QStringList { "[:text]", "[:icon]", "[Default]", "[CheckIndicator]", "[Icon]",
+                                                "[MenuArrow]" }
+                               << QStringList { "Hover", "Disabled", "Checked" };
+    QTest::newRow("menu separator") << "Qt / MenuItem-Separator" << QStringList { "[Text]" } << QStringList();
+    QTest::newRow("menu bar item") << "Qt / MenuBarItem" << QStringList { "[:text]" }
+                                   << QStringList { "Hover", "Pressed" };
+    QTest::newRow("header") << "Qt / HeaderSection"
+                            << QStringList { "[:text]", "[:icon]", "[Icon]", "[Text]", "[SortIndicator]",
+                                             "[MenuButton]", "[Border]" }
+                            << QStringList { "Hover", "UpArrow", "DownArrow" };
+    QTest::newRow("item") << "Qt / ListViewItem"
+                          << QStringList { "[:text]", "[:icon]", "[CheckIndicator]", "[Icon]", "[Text]",
+                                           "[Alternative]", "[Selection]", "[Background]", "[Border]" }
+                          << selectable;
+    QTest::newRow("card item") << "Qt / ListViewItem-Card"
+                               << QStringList { "[:text]", "[:icon]", "[CheckIndicator]", "[Icon]", "[Text]",
+                                                "[Selection]" }
+                               << selectable;
+    QTest::newRow("row") << "Qt / ListViewRow" << QStringList { "[Alternative]", "[Selection]", "[Border]" }
+                         << QStringList { "Selected" };
+    QTest::newRow("branch") << "Qt / TreeBranch" << QStringList() << QStringList { "Collapsed", "Expanded" };
+    QTest::newRow("tool box item") << "Qt / ToolBoxItem"
+                                   << QStringList { "[:text]", "[:icon]", "[Icon]", "[Focus]", "[Selection]" }
+                                   << selectable;
+    QTest::newRow("dock title") << "Qt / DockWidgetTitleBar"
+                                << QStringList { "[:text]", "[:icon]", "[Icon]", "[More]", "[Grip]", "[Float]",
+                                                 "[Close]", "[Title]", "[:customButtons]" }
+                                << QStringList();
+    QTest::newRow("dock frame") << "Qt / DockWidgetFrame" << QStringList { "[:frame]" } << QStringList();
+    QTest::newRow("tool bar") << "Qt / ToolBar" << QStringList { "[Grip]", "[More]", "[ContentFrame]" }
+                              << QStringList();
+    QTest::newRow("line edit") << "Qt / LineEdit" << QStringList { "[Base]", "[Focus]", "[Text]" }
+                               << QStringList { "Hover", "Focused", "Disabled" };
+    QTest::newRow("spin box") << "Qt / SpinBox" << QStringList { "[Up]", "[Down]", "[Text]" }
+                              << QStringList { "Focused", "Disabled" };
+    QTest::newRow("combo box") << "Qt / ComboBox"
+                               << QStringList { "[Icon]", "[Text]", "[MenuArrow]", "[:text]", "[:icon]" }
+                               << QStringList { "Hover", "Pressed", "Disabled" };
+    QTest::newRow("scroll bar") << "Qt / ScrollBar" << QStringList { "[Up]", "[Down]", "[Groove]", "[Slider]" }
+                                << QStringList();
+    QTest::newRow("lite scroll bar") << "Qt / ScrollBar-Lite"
+                                     << QStringList { "[Up]", "[Down]", "[Groove]", "[Slider]" } << QStringList();
+    QTest::newRow("slider") << "Qt / Slider" << QStringList { "[Groove]", "[Slider]", "[Progress]" }
+                            << QStringList();
+    QTest::newRow("tool button") << "Qt / ToolButton"
+                                 << QStringList { "[Base]", "[Icon]", "[Text]", "[MenuButton]", "[MenuArrow]",
+                                                  "[:icon]", "[:text]" }
+                                 << push;
+    QTest::newRow("tool button under") << "Qt / ToolButton[:text-under-icon]"
+                                       << QStringList { "[Base]", "[Icon]", "[Text]", "[MenuButton]", "[MenuArrow]",
+                                                        "[:icon]", "[:text]" }
+                                       << push;
+    QTest::newRow("group box") << "Qt / GroupBox"
+                               << QStringList { "[CheckIndicator]", "[Text]", "[Title]", "[Icon]", "[:text]",
+                                                "[ContentFrame]" }
+                               << QStringList { "Disabled", "Checked" };
+    const QStringList window = { "[TitleBar]", "[Background]", "[Icon]", "[Minimize]", "[Maximize]", "[Close]",
+                                 "[Normal]", "[Shade]", "[Unshade]", "[Help]", "[Text]", "[DarkMode]", "[Back]",
+                                 "[Settings]", "[:frame]", "[:text]", "[:icon]" };
+    QTest::newRow("main window") << "Qt / MainWindow" << window << QStringList();
+    QTest::newRow("mdi window") << "Qt / Window-MDI" << window << QStringList();
+    QTest::newRow("mdi controls") << "Qt / MDIControls" << QStringList { "[Normal]", "[Minimize]", "[Close]" }
+                                  << QStringList();
+    QTest::newRow("ribbon button") << "Vorlin / RibbonButton[:text-under-icon]"
+                                   << QStringList { "[Base]", "[Icon]", "[Text]", "[MenuButton]", "[MenuArrow]",
+                                                    "[:icon]", "[:text]" }
+                                   << push;
+    QTest::newRow("system button") << "Vorlin / RibbonSystemButton" << QStringList { "[:text]", "[Icon]" }
+                                   << QStringList { "Hover", "Pressed" };
+}
+
+void tst_Designs::familyParts()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, parts);
+    QFETCH(QStringList, keywords);
+    for (const Design &d : designs) {
+        StyleComponent *c = instance(QLatin1String(d.key), name);
+        QVERIFY2(c, qPrintable(QStringLiteral("%1 in %2").arg(name, QLatin1String(d.key))));
+        const QStringList states = stateNames(c);
+        for (const QString &word : keywords) {
+            QVERIFY2(std::any_of(states.begin(), states.end(), [&](const QString &s) { return s.contains(word); }),
+                     qPrintable(QStringLiteral("%1: no %2 state").arg(name, word)));
+        }
+        // Every state has every part: the styles look parts up in the current state.
+        for (int i = 0; i < c->stateCount(); ++i) {
+            c->setCurrentState(i);
+            for (const QString &part : parts) {
+                QVERIFY2(res->findPart(c, part),
+                         qPrintable(QStringLiteral("%1 (%2, %3): no %4").arg(name, QLatin1String(d.key),
+                                                                             c->stateName(i), part)));
+            }
+        }
+    }
+}
+
+void tst_Designs::statesFollowFlags_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("expected");
+    const int on = QStyle::State_Enabled;
+    QTest::newRow("button rest") << "Qt / PushButton" << on << "Default";
+    QTest::newRow("button hover") << "Qt / PushButton" << (on | QStyle::State_MouseOver) << "Hover";
+    QTest::newRow("button press") << "Qt / PushButton" << (on | QStyle::State_MouseOver | QStyle::State_Sunken)
+                                  << "Pressed";
+    QTest::newRow("button disabled") << "Qt / PushButton" << int(QStyle::State_MouseOver) << "Disabled";
+    QTest::newRow("tab selected hover") << "Qt / Tab" << (on | QStyle::State_Selected | QStyle::State_MouseOver)
+                                        << "Selected / Hover";
+    QTest::newRow("menu checked") << "Qt / MenuItem" << (on | QStyle::State_On) << "Checked";
+    QTest::newRow("header sorted") << "Qt / HeaderSection" << (on | QStyle::State_DownArrow) << "DownArrow";
+    QTest::newRow("edit focus") << "Qt / LineEdit" << (on | QStyle::State_HasFocus) << "Focused";
+    QTest::newRow("branch open") << "Qt / TreeBranch"
+                                 << (on | QStyle::State_Item | QStyle::State_Children | QStyle::State_Open)
+                                 << "Expanded";
+    QTest::newRow("branch plain") << "Qt / TreeBranch" << (on | QStyle::State_Item) << "Default";
+}
+
+void tst_Designs::statesFollowFlags()
+{
+    QFETCH(QString, name);
+    QFETCH(int, flags);
+    QFETCH(QString, expected);
+    for (const Design &d : designs) {
+        StyleComponent *c = instance(QLatin1String(d.key), name);
+        QVERIFY(c);
+        QCOMPARE(c->stateName(stateIndexForStyleState(c, flags)), expected);
+    }
+}
+
+void tst_Designs::layoutKeepsParts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QRectF>("expected");
+    // Laid out larger than designed, anchored parts keep their distances and
+    // fixed parts their sizes.
+    QTest::newRow("button text stretches") << "Qt / PushButton" << QSizeF(200, 50) << "[:text]"
+                                           << QRectF(12, 5, 176, 40);
+    QTest::newRow("check indicator keeps size") << "Qt / CheckBox" << QSizeF(300, 32) << "[CheckIndicator]"
+                                                << QRectF(0, 5.5, 21, 21);
+    QTest::newRow("scroll arrow at the end") << "Qt / ScrollBar" << QSizeF(20, 400) << "[Down]"
+                                             << QRectF(0, 380, 20, 20);
+    QTest::newRow("scroll groove between") << "Qt / ScrollBar" << QSizeF(20, 400) << "[Groove]"
+                                           << QRectF(0, 20, 20, 360);
+    QTest::newRow("spin up at the right") << "Qt / SpinBox" << QSizeF(240, 40) << "[Up]" << QRectF(202, 3, 34, 17);
+    QTest::newRow("title bar on top") << "Qt / MainWindow" << QSizeF(800, 600) << "[TitleBar]"
+                                      << QRectF(0, 0, 800, 40);
+    QTest::newRow("close button at the right") << "Qt / MainWindow" << QSizeF(800, 600) << "[Close]"
+                                               << QRectF(754, 0, 46, 40);
+    QTest::newRow("combo arrow at the right") << "Qt / ComboBox" << QSizeF(300, 40) << "[MenuArrow]"
+                                              << QRectF(264, 0, 36, 40);
+    QTest::newRow("menu content inset") << "Qt / Menu" << QSizeF(300, 400) << "[ContentFrame]"
+                                        << QRectF(5, 5, 290, 390);
+}
+
+void tst_Designs::layoutKeepsParts()
+{
+    QFETCH(QString, name);
+    QFETCH(QSizeF, size);
+    QFETCH(QString, part);
+    QFETCH(QRectF, expected);
+    for (const Design &d : designs) {
+        StyleComponent *c = instance(QLatin1String(d.key), name);
+        QVERIFY(c);
+        c->setCurrentState(0);
+        // Optional parts start hidden; the styles show them per element.
+        res->findPart(c, part)->setVisible(true);
+        c->setFrameRect(QRectF(QPointF(0, 0), size), 2);
+        const QRectF got = res->partRectDeep(c, part);
+        const auto near = [](double a, double b) { return std::abs(a - b) < 0.01; };
+        QVERIFY2(near(got.x(), expected.x()) && near(got.y(), expected.y()) && near(got.width(), expected.width())
+                         && near(got.height(), expected.height()),
+                 qPrintable(QStringLiteral("%1 %2 in %3: (%4, %5, %6 x %7)")
+                                    .arg(name, part, QLatin1String(d.key))
+                                    .arg(got.x())
+                                    .arg(got.y())
+                                    .arg(got.width())
+                                    .arg(got.height())));
+    }
+}
+
+void tst_Designs::hiddenDockedPartsGiveWay()
+{
+    // A view item shows check box and icon before its text; without them it gives
+    // their room to the text, also when they are hidden after a layout at the same size.
+    for (const Design &d : designs) {
+        StyleComponent *c = instance(QLatin1String(d.key), QStringLiteral("Qt / ListViewItem"));
+        QVERIFY(c);
+        c->setCurrentState(0);
+        res->findPart(c, QStringLiteral("[CheckIndicator]"))->setVisible(true);
+        res->findPart(c, QStringLiteral("[Icon]"))->setVisible(true);
+        c->setFrameRect(QRectF(0, 0, 120, 36), 2);
+        const QRectF before = res->partRectDeep(c, QStringLiteral("[Text]"));
+        QCOMPARE(before.x(), 8.0 + 28 + 28);
+        res->findPart(c, QStringLiteral("[CheckIndicator]"))->setVisible(false);
+        res->findPart(c, QStringLiteral("[Icon]"))->setVisible(false);
+        c->setFrameRect(QRectF(0, 0, 120, 36), 2);
+        const QRectF after = res->partRectDeep(c, QStringLiteral("[Text]"));
+        QCOMPARE(after.x(), 8.0);
+        QCOMPARE(after.width(), 104.0);
+    }
+}
+
+void tst_Designs::metrics_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    // Design units; the styles draw them at 0.8 pixel each at 96 DPI.
+    QTest::newRow("scroll bar extent") << "Qt / ScrollBar" << "" << 14.0 << 24.0;
+    QTest::newRow("title bar height") << "Qt / MainWindow" << "[TitleBar]" << 30.0 << 50.0;
+    QTest::newRow("menu item height") << "Qt / MenuItem" << "" << 30.0 << 50.0;
+    QTest::newRow("push button height") << "Qt / PushButton" << "" << 30.0 << 50.0;
+    QTest::newRow("tool button icon") << "Qt / ToolButton" << "[:icon]" << 16.0 << 32.0;
+    QTest::newRow("slider handle") << "Qt / Slider" << "[Slider]" << 16.0 << 30.0;
+    QTest::newRow("splitter width") << "Qt / Splitter" << "" << 4.0 << 12.0;
+    QTest::newRow("tree indentation") << "Qt / TreeBranch" << "" << 16.0 << 32.0;
+}
+
+void tst_Designs::metrics()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, part);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    for (const Design &d : designs) {
+        StyleComponent *c = instance(QLatin1String(d.key), name);
+        QVERIFY(c);
+        double value;
+        if (part.isEmpty()) {
+            const QSizeF size = res->componentSize(c);
+            // Bars and handles are measured across, everything else by height.
+            value = (name.contains(QLatin1String("ScrollBar")) || name.contains(QLatin1String("Splitter"))
+                     || name.contains(QLatin1String("TreeBranch")))
+                            ? size.width()
+                            : size.height();
+        } else {
+            const QRectF r = res->partRectDeep(c, part);
+            value = part == QLatin1String("[TitleBar]") ? r.height() : std::min(r.width(), r.height());
+        }
+        QVERIFY2(value >= low && value <= high,
+                 qPrintable(QStringLiteral("%1 %2 in %3: %4").arg(name, part, QLatin1String(d.key)).arg(value)));
+    }
+}
+
+void tst_Designs::readablePalette_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("W light") << "WindowsUI" << "Light Theme";
+    QTest::newRow("W dark") << "WindowsUI" << "Dark Theme";
+    QTest::newRow("M light") << "Microsoft365" << "Light Theme";
+    QTest::newRow("M dark") << "Microsoft365" << "Dark Theme";
+}
+
+void tst_Designs::readablePalette()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, theme);
+    QVERIFY(res->loadDesign(QLatin1String(design(key).binary)));
+    res->setThemeName(theme);
+    const QPalette p = res->palette();
+    struct Pair { QPalette::ColorRole fg, bg; double least; };
+    const Pair pairs[] = {
+        { QPalette::WindowText, QPalette::Window, 7.0 }, { QPalette::Text, QPalette::Base, 7.0 },
+        { QPalette::ButtonText, QPalette::Button, 7.0 }, { QPalette::HighlightedText, QPalette::Highlight, 4.5 },
+        { QPalette::ToolTipText, QPalette::ToolTipBase, 7.0 }, { QPalette::PlaceholderText, QPalette::Base, 3.0 },
+        { QPalette::Link, QPalette::Base, 3.0 },
+    };
+    for (const Pair &pair : pairs) {
+        QVERIFY(p.isBrushSet(QPalette::Active, pair.fg) && p.isBrushSet(QPalette::Active, pair.bg));
+        const double ratio = contrast(p.color(QPalette::Active, pair.fg), p.color(QPalette::Active, pair.bg));
+        QVERIFY2(ratio >= pair.least, qPrintable(QStringLiteral("role %1 on %2: %3")
+                                                         .arg(int(pair.fg))
+                                                         .arg(int(pair.bg))
+                                                         .arg(ratio)));
+    }
+    // Disabled text stays visible but reads as disabled.
+    const double disabled = contrast(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Disabled, QPalette::Base));
+    QVERIFY2(disabled >= 1.8 && disabled < 7.0, qPrintable(QString::number(disabled)));
+    // Light and dark are told apart by the window colour.
+    QCOMPARE(luminance(p.color(QPalette::Window)) > 0.5, theme.startsWith(QLatin1String("Light")));
+}
+
+void tst_Designs::generatorReproducesDocuments()
+{
+#ifndef VORLIN_PYTHON
+    QSKIP("No Python interpreter was found at configure time");
+#else
+    // The documents are generated, never edited by hand.
+    QTemporaryDir dir;
+    QProcess gen;
+    gen.start(QStringLiteral(VORLIN_PYTHON),
+              { QStringLiteral(VORLIN_SOURCE_DIR "/styles/tools/designgen/designgen.py"), dir.path() });
+    QVERIFY(gen.waitForFinished(120000));
+    QCOMPARE(gen.exitCode(), 0);
+    for (const Design &d : designs) {
+        QFile committed(QString::fromUtf8(d.xml));
+        QVERIFY(committed.open(QIODevice::ReadOnly));
+        const QString relative = QString::fromUtf8(d.xml).section(QLatin1String("/res/"), 1);
+        QFile generated(dir.filePath(relative));
+        QVERIFY(generated.open(QIODevice::ReadOnly));
+        QVERIFY2(committed.readAll() == generated.readAll(), qPrintable(relative));
+    }
+#endif
+}
+
+void tst_Designs::widgetsRender_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const char *name : { "WindowsUI Light", "WindowsUI Dark", "Microsoft365 Light", "Microsoft365 Dark",
+                              "FluentColorized Red", "FluentColorized Blue" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_Designs::widgetsRender()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    std::unique_ptr<QStyle> s;
+    const bool dark = style.endsWith(QLatin1String("Dark"));
+    if (style.startsWith(QLatin1String("WindowsUI"))) {
+        auto *w = new WindowsUIStyle;
+        w->setTheme(dark ? WindowsUIStyle::Dark : WindowsUIStyle::Light);
+        s.reset(w);
+    } else if (style.startsWith(QLatin1String("Microsoft365"))) {
+        auto *m = new Microsoft365Style;
+        m->setTheme(dark ? Microsoft365Style::Dark : Microsoft365Style::Light);
+        s.reset(m);
+    } else {
+        auto *f = new FluentColorizedStyle;
+        f->setTheme(style.endsWith(QLatin1String("Red")) ? FluentColorizedStyle::Red : FluentColorizedStyle::Blue);
+        s.reset(f);
+    }
+
+    // Every standard widget draws without a crash and leaves ink.
+    std::vector<std::function<QWidget *()>> makers = {
+        [] { return new QPushButton(QStringLiteral("Push")); },
+        [] { auto *b = new QPushButton(QStringLiteral("Default")); b->setDefault(true); return b; },
+        [] { auto *b = new QCheckBox(QStringLiteral("Check")); b->setChecked(true); return b; },
+        [] { auto *b = new QRadioButton(QStringLiteral("Radio")); b->setChecked(true); return b; },
+        [] { auto *b = new ToggleSwitch; b->setChecked(true); return b; },
+        [] { auto *b = new QToolButton; b->setText(QStringLiteral("Tool")); b->setPopupMode(QToolButton::MenuButtonPopup);
+             b->setMenu(new QMenu(b)); return b; },
+        [] { return new QLineEdit(QStringLiteral("Text")); },
+        [] { auto *b = new QSpinBox; b->setValue(3); return b; },
+        [] { auto *b = new QComboBox; b->addItems({ QStringLiteral("One"), QStringLiteral("Two") }); return b; },
+        [] { auto *b = new QSlider(Qt::Horizontal); b->setValue(30); return b; },
+        [] { auto *b = new QSlider(Qt::Vertical); b->setValue(30); return b; },
+        [] { auto *b = new QProgressBar; b->setValue(40); return b; },
+        [] { auto *b = new QProgressBar; b->setRange(0, 0); return b; },
+        [] { auto *b = new QScrollBar(Qt::Vertical); b->setRange(0, 50); return b; },
+        [] { auto *b = new QScrollBar(Qt::Horizontal); b->setRange(0, 50); return b; },
+        [] { auto *b = new QTabBar; b->addTab(QStringLiteral("First")); b->addTab(QStringLiteral("Second"));
+             b->setTabsClosable(true); return b; },
+        [] { auto *t = new QTreeWidget; t->setHeaderLabels({ QStringLiteral("Name"), QStringLiteral("Size") });
+             auto *i = new QTreeWidgetItem(t, { QStringLiteral("Item"), QStringLiteral("1") });
+             new QTreeWidgetItem(i, { QStringLiteral("Child"), QStringLiteral("2") }); t->expandAll();
+             t->setCurrentItem(i); return t; },
+        [] { auto *t = new QTableWidget(3, 2); t->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Cell"))); return t; },
+        [] { auto *l = new QListWidget; l->addItems({ QStringLiteral("A"), QStringLiteral("B") }); return l; },
+        [] { auto *g = new QGroupBox(QStringLiteral("Group")); g->setCheckable(true);
+             (new QVBoxLayout(g))->addWidget(new QLabel(QStringLiteral("Inside"))); return g; },
+        [] { auto *m = new QMainWindow; m->menuBar()->addMenu(QStringLiteral("File"));
+             m->addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Act"));
+             auto *dock = new QDockWidget(QStringLiteral("Dock")); dock->setWidget(new QLabel(QStringLiteral("In dock")));
+             m->addDockWidget(Qt::LeftDockWidgetArea, dock); m->setCentralWidget(new QTextEdit);
+             m->statusBar()->showMessage(QStringLiteral("Ready")); return m; },
+        [] { auto *a = new QMdiArea; a->addSubWindow(new QLabel(QStringLiteral("Child")))->resize(160, 100); return a; },
+        [] { auto *t = new QToolBox; t->addItem(new QLabel(QStringLiteral("Page")), QStringLiteral("First"));
+             t->addItem(new QLabel(QStringLiteral("Page")), QStringLiteral("Second")); return t; },
+        [] { auto *m = new QMenu; m->addAction(QStringLiteral("Open"))->setCheckable(true); m->addSeparator();
+             m->addMenu(QStringLiteral("More"))->addAction(QStringLiteral("x")); return m; },
+        [] { auto *sp = new QSplitter; sp->addWidget(new QLabel(QStringLiteral("L"))); sp->addWidget(new QLabel(QStringLiteral("R")));
+             return sp; },
+    };
+    for (auto &make : makers) {
+        std::unique_ptr<QWidget> w(make());
+        const auto children = w->findChildren<QWidget *>();
+        w->setStyle(s.get());
+        for (QWidget *child : children)
+            child->setStyle(s.get());
+        w->resize(w->sizeHint().expandedTo(QSize(160, 60)));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QImage image = w->grab().toImage();
+        QVERIFY2(!image.isNull(), w->metaObject()->className());
+        // Ink: some pixels differ from the most common colour.
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[line[x]];
+        }
+        int most = 0;
+        for (int c : std::as_const(counts))
+            most = std::max(most, c);
+        QVERIFY2(image.width() * image.height() - most > 20, w->metaObject()->className());
+        // Sizes the layouts ask for are sane.
+        QVERIFY2(w->sizeHint().height() > 0 && w->sizeHint().height() < 2000, w->metaObject()->className());
+    }
+#endif
+}
+
+QTEST_MAIN(tst_Designs)
+#include "tst_designs.moc"
