@@ -12,6 +12,13 @@
 #include "titlebar/WindowTitleBar.h"
 #include "windows/WindowsHelpers.h"
 
+// The built-in designs are compiled into this library; registering them again
+// is harmless and keeps static builds working.
+static void initDesignResources()
+{
+    Q_INIT_RESOURCE(vln_designs);
+}
+
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
@@ -244,8 +251,15 @@ void dcstyleSetBuiltInDesignForTest(const QString &fileName)
     g_builtInDesignOverride = fileName;
 }
 
-WindowsUIStylePrivate::WindowsUIStylePrivate() = default;
-Microsoft365StylePrivate::Microsoft365StylePrivate() = default;
+WindowsUIStylePrivate::WindowsUIStylePrivate()
+{
+    initDesignResources();
+}
+
+Microsoft365StylePrivate::Microsoft365StylePrivate()
+{
+    initDesignResources();
+}
 
 WindowsUIStyle::WindowsUIStyle() : WindowsUIStyle(*new WindowsUIStylePrivate)
 {

@@ -12,6 +12,7 @@
 #include "../design/StyleObjectTheme_p.h"
 #include "../design/StyleObjectTree_p.h"
 #include "../design/StylePaintInfo_p.h"
+#include "../design/StyleShapes_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -66,12 +67,11 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
     painter->save();
     applyOpacityAndComposition(painter, asAppearance(object));
     const QFont designFont = textInfo->font;
-    const QString designText = textInfo->plainText;
+    const bool wrap = context->flags & 1;
     if (description) {
         if (context->descriptionFont != QFont())
             textInfo->font = context->descriptionFont;
-        textInfo->plainText = context->description;
-        textInfo->paint(painter, QRegion());
+        textInfo->drawText(painter, context->description, true);
     } else if (context->document) {
         QTextDocument *doc = context->document;
         painter->setFont(context->textFont);
@@ -87,19 +87,19 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
         doc->drawContents(painter, QRectF(0, 0, r.width(), r.height()));
     } else {
         QString text = context->text;
-        const QFont font = context->textFont != QFont() ? context->textFont : designFont;
         if (context->elideMode != Qt::ElideNone) {
-            const QFontMetricsF metrics(font);
+            const QRectF needed = StyleText::measureText(asStyleShape(object), context->textFont, QRectF(), text,
+                                                         wrap, true);
             const double width = textInfo->frameRect.width();
-            if (metrics.horizontalAdvance(text) > width)
-                text = metrics.elidedText(text, Qt::TextElideMode(context->elideMode), width, Qt::TextShowMnemonic);
+            if (needed.width() > width)
+                text = QFontMetricsF(context->textFont)
+                               .elidedText(text, Qt::TextElideMode(context->elideMode), width, Qt::TextShowMnemonic);
         }
-        textInfo->font = font;
-        textInfo->plainText = text;
-        textInfo->paint(painter, QRegion());
+        if (context->textFont != QFont())
+            textInfo->font = context->textFont;
+        textInfo->drawText(painter, text, wrap);
     }
     textInfo->font = designFont;
-    textInfo->plainText = designText;
     painter->restore();
     afterDrawText();
     return true;
