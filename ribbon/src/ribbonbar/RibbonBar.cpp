@@ -21,6 +21,7 @@
 #include "group/RibbonGroup_p.h"
 #include "page/RibbonPage_p.h"
 #include "ribbonbar/RibbonTabBar_p.h"
+#include "quickaccess/RibbonQuickAccessBar.h"
 #include "ribbonbar/RibbonTitleBarWidget_p.h"
 
 static void vln_initRibbonResources()
@@ -110,6 +111,10 @@ void RibbonBarPrivate::initTitleArea()
 {
     VORLIN_Q(RibbonBar);
     m_titleBarWidget = new RibbonTitleBarWidget(q);
+    m_quickAccessBar = new RibbonQuickAccessBar(m_titleBarWidget);
+    m_quickAccessBar->setObjectName(QStringLiteral("vln_Ribbon_Quick_Access_Bar"));
+    m_titleBarWidget->addWidgetToLeftSide(m_quickAccessBar);
+    m_quickAccessBar->hide();
     m_simplifiedAction = new QAction(q);
     m_simplifiedAction->setText(RibbonBar::tr_compatible("Simplified Ribbon"));
     m_simplifiedAction->setToolTip(RibbonBar::tr_compatible("Turn on/off Ribbon Simplified Mode"));
