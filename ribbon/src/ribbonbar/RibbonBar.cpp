@@ -21,6 +21,7 @@
 #include "group/RibbonGroup_p.h"
 #include "page/RibbonPage_p.h"
 #include "ribbonbar/RibbonTabBar_p.h"
+#include "customize/RibbonCustomizeManager.h"
 #include "quickaccess/RibbonQuickAccessBar.h"
 #include "ribbonbar/RibbonTitleBarWidget_p.h"
 
@@ -683,6 +684,14 @@ void RibbonBar::setExpandDirection(Qt::LayoutDirection direction)
 RibbonQuickAccessBar *RibbonBar::quickAccessBar() const
 {
     return vln_d_func()->m_quickAccessBar;
+}
+
+RibbonCustomizeManager *RibbonBar::customizeManager()
+{
+    VORLIN_D(RibbonBar);
+    if (!d->m_customizeManager)
+        d->m_customizeManager = new RibbonCustomizeManager(this);
+    return d->m_customizeManager;
 }
 
 RibbonBar::BarPosition RibbonBar::quickAccessBarPosition() const

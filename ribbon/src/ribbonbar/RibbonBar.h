@@ -118,6 +118,9 @@ public:
     RibbonSystemButton *systemButton() const;
     bool isBackstageVisible() const;
 
+    // Customization
+    RibbonCustomizeManager *customizeManager();
+
     static QString tr_compatible(const char *text, const char *disambiguation = nullptr);
     static bool loadTranslation(const QString &country = QString());
 

@@ -113,7 +113,7 @@ public:
     ToggleSwitch *m_simplifiedSwitch = nullptr;
     RibbonTabBar *m_tabBar = nullptr;
     RibbonPagePopup *m_pagePopup = nullptr;
-    RibbonQuickAccessBar *m_quickAccessBar = nullptr;
+    QPointer<RibbonQuickAccessBar> m_quickAccessBar;
     RibbonProgressBar *m_progressBar = nullptr;
     QToolButton *m_systemButton = nullptr;
     RibbonBarBanner *m_logo = nullptr;
