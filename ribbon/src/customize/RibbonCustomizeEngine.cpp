@@ -28,9 +28,18 @@ QString attribute(IXmlStreamReader *reader, const char *name)
 
 bool hasAttributes(IXmlStreamReader *reader, std::initializer_list<const char *> names)
 {
+    // Looked for by name, not by value: some readers give an empty value as a null text.
     const QXmlStreamAttributes attributes = reader->attributes();
     for (const char *name : names) {
-        if (!attributes.hasAttribute(QLatin1String(name)))
+        const QLatin1String key(name);
+        bool found = false;
+        for (const QXmlStreamAttribute &attribute : attributes) {
+            if (attribute.qualifiedName() == key) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
             return false;
     }
     return true;
