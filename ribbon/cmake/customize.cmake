@@ -1,6 +1,6 @@
 # Quick access bar and the ribbon's customization: one test program per area.
 if(VORLIN_BUILD_TESTS)
-    foreach(area ribbonquickaccess ribboncustomize ribboncustomizedialog)
+    foreach(area ribbonquickaccess ribboncustomize ribboncustomizedialog ribboncustomizepages)
         if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_${area}.cpp")
             vorlin_add_test(tst_${area} SOURCES tests/tst_${area}.cpp tests/ribboncustomizefixture.h LIBS Vorlin::Ribbon)
         endif()

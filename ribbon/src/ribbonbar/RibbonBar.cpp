@@ -21,7 +21,9 @@
 #include "group/RibbonGroup_p.h"
 #include "page/RibbonPage_p.h"
 #include "ribbonbar/RibbonTabBar_p.h"
+#include "customize/RibbonCustomizeDialog.h"
 #include "customize/RibbonCustomizeManager.h"
+#include "customize/RibbonQuickAccessBarCustomizePage.h"
 #include "quickaccess/RibbonQuickAccessBar.h"
 #include "ribbonbar/RibbonTitleBarWidget_p.h"
 
@@ -375,6 +377,8 @@ RibbonBar::~RibbonBar()
 {
     VORLIN_D(RibbonBar);
     d->m_destroying = true;
+    // The dialog lives beside the bar in its window; it must not outlive the bar it edits.
+    delete d->m_customizeDialog;
     clearPages();
     delete vln_d_ptr;
     vln_d_ptr = nullptr;
@@ -692,6 +696,16 @@ RibbonCustomizeManager *RibbonBar::customizeManager()
     if (!d->m_customizeManager)
         d->m_customizeManager = new RibbonCustomizeManager(this);
     return d->m_customizeManager;
+}
+
+RibbonCustomizeDialog *RibbonBar::customizeDialog()
+{
+    VORLIN_D(RibbonBar);
+    if (!d->m_customizeDialog) {
+        d->m_customizeDialog = new RibbonCustomizeDialog(this);
+        d->m_customizeDialog->addPage(new RibbonQuickAccessBarCustomizePage(this));
+    }
+    return d->m_customizeDialog;
 }
 
 RibbonBar::BarPosition RibbonBar::quickAccessBarPosition() const

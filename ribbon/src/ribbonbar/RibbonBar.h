@@ -120,6 +120,7 @@ public:
 
     // Customization
     RibbonCustomizeManager *customizeManager();
+    RibbonCustomizeDialog *customizeDialog();
 
     static QString tr_compatible(const char *text, const char *disambiguation = nullptr);
     static bool loadTranslation(const QString &country = QString());

@@ -134,7 +134,7 @@ public:
     RibbonBar::BarPosition m_quickAccessBarPosition = RibbonBar::TopPosition;
     QPixmap m_titleBackground;
     RibbonCustomizeManager *m_customizeManager = nullptr;
-    RibbonCustomizeDialog *m_customizeDialog = nullptr;
+    QPointer<RibbonCustomizeDialog> m_customizeDialog;
     int m_rowItemCount = 3;
     int m_updateCount = 0;
     bool m_destroying = false;
