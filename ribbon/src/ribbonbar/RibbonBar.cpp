@@ -21,6 +21,7 @@
 #include "group/RibbonGroup_p.h"
 #include "page/RibbonPage_p.h"
 #include "ribbonbar/RibbonTabBar_p.h"
+#include "customize/RibbonBarCustomizePage.h"
 #include "customize/RibbonCustomizeDialog.h"
 #include "customize/RibbonCustomizeManager.h"
 #include "customize/RibbonQuickAccessBarCustomizePage.h"
@@ -704,6 +705,7 @@ RibbonCustomizeDialog *RibbonBar::customizeDialog()
     if (!d->m_customizeDialog) {
         d->m_customizeDialog = new RibbonCustomizeDialog(this);
         d->m_customizeDialog->addPage(new RibbonQuickAccessBarCustomizePage(this));
+        d->m_customizeDialog->addPage(new RibbonBarCustomizePage(this));
     }
     return d->m_customizeDialog;
 }
