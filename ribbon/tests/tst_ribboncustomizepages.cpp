@@ -21,14 +21,12 @@ VORLIN_USE_NAMESPACE
 
 namespace {
 
-// The quick access bar page of a fixture, driven by the object names of its form.
-struct QuickPage
+// A customize page of a fixture, driven by the object names of its form; `spy` counts modified().
+template <class Page>
+struct PageDriver
 {
-    explicit QuickPage(RibbonFixture &f) : page(new RibbonQuickAccessBarCustomizePage(f.bar))
-    {
-        spy = new QSignalSpy(page, &RibbonQuickAccessBarCustomizePage::modified);
-    }
-    ~QuickPage()
+    explicit PageDriver(RibbonFixture &f) : page(new Page(f.bar)), spy(new QSignalSpy(page, &Page::modified)) { }
+    ~PageDriver()
     {
         delete spy;
         delete page;
@@ -36,14 +34,23 @@ struct QuickPage
     template <typename T>
     T *child(const char *name) const
     {
-        T *widget = page->findChild<T *>(QLatin1String(name));
+        T *widget = page->template findChild<T *>(QLatin1String(name));
         Q_ASSERT(widget);
         return widget;
     }
+    void press(const char *name) const { child<QAbstractButton>(name)->click(); }
+
+    Page *page;
+    QSignalSpy *spy;
+};
+
+// The quick access bar page.
+struct QuickPage : PageDriver<RibbonQuickAccessBarCustomizePage>
+{
+    using PageDriver::PageDriver;
     QListWidget *commands() const { return child<QListWidget>("commandsList"); }
     QListWidget *bar() const { return child<QListWidget>("quickAccessBarList"); }
     QComboBox *categories() const { return child<QComboBox>("comboBoxSourceCategory"); }
-    void press(const char *name) const { child<QAbstractButton>(name)->click(); }
     static QStringList rows(QListWidget *list)
     {
         QStringList texts;
@@ -64,9 +71,6 @@ struct QuickPage
         Q_ASSERT(found.size() == 1);
         commands()->setCurrentItem(found.first());
     }
-
-    RibbonQuickAccessBarCustomizePage *page;
-    QSignalSpy *spy;
 };
 
 // Commands filed by the application: "Edit" (Paste, Cut, Copy) and "View" (Zoom In).
@@ -79,28 +83,12 @@ void registerCategories(RibbonFixture &f, QAction **copy)
     f.manager->setDefaultState();
 }
 
-// The ribbon page of a fixture, driven by the object names of its form.
-struct RibbonTreePage
+// The ribbon page.
+struct RibbonTreePage : PageDriver<RibbonBarCustomizePage>
 {
-    explicit RibbonTreePage(RibbonFixture &f) : page(new RibbonBarCustomizePage(f.bar))
-    {
-        spy = new QSignalSpy(page, &RibbonBarCustomizePage::modified);
-    }
-    ~RibbonTreePage()
-    {
-        delete spy;
-        delete page;
-    }
-    template <typename T>
-    T *child(const char *name) const
-    {
-        T *widget = page->findChild<T *>(QLatin1String(name));
-        Q_ASSERT(widget);
-        return widget;
-    }
+    using PageDriver::PageDriver;
     QTreeWidget *source() const { return child<QTreeWidget>("treeCommands"); }
     QTreeWidget *ribbon() const { return child<QTreeWidget>("treeRibbon"); }
-    void press(const char *name) const { child<QAbstractButton>(name)->click(); }
     // The tree as text: items by text, children in brackets, "-" for an unchecked page.
     static QString describe(QTreeWidgetItem *item)
     {
@@ -148,9 +136,6 @@ struct RibbonTreePage
             text += child<QAbstractButton>(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return text;
     }
-
-    RibbonBarCustomizePage *page;
-    QSignalSpy *spy;
 };
 
 // The ribbon page over a fixture whose commands are filed under "Edit" and whose pages under "Tabs".

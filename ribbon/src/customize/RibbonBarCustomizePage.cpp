@@ -1,7 +1,7 @@
 #include "customize/RibbonBarCustomizePage.h"
 #include "customize/RibbonBarCustomizePage_p.h"
 
-#include "customize/CustomizeCommandOrder_p.h"
+#include "customize/CustomizePageShared_p.h"
 #include "customize/RibbonCustomizeEngine_p.h"
 #include "customize/RibbonCustomizeManager.h"
 #include "group/RibbonGroup.h"
@@ -149,19 +149,8 @@ void RibbonBarCustomizePagePrivate::setupUi()
     verticalLayout->addWidget(treeCommands);
     labelCommandsFrom->setBuddy(comboBoxSourceCategory);
 
-    verticalLayout_3 = new QVBoxLayout();
-    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
-    verticalLayout_3->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    addButton = new QPushButton(trPage("&Add"), q);
-    addButton->setObjectName(QStringLiteral("addButton"));
-    addButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    verticalLayout_3->addWidget(addButton);
-    removeButton = new QPushButton(trPage("&Remove"), q);
-    removeButton->setObjectName(QStringLiteral("removeButton"));
-    removeButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    verticalLayout_3->addWidget(removeButton);
-    verticalLayout_3->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    verticalLayout_3->setStretch(2, 1);
+    verticalLayout_3 = customizeAddRemoveColumn(q, "verticalLayout_3", QSizePolicy::Expanding, trPage("&Add"),
+                                                trPage("&Remove"), &addButton, &removeButton);
 
     verticalLayout_2 = new QVBoxLayout();
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -205,20 +194,8 @@ void RibbonBarCustomizePagePrivate::setupUi()
     horizontalLayout_3->setStretch(1, 1);
     verticalLayout_2->addLayout(horizontalLayout_3);
 
-    verticalLayout_4 = new QVBoxLayout();
-    verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
+    verticalLayout_4 = customizeUpDownColumn(q, &upButton, &downButton, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     verticalLayout_4->setContentsMargins(0, -1, -1, -1);
-    verticalLayout_4->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    upButton = new QToolButton(q);
-    upButton->setObjectName(QStringLiteral("upButton"));
-    downButton = new QToolButton(q);
-    downButton->setObjectName(QStringLiteral("downButton"));
-    for (QToolButton *button : {upButton, downButton}) {
-        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        button->setMinimumSize(0, 0);
-        verticalLayout_4->addWidget(button);
-    }
-    verticalLayout_4->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     horizontalLayout->addLayout(verticalLayout);
     horizontalLayout->addLayout(verticalLayout_3);
@@ -229,12 +206,7 @@ void RibbonBarCustomizePagePrivate::setupUi()
     treeCommands->setItemDelegate(m_sourceDelegate);
     treeRibbon->setItemDelegate(new RibbonCustomizeRibbonStyledItemDelegate(treeRibbon));
     switchTabsBox->hide();
-    upButton->setIcon(FluentIconsBold::icon(FluentIconsBold::IconSymbol(1914), QColor()));
-    downButton->setIcon(FluentIconsBold::icon(FluentIconsBold::IconSymbol(1908), QColor()));
-    addButton->setIcon(FluentIconsBold::icon(FluentIconsBold::IconSymbol(1912), QColor()));
-    removeButton->setIcon(FluentIconsBold::icon(FluentIconsBold::IconSymbol(1910), QColor()));
-    upButton->setText(QString());
-    downButton->setText(QString());
+    customizeSetButtonIcons(upButton, downButton, addButton, removeButton);
 }
 
 RibbonCustomizeManager *RibbonBarCustomizePagePrivate::manager() const
@@ -244,14 +216,8 @@ RibbonCustomizeManager *RibbonBarCustomizePagePrivate::manager() const
 
 void RibbonBarCustomizePagePrivate::fillCategories()
 {
-    comboBoxSourceCategory->blockSignals(true);
-    comboBoxSourceCategory->clear();
-    comboBoxSourceCategory->addItems(m_categories);
-    if (!m_categories.isEmpty()) {
-        comboBoxSourceCategory->setCurrentIndex(0);
-        setCurrentCategoryText(m_categories.first());
-    }
-    comboBoxSourceCategory->blockSignals(false);
+    customizeFillCategories(comboBoxSourceCategory, m_categories,
+                            [this](const QString &category) { setCurrentCategoryText(category); });
 }
 
 void RibbonBarCustomizePagePrivate::setCurrentCategoryText(const QString &category)

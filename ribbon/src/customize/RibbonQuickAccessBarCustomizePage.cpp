@@ -1,7 +1,7 @@
 #include "customize/RibbonQuickAccessBarCustomizePage.h"
 #include "customize/RibbonQuickAccessBarCustomizePage_p.h"
 
-#include "customize/CustomizeCommandOrder_p.h"
+#include "customize/CustomizePageShared_p.h"
 #include "customize/RibbonCustomizeManager.h"
 #include "quickaccess/RibbonQuickAccessBar.h"
 #include "ribbonbar/RibbonBar.h"
@@ -68,19 +68,8 @@ void RibbonQuickAccessBarCustomizePagePrivate::setupUi()
     labelCommandsFrom->setBuddy(comboBoxSourceCategory);
     labelCommands->setBuddy(commandsList);
 
-    verticalLayout = new QVBoxLayout();
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding));
-    addButton = new QPushButton(trPage("&Add"), q);
-    addButton->setObjectName(QStringLiteral("addButton"));
-    addButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    verticalLayout->addWidget(addButton);
-    removeButton = new QPushButton(trPage("&Remove"), q);
-    removeButton->setObjectName(QStringLiteral("removeButton"));
-    removeButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    verticalLayout->addWidget(removeButton);
-    verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding));
-    verticalLayout->setStretch(2, 1);
+    verticalLayout = customizeAddRemoveColumn(q, "verticalLayout", QSizePolicy::MinimumExpanding, trPage("&Add"),
+                                              trPage("&Remove"), &addButton, &removeButton);
 
     verticalLayout_2 = new QVBoxLayout();
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -92,20 +81,7 @@ void RibbonQuickAccessBarCustomizePagePrivate::setupUi()
     pushButtonReset->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     verticalLayout_2->addWidget(pushButtonReset);
 
-    verticalLayout_4 = new QVBoxLayout();
-    verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
-    verticalLayout_4->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    upButton = new QToolButton(q);
-    upButton->setObjectName(QStringLiteral("upButton"));
-    downButton = new QToolButton(q);
-    downButton->setObjectName(QStringLiteral("downButton"));
-    for (QToolButton *button : {upButton, downButton}) {
-        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        button->setMinimumSize(0, 0);
-        button->setMaximumSize(30, 30);
-        verticalLayout_4->addWidget(button);
-    }
-    verticalLayout_4->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    verticalLayout_4 = customizeUpDownColumn(q, &upButton, &downButton, QSize(30, 30));
 
     horizontalLayout->addLayout(verticalLayout_3);
     horizontalLayout->addLayout(verticalLayout);
@@ -113,12 +89,7 @@ void RibbonQuickAccessBarCustomizePagePrivate::setupUi()
     horizontalLayout->addLayout(verticalLayout_4);
     horizontalLayout->setStretch(3, 1);
 
-    upButton->setIcon(FluentIconsBold::icon(FluentIconsBold::IconSymbol(1914), QColor()));
-    downButton->setIcon(FluentIconsBold::icon(FluentIconsBold::IconSymbol(1908), QColor()));
-    addButton->setIcon(FluentIconsBold::icon(FluentIconsBold::IconSymbol(1912), QColor()));
-    removeButton->setIcon(FluentIconsBold::icon(FluentIconsBold::IconSymbol(1910), QColor()));
-    upButton->setText(QString());
-    downButton->setText(QString());
+    customizeSetButtonIcons(upButton, downButton, addButton, removeButton);
 }
 
 QToolBar *RibbonQuickAccessBarCustomizePagePrivate::quickAccessBar() const
@@ -134,14 +105,8 @@ RibbonCustomizeManager *RibbonQuickAccessBarCustomizePagePrivate::manager() cons
 void RibbonQuickAccessBarCustomizePagePrivate::refresh()
 {
     checkBoxQATOn->setChecked(m_ribbonBar && m_ribbonBar->quickAccessBarPosition() != RibbonBar::TopPosition);
-    comboBoxSourceCategory->blockSignals(true);
-    comboBoxSourceCategory->clear();
-    comboBoxSourceCategory->addItems(m_categories);
-    if (!m_categories.isEmpty()) {
-        comboBoxSourceCategory->setCurrentIndex(0);
-        setCurrentCategoryText(m_categories.first());
-    }
-    comboBoxSourceCategory->blockSignals(false);
+    customizeFillCategories(comboBoxSourceCategory, m_categories,
+                            [this](const QString &category) { setCurrentCategoryText(category); });
     fillQuickAccessList();
     updateButtons();
 }
@@ -300,38 +265,32 @@ void RibbonQuickAccessBarCustomizePagePrivate::resetClicked()
     emit q->modified();
 }
 
-void RibbonQuickAccessBarCustomizePagePrivate::upClicked()
+void RibbonQuickAccessBarCustomizePagePrivate::moveRow(int step)
 {
     VORLIN_Q(RibbonQuickAccessBarCustomizePage);
     QToolBar *bar = quickAccessBar();
     const int row = quickAccessBarList->currentRow();
-    if (row <= 0 || !bar || !manager())
+    const int to = row + step;
+    if (row < 0 || to < 0 || to >= quickAccessBarList->count() || !bar || !manager())
         return;
     QListWidgetItem *item = quickAccessBarList->takeItem(row);
-    quickAccessBarList->insertItem(row - 1, item);
+    quickAccessBarList->insertItem(to, item);
     QAction *entry = manager()->actionsToolBar(bar, false).value(row);
     manager()->removeActionAt(bar, row);
-    manager()->insertAction(bar, entry, row - 1);
+    manager()->insertAction(bar, entry, to);
     quickAccessBarList->setCurrentItem(item);
     updateButtons();
     emit q->modified();
 }
 
+void RibbonQuickAccessBarCustomizePagePrivate::upClicked()
+{
+    moveRow(-1);
+}
+
 void RibbonQuickAccessBarCustomizePagePrivate::downClicked()
 {
-    VORLIN_Q(RibbonQuickAccessBarCustomizePage);
-    QToolBar *bar = quickAccessBar();
-    const int row = quickAccessBarList->currentRow();
-    if (row < 0 || row >= quickAccessBarList->count() - 1 || !bar || !manager())
-        return;
-    QListWidgetItem *item = quickAccessBarList->takeItem(row);
-    quickAccessBarList->insertItem(row + 1, item);
-    QAction *entry = manager()->actionsToolBar(bar, false).value(row);
-    manager()->removeActionAt(bar, row);
-    manager()->insertAction(bar, entry, row + 1);
-    quickAccessBarList->setCurrentItem(item);
-    updateButtons();
-    emit q->modified();
+    moveRow(1);
 }
 
 // -- RibbonQuickAccessBarCustomizePage -------------------------------------------------------------------

@@ -34,6 +34,7 @@ public:
     QToolBar *quickAccessBar() const;
     RibbonCustomizeManager *manager() const;
     QListWidgetItem *makeBarRow(QAction *action) const;
+    void moveRow(int step);
 
 public Q_SLOTS:
     void setCurrentCategoryText(const QString &category);
