@@ -453,7 +453,7 @@ void RibbonBarCustomizePagePrivate::updateButtons()
             const QList<QAction *> commands = m->actionsGroup(sourceGroup, false);
             const QList<RibbonGroup *> groups = m->pageGroups(ribbonPage, false);
             for (RibbonGroup *group : groups) {
-                if (m->actionsGroup(group, false) == commands) {
+                if (sameList(m->actionsGroup(group, false), commands)) {
                     add = false;
                     break;
                 }

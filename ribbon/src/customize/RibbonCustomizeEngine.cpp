@@ -801,7 +801,7 @@ void RibbonBarCustomizeEngine::applyPages()
     for (const PageEntry &entry : qAsConst(m_workingPages))
         newOrder.append(entry.page);
     const QList<RibbonPage *> oldOrder = bar->pages();
-    if (newOrder != oldOrder) {
+    if (!sameList(newOrder, oldOrder)) {
         for (RibbonPage *page : oldOrder) {
             if (!newOrder.contains(page) && isUserPage(page))
                 bar->removePage(page);
@@ -834,7 +834,7 @@ void RibbonBarCustomizeEngine::applyGroups()
         for (const GroupEntry &entry : pageEntry.groups)
             newOrder.append(entry.group);
         const QList<RibbonGroup *> oldOrder = page->groups();
-        if (newOrder != oldOrder) {
+        if (!sameList(newOrder, oldOrder)) {
             for (RibbonGroup *group : oldOrder) {
                 if (newOrder.contains(group) || !isUserGroup(group))
                     page->detachGroup(group);

@@ -9,6 +9,8 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QToolBar>
 
+#include <algorithm>
+
 #include <VorlinGlobal/VorlinGlobal.h>
 
 VORLIN_BEGIN_NAMESPACE
@@ -77,6 +79,13 @@ public:
 private:
     QList<QPair<QPointer<K>, V>> m_entries;
 };
+
+// Element-wise equality of two pointer lists; empty lists compare without touching their data.
+template <typename T>
+inline bool sameList(const QList<T *> &a, const QList<T *> &b)
+{
+    return a.size() == b.size() && std::equal(a.cbegin(), a.cend(), b.cbegin());
+}
 
 struct GroupEntry
 {
