@@ -152,6 +152,7 @@ private Q_SLOTS:
     void unknownIdsAreSkipped();
     void lookupsByTitle();
     void emptyRibbonPart();
+    void toolBarByWindowTitle();
     void failedWriteIsReported();
     void javaPeerReadsFastInfosetState();
 };
@@ -383,6 +384,29 @@ void tst_RibbonStorage::emptyRibbonPart()
     QTest::ignoreMessage(QtWarningMsg, "ToolBarCustomizeEngine::findDefaultToolBar(): cannot find a QToolBar with "
                                        "matching 'windowTitle' (looking for 'vln_Ribbon_Quick_Access_Bar').");
     QVERIFY(loadXml(fresh.manager, golden()));
+}
+
+void tst_RibbonStorage::toolBarByWindowTitle()
+{
+    RibbonFixture f;
+    registerIds(f);
+    QToolBar extra(QStringLiteral("Extra Tools"));
+    auto *group = new ActionGroupCustomization(&extra);
+    group->setActions({f.cut, nullptr, f.paste}, {});
+    f.manager->addToolBar(&extra);
+    QCOMPARE(f.manager->actionsToolBar(&extra, true), QList<QAction *>({f.cut, nullptr, f.paste}));
+    group->setActionVisible(f.paste, false);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+            "^ToolBarCustomizeEngine::saveStateQuickAccessBar\\(\\): 'objectName' not set for QToolBar 0x[0-9a-f]+ "
+            "'Extra Tools', using 'windowTitle' instead$")));
+    const QByteArray saved = saveXml(f.manager);
+    QVERIFY(saved.contains("<QuickAccessBarItem title=\"Extra Tools\">"));
+    QVERIFY(saved.contains("<RibbonAction nameId=\"Paste\" visible=\"false\"/>"));
+
+    QTest::ignoreMessage(QtWarningMsg, "ToolBarCustomizeEngine::findDefaultToolBar(): cannot find a QToolBar named "
+                                       "'Extra Tools', trying to match using 'windowTitle' instead.");
+    QVERIFY(loadXml(f.manager, saved));
 }
 
 void tst_RibbonStorage::failedWriteIsReported()
