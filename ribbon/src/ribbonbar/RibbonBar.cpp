@@ -21,6 +21,11 @@
 #include "group/RibbonGroup_p.h"
 #include "page/RibbonPage_p.h"
 #include "ribbonbar/RibbonTabBar_p.h"
+#include "customize/RibbonBarCustomizePage.h"
+#include "customize/RibbonCustomizeDialog.h"
+#include "customize/RibbonCustomizeManager.h"
+#include "customize/RibbonQuickAccessBarCustomizePage.h"
+#include "quickaccess/RibbonQuickAccessBar.h"
 #include "ribbonbar/RibbonTitleBarWidget_p.h"
 
 static void vln_initRibbonResources()
@@ -110,6 +115,10 @@ void RibbonBarPrivate::initTitleArea()
 {
     VORLIN_Q(RibbonBar);
     m_titleBarWidget = new RibbonTitleBarWidget(q);
+    m_quickAccessBar = new RibbonQuickAccessBar(m_titleBarWidget);
+    m_quickAccessBar->setObjectName(QStringLiteral("vln_Ribbon_Quick_Access_Bar"));
+    m_titleBarWidget->addWidgetToLeftSide(m_quickAccessBar);
+    m_quickAccessBar->hide();
     m_simplifiedAction = new QAction(q);
     m_simplifiedAction->setText(RibbonBar::tr_compatible("Simplified Ribbon"));
     m_simplifiedAction->setToolTip(RibbonBar::tr_compatible("Turn on/off Ribbon Simplified Mode"));
@@ -369,6 +378,8 @@ RibbonBar::~RibbonBar()
 {
     VORLIN_D(RibbonBar);
     d->m_destroying = true;
+    // The dialog lives beside the bar in its window; it must not outlive the bar it edits.
+    delete d->m_customizeDialog;
     clearPages();
     delete vln_d_ptr;
     vln_d_ptr = nullptr;
@@ -678,6 +689,25 @@ void RibbonBar::setExpandDirection(Qt::LayoutDirection direction)
 RibbonQuickAccessBar *RibbonBar::quickAccessBar() const
 {
     return vln_d_func()->m_quickAccessBar;
+}
+
+RibbonCustomizeManager *RibbonBar::customizeManager()
+{
+    VORLIN_D(RibbonBar);
+    if (!d->m_customizeManager)
+        d->m_customizeManager = new RibbonCustomizeManager(this);
+    return d->m_customizeManager;
+}
+
+RibbonCustomizeDialog *RibbonBar::customizeDialog()
+{
+    VORLIN_D(RibbonBar);
+    if (!d->m_customizeDialog) {
+        d->m_customizeDialog = new RibbonCustomizeDialog(this);
+        d->m_customizeDialog->addPage(new RibbonQuickAccessBarCustomizePage(this));
+        d->m_customizeDialog->addPage(new RibbonBarCustomizePage(this));
+    }
+    return d->m_customizeDialog;
 }
 
 RibbonBar::BarPosition RibbonBar::quickAccessBarPosition() const

@@ -118,6 +118,10 @@ public:
     RibbonSystemButton *systemButton() const;
     bool isBackstageVisible() const;
 
+    // Customization
+    RibbonCustomizeManager *customizeManager();
+    RibbonCustomizeDialog *customizeDialog();
+
     static QString tr_compatible(const char *text, const char *disambiguation = nullptr);
     static bool loadTranslation(const QString &country = QString());
 

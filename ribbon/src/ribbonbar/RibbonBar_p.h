@@ -113,7 +113,7 @@ public:
     ToggleSwitch *m_simplifiedSwitch = nullptr;
     RibbonTabBar *m_tabBar = nullptr;
     RibbonPagePopup *m_pagePopup = nullptr;
-    RibbonQuickAccessBar *m_quickAccessBar = nullptr;
+    QPointer<RibbonQuickAccessBar> m_quickAccessBar;
     RibbonProgressBar *m_progressBar = nullptr;
     QToolButton *m_systemButton = nullptr;
     RibbonBarBanner *m_logo = nullptr;
@@ -134,7 +134,7 @@ public:
     RibbonBar::BarPosition m_quickAccessBarPosition = RibbonBar::TopPosition;
     QPixmap m_titleBackground;
     RibbonCustomizeManager *m_customizeManager = nullptr;
-    RibbonCustomizeDialog *m_customizeDialog = nullptr;
+    QPointer<RibbonCustomizeDialog> m_customizeDialog;
     int m_rowItemCount = 3;
     int m_updateCount = 0;
     bool m_destroying = false;
