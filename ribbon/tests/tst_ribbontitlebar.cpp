@@ -15,6 +15,7 @@
 #include <VorlinRibbon/RibbonSearchBar.h>
 
 #include "ribbonbar/RibbonBar_p.h"
+#include "ribbonbar/RibbonTabBar_p.h"
 #include "ribbonbar/RibbonTitleBarWidget_p.h"
 
 VORLIN_USE_NAMESPACE
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void titleButtons();
     void titleAreaWithoutFrameTheme();
     void quickAccessBarPlacement();
+    void contextualHeaders();
     void findRibbonBar();
     void windowTitle();
     void progressBarBelowPages();
@@ -312,6 +314,48 @@ void tst_RibbonTitleBar::quickAccessBarPlacement()
     QCOMPARE(quickAccess->parentWidget(), title);
     fixture.bar->setContextualTabsVisible(false);
     QCOMPARE(quickAccess->parentWidget(), fixture.bar->vln_d_func()->m_barView);
+}
+
+void tst_RibbonTitleBar::contextualHeaders()
+{
+    MainWindowFixture fixture;
+    // Two neighbouring pages of one group share a header; a third page of its own gets another.
+    RibbonPage *design = fixture.bar->addPage(QStringLiteral("Design"));
+    design->setContextTitle(QStringLiteral("Table Tools"));
+    design->setContextGroupName(QStringLiteral("table"));
+    RibbonPage *layout = fixture.bar->addPage(QStringLiteral("Layout"));
+    layout->setContextTitle(QStringLiteral("Table Tools"));
+    layout->setContextGroupName(QStringLiteral("table"));
+    RibbonPage *format = fixture.bar->addPage(QStringLiteral("Format"));
+    format->setContextTitle(QStringLiteral("Picture Tools"));
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    fixture.bar->updateLayout();
+
+    RibbonTitleBarWidget *title = titleArea(fixture.bar);
+    QCOMPARE(title->contextualTabs().size(), 2);
+    const QRect table = title->contextualTabs().at(0)->rect(title);
+    const QRect picture = title->contextualTabs().at(1)->rect(title);
+    QVERIFY(table.right() < picture.left());
+    // The area runs from the first header to the spacer's end, which reaches the last header's right edge.
+    const QRect area = title->contextualAreaRect();
+    QCOMPARE(area.left(), table.left());
+    QCOMPARE(area.right(), picture.right());
+    // The window title starts where the last header ends.
+    QCOMPARE(title->titleRect().left(), picture.right());
+
+    // A press on a header opens its first page; elsewhere nothing changes.
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(table.center().x(), title->height() / 2));
+    QCOMPARE(fixture.bar->currentPage(), design);
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(picture.center().x(), title->height() / 2));
+    QCOMPARE(fixture.bar->currentPage(), format);
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(title->width() - 2, title->height() / 2));
+    QCOMPARE(fixture.bar->currentPage(), format);
+
+    // Without contextual tabs there are no headers and no area.
+    fixture.bar->setContextualTabsVisible(false);
+    QVERIFY(title->contextualTabs().isEmpty());
+    QVERIFY(title->contextualAreaRect().isNull());
 }
 
 void tst_RibbonTitleBar::findRibbonBar()
