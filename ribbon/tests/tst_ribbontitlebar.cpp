@@ -83,6 +83,7 @@ class tst_RibbonTitleBar : public QObject
 private Q_SLOTS:
     void frameThemeNeedsMenuWidget();
     void frameThemeMovesTitleArea();
+    void destroyedWithFrameTheme();
     void styledFrameHint_data();
     void styledFrameHint();
     void acrylic();
@@ -137,6 +138,29 @@ void tst_RibbonTitleBar::frameThemeMovesTitleArea()
     QVERIFY(!WindowTitleBar::find(&fixture.window));
     QCOMPARE(title->parentWidget(), fixture.bar->vln_d_func()->m_barView);
     QVERIFY(!title->isHidden());
+}
+
+void tst_RibbonTitleBar::destroyedWithFrameTheme()
+{
+    MainWindowFixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    fixture.bar->setSearchBarAppearance(RibbonBar::SearchBarCentral);
+    fixture.bar->setFrameThemeEnabled(true);
+    QPointer<RibbonSearchBar> search(fixture.bar->searchBar());
+    QVERIFY(WindowTitleBar::find(&fixture.window));
+    // The bar takes its row out of the window's title bar and removes that title bar.
+    delete fixture.bar;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!WindowTitleBar::find(&fixture.window));
+    QVERIFY(search.isNull());
+
+    // Acrylic on a bar without a window touches no title bar.
+    RibbonBar alone;
+    alone.setAcrylicEnabled(true);
+    QVERIFY(alone.isAcrylicEnabled());
+    alone.setAcrylicEnabled(false);
+    QVERIFY(!alone.isAcrylicEnabled());
 }
 
 void tst_RibbonTitleBar::styledFrameHint_data()
