@@ -3,6 +3,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 
 #include <VorlinRibbon/RibbonBar.h>
 #include <VorlinRibbon/RibbonGroup.h>
@@ -19,6 +20,12 @@ QAction *command(const QString &text, const QString &toolTip = QString())
     if (!toolTip.isEmpty())
         action->setToolTip(toolTip);
     return action;
+}
+
+// The result list: a menu the search box makes on first use.
+QMenu *popupOf(const RibbonSearchBar *search)
+{
+    return search->findChild<QMenu *>();
 }
 
 QStringList entries(const QWidget *popup)
@@ -94,7 +101,7 @@ struct SearchFixture
     }
 
     QVariantAnimation *widthAnimation() const { return search->findChild<QVariantAnimation *>(); }
-    bool popupShown() const { return search->popup() && search->popup()->isVisible(); }
+    bool popupShown() const { return popupOf(search) && popupOf(search)->isVisible(); }
 };
 
 const QString helpSeparator = QStringLiteral("Help");
@@ -125,7 +132,6 @@ void tst_RibbonSearch::defaults()
 {
     RibbonBar bar;
     RibbonSearchBar search(&bar);
-    QCOMPARE(search.ribbonBar(), &bar);
     QCOMPARE(search.placeholderText(), QStringLiteral("Search..."));
     QVERIFY(search.isHelpEnabled());
     QCOMPARE(search.maxSearchItemCount(), 40);
@@ -176,7 +182,7 @@ void tst_RibbonSearch::searchEntries()
     QVERIFY(fixture.popupShown());
     const QStringList expected = QStringList{QStringLiteral("Actions")} + found
         + QStringList{helpSeparator, QStringLiteral("Get help with \"%1\"").arg(text)};
-    QCOMPARE(entries(fixture.search->popup()), expected);
+    QCOMPARE(entries(popupOf(fixture.search)), expected);
 }
 
 void tst_RibbonSearch::searchLimit_data()
@@ -205,7 +211,7 @@ void tst_RibbonSearch::searchLimit()
     QStringList want{QStringLiteral("Actions")};
     for (int i = 0; i < expected; ++i)
         want << QStringLiteral("Item %1").arg(i, 2, 10, QLatin1Char('0'));
-    QCOMPARE(entries(search.popup()), want);
+    QCOMPARE(entries(popupOf(&search)), want);
     search.closePopup();
 }
 
@@ -216,15 +222,15 @@ void tst_RibbonSearch::helpEntry()
     QSignalSpy help(fixture.search, &RibbonSearchBar::showHelp);
     fixture.search->showPopup(QStringLiteral("zebra"));
     QVERIFY(fixture.popupShown());
-    QCOMPARE(entries(fixture.search->popup()),
+    QCOMPARE(entries(popupOf(fixture.search)),
              (QStringList{QStringLiteral("Actions"), helpSeparator, QStringLiteral("Get help with \"zebra\"")}));
 
     // A longer text keeps the help entries at the end and brings new results in before them.
     fixture.search->showPopup(QStringLiteral("c"));
-    QCOMPARE(entries(fixture.search->popup()),
+    QCOMPARE(entries(popupOf(fixture.search)),
              (QStringList{QStringLiteral("Actions"), QStringLiteral("&Copy"), QStringLiteral("Cut"),
                           QStringLiteral("Paste Special"), helpSeparator, QStringLiteral("Get help with \"c\"")}));
-    fixture.search->popup()->actions().last()->trigger();
+    popupOf(fixture.search)->actions().last()->trigger();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help.at(0).at(0).toString(), QStringLiteral("c"));
 
@@ -234,7 +240,7 @@ void tst_RibbonSearch::helpEntry()
     fixture.search->showPopup(QStringLiteral("cut"));
     fixture.search->helpClicked();
     QCOMPARE(help.size(), 1);
-    QCOMPARE(entries(fixture.search->popup()), (QStringList{QStringLiteral("Actions"), QStringLiteral("Cut")}));
+    QCOMPARE(entries(popupOf(fixture.search)), (QStringList{QStringLiteral("Actions"), QStringLiteral("Cut")}));
 }
 
 void tst_RibbonSearch::noMatchWithoutHelp_data()
@@ -259,7 +265,7 @@ void tst_RibbonSearch::noMatchWithoutHelp()
     fixture.search->showPopup(QStringLiteral("zebra"));
     QCOMPARE(fixture.popupShown(), shown);
     if (shown)
-        QCOMPARE(entries(fixture.search->popup()), QStringList{QStringLiteral("Actions")});
+        QCOMPARE(entries(popupOf(fixture.search)), QStringList{QStringLiteral("Actions")});
 }
 
 void tst_RibbonSearch::suggestedActions()
@@ -275,15 +281,15 @@ void tst_RibbonSearch::suggestedActions()
     QVERIFY(fixture.popupShown());
     const QStringList suggestions{QStringLiteral("Actions"), QStringLiteral("Suggested Actions"), QStringLiteral("Open"),
                                   QStringLiteral("Save")};
-    QCOMPARE(entries(fixture.search->popup()), suggestions);
+    QCOMPARE(entries(popupOf(fixture.search)), suggestions);
 
     // A text replaces the suggestions by results, an empty text brings them back.
     fixture.search->showPopup(QStringLiteral("cut"));
-    QCOMPARE(entries(fixture.search->popup()),
+    QCOMPARE(entries(popupOf(fixture.search)),
              (QStringList{QStringLiteral("Actions"), QStringLiteral("Cut"), helpSeparator,
                           QStringLiteral("Get help with \"cut\"")}));
     fixture.search->showPopup(QString());
-    QCOMPARE(entries(fixture.search->popup()), suggestions);
+    QCOMPARE(entries(popupOf(fixture.search)), suggestions);
 }
 
 void tst_RibbonSearch::popupPlacement()
@@ -291,7 +297,7 @@ void tst_RibbonSearch::popupPlacement()
     SearchFixture fixture;
     QVERIFY(fixture.showAndFocus());
     fixture.search->showPopup(QStringLiteral("paste"));
-    QWidget *popup = fixture.search->popup();
+    QWidget *popup = popupOf(fixture.search);
     QVERIFY(popup->isVisible());
     const QPoint origin = fixture.search->mapToGlobal(QPoint(0, 0));
     QCOMPARE(popup->x(), origin.x());
@@ -308,7 +314,7 @@ void tst_RibbonSearch::typingInPopup()
     QVERIFY(fixture.showAndFocus());
     QTest::keyClicks(fixture.search, QStringLiteral("pa"));
     QTRY_VERIFY(fixture.popupShown());
-    QWidget *popup = fixture.search->popup();
+    QWidget *popup = popupOf(fixture.search);
     // Keys reaching the open popup go on in the box and narrow the list.
     QTest::keyClicks(popup, QStringLiteral("ste s"));
     QCOMPARE(fixture.search->text(), QStringLiteral("paste s"));
@@ -338,7 +344,7 @@ void tst_RibbonSearch::closingKeysEmptyBox()
     QVERIFY(fixture.showAndFocus());
     QTest::keyClicks(fixture.search, QStringLiteral("cut"));
     QTRY_VERIFY(fixture.popupShown());
-    QTest::keyClick(fixture.search->popup(), Qt::Key(key));
+    QTest::keyClick(popupOf(fixture.search), Qt::Key(key));
     QVERIFY(!fixture.popupShown());
     QCOMPARE(fixture.search->text(), QString());
 }
@@ -377,11 +383,11 @@ void tst_RibbonSearch::compactClickAndEscape()
     QCOMPARE(fixture.search->maximumWidth(), 7 * h);
     QVERIFY(!fixture.search->isReadOnly());
     QTRY_VERIFY(fixture.popupShown());
-    QCOMPARE(entries(fixture.search->popup()),
+    QCOMPARE(entries(popupOf(fixture.search)),
              (QStringList{QStringLiteral("Actions"), QStringLiteral("Suggested Actions"), QStringLiteral("Open")}));
 
     // Escape first closes only the popup, then moves the focus on and the box collapses.
-    QTest::keyClick(fixture.search->popup(), Qt::Key_Escape);
+    QTest::keyClick(popupOf(fixture.search), Qt::Key_Escape);
     QVERIFY(!fixture.popupShown());
     QVERIFY(fixture.search->hasFocus());
     QTest::keyClick(fixture.search, Qt::Key_Escape);

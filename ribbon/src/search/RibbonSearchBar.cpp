@@ -240,11 +240,6 @@ RibbonSearchBar::~RibbonSearchBar()
     vln_d_ptr = nullptr;
 }
 
-RibbonBar *RibbonSearchBar::ribbonBar() const
-{
-    return vln_d_func()->ribbonBar;
-}
-
 const QIcon &RibbonSearchBar::icon() const
 {
     return vln_d_func()->icon;
@@ -303,11 +298,6 @@ void RibbonSearchBar::setCompact(bool compact)
     d->compact = compact;
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     d->updateWidth(false);
-}
-
-QWidget *RibbonSearchBar::popup() const
-{
-    return vln_d_func()->popup;
 }
 
 QSize RibbonSearchBar::minimumSizeHint() const

@@ -23,7 +23,6 @@ public:
     explicit RibbonSearchBar(RibbonBar *ribbonBar);
     ~RibbonSearchBar() override;
 
-    RibbonBar *ribbonBar() const;
     const QIcon &icon() const;
 
     bool isHelpEnabled() const;
@@ -38,9 +37,6 @@ public:
 
     bool isCompact() const;
     void setCompact(bool compact);
-
-    // The popup listing the results; null until it was first shown.
-    QWidget *popup() const;
 
     QSize minimumSizeHint() const override;
 
