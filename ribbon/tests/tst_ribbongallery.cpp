@@ -2,8 +2,10 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QStyle>
 
+#include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/StyleOption.h>
 #include <VorlinRibbon/OfficePopupMenu.h>
 #include <VorlinRibbon/RibbonGallery.h>
@@ -101,6 +103,8 @@ private Q_SLOTS:
     void keysAndWheel();
     void popupMenuAndNulls();
     void disabledGallery();
+    void galleryDecidesPopupGrip_data();
+    void galleryDecidesPopupGrip();
 };
 
 void tst_RibbonGallery::itemData()
@@ -706,4 +710,41 @@ void tst_RibbonGallery::disabledGallery()
 }
 
 QTEST_MAIN(tst_RibbonGallery)
+void tst_RibbonGallery::galleryDecidesPopupGrip_data()
+{
+    QTest::addColumn<int>("firstPolicy");
+    QTest::addColumn<int>("secondPolicy");
+    QTest::addColumn<bool>("resizable");
+    // -1: a plain label instead of a gallery, which leaves the grip as it is.
+    QTest::newRow("expanding gallery") << int(QSizePolicy::Expanding) << -1 << true;
+    QTest::newRow("minimum-expanding gallery") << int(QSizePolicy::MinimumExpanding) << -1 << true;
+    QTest::newRow("fixed gallery") << int(QSizePolicy::Fixed) << -1 << false;
+    QTest::newRow("preferred gallery") << int(QSizePolicy::Preferred) << -1 << false;
+    QTest::newRow("fixed gallery after expanding") << int(QSizePolicy::Expanding) << int(QSizePolicy::Fixed) << false;
+    QTest::newRow("expanding gallery after fixed") << int(QSizePolicy::Fixed) << int(QSizePolicy::Expanding) << true;
+}
+
+void tst_RibbonGallery::galleryDecidesPopupGrip()
+{
+    QFETCH(int, firstPolicy);
+    QFETCH(int, secondPolicy);
+    QFETCH(bool, resizable);
+    OfficePopupMenu menu;
+    auto add = [&menu](int policy) {
+        if (policy < 0) {
+            menu.addWidget(new QLabel(QStringLiteral("row")));
+            return;
+        }
+        RibbonGallery *gallery = new RibbonGallery;
+        gallery->setSizePolicy(QSizePolicy::Policy(policy), QSizePolicy::Preferred);
+        menu.addWidget(gallery);
+    };
+    add(firstPolicy);
+    add(secondPolicy);
+    const int grip =
+        menu.style()->pixelMetric(QStyle::PixelMetric(Vorlin::CommonStyle::PM_OfficePopupSizeGripHeight), nullptr, &menu);
+    // The bottom margin leaves room for the grip and two lines of frame.
+    QCOMPARE(menu.contentsMargins(), QMargins(1, 1, 1, resizable ? grip + 2 : 1));
+}
+
 #include "tst_ribbongallery.moc"

@@ -9,6 +9,8 @@
 
 #include <VorlinBase/CommonStyle.h>
 
+#include "gallery/RibbonGallery.h"
+
 VORLIN_BEGIN_NAMESPACE
 
 int OfficePopupMenuPrivate::gripHeight() const
@@ -89,7 +91,10 @@ QWidgetAction *OfficePopupMenu::addWidget(QWidget *widget)
     action->setDefaultWidget(widget);
     addAction(action);
     // Galleries decide whether the popup can be resized; other widgets keep it as it is.
-    d->setResizable(d->resizable);
+    if (const RibbonGallery *gallery = qobject_cast<RibbonGallery *>(widget))
+        d->setResizable(gallery->isResizable());
+    else
+        d->setResizable(d->resizable);
     return action;
 }
 

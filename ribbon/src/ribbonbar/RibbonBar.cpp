@@ -958,6 +958,7 @@ bool RibbonBar::event(QEvent *event)
         break;
     case QEvent::StyleChange:
         CommonStyle::ensureStyle();
+        RibbonTitleBarWidget::applyWindowTitleBarSettings(this);
         Q_FALLTHROUGH();
     case QEvent::FontChange:
         d->m_metricsDirty = true;

@@ -17,12 +17,17 @@ class RibbonSystemButton;
 class RibbonQuickAccessBar;
 class RibbonCustomizeManager;
 class RibbonCustomizeDialog;
+class RibbonSearchBar;
+class RibbonProgressBar;
 
 // The ribbon: tab row, pages with groups and controls, and the single authority over their layout.
 class VORLIN_RIBBON_EXPORT RibbonBar : public QMenuBar
 {
     Q_OBJECT
     Q_PROPERTY(BarPosition quickAccessBarPosition READ quickAccessBarPosition WRITE setQuickAccessBarPosition)
+    Q_PROPERTY(SearchBarAppearance searchBarAppearance READ searchBarAppearance WRITE setSearchBarAppearance)
+    Q_PROPERTY(bool frameThemeEnabled READ isFrameThemeEnabled WRITE setFrameThemeEnabled NOTIFY frameThemeChanged)
+    Q_PROPERTY(bool setAcrylicEnabled READ isAcrylicEnabled WRITE setAcrylicEnabled)
     Q_PROPERTY(QPixmap titleBackground READ titleBackground WRITE setTitleBackground)
     Q_PROPERTY(int currentPageIndex READ currentPageIndex WRITE setCurrentPageIndex NOTIFY currentPageIndexChanged)
     Q_PROPERTY(bool minimized READ isMinimized WRITE setMinimized NOTIFY minimizationChanged)
@@ -106,6 +111,16 @@ public:
     bool isKeyTipsShowing() const;
     void setKeyTip(QAction *action, const QString &keyTip);
 
+    // Title area: search box, title buttons, and the window's title bar
+    RibbonSearchBar *searchBar() const;
+    SearchBarAppearance searchBarAppearance() const;
+    void setSearchBarAppearance(SearchBarAppearance appearance);
+    QAction *addTitleButton(const QIcon &icon, const QString &toolTip);
+    void removeTitleButton(QAction *action);
+    bool isFrameThemeEnabled() const;
+    bool isAcrylicEnabled() const;
+    RibbonProgressBar *progressBar();
+
     // Tab row
     QMenu *addMenu(const QString &text);
     using QMenuBar::addAction;
@@ -134,6 +149,8 @@ public Q_SLOTS:
     void setCurrentPageIndex(int index);
     void setContextualTabsVisible(bool visible = true);
     void setTitleGroupsVisible(bool visible = true);
+    void setFrameThemeEnabled(bool enabled = true);
+    void setAcrylicEnabled(bool enabled = true);
 
 Q_SIGNALS:
     void simplifiedModeChanged(bool enabled);

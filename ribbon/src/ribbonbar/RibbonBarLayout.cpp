@@ -14,6 +14,7 @@
 #include "group/RibbonGroupPopup_p.h"
 #include "group/RibbonGroup_p.h"
 #include "page/RibbonPage_p.h"
+#include "progress/RibbonProgressBar.h"
 #include "ribbonbar/RibbonTabBar_p.h"
 #include "ribbonbar/RibbonTitleBarWidget_p.h"
 
@@ -144,7 +145,11 @@ void RibbonBarPrivate::calcRects()
     m_rcQuickAccessBar = QRect();
     m_rcProgressBar = QRect();
     const int belowHeight = 0;
-    const int progressHeight = 0;
+    int progressHeight = 0;
+    if (m_progressBar && !m_progressBar->isHidden()) {
+        progressHeight = m_progressBar->sizeHint().height();
+        m_rcProgressBar = QRect(QPoint(0, pageBottom), QPoint(width - 1, pageBottom + progressHeight - 1));
+    }
 
     m_rcPageArea = QRect(0, m_minimized ? 0 : pageTop, width, pageHeight);
     m_rcPage = m_rcPageArea;
@@ -222,6 +227,8 @@ void RibbonBarPrivate::layoutBar()
     }
     m_tabBar->updateLayout();
 
+    if (m_progressBar && m_rcProgressBar.isValid())
+        m_progressBar->setGeometry(m_rcProgressBar);
     if (m_logo && m_rcLogo.isValid())
         m_logo->setGeometry(m_rcLogo);
 
