@@ -107,6 +107,14 @@ private slots:
         QTest::newRow("every document component")
                 << everyComponent()
                 << QStringList {"StartDocument", "StartElement p:b", "Characters x", "EndElement p:b", "EndDocument"};
+        QTest::newRow("one local name in two namespaces")
+                << hex("E0000001 00 78 CF 00'p' 04'urn:x' CF 00'q' 04'urn:y' F0 3C00'e'"
+                       " 7B 81 81 00'a' 00'1' 7B 82 82 81 00'2' F0 F0 F0")
+                << QStringList {"StartDocument", "StartElement e", "EndElement e", "EndDocument"};
+        QTest::newRow("one attribute on sibling elements")
+                << hex("E0000001 00 3C00'r' 7C00'c' 7800'a' 00'1' F0 F0 41 00 00'2' F0 F0 F0 F0")
+                << QStringList {"StartDocument", "StartElement r", "StartElement c", "EndElement c", "StartElement c",
+                           "EndElement c", "EndElement r", "EndDocument"};
         QTest::newRow("entity reference skipped")
                 << hex("E0000001 00 3C0061 C8 00'e' FF")
                 << QStringList {"StartDocument", "StartElement a", "EndElement a", "EndDocument"};
@@ -250,6 +258,14 @@ private slots:
                 << h + hex("3C0061 F0 3C0062 F0 F0") << 5 << "Only one root element is allowed.";
         QTest::newRow("document type inside an element")
                 << h + hex("3C0061 C4 F0 F0 F0") << 5 << "Document type declaration inside or after the root element.";
+        QTest::newRow("one expanded name through two prefixes")
+                << h + hex("78 CF 00'p' 04'urn:x' CF 00'q' 81 F0 3C00'e' 7B 81 81 00'a' 00'1' 7B 82 81 81 00'2' F0 F0")
+                << 1 << "Duplicate attribute present.";
+        QByteArray many = h + hex("7C00'e'");
+        for (char c = 'a'; c < 'u'; ++c)
+            many += hex("78 01") + 'a' + c + hex("00'1'");
+        QTest::newRow("duplicate after twenty attributes") << many + hex("00 00'2' F0 F0") << 1
+                                                           << "Duplicate attribute present.";
         QTest::newRow("one prefix declared twice by literals")
                 << h + hex("38 CF 00'p' 04'urn:x' CF 00'p' 04'urn:y' F0 3C00'a' F0 F0") << 1
                 << "Duplicate namespace attribute entry.";

@@ -309,6 +309,7 @@ void FastInfosetStreamReaderPrivate::readInitialVocabulary()
                 v->elementNames.append(name);
             } else {
                 name->computeAttributeKey(256);
+                classifyAttributeName(name);
                 v->attributeNames.append(name);
             }
         }
@@ -439,8 +440,10 @@ FastInfosetQName *FastInfosetStreamReaderPrivate::readLiteralName(quint8 bits, b
     auto *name
             = new FastInfosetQName(prefix, namespaceName, localName, prefixIndex, namespaceIndex, lastIdentifyingIndex);
     QualifiedNameVector &table = element ? m_vocabulary->elementNames : m_vocabulary->attributeNames;
-    if (!element)
+    if (!element) {
         name->computeAttributeKey(256);
+        classifyAttributeName(name);
+    }
     // A full table takes no more names, as on the writing side; the name still lives for its token.
     if (table.isFull())
         m_overflowNames.emplace_back(name);
@@ -452,8 +455,6 @@ FastInfosetQName *FastInfosetStreamReaderPrivate::readLiteralName(quint8 bits, b
 void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
 {
     if (m_attributesToClear) {
-        if (!m_attributeIndex.isEmpty())
-            m_attributeIndex.clear();
         if (m_typedAttributes) {
             for (int i = 0; i < m_attributeCount; ++i)
                 m_attributeTyped[i] = QVariant();
@@ -539,26 +540,27 @@ QVariant FastInfosetStreamReaderPrivate::decodeAttributeAlgorithm(int number)
     return value;
 }
 
-namespace {
-// Names are short: compared in place rather than through a call.
-inline bool equalText(const QString &a, const QString &b)
+// Duplicates by expanded name; a name without namespace by its prefix and local name. Every
+// attribute name gets the number of its key once, so an element's check costs one stamp per attribute.
+void FastInfosetStreamReaderPrivate::classifyAttributeName(FastInfosetQName *name)
 {
-    const qsizetype n = a.size();
-    if (n != b.size())
-        return false;
-    const QChar *x = a.constData();
-    const QChar *y = b.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (x[i] != y[i])
-            return false;
+    const QString key = name->namespaceName() + QChar(0xFFFF)
+            + (name->namespaceName().isEmpty() ? name->qualifiedName() : name->localName());
+    auto it = m_duplicateClasses.constFind(key);
+    if (it == m_duplicateClasses.constEnd()) {
+        it = m_duplicateClasses.insert(key, int(m_classStamps.size()));
+        m_classStamps.push_back(0);
     }
-    return true;
+    name->setDuplicateClass(it.value());
 }
-} // namespace
 
 void FastInfosetStreamReaderPrivate::readAttributes()
 {
     m_attributesToClear = true;
+    if (++m_attributeGeneration == INT_MAX) {
+        std::fill(m_classStamps.begin(), m_classStamps.end(), 0);
+        m_attributeGeneration = 1;
+    }
     FastInfosetPrefixVector &prefixes = m_vocabulary->prefixes;
     for (;;) {
         const quint8 octet = readOctet();
@@ -589,36 +591,10 @@ void FastInfosetStreamReaderPrivate::readAttributes()
         if (!name->prefix().isEmpty()
                 && prefixes.currentNamespaceIndex(name->prefixIndex()) != name->namespaceNameIndex())
             vln_fiThrow<FastInfosetMiscError>("Qualified name of AII not in scope.");
-        // Duplicates by expanded name; a name without namespace by its prefix and local name.
-        auto keyOf = [](const FastInfosetQName *n) {
-            return n->namespaceName() + QChar(0xFFFF)
-                    + (n->namespaceName().isEmpty() ? n->qualifiedName() : n->localName());
-        };
-        auto same = [](const FastInfosetQName *a, const FastInfosetQName *b) {
-            if (a == b)
-                return true;
-            // One local-name entry is one string; different entries may still hold equal strings.
-            if (a->localNameIndex() != b->localNameIndex() && !equalText(a->localName(), b->localName()))
-                return false;
-            return a->namespaceName() == b->namespaceName()
-                    && (!a->namespaceName().isEmpty() || a->prefix() == b->prefix());
-        };
-        // Few attributes are compared in place; many go through a hash, so a long list stays linear.
-        if (m_attributeCount < 16) {
-            for (int i = 0; i < m_attributeCount; ++i) {
-                if (same(m_attributeNames[i], name))
-                    vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
-            }
-        } else {
-            if (m_attributeIndex.isEmpty()) {
-                for (int i = 0; i < m_attributeCount; ++i)
-                    m_attributeIndex.insert(keyOf(m_attributeNames[i]), i);
-            }
-            const QString key = keyOf(name);
-            if (m_attributeIndex.contains(key))
-                vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
-            m_attributeIndex.insert(key, m_attributeCount);
-        }
+        int &stamp = m_classStamps[size_t(name->duplicateClass())];
+        if (stamp == m_attributeGeneration)
+            vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+        stamp = m_attributeGeneration;
 
         const int slot = m_attributeCount;
         if (slot == int(m_attributeNames.size())) {
@@ -630,6 +606,17 @@ void FastInfosetStreamReaderPrivate::readAttributes()
         }
         // Table values are kept by position: nothing is copied for them.
         int &valueIndex = m_attributeValueIndex[slot];
+        m_attributeNames[slot] = name;
+        // The common case, a value among the first 64 of the table, is taken straight from the buffer.
+        if (Q_LIKELY(m_position < m_fill)) {
+            const quint8 first = quint8(m_buffer.constData()[m_position]);
+            if ((first & 0xC0) == 0x80 && (first & 0x3F) < m_vocabulary->attributeValues.size()) {
+                ++m_position;
+                valueIndex = first & 0x3F;
+                ++m_attributeCount;
+                continue;
+            }
+        }
         valueIndex = NoValueIndex;
         switch (readNonIdentifyingString()) {
         case LiteralString:
@@ -658,7 +645,6 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             break;
         }
         }
-        m_attributeNames[slot] = name;
         ++m_attributeCount;
     }
 }

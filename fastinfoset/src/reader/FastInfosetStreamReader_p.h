@@ -77,7 +77,11 @@ public:
     static constexpr int NoValueIndex = -1;
     std::vector<QVariant> m_attributeTyped; // valid only for values written by an algorithm
     int m_typedAttributes = 0;
-    QHash<QString, int> m_attributeIndex;
+    // Duplicate attributes: one number per expanded name, stamped with the element's generation.
+    QHash<QString, int> m_duplicateClasses;
+    std::vector<int> m_classStamps;
+    int m_attributeGeneration = 0;
+    void classifyAttributeName(FastInfosetQName *name);
     bool m_attributesToClear = false;
     // The lists attributes() hands out, one per recent element name; entries that did not
     // change since that name's last element are kept.
