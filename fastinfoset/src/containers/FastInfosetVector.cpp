@@ -189,25 +189,12 @@ void FastInfosetStringBuffer::growCharacters(int n)
     m_characters.resize(int(std::min<qint64>(wanted, m_maximumCharacters)));
 }
 
-void FastInfosetStringBuffer::reserveCharacters(int n)
-{
-    if (qint64(m_characterPosition) + n < m_characters.size())
-        return;
-    growCharacters(n);
-}
-
 void FastInfosetStringBuffer::addEntry(int n)
 {
     const int length = grownLength(int(m_entries.size()));
     if (length != m_entries.size())
         m_entries.resize(length);
     m_entries[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
-}
-
-void FastInfosetStringBuffer::appendLength(int n)
-{
-    addEntry(n);
-    m_characterPosition += n;
 }
 
 void FastInfosetStringBuffer::appendCharacters(const QChar *chars, int n)

@@ -71,7 +71,8 @@ void FastInfosetStreamReaderPrivate::forgetCurrent()
 {
     m_text.clear();
     m_textView = QStringView();
-    m_deferred.clear();
+    if (!m_deferred.isNull())
+        m_deferred.clear();
     m_deferredAlgorithm = -1;
     m_cdata = false;
     m_currentFirstDeclaration = 0;
@@ -911,12 +912,6 @@ QVariant FastInfosetStreamReaderPrivate::attributeVariant(int i) const
     return QVariant(attributeText(i));
 }
 
-const QString &FastInfosetStreamReaderPrivate::attributeText(int i) const
-{
-    const int index = m_attributeValueIndex[i];
-    return index == NoValueIndex ? m_attributeTexts[i] : m_vocabulary->attributeValues.at(index);
-}
-
 namespace {
 // The very same characters: one string shared, or both empty.
 inline bool sameString(QStringView held, const QString &string)
@@ -938,21 +933,17 @@ void FastInfosetStreamReaderPrivate::buildAttributeList()
     }
     m_attributeList = cached;
     QXmlStreamAttributes &list = cached->list;
-    const qsizetype kept = qMin<qsizetype>(list.size(), m_attributeCount);
-    for (qsizetype i = 0; i < kept; ++i) {
-        const FastInfosetQName *name = m_attributeNames[i];
-        const QString &text = attributeText(int(i));
-        const QXmlStreamAttribute &held = std::as_const(list).at(i);
+    if (list.size() != m_attributeCount)
+        list.resize(m_attributeCount);
+    QXmlStreamAttribute *entries = list.data();
+    for (int i = 0; i < m_attributeCount; ++i) {
+        const FastInfosetQName *name = m_attributeNames[size_t(i)];
+        const QString &text = attributeText(i);
+        const QXmlStreamAttribute &held = entries[i];
         if (sameString(held.value(), text) && sameString(held.qualifiedName(), name->qualifiedName())
                 && sameString(held.namespaceUri(), name->namespaceName()))
             continue;
-        setAttributeEntry(list, i, name, text);
-    }
-    if (list.size() > m_attributeCount)
-        list.resize(m_attributeCount);
-    for (int i = int(kept); i < m_attributeCount; ++i) {
-        list.append(QXmlStreamAttribute());
-        setAttributeEntry(list, i, m_attributeNames[i], attributeText(i));
+        setAttributeEntry(entries[i], name, text);
     }
 }
 
@@ -968,11 +959,10 @@ size_t poolSlot(QStringView qualifiedName, QStringView value, int bits)
 } // namespace
 
 void FastInfosetStreamReaderPrivate::setAttributeEntry(
-        QXmlStreamAttributes &list, qsizetype i, const FastInfosetQName *name, const QString &text)
+        QXmlStreamAttribute &entry, const FastInfosetQName *name, const QString &text)
 {
     if (!m_attributePool)
         m_attributePool.reset(new QXmlStreamAttribute[size_t(1) << AttributePoolBits]);
-    QXmlStreamAttribute &entry = list[i];
     QXmlStreamAttribute old = std::move(entry);
     QXmlStreamAttribute &pooled = m_attributePool[poolSlot(name->qualifiedName(), text, AttributePoolBits)];
     if (!pooled.qualifiedName().isEmpty() && sameString(pooled.value(), text)

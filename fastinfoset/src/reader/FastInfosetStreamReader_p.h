@@ -50,7 +50,11 @@ public:
     QVariant decodeAttributeAlgorithm(int number);
     void ensureCharactersConverted() const;
     QVariant attributeVariant(int i) const;
-    const QString &attributeText(int i) const;
+    const QString &attributeText(int i) const
+    {
+        const int index = m_attributeValueIndex[size_t(i)];
+        return index == NoValueIndex ? m_attributeTexts[size_t(i)] : m_vocabulary->attributeValues.at(index);
+    }
     void buildAttributeList();
 
     int findAttribute(const QString &namespaceName, const QString &localName) const;
@@ -96,7 +100,7 @@ public:
     // they move in and out, so a value seen before costs no new entry.
     static constexpr int AttributePoolBits = 12;
     std::unique_ptr<QXmlStreamAttribute[]> m_attributePool;
-    void setAttributeEntry(QXmlStreamAttributes &list, qsizetype i, const FastInfosetQName *name, const QString &text);
+    void setAttributeEntry(QXmlStreamAttribute &entry, const FastInfosetQName *name, const QString &text);
     bool m_tokenStrings = false; // a DTD, instruction or comment string is set
     QString m_text;
     QStringView m_textView;
