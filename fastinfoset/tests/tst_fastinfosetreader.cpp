@@ -128,6 +128,49 @@ private slots:
         QCOMPARE(r.tokens, tokens);
     }
 
+    // Texts are decoded eight octets at a time while they are printable ASCII: the other
+    // characters may stand anywhere in or after such a run.
+    void utf8Runs_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString none;
+        QTest::newRow("euro after seven") << QByteArray("abcdefg\xE2\x82\xAC") << QStringLiteral("abcdefg\u20ac") << none;
+        QTest::newRow("euro after eight") << QByteArray("abcdefgh\xE2\x82\xAC") << QStringLiteral("abcdefgh\u20ac")
+                                          << none;
+        QTest::newRow("e acute inside the second run")
+                << QByteArray("abcdefghijklmno\xC3\xA9xyz") << QStringLiteral("abcdefghijklmno\u00e9xyz") << none;
+        QTest::newRow("sixteen") << QByteArray("abcdefghijklmnop") << QStringLiteral("abcdefghijklmnop") << none;
+        QTest::newRow("tab after eight") << QByteArray("abcdefgh\tij") << QStringLiteral("abcdefgh\tij") << none;
+        QTest::newRow("delete inside a run") << QByteArray("abc\x7F" "defghijk") << QStringLiteral("abc\u007Fdefghijk")
+                                             << none;
+        QTest::newRow("space and tilde") << QByteArray(" ~ ~ ~ ~ ~") << QStringLiteral(" ~ ~ ~ ~ ~") << none;
+        QTest::newRow("control after eight")
+                << QByteArray("abcdefgh\x01ij") << QString() << QStringLiteral("Illegal state for UTF-8 encoded string.");
+        QTest::newRow("control ending the second run")
+                << QByteArray("abcdefghijklmno\x1F") << QString() << QStringLiteral("Illegal state for UTF-8 encoded string.");
+    }
+    void utf8Runs()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        // An element "a" with one UTF-8 chunk of three or more octets, then one added to the table.
+        const QByteArray chunk = hex("82") + char(octets.size() - 3) + octets;
+        const Reading r = readAll(hex("E0000001 00 3C0061") + chunk + hex("92") + char(octets.size() - 3) + octets
+                + hex("A0 FF"));
+        if (message.isEmpty()) {
+            QCOMPARE(r.message, QString());
+            const QString characters = QStringLiteral("Characters ") + text;
+            QCOMPARE(r.tokens,
+                    QStringList({"StartDocument", "StartElement a", characters, characters, characters,
+                            "EndElement a", "EndDocument"}));
+        } else {
+            QCOMPARE(r.message, QStringLiteral("FastInfoset::ErrorCode: ") + message);
+        }
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QByteArray>("bytes");

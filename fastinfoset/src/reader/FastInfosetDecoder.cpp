@@ -241,6 +241,22 @@ int FastInfosetDecoder::decodeUtf8(const char *data, int length, QChar *out)
         return c & 0x3F;
     };
     while (p < end) {
+        // Runs of printable ASCII, eight octets at a time: no octet with the top bit set, none below 0x20.
+        while (end - p >= 8) {
+            quint64 w;
+            std::memcpy(&w, p, 8);
+            constexpr quint64 ones = 0x0101010101010101ull;
+            constexpr quint64 highs = 0x8080808080808080ull;
+            // An octet of 0x20 or more keeps its top bit after the subtraction; none borrows from the next.
+            if ((w & highs) || (((w | highs) - 0x20 * ones) & highs) != highs)
+                break;
+            for (int i = 0; i < 8; ++i)
+                out[n + i] = QChar(char16_t(p[i]));
+            n += 8;
+            p += 8;
+        }
+        if (p >= end)
+            break;
         const uint b = *p++;
         if (b >= 0x20 && b < 0x80) {
             out[n++] = QChar(char16_t(b));
