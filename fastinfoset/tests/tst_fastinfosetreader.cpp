@@ -1,5 +1,6 @@
 #include <VorlinFastInfoset/FastInfosetException.h>
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
+#include <VorlinFastInfoset/FastInfosetStreamWriter.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QRandomGenerator>
@@ -520,6 +521,58 @@ private slots:
             QCOMPARE(lists.at(i).value(QStringLiteral("v")), QLatin1String(expected[i]));
             QCOMPARE(lists.at(i).value(QStringLiteral("w")), QLatin1String("x"));
         }
+    }
+
+    // Values of one name in a longer rotation than the reader keeps for reuse, and lists kept by
+    // the caller or dropped at once: every list holds its own element's attributes.
+    void attributeListsOverManyValues_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("lists dropped") << false;
+        QTest::newRow("lists kept") << true;
+    }
+    void attributeListsOverManyValues()
+    {
+        QFETCH(bool, keep);
+        QByteArray bytes;
+        {
+            QBuffer out(&bytes);
+            out.open(QIODevice::WriteOnly);
+            FastInfosetStreamWriter w(&out);
+            w.writeStartDocument();
+            w.writeStartElement(QStringLiteral("r"));
+            for (int i = 0; i < 300; ++i) {
+                w.writeStartElement(i % 2 ? QStringLiteral("e") : QStringLiteral("f"));
+                w.writeAttribute(QStringLiteral("v"), QString::number(i % 40));
+                w.writeAttribute(QStringLiteral("w"), QString::number(i % 3));
+                w.writeAttribute(QStringLiteral("k"), QStringLiteral("k") + QString::number(i % 17));
+                w.writeEndElement();
+            }
+            w.writeEndElement();
+            w.writeEndDocument();
+            QVERIFY(!w.hasError());
+        }
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&in);
+        QList<QXmlStreamAttributes> kept;
+        int i = 0;
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement || r.name() == QLatin1String("r"))
+                continue;
+            const QXmlStreamAttributes attributes = r.attributes();
+            QCOMPARE(attributes.size(), 3);
+            QCOMPARE(attributes.value(QStringLiteral("v")), QString::number(i % 40));
+            QCOMPARE(attributes.value(QStringLiteral("w")), QString::number(i % 3));
+            QCOMPARE(attributes.value(QStringLiteral("k")), QStringLiteral("k") + QString::number(i % 17));
+            if (keep)
+                kept << attributes;
+            ++i;
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(i, 300);
+        for (int j = 0; j < kept.size(); ++j)
+            QCOMPARE(kept.at(j).value(QStringLiteral("v")), QString::number(j % 40));
     }
 
     void skipStopsAtTheCut()

@@ -6,6 +6,7 @@
 
 #include <QtCore/QFile>
 #include <climits>
+#include <cstring>
 #include <memory>
 
 VORLIN_BEGIN_NAMESPACE
@@ -948,31 +949,59 @@ void FastInfosetStreamReaderPrivate::buildAttributeList()
 }
 
 namespace {
-size_t poolSlot(QStringView qualifiedName, QStringView value, int bits)
+// Entries built for one name share its qualified-name string, so the string's address is the name.
+inline size_t poolBucket(const QChar *qualifiedName, int buckets)
 {
-    quintptr h = quintptr(qualifiedName.data()) * 31 + (value.isEmpty() ? 0 : quintptr(value.data()))
-            + quintptr(value.size());
+    quintptr h = quintptr(qualifiedName);
     h ^= h >> 17;
     h *= quintptr(0x9E3779B97F4A7C15ull);
-    return size_t(h >> (sizeof(quintptr) * 8 - bits));
+    return size_t(h >> (sizeof(quintptr) * 8 - 8)) & size_t(buckets - 1);
+}
+
+// Qt declares the attribute relocatable: entries trade places by their bytes, so no string
+// is referenced or released on the way.
+inline void swapEntries(QXmlStreamAttribute &a, QXmlStreamAttribute &b)
+{
+    alignas(QXmlStreamAttribute) unsigned char t[sizeof(QXmlStreamAttribute)];
+    std::memcpy(t, static_cast<void *>(&a), sizeof t);
+    std::memcpy(static_cast<void *>(&a), static_cast<const void *>(&b), sizeof t);
+    std::memcpy(static_cast<void *>(&b), t, sizeof t);
 }
 } // namespace
 
 void FastInfosetStreamReaderPrivate::setAttributeEntry(
         QXmlStreamAttribute &entry, const FastInfosetQName *name, const QString &text)
 {
-    if (!m_attributePool)
-        m_attributePool.reset(new QXmlStreamAttribute[size_t(1) << AttributePoolBits]);
-    QXmlStreamAttribute old = std::move(entry);
-    QXmlStreamAttribute &pooled = m_attributePool[poolSlot(name->qualifiedName(), text, AttributePoolBits)];
-    if (!pooled.qualifiedName().isEmpty() && sameString(pooled.value(), text)
-            && sameString(pooled.qualifiedName(), name->qualifiedName())
-            && sameString(pooled.namespaceUri(), name->namespaceName()))
-        entry = std::move(pooled);
-    else
-        entry = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text);
-    if (!old.qualifiedName().isEmpty())
-        m_attributePool[poolSlot(old.qualifiedName(), old.value(), AttributePoolBits)] = std::move(old);
+    constexpr int ways = AttributePoolWays;
+    if (!m_attributePool) {
+        m_attributePool.reset(new QXmlStreamAttribute[size_t(AttributePoolBuckets) * ways]);
+        m_attributePoolVictim.reset(new quint8[AttributePoolBuckets]());
+    }
+    const QString &qualifiedName = name->qualifiedName();
+    const size_t wanted = poolBucket(qualifiedName.constData(), AttributePoolBuckets);
+    const bool holds = !entry.qualifiedName().isEmpty();
+    const size_t home = holds ? poolBucket(entry.qualifiedName().data(), AttributePoolBuckets) : wanted;
+    // The way of the old entry's bucket that takes it when it cannot stay where the new one was.
+    auto victim = [&]() -> QXmlStreamAttribute & {
+        quint8 &next = m_attributePoolVictim[home];
+        QXmlStreamAttribute &way = m_attributePool[home * ways + next];
+        next = quint8((next + 1) % ways);
+        return way;
+    };
+    QXmlStreamAttribute *bucket = &m_attributePool[wanted * ways];
+    for (int w = 0; w < ways; ++w) {
+        QXmlStreamAttribute &way = bucket[w];
+        if (sameString(way.value(), text) && sameString(way.qualifiedName(), qualifiedName)
+                && !way.qualifiedName().isEmpty() && sameString(way.namespaceUri(), name->namespaceName())) {
+            swapEntries(entry, way);
+            if (home != wanted)
+                swapEntries(way, victim());
+            return;
+        }
+    }
+    if (holds)
+        swapEntries(entry, victim());
+    entry = QXmlStreamAttribute(name->namespaceName(), qualifiedName, text);
 }
 
 int FastInfosetStreamReaderPrivate::findAttribute(const QString &namespaceName, const QString &localName) const

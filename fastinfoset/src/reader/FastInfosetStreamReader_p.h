@@ -96,10 +96,13 @@ public:
     };
     AttributeList m_attributeLists[64];
     AttributeList *m_attributeList = nullptr;
-    // Entries that left a list wait here, by name and value, for a tag that brings them back:
-    // they move in and out, so a value seen before costs no new entry.
-    static constexpr int AttributePoolBits = 12;
+    // Entries that left a list wait here, in a bucket of their name, for a tag that brings them
+    // back: they trade places with the entry they replace, so a value seen before costs no new
+    // entry, and an entry replaced by another value of its name needs no second move.
+    static constexpr int AttributePoolBuckets = 256;
+    static constexpr int AttributePoolWays = 16;
     std::unique_ptr<QXmlStreamAttribute[]> m_attributePool;
+    std::unique_ptr<quint8[]> m_attributePoolVictim; // the way each bucket gives up next
     void setAttributeEntry(QXmlStreamAttribute &entry, const FastInfosetQName *name, const QString &text);
     bool m_tokenStrings = false; // a DTD, instruction or comment string is set
     QString m_text;
