@@ -931,20 +931,29 @@ void FastInfosetStreamReaderPrivate::buildAttributeList()
     if (cached->element != m_currentName) {
         cached->element = m_currentName;
         cached->list.clear();
+        cached->keys.clear();
     }
     m_attributeList = cached;
     QXmlStreamAttributes &list = cached->list;
-    if (list.size() != m_attributeCount)
+    if (list.size() != m_attributeCount) {
         list.resize(m_attributeCount);
+        cached->keys.resize(size_t(m_attributeCount), {nullptr, NoValueIndex});
+    }
     QXmlStreamAttribute *entries = list.data();
+    auto *keys = cached->keys.data();
     for (int i = 0; i < m_attributeCount; ++i) {
         const FastInfosetQName *name = m_attributeNames[size_t(i)];
+        const int valueIndex = m_attributeValueIndex[size_t(i)];
+        if (valueIndex != NoValueIndex && keys[i].first == name && keys[i].second == valueIndex)
+            continue;
         const QString &text = attributeText(i);
         const QXmlStreamAttribute &held = entries[i];
-        if (sameString(held.value(), text) && sameString(held.qualifiedName(), name->qualifiedName())
+        if (valueIndex == NoValueIndex && sameString(held.value(), text)
+                && sameString(held.qualifiedName(), name->qualifiedName())
                 && sameString(held.namespaceUri(), name->namespaceName()))
             continue;
         setAttributeEntry(entries[i], name, text);
+        keys[i] = {name, valueIndex};
     }
 }
 

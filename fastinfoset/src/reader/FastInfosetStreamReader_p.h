@@ -93,6 +93,9 @@ public:
     {
         const FastInfosetQName *element = nullptr;
         QXmlStreamAttributes list;
+        // What each entry holds, as name and attribute-value table position: table entries never
+        // change, so equal keys are equal entries.
+        std::vector<std::pair<const FastInfosetQName *, int>> keys;
     };
     AttributeList m_attributeLists[64];
     AttributeList *m_attributeList = nullptr;
