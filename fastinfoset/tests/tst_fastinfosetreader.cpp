@@ -6,6 +6,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+#include <cstring>
 #include <memory>
 
 VORLIN_USE_NAMESPACE
@@ -35,6 +36,34 @@ QByteArray everyComponent()
                " 04'UTF-8' 01 02'1.0'"
                " 38 CF 81 81 F0 00 90'x' F0 F0");
 }
+
+// A sequential device that hands out its octets a few at a time.
+class Trickle : public QIODevice
+{
+public:
+    explicit Trickle(const QByteArray &data, int step = 1) : m_data(data), m_step(step)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *out, qint64 max) override
+    {
+        if (m_at >= m_data.size() || max <= 0)
+            return m_at >= m_data.size() ? -1 : 0;
+        const qint64 n = qMin<qint64>(qMin<qint64>(max, m_step), m_data.size() - m_at);
+        std::memcpy(out, m_data.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    int m_step;
+    qsizetype m_at = 0;
+};
 
 struct Reading
 {
@@ -463,29 +492,6 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         // Hands out at most one octet per read, as a slow pipe does.
-        class Trickle : public QIODevice
-        {
-        public:
-            explicit Trickle(const QByteArray &data) : m_data(data)
-            {
-                open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-            }
-            bool isSequential() const override { return true; }
-
-        protected:
-            qint64 readData(char *out, qint64 max) override
-            {
-                if (m_at >= m_data.size() || max <= 0)
-                    return m_at >= m_data.size() ? -1 : 0;
-                *out = m_data.at(m_at++);
-                return 1;
-            }
-            qint64 writeData(const char *, qint64) override { return -1; }
-
-        private:
-            QByteArray m_data;
-            qsizetype m_at = 0;
-        };
         QBuffer buffer;
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
@@ -528,12 +534,17 @@ private slots:
     void attributeListsOverManyValues_data()
     {
         QTest::addColumn<bool>("keep");
-        QTest::newRow("lists dropped") << false;
-        QTest::newRow("lists kept") << true;
+        QTest::addColumn<int>("step");
+        QTest::newRow("lists dropped") << false << 0;
+        QTest::newRow("lists kept") << true << 0;
+        // Items cut by every refill of the reader's buffer.
+        QTest::newRow("one octet at a time") << false << 1;
+        QTest::newRow("seven octets at a time") << false << 7;
     }
     void attributeListsOverManyValues()
     {
         QFETCH(bool, keep);
+        QFETCH(int, step);
         QByteArray bytes;
         {
             QBuffer out(&bytes);
@@ -554,7 +565,8 @@ private slots:
         }
         QBuffer in(&bytes);
         in.open(QIODevice::ReadOnly);
-        FastInfosetStreamReader r(&in);
+        Trickle trickle(bytes, step);
+        FastInfosetStreamReader r(step ? static_cast<QIODevice *>(&trickle) : &in);
         QList<QXmlStreamAttributes> kept;
         int i = 0;
         while (!r.atEnd()) {

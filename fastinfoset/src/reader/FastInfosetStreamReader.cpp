@@ -564,7 +564,41 @@ void FastInfosetStreamReaderPrivate::readAttributes()
         m_attributeGeneration = 1;
     }
     FastInfosetPrefixVector &prefixes = m_vocabulary->prefixes;
+    const QualifiedNameVector &names = m_vocabulary->attributeNames;
+    const FastInfosetStringVector &values = m_vocabulary->attributeValues;
+    auto ensureSlot = [this] {
+        const size_t slot = size_t(m_attributeCount);
+        if (slot == m_attributeNames.size()) {
+            const size_t grown = slot * 3 / 2 + 1;
+            m_attributeNames.resize(grown);
+            m_attributeTexts.resize(grown);
+            m_attributeValueIndex.resize(grown);
+            m_attributeTyped.resize(grown);
+        }
+    };
     for (;;) {
+        // The common attribute, an unprefixed name among the first 64 with a value among the
+        // first 64, taken in one go when both octets are at hand.
+        if (m_fill - m_position >= 2) {
+            const uchar *p = reinterpret_cast<const uchar *>(m_buffer.constData()) + m_position;
+            const int a = p[0];
+            const int b = p[1];
+            if (a < 0x40 && (b & 0xC0) == 0x80 && a < names.size() && (b & 0x3F) < values.size()) {
+                FastInfosetQName *name = names.at(a);
+                if (name->prefix().isEmpty()) {
+                    int &stamp = m_classStamps[size_t(name->duplicateClass())];
+                    if (stamp == m_attributeGeneration)
+                        vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+                    stamp = m_attributeGeneration;
+                    ensureSlot();
+                    m_attributeNames[size_t(m_attributeCount)] = name;
+                    m_attributeValueIndex[size_t(m_attributeCount)] = b & 0x3F;
+                    ++m_attributeCount;
+                    m_position += 2;
+                    continue;
+                }
+            }
+        }
         const quint8 octet = readOctet();
         FastInfosetQName *name = nullptr;
         if (octet < 0x70) {
@@ -598,21 +632,15 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
         stamp = m_attributeGeneration;
 
+        ensureSlot();
         const int slot = m_attributeCount;
-        if (slot == int(m_attributeNames.size())) {
-            const size_t grown = size_t(slot) * 3 / 2 + 1;
-            m_attributeNames.resize(grown);
-            m_attributeTexts.resize(grown);
-            m_attributeValueIndex.resize(grown);
-            m_attributeTyped.resize(grown);
-        }
         // Table values are kept by position: nothing is copied for them.
         int &valueIndex = m_attributeValueIndex[slot];
         m_attributeNames[slot] = name;
         // The common case, a value among the first 64 of the table, is taken straight from the buffer.
         if (Q_LIKELY(m_position < m_fill)) {
             const quint8 first = quint8(m_buffer.constData()[m_position]);
-            if ((first & 0xC0) == 0x80 && (first & 0x3F) < m_vocabulary->attributeValues.size()) {
+            if ((first & 0xC0) == 0x80 && (first & 0x3F) < values.size()) {
                 ++m_position;
                 valueIndex = first & 0x3F;
                 ++m_attributeCount;
