@@ -1011,33 +1011,46 @@ void FastInfosetStreamReaderPrivate::setAttributeEntry(
 {
     constexpr int ways = AttributePoolWays;
     if (!m_attributePool) {
-        m_attributePool.reset(new QXmlStreamAttribute[size_t(AttributePoolBuckets) * ways]);
+        const size_t size = size_t(AttributePoolBuckets) * ways;
+        m_attributePool.reset(new QXmlStreamAttribute[size]);
+        m_attributePoolTags.reset(new const void *[size]());
         m_attributePoolVictim.reset(new quint8[AttributePoolBuckets]());
     }
+    // A way's tag is the address of its value's characters: the scan reads one short array
+    // instead of every waiting entry.
+    auto tagOf = [](QStringView value) -> const void * { return value.isEmpty() ? nullptr : value.data(); };
     const QString &qualifiedName = name->qualifiedName();
-    const size_t wanted = poolBucket(qualifiedName.constData(), AttributePoolBuckets);
+    const size_t wanted = poolBucket(qualifiedName.constData(), AttributePoolBuckets) * ways;
     const bool holds = !entry.qualifiedName().isEmpty();
-    const size_t home = holds ? poolBucket(entry.qualifiedName().data(), AttributePoolBuckets) : wanted;
-    // The way of the old entry's bucket that takes it when it cannot stay where the new one was.
-    auto victim = [&]() -> QXmlStreamAttribute & {
-        quint8 &next = m_attributePoolVictim[home];
-        QXmlStreamAttribute &way = m_attributePool[home * ways + next];
+    const size_t home = holds ? poolBucket(entry.qualifiedName().data(), AttributePoolBuckets) * ways : wanted;
+    // Puts what the slot at `at` holds into the old entry's bucket, in the way it gives up next.
+    auto sendHome = [&](size_t at) {
+        quint8 &next = m_attributePoolVictim[home / ways];
+        const size_t victim = home + next;
         next = quint8((next + 1) % ways);
-        return way;
+        QXmlStreamAttribute &held = at == size_t(-1) ? entry : m_attributePool[at];
+        swapEntries(held, m_attributePool[victim]);
+        m_attributePoolTags[victim] = tagOf(m_attributePool[victim].value());
+        if (at != size_t(-1))
+            m_attributePoolTags[at] = tagOf(held.value());
     };
-    QXmlStreamAttribute *bucket = &m_attributePool[wanted * ways];
+    const void *tag = tagOf(text);
+    const void *const *tags = &m_attributePoolTags[wanted];
     for (int w = 0; w < ways; ++w) {
-        QXmlStreamAttribute &way = bucket[w];
+        if (tags[w] != tag)
+            continue;
+        QXmlStreamAttribute &way = m_attributePool[wanted + size_t(w)];
         if (sameString(way.value(), text) && sameString(way.qualifiedName(), qualifiedName)
                 && !way.qualifiedName().isEmpty() && sameString(way.namespaceUri(), name->namespaceName())) {
             swapEntries(entry, way);
+            m_attributePoolTags[wanted + size_t(w)] = tagOf(way.value());
             if (home != wanted)
-                swapEntries(way, victim());
+                sendHome(wanted + size_t(w));
             return;
         }
     }
     if (holds)
-        swapEntries(entry, victim());
+        sendHome(size_t(-1));
     entry = QXmlStreamAttribute(name->namespaceName(), qualifiedName, text);
 }
 
