@@ -992,7 +992,7 @@ inline size_t poolBucket(const QChar *qualifiedName, int buckets)
     quintptr h = quintptr(qualifiedName);
     h ^= h >> 17;
     h *= quintptr(0x9E3779B97F4A7C15ull);
-    return size_t(h >> (sizeof(quintptr) * 8 - 8)) & size_t(buckets - 1);
+    return size_t(h >> (sizeof(quintptr) * 8 - 16)) & size_t(buckets - 1);
 }
 
 // Qt declares the attribute relocatable: entries trade places by their bytes, so no string

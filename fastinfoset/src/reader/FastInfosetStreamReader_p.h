@@ -102,7 +102,7 @@ public:
     // Entries that left a list wait here, in a bucket of their name, for a tag that brings them
     // back: they trade places with the entry they replace, so a value seen before costs no new
     // entry, and an entry replaced by another value of its name needs no second move.
-    static constexpr int AttributePoolBuckets = 256;
+    static constexpr int AttributePoolBuckets = 64;
     static constexpr int AttributePoolWays = 16;
     std::unique_ptr<QXmlStreamAttribute[]> m_attributePool;
     std::unique_ptr<const void *[]> m_attributePoolTags;
