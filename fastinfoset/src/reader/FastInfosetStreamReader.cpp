@@ -7,6 +7,9 @@
 #include <QtCore/QFile>
 #include <climits>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <memory>
 
 VORLIN_BEGIN_NAMESPACE
@@ -999,10 +1002,28 @@ inline size_t poolBucket(const QChar *qualifiedName, int buckets)
 // is referenced or released on the way.
 inline void swapEntries(QXmlStreamAttribute &a, QXmlStreamAttribute &b)
 {
-    alignas(QXmlStreamAttribute) unsigned char t[sizeof(QXmlStreamAttribute)];
-    std::memcpy(t, static_cast<void *>(&a), sizeof t);
-    std::memcpy(static_cast<void *>(&a), static_cast<const void *>(&b), sizeof t);
-    std::memcpy(static_cast<void *>(&b), t, sizeof t);
+    constexpr size_t size = sizeof(QXmlStreamAttribute);
+    auto *x = reinterpret_cast<unsigned char *>(static_cast<void *>(&a));
+    auto *y = reinterpret_cast<unsigned char *>(static_cast<void *>(&b));
+    size_t i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= size; i += 16) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + i));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(y + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(x + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(y + i), u);
+    }
+#endif
+    for (; i + 8 <= size; i += 8) {
+        quint64 u;
+        quint64 v;
+        std::memcpy(&u, x + i, 8);
+        std::memcpy(&v, y + i, 8);
+        std::memcpy(x + i, &v, 8);
+        std::memcpy(y + i, &u, 8);
+    }
+    for (; i < size; ++i)
+        std::swap(x[i], y[i]);
 }
 } // namespace
 
