@@ -580,27 +580,43 @@ void FastInfosetStreamReaderPrivate::readAttributes()
         }
     };
     for (;;) {
-        // The common attribute, an unprefixed name among the first 64 with a value among the
-        // first 64, taken in one go when both octets are at hand.
-        if (m_fill - m_position >= 2) {
-            const uchar *p = reinterpret_cast<const uchar *>(m_buffer.constData()) + m_position;
-            const int a = p[0];
-            const int b = p[1];
-            if (a < 0x40 && (b & 0xC0) == 0x80 && a < names.size() && (b & 0x3F) < values.size()) {
+        // The common attributes, unprefixed names among the first 64 with values among the
+        // first 64, taken in one run while both octets of each are at hand.
+        {
+            const uchar *const data = reinterpret_cast<const uchar *>(m_buffer.constData());
+            const int fill = m_fill;
+            const int nameCount = names.size();
+            const int valueCount = values.size();
+            const int generation = m_attributeGeneration;
+            int *const stamps = m_classStamps.data();
+            int position = m_position;
+            int count = m_attributeCount;
+            while (fill - position >= 2) {
+                const int a = data[position];
+                const int b = data[position + 1];
+                if (a >= 0x40 || (b & 0xC0) != 0x80 || a >= nameCount || (b & 0x3F) >= valueCount)
+                    break;
                 FastInfosetQName *name = names.at(a);
-                if (name->prefix().isEmpty()) {
-                    int &stamp = m_classStamps[size_t(name->duplicateClass())];
-                    if (stamp == m_attributeGeneration)
-                        vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
-                    stamp = m_attributeGeneration;
-                    ensureSlot();
-                    m_attributeNames[size_t(m_attributeCount)] = name;
-                    m_attributeValueIndex[size_t(m_attributeCount)] = b & 0x3F;
-                    ++m_attributeCount;
-                    m_position += 2;
-                    continue;
+                if (!name->prefix().isEmpty())
+                    break;
+                int &stamp = stamps[name->duplicateClass()];
+                if (stamp == generation) {
+                    m_position = position;
+                    m_attributeCount = count;
+                    vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
                 }
+                stamp = generation;
+                if (size_t(count) == m_attributeNames.size()) {
+                    m_attributeCount = count;
+                    ensureSlot();
+                }
+                m_attributeNames[size_t(count)] = name;
+                m_attributeValueIndex[size_t(count)] = b & 0x3F;
+                ++count;
+                position += 2;
             }
+            m_position = position;
+            m_attributeCount = count;
         }
         const quint8 octet = readOctet();
         FastInfosetQName *name = nullptr;
