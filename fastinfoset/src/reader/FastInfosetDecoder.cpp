@@ -241,6 +241,9 @@ int FastInfosetDecoder::decodeUtf8(const char *data, int length, QChar *out)
             n += 8;
             p += 8;
         }
+        // and the rest of such a run one by one.
+        while (p < end && *p >= 0x20 && *p < 0x80)
+            out[n++] = QChar(char16_t(*p++));
         if (p >= end)
             break;
         const uint b = *p++;
