@@ -587,6 +587,33 @@ private slots:
             QCOMPARE(kept.at(j).value(QStringLiteral("v")), QString::number(j % 40));
     }
 
+    // The chunk table grows many times under these texts; chunks named by index afterwards,
+    // early and late ones, still give their own texts.
+    void chunksAcrossTableGrowth()
+    {
+        auto text = [](int i) { return QStringLiteral("chunk %1 of the growing table, padded").arg(i, 4, 10, QLatin1Char('0')); };
+        QByteArray bytes = hex("E0000001 00 3C0061");
+        for (int i = 0; i < 300; ++i) {
+            const QByteArray utf8 = text(i).toUtf8();
+            bytes += hex("92") + char(utf8.size() - 3) + utf8;
+        }
+        // Positions 0, 15 by the short index form; 150 and 299 by the form for 16 to 1039.
+        bytes += hex("A0 AF B0 86 B1 1B FF");
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        QStringList texts;
+        for (int i = 0; i < 1000 && !r.atEnd(); ++i) {
+            if (r.readNext() == QXmlStreamReader::Characters)
+                texts << r.text().toString();
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(texts.size(), 304);
+        QCOMPARE(texts.at(0), text(0));
+        QCOMPARE(texts.at(299), text(299));
+        QCOMPARE(texts.mid(300), QStringList({text(0), text(15), text(150), text(299)}));
+    }
+
     void skipStopsAtTheCut()
     {
         QBuffer buffer;
