@@ -166,20 +166,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         const QString none;
-        QTest::newRow("euro after seven") << QByteArray("abcdefg\xE2\x82\xAC") << QStringLiteral("abcdefg\u20ac") << none;
-        QTest::newRow("euro after eight") << QByteArray("abcdefgh\xE2\x82\xAC") << QStringLiteral("abcdefgh\u20ac")
-                                          << none;
+        QTest::newRow("euro after seven")
+                << QByteArray("abcdefg\xE2\x82\xAC") << QStringLiteral("abcdefg\u20ac") << none;
+        QTest::newRow("euro after eight")
+                << QByteArray("abcdefgh\xE2\x82\xAC") << QStringLiteral("abcdefgh\u20ac") << none;
         QTest::newRow("e acute inside the second run")
                 << QByteArray("abcdefghijklmno\xC3\xA9xyz") << QStringLiteral("abcdefghijklmno\u00e9xyz") << none;
         QTest::newRow("sixteen") << QByteArray("abcdefghijklmnop") << QStringLiteral("abcdefghijklmnop") << none;
         QTest::newRow("tab after eight") << QByteArray("abcdefgh\tij") << QStringLiteral("abcdefgh\tij") << none;
-        QTest::newRow("delete inside a run") << QByteArray("abc\x7F" "defghijk") << QStringLiteral("abc\u007Fdefghijk")
-                                             << none;
+        QTest::newRow("delete inside a run")
+                << QByteArray("abc\177defghijk") << QStringLiteral("abc\u007Fdefghijk") << none;
         QTest::newRow("space and tilde") << QByteArray(" ~ ~ ~ ~ ~") << QStringLiteral(" ~ ~ ~ ~ ~") << none;
-        QTest::newRow("control after eight")
-                << QByteArray("abcdefgh\x01ij") << QString() << QStringLiteral("Illegal state for UTF-8 encoded string.");
-        QTest::newRow("control ending the second run")
-                << QByteArray("abcdefghijklmno\x1F") << QString() << QStringLiteral("Illegal state for UTF-8 encoded string.");
+        QTest::newRow("control after eight") << QByteArray("abcdefgh\x01ij") << QString()
+                                             << QStringLiteral("Illegal state for UTF-8 encoded string.");
+        QTest::newRow("control ending the second run") << QByteArray("abcdefghijklmno\x1F") << QString()
+                                                       << QStringLiteral("Illegal state for UTF-8 encoded string.");
     }
     void utf8Runs()
     {
@@ -188,14 +189,14 @@ private slots:
         QFETCH(QString, message);
         // An element "a" with one UTF-8 chunk of three or more octets, then one added to the table.
         const QByteArray chunk = hex("82") + char(octets.size() - 3) + octets;
-        const Reading r = readAll(hex("E0000001 00 3C0061") + chunk + hex("92") + char(octets.size() - 3) + octets
-                + hex("A0 FF"));
+        const Reading r = readAll(
+                hex("E0000001 00 3C0061") + chunk + hex("92") + char(octets.size() - 3) + octets + hex("A0 FF"));
         if (message.isEmpty()) {
             QCOMPARE(r.message, QString());
             const QString characters = QStringLiteral("Characters ") + text;
             QCOMPARE(r.tokens,
-                    QStringList({"StartDocument", "StartElement a", characters, characters, characters,
-                            "EndElement a", "EndDocument"}));
+                    QStringList({"StartDocument", "StartElement a", characters, characters, characters, "EndElement a",
+                            "EndDocument"}));
         } else {
             QCOMPARE(r.message, QStringLiteral("FastInfoset::ErrorCode: ") + message);
         }
@@ -337,8 +338,8 @@ private slots:
         QByteArray many = h + hex("7C00'e'");
         for (char c = 'a'; c < 'u'; ++c)
             many += hex("78 01") + 'a' + c + hex("00'1'");
-        QTest::newRow("duplicate after twenty attributes") << many + hex("00 00'2' F0 F0") << 1
-                                                           << "Duplicate attribute present.";
+        QTest::newRow("duplicate after twenty attributes")
+                << many + hex("00 00'2' F0 F0") << 1 << "Duplicate attribute present.";
         QTest::newRow("one prefix declared twice by literals")
                 << h + hex("38 CF 00'p' 04'urn:x' CF 00'p' 04'urn:y' F0 3C00'a' F0 F0") << 1
                 << "Duplicate namespace attribute entry.";
@@ -591,7 +592,9 @@ private slots:
     // early and late ones, still give their own texts.
     void chunksAcrossTableGrowth()
     {
-        auto text = [](int i) { return QStringLiteral("chunk %1 of the growing table, padded").arg(i, 4, 10, QLatin1Char('0')); };
+        auto text = [](int i) {
+            return QStringLiteral("chunk %1 of the growing table, padded").arg(i, 4, 10, QLatin1Char('0'));
+        };
         QByteArray bytes = hex("E0000001 00 3C0061");
         for (int i = 0; i < 300; ++i) {
             const QByteArray utf8 = text(i).toUtf8();

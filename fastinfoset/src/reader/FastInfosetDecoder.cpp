@@ -232,7 +232,8 @@ int FastInfosetDecoder::decodeUtf8(const char *data, int length, QChar *out)
             if ((w & highs) || (((w | highs) - 0x20 * ones) & highs) != highs)
                 break;
 #ifdef __SSE2__
-            const __m128i wide = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)), _mm_setzero_si128());
+            const __m128i wide
+                    = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)), _mm_setzero_si128());
             _mm_storeu_si128(reinterpret_cast<__m128i *>(out + n), wide);
 #else
             for (int i = 0; i < 8; ++i)
