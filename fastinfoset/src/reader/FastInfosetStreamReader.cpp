@@ -5,6 +5,7 @@
 #include "reader/FastInfosetStreamReader_p.h"
 
 #include <QtCore/QFile>
+#include <QtCore/qalgorithms.h>
 #include <climits>
 #include <cstring>
 #ifdef __SSE2__
@@ -1050,12 +1051,15 @@ void FastInfosetStreamReaderPrivate::setAttributeEntry(
     if (!m_attributePool) {
         const size_t size = size_t(AttributePoolBuckets) * ways;
         m_attributePool.reset(new QXmlStreamAttribute[size]);
-        m_attributePoolTags.reset(new const void *[size]());
+        m_attributePoolTags.reset(new quint32[size]());
         m_attributePoolVictim.reset(new quint8[AttributePoolBuckets]());
     }
-    // A way's tag is the address of its value's characters: the scan reads one short array
-    // instead of every waiting entry.
-    auto tagOf = [](QStringView value) -> const void * { return value.isEmpty() ? nullptr : value.data(); };
+    // A way's tag is the address of its value's characters, folded to 32 bits: the scan compares
+    // one short array instead of reading every waiting entry, and checks the entries it names.
+    auto tagOf = [](QStringView value) -> quint32 {
+        const quint64 address = value.isEmpty() ? 0 : quint64(quintptr(value.data()));
+        return quint32(address ^ (address >> 32));
+    };
     const QString &qualifiedName = name->qualifiedName();
     const size_t wanted = poolBucket(qualifiedName.constData(), AttributePoolBuckets) * ways;
     const bool holds = !entry.qualifiedName().isEmpty();
@@ -1071,11 +1075,23 @@ void FastInfosetStreamReaderPrivate::setAttributeEntry(
         if (at != size_t(-1))
             m_attributePoolTags[at] = tagOf(held.value());
     };
-    const void *tag = tagOf(text);
-    const void *const *tags = &m_attributePoolTags[wanted];
-    for (int w = 0; w < ways; ++w) {
-        if (tags[w] != tag)
-            continue;
+    const quint32 tag = tagOf(text);
+    const quint32 *tags = &m_attributePoolTags[wanted];
+    static_assert(AttributePoolWays == 16, "the scan compares sixteen tags");
+    uint candidates = 0;
+#ifdef __SSE2__
+    const __m128i wantedTag = _mm_set1_epi32(int(tag));
+    for (int k = 0; k < 4; ++k) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(tags + 4 * k));
+        candidates |= uint(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, wantedTag)))) << (4 * k);
+    }
+#else
+    for (int w = 0; w < ways; ++w)
+        candidates |= uint(tags[w] == tag) << w;
+#endif
+    while (candidates) {
+        const int w = qCountTrailingZeroBits(candidates);
+        candidates &= candidates - 1;
         QXmlStreamAttribute &way = m_attributePool[wanted + size_t(w)];
         if (sameString(way.value(), text) && sameString(way.qualifiedName(), qualifiedName)
                 && !way.qualifiedName().isEmpty() && sameString(way.namespaceUri(), name->namespaceName())) {

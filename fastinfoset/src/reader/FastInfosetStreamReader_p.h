@@ -105,7 +105,7 @@ public:
     static constexpr int AttributePoolBuckets = 64;
     static constexpr int AttributePoolWays = 16;
     std::unique_ptr<QXmlStreamAttribute[]> m_attributePool;
-    std::unique_ptr<const void *[]> m_attributePoolTags;
+    std::unique_ptr<quint32[]> m_attributePoolTags;
     std::unique_ptr<quint8[]> m_attributePoolVictim; // the way each bucket gives up next
     void setAttributeEntry(QXmlStreamAttribute &entry, const FastInfosetQName *name, const QString &text);
     bool m_tokenStrings = false; // a DTD, instruction or comment string is set
