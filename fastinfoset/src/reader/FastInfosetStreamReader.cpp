@@ -518,7 +518,11 @@ void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
     m_currentFirstDeclaration = first;
     m_currentEndDeclaration = end;
     m_token = QXmlStreamReader::StartElement;
-    m_elements.push_back(ElementEntry {name, first, end});
+    // Field by field: a whole entry built aside and copied in waits for its two halves.
+    ElementEntry &entry = m_elements.emplace_back();
+    entry.name = name;
+    entry.firstDeclaration = first;
+    entry.endDeclaration = end;
     if (hasAttributes)
         readAttributes();
 }
