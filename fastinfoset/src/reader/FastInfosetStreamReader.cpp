@@ -1068,16 +1068,21 @@ void FastInfosetStreamReaderPrivate::setAttributeEntry(
     const size_t wanted = poolBucket(qualifiedName.constData(), AttributePoolBuckets) * ways;
     const bool holds = !entry.qualifiedName().isEmpty();
     const size_t home = holds ? poolBucket(entry.qualifiedName().data(), AttributePoolBuckets) * ways : wanted;
-    // Puts what the slot at `at` holds into the old entry's bucket, in the way it gives up next.
+    // Tags travel with their entries; none is read back from an entry just moved.
+    const quint32 oldTag = tagOf(entry.value());
+    // Puts the old entry, now in the slot at `at`, into its own bucket, in the way that bucket
+    // gives up next; what that way held takes the slot.
     auto sendHome = [&](size_t at) {
         quint8 &next = m_attributePoolVictim[home / ways];
         const size_t victim = home + next;
         next = quint8((next + 1) % ways);
-        QXmlStreamAttribute &held = at == size_t(-1) ? entry : m_attributePool[at];
-        swapEntries(held, m_attributePool[victim]);
-        m_attributePoolTags[victim] = tagOf(m_attributePool[victim].value());
-        if (at != size_t(-1))
-            m_attributePoolTags[at] = tagOf(held.value());
+        if (at == size_t(-1)) {
+            swapEntries(entry, m_attributePool[victim]);
+        } else {
+            swapEntries(m_attributePool[at], m_attributePool[victim]);
+            m_attributePoolTags[at] = m_attributePoolTags[victim];
+        }
+        m_attributePoolTags[victim] = oldTag;
     };
     const quint32 tag = tagOf(text);
     const quint32 *tags = &m_attributePoolTags[wanted];
@@ -1100,7 +1105,7 @@ void FastInfosetStreamReaderPrivate::setAttributeEntry(
         if (sameString(way.value(), text) && sameString(way.qualifiedName(), qualifiedName)
                 && !way.qualifiedName().isEmpty() && sameString(way.namespaceUri(), name->namespaceName())) {
             swapEntries(entry, way);
-            m_attributePoolTags[wanted + size_t(w)] = tagOf(way.value());
+            m_attributePoolTags[wanted + size_t(w)] = oldTag;
             if (home != wanted)
                 sendHome(wanted + size_t(w));
             return;
