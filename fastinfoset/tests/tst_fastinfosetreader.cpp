@@ -1,10 +1,12 @@
 #include <VorlinFastInfoset/FastInfosetException.h>
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
+#include <VorlinFastInfoset/FastInfosetStreamWriter.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+#include <cstring>
 #include <memory>
 
 VORLIN_USE_NAMESPACE
@@ -34,6 +36,34 @@ QByteArray everyComponent()
                " 04'UTF-8' 01 02'1.0'"
                " 38 CF 81 81 F0 00 90'x' F0 F0");
 }
+
+// A sequential device that hands out its octets a few at a time.
+class Trickle : public QIODevice
+{
+public:
+    explicit Trickle(const QByteArray &data, int step = 1) : m_data(data), m_step(step)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *out, qint64 max) override
+    {
+        if (m_at >= m_data.size() || max <= 0)
+            return m_at >= m_data.size() ? -1 : 0;
+        const qint64 n = qMin<qint64>(qMin<qint64>(max, m_step), m_data.size() - m_at);
+        std::memcpy(out, m_data.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    int m_step;
+    qsizetype m_at = 0;
+};
 
 struct Reading
 {
@@ -107,6 +137,14 @@ private slots:
         QTest::newRow("every document component")
                 << everyComponent()
                 << QStringList {"StartDocument", "StartElement p:b", "Characters x", "EndElement p:b", "EndDocument"};
+        QTest::newRow("one local name in two namespaces")
+                << hex("E0000001 00 78 CF 00'p' 04'urn:x' CF 00'q' 04'urn:y' F0 3C00'e'"
+                       " 7B 81 81 00'a' 00'1' 7B 82 82 81 00'2' F0 F0 F0")
+                << QStringList {"StartDocument", "StartElement e", "EndElement e", "EndDocument"};
+        QTest::newRow("one attribute on sibling elements")
+                << hex("E0000001 00 3C00'r' 7C00'c' 7800'a' 00'1' F0 F0 41 00 00'2' F0 F0 F0 F0")
+                << QStringList {"StartDocument", "StartElement r", "StartElement c", "EndElement c", "StartElement c",
+                           "EndElement c", "EndElement r", "EndDocument"};
         QTest::newRow("entity reference skipped")
                 << hex("E0000001 00 3C0061 C8 00'e' FF")
                 << QStringList {"StartDocument", "StartElement a", "EndElement a", "EndDocument"};
@@ -118,6 +156,50 @@ private slots:
         const Reading r = readAll(bytes);
         QCOMPARE(r.message, QString());
         QCOMPARE(r.tokens, tokens);
+    }
+
+    // Texts are decoded eight octets at a time while they are printable ASCII: the other
+    // characters may stand anywhere in or after such a run.
+    void utf8Runs_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString none;
+        QTest::newRow("euro after seven")
+                << QByteArray("abcdefg\xE2\x82\xAC") << QStringLiteral("abcdefg\u20ac") << none;
+        QTest::newRow("euro after eight")
+                << QByteArray("abcdefgh\xE2\x82\xAC") << QStringLiteral("abcdefgh\u20ac") << none;
+        QTest::newRow("e acute inside the second run")
+                << QByteArray("abcdefghijklmno\xC3\xA9xyz") << QStringLiteral("abcdefghijklmno\u00e9xyz") << none;
+        QTest::newRow("sixteen") << QByteArray("abcdefghijklmnop") << QStringLiteral("abcdefghijklmnop") << none;
+        QTest::newRow("tab after eight") << QByteArray("abcdefgh\tij") << QStringLiteral("abcdefgh\tij") << none;
+        QTest::newRow("delete inside a run")
+                << QByteArray("abc\177defghijk") << QStringLiteral("abc\u007Fdefghijk") << none;
+        QTest::newRow("space and tilde") << QByteArray(" ~ ~ ~ ~ ~") << QStringLiteral(" ~ ~ ~ ~ ~") << none;
+        QTest::newRow("control after eight") << QByteArray("abcdefgh\x01ij") << QString()
+                                             << QStringLiteral("Illegal state for UTF-8 encoded string.");
+        QTest::newRow("control ending the second run") << QByteArray("abcdefghijklmno\x1F") << QString()
+                                                       << QStringLiteral("Illegal state for UTF-8 encoded string.");
+    }
+    void utf8Runs()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        // An element "a" with one UTF-8 chunk of three or more octets, then one added to the table.
+        const QByteArray chunk = hex("82") + char(octets.size() - 3) + octets;
+        const Reading r = readAll(
+                hex("E0000001 00 3C0061") + chunk + hex("92") + char(octets.size() - 3) + octets + hex("A0 FF"));
+        if (message.isEmpty()) {
+            QCOMPARE(r.message, QString());
+            const QString characters = QStringLiteral("Characters ") + text;
+            QCOMPARE(r.tokens,
+                    QStringList({"StartDocument", "StartElement a", characters, characters, characters, "EndElement a",
+                            "EndDocument"}));
+        } else {
+            QCOMPARE(r.message, QStringLiteral("FastInfoset::ErrorCode: ") + message);
+        }
     }
 
     void refusals_data()
@@ -250,6 +332,14 @@ private slots:
                 << h + hex("3C0061 F0 3C0062 F0 F0") << 5 << "Only one root element is allowed.";
         QTest::newRow("document type inside an element")
                 << h + hex("3C0061 C4 F0 F0 F0") << 5 << "Document type declaration inside or after the root element.";
+        QTest::newRow("one expanded name through two prefixes")
+                << h + hex("78 CF 00'p' 04'urn:x' CF 00'q' 81 F0 3C00'e' 7B 81 81 00'a' 00'1' 7B 82 81 81 00'2' F0 F0")
+                << 1 << "Duplicate attribute present.";
+        QByteArray many = h + hex("7C00'e'");
+        for (char c = 'a'; c < 'u'; ++c)
+            many += hex("78 01") + 'a' + c + hex("00'1'");
+        QTest::newRow("duplicate after twenty attributes")
+                << many + hex("00 00'2' F0 F0") << 1 << "Duplicate attribute present.";
         QTest::newRow("one prefix declared twice by literals")
                 << h + hex("38 CF 00'p' 04'urn:x' CF 00'p' 04'urn:y' F0 3C00'a' F0 F0") << 1
                 << "Duplicate namespace attribute entry.";
@@ -403,29 +493,6 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
         // Hands out at most one octet per read, as a slow pipe does.
-        class Trickle : public QIODevice
-        {
-        public:
-            explicit Trickle(const QByteArray &data) : m_data(data)
-            {
-                open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-            }
-            bool isSequential() const override { return true; }
-
-        protected:
-            qint64 readData(char *out, qint64 max) override
-            {
-                if (m_at >= m_data.size() || max <= 0)
-                    return m_at >= m_data.size() ? -1 : 0;
-                *out = m_data.at(m_at++);
-                return 1;
-            }
-            qint64 writeData(const char *, qint64) override { return -1; }
-
-        private:
-            QByteArray m_data;
-            qsizetype m_at = 0;
-        };
         QBuffer buffer;
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
@@ -461,6 +528,93 @@ private slots:
             QCOMPARE(lists.at(i).value(QStringLiteral("v")), QLatin1String(expected[i]));
             QCOMPARE(lists.at(i).value(QStringLiteral("w")), QLatin1String("x"));
         }
+    }
+
+    // Values of one name in a longer rotation than the reader keeps for reuse, and lists kept by
+    // the caller or dropped at once: every list holds its own element's attributes.
+    void attributeListsOverManyValues_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<int>("step");
+        QTest::newRow("lists dropped") << false << 0;
+        QTest::newRow("lists kept") << true << 0;
+        // Items cut by every refill of the reader's buffer.
+        QTest::newRow("one octet at a time") << false << 1;
+        QTest::newRow("seven octets at a time") << false << 7;
+    }
+    void attributeListsOverManyValues()
+    {
+        QFETCH(bool, keep);
+        QFETCH(int, step);
+        QByteArray bytes;
+        {
+            QBuffer out(&bytes);
+            out.open(QIODevice::WriteOnly);
+            FastInfosetStreamWriter w(&out);
+            w.writeStartDocument();
+            w.writeStartElement(QStringLiteral("r"));
+            for (int i = 0; i < 300; ++i) {
+                w.writeStartElement(i % 2 ? QStringLiteral("e") : QStringLiteral("f"));
+                w.writeAttribute(QStringLiteral("v"), QString::number(i % 40));
+                w.writeAttribute(QStringLiteral("w"), QString::number(i % 3));
+                w.writeAttribute(QStringLiteral("k"), QStringLiteral("k") + QString::number(i % 17));
+                w.writeEndElement();
+            }
+            w.writeEndElement();
+            w.writeEndDocument();
+            QVERIFY(!w.hasError());
+        }
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        Trickle trickle(bytes, step);
+        FastInfosetStreamReader r(step ? static_cast<QIODevice *>(&trickle) : &in);
+        QList<QXmlStreamAttributes> kept;
+        int i = 0;
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement || r.name() == QLatin1String("r"))
+                continue;
+            const QXmlStreamAttributes attributes = r.attributes();
+            QCOMPARE(attributes.size(), 3);
+            QCOMPARE(attributes.value(QStringLiteral("v")), QString::number(i % 40));
+            QCOMPARE(attributes.value(QStringLiteral("w")), QString::number(i % 3));
+            QCOMPARE(attributes.value(QStringLiteral("k")), QStringLiteral("k") + QString::number(i % 17));
+            if (keep)
+                kept << attributes;
+            ++i;
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(i, 300);
+        for (int j = 0; j < kept.size(); ++j)
+            QCOMPARE(kept.at(j).value(QStringLiteral("v")), QString::number(j % 40));
+    }
+
+    // The chunk table grows many times under these texts; chunks named by index afterwards,
+    // early and late ones, still give their own texts.
+    void chunksAcrossTableGrowth()
+    {
+        auto text = [](int i) {
+            return QStringLiteral("chunk %1 of the growing table, padded").arg(i, 4, 10, QLatin1Char('0'));
+        };
+        QByteArray bytes = hex("E0000001 00 3C0061");
+        for (int i = 0; i < 300; ++i) {
+            const QByteArray utf8 = text(i).toUtf8();
+            bytes += hex("92") + char(utf8.size() - 3) + utf8;
+        }
+        // Positions 0, 15 by the short index form; 150 and 299 by the form for 16 to 1039.
+        bytes += hex("A0 AF B0 86 B1 1B FF");
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&buffer);
+        QStringList texts;
+        for (int i = 0; i < 1000 && !r.atEnd(); ++i) {
+            if (r.readNext() == QXmlStreamReader::Characters)
+                texts << r.text().toString();
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(texts.size(), 304);
+        QCOMPARE(texts.at(0), text(0));
+        QCOMPARE(texts.at(299), text(299));
+        QCOMPARE(texts.mid(300), QStringList({text(0), text(15), text(150), text(299)}));
     }
 
     void skipStopsAtTheCut()

@@ -33,6 +33,9 @@ public:
     int localNameIndex() const { return m_localNameIndex; }
     int attributeKey() const { return m_attributeKey; }
     int attributeSlot() const { return m_attributeSlot; }
+    // The reader's number for the attribute's expanded name: equal numbers are duplicates.
+    int duplicateClass() const { return m_duplicateClass; }
+    void setDuplicateClass(int c) { m_duplicateClass = c; }
 
     int computeAttributeKey(int n)
     {
@@ -57,6 +60,7 @@ private:
     int m_localNameIndex = -1;
     int m_attributeKey = 0;
     int m_attributeSlot = 0;
+    int m_duplicateClass = -1;
 };
 
 VORLIN_END_NAMESPACE

@@ -186,14 +186,12 @@ void FastInfosetStringBuffer::growCharacters(int n)
     if (m_characterPosition >= m_maximumCharacters || qint64(m_characterPosition) + n > m_maximumCharacters)
         vln_fiThrow<FastInfosetMiscError>("Maximum number of characters is reached.");
     const qint64 wanted = (qint64(m_characterPosition) + n) * 3 / 2 + 1;
-    m_characters.resize(int(std::min<qint64>(wanted, m_maximumCharacters)));
-}
-
-void FastInfosetStringBuffer::reserveCharacters(int n)
-{
-    if (qint64(m_characterPosition) + n < m_characters.size())
-        return;
-    growCharacters(n);
+    const int length = int(std::min<qint64>(wanted, m_maximumCharacters));
+    // The room behind the length doubles: a long document moves its characters a few times
+    // into fresh blocks rather than reallocating in place at every step, which maps new pages.
+    if (length > m_characters.capacity())
+        m_characters.reserve(std::max<qsizetype>(length, m_characters.capacity() * 2));
+    m_characters.resize(length);
 }
 
 void FastInfosetStringBuffer::addEntry(int n)
@@ -202,12 +200,6 @@ void FastInfosetStringBuffer::addEntry(int n)
     if (length != m_entries.size())
         m_entries.resize(length);
     m_entries[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
-}
-
-void FastInfosetStringBuffer::appendLength(int n)
-{
-    addEntry(n);
-    m_characterPosition += n;
 }
 
 void FastInfosetStringBuffer::appendCharacters(const QChar *chars, int n)

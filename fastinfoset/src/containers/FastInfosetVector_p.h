@@ -80,8 +80,19 @@ public:
     void attachReadOnly(FastInfosetVector *table, bool clear) override;
     void clear() override;
 
-    void reserveCharacters(int n);
-    void appendLength(int n);
+    void reserveCharacters(int n)
+    {
+        if (qint64(m_characterPosition) + n >= m_characters.size())
+            growCharacters(n);
+    }
+    void appendLength(int n)
+    {
+        if (m_size < int(m_entries.size()))
+            m_entries[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
+        else
+            addEntry(n);
+        m_characterPosition += n;
+    }
     void appendCharacters(const QChar *chars, int n);
     QString stringAt(int i) const { return viewAt(i).toString(); }
     QStringView viewAt(int i) const

@@ -5,6 +5,9 @@
 #include <QtCore/QIODevice>
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -141,14 +144,6 @@ int FastInfosetDecoder::fetch(int n)
     return qMin(n, m_fill);
 }
 
-void FastInfosetDecoder::readOctetString(qint64 length)
-{
-    ensure(length);
-    m_octetStart = m_position;
-    m_octetLength = int(length);
-    m_position += int(length);
-}
-
 // Length forms
 
 qint64 FastInfosetDecoder::lengthOnSecondBit(quint8 octet)
@@ -175,20 +170,6 @@ qint64 FastInfosetDecoder::lengthOnFifthBit(quint8 octet, bool &ok)
         return qint64(readFourOctets()) + 265;
     ok = false;
     return 0;
-}
-
-qint64 FastInfosetDecoder::lengthOnSeventhBit(quint8 octet)
-{
-    switch (octet & 0x03) {
-    case 0:
-        return 1;
-    case 1:
-        return 2;
-    case 2:
-        return qint64(readOctet()) + 3;
-    default:
-        return qint64(readFourOctets()) + 259;
-    }
 }
 
 int FastInfosetDecoder::sequenceLength()
@@ -241,6 +222,31 @@ int FastInfosetDecoder::decodeUtf8(const char *data, int length, QChar *out)
         return c & 0x3F;
     };
     while (p < end) {
+        // Runs of printable ASCII, eight octets at a time: no octet with the top bit set, none below 0x20.
+        while (end - p >= 8) {
+            quint64 w;
+            std::memcpy(&w, p, 8);
+            constexpr quint64 ones = 0x0101010101010101ull;
+            constexpr quint64 highs = 0x8080808080808080ull;
+            // An octet of 0x20 or more keeps its top bit after the subtraction; none borrows from the next.
+            if ((w & highs) || (((w | highs) - 0x20 * ones) & highs) != highs)
+                break;
+#ifdef __SSE2__
+            const __m128i wide
+                    = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)), _mm_setzero_si128());
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + n), wide);
+#else
+            for (int i = 0; i < 8; ++i)
+                out[n + i] = QChar(char16_t(p[i]));
+#endif
+            n += 8;
+            p += 8;
+        }
+        // and the rest of such a run one by one.
+        while (p < end && *p >= 0x20 && *p < 0x80)
+            out[n++] = QChar(char16_t(*p++));
+        if (p >= end)
+            break;
         const uint b = *p++;
         if (b >= 0x20 && b < 0x80) {
             out[n++] = QChar(char16_t(b));

@@ -55,10 +55,29 @@ public:
     int octetLength() const { return m_octetLength; }
 
     // Length forms
-    void readOctetString(qint64 length);
+    void readOctetString(qint64 length)
+    {
+        if (Q_UNLIKELY(length > qint64(m_fill - m_position)))
+            ensure(length);
+        m_octetStart = m_position;
+        m_octetLength = int(length);
+        m_position += int(length);
+    }
     qint64 lengthOnSecondBit(quint8 octet);
     qint64 lengthOnFifthBit(quint8 octet, bool &ok);
-    qint64 lengthOnSeventhBit(quint8 octet);
+    qint64 lengthOnSeventhBit(quint8 octet)
+    {
+        switch (octet & 0x03) {
+        case 0:
+            return 1;
+        case 1:
+            return 2;
+        case 2:
+            return qint64(readOctet()) + 3;
+        default:
+            return qint64(readFourOctets()) + 259;
+        }
+    }
     int sequenceLength();
     int indexOnSecondBit(quint8 octet);
 

@@ -5,7 +5,12 @@
 #include "reader/FastInfosetStreamReader_p.h"
 
 #include <QtCore/QFile>
+#include <QtCore/qalgorithms.h>
 #include <climits>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <memory>
 
 VORLIN_BEGIN_NAMESPACE
@@ -71,7 +76,8 @@ void FastInfosetStreamReaderPrivate::forgetCurrent()
 {
     m_text.clear();
     m_textView = QStringView();
-    m_deferred.clear();
+    if (!m_deferred.isNull())
+        m_deferred.clear();
     m_deferredAlgorithm = -1;
     m_cdata = false;
     m_currentFirstDeclaration = 0;
@@ -309,6 +315,7 @@ void FastInfosetStreamReaderPrivate::readInitialVocabulary()
                 v->elementNames.append(name);
             } else {
                 name->computeAttributeKey(256);
+                classifyAttributeName(name);
                 v->attributeNames.append(name);
             }
         }
@@ -439,8 +446,10 @@ FastInfosetQName *FastInfosetStreamReaderPrivate::readLiteralName(quint8 bits, b
     auto *name
             = new FastInfosetQName(prefix, namespaceName, localName, prefixIndex, namespaceIndex, lastIdentifyingIndex);
     QualifiedNameVector &table = element ? m_vocabulary->elementNames : m_vocabulary->attributeNames;
-    if (!element)
+    if (!element) {
         name->computeAttributeKey(256);
+        classifyAttributeName(name);
+    }
     // A full table takes no more names, as on the writing side; the name still lives for its token.
     if (table.isFull())
         m_overflowNames.emplace_back(name);
@@ -452,8 +461,6 @@ FastInfosetQName *FastInfosetStreamReaderPrivate::readLiteralName(quint8 bits, b
 void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
 {
     if (m_attributesToClear) {
-        if (!m_attributeIndex.isEmpty())
-            m_attributeIndex.clear();
         if (m_typedAttributes) {
             for (int i = 0; i < m_attributeCount; ++i)
                 m_attributeTyped[i] = QVariant();
@@ -511,7 +518,11 @@ void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
     m_currentFirstDeclaration = first;
     m_currentEndDeclaration = end;
     m_token = QXmlStreamReader::StartElement;
-    m_elements.push_back(ElementEntry {name, first, end});
+    // Field by field: a whole entry built aside and copied in waits for its two halves.
+    ElementEntry &entry = m_elements.emplace_back();
+    entry.name = name;
+    entry.firstDeclaration = first;
+    entry.endDeclaration = end;
     if (hasAttributes)
         readAttributes();
 }
@@ -539,28 +550,79 @@ QVariant FastInfosetStreamReaderPrivate::decodeAttributeAlgorithm(int number)
     return value;
 }
 
-namespace {
-// Names are short: compared in place rather than through a call.
-inline bool equalText(const QString &a, const QString &b)
+// Duplicates by expanded name; a name without namespace by its prefix and local name. Every
+// attribute name gets the number of its key once, so an element's check costs one stamp per attribute.
+void FastInfosetStreamReaderPrivate::classifyAttributeName(FastInfosetQName *name)
 {
-    const qsizetype n = a.size();
-    if (n != b.size())
-        return false;
-    const QChar *x = a.constData();
-    const QChar *y = b.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (x[i] != y[i])
-            return false;
+    const QString key = name->namespaceName() + QChar(0xFFFF)
+            + (name->namespaceName().isEmpty() ? name->qualifiedName() : name->localName());
+    auto it = m_duplicateClasses.constFind(key);
+    if (it == m_duplicateClasses.constEnd()) {
+        it = m_duplicateClasses.insert(key, int(m_classStamps.size()));
+        m_classStamps.push_back(0);
     }
-    return true;
+    name->setDuplicateClass(it.value());
 }
-} // namespace
 
 void FastInfosetStreamReaderPrivate::readAttributes()
 {
     m_attributesToClear = true;
+    if (++m_attributeGeneration == INT_MAX) {
+        std::fill(m_classStamps.begin(), m_classStamps.end(), 0);
+        m_attributeGeneration = 1;
+    }
     FastInfosetPrefixVector &prefixes = m_vocabulary->prefixes;
+    const QualifiedNameVector &names = m_vocabulary->attributeNames;
+    const FastInfosetStringVector &values = m_vocabulary->attributeValues;
+    auto ensureSlot = [this] {
+        const size_t slot = size_t(m_attributeCount);
+        if (slot == m_attributeNames.size()) {
+            const size_t grown = slot * 3 / 2 + 1;
+            m_attributeNames.resize(grown);
+            m_attributeTexts.resize(grown);
+            m_attributeValueIndex.resize(grown);
+            m_attributeTyped.resize(grown);
+        }
+    };
     for (;;) {
+        // The common attributes, unprefixed names among the first 64 with values among the
+        // first 64, taken in one run while both octets of each are at hand.
+        {
+            const uchar *const data = reinterpret_cast<const uchar *>(m_buffer.constData());
+            const int fill = m_fill;
+            const int nameCount = names.size();
+            const int valueCount = values.size();
+            const int generation = m_attributeGeneration;
+            int *const stamps = m_classStamps.data();
+            int position = m_position;
+            int count = m_attributeCount;
+            while (fill - position >= 2) {
+                const int a = data[position];
+                const int b = data[position + 1];
+                if (a >= 0x40 || (b & 0xC0) != 0x80 || a >= nameCount || (b & 0x3F) >= valueCount)
+                    break;
+                FastInfosetQName *name = names.at(a);
+                if (!name->prefix().isEmpty())
+                    break;
+                int &stamp = stamps[name->duplicateClass()];
+                if (stamp == generation) {
+                    m_position = position;
+                    m_attributeCount = count;
+                    vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+                }
+                stamp = generation;
+                if (size_t(count) == m_attributeNames.size()) {
+                    m_attributeCount = count;
+                    ensureSlot();
+                }
+                m_attributeNames[size_t(count)] = name;
+                m_attributeValueIndex[size_t(count)] = b & 0x3F;
+                ++count;
+                position += 2;
+            }
+            m_position = position;
+            m_attributeCount = count;
+        }
         const quint8 octet = readOctet();
         FastInfosetQName *name = nullptr;
         if (octet < 0x70) {
@@ -589,47 +651,26 @@ void FastInfosetStreamReaderPrivate::readAttributes()
         if (!name->prefix().isEmpty()
                 && prefixes.currentNamespaceIndex(name->prefixIndex()) != name->namespaceNameIndex())
             vln_fiThrow<FastInfosetMiscError>("Qualified name of AII not in scope.");
-        // Duplicates by expanded name; a name without namespace by its prefix and local name.
-        auto keyOf = [](const FastInfosetQName *n) {
-            return n->namespaceName() + QChar(0xFFFF)
-                    + (n->namespaceName().isEmpty() ? n->qualifiedName() : n->localName());
-        };
-        auto same = [](const FastInfosetQName *a, const FastInfosetQName *b) {
-            if (a == b)
-                return true;
-            // One local-name entry is one string; different entries may still hold equal strings.
-            if (a->localNameIndex() != b->localNameIndex() && !equalText(a->localName(), b->localName()))
-                return false;
-            return a->namespaceName() == b->namespaceName()
-                    && (!a->namespaceName().isEmpty() || a->prefix() == b->prefix());
-        };
-        // Few attributes are compared in place; many go through a hash, so a long list stays linear.
-        if (m_attributeCount < 16) {
-            for (int i = 0; i < m_attributeCount; ++i) {
-                if (same(m_attributeNames[i], name))
-                    vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
-            }
-        } else {
-            if (m_attributeIndex.isEmpty()) {
-                for (int i = 0; i < m_attributeCount; ++i)
-                    m_attributeIndex.insert(keyOf(m_attributeNames[i]), i);
-            }
-            const QString key = keyOf(name);
-            if (m_attributeIndex.contains(key))
-                vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
-            m_attributeIndex.insert(key, m_attributeCount);
-        }
+        int &stamp = m_classStamps[size_t(name->duplicateClass())];
+        if (stamp == m_attributeGeneration)
+            vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+        stamp = m_attributeGeneration;
 
+        ensureSlot();
         const int slot = m_attributeCount;
-        if (slot == int(m_attributeNames.size())) {
-            const size_t grown = size_t(slot) * 3 / 2 + 1;
-            m_attributeNames.resize(grown);
-            m_attributeTexts.resize(grown);
-            m_attributeValueIndex.resize(grown);
-            m_attributeTyped.resize(grown);
-        }
         // Table values are kept by position: nothing is copied for them.
         int &valueIndex = m_attributeValueIndex[slot];
+        m_attributeNames[slot] = name;
+        // The common case, a value among the first 64 of the table, is taken straight from the buffer.
+        if (Q_LIKELY(m_position < m_fill)) {
+            const quint8 first = quint8(m_buffer.constData()[m_position]);
+            if ((first & 0xC0) == 0x80 && (first & 0x3F) < values.size()) {
+                ++m_position;
+                valueIndex = first & 0x3F;
+                ++m_attributeCount;
+                continue;
+            }
+        }
         valueIndex = NoValueIndex;
         switch (readNonIdentifyingString()) {
         case LiteralString:
@@ -658,7 +699,6 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             break;
         }
         }
-        m_attributeNames[slot] = name;
         ++m_attributeCount;
     }
 }
@@ -925,12 +965,6 @@ QVariant FastInfosetStreamReaderPrivate::attributeVariant(int i) const
     return QVariant(attributeText(i));
 }
 
-const QString &FastInfosetStreamReaderPrivate::attributeText(int i) const
-{
-    const int index = m_attributeValueIndex[i];
-    return index == NoValueIndex ? m_attributeTexts[i] : m_vocabulary->attributeValues.at(index);
-}
-
 namespace {
 // The very same characters: one string shared, or both empty.
 inline bool sameString(QStringView held, const QString &string)
@@ -949,54 +983,137 @@ void FastInfosetStreamReaderPrivate::buildAttributeList()
     if (cached->element != m_currentName) {
         cached->element = m_currentName;
         cached->list.clear();
+        cached->keys.clear();
     }
     m_attributeList = cached;
     QXmlStreamAttributes &list = cached->list;
-    const qsizetype kept = qMin<qsizetype>(list.size(), m_attributeCount);
-    for (qsizetype i = 0; i < kept; ++i) {
-        const FastInfosetQName *name = m_attributeNames[i];
-        const QString &text = attributeText(int(i));
-        const QXmlStreamAttribute &held = std::as_const(list).at(i);
-        if (sameString(held.value(), text) && sameString(held.qualifiedName(), name->qualifiedName())
+    if (list.size() != m_attributeCount) {
+        list.resize(m_attributeCount);
+        cached->keys.resize(size_t(m_attributeCount), {nullptr, NoValueIndex});
+    }
+    QXmlStreamAttribute *entries = list.data();
+    auto *keys = cached->keys.data();
+    for (int i = 0; i < m_attributeCount; ++i) {
+        const FastInfosetQName *name = m_attributeNames[size_t(i)];
+        const int valueIndex = m_attributeValueIndex[size_t(i)];
+        if (valueIndex != NoValueIndex && keys[i].first == name && keys[i].second == valueIndex)
+            continue;
+        const QString &text = attributeText(i);
+        const QXmlStreamAttribute &held = entries[i];
+        if (valueIndex == NoValueIndex && sameString(held.value(), text)
+                && sameString(held.qualifiedName(), name->qualifiedName())
                 && sameString(held.namespaceUri(), name->namespaceName()))
             continue;
-        setAttributeEntry(list, i, name, text);
-    }
-    if (list.size() > m_attributeCount)
-        list.resize(m_attributeCount);
-    for (int i = int(kept); i < m_attributeCount; ++i) {
-        list.append(QXmlStreamAttribute());
-        setAttributeEntry(list, i, m_attributeNames[i], attributeText(i));
+        setAttributeEntry(entries[i], name, text);
+        keys[i] = {name, valueIndex};
     }
 }
 
 namespace {
-size_t poolSlot(QStringView qualifiedName, QStringView value, int bits)
+// Entries built for one name share its qualified-name string, so the string's address is the name.
+inline size_t poolBucket(const QChar *qualifiedName, int buckets)
 {
-    quintptr h = quintptr(qualifiedName.data()) * 31 + (value.isEmpty() ? 0 : quintptr(value.data()))
-            + quintptr(value.size());
+    quintptr h = quintptr(qualifiedName);
     h ^= h >> 17;
     h *= quintptr(0x9E3779B97F4A7C15ull);
-    return size_t(h >> (sizeof(quintptr) * 8 - bits));
+    return size_t(h >> (sizeof(quintptr) * 8 - 16)) & size_t(buckets - 1);
+}
+
+// Qt declares the attribute relocatable: entries trade places by their bytes, so no string
+// is referenced or released on the way.
+inline void swapEntries(QXmlStreamAttribute &a, QXmlStreamAttribute &b)
+{
+    constexpr size_t size = sizeof(QXmlStreamAttribute);
+    auto *x = reinterpret_cast<unsigned char *>(static_cast<void *>(&a));
+    auto *y = reinterpret_cast<unsigned char *>(static_cast<void *>(&b));
+    size_t i = 0;
+#ifdef __SSE2__
+    for (; i + 16 <= size; i += 16) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + i));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(y + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(x + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(y + i), u);
+    }
+#endif
+    for (; i + 8 <= size; i += 8) {
+        quint64 u;
+        quint64 v;
+        std::memcpy(&u, x + i, 8);
+        std::memcpy(&v, y + i, 8);
+        std::memcpy(x + i, &v, 8);
+        std::memcpy(y + i, &u, 8);
+    }
+    for (; i < size; ++i)
+        std::swap(x[i], y[i]);
 }
 } // namespace
 
 void FastInfosetStreamReaderPrivate::setAttributeEntry(
-        QXmlStreamAttributes &list, qsizetype i, const FastInfosetQName *name, const QString &text)
+        QXmlStreamAttribute &entry, const FastInfosetQName *name, const QString &text)
 {
-    if (!m_attributePool)
-        m_attributePool.reset(new QXmlStreamAttribute[size_t(1) << AttributePoolBits]);
-    QXmlStreamAttribute &entry = list[i];
-    QXmlStreamAttribute old = std::move(entry);
-    QXmlStreamAttribute &pooled = m_attributePool[poolSlot(name->qualifiedName(), text, AttributePoolBits)];
-    if (!pooled.qualifiedName().isEmpty() && sameString(pooled.value(), text)
-            && sameString(pooled.qualifiedName(), name->qualifiedName())
-            && sameString(pooled.namespaceUri(), name->namespaceName()))
-        entry = std::move(pooled);
-    else
-        entry = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text);
-    if (!old.qualifiedName().isEmpty())
-        m_attributePool[poolSlot(old.qualifiedName(), old.value(), AttributePoolBits)] = std::move(old);
+    constexpr int ways = AttributePoolWays;
+    if (!m_attributePool) {
+        const size_t size = size_t(AttributePoolBuckets) * ways;
+        m_attributePool.reset(new QXmlStreamAttribute[size]);
+        m_attributePoolTags.reset(new quint32[size]());
+        m_attributePoolVictim.reset(new quint8[AttributePoolBuckets]());
+    }
+    // A way's tag is the address of its value's characters, folded to 32 bits: the scan compares
+    // one short array instead of reading every waiting entry, and checks the entries it names.
+    auto tagOf = [](QStringView value) -> quint32 {
+        const quint64 address = value.isEmpty() ? 0 : quint64(quintptr(value.data()));
+        return quint32(address ^ (address >> 32));
+    };
+    const QString &qualifiedName = name->qualifiedName();
+    const size_t wanted = poolBucket(qualifiedName.constData(), AttributePoolBuckets) * ways;
+    const bool holds = !entry.qualifiedName().isEmpty();
+    const size_t home = holds ? poolBucket(entry.qualifiedName().data(), AttributePoolBuckets) * ways : wanted;
+    // Tags travel with their entries; none is read back from an entry just moved.
+    const quint32 oldTag = tagOf(entry.value());
+    // Puts the old entry, now in the slot at `at`, into its own bucket, in the way that bucket
+    // gives up next; what that way held takes the slot.
+    auto sendHome = [&](size_t at) {
+        quint8 &next = m_attributePoolVictim[home / ways];
+        const size_t victim = home + next;
+        next = quint8((next + 1) % ways);
+        if (at == size_t(-1)) {
+            swapEntries(entry, m_attributePool[victim]);
+        } else {
+            swapEntries(m_attributePool[at], m_attributePool[victim]);
+            m_attributePoolTags[at] = m_attributePoolTags[victim];
+        }
+        m_attributePoolTags[victim] = oldTag;
+    };
+    const quint32 tag = tagOf(text);
+    const quint32 *tags = &m_attributePoolTags[wanted];
+    static_assert(AttributePoolWays == 16, "the scan compares sixteen tags");
+    uint candidates = 0;
+#ifdef __SSE2__
+    const __m128i wantedTag = _mm_set1_epi32(int(tag));
+    for (int k = 0; k < 4; ++k) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(tags + 4 * k));
+        candidates |= uint(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, wantedTag)))) << (4 * k);
+    }
+#else
+    for (int w = 0; w < ways; ++w)
+        candidates |= uint(tags[w] == tag) << w;
+#endif
+    while (candidates) {
+        const int w = qCountTrailingZeroBits(candidates);
+        candidates &= candidates - 1;
+        QXmlStreamAttribute &way = m_attributePool[wanted + size_t(w)];
+        if (sameString(way.value(), text) && sameString(way.qualifiedName(), qualifiedName)
+                && !way.qualifiedName().isEmpty() && sameString(way.namespaceUri(), name->namespaceName())) {
+            swapEntries(entry, way);
+            m_attributePoolTags[wanted + size_t(w)] = oldTag;
+            if (home != wanted)
+                sendHome(wanted + size_t(w));
+            return;
+        }
+    }
+    if (holds)
+        sendHome(size_t(-1));
+    entry = QXmlStreamAttribute(name->namespaceName(), qualifiedName, text);
 }
 
 int FastInfosetStreamReaderPrivate::findAttribute(const QString &namespaceName, const QString &localName) const

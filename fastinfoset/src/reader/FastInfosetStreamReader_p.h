@@ -50,7 +50,11 @@ public:
     QVariant decodeAttributeAlgorithm(int number);
     void ensureCharactersConverted() const;
     QVariant attributeVariant(int i) const;
-    const QString &attributeText(int i) const;
+    const QString &attributeText(int i) const
+    {
+        const int index = m_attributeValueIndex[size_t(i)];
+        return index == NoValueIndex ? m_attributeTexts[size_t(i)] : m_vocabulary->attributeValues.at(index);
+    }
     void buildAttributeList();
 
     int findAttribute(const QString &namespaceName, const QString &localName) const;
@@ -77,7 +81,11 @@ public:
     static constexpr int NoValueIndex = -1;
     std::vector<QVariant> m_attributeTyped; // valid only for values written by an algorithm
     int m_typedAttributes = 0;
-    QHash<QString, int> m_attributeIndex;
+    // Duplicate attributes: one number per expanded name, stamped with the element's generation.
+    QHash<QString, int> m_duplicateClasses;
+    std::vector<int> m_classStamps;
+    int m_attributeGeneration = 0;
+    void classifyAttributeName(FastInfosetQName *name);
     bool m_attributesToClear = false;
     // The lists attributes() hands out, one per recent element name; entries that did not
     // change since that name's last element are kept.
@@ -85,14 +93,21 @@ public:
     {
         const FastInfosetQName *element = nullptr;
         QXmlStreamAttributes list;
+        // What each entry holds, as name and attribute-value table position: table entries never
+        // change, so equal keys are equal entries.
+        std::vector<std::pair<const FastInfosetQName *, int>> keys;
     };
     AttributeList m_attributeLists[64];
     AttributeList *m_attributeList = nullptr;
-    // Entries that left a list wait here, by name and value, for a tag that brings them back:
-    // they move in and out, so a value seen before costs no new entry.
-    static constexpr int AttributePoolBits = 12;
+    // Entries that left a list wait here, in a bucket of their name, for a tag that brings them
+    // back: they trade places with the entry they replace, so a value seen before costs no new
+    // entry, and an entry replaced by another value of its name needs no second move.
+    static constexpr int AttributePoolBuckets = 64;
+    static constexpr int AttributePoolWays = 16;
     std::unique_ptr<QXmlStreamAttribute[]> m_attributePool;
-    void setAttributeEntry(QXmlStreamAttributes &list, qsizetype i, const FastInfosetQName *name, const QString &text);
+    std::unique_ptr<quint32[]> m_attributePoolTags;
+    std::unique_ptr<quint8[]> m_attributePoolVictim; // the way each bucket gives up next
+    void setAttributeEntry(QXmlStreamAttribute &entry, const FastInfosetQName *name, const QString &text);
     bool m_tokenStrings = false; // a DTD, instruction or comment string is set
     QString m_text;
     QStringView m_textView;
