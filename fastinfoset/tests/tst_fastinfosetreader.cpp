@@ -588,6 +588,45 @@ private slots:
             QCOMPARE(kept.at(j).value(QStringLiteral("v")), QString::number(j % 40));
     }
 
+    // An attribute written with an empty value is present: callers ask hasAttribute, and
+    // QXmlStreamAttributes answers that from a non-null value. Twice, so the second comes
+    // from the reader's reuse of earlier entries.
+    void emptyAttributeValuesArePresent()
+    {
+        QByteArray bytes;
+        {
+            QBuffer out(&bytes);
+            out.open(QIODevice::WriteOnly);
+            FastInfosetStreamWriter w(&out);
+            w.writeStartDocument();
+            w.writeStartElement(QStringLiteral("r"));
+            for (int i = 0; i < 2; ++i) {
+                w.writeStartElement(QStringLiteral("e"));
+                w.writeAttribute(QStringLiteral("id"), QString());
+                w.writeAttribute(QStringLiteral("n"), QStringLiteral("x"));
+                w.writeEndElement();
+            }
+            w.writeEndElement();
+            w.writeEndDocument();
+            QVERIFY(!w.hasError());
+        }
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader r(&in);
+        int seen = 0;
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("e"))
+                continue;
+            const QXmlStreamAttributes attributes = r.attributes();
+            QVERIFY(attributes.hasAttribute(QStringLiteral("id")));
+            QVERIFY(attributes.value(QStringLiteral("id")).isEmpty());
+            QCOMPARE(attributes.value(QStringLiteral("n")), QLatin1String("x"));
+            ++seen;
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(seen, 2);
+    }
+
     // The chunk table grows many times under these texts; chunks named by index afterwards,
     // early and late ones, still give their own texts.
     void chunksAcrossTableGrowth()

@@ -998,7 +998,11 @@ void FastInfosetStreamReaderPrivate::buildAttributeList()
         const int valueIndex = m_attributeValueIndex[size_t(i)];
         if (valueIndex != NoValueIndex && keys[i].first == name && keys[i].second == valueIndex)
             continue;
-        const QString &text = attributeText(i);
+        // An empty value must not be a null string: QXmlStreamAttributes::hasAttribute
+        // reads a null value as an absent attribute.
+        static const QString emptyValue = QStringLiteral("");
+        const QString &raw = attributeText(i);
+        const QString &text = raw.isNull() ? emptyValue : raw;
         const QXmlStreamAttribute &held = entries[i];
         if (valueIndex == NoValueIndex && sameString(held.value(), text)
                 && sameString(held.qualifiedName(), name->qualifiedName())
