@@ -20,6 +20,7 @@
 #include "group/RibbonGroupPopup_p.h"
 #include "group/RibbonGroup_p.h"
 #include "page/RibbonPage_p.h"
+#include "progress/RibbonProgressBar.h"
 #include "ribbonbar/RibbonTabBar_p.h"
 #include "ribbonbar/RibbonTitleBarWidget_p.h"
 
@@ -678,6 +679,17 @@ void RibbonBar::setExpandDirection(Qt::LayoutDirection direction)
 RibbonQuickAccessBar *RibbonBar::quickAccessBar() const
 {
     return vln_d_func()->m_quickAccessBar;
+}
+
+RibbonProgressBar *RibbonBar::progressBar()
+{
+    VORLIN_D(RibbonBar);
+    if (!d->m_progressBar) {
+        d->m_progressBar = new RibbonProgressBar(d->m_barView);
+        d->m_progressBar->setVisible(true);
+        d->updateBarLayout(false);
+    }
+    return d->m_progressBar;
 }
 
 RibbonBar::BarPosition RibbonBar::quickAccessBarPosition() const

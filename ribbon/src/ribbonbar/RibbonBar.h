@@ -15,6 +15,7 @@ class RibbonPage;
 class RibbonBarPrivate;
 class RibbonSystemButton;
 class RibbonQuickAccessBar;
+class RibbonProgressBar;
 class RibbonCustomizeManager;
 class RibbonCustomizeDialog;
 
@@ -87,6 +88,7 @@ public:
 
     // Appearance
     RibbonQuickAccessBar *quickAccessBar() const;
+    RibbonProgressBar *progressBar();
     BarPosition quickAccessBarPosition() const;
     void setQuickAccessBarPosition(BarPosition position);
     QPixmap logoPixmap() const;

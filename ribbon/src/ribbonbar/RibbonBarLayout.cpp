@@ -14,6 +14,7 @@
 #include "group/RibbonGroupPopup_p.h"
 #include "group/RibbonGroup_p.h"
 #include "page/RibbonPage_p.h"
+#include "progress/RibbonProgressBar.h"
 #include "ribbonbar/RibbonTabBar_p.h"
 #include "ribbonbar/RibbonTitleBarWidget_p.h"
 
@@ -140,11 +141,24 @@ void RibbonBarPrivate::calcRects()
     const int areaHeight = m_minimized ? 0 : pageHeight;
     const int pageBottom = pageTop + areaHeight;
 
-    // The quick access bar and the progress bar arrive with their own classes.
     m_rcQuickAccessBar = QRect();
+    int belowHeight = 0;
+    if (QWidget *quickAccess = quickAccessBarWidget()) {
+        const QSize size = quickAccess->sizeHint();
+        if (m_quickAccessBarPosition == RibbonBar::BottomPosition) {
+            m_rcQuickAccessBar = QRect(0, pageBottom, size.width(), titleHeight);
+            belowHeight = titleHeight;
+        } else if (!m_contextualTabsVisible) {
+            m_rcQuickAccessBar = QRect(m_rcTabBar.topLeft(), size);
+            m_rcTabBar.setLeft(m_rcTabBar.left() + size.width());
+        }
+    }
     m_rcProgressBar = QRect();
-    const int belowHeight = 0;
-    const int progressHeight = 0;
+    int progressHeight = 0;
+    if (m_progressBar && !m_progressBar->isHidden()) {
+        progressHeight = m_progressBar->sizeHint().height();
+        m_rcProgressBar = QRect(QPoint(0, pageBottom), QPoint(width - 1, pageBottom + progressHeight - 1));
+    }
 
     m_rcPageArea = QRect(0, m_minimized ? 0 : pageTop, width, pageHeight);
     m_rcPage = m_rcPageArea;
@@ -172,6 +186,18 @@ void RibbonBarPrivate::calcRects()
     }
 
     m_sizeHint = QSize(vln_DPIScaled(400, q), pageBottom + belowHeight + progressHeight);
+}
+
+QWidget *RibbonBarPrivate::quickAccessBarWidget() const
+{
+    // The quick access bar sits directly in the title-area widget, or in the bar view when it is
+    // placed below the ribbon; its object name is fixed.
+    static const QString name = QStringLiteral("vln_Ribbon_Quick_Access_Bar");
+    if (m_titleBarWidget) {
+        if (QWidget *w = m_titleBarWidget->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly))
+            return w;
+    }
+    return m_barView ? m_barView->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void RibbonBarPrivate::placeOverflowButton()
@@ -222,6 +248,10 @@ void RibbonBarPrivate::layoutBar()
     }
     m_tabBar->updateLayout();
 
+    if (QWidget *quickAccess = quickAccessBarWidget(); quickAccess && m_rcQuickAccessBar.isValid())
+        quickAccess->setGeometry(m_rcQuickAccessBar);
+    if (m_progressBar && m_rcProgressBar.isValid())
+        m_progressBar->setGeometry(m_rcProgressBar);
     if (m_logo && m_rcLogo.isValid())
         m_logo->setGeometry(m_rcLogo);
 
@@ -266,11 +296,9 @@ QSize RibbonBar::sizeHint() const
 
 int RibbonBar::heightForWidth(int) const
 {
-    RibbonBarPrivate *d = const_cast<RibbonBarPrivate *>(vln_d_func());
-    if (d->m_sizeHint.isValid() && d->m_sizeHint.width() > 0 && d->m_sizeHint.height() > 0)
-        return d->m_sizeHint.height();
-    d->calcRects();
-    return d->m_sizeHint.height();
+    // Through the virtual call a subclass that overrides sizeHint decides the height; our own
+    // sizeHint answers the cached height and computes the rectangles only when it is stale.
+    return sizeHint().height();
 }
 
 VORLIN_END_NAMESPACE

@@ -65,6 +65,7 @@ public:
     QFont pageFont() const;
     int groupTitleHeight(const QFont &font) const;
     void placeOverflowButton();
+    QWidget *quickAccessBarWidget() const;
     WindowTitleBar *windowTitleBar() const;
     bool isUpdating() const { return m_updateCount > 0; }
 
@@ -114,7 +115,7 @@ public:
     RibbonTabBar *m_tabBar = nullptr;
     RibbonPagePopup *m_pagePopup = nullptr;
     RibbonQuickAccessBar *m_quickAccessBar = nullptr;
-    RibbonProgressBar *m_progressBar = nullptr;
+    QPointer<RibbonProgressBar> m_progressBar;
     QToolButton *m_systemButton = nullptr;
     RibbonBarBanner *m_logo = nullptr;
     RibbonOverflowMenuButton *m_overflowButton = nullptr;

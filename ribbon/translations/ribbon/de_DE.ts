@@ -15,5 +15,13 @@
         <source>Turn on/off Ribbon Simplified Mode</source>
         <translation>Vereinfachten Modus des Menübands ein-/ausschalten</translation>
     </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>Zuletzt verwendete Dokumente</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Element %1</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>Turn on/off Ribbon Simplified Mode</source>
         <translation>Activer/désactiver le mode simplifié du ruban</translation>
     </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>Documents récents</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Élément %1</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>Turn on/off Ribbon Simplified Mode</source>
         <translation>Attiva/disattiva la modalità semplificata della barra multifunzione</translation>
     </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>Documenti recenti</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Elemento %1</translation>
+    </message>
 </context>
 </TS>

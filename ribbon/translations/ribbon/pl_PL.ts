@@ -15,5 +15,13 @@
         <source>Turn on/off Ribbon Simplified Mode</source>
         <translation>Włącz/wyłącz uproszczony tryb wstążki</translation>
     </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>Ostatnie dokumenty</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Element %1</translation>
+    </message>
 </context>
 </TS>

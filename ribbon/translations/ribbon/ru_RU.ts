@@ -15,5 +15,13 @@
         <source>Turn on/off Ribbon Simplified Mode</source>
         <translation>Включить/выключить упрощённый режим ленты</translation>
     </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>Последние документы</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Элемент %1</translation>
+    </message>
 </context>
 </TS>

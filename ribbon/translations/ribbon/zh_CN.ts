@@ -15,5 +15,13 @@
         <source>Turn on/off Ribbon Simplified Mode</source>
         <translation>打开/关闭功能区简化模式</translation>
     </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>最近使用的文档</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>项目 %1</translation>
+    </message>
 </context>
 </TS>
