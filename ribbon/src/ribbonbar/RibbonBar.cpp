@@ -343,6 +343,8 @@ void RibbonBarPrivate::setBackstageActive(bool active)
 
 bool RibbonBarPrivate::eventFilter(QObject *object, QEvent *event)
 {
+    if (!m_destroying && keyTipsEventFilter(object, event))
+        return true;
     if (event->type() == QEvent::WindowStateChange && qobject_cast<QMdiSubWindow *>(object)
         && static_cast<QWindowStateChangeEvent *>(event)->isOverride()) {
         if (!isUpdating() && !m_destroying)

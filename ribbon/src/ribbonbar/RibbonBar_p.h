@@ -11,6 +11,8 @@
 #include "ribbonbar/RibbonBar.h"
 
 class QPropertyAnimation;
+class QKeyEvent;
+class QMenu;
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -19,6 +21,8 @@ class RibbonPagePopup;
 class RibbonOverflowMenuButton;
 class RibbonTitleBarWidget;
 class RibbonProgressBar;
+class RibbonKeyTip;
+class RibbonSystemMenu;
 class ToggleSwitch;
 class WindowTitleBar;
 
@@ -83,6 +87,20 @@ public:
     void setBackstageActive(bool active);
     void closeBackstage();
 
+    // Key tips
+    void setKeyTipsShowing(bool showing);
+    void clearKeyTips();
+    void buildKeyTipLevel(QObject *object);
+    void createBarKeyTips();
+    void createPageKeyTips(RibbonPage *page);
+    void createMenuKeyTips(QMenu *menu);
+    void placeKeyTips();
+    bool activateKeyTip(RibbonKeyTip *tip);
+    bool typeKeyTip(QKeyEvent *event);
+    void popKeyTipLevel();
+    RibbonSystemMenu *keyTipSystemMenu() const;
+    bool keyTipsEventFilter(QObject *object, QEvent *event);
+
     bool eventFilter(QObject *object, QEvent *event) override;
 
 public Q_SLOTS:
@@ -131,6 +149,11 @@ public:
     bool m_keyTipsShowing = false;
     bool m_keyTipsComplement = true;
     bool m_keyTipsEnabled = true;
+    bool m_keyTipsArmed = false;
+    int m_keyTipPrefix = 0;
+    QList<RibbonKeyTip *> m_keyTips;
+    QList<QPointer<QObject>> m_keyTipLevels;
+    QPointer<QWidget> m_keyTipsFocus;
     bool m_titleGroupsVisible = true;
     RibbonBar::BarPosition m_quickAccessBarPosition = RibbonBar::TopPosition;
     QPixmap m_titleBackground;
