@@ -561,6 +561,14 @@ void tst_RibbonBar::peripheryRectangles()
         QVERIFY(d->m_rcProgressBar.isNull());
     }
     QCOMPARE(bar.sizeHint().height(), height);
+
+    // The application may delete what it was handed; the bar lays out without it.
+    delete progressBar;
+    delete quickAccess;
+    bar.updateLayout();
+    QVERIFY(d->m_rcProgressBar.isNull());
+    QVERIFY(d->m_rcQuickAccessBar.isNull());
+    QCOMPARE(bar.sizeHint().height(), pageBottom);
 }
 
 class TallBar : public RibbonBar

@@ -15,12 +15,12 @@
 
 #include "backstage/RibbonBackstageView.h"
 #include "controls/RibbonControl.h"
+#include "progress/RibbonProgressBar.h"
 #include "systemmenu/RibbonSystemButton.h"
 #include "systemmenu/RibbonSystemMenu.h"
 #include "group/RibbonGroupPopup_p.h"
 #include "group/RibbonGroup_p.h"
 #include "page/RibbonPage_p.h"
-#include "progress/RibbonProgressBar.h"
 #include "ribbonbar/RibbonTabBar_p.h"
 #include "ribbonbar/RibbonTitleBarWidget_p.h"
 
@@ -683,17 +683,6 @@ RibbonQuickAccessBar *RibbonBar::quickAccessBar() const
     return vln_d_func()->m_quickAccessBar;
 }
 
-RibbonProgressBar *RibbonBar::progressBar()
-{
-    VORLIN_D(RibbonBar);
-    if (!d->m_progressBar) {
-        d->m_progressBar = new RibbonProgressBar(d->m_barView);
-        d->m_progressBar->setVisible(true);
-        d->updateBarLayout(false);
-    }
-    return d->m_progressBar;
-}
-
 RibbonBar::BarPosition RibbonBar::quickAccessBarPosition() const
 {
     return vln_d_func()->m_quickAccessBarPosition;
@@ -706,6 +695,19 @@ void RibbonBar::setQuickAccessBarPosition(BarPosition position)
         return;
     d->m_quickAccessBarPosition = position;
     d->updateBarLayout(false);
+}
+
+RibbonProgressBar *RibbonBar::progressBar()
+{
+    VORLIN_D(RibbonBar);
+    if (!d->m_progressBar) {
+        d->m_progressBar = new RibbonProgressBar(d->m_barView);
+        // The application may delete the bar it was given.
+        connect(d->m_progressBar, &QObject::destroyed, d, [d]() { d->m_progressBar = nullptr; });
+        d->m_progressBar->setVisible(true);
+        d->updateBarLayout(false);
+    }
+    return d->m_progressBar;
 }
 
 QPixmap RibbonBar::logoPixmap() const

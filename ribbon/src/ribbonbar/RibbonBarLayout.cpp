@@ -143,7 +143,8 @@ void RibbonBarPrivate::calcRects()
 
     m_rcQuickAccessBar = QRect();
     int belowHeight = 0;
-    if (QWidget *quickAccess = quickAccessBarWidget()) {
+    QWidget *quickAccess = quickAccessBarWidget();
+    if (quickAccess && !quickAccess->isHidden()) {
         const QSize size = quickAccess->sizeHint();
         if (m_quickAccessBarPosition == RibbonBar::BottomPosition) {
             m_rcQuickAccessBar = QRect(0, pageBottom, size.width(), titleHeight);

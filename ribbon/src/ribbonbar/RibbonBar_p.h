@@ -133,7 +133,7 @@ public:
     RibbonTabBar *m_tabBar = nullptr;
     RibbonPagePopup *m_pagePopup = nullptr;
     RibbonQuickAccessBar *m_quickAccessBar = nullptr;
-    QPointer<RibbonProgressBar> m_progressBar;
+    RibbonProgressBar *m_progressBar = nullptr;
     QToolButton *m_systemButton = nullptr;
     RibbonBarBanner *m_logo = nullptr;
     RibbonOverflowMenuButton *m_overflowButton = nullptr;
