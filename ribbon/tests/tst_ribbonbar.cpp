@@ -710,8 +710,17 @@ void tst_RibbonBar::translations()
     QCOMPARE(page.title(), QStringLiteral("Unbenannt"));
 
     // Every text the library shows, translated (not copied) in every language.
-    const char *texts[] = {"Untitled", "Simplified Ribbon", "Turn on/off Ribbon Simplified Mode", "Recent Documents",
-                           "Item %1"};
+    const char *texts[] = {"Untitled",
+                           "Simplified Ribbon",
+                           "Turn on/off Ribbon Simplified Mode",
+                           "Recent Documents",
+                           "Item %1",
+                           VlnRibbonMinimizeActionString,
+                           VlnRibbonCustomizeActionString,
+                           VlnRibbonShowQuickAccessToolBarAboveString,
+                           VlnRibbonShowQuickAccessToolBarBelowString,
+                           VlnRibbonCustomizeQuickAccessToolBarString,
+                           VlnRibbonCustomizeQuickAccessToolBarDotString};
     for (const char *locale : {"pl_PL", "fr_FR", "it_IT", "de_DE", "ru_RU", "zh_CN"}) {
         QTranslator translator;
         QVERIFY2(translator.load(QLatin1String(locale), QStringLiteral(":/translations/ribbon")), locale);

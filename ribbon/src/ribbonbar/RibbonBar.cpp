@@ -16,6 +16,7 @@
 #include "backstage/RibbonBackstageView.h"
 #include "controls/RibbonControl.h"
 #include "progress/RibbonProgressBar.h"
+#include "tooltips/RibbonToolTipManager_p.h"
 #include "systemmenu/RibbonSystemButton.h"
 #include "systemmenu/RibbonSystemMenu.h"
 #include "group/RibbonGroupPopup_p.h"
@@ -104,6 +105,7 @@ void RibbonBarPrivate::init()
     m_overflowButton = new RibbonOverflowMenuButton(pageParent());
     m_overflowButton->setPopupMode(QToolButton::InstantPopup);
     m_overflowButton->hide();
+    m_toolTipManager = new RibbonToolTipManager(this);
     initTitleArea();
 }
 

@@ -19,6 +19,14 @@ class RibbonProgressBar;
 class RibbonCustomizeManager;
 class RibbonCustomizeDialog;
 
+// Default texts of the bar's context menu, translated in the context "Vorlin::RibbonBar".
+extern VORLIN_RIBBON_EXPORT const char *VlnRibbonMinimizeActionString;
+extern VORLIN_RIBBON_EXPORT const char *VlnRibbonCustomizeActionString;
+extern VORLIN_RIBBON_EXPORT const char *VlnRibbonShowQuickAccessToolBarAboveString;
+extern VORLIN_RIBBON_EXPORT const char *VlnRibbonShowQuickAccessToolBarBelowString;
+extern VORLIN_RIBBON_EXPORT const char *VlnRibbonCustomizeQuickAccessToolBarString;
+extern VORLIN_RIBBON_EXPORT const char *VlnRibbonCustomizeQuickAccessToolBarDotString;
+
 // The ribbon: tab row, pages with groups and controls, and the single authority over their layout.
 class VORLIN_RIBBON_EXPORT RibbonBar : public QMenuBar
 {
@@ -129,6 +137,7 @@ public:
     int heightForWidth(int width) const override;
 
 public Q_SLOTS:
+    void showCustomizeDialog();
     void setCurrentPageIndex(int index);
     void setContextualTabsVisible(bool visible = true);
     void setTitleGroupsVisible(bool visible = true);
@@ -152,6 +161,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void setVisible(bool visible) override;
 
     RibbonBarPrivate *vln_d_ptr;

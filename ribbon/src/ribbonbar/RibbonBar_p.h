@@ -101,9 +101,19 @@ public:
     RibbonSystemMenu *keyTipSystemMenu() const;
     bool keyTipsEventFilter(QObject *object, QEvent *event);
 
+    // Context menu and customize entry points
+    QMenu *createContextMenu();
+    void execCustomizeDialog(int page);
+    bool hasQuickAccessActions() const;
+
     bool eventFilter(QObject *object, QEvent *event) override;
 
 public Q_SLOTS:
+    // Context menu entries
+    void toggledCustomizeBar();
+    void toggledQuickAccessBarPos();
+    void toggledMinimized();
+
     void currentChanged(int index);
     void currentAboutToBeChanged(int index, bool &changed);
     void animationValueChanged(const QVariant &value);
@@ -154,6 +164,9 @@ public:
     QList<RibbonKeyTip *> m_keyTips;
     QList<QPointer<QObject>> m_keyTipLevels;
     QPointer<QWidget> m_keyTipsFocus;
+    QObject *m_toolTipManager = nullptr;
+    // The context-menu action that asked for the customize dialog, while it is being shown.
+    QPointer<QObject> m_customizeSender;
     bool m_titleGroupsVisible = true;
     RibbonBar::BarPosition m_quickAccessBarPosition = RibbonBar::TopPosition;
     QPixmap m_titleBackground;

@@ -23,5 +23,29 @@
         <source>Item %1</source>
         <translation>项目 %1</translation>
     </message>
+    <message>
+        <source>Minimize the Ribbon</source>
+        <translation>最小化功能区</translation>
+    </message>
+    <message>
+        <source>Customize the Ribbon...</source>
+        <translation>自定义功能区...</translation>
+    </message>
+    <message>
+        <source>Show Quick Access Toolbar Above the Ribbon</source>
+        <translation>在功能区上方显示快速访问工具栏</translation>
+    </message>
+    <message>
+        <source>Show Quick Access Toolbar Below the Ribbon</source>
+        <translation>在功能区下方显示快速访问工具栏</translation>
+    </message>
+    <message>
+        <source>Customize Quick Access Toolbar</source>
+        <translation>自定义快速访问工具栏</translation>
+    </message>
+    <message>
+        <source>Customize Quick Access Toolbar...</source>
+        <translation>自定义快速访问工具栏...</translation>
+    </message>
 </context>
 </TS>

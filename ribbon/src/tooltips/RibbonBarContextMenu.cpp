@@ -1,0 +1,131 @@
+// The bar's context menu and the entry points into the customization.
+#include "ribbonbar/RibbonBar_p.h"
+
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QMenu>
+
+VORLIN_BEGIN_NAMESPACE
+
+const char *VlnRibbonMinimizeActionString = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Minimize the Ribbon");
+const char *VlnRibbonCustomizeActionString = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Customize the Ribbon...");
+const char *VlnRibbonShowQuickAccessToolBarAboveString
+    = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Show Quick Access Toolbar Above the Ribbon");
+const char *VlnRibbonShowQuickAccessToolBarBelowString
+    = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Show Quick Access Toolbar Below the Ribbon");
+const char *VlnRibbonCustomizeQuickAccessToolBarString
+    = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Customize Quick Access Toolbar");
+const char *VlnRibbonCustomizeQuickAccessToolBarDotString
+    = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Customize Quick Access Toolbar...");
+
+static const char *const customizeQuickAccessName = "customizeQAToolBar";
+static const char *const customizeRibbonName = "customizeRibbonBar";
+
+bool RibbonBarPrivate::hasQuickAccessActions() const
+{
+    QWidget *quickAccess = quickAccessBarWidget();
+    if (!quickAccess)
+        return false;
+    // The bar's own customize action is never counted.
+    const QList<QAction *> actions = quickAccess->actions();
+    for (const QAction *action : actions) {
+        if (!action->property("__vln_Action_Invisible").toBool())
+            return true;
+    }
+    return false;
+}
+
+QMenu *RibbonBarPrivate::createContextMenu()
+{
+    VORLIN_Q(RibbonBar);
+    QMenu *menu = new QMenu(q);
+    QWidget *quickAccess = quickAccessBarWidget();
+    const bool quickAccessShown = quickAccess && !quickAccess->isHidden();
+    if (quickAccessShown && hasQuickAccessActions()) {
+        QAction *customize = menu->addAction(RibbonBar::tr_compatible(VlnRibbonCustomizeQuickAccessToolBarDotString));
+        customize->setObjectName(QLatin1String(customizeQuickAccessName));
+        connect(customize, &QAction::triggered, this, &RibbonBarPrivate::toggledCustomizeBar);
+        const char *position = m_quickAccessBarPosition == RibbonBar::TopPosition
+            ? VlnRibbonShowQuickAccessToolBarBelowString
+            : VlnRibbonShowQuickAccessToolBarAboveString;
+        QAction *move = menu->addAction(RibbonBar::tr_compatible(position));
+        connect(move, &QAction::triggered, this, &RibbonBarPrivate::toggledQuickAccessBarPos);
+    }
+    if (quickAccessShown)
+        menu->addSeparator();
+    QAction *customize = menu->addAction(RibbonBar::tr_compatible(VlnRibbonCustomizeActionString));
+    customize->setObjectName(QLatin1String(customizeRibbonName));
+    connect(customize, &QAction::triggered, this, &RibbonBarPrivate::toggledCustomizeBar);
+    QAction *minimize = menu->addAction(RibbonBar::tr_compatible(VlnRibbonMinimizeActionString));
+    minimize->setCheckable(true);
+    minimize->setChecked(m_minimized);
+    minimize->setVisible(m_minimizationEnabled);
+    connect(minimize, &QAction::triggered, this, &RibbonBarPrivate::toggledMinimized);
+    return menu;
+}
+
+void RibbonBar::contextMenuEvent(QContextMenuEvent *event)
+{
+    VORLIN_D(RibbonBar);
+    if (isBackstageVisible())
+        return;
+    QMenu *menu = d->createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    event->accept();
+    emit showRibbonContextMenu(menu, event);
+    if (!event->isAccepted()) {
+        // A handler suppressed it: it must not stay behind as a hidden child, one per right click.
+        menu->deleteLater();
+        return;
+    }
+    QPointer<QMenu> guard(menu);
+    menu->exec(event->globalPos());
+    if (guard)
+        guard->deleteLater();
+}
+
+void RibbonBarPrivate::toggledCustomizeBar()
+{
+    VORLIN_Q(RibbonBar);
+    m_customizeSender = sender();
+    q->showCustomizeDialog();
+    m_customizeSender = nullptr;
+}
+
+void RibbonBarPrivate::toggledQuickAccessBarPos()
+{
+    VORLIN_Q(RibbonBar);
+    q->setQuickAccessBarPosition(m_quickAccessBarPosition == RibbonBar::TopPosition ? RibbonBar::BottomPosition
+                                                                                     : RibbonBar::TopPosition);
+}
+
+void RibbonBarPrivate::toggledMinimized()
+{
+    VORLIN_Q(RibbonBar);
+    if (m_minimizationEnabled)
+        q->setMinimizedFlag(!m_minimized);
+}
+
+// Which page of the customize dialog to open: 1 the quick access bar's, 2 the ribbon's, 0 keep the current one.
+void RibbonBar::showCustomizeDialog()
+{
+    VORLIN_D(RibbonBar);
+    const QObject *from = sender() ? sender() : d->m_customizeSender.data();
+    int page = 0;
+    if (qobject_cast<const QAction *>(from)) {
+        if (from->objectName() == QLatin1String(customizeQuickAccessName))
+            page = 1;
+        else if (from->objectName() == QLatin1String(customizeRibbonName))
+            page = 2;
+    }
+    d->execCustomizeDialog(page);
+}
+
+void RibbonBarPrivate::execCustomizeDialog(int page)
+{
+    Q_UNUSED(page);
+    // The customize dialog and its pages belong to the customization; until they are built into the
+    // library there is no dialog to run.
+    qWarning("RibbonBar::showCustomizeDialog: no customize dialog is available");
+}
+
+VORLIN_END_NAMESPACE
