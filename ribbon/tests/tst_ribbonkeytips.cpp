@@ -106,6 +106,8 @@ private Q_SLOTS:
     void complementOff();
     void manyClashingButtonsAreReachable();
     void menuLevel();
+    void closedMenuPopsLevel();
+    void scrolledOutControlHasHiddenTip();
     void altNeedsStyleAndEnabled();
     void mouseHides();
 
@@ -399,6 +401,56 @@ void tst_RibbonKeyTips::menuLevel()
     QCOMPARE(triggered.count(), 1);
     QVERIFY(!menu.isVisible());
     QVERIFY(!w.bar->isKeyTipsShowing());
+}
+
+void tst_RibbonKeyTips::closedMenuPopsLevel()
+{
+    KeyTipWindow w;
+    w.show();
+    w.alt();
+    QMenu menu;
+    menu.addAction(QStringLiteral("&Open"));
+    menu.popup(QPoint(100, 100));
+    QCOMPARE(w.d()->m_keyTipLevels.size(), 2);
+    menu.close();
+    QVERIFY(w.bar->isKeyTipsShowing());
+    QCOMPARE(w.d()->m_keyTipLevels.size(), 1);
+    QVERIFY(w.texts().contains(QStringLiteral("HO")));
+}
+
+// Groups that never reduce on a narrow window: the page scrolls, and buttons outside it get hidden tips
+// that still take part in narrowing.
+void tst_RibbonKeyTips::scrolledOutControlHasHiddenTip()
+{
+    KeyTipWindow w;
+    for (const char *title : {"Alpha", "Beta", "Gamma"}) {
+        RibbonGroup *group = w.home->addGroup(QLatin1String(title));
+        group->setSizeDefinition({});
+        for (const char *text : {"Wide button one", "Wide button two", "Wide button three"})
+            group->addAction(QIcon(), QLatin1String(text), Qt::ToolButtonTextUnderIcon);
+    }
+    w.window.resize(300, 400);
+    w.show();
+    w.alt();
+    QTest::keyClick(w.bar, Qt::Key_H);
+    QTest::keyClick(w.bar, Qt::Key_O);
+    const QRect clip(w.home->mapToGlobal(QPoint(0, 0)), w.home->size());
+    RibbonKeyTip *hidden = nullptr;
+    for (RibbonKeyTip *tip : w.d()->m_keyTips) {
+        RibbonButton *button = qobject_cast<RibbonButton *>(tip->owner());
+        if (!button)
+            continue;
+        const QRect r(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QCOMPARE(tip->isTipVisible(), clip.contains(r));
+        QCOMPARE(tip->isVisible(), tip->isTipVisible());
+        if (!tip->isTipVisible())
+            hidden = tip;
+    }
+    QVERIFY(hidden);
+    const QString text = hidden->text();
+    QTest::keyClick(w.bar, text.at(0).toLatin1());
+    QVERIFY(w.d()->m_keyTips.contains(hidden));
+    QVERIFY(!hidden->isVisible());
 }
 
 void tst_RibbonKeyTips::altNeedsStyleAndEnabled()

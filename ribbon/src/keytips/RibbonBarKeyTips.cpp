@@ -88,6 +88,21 @@ static QString controlKeyTipText(const RibbonGroup *group, QWidget *widget, bool
     return groupKeyTip(group, widget, fromProperty);
 }
 
+// A tip's caption: the explicit key tip, else the text; without the complement a text is cut down to its
+// mnemonic, kept as the fixed text. False when the tip has nothing to show.
+static bool tipCaption(const QString &keyTip, const QString &text, bool complement, QString *caption, QString *fixed)
+{
+    fixed->clear();
+    if (!keyTip.isEmpty()) {
+        *caption = keyTip;
+        return true;
+    }
+    *caption = text;
+    if (!complement)
+        *fixed = vln_keyTipMnemonic(text);
+    return !caption->isEmpty() && (complement || !fixed->isEmpty());
+}
+
 void RibbonBarPrivate::setKeyTipsShowing(bool showing)
 {
     VORLIN_Q(RibbonBar);
@@ -180,16 +195,10 @@ void RibbonBarPrivate::createBarKeyTips()
             RibbonTab *tab = m_tabBar->ribbonTab(i);
             if (!tab || !m_tabBar->isTabEnabled(i) || !m_tabBar->isTabVisible(i))
                 continue;
-            QString caption = actionKeyTip(tab->defaultAction());
+            QString caption;
             QString fixed;
-            if (caption.isEmpty()) {
-                caption = tab->text();
-                if (!m_keyTipsComplement) {
-                    fixed = vln_keyTipMnemonic(caption);
-                    if (fixed.isEmpty())
-                        continue;
-                }
-            }
+            if (!tipCaption(actionKeyTip(tab->defaultAction()), tab->text(), m_keyTipsComplement, &caption, &fixed))
+                continue;
             const QPoint anchor = tab->mapToGlobal(QPoint((tab->width() - 1) / 2, tab->height() - 10));
             RibbonKeyTip *tip = new RibbonKeyTip(q, tab, caption, anchor, RibbonKeyTip::AlignTipCenter, true);
             tip->setFixedText(fixed);
@@ -222,14 +231,11 @@ void RibbonBarPrivate::createPageKeyTips(RibbonPage *page)
         const QList<QWidget *> widgets = group->findChildren<QWidget *>();
         for (QWidget *widget : widgets) {
             bool fromProperty = false;
-            const QString caption = controlKeyTipText(group, widget, &fromProperty);
+            const QString text = controlKeyTipText(group, widget, &fromProperty);
+            QString caption;
             QString fixed;
-            if (!m_keyTipsComplement && !fromProperty) {
-                fixed = vln_keyTipMnemonic(caption);
-                if (fixed.isEmpty())
-                    continue;
-            }
-            if (caption.isEmpty())
+            if (!tipCaption(fromProperty ? text : QString(), fromProperty ? QString() : text, m_keyTipsComplement,
+                            &caption, &fixed))
                 continue;
             const QRect r(widget->mapToGlobal(QPoint(0, 0)), widget->size());
             if (r.isEmpty())
@@ -276,18 +282,11 @@ void RibbonBarPrivate::createMenuKeyTips(QMenu *menu)
 {
     VORLIN_Q(RibbonBar);
     const QList<QAction *> actions = menu->actions();
+    QString caption;
+    QString fixed;
     for (QAction *action : actions) {
-        QString caption = actionKeyTip(action);
-        QString fixed;
-        if (caption.isEmpty()) {
-            caption = action->text();
-            if (!m_keyTipsComplement) {
-                fixed = vln_keyTipMnemonic(caption);
-                if (fixed.isEmpty())
-                    continue;
-            }
-        }
-        if (!action->isVisible() || caption.isEmpty())
+        if (!action->isVisible()
+            || !tipCaption(actionKeyTip(action), action->text(), m_keyTipsComplement, &caption, &fixed))
             continue;
         const QRect r = menu->actionGeometry(action);
         const QPoint anchor = menu->mapToGlobal(QPoint(r.left() + 12, r.bottom() - 11));
@@ -298,19 +297,8 @@ void RibbonBarPrivate::createMenuKeyTips(QMenu *menu)
     const QList<QToolButton *> buttons = menu->findChildren<QToolButton *>();
     for (QToolButton *button : buttons) {
         QAction *action = button->defaultAction();
-        if (!action)
-            continue;
-        QString caption = actionKeyTip(action);
-        QString fixed;
-        if (caption.isEmpty()) {
-            caption = action->text();
-            if (!m_keyTipsComplement) {
-                fixed = vln_keyTipMnemonic(caption);
-                if (fixed.isEmpty())
-                    continue;
-            }
-        }
-        if (!button->isVisible() || caption.isEmpty())
+        if (!action || !button->isVisible()
+            || !tipCaption(actionKeyTip(action), action->text(), m_keyTipsComplement, &caption, &fixed))
             continue;
         const QPoint anchor = button->mapToGlobal(QPoint(12, button->height() - 12));
         RibbonKeyTip *tip = new RibbonKeyTip(q, button, caption, anchor, 0, button->isEnabled());
