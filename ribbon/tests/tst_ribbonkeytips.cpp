@@ -470,6 +470,12 @@ void tst_RibbonKeyTips::altNeedsStyleAndEnabled()
     QTest::keyPress(w.bar, Qt::Key_F, Qt::AltModifier);
     QTest::keyRelease(w.bar, Qt::Key_Alt);
     QVERIFY(!w.bar->isKeyTipsShowing());
+    // Alt in another window is not for this bar.
+    QWidget other;
+    other.show();
+    QTest::keyPress(&other, Qt::Key_Alt);
+    QTest::keyRelease(&other, Qt::Key_Alt);
+    QVERIFY(!w.bar->isKeyTipsShowing());
     w.alt();
     QVERIFY(w.bar->isKeyTipsShowing());
 }

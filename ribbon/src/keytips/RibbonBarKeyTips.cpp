@@ -459,7 +459,9 @@ bool RibbonBarPrivate::keyTipsEventFilter(QObject *object, QEvent *event)
     case QEvent::KeyPress: {
         QKeyEvent *key = static_cast<QKeyEvent *>(event);
         if (!m_keyTipsShowing) {
-            m_keyTipsArmed = isAltKey(key->key());
+            // Alt pressed in another window (a dialog, a second ribbon window) is not for this bar.
+            const QWidget *receiver = object->isWidgetType() ? static_cast<QWidget *>(object) : nullptr;
+            m_keyTipsArmed = isAltKey(key->key()) && receiver && receiver->window() == vln_q_func()->window();
             return false;
         }
         if (key->key() == Qt::Key_Escape) {
