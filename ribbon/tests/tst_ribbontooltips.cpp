@@ -11,6 +11,8 @@
 #include <VorlinBase/ToolTip.h>
 #include <VorlinRibbon/RibbonBackstageView.h>
 #include <VorlinRibbon/RibbonButton.h>
+#include <VorlinRibbon/RibbonGallery.h>
+#include <VorlinRibbon/RibbonGalleryGroup.h>
 #include <VorlinRibbon/RibbonSystemButton.h>
 #include <VorlinRibbon/RibbonSystemMenu.h>
 #include <VorlinRibbon/RibbonWidgetControl.h>
@@ -103,6 +105,7 @@ private Q_SLOTS:
 
     void groupButtonToolTip_data();
     void groupButtonToolTip();
+    void galleryToolTip();
     void toolTipOwnership_data();
     void toolTipOwnership();
 
@@ -281,6 +284,40 @@ void tst_RibbonToolTips::groupButtonToolTip()
     const int x = group->controlByAction(action)->mapToGlobal(QPoint(0, 0)).x();
     const int y = page->mapToGlobal(QPoint(0, page->height() - 1)).y() + vln_DPIScaled(2, button);
     QCOMPARE(tip->pos(), QPoint(x, y));
+}
+
+// A gallery's tip tells about its selected item and starts at that item's left edge.
+void tst_RibbonToolTips::galleryToolTip()
+{
+    QMainWindow window;
+    RibbonBar *bar = new RibbonBar;
+    window.setMenuWidget(bar);
+    window.setCentralWidget(new QWidget);
+    RibbonPage *page = bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *group = page->addGroup(QStringLiteral("Styles"));
+    RibbonGalleryGroup *items = new RibbonGalleryGroup(group);
+    items->setSize(QSize(30, 30));
+    for (int i = 0; i < 8; ++i)
+        items->addItem(QStringLiteral("Style %1").arg(i))->setToolTip(QStringLiteral("Tip %1").arg(i));
+    RibbonGalleryControl *control = new RibbonGalleryControl(group);
+    RibbonGallery *gallery = control->widget();
+    gallery->setGalleryGroup(items);
+    gallery->setToolTip(QStringLiteral("Quick styles"));
+    group->addControl(control);
+    window.setGeometry(20, 20, 900, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bar->updateLayout();
+
+    QHelpEvent event(QEvent::ToolTip, QPoint(3, 3), gallery->mapToGlobal(QPoint(3, 3)));
+    QVERIFY(QCoreApplication::sendEvent(gallery, &event));
+    QCOMPARE(ToolTip::instance()->title(), QString());
+    QCOMPARE(ToolTip::instance()->text(), QStringLiteral("Quick styles"));
+
+    gallery->setSelectedItem(2);
+    QVERIFY(QCoreApplication::sendEvent(gallery, &event));
+    QCOMPARE(ToolTip::instance()->text(), QStringLiteral("Tip 2"));
+    QCOMPARE(ToolTip::instance()->x(), control->mapToGlobal(gallery->getDrawItemRect(2).topLeft()).x());
 }
 
 void tst_RibbonToolTips::toolTipOwnership_data()
