@@ -7,6 +7,7 @@
 
 #include <VorlinRibbon/RibbonButton.h>
 #include <VorlinRibbon/RibbonKeyTip.h>
+#include <VorlinRibbon/RibbonSystemMenu.h>
 #include <VorlinRibbon/RibbonWidgetControl.h>
 
 #include "keytips/RibbonKeyTip_p.h"
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void manyClashingButtonsAreReachable();
     void menuLevel();
     void closedMenuPopsLevel();
+    void applicationMenuLevel();
     void scrolledOutControlHasHiddenTip();
     void altNeedsStyleAndEnabled();
     void mouseHides();
@@ -416,6 +418,37 @@ void tst_RibbonKeyTips::closedMenuPopsLevel()
     QVERIFY(w.bar->isKeyTipsShowing());
     QCOMPARE(w.d()->m_keyTipLevels.size(), 1);
     QVERIFY(w.texts().contains(QStringLiteral("HO")));
+}
+
+// In the application menu a sub-menu page is made the active entry; any other entry runs and closes the menu.
+void tst_RibbonKeyTips::applicationMenuLevel()
+{
+    KeyTipWindow w;
+    w.show();
+    w.alt();
+    RibbonSystemMenu *menu = new RibbonSystemMenu(w.bar);
+    QAction *open = menu->addAction(QStringLiteral("&Open"));
+    RibbonPageSystemPopup *page = new RibbonPageSystemPopup(QStringLiteral("Save As"), menu);
+    QAction *saveAs = menu->addMenu(page);
+    saveAs->setText(QStringLiteral("Save &As"));
+    QSignalSpy opened(open, &QAction::triggered);
+    menu->popup(QPoint(50, 50));
+    QCOMPARE(w.d()->m_keyTipLevels.last().data(), menu);
+    QCOMPARE(w.texts(), QStringList({QStringLiteral("O"), QStringLiteral("A")}));
+
+    QTest::keyClick(w.bar, Qt::Key_A);
+    QCOMPARE(menu->activeAction(), saveAs);
+    QVERIFY(w.bar->isKeyTipsShowing());
+    // The page opens over the menu and its own level comes on top; Escape returns to the menu's.
+    QCOMPARE(w.d()->m_keyTipLevels.size(), 3);
+    QCOMPARE(w.d()->m_keyTipLevels.last().data(), page);
+    QTest::keyClick(w.bar, Qt::Key_Escape);
+    QCOMPARE(w.d()->m_keyTipLevels.last().data(), menu);
+
+    QTest::keyClick(w.bar, Qt::Key_O);
+    QCOMPARE(opened.count(), 1);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(!w.bar->isKeyTipsShowing());
 }
 
 // Groups that never reduce on a narrow window: the page scrolls, and buttons outside it get hidden tips
