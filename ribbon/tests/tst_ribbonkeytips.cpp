@@ -18,7 +18,8 @@ VORLIN_USE_NAMESPACE
 
 // A window whose ribbon has the tabs of a realistic bar and, in place of the quick access bar,
 // a strip of eleven numbered buttons and a customize button.
-struct KeyTipWindow {
+struct KeyTipWindow
+{
     KeyTipWindow()
     {
         bar = new RibbonBar;
@@ -121,12 +122,18 @@ void tst_RibbonKeyTips::mnemonic_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("mnemonic");
-    QTest::newRow("first letter") << "&Bold" << "B";
-    QTest::newRow("lower case") << "Save &as" << "A";
-    QTest::newRow("escaped ampersand skipped") << "Fish && &Chips" << "C";
-    QTest::newRow("only escaped") << "Save && Exit" << "";
-    QTest::newRow("none") << "Italic" << "";
-    QTest::newRow("trailing ampersand") << "Wrap&" << "";
+    QTest::newRow("first letter") << "&Bold"
+                                  << "B";
+    QTest::newRow("lower case") << "Save &as"
+                                << "A";
+    QTest::newRow("escaped ampersand skipped") << "Fish && &Chips"
+                                               << "C";
+    QTest::newRow("only escaped") << "Save && Exit"
+                                  << "";
+    QTest::newRow("none") << "Italic"
+                          << "";
+    QTest::newRow("trailing ampersand") << "Wrap&"
+                                        << "";
 }
 
 void tst_RibbonKeyTips::mnemonic()
@@ -142,16 +149,24 @@ void tst_RibbonKeyTips::completion_data()
 {
     QTest::addColumn<QString>("captions");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("letter after the first") << "Home|Help" << "HO|HE";
-    QTest::newRow("letter after a space") << "Insert|Insert Table" << "IN|IT";
-    QTest::newRow("no clash") << "File|Home" << "F|H";
-    QTest::newRow("mnemonic first") << "Page &Layout|&Print" << "L|P";
-    QTest::newRow("fixed text") << "Format=X|Extra" << "X|E";
-    QTest::newRow("empty caption dropped") << "|View" << "V";
-    QTest::newRow("quick access numbers")
-        << "=0|=1|=2|=3|=4|=5|=6|=7|=8|=9|=1" << "0|11|2|3|4|5|6|7|8|9|12";
-    QTest::newRow("two-character text taken") << "=HX|Hxy" << "HX|HY";
-    QTest::newRow("digits when letters run out") << "A|A|A" << "A1|A2|A3";
+    QTest::newRow("letter after the first") << "Home|Help"
+                                            << "HO|HE";
+    QTest::newRow("letter after a space") << "Insert|Insert Table"
+                                          << "IN|IT";
+    QTest::newRow("no clash") << "File|Home"
+                              << "F|H";
+    QTest::newRow("mnemonic first") << "Page &Layout|&Print"
+                                    << "L|P";
+    QTest::newRow("fixed text") << "Format=X|Extra"
+                                << "X|E";
+    QTest::newRow("empty caption dropped") << "|View"
+                                           << "V";
+    QTest::newRow("quick access numbers") << "=0|=1|=2|=3|=4|=5|=6|=7|=8|=9|=1"
+                                          << "0|11|2|3|4|5|6|7|8|9|12";
+    QTest::newRow("two-character text taken") << "=HX|Hxy"
+                                              << "HX|HY";
+    QTest::newRow("digits when letters run out") << "A|A|A"
+                                                 << "A1|A2|A3";
 }
 
 void tst_RibbonKeyTips::completion()
@@ -213,9 +228,9 @@ void tst_RibbonKeyTips::barLevelTexts()
     QCOMPARE(showed.count(), 1);
     QCOMPARE(showed.at(0).at(0).toBool(), true);
     const QStringList expected = {QStringLiteral("0"), QStringLiteral("11"), QStringLiteral("2"), QStringLiteral("3"),
-                                  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-                                  QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("12"), QStringLiteral("HO"),
-                                  QStringLiteral("HE"), QStringLiteral("IN"), QStringLiteral("IT"), QStringLiteral("F")};
+            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
+            QStringLiteral("9"), QStringLiteral("12"), QStringLiteral("HO"), QStringLiteral("HE"), QStringLiteral("IN"),
+            QStringLiteral("IT"), QStringLiteral("F")};
     QCOMPARE(w.texts(), expected);
     for (RibbonKeyTip *tip : w.d()->m_keyTips) {
         QVERIFY(tip->isVisible());
@@ -274,7 +289,8 @@ void tst_RibbonKeyTips::escapePopsLevels()
     QTest::keyClick(w.bar, Qt::Key_Escape);
     QVERIFY(w.bar->isKeyTipsShowing());
     QCOMPARE(w.d()->m_keyTipLevels.size(), 1);
-    QCOMPARE(w.texts(), QStringList({QStringLiteral("HO"), QStringLiteral("HE"), QStringLiteral("IN"), QStringLiteral("IT")}));
+    QCOMPARE(w.texts(),
+            QStringList({QStringLiteral("HO"), QStringLiteral("HE"), QStringLiteral("IN"), QStringLiteral("IT")}));
     QTest::keyClick(w.bar, Qt::Key_Escape);
     QVERIFY(!w.bar->isKeyTipsShowing());
     QVERIFY(w.d()->m_keyTips.isEmpty());
@@ -299,8 +315,9 @@ void tst_RibbonKeyTips::pageLevelTextsAndActivation()
     QTest::keyClick(w.bar, Qt::Key_O);
 
     // The hidden option button stands for the group with its title; Cut and Copy clash with it.
-    QCOMPARE(w.texts(), QStringList({QStringLiteral("CL"), QStringLiteral("P"), QStringLiteral("CU"),
-                                     QStringLiteral("CO"), QStringLiteral("F")}));
+    QCOMPARE(w.texts(),
+            QStringList({QStringLiteral("CL"), QStringLiteral("P"), QStringLiteral("CU"), QStringLiteral("CO"),
+                    QStringLiteral("F")}));
     QVERIFY(!w.d()->m_keyTips.at(0)->isTipVisible());
     QVERIFY(w.d()->m_keyTips.at(0)->isHidden());
 
@@ -363,7 +380,8 @@ void tst_RibbonKeyTips::manyClashingButtonsAreReachable()
     QCOMPARE(texts.size(), 13); // the option button stands for the group too
     QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), texts.size());
 
-    RibbonKeyTip *last = w.tipFor(qobject_cast<RibbonButtonControl *>(group->controlByAction(actions.last()))->widget());
+    RibbonKeyTip *last
+            = w.tipFor(qobject_cast<RibbonButtonControl *>(group->controlByAction(actions.last()))->widget());
     QVERIFY(last);
     QVERIFY(last->isTipVisible());
     const QString code = last->text();

@@ -45,7 +45,8 @@ static QStringList describe(const QMenu *menu)
 }
 
 // Right-clicks the bar; the handler looks at the menu and, unless told otherwise, suppresses it.
-struct ContextMenuProbe {
+struct ContextMenuProbe
+{
     explicit ContextMenuProbe(RibbonBar *bar) : bar(bar)
     {
         QObject::connect(bar, &RibbonBar::showRibbonContextMenu, bar, [this](QMenu *menu, QContextMenuEvent *event) {
@@ -130,13 +131,13 @@ void tst_RibbonToolTips::contextMenuEntries_data()
     QTest::newRow("no quick access bar") << -1 << false << false << false << true << QStringList({ribbon, minimize});
     QTest::newRow("hidden quick access bar") << 3 << true << false << false << true << QStringList({ribbon, minimize});
     QTest::newRow("empty quick access bar")
-        << 0 << false << false << false << true << QStringList({QStringLiteral("-"), ribbon, minimize});
+            << 0 << false << false << false << true << QStringList({QStringLiteral("-"), ribbon, minimize});
     QTest::newRow("quick access bar on top")
-        << 2 << false << false << false << true << QStringList({qat, below, QStringLiteral("-"), ribbon, minimize});
+            << 2 << false << false << false << true << QStringList({qat, below, QStringLiteral("-"), ribbon, minimize});
     QTest::newRow("quick access bar below")
-        << 2 << false << true << false << true << QStringList({qat, above, QStringLiteral("-"), ribbon, minimize});
-    QTest::newRow("minimized")
-        << -1 << false << false << true << true << QStringList({ribbon, minimize + QStringLiteral(" (checked)")});
+            << 2 << false << true << false << true << QStringList({qat, above, QStringLiteral("-"), ribbon, minimize});
+    QTest::newRow("minimized") << -1 << false << false << true << true
+                               << QStringList({ribbon, minimize + QStringLiteral(" (checked)")});
     QTest::newRow("minimization disabled") << -1 << false << false << false << false << QStringList({ribbon});
 }
 
@@ -212,10 +213,14 @@ void tst_RibbonToolTips::contextMenuActions()
     addQuickAccess(&bar, 2);
     ContextMenuProbe probe(&bar);
 
-    probe.onMenu = [](QMenu *menu) { findAction(menu, QStringLiteral("Show Quick Access Toolbar Below the Ribbon"))->trigger(); };
+    probe.onMenu = [](QMenu *menu) {
+        findAction(menu, QStringLiteral("Show Quick Access Toolbar Below the Ribbon"))->trigger();
+    };
     probe.rightClick();
     QCOMPARE(bar.quickAccessBarPosition(), RibbonBar::BottomPosition);
-    probe.onMenu = [](QMenu *menu) { findAction(menu, QStringLiteral("Show Quick Access Toolbar Above the Ribbon"))->trigger(); };
+    probe.onMenu = [](QMenu *menu) {
+        findAction(menu, QStringLiteral("Show Quick Access Toolbar Above the Ribbon"))->trigger();
+    };
     probe.rightClick();
     QCOMPARE(bar.quickAccessBarPosition(), RibbonBar::TopPosition);
 
@@ -240,11 +245,26 @@ void tst_RibbonToolTips::groupButtonToolTip_data()
     QTest::addColumn<QString>("shortcut");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("body");
-    QTest::newRow("text and tip") << "Paste" << "Paste from the clipboard" << "" << "Paste" << "Paste from the clipboard";
-    QTest::newRow("text equals tip") << "Paste" << "Paste" << "" << "" << "Paste";
-    QTest::newRow("shortcut to the title")
-        << "Paste" << "Paste from the clipboard" << "Ctrl+V" << "Paste (Ctrl+V)" << "Paste from the clipboard";
-    QTest::newRow("shortcut to the text") << "Paste" << "Paste" << "Ctrl+V" << "" << "Paste (Ctrl+V)";
+    QTest::newRow("text and tip") << "Paste"
+                                  << "Paste from the clipboard"
+                                  << ""
+                                  << "Paste"
+                                  << "Paste from the clipboard";
+    QTest::newRow("text equals tip") << "Paste"
+                                     << "Paste"
+                                     << ""
+                                     << ""
+                                     << "Paste";
+    QTest::newRow("shortcut to the title") << "Paste"
+                                           << "Paste from the clipboard"
+                                           << "Ctrl+V"
+                                           << "Paste (Ctrl+V)"
+                                           << "Paste from the clipboard";
+    QTest::newRow("shortcut to the text") << "Paste"
+                                          << "Paste"
+                                          << "Ctrl+V"
+                                          << ""
+                                          << "Paste (Ctrl+V)";
 }
 
 // A button's tip goes two scaled pixels below the page, at the button's left edge, wherever the mouse is.

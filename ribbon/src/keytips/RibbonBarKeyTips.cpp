@@ -182,8 +182,8 @@ void RibbonBarPrivate::createBarKeyTips()
                     break;
             }
             const QPoint anchor = button->mapToGlobal(QPoint((button->width() - 1) / 2, button->height() - 12));
-            RibbonKeyTip *tip = new RibbonKeyTip(q, button, text, anchor, RibbonKeyTip::AlignTipCenter,
-                                                 button->isEnabled());
+            RibbonKeyTip *tip
+                    = new RibbonKeyTip(q, button, text, anchor, RibbonKeyTip::AlignTipCenter, button->isEnabled());
             tip->setText(text);
             tip->setHasText(true);
             m_keyTips.append(tip);
@@ -211,10 +211,9 @@ void RibbonBarPrivate::createBarKeyTips()
         if (caption.isEmpty())
             caption = m_systemButton->text();
         const QPoint anchor = m_systemButton->mapToGlobal(
-            QPoint((m_systemButton->width() - 1) / 2, (m_systemButton->height() - 1) / 2));
+                QPoint((m_systemButton->width() - 1) / 2, (m_systemButton->height() - 1) / 2));
         m_keyTips.append(new RibbonKeyTip(q, m_systemButton, caption, anchor,
-                                          RibbonKeyTip::AlignTipCenter | RibbonKeyTip::AlignTipVCenter,
-                                          m_systemButton->isEnabled()));
+                RibbonKeyTip::AlignTipCenter | RibbonKeyTip::AlignTipVCenter, m_systemButton->isEnabled()));
     }
 }
 
@@ -235,7 +234,7 @@ void RibbonBarPrivate::createPageKeyTips(RibbonPage *page)
             QString caption;
             QString fixed;
             if (!tipCaption(fromProperty ? text : QString(), fromProperty ? QString() : text, m_keyTipsComplement,
-                            &caption, &fixed))
+                        &caption, &fixed))
                 continue;
             const QRect r(widget->mapToGlobal(QPoint(0, 0)), widget->size());
             if (r.isEmpty())
@@ -247,7 +246,7 @@ void RibbonBarPrivate::createPageKeyTips(RibbonPage *page)
                 anchor = QPoint(r.center().x(), clip.bottom() - 6);
                 alignment = RibbonKeyTip::AlignTipCenter;
             } else if (widget->property("toolButtonStyle").toInt() == Qt::ToolButtonTextUnderIcon
-                       && 2 * r.height() > rowsHeight) {
+                    && 2 * r.height() > rowsHeight) {
                 anchor = QPoint(r.center().x(), r.bottom() + halfX);
                 alignment = RibbonKeyTip::AlignTipCenter | RibbonKeyTip::AlignTipVCenter;
             } else if (qobject_cast<RibbonGallery *>(widget)) {
@@ -261,7 +260,7 @@ void RibbonBarPrivate::createPageKeyTips(RibbonPage *page)
                 else if (3 * (cy - groupRect.top()) > 2 * rowsHeight)
                     y = captionTop;
                 else if (qobject_cast<RibbonButton *>(widget)
-                         && qobject_cast<RibbonToolBarControl *>(widget->parentWidget()))
+                        && qobject_cast<RibbonToolBarControl *>(widget->parentWidget()))
                     y = r.bottom() + 2 * halfX;
                 else
                     y = (groupRect.top() + captionTop) / 2 - 1;
@@ -286,7 +285,7 @@ void RibbonBarPrivate::createMenuKeyTips(QMenu *menu)
     QString fixed;
     for (QAction *action : actions) {
         if (!action->isVisible()
-            || !tipCaption(actionKeyTip(action), action->text(), m_keyTipsComplement, &caption, &fixed))
+                || !tipCaption(actionKeyTip(action), action->text(), m_keyTipsComplement, &caption, &fixed))
             continue;
         const QRect r = menu->actionGeometry(action);
         const QPoint anchor = menu->mapToGlobal(QPoint(r.left() + 12, r.bottom() - 11));
@@ -298,7 +297,7 @@ void RibbonBarPrivate::createMenuKeyTips(QMenu *menu)
     for (QToolButton *button : buttons) {
         QAction *action = button->defaultAction();
         if (!action || !button->isVisible()
-            || !tipCaption(actionKeyTip(action), action->text(), m_keyTipsComplement, &caption, &fixed))
+                || !tipCaption(actionKeyTip(action), action->text(), m_keyTipsComplement, &caption, &fixed))
             continue;
         const QPoint anchor = button->mapToGlobal(QPoint(12, button->height() - 12));
         RibbonKeyTip *tip = new RibbonKeyTip(q, button, caption, anchor, 0, button->isEnabled());

@@ -12,8 +12,8 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-RibbonKeyTip::RibbonKeyTip(RibbonBar *bar, QWidget *owner, const QString &caption, const QPoint &anchor,
-                           int alignment, bool enabled, QAction *action)
+RibbonKeyTip::RibbonKeyTip(RibbonBar *bar, QWidget *owner, const QString &caption, const QPoint &anchor, int alignment,
+        bool enabled, QAction *action)
     : QFrame(bar, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::BypassGraphicsProxyWidget),
       vln_d_ptr(new RibbonKeyTipPrivate)
 {
@@ -38,7 +38,10 @@ RibbonKeyTip::~RibbonKeyTip()
     delete vln_d_ptr;
 }
 
-QString RibbonKeyTip::text() const { return vln_d_func()->text; }
+QString RibbonKeyTip::text() const
+{
+    return vln_d_func()->text;
+}
 
 void RibbonKeyTip::setText(const QString &text)
 {
@@ -46,21 +49,66 @@ void RibbonKeyTip::setText(const QString &text)
     update();
 }
 
-QString RibbonKeyTip::caption() const { return vln_d_func()->caption; }
-void RibbonKeyTip::setCaption(const QString &caption) { vln_d_func()->caption = caption; }
-QString RibbonKeyTip::fixedText() const { return vln_d_func()->fixedText; }
-void RibbonKeyTip::setFixedText(const QString &text) { vln_d_func()->fixedText = text; }
-QWidget *RibbonKeyTip::owner() const { return vln_d_func()->owner; }
-QAction *RibbonKeyTip::action() const { return vln_d_func()->action; }
-RibbonBar *RibbonKeyTip::ribbonBar() const { return vln_d_func()->bar; }
-QPoint RibbonKeyTip::anchor() const { return vln_d_func()->anchor; }
-void RibbonKeyTip::setAnchor(const QPoint &anchor) { vln_d_func()->anchor = anchor; }
-int RibbonKeyTip::alignment() const { return vln_d_func()->alignment; }
-bool RibbonKeyTip::isTipEnabled() const { return vln_d_func()->enabled; }
-bool RibbonKeyTip::isTipVisible() const { return vln_d_func()->visible; }
-void RibbonKeyTip::setTipVisible(bool visible) { vln_d_func()->visible = visible; }
-bool RibbonKeyTip::hasText() const { return vln_d_func()->hasText; }
-void RibbonKeyTip::setHasText(bool hasText) { vln_d_func()->hasText = hasText; }
+QString RibbonKeyTip::caption() const
+{
+    return vln_d_func()->caption;
+}
+void RibbonKeyTip::setCaption(const QString &caption)
+{
+    vln_d_func()->caption = caption;
+}
+QString RibbonKeyTip::fixedText() const
+{
+    return vln_d_func()->fixedText;
+}
+void RibbonKeyTip::setFixedText(const QString &text)
+{
+    vln_d_func()->fixedText = text;
+}
+QWidget *RibbonKeyTip::owner() const
+{
+    return vln_d_func()->owner;
+}
+QAction *RibbonKeyTip::action() const
+{
+    return vln_d_func()->action;
+}
+RibbonBar *RibbonKeyTip::ribbonBar() const
+{
+    return vln_d_func()->bar;
+}
+QPoint RibbonKeyTip::anchor() const
+{
+    return vln_d_func()->anchor;
+}
+void RibbonKeyTip::setAnchor(const QPoint &anchor)
+{
+    vln_d_func()->anchor = anchor;
+}
+int RibbonKeyTip::alignment() const
+{
+    return vln_d_func()->alignment;
+}
+bool RibbonKeyTip::isTipEnabled() const
+{
+    return vln_d_func()->enabled;
+}
+bool RibbonKeyTip::isTipVisible() const
+{
+    return vln_d_func()->visible;
+}
+void RibbonKeyTip::setTipVisible(bool visible)
+{
+    vln_d_func()->visible = visible;
+}
+bool RibbonKeyTip::hasText() const
+{
+    return vln_d_func()->hasText;
+}
+void RibbonKeyTip::setHasText(bool hasText)
+{
+    vln_d_func()->hasText = hasText;
+}
 
 void RibbonKeyTip::paintEvent(QPaintEvent *)
 {

@@ -21,7 +21,7 @@ public:
     enum AlignTip { AlignTipCenter = 0x1, AlignTipRight = 0x2, AlignTipVCenter = 0x4, AlignTipBottom = 0x8 };
 
     RibbonKeyTip(RibbonBar *bar, QWidget *owner, const QString &caption, const QPoint &anchor, int alignment,
-                 bool enabled, QAction *action = nullptr);
+            bool enabled, QAction *action = nullptr);
     ~RibbonKeyTip() override;
 
     QString text() const;

@@ -9,13 +9,13 @@ VORLIN_BEGIN_NAMESPACE
 const char *VlnRibbonMinimizeActionString = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Minimize the Ribbon");
 const char *VlnRibbonCustomizeActionString = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Customize the Ribbon...");
 const char *VlnRibbonShowQuickAccessToolBarAboveString
-    = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Show Quick Access Toolbar Above the Ribbon");
+        = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Show Quick Access Toolbar Above the Ribbon");
 const char *VlnRibbonShowQuickAccessToolBarBelowString
-    = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Show Quick Access Toolbar Below the Ribbon");
+        = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Show Quick Access Toolbar Below the Ribbon");
 const char *VlnRibbonCustomizeQuickAccessToolBarString
-    = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Customize Quick Access Toolbar");
+        = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Customize Quick Access Toolbar");
 const char *VlnRibbonCustomizeQuickAccessToolBarDotString
-    = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Customize Quick Access Toolbar...");
+        = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Customize Quick Access Toolbar...");
 
 static const char *const customizeQuickAccessName = "customizeQAToolBar";
 static const char *const customizeRibbonName = "customizeRibbonBar";
@@ -45,8 +45,8 @@ QMenu *RibbonBarPrivate::createContextMenu()
         customize->setObjectName(QLatin1String(customizeQuickAccessName));
         connect(customize, &QAction::triggered, this, &RibbonBarPrivate::toggledCustomizeBar);
         const char *position = m_quickAccessBarPosition == RibbonBar::TopPosition
-            ? VlnRibbonShowQuickAccessToolBarBelowString
-            : VlnRibbonShowQuickAccessToolBarAboveString;
+                ? VlnRibbonShowQuickAccessToolBarBelowString
+                : VlnRibbonShowQuickAccessToolBarAboveString;
         QAction *move = menu->addAction(RibbonBar::tr_compatible(position));
         connect(move, &QAction::triggered, this, &RibbonBarPrivate::toggledQuickAccessBarPos);
     }
@@ -94,8 +94,8 @@ void RibbonBarPrivate::toggledCustomizeBar()
 void RibbonBarPrivate::toggledQuickAccessBarPos()
 {
     VORLIN_Q(RibbonBar);
-    q->setQuickAccessBarPosition(m_quickAccessBarPosition == RibbonBar::TopPosition ? RibbonBar::BottomPosition
-                                                                                     : RibbonBar::TopPosition);
+    q->setQuickAccessBarPosition(
+            m_quickAccessBarPosition == RibbonBar::TopPosition ? RibbonBar::BottomPosition : RibbonBar::TopPosition);
 }
 
 void RibbonBarPrivate::toggledMinimized()

@@ -21,8 +21,7 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-RibbonToolTipManager::RibbonToolTipManager(QObject *parent)
-    : QObject(parent)
+RibbonToolTipManager::RibbonToolTipManager(QObject *parent) : QObject(parent)
 {
     qApp->installEventFilter(this);
 }
@@ -39,7 +38,7 @@ bool RibbonToolTipManager::eventFilter(QObject *watched, QEvent *event)
     return showToolTip(static_cast<QWidget *>(watched), static_cast<QHelpEvent *>(event));
 }
 
-template <typename T>
+template<typename T>
 static T *ancestorOf(QWidget *widget)
 {
     for (QWidget *w = widget; w; w = w->parentWidget()) {
@@ -70,7 +69,7 @@ bool RibbonToolTipManager::showToolTip(QWidget *widget, QHelpEvent *event)
             return false;
         // The quick access bar sits in the bar or in its title-area widget, so these cover it too.
         if (!ancestorOf<RibbonBar>(widget) && !ancestorOf<RibbonStatusBar>(widget)
-            && !ancestorOf<RibbonTitleBarWidget>(widget))
+                && !ancestorOf<RibbonTitleBarWidget>(widget))
             return false;
     }
 
