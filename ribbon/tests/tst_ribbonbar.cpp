@@ -494,6 +494,11 @@ class QuickAccessStandIn : public QWidget
 public:
     explicit QuickAccessStandIn(QWidget *parent) : QWidget(parent)
     {
+        // A quick access bar the bar made itself steps aside.
+        for (QWidget *own : parent->window()->findChildren<QWidget *>(QStringLiteral("vln_Ribbon_Quick_Access_Bar"))) {
+            own->setObjectName(QString());
+            own->hide();
+        }
         setObjectName(QStringLiteral("vln_Ribbon_Quick_Access_Bar"));
     }
     QSize sizeHint() const override { return QSize(60, 24); }

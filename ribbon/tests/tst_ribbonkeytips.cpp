@@ -35,6 +35,11 @@ struct KeyTipWindow
 
     void addQuickAccess()
     {
+        // A quick access bar the bar made itself steps aside for the stand-in.
+        for (QWidget *own : bar->findChildren<QWidget *>(QStringLiteral("vln_Ribbon_Quick_Access_Bar"))) {
+            own->setObjectName(QString());
+            own->hide();
+        }
         QWidget *strip = new QWidget(bar->vln_d_func()->m_barView);
         strip->setObjectName(QStringLiteral("vln_Ribbon_Quick_Access_Bar"));
         strip->setGeometry(600, 0, 13 * 24, 24);

@@ -18,6 +18,10 @@
 #include <VorlinRibbon/RibbonWidgetControl.h>
 
 #include "ribbonbar/RibbonBar_p.h"
+#if __has_include("customize/RibbonCustomizeDialog.h")
+#include "customize/RibbonCustomizeDialog.h"
+#define VLN_TEST_CUSTOMIZE_DIALOG 1
+#endif
 #include "ribbonbar/RibbonTitleBarWidget_p.h"
 
 VORLIN_USE_NAMESPACE
@@ -72,6 +76,11 @@ struct ContextMenuProbe
 
 static QWidget *addQuickAccess(RibbonBar *bar, int actions)
 {
+    // A quick access bar the bar made itself steps aside for the stand-in.
+    for (QWidget *own : bar->findChildren<QWidget *>(QStringLiteral("vln_Ribbon_Quick_Access_Bar"))) {
+        own->setObjectName(QString());
+        own->hide();
+    }
     QWidget *strip = new QWidget(bar->vln_d_func()->m_barView);
     strip->setObjectName(QStringLiteral("vln_Ribbon_Quick_Access_Bar"));
     QAction *customize = new QAction(strip);
@@ -232,10 +241,38 @@ void tst_RibbonToolTips::contextMenuActions()
     QVERIFY(!bar.isMinimized());
     QCOMPARE(minimization.count(), 2);
 
+#ifdef VLN_TEST_CUSTOMIZE_DIALOG
+    // Each customize entry opens the dialog on its own page.
+    const QList<QPair<QString, QByteArray>> entries
+            = {{QStringLiteral("Customize Quick Access Toolbar..."), QByteArray("RibbonQuickAccessBarCustomizePage")},
+                    {QStringLiteral("Customize the Ribbon..."), QByteArray("RibbonBarCustomizePage")}};
+    for (const auto &entry : entries) {
+        QByteArray shown;
+        QTimer::singleShot(0, &bar, [&shown]() {
+            RibbonCustomizeDialog *dialog = qobject_cast<RibbonCustomizeDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (QWidget *page = dialog->currentPage())
+                shown = page->metaObject()->className();
+            dialog->reject();
+        });
+        const QString text = entry.first;
+        probe.onMenu = [text](QMenu *menu) { findAction(menu, text)->trigger(); };
+        probe.rightClick();
+        bool known = false;
+        for (int i = 0; i < bar.customizeDialog()->pageCount(); ++i)
+            known = known
+                    || QByteArray(bar.customizeDialog()->pageByIndex(i)->metaObject()->className())
+                               .endsWith(entry.second);
+        if (known)
+            QVERIFY2(shown.endsWith(entry.second), shown.constData());
+    }
+#else
     // Without the customization built in, asking for the dialog says so and does nothing else.
     probe.onMenu = [](QMenu *menu) { findAction(menu, QStringLiteral("Customize the Ribbon..."))->trigger(); };
     QTest::ignoreMessage(QtWarningMsg, "RibbonBar::showCustomizeDialog: no customize dialog is available");
     probe.rightClick();
+#endif
 }
 
 void tst_RibbonToolTips::groupButtonToolTip_data()

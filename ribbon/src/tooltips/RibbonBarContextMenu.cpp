@@ -4,6 +4,12 @@
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QMenu>
 
+// The customize dialog comes with the customization sources; a build without them has no dialog to run.
+#if __has_include("customize/RibbonCustomizeDialog.h")
+#include "customize/RibbonCustomizeDialog.h"
+#define VLN_RIBBON_CUSTOMIZE_DIALOG 1
+#endif
+
 VORLIN_BEGIN_NAMESPACE
 
 const char *VlnRibbonMinimizeActionString = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Minimize the Ribbon");
@@ -120,12 +126,41 @@ void RibbonBar::showCustomizeDialog()
     d->execCustomizeDialog(page);
 }
 
+#ifdef VLN_RIBBON_CUSTOMIZE_DIALOG
+// Pages are told apart by class name, so that this file needs only the dialog's interface.
+static bool isPageOf(const QWidget *page, const char *className)
+{
+    for (const QMetaObject *meta = page->metaObject(); meta; meta = meta->superClass()) {
+        const QByteArray name(meta->className());
+        if (name == className || name.endsWith(QByteArray("::") + className))
+            return true;
+    }
+    return false;
+}
+#endif
+
 void RibbonBarPrivate::execCustomizeDialog(int page)
 {
+#ifdef VLN_RIBBON_CUSTOMIZE_DIALOG
+    VORLIN_Q(RibbonBar);
+    RibbonCustomizeDialog *dialog = q->customizeDialog();
+    if (!dialog)
+        return;
+    const char *wanted = page == 1 ? "RibbonQuickAccessBarCustomizePage"
+            : page == 2            ? "RibbonBarCustomizePage"
+                                   : nullptr;
+    for (int i = 0; wanted && i < dialog->pageCount(); ++i) {
+        QWidget *candidate = dialog->pageByIndex(i);
+        if (candidate && isPageOf(candidate, wanted)) {
+            dialog->setCurrentPage(candidate);
+            break;
+        }
+    }
+    dialog->exec();
+#else
     Q_UNUSED(page);
-    // The customize dialog and its pages belong to the customization; until they are built into the
-    // library there is no dialog to run.
     qWarning("RibbonBar::showCustomizeDialog: no customize dialog is available");
+#endif
 }
 
 VORLIN_END_NAMESPACE
