@@ -724,8 +724,8 @@ void tst_RibbonBar::translations()
                            VlnRibbonCustomizeActionString,
                            VlnRibbonShowQuickAccessToolBarAboveString,
                            VlnRibbonShowQuickAccessToolBarBelowString,
-                           VlnRibbonCustomizeQuickAccessToolBarString,
-                           VlnRibbonCustomizeQuickAccessToolBarDotString};
+                           "Customize Quick Access Toolbar",
+                           "Customize Quick Access Toolbar..."};
     for (const char *locale : {"pl_PL", "fr_FR", "it_IT", "de_DE", "ru_RU", "zh_CN"}) {
         QTranslator translator;
         QVERIFY2(translator.load(QLatin1String(locale), QStringLiteral(":/translations/ribbon")), locale);

@@ -19,13 +19,12 @@ class RibbonProgressBar;
 class RibbonCustomizeManager;
 class RibbonCustomizeDialog;
 
-// Default texts of the bar's context menu, translated in the context "Vorlin::RibbonBar".
-extern VORLIN_RIBBON_EXPORT const char *VlnRibbonMinimizeActionString;
-extern VORLIN_RIBBON_EXPORT const char *VlnRibbonCustomizeActionString;
-extern VORLIN_RIBBON_EXPORT const char *VlnRibbonShowQuickAccessToolBarAboveString;
-extern VORLIN_RIBBON_EXPORT const char *VlnRibbonShowQuickAccessToolBarBelowString;
-extern VORLIN_RIBBON_EXPORT const char *VlnRibbonCustomizeQuickAccessToolBarString;
-extern VORLIN_RIBBON_EXPORT const char *VlnRibbonCustomizeQuickAccessToolBarDotString;
+// Default texts of the bar's context menu, translated in the context "Vorlin::RibbonBar". The quick
+// access bar's own texts stand beside that bar.
+VORLIN_RIBBON_EXPORT extern const char *const VlnRibbonMinimizeActionString;
+VORLIN_RIBBON_EXPORT extern const char *const VlnRibbonCustomizeActionString;
+VORLIN_RIBBON_EXPORT extern const char *const VlnRibbonShowQuickAccessToolBarAboveString;
+VORLIN_RIBBON_EXPORT extern const char *const VlnRibbonShowQuickAccessToolBarBelowString;
 
 // The ribbon: tab row, pages with groups and controls, and the single authority over their layout.
 class VORLIN_RIBBON_EXPORT RibbonBar : public QMenuBar

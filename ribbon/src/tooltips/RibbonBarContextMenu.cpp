@@ -12,16 +12,12 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-const char *VlnRibbonMinimizeActionString = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Minimize the Ribbon");
-const char *VlnRibbonCustomizeActionString = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Customize the Ribbon...");
-const char *VlnRibbonShowQuickAccessToolBarAboveString
+const char *const VlnRibbonMinimizeActionString = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Minimize the Ribbon");
+const char *const VlnRibbonCustomizeActionString = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Customize the Ribbon...");
+const char *const VlnRibbonShowQuickAccessToolBarAboveString
         = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Show Quick Access Toolbar Above the Ribbon");
-const char *VlnRibbonShowQuickAccessToolBarBelowString
+const char *const VlnRibbonShowQuickAccessToolBarBelowString
         = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Show Quick Access Toolbar Below the Ribbon");
-const char *VlnRibbonCustomizeQuickAccessToolBarString
-        = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Customize Quick Access Toolbar");
-const char *VlnRibbonCustomizeQuickAccessToolBarDotString
-        = QT_TRANSLATE_NOOP("Vorlin::RibbonBar", "Customize Quick Access Toolbar...");
 
 static const char *const customizeQuickAccessName = "customizeQAToolBar";
 static const char *const customizeRibbonName = "customizeRibbonBar";
@@ -47,7 +43,7 @@ QMenu *RibbonBarPrivate::createContextMenu()
     QWidget *quickAccess = quickAccessBarWidget();
     const bool quickAccessShown = quickAccess && !quickAccess->isHidden();
     if (quickAccessShown && hasQuickAccessActions()) {
-        QAction *customize = menu->addAction(RibbonBar::tr_compatible(VlnRibbonCustomizeQuickAccessToolBarDotString));
+        QAction *customize = menu->addAction(RibbonBar::tr_compatible("Customize Quick Access Toolbar..."));
         customize->setObjectName(QLatin1String(customizeQuickAccessName));
         connect(customize, &QAction::triggered, this, &RibbonBarPrivate::toggledCustomizeBar);
         const char *position = m_quickAccessBarPosition == RibbonBar::TopPosition
