@@ -267,6 +267,18 @@ void tst_RibbonToolTips::contextMenuActions()
         if (known)
             QVERIFY2(shown.endsWith(entry.second), shown.constData());
     }
+    // Called directly, the slot keeps the page the dialog is on.
+    const QByteArray current = bar.customizeDialog()->currentPage()->metaObject()->className();
+    QByteArray shown;
+    QTimer::singleShot(0, &bar, [&shown]() {
+        RibbonCustomizeDialog *dialog = qobject_cast<RibbonCustomizeDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        shown = dialog->currentPage()->metaObject()->className();
+        dialog->reject();
+    });
+    bar.showCustomizeDialog();
+    QCOMPARE(shown, current);
 #else
     // Without the customization built in, asking for the dialog says so and does nothing else.
     probe.onMenu = [](QMenu *menu) { findAction(menu, QStringLiteral("Customize the Ribbon..."))->trigger(); };

@@ -111,7 +111,8 @@ void RibbonBarPrivate::toggledMinimized()
 void RibbonBar::showCustomizeDialog()
 {
     VORLIN_D(RibbonBar);
-    const QObject *from = sender() ? sender() : d->m_customizeSender.data();
+    // From our own menu the action is known; a connection the application made names its sender.
+    const QObject *from = d->m_customizeSender ? d->m_customizeSender.data() : sender();
     int page = 0;
     if (qobject_cast<const QAction *>(from)) {
         if (from->objectName() == QLatin1String(customizeQuickAccessName))
