@@ -25,7 +25,7 @@ qt_add_resources(VorlinRibbon8 vln_ribbon_translations
     FILES ${_vln_ribbon_qm})
 
 if(VORLIN_BUILD_TESTS)
-    foreach(area ribboncontrols ribbongroup ribbonbar)
+    foreach(area ribboncontrols ribbongroup ribbonbar ribbonkeytips ribbontooltips)
         if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_${area}.cpp")
             vorlin_add_test(tst_${area} SOURCES tests/tst_${area}.cpp tests/ribbontestutil.h
                 LIBS Vorlin::Ribbon TIMEOUT 120)

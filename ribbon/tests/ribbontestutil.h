@@ -27,6 +27,7 @@ public:
 
     int upperCase = 0;
     int backstageHidesTabs = 0;
+    int altKeyNavigation = 1;
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
@@ -78,6 +79,8 @@ public:
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *data) const override
     {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return altKeyNavigation;
         if (int(hint) == Vorlin::CommonStyle::SH_RibbonItemUpperCase)
             return upperCase;
         if (int(hint) == Vorlin::CommonStyle::SH_RibbonBackstageHideTabs)

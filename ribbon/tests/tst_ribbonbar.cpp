@@ -7,6 +7,7 @@
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinBase/StyleOption.h>
 #include <VorlinRibbon/RibbonMainWindow.h>
+#include <VorlinRibbon/RibbonProgressBar.h>
 #include <VorlinRibbon/RibbonWorkspace.h>
 
 #include "group/RibbonGroupPopup_p.h"
@@ -64,6 +65,9 @@ private Q_SLOTS:
     void minimizedGeometry();
     void logoRectangles_data();
     void logoRectangles();
+    void peripheryRectangles_data();
+    void peripheryRectangles();
+    void heightForWidthFollowsSizeHint();
     void layoutBatching();
     void unmatchedEndUpdate();
     void backstageHidesAndRestores();
@@ -484,6 +488,114 @@ void tst_RibbonBar::logoRectangles()
     QCOMPARE(d->m_rcPage.right(), 799);
 }
 
+// Stands in for the quick access bar: the layout finds it by its object name.
+class QuickAccessStandIn : public QWidget
+{
+public:
+    explicit QuickAccessStandIn(QWidget *parent) : QWidget(parent)
+    {
+        // A quick access bar the bar made itself steps aside.
+        for (QWidget *own : parent->window()->findChildren<QWidget *>(QStringLiteral("vln_Ribbon_Quick_Access_Bar"))) {
+            own->setObjectName(QString());
+            own->hide();
+        }
+        setObjectName(QStringLiteral("vln_Ribbon_Quick_Access_Bar"));
+    }
+    QSize sizeHint() const override { return QSize(60, 24); }
+};
+
+void tst_RibbonBar::peripheryRectangles_data()
+{
+    QTest::addColumn<int>("position"); // 0: no quick access bar
+    QTest::addColumn<bool>("contextual");
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("progress only") << 0 << false << true;
+    QTest::newRow("quick access below") << int(RibbonBar::BottomPosition) << false << false;
+    QTest::newRow("quick access below, progress") << int(RibbonBar::BottomPosition) << false << true;
+    QTest::newRow("quick access on top") << int(RibbonBar::TopPosition) << false << false;
+    QTest::newRow("quick access in the title strip") << int(RibbonBar::TopPosition) << true << false;
+}
+
+void tst_RibbonBar::peripheryRectangles()
+{
+    QFETCH(int, position);
+    QFETCH(bool, contextual);
+    QFETCH(bool, progress);
+    RibbonBar bar;
+    bar.resize(800, 300);
+    bar.addPage(QStringLiteral("A"))->addGroup(QStringLiteral("G"));
+    bar.setContextualTabsVisible(contextual);
+    RibbonBarPrivate *d = bar.vln_d_func();
+    QWidget *quickAccess = nullptr;
+    if (position != 0) {
+        quickAccess = new QuickAccessStandIn(d->m_barView);
+        bar.setQuickAccessBarPosition(RibbonBar::BarPosition(position));
+    }
+    RibbonProgressBar *progressBar = progress ? bar.progressBar() : nullptr;
+    if (progressBar)
+        QCOMPARE(bar.progressBar(), progressBar);
+    bar.updateLayout();
+
+    const int title = 30;
+    const int tabTop = contextual ? title : 0;
+    const int tabHeight = d->m_tabBar->sizeHint().height();
+    const int caption = int(QFontMetrics(bar.font()).height() * 1.2);
+    const int pageBottom = tabTop + tabHeight - 1 + caption + 3 * 22 + 1 + 1 + 3 + 3;
+    int height = pageBottom;
+    int tabLeft = 0;
+    if (position == RibbonBar::BottomPosition) {
+        QCOMPARE(d->m_rcQuickAccessBar, QRect(0, pageBottom, 60, title));
+        height += title;
+    } else if (position == RibbonBar::TopPosition && !contextual) {
+        QCOMPARE(d->m_rcQuickAccessBar, QRect(0, 0, 60, 24));
+        tabLeft = 60;
+    } else {
+        QVERIFY(d->m_rcQuickAccessBar.isNull());
+    }
+    if (quickAccess && !d->m_rcQuickAccessBar.isNull())
+        QCOMPARE(quickAccess->geometry(), d->m_rcQuickAccessBar);
+    QCOMPARE(d->m_rcTabBar.left(), tabLeft);
+    if (progressBar) {
+        const int progressHeight = progressBar->sizeHint().height();
+        QVERIFY(progressHeight > 0);
+        QCOMPARE(d->m_rcProgressBar, QRect(0, pageBottom, 800, progressHeight));
+        QCOMPARE(progressBar->geometry(), d->m_rcProgressBar);
+        QVERIFY(progressBar->isVisible() || !bar.isVisible());
+        height += progressHeight;
+    } else {
+        QVERIFY(d->m_rcProgressBar.isNull());
+    }
+    QCOMPARE(bar.sizeHint().height(), height);
+
+    // The application may delete what it was handed; the bar lays out without it.
+    delete progressBar;
+    delete quickAccess;
+    bar.updateLayout();
+    QVERIFY(d->m_rcProgressBar.isNull());
+    QVERIFY(d->m_rcQuickAccessBar.isNull());
+    QCOMPARE(bar.sizeHint().height(), pageBottom);
+}
+
+class TallBar : public RibbonBar
+{
+public:
+    QSize sizeHint() const override { return QSize(400, 123); }
+};
+
+void tst_RibbonBar::heightForWidthFollowsSizeHint()
+{
+    TallBar tall;
+    QCOMPARE(tall.heightForWidth(10), 123);
+    RibbonBar bar;
+    bar.resize(800, 300);
+    bar.addPage(QStringLiteral("A"));
+    const int height = bar.heightForWidth(10);
+    QVERIFY(height > 0);
+    QCOMPARE(height, bar.RibbonBar::sizeHint().height());
+    bar.setMinimized(true);
+    QCOMPARE(bar.heightForWidth(500), bar.vln_d_func()->m_tabBar->sizeHint().height() + 30);
+}
+
 void tst_RibbonBar::layoutBatching()
 {
     RibbonBar bar;
@@ -602,11 +714,25 @@ void tst_RibbonBar::translations()
     RibbonPage page;
     QCOMPARE(page.title(), QStringLiteral("Unbenannt"));
 
+    // Every text the library shows, translated (not copied) in every language.
+    const char *texts[] = {"Untitled",
+                           "Simplified Ribbon",
+                           "Turn on/off Ribbon Simplified Mode",
+                           "Recent Documents",
+                           "Item %1",
+                           VlnRibbonMinimizeActionString,
+                           VlnRibbonCustomizeActionString,
+                           VlnRibbonShowQuickAccessToolBarAboveString,
+                           VlnRibbonShowQuickAccessToolBarBelowString,
+                           "Customize Quick Access Toolbar",
+                           "Customize Quick Access Toolbar..."};
     for (const char *locale : {"pl_PL", "fr_FR", "it_IT", "de_DE", "ru_RU", "zh_CN"}) {
         QTranslator translator;
         QVERIFY2(translator.load(QLatin1String(locale), QStringLiteral(":/translations/ribbon")), locale);
-        const QString text = translator.translate("Vorlin::RibbonBar", "Turn on/off Ribbon Simplified Mode");
-        QVERIFY2(!text.isEmpty() && text != QLatin1String("Turn on/off Ribbon Simplified Mode"), locale);
+        for (const char *source : texts) {
+            const QString text = translator.translate("Vorlin::RibbonBar", source);
+            QVERIFY2(!text.isEmpty() && text != QLatin1String(source), qPrintable(QLatin1String(locale) + QLatin1Char(' ') + QLatin1String(source)));
+        }
     }
 }
 

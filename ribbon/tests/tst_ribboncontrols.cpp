@@ -6,6 +6,8 @@
 #include <QtWidgets/QWidgetAction>
 
 #include <VorlinRibbon/RibbonButton.h>
+#include <VorlinRibbon/RibbonGallery.h>
+#include <VorlinRibbon/RibbonSliderPane.h>
 #include <VorlinRibbon/RibbonToolBarControl.h>
 #include <VorlinRibbon/RibbonWidgetControl.h>
 
@@ -61,6 +63,10 @@ private Q_SLOTS:
     void widgetControlContent();
     void columnBreakAlignment();
     void stretchArgumentTakesEffect();
+    void sliderPaneControl();
+    void galleryControlColumnSteps();
+    void galleryControlSimplified();
+    void galleryControlHeight();
 
     void toolBarBeforeLayout();
     void toolBarCandidateWidths();
@@ -380,6 +386,100 @@ void tst_RibbonControls::stretchArgumentTakesEffect()
         QVERIFY(f.group->controlByAction(stretched)->sizeDefinition(size)->isStretchable());
         QVERIFY(!f.group->controlByAction(plain)->sizeDefinition(size)->isStretchable());
     }
+}
+
+void tst_RibbonControls::sliderPaneControl()
+{
+    BarFixture f;
+    RibbonSliderPaneControl *control = new RibbonSliderPaneControl;
+    QVERIFY(control->widget());
+    QCOMPARE(control->widget()->parentWidget(), control);
+    // The pane never shows its action's caption.
+    QAction action(colourIcon(Qt::red), QStringLiteral("Zoom"));
+    control->setDefaultAction(&action);
+    f.group->addControl(control);
+    control->sizeChanged(GS::GroupLarge);
+    QCOMPARE(control->sizeHint().width(), RibbonControl::getBoundedSizeHint(control->widget()).width());
+}
+
+// Columns of a gallery with the default item counts: large 6-6, medium 3-5, small 2-2.
+void tst_RibbonControls::galleryControlColumnSteps()
+{
+    BarFixture f;
+    RibbonGalleryControl *control = new RibbonGalleryControl;
+    f.group->addControl(control);
+    RibbonGallery *gallery = control->widget();
+    QVERIFY(gallery);
+    QCOMPARE(gallery->parentWidget(), control);
+    QCOMPARE(control->sizeDefinition(GS::GroupMedium)->minimumItemCount(), 3);
+    QCOMPARE(control->sizeDefinition(GS::GroupMedium)->maximumItemCount(), 5);
+    QVERIFY(!control->sizeDefinition(GS::GroupSimplifiedOverflow)->isVisible());
+
+    control->sizeChanged(GS::GroupMedium);
+    QCOMPARE(gallery->columnCount(), 5);
+    QVERIFY(control->adjustCurrentSize(false));
+    QCOMPARE(gallery->columnCount(), 4);
+    QVERIFY(control->adjustCurrentSize(false));
+    QCOMPARE(gallery->columnCount(), 3);
+    QVERIFY(!control->adjustCurrentSize(false));
+    QCOMPARE(gallery->columnCount(), 3);
+    QCOMPARE(control->currentSize(), GS::GroupMedium);
+    QVERIFY(control->adjustCurrentSize(true));
+    QCOMPARE(gallery->columnCount(), 4);
+
+    control->sizeChanged(GS::GroupSmall);
+    QCOMPARE(gallery->columnCount(), 2);
+    control->sizeChanged(GS::GroupMedium);
+    QCOMPARE(gallery->columnCount(), 3);
+    control->sizeChanged(GS::GroupLarge);
+    QCOMPARE(gallery->columnCount(), 6);
+
+    // A gallery handed in is used as it is.
+    RibbonGallery *own = new RibbonGallery;
+    RibbonGalleryControl given(nullptr, own);
+    QCOMPARE(given.widget(), own);
+    QCOMPARE(own->parentWidget(), &given);
+}
+
+void tst_RibbonControls::galleryControlSimplified()
+{
+    BarFixture f;
+    RibbonGalleryControl *control = new RibbonGalleryControl;
+    control->sizeDefinition(GS::GroupSimplified)->setMinimumItemCount(4);
+    control->sizeDefinition(GS::GroupSimplified)->setMaximumItemCount(4);
+    f.group->addControl(control);
+    f.bar.setSimplifiedMode(true);
+    QCOMPARE(control->currentSize(), GS::GroupSimplified);
+
+    // By default the gallery goes to the overflow.
+    control->sizeChanged(GS::GroupSimplifiedOverflow);
+    QCOMPARE(control->currentSize(), GS::GroupSimplifiedOverflow);
+
+    // Given an item count for the overflow size, it keeps its place in the row.
+    control->sizeChanged(GS::GroupSimplified);
+    control->sizeDefinition(GS::GroupSimplifiedOverflow)->setMinimumItemCount(2);
+    control->sizeChanged(GS::GroupSimplifiedOverflow);
+    QCOMPARE(control->currentSize(), GS::GroupSimplified);
+    QCOMPARE(control->widget()->columnCount(), 4);
+
+    // Stepping down from the overflow size with a visible definition takes its minimum count.
+    control->sizeDefinition(GS::GroupSimplifiedOverflow)->setVisible(true);
+    control->RibbonControl::sizeChanged(GS::GroupSimplifiedOverflow);
+    QVERIFY(control->adjustCurrentSize(false));
+    QCOMPARE(control->widget()->columnCount(), 2);
+}
+
+void tst_RibbonControls::galleryControlHeight()
+{
+    BarFixture f;
+    RibbonGalleryControl *control = new RibbonGalleryControl;
+    QCOMPARE(control->sizeHint(), control->RibbonWidgetControl::sizeHint());
+    f.group->addControl(control);
+    f.bar.updateLayout();
+    // All three rows of 22.
+    QCOMPARE(control->sizeHint().height(), 66);
+    control->setMaximumHeight(50);
+    QCOMPARE(control->sizeHint().height(), 50);
 }
 
 // Item widgets of exact widths: a widget action whose default widget has a fixed size.

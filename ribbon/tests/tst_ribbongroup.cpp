@@ -1,5 +1,6 @@
 #include "ribbontestutil.h"
 
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 
 #include <VorlinBase/DPIHelper.h>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void popupClampedToScreen();
     void overflowMenuDropsEmptySections();
     void deletedGroupLeavesPage();
+    void minimizedGroupScrolls();
 };
 
 void tst_RibbonGroup::columnFormation()
@@ -473,6 +475,53 @@ void tst_RibbonGroup::deletedGroupLeavesPage()
     QCOMPARE(f.page->groupCount(), 1);
     f.bar.resize(300, 200);
     f.bar.updateLayout();
+}
+
+// A group shown as a minimized window wider than the screen scrolls by steps of its own width.
+void tst_RibbonGroup::minimizedGroupScrolls()
+{
+    RibbonGroup group(static_cast<QWidget *>(nullptr));
+    group.vln_d_func()->setCurrentSize(GS::GroupPopup);
+    QVERIFY(group.isReduced());
+    const int screen = vln_availableGeometry(&group).width();
+    QHBoxLayout *layout = new QHBoxLayout(&group);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget *content = new QWidget;
+    content->setFixedSize(screen + 250, 40);
+    layout->addWidget(content);
+    group.resize(300, 100);
+    QSignalSpy hidden(&group, &RibbonGroup::hidePopup);
+
+    group.setWindowState(Qt::WindowMinimized);
+    group.show();
+    RibbonGroupPrivate *d = group.vln_d_func();
+    QVERIFY(d->m_buttonScrollLeft && d->m_buttonScrollRight);
+    QVERIFY(d->m_buttonScrollLeft->isHidden());
+    QVERIFY(!d->m_buttonScrollRight->isHidden());
+    QCOMPARE(d->m_buttonScrollLeft->geometry().left(), -1);
+    QCOMPARE(d->m_buttonScrollRight->geometry().left(), 299 - 12);
+    QCOMPARE(d->m_buttonScrollRight->width(), 14);
+
+    // One step of 300 overshoots the 250 that is hidden: clamped to the end.
+    emit d->m_buttonScrollRight->pressed();
+    QCOMPARE(d->m_scrollOffset, 250);
+    QCOMPARE(d->m_scrollIndex, 1);
+    QVERIFY(!d->m_buttonScrollLeft->isHidden());
+    QVERIFY(d->m_buttonScrollRight->isHidden());
+
+    emit d->m_buttonScrollLeft->pressed();
+    QCOMPARE(d->m_scrollIndex, 0);
+    QCOMPARE(d->m_scrollOffset, 0);
+    QVERIFY(d->m_buttonScrollLeft->isHidden());
+    QVERIFY(!d->m_buttonScrollRight->isHidden());
+
+    emit d->m_buttonScrollRight->pressed();
+    const int before = hidden.count();
+    group.hide();
+    QCOMPARE(d->m_scrollOffset, 0);
+    QCOMPARE(d->m_scrollIndex, 0);
+    QCOMPARE(hidden.count(), before + 1);
 }
 
 QTEST_MAIN(tst_RibbonGroup)

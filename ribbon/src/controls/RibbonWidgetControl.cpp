@@ -19,6 +19,8 @@
 #include <QtWidgets/QTimeEdit>
 
 #include "controls/RibbonButton.h"
+#include "gallery/RibbonGallery.h"
+#include "sliderpane/RibbonSliderPane.h"
 #include "group/RibbonGroup.h"
 #include "ribbonbar/RibbonBar.h"
 
@@ -531,6 +533,14 @@ RibbonSliderControl::RibbonSliderControl(Qt::Orientation orientation, RibbonGrou
 
 QSlider *RibbonSliderControl::widget() const { return contentAs<QSlider>(this); }
 
+RibbonSliderPaneControl::RibbonSliderPaneControl(RibbonGroup *parent)
+    : RibbonWidgetControl(parent, true)
+{
+    setContentWidget(new RibbonSliderPane(this));
+}
+
+RibbonSliderPane *RibbonSliderPaneControl::widget() const { return contentAs<RibbonSliderPane>(this); }
+
 RibbonDateTimeEditControl::RibbonDateTimeEditControl(RibbonGroup *parent)
     : RibbonWidgetControl(parent, false)
 {
@@ -577,6 +587,97 @@ void RibbonDateEditControl::setCalendarPopup(bool enable)
 {
     if (QDateEdit *edit = widget())
         edit->setCalendarPopup(enable);
+}
+
+// -- RibbonGalleryControl ----------------------------------------------------------------------------------
+
+RibbonGalleryControl::RibbonGalleryControl(RibbonGroup *parent, RibbonGallery *gallery)
+    : RibbonWidgetControl(parent, true)
+{
+    setContentsMargins(3, 3);
+    struct Counts {
+        GS::GroupSize size;
+        int minimum;
+        int maximum;
+    };
+    static const Counts counts[] = {
+        {GS::GroupLarge, 6, 6}, {GS::GroupMedium, 3, 5}, {GS::GroupSmall, 2, 2}, {GS::GroupPopup, 6, 6}};
+    for (const Counts &c : counts) {
+        sizeDefinition(c.size)->setMinimumItemCount(c.minimum);
+        sizeDefinition(c.size)->setMaximumItemCount(c.maximum);
+    }
+    sizeDefinition(GS::GroupSimplifiedOverflow)->setVisible(false);
+    if (!gallery)
+        gallery = new RibbonGallery(this);
+    setContentWidget(gallery);
+    gallery->setGeometry(0, 0, 0, 0);
+    gallery->updateLayout();
+}
+
+RibbonGalleryControl::~RibbonGalleryControl()
+{
+}
+
+RibbonGallery *RibbonGalleryControl::widget() const { return contentAs<RibbonGallery>(this); }
+
+void RibbonGalleryControl::setContentsMargins(int top, int bottom)
+{
+    setMargins(margin(), top, margin(), bottom);
+}
+
+QSize RibbonGalleryControl::sizeHint() const
+{
+    QSize size = RibbonWidgetControl::sizeHint();
+    if (!widget() || !parentGroup())
+        return size;
+    if (RibbonBar *bar = static_cast<const RibbonControl *>(this)->vln_d_func()->ribbonBar())
+        size.setHeight(bar->rowItemHeight() * bar->rowItemCount());
+    return size.boundedTo(maximumSize()).expandedTo(minimumSize());
+}
+
+bool RibbonGalleryControl::adjustCurrentSize(bool expand)
+{
+    RibbonGallery *gallery = widget();
+    const GS::GroupSize size = currentSize();
+    const RibbonControlSizeDefinition *definition = sizeDefinition(size);
+    if (gallery && size == GS::GroupSimplifiedOverflow && definition->isVisible()
+        && definition->minimumItemCount() != -1) {
+        gallery->setColumnCount(definition->minimumItemCount());
+        return true;
+    }
+    if (gallery) {
+        const int columns = gallery->columnCount();
+        const int next = qMax(qMin(expand ? columns + 1 : columns - 1, definition->maximumItemCount()),
+                              definition->minimumItemCount());
+        gallery->setColumnCount(next);
+        if (gallery->columnCount() != columns)
+            return true;
+    }
+    return RibbonWidgetControl::adjustCurrentSize(expand);
+}
+
+void RibbonGalleryControl::sizeChanged(RibbonControlSizeDefinition::GroupSize size)
+{
+    if (size == GS::GroupSimplifiedOverflow) {
+        const RibbonControlSizeDefinition *overflow = sizeDefinition(size);
+        // A gallery given a place in the overflow size keeps its place in the row instead.
+        if (overflow->minimumItemCount() != -1 || overflow->isVisible())
+            size = GS::GroupSimplified;
+    }
+    if (RibbonGallery *gallery = widget()) {
+        const RibbonControlSizeDefinition *definition = sizeDefinition(size);
+        // The stored size: normalising it here would call back into this function.
+        const bool shrinking = static_cast<const RibbonControl *>(this)->vln_d_func()->currentSize < size;
+        gallery->setColumnCount(shrinking ? definition->maximumItemCount() : definition->minimumItemCount());
+    }
+    RibbonWidgetControl::sizeChanged(size);
+}
+
+void RibbonGalleryControl::resizeEvent(QResizeEvent *event)
+{
+    RibbonWidgetControl::resizeEvent(event);
+    if (RibbonGallery *gallery = widget())
+        gallery->updateLayout();
 }
 
 VORLIN_END_NAMESPACE

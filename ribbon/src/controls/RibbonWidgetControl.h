@@ -22,6 +22,8 @@ class QMenu;
 VORLIN_BEGIN_NAMESPACE
 
 class RibbonButton;
+class RibbonGallery;
+class RibbonSliderPane;
 class RibbonWidgetControlPrivate;
 class RibbonButtonControlPrivate;
 class RibbonColumnBreakControlPrivate;
@@ -184,6 +186,14 @@ public:
     QSlider *widget() const;
 };
 
+class VORLIN_RIBBON_EXPORT RibbonSliderPaneControl : public RibbonWidgetControl
+{
+    Q_OBJECT
+public:
+    explicit RibbonSliderPaneControl(RibbonGroup *parent = nullptr);
+    RibbonSliderPane *widget() const;
+};
+
 class VORLIN_RIBBON_EXPORT RibbonDateTimeEditControl : public RibbonWidgetControl
 {
     Q_OBJECT
@@ -210,6 +220,28 @@ public:
     QDateEdit *widget() const;
     bool calendarPopup() const;
     void setCalendarPopup(bool enable);
+};
+
+// A gallery whose column count shrinks and grows a step at a time as the group is reduced or expanded.
+class VORLIN_RIBBON_EXPORT RibbonGalleryControl : public RibbonWidgetControl
+{
+    Q_OBJECT
+public:
+    explicit RibbonGalleryControl(RibbonGroup *parent = nullptr, RibbonGallery *gallery = nullptr);
+    ~RibbonGalleryControl() override;
+
+    RibbonGallery *widget() const;
+    void setContentsMargins(int top, int bottom);
+
+    QSize sizeHint() const override;
+    bool adjustCurrentSize(bool expand) override;
+    void sizeChanged(RibbonControlSizeDefinition::GroupSize size) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    Q_DISABLE_COPY(RibbonGalleryControl)
 };
 
 VORLIN_END_NAMESPACE

@@ -5,6 +5,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QMenu>
@@ -886,8 +887,99 @@ void RibbonGroup::currentIndexChanged(int)
         emit released();
 }
 
+int RibbonGroupPrivate::scrollStep(int index) const
+{
+    const RibbonGroup *q = vln_q_func();
+    const int step = q->width();
+    const int content = q->layout() ? q->layout()->sizeHint().width() : 0;
+    if (step <= 0 || content <= 0)
+        return 0;
+    const int steps = (content + step - 1) / step;
+    if (index < steps - 1)
+        return step;
+    return content - (steps - 1) * step;
+}
+
+void RibbonGroupPrivate::updateScrolling()
+{
+    VORLIN_Q(RibbonGroup);
+    if (!q->isReduced() || !q->isVisible() || !q->layout())
+        return;
+    const int visible = vln_availableGeometry(q).width();
+    const int content = q->layout()->sizeHint().width();
+    const int range = qMax(0, content - visible);
+    m_scrollOffset = qBound(0, m_scrollOffset, range);
+
+    RibbonBar *bar = q->ribbonBar();
+    const int rows = bar ? bar->rowItemCount() : 3;
+    const int rowHeight = bar ? bar->rowItemHeight() : 22;
+    const int height = rows * rowHeight + 3;
+    if (!m_buttonScrollLeft) {
+        m_buttonScrollLeft = new RibbonGroupScrollButton(q, RibbonGroupScrollButton::LeftArrow);
+        QObject::connect(m_buttonScrollLeft, &QAbstractButton::pressed, this,
+                         &RibbonGroupPrivate::pressLeftScrollButton);
+    }
+    if (!m_buttonScrollRight) {
+        m_buttonScrollRight = new RibbonGroupScrollButton(q, RibbonGroupScrollButton::RightArrow);
+        QObject::connect(m_buttonScrollRight, &QAbstractButton::pressed, this,
+                         &RibbonGroupPrivate::pressRightScrollButton);
+    }
+    m_buttonScrollLeft->setGeometry(q->rect().left() - 1, 0, 14, height);
+    m_buttonScrollRight->setGeometry(q->rect().right() - 12, 0, 14, height);
+    m_buttonScrollLeft->setVisible(m_scrollOffset > 0);
+    m_buttonScrollRight->setVisible(m_scrollOffset < range);
+    m_buttonScrollLeft->raise();
+    m_buttonScrollRight->raise();
+}
+
+void RibbonGroupPrivate::resetScrolling()
+{
+    VORLIN_Q(RibbonGroup);
+    m_scrollIndex = 0;
+    m_scrollOffset = 0;
+    if (q->layout())
+        q->layout()->update();
+    if (q->isWindow())
+        emit q->hidePopup();
+}
+
+void RibbonGroupPrivate::pressLeftScrollButton()
+{
+    if (m_scrollIndex > 0)
+        --m_scrollIndex;
+    m_scrollOffset -= scrollStep(m_scrollIndex);
+    updateScrolling();
+    if (QLayout *layout = vln_q_func()->layout())
+        layout->update();
+}
+
+void RibbonGroupPrivate::pressRightScrollButton()
+{
+    const RibbonGroup *q = vln_q_func();
+    m_scrollOffset += scrollStep(m_scrollIndex);
+    const int step = q->width();
+    const int content = q->layout() ? q->layout()->sizeHint().width() : 0;
+    const int steps = step > 0 ? (content + step - 1) / step : 0;
+    if (m_scrollIndex < steps - 1)
+        ++m_scrollIndex;
+    updateScrolling();
+    if (QLayout *layout = q->layout())
+        layout->update();
+}
+
 bool RibbonGroup::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        const bool result = QWidget::event(event);
+        if (windowState() & Qt::WindowMinimized) {
+            VORLIN_D(RibbonGroup);
+            if (event->type() == QEvent::Show)
+                d->updateScrolling();
+            else
+                d->resetScrolling();
+        }
+        return result;
+    }
     if (event->type() == QEvent::KeyPress) {
         QKeyEvent *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -57,6 +57,13 @@ public:
     void showPopup();
     RibbonGroupPopup *popup();
 
+    // Scrolling of a group shown as a minimized window wider than the screen.
+    void updateScrolling();
+    void resetScrolling();
+    void pressLeftScrollButton();
+    void pressRightScrollButton();
+    int scrollStep(int index) const;
+
     RibbonGroup *vln_q_ptr;
     RibbonGroupOption *m_optionButton = nullptr;
     RibbonGroupScrollButton *m_buttonScrollLeft = nullptr;

@@ -15,6 +15,8 @@
 
 #include "backstage/RibbonBackstageView.h"
 #include "controls/RibbonControl.h"
+#include "progress/RibbonProgressBar.h"
+#include "tooltips/RibbonToolTipManager_p.h"
 #include "systemmenu/RibbonSystemButton.h"
 #include "systemmenu/RibbonSystemMenu.h"
 #include "group/RibbonGroupPopup_p.h"
@@ -108,6 +110,7 @@ void RibbonBarPrivate::init()
     m_overflowButton = new RibbonOverflowMenuButton(pageParent());
     m_overflowButton->setPopupMode(QToolButton::InstantPopup);
     m_overflowButton->hide();
+    m_toolTipManager = new RibbonToolTipManager(this);
     initTitleArea();
 }
 
@@ -351,6 +354,8 @@ void RibbonBarPrivate::setBackstageActive(bool active)
 
 bool RibbonBarPrivate::eventFilter(QObject *object, QEvent *event)
 {
+    if (!m_destroying && keyTipsEventFilter(object, event))
+        return true;
     if (event->type() == QEvent::WindowStateChange && qobject_cast<QMdiSubWindow *>(object)
         && static_cast<QWindowStateChangeEvent *>(event)->isOverride()) {
         if (!isUpdating() && !m_destroying)
@@ -722,6 +727,22 @@ void RibbonBar::setQuickAccessBarPosition(BarPosition position)
         return;
     d->m_quickAccessBarPosition = position;
     d->updateBarLayout(false);
+}
+
+RibbonProgressBar *RibbonBar::progressBar()
+{
+    VORLIN_D(RibbonBar);
+    if (!d->m_progressBar) {
+        d->m_progressBar = new RibbonProgressBar(d->m_barView);
+        // The application may delete the bar it was given.
+        connect(d->m_progressBar, &QObject::destroyed, d, [d]() { d->m_progressBar = nullptr; });
+        // The title row follows the progress bar's visibility.
+        if (d->m_titleBarWidget)
+            d->m_progressBar->installEventFilter(d->m_titleBarWidget);
+        d->m_progressBar->setVisible(true);
+        d->updateBarLayout(false);
+    }
+    return d->m_progressBar;
 }
 
 QPixmap RibbonBar::logoPixmap() const

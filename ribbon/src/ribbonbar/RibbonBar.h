@@ -15,10 +15,18 @@ class RibbonPage;
 class RibbonBarPrivate;
 class RibbonSystemButton;
 class RibbonQuickAccessBar;
+class RibbonProgressBar;
 class RibbonCustomizeManager;
 class RibbonCustomizeDialog;
 class RibbonSearchBar;
 class RibbonProgressBar;
+
+// Default texts of the bar's context menu, translated in the context "Vorlin::RibbonBar". The quick
+// access bar's own texts stand beside that bar.
+VORLIN_RIBBON_EXPORT extern const char *const VlnRibbonMinimizeActionString;
+VORLIN_RIBBON_EXPORT extern const char *const VlnRibbonCustomizeActionString;
+VORLIN_RIBBON_EXPORT extern const char *const VlnRibbonShowQuickAccessToolBarAboveString;
+VORLIN_RIBBON_EXPORT extern const char *const VlnRibbonShowQuickAccessToolBarBelowString;
 
 // The ribbon: tab row, pages with groups and controls, and the single authority over their layout.
 class VORLIN_RIBBON_EXPORT RibbonBar : public QMenuBar
@@ -92,6 +100,7 @@ public:
 
     // Appearance
     RibbonQuickAccessBar *quickAccessBar() const;
+    RibbonProgressBar *progressBar();
     BarPosition quickAccessBarPosition() const;
     void setQuickAccessBarPosition(BarPosition position);
     QPixmap logoPixmap() const;
@@ -119,7 +128,6 @@ public:
     void removeTitleButton(QAction *action);
     bool isFrameThemeEnabled() const;
     bool isAcrylicEnabled() const;
-    RibbonProgressBar *progressBar();
 
     // Tab row
     QMenu *addMenu(const QString &text);
@@ -146,6 +154,7 @@ public:
     int heightForWidth(int width) const override;
 
 public Q_SLOTS:
+    void showCustomizeDialog();
     void setCurrentPageIndex(int index);
     void setContextualTabsVisible(bool visible = true);
     void setTitleGroupsVisible(bool visible = true);
@@ -171,6 +180,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void setVisible(bool visible) override;
 
     RibbonBarPrivate *vln_d_ptr;

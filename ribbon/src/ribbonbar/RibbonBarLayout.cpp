@@ -141,10 +141,20 @@ void RibbonBarPrivate::calcRects()
     const int areaHeight = m_minimized ? 0 : pageHeight;
     const int pageBottom = pageTop + areaHeight;
 
-    // The quick access bar and the progress bar arrive with their own classes.
     m_rcQuickAccessBar = QRect();
+    int belowHeight = 0;
+    QWidget *quickAccess = quickAccessBarWidget();
+    if (quickAccess && !quickAccess->isHidden() && quickAccess->parentWidget() == q) {
+        const QSize size = quickAccess->sizeHint();
+        if (m_quickAccessBarPosition == RibbonBar::BottomPosition) {
+            m_rcQuickAccessBar = QRect(0, pageBottom, size.width(), titleHeight);
+            belowHeight = titleHeight;
+        } else if (!m_contextualTabsVisible) {
+            m_rcQuickAccessBar = QRect(m_rcTabBar.topLeft(), size);
+            m_rcTabBar.setLeft(m_rcTabBar.left() + size.width());
+        }
+    }
     m_rcProgressBar = QRect();
-    const int belowHeight = 0;
     int progressHeight = 0;
     if (m_progressBar && !m_progressBar->isHidden()) {
         progressHeight = m_progressBar->sizeHint().height();
@@ -177,6 +187,18 @@ void RibbonBarPrivate::calcRects()
     }
 
     m_sizeHint = QSize(vln_DPIScaled(400, q), pageBottom + belowHeight + progressHeight);
+}
+
+QWidget *RibbonBarPrivate::quickAccessBarWidget() const
+{
+    // The quick access bar sits directly in the title-area widget, or in the bar view when it is
+    // placed below the ribbon; its object name is fixed.
+    static const QString name = QStringLiteral("vln_Ribbon_Quick_Access_Bar");
+    if (m_titleBarWidget) {
+        if (QWidget *w = m_titleBarWidget->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly))
+            return w;
+    }
+    return m_barView ? m_barView->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void RibbonBarPrivate::placeOverflowButton()
@@ -227,6 +249,10 @@ void RibbonBarPrivate::layoutBar()
     }
     m_tabBar->updateLayout();
 
+    // Inside the title area the title row places the quick access bar itself.
+    if (QWidget *quickAccess = quickAccessBarWidget();
+            quickAccess && m_rcQuickAccessBar.isValid() && quickAccess->parentWidget() == q)
+        quickAccess->setGeometry(m_rcQuickAccessBar);
     if (m_progressBar && m_rcProgressBar.isValid())
         m_progressBar->setGeometry(m_rcProgressBar);
     if (m_logo && m_rcLogo.isValid())
@@ -273,11 +299,9 @@ QSize RibbonBar::sizeHint() const
 
 int RibbonBar::heightForWidth(int) const
 {
-    RibbonBarPrivate *d = const_cast<RibbonBarPrivate *>(vln_d_func());
-    if (d->m_sizeHint.isValid() && d->m_sizeHint.width() > 0 && d->m_sizeHint.height() > 0)
-        return d->m_sizeHint.height();
-    d->calcRects();
-    return d->m_sizeHint.height();
+    // Through the virtual call a subclass that overrides sizeHint decides the height; our own
+    // sizeHint answers the cached height and computes the rectangles only when it is stale.
+    return sizeHint().height();
 }
 
 VORLIN_END_NAMESPACE

@@ -11,6 +11,8 @@
 #include "ribbonbar/RibbonBar.h"
 
 class QPropertyAnimation;
+class QKeyEvent;
+class QMenu;
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -19,6 +21,8 @@ class RibbonPagePopup;
 class RibbonOverflowMenuButton;
 class RibbonTitleBarWidget;
 class RibbonProgressBar;
+class RibbonKeyTip;
+class RibbonSystemMenu;
 class ToggleSwitch;
 class WindowTitleBar;
 
@@ -65,6 +69,7 @@ public:
     QFont pageFont() const;
     int groupTitleHeight(const QFont &font) const;
     void placeOverflowButton();
+    QWidget *quickAccessBarWidget() const;
     WindowTitleBar *windowTitleBar() const;
     bool isUpdating() const { return m_updateCount > 0; }
 
@@ -82,9 +87,33 @@ public:
     void setBackstageActive(bool active);
     void closeBackstage();
 
+    // Key tips
+    void setKeyTipsShowing(bool showing);
+    void clearKeyTips();
+    void buildKeyTipLevel(QObject *object);
+    void createBarKeyTips();
+    void createPageKeyTips(RibbonPage *page);
+    void createMenuKeyTips(QMenu *menu);
+    void placeKeyTips();
+    bool activateKeyTip(RibbonKeyTip *tip);
+    bool typeKeyTip(QKeyEvent *event);
+    void popKeyTipLevel();
+    RibbonSystemMenu *keyTipSystemMenu() const;
+    bool keyTipsEventFilter(QObject *object, QEvent *event);
+
+    // Context menu and customize entry points
+    QMenu *createContextMenu();
+    void execCustomizeDialog(int page);
+    bool hasQuickAccessActions() const;
+
     bool eventFilter(QObject *object, QEvent *event) override;
 
 public Q_SLOTS:
+    // Context menu entries
+    void toggledCustomizeBar();
+    void toggledQuickAccessBarPos();
+    void toggledMinimized();
+
     void currentChanged(int index);
     void currentAboutToBeChanged(int index, bool &changed);
     void animationValueChanged(const QVariant &value);
@@ -130,6 +159,14 @@ public:
     bool m_keyTipsShowing = false;
     bool m_keyTipsComplement = true;
     bool m_keyTipsEnabled = true;
+    bool m_keyTipsArmed = false;
+    int m_keyTipPrefix = 0;
+    QList<RibbonKeyTip *> m_keyTips;
+    QList<QPointer<QObject>> m_keyTipLevels;
+    QPointer<QWidget> m_keyTipsFocus;
+    QObject *m_toolTipManager = nullptr;
+    // The context-menu action that asked for the customize dialog, while it is being shown.
+    QPointer<QObject> m_customizeSender;
     bool m_titleGroupsVisible = true;
     RibbonBar::BarPosition m_quickAccessBarPosition = RibbonBar::TopPosition;
     QPixmap m_titleBackground;

@@ -105,16 +105,4 @@ void RibbonBar::setAcrylicEnabled(bool enabled)
     d->updateBarLayout(false);
 }
 
-RibbonProgressBar *RibbonBar::progressBar()
-{
-    VORLIN_D(RibbonBar);
-    if (!d->m_progressBar) {
-        d->m_progressBar = new RibbonProgressBar(d->m_barView);
-        d->m_progressBar->installEventFilter(d->m_titleBarWidget);
-        d->m_progressBar->setVisible(true);
-        d->updateBarLayout(false);
-    }
-    return d->m_progressBar;
-}
-
 VORLIN_END_NAMESPACE

@@ -15,5 +15,37 @@
         <source>Turn on/off Ribbon Simplified Mode</source>
         <translation>Włącz/wyłącz uproszczony tryb wstążki</translation>
     </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>Ostatnie dokumenty</translation>
+    </message>
+    <message>
+        <source>Item %1</source>
+        <translation>Element %1</translation>
+    </message>
+    <message>
+        <source>Minimize the Ribbon</source>
+        <translation>Minimalizuj Wstążkę</translation>
+    </message>
+    <message>
+        <source>Customize the Ribbon...</source>
+        <translation>Dostosuj Wstążkę...</translation>
+    </message>
+    <message>
+        <source>Show Quick Access Toolbar Above the Ribbon</source>
+        <translation>Pokaż pasek narzędzi Szybki dostęp nad Wstążką</translation>
+    </message>
+    <message>
+        <source>Show Quick Access Toolbar Below the Ribbon</source>
+        <translation>Pokaż pasek narzędzi Szybki dostęp pod Wstążką</translation>
+    </message>
+    <message>
+        <source>Customize Quick Access Toolbar</source>
+        <translation>Dostosuj pasek narzędzi Szybki dostęp</translation>
+    </message>
+    <message>
+        <source>Customize Quick Access Toolbar...</source>
+        <translation>Dostosuj pasek narzędzi Szybki dostęp...</translation>
+    </message>
 </context>
 </TS>
