@@ -1,4 +1,5 @@
 #include "ribbontestutil.h"
+#include <VorlinRibbon/RibbonQuickAccessBar.h>
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
@@ -527,6 +528,8 @@ void tst_RibbonBar::peripheryRectangles()
     bar.setContextualTabsVisible(contextual);
     RibbonBarPrivate *d = bar.vln_d_func();
     QWidget *quickAccess = nullptr;
+    // The bar's own quick access bar steps aside; the stand-in takes its place.
+    bar.quickAccessBar()->setObjectName(QString());
     if (position != 0) {
         quickAccess = new QuickAccessStandIn(d->m_barView);
         bar.setQuickAccessBarPosition(RibbonBar::BarPosition(position));

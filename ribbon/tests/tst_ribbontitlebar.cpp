@@ -1,3 +1,4 @@
+#include <VorlinRibbon/RibbonQuickAccessBar.h>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
@@ -320,6 +321,7 @@ void tst_RibbonTitleBar::quickAccessBarPlacement()
     fixture.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
     // Any widget under the quick access bar's name is placed like it.
+    fixture.bar->quickAccessBar()->setObjectName(QString());
     QWidget *quickAccess = new QWidget(fixture.bar);
     quickAccess->setObjectName(QStringLiteral("vln_Ribbon_Quick_Access_Bar"));
     quickAccess->setFixedSize(40, 20);

@@ -144,7 +144,7 @@ void RibbonBarPrivate::calcRects()
     m_rcQuickAccessBar = QRect();
     int belowHeight = 0;
     QWidget *quickAccess = quickAccessBarWidget();
-    if (quickAccess && !quickAccess->isHidden() && quickAccess->parentWidget() == q) {
+    if (quickAccess && !quickAccess->isHidden() && quickAccess->parentWidget() == m_barView) {
         const QSize size = quickAccess->sizeHint();
         if (m_quickAccessBarPosition == RibbonBar::BottomPosition) {
             m_rcQuickAccessBar = QRect(0, pageBottom, size.width(), titleHeight);
@@ -249,9 +249,9 @@ void RibbonBarPrivate::layoutBar()
     }
     m_tabBar->updateLayout();
 
-    // Inside the title area the title row places the quick access bar itself.
+    // In the title area the title row places the quick access bar; here only in the bar view.
     if (QWidget *quickAccess = quickAccessBarWidget();
-            quickAccess && m_rcQuickAccessBar.isValid() && quickAccess->parentWidget() == q)
+            quickAccess && m_rcQuickAccessBar.isValid() && quickAccess->parentWidget() == m_barView)
         quickAccess->setGeometry(m_rcQuickAccessBar);
     if (m_progressBar && m_rcProgressBar.isValid())
         m_progressBar->setGeometry(m_rcProgressBar);
