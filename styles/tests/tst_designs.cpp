@@ -140,6 +140,7 @@ private slots:
     void generatorReproducesDocuments();
     void widgetsRender_data();
     void widgetsRender();
+    void menuBarShowsItems();
 
 private:
     StyleComponent *instance(const QString &key, const QString &name);
@@ -805,6 +806,36 @@ void tst_Designs::widgetsRender()
         QVERIFY2(image.width() * image.height() - most > 20, w->metaObject()->className());
         // Sizes the layouts ask for are sane.
         QVERIFY2(w->sizeHint().height() > 0 && w->sizeHint().height() < 2000, w->metaObject()->className());
+    }
+#endif
+}
+
+void tst_Designs::menuBarShowsItems()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    // The style paints the menu bar itself: every item shows its text.
+    WindowsUIStyle style;
+    QMenuBar bar;
+    bar.setStyle(&style);
+    // As an application-wide style it watches the bar's paint events.
+    bar.installEventFilter(&style);
+    bar.addMenu(QStringLiteral("File"));
+    bar.addMenu(QStringLiteral("Edit"));
+    bar.resize(300, bar.sizeHint().height());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QImage image = bar.grab().toImage();
+    for (QAction *action : bar.actions()) {
+        const QRect r = bar.actionGeometry(action);
+        QVERIFY(r.isValid());
+        int ink = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x)
+                ink += qGray(image.pixel(x, y)) < 128;
+        }
+        QVERIFY2(ink > 10, qPrintable(action->text()));
     }
 #endif
 }

@@ -243,6 +243,8 @@ bool DCStylePrivate::paintMenuBar(QWidget *widget, QPaintEvent *event) const
             using QMenuBar::initStyleOption;
         };
         (bar->*&Access::initStyleOption)(&item, action);
+        // The menu bar's own option leaves the rectangle to the caller.
+        item.rect = r;
         painter.setClipRect(r, Qt::ReplaceClip);
         style->drawControl(QStyle::CE_MenuBarItem, &item, &painter, widget);
     }
