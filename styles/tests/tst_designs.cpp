@@ -621,6 +621,9 @@ void tst_Designs::metrics_data()
     QTest::newRow("slider handle") << "Qt / Slider" << "[Slider]" << 16.0 << 30.0;
     QTest::newRow("splitter width") << "Qt / Splitter" << "" << 4.0 << 12.0;
     QTest::newRow("tree indentation") << "Qt / TreeBranch" << "" << 16.0 << 32.0;
+    // Measured on the component as designed, before any widget shows or hides parts.
+    QTest::newRow("tool bar grip") << "Qt / ToolBar" << "[Grip]" << 10.0 << 30.0;
+    QTest::newRow("tool bar extension") << "Qt / ToolBar" << "[More]" << 16.0 << 40.0;
 }
 
 void tst_Designs::metrics()
@@ -641,8 +644,12 @@ void tst_Designs::metrics()
                             ? size.width()
                             : size.height();
         } else {
-            const QRectF r = res->partRectDeep(c, part);
-            value = part == QLatin1String("[TitleBar]") ? r.height() : std::min(r.width(), r.height());
+            // Visible parts only, as the styles' metrics read them.
+            const QRectF r = res->partRect(c, part);
+            value = part == QLatin1String("[TitleBar]") ? r.height()
+                    : part.startsWith(QLatin1String("[Grip]")) || part.startsWith(QLatin1String("[More]"))
+                            ? r.width()
+                            : std::min(r.width(), r.height());
         }
         QVERIFY2(value >= low && value <= high,
                  qPrintable(QStringLiteral("%1 %2 in %3: %4").arg(name, part, QLatin1String(d.key)).arg(value)));

@@ -1130,8 +1130,8 @@ def tool_bar(d, name):
     size = (300, 48)
     W, H = size
     kids = [
-        group(d, "[Grip]", (0, 6, 14, H - 12), size, "ltbw", [
-            ellipse(d, "Dot%d" % i, (5, 6 + i * 8, 3, 3), (14, H - 12), "lwh", "Text / Secondary") for i in range(4)]),
+        group(d, "[Grip]", (0, 6, 20, H - 12), size, "ltbw", [
+            ellipse(d, "Dot%d" % i, (6, 6 + i * 8, 3, 3), (20, H - 12), "lwh", "Text / Secondary") for i in range(4)]),
         sub_button(d, "[More]", (W - 26, 6, 24, H - 12), size, "rtbw", glyph_chevron("down", 8)),
         rect(d, "[ContentFrame]", (14, 4, W - 42, H - 8), size, FILL),
     ]
@@ -1482,6 +1482,10 @@ def build(key):
         keep = {"[Icon]"} if "ToolButton" in name or "RibbonButton" in name else set()
         if name == "Qt / MDIControls":
             keep = {"[Normal]"}
+        # The tool bar's grip and extension widths are metrics read from the
+        # master component, so they stay visible there.
+        if name == "Qt / ToolBar":
+            keep = {"[Grip]", "[More]"}
         comps.append(hide_optional(c, keep))
 
     add(push_button(d, "Qt / PushButton", ""))
