@@ -68,6 +68,8 @@ private Q_SLOTS:
     void logoRectangles();
     void peripheryRectangles_data();
     void peripheryRectangles();
+    void deletedQuickAccessBar_data();
+    void deletedQuickAccessBar();
     void heightForWidthFollowsSizeHint();
     void layoutBatching();
     void unmatchedEndUpdate();
@@ -504,6 +506,36 @@ public:
     }
     QSize sizeHint() const override { return QSize(60, 24); }
 };
+
+void tst_RibbonBar::deletedQuickAccessBar_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("contextual");
+    QTest::newRow("on top") << int(RibbonBar::TopPosition) << false;
+    QTest::newRow("on top, title strip") << int(RibbonBar::TopPosition) << true;
+    QTest::newRow("below") << int(RibbonBar::BottomPosition) << false;
+}
+
+void tst_RibbonBar::deletedQuickAccessBar()
+{
+    // The application may delete the bar's quick access bar; the bar lays out without it.
+    QFETCH(int, position);
+    QFETCH(bool, contextual);
+    RibbonBar bar;
+    bar.resize(800, 300);
+    bar.addPage(QStringLiteral("A"))->addGroup(QStringLiteral("G"));
+    bar.setContextualTabsVisible(contextual);
+    bar.setQuickAccessBarPosition(RibbonBar::BarPosition(position));
+    bar.updateLayout();
+    delete bar.quickAccessBar();
+    QVERIFY(!bar.quickAccessBar());
+    bar.updateLayout();
+    bar.setQuickAccessBarPosition(position == int(RibbonBar::TopPosition) ? RibbonBar::BottomPosition
+                                                                          : RibbonBar::TopPosition);
+    bar.setContextualTabsVisible(!contextual);
+    bar.updateLayout();
+    QVERIFY(bar.vln_d_func()->m_rcQuickAccessBar.isNull());
+}
 
 void tst_RibbonBar::peripheryRectangles_data()
 {
