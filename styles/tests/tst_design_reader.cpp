@@ -1,8 +1,7 @@
 // Design document reader: formats, the grammar's values and defaults, error lines, bad input.
 #include <QtTest/QtTest>
 
-#include <VorlinFastInfoset/FastInfosetStreamWriter.h>
-
+#include "../tools/design2fi/DesignEncoding.h"
 #include "design/StyleObjectReader_p.h"
 #include "design/StyleObjectTree_p.h"
 
@@ -13,48 +12,16 @@ namespace {
 
 const QString samplePath = QStringLiteral(VORLIN_TEST_DATA "/design/sample.design");
 
-// Re-encodes an XML design as Fast Infoset with our writer; the image data and ids
-// of resources go in as typed values, as a binary design stores them.
+// Re-encodes an XML design as Fast Infoset with the build's own encoder.
 QByteArray toFastInfoset(const QByteArray &xml)
 {
-    QByteArray out;
-    QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
-    FastInfosetStreamWriter writer(&buffer);
-    QXmlStreamReader reader(xml);
-    QString current;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartDocument:
-            writer.writeStartDocument();
-            break;
-        case QXmlStreamReader::StartElement:
-            current = reader.name().toString();
-            writer.writeStartElement(current);
-            for (const QXmlStreamAttribute &a : reader.attributes()) {
-                const QString name = a.name().toString();
-                if (current == QLatin1String("Resource") && name == QLatin1String("content"))
-                    writer.writeAttributeValue(name, QByteArray::fromBase64(a.value().toLatin1()));
-                else if (current == QLatin1String("Resource") && name == QLatin1String("uid"))
-                    writer.writeAttributeValue(name, QUuid(a.value().toString()));
-                else
-                    writer.writeAttribute(name, a.value().toString());
-            }
-            break;
-        case QXmlStreamReader::Characters:
-            if (!reader.isWhitespace())
-                writer.writeCharacters(reader.text().toString());
-            break;
-        case QXmlStreamReader::EndElement:
-            writer.writeEndElement();
-            break;
-        case QXmlStreamReader::EndDocument:
-            writer.writeEndDocument();
-            break;
-        default:
-            break;
-        }
-    }
+    QByteArray in = xml, out;
+    QBuffer source(&in), target(&out);
+    source.open(QIODevice::ReadOnly);
+    target.open(QIODevice::WriteOnly);
+    QString error;
+    if (!encodeDesignAsFastInfoset(&source, &target, &error))
+        qWarning("%s", qPrintable(error));
     return out;
 }
 

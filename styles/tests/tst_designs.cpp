@@ -4,6 +4,7 @@
 #include <QtTest/QtTest>
 
 #include "../../fastinfoset/tests/TokenDump.h"
+#include "../tools/design2fi/DesignEncoding.h"
 #include "dcstyle/DCStyleDrawRequest_p.h"
 #include "dcstyle/DCStyleResource_p.h"
 #include "dcstyle/StyleObjectTreeEx_p.h"
@@ -123,6 +124,7 @@ private slots:
     void encodingsAgree_data();
     void encodingsAgree();
     void javaPeerReadsBinary();
+    void encoderRefusesBrokenXml();
     void themes();
     void componentNames_data();
     void componentNames();
@@ -279,6 +281,18 @@ void tst_Designs::javaPeerReadsBinary()
         QCOMPARE(peerLines.size(), xmlLines.size());
         QCOMPARE(peerLines, xmlLines);
     }
+}
+
+void tst_Designs::encoderRefusesBrokenXml()
+{
+    // The build stops on a broken design instead of compiling half of it in.
+    QByteArray xml("<?xml version=\"1.0\"?>\n<DesignDocument>\n<Themes>\n</Resources>\n"), out;
+    QBuffer in(&xml), target(&out);
+    in.open(QIODevice::ReadOnly);
+    target.open(QIODevice::WriteOnly);
+    QString error;
+    QVERIFY(!encodeDesignAsFastInfoset(&in, &target, &error));
+    QVERIFY2(error.startsWith(QLatin1String("line 4:")), qPrintable(error));
 }
 
 void tst_Designs::themes()
