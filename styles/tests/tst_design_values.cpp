@@ -588,7 +588,7 @@ void tst_DesignValues::fillEquality()
     StyleFill a;
     a.colorLink = QUuid::createUuid();
     a.setColor(QColor::fromHsvF(0.5, 1, 1));
-    QCOMPARE(a.color().spec(), QColor::Rgb);
+    QCOMPARE(a.color(), a.color().toRgb()); // equal only when both are RGB
     QVERIFY(!a.colorLink.isNull());
     QCOMPARE(a.resourceIds(), QList<QUuid>{a.colorLink});
 
