@@ -509,38 +509,19 @@ void ChartBarModelControllerPrivate::resetPoints()
 void ChartBarModelControllerPrivate::updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
     auto *s = qobject_cast<ChartSeries2D *>(series.data());
-    if (!model || !s || !topLeft.isValid())
+    if (!s)
         return;
-    VORLIN_Q(ChartModelController);
-    const int first = firstPointIndex();
-    const int count = pointCount();
-    const bool vertical = orientation != Qt::Horizontal;
-    const int xLine = vertical ? q->axisXColumn() : q->axisXRow();
-    const int yLine = vertical ? q->axisYColumn() : q->axisYRow();
-    bool counted = false;
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-            const QModelIndex cell = topLeft.sibling(row, column);
-            const int line = vertical ? column : row;
-            const int position = vertical ? row : column;
-            if (line != xLine && line != yLine)
-                continue;
-            if (position < first || (count != -1 && position >= first + count))
-                continue;
-            const QModelIndex xi = vertical ? model->index(row, xLine) : model->index(xLine, column);
-            const QModelIndex yi = vertical ? model->index(row, yLine) : model->index(yLine, column);
-            if (!xi.isValid() || !yi.isValid())
-                continue;
-            ChartDataPoint *point = s->at(position - first);
-            if (!point)
-                continue;
-            if (line == xLine)
-                point->setValueY(model->data(cell, Qt::DisplayRole).toReal());
-            if (line == yLine)
-                point->setAxisLabelX(model->data(cell, Qt::DisplayRole).toString());
-            counted = true;
-        }
-    }
+    const bool counted = visitChangedPointCells(topLeft, bottomRight,
+            [this, s](int position, const QModelIndex &cell, bool holdsX, bool holdsY) {
+                ChartDataPoint *point = s->at(position);
+                if (!point)
+                    return false;
+                if (holdsX)
+                    point->setValueY(model->data(cell, Qt::DisplayRole).toReal());
+                if (holdsY)
+                    point->setAxisLabelX(model->data(cell, Qt::DisplayRole).toString());
+                return true;
+            });
     if (counted)
         s->internalUpdate(ChartObject::UpdateView);
 }

@@ -95,6 +95,36 @@ int ChartModelControllerPrivate::firstPointIndex() const
     return first;
 }
 
+bool ChartModelControllerPrivate::visitChangedPointCells(const QModelIndex &topLeft,
+        const QModelIndex &bottomRight, const std::function<bool(int, const QModelIndex &, bool, bool)> &visit) const
+{
+    VORLIN_Q(const ChartModelController);
+    if (!model || !topLeft.isValid())
+        return false;
+    const int first = firstPointIndex();
+    const int count = pointCount();
+    const bool vertical = orientation != Qt::Horizontal;
+    const int xLine = vertical ? q->axisXColumn() : q->axisXRow();
+    const int yLine = vertical ? q->axisYColumn() : q->axisYRow();
+    bool changed = false;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            const int line = vertical ? column : row;
+            const int position = vertical ? row : column;
+            if (line != xLine && line != yLine)
+                continue;
+            if (position < first || (count != -1 && position >= first + count))
+                continue;
+            const QModelIndex xi = vertical ? model->index(row, xLine) : model->index(xLine, column);
+            const QModelIndex yi = vertical ? model->index(row, yLine) : model->index(yLine, column);
+            if (!xi.isValid() || !yi.isValid())
+                continue;
+            changed |= visit(position - first, topLeft.sibling(row, column), line == xLine, line == yLine);
+        }
+    }
+    return changed;
+}
+
 QModelIndex ChartModelControllerPrivate::pointIndex(int i, bool axisX) const
 {
     VORLIN_Q(const ChartModelController);

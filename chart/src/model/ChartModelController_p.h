@@ -6,6 +6,7 @@
 #include <QtCore/QPointer>
 #include <VorlinChart/ChartModelController.h>
 #include <climits>
+#include <functional>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -29,6 +30,11 @@ public:
     bool isAxisXIndex(const QModelIndex &index) const;
     bool isAxisYIndex(const QModelIndex &index) const;
     static bool isUsable(const QModelIndex &index);
+    // Walks the changed cells that hold the X or Y value of a point inside the range, calling
+    // visit(point position from the first point, cell, holds X, holds Y); visit answers whether it
+    // changed the point. Answers whether any visit did.
+    bool visitChangedPointCells(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+            const std::function<bool(int, const QModelIndex &, bool, bool)> &visit) const;
     int lineCount() const;
     // Whether the application set a range; an unset one follows the model and sets no limit.
     bool hasRange() const;

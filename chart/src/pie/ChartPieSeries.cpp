@@ -318,38 +318,20 @@ void ChartPieModelControllerPrivate::resetPoints()
 void ChartPieModelControllerPrivate::updatePoints(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
     auto *s = qobject_cast<ChartPieSeries *>(series.data());
-    if (!model || !s || !topLeft.isValid())
+    if (!s)
         return;
-    VORLIN_Q(ChartModelController);
-    const int first = firstPointIndex();
-    const int count = pointCount();
-    const bool vertical = orientation != Qt::Horizontal;
-    const int xLine = vertical ? q->axisXColumn() : q->axisXRow();
-    const int yLine = vertical ? q->axisYColumn() : q->axisYRow();
-    bool applied = false;
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-            const int line = vertical ? column : row;
-            const int position = vertical ? row : column;
-            if (line != xLine && line != yLine)
-                continue;
-            if (position < first || (count != -1 && position >= first + count))
-                continue;
-            const QModelIndex xi = vertical ? model->index(row, xLine) : model->index(xLine, column);
-            const QModelIndex yi = vertical ? model->index(row, yLine) : model->index(yLine, column);
-            if (!xi.isValid() || !yi.isValid())
-                continue;
-            ChartDataPoint *point = s->at(position - first);
-            if (!point)
-                continue;
-            const QVariant value = model->data(model->index(row, column), Qt::DisplayRole);
-            if (line == xLine)
-                point->setValueY(value.toReal());
-            else
-                point->setLabel(value.toString());
-            applied = true;
-        }
-    }
+    const bool applied = visitChangedPointCells(topLeft, bottomRight,
+            [this, s](int position, const QModelIndex &cell, bool holdsX, bool) {
+                ChartDataPoint *point = s->at(position);
+                if (!point)
+                    return false;
+                const QVariant value = model->data(cell, Qt::DisplayRole);
+                if (holdsX)
+                    point->setValueY(value.toReal());
+                else
+                    point->setLabel(value.toString());
+                return true;
+            });
     if (applied)
         s->internalUpdate(ChartObject::UpdateView);
 }
