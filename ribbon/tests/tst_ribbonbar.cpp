@@ -1,14 +1,26 @@
+#include "ribboncustomizefixture.h"
 #include "ribbontestutil.h"
 #include <VorlinRibbon/RibbonQuickAccessBar.h>
 
+#include <QtCore/QDirIterator>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTreeWidget>
 
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinBase/StyleOption.h>
+#include <VorlinRibbon/RibbonBarCustomizePage.h>
+#include <VorlinRibbon/RibbonCustomizeDialog.h>
 #include <VorlinRibbon/RibbonMainWindow.h>
+#include <VorlinRibbon/RibbonPageSystemRecentFileList.h>
 #include <VorlinRibbon/RibbonProgressBar.h>
+#include <VorlinRibbon/RibbonQuickAccessBarCustomizePage.h>
+#include <VorlinRibbon/RibbonSearchBar.h>
 #include <VorlinRibbon/RibbonWorkspace.h>
 
 #include "group/RibbonGroupPopup_p.h"
@@ -36,6 +48,174 @@ static RibbonPage *addContextPage(RibbonBar *bar, const QString &title, const QS
     page->setContextGroupName(name);
     return page;
 }
+
+// A text the library hands to the translator, with the context it is looked up in.
+struct LibraryText
+{
+    QString context;
+    QString source;
+    QString file;
+};
+
+// Adjacent C++ string literals joined, escapes resolved.
+static QString literalText(const QString &literals)
+{
+    static const QRegularExpression piece(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+    QString text;
+    for (auto it = piece.globalMatch(literals); it.hasNext();) {
+        const QString body = it.next().captured(1);
+        for (qsizetype i = 0; i < body.size(); ++i) {
+            QChar c = body.at(i);
+            if (c == QLatin1Char('\\') && i + 1 < body.size()) {
+                c = body.at(++i);
+                if (c == QLatin1Char('n'))
+                    c = QLatin1Char('\n');
+                else if (c == QLatin1Char('t'))
+                    c = QLatin1Char('\t');
+            }
+            text += c;
+        }
+    }
+    return text;
+}
+
+// Every text the library looks up, read from its sources, so that a text added later cannot be
+// left out of the translation files: RibbonBar::tr_compatible looks up in the ribbon's context,
+// QT_TRANSLATE_NOOP and QCoreApplication::translate name theirs (the forms'). A plain tr() would look
+// up in its class's context, for which no file has translations: it is listed with an empty context.
+static const QList<LibraryText> &libraryTexts()
+{
+    static QList<LibraryText> texts;
+    if (!texts.isEmpty())
+        return texts;
+    const QString literals = QStringLiteral("((?:\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+)");
+    const QRegularExpression ribbonContext(QStringLiteral("\\btr_compatible\\(\\s*") + literals);
+    const QRegularExpression namedContext(
+            QStringLiteral("\\b(?:QT_TRANSLATE_NOOP|QCoreApplication::translate)\\(\\s*\"([^\"]+)\"\\s*,\\s*") + literals);
+    const QRegularExpression classContext(QStringLiteral("(?<![\\w:])(?:tr|QObject::tr|QT_TR_NOOP)\\(\\s*") + literals);
+    auto add = [](const QString &context, const QString &source, const QString &file) {
+        for (const LibraryText &text : qAsConst(texts)) {
+            if (text.context == context && text.source == source)
+                return;
+        }
+        texts.append({context, source, file});
+    };
+    QDirIterator files(QStringLiteral(VORLIN_SOURCE_DIR "/ribbon/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString code = QString::fromUtf8(file.readAll());
+        for (auto it = ribbonContext.globalMatch(code); it.hasNext();)
+            add(QStringLiteral("Vorlin::RibbonBar"), literalText(it.next().captured(1)), files.fileName());
+        for (auto it = namedContext.globalMatch(code); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            add(match.captured(1), literalText(match.captured(2)), files.fileName());
+        }
+        for (auto it = classContext.globalMatch(code); it.hasNext();)
+            add(QString(), literalText(it.next().captured(1)), files.fileName());
+    }
+    return texts;
+}
+
+static bool hasLibraryText(const QString &context, const QString &source)
+{
+    for (const LibraryText &text : libraryTexts()) {
+        if (text.context == context && text.source == source)
+            return true;
+    }
+    return false;
+}
+
+// The access keys of a text: the letters after single ampersands ("&&" is a plain ampersand).
+static QString accessKeys(const QString &text)
+{
+    QString keys;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            keys += text.at(i + 1).toLower();
+        ++i;
+    }
+    return keys;
+}
+
+// Answers every lookup with the source text between marks, so a text that reaches the screen
+// without passing through the translator shows without them.
+class MarkingTranslator : public QTranslator
+{
+public:
+    static constexpr char16_t Open = 0x27E6;
+    static constexpr char16_t Close = 0x27E7;
+
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        if (!source || !*source)
+            return QString();
+        return QChar(Open) + QString::fromUtf8(source) + QChar(Close);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// What the application's widgets and actions show: titles, tips, labels, buttons, placeholders,
+// actions, and the rows of lists, trees and combo boxes.
+static QStringList shownTexts()
+{
+    QStringList texts;
+    auto addAction = [&texts](const QAction *action) {
+        texts << action->text() << action->toolTip() << action->statusTip();
+    };
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        texts << widget->windowTitle() << widget->statusTip() << widget->toolTip();
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            texts << label->text();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            texts << button->text();
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            texts << edit->placeholderText();
+        } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+            for (int row = 0; row < list->count(); ++row)
+                texts << list->item(row)->text();
+        } else if (auto *tree = qobject_cast<QTreeWidget *>(widget)) {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                texts << (*it)->text(0);
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            for (int row = 0; row < combo->count(); ++row)
+                texts << combo->itemText(row);
+        }
+        for (const QAction *action : widget->actions())
+            addAction(action);
+        for (const QAction *action : widget->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
+            addAction(action);
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// Collects what the next modal dialog shows, then closes it.
+static void collectModal(QStringList *shown)
+{
+    QTimer::singleShot(0, [shown]() {
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            *shown << shownTexts();
+            modal->done(QDialog::Rejected);
+        }
+    });
+}
+
+// Shows menu sections, as the styles of the ribbon do.
+class SectionStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        return hint == SH_Menu_SupportsSections ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 class tst_RibbonBar : public QObject
 {
@@ -77,6 +257,9 @@ private Q_SLOTS:
 
     void mainWindow();
     void scrollAreaRanges();
+    void translationFiles_data();
+    void translationFiles();
+    void shownTextsGoThroughTranslator();
     void translations();
 
 private:
@@ -731,6 +914,160 @@ void tst_RibbonBar::scrollAreaRanges()
     QCOMPARE(area.verticalOffset(), 0.0);
 }
 
+void tst_RibbonBar::translationFiles_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *locale : {"pl_PL", "fr_FR", "it_IT", "de_DE", "ru_RU", "zh_CN"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+// Every text the library looks up is translated (not copied) in every language, keeps its
+// placeholders, leading blank and access key, and no two texts of a form share an access key.
+void tst_RibbonBar::translationFiles()
+{
+    QFETCH(QString, locale);
+    // The reading of the sources: each way of looking up, joined literals included.
+    QVERIFY(hasLibraryText(QStringLiteral("Vorlin::RibbonBar"), QStringLiteral("Options")));
+    QVERIFY(hasLibraryText(QStringLiteral("Vorlin::RibbonBar"), QStringLiteral("Customize Quick Access Toolbar")));
+    QVERIFY(hasLibraryText(QStringLiteral("Vorlin::RibbonBar"),
+                           QStringLiteral("One should add commands to custom groups. To create a group, choose page "
+                                          "in list and press button 'Create group'.")));
+    QVERIFY(hasLibraryText(QStringLiteral("RibbonRenameDialog"), QStringLiteral("&Display Name:")));
+    QVERIFY(hasLibraryText(QStringLiteral("RibbonQuickAccessBarCustomizePage"),
+                           QStringLiteral("S&how Quick Access Toolbar below the Ribbon")));
+
+    // Words spelt in the language as in English.
+    static const QSet<QString> sameWords = {QStringLiteral("fr_FR Options"), QStringLiteral("fr_FR Actions"),
+                                            QStringLiteral("pl_PL <Separator>")};
+    QTranslator translator;
+    QVERIFY(translator.load(locale, QStringLiteral(":/translations/ribbon")));
+    QHash<QString, QString> keyOwner;
+    for (const LibraryText &entry : libraryTexts()) {
+        const QString where = locale + QLatin1Char(' ') + entry.context + QStringLiteral(" \"") + entry.source
+                + QStringLiteral("\" (") + entry.file + QStringLiteral("): ");
+        QVERIFY2(!entry.context.isEmpty(), qPrintable(where + QStringLiteral("looked up in a class's own context")));
+        const QString text = translator.translate(entry.context.toUtf8().constData(), entry.source.toUtf8().constData());
+        QVERIFY2(!text.isEmpty(), qPrintable(where + QStringLiteral("not translated")));
+        QVERIFY2(text != entry.source || sameWords.contains(locale + QLatin1Char(' ') + entry.source),
+                 qPrintable(where + QStringLiteral("copied")));
+        QVERIFY2(text.startsWith(QLatin1Char(' ')) == entry.source.startsWith(QLatin1Char(' ')),
+                 qPrintable(where + text));
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            const QString placeholder = QString(QLatin1Char('%')) + QLatin1Char(digit);
+            QVERIFY2(text.contains(placeholder) == entry.source.contains(placeholder), qPrintable(where + text));
+        }
+        const QString keys = accessKeys(text);
+        QVERIFY2(keys.size() == accessKeys(entry.source).size(), qPrintable(where + text));
+        if (keys.isEmpty() || entry.context == QLatin1String("Vorlin::RibbonBar"))
+            continue;
+        const QString key = entry.context + QLatin1Char(' ') + keys;
+        QVERIFY2(keyOwner.value(key, entry.source) == entry.source,
+                 qPrintable(where + text + QStringLiteral(" has the access key of ") + keyOwner.value(key)));
+        keyOwner.insert(key, entry.source);
+    }
+}
+
+// Every text the library looks up reaches the screen through the translator, at the point where it is
+// shown: the bar, its context and customize menus, the search bar, the recent file list, the customize
+// dialog with both pages, the rename dialog and the warning of the ribbon page.
+void tst_RibbonBar::shownTextsGoThroughTranslator()
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    auto uninstall = qScopeGuard([&translator]() { QCoreApplication::removeTranslator(&translator); });
+
+    QStringList shown;
+    SectionStyle sectionStyle;
+    RibbonFixture f;
+    RibbonPage untitled;
+    shown << untitled.title();
+
+    // The bar's context menu with the quick access bar above and below.
+    f.quick()->setVisible(true);
+    QMenu *above = f.bar->vln_d_func()->createContextMenu();
+    f.bar->setQuickAccessBarPosition(RibbonBar::BottomPosition);
+    QMenu *below = f.bar->vln_d_func()->createContextMenu();
+    f.quick()->setStyle(&sectionStyle);
+    emit f.quickGroup()->customizeMenu()->aboutToShow();
+
+    RibbonSearchBar *search = f.bar->searchBar();
+    QVERIFY(search);
+    search->setHelpEnabled(true);
+    search->showPopup(QStringLiteral("Paste"));
+    RibbonPageSystemRecentFileList recent{QString()};
+
+    QAction *copy = new QAction(QStringLiteral("&Copy"), f.bar);
+    f.manager->addToCategory(QStringLiteral("Edit"), copy);
+    f.manager->setDefaultState();
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    auto *ribbonPage = qobject_cast<RibbonBarCustomizePage *>(dialog->pageByIndex(1));
+    QVERIFY(ribbonPage);
+    ribbonPage->addCustomCategory(QStringLiteral("Edit"));
+    dialog->show();
+    dialog->setCurrentPage(ribbonPage);
+    auto *tree = ribbonPage->findChild<QTreeWidget *>(QStringLiteral("treeRibbon"));
+    auto press = [ribbonPage](const char *name) { ribbonPage->findChild<QPushButton *>(QLatin1String(name))->click(); };
+    const QList<QTreeWidgetItem *> homeItems = tree->findItems(QStringLiteral("Home"), Qt::MatchExactly);
+    QCOMPARE(homeItems.size(), 1);
+    QTreeWidgetItem *home = homeItems.first();
+    tree->setCurrentItem(home);
+    collectModal(&shown);
+    press("renameButton");
+    press("newTabButton");
+    // A command into a group of the application's own: the warning.
+    tree->setCurrentItem(home->child(0));
+    collectModal(&shown);
+    press("addButton");
+
+    shown << shownTexts();
+    dialog->hide();
+    delete above;
+    delete below;
+
+    // Longer names first, so that "Zoom In" goes before "Zoom".
+    QStringList applicationTexts = {QStringLiteral("Paste"), QStringLiteral("Edit")};
+    for (QAction *action : f.bar->findChildren<QAction *>())
+        applicationTexts << action->text();
+    for (RibbonPage *page : f.bar->pages()) {
+        applicationTexts << page->title();
+        for (RibbonGroup *group : page->groups()) {
+            applicationTexts << group->title();
+            for (QAction *action : group->actions())
+                applicationTexts << action->text();
+        }
+    }
+    for (const QString &text : QStringList(applicationTexts))
+        applicationTexts << QString(text).remove(QLatin1Char('&'));
+    applicationTexts.removeAll(QString());
+    std::sort(applicationTexts.begin(), applicationTexts.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    const QRegularExpression letter(QStringLiteral("\\p{L}"));
+
+    QSet<QString> marked;
+    for (const QString &text : qAsConst(shown)) {
+        QString unmarked;
+        qsizetype from = 0;
+        for (qsizetype open; (open = text.indexOf(QChar(MarkingTranslator::Open), from)) >= 0;) {
+            const qsizetype close = text.indexOf(QChar(MarkingTranslator::Close), open);
+            QVERIFY(close > open);
+            unmarked += text.mid(from, open - from);
+            marked.insert(text.mid(open + 1, close - open - 1));
+            from = close + 1;
+        }
+        unmarked += text.mid(from);
+        // What is left is the application's own data, or punctuation.
+        for (const QString &data : applicationTexts)
+            unmarked.remove(data);
+        QVERIFY2(!unmarked.contains(letter), qPrintable(QStringLiteral("shown untranslated: ") + text));
+    }
+    // Gallery items without a caption have theirs painted only.
+    static const QSet<QString> paintedOnly = {QStringLiteral("Item %1")};
+    for (const LibraryText &entry : libraryTexts()) {
+        QVERIFY2(marked.contains(entry.source) || paintedOnly.contains(entry.source),
+                 qPrintable(entry.context + QStringLiteral(" \"") + entry.source + QStringLiteral("\" not seen")));
+    }
+}
+
 // Last: the translation is installed for the rest of the process.
 void tst_RibbonBar::translations()
 {
@@ -749,26 +1086,27 @@ void tst_RibbonBar::translations()
     RibbonPage page;
     QCOMPARE(page.title(), QStringLiteral("Unbenannt"));
 
-    // Every text the library shows, translated (not copied) in every language.
-    const char *texts[] = {"Untitled",
-                           "Simplified Ribbon",
-                           "Turn on/off Ribbon Simplified Mode",
-                           "Recent Documents",
-                           "Item %1",
-                           VlnRibbonMinimizeActionString,
-                           VlnRibbonCustomizeActionString,
-                           VlnRibbonShowQuickAccessToolBarAboveString,
-                           VlnRibbonShowQuickAccessToolBarBelowString,
-                           "Customize Quick Access Toolbar",
-                           "Customize Quick Access Toolbar..."};
-    for (const char *locale : {"pl_PL", "fr_FR", "it_IT", "de_DE", "ru_RU", "zh_CN"}) {
-        QTranslator translator;
-        QVERIFY2(translator.load(QLatin1String(locale), QStringLiteral(":/translations/ribbon")), locale);
-        for (const char *source : texts) {
-            const QString text = translator.translate("Vorlin::RibbonBar", source);
-            QVERIFY2(!text.isEmpty() && text != QLatin1String(source), qPrintable(QLatin1String(locale) + QLatin1Char(' ') + QLatin1String(source)));
-        }
-    }
+    // The customize dialog, its pages and the search bar made after loading show the German texts.
+    RibbonFixture f;
+    f.manager->setDefaultState();
+    RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Optionen"));
+    auto *quickPage = qobject_cast<RibbonQuickAccessBarCustomizePage *>(dialog->pageByIndex(0));
+    auto *ribbonPage = qobject_cast<RibbonBarCustomizePage *>(dialog->pageByIndex(1));
+    QVERIFY(quickPage && ribbonPage);
+    QCOMPARE(quickPage->windowTitle(), QStringLiteral("Symbolleiste für den Schnellzugriff"));
+    QCOMPARE(ribbonPage->findChild<QPushButton *>(QStringLiteral("newTabButton"))->text(),
+             QStringLiteral("Neue &Registerkarte"));
+    auto *pageList = dialog->findChild<QListWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(pageList);
+    QCOMPARE(pageList->item(1)->text(), QStringLiteral("Menüband anpassen"));
+    dialog->show();
+    auto *quickList = quickPage->findChild<QListWidget *>(QStringLiteral("quickAccessBarList"));
+    QCOMPARE(quickList->item(1)->text(), QStringLiteral("<Trennzeichen>"));
+    dialog->hide();
+
+    RibbonSearchBar search(f.bar);
+    QCOMPARE(search.placeholderText(), QStringLiteral("Suchen..."));
 }
 
 QTEST_MAIN(tst_RibbonBar)

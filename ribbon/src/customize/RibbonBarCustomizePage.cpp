@@ -29,11 +29,6 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 const Qt::Alignment RowAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
-QString trPage(const char *text)
-{
-    return QCoreApplication::translate("RibbonBarCustomizePage", text);
-}
-
 bool isUserPage(const QObject *page)
 {
     return page && page->property("WidgetCustom").toString() == QLatin1String("__vln_Page_Custom");
@@ -72,12 +67,11 @@ QString itemText(const QString &title, const QObject *object)
 
 RenameDialog::RenameDialog(QWidget *parent, const QString &name) : QDialog(parent)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("RibbonRenameDialog", text); };
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("RibbonRenameDialog"));
     resize(278, 79);
-    setWindowTitle(tr("Rename"));
+    setWindowTitle(QCoreApplication::translate("RibbonRenameDialog", "Rename"));
     horizontalLayout_3 = new QHBoxLayout(this);
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
     verticalLayout = new QVBoxLayout();
@@ -86,7 +80,7 @@ RenameDialog::RenameDialog(QWidget *parent, const QString &name) : QDialog(paren
     horizontalLayoutTop = new QHBoxLayout();
     horizontalLayoutTop->setObjectName(QStringLiteral("horizontalLayoutTop"));
     horizontalLayoutTop->setSizeConstraint(QLayout::SetNoConstraint);
-    label = new QLabel(tr("&Display Name:"), this);
+    label = new QLabel(QCoreApplication::translate("RibbonRenameDialog", "&Display Name:"), this);
     label->setObjectName(QStringLiteral("label"));
     label->setAlignment(RowAlignment);
     horizontalLayoutTop->addWidget(label);
@@ -127,15 +121,15 @@ void RibbonBarCustomizePagePrivate::setupUi()
         q->setObjectName(QStringLiteral("RibbonBarCustomizePage"));
     q->resize(600, 380);
     q->setMinimumSize(600, 380);
-    q->setWindowTitle(trPage("Customize Ribbon"));
-    q->setStatusTip(trPage("Customize the Ribbon"));
+    q->setWindowTitle(QCoreApplication::translate("RibbonBarCustomizePage", "Customize Ribbon"));
+    q->setStatusTip(QCoreApplication::translate("RibbonBarCustomizePage", "Customize the Ribbon"));
 
     horizontalLayout = new QHBoxLayout(q);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
 
     verticalLayout = new QVBoxLayout();
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    labelCommandsFrom = new QLabel(trPage("&Choose commands from:"), q);
+    labelCommandsFrom = new QLabel(QCoreApplication::translate("RibbonBarCustomizePage", "&Choose commands from:"), q);
     labelCommandsFrom->setObjectName(QStringLiteral("labelCommandsFrom"));
     verticalLayout->addWidget(labelCommandsFrom);
     comboBoxSourceCategory = new QComboBox(q);
@@ -149,12 +143,15 @@ void RibbonBarCustomizePagePrivate::setupUi()
     verticalLayout->addWidget(treeCommands);
     labelCommandsFrom->setBuddy(comboBoxSourceCategory);
 
-    verticalLayout_3 = customizeAddRemoveColumn(q, "verticalLayout_3", QSizePolicy::Expanding, trPage("&Add"),
-                                                trPage("&Remove"), &addButton, &removeButton);
+    verticalLayout_3 = customizeAddRemoveColumn(q, "verticalLayout_3", QSizePolicy::Expanding,
+                                                QCoreApplication::translate("RibbonBarCustomizePage", "&Add"),
+                                                QCoreApplication::translate("RibbonBarCustomizePage", "&Remove"),
+                                                &addButton, &removeButton);
 
     verticalLayout_2 = new QVBoxLayout();
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    labelCustomizeRibbon = new QLabel(trPage("Customize the Ri&bbon:"), q);
+    labelCustomizeRibbon
+            = new QLabel(QCoreApplication::translate("RibbonBarCustomizePage", "Customize the Ri&bbon:"), q);
     labelCustomizeRibbon->setObjectName(QStringLiteral("labelCustomizeRibbon"));
     verticalLayout_2->addWidget(labelCustomizeRibbon);
     switchTabsBox = new QComboBox(q);
@@ -171,13 +168,13 @@ void RibbonBarCustomizePagePrivate::setupUi()
     horizontalLayout_2 = new QHBoxLayout();
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     horizontalLayout_2->setContentsMargins(-1, 0, -1, -1);
-    newTabButton = new QPushButton(trPage("Ne&w Tab"), q);
+    newTabButton = new QPushButton(QCoreApplication::translate("RibbonBarCustomizePage", "Ne&w Tab"), q);
     newTabButton->setObjectName(QStringLiteral("newTabButton"));
     horizontalLayout_2->addWidget(newTabButton);
-    newGroupButton = new QPushButton(trPage("&New Group"), q);
+    newGroupButton = new QPushButton(QCoreApplication::translate("RibbonBarCustomizePage", "&New Group"), q);
     newGroupButton->setObjectName(QStringLiteral("newGroupButton"));
     horizontalLayout_2->addWidget(newGroupButton);
-    renameButton = new QPushButton(trPage("Rena&me..."), q);
+    renameButton = new QPushButton(QCoreApplication::translate("RibbonBarCustomizePage", "Rena&me..."), q);
     renameButton->setObjectName(QStringLiteral("renameButton"));
     horizontalLayout_2->addWidget(renameButton);
     verticalLayout_2->addLayout(horizontalLayout_2);
@@ -185,10 +182,10 @@ void RibbonBarCustomizePagePrivate::setupUi()
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
     horizontalLayout_3->setSpacing(0);
     horizontalLayout_3->setContentsMargins(0, 0, -1, -1);
-    labelCustomizations = new QLabel(trPage("Customizations:"), q);
+    labelCustomizations = new QLabel(QCoreApplication::translate("RibbonBarCustomizePage", "Customizations:"), q);
     labelCustomizations->setObjectName(QStringLiteral("labelCustomizations"));
     horizontalLayout_3->addWidget(labelCustomizations);
-    resetButton = new QPushButton(trPage("Re&set"), q);
+    resetButton = new QPushButton(QCoreApplication::translate("RibbonBarCustomizePage", "Re&set"), q);
     resetButton->setObjectName(QStringLiteral("resetButton"));
     horizontalLayout_3->addWidget(resetButton);
     horizontalLayout_3->setStretch(1, 1);
@@ -816,7 +813,7 @@ RibbonBarCustomizePage::RibbonBarCustomizePage(RibbonBar *ribbonBar)
 {
     VORLIN_D(RibbonBarCustomizePage);
     d->m_ribbonBar = ribbonBar;
-    d->m_customSuffix = QStringLiteral(" (Custom)");
+    d->m_customSuffix = RibbonBar::tr_compatible(" (Custom)");
     d->setupUi();
     connect(d->addButton, SIGNAL(released()), d, SLOT(addClicked()));
     connect(d->newTabButton, SIGNAL(released()), d, SLOT(newTabClicked()));

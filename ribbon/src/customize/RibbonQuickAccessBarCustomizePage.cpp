@@ -22,10 +22,6 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
-QString trPage(const char *text)
-{
-    return QCoreApplication::translate("RibbonQuickAccessBarCustomizePage", text);
-}
 const Qt::Alignment RowAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 } // namespace
 
@@ -36,15 +32,17 @@ void RibbonQuickAccessBarCustomizePagePrivate::setupUi()
         q->setObjectName(QStringLiteral("RibbonQuickAccessBarCustomizePage"));
     q->resize(600, 380);
     q->setMinimumSize(600, 380);
-    q->setWindowTitle(trPage("Quick Access Toolbar"));
-    q->setStatusTip(trPage("Customize the Quick Access Toolbar"));
+    q->setWindowTitle(QCoreApplication::translate("RibbonQuickAccessBarCustomizePage", "Quick Access Toolbar"));
+    q->setStatusTip(
+            QCoreApplication::translate("RibbonQuickAccessBarCustomizePage", "Customize the Quick Access Toolbar"));
 
     horizontalLayout = new QHBoxLayout(q);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
 
     verticalLayout_3 = new QVBoxLayout();
     verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
-    labelCommandsFrom = new QLabel(trPage("&Choose commands from:"), q);
+    labelCommandsFrom
+            = new QLabel(QCoreApplication::translate("RibbonQuickAccessBarCustomizePage", "&Choose commands from:"), q);
     labelCommandsFrom->setObjectName(QStringLiteral("labelCommandsFrom"));
     labelCommandsFrom->setTextFormat(Qt::AutoText);
     labelCommandsFrom->setWordWrap(false);
@@ -54,29 +52,35 @@ void RibbonQuickAccessBarCustomizePagePrivate::setupUi()
     comboBoxSourceCategory = new QComboBox(q);
     comboBoxSourceCategory->setObjectName(QStringLiteral("comboBoxSourceCategory"));
     verticalLayout_3->addWidget(comboBoxSourceCategory);
-    labelCommands = new QLabel(trPage("C&ommands:"), q);
+    labelCommands = new QLabel(QCoreApplication::translate("RibbonQuickAccessBarCustomizePage", "C&ommands:"), q);
     labelCommands->setObjectName(QStringLiteral("labelCommands"));
     labelCommands->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     verticalLayout_3->addWidget(labelCommands);
     commandsList = new QListWidget(q);
     commandsList->setObjectName(QStringLiteral("commandsList"));
     verticalLayout_3->addWidget(commandsList);
-    checkBoxQATOn = new QCheckBox(trPage("S&how Quick Access Toolbar below the Ribbon"), q);
+    checkBoxQATOn = new QCheckBox(
+            QCoreApplication::translate("RibbonQuickAccessBarCustomizePage",
+                                        "S&how Quick Access Toolbar below the Ribbon"),
+            q);
     checkBoxQATOn->setObjectName(QStringLiteral("checkBoxQATOn"));
     verticalLayout_3->addWidget(checkBoxQATOn);
     verticalLayout_3->setStretch(1, 1);
     labelCommandsFrom->setBuddy(comboBoxSourceCategory);
     labelCommands->setBuddy(commandsList);
 
-    verticalLayout = customizeAddRemoveColumn(q, "verticalLayout", QSizePolicy::MinimumExpanding, trPage("&Add"),
-                                              trPage("&Remove"), &addButton, &removeButton);
+    verticalLayout = customizeAddRemoveColumn(q, "verticalLayout", QSizePolicy::MinimumExpanding,
+                                              QCoreApplication::translate("RibbonQuickAccessBarCustomizePage", "&Add"),
+                                              QCoreApplication::translate("RibbonQuickAccessBarCustomizePage",
+                                                                          "&Remove"),
+                                              &addButton, &removeButton);
 
     verticalLayout_2 = new QVBoxLayout();
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     quickAccessBarList = new QListWidget(q);
     quickAccessBarList->setObjectName(QStringLiteral("quickAccessBarList"));
     verticalLayout_2->addWidget(quickAccessBarList);
-    pushButtonReset = new QPushButton(trPage("Re&set"), q);
+    pushButtonReset = new QPushButton(QCoreApplication::translate("RibbonQuickAccessBarCustomizePage", "Re&set"), q);
     pushButtonReset->setObjectName(QStringLiteral("pushButtonReset"));
     pushButtonReset->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     verticalLayout_2->addWidget(pushButtonReset);

@@ -47,5 +47,142 @@
         <source>Customize Quick Access Toolbar...</source>
         <translation>Dostosuj pasek narzędzi Szybki dostęp...</translation>
     </message>
+    <message>
+        <source>Search...</source>
+        <translation>Wyszukaj...</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Akcje</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Suggested Actions</source>
+        <translation>Sugerowane akcje</translation>
+    </message>
+    <message>
+        <source>Get help with</source>
+        <translation>Uzyskaj pomoc dotyczącą</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>&lt;Separator&gt;</source>
+        <translation>&lt;Separator&gt;</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>Nowa karta</translation>
+    </message>
+    <message>
+        <source>New Group</source>
+        <translation>Nowa grupa</translation>
+    </message>
+    <message>
+        <source>One should add commands to custom groups. To create a group, choose page in list and press button 'Create group'.</source>
+        <translation>Polecenia można dodawać tylko do grup niestandardowych. Aby utworzyć grupę, wybierz kartę na liście i kliknij przycisk „Nowa grupa”.</translation>
+    </message>
+    <message>
+        <source> (Custom)</source>
+        <translation> (Niestandardowa)</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonQuickAccessBarCustomizePage</name>
+    <message>
+        <source>Quick Access Toolbar</source>
+        <translation>Pasek narzędzi Szybki dostęp</translation>
+    </message>
+    <message>
+        <source>Customize the Quick Access Toolbar</source>
+        <translation>Dostosuj pasek narzędzi Szybki dostęp</translation>
+    </message>
+    <message>
+        <source>&amp;Choose commands from:</source>
+        <translation>&amp;Wybierz polecenia z:</translation>
+    </message>
+    <message>
+        <source>C&amp;ommands:</source>
+        <translation>P&amp;olecenia:</translation>
+    </message>
+    <message>
+        <source>S&amp;how Quick Access Toolbar below the Ribbon</source>
+        <translation>Pokaż pasek narzędzi Szybki dostęp &amp;pod Wstążką</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Dodaj</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>&amp;Resetuj</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonBarCustomizePage</name>
+    <message>
+        <source>Customize Ribbon</source>
+        <translation>Dostosowywanie Wstążki</translation>
+    </message>
+    <message>
+        <source>Customize the Ribbon</source>
+        <translation>Dostosuj Wstążkę</translation>
+    </message>
+    <message>
+        <source>&amp;Choose commands from:</source>
+        <translation>&amp;Wybierz polecenia z:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Dodaj</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Customize the Ri&amp;bbon:</source>
+        <translation>Dos&amp;tosuj Wstążkę:</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Tab</source>
+        <translation>&amp;Nowa karta</translation>
+    </message>
+    <message>
+        <source>&amp;New Group</source>
+        <translation>Nowa &amp;grupa</translation>
+    </message>
+    <message>
+        <source>Rena&amp;me...</source>
+        <translation>Zmień n&amp;azwę...</translation>
+    </message>
+    <message>
+        <source>Customizations:</source>
+        <translation>Dostosowania:</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>&amp;Resetuj</translation>
+    </message>
+</context>
+<context>
+    <name>RibbonRenameDialog</name>
+    <message>
+        <source>Rename</source>
+        <translation>Zmienianie nazwy</translation>
+    </message>
+    <message>
+        <source>&amp;Display Name:</source>
+        <translation>&amp;Nazwa wyświetlana:</translation>
+    </message>
 </context>
 </TS>
