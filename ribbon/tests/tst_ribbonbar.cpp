@@ -217,6 +217,41 @@ public:
     }
 };
 
+// Shows the customize dialog on each of its pages and checks that no label, button, check box or list
+// row is cut off. The offscreen screen is small, so the dialog opens at its minimum size.
+static void verifyCustomizeDialogFitsTexts(RibbonCustomizeDialog *dialog)
+{
+    dialog->show();
+    for (int index = 0; index < dialog->pageCount(); ++index) {
+        dialog->setCurrentPageIndex(index);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
+        for (QWidget *widget : widgets) {
+            if (!widget->isVisible())
+                continue;
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(widget))
+                text = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                text = button->text();
+            if (!text.isEmpty()) {
+                QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(text));
+                continue;
+            }
+            auto *list = qobject_cast<QListWidget *>(widget);
+            if (!list)
+                continue;
+            const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            for (int row = 0; row < list->count(); ++row) {
+                const QString rowText = list->item(row)->text();
+                QVERIFY2(list->viewport()->width() >= list->fontMetrics().horizontalAdvance(rowText) + margin,
+                         qPrintable(rowText));
+            }
+        }
+    }
+    dialog->hide();
+}
+
 class tst_RibbonBar : public QObject
 {
     Q_OBJECT
@@ -260,6 +295,7 @@ private Q_SLOTS:
     void translationFiles_data();
     void translationFiles();
     void shownTextsGoThroughTranslator();
+    void customizeDialogFitsTexts();
     void translations();
 
 private:
@@ -1068,6 +1104,14 @@ void tst_RibbonBar::shownTextsGoThroughTranslator()
     }
 }
 
+// Page names, labels, buttons and the separator rows are shown whole, at the dialog's minimum size.
+void tst_RibbonBar::customizeDialogFitsTexts()
+{
+    RibbonFixture f;
+    f.manager->setDefaultState();
+    verifyCustomizeDialogFitsTexts(f.bar->customizeDialog());
+}
+
 // Last: the translation is installed for the rest of the process.
 void tst_RibbonBar::translations()
 {
@@ -1104,6 +1148,8 @@ void tst_RibbonBar::translations()
     auto *quickList = quickPage->findChild<QListWidget *>(QStringLiteral("quickAccessBarList"));
     QCOMPARE(quickList->item(1)->text(), QStringLiteral("<Trennzeichen>"));
     dialog->hide();
+    // The longer German texts widen the dialog rather than being cut off.
+    verifyCustomizeDialogFitsTexts(dialog);
 
     RibbonSearchBar search(f.bar);
     QCOMPARE(search.placeholderText(), QStringLiteral("Suchen..."));

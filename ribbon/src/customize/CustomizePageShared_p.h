@@ -85,6 +85,12 @@ inline void customizeSetButtonIcons(QToolButton *up, QToolButton *down, QPushBut
     down->setText(QString());
 }
 
+// The form's minimum is 600 x 380; a translation whose texts need more widens it rather than clip them.
+inline void customizeFitMinimumSize(QWidget *page)
+{
+    page->setMinimumSize(page->layout()->minimumSize().expandedTo(QSize(600, 380)));
+}
+
 // Refills the category combo box without its signal, then shows the first category explicitly.
 template <typename ShowCategory>
 inline void customizeFillCategories(QComboBox *combo, const QStringList &categories, ShowCategory show)

@@ -204,6 +204,7 @@ void RibbonBarCustomizePagePrivate::setupUi()
     treeRibbon->setItemDelegate(new RibbonCustomizeRibbonStyledItemDelegate(treeRibbon));
     switchTabsBox->hide();
     customizeSetButtonIcons(upButton, downButton, addButton, removeButton);
+    customizeFitMinimumSize(q);
 }
 
 RibbonCustomizeManager *RibbonBarCustomizePagePrivate::manager() const

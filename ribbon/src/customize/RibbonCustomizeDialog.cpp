@@ -97,6 +97,9 @@ void RibbonCustomizeDialogPrivate::insertPage(int index, RibbonCustomizePageWidg
     if (index == -1)
         index = m_listPage->count();
     m_listPage->insertItem(index, new RibbonCustomizePageItem(frame->windowTitle(), frame));
+    // The list is all page names; at the plain scroll-area width a longer (or translated) name is cut off.
+    const int namesWidth = m_listPage->sizeHintForColumn(0) + 2 * m_listPage->frameWidth();
+    m_listPage->setMinimumWidth(qMax(m_listPage->minimumWidth(), namesWidth));
     const bool enabled = m_frameLayout->isEnabled();
     m_frameLayout->setEnabled(false);
     m_frameLayout->insertWidget(m_frameLayout->count() - 1, frame);

@@ -14,6 +14,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -93,7 +94,16 @@ void RibbonQuickAccessBarCustomizePagePrivate::setupUi()
     horizontalLayout->addLayout(verticalLayout_4);
     horizontalLayout->setStretch(3, 1);
 
+    // Both lists show the separator row, the page's own text, so neither is narrower than that row
+    // with a vertical scroll bar beside it.
+    for (QListWidget *list : {commandsList, quickAccessBarList}) {
+        const QStyle *style = list->style();
+        const int textMargin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        list->setMinimumWidth(list->fontMetrics().horizontalAdvance(m_separatorText) + textMargin
+                              + 2 * list->frameWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
+    }
     customizeSetButtonIcons(upButton, downButton, addButton, removeButton);
+    customizeFitMinimumSize(q);
 }
 
 QToolBar *RibbonQuickAccessBarCustomizePagePrivate::quickAccessBar() const
