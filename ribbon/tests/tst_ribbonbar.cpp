@@ -1060,18 +1060,12 @@ void tst_RibbonBar::shownTextsGoThroughTranslator()
     delete above;
     delete below;
 
-    // Longer names first, so that "Zoom In" goes before "Zoom".
+    // The application's own names, longer ones first, so that "Zoom In" goes before "Zoom".
     QStringList applicationTexts = {QStringLiteral("Paste"), QStringLiteral("Edit")};
-    for (QAction *action : f.bar->findChildren<QAction *>())
+    for (QAction *action : {f.paste, f.cut, f.bold, f.underline, f.table, f.zoomIn, f.newFile, f.save, copy})
         applicationTexts << action->text();
-    for (RibbonPage *page : f.bar->pages()) {
-        applicationTexts << page->title();
-        for (RibbonGroup *group : page->groups()) {
-            applicationTexts << group->title();
-            for (QAction *action : group->actions())
-                applicationTexts << action->text();
-        }
-    }
+    for (RibbonPage *page : {f.home, f.insert, f.view})
+        applicationTexts << page->title() << RibbonFixture::groupTitles(page);
     for (const QString &text : QStringList(applicationTexts))
         applicationTexts << QString(text).remove(QLatin1Char('&'));
     applicationTexts.removeAll(QString());
