@@ -16,6 +16,8 @@ add_custom_target(vorlin_ribbon_images
 set_target_properties(vorlin_ribbon_images PROPERTIES EXCLUDE_FROM_ALL ON)
 
 # Translations: compiled to .qm at build time and served from :/translations/ribbon/<locale>.qm.
+# The .ts files are kept by hand (RibbonBar::tr_compatible is not a call lupdate knows); tst_ribbonbar
+# reads every looked-up text from src/ and fails for one that a language lacks.
 file(GLOB _vln_ribbon_ts CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/translations/ribbon/*.ts")
 set_source_files_properties(${_vln_ribbon_ts} PROPERTIES OUTPUT_LOCATION "${CMAKE_CURRENT_BINARY_DIR}/translations")
 qt_add_lrelease(VorlinRibbon8 TS_FILES ${_vln_ribbon_ts} QM_FILES_OUTPUT_VARIABLE _vln_ribbon_qm)
