@@ -14,6 +14,7 @@
 
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinBase/StyleOption.h>
+#include <VorlinBase/ToggleSwitch.h>
 #include <VorlinRibbon/RibbonBarCustomizePage.h>
 #include <VorlinRibbon/RibbonCustomizeDialog.h>
 #include <VorlinRibbon/RibbonMainWindow.h>
@@ -81,8 +82,9 @@ static QString literalText(const QString &literals)
 
 // Every text the library looks up, read from its sources, so that a text added later cannot be
 // left out of the translation files: RibbonBar::tr_compatible looks up in the ribbon's context,
-// QT_TRANSLATE_NOOP and QCoreApplication::translate name theirs (the forms'). A plain tr() would look
-// up in its class's context, for which no file has translations: it is listed with an empty context.
+// QT_TRANSLATE_NOOP and QCoreApplication::translate name theirs (the forms'), a plain tr() uses its
+// class's, the class the file is named after. The base library's switch counts too: the bar shows
+// one in its title row, and the base library ships no translations of its own.
 static const QList<LibraryText> &libraryTexts()
 {
     static QList<LibraryText> texts;
@@ -100,21 +102,25 @@ static const QList<LibraryText> &libraryTexts()
         }
         texts.append({context, source, file});
     };
+    QStringList paths = {QStringLiteral(VORLIN_SOURCE_DIR "/base/src/widgets/ToggleSwitch.cpp")};
     QDirIterator files(QStringLiteral(VORLIN_SOURCE_DIR "/ribbon/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                        QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
+    while (files.hasNext())
+        paths << files.next();
+    for (const QString &path : qAsConst(paths)) {
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString code = QString::fromUtf8(file.readAll());
+        const QFileInfo info(path);
         for (auto it = ribbonContext.globalMatch(code); it.hasNext();)
-            add(QStringLiteral("Vorlin::RibbonBar"), literalText(it.next().captured(1)), files.fileName());
+            add(QStringLiteral("Vorlin::RibbonBar"), literalText(it.next().captured(1)), info.fileName());
         for (auto it = namedContext.globalMatch(code); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
-            add(match.captured(1), literalText(match.captured(2)), files.fileName());
+            add(match.captured(1), literalText(match.captured(2)), info.fileName());
         }
         for (auto it = classContext.globalMatch(code); it.hasNext();)
-            add(QString(), literalText(it.next().captured(1)), files.fileName());
+            add(QStringLiteral("Vorlin::") + info.baseName(), literalText(it.next().captured(1)), info.fileName());
     }
     return texts;
 }
@@ -186,6 +192,8 @@ static QStringList shownTexts()
             for (int row = 0; row < combo->count(); ++row)
                 texts << combo->itemText(row);
         }
+        if (auto *toggle = qobject_cast<ToggleSwitch *>(widget))
+            texts << toggle->labelOff() << toggle->labelOn();
         for (const QAction *action : widget->actions())
             addAction(action);
         for (const QAction *action : widget->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
@@ -969,6 +977,7 @@ void tst_RibbonBar::translationFiles()
                            QStringLiteral("One should add commands to custom groups. To create a group, choose page "
                                           "in list and press button 'Create group'.")));
     QVERIFY(hasLibraryText(QStringLiteral("RibbonRenameDialog"), QStringLiteral("&Display Name:")));
+    QVERIFY(hasLibraryText(QStringLiteral("Vorlin::ToggleSwitch"), QStringLiteral("Off")));
     QVERIFY(hasLibraryText(QStringLiteral("RibbonQuickAccessBarCustomizePage"),
                            QStringLiteral("S&how Quick Access Toolbar below the Ribbon")));
 
@@ -981,7 +990,6 @@ void tst_RibbonBar::translationFiles()
     for (const LibraryText &entry : libraryTexts()) {
         const QString where = locale + QLatin1Char(' ') + entry.context + QStringLiteral(" \"") + entry.source
                 + QStringLiteral("\" (") + entry.file + QStringLiteral("): ");
-        QVERIFY2(!entry.context.isEmpty(), qPrintable(where + QStringLiteral("looked up in a class's own context")));
         const QString text = translator.translate(entry.context.toUtf8().constData(), entry.source.toUtf8().constData());
         QVERIFY2(!text.isEmpty(), qPrintable(where + QStringLiteral("not translated")));
         QVERIFY2(text != entry.source || sameWords.contains(locale + QLatin1Char(' ') + entry.source),

@@ -185,4 +185,15 @@
         <translation>&amp;Anzeigename:</translation>
     </message>
 </context>
+<context>
+    <name>Vorlin::ToggleSwitch</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+</context>
 </TS>

@@ -185,4 +185,15 @@
         <translation>&amp;Nom d'affichage :</translation>
     </message>
 </context>
+<context>
+    <name>Vorlin::ToggleSwitch</name>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+</context>
 </TS>

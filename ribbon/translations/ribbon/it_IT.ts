@@ -185,4 +185,15 @@
         <translation>&amp;Nome visualizzato:</translation>
     </message>
 </context>
+<context>
+    <name>Vorlin::ToggleSwitch</name>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivato</translation>
+    </message>
+</context>
 </TS>

@@ -185,4 +185,15 @@
         <translation>&amp;Nazwa wyświetlana:</translation>
     </message>
 </context>
+<context>
+    <name>Vorlin::ToggleSwitch</name>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Włączone</translation>
+    </message>
+</context>
 </TS>

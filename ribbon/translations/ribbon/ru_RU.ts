@@ -185,4 +185,15 @@
         <translation>&amp;Отображаемое имя:</translation>
     </message>
 </context>
+<context>
+    <name>Vorlin::ToggleSwitch</name>
+    <message>
+        <source>Off</source>
+        <translation>Откл.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+</context>
 </TS>
