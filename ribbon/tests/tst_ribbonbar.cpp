@@ -3,6 +3,7 @@
 #include <VorlinRibbon/RibbonQuickAccessBar.h>
 
 #include <QtCore/QDirIterator>
+#include <QtCore/QXmlStreamReader>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -1009,6 +1010,27 @@ void tst_RibbonBar::translationFiles()
                  qPrintable(where + text + QStringLiteral(" has the access key of ") + keyOwner.value(key)));
         keyOwner.insert(key, entry.source);
     }
+
+    // The source file holds nothing else: no unfinished entry, none the library no longer looks up.
+    QFile file(QStringLiteral(VORLIN_SOURCE_DIR "/ribbon/translations/ribbon/") + locale + QStringLiteral(".ts"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString where = locale + QLatin1Char(' ') + context + QStringLiteral(" \"") + source + QLatin1Char('"');
+            QVERIFY2(xml.attributes().value(QLatin1String("type")).isEmpty(), qPrintable(where));
+            QVERIFY2(hasLibraryText(context, source), qPrintable(where + QStringLiteral(": not looked up")));
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 }
 
 // Every text the library looks up reaches the screen through the translator, at the point where it is
