@@ -433,10 +433,10 @@ void WindowTitleBarPrivate::drawTitleBar(QPainter *painter, int part)
     QStyle *style = window->style();
     const bool styled = isStyledCase();
     if (styled && (part == 0 || part == 9)) {
-        if (backstageWidget) {
-            option.text.clear();
-            option.subControls &= ~QStyle::SC_TitleBarLabel;
-        }
+        // The caption is ours (drawCaptionText below, elided to what the buttons and a hosted widget
+        // leave): a style's own caption would lie beside or across it, each style aligning it its own way.
+        option.text.clear();
+        option.subControls &= ~QStyle::SC_TitleBarLabel;
         painter->save();
         style->drawComplexControl(QStyle::CC_TitleBar, &option, painter, window);
         painter->restore();

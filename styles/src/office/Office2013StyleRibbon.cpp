@@ -394,8 +394,13 @@ bool Office2013StylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPa
         const QPalette::ColorGroup textGroup = close && !closeHint ? QPalette::Disabled : QPalette::Active;
         const QColor t = titleBarButtonBrush(className, name, textGroup, QPalette::WindowText, opt->state,
                 backstageVisible).color();
-        const QColor hl = titleBarButtonBrush(className, name, QPalette::Active, QPalette::HighlightedText,
-                opt->state, backstageVisible).color();
+        // A button whose configuration sets no hover glyph colour keeps its own glyph colour while hovered; the
+        // brush lookup would hand back the window palette's colour, which can vanish into the hover fill.
+        const QColor hl = colorSubControl(className, name, QPalette::Active, QPalette::HighlightedText).isValid()
+                ? titleBarButtonBrush(className, name, QPalette::Active, QPalette::HighlightedText, opt->state,
+                        backstageVisible)
+                          .color()
+                : QColor();
         const QBrush bg = titleBarButtonBrush(
                 className, name, QPalette::Active, QPalette::Highlight, opt->state, backstageVisible);
 
