@@ -998,8 +998,8 @@ private Q_SLOTS:
         // a short caption stands once, centred in its rectangle, in the window text colour
         QVERIFY2(qAbs(caption.center().x() - label.center().x()) <= 2,
                 qPrintable(QStringLiteral("%1 %2").arg(caption.center().x()).arg(label.center().x())));
-        QVERIFY(caption.width() < QFontMetrics(vln_getTitleBarFont(w, -1)).horizontalAdvance(
-                                          QStringLiteral("Caption")) + 4);
+        QVERIFY(caption.width()
+                < QFontMetrics(vln_getTitleBarFont(w, -1)).horizontalAdvance(QStringLiteral("Caption")) + 4);
         QVERIFY(qAbs(darkestIn(image, caption) - qGray(text.rgb())) < 40);
 
         for (int sc : {int(QStyle::SC_TitleBarMinButton), int(QStyle::SC_TitleBarMaxButton),
@@ -1011,11 +1011,11 @@ private Q_SLOTS:
             // the glyph sits in the middle of its button
             QVERIFY2(qAbs(glyph.center().x() - r.center().x()) <= 1 && qAbs(glyph.center().y() - r.center().y()) <= 1,
                     qPrintable(QStringLiteral("%1: glyph %2,%3 button %4,%5")
-                                    .arg(sc)
-                                    .arg(glyph.center().x())
-                                    .arg(glyph.center().y())
-                                    .arg(r.center().x())
-                                    .arg(r.center().y())));
+                                       .arg(sc)
+                                       .arg(glyph.center().x())
+                                       .arg(glyph.center().y())
+                                       .arg(r.center().x())
+                                       .arg(r.center().y())));
         }
 
         // a hovered close button shows the close highlight with a white glyph

@@ -359,8 +359,8 @@ void tst_Office2016Style::hoveredCaptionButtonGlyph()
     option.titleBarRect = QRectF(option.rect);
     option.windowSize = QSizeF(300, 200);
     option.subControls = QStyle::SC_TitleBarCloseButton | QStyle::SC_TitleBarMaxButton | QStyle::SC_TitleBarMinButton;
-    option.titleBarFlags = Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-            | Qt::WindowCloseButtonHint;
+    option.titleBarFlags
+            = Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
     option.state = QStyle::State_Active | QStyle::State_Enabled | QStyle::State_MouseOver;
     option.titleBarState = QStyle::State_Active;
     option.activeSubControls = QStyle::SubControl(button);
