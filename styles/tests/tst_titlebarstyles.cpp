@@ -14,36 +14,27 @@
 VORLIN_USE_NAMESPACE
 
 namespace {
+template<class Style>
+QStyle *themed(int theme)
+{
+    auto *style = new Style;
+    style->setTheme(typename Style::Theme(theme));
+    return style;
+}
+
 QStyle *makeStyle(const QString &name, int theme)
 {
-    if (name == QLatin1String("Office2013")) {
-        auto *s = new Office2013Style;
-        s->setTheme(Office2013Style::Theme(theme));
-        return s;
-    }
-    if (name == QLatin1String("Office2016")) {
-        auto *s = new Office2016Style;
-        s->setTheme(Office2016Style::Theme(theme));
-        return s;
-    }
-    if (name == QLatin1String("Photoshop")) {
-        auto *s = new AdobePhotoshopStyle;
-        s->setTheme(AdobePhotoshopStyle::Theme(theme));
-        return s;
-    }
-    if (name == QLatin1String("VisualStudio")) {
-        auto *s = new VisualStudio2019Style;
-        s->setTheme(VisualStudio2019Style::Theme(theme));
-        return s;
-    }
-    if (name == QLatin1String("WindowsUI")) {
-        auto *s = new WindowsUIStyle;
-        s->setTheme(WindowsUIStyle::Theme(theme));
-        return s;
-    }
-    auto *s = new Microsoft365Style;
-    s->setTheme(Microsoft365Style::Theme(theme));
-    return s;
+    if (name == QLatin1String("Office2013"))
+        return themed<Office2013Style>(theme);
+    if (name == QLatin1String("Office2016"))
+        return themed<Office2016Style>(theme);
+    if (name == QLatin1String("Photoshop"))
+        return themed<AdobePhotoshopStyle>(theme);
+    if (name == QLatin1String("VisualStudio"))
+        return themed<VisualStudio2019Style>(theme);
+    if (name == QLatin1String("WindowsUI"))
+        return themed<WindowsUIStyle>(theme);
+    return themed<Microsoft365Style>(theme);
 }
 
 double luminance(QRgb c)
