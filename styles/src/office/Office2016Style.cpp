@@ -479,11 +479,11 @@ int Office2016Style::styleHint(
         StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const
 {
     const int answer = CommonStyle::styleHint(hint, option, widget, returnData);
-    if (hint == StyleHint(SH_WindowTitleBarPalette) && answer != 0) {
+    QStyleHintReturnVariant *variant = qstyleoption_cast<QStyleHintReturnVariant *>(returnData);
+    if (hint == StyleHint(SH_WindowTitleBarPalette) && answer != 0 && variant) {
         // The window title bar writes its caption in the palette's WindowText. On an accent or dark bar the
         // window's own text colour is lost; the caption then takes the colour of the bar's button glyphs.
         VORLIN_D(const Office2016Style);
-        QStyleHintReturnVariant *variant = qstyleoption_cast<QStyleHintReturnVariant *>(returnData);
         QPalette palette = variant->variant.value<QPalette>();
         QColor bar = d->titleBarBackgroundColor(palette, false);
         if (!bar.isValid())
