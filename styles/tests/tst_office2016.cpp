@@ -302,24 +302,28 @@ void tst_Office2016Style::windowCaptionColour_data()
 {
     QTest::addColumn<int>("theme");
     QTest::addColumn<QColor>("caption");
-    // dark text on the accent and on the dark bar takes the bar's glyph colour from the configuration
-    QTest::newRow("Colorful") << int(Office2016Style::Colorful) << QColor(0xFFFFFF);
-    QTest::newRow("DarkGray") << int(Office2016Style::DarkGray) << QColor(0xFFFFFF);
+    QTest::addColumn<QColor>("base");
+    // dark text on the accent and on the dark bar takes the bar's glyph colour from the configuration, and
+    // the bar's colour is the one an inactive caption fades into
+    QTest::newRow("Colorful") << int(Office2016Style::Colorful) << QColor(0xFFFFFF) << QColor(0x2B579A);
+    QTest::newRow("DarkGray") << int(Office2016Style::DarkGray) << QColor(0xFFFFFF) << QColor(0x444444);
     // on a bar in the window's own colour the window's text colour stays
-    QTest::newRow("White") << int(Office2016Style::White) << QColor(0x202020);
-    QTest::newRow("Black") << int(Office2016Style::Black) << QColor(0x202020);
+    QTest::newRow("White") << int(Office2016Style::White) << QColor(0x202020) << QColor(0xFAFAFA);
+    QTest::newRow("Black") << int(Office2016Style::Black) << QColor(0x202020) << QColor(0xFAFAFA);
 }
 
 void tst_Office2016Style::windowCaptionColour()
 {
     QFETCH(int, theme);
     QFETCH(QColor, caption);
+    QFETCH(QColor, base);
     Office2016Style style;
     style.setTheme(Office2016Style::Theme(theme));
     QWidget window;
     QPalette pal = window.palette();
     pal.setColor(QPalette::WindowText, QColor(0x202020));
     pal.setColor(QPalette::Window, QColor(0xF0F0F0));
+    pal.setColor(QPalette::Base, QColor(0xFAFAFA));
     pal.setColor(QPalette::Dark, QColor(0x444444));
     window.setPalette(pal);
     StyleOptionWindowTitleBar option;
@@ -328,6 +332,7 @@ void tst_Office2016Style::windowCaptionColour()
     const QPalette bar = answer.variant.value<QPalette>();
     QCOMPARE(bar.color(QPalette::Active, QPalette::WindowText), caption);
     QCOMPARE(bar.color(QPalette::Inactive, QPalette::WindowText), caption);
+    QCOMPARE(bar.color(QPalette::Inactive, QPalette::Base), base);
     QCOMPARE(bar.color(QPalette::Active, QPalette::Window), QColor(0xF0F0F0));
 }
 

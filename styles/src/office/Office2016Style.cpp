@@ -494,8 +494,11 @@ int Office2016Style::styleHint(
             const QColor text = glyph.color().isValid() && d->isDarkColor(glyph.color()) != d->isDarkColor(bar)
                     ? glyph.color()
                     : (d->isDarkColor(bar) ? QColor(Qt::white) : QColor(Qt::black));
-            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            // The bar's colour as Base too: the title bar fades an inactive caption halfway into Base.
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
                 palette.setColor(g, QPalette::WindowText, text);
+                palette.setColor(g, QPalette::Base, bar);
+            }
             variant->variant = palette;
         }
     }
