@@ -729,12 +729,20 @@ private Q_SLOTS:
         QCOMPARE(caption.width(), captionWidth);
         QVERIFY(!caption.intersects(g));
 
-        // Where the caption does not fit beside the minimum width, a widget on the left keeps its minimum.
-        if (align != WindowTitleBar::WidgetAlignLeft)
-            return;
-        wide->setMinimumWidth(L.width() - captionWidth / 2);
+        // Where the caption does not fit beside the minimum width, the widget keeps its minimum inside the
+        // label rectangle, on its own side, clear of the system buttons; the caption takes the rest.
+        const int minimum = L.width() - captionWidth / 2;
+        wide->setMinimumWidth(minimum);
         tb->updateLayout();
-        QCOMPARE(d(tb)->backstageWidget->geometry().width(), L.width() - captionWidth / 2);
+        const QRect kept = d(tb)->backstageWidget->geometry();
+        QCOMPARE(kept.width(), minimum);
+        QVERIFY(L.contains(kept));
+        if (align == WindowTitleBar::WidgetAlignLeft)
+            QCOMPARE(kept.left(), L.left());
+        else
+            QCOMPARE(kept.right(), L.right());
+        QCOMPARE(d(tb)->captionRect.width(), L.width() - minimum);
+        QVERIFY(!d(tb)->captionRect.intersects(kept));
     }
 
     void hostedWidgetPlacedInInactiveWindow()

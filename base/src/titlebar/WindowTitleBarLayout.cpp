@@ -359,6 +359,10 @@ void WindowTitleBarPrivate::updateWidgetGeometry()
     if (hosted) {
         A.setWidth(qMax(A.width(), hosted->minimumWidth()));
         A.setWidth(qMin(A.width(), hosted->maximumWidth()));
+        // Grown to the widget's minimum width, an area right of the caption grows towards the caption: grown
+        // to the right it would reach over the system buttons, and the widget cannot be cut below that width.
+        if (widgetAlign != WindowTitleBar::WidgetAlignLeft && A.right() > L.right())
+            A.moveRight(L.right());
         hint = hosted->sizeHint();
         // A widget that would rather be wider gives way to the caption, down to its minimum width
         // (A is never narrower than that), so that the caption is not elided while it could fit.
