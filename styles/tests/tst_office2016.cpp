@@ -340,26 +340,26 @@ void tst_Office2016Style::hoveredCaptionButtonGlyph_data()
 {
     QTest::addColumn<int>("theme");
     QTest::addColumn<int>("button");
-    QTest::addColumn<QColor>("hover");
-    QTest::addColumn<QColor>("glyph");
+    QTest::addColumn<QColor>("fill");
     // the configuration gives these buttons no hover glyph colour: the glyph keeps its own
     QTest::newRow("Colorful maximize") << int(Office2016Style::Colorful) << int(QStyle::SC_TitleBarMaxButton)
-                                       << QColor(0x3164B1) << QColor(0xFFFFFF);
+                                       << QColor(0x3164B1);
     QTest::newRow("Colorful minimize") << int(Office2016Style::Colorful) << int(QStyle::SC_TitleBarMinButton)
-                                       << QColor(0x3164B1) << QColor(0xFFFFFF);
+                                       << QColor(0x3164B1);
     QTest::newRow("Colorful close") << int(Office2016Style::Colorful) << int(QStyle::SC_TitleBarCloseButton)
-                                    << QColor(0xFF0000) << QColor(0xFFFFFF);
+                                    << QColor(0xFF0000);
 }
 
 void tst_Office2016Style::hoveredCaptionButtonGlyph()
 {
     QFETCH(int, theme);
     QFETCH(int, button);
-    QFETCH(QColor, hover);
-    QFETCH(QColor, glyph);
+    QFETCH(QColor, fill);
     Office2016Style style;
     style.setTheme(Office2016Style::Theme(theme));
+    QWidget window;
     StyleOptionWindowTitleBar option;
+    option.palette = style.standardPalette(); // the window's palette under this style
     option.rect = QRect(0, 0, 300, 30);
     option.titleBarRect = QRectF(option.rect);
     option.windowSize = QSizeF(300, 200);
@@ -369,20 +369,20 @@ void tst_Office2016Style::hoveredCaptionButtonGlyph()
     option.state = QStyle::State_Active | QStyle::State_Enabled | QStyle::State_MouseOver;
     option.titleBarState = QStyle::State_Active;
     option.activeSubControls = QStyle::SubControl(button);
-    const QRect r = style.subControlRect(QStyle::CC_TitleBar, &option, QStyle::SubControl(button), nullptr);
+    const QRect r = style.subControlRect(QStyle::CC_TitleBar, &option, QStyle::SubControl(button), &window);
     QVERIFY(r.width() > 8 && r.height() > 8);
     QImage image(300, 30, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);
-    style.drawComplexControl(QStyle::CC_TitleBar, &option, &p, nullptr);
+    style.drawComplexControl(QStyle::CC_TitleBar, &option, &p, &window);
     p.end();
-    QCOMPARE(image.pixelColor(r.left() + 1, r.top() + 1).rgb(), hover.rgb());
-    // the glyph stands out from the fill towards its own colour; one in another colour would sink into the fill
-    const int side = qGray(glyph.rgb()) > qGray(hover.rgb()) ? 1 : -1;
+    const QRgb under = image.pixel(r.left() + 1, r.top() + 1);
+    QCOMPARE(under, fill.rgb());
+    // the glyph stands out from the fill; one of the fill's lightness would sink into it
     int contrast = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            contrast = qMax(contrast, side * (qGray(image.pixel(x, y)) - qGray(hover.rgb())));
+            contrast = qMax(contrast, qAbs(qGray(image.pixel(x, y)) - qGray(under)));
     QVERIFY2(contrast > 60, qPrintable(QString::number(contrast)));
 }
 

@@ -182,6 +182,20 @@ void tst_TitleBarStyles::look()
         QVERIFY2(qAbs(b.ink.box.center().x() - b.rect.center().x()) <= 1, qPrintable(what));
     }
 
+    // A pressed button keeps its glyph apart from the pressed fill.
+    const QRect maxButton = rectOf(QStyle::SC_TitleBarMaxButton);
+    QTest::mouseMove(w->windowHandle(), maxButton.center());
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, maxButton.center());
+    QCoreApplication::processEvents();
+    QTest::qWait(300); // a design's state change is animated
+    image = w->grab().toImage();
+    const QRect inner
+            = maxButton.adjusted(2, 2, -2, -2) & QRect(0, 0, image.width(), int(option.titleBarRect.height()));
+    const Ink pressedGlyph = inkIn(image, inner, image.pixel(inner.left(), inner.top()));
+    QVERIFY2(pressedGlyph.strongest >= 2.0, qPrintable(QString::number(pressedGlyph.strongest)));
+    QTest::mouseMove(w->windowHandle(), label.center());
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, label.center());
+
     // A caption too long for its room starts at the left edge and stays inside it.
     w->setWindowTitle(QString(QStringLiteral("A long caption ")).repeated(12));
     QCoreApplication::processEvents();
