@@ -9,6 +9,7 @@
 #include "dpi/DPIHelper_p.h"
 #include "style/CommonStyle_p.h"
 #include "style/StyleConfig_p.h"
+#include "windows/WindowsHelpers_p.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -22,6 +23,7 @@ private slots:
     void nativeConversion();
     void regions();
     void styleMetricsAndImages();
+    void systemTitleHeightKeepsItsSize();
 };
 
 void tst_DPIQtScaling::initTestCase()
@@ -81,6 +83,20 @@ void tst_DPIQtScaling::styleMetricsAndImages()
     QCOMPARE(vln_standardImageSuffix(&w), QStringLiteral("9x9.png"));
     CommonStylePrivate d;
     QCOMPARE(d.standardGlyphPixmap(QStyle::SP_TitleBarCloseButton, nullptr, &w).size(), QSize(9, 9));
+}
+
+// The system frame is measured at the DPI that Qt's factor of 2 stands for and converted back: the window
+// title bar is as high, in device-independent pixels, as the 31 pixels of an overlapped window at 96 DPI.
+void tst_DPIQtScaling::systemTitleHeightKeepsItsSize()
+{
+    QWidget w;
+    w.resize(200, 100);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(vln_windowDpi(&w), 192);
+    QCOMPARE(CommonStylePrivate::pixelMetricFromSystemDp(QStyle::PM_TitleBarHeight, nullptr, &w), 31);
+    QWidget unshown;
+    QCOMPARE(CommonStylePrivate::pixelMetricFromSystemDp(QStyle::PM_TitleBarHeight, nullptr, &unshown), 31);
 }
 
 QTEST_MAIN(tst_DPIQtScaling)

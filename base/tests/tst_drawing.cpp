@@ -1164,6 +1164,22 @@ void tst_Drawing::titleBarButtons()
     QCOMPARE(recorder.of(QStringLiteral("PE"), QStyle::PE_PanelButtonTool).size(), 3);
     QCOMPARE(pixelAt(image, 150, 15), QColor(Qt::white)); // the view shows through
 
+    // the context help glyph is made for the content rectangle like the others, not for the whole button
+    recorder.calls.clear();
+    opt.subControls |= QStyle::SC_TitleBarContextHelpButton;
+    opt.titleBarFlags |= Qt::WindowContextHelpButtonHint;
+    {
+        QPainter p(&image);
+        style->priv()->drawTitleBar(&opt, &p, nullptr);
+    }
+    const QRect help
+            = recorder.subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarContextHelpButton, nullptr);
+    QVERIFY(help.height() > 10);
+    const int inset = int(help.height() / 2.81);
+    const auto helpGlyph = recorder.of(QStringLiteral("SP"), QStyle::SP_TitleBarContextHelpButton);
+    QCOMPARE(helpGlyph.size(), 1);
+    QCOMPARE(helpGlyph.first().rect, help.adjusted(inset, inset, -inset, -inset));
+
     QStyleOptionTitleBar plain;
     QPainter p(&image);
     QVERIFY(!style->priv()->drawTitleBar(&plain, &p, nullptr));

@@ -79,6 +79,19 @@ public:
         return SC_None;
     }
 
+    void drawComplexControl(
+            ComplexControl cc, const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override
+    {
+        if (cc == CC_TitleBar) {
+            const QStyleOptionTitleBar *tb = qstyleoption_cast<const QStyleOptionTitleBar *>(opt);
+            if ((opt->subControls & SC_TitleBarLabel) || (tb && !tb->text.isEmpty()))
+                ++labelRequests;
+        }
+        QProxyStyle::drawComplexControl(cc, opt, p, w);
+    }
+    // Title-bar drawings that asked the style for a caption of its own.
+    mutable int labelRequests = 0;
+
     int pixelMetric(PixelMetric m, const QStyleOption *opt, const QWidget *w) const override
     {
         if (m == PM_TitleBarHeight)
@@ -716,12 +729,20 @@ private Q_SLOTS:
         QCOMPARE(caption.width(), captionWidth);
         QVERIFY(!caption.intersects(g));
 
-        // Where the caption does not fit beside the minimum width, a widget on the left keeps its minimum.
-        if (align != WindowTitleBar::WidgetAlignLeft)
-            return;
-        wide->setMinimumWidth(L.width() - captionWidth / 2);
+        // Where the caption does not fit beside the minimum width, the widget keeps its minimum inside the
+        // label rectangle, on its own side, clear of the system buttons; the caption takes the rest.
+        const int minimum = L.width() - captionWidth / 2;
+        wide->setMinimumWidth(minimum);
         tb->updateLayout();
-        QCOMPARE(d(tb)->backstageWidget->geometry().width(), L.width() - captionWidth / 2);
+        const QRect kept = d(tb)->backstageWidget->geometry();
+        QCOMPARE(kept.width(), minimum);
+        QVERIFY(L.contains(kept));
+        if (align == WindowTitleBar::WidgetAlignLeft)
+            QCOMPARE(kept.left(), L.left());
+        else
+            QCOMPARE(kept.right(), L.right());
+        QCOMPARE(d(tb)->captionRect.width(), L.width() - minimum);
+        QVERIFY(!d(tb)->captionRect.intersects(kept));
     }
 
     void hostedWidgetPlacedInInactiveWindow()
@@ -932,6 +953,121 @@ private Q_SLOTS:
             for (int x = image.width() / 2 - 80; x < image.width() / 2 + 80; ++x)
                 white += qGray(image.pixel(x, y)) > 230 ? 1 : 0;
         QVERIFY2(white > 10, qPrintable(QString::number(white)));
+    }
+
+    // A shown window under the offscreen platform, grabbed as an application would: the default look
+    // paints the frame, the bar, the caption and the system buttons.
+    void defaultLookIsPainted()
+    {
+        QScopedPointer<QWidget> window(new QWidget);
+        QWidget *w = window.data();
+        w->setWindowTitle(QStringLiteral("Caption"));
+        w->setGeometry(100, 100, 400, 300);
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitFor([w] { return w->isActiveWindow(); }));
+        QCoreApplication::processEvents();
+        const QPalette pal = tb->palette();
+        const QColor bar = pal.color(QPalette::Active, QPalette::Base);
+        const QColor frame = pal.color(QPalette::Active, QPalette::Mid);
+        const QColor text = pal.color(QPalette::Active, QPalette::WindowText);
+        QVERIFY(bar != frame && bar != text);
+
+        // Bounding box of the pixels in r that differ from the bar.
+        auto inkIn = [](const QImage &image, const QRect &r, const QColor &background) {
+            QRect ink;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (image.pixel(x, y) != background.rgb())
+                        ink |= QRect(x, y, 1, 1);
+            return ink;
+        };
+        auto darkestIn = [](const QImage &image, const QRect &r) {
+            int darkest = 255;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    darkest = qMin(darkest, qGray(image.pixel(x, y)));
+            return darkest;
+        };
+
+        const QImage image = w->grab().toImage();
+        const int T = tb->titleHeight();
+        QCOMPARE(image.pixel(0, 150), frame.rgb());
+        QCOMPARE(image.pixel(399, 150), frame.rgb());
+        QCOMPARE(image.pixel(200, 299), frame.rgb());
+
+        const QRect label = d(tb)->subControlRect(QStyle::SC_TitleBarLabel).toRect();
+        QVERIFY(label.width() > 100);
+        QCOMPARE(image.pixel(label.left() + 2, T / 2), bar.rgb());
+        const QRect caption = inkIn(image, label, bar);
+        QVERIFY(!caption.isEmpty());
+        // a short caption stands once, centred in its rectangle, in the window text colour
+        QVERIFY2(qAbs(caption.center().x() - label.center().x()) <= 2,
+                qPrintable(QStringLiteral("%1 %2").arg(caption.center().x()).arg(label.center().x())));
+        QVERIFY(caption.width()
+                < QFontMetrics(vln_getTitleBarFont(w, -1)).horizontalAdvance(QStringLiteral("Caption")) + 4);
+        QVERIFY(qAbs(darkestIn(image, caption) - qGray(text.rgb())) < 40);
+
+        for (int sc : {int(QStyle::SC_TitleBarMinButton), int(QStyle::SC_TitleBarMaxButton),
+                     int(QStyle::SC_TitleBarCloseButton)}) {
+            const QRect r = d(tb)->subControlRect(sc).toRect();
+            QVERIFY(r.height() > 10);
+            const QRect glyph = inkIn(image, r, bar);
+            QVERIFY2(!glyph.isEmpty(), qPrintable(QString::number(sc)));
+            // the glyph sits in the middle of its button
+            QVERIFY2(qAbs(glyph.center().x() - r.center().x()) <= 1 && qAbs(glyph.center().y() - r.center().y()) <= 1,
+                    qPrintable(QStringLiteral("%1: glyph %2,%3 button %4,%5")
+                                       .arg(sc)
+                                       .arg(glyph.center().x())
+                                       .arg(glyph.center().y())
+                                       .arg(r.center().x())
+                                       .arg(r.center().y())));
+        }
+
+        // a hovered close button shows the close highlight with a white glyph
+        const QRect close = d(tb)->subControlRect(QStyle::SC_TitleBarCloseButton).toRect();
+        QTest::mouseMove(w->windowHandle(), close.center());
+        QCOMPARE(d(tb)->hoveredSubControl, int(QStyle::SC_TitleBarCloseButton));
+        const QImage hot = w->grab().toImage();
+        QCOMPARE(hot.pixel(close.left() + 1, close.top() + 1), qRgb(0xC7, 0x1E, 0x1E));
+        int whitest = 0;
+        for (int y = close.top(); y <= close.bottom(); ++y)
+            for (int x = close.left(); x <= close.right(); ++x)
+                whitest = qMax(whitest, qGray(hot.pixel(x, y)));
+        QVERIFY(whitest > 240);
+    }
+
+    // Styles align their own captions each their own way; the bar draws the one caption itself,
+    // elided to the room the buttons leave.
+    void captionWrittenOnce()
+    {
+        PaintedWindow *w = makeWindow();
+        w->setWindowTitle(QString(QStringLiteral("A long caption ")).repeated(12));
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->setTextColor(Qt::black);
+        tb->show();
+        m_style->labelRequests = 0;
+        const QImage image = w->grab().toImage();
+        QCOMPARE(m_style->labelRequests, 0);
+        const QRect label = d(tb)->subControlRect(QStyle::SC_TitleBarLabel).toRect();
+        auto darkColumns = [&](const QRect &r) {
+            QList<int> columns;
+            for (int x = r.left(); x <= r.right(); ++x)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    if (qGray(image.pixel(x, y)) < 60) {
+                        columns.append(x);
+                        break;
+                    }
+            return columns;
+        };
+        const QList<int> ink = darkColumns(label);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(ink.first() - label.left() < 4); // too long: from the left edge ...
+        // ... and cut before the buttons: the empty slots between label and buttons stay clean
+        QVERIFY(darkColumns(QRect(label.right() + 1, label.top(), 80, label.height())).isEmpty());
     }
 
     void startDragSendsTheMoveCommand()

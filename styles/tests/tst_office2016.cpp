@@ -67,6 +67,10 @@ private slots:
     void buttonHighlight_data();
     void buttonHighlight();
     void titleBarColours();
+    void windowCaptionColour_data();
+    void windowCaptionColour();
+    void hoveredCaptionButtonGlyph_data();
+    void hoveredCaptionButtonGlyph();
     void tabTextAndSystemButton();
     void hints();
 
@@ -292,6 +296,94 @@ void tst_Office2016Style::titleBarColours()
                      QPalette::Active, QPalette::Highlight, QStyle::State_None, false)
                      .color(),
             QColor(0xFF0000));
+}
+
+void tst_Office2016Style::windowCaptionColour_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QColor>("caption");
+    QTest::addColumn<QColor>("base");
+    // dark text on the accent and on the dark bar takes the bar's glyph colour from the configuration, and
+    // the bar's colour is the one an inactive caption fades into
+    QTest::newRow("Colorful") << int(Office2016Style::Colorful) << QColor(0xFFFFFF) << QColor(0x2B579A);
+    QTest::newRow("DarkGray") << int(Office2016Style::DarkGray) << QColor(0xFFFFFF) << QColor(0x444444);
+    // on a bar in the window's own colour the window's text colour stays
+    QTest::newRow("White") << int(Office2016Style::White) << QColor(0x202020) << QColor(0xFAFAFA);
+    QTest::newRow("Black") << int(Office2016Style::Black) << QColor(0x202020) << QColor(0xFAFAFA);
+}
+
+void tst_Office2016Style::windowCaptionColour()
+{
+    QFETCH(int, theme);
+    QFETCH(QColor, caption);
+    QFETCH(QColor, base);
+    Office2016Style style;
+    style.setTheme(Office2016Style::Theme(theme));
+    QWidget window;
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::WindowText, QColor(0x202020));
+    pal.setColor(QPalette::Window, QColor(0xF0F0F0));
+    pal.setColor(QPalette::Base, QColor(0xFAFAFA));
+    pal.setColor(QPalette::Dark, QColor(0x444444));
+    window.setPalette(pal);
+    StyleOptionWindowTitleBar option;
+    QStyleHintReturnVariant answer;
+    QVERIFY(style.styleHint(QStyle::StyleHint(CommonStyle::SH_WindowTitleBarPalette), &option, &window, &answer));
+    const QPalette bar = answer.variant.value<QPalette>();
+    QCOMPARE(bar.color(QPalette::Active, QPalette::WindowText), caption);
+    QCOMPARE(bar.color(QPalette::Inactive, QPalette::WindowText), caption);
+    QCOMPARE(bar.color(QPalette::Inactive, QPalette::Base), base);
+    QCOMPARE(bar.color(QPalette::Active, QPalette::Window), QColor(0xF0F0F0));
+}
+
+void tst_Office2016Style::hoveredCaptionButtonGlyph_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QColor>("fill");
+    // the configuration gives these buttons no hover glyph colour: the glyph keeps its own
+    QTest::newRow("Colorful maximize") << int(Office2016Style::Colorful) << int(QStyle::SC_TitleBarMaxButton)
+                                       << QColor(0x3164B1);
+    QTest::newRow("Colorful minimize") << int(Office2016Style::Colorful) << int(QStyle::SC_TitleBarMinButton)
+                                       << QColor(0x3164B1);
+    QTest::newRow("Colorful close") << int(Office2016Style::Colorful) << int(QStyle::SC_TitleBarCloseButton)
+                                    << QColor(0xFF0000);
+}
+
+void tst_Office2016Style::hoveredCaptionButtonGlyph()
+{
+    QFETCH(int, theme);
+    QFETCH(int, button);
+    QFETCH(QColor, fill);
+    Office2016Style style;
+    style.setTheme(Office2016Style::Theme(theme));
+    QWidget window;
+    StyleOptionWindowTitleBar option;
+    option.palette = style.standardPalette(); // the window's palette under this style
+    option.rect = QRect(0, 0, 300, 30);
+    option.titleBarRect = QRectF(option.rect);
+    option.windowSize = QSizeF(300, 200);
+    option.subControls = QStyle::SC_TitleBarCloseButton | QStyle::SC_TitleBarMaxButton | QStyle::SC_TitleBarMinButton;
+    option.titleBarFlags
+            = Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    option.state = QStyle::State_Active | QStyle::State_Enabled | QStyle::State_MouseOver;
+    option.titleBarState = QStyle::State_Active;
+    option.activeSubControls = QStyle::SubControl(button);
+    const QRect r = style.subControlRect(QStyle::CC_TitleBar, &option, QStyle::SubControl(button), &window);
+    QVERIFY(r.width() > 8 && r.height() > 8);
+    QImage image(300, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    style.drawComplexControl(QStyle::CC_TitleBar, &option, &p, &window);
+    p.end();
+    const QRgb under = image.pixel(r.left() + 1, r.top() + 1);
+    QCOMPARE(under, fill.rgb());
+    // the glyph stands out from the fill; one of the fill's lightness would sink into it
+    int contrast = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            contrast = qMax(contrast, qAbs(qGray(image.pixel(x, y)) - qGray(under)));
+    QVERIFY2(contrast > 60, qPrintable(QString::number(contrast)));
 }
 
 void tst_Office2016Style::tabTextAndSystemButton()

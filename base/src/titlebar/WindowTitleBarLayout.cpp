@@ -359,6 +359,10 @@ void WindowTitleBarPrivate::updateWidgetGeometry()
     if (hosted) {
         A.setWidth(qMax(A.width(), hosted->minimumWidth()));
         A.setWidth(qMin(A.width(), hosted->maximumWidth()));
+        // Grown to the widget's minimum width, an area right of the caption grows towards the caption: grown
+        // to the right it would reach over the system buttons, and the widget cannot be cut below that width.
+        if (widgetAlign != WindowTitleBar::WidgetAlignLeft && A.right() > L.right())
+            A.moveRight(L.right());
         hint = hosted->sizeHint();
         // A widget that would rather be wider gives way to the caption, down to its minimum width
         // (A is never narrower than that), so that the caption is not elided while it could fit.
@@ -433,10 +437,10 @@ void WindowTitleBarPrivate::drawTitleBar(QPainter *painter, int part)
     QStyle *style = window->style();
     const bool styled = isStyledCase();
     if (styled && (part == 0 || part == 9)) {
-        if (backstageWidget) {
-            option.text.clear();
-            option.subControls &= ~QStyle::SC_TitleBarLabel;
-        }
+        // The caption is ours (drawCaptionText below, elided to what the buttons and a hosted widget
+        // leave): a style's own caption would lie beside or across it, each style aligning it its own way.
+        option.text.clear();
+        option.subControls &= ~QStyle::SC_TitleBarLabel;
         painter->save();
         style->drawComplexControl(QStyle::CC_TitleBar, &option, painter, window);
         painter->restore();

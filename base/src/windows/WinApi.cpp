@@ -1,6 +1,9 @@
 #include "windows/WinApi_p.h"
 
 #include <QtCore/QString>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 #include <cstring>
 
@@ -572,17 +575,36 @@ static BOOL siAdjustWindowRectExForDpi(RECT *rect, DWORD style, BOOL menu, DWORD
     return TRUE;
 }
 
-static UINT siGetDpiForWindow(HWND hwnd)
+// Qt's scale factor of a window comes from the DPI of its screen on the desktop this layer stands in for; the
+// DPI a scaled window reports is the one that factor stands for, so that native sizes map back to the same
+// logical ones.
+static int dpiOfScale(const QWindow *window)
 {
-    return UINT(S().windowDpi.value(hwnd, S().systemDpi));
+    const QScreen *primary = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    const qreal ratio = window ? window->devicePixelRatio() : primary ? primary->devicePixelRatio() : 1.0;
+    return qRound(96 * ratio);
 }
+
 static UINT siGetDpiForSystem()
 {
-    return UINT(S().systemDpi);
+    return UINT(S().systemDpi > 0 ? S().systemDpi : dpiOfScale(nullptr));
+}
+static UINT siGetDpiForWindow(HWND hwnd)
+{
+    const auto it = S().windowDpi.constFind(hwnd);
+    if (it != S().windowDpi.constEnd())
+        return UINT(*it);
+    if (S().systemDpi <= 0 && hwnd) {
+        const QWindowList windows = QGuiApplication::allWindows();
+        for (const QWindow *window : windows)
+            if (window->handle() && reinterpret_cast<HWND>(window->winId()) == hwnd)
+                return UINT(dpiOfScale(window));
+    }
+    return siGetDpiForSystem();
 }
 static UINT siGetSystemDpiForProcess(HANDLE)
 {
-    return UINT(S().systemDpi);
+    return siGetDpiForSystem();
 }
 
 static HRESULT siDwmIsCompositionEnabled(BOOL *enabled)

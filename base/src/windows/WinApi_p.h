@@ -249,7 +249,7 @@ public:
     QMargins frameMargins = QMargins(8, 31, 8, 8); // AdjustWindowRectEx of an overlapped window at 96 DPI
     bool adjustWindowRectFails = false;
     DWORD lastError = 0;
-    int systemDpi = 96;
+    int systemDpi = 0; // 0: the DPI that the scale factor of the primary screen (or of the window) stands for
     QHash<HWND, int> windowDpi;
     bool trackMouseEventFails = false;
     bool compositionEnabled = true;

@@ -394,8 +394,13 @@ bool Office2013StylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPa
         const QPalette::ColorGroup textGroup = close && !closeHint ? QPalette::Disabled : QPalette::Active;
         const QColor t = titleBarButtonBrush(className, name, textGroup, QPalette::WindowText, opt->state,
                 backstageVisible).color();
-        const QColor hl = titleBarButtonBrush(className, name, QPalette::Active, QPalette::HighlightedText,
-                opt->state, backstageVisible).color();
+        // A button whose configuration sets no hover glyph colour keeps its own glyph colour while hovered; the
+        // brush lookup would hand back the window palette's colour, which can vanish into the hover fill.
+        const QColor hl = colorSubControl(className, name, QPalette::Active, QPalette::HighlightedText).isValid()
+                ? titleBarButtonBrush(className, name, QPalette::Active, QPalette::HighlightedText, opt->state,
+                        backstageVisible)
+                          .color()
+                : QColor();
         const QBrush bg = titleBarButtonBrush(
                 className, name, QPalette::Active, QPalette::Highlight, opt->state, backstageVisible);
 
@@ -407,11 +412,18 @@ bool Office2013StylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPa
         copy.state = buttonState(button.sc, !close || closeHint);
         proxy->drawPrimitive(QStyle::PE_PanelButtonTool, &copy, p, w);
 
+        QColor hot = hl.isValid() ? hl : t;
+        if (copy.state & QStyle::State_Sunken) {
+            // The pressed fill is the style's pressed highlight, which some themes make as light as the glyph.
+            const QColor fill = buttonHighlightColor(copy.palette, true, false, w);
+            if (isDarkColor(fill) == isDarkColor(hot))
+                hot = isDarkColor(fill) ? QColor(Qt::white) : QColor(Qt::black);
+        }
         const int shrink = vln_roundHalfAway(r.height() / 3.2);
         copy.rect = r.adjusted(shrink, shrink, -shrink, -shrink);
         for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
             copy.palette.setColor(g, QPalette::WindowText, t);
-            copy.palette.setColor(g, QPalette::HighlightedText, hl.isValid() ? hl : t);
+            copy.palette.setColor(g, QPalette::HighlightedText, hot);
         }
         const QPixmap pixmap = proxy->standardPixmap(button.pixmap, &copy, w);
         proxy->drawItemPixmap(p, r, Qt::AlignCenter, pixmap);

@@ -478,7 +478,31 @@ void Office2016Style::setTheme(Theme theme)
 int Office2016Style::styleHint(
         StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const
 {
-    return CommonStyle::styleHint(hint, option, widget, returnData);
+    const int answer = CommonStyle::styleHint(hint, option, widget, returnData);
+    QStyleHintReturnVariant *variant = qstyleoption_cast<QStyleHintReturnVariant *>(returnData);
+    if (hint == StyleHint(SH_WindowTitleBarPalette) && answer != 0 && variant) {
+        // The window title bar writes its caption in the palette's WindowText. On an accent or dark bar the
+        // window's own text colour is lost; the caption then takes the colour of the bar's button glyphs.
+        VORLIN_D(const Office2016Style);
+        QPalette palette = variant->variant.value<QPalette>();
+        QColor bar = d->titleBarBackgroundColor(palette, false);
+        if (!bar.isValid())
+            bar = palette.color(QPalette::Active, QPalette::Window);
+        if (d->isDarkColor(palette.color(QPalette::Active, QPalette::WindowText)) == d->isDarkColor(bar)) {
+            const QBrush glyph = d->titleBarButtonBrush(QStringLiteral("QMainWindow"),
+                    QStringLiteral("TitleBarCloseButton"), QPalette::Active, QPalette::WindowText, State_None, false);
+            const QColor text = glyph.color().isValid() && d->isDarkColor(glyph.color()) != d->isDarkColor(bar)
+                    ? glyph.color()
+                    : (d->isDarkColor(bar) ? QColor(Qt::white) : QColor(Qt::black));
+            // The bar's colour as Base too: the title bar fades an inactive caption halfway into Base.
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+                palette.setColor(g, QPalette::WindowText, text);
+                palette.setColor(g, QPalette::Base, bar);
+            }
+            variant->variant = palette;
+        }
+    }
+    return answer;
 }
 
 QRect Office2016Style::subControlRect(

@@ -664,10 +664,11 @@ def glyph_cross(extent=10, width=1.2):
 
 
 def glyph_line(extent=10):
+    # A filled bar whose top sits on the middle row: a 1.2 stroke centred there would fall on
+    # two device rows at half strength and look grey beside the crisp box and cross.
     def make(d, size, color):
         W, H = size
-        return path(d, "Glyph", ((W - extent) / 2.0, H / 2.0 - 0.5, extent, 1), size, CENTER,
-                    [(0, 0.5), (extent, 0.5)], color, 1.2)
+        return rect(d, "Glyph", ((W - extent) / 2.0, H / 2.0, extent, 1.25), size, CENTER, color)
     return make
 
 

@@ -183,6 +183,9 @@ bool CommonStylePrivate::drawTitleBar(const QStyleOptionComplex *option, QPainte
         prepare(QStyle::SC_TitleBarContextHelpButton, &r);
         normalPalette();
         proxy->drawPrimitive(QStyle::PE_PanelButtonTool, &button, painter, widget);
+        // The glyph is made for the content rectangle like its neighbours', then centred in the button;
+        // made for the whole button it would stand three times their size.
+        button.rect = glyphRect(r);
         const QPixmap pm = proxy->standardPixmap(QStyle::SP_TitleBarContextHelpButton, &button, widget);
         proxy->drawItemPixmap(painter, r, Qt::AlignCenter, pm);
         button.palette = savedPalette;
