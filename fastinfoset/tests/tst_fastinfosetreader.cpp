@@ -588,6 +588,87 @@ private slots:
             QCOMPARE(kept.at(j).value(QStringLiteral("v")), QString::number(j % 40));
     }
 
+    // What a caller keeps of the attributes outlives the element, the reuse of the reader's
+    // slots and the reader itself. Values of 32 characters or more stay out of the value table,
+    // so they live only in those slots.
+    void keptAttributesOutliveTheReader_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("whole lists") << 0;
+        QTest::newRow("single entries") << 1;
+        QTest::newRow("lists the caller changes") << 2;
+        QTest::newRow("every other list") << 3;
+    }
+    void keptAttributesOutliveTheReader()
+    {
+        QFETCH(int, how);
+        auto longValue = [](int i) { return QStringLiteral("a value too long for the table, number %1").arg(i); };
+        QByteArray bytes;
+        {
+            QBuffer out(&bytes);
+            out.open(QIODevice::WriteOnly);
+            FastInfosetStreamWriter w(&out);
+            w.writeStartDocument();
+            w.writeStartElement(QStringLiteral("r"));
+            for (int i = 0; i < 40; ++i) {
+                w.writeStartElement(QStringLiteral("e"));
+                w.writeAttribute(QStringLiteral("long"), longValue(i));
+                w.writeAttribute(QStringLiteral("short"), QString::number(i % 4));
+                if (i % 3 == 0)
+                    w.writeAttribute(QStringLiteral("third"), QStringLiteral("t"));
+                w.writeEndElement();
+            }
+            w.writeEndElement();
+            w.writeEndDocument();
+            QVERIFY(!w.hasError());
+        }
+        QList<QXmlStreamAttributes> lists;
+        QList<QXmlStreamAttribute> entries;
+        {
+            QBuffer in(&bytes);
+            in.open(QIODevice::ReadOnly);
+            FastInfosetStreamReader r(&in);
+            int i = 0;
+            while (!r.atEnd()) {
+                if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("e"))
+                    continue;
+                const QXmlStreamAttributes attributes = r.attributes();
+                if (how == 1) {
+                    entries << attributes.first();
+                } else if (how == 2) {
+                    QXmlStreamAttributes changed = attributes;
+                    changed.append(QStringLiteral("added"), QString::number(i));
+                    lists << changed;
+                } else if (how == 0 || i % 2 == 0) {
+                    lists << attributes;
+                }
+                ++i;
+            }
+            QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+            QCOMPARE(i, 40);
+        }
+        if (how == 1) {
+            QCOMPARE(entries.size(), 40);
+            for (int i = 0; i < 40; ++i) {
+                QCOMPARE(entries.at(i).qualifiedName(), QLatin1String("long"));
+                QCOMPARE(entries.at(i).value(), longValue(i));
+            }
+            return;
+        }
+        QCOMPARE(lists.size(), how == 3 ? 20 : 40);
+        for (int j = 0; j < lists.size(); ++j) {
+            const int i = how == 3 ? 2 * j : j;
+            const QXmlStreamAttributes &list = lists.at(j);
+            QCOMPARE(list.size(), (i % 3 == 0 ? 3 : 2) + (how == 2 ? 1 : 0));
+            QCOMPARE(list.value(QStringLiteral("long")), longValue(i));
+            QCOMPARE(list.value(QStringLiteral("short")), QString::number(i % 4));
+            QCOMPARE(list.hasAttribute(QStringLiteral("third")), i % 3 == 0);
+            QVERIFY(!list.first().isDefault());
+            if (how == 2)
+                QCOMPARE(list.value(QStringLiteral("added")), QString::number(i));
+        }
+    }
+
     // An attribute written with an empty value is present: callers ask hasAttribute, and
     // QXmlStreamAttributes answers that from a non-null value. Twice, so the second comes
     // from the reader's reuse of earlier entries.

@@ -8,10 +8,8 @@
 #include <QtCore/qalgorithms.h>
 #include <climits>
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #include <memory>
+#include <new>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -63,7 +61,10 @@ FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
     m_attributeTyped.resize(8);
 }
 
-FastInfosetStreamReaderPrivate::~FastInfosetStreamReaderPrivate() = default;
+FastInfosetStreamReaderPrivate::~FastInfosetStreamReaderPrivate()
+{
+    releaseAttributeList(true);
+}
 
 void FastInfosetStreamReaderPrivate::setError(const FastInfosetException &e)
 {
@@ -469,7 +470,8 @@ void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
         m_attributeCount = 0;
         m_attributesToClear = false;
     }
-    m_attributeList = nullptr;
+    if (m_attributeListReady)
+        releaseAttributeList(false);
     const bool hasAttributes = octet & 0x40;
     int first = m_declarationCount;
     int end = m_declarationCount;
@@ -966,158 +968,118 @@ QVariant FastInfosetStreamReaderPrivate::attributeVariant(int i) const
 }
 
 namespace {
-// The very same characters: one string shared, or both empty.
-inline bool sameString(QStringView held, const QString &string)
+// QXmlStreamAttribute as Qt 6 lays it out (its binary compatibility keeps it): name, namespace
+// URI, qualified name and value, each the data of a QString, then the default flag.
+struct StringImage
 {
-    return held.size() == string.size() && (held.isEmpty() || held.constData() == string.constData());
+    void *header;
+    const char16_t *characters;
+    qsizetype size;
+};
+struct AttributeImage
+{
+    StringImage name;
+    StringImage namespaceUri;
+    StringImage qualifiedName;
+    StringImage value;
+    quint64 flags;
+};
+static_assert(sizeof(StringImage) == sizeof(QString), "a QString is its data pointer");
+static_assert(sizeof(AttributeImage) == sizeof(QXmlStreamAttribute), "four strings and a flag");
+
+inline StringImage imageOf(const QString &string)
+{
+    StringImage image;
+    std::memcpy(&image, static_cast<const void *>(&string), sizeof image);
+    return image;
+}
+
+// Checked once against an attribute Qt builds itself; should the layout ever differ, the
+// lists are built entry by entry through Qt instead. (That constructor leaves the default
+// flag unset, so the flag is not compared; the images clear it.)
+bool attributeImagesMatch()
+{
+    static const bool match = [] {
+        const QString uri = QStringLiteral("u");
+        const QString qualified = QStringLiteral("q");
+        const QString value = QStringLiteral("v");
+        const QXmlStreamAttribute attribute(uri, qualified, value);
+        AttributeImage image;
+        std::memcpy(&image, static_cast<const void *>(&attribute), sizeof image);
+        auto at = [](const QString &s) { return static_cast<const void *>(s.constData()); };
+        return image.name.characters == at(qualified) && image.name.size == 1
+                && image.namespaceUri.characters == at(uri) && image.qualifiedName.characters == at(qualified)
+                && image.value.characters == at(value) && image.value.size == 1;
+    }();
+    return match;
+}
+
+inline AttributeImage *images(const QXmlStreamAttributes &list)
+{
+    return reinterpret_cast<AttributeImage *>(const_cast<QXmlStreamAttribute *>(list.constData()));
 }
 } // namespace
 
-// Shares the strings of the tables; an entry whose name and value are the ones it already
-// holds is kept as it is, so repeated attributes cost no new list entries.
+// The entries of the list borrow their strings from the name and value tables and from the
+// attribute slots, byte for byte, without taking references: a list costs no reference count
+// per string. A caller may still hold a copy when those strings are about to change or go
+// away; its entries then take the references they lack, and the reader starts a new list.
+void FastInfosetStreamReaderPrivate::releaseAttributeList(bool destroying)
+{
+    m_attributeListReady = false;
+    const qsizetype count = m_attributeList.size();
+    if (count == 0 || !attributeImagesMatch())
+        return;
+    if (m_attributeList.isDetached()) {
+        // Nobody else holds it: the borrowed entries must not be released when it goes.
+        if (destroying)
+            std::memset(static_cast<void *>(images(m_attributeList)), 0, size_t(count) * sizeof(AttributeImage));
+        return;
+    }
+    alignas(QXmlStreamAttribute) unsigned char reference[sizeof(QXmlStreamAttribute)];
+    for (const QXmlStreamAttribute &attribute : std::as_const(m_attributeList))
+        new (reference) QXmlStreamAttribute(attribute); // takes the references; the holders release them
+    m_attributeList = QXmlStreamAttributes();
+}
+
 void FastInfosetStreamReaderPrivate::buildAttributeList()
 {
-    if (m_attributeList)
+    if (m_attributeListReady)
         return;
-    AttributeList *cached = &m_attributeLists[(quintptr(m_currentName) >> 4) & 63];
-    if (cached->element != m_currentName) {
-        cached->element = m_currentName;
-        cached->list.clear();
-        cached->keys.clear();
+    releaseAttributeList(false);
+    m_attributeListReady = true;
+    // An empty value must not be a null string: QXmlStreamAttributes::hasAttribute
+    // reads a null value as an absent attribute.
+    static const QString emptyValue = QStringLiteral("");
+    QXmlStreamAttributes &list = m_attributeList;
+    const qsizetype count = m_attributeCount;
+    if (!attributeImagesMatch()) {
+        list.resize(count);
+        for (int i = 0; i < m_attributeCount; ++i) {
+            const FastInfosetQName *name = m_attributeNames[size_t(i)];
+            const QString &text = attributeText(i);
+            list[i] = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text.isNull() ? emptyValue : text);
+        }
+        return;
     }
-    m_attributeList = cached;
-    QXmlStreamAttributes &list = cached->list;
-    if (list.size() != m_attributeCount) {
-        list.resize(m_attributeCount);
-        cached->keys.resize(size_t(m_attributeCount), {nullptr, NoValueIndex});
+    if (list.size() != count) {
+        // Entries that go are cleared first, so leaving the list releases nothing they borrowed.
+        if (list.size() > count)
+            std::memset(static_cast<void *>(images(list) + count), 0,
+                    size_t(list.size() - count) * sizeof(AttributeImage));
+        list.resize(count);
     }
-    QXmlStreamAttribute *entries = list.data();
-    auto *keys = cached->keys.data();
+    AttributeImage *entries = images(list);
     for (int i = 0; i < m_attributeCount; ++i) {
         const FastInfosetQName *name = m_attributeNames[size_t(i)];
-        const int valueIndex = m_attributeValueIndex[size_t(i)];
-        if (valueIndex != NoValueIndex && keys[i].first == name && keys[i].second == valueIndex)
-            continue;
-        // An empty value must not be a null string: QXmlStreamAttributes::hasAttribute
-        // reads a null value as an absent attribute.
-        static const QString emptyValue = QStringLiteral("");
-        const QString &raw = attributeText(i);
-        const QString &text = raw.isNull() ? emptyValue : raw;
-        const QXmlStreamAttribute &held = entries[i];
-        if (valueIndex == NoValueIndex && sameString(held.value(), text)
-                && sameString(held.qualifiedName(), name->qualifiedName())
-                && sameString(held.namespaceUri(), name->namespaceName()))
-            continue;
-        setAttributeEntry(entries[i], name, text);
-        keys[i] = {name, valueIndex};
+        const QString &text = attributeText(i);
+        AttributeImage &entry = entries[i];
+        entry.qualifiedName = imageOf(name->qualifiedName());
+        entry.name = entry.qualifiedName;
+        entry.namespaceUri = imageOf(name->namespaceName());
+        entry.value = imageOf(text.isNull() ? emptyValue : text);
+        entry.flags = 0;
     }
-}
-
-namespace {
-// Entries built for one name share its qualified-name string, so the string's address is the name.
-inline size_t poolBucket(const QChar *qualifiedName, int buckets)
-{
-    quintptr h = quintptr(qualifiedName);
-    h ^= h >> 17;
-    h *= quintptr(0x9E3779B97F4A7C15ull);
-    return size_t(h >> (sizeof(quintptr) * 8 - 16)) & size_t(buckets - 1);
-}
-
-// Qt declares the attribute relocatable: entries trade places by their bytes, so no string
-// is referenced or released on the way.
-inline void swapEntries(QXmlStreamAttribute &a, QXmlStreamAttribute &b)
-{
-    constexpr size_t size = sizeof(QXmlStreamAttribute);
-    auto *x = reinterpret_cast<unsigned char *>(static_cast<void *>(&a));
-    auto *y = reinterpret_cast<unsigned char *>(static_cast<void *>(&b));
-    size_t i = 0;
-#ifdef __SSE2__
-    for (; i + 16 <= size; i += 16) {
-        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + i));
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(y + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(x + i), v);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(y + i), u);
-    }
-#endif
-    for (; i + 8 <= size; i += 8) {
-        quint64 u;
-        quint64 v;
-        std::memcpy(&u, x + i, 8);
-        std::memcpy(&v, y + i, 8);
-        std::memcpy(x + i, &v, 8);
-        std::memcpy(y + i, &u, 8);
-    }
-    for (; i < size; ++i)
-        std::swap(x[i], y[i]);
-}
-} // namespace
-
-void FastInfosetStreamReaderPrivate::setAttributeEntry(
-        QXmlStreamAttribute &entry, const FastInfosetQName *name, const QString &text)
-{
-    constexpr int ways = AttributePoolWays;
-    if (!m_attributePool) {
-        const size_t size = size_t(AttributePoolBuckets) * ways;
-        m_attributePool.reset(new QXmlStreamAttribute[size]);
-        m_attributePoolTags.reset(new quint32[size]());
-        m_attributePoolVictim.reset(new quint8[AttributePoolBuckets]());
-    }
-    // A way's tag is the address of its value's characters, folded to 32 bits: the scan compares
-    // one short array instead of reading every waiting entry, and checks the entries it names.
-    auto tagOf = [](QStringView value) -> quint32 {
-        const quint64 address = value.isEmpty() ? 0 : quint64(quintptr(value.data()));
-        return quint32(address ^ (address >> 32));
-    };
-    const QString &qualifiedName = name->qualifiedName();
-    const size_t wanted = poolBucket(qualifiedName.constData(), AttributePoolBuckets) * ways;
-    const bool holds = !entry.qualifiedName().isEmpty();
-    const size_t home = holds ? poolBucket(entry.qualifiedName().data(), AttributePoolBuckets) * ways : wanted;
-    // Tags travel with their entries; none is read back from an entry just moved.
-    const quint32 oldTag = tagOf(entry.value());
-    // Puts the old entry, now in the slot at `at`, into its own bucket, in the way that bucket
-    // gives up next; what that way held takes the slot.
-    auto sendHome = [&](size_t at) {
-        quint8 &next = m_attributePoolVictim[home / ways];
-        const size_t victim = home + next;
-        next = quint8((next + 1) % ways);
-        if (at == size_t(-1)) {
-            swapEntries(entry, m_attributePool[victim]);
-        } else {
-            swapEntries(m_attributePool[at], m_attributePool[victim]);
-            m_attributePoolTags[at] = m_attributePoolTags[victim];
-        }
-        m_attributePoolTags[victim] = oldTag;
-    };
-    const quint32 tag = tagOf(text);
-    const quint32 *tags = &m_attributePoolTags[wanted];
-    static_assert(AttributePoolWays == 16, "the scan compares sixteen tags");
-    uint candidates = 0;
-#ifdef __SSE2__
-    const __m128i wantedTag = _mm_set1_epi32(int(tag));
-    for (int k = 0; k < 4; ++k) {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(tags + 4 * k));
-        candidates |= uint(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, wantedTag)))) << (4 * k);
-    }
-#else
-    for (int w = 0; w < ways; ++w)
-        candidates |= uint(tags[w] == tag) << w;
-#endif
-    while (candidates) {
-        const int w = qCountTrailingZeroBits(candidates);
-        candidates &= candidates - 1;
-        QXmlStreamAttribute &way = m_attributePool[wanted + size_t(w)];
-        if (sameString(way.value(), text) && sameString(way.qualifiedName(), qualifiedName)
-                && !way.qualifiedName().isEmpty() && sameString(way.namespaceUri(), name->namespaceName())) {
-            swapEntries(entry, way);
-            m_attributePoolTags[wanted + size_t(w)] = oldTag;
-            if (home != wanted)
-                sendHome(wanted + size_t(w));
-            return;
-        }
-    }
-    if (holds)
-        sendHome(size_t(-1));
-    entry = QXmlStreamAttribute(name->namespaceName(), qualifiedName, text);
 }
 
 int FastInfosetStreamReaderPrivate::findAttribute(const QString &namespaceName, const QString &localName) const
@@ -1355,7 +1317,7 @@ QXmlStreamAttributes FastInfosetStreamReader::attributes() const
     return captured(vln_d_func(), QXmlStreamAttributes(), [](FastInfosetStreamReaderPrivate *d) {
         expectStartElement(d);
         d->buildAttributeList();
-        return d->m_attributeList->list;
+        return d->m_attributeList;
     });
 }
 

@@ -87,27 +87,10 @@ public:
     int m_attributeGeneration = 0;
     void classifyAttributeName(FastInfosetQName *name);
     bool m_attributesToClear = false;
-    // The lists attributes() hands out, one per recent element name; entries that did not
-    // change since that name's last element are kept.
-    struct AttributeList
-    {
-        const FastInfosetQName *element = nullptr;
-        QXmlStreamAttributes list;
-        // What each entry holds, as name and attribute-value table position: table entries never
-        // change, so equal keys are equal entries.
-        std::vector<std::pair<const FastInfosetQName *, int>> keys;
-    };
-    AttributeList m_attributeLists[64];
-    AttributeList *m_attributeList = nullptr;
-    // Entries that left a list wait here, in a bucket of their name, for a tag that brings them
-    // back: they trade places with the entry they replace, so a value seen before costs no new
-    // entry, and an entry replaced by another value of its name needs no second move.
-    static constexpr int AttributePoolBuckets = 64;
-    static constexpr int AttributePoolWays = 16;
-    std::unique_ptr<QXmlStreamAttribute[]> m_attributePool;
-    std::unique_ptr<quint32[]> m_attributePoolTags;
-    std::unique_ptr<quint8[]> m_attributePoolVictim; // the way each bucket gives up next
-    void setAttributeEntry(QXmlStreamAttribute &entry, const FastInfosetQName *name, const QString &text);
+    // The list attributes() hands out; its entries borrow their strings (buildAttributeList).
+    QXmlStreamAttributes m_attributeList;
+    bool m_attributeListReady = false;
+    void releaseAttributeList(bool destroying);
     bool m_tokenStrings = false; // a DTD, instruction or comment string is set
     QString m_text;
     QStringView m_textView;
