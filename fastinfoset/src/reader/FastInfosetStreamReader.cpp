@@ -45,6 +45,59 @@ bool isElementOctet(quint8 octet)
 
 } // namespace
 
+namespace {
+// QXmlStreamAttribute as Qt 6 lays it out (its binary compatibility keeps it): name, namespace
+// URI, qualified name and value, each the data of a QString, then the default flag.
+using StringImage = FastInfosetStreamReaderPrivate::StringImage;
+using AttributeImage = FastInfosetStreamReaderPrivate::AttributeImage;
+static_assert(sizeof(StringImage) == sizeof(QString), "a QString is its data pointer");
+static_assert(sizeof(AttributeImage) == sizeof(QXmlStreamAttribute), "four strings and a flag");
+// The list itself: its shared block, its first entry and its own size (the size is not shared).
+struct ListImage
+{
+    void *header;
+    QXmlStreamAttribute *entries;
+    qsizetype size;
+};
+static_assert(sizeof(ListImage) == sizeof(QXmlStreamAttributes), "a QList is its data pointer");
+
+inline ListImage &imageOf(QXmlStreamAttributes &list)
+{
+    return *reinterpret_cast<ListImage *>(static_cast<void *>(&list));
+}
+
+inline StringImage imageOf(const QString &string)
+{
+    StringImage image;
+    std::memcpy(&image, static_cast<const void *>(&string), sizeof image);
+    return image;
+}
+
+// Checked once against an attribute Qt builds itself; should the layout ever differ, the
+// lists are built entry by entry through Qt instead. (That constructor leaves the default
+// flag unset, so the flag is not compared; the images clear it.)
+bool attributeImagesMatch()
+{
+    static const bool match = [] {
+        const QString uri = QStringLiteral("u");
+        const QString qualified = QStringLiteral("q");
+        const QString value = QStringLiteral("v");
+        const QXmlStreamAttribute attribute(uri, qualified, value);
+        AttributeImage image;
+        std::memcpy(&image, static_cast<const void *>(&attribute), sizeof image);
+        QXmlStreamAttributes list;
+        list.resize(3);
+        if (imageOf(list).size != 3 || imageOf(list).entries != list.constData())
+            return false;
+        auto at = [](const QString &s) { return static_cast<const void *>(s.constData()); };
+        return image.name.characters == at(qualified) && image.name.size == 1
+                && image.namespaceUri.characters == at(uri) && image.qualifiedName.characters == at(qualified)
+                && image.value.characters == at(value) && image.value.size == 1;
+    }();
+    return match;
+}
+} // namespace
+
 // FastInfosetStreamReaderPrivate
 
 FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
@@ -59,11 +112,17 @@ FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
     m_attributeTexts.resize(8);
     m_attributeValueIndex.resize(8);
     m_attributeTyped.resize(8);
+    m_attributeImages = attributeImagesMatch();
+    m_attributeList.reserve(8);
 }
 
 FastInfosetStreamReaderPrivate::~FastInfosetStreamReaderPrivate()
 {
-    releaseAttributeList(true);
+    if (m_attributeImages) {
+        if (!m_attributeList.isDetached())
+            shareAttributeList();
+        imageOf(m_attributeList).size = 0; // borrowed entries are not released
+    }
 }
 
 void FastInfosetStreamReaderPrivate::setError(const FastInfosetException &e)
@@ -73,26 +132,9 @@ void FastInfosetStreamReaderPrivate::setError(const FastInfosetException &e)
     m_token = QXmlStreamReader::Invalid;
 }
 
-void FastInfosetStreamReaderPrivate::forgetCurrent()
-{
-    m_text.clear();
-    m_textView = QStringView();
-    if (!m_deferred.isNull())
-        m_deferred.clear();
-    m_deferredAlgorithm = -1;
-    m_cdata = false;
-    m_currentFirstDeclaration = 0;
-    m_currentEndDeclaration = 0;
-}
-
 int FastInfosetStreamReaderPrivate::step()
 {
-    if (m_token == QXmlStreamReader::NoToken && m_state == -1) {
-        readHeader();
-        m_token = QXmlStreamReader::StartDocument;
-        m_state = 0;
-        return m_token;
-    }
+    // The state is read first and alone: the common step, -1, then needs the token only once.
     switch (m_state) {
     case 0:
         m_state = -1;
@@ -135,6 +177,12 @@ int FastInfosetStreamReaderPrivate::step()
         m_token = QXmlStreamReader::Invalid;
         break;
     default:
+        if (Q_UNLIKELY(m_token == QXmlStreamReader::NoToken)) {
+            readHeader();
+            m_token = QXmlStreamReader::StartDocument;
+            m_state = 0;
+            return m_token;
+        }
         forgetCurrent();
         readChild();
         break;
@@ -317,7 +365,7 @@ void FastInfosetStreamReaderPrivate::readInitialVocabulary()
             } else {
                 name->computeAttributeKey(256);
                 classifyAttributeName(name);
-                v->attributeNames.append(name);
+                appendAttributeName(name);
             }
         }
     }
@@ -454,9 +502,23 @@ FastInfosetQName *FastInfosetStreamReaderPrivate::readLiteralName(quint8 bits, b
     // A full table takes no more names, as on the writing side; the name still lives for its token.
     if (table.isFull())
         m_overflowNames.emplace_back(name);
-    else
+    else if (element)
         table.append(name);
+    else
+        appendAttributeName(name);
     return name;
+}
+
+void FastInfosetStreamReaderPrivate::appendAttributeName(FastInfosetQName *name)
+{
+    m_vocabulary->attributeNames.append(name);
+    AttributeNameRecord &record = m_attributeRecords.emplace_back();
+    record.qualifiedName = imageOf(name->qualifiedName());
+    record.namespaceName = imageOf(name->namespaceName());
+    record.name = name;
+    record.duplicateClass = name->duplicateClass();
+    record.classBit = record.duplicateClass < 64 ? quint64(1) << record.duplicateClass : 0;
+    record.prefixed = !name->prefix().isEmpty();
 }
 
 void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
@@ -469,9 +531,8 @@ void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
         }
         m_attributeCount = 0;
         m_attributesToClear = false;
+        resetAttributeList();
     }
-    if (m_attributeListReady)
-        releaseAttributeList(false);
     const bool hasAttributes = octet & 0x40;
     int first = m_declarationCount;
     int end = m_declarationCount;
@@ -569,12 +630,13 @@ void FastInfosetStreamReaderPrivate::classifyAttributeName(FastInfosetQName *nam
 void FastInfosetStreamReaderPrivate::readAttributes()
 {
     m_attributesToClear = true;
+    resetAttributeList();
     if (++m_attributeGeneration == INT_MAX) {
         std::fill(m_classStamps.begin(), m_classStamps.end(), 0);
         m_attributeGeneration = 1;
     }
+    m_classMask = 0;
     FastInfosetPrefixVector &prefixes = m_vocabulary->prefixes;
-    const QualifiedNameVector &names = m_vocabulary->attributeNames;
     const FastInfosetStringVector &values = m_vocabulary->attributeValues;
     auto ensureSlot = [this] {
         const size_t slot = size_t(m_attributeCount);
@@ -584,44 +646,64 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             m_attributeTexts.resize(grown);
             m_attributeValueIndex.resize(grown);
             m_attributeTyped.resize(grown);
+            growAttributeList(grown);
         }
     };
+    const bool images = m_attributeImages;
     for (;;) {
         // The common attributes, unprefixed names among the first 64 with values among the
         // first 64, taken in one run while both octets of each are at hand.
         {
             const uchar *const data = reinterpret_cast<const uchar *>(m_buffer.constData());
             const int fill = m_fill;
-            const int nameCount = names.size();
+            const int nameCount = int(m_attributeRecords.size());
+            const AttributeNameRecord *const records = m_attributeRecords.data();
             const int valueCount = values.size();
+            const QString *const valueStrings = values.constData();
             const int generation = m_attributeGeneration;
             int *const stamps = m_classStamps.data();
+            quint64 mask = m_classMask;
             int position = m_position;
             int count = m_attributeCount;
+            AttributeImage *entries = images ? reinterpret_cast<AttributeImage *>(imageOf(m_attributeList).entries) : nullptr;
             while (fill - position >= 2) {
                 const int a = data[position];
                 const int b = data[position + 1];
                 if (a >= 0x40 || (b & 0xC0) != 0x80 || a >= nameCount || (b & 0x3F) >= valueCount)
                     break;
-                FastInfosetQName *name = names.at(a);
-                if (!name->prefix().isEmpty())
+                const AttributeNameRecord &record = records[a];
+                if (record.prefixed)
                     break;
-                int &stamp = stamps[name->duplicateClass()];
-                if (stamp == generation) {
-                    m_position = position;
-                    m_attributeCount = count;
-                    vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+                if (record.classBit) {
+                    if (mask & record.classBit)
+                        break; // reported below, where the octets are read again
+                    mask |= record.classBit;
+                } else {
+                    int &stamp = stamps[record.duplicateClass];
+                    if (stamp == generation)
+                        break;
+                    stamp = generation;
                 }
-                stamp = generation;
                 if (size_t(count) == m_attributeNames.size()) {
                     m_attributeCount = count;
                     ensureSlot();
+                    if (images)
+                        entries = reinterpret_cast<AttributeImage *>(imageOf(m_attributeList).entries);
                 }
-                m_attributeNames[size_t(count)] = name;
+                m_attributeNames[size_t(count)] = record.name;
                 m_attributeValueIndex[size_t(count)] = b & 0x3F;
+                if (images) {
+                    AttributeImage &entry = entries[count];
+                    entry.name = record.qualifiedName;
+                    entry.namespaceUri = record.namespaceName;
+                    entry.qualifiedName = record.qualifiedName;
+                    entry.value = imageOf(valueStrings[b & 0x3F]);
+                    entry.flags = 0;
+                }
                 ++count;
                 position += 2;
             }
+            m_classMask = mask;
             m_position = position;
             m_attributeCount = count;
         }
@@ -643,8 +725,10 @@ void FastInfosetStreamReaderPrivate::readAttributes()
         } else if (octet == 0x78 || octet == 0x79 || octet == 0x7B) {
             name = readLiteralName(octet & 0x03, false);
         } else if (octet == 0xF0) {
+            endAttributeList();
             return;
         } else if (octet == 0xFF) {
+            endAttributeList();
             m_state = 1;
             return;
         } else {
@@ -653,10 +737,18 @@ void FastInfosetStreamReaderPrivate::readAttributes()
         if (!name->prefix().isEmpty()
                 && prefixes.currentNamespaceIndex(name->prefixIndex()) != name->namespaceNameIndex())
             vln_fiThrow<FastInfosetMiscError>("Qualified name of AII not in scope.");
-        int &stamp = m_classStamps[size_t(name->duplicateClass())];
-        if (stamp == m_attributeGeneration)
-            vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
-        stamp = m_attributeGeneration;
+        const int duplicateClass = name->duplicateClass();
+        if (duplicateClass < 64) {
+            const quint64 bit = quint64(1) << duplicateClass;
+            if (m_classMask & bit)
+                vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+            m_classMask |= bit;
+        } else {
+            int &stamp = m_classStamps[size_t(duplicateClass)];
+            if (stamp == m_attributeGeneration)
+                vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+            stamp = m_attributeGeneration;
+        }
 
         ensureSlot();
         const int slot = m_attributeCount;
@@ -669,6 +761,8 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             if ((first & 0xC0) == 0x80 && (first & 0x3F) < values.size()) {
                 ++m_position;
                 valueIndex = first & 0x3F;
+                if (images)
+                    setAttributeImage(slot, name, values.at(valueIndex));
                 ++m_attributeCount;
                 continue;
             }
@@ -701,6 +795,8 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             break;
         }
         }
+        if (images)
+            setAttributeImage(slot, name, attributeText(slot));
         ++m_attributeCount;
     }
 }
@@ -967,118 +1063,76 @@ QVariant FastInfosetStreamReaderPrivate::attributeVariant(int i) const
     return QVariant(attributeText(i));
 }
 
-namespace {
-// QXmlStreamAttribute as Qt 6 lays it out (its binary compatibility keeps it): name, namespace
-// URI, qualified name and value, each the data of a QString, then the default flag.
-struct StringImage
-{
-    void *header;
-    const char16_t *characters;
-    qsizetype size;
-};
-struct AttributeImage
-{
-    StringImage name;
-    StringImage namespaceUri;
-    StringImage qualifiedName;
-    StringImage value;
-    quint64 flags;
-};
-static_assert(sizeof(StringImage) == sizeof(QString), "a QString is its data pointer");
-static_assert(sizeof(AttributeImage) == sizeof(QXmlStreamAttribute), "four strings and a flag");
-
-inline StringImage imageOf(const QString &string)
-{
-    StringImage image;
-    std::memcpy(&image, static_cast<const void *>(&string), sizeof image);
-    return image;
-}
-
-// Checked once against an attribute Qt builds itself; should the layout ever differ, the
-// lists are built entry by entry through Qt instead. (That constructor leaves the default
-// flag unset, so the flag is not compared; the images clear it.)
-bool attributeImagesMatch()
-{
-    static const bool match = [] {
-        const QString uri = QStringLiteral("u");
-        const QString qualified = QStringLiteral("q");
-        const QString value = QStringLiteral("v");
-        const QXmlStreamAttribute attribute(uri, qualified, value);
-        AttributeImage image;
-        std::memcpy(&image, static_cast<const void *>(&attribute), sizeof image);
-        auto at = [](const QString &s) { return static_cast<const void *>(s.constData()); };
-        return image.name.characters == at(qualified) && image.name.size == 1
-                && image.namespaceUri.characters == at(uri) && image.qualifiedName.characters == at(qualified)
-                && image.value.characters == at(value) && image.value.size == 1;
-    }();
-    return match;
-}
-
-inline AttributeImage *images(const QXmlStreamAttributes &list)
-{
-    return reinterpret_cast<AttributeImage *>(const_cast<QXmlStreamAttribute *>(list.constData()));
-}
-} // namespace
 
 // The entries of the list borrow their strings from the name and value tables and from the
-// attribute slots, byte for byte, without taking references: a list costs no reference count
-// per string. A caller may still hold a copy when those strings are about to change or go
-// away; its entries then take the references they lack, and the reader starts a new list.
-void FastInfosetStreamReaderPrivate::releaseAttributeList(bool destroying)
+// attribute slots, byte for byte, without taking references: they are written while the
+// attributes are decoded and cost no reference count per string. A caller may still hold a
+// copy when the next element's attributes are about to be written, or when the reader goes;
+// its entries then take the references they lack, and the reader starts a new list. The
+// list's size is set directly, so entries the reader drops are never destroyed.
+void FastInfosetStreamReaderPrivate::resetAttributeList()
 {
-    m_attributeListReady = false;
-    const qsizetype count = m_attributeList.size();
-    if (count == 0 || !attributeImagesMatch())
-        return;
-    if (m_attributeList.isDetached()) {
-        // Nobody else holds it: the borrowed entries must not be released when it goes.
-        if (destroying)
-            std::memset(static_cast<void *>(images(m_attributeList)), 0, size_t(count) * sizeof(AttributeImage));
+    if (!m_attributeImages) {
+        m_attributeListReady = false;
         return;
     }
+    if (m_attributeList.isDetached()) {
+        imageOf(m_attributeList).size = 0;
+        return;
+    }
+    shareAttributeList();
+    m_attributeList = QXmlStreamAttributes();
+    m_attributeList.reserve(qsizetype(m_attributeNames.size()));
+}
+
+void FastInfosetStreamReaderPrivate::shareAttributeList()
+{
     alignas(QXmlStreamAttribute) unsigned char reference[sizeof(QXmlStreamAttribute)];
     for (const QXmlStreamAttribute &attribute : std::as_const(m_attributeList))
         new (reference) QXmlStreamAttribute(attribute); // takes the references; the holders release them
-    m_attributeList = QXmlStreamAttributes();
 }
 
-void FastInfosetStreamReaderPrivate::buildAttributeList()
+void FastInfosetStreamReaderPrivate::growAttributeList(size_t capacity)
 {
-    if (m_attributeListReady)
+    if (!m_attributeImages)
         return;
-    releaseAttributeList(false);
-    m_attributeListReady = true;
+    // The entries written so far move along (as copies, which leaves their references as they were).
+    imageOf(m_attributeList).size = m_attributeCount;
+    m_attributeList.reserve(qsizetype(capacity));
+}
+
+void FastInfosetStreamReaderPrivate::setAttributeImage(int slot, const FastInfosetQName *name, const QString &value)
+{
     // An empty value must not be a null string: QXmlStreamAttributes::hasAttribute
     // reads a null value as an absent attribute.
     static const QString emptyValue = QStringLiteral("");
-    QXmlStreamAttributes &list = m_attributeList;
-    const qsizetype count = m_attributeCount;
-    if (!attributeImagesMatch()) {
-        list.resize(count);
-        for (int i = 0; i < m_attributeCount; ++i) {
-            const FastInfosetQName *name = m_attributeNames[size_t(i)];
-            const QString &text = attributeText(i);
-            list[i] = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text.isNull() ? emptyValue : text);
-        }
+    auto *entry = reinterpret_cast<AttributeImage *>(imageOf(m_attributeList).entries) + slot;
+    entry->qualifiedName = imageOf(name->qualifiedName());
+    entry->name = entry->qualifiedName;
+    entry->namespaceUri = imageOf(name->namespaceName());
+    entry->value = imageOf(value.isNull() ? emptyValue : value);
+    entry->flags = 0;
+}
+
+void FastInfosetStreamReaderPrivate::endAttributeList()
+{
+    if (m_attributeImages)
+        imageOf(m_attributeList).size = m_attributeCount;
+}
+
+// Without the byte images, the list is built through Qt when asked for.
+void FastInfosetStreamReaderPrivate::buildAttributeList()
+{
+    if (m_attributeImages || m_attributeListReady)
         return;
-    }
-    if (list.size() != count) {
-        // Entries that go are cleared first, so leaving the list releases nothing they borrowed.
-        if (list.size() > count)
-            std::memset(static_cast<void *>(images(list) + count), 0,
-                    size_t(list.size() - count) * sizeof(AttributeImage));
-        list.resize(count);
-    }
-    AttributeImage *entries = images(list);
+    m_attributeListReady = true;
+    static const QString emptyValue = QStringLiteral("");
+    m_attributeList.resize(m_attributeCount);
     for (int i = 0; i < m_attributeCount; ++i) {
         const FastInfosetQName *name = m_attributeNames[size_t(i)];
         const QString &text = attributeText(i);
-        AttributeImage &entry = entries[i];
-        entry.qualifiedName = imageOf(name->qualifiedName());
-        entry.name = entry.qualifiedName;
-        entry.namespaceUri = imageOf(name->namespaceName());
-        entry.value = imageOf(text.isNull() ? emptyValue : text);
-        entry.flags = 0;
+        m_attributeList[i]
+                = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text.isNull() ? emptyValue : text);
     }
 }
 
@@ -1314,6 +1368,9 @@ qint64 FastInfosetStreamReader::characterOffset() const
 
 QXmlStreamAttributes FastInfosetStreamReader::attributes() const
 {
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (d->m_token == QXmlStreamReader::StartElement && d->m_attributeImages && d->device())
+        return d->m_attributeList;
     return captured(vln_d_func(), QXmlStreamAttributes(), [](FastInfosetStreamReaderPrivate *d) {
         expectStartElement(d);
         d->buildAttributeList();

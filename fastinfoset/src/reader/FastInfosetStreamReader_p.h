@@ -28,7 +28,18 @@ public:
     };
 
     int step();
-    void forgetCurrent();
+    void forgetCurrent()
+    {
+        if (!m_text.isNull())
+            m_text.clear();
+        m_textView = QStringView();
+        if (!m_deferred.isNull())
+            m_deferred.clear();
+        m_deferredAlgorithm = -1;
+        m_cdata = false;
+        m_currentFirstDeclaration = 0;
+        m_currentEndDeclaration = 0;
+    }
     void readHeader();
     void readComponents();
     void readInitialVocabulary();
@@ -85,12 +96,46 @@ public:
     QHash<QString, int> m_duplicateClasses;
     std::vector<int> m_classStamps;
     int m_attributeGeneration = 0;
+    quint64 m_classMask = 0; // duplicate numbers below 64 seen in the current element
     void classifyAttributeName(FastInfosetQName *name);
     bool m_attributesToClear = false;
-    // The list attributes() hands out; its entries borrow their strings (buildAttributeList).
+    // QXmlStreamAttribute as Qt 6 lays it out (its binary compatibility keeps it): name, namespace
+    // URI, qualified name and value, each the data of a QString, then the default flag.
+    struct StringImage
+    {
+        void *header;
+        const char16_t *characters;
+        qsizetype size;
+    };
+    struct AttributeImage
+    {
+        StringImage name;
+        StringImage namespaceUri;
+        StringImage qualifiedName;
+        StringImage value;
+        quint64 flags;
+    };
+    // What reading an attribute needs of its name, one per attribute-name table entry, in one line.
+    struct AttributeNameRecord
+    {
+        StringImage qualifiedName;
+        StringImage namespaceName;
+        FastInfosetQName *name;
+        quint64 classBit; // the first 64 names are checked in one word
+        int duplicateClass;
+        bool prefixed;
+    };
+    std::vector<AttributeNameRecord> m_attributeRecords;
+    void appendAttributeName(FastInfosetQName *name);
+    // The list attributes() hands out; its entries borrow their strings (resetAttributeList).
     QXmlStreamAttributes m_attributeList;
-    bool m_attributeListReady = false;
-    void releaseAttributeList(bool destroying);
+    bool m_attributeImages = false; // entries are written as bytes while decoding
+    bool m_attributeListReady = false; // otherwise: built through Qt on demand
+    void resetAttributeList();
+    void shareAttributeList();
+    void growAttributeList(size_t capacity);
+    void setAttributeImage(int slot, const FastInfosetQName *name, const QString &value);
+    void endAttributeList();
     bool m_tokenStrings = false; // a DTD, instruction or comment string is set
     QString m_text;
     QStringView m_textView;
