@@ -61,16 +61,34 @@ struct ListImage
 };
 static_assert(sizeof(ListImage) == sizeof(QXmlStreamAttributes), "a QList is its data pointer");
 
-inline ListImage &imageOf(QXmlStreamAttributes &list)
+// Every access to these images goes through memcpy: the bytes are reached under another type.
+inline ListImage imageOf(const QXmlStreamAttributes &list)
 {
-    return *reinterpret_cast<ListImage *>(static_cast<void *>(&list));
+    ListImage image;
+    std::memcpy(&image, static_cast<const void *>(&list), sizeof image);
+    return image;
 }
 
-inline StringImage imageOf(const QString &string)
+inline void setImage(QXmlStreamAttributes &list, const ListImage &image)
 {
-    StringImage image;
+    std::memcpy(static_cast<void *>(&list), &image, sizeof image);
+}
+
+inline void setSize(QXmlStreamAttributes &list, qsizetype size)
+{
+    ListImage image = imageOf(list);
+    image.size = size;
+    setImage(list, image);
+}
+
+inline AttributeImage *entriesOf(const QXmlStreamAttributes &list)
+{
+    return reinterpret_cast<AttributeImage *>(imageOf(list).entries);
+}
+
+inline void copyImage(StringImage &image, const QString &string)
+{
     std::memcpy(&image, static_cast<const void *>(&string), sizeof image);
-    return image;
 }
 
 // Checked once against an attribute Qt builds itself; should the layout ever differ, the
@@ -121,7 +139,7 @@ FastInfosetStreamReaderPrivate::~FastInfosetStreamReaderPrivate()
     if (m_attributeImages) {
         if (!m_attributeList.isDetached())
             shareAttributeList();
-        imageOf(m_attributeList).size = 0; // borrowed entries are not released
+        setSize(m_attributeList, 0); // borrowed entries are not released
     }
 }
 
@@ -513,8 +531,8 @@ void FastInfosetStreamReaderPrivate::appendAttributeName(FastInfosetQName *name)
 {
     m_vocabulary->attributeNames.append(name);
     AttributeNameRecord &record = m_attributeRecords.emplace_back();
-    record.qualifiedName = imageOf(name->qualifiedName());
-    record.namespaceName = imageOf(name->namespaceName());
+    copyImage(record.qualifiedName, name->qualifiedName());
+    copyImage(record.namespaceName, name->namespaceName());
     record.name = name;
     record.duplicateClass = name->duplicateClass();
     record.classBit = record.duplicateClass < 64 ? quint64(1) << record.duplicateClass : 0;
@@ -665,7 +683,7 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             quint64 mask = m_classMask;
             int position = m_position;
             int count = m_attributeCount;
-            AttributeImage *entries = images ? reinterpret_cast<AttributeImage *>(imageOf(m_attributeList).entries) : nullptr;
+            AttributeImage *entries = images ? entriesOf(m_attributeList) : nullptr;
             while (fill - position >= 2) {
                 const int a = data[position];
                 const int b = data[position + 1];
@@ -688,7 +706,7 @@ void FastInfosetStreamReaderPrivate::readAttributes()
                     m_attributeCount = count;
                     ensureSlot();
                     if (images)
-                        entries = reinterpret_cast<AttributeImage *>(imageOf(m_attributeList).entries);
+                        entries = entriesOf(m_attributeList);
                 }
                 m_attributeNames[size_t(count)] = record.name;
                 m_attributeValueIndex[size_t(count)] = b & 0x3F;
@@ -697,7 +715,7 @@ void FastInfosetStreamReaderPrivate::readAttributes()
                     entry.name = record.qualifiedName;
                     entry.namespaceUri = record.namespaceName;
                     entry.qualifiedName = record.qualifiedName;
-                    entry.value = imageOf(valueStrings[b & 0x3F]);
+                    copyImage(entry.value, valueStrings[b & 0x3F]);
                     entry.flags = 0;
                 }
                 ++count;
@@ -1077,7 +1095,7 @@ void FastInfosetStreamReaderPrivate::resetAttributeList()
         return;
     }
     if (m_attributeList.isDetached()) {
-        imageOf(m_attributeList).size = 0;
+        setSize(m_attributeList, 0);
         return;
     }
     shareAttributeList();
@@ -1097,7 +1115,7 @@ void FastInfosetStreamReaderPrivate::growAttributeList(size_t capacity)
     if (!m_attributeImages)
         return;
     // The entries written so far move along (as copies, which leaves their references as they were).
-    imageOf(m_attributeList).size = m_attributeCount;
+    setSize(m_attributeList, m_attributeCount);
     m_attributeList.reserve(qsizetype(capacity));
 }
 
@@ -1106,18 +1124,18 @@ void FastInfosetStreamReaderPrivate::setAttributeImage(int slot, const FastInfos
     // An empty value must not be a null string: QXmlStreamAttributes::hasAttribute
     // reads a null value as an absent attribute.
     static const QString emptyValue = QStringLiteral("");
-    auto *entry = reinterpret_cast<AttributeImage *>(imageOf(m_attributeList).entries) + slot;
-    entry->qualifiedName = imageOf(name->qualifiedName());
+    AttributeImage *entry = entriesOf(m_attributeList) + slot;
+    copyImage(entry->qualifiedName, name->qualifiedName());
     entry->name = entry->qualifiedName;
-    entry->namespaceUri = imageOf(name->namespaceName());
-    entry->value = imageOf(value.isNull() ? emptyValue : value);
+    copyImage(entry->namespaceUri, name->namespaceName());
+    copyImage(entry->value, value.isNull() ? emptyValue : value);
     entry->flags = 0;
 }
 
 void FastInfosetStreamReaderPrivate::endAttributeList()
 {
     if (m_attributeImages)
-        imageOf(m_attributeList).size = m_attributeCount;
+        setSize(m_attributeList, m_attributeCount);
 }
 
 // Without the byte images, the list is built through Qt when asked for.
@@ -1369,8 +1387,18 @@ qint64 FastInfosetStreamReader::characterOffset() const
 QXmlStreamAttributes FastInfosetStreamReader::attributes() const
 {
     const FastInfosetStreamReaderPrivate *d = vln_d_func();
-    if (d->m_token == QXmlStreamReader::StartElement && d->m_attributeImages && d->device())
+    if (d->m_token == QXmlStreamReader::StartElement && d->m_attributeImages && d->device()) {
+        // While the reader holds the only reference, no other thread can reach the count, so
+        // the copy takes its reference without a locked instruction.
+        const ListImage held = imageOf(d->m_attributeList);
+        if (held.header && static_cast<QArrayData *>(held.header)->ref_.loadRelaxed() == 1) {
+            QXmlStreamAttributes copy;
+            static_cast<QArrayData *>(held.header)->ref_.storeRelaxed(2);
+            setImage(copy, held);
+            return copy;
+        }
         return d->m_attributeList;
+    }
     return captured(vln_d_func(), QXmlStreamAttributes(), [](FastInfosetStreamReaderPrivate *d) {
         expectStartElement(d);
         d->buildAttributeList();
@@ -1419,7 +1447,7 @@ QVariant FastInfosetStreamReader::attributeValue(const QString &namespaceUri, co
 QStringView FastInfosetStreamReader::name() const
 {
     const FastInfosetStreamReaderPrivate *d = vln_d_func();
-    switch (tokenType()) {
+    switch (d->device() ? d->m_token : int(QXmlStreamReader::Invalid)) {
     case QXmlStreamReader::StartElement:
     case QXmlStreamReader::EndElement:
         return d->m_currentName->localName();
