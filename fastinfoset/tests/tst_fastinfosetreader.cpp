@@ -340,6 +340,19 @@ private slots:
             many += hex("78 01") + 'a' + c + hex("00'1'");
         QTest::newRow("duplicate after twenty attributes")
                 << many + hex("00 00'2' F0 F0") << 1 << "Duplicate attribute present.";
+        // Names and values by index, as most attributes come: the second element repeats one.
+        const QByteArray twoNames = h + hex("3C00'r' 7C00'e' 7800'v' 40'1' 7800'w' 40'2' F0 F0");
+        QTest::newRow("duplicate among indexed names and values")
+                << twoNames + hex("41 00 80 01 81 00 81 F0 F0") << 1 << "Duplicate attribute present.";
+        QTest::newRow("duplicate of an indexed name by a literal name")
+                << twoNames + hex("41 00 80 7800'v' 81 F0 F0") << 1 << "Duplicate attribute present.";
+        // Names past the 64th take the two-octet index form.
+        QByteArray seventy = h + hex("3C00'r' 7C00'e'");
+        for (int i = 0; i < 70; ++i)
+            seventy += hex("78 01") + char('a' + i / 26) + char('a' + i % 26) + hex("40'1'");
+        seventy += hex("F0 F0");
+        QTest::newRow("duplicate past the first 64 names")
+                << seventy + hex("41 4004 80 00 80 4004 81 F0 F0") << 1 << "Duplicate attribute present.";
         QTest::newRow("one prefix declared twice by literals")
                 << h + hex("38 CF 00'p' 04'urn:x' CF 00'p' 04'urn:y' F0 3C00'a' F0 F0") << 1
                 << "Duplicate namespace attribute entry.";
@@ -667,6 +680,66 @@ private slots:
             if (how == 2)
                 QCOMPARE(list.value(QStringLiteral("added")), QString::number(i));
         }
+    }
+
+    // An element with more attributes than the reader has room for at first, whose names and
+    // values enter the tables in that element; the next element takes them all by index, in
+    // another order of values. Devices that hand out a few octets cut the items anywhere.
+    void attributesAcrossGrowth_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("whole buffer") << 0;
+        QTest::newRow("one octet at a time") << 1;
+        QTest::newRow("five octets at a time") << 5;
+    }
+    void attributesAcrossGrowth()
+    {
+        QFETCH(int, step);
+        const int count = 30;
+        auto name = [](int i) { return QStringLiteral("n%1").arg(i); };
+        auto value = [](int i) { return QStringLiteral("v%1").arg(i); };
+        QByteArray bytes;
+        {
+            QBuffer out(&bytes);
+            out.open(QIODevice::WriteOnly);
+            FastInfosetStreamWriter w(&out);
+            w.writeStartDocument();
+            w.writeStartElement(QStringLiteral("r"));
+            for (int element = 0; element < 2; ++element) {
+                w.writeStartElement(QStringLiteral("e"));
+                for (int i = 0; i < count; ++i)
+                    w.writeAttribute(name(i), value(element ? (i + 7) % count : i));
+                w.writeEndElement();
+            }
+            w.writeEndElement();
+            w.writeEndDocument();
+            QVERIFY(!w.hasError());
+        }
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        Trickle trickle(bytes, step);
+        FastInfosetStreamReader r(step ? static_cast<QIODevice *>(&trickle) : &in);
+        QList<QXmlStreamAttributes> lists;
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("e"))
+                continue;
+            const int element = int(lists.size());
+            const QXmlStreamAttributes attributes = r.attributes();
+            QCOMPARE(attributes.size(), count);
+            for (int i = 0; i < count; ++i) {
+                const QString expected = value(element ? (i + 7) % count : i);
+                QCOMPARE(attributes.at(i).qualifiedName(), name(i));
+                QCOMPARE(attributes.at(i).name(), name(i));
+                QCOMPARE(attributes.at(i).value(), expected);
+                QCOMPARE(r.attributeValue(name(i)).toString(), expected);
+            }
+            QVERIFY(!r.hasAttribute(QStringLiteral("n30")));
+            lists << attributes;
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(lists.size(), 2);
+        QCOMPARE(lists.at(0).value(name(29)), value(29));
+        QCOMPARE(lists.at(1).value(name(29)), value(6));
     }
 
     // An attribute written with an empty value is present: callers ask hasAttribute, and
