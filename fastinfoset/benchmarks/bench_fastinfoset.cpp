@@ -26,6 +26,9 @@ VORLIN_USE_NAMESPACE
 namespace {
 
 const int Rounds = 5;
+// The two close peers, this reader and the Java parser, get the same number of timed rounds,
+// more of them, so that a busy machine disturbs the best of each alike.
+const int ReadRounds = 10;
 
 // The varying texts, made once, so the runs time the writers and not the number formatting.
 struct Texts
@@ -139,10 +142,10 @@ double threadSeconds()
 }
 
 // Best of the rounds, in seconds of processor time.
-double best(const std::function<void()> &run)
+double best(const std::function<void()> &run, int rounds = Rounds)
 {
     double seconds = 1e30;
-    for (int i = 0; i < Rounds; ++i) {
+    for (int i = 0; i < rounds; ++i) {
         const double start = threadSeconds();
         run();
         seconds = qMin(seconds, threadSeconds() - start);
@@ -170,7 +173,7 @@ double javaRead(const QString &folder, const QString &fiPath, qint64 *touched)
     QProcess run;
     run.start(java,
             {QStringLiteral("-cp"), classes + QLatin1Char(':') + jar, QStringLiteral("FiBench"), fiPath,
-                    QStringLiteral("10"), QString::number(Rounds + 2)});
+                    QStringLiteral("10"), QString::number(ReadRounds)});
     if (!run.waitForFinished(600000) || run.exitCode() != 0)
         return -1;
     const QList<QByteArray> fields = run.readAllStandardOutput().trimmed().split(' ');
@@ -230,7 +233,7 @@ int main(int argc, char **argv)
         buffer.open(QIODevice::ReadOnly);
         FastInfosetStreamReader reader(&buffer);
         fiTouched = readDocument(reader);
-    });
+    }, ReadRounds);
     const double xmlRead = best([&] {
         QXmlStreamReader reader(xml);
         xmlTouched = readDocument(reader);
@@ -250,7 +253,9 @@ int main(int argc, char **argv)
             fi.size() / mb, double(fi.size()) / xml.size());
     std::printf(
             "characters looked at: ours %lld, QXmlStreamReader %lld, Java %lld\n", fiTouched, xmlTouched, javaTouched);
-    std::printf("rates in MB of XML text per second of processor time, best of %d:\n", Rounds);
+    std::printf("rates in MB of XML text per second of processor time, best of %d rounds (%d for the\n"
+                "Fast Infoset reader and the Java parser, after 10 warm-up rounds of the Java parser):\n",
+            Rounds, ReadRounds);
     std::printf("  write  FastInfosetStreamWriter %7.1f   QXmlStreamWriter %7.1f   ratio %.2fx\n", xmlMB / fiWrite,
             xmlMB / xmlWrite, xmlWrite / fiWrite);
     std::printf("  read   FastInfosetStreamReader %7.1f   QXmlStreamReader %7.1f   ratio %.2fx\n", xmlMB / fiRead,

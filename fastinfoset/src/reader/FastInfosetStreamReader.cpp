@@ -150,6 +150,60 @@ void FastInfosetStreamReaderPrivate::setError(const FastInfosetException &e)
     m_token = QXmlStreamReader::Invalid;
 }
 
+Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readChild()
+{
+    for (;;) {
+        if (m_terminatorCarried) {
+            m_terminatorCarried = false;
+            terminate(false);
+            return;
+        }
+        const quint8 octet = readOctet();
+        if (octet < 0x80) {
+            if (!isElementOctet(octet))
+                break;
+            if (m_elements.empty()) {
+                if (m_rootSeen)
+                    vln_fiThrow<FastInfosetIllegalStateError>("Only one root element is allowed.");
+                m_rootSeen = true;
+            }
+            readElement(octet);
+            return;
+        }
+        if (octet <= 0xB8) {
+            if (m_elements.empty())
+                vln_fiThrow<FastInfosetIllegalStateError>("Character data outside the root element.");
+            readCharacterChunk(octet);
+            return;
+        }
+        if (octet >= 0xC4 && octet <= 0xC7) {
+            if (!m_elements.empty() || m_rootSeen)
+                vln_fiThrow<FastInfosetIllegalStateError>(
+                        "Document type declaration inside or after the root element.");
+            readDocumentType(octet);
+            return;
+        }
+        if (octet >= 0xC8 && octet <= 0xCB) {
+            readEntityReference(octet);
+            continue;
+        }
+        if (octet == 0xE1) {
+            readProcessingInstruction();
+            return;
+        }
+        if (octet == 0xE2) {
+            readComment();
+            return;
+        }
+        if (octet == 0xF0 || octet == 0xFF) {
+            terminate(octet == 0xFF);
+            return;
+        }
+        break;
+    }
+    vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding EII after the namespace AIIs.");
+}
+
 int FastInfosetStreamReaderPrivate::step()
 {
     // The state is read first and alone: the common step, -1, then needs the token only once.
@@ -157,8 +211,6 @@ int FastInfosetStreamReaderPrivate::step()
     case 0:
         m_state = -1;
         readComponents();
-        forgetCurrent();
-        readChild();
         break;
     case 1: {
         const ElementEntry entry = m_elements.back();
@@ -170,16 +222,13 @@ int FastInfosetStreamReaderPrivate::step()
         m_currentEndDeclaration = entry.endDeclaration;
         m_token = QXmlStreamReader::EndElement;
         m_state = -1;
-        break;
+        return m_token;
     }
-    case 2: {
+    case 2:
         undoDeclarations(ElementEntry {m_currentName, m_currentFirstDeclaration, m_currentEndDeclaration});
         m_state = -1;
-        forgetCurrent();
-        readChild();
         break;
-    }
-    case 3: {
+    case 3:
         undoDeclarations(ElementEntry {m_currentName, m_currentFirstDeclaration, m_currentEndDeclaration});
         forgetCurrent();
         if (m_elements.empty()) {
@@ -189,11 +238,10 @@ int FastInfosetStreamReaderPrivate::step()
             popElement();
             m_state = m_currentEndDeclaration > m_currentFirstDeclaration ? 2 : -1;
         }
-        break;
-    }
+        return m_token;
     case 4:
         m_token = QXmlStreamReader::Invalid;
-        break;
+        return m_token;
     default:
         if (Q_UNLIKELY(m_token == QXmlStreamReader::NoToken)) {
             readHeader();
@@ -201,10 +249,11 @@ int FastInfosetStreamReaderPrivate::step()
             m_state = 0;
             return m_token;
         }
-        forgetCurrent();
-        readChild();
         break;
     }
+    // The one place the next item is read, so that reading it is compiled into the step.
+    forgetCurrent();
+    readChild();
     return m_token;
 }
 
@@ -387,60 +436,6 @@ void FastInfosetStreamReaderPrivate::readInitialVocabulary()
             }
         }
     }
-}
-
-void FastInfosetStreamReaderPrivate::readChild()
-{
-    for (;;) {
-        if (m_terminatorCarried) {
-            m_terminatorCarried = false;
-            terminate(false);
-            return;
-        }
-        const quint8 octet = readOctet();
-        if (octet < 0x80) {
-            if (!isElementOctet(octet))
-                break;
-            if (m_elements.empty()) {
-                if (m_rootSeen)
-                    vln_fiThrow<FastInfosetIllegalStateError>("Only one root element is allowed.");
-                m_rootSeen = true;
-            }
-            readElement(octet);
-            return;
-        }
-        if (octet <= 0xB8) {
-            if (m_elements.empty())
-                vln_fiThrow<FastInfosetIllegalStateError>("Character data outside the root element.");
-            readCharacterChunk(octet);
-            return;
-        }
-        if (octet >= 0xC4 && octet <= 0xC7) {
-            if (!m_elements.empty() || m_rootSeen)
-                vln_fiThrow<FastInfosetIllegalStateError>(
-                        "Document type declaration inside or after the root element.");
-            readDocumentType(octet);
-            return;
-        }
-        if (octet >= 0xC8 && octet <= 0xCB) {
-            readEntityReference(octet);
-            continue;
-        }
-        if (octet == 0xE1) {
-            readProcessingInstruction();
-            return;
-        }
-        if (octet == 0xE2) {
-            readComment();
-            return;
-        }
-        if (octet == 0xF0 || octet == 0xFF) {
-            terminate(octet == 0xFF);
-            return;
-        }
-        break;
-    }
-    vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding EII after the namespace AIIs.");
 }
 
 void FastInfosetStreamReaderPrivate::readNamespaceAttribute(quint8 octet, int first)
