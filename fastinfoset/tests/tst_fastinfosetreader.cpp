@@ -517,6 +517,49 @@ private slots:
         }
     }
 
+    // A document that starts where the buffer's position stands, behind other octets, in a buffer
+    // open for reading only or also for writing; a cut one still ends with the end-of-input error.
+    void documentBehindOtherOctets_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("read only") << int(QIODevice::ReadOnly) << false;
+        QTest::newRow("read and write") << int(QIODevice::ReadWrite) << false;
+        QTest::newRow("read only, cut") << int(QIODevice::ReadOnly) << true;
+    }
+    void documentBehindOtherOctets()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, cut);
+        QByteArray document = hex("E0000001 00 3C00'r' 7C00'e' 7800'v' 40'1' F0 81'ab' F0 F0 F0");
+        if (cut)
+            document.chop(3);
+        QBuffer buffer;
+        buffer.setData(QByteArray("other") + document);
+        buffer.open(QIODevice::OpenMode(mode));
+        buffer.seek(5);
+        FastInfosetStreamReader r(&buffer);
+        QStringList tokens;
+        while (!r.atEnd()) {
+            r.readNext();
+            QString token = r.tokenString();
+            if (r.isStartElement())
+                token += QLatin1Char(' ') + r.name().toString() + QLatin1Char(' ')
+                        + r.attributes().value(QStringLiteral("v")).toString();
+            if (r.isCharacters())
+                token += QLatin1Char(' ') + r.text().toString();
+            tokens << token;
+        }
+        if (cut) {
+            QCOMPARE(r.errorString(), QStringLiteral("FastInfoset::ErrorCode: Unexpeceted EOF error."));
+            return;
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(tokens,
+                QStringList({"StartDocument", "StartElement r ", "StartElement e 1", "Characters ab", "EndElement",
+                        "EndElement", "EndDocument"}));
+    }
+
     // Lists handed out earlier keep their values while later elements of the same name are read.
     void attributeListsStayWhatTheyWere()
     {
