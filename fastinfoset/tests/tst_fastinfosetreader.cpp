@@ -7,6 +7,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 VORLIN_USE_NAMESPACE
@@ -64,6 +65,32 @@ private:
     int m_step;
     qsizetype m_at = 0;
 };
+
+// A document whose root "r" holds what the function writes; empty when the writer failed.
+QByteArray rootDocument(const std::function<void(FastInfosetStreamWriter &)> &children)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter w(&out);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("r"));
+    children(w);
+    w.writeEndElement();
+    w.writeEndDocument();
+    return w.hasError() ? QByteArray() : bytes;
+}
+
+// The octets as a buffer, or as a sequential device that hands out step octets at a time.
+std::unique_ptr<QIODevice> source(const QByteArray &bytes, int step = 0)
+{
+    if (step)
+        return std::make_unique<Trickle>(bytes, step);
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
+}
 
 struct Reading
 {
@@ -602,13 +629,7 @@ private slots:
     {
         QFETCH(bool, keep);
         QFETCH(int, step);
-        QByteArray bytes;
-        {
-            QBuffer out(&bytes);
-            out.open(QIODevice::WriteOnly);
-            FastInfosetStreamWriter w(&out);
-            w.writeStartDocument();
-            w.writeStartElement(QStringLiteral("r"));
+        const QByteArray bytes = rootDocument([](FastInfosetStreamWriter &w) {
             for (int i = 0; i < 300; ++i) {
                 w.writeStartElement(i % 2 ? QStringLiteral("e") : QStringLiteral("f"));
                 w.writeAttribute(QStringLiteral("v"), QString::number(i % 40));
@@ -616,14 +637,10 @@ private slots:
                 w.writeAttribute(QStringLiteral("k"), QStringLiteral("k") + QString::number(i % 17));
                 w.writeEndElement();
             }
-            w.writeEndElement();
-            w.writeEndDocument();
-            QVERIFY(!w.hasError());
-        }
-        QBuffer in(&bytes);
-        in.open(QIODevice::ReadOnly);
-        Trickle trickle(bytes, step);
-        FastInfosetStreamReader r(step ? static_cast<QIODevice *>(&trickle) : &in);
+        });
+        QVERIFY(!bytes.isEmpty());
+        const std::unique_ptr<QIODevice> in = source(bytes, step);
+        FastInfosetStreamReader r(in.get());
         QList<QXmlStreamAttributes> kept;
         int i = 0;
         while (!r.atEnd()) {
@@ -659,13 +676,7 @@ private slots:
     {
         QFETCH(int, how);
         auto longValue = [](int i) { return QStringLiteral("a value too long for the table, number %1").arg(i); };
-        QByteArray bytes;
-        {
-            QBuffer out(&bytes);
-            out.open(QIODevice::WriteOnly);
-            FastInfosetStreamWriter w(&out);
-            w.writeStartDocument();
-            w.writeStartElement(QStringLiteral("r"));
+        const QByteArray bytes = rootDocument([&](FastInfosetStreamWriter &w) {
             for (int i = 0; i < 40; ++i) {
                 w.writeStartElement(QStringLiteral("e"));
                 w.writeAttribute(QStringLiteral("long"), longValue(i));
@@ -674,16 +685,13 @@ private slots:
                     w.writeAttribute(QStringLiteral("third"), QStringLiteral("t"));
                 w.writeEndElement();
             }
-            w.writeEndElement();
-            w.writeEndDocument();
-            QVERIFY(!w.hasError());
-        }
+        });
+        QVERIFY(!bytes.isEmpty());
         QList<QXmlStreamAttributes> lists;
         QList<QXmlStreamAttribute> entries;
         {
-            QBuffer in(&bytes);
-            in.open(QIODevice::ReadOnly);
-            FastInfosetStreamReader r(&in);
+            const std::unique_ptr<QIODevice> in = source(bytes);
+            FastInfosetStreamReader r(in.get());
             int i = 0;
             while (!r.atEnd()) {
                 if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("e"))
@@ -741,27 +749,17 @@ private slots:
         const int count = 30;
         auto name = [](int i) { return QStringLiteral("n%1").arg(i); };
         auto value = [](int i) { return QStringLiteral("v%1").arg(i); };
-        QByteArray bytes;
-        {
-            QBuffer out(&bytes);
-            out.open(QIODevice::WriteOnly);
-            FastInfosetStreamWriter w(&out);
-            w.writeStartDocument();
-            w.writeStartElement(QStringLiteral("r"));
+        const QByteArray bytes = rootDocument([&](FastInfosetStreamWriter &w) {
             for (int element = 0; element < 2; ++element) {
                 w.writeStartElement(QStringLiteral("e"));
                 for (int i = 0; i < count; ++i)
                     w.writeAttribute(name(i), value(element ? (i + 7) % count : i));
                 w.writeEndElement();
             }
-            w.writeEndElement();
-            w.writeEndDocument();
-            QVERIFY(!w.hasError());
-        }
-        QBuffer in(&bytes);
-        in.open(QIODevice::ReadOnly);
-        Trickle trickle(bytes, step);
-        FastInfosetStreamReader r(step ? static_cast<QIODevice *>(&trickle) : &in);
+        });
+        QVERIFY(!bytes.isEmpty());
+        const std::unique_ptr<QIODevice> in = source(bytes, step);
+        FastInfosetStreamReader r(in.get());
         QList<QXmlStreamAttributes> lists;
         while (!r.atEnd()) {
             if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("e"))
@@ -790,26 +788,17 @@ private slots:
     // from the reader's reuse of earlier entries.
     void emptyAttributeValuesArePresent()
     {
-        QByteArray bytes;
-        {
-            QBuffer out(&bytes);
-            out.open(QIODevice::WriteOnly);
-            FastInfosetStreamWriter w(&out);
-            w.writeStartDocument();
-            w.writeStartElement(QStringLiteral("r"));
+        const QByteArray bytes = rootDocument([](FastInfosetStreamWriter &w) {
             for (int i = 0; i < 2; ++i) {
                 w.writeStartElement(QStringLiteral("e"));
                 w.writeAttribute(QStringLiteral("id"), QString());
                 w.writeAttribute(QStringLiteral("n"), QStringLiteral("x"));
                 w.writeEndElement();
             }
-            w.writeEndElement();
-            w.writeEndDocument();
-            QVERIFY(!w.hasError());
-        }
-        QBuffer in(&bytes);
-        in.open(QIODevice::ReadOnly);
-        FastInfosetStreamReader r(&in);
+        });
+        QVERIFY(!bytes.isEmpty());
+        const std::unique_ptr<QIODevice> in = source(bytes);
+        FastInfosetStreamReader r(in.get());
         int seen = 0;
         while (!r.atEnd()) {
             if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("e"))
