@@ -529,9 +529,8 @@ void FastInfosetStreamReaderPrivate::appendAttributeName(FastInfosetQName *name)
     copyImage(record.qualifiedName, name->qualifiedName());
     copyImage(record.namespaceName, name->namespaceName());
     record.name = name;
-    record.duplicateClass = name->duplicateClass();
-    record.classBit = record.duplicateClass < 64 ? quint64(1) << record.duplicateClass : 0;
-    record.prefixed = !name->prefix().isEmpty();
+    const int duplicateClass = name->duplicateClass();
+    record.fastBit = duplicateClass < 64 && name->prefix().isEmpty() ? quint64(1) << duplicateClass : 0;
 }
 
 void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
@@ -673,11 +672,12 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             const AttributeNameRecord *const records = m_attributeRecords.data();
             const int valueCount = values.size();
             const QString *const valueStrings = values.constData();
-            const int generation = m_attributeGeneration;
-            int *const stamps = m_classStamps.data();
             quint64 mask = m_classMask;
             int position = m_position;
             int count = m_attributeCount;
+            int capacity = int(m_attributeNames.size());
+            FastInfosetQName **slotNames = m_attributeNames.data();
+            int *slotValues = m_attributeValueIndex.data();
             AttributeImage *entries = images ? entriesOf(m_attributeList) : nullptr;
             while (fill - position >= 2) {
                 const int a = data[position];
@@ -685,26 +685,23 @@ void FastInfosetStreamReaderPrivate::readAttributes()
                 if (a >= 0x40 || (b & 0xC0) != 0x80 || a >= nameCount || (b & 0x3F) >= valueCount)
                     break;
                 const AttributeNameRecord &record = records[a];
-                if (record.prefixed)
+                // Prefixed names (their scope is checked), names past the first 64 numbers and
+                // a repeated name (reported there, where its octets are read again) go below.
+                const quint64 bit = record.fastBit;
+                if (!bit || (mask & bit))
                     break;
-                if (record.classBit) {
-                    if (mask & record.classBit)
-                        break; // reported below, where the octets are read again
-                    mask |= record.classBit;
-                } else {
-                    int &stamp = stamps[record.duplicateClass];
-                    if (stamp == generation)
-                        break;
-                    stamp = generation;
-                }
-                if (size_t(count) == m_attributeNames.size()) {
+                mask |= bit;
+                if (count == capacity) {
                     m_attributeCount = count;
                     ensureSlot();
+                    capacity = int(m_attributeNames.size());
+                    slotNames = m_attributeNames.data();
+                    slotValues = m_attributeValueIndex.data();
                     if (images)
                         entries = entriesOf(m_attributeList);
                 }
-                m_attributeNames[size_t(count)] = record.name;
-                m_attributeValueIndex[size_t(count)] = b & 0x3F;
+                slotNames[count] = record.name;
+                slotValues[count] = b & 0x3F;
                 if (images) {
                     AttributeImage &entry = entries[count];
                     entry.name = record.qualifiedName;

@@ -121,9 +121,9 @@ public:
         StringImage qualifiedName;
         StringImage namespaceName;
         FastInfosetQName *name;
-        quint64 classBit; // the first 64 names are checked in one word
-        int duplicateClass;
-        bool prefixed;
+        // Unprefixed names among the first 64 duplicate numbers: their bit in the element's
+        // word of names seen; 0 for the others, which take the general way.
+        quint64 fastBit;
     };
     std::vector<AttributeNameRecord> m_attributeRecords;
     void appendAttributeName(FastInfosetQName *name);
