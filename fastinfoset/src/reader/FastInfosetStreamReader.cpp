@@ -883,9 +883,10 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
         if (encoding == 0x00 && add) {
             // Straight into the chunk table: no octet gives more than one character.
             chunks.reserveCharacters(octetLength());
-            const int n = decodeUtf8(octets(), octetLength(), chunks.characterBuffer() + chunks.characterPosition());
+            QChar *const text = chunks.characterBuffer() + chunks.characterPosition();
+            const int n = decodeUtf8(octets(), octetLength(), text);
             chunks.appendLength(n);
-            m_textView = chunks.viewAt(chunks.size() - 1);
+            m_textView = QStringView(text, n); // the new entry, without reading it back
             return;
         }
         if (encoding == 0x00)
