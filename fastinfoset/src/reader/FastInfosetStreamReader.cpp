@@ -1503,6 +1503,9 @@ QStringView FastInfosetStreamReader::processingInstructionData() const
 
 QStringView FastInfosetStreamReader::text() const
 {
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (d->m_token == QXmlStreamReader::Characters && d->m_deferredAlgorithm < 0 && d->device())
+        return d->m_textView;
     return captured(vln_d_func(), QStringView(), [](FastInfosetStreamReaderPrivate *d) {
         switch (d->m_token) {
         case QXmlStreamReader::Characters:
