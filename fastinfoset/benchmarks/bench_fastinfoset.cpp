@@ -16,6 +16,9 @@
 #include <QtCore/QXmlStreamWriter>
 #include <cstdio>
 #include <ctime>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -26,6 +29,9 @@ VORLIN_USE_NAMESPACE
 namespace {
 
 const int Rounds = 5;
+// The two close peers, this reader and the Java parser, get the same number of timed rounds,
+// more of them, taken in turns.
+const int ReadRounds = 10;
 
 // The varying texts, made once, so the runs time the writers and not the number formatting.
 struct Texts
@@ -139,10 +145,10 @@ double threadSeconds()
 }
 
 // Best of the rounds, in seconds of processor time.
-double best(const std::function<void()> &run)
+double best(const std::function<void()> &run, int rounds = Rounds)
 {
     double seconds = 1e30;
-    for (int i = 0; i < Rounds; ++i) {
+    for (int i = 0; i < rounds; ++i) {
         const double start = threadSeconds();
         run();
         seconds = qMin(seconds, threadSeconds() - start);
@@ -150,33 +156,61 @@ double best(const std::function<void()> &run)
     return seconds;
 }
 
-// The Java peer: compiled here, run on the file with JIT warm-up rounds; answers its best
-// parse time in seconds, or a negative value when it is not installed.
-double javaRead(const QString &folder, const QString &fiPath, qint64 *touched)
+// The Java peer: compiled here and started on the file; after its JIT warm-up rounds it parses
+// once per request, so that its rounds and ours can take turns under the same conditions.
+class JavaPeer
 {
-    const QString jar = QStringLiteral("/usr/share/java/FastInfoset.jar");
-    const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
-    const QString javac = QStandardPaths::findExecutable(QStringLiteral("javac"));
-    if (java.isEmpty() || javac.isEmpty() || !QFile::exists(jar))
-        return -1;
-    const QString classes = folder + QStringLiteral("/classes");
-    QDir().mkpath(classes);
-    QProcess compile;
-    compile.setProcessChannelMode(QProcess::ForwardedChannels);
-    compile.start(javac,
-            {QStringLiteral("-cp"), jar, QStringLiteral("-d"), classes, QStringLiteral(VORLIN_FASTINFOSET_JAVA_BENCH)});
-    if (!compile.waitForFinished(120000) || compile.exitCode() != 0)
-        return -1;
-    QProcess run;
-    run.start(java,
-            {QStringLiteral("-cp"), classes + QLatin1Char(':') + jar, QStringLiteral("FiBench"), fiPath,
-                    QStringLiteral("10"), QString::number(Rounds + 2)});
-    if (!run.waitForFinished(600000) || run.exitCode() != 0)
-        return -1;
-    const QList<QByteArray> fields = run.readAllStandardOutput().trimmed().split(' ');
-    *touched = fields.value(1).toLongLong();
-    return fields.value(0).toLongLong() / 1e9;
-}
+public:
+    bool start(const QString &folder, const QString &fiPath)
+    {
+        const QString jar = QStringLiteral("/usr/share/java/FastInfoset.jar");
+        const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+        const QString javac = QStandardPaths::findExecutable(QStringLiteral("javac"));
+        if (java.isEmpty() || javac.isEmpty() || !QFile::exists(jar))
+            return false;
+        const QString classes = folder + QStringLiteral("/classes");
+        QDir().mkpath(classes);
+        QProcess compile;
+        compile.setProcessChannelMode(QProcess::ForwardedChannels);
+        compile.start(javac,
+                {QStringLiteral("-cp"), jar, QStringLiteral("-d"), classes,
+                        QStringLiteral(VORLIN_FASTINFOSET_JAVA_BENCH)});
+        if (!compile.waitForFinished(120000) || compile.exitCode() != 0)
+            return false;
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(java,
+                {QStringLiteral("-cp"), classes + QLatin1Char(':') + jar, QStringLiteral("FiBench"), fiPath,
+                        QStringLiteral("10"), QStringLiteral("serve")});
+        return readLine() == "ready";
+    }
+    ~JavaPeer()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+    // One parse: its processor seconds, or a negative value when the peer failed.
+    double round(qint64 *touched)
+    {
+        m_process.write("parse\n");
+        const QList<QByteArray> fields = readLine().split(' ');
+        if (fields.size() != 2)
+            return -1;
+        *touched = fields.at(1).toLongLong();
+        return fields.at(0).toLongLong() / 1e9;
+    }
+
+private:
+    QByteArray readLine()
+    {
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(600000))
+                return QByteArray();
+        }
+        return m_process.readLine().trimmed();
+    }
+    QProcess m_process;
+};
 
 } // namespace
 
@@ -225,12 +259,12 @@ int main(int argc, char **argv)
     });
     qint64 fiTouched = 0;
     qint64 xmlTouched = 0;
-    const double fiRead = best([&] {
+    auto fiRound = [&] {
         QBuffer buffer(&fi);
         buffer.open(QIODevice::ReadOnly);
         FastInfosetStreamReader reader(&buffer);
         fiTouched = readDocument(reader);
-    });
+    };
     const double xmlRead = best([&] {
         QXmlStreamReader reader(xml);
         xmlTouched = readDocument(reader);
@@ -241,8 +275,32 @@ int main(int argc, char **argv)
         file.open(QIODevice::WriteOnly);
         file.write(fi);
     }
+    // This reader and the Java parser run on one processor and take turns, round by round: on a
+    // shared machine the load on a processor and its neighbours changes from second to second,
+    // and both peers then meet the same conditions.
+#ifdef __linux__
+    {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof one, &one); // the Java peer, started below, inherits it
+    }
+#endif
     qint64 javaTouched = 0;
-    const double javaSeconds = javaRead(dir.path(), fiPath, &javaTouched);
+    double javaSeconds = -1;
+    double fiRead = 1e30;
+    {
+        JavaPeer peer;
+        const bool java = peer.start(dir.path(), fiPath);
+        for (int i = 0; i < ReadRounds; ++i) {
+            if (java) {
+                const double seconds = peer.round(&javaTouched);
+                if (seconds > 0)
+                    javaSeconds = javaSeconds < 0 ? seconds : qMin(javaSeconds, seconds);
+            }
+            fiRead = qMin(fiRead, best(fiRound, 1));
+        }
+    }
 
     const double mb = 1024.0 * 1024.0;
     const double xmlMB = xml.size() / mb;
@@ -250,7 +308,10 @@ int main(int argc, char **argv)
             fi.size() / mb, double(fi.size()) / xml.size());
     std::printf(
             "characters looked at: ours %lld, QXmlStreamReader %lld, Java %lld\n", fiTouched, xmlTouched, javaTouched);
-    std::printf("rates in MB of XML text per second of processor time, best of %d:\n", Rounds);
+    std::printf("rates in MB of XML text per second of processor time, best of %d rounds (%d for the\n"
+                "Fast Infoset reader and the Java parser, taking turns on one processor after 10 warm-up\n"
+                "rounds of the Java parser):\n",
+            Rounds, ReadRounds);
     std::printf("  write  FastInfosetStreamWriter %7.1f   QXmlStreamWriter %7.1f   ratio %.2fx\n", xmlMB / fiWrite,
             xmlMB / xmlWrite, xmlWrite / fiWrite);
     std::printf("  read   FastInfosetStreamReader %7.1f   QXmlStreamReader %7.1f   ratio %.2fx\n", xmlMB / fiRead,

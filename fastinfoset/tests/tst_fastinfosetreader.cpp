@@ -7,6 +7,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 VORLIN_USE_NAMESPACE
@@ -64,6 +65,32 @@ private:
     int m_step;
     qsizetype m_at = 0;
 };
+
+// A document whose root "r" holds what the function writes; empty when the writer failed.
+QByteArray rootDocument(const std::function<void(FastInfosetStreamWriter &)> &children)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter w(&out);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("r"));
+    children(w);
+    w.writeEndElement();
+    w.writeEndDocument();
+    return w.hasError() ? QByteArray() : bytes;
+}
+
+// The octets as a buffer, or as a sequential device that hands out step octets at a time.
+std::unique_ptr<QIODevice> source(const QByteArray &bytes, int step = 0)
+{
+    if (step)
+        return std::make_unique<Trickle>(bytes, step);
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
+}
 
 struct Reading
 {
@@ -340,6 +367,19 @@ private slots:
             many += hex("78 01") + 'a' + c + hex("00'1'");
         QTest::newRow("duplicate after twenty attributes")
                 << many + hex("00 00'2' F0 F0") << 1 << "Duplicate attribute present.";
+        // Names and values by index, as most attributes come: the second element repeats one.
+        const QByteArray twoNames = h + hex("3C00'r' 7C00'e' 7800'v' 40'1' 7800'w' 40'2' F0 F0");
+        QTest::newRow("duplicate among indexed names and values")
+                << twoNames + hex("41 00 80 01 81 00 81 F0 F0") << 1 << "Duplicate attribute present.";
+        QTest::newRow("duplicate of an indexed name by a literal name")
+                << twoNames + hex("41 00 80 7800'v' 81 F0 F0") << 1 << "Duplicate attribute present.";
+        // Names past the 64th take the two-octet index form.
+        QByteArray seventy = h + hex("3C00'r' 7C00'e'");
+        for (int i = 0; i < 70; ++i)
+            seventy += hex("78 01") + char('a' + i / 26) + char('a' + i % 26) + hex("40'1'");
+        seventy += hex("F0 F0");
+        QTest::newRow("duplicate past the first 64 names")
+                << seventy + hex("41 4004 80 00 80 4004 81 F0 F0") << 1 << "Duplicate attribute present.";
         QTest::newRow("one prefix declared twice by literals")
                 << h + hex("38 CF 00'p' 04'urn:x' CF 00'p' 04'urn:y' F0 3C00'a' F0 F0") << 1
                 << "Duplicate namespace attribute entry.";
@@ -504,6 +544,49 @@ private slots:
         }
     }
 
+    // A document that starts where the buffer's position stands, behind other octets, in a buffer
+    // open for reading only or also for writing; a cut one still ends with the end-of-input error.
+    void documentBehindOtherOctets_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("read only") << int(QIODevice::ReadOnly) << false;
+        QTest::newRow("read and write") << int(QIODevice::ReadWrite) << false;
+        QTest::newRow("read only, cut") << int(QIODevice::ReadOnly) << true;
+    }
+    void documentBehindOtherOctets()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, cut);
+        QByteArray document = hex("E0000001 00 3C00'r' 7C00'e' 7800'v' 40'1' F0 81'ab' F0 F0 F0");
+        if (cut)
+            document.chop(3);
+        QBuffer buffer;
+        buffer.setData(QByteArray("other") + document);
+        buffer.open(QIODevice::OpenMode(mode));
+        buffer.seek(5);
+        FastInfosetStreamReader r(&buffer);
+        QStringList tokens;
+        while (!r.atEnd()) {
+            r.readNext();
+            QString token = r.tokenString();
+            if (r.isStartElement())
+                token += QLatin1Char(' ') + r.name().toString() + QLatin1Char(' ')
+                        + r.attributes().value(QStringLiteral("v")).toString();
+            if (r.isCharacters())
+                token += QLatin1Char(' ') + r.text().toString();
+            tokens << token;
+        }
+        if (cut) {
+            QCOMPARE(r.errorString(), QStringLiteral("FastInfoset::ErrorCode: Unexpeceted EOF error."));
+            return;
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(tokens,
+                QStringList({"StartDocument", "StartElement r ", "StartElement e 1", "Characters ab", "EndElement",
+                        "EndElement", "EndDocument"}));
+    }
+
     // Lists handed out earlier keep their values while later elements of the same name are read.
     void attributeListsStayWhatTheyWere()
     {
@@ -546,13 +629,7 @@ private slots:
     {
         QFETCH(bool, keep);
         QFETCH(int, step);
-        QByteArray bytes;
-        {
-            QBuffer out(&bytes);
-            out.open(QIODevice::WriteOnly);
-            FastInfosetStreamWriter w(&out);
-            w.writeStartDocument();
-            w.writeStartElement(QStringLiteral("r"));
+        const QByteArray bytes = rootDocument([](FastInfosetStreamWriter &w) {
             for (int i = 0; i < 300; ++i) {
                 w.writeStartElement(i % 2 ? QStringLiteral("e") : QStringLiteral("f"));
                 w.writeAttribute(QStringLiteral("v"), QString::number(i % 40));
@@ -560,14 +637,10 @@ private slots:
                 w.writeAttribute(QStringLiteral("k"), QStringLiteral("k") + QString::number(i % 17));
                 w.writeEndElement();
             }
-            w.writeEndElement();
-            w.writeEndDocument();
-            QVERIFY(!w.hasError());
-        }
-        QBuffer in(&bytes);
-        in.open(QIODevice::ReadOnly);
-        Trickle trickle(bytes, step);
-        FastInfosetStreamReader r(step ? static_cast<QIODevice *>(&trickle) : &in);
+        });
+        QVERIFY(!bytes.isEmpty());
+        const std::unique_ptr<QIODevice> in = source(bytes, step);
+        FastInfosetStreamReader r(in.get());
         QList<QXmlStreamAttributes> kept;
         int i = 0;
         while (!r.atEnd()) {
@@ -588,31 +661,144 @@ private slots:
             QCOMPARE(kept.at(j).value(QStringLiteral("v")), QString::number(j % 40));
     }
 
+    // What a caller keeps of the attributes outlives the element, the reuse of the reader's
+    // slots and the reader itself. Values of 32 characters or more stay out of the value table,
+    // so they live only in those slots.
+    void keptAttributesOutliveTheReader_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("whole lists") << 0;
+        QTest::newRow("single entries") << 1;
+        QTest::newRow("lists the caller changes") << 2;
+        QTest::newRow("every other list") << 3;
+    }
+    void keptAttributesOutliveTheReader()
+    {
+        QFETCH(int, how);
+        auto longValue = [](int i) { return QStringLiteral("a value too long for the table, number %1").arg(i); };
+        const QByteArray bytes = rootDocument([&](FastInfosetStreamWriter &w) {
+            for (int i = 0; i < 40; ++i) {
+                w.writeStartElement(QStringLiteral("e"));
+                w.writeAttribute(QStringLiteral("long"), longValue(i));
+                w.writeAttribute(QStringLiteral("short"), QString::number(i % 4));
+                if (i % 3 == 0)
+                    w.writeAttribute(QStringLiteral("third"), QStringLiteral("t"));
+                w.writeEndElement();
+            }
+        });
+        QVERIFY(!bytes.isEmpty());
+        QList<QXmlStreamAttributes> lists;
+        QList<QXmlStreamAttribute> entries;
+        {
+            const std::unique_ptr<QIODevice> in = source(bytes);
+            FastInfosetStreamReader r(in.get());
+            int i = 0;
+            while (!r.atEnd()) {
+                if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("e"))
+                    continue;
+                const QXmlStreamAttributes attributes = r.attributes();
+                if (how == 1) {
+                    entries << attributes.first();
+                } else if (how == 2) {
+                    QXmlStreamAttributes changed = attributes;
+                    changed.append(QStringLiteral("added"), QString::number(i));
+                    lists << changed;
+                } else if (how == 0 || i % 2 == 0) {
+                    lists << attributes;
+                }
+                ++i;
+            }
+            QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+            QCOMPARE(i, 40);
+        }
+        if (how == 1) {
+            QCOMPARE(entries.size(), 40);
+            for (int i = 0; i < 40; ++i) {
+                QCOMPARE(entries.at(i).qualifiedName(), QLatin1String("long"));
+                QCOMPARE(entries.at(i).value(), longValue(i));
+            }
+            return;
+        }
+        QCOMPARE(lists.size(), how == 3 ? 20 : 40);
+        for (int j = 0; j < lists.size(); ++j) {
+            const int i = how == 3 ? 2 * j : j;
+            const QXmlStreamAttributes &list = lists.at(j);
+            QCOMPARE(list.size(), (i % 3 == 0 ? 3 : 2) + (how == 2 ? 1 : 0));
+            QCOMPARE(list.value(QStringLiteral("long")), longValue(i));
+            QCOMPARE(list.value(QStringLiteral("short")), QString::number(i % 4));
+            QCOMPARE(list.hasAttribute(QStringLiteral("third")), i % 3 == 0);
+            QVERIFY(!list.first().isDefault());
+            if (how == 2)
+                QCOMPARE(list.value(QStringLiteral("added")), QString::number(i));
+        }
+    }
+
+    // An element with more attributes than the reader has room for at first, whose names and
+    // values enter the tables in that element; the next element takes them all by index, in
+    // another order of values. Devices that hand out a few octets cut the items anywhere.
+    void attributesAcrossGrowth_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("whole buffer") << 0;
+        QTest::newRow("one octet at a time") << 1;
+        QTest::newRow("five octets at a time") << 5;
+    }
+    void attributesAcrossGrowth()
+    {
+        QFETCH(int, step);
+        const int count = 30;
+        auto name = [](int i) { return QStringLiteral("n%1").arg(i); };
+        auto value = [](int i) { return QStringLiteral("v%1").arg(i); };
+        const QByteArray bytes = rootDocument([&](FastInfosetStreamWriter &w) {
+            for (int element = 0; element < 2; ++element) {
+                w.writeStartElement(QStringLiteral("e"));
+                for (int i = 0; i < count; ++i)
+                    w.writeAttribute(name(i), value(element ? (i + 7) % count : i));
+                w.writeEndElement();
+            }
+        });
+        QVERIFY(!bytes.isEmpty());
+        const std::unique_ptr<QIODevice> in = source(bytes, step);
+        FastInfosetStreamReader r(in.get());
+        QList<QXmlStreamAttributes> lists;
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("e"))
+                continue;
+            const int element = int(lists.size());
+            const QXmlStreamAttributes attributes = r.attributes();
+            QCOMPARE(attributes.size(), count);
+            for (int i = 0; i < count; ++i) {
+                const QString expected = value(element ? (i + 7) % count : i);
+                QCOMPARE(attributes.at(i).qualifiedName(), name(i));
+                QCOMPARE(attributes.at(i).name(), name(i));
+                QCOMPARE(attributes.at(i).value(), expected);
+                QCOMPARE(r.attributeValue(name(i)).toString(), expected);
+            }
+            QVERIFY(!r.hasAttribute(QStringLiteral("n30")));
+            lists << attributes;
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(lists.size(), 2);
+        QCOMPARE(lists.at(0).value(name(29)), value(29));
+        QCOMPARE(lists.at(1).value(name(29)), value(6));
+    }
+
     // An attribute written with an empty value is present: callers ask hasAttribute, and
     // QXmlStreamAttributes answers that from a non-null value. Twice, so the second comes
     // from the reader's reuse of earlier entries.
     void emptyAttributeValuesArePresent()
     {
-        QByteArray bytes;
-        {
-            QBuffer out(&bytes);
-            out.open(QIODevice::WriteOnly);
-            FastInfosetStreamWriter w(&out);
-            w.writeStartDocument();
-            w.writeStartElement(QStringLiteral("r"));
+        const QByteArray bytes = rootDocument([](FastInfosetStreamWriter &w) {
             for (int i = 0; i < 2; ++i) {
                 w.writeStartElement(QStringLiteral("e"));
                 w.writeAttribute(QStringLiteral("id"), QString());
                 w.writeAttribute(QStringLiteral("n"), QStringLiteral("x"));
                 w.writeEndElement();
             }
-            w.writeEndElement();
-            w.writeEndDocument();
-            QVERIFY(!w.hasError());
-        }
-        QBuffer in(&bytes);
-        in.open(QIODevice::ReadOnly);
-        FastInfosetStreamReader r(&in);
+        });
+        QVERIFY(!bytes.isEmpty());
+        const std::unique_ptr<QIODevice> in = source(bytes);
+        FastInfosetStreamReader r(in.get());
         int seen = 0;
         while (!r.atEnd()) {
             if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("e"))

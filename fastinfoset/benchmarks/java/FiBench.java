@@ -2,6 +2,9 @@
 // Java implementation's SAX parser, looking at every name, attribute value and text.
 //   FiBench file.fi warmups rounds
 // prints: best processor nanoseconds of the parsing thread, touched characters
+//   FiBench file.fi warmups serve
+// prints "ready" after the warm-up rounds, then parses once per line read from its input and
+// prints that round's processor nanoseconds and touched characters, until its input ends.
 import java.io.ByteArrayInputStream;
 import java.nio.file.Files;
 import java.nio.file.Paths;
@@ -36,10 +39,22 @@ public final class FiBench {
     public static void main(String[] args) throws Exception {
         final byte[] bytes = Files.readAllBytes(Paths.get(args[0]));
         final int warmups = Integer.parseInt(args[1]);
-        final int rounds = Integer.parseInt(args[2]);
         long touched = 0;
         for (int i = 0; i < warmups; ++i)
             parse(bytes, new Toucher());
+        if (args[2].equals("serve")) {
+            final java.io.BufferedReader in = new java.io.BufferedReader(new java.io.InputStreamReader(System.in));
+            System.out.println("ready");
+            System.out.flush();
+            while (in.readLine() != null) {
+                Toucher toucher = new Toucher();
+                final long nanoseconds = parse(bytes, toucher);
+                System.out.println(nanoseconds + " " + toucher.touched);
+                System.out.flush();
+            }
+            return;
+        }
+        final int rounds = Integer.parseInt(args[2]);
         long best = Long.MAX_VALUE;
         for (int i = 0; i < rounds; ++i) {
             Toucher toucher = new Toucher();

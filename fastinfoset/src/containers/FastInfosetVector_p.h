@@ -44,6 +44,7 @@ public:
     void clear() override;
     int append(const QString &s);
     const QString &at(int i) const { return m_entries.at(i); }
+    const QString *constData() const { return m_entries.constData(); }
     int allocatedLength() const { return int(m_entries.size()); }
     QList<QString> completeList() const;
 

@@ -2,6 +2,7 @@
 #include "containers/XmlCharacterClasses_p.h"
 #include "errors/FastInfosetMessages_p.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QIODevice>
 #include <algorithm>
 #include <cstring>
@@ -43,8 +44,46 @@ FastInfosetDecoder::~FastInfosetDecoder()
 
 // Octet access
 
+// Octets held in memory by a read-only QBuffer are decoded where they are: the buffer shares
+// them (a later change to them detaches) and the device is moved to its end, as if read.
+void FastInfosetDecoder::startInput()
+{
+    m_inputStarted = true;
+    auto *buffer = qobject_cast<QBuffer *>(m_device);
+    if (!buffer || buffer->openMode() != QIODevice::ReadOnly || buffer->isTransactionStarted())
+        return;
+    const QByteArray &data = buffer->data();
+    const qint64 at = buffer->pos();
+    if (at < 0 || at > data.size() || data.size() - at > MaximumLength)
+        return;
+    m_buffer = data;
+    m_position = int(at);
+    m_fill = int(data.size());
+    m_inPlace = true;
+    buffer->seek(data.size());
+}
+
+// Back to a buffer of our own, with the octets not read yet, before more input is taken.
+void FastInfosetDecoder::leaveInPlace()
+{
+    m_inPlace = false;
+    const int unread = m_fill - m_position;
+    QByteArray own(std::max(BlockSize, unread), Qt::Uninitialized);
+    std::memcpy(own.data(), m_buffer.constData() + m_position, size_t(unread));
+    m_buffer = own;
+    m_position = 0;
+    m_fill = unread;
+}
+
 void FastInfosetDecoder::refill()
 {
+    if (Q_UNLIKELY(!m_inputStarted)) {
+        startInput();
+        if (m_position < m_fill)
+            return; // taken in place
+    }
+    if (m_inPlace)
+        leaveInPlace();
     m_position = 0;
     m_fill = 0;
     if (!m_device)
@@ -99,10 +138,14 @@ void FastInfosetDecoder::ensure(qint64 n)
 {
     if (n > MaximumLength)
         vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding octets.");
+    if (Q_UNLIKELY(!m_inputStarted))
+        startInput();
     if (m_fill - m_position >= n) {
         m_octetLength = int(n);
         return;
     }
+    if (m_inPlace)
+        leaveInPlace();
     const int unread = m_fill - m_position;
     if (m_position > 0) {
         std::memmove(m_buffer.data(), m_buffer.constData() + m_position, size_t(unread));
@@ -125,8 +168,12 @@ void FastInfosetDecoder::ensure(qint64 n)
 // As ensure, but stops at the end of the input: answers how many of the n octets are there.
 int FastInfosetDecoder::fetch(int n)
 {
+    if (Q_UNLIKELY(!m_inputStarted))
+        startInput();
     if (m_fill - m_position >= n)
         return n;
+    if (m_inPlace)
+        leaveInPlace();
     const int unread = m_fill - m_position;
     if (m_position > 0) {
         std::memmove(m_buffer.data(), m_buffer.constData() + m_position, size_t(unread));

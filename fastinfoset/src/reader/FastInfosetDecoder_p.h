@@ -107,6 +107,8 @@ public:
 protected:
     quint8 readOctetRefilled();
     void refill();
+    void startInput();
+    void leaveInPlace();
     // Table entries by the index a QName or namespace attribute carries (1 is the built-in "xml" entry).
     QString prefixAt(int index);
     QString namespaceNameAt(int index);
@@ -120,6 +122,8 @@ protected:
     int m_octetStart = 0;
     int m_octetLength = 0;
     int m_bufferSizeSetting = 1024;
+    bool m_inputStarted = false;
+    bool m_inPlace = false; // m_buffer shares the octets of a QBuffer
     QString m_characters;
     int m_characterCount = 0;
     VectorVocabulary *m_vocabulary;

@@ -8,10 +8,8 @@
 #include <QtCore/qalgorithms.h>
 #include <climits>
 #include <cstring>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 #include <memory>
+#include <new>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -47,6 +45,77 @@ bool isElementOctet(quint8 octet)
 
 } // namespace
 
+namespace {
+// QXmlStreamAttribute as Qt 6 lays it out (its binary compatibility keeps it): name, namespace
+// URI, qualified name and value, each the data of a QString, then the default flag.
+using StringImage = FastInfosetStreamReaderPrivate::StringImage;
+using AttributeImage = FastInfosetStreamReaderPrivate::AttributeImage;
+static_assert(sizeof(StringImage) == sizeof(QString), "a QString is its data pointer");
+static_assert(sizeof(AttributeImage) == sizeof(QXmlStreamAttribute), "four strings and a flag");
+// The list itself: its shared block, its first entry and its own size (the size is not shared).
+struct ListImage
+{
+    void *header;
+    QXmlStreamAttribute *entries;
+    qsizetype size;
+};
+static_assert(sizeof(ListImage) == sizeof(QXmlStreamAttributes), "a QList is its data pointer");
+
+// Every access to these images goes through memcpy: the bytes are reached under another type.
+inline ListImage imageOf(const QXmlStreamAttributes &list)
+{
+    ListImage image;
+    std::memcpy(&image, static_cast<const void *>(&list), sizeof image);
+    return image;
+}
+
+inline void setImage(QXmlStreamAttributes &list, const ListImage &image)
+{
+    std::memcpy(static_cast<void *>(&list), &image, sizeof image);
+}
+
+inline void setSize(QXmlStreamAttributes &list, qsizetype size)
+{
+    ListImage image = imageOf(list);
+    image.size = size;
+    setImage(list, image);
+}
+
+inline AttributeImage *entriesOf(const QXmlStreamAttributes &list)
+{
+    return reinterpret_cast<AttributeImage *>(imageOf(list).entries);
+}
+
+inline void copyImage(StringImage &image, const QString &string)
+{
+    std::memcpy(&image, static_cast<const void *>(&string), sizeof image);
+}
+
+// Checked once against an attribute Qt builds itself; should the layout ever differ, the
+// lists are built entry by entry through Qt instead. (That constructor leaves the default
+// flag unset, so the flag is not compared; the images clear it.)
+bool attributeImagesMatch()
+{
+    static const bool match = [] {
+        const QString uri = QStringLiteral("u");
+        const QString qualified = QStringLiteral("q");
+        const QString value = QStringLiteral("v");
+        const QXmlStreamAttribute attribute(uri, qualified, value);
+        AttributeImage image;
+        std::memcpy(&image, static_cast<const void *>(&attribute), sizeof image);
+        QXmlStreamAttributes list;
+        list.resize(3);
+        if (imageOf(list).size != 3 || imageOf(list).entries != list.constData())
+            return false;
+        auto at = [](const QString &s) { return static_cast<const void *>(s.constData()); };
+        return image.name.characters == at(qualified) && image.name.size == 1
+                && image.namespaceUri.characters == at(uri) && image.qualifiedName.characters == at(qualified)
+                && image.value.characters == at(value) && image.value.size == 1;
+    }();
+    return match;
+}
+} // namespace
+
 // FastInfosetStreamReaderPrivate
 
 FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
@@ -61,9 +130,18 @@ FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
     m_attributeTexts.resize(8);
     m_attributeValueIndex.resize(8);
     m_attributeTyped.resize(8);
+    m_attributeImages = attributeImagesMatch();
+    m_attributeList.reserve(8);
 }
 
-FastInfosetStreamReaderPrivate::~FastInfosetStreamReaderPrivate() = default;
+FastInfosetStreamReaderPrivate::~FastInfosetStreamReaderPrivate()
+{
+    if (m_attributeImages) {
+        if (!m_attributeList.isDetached())
+            shareAttributeList();
+        setSize(m_attributeList, 0); // borrowed entries are not released
+    }
+}
 
 void FastInfosetStreamReaderPrivate::setError(const FastInfosetException &e)
 {
@@ -72,32 +150,67 @@ void FastInfosetStreamReaderPrivate::setError(const FastInfosetException &e)
     m_token = QXmlStreamReader::Invalid;
 }
 
-void FastInfosetStreamReaderPrivate::forgetCurrent()
+Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readChild()
 {
-    m_text.clear();
-    m_textView = QStringView();
-    if (!m_deferred.isNull())
-        m_deferred.clear();
-    m_deferredAlgorithm = -1;
-    m_cdata = false;
-    m_currentFirstDeclaration = 0;
-    m_currentEndDeclaration = 0;
+    for (;;) {
+        if (m_terminatorCarried) {
+            m_terminatorCarried = false;
+            terminate(false);
+            return;
+        }
+        const quint8 octet = readOctet();
+        if (octet < 0x80) {
+            if (!isElementOctet(octet))
+                break;
+            if (m_elements.empty()) {
+                if (m_rootSeen)
+                    vln_fiThrow<FastInfosetIllegalStateError>("Only one root element is allowed.");
+                m_rootSeen = true;
+            }
+            readElement(octet);
+            return;
+        }
+        if (octet <= 0xB8) {
+            if (m_elements.empty())
+                vln_fiThrow<FastInfosetIllegalStateError>("Character data outside the root element.");
+            readCharacterChunk(octet);
+            return;
+        }
+        if (octet >= 0xC4 && octet <= 0xC7) {
+            if (!m_elements.empty() || m_rootSeen)
+                vln_fiThrow<FastInfosetIllegalStateError>(
+                        "Document type declaration inside or after the root element.");
+            readDocumentType(octet);
+            return;
+        }
+        if (octet >= 0xC8 && octet <= 0xCB) {
+            readEntityReference(octet);
+            continue;
+        }
+        if (octet == 0xE1) {
+            readProcessingInstruction();
+            return;
+        }
+        if (octet == 0xE2) {
+            readComment();
+            return;
+        }
+        if (octet == 0xF0 || octet == 0xFF) {
+            terminate(octet == 0xFF);
+            return;
+        }
+        break;
+    }
+    vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding EII after the namespace AIIs.");
 }
 
 int FastInfosetStreamReaderPrivate::step()
 {
-    if (m_token == QXmlStreamReader::NoToken && m_state == -1) {
-        readHeader();
-        m_token = QXmlStreamReader::StartDocument;
-        m_state = 0;
-        return m_token;
-    }
+    // The state is read first and alone: the common step, -1, then needs the token only once.
     switch (m_state) {
     case 0:
         m_state = -1;
         readComponents();
-        forgetCurrent();
-        readChild();
         break;
     case 1: {
         const ElementEntry entry = m_elements.back();
@@ -109,16 +222,13 @@ int FastInfosetStreamReaderPrivate::step()
         m_currentEndDeclaration = entry.endDeclaration;
         m_token = QXmlStreamReader::EndElement;
         m_state = -1;
-        break;
+        return m_token;
     }
-    case 2: {
+    case 2:
         undoDeclarations(ElementEntry {m_currentName, m_currentFirstDeclaration, m_currentEndDeclaration});
         m_state = -1;
-        forgetCurrent();
-        readChild();
         break;
-    }
-    case 3: {
+    case 3:
         undoDeclarations(ElementEntry {m_currentName, m_currentFirstDeclaration, m_currentEndDeclaration});
         forgetCurrent();
         if (m_elements.empty()) {
@@ -128,16 +238,22 @@ int FastInfosetStreamReaderPrivate::step()
             popElement();
             m_state = m_currentEndDeclaration > m_currentFirstDeclaration ? 2 : -1;
         }
-        break;
-    }
+        return m_token;
     case 4:
         m_token = QXmlStreamReader::Invalid;
-        break;
+        return m_token;
     default:
-        forgetCurrent();
-        readChild();
+        if (Q_UNLIKELY(m_token == QXmlStreamReader::NoToken)) {
+            readHeader();
+            m_token = QXmlStreamReader::StartDocument;
+            m_state = 0;
+            return m_token;
+        }
         break;
     }
+    // The one place the next item is read, so that reading it is compiled into the step.
+    forgetCurrent();
+    readChild();
     return m_token;
 }
 
@@ -316,64 +432,10 @@ void FastInfosetStreamReaderPrivate::readInitialVocabulary()
             } else {
                 name->computeAttributeKey(256);
                 classifyAttributeName(name);
-                v->attributeNames.append(name);
+                appendAttributeName(name);
             }
         }
     }
-}
-
-void FastInfosetStreamReaderPrivate::readChild()
-{
-    for (;;) {
-        if (m_terminatorCarried) {
-            m_terminatorCarried = false;
-            terminate(false);
-            return;
-        }
-        const quint8 octet = readOctet();
-        if (octet < 0x80) {
-            if (!isElementOctet(octet))
-                break;
-            if (m_elements.empty()) {
-                if (m_rootSeen)
-                    vln_fiThrow<FastInfosetIllegalStateError>("Only one root element is allowed.");
-                m_rootSeen = true;
-            }
-            readElement(octet);
-            return;
-        }
-        if (octet <= 0xB8) {
-            if (m_elements.empty())
-                vln_fiThrow<FastInfosetIllegalStateError>("Character data outside the root element.");
-            readCharacterChunk(octet);
-            return;
-        }
-        if (octet >= 0xC4 && octet <= 0xC7) {
-            if (!m_elements.empty() || m_rootSeen)
-                vln_fiThrow<FastInfosetIllegalStateError>(
-                        "Document type declaration inside or after the root element.");
-            readDocumentType(octet);
-            return;
-        }
-        if (octet >= 0xC8 && octet <= 0xCB) {
-            readEntityReference(octet);
-            continue;
-        }
-        if (octet == 0xE1) {
-            readProcessingInstruction();
-            return;
-        }
-        if (octet == 0xE2) {
-            readComment();
-            return;
-        }
-        if (octet == 0xF0 || octet == 0xFF) {
-            terminate(octet == 0xFF);
-            return;
-        }
-        break;
-    }
-    vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding EII after the namespace AIIs.");
 }
 
 void FastInfosetStreamReaderPrivate::readNamespaceAttribute(quint8 octet, int first)
@@ -453,9 +515,22 @@ FastInfosetQName *FastInfosetStreamReaderPrivate::readLiteralName(quint8 bits, b
     // A full table takes no more names, as on the writing side; the name still lives for its token.
     if (table.isFull())
         m_overflowNames.emplace_back(name);
-    else
+    else if (element)
         table.append(name);
+    else
+        appendAttributeName(name);
     return name;
+}
+
+void FastInfosetStreamReaderPrivate::appendAttributeName(FastInfosetQName *name)
+{
+    m_vocabulary->attributeNames.append(name);
+    AttributeNameRecord &record = m_attributeRecords.emplace_back();
+    copyImage(record.qualifiedName, name->qualifiedName());
+    copyImage(record.namespaceName, name->namespaceName());
+    record.name = name;
+    const int duplicateClass = name->duplicateClass();
+    record.fastBit = duplicateClass < 64 && name->prefix().isEmpty() ? quint64(1) << duplicateClass : 0;
 }
 
 void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
@@ -468,8 +543,8 @@ void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
         }
         m_attributeCount = 0;
         m_attributesToClear = false;
+        resetAttributeList();
     }
-    m_attributeList = nullptr;
     const bool hasAttributes = octet & 0x40;
     int first = m_declarationCount;
     int end = m_declarationCount;
@@ -567,12 +642,13 @@ void FastInfosetStreamReaderPrivate::classifyAttributeName(FastInfosetQName *nam
 void FastInfosetStreamReaderPrivate::readAttributes()
 {
     m_attributesToClear = true;
+    resetAttributeList();
     if (++m_attributeGeneration == INT_MAX) {
         std::fill(m_classStamps.begin(), m_classStamps.end(), 0);
         m_attributeGeneration = 1;
     }
+    m_classMask = 0;
     FastInfosetPrefixVector &prefixes = m_vocabulary->prefixes;
-    const QualifiedNameVector &names = m_vocabulary->attributeNames;
     const FastInfosetStringVector &values = m_vocabulary->attributeValues;
     auto ensureSlot = [this] {
         const size_t slot = size_t(m_attributeCount);
@@ -582,44 +658,62 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             m_attributeTexts.resize(grown);
             m_attributeValueIndex.resize(grown);
             m_attributeTyped.resize(grown);
+            growAttributeList(grown);
         }
     };
+    const bool images = m_attributeImages;
     for (;;) {
         // The common attributes, unprefixed names among the first 64 with values among the
         // first 64, taken in one run while both octets of each are at hand.
         {
             const uchar *const data = reinterpret_cast<const uchar *>(m_buffer.constData());
             const int fill = m_fill;
-            const int nameCount = names.size();
+            const int nameCount = int(m_attributeRecords.size());
+            const AttributeNameRecord *const records = m_attributeRecords.data();
             const int valueCount = values.size();
-            const int generation = m_attributeGeneration;
-            int *const stamps = m_classStamps.data();
+            const QString *const valueStrings = values.constData();
+            quint64 mask = m_classMask;
             int position = m_position;
             int count = m_attributeCount;
+            int capacity = int(m_attributeNames.size());
+            FastInfosetQName **slotNames = m_attributeNames.data();
+            int *slotValues = m_attributeValueIndex.data();
+            AttributeImage *entries = images ? entriesOf(m_attributeList) : nullptr;
             while (fill - position >= 2) {
                 const int a = data[position];
                 const int b = data[position + 1];
                 if (a >= 0x40 || (b & 0xC0) != 0x80 || a >= nameCount || (b & 0x3F) >= valueCount)
                     break;
-                FastInfosetQName *name = names.at(a);
-                if (!name->prefix().isEmpty())
+                const AttributeNameRecord &record = records[a];
+                // Prefixed names (their scope is checked), names past the first 64 numbers and
+                // a repeated name (reported there, where its octets are read again) go below.
+                const quint64 bit = record.fastBit;
+                if (!bit || (mask & bit))
                     break;
-                int &stamp = stamps[name->duplicateClass()];
-                if (stamp == generation) {
-                    m_position = position;
-                    m_attributeCount = count;
-                    vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
-                }
-                stamp = generation;
-                if (size_t(count) == m_attributeNames.size()) {
+                mask |= bit;
+                if (count == capacity) {
                     m_attributeCount = count;
                     ensureSlot();
+                    capacity = int(m_attributeNames.size());
+                    slotNames = m_attributeNames.data();
+                    slotValues = m_attributeValueIndex.data();
+                    if (images)
+                        entries = entriesOf(m_attributeList);
                 }
-                m_attributeNames[size_t(count)] = name;
-                m_attributeValueIndex[size_t(count)] = b & 0x3F;
+                slotNames[count] = record.name;
+                slotValues[count] = b & 0x3F;
+                if (images) {
+                    AttributeImage &entry = entries[count];
+                    entry.name = record.qualifiedName;
+                    entry.namespaceUri = record.namespaceName;
+                    entry.qualifiedName = record.qualifiedName;
+                    copyImage(entry.value, valueStrings[b & 0x3F]);
+                    entry.flags = 0;
+                }
                 ++count;
                 position += 2;
             }
+            m_classMask = mask;
             m_position = position;
             m_attributeCount = count;
         }
@@ -641,8 +735,10 @@ void FastInfosetStreamReaderPrivate::readAttributes()
         } else if (octet == 0x78 || octet == 0x79 || octet == 0x7B) {
             name = readLiteralName(octet & 0x03, false);
         } else if (octet == 0xF0) {
+            endAttributeList();
             return;
         } else if (octet == 0xFF) {
+            endAttributeList();
             m_state = 1;
             return;
         } else {
@@ -651,10 +747,18 @@ void FastInfosetStreamReaderPrivate::readAttributes()
         if (!name->prefix().isEmpty()
                 && prefixes.currentNamespaceIndex(name->prefixIndex()) != name->namespaceNameIndex())
             vln_fiThrow<FastInfosetMiscError>("Qualified name of AII not in scope.");
-        int &stamp = m_classStamps[size_t(name->duplicateClass())];
-        if (stamp == m_attributeGeneration)
-            vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
-        stamp = m_attributeGeneration;
+        const int duplicateClass = name->duplicateClass();
+        if (duplicateClass < 64) {
+            const quint64 bit = quint64(1) << duplicateClass;
+            if (m_classMask & bit)
+                vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+            m_classMask |= bit;
+        } else {
+            int &stamp = m_classStamps[size_t(duplicateClass)];
+            if (stamp == m_attributeGeneration)
+                vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
+            stamp = m_attributeGeneration;
+        }
 
         ensureSlot();
         const int slot = m_attributeCount;
@@ -667,6 +771,8 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             if ((first & 0xC0) == 0x80 && (first & 0x3F) < values.size()) {
                 ++m_position;
                 valueIndex = first & 0x3F;
+                if (images)
+                    setAttributeImage(slot, name, values.at(valueIndex));
                 ++m_attributeCount;
                 continue;
             }
@@ -699,6 +805,8 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             break;
         }
         }
+        if (images)
+            setAttributeImage(slot, name, attributeText(slot));
         ++m_attributeCount;
     }
 }
@@ -775,9 +883,10 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
         if (encoding == 0x00 && add) {
             // Straight into the chunk table: no octet gives more than one character.
             chunks.reserveCharacters(octetLength());
-            const int n = decodeUtf8(octets(), octetLength(), chunks.characterBuffer() + chunks.characterPosition());
+            QChar *const text = chunks.characterBuffer() + chunks.characterPosition();
+            const int n = decodeUtf8(octets(), octetLength(), text);
             chunks.appendLength(n);
-            m_textView = chunks.viewAt(chunks.size() - 1);
+            m_textView = QStringView(text, n); // the new entry, without reading it back
             return;
         }
         if (encoding == 0x00)
@@ -965,159 +1074,77 @@ QVariant FastInfosetStreamReaderPrivate::attributeVariant(int i) const
     return QVariant(attributeText(i));
 }
 
-namespace {
-// The very same characters: one string shared, or both empty.
-inline bool sameString(QStringView held, const QString &string)
-{
-    return held.size() == string.size() && (held.isEmpty() || held.constData() == string.constData());
-}
-} // namespace
 
-// Shares the strings of the tables; an entry whose name and value are the ones it already
-// holds is kept as it is, so repeated attributes cost no new list entries.
+// The entries of the list borrow their strings from the name and value tables and from the
+// attribute slots, byte for byte, without taking references: they are written while the
+// attributes are decoded and cost no reference count per string. A caller may still hold a
+// copy when the next element's attributes are about to be written, or when the reader goes;
+// its entries then take the references they lack, and the reader starts a new list. The
+// list's size is set directly, so entries the reader drops are never destroyed.
+void FastInfosetStreamReaderPrivate::resetAttributeList()
+{
+    if (!m_attributeImages) {
+        m_attributeListReady = false;
+        return;
+    }
+    if (m_attributeList.isDetached()) {
+        setSize(m_attributeList, 0);
+        return;
+    }
+    shareAttributeList();
+    m_attributeList = QXmlStreamAttributes();
+    m_attributeList.reserve(qsizetype(m_attributeNames.size()));
+}
+
+void FastInfosetStreamReaderPrivate::shareAttributeList()
+{
+    alignas(QXmlStreamAttribute) unsigned char reference[sizeof(QXmlStreamAttribute)];
+    for (const QXmlStreamAttribute &attribute : std::as_const(m_attributeList))
+        new (reference) QXmlStreamAttribute(attribute); // takes the references; the holders release them
+}
+
+void FastInfosetStreamReaderPrivate::growAttributeList(size_t capacity)
+{
+    if (!m_attributeImages)
+        return;
+    // The entries written so far move along (as copies, which leaves their references as they were).
+    setSize(m_attributeList, m_attributeCount);
+    m_attributeList.reserve(qsizetype(capacity));
+}
+
+void FastInfosetStreamReaderPrivate::setAttributeImage(int slot, const FastInfosetQName *name, const QString &value)
+{
+    // An empty value must not be a null string: QXmlStreamAttributes::hasAttribute
+    // reads a null value as an absent attribute.
+    static const QString emptyValue = QStringLiteral("");
+    AttributeImage *entry = entriesOf(m_attributeList) + slot;
+    copyImage(entry->qualifiedName, name->qualifiedName());
+    entry->name = entry->qualifiedName;
+    copyImage(entry->namespaceUri, name->namespaceName());
+    copyImage(entry->value, value.isNull() ? emptyValue : value);
+    entry->flags = 0;
+}
+
+void FastInfosetStreamReaderPrivate::endAttributeList()
+{
+    if (m_attributeImages)
+        setSize(m_attributeList, m_attributeCount);
+}
+
+// Without the byte images, the list is built through Qt when asked for.
 void FastInfosetStreamReaderPrivate::buildAttributeList()
 {
-    if (m_attributeList)
+    if (m_attributeImages || m_attributeListReady)
         return;
-    AttributeList *cached = &m_attributeLists[(quintptr(m_currentName) >> 4) & 63];
-    if (cached->element != m_currentName) {
-        cached->element = m_currentName;
-        cached->list.clear();
-        cached->keys.clear();
-    }
-    m_attributeList = cached;
-    QXmlStreamAttributes &list = cached->list;
-    if (list.size() != m_attributeCount) {
-        list.resize(m_attributeCount);
-        cached->keys.resize(size_t(m_attributeCount), {nullptr, NoValueIndex});
-    }
-    QXmlStreamAttribute *entries = list.data();
-    auto *keys = cached->keys.data();
+    m_attributeListReady = true;
+    static const QString emptyValue = QStringLiteral("");
+    m_attributeList.resize(m_attributeCount);
     for (int i = 0; i < m_attributeCount; ++i) {
         const FastInfosetQName *name = m_attributeNames[size_t(i)];
-        const int valueIndex = m_attributeValueIndex[size_t(i)];
-        if (valueIndex != NoValueIndex && keys[i].first == name && keys[i].second == valueIndex)
-            continue;
-        // An empty value must not be a null string: QXmlStreamAttributes::hasAttribute
-        // reads a null value as an absent attribute.
-        static const QString emptyValue = QStringLiteral("");
-        const QString &raw = attributeText(i);
-        const QString &text = raw.isNull() ? emptyValue : raw;
-        const QXmlStreamAttribute &held = entries[i];
-        if (valueIndex == NoValueIndex && sameString(held.value(), text)
-                && sameString(held.qualifiedName(), name->qualifiedName())
-                && sameString(held.namespaceUri(), name->namespaceName()))
-            continue;
-        setAttributeEntry(entries[i], name, text);
-        keys[i] = {name, valueIndex};
+        const QString &text = attributeText(i);
+        m_attributeList[i]
+                = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text.isNull() ? emptyValue : text);
     }
-}
-
-namespace {
-// Entries built for one name share its qualified-name string, so the string's address is the name.
-inline size_t poolBucket(const QChar *qualifiedName, int buckets)
-{
-    quintptr h = quintptr(qualifiedName);
-    h ^= h >> 17;
-    h *= quintptr(0x9E3779B97F4A7C15ull);
-    return size_t(h >> (sizeof(quintptr) * 8 - 16)) & size_t(buckets - 1);
-}
-
-// Qt declares the attribute relocatable: entries trade places by their bytes, so no string
-// is referenced or released on the way.
-inline void swapEntries(QXmlStreamAttribute &a, QXmlStreamAttribute &b)
-{
-    constexpr size_t size = sizeof(QXmlStreamAttribute);
-    auto *x = reinterpret_cast<unsigned char *>(static_cast<void *>(&a));
-    auto *y = reinterpret_cast<unsigned char *>(static_cast<void *>(&b));
-    size_t i = 0;
-#ifdef __SSE2__
-    for (; i + 16 <= size; i += 16) {
-        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i *>(x + i));
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(y + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(x + i), v);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(y + i), u);
-    }
-#endif
-    for (; i + 8 <= size; i += 8) {
-        quint64 u;
-        quint64 v;
-        std::memcpy(&u, x + i, 8);
-        std::memcpy(&v, y + i, 8);
-        std::memcpy(x + i, &v, 8);
-        std::memcpy(y + i, &u, 8);
-    }
-    for (; i < size; ++i)
-        std::swap(x[i], y[i]);
-}
-} // namespace
-
-void FastInfosetStreamReaderPrivate::setAttributeEntry(
-        QXmlStreamAttribute &entry, const FastInfosetQName *name, const QString &text)
-{
-    constexpr int ways = AttributePoolWays;
-    if (!m_attributePool) {
-        const size_t size = size_t(AttributePoolBuckets) * ways;
-        m_attributePool.reset(new QXmlStreamAttribute[size]);
-        m_attributePoolTags.reset(new quint32[size]());
-        m_attributePoolVictim.reset(new quint8[AttributePoolBuckets]());
-    }
-    // A way's tag is the address of its value's characters, folded to 32 bits: the scan compares
-    // one short array instead of reading every waiting entry, and checks the entries it names.
-    auto tagOf = [](QStringView value) -> quint32 {
-        const quint64 address = value.isEmpty() ? 0 : quint64(quintptr(value.data()));
-        return quint32(address ^ (address >> 32));
-    };
-    const QString &qualifiedName = name->qualifiedName();
-    const size_t wanted = poolBucket(qualifiedName.constData(), AttributePoolBuckets) * ways;
-    const bool holds = !entry.qualifiedName().isEmpty();
-    const size_t home = holds ? poolBucket(entry.qualifiedName().data(), AttributePoolBuckets) * ways : wanted;
-    // Tags travel with their entries; none is read back from an entry just moved.
-    const quint32 oldTag = tagOf(entry.value());
-    // Puts the old entry, now in the slot at `at`, into its own bucket, in the way that bucket
-    // gives up next; what that way held takes the slot.
-    auto sendHome = [&](size_t at) {
-        quint8 &next = m_attributePoolVictim[home / ways];
-        const size_t victim = home + next;
-        next = quint8((next + 1) % ways);
-        if (at == size_t(-1)) {
-            swapEntries(entry, m_attributePool[victim]);
-        } else {
-            swapEntries(m_attributePool[at], m_attributePool[victim]);
-            m_attributePoolTags[at] = m_attributePoolTags[victim];
-        }
-        m_attributePoolTags[victim] = oldTag;
-    };
-    const quint32 tag = tagOf(text);
-    const quint32 *tags = &m_attributePoolTags[wanted];
-    static_assert(AttributePoolWays == 16, "the scan compares sixteen tags");
-    uint candidates = 0;
-#ifdef __SSE2__
-    const __m128i wantedTag = _mm_set1_epi32(int(tag));
-    for (int k = 0; k < 4; ++k) {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(tags + 4 * k));
-        candidates |= uint(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, wantedTag)))) << (4 * k);
-    }
-#else
-    for (int w = 0; w < ways; ++w)
-        candidates |= uint(tags[w] == tag) << w;
-#endif
-    while (candidates) {
-        const int w = qCountTrailingZeroBits(candidates);
-        candidates &= candidates - 1;
-        QXmlStreamAttribute &way = m_attributePool[wanted + size_t(w)];
-        if (sameString(way.value(), text) && sameString(way.qualifiedName(), qualifiedName)
-                && !way.qualifiedName().isEmpty() && sameString(way.namespaceUri(), name->namespaceName())) {
-            swapEntries(entry, way);
-            m_attributePoolTags[wanted + size_t(w)] = oldTag;
-            if (home != wanted)
-                sendHome(wanted + size_t(w));
-            return;
-        }
-    }
-    if (holds)
-        sendHome(size_t(-1));
-    entry = QXmlStreamAttribute(name->namespaceName(), qualifiedName, text);
 }
 
 int FastInfosetStreamReaderPrivate::findAttribute(const QString &namespaceName, const QString &localName) const
@@ -1352,10 +1379,23 @@ qint64 FastInfosetStreamReader::characterOffset() const
 
 QXmlStreamAttributes FastInfosetStreamReader::attributes() const
 {
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (d->m_token == QXmlStreamReader::StartElement && d->m_attributeImages && d->device()) {
+        // While the reader holds the only reference, no other thread can reach the count, so
+        // the copy takes its reference without a locked instruction.
+        const ListImage held = imageOf(d->m_attributeList);
+        if (held.header && static_cast<QArrayData *>(held.header)->ref_.loadRelaxed() == 1) {
+            QXmlStreamAttributes copy;
+            static_cast<QArrayData *>(held.header)->ref_.storeRelaxed(2);
+            setImage(copy, held);
+            return copy;
+        }
+        return d->m_attributeList;
+    }
     return captured(vln_d_func(), QXmlStreamAttributes(), [](FastInfosetStreamReaderPrivate *d) {
         expectStartElement(d);
         d->buildAttributeList();
-        return d->m_attributeList->list;
+        return d->m_attributeList;
     });
 }
 
@@ -1400,7 +1440,7 @@ QVariant FastInfosetStreamReader::attributeValue(const QString &namespaceUri, co
 QStringView FastInfosetStreamReader::name() const
 {
     const FastInfosetStreamReaderPrivate *d = vln_d_func();
-    switch (tokenType()) {
+    switch (d->device() ? d->m_token : int(QXmlStreamReader::Invalid)) {
     case QXmlStreamReader::StartElement:
     case QXmlStreamReader::EndElement:
         return d->m_currentName->localName();
@@ -1463,6 +1503,9 @@ QStringView FastInfosetStreamReader::processingInstructionData() const
 
 QStringView FastInfosetStreamReader::text() const
 {
+    const FastInfosetStreamReaderPrivate *d = vln_d_func();
+    if (d->m_token == QXmlStreamReader::Characters && d->m_deferredAlgorithm < 0 && d->device())
+        return d->m_textView;
     return captured(vln_d_func(), QStringView(), [](FastInfosetStreamReaderPrivate *d) {
         switch (d->m_token) {
         case QXmlStreamReader::Characters:

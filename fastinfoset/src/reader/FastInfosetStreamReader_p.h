@@ -28,7 +28,18 @@ public:
     };
 
     int step();
-    void forgetCurrent();
+    void forgetCurrent()
+    {
+        if (!m_text.isNull())
+            m_text.clear();
+        m_textView = QStringView();
+        if (!m_deferred.isNull())
+            m_deferred.clear();
+        m_deferredAlgorithm = -1;
+        m_cdata = false;
+        m_currentFirstDeclaration = 0;
+        m_currentEndDeclaration = 0;
+    }
     void readHeader();
     void readComponents();
     void readInitialVocabulary();
@@ -85,29 +96,46 @@ public:
     QHash<QString, int> m_duplicateClasses;
     std::vector<int> m_classStamps;
     int m_attributeGeneration = 0;
+    quint64 m_classMask = 0; // duplicate numbers below 64 seen in the current element
     void classifyAttributeName(FastInfosetQName *name);
     bool m_attributesToClear = false;
-    // The lists attributes() hands out, one per recent element name; entries that did not
-    // change since that name's last element are kept.
-    struct AttributeList
+    // QXmlStreamAttribute as Qt 6 lays it out (its binary compatibility keeps it): name, namespace
+    // URI, qualified name and value, each the data of a QString, then the default flag.
+    struct StringImage
     {
-        const FastInfosetQName *element = nullptr;
-        QXmlStreamAttributes list;
-        // What each entry holds, as name and attribute-value table position: table entries never
-        // change, so equal keys are equal entries.
-        std::vector<std::pair<const FastInfosetQName *, int>> keys;
+        void *header;
+        const char16_t *characters;
+        qsizetype size;
     };
-    AttributeList m_attributeLists[64];
-    AttributeList *m_attributeList = nullptr;
-    // Entries that left a list wait here, in a bucket of their name, for a tag that brings them
-    // back: they trade places with the entry they replace, so a value seen before costs no new
-    // entry, and an entry replaced by another value of its name needs no second move.
-    static constexpr int AttributePoolBuckets = 64;
-    static constexpr int AttributePoolWays = 16;
-    std::unique_ptr<QXmlStreamAttribute[]> m_attributePool;
-    std::unique_ptr<quint32[]> m_attributePoolTags;
-    std::unique_ptr<quint8[]> m_attributePoolVictim; // the way each bucket gives up next
-    void setAttributeEntry(QXmlStreamAttribute &entry, const FastInfosetQName *name, const QString &text);
+    struct AttributeImage
+    {
+        StringImage name;
+        StringImage namespaceUri;
+        StringImage qualifiedName;
+        StringImage value;
+        quint64 flags;
+    };
+    // What reading an attribute needs of its name, one per attribute-name table entry, in one line.
+    struct AttributeNameRecord
+    {
+        StringImage qualifiedName;
+        StringImage namespaceName;
+        FastInfosetQName *name;
+        // Unprefixed names among the first 64 duplicate numbers: their bit in the element's
+        // word of names seen; 0 for the others, which take the general way.
+        quint64 fastBit;
+    };
+    std::vector<AttributeNameRecord> m_attributeRecords;
+    void appendAttributeName(FastInfosetQName *name);
+    // The list attributes() hands out; its entries borrow their strings (resetAttributeList).
+    QXmlStreamAttributes m_attributeList;
+    bool m_attributeImages = false; // entries are written as bytes while decoding
+    bool m_attributeListReady = false; // otherwise: built through Qt on demand
+    void resetAttributeList();
+    void shareAttributeList();
+    void growAttributeList(size_t capacity);
+    void setAttributeImage(int slot, const FastInfosetQName *name, const QString &value);
+    void endAttributeList();
     bool m_tokenStrings = false; // a DTD, instruction or comment string is set
     QString m_text;
     QStringView m_textView;
