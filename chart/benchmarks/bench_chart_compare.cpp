@@ -292,6 +292,12 @@ int main(int argc, char **argv)
                 oursLabelLayoutMs(std::atoi(argv[2])));
         return 0;
     }
+    // Whichever library paints first would pay for loading fonts and filling the process's caches alone.
+    for (bool bars : {false, true}) {
+        ours(100, bars, 1);
+        qtCharts(100, bars, 1);
+        customPlot(100, bars, 1);
+    }
     // A child's peak counts the parent's size at the moment it was started: start them while this one is small.
     const double memOurs = peakMemoryMb("ours", 1000000);
     const double memQtCharts = peakMemoryMb("qtcharts", 1000000);

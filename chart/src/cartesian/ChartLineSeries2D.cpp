@@ -143,6 +143,54 @@ void ChartLineSeriesItem::withShadow(QPainter *painter, const std::function<void
     draw();
 }
 
+bool ChartLineSeriesItem::countCoveredMarkers(int first, int last, const QRect &plot, bool byColumn,
+        const Chart2DPixelMaps &maps, bool ownColours, std::vector<int> *times) const
+{
+    times->assign(size_t(last - first + 1), 1);
+    // Points sorted by argument reach the pixel columns one after another, so one column of owners does, each
+    // stamped with its column; otherwise the whole plot keeps its owners.
+    const bool rotated = isRotated();
+    const int across = rotated ? plot.width() : plot.height();
+    const size_t columns = byColumn ? 1 : size_t(rotated ? plot.height() : plot.width());
+    std::vector<int> owner(columns * size_t(across), -1);
+    std::vector<int> stamp(byColumn ? size_t(across) : 0, -1);
+    int previous = -1, direction = 0;
+    for (int i = last; i >= first; --i) {
+        const QPointF c = pointPixel(i, maps);
+        if (!finitePoint(c))
+            continue;
+        const QPoint p = c.toPoint();
+        if (!plot.contains(p))
+            continue;
+        const int column = rotated ? p.y() - plot.top() : p.x() - plot.left();
+        const int row = rotated ? p.x() - plot.left() : p.y() - plot.top();
+        size_t cell = size_t(row);
+        if (byColumn) {
+            if (previous >= 0 && column != previous) {
+                const int step = column > previous ? 1 : -1;
+                if (direction != 0 && step != direction)
+                    return false;
+                direction = step;
+            }
+            previous = column;
+            if (stamp[cell] != column) {
+                stamp[cell] = column;
+                owner[cell] = -1;
+            }
+        } else {
+            cell += size_t(column) * size_t(across);
+        }
+        int &at = owner[cell];
+        if (at >= 0 && sameMarkerColours(pointAt(i), pointAt(at), ownColours)) {
+            ++(*times)[size_t(at - first)];
+            (*times)[size_t(i - first)] = 0;
+            continue;
+        }
+        at = i;
+    }
+    return true;
+}
+
 void ChartLineSeriesItem::paintPoints(QPainter *painter)
 {
     ChartMarker *m = marker();
@@ -176,20 +224,8 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     std::vector<int> times;
     const QRect plot = plotRect().adjusted(-half, -half, half, half);
     if ((s_fastPaths & SkipCoveredMarkers) && last - first > 2 * qMax(1, plot.width()) && !plot.isEmpty()) {
-        times.assign(size_t(last - first + 1), 1);
-        std::vector<int> owner(size_t(plot.width()) * size_t(plot.height()), -1);
-        for (int i = last; i >= first; --i) {
-            const QPointF c = pointPixel(i, maps);
-            if (!finitePoint(c) || !plot.contains(c.toPoint()))
-                continue;
-            int &at = owner[size_t(int(c.y()) - plot.top()) * size_t(plot.width()) + size_t(int(c.x()) - plot.left())];
-            if (at >= 0 && sameMarkerColours(pointAt(i), pointAt(at), ownColours)) {
-                ++times[size_t(at - first)];
-                times[size_t(i - first)] = 0;
-                continue;
-            }
-            at = i;
-        }
+        if (!countCoveredMarkers(first, last, plot, orderedByArgument(), maps, ownColours, &times))
+            countCoveredMarkers(first, last, plot, false, maps, ownColours, &times);
     }
     for (int i = first; i <= last; ++i) {
         const int copies = times.empty() ? 1 : times[size_t(i - first)];

@@ -13,6 +13,7 @@
 #include <QtGui/QPainter>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -69,6 +70,13 @@ protected:
     void visiblePoints(int margin, int *first, int *last) const;
     // The pixel of point item i, or NaN when its value breaks the line.
     QPointF pointPixel(int index, const Chart2DPixelMaps &maps) const;
+
+private:
+    // Sets times[i - first] to how often point i's marker is drawn: 0 for a marker another one of the same
+    // colours covers on the same pixel, more for the one drawn in their place. False when `byColumn` finds the
+    // points out of column order.
+    bool countCoveredMarkers(int first, int last, const QRect &plot, bool byColumn, const Chart2DPixelMaps &maps,
+            bool ownColours, std::vector<int> *times) const;
 };
 
 class VORLIN_CHART_EXPORT ChartSplineSeriesItem : public ChartLineSeriesItem

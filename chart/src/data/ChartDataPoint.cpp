@@ -77,10 +77,10 @@ void ChartDataPoint::init()
     m_paletteIndex = 0;
     m_index = -1;
     m_exploded = false;
-    const QString stored = constTexts() ? constTexts()->axisLabelX : QString();
-    m_axisLabelFromX = stored.isEmpty();
+    const ChartDataPointTexts *t = constTexts();
+    m_axisLabelFromX = !t || t->axisLabelX.isEmpty();
     if (!m_axisLabelFromX)
-        m_valueX = leadingNumber(stored);
+        m_valueX = leadingNumber(t->axisLabelX);
 }
 
 QString ChartDataPoint::axisLabelX() const

@@ -89,4 +89,7 @@ private:
 
 VORLIN_END_NAMESPACE
 
+// Its members move by copying their bytes, so a growing table moves its points in one block.
+Q_DECLARE_TYPEINFO(VORLIN_PREPEND_NAMESPACE(ChartDataPoint), Q_RELOCATABLE_TYPE);
+
 #endif // VORLIN_CHARTDATAPOINT_H
