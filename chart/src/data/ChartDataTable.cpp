@@ -215,7 +215,7 @@ ChartDataPoint *ChartDataTablePrivate::addXYY1Y2Y3(
 ChartDataPoint *ChartDataTablePrivate::addY(double y, bool exploded, const QString &label, const QColor &color)
 {
     ChartDataPoint *point = append(0.0, y, label, color);
-    point->m_exploded = exploded;
+    point->setExploded(exploded);
     return point;
 }
 
