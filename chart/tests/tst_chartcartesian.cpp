@@ -1258,9 +1258,10 @@ void tst_ChartCartesian::fastPathsKeepPixels()
         view->axisX()->setAutoRange(false);
         view->axisX()->setFixedRange(300, 340);
     }
-    // Off-plot points skipped and repeated pixels drawn once: not one pixel changes.
+    // Off-plot points skipped, repeated pixels drawn once, each point mapped once: not one pixel changes.
     const QImage plain = renderWith(chart, 0);
-    const QImage fast = renderWith(chart, ChartLineSeriesItem::CullOutside | ChartLineSeriesItem::DropDuplicates);
+    const QImage fast = renderWith(chart,
+            ChartLineSeriesItem::CullOutside | ChartLineSeriesItem::DropDuplicates | ChartLineSeriesItem::MapOnce);
     int differing = 0;
     QCOMPARE(largestDifference(plain, fast, &differing), 0);
     QCOMPARE(differing, 0);

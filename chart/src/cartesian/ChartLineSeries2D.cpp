@@ -93,6 +93,33 @@ void ChartLineSeriesItem::createPointItems()
 
 QPointF ChartLineSeriesItem::pointPixel(int index, const Chart2DPixelMaps &maps) const
 {
+    if (m_pixelsValid && index >= m_pixelsFirst && size_t(index - m_pixelsFirst) < m_pixels.size())
+        return m_pixels[size_t(index - m_pixelsFirst)];
+    return mapPoint(index, maps);
+}
+
+void ChartLineSeriesItem::beginPixelPass()
+{
+    m_pixelsValid = false;
+    if (!(s_fastPaths & MapOnce))
+        return;
+    ChartMarker *m = marker();
+    const int thickness = lineSeries() ? lineSeries()->lineStyle()->thickness() : 0;
+    int first = 0, last = -1;
+    visiblePoints(qMax(m ? m->size() / 2 + 4 : 0, 2 * thickness + 2), &first, &last);
+    // Beyond this, fresh memory for the pixels costs more than mapping each point again.
+    if (last - first >= 1 << 17)
+        return;
+    const Chart2DPixelMaps maps = pixelMaps();
+    m_pixels.resize(size_t(qMax(0, last - first + 1)));
+    for (int i = first; i <= last; ++i)
+        m_pixels[size_t(i - first)] = mapPoint(i, maps);
+    m_pixelsFirst = first;
+    m_pixelsValid = true;
+}
+
+QPointF ChartLineSeriesItem::mapPoint(int index, const Chart2DPixelMaps &maps) const
+{
     const double value = valueAt(index);
     if (!std::isfinite(value))
         return QPointF(qQNaN(), qQNaN());
@@ -391,9 +418,11 @@ void ChartLineSeriesItem::paint(QPainter *painter)
         chartPainter->endAntialiasing(painter);
         return;
     }
+    beginPixelPass();
     paintLines(painter);
     chartPainter->endAntialiasing(painter);
     paintPoints(painter);
+    endPixelPass();
 }
 
 bool ChartLineSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
@@ -480,7 +509,9 @@ void ChartStepLineSeriesItem::paint(QPainter *painter)
 {
     // Steps keep the painter's antialiasing as it is.
     paintLines(painter);
+    beginPixelPass();
     paintPoints(painter);
+    endPixelPass();
 }
 
 void ChartStepLineSeriesItem::paintLines(QPainter *painter)
