@@ -200,14 +200,15 @@ double ChartDataPoint::leadingNumber(const QString &text)
     return ok ? value : 0.0;
 }
 
+// Every point carries at least Y: a value count is 1, 2 or 4.
 double ChartDataPoint::valueY() const
 {
-    return valueCount() > 0 ? m_valueY : 0.0;
+    return m_valueY;
 }
 
 double ChartDataPoint::valueY1() const
 {
-    return valueCount() > 0 && constTexts() ? constTexts()->valueY1 : 0.0;
+    return constTexts() ? constTexts()->valueY1 : 0.0;
 }
 
 double ChartDataPoint::valueY2() const

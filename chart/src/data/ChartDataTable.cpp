@@ -4,6 +4,9 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23 // Linux 5.14; older headers lack the name
+#endif
 #endif
 
 VORLIN_BEGIN_NAMESPACE
@@ -54,9 +57,6 @@ void ChartDataTablePrivate::reserve(int n)
         const quintptr end = (from + bytes) & ~quintptr(huge - 1);
         if (end > start) {
             madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
             // Older kernels refuse the request; the pages then come on first use as before.
             madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
         }
@@ -175,7 +175,7 @@ void ChartDataTablePrivate::appendPoints(
     // Labels and colours may be left out, but given ones must match the points one to one.
     if (n == 0 || (!labels.isEmpty() && labels.size() != n) || (!colors.isEmpty() && colors.size() != n))
         return;
-    m_points.reserve(m_points.size() + n);
+    reserve(int(m_points.size() + n));
     const int first = count();
     for (qsizetype i = 0; i < n; ++i)
         m_points.append(make(i, labels.value(i), colors.value(i)));
