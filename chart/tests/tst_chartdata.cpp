@@ -266,8 +266,8 @@ void tst_ChartData::tableStorage()
         table->reserve(n);
     const ChartDataPoint *first = nullptr;
     for (int i = 0; i < n; ++i) {
-        ChartDataPoint *point = i % 3 == 0 ? table->addXY(i, -i, QString::number(i), QColor(i % 256, 0, 0))
-                                           : table->addXY(i, -i);
+        ChartDataPoint *point
+                = i % 3 == 0 ? table->addXY(i, -i, QString::number(i), QColor(i % 256, 0, 0)) : table->addXY(i, -i);
         // The pointer handed out is the point in the table; with room reserved, earlier points stay put.
         QCOMPARE(point, table->at(i));
         if (i == 0)

@@ -40,8 +40,7 @@ ChartDataPoint::ChartDataPoint()
     init();
 }
 
-ChartDataPoint::ChartDataPoint(double x, double y, const QString &label, const QColor &color)
-    : m_valueX(x), m_valueY(y)
+ChartDataPoint::ChartDataPoint(double x, double y, const QString &label, const QColor &color) : m_valueX(x), m_valueY(y)
 {
     if (color.isValid())
         texts()->color = color;
