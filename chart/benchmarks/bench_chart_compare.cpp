@@ -14,14 +14,22 @@
 #include <VorlinChart/Chart.h>
 #include <VorlinChart/ChartBarSeries2D.h>
 #include <VorlinChart/ChartLineSeries2D.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <qcustomplot.h>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 const QSize imageSize(1600, 900);
+
+// A fill lands in memory the machine has just handed out, which costs from 30 to 150 ms for the same million points
+// on a shared virtual machine. The table shows the fill that is then painted; at the end, after every paint, the
+// libraries take turns filling and throwing away `fills` more series each, and the medians are printed. They come
+// last so that they warm nothing a paint uses.
+const int fills = 5;
 
 struct Result
 {
@@ -39,40 +47,48 @@ double elapsedMs(const QElapsedTimer &timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
-Result ours(int count, bool bars, int repeats, bool markers = true)
+Vorlin::ChartSeries2D *oursFilled(int count, bool bars, bool markers, double *ms)
 {
     using namespace Vorlin;
-    Chart chart;
-    chart.resize(imageSize);
     ChartSeries2D *series = bars ? static_cast<ChartSeries2D *>(new ChartBarSeries2D)
                                  : static_cast<ChartSeries2D *>(new ChartLineSeries2D);
     series->setXScaleType(ChartSeries2D::Numerical);
     series->label()->setVisible(false);
     if (auto *line = qobject_cast<ChartLineSeries2D *>(series))
         line->setMarkerVisible(markers);
-    Result r;
     QElapsedTimer timer;
     timer.start();
     series->reserve(count);
     for (int i = 0; i < count; ++i)
         series->addXY(i, value(i));
-    r.appendMs = elapsedMs(timer);
-    chart.appendSeries(series);
-    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
-    timer.restart();
-    for (int k = 0; k < repeats; ++k) {
-        chart.updateView();
-        QPainter painter(&image);
-        chart.render(&painter);
+    *ms = elapsedMs(timer);
+    return series;
+}
+
+Result ours(int count, bool bars, int repeats, bool markers = true)
+{
+    using namespace Vorlin;
+    Result r;
+    {
+        Chart chart;
+        chart.resize(imageSize);
+        chart.appendSeries(oursFilled(count, bars, markers, &r.appendMs));
+        QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+        QElapsedTimer timer;
+        timer.start();
+        for (int k = 0; k < repeats; ++k) {
+            chart.updateView();
+            QPainter painter(&image);
+            chart.render(&painter);
+        }
+        r.paintMs = elapsedMs(timer) / repeats;
     }
-    r.paintMs = elapsedMs(timer) / repeats;
     return r;
 }
 
-Result qtCharts(int count, bool bars, int repeats)
+QChart *qtChartsFilled(int count, bool bars, double *ms)
 {
     auto *chart = new QChart;
-    Result r;
     QElapsedTimer timer;
     timer.start();
     if (bars) {
@@ -95,50 +111,71 @@ Result qtCharts(int count, bool bars, int repeats)
         chart->addSeries(series);
     }
     chart->createDefaultAxes();
-    r.appendMs = elapsedMs(timer);
-    QChartView view(chart);
-    view.resize(imageSize);
-    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
-    timer.restart();
-    for (int k = 0; k < repeats; ++k) {
-        QPainter painter(&image);
-        view.render(&painter);
+    *ms = elapsedMs(timer);
+    return chart;
+}
+
+Result qtCharts(int count, bool bars, int repeats)
+{
+    Result r;
+    {
+        QChartView view(qtChartsFilled(count, bars, &r.appendMs));
+        view.resize(imageSize);
+        QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+        QElapsedTimer timer;
+        timer.start();
+        for (int k = 0; k < repeats; ++k) {
+            QPainter painter(&image);
+            view.render(&painter);
+        }
+        r.paintMs = elapsedMs(timer) / repeats;
     }
-    r.paintMs = elapsedMs(timer) / repeats;
     return r;
 }
 
-Result customPlot(int count, bool bars, int repeats)
+// The caller keeps the arguments and values.
+void customPlotFill(QCustomPlot *plot, int count, bool bars, double *ms, QVector<double> &xs, QVector<double> &ys)
 {
-    QCustomPlot plot;
-    plot.resize(imageSize);
-    Result r;
     QElapsedTimer timer;
     timer.start();
-    QVector<double> xs(count), ys(count);
+    xs.resize(count);
+    ys.resize(count);
     for (int i = 0; i < count; ++i) {
         xs[i] = i;
         ys[i] = value(i);
     }
     if (bars) {
-        auto *series = new QCPBars(plot.xAxis, plot.yAxis);
+        auto *series = new QCPBars(plot->xAxis, plot->yAxis);
         series->setData(xs, ys, true);
     } else {
-        plot.addGraph();
-        plot.graph(0)->setData(xs, ys, true);
+        plot->addGraph();
+        plot->graph(0)->setData(xs, ys, true);
     }
-    plot.rescaleAxes();
-    r.appendMs = elapsedMs(timer);
-    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
-    timer.restart();
-    for (int k = 0; k < repeats; ++k) {
-        plot.replot();
-        QPainter painter(&image);
-        plot.render(&painter);
+    plot->rescaleAxes();
+    *ms = elapsedMs(timer);
+}
+
+Result customPlot(int count, bool bars, int repeats)
+{
+    Result r;
+    {
+        QCustomPlot plot;
+        plot.resize(imageSize);
+        QVector<double> xs, ys;
+        customPlotFill(&plot, count, bars, &r.appendMs, xs, ys);
+        QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+        QElapsedTimer timer;
+        timer.start();
+        for (int k = 0; k < repeats; ++k) {
+            plot.replot();
+            QPainter painter(&image);
+            plot.render(&painter);
+        }
+        r.paintMs = elapsedMs(timer) / repeats;
     }
-    r.paintMs = elapsedMs(timer) / repeats;
     return r;
 }
+
 // The mouse crosses the plot from left to right; each move is hit-tested by the chart.
 double oursHoverMs(int count, int moves)
 {
@@ -292,6 +329,12 @@ int main(int argc, char **argv)
                 oursLabelLayoutMs(std::atoi(argv[2])));
         return 0;
     }
+    // Whichever library paints first would pay for loading fonts and filling the process's caches alone.
+    for (bool bars : {false, true}) {
+        ours(100, bars, 1);
+        qtCharts(100, bars, 1);
+        customPlot(100, bars, 1);
+    }
     // A child's peak counts the parent's size at the moment it was started: start them while this one is small.
     const double memOurs = peakMemoryMb("ours", 1000000);
     const double memQtCharts = peakMemoryMb("qtcharts", 1000000);
@@ -328,6 +371,34 @@ int main(int argc, char **argv)
             hoverOurs / hoverQcp);
     for (int count : {20000, 100000})
         std::printf("layout with labels, categories, %d points: ours %.1f ms\n", count, oursLabelLayoutMs(count));
+    const int fillPoints = 1000000;
+    std::vector<double> fillOurs, fillQtCharts, fillQcp;
+    for (int k = 0; k < fills; ++k) {
+        double ms = 0;
+        delete oursFilled(fillPoints, false, true, &ms);
+        fillOurs.push_back(ms);
+        delete qtChartsFilled(fillPoints, false, &ms);
+        fillQtCharts.push_back(ms);
+        {
+            QCustomPlot plot;
+            QVector<double> xs, ys;
+            customPlotFill(&plot, fillPoints, false, &ms, xs, ys);
+        }
+        fillQcp.push_back(ms);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double mOurs = median(fillOurs), mQtCharts = median(fillQtCharts), mQcp = median(fillQcp);
+    std::printf("append %d points, median of %d fills taken in turns: ours %.1f ms (%.1f-%.1f), QtCh %.1f ms "
+                "(%.1f-%.1f), QCP %.1f ms (%.1f-%.1f); ours/QtCh %.1fx\n",
+            fillPoints, fills, mOurs, *std::min_element(fillOurs.begin(), fillOurs.end()),
+            *std::max_element(fillOurs.begin(), fillOurs.end()), mQtCharts,
+            *std::min_element(fillQtCharts.begin(), fillQtCharts.end()),
+            *std::max_element(fillQtCharts.begin(), fillQtCharts.end()), mQcp,
+            *std::min_element(fillQcp.begin(), fillQcp.end()), *std::max_element(fillQcp.begin(), fillQcp.end()),
+            mOurs / mQtCharts);
     std::printf("peak memory, 1000000 points: ours %.0f MB, QtCh %.0f MB, QCP %.0f MB (%.1fx, %.1fx)\n", memOurs,
             memQtCharts, memQcp, memOurs / memQtCharts, memOurs / memQcp);
     return 0;

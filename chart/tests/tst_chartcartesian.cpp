@@ -104,6 +104,7 @@ private Q_SLOTS:
     void fastPathsKeepPixels();
     void columnReductionKeepsPicture();
     void markerImagesKeepPicture();
+    void coveredMarkersKeepPicture_data();
     void coveredMarkersKeepPicture();
     void bisectedHits_data();
     void bisectedHits();
@@ -1257,9 +1258,10 @@ void tst_ChartCartesian::fastPathsKeepPixels()
         view->axisX()->setAutoRange(false);
         view->axisX()->setFixedRange(300, 340);
     }
-    // Off-plot points skipped and repeated pixels drawn once: not one pixel changes.
+    // Off-plot points skipped, repeated pixels drawn once, each point mapped once: not one pixel changes.
     const QImage plain = renderWith(chart, 0);
-    const QImage fast = renderWith(chart, ChartLineSeriesItem::CullOutside | ChartLineSeriesItem::DropDuplicates);
+    const QImage fast = renderWith(chart,
+            ChartLineSeriesItem::CullOutside | ChartLineSeriesItem::DropDuplicates | ChartLineSeriesItem::MapOnce);
     int differing = 0;
     QCOMPARE(largestDifference(plain, fast, &differing), 0);
     QCOMPARE(differing, 0);
@@ -1319,8 +1321,23 @@ void tst_ChartCartesian::markerImagesKeepPicture()
     }
 }
 
+void tst_ChartCartesian::coveredMarkersKeepPicture_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<bool>("nanArgument");
+    QTest::newRow("plain") << false << false << false;
+    QTest::newRow("rotated") << true << false << false;
+    QTest::newRow("reversed") << false << true << false;
+    // An argument that is no number leaves the points unordered: the whole plot is searched for covered markers.
+    QTest::newRow("unordered") << false << false << true;
+}
+
 void tst_ChartCartesian::coveredMarkersKeepPicture()
 {
+    QFETCH(bool, rotated);
+    QFETCH(bool, reversed);
+    QFETCH(bool, nanArgument);
     // Far more markers than pixel columns: the markers copied to one pixel are drawn together, in the last one's turn.
     FastPathGuard guard;
     Chart chart;
@@ -1330,8 +1347,13 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
     series->label()->setVisible(false);
     for (int i = 0; i < 20000; ++i)
         series->addXY(i, 50 + 40 * std::sin(i * 0.001) + (i % 7));
+    if (nanArgument)
+        series->addXY(qQNaN(), 50);
     series->at(7000)->setColor(Qt::red); // its own colour, drawn in its turn among the others
     chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->setRotated(rotated);
+    view->axisX()->setReversed(reversed);
     const int all = ChartLineSeriesItem::AllFastPaths;
     const QImage every = renderWith(chart, all & ~ChartLineSeriesItem::SkipCoveredMarkers);
     const QImage skipped = renderWith(chart, all);
@@ -1349,7 +1371,10 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
     QVERIFY2(largest <= 64, qPrintable(QString::number(largest)));
     const QPointF red = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0))
                                 ->pixelOf(7000, series->at(7000)->valueY());
-    QCOMPARE(skipped.pixelColor(red.toPoint()), every.pixelColor(red.toPoint()));
+    // Turned, the line climbs through 350 rows instead of 500 columns: the red centre lies under the rims of the
+    // markers after it, where the bound above applies.
+    if (!rotated)
+        QCOMPARE(skipped.pixelColor(red.toPoint()), every.pixelColor(red.toPoint()));
 }
 
 void tst_ChartCartesian::bisectedHits_data()

@@ -64,6 +64,11 @@ private Q_SLOTS:
     void axisLabelOfMaking();
     void argumentsIgnoreLocale();
     void valueCounts();
+    void pointSideFields();
+    void tableStorage_data();
+    void tableStorage();
+    void storageChangesRebuild_data();
+    void storageChangesRebuild();
     void tableIndices();
     void tableListAdds();
     void tableGuards();
@@ -207,6 +212,127 @@ void tst_ChartData::valueCounts()
     QCOMPARE(four.valueY3(), 40.0);
     QCOMPARE(copy.valueY3(), 41.0);
     QCOMPARE(copy.valueY2(), 3.0);
+}
+
+void tst_ChartData::pointSideFields()
+{
+    // What most points lack is still there on the points that have it, each constructor's value count included.
+    QCOMPARE(ChartDataPoint(1, 2, 0.0).valueCount(), 2);
+    QCOMPARE(ChartDataPoint(1, 2, 0.0).valueY1(), 0.0);
+    QCOMPARE(ChartDataPoint(QStringLiteral("Mon"), 0, 0, 0, 0).valueCount(), 4);
+    QCOMPARE(ChartDataPoint(1, 2, 3.0, QStringLiteral("b"), Qt::green).color(), QColor(Qt::green));
+    QCOMPARE(ChartDataPoint(QStringLiteral("Mon"), 1, 2, 3, 4, QStringLiteral("f"), Qt::blue).label(),
+            QStringLiteral("f"));
+
+    ChartDataPoint red(1, 2, QString(), Qt::red);
+    ChartDataPoint copy = red;
+    copy.setColor(Qt::blue);
+    QCOMPARE(red.color(), QColor(Qt::red));
+    QCOMPARE(copy.color(), QColor(Qt::blue));
+    copy.setColor(QColor());
+    QVERIFY(!copy.color().isValid());
+    QCOMPARE(red.color(), QColor(Qt::red));
+
+    ChartDataTablePrivate table;
+    ChartDataPoint *slice = table.addY(5.0, true);
+    QVERIFY(slice->isExploded());
+    QVERIFY(!table.addY(6.0, false)->isExploded());
+    ChartDataPoint kept = *table.at(0);
+    kept.setExploded(false);
+    QVERIFY(table.at(0)->isExploded());
+    // init() makes the point new again: out of any table and not exploded, X and its label in step.
+    ChartDataPoint again = *table.at(0);
+    again.init();
+    QVERIFY(!again.isExploded());
+    QCOMPARE(again.index(), -1);
+    QVERIFY(!again.series());
+    QCOMPARE(again.axisLabelX(), QStringLiteral("0"));
+}
+
+void tst_ChartData::tableStorage_data()
+{
+    QTest::addColumn<bool>("reserved");
+    QTest::newRow("reserved") << true;
+    QTest::newRow("growing") << false;
+}
+
+void tst_ChartData::tableStorage()
+{
+    QFETCH(bool, reserved);
+    TestSeries series;
+    ChartDataTablePrivate *table = series.data();
+    const int n = 3000;
+    if (reserved)
+        table->reserve(n);
+    const ChartDataPoint *first = nullptr;
+    for (int i = 0; i < n; ++i) {
+        ChartDataPoint *point
+                = i % 3 == 0 ? table->addXY(i, -i, QString::number(i), QColor(i % 256, 0, 0)) : table->addXY(i, -i);
+        // The pointer handed out is the point in the table; with room reserved, earlier points stay put.
+        QCOMPARE(point, table->at(i));
+        if (i == 0)
+            first = point;
+        if (reserved)
+            QCOMPARE(table->at(0), first);
+    }
+    // One block, in order, every point knowing its place; texts and colours come through every move.
+    for (int i = 0; i < n; ++i) {
+        const ChartDataPoint *point = table->at(i);
+        QCOMPARE(point, table->at(0) + i);
+        QCOMPARE(point->index(), i);
+        QCOMPARE(point->series(), &series);
+        QCOMPARE(point->valueX(), double(i));
+        QCOMPARE(point->valueY(), double(-i));
+        QCOMPARE(point->axisLabelX(), QString::number(i));
+        QCOMPARE(point->label(), i % 3 == 0 ? QString::number(i) : QString());
+        QCOMPARE(point->color(), i % 3 == 0 ? QColor(i % 256, 0, 0) : QColor());
+    }
+}
+
+void tst_ChartData::storageChangesRebuild_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("updateState");
+    QTest::newRow("reserve more room") << 0 << 1;
+    QTest::newRow("reserve no more room") << 1 << 0;
+    QTest::newRow("append") << 2 << 1;
+    QTest::newRow("remove") << 3 << 1;
+}
+
+void tst_ChartData::storageChangesRebuild()
+{
+    QFETCH(int, change);
+    QFETCH(int, updateState);
+    // Items of a shown series point into its table: a change that may move the points marks the chart for
+    // rebuilding before it paints again.
+    Chart chart;
+    chart.resize(200, 200);
+    auto *series = new TestSeries;
+    for (int i = 0; i < 5; ++i)
+        series->add(i + 1);
+    chart.appendSeries(series);
+    (void)chart.grab();
+    ChartPrivate *d = priv(chart);
+    QCOMPARE(d->updateState, 0);
+    ChartDataTablePrivate *table = series->data();
+    switch (change) {
+    case 0:
+        table->reserve(100000);
+        break;
+    case 1:
+        table->reserve(2);
+        break;
+    case 2:
+        table->addXY(6, 6);
+        break;
+    default:
+        table->remove(0);
+        break;
+    }
+    QCOMPARE(d->updateState, updateState);
+    const QImage image = chart.grab().toImage();
+    QCOMPARE(image.size(), QSize(200, 200));
+    QCOMPARE(d->updateState, 0);
 }
 
 void tst_ChartData::tableIndices()

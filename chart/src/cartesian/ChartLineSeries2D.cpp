@@ -93,6 +93,33 @@ void ChartLineSeriesItem::createPointItems()
 
 QPointF ChartLineSeriesItem::pointPixel(int index, const Chart2DPixelMaps &maps) const
 {
+    if (m_pixelsValid && index >= m_pixelsFirst && size_t(index - m_pixelsFirst) < m_pixels.size())
+        return m_pixels[size_t(index - m_pixelsFirst)];
+    return mapPoint(index, maps);
+}
+
+void ChartLineSeriesItem::beginPixelPass()
+{
+    m_pixelsValid = false;
+    if (!(s_fastPaths & MapOnce))
+        return;
+    ChartMarker *m = marker();
+    const int thickness = lineSeries() ? lineSeries()->lineStyle()->thickness() : 0;
+    int first = 0, last = -1;
+    visiblePoints(qMax(m ? m->size() / 2 + 4 : 0, 2 * thickness + 2), &first, &last);
+    // Beyond this, fresh memory for the pixels costs more than mapping each point again.
+    if (last - first >= 1 << 17)
+        return;
+    const Chart2DPixelMaps maps = pixelMaps();
+    m_pixels.resize(size_t(qMax(0, last - first + 1)));
+    for (int i = first; i <= last; ++i)
+        m_pixels[size_t(i - first)] = mapPoint(i, maps);
+    m_pixelsFirst = first;
+    m_pixelsValid = true;
+}
+
+QPointF ChartLineSeriesItem::mapPoint(int index, const Chart2DPixelMaps &maps) const
+{
     const double value = valueAt(index);
     if (!std::isfinite(value))
         return QPointF(qQNaN(), qQNaN());
@@ -143,6 +170,54 @@ void ChartLineSeriesItem::withShadow(QPainter *painter, const std::function<void
     draw();
 }
 
+bool ChartLineSeriesItem::countCoveredMarkers(int first, int last, const QRect &plot, bool byColumn,
+        const Chart2DPixelMaps &maps, bool ownColours, std::vector<int> *times) const
+{
+    times->assign(size_t(last - first + 1), 1);
+    // Points sorted by argument reach the pixel columns one after another, so one column of owners does, each
+    // stamped with its column; otherwise the whole plot keeps its owners.
+    const bool rotated = isRotated();
+    const int across = rotated ? plot.width() : plot.height();
+    const size_t columns = byColumn ? 1 : size_t(rotated ? plot.height() : plot.width());
+    std::vector<int> owner(columns * size_t(across), -1);
+    std::vector<int> stamp(byColumn ? size_t(across) : 0, -1);
+    int previous = -1, direction = 0;
+    for (int i = last; i >= first; --i) {
+        const QPointF c = pointPixel(i, maps);
+        if (!finitePoint(c))
+            continue;
+        const QPoint p = c.toPoint();
+        if (!plot.contains(p))
+            continue;
+        const int column = rotated ? p.y() - plot.top() : p.x() - plot.left();
+        const int row = rotated ? p.x() - plot.left() : p.y() - plot.top();
+        size_t cell = size_t(row);
+        if (byColumn) {
+            if (previous >= 0 && column != previous) {
+                const int step = column > previous ? 1 : -1;
+                if (direction != 0 && step != direction)
+                    return false;
+                direction = step;
+            }
+            previous = column;
+            if (stamp[cell] != column) {
+                stamp[cell] = column;
+                owner[cell] = -1;
+            }
+        } else {
+            cell += size_t(column) * size_t(across);
+        }
+        int &at = owner[cell];
+        if (at >= 0 && sameMarkerColours(pointAt(i), pointAt(at), ownColours)) {
+            ++(*times)[size_t(at - first)];
+            (*times)[size_t(i - first)] = 0;
+            continue;
+        }
+        at = i;
+    }
+    return true;
+}
+
 void ChartLineSeriesItem::paintPoints(QPainter *painter)
 {
     ChartMarker *m = marker();
@@ -176,20 +251,8 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     std::vector<int> times;
     const QRect plot = plotRect().adjusted(-half, -half, half, half);
     if ((s_fastPaths & SkipCoveredMarkers) && last - first > 2 * qMax(1, plot.width()) && !plot.isEmpty()) {
-        times.assign(size_t(last - first + 1), 1);
-        std::vector<int> owner(size_t(plot.width()) * size_t(plot.height()), -1);
-        for (int i = last; i >= first; --i) {
-            const QPointF c = pointPixel(i, maps);
-            if (!finitePoint(c) || !plot.contains(c.toPoint()))
-                continue;
-            int &at = owner[size_t(int(c.y()) - plot.top()) * size_t(plot.width()) + size_t(int(c.x()) - plot.left())];
-            if (at >= 0 && sameMarkerColours(pointAt(i), pointAt(at), ownColours)) {
-                ++times[size_t(at - first)];
-                times[size_t(i - first)] = 0;
-                continue;
-            }
-            at = i;
-        }
+        if (!countCoveredMarkers(first, last, plot, orderedByArgument(), maps, ownColours, &times))
+            countCoveredMarkers(first, last, plot, false, maps, ownColours, &times);
     }
     for (int i = first; i <= last; ++i) {
         const int copies = times.empty() ? 1 : times[size_t(i - first)];
@@ -355,9 +418,11 @@ void ChartLineSeriesItem::paint(QPainter *painter)
         chartPainter->endAntialiasing(painter);
         return;
     }
+    beginPixelPass();
     paintLines(painter);
     chartPainter->endAntialiasing(painter);
     paintPoints(painter);
+    endPixelPass();
 }
 
 bool ChartLineSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
@@ -444,7 +509,9 @@ void ChartStepLineSeriesItem::paint(QPainter *painter)
 {
     // Steps keep the painter's antialiasing as it is.
     paintLines(painter);
+    beginPixelPass();
     paintPoints(painter);
+    endPixelPass();
 }
 
 void ChartStepLineSeriesItem::paintLines(QPainter *painter)

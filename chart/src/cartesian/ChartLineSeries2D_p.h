@@ -13,6 +13,7 @@
 #include <QtGui/QPainter>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -58,7 +59,8 @@ public:
         MarkerImages = 0x8, // one marker image per colour, copied to each point
         BisectHits = 0x10, // hit tests visit only the points near the mouse
         SkipCoveredMarkers = 0x20, // of the markers copied to one pixel, only the last is drawn
-        AllFastPaths = 0x3F
+        MapOnce = 0x40, // each visible point is mapped to its pixel once per paint
+        AllFastPaths = 0x7F
     };
     static int fastPaths();
     static void setFastPaths(int paths);
@@ -69,6 +71,21 @@ protected:
     void visiblePoints(int margin, int *first, int *last) const;
     // The pixel of point item i, or NaN when its value breaks the line.
     QPointF pointPixel(int index, const Chart2DPixelMaps &maps) const;
+    // Lines, markers and the merging of markers read each visible point's pixel from one pass made here.
+    void beginPixelPass();
+    void endPixelPass() { m_pixelsValid = false; }
+
+private:
+    QPointF mapPoint(int index, const Chart2DPixelMaps &maps) const;
+    // Sets times[i - first] to how often point i's marker is drawn: 0 for a marker another one of the same
+    // colours covers on the same pixel, more for the one drawn in their place. False when `byColumn` finds the
+    // points out of column order.
+    bool countCoveredMarkers(int first, int last, const QRect &plot, bool byColumn, const Chart2DPixelMaps &maps,
+            bool ownColours, std::vector<int> *times) const;
+
+    std::vector<QPointF> m_pixels; // of points m_pixelsFirst onwards, kept for the next pass
+    int m_pixelsFirst = 0;
+    bool m_pixelsValid = false;
 };
 
 class VORLIN_CHART_EXPORT ChartSplineSeriesItem : public ChartLineSeriesItem

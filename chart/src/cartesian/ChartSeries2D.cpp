@@ -324,9 +324,13 @@ void Chart2DViewSeriesItem::createPointItems()
 {
     m_arguments.clear();
     if (m_table) {
-        m_arguments.reserve(m_table->count());
-        for (int i = 0; i < m_table->count(); ++i)
-            m_arguments.append(m_table->at(i)->valueX());
+        // The table keeps its points in one block.
+        const int n = m_table->count();
+        m_arguments.resize(n);
+        const ChartDataPoint *points = m_table->at(0);
+        double *arguments = m_arguments.data();
+        for (int i = 0; i < n; ++i)
+            arguments[i] = points[i].valueX();
     }
     if (!m_table || !makesPointItemsOnDemand()) {
         ChartSeriesItem::createPointItems();

@@ -4,7 +4,8 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-// What most points lack: their texts and the values after the first.
+// What most points lack: their texts, the values after the first, a colour of their own, the exploded flag and a
+// value count other than 1.
 class ChartDataPointTexts : public QSharedData
 {
 public:
@@ -15,6 +16,11 @@ public:
     double valueY1 = 0;
     double valueY2 = 0;
     double valueY3 = 0;
+    QColor color;
+    int valueCount = 1;
+    bool exploded = false;
+    // The axis label is the X of the point's making, formatted when asked: most points never need the text.
+    bool axisLabelFromX = true;
 };
 
 ChartDataPoint::ChartDataPoint(const ChartDataPoint &other) = default;
@@ -34,38 +40,38 @@ ChartDataPoint::ChartDataPoint()
     init();
 }
 
-ChartDataPoint::ChartDataPoint(double x, double y, const QString &label, const QColor &color)
-    : m_valueX(x), m_valueY(y), m_color(color)
+ChartDataPoint::ChartDataPoint(double x, double y, const QString &label, const QColor &color) : m_valueX(x), m_valueY(y)
 {
+    if (color.isValid())
+        texts()->color = color;
     if (!label.isEmpty())
         texts()->label = label;
     init();
 }
 
 ChartDataPoint::ChartDataPoint(double x, double y, double y1, const QString &label, const QColor &color)
-    : m_valueX(x), m_valueY(y), m_valueCount(2), m_color(color)
+    : m_valueX(x), m_valueY(y)
 {
-    if (y1 != 0)
-        texts()->valueY1 = y1;
-    if (!label.isEmpty())
-        texts()->label = label;
+    ChartDataPointTexts *t = texts();
+    t->valueCount = 2;
+    t->valueY1 = y1;
+    t->color = color;
+    t->label = label;
     init();
 }
 
 ChartDataPoint::ChartDataPoint(
         const QString &argument, double y, double y1, double y2, double y3, const QString &label, const QColor &color)
-    : m_valueY(y), m_valueCount(4), m_color(color)
+    : m_valueY(y)
 {
-    if (y1 != 0 || y2 != 0 || y3 != 0) {
-        ChartDataPointTexts *t = texts();
-        t->valueY1 = y1;
-        t->valueY2 = y2;
-        t->valueY3 = y3;
-    }
-    if (!argument.isEmpty())
-        texts()->axisLabelX = argument;
-    if (!label.isEmpty())
-        texts()->label = label;
+    ChartDataPointTexts *t = texts();
+    t->valueCount = 4;
+    t->valueY1 = y1;
+    t->valueY2 = y2;
+    t->valueY3 = y3;
+    t->axisLabelX = argument;
+    t->color = color;
+    t->label = label;
     init();
 }
 
@@ -76,25 +82,49 @@ void ChartDataPoint::init()
     m_table = nullptr;
     m_paletteIndex = 0;
     m_index = -1;
-    m_exploded = false;
-    const QString stored = constTexts() ? constTexts()->axisLabelX : QString();
-    m_axisLabelFromX = stored.isEmpty();
-    if (!m_axisLabelFromX)
-        m_valueX = leadingNumber(stored);
+    if (!constTexts())
+        return;
+    ChartDataPointTexts *t = texts();
+    t->exploded = false;
+    t->axisLabelFromX = t->axisLabelX.isEmpty();
+    if (!t->axisLabelFromX)
+        m_valueX = leadingNumber(t->axisLabelX);
+}
+
+int ChartDataPoint::valueCount() const
+{
+    return constTexts() ? constTexts()->valueCount : 1;
+}
+
+QColor ChartDataPoint::color() const
+{
+    return constTexts() ? constTexts()->color : QColor();
+}
+
+bool ChartDataPoint::isExploded() const
+{
+    return constTexts() && constTexts()->exploded;
+}
+
+void ChartDataPoint::setExploded(bool exploded)
+{
+    if (exploded || constTexts())
+        texts()->exploded = exploded;
 }
 
 QString ChartDataPoint::axisLabelX() const
 {
-    if (m_axisLabelFromX)
+    const ChartDataPointTexts *t = constTexts();
+    if (!t || t->axisLabelFromX)
         return QString::number(m_valueX, 'g', 6);
-    return constTexts() ? constTexts()->axisLabelX : QString();
+    return t->axisLabelX;
 }
 
 void ChartDataPoint::setAxisLabelX(const QString &text)
 {
-    if (!text.isEmpty() || constTexts())
-        texts()->axisLabelX = text;
-    m_axisLabelFromX = false;
+    ChartDataPointTexts *t = texts();
+    t->axisLabelX = text;
+    t->axisLabelFromX = false;
 }
 
 QString ChartDataPoint::legendText() const
@@ -120,7 +150,7 @@ void ChartDataPoint::setTooltip(const QString &tooltip)
 void ChartDataPoint::setValueX(double value)
 {
     // The label keeps the X the point was made with.
-    if (m_axisLabelFromX)
+    if (!constTexts() || constTexts()->axisLabelFromX)
         setAxisLabelX(QString::number(m_valueX, 'g', 6));
     m_valueX = value;
 }
@@ -169,47 +199,48 @@ double ChartDataPoint::leadingNumber(const QString &text)
     return ok ? value : 0.0;
 }
 
+// Every point carries at least Y: a value count is 1, 2 or 4.
 double ChartDataPoint::valueY() const
 {
-    return m_valueCount > 0 ? m_valueY : 0.0;
+    return m_valueY;
 }
 
 double ChartDataPoint::valueY1() const
 {
-    return m_valueCount > 0 && constTexts() ? constTexts()->valueY1 : 0.0;
+    return constTexts() ? constTexts()->valueY1 : 0.0;
 }
 
 double ChartDataPoint::valueY2() const
 {
-    return m_valueCount > 2 && constTexts() ? constTexts()->valueY2 : 0.0;
+    return valueCount() > 2 ? constTexts()->valueY2 : 0.0;
 }
 
 double ChartDataPoint::valueY3() const
 {
-    return m_valueCount > 3 && constTexts() ? constTexts()->valueY3 : 0.0;
+    return valueCount() > 3 ? constTexts()->valueY3 : 0.0;
 }
 
 void ChartDataPoint::setValueY(double value)
 {
-    if (m_valueCount <= 1)
+    if (valueCount() <= 1)
         m_valueY = value;
 }
 
 void ChartDataPoint::setValueY1(double value)
 {
-    if (m_valueCount <= 2)
+    if (valueCount() <= 2)
         texts()->valueY1 = value;
 }
 
 void ChartDataPoint::setValueY2(double value)
 {
-    if (m_valueCount <= 3)
+    if (valueCount() <= 3)
         texts()->valueY2 = value;
 }
 
 void ChartDataPoint::setValueY3(double value)
 {
-    if (m_valueCount <= 4)
+    if (valueCount() <= 4)
         texts()->valueY3 = value;
 }
 
@@ -221,7 +252,8 @@ void ChartDataPoint::setLegendText(const QString &text)
 
 void ChartDataPoint::setColor(const QColor &color)
 {
-    m_color = color;
+    if (color.isValid() || constTexts())
+        texts()->color = color;
     requestUpdate();
 }
 

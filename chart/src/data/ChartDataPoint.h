@@ -39,11 +39,11 @@ public:
     void setValueY1(double value);
     void setValueY2(double value);
     void setValueY3(double value);
-    int valueCount() const { return m_valueCount; }
+    int valueCount() const;
 
     QString legendText() const;
     void setLegendText(const QString &text);
-    QColor color() const { return m_color; }
+    QColor color() const;
     void setColor(const QColor &color);
     QString label() const;
     void setLabel(const QString &label);
@@ -54,8 +54,8 @@ public:
     QString axisLabelY() const { return QString(); }
     void setAxisLabelY(const QString &text) { Q_UNUSED(text); }
 
-    bool isExploded() const { return m_exploded; }
-    void setExploded(bool exploded) { m_exploded = exploded; }
+    bool isExploded() const;
+    void setExploded(bool exploded);
     int paletteIndex() const { return m_paletteIndex; }
     int index() const { return m_index; }
 
@@ -67,26 +67,26 @@ public:
 private:
     void requestUpdate();
 
-    // The texts and the values after the first, shared between copies and made only when a point has one:
-    // most points have none.
+    // Whatever most points lack, shared between copies and made only when a point has it: the texts, the values
+    // after the first, an own colour, the exploded flag, a value count other than 1.
     ChartDataPointTexts *texts();
     const ChartDataPointTexts *constTexts() const { return m_texts.constData(); }
 
+    // A table of a million points is filled faster than the kernel can hand out fresh memory: every byte here
+    // counts.
     ChartDataTablePrivate *m_table = nullptr;
     double m_valueX = 0;
     double m_valueY = 0;
-    int m_valueCount = 1;
+    QSharedDataPointer<ChartDataPointTexts> m_texts;
     int m_paletteIndex = 0;
     int m_index = -1;
-    bool m_exploded = false;
-    // The axis label is the X of the point's making, formatted when asked: most points never need the text.
-    bool m_axisLabelFromX = false;
-    QColor m_color;
-    QSharedDataPointer<ChartDataPointTexts> m_texts;
 
     friend class ChartDataTablePrivate;
 };
 
 VORLIN_END_NAMESPACE
+
+// Its members move by copying their bytes, so a growing table moves its points in one block.
+Q_DECLARE_TYPEINFO(VORLIN_PREPEND_NAMESPACE(ChartDataPoint), Q_RELOCATABLE_TYPE);
 
 #endif // VORLIN_CHARTDATAPOINT_H

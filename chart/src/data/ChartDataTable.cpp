@@ -4,6 +4,9 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23 // Linux 5.14; older headers lack the name
+#endif
 #endif
 
 VORLIN_BEGIN_NAMESPACE
@@ -29,7 +32,8 @@ void ChartDataTablePrivate::requestUpdate()
 
 void ChartDataTablePrivate::storageChanged()
 {
-    if (!m_series)
+    // Only a chart that shows the series has items pointing into the table.
+    if (!m_series || !m_series->view())
         return;
     if (ChartPrivate *d = ChartPrivate::of(m_series))
         d->invalidateTree();
@@ -37,17 +41,25 @@ void ChartDataTablePrivate::storageChanged()
 
 void ChartDataTablePrivate::reserve(int n)
 {
+    const ChartDataPoint *before = m_points.constData();
     m_points.reserve(n);
+    if (m_points.constData() != before)
+        storageChanged();
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    // A table reserved for a large series is filled point by point; in large pages its memory arrives in a few
-    // hundred faults instead of one per 4 KiB, which is most of the time of filling it.
-    const size_t bytes = size_t(m_points.capacity()) * sizeof(ChartDataPoint);
+    // A table reserved for a large series is filled point by point. Faulting its memory in one page at a time is
+    // most of the time of filling it: ask for large pages, and for all of them at once, since the caller has said
+    // that the points are coming.
+    const size_t bytes = size_t(m_points.capacity() - m_points.size()) * sizeof(ChartDataPoint);
     const size_t huge = size_t(2) << 20;
-    if (bytes >= 4 * huge) {
-        const quintptr start = (quintptr(m_points.constData()) + huge - 1) & ~quintptr(huge - 1);
-        const quintptr end = (quintptr(m_points.constData()) + bytes) & ~quintptr(huge - 1);
-        if (end > start)
+    if (bytes >= 2 * huge) {
+        const quintptr from = quintptr(m_points.constData() + m_points.size());
+        const quintptr start = (from + huge - 1) & ~quintptr(huge - 1);
+        const quintptr end = (from + bytes) & ~quintptr(huge - 1);
+        if (end > start) {
             madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+            // Older kernels refuse the request; the pages then come on first use as before.
+            madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
+        }
     }
 #endif
 }
@@ -128,9 +140,21 @@ ChartDataPoint *ChartDataTablePrivate::insertPoint(int i, const ChartDataPoint &
     return point;
 }
 
+template<typename... Args>
+ChartDataPoint *ChartDataTablePrivate::append(Args &&...args)
+{
+    // Made in place: an append is the hot path of filling a large series.
+    m_points.emplaceBack(std::forward<Args>(args)...);
+    ChartDataPoint *point = m_points.data() + (m_points.size() - 1);
+    point->m_table = this;
+    point->m_index = int(m_points.size() - 1);
+    storageChanged();
+    return point;
+}
+
 ChartDataPoint *ChartDataTablePrivate::addXY(double x, double y, const QString &label, const QColor &color)
 {
-    return place(count(), ChartDataPoint(x, y, label, color));
+    return append(x, y, label, color);
 }
 
 ChartDataPoint *ChartDataTablePrivate::addXY(const QPointF &p, const QString &label, const QColor &color)
@@ -151,7 +175,7 @@ void ChartDataTablePrivate::appendPoints(
     // Labels and colours may be left out, but given ones must match the points one to one.
     if (n == 0 || (!labels.isEmpty() && labels.size() != n) || (!colors.isEmpty() && colors.size() != n))
         return;
-    m_points.reserve(m_points.size() + n);
+    reserve(int(m_points.size() + n));
     const int first = count();
     for (qsizetype i = 0; i < n; ++i)
         m_points.append(make(i, labels.value(i), colors.value(i)));
@@ -179,19 +203,19 @@ void ChartDataTablePrivate::addXY(
 
 ChartDataPoint *ChartDataTablePrivate::addXYY1(double x, double y, double y1, const QString &label, const QColor &color)
 {
-    return place(count(), ChartDataPoint(x, y, y1, label, color));
+    return append(x, y, y1, label, color);
 }
 
 ChartDataPoint *ChartDataTablePrivate::addXYY1Y2Y3(
         const QString &argument, double y, double y1, double y2, double y3, const QString &label, const QColor &color)
 {
-    return place(count(), ChartDataPoint(argument, y, y1, y2, y3, label, color));
+    return append(argument, y, y1, y2, y3, label, color);
 }
 
 ChartDataPoint *ChartDataTablePrivate::addY(double y, bool exploded, const QString &label, const QColor &color)
 {
-    ChartDataPoint *point = place(count(), ChartDataPoint(0, y, label, color));
-    point->m_exploded = exploded;
+    ChartDataPoint *point = append(0.0, y, label, color);
+    point->setExploded(exploded);
     return point;
 }
 
@@ -202,7 +226,7 @@ ChartDataPoint *ChartDataTablePrivate::addY(const QVariant &y, const QString &la
 
 ChartDataPoint *ChartDataTablePrivate::addAxisPointY(double y, const QString &text)
 {
-    ChartDataPoint *point = place(count(), ChartDataPoint(0, y));
+    ChartDataPoint *point = append(0.0, y);
     point->setAxisLabelX(text);
     return point;
 }

@@ -59,6 +59,8 @@ public:
 
 private:
     ChartDataPoint *place(int position, const ChartDataPoint &point);
+    template<typename... Args>
+    ChartDataPoint *append(Args &&...args);
     template<typename Make>
     void appendPoints(qsizetype n, const QList<QString> &labels, const QList<QColor> &colors, Make make);
     void renumber(int from);
