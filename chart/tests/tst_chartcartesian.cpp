@@ -93,6 +93,8 @@ private Q_SLOTS:
     void twoAxesOnOneSide();
     void hitTests();
     void labelMarginsSecondPass();
+    void movedLabelsStayInChart_data();
+    void movedLabelsStayInChart();
     void constantLinesAndStrips();
     void customLabelPositions_data();
     void customLabelPositions();
@@ -832,6 +834,48 @@ void tst_ChartCartesian::labelMarginsSecondPass()
     const int overflow = 11 - int(10 - 15 - h);
     QCOMPARE(view->boundingRect().top(), 11 + overflow);
     QCOMPARE(chart.viewRect().bottom(), view->boundingRect().bottom() - view->axisX()->boundingRect().height());
+}
+
+void tst_ChartCartesian::movedLabelsStayInChart_data()
+{
+    QTest::addColumn<int>("scaleType");
+    QTest::addColumn<int>("count");
+    QTest::newRow("categories") << int(ChartSeries2D::Qualitative) << 100;
+    QTest::newRow("numbers") << int(ChartSeries2D::Numerical) << 100;
+}
+
+void tst_ChartCartesian::movedLabelsStayInChart()
+{
+    // Default settings: crowded labels near the left edge are moved leftwards, off their default place above
+    // right. The room they take counts like that of a label laid out sticking out, so none is cut off.
+    QFETCH(int, scaleType);
+    QFETCH(int, count);
+    Chart chart;
+    chart.resize(600, 400);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::ScaleType(scaleType));
+    for (int i = 0; i < count; ++i)
+        series->addXY(i, 50 + 40 * std::sin(i * 0.3) + (i % 7));
+    chart.appendSeries(series);
+    (void)chart.grab();
+    Chart2DViewItem *viewItem = viewItemOf(chart);
+    const QRect plot = viewItem->formItem()->plotRect();
+    const QRectF widget(0, 0, chart.width(), chart.height());
+    int leftOfPlot = 0;
+    for (GraphicsItem *child : viewItem->labelsItem()->childItems()) {
+        auto *label = qobject_cast<ChartPointSeriesLabelItem *>(child);
+        QVERIFY(label);
+        if (!label->placement()->visible)
+            continue;
+        QRectF rect, text;
+        QVERIFY(label->labelGeometry(&rect, &text, nullptr));
+        QVERIFY2(widget.contains(rect), qPrintable(QStringLiteral("label at %1,%2 %3x%4")
+                                                            .arg(rect.x()).arg(rect.y()).arg(rect.width())
+                                                            .arg(rect.height())));
+        leftOfPlot += rect.left() < plot.left() ? 1 : 0;
+    }
+    // The data does push labels out of the plot on the left.
+    QVERIFY(leftOfPlot > 0);
 }
 
 void tst_ChartCartesian::constantLinesAndStrips()

@@ -202,6 +202,9 @@ public:
     QRectF centredRect() const;
     void layoutCentred();
     void paintCentred(QPainter *painter);
+    // After the overlap resolution: a label it moved reports where it now stands, so that the view makes room
+    // for it as for a label that sticks out where it was laid out.
+    void reportPlacedRect();
 
 protected:
     Chart2DViewSeriesItem *series2DItem() const;
@@ -213,6 +216,7 @@ protected:
 private:
     QSizeF m_measured;
     bool m_isMeasured = false;
+    bool m_centred = false;
 };
 
 class VORLIN_CHART_EXPORT ChartPointSeriesLabelItem : public Chart2DViewSeriesLabelItem
