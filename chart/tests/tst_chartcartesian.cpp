@@ -105,6 +105,8 @@ private Q_SLOTS:
     void fastPathsKeepPixels_data();
     void fastPathsKeepPixels();
     void columnReductionKeepsPicture();
+    void crowdedAxisKeepsPicture_data();
+    void crowdedAxisKeepsPicture();
     void markerImagesKeepPicture();
     void coveredMarkersKeepPicture();
     void bisectedHits_data();
@@ -1306,6 +1308,58 @@ void tst_ChartCartesian::fastPathsKeepPixels()
     const QImage fast = renderWith(chart, ChartLineSeriesItem::CullOutside | ChartLineSeriesItem::DropDuplicates);
     int differing = 0;
     QCOMPARE(largestDifference(plain, fast, &differing), 0);
+    QCOMPARE(differing, 0);
+}
+
+void tst_ChartCartesian::crowdedAxisKeepsPicture_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<int>("gridAlpha");
+    QTest::newRow("columns") << false << QTransform() << 255;
+    QTest::newRow("rows") << true << QTransform() << 255;
+    QTest::newRow("moved by whole pixels") << false << QTransform::fromTranslate(3, 7) << 255;
+    QTest::newRow("moved by half a pixel") << true << QTransform::fromTranslate(0.5, 0.5) << 255;
+    QTest::newRow("scaled") << false << QTransform::fromScale(2, 2) << 255;
+    QTest::newRow("translucent grid") << false << QTransform() << 128;
+}
+
+void tst_ChartCartesian::crowdedAxisKeepsPicture()
+{
+    // Far more categories than pixels: every one has its tick mark and grid line, however many share a pixel.
+    QFETCH(bool, rotated);
+    QFETCH(QTransform, transform);
+    QFETCH(int, gridAlpha);
+    Chart chart;
+    chart.resize(420, 300);
+    auto *series = new ChartLineSeries2D;
+    series->label()->setVisible(false);
+    series->setMarkerVisible(false);
+    for (int i = 0; i < 1500; ++i)
+        series->addXY(i, 50 + 40 * std::sin(i * 0.01));
+    chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->setRotated(rotated);
+    view->axisX()->label()->setVisible(false);
+    view->axisX()->setInterlaced(false);
+    view->axisY()->setInterlaced(false);
+    if (gridAlpha != 255)
+        view->axisX()->gridLines()->color = QColor(0, 0, 160, gridAlpha);
+    auto render = [&](bool merge) {
+        Chart2DViewAxisItem::setMergeRepeatedLines(merge);
+        const QRect device = transform.mapRect(chart.rect());
+        QImage image(device.size() + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setTransform(transform);
+        chart.render(&painter);
+        return image;
+    };
+    const QImage all = render(false);
+    const QImage merged = render(true);
+    Chart2DViewAxisItem::setMergeRepeatedLines(true);
+    int differing = 0;
+    QCOMPARE(largestDifference(all, merged, &differing), 0);
     QCOMPARE(differing, 0);
 }
 

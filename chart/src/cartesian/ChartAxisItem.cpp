@@ -67,7 +67,46 @@ public:
 private:
     QPointer<ChartAxisIntervalStreak> m_streak;
 };
+
+bool s_mergeRepeatedLines = true;
+
+// Tick positions are whole pixels, so on a crowded axis many ticks share one: their tick marks and grid lines are
+// the same line drawn again, which changes no pixel when the line is opaque, not antialiased and simply painted
+// over. Where any of that may not hold, every line is drawn.
+class RepeatedLines
+{
+public:
+    RepeatedLines(QPainter *painter, const QColor &color, bool solid)
+    {
+        m_on = s_mergeRepeatedLines && solid && color.alpha() == 255 && painter->opacity() == 1.0
+                && !painter->testRenderHint(QPainter::Antialiasing)
+                && painter->compositionMode() == QPainter::CompositionMode_SourceOver
+                && !ChartPainter::painter()->isShadowMode();
+    }
+
+    // Whether the line at p is the one drawn just before.
+    bool repeated(double p)
+    {
+        if (!m_on)
+            return false;
+        if (m_any && p == m_last)
+            return true;
+        m_any = true;
+        m_last = p;
+        return false;
+    }
+
+private:
+    bool m_on = false;
+    bool m_any = false;
+    double m_last = 0;
+};
 } // namespace
+
+void Chart2DViewAxisItem::setMergeRepeatedLines(bool on)
+{
+    s_mergeRepeatedLines = on;
+}
 
 void ChartAxisItem::addLegendEntries()
 {
@@ -190,18 +229,40 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int extent)
 
 void Chart2DViewAxisItem::createTickLabels()
 {
-    m_labels.clear();
     const ChartAxisRange *r = m_axis->range();
     ChartScaleTypeMap *map = m_axis->vln_d_func()->scaleMap;
     const double step = m_tickStep;
-    if (!(step > 0) || !std::isfinite(step))
+    if (!(step > 0) || !std::isfinite(step)) {
+        m_labels.clear();
+        m_hasTickSource = false;
         return;
+    }
     const bool log = m_axis->isLogarithmic();
     // On a logarithmic axis the ticks are whole steps of the exponent.
     double start = log ? transformValue(qMax(r->min, r->viewMin)) : qMax(r->min, r->viewMin);
     const double endValue = log ? transformValue(qMin(r->max, r->viewMax)) : qMin(r->max, r->viewMax);
-    if (!std::isfinite(start) || !std::isfinite(endValue))
+    if (!std::isfinite(start) || !std::isfinite(endValue)) {
+        m_labels.clear();
+        m_hasTickSource = false;
         return;
+    }
+    const ChartAxisLabel *label = m_axis->label();
+    TickSource source;
+    source.step = step;
+    source.start = start;
+    source.end = endValue;
+    source.map = map;
+    source.format = label->format();
+    source.font = label->font();
+    source.antialiasing = label->antialiasing();
+    source.placement = labelPlacement();
+    source.angle = label->angle();
+    source.log = log;
+    if (m_hasTickSource && source == m_tickSource)
+        return;
+    m_labels.clear();
+    m_tickSource = source;
+    m_hasTickSource = true;
     if (start < -vln_eps)
         start -= vln_eps;
     double value = std::ceil(start / step) * step;
@@ -210,13 +271,12 @@ void Chart2DViewAxisItem::createTickLabels()
         return;
     if (map)
         map->step = step;
-    const ChartAxisLabel *label = m_axis->label();
     while (value < end) {
         Tick tick;
         tick.value = log ? untransformValue(value) : value;
-        tick.text = map ? map->valueToText(label->format(), tick.value) : QString();
+        tick.text = map ? map->valueToText(source.format, tick.value) : QString();
         const ChartRotatedTextPainterNearLine painter(
-                tick.text, label->font(), label->antialiasing(), QPoint(0, 0), labelPlacement(), float(label->angle()));
+                tick.text, source.font, source.antialiasing, QPoint(0, 0), source.placement, float(source.angle));
         const QRect box = painter.roundedBoundingRect();
         tick.size = box.size();
         tick.textSize = painter.size();
@@ -474,9 +534,10 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
     if (ticks->isVisible()) {
         const double g = s + t - 1;
         const double c = ticks->isCrossAxis() ? ticks->length() + g : 0;
+        RepeatedLines merged(painter, color, true);
         for (const Tick &tick : std::as_const(m_labels)) {
             const double p = m_axis->valueToPoint(tick.value);
-            if (!std::isfinite(p))
+            if (!std::isfinite(p) || merged.repeated(p))
                 continue;
             chartPainter->drawLine(
                     painter, alongAxis(p, g - c), alongAxis(p, g + ticks->length()), color, ticks->thickness());
@@ -497,13 +558,17 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
     if (label->isVisible()) {
         const double l = t + (ticks->isVisible() ? ticks->length() : 0) + s;
         const QColor textColor = label->textColor();
+        const QFont font = label->font();
+        const bool antialiasing = label->antialiasing();
+        const int placement = labelPlacement();
+        const float angle = float(label->angle());
         for (const Tick &tick : std::as_const(m_labels)) {
             const double p = m_axis->valueToPoint(tick.value);
             if (!std::isfinite(p))
                 continue;
             const QPointF anchor = alongAxis(p, l);
-            ChartRotatedTextPainterNearLine text(tick.text, label->font(), label->antialiasing(),
-                    QPoint(int(anchor.x()), int(anchor.y())), labelPlacement(), float(label->angle()));
+            ChartRotatedTextPainterNearLine text(tick.text, font, antialiasing, QPoint(int(anchor.x()), int(anchor.y())),
+                    placement, angle, tick.textSize);
             text.drawText(painter, textColor);
         }
     }
@@ -681,8 +746,12 @@ void Chart2DViewAxisItem::paintGridLines(QPainter *painter, const QRect &plotRec
             style->drawLine(painter, QPointF(p, plotRect.top()), QPointF(p, plotRect.bottom()), color);
     };
     const QColor major = m_axis->gridLinesColor();
-    for (const Tick &tick : std::as_const(m_labels))
-        line(m_axis->valueToPoint(tick.value), grid->lineStyle, major);
+    RepeatedLines merged(painter, major, grid->lineStyle->dashStyle() == Qt::SolidLine);
+    for (const Tick &tick : std::as_const(m_labels)) {
+        const double p = m_axis->valueToPoint(tick.value);
+        if (std::isfinite(p) && !merged.repeated(p))
+            line(p, grid->lineStyle, major);
+    }
     if (grid->minorVisible) {
         const QColor minor = m_axis->minorGridLinesColor();
         for (double value : minorValues())

@@ -19,6 +19,14 @@ ChartTextPainterBase::ChartTextPainterBase(const QString &text, const QFont &fon
     m_pixelHeight = int(std::ceil(m_size.height()));
 }
 
+ChartTextPainterBase::ChartTextPainterBase(
+        const QString &text, const QFont &font, bool antialiasing, const QSizeF &measured)
+    : m_text(text), m_font(font), m_antialiasing(antialiasing), m_size(measured)
+{
+    m_pixelWidth = int(std::ceil(m_size.width()));
+    m_pixelHeight = int(std::ceil(m_size.height()));
+}
+
 ChartTextPainterBase::~ChartTextPainterBase() = default;
 
 QRect ChartTextPainterBase::roundedBoundingRect() const
@@ -66,6 +74,11 @@ void ChartTextPainter::drawText(QPainter *painter, const QColor &color)
 ChartRotatedTextPainterBase::ChartRotatedTextPainterBase(
         const QString &text, const QFont &font, bool antialiasing, const QPoint &basePoint)
     : ChartTextPainterBase(text, font, antialiasing), m_basePoint(basePoint)
+{ }
+
+ChartRotatedTextPainterBase::ChartRotatedTextPainterBase(const QString &text, const QFont &font, bool antialiasing,
+        const QPoint &basePoint, const QSizeF &measured)
+    : ChartTextPainterBase(text, font, antialiasing, measured), m_basePoint(basePoint)
 { }
 
 QPoint ChartRotatedTextPainterBase::pivotPoint(int code) const
@@ -150,6 +163,13 @@ void ChartRotatedTextPainterBase::drawText(QPainter *painter, const QColor &colo
 ChartRotatedTextPainterNearLine::ChartRotatedTextPainterNearLine(const QString &text, const QFont &font,
         bool antialiasing, const QPoint &basePoint, int placementCode, float angle)
     : ChartRotatedTextPainterBase(text, font, antialiasing, basePoint), m_placementCode(placementCode)
+{
+    m_angle = angle;
+}
+
+ChartRotatedTextPainterNearLine::ChartRotatedTextPainterNearLine(const QString &text, const QFont &font,
+        bool antialiasing, const QPoint &basePoint, int placementCode, float angle, const QSizeF &measured)
+    : ChartRotatedTextPainterBase(text, font, antialiasing, basePoint, measured), m_placementCode(placementCode)
 {
     m_angle = angle;
 }
