@@ -19,6 +19,7 @@
 #include "title/ChartTitle_p.h"
 
 #include <QtCore/QMetaObject>
+#include <unordered_map>
 #include <QtGui/QPainter>
 #include <cfloat>
 #include <algorithm>
@@ -310,6 +311,50 @@ public:
 
     bool usable() const { return m_usable; }
 
+    // For one rectangle size, whether the rectangle with its top-left corner at a place of the box meets no marker:
+    // one look-up per candidate where a label tries many places. Null when too many sizes asked for one already.
+    struct FreeCorners
+    {
+        int left = 0, top = 0, columns = 0, rows = 0;
+        std::vector<unsigned char> free;
+        // -1 when the corner lies outside the places the table holds, else whether the rectangle there is free.
+        int at(int x, int y) const
+        {
+            const unsigned dx = unsigned(x - left), dy = unsigned(y - top);
+            if (dx >= unsigned(columns) || dy >= unsigned(rows))
+                return -1;
+            return free[size_t(dy) * size_t(columns) + dx];
+        }
+    };
+    const FreeCorners *freeCorners(const QSize &size)
+    {
+        if (!m_usable || size.width() < 1 || size.height() < 1 || size.width() > m_box.width()
+                || size.height() > m_box.height())
+            return nullptr;
+        const quint64 key = (quint64(quint32(size.width())) << 32) | quint32(size.height());
+        auto it = m_free.find(key);
+        if (it != m_free.end())
+            return &it->second;
+        if (m_free.size() >= 16)
+            return nullptr;
+        FreeCorners &t = m_free[key];
+        // Rectangles wholly inside the box; the others are answered by the coverage as before.
+        t.left = m_box.left();
+        t.top = m_box.top();
+        t.columns = m_box.width() - size.width() + 1;
+        t.rows = m_box.height() - size.height() + 1;
+        t.free.resize(size_t(t.columns) * size_t(t.rows));
+        for (int y = 0; y < t.rows; ++y) {
+            const int y1 = y + size.height() - 1;
+            for (int x = 0; x < t.columns; ++x) {
+                const int x1 = x + size.width() - 1;
+                t.free[size_t(y) * size_t(t.columns) + size_t(x)]
+                        = sum(x1, y1) - sum(x - 1, y1) - sum(x1, y - 1) + sum(x - 1, y - 1) == 0;
+            }
+        }
+        return &t;
+    }
+
     // Whether some marker rectangle shares a pixel with r.
     bool meets(const QRect &r) const
     {
@@ -344,6 +389,7 @@ private:
     QRect m_box;
     int m_stride = 0;
     std::vector<int> m_sums;
+    std::unordered_map<quint64, FreeCorners> m_free;
     bool m_usable = false;
 };
 
@@ -396,7 +442,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
     // Markers never move: a table of their coverage answers most candidates of a crowded plot at once. Where it
     // cannot (no table, or a candidate reaching out of its near area) the markers' grid answers as before.
     // Placed labels, few and growing, have a grid of their own.
-    const MarkerCoverage markerCoverage(markers);
+    MarkerCoverage markerCoverage(markers);
     OccupiedGrid occupied(bounds, int(usable.size()));
     for (const QRect &r : std::as_const(markers))
         occupied.add(r);
@@ -409,6 +455,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         double sine;
     };
     std::vector<Angle> angles;
+    int anglesFrom = 0, anglesRange = -1;
 
     // A label that found no place leaves the occupied set as it was, so another label with the same anchor and
     // search finds none either until some label is placed: in a crowded plot most labels are answered here.
@@ -459,15 +506,23 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         // Only what meets the area near the anchor counts, as it stands before this label is placed.
         const QRect near = nearArea(pl, search);
 
-        // The angles are the same at every length: their cosines and sines are taken once.
-        angles.clear();
-        for (int j = a0; j <= a1;) {
-            const double radians = j * M_PI / 180.0;
-            angles.push_back({j, std::cos(radians), std::sin(radians)});
-            if (angleStep == 0)
-                break;
-            j += angleStep;
+        // The angles are the same at every length, and mostly for every label: their cosines and sines are taken
+        // once.
+        if (angles.empty() || a0 != anglesFrom || range != anglesRange) {
+            anglesFrom = a0;
+            anglesRange = range;
+            angles.clear();
+            for (int j = a0; j <= a1;) {
+                const double radians = j * M_PI / 180.0;
+                angles.push_back({j, std::cos(radians), std::sin(radians)});
+                if (angleStep == 0)
+                    break;
+                j += angleStep;
+            }
         }
+        const MarkerCoverage::FreeCorners *freeCorners
+                = markerCoverage.freeCorners(QSize(2 * hw + 1, 2 * hh + 1));
+        const int nearLeft = near.left(), nearRight = near.right(), nearTop = near.top(), nearBottom = near.bottom();
         bool accepted = false;
         int acceptedAngle = -1;
         int acceptedLength = 0;
@@ -481,12 +536,16 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
                 const QPoint p(int(x + r * c), int(y - r * s));
                 const int ox = int(hw * c);
                 const int oy = int(-hh * s);
-                candidate = QRect(QPoint(p.x() - hw + ox, p.y() - hh + oy), QPoint(p.x() + hw + ox, p.y() + hh + oy));
+                const int left = p.x() - hw + ox, top = p.y() - hh + oy;
+                const int right = p.x() + hw + ox, bottom = p.y() + hh + oy;
                 // A marker on the candidate blocks it, as long as that marker also meets the near area, which it
                 // does when the candidate lies inside that area.
-                const bool markerBlocks = markerCoverage.usable() && near.contains(candidate)
-                        ? markerCoverage.meets(candidate)
-                        : occupied.blocks(candidate, near, &lastBlocker);
+                const bool inNear = left >= nearLeft && right <= nearRight && top >= nearTop && bottom <= nearBottom;
+                const int free = inNear && freeCorners ? freeCorners->at(left, top) : -1;
+                candidate = QRect(QPoint(left, top), QPoint(right, bottom));
+                const bool markerBlocks = free >= 0 ? free == 0
+                        : markerCoverage.usable() && inNear ? markerCoverage.meets(candidate)
+                                                            : occupied.blocks(candidate, near, &lastBlocker);
                 if (!markerBlocks && !placed.blocks(candidate, near, &lastPlacedBlocker)) {
                     accepted = true;
                     acceptedAngle = angle.degrees;
