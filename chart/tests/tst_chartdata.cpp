@@ -758,7 +758,10 @@ void tst_ChartData::overlapMatchesPlainScan()
         const int cluster = next(strays ? 6 : 5);
         l.anchor = cluster == 5 ? QPoint(next(20000) - 10000, next(20000) - 10000)
                                 : QPoint(150 * cluster + next(120), 100 + next(90));
-        l.textSize = next(10) == 0 ? QSize(200 + next(100), 14) : QSize(12 + next(40), 10 + next(6));
+        // A crowded plot's labels share a few sizes, as texts of similar numbers do.
+        l.textSize = !strays ? QSize(20 + 9 * next(3), 13)
+                : next(10) == 0 ? QSize(200 + next(100), 14)
+                                : QSize(12 + next(40), 10 + next(6));
         l.markerSize = QSize(next(12), next(12));
         l.lineLength = next(8) == 0 ? 0 : 5 + next(20);
         l.angle = next(4) == 0 ? 45.5 : next(360);

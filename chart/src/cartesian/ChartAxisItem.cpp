@@ -271,6 +271,7 @@ void Chart2DViewAxisItem::createTickLabels()
         return;
     if (map)
         map->step = step;
+    m_labels.reserve(qsizetype((end - value) / step) + 1);
     while (value < end) {
         Tick tick;
         tick.value = log ? untransformValue(value) : value;
@@ -280,7 +281,7 @@ void Chart2DViewAxisItem::createTickLabels()
         const QRect box = painter.roundedBoundingRect();
         tick.size = box.size();
         tick.textSize = painter.size();
-        m_labels.append(tick);
+        m_labels.append(std::move(tick));
         value += step;
     }
 }

@@ -335,7 +335,8 @@ public:
         auto it = m_free.find(key);
         if (it != m_free.end())
             return &it->second;
-        if (m_free.size() >= 16)
+        // A table pays off for a size many labels have; the few others take the coverage's answer.
+        if (m_free.size() >= 16 || ++m_asked[key] < 32)
             return nullptr;
         FreeCorners &t = m_free[key];
         // Rectangles wholly inside the box; the others are answered by the coverage as before.
@@ -390,6 +391,7 @@ private:
     int m_stride = 0;
     std::vector<int> m_sums;
     std::unordered_map<quint64, FreeCorners> m_free;
+    std::unordered_map<quint64, int> m_asked;
     bool m_usable = false;
 };
 
