@@ -111,6 +111,7 @@ private Q_SLOTS:
     void coveredMarkersKeepPicture();
     void bisectedHits_data();
     void bisectedHits();
+    void labelsMakePointItemsWhenAsked();
     void stepCorners();
     void rotation();
     void labelAngles();
@@ -1514,6 +1515,43 @@ void tst_ChartCartesian::bisectedHits()
         const QPoint at(plot.left() + k * plot.width() / 200, plot.top() + k * plot.height() / 200);
         QCOMPARE(hitAt(at, true), hitAt(at, false));
     }
+}
+
+void tst_ChartCartesian::labelsMakePointItemsWhenAsked()
+{
+    // A crowded line series with its labels shown: every point has its label item, but most labels find no
+    // place, and a point item is made only for a label that needs one.
+    Chart chart;
+    chart.resize(500, 350);
+    auto *series = new ChartLineSeries2D;
+    series->setColor(Qt::red);
+    const int count = 2000;
+    for (int i = 0; i < count; ++i)
+        series->addXY(i, 50 + 40 * std::sin(i * 0.01) + (i % 7));
+    chart.appendSeries(series);
+    (void)chart.grab();
+    Chart2DViewItem *viewItem = viewItemOf(chart);
+    auto *item = qobject_cast<ChartLineSeriesItem *>(viewItem->seriesItem()->at(0));
+    const QList<GraphicsItem *> labels = viewItem->labelsItem()->childItems();
+    QCOMPARE(labels.size(), count);
+    int shown = 0;
+    for (int i = 0; i < count; ++i) {
+        auto *label = qobject_cast<ChartPointSeriesLabelItem *>(labels.at(i));
+        QVERIFY(label);
+        QCOMPARE(label->dataPoint(), series->at(i));
+        shown += label->placement()->visible ? 1 : 0;
+    }
+    QVERIFY(shown > 0);
+    QVERIFY(shown < count / 4);
+    QVERIFY(item->pointsItem()->childItems().size() <= shown);
+    // A hidden label asked for its point item gets the one of its point, with the point's colours.
+    auto *hidden = qobject_cast<ChartPointSeriesLabelItem *>(labels.at(count / 2));
+    QVERIFY(!hidden->placement()->visible);
+    const QPointF anchor = hidden->anchorPoint();
+    QVERIFY(hidden->pointItem());
+    QCOMPARE(hidden->pointItem()->point(), series->at(count / 2));
+    QCOMPARE(hidden->borderColor(), QColor(Qt::red).darker(200));
+    QCOMPARE(anchor, item->pixelOf(hidden->pointItem()));
 }
 
 void tst_ChartCartesian::stepCorners()

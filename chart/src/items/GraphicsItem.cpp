@@ -595,9 +595,9 @@ void ChartViewItem::resolveLabelOverlaps()
     QList<ChartLabelPlacement *> usable;
     for (GraphicsItem *child : m_labelsItem->childItems()) {
         auto *label = qobject_cast<ChartSeriesLabelItem *>(child);
-        if (!label || !label->placement() || !label->pointItem() || !label->pointItem()->point())
+        if (!label || !label->placement() || !label->dataPoint())
             continue;
-        ChartSeries *series = label->pointItem()->point()->series();
+        ChartSeries *series = label->dataPoint()->series();
         if (series && inheritsClass(series, "ChartSeries2D") && !series->isVisible())
             continue;
         usable.append(label->placement());
