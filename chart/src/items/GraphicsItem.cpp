@@ -24,7 +24,6 @@
 #include <cfloat>
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
@@ -281,7 +280,7 @@ private:
 class MarkerCoverage
 {
 public:
-    explicit MarkerCoverage(const QList<QRect> &markers)
+    explicit MarkerCoverage(const QList<QRect> &markers) : m_count(int(markers.size()))
     {
         for (const QRect &r : markers) {
             if (!r.isEmpty())
@@ -317,6 +316,8 @@ public:
     {
         int left = 0, top = 0, columns = 0, rows = 0;
         std::vector<unsigned char> free;
+        // The free places summed like the coverage, so that a whole area of corners is asked at once.
+        std::vector<int> sums;
         // -1 when the corner lies outside the places the table holds, else whether the rectangle there is free.
         int at(int x, int y) const
         {
@@ -324,6 +325,17 @@ public:
             if (dx >= unsigned(columns) || dy >= unsigned(rows))
                 return -1;
             return free[size_t(dy) * size_t(columns) + dx];
+        }
+        // Whether no corner in r is free; false when r reaches outside the table.
+        bool noneFree(const QRect &r) const
+        {
+            const int x0 = r.left() - left, x1 = r.right() - left, y0 = r.top() - top, y1 = r.bottom() - top;
+            if (x0 < 0 || y0 < 0 || x1 >= columns || y1 >= rows || x0 > x1 || y0 > y1)
+                return false;
+            auto sum = [this](int x, int y) {
+                return x < 0 || y < 0 ? 0 : sums[size_t(y) * size_t(columns) + size_t(x)];
+            };
+            return sum(x1, y1) - sum(x0 - 1, y1) - sum(x1, y0 - 1) + sum(x0 - 1, y0 - 1) == 0;
         }
     };
     const FreeCorners *freeCorners(const QSize &size)
@@ -335,8 +347,8 @@ public:
         auto it = m_free.find(key);
         if (it != m_free.end())
             return &it->second;
-        // A table pays off for a size many labels have; the few others take the coverage's answer.
-        if (m_free.size() >= 16 || ++m_asked[key] < 32)
+        // A table pays off for a size many labels have; the others take the coverage's answer.
+        if (m_free.size() >= 8 || ++m_asked[key] < qMax(32, m_count / 32))
             return nullptr;
         FreeCorners &t = m_free[key];
         // Rectangles wholly inside the box; the others are answered by the coverage as before.
@@ -345,12 +357,16 @@ public:
         t.columns = m_box.width() - size.width() + 1;
         t.rows = m_box.height() - size.height() + 1;
         t.free.resize(size_t(t.columns) * size_t(t.rows));
+        t.sums.resize(t.free.size());
         for (int y = 0; y < t.rows; ++y) {
             const int y1 = y + size.height() - 1;
+            int row = 0;
             for (int x = 0; x < t.columns; ++x) {
                 const int x1 = x + size.width() - 1;
-                t.free[size_t(y) * size_t(t.columns) + size_t(x)]
-                        = sum(x1, y1) - sum(x - 1, y1) - sum(x1, y - 1) + sum(x - 1, y - 1) == 0;
+                const size_t i = size_t(y) * size_t(t.columns) + size_t(x);
+                t.free[i] = sum(x1, y1) - sum(x - 1, y1) - sum(x1, y - 1) + sum(x - 1, y - 1) == 0;
+                row += t.free[i];
+                t.sums[i] = row + (y > 0 ? t.sums[i - size_t(t.columns)] : 0);
             }
         }
         return &t;
@@ -392,6 +408,7 @@ private:
     std::vector<int> m_sums;
     std::unordered_map<quint64, FreeCorners> m_free;
     std::unordered_map<quint64, int> m_asked;
+    int m_count = 0;
     bool m_usable = false;
 };
 
@@ -482,12 +499,16 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
                     k.angleRange, k.lineLength, k.maxLinePercent, k.allowLongerLine);
         }
     };
-    std::unordered_set<Search, SearchHash> failed;
+    // Each failure is stamped with the number of labels placed before it; a placement makes every older one stale
+    // at once, where emptying a large set for each placement would cost more than the searches it saves.
+    std::unordered_map<Search, int, SearchHash> failed;
+    int placedCount = 0;
 
     for (ChartLabelPlacement *pl : usable) {
         const Search key{pl->anchor, pl->textSize, int(pl->angle), qBound(0, pl->angleRange, 360), pl->lineLength,
                 pl->allowLongerLine ? qBound(100, pl->maxLinePercent, 1000) : 100, pl->allowLongerLine};
-        if (failed.count(key) != 0) {
+        const auto known = failed.find(key);
+        if (known != failed.end() && known->second == placedCount) {
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;
@@ -532,7 +553,17 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         int lastPlacedBlocker = -1;
         QRect candidate;
         for (int r = search.length; r <= search.maxLength && !accepted;) {
+            // Every candidate at this length has its corner within r + 1 of the anchor, moved back by up to the
+            // label's size. When all of them lie in the near area and no corner there is free of markers, the
+            // whole length is passed over, as each of its candidates would be.
+            const QRect ringCorners(QPoint(x - qAbs(r) - 1 - 2 * hw, y - qAbs(r) - 1 - 2 * hh),
+                    QPoint(x + qAbs(r) + 1, y + qAbs(r) + 1));
+            const bool ringBlocked = freeCorners && ringCorners.left() >= nearLeft && ringCorners.top() >= nearTop
+                    && ringCorners.right() + 2 * hw <= nearRight && ringCorners.bottom() + 2 * hh <= nearBottom
+                    && freeCorners->noneFree(ringCorners);
             for (const Angle &angle : angles) {
+                if (ringBlocked)
+                    break;
                 const double c = angle.cosine;
                 const double s = angle.sine;
                 const QPoint p(int(x + r * c), int(y - r * s));
@@ -561,14 +592,14 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         }
 
         if (accepted) {
-            failed.clear();
+            ++placedCount;
             placed.add(candidate.adjusted(-4, -4, 4, 4));
             pl->angleOverride = acceptedAngle;
             pl->visible = true;
             if (pl->allowLongerLine)
                 pl->lineLengthOverride = acceptedLength;
         } else {
-            failed.insert(key);
+            failed[key] = placedCount;
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;
