@@ -624,12 +624,20 @@ void ChartViewItem::resolveLabelOverlaps()
         return;
 
     QList<ChartLabelPlacement *> usable;
+    usable.reserve(m_labelsItem->childItems().size());
+    // The labels of one series come together: its class is looked up once for them.
+    ChartSeries *lastSeries = nullptr;
+    bool lastHidden = false;
     for (GraphicsItem *child : m_labelsItem->childItems()) {
         auto *label = qobject_cast<ChartSeriesLabelItem *>(child);
         if (!label || !label->placement() || !label->dataPoint())
             continue;
         ChartSeries *series = label->dataPoint()->series();
-        if (series && inheritsClass(series, "ChartSeries2D") && !series->isVisible())
+        if (series != lastSeries) {
+            lastSeries = series;
+            lastHidden = series && inheritsClass(series, "ChartSeries2D") && !series->isVisible();
+        }
+        if (lastHidden)
             continue;
         usable.append(label->placement());
     }
