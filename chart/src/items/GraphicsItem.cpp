@@ -491,24 +491,48 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
                     && allowLongerLine == o.allowLongerLine;
         }
     };
-    struct SearchHash
+    auto searchOf = [](const ChartLabelPlacement *pl) {
+        return Search{pl->anchor, pl->textSize, int(pl->angle), qBound(0, pl->angleRange, 360), pl->lineLength,
+                pl->allowLongerLine ? qBound(100, pl->maxLinePercent, 1000) : 100, pl->allowLongerLine};
+    };
+    // Anchors of a crowded plot differ in few bits; each value is mixed in fully so that they spread.
+    auto hashOf = [](const Search &k) {
+        quint64 h = 0;
+        for (int v : {k.anchor.x(), k.anchor.y(), k.textSize.width(), k.textSize.height(), k.angle, k.angleRange,
+                     k.lineLength, k.maxLinePercent, int(k.allowLongerLine)}) {
+            h ^= quint64(quint32(v)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+            h ^= h >> 31;
+            h *= 0xbf58476d1ce4e5b9ull;
+            h ^= h >> 29;
+        }
+        return h;
+    };
+    // The searches that failed, by open addressing over the labels' own records (their inputs do not change
+    // here): a slot holds the first label with a search and the number of labels placed when it last failed, so
+    // that a placement makes every older failure stale at once.
+    struct Failure
     {
-        size_t operator()(const Search &k) const
-        {
-            return qHashMulti(0, k.anchor.x(), k.anchor.y(), k.textSize.width(), k.textSize.height(), k.angle,
-                    k.angleRange, k.lineLength, k.maxLinePercent, k.allowLongerLine);
+        int label = -1;
+        int placed = 0;
+    };
+    size_t capacity = 16;
+    while (capacity < size_t(usable.size()) * 2)
+        capacity *= 2;
+    std::vector<Failure> failed(capacity);
+    auto failureOf = [&](const Search &key) -> Failure & {
+        for (size_t i = size_t(hashOf(key)) & (capacity - 1);; i = (i + 1) & (capacity - 1)) {
+            Failure &f = failed[i];
+            if (f.label < 0 || searchOf(usable.at(f.label)) == key)
+                return f;
         }
     };
-    // Each failure is stamped with the number of labels placed before it; a placement makes every older one stale
-    // at once, where emptying a large set for each placement would cost more than the searches it saves.
-    std::unordered_map<Search, int, SearchHash> failed;
     int placedCount = 0;
 
-    for (ChartLabelPlacement *pl : usable) {
-        const Search key{pl->anchor, pl->textSize, int(pl->angle), qBound(0, pl->angleRange, 360), pl->lineLength,
-                pl->allowLongerLine ? qBound(100, pl->maxLinePercent, 1000) : 100, pl->allowLongerLine};
-        const auto known = failed.find(key);
-        if (known != failed.end() && known->second == placedCount) {
+    for (int index = 0; index < usable.size(); ++index) {
+        ChartLabelPlacement *pl = usable.at(index);
+        const Search key = searchOf(pl);
+        Failure &failure = failureOf(key);
+        if (failure.label >= 0 && failure.placed == placedCount) {
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;
@@ -599,7 +623,9 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
             if (pl->allowLongerLine)
                 pl->lineLengthOverride = acceptedLength;
         } else {
-            failed[key] = placedCount;
+            if (failure.label < 0)
+                failure.label = index;
+            failure.placed = placedCount;
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;
