@@ -19,6 +19,7 @@
 #include "title/ChartTitle_p.h"
 
 #include <QtCore/QMetaObject>
+#include <memory>
 #include <unordered_map>
 #include <QtGui/QPainter>
 #include <cfloat>
@@ -315,9 +316,10 @@ public:
     struct FreeCorners
     {
         int left = 0, top = 0, columns = 0, rows = 0;
-        std::vector<unsigned char> free;
+        // Written in full when the table is made, so left uninitialised until then.
+        std::unique_ptr<unsigned char[]> free;
         // The free places summed like the coverage, so that a whole area of corners is asked at once.
-        std::vector<int> sums;
+        std::unique_ptr<int[]> sums;
         // -1 when the corner lies outside the places the table holds, else whether the rectangle there is free.
         int at(int x, int y) const
         {
@@ -356,8 +358,8 @@ public:
         t.top = m_box.top();
         t.columns = m_box.width() - size.width() + 1;
         t.rows = m_box.height() - size.height() + 1;
-        t.free.resize(size_t(t.columns) * size_t(t.rows));
-        t.sums.resize(t.free.size());
+        t.free.reset(new unsigned char[size_t(t.columns) * size_t(t.rows)]);
+        t.sums.reset(new int[size_t(t.columns) * size_t(t.rows)]);
         for (int y = 0; y < t.rows; ++y) {
             const int y1 = y + size.height() - 1;
             int row = 0;
