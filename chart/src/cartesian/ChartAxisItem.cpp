@@ -13,6 +13,7 @@
 #include "theme/ChartTheme_p.h"
 #include "title/ChartTextPainter_p.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -272,15 +273,23 @@ void Chart2DViewAxisItem::createTickLabels()
     if (map)
         map->step = step;
     m_labels.reserve(qsizetype((end - value) / step) + 1);
+    // Texts of one size have one rotated box: it is worked out again only when the size changes.
+    const QFontMetricsF metrics(source.font);
+    QSizeF boxFor(-1, -1);
+    QSize box;
     while (value < end) {
         Tick tick;
         tick.value = log ? untransformValue(value) : value;
         tick.text = map ? map->valueToText(source.format, tick.value) : QString();
-        const ChartRotatedTextPainterNearLine painter(
-                tick.text, source.font, source.antialiasing, QPoint(0, 0), source.placement, float(source.angle));
-        const QRect box = painter.roundedBoundingRect();
-        tick.size = box.size();
-        tick.textSize = painter.size();
+        tick.textSize = ChartTextPainterBase::measure(metrics, tick.text);
+        if (tick.textSize != boxFor) {
+            boxFor = tick.textSize;
+            box = ChartRotatedTextPainterNearLine(tick.text, source.font, source.antialiasing, QPoint(0, 0),
+                    source.placement, float(source.angle), tick.textSize)
+                          .roundedBoundingRect()
+                          .size();
+        }
+        tick.size = box;
         m_labels.append(std::move(tick));
         value += step;
     }

@@ -13,8 +13,7 @@ VORLIN_BEGIN_NAMESPACE
 ChartTextPainterBase::ChartTextPainterBase(const QString &text, const QFont &font, bool antialiasing)
     : m_text(text), m_font(font), m_antialiasing(antialiasing)
 {
-    const QRectF r = QFontMetricsF(font).boundingRect(text);
-    m_size = QSizeF(r.width() + 2, r.height());
+    m_size = measure(QFontMetricsF(font), text);
     m_pixelWidth = int(std::ceil(m_size.width()));
     m_pixelHeight = int(std::ceil(m_size.height()));
 }
@@ -28,6 +27,12 @@ ChartTextPainterBase::ChartTextPainterBase(
 }
 
 ChartTextPainterBase::~ChartTextPainterBase() = default;
+
+QSizeF ChartTextPainterBase::measure(const QFontMetricsF &metrics, const QString &text)
+{
+    const QRectF r = metrics.boundingRect(text);
+    return QSizeF(r.width() + 2, r.height());
+}
 
 QRect ChartTextPainterBase::roundedBoundingRect() const
 {

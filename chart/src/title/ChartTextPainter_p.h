@@ -8,6 +8,7 @@
 #include <VorlinGlobal/VorlinGlobal.h>
 
 class QPainter;
+class QFontMetricsF;
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -19,6 +20,9 @@ public:
     // With the size a painter of the same text and font measured before, for drawing many texts again.
     ChartTextPainterBase(const QString &text, const QFont &font, bool antialiasing, const QSizeF &measured);
     virtual ~ChartTextPainterBase();
+
+    // The size a painter measures for a text, with metrics of its font made once for many texts.
+    static QSizeF measure(const QFontMetricsF &metrics, const QString &text);
 
     virtual QRectF boundingRect() const = 0;
     QRect roundedBoundingRect() const;
