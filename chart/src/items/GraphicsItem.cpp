@@ -350,7 +350,7 @@ public:
         if (it != m_free.end())
             return &it->second;
         // A table pays off for a size many labels have; the others take the coverage's answer.
-        if (m_free.size() >= 8 || ++m_asked[key] < qMax(32, m_count / 32))
+        if (m_free.size() >= 8 || ++m_asked[key] < qMax(32, m_count / 16))
             return nullptr;
         FreeCorners &t = m_free[key];
         // Rectangles wholly inside the box; the others are answered by the coverage as before.
