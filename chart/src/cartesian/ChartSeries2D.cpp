@@ -339,8 +339,8 @@ void Chart2DViewSeriesItem::createPointItems()
     ChartSeriesLabel *label = s ? s->label() : nullptr;
     if (!label || !label->isVisible() || !m_labelsItem)
         return;
-    // A shown label is made before its point's item, which it makes only when it is asked for (painting a placed
-    // label, a test); places are still in table order here.
+    // A shown label is made before its point's item, which it makes only when asked for it (the colours of a
+    // placed label): most labels of a crowded series find no place. Places are still in table order here.
     for (int i = 0; i < m_table->count(); ++i) {
         ChartSeriesLabelItem *item = createLabelItem(label, nullptr);
         if (auto *item2D = qobject_cast<Chart2DViewSeriesLabelItem *>(item)) {
