@@ -464,9 +464,16 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
     // cannot (no table, or a candidate reaching out of its near area) the markers' grid answers as before.
     // Placed labels, few and growing, have a grid of their own.
     MarkerCoverage markerCoverage(markers);
-    OccupiedGrid occupied(bounds, int(usable.size()));
-    for (const QRect &r : std::as_const(markers))
-        occupied.add(r);
+    // The markers' grid is made when a candidate first needs it: with a coverage table that is rare.
+    std::unique_ptr<OccupiedGrid> occupied;
+    auto markerGrid = [&]() -> OccupiedGrid & {
+        if (!occupied) {
+            occupied = std::make_unique<OccupiedGrid>(bounds, int(usable.size()));
+            for (const QRect &r : std::as_const(markers))
+                occupied->add(r);
+        }
+        return *occupied;
+    };
     OccupiedGrid placed(bounds, int(usable.size()));
 
     struct Angle
@@ -604,7 +611,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
                 candidate = QRect(QPoint(left, top), QPoint(right, bottom));
                 const bool markerBlocks = free >= 0 ? free == 0
                         : markerCoverage.usable() && inNear ? markerCoverage.meets(candidate)
-                                                            : occupied.blocks(candidate, near, &lastBlocker);
+                                                            : markerGrid().blocks(candidate, near, &lastBlocker);
                 if (!markerBlocks && !placed.blocks(candidate, near, &lastPlacedBlocker)) {
                     accepted = true;
                     acceptedAngle = angle.degrees;
