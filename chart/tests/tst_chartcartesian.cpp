@@ -1317,20 +1317,23 @@ void tst_ChartCartesian::crowdedAxisKeepsPicture_data()
     QTest::addColumn<bool>("rotated");
     QTest::addColumn<QTransform>("transform");
     QTest::addColumn<int>("gridAlpha");
-    QTest::newRow("columns") << false << QTransform() << 255;
-    QTest::newRow("rows") << true << QTransform() << 255;
-    QTest::newRow("moved by whole pixels") << false << QTransform::fromTranslate(3, 7) << 255;
-    QTest::newRow("moved by half a pixel") << true << QTransform::fromTranslate(0.5, 0.5) << 255;
-    QTest::newRow("scaled") << false << QTransform::fromScale(2, 2) << 255;
-    QTest::newRow("translucent grid") << false << QTransform() << 128;
+    QTest::addColumn<int>("labels"); // 0 hidden, 1 shown, 2 shown antialiased
+    QTest::newRow("columns") << false << QTransform() << 255 << 1;
+    QTest::newRow("rows") << true << QTransform() << 255 << 1;
+    QTest::newRow("moved by whole pixels") << false << QTransform::fromTranslate(3, 7) << 255 << 2;
+    QTest::newRow("moved by half a pixel") << true << QTransform::fromTranslate(0.5, 0.5) << 255 << 2;
+    QTest::newRow("scaled") << false << QTransform::fromScale(2, 2) << 255 << 2;
+    QTest::newRow("translucent grid") << false << QTransform() << 128 << 0;
 }
 
 void tst_ChartCartesian::crowdedAxisKeepsPicture()
 {
-    // Far more categories than pixels: every one has its tick mark and grid line, however many share a pixel.
+    // Far more categories than pixels: every one has its tick mark, grid line and label, however many share a
+    // pixel.
     QFETCH(bool, rotated);
     QFETCH(QTransform, transform);
     QFETCH(int, gridAlpha);
+    QFETCH(int, labels);
     Chart chart;
     chart.resize(420, 300);
     auto *series = new ChartLineSeries2D;
@@ -1341,13 +1344,15 @@ void tst_ChartCartesian::crowdedAxisKeepsPicture()
     chart.appendSeries(series);
     auto *view = qobject_cast<ChartView2D *>(series->view());
     view->setRotated(rotated);
-    view->axisX()->label()->setVisible(false);
+    view->axisX()->label()->setVisible(labels != 0);
+    view->axisX()->label()->setAntialiasing(labels == 2);
+    view->axisY()->label()->setAntialiasing(labels == 2);
     view->axisX()->setInterlaced(false);
     view->axisY()->setInterlaced(false);
     if (gridAlpha != 255)
         view->axisX()->gridLines()->color = QColor(0, 0, 160, gridAlpha);
     auto render = [&](bool merge) {
-        Chart2DViewAxisItem::setMergeRepeatedLines(merge);
+        Chart2DViewAxisItem::setPaintShortcuts(merge);
         const QRect device = transform.mapRect(chart.rect());
         QImage image(device.size() + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
@@ -1358,7 +1363,7 @@ void tst_ChartCartesian::crowdedAxisKeepsPicture()
     };
     const QImage all = render(false);
     const QImage merged = render(true);
-    Chart2DViewAxisItem::setMergeRepeatedLines(true);
+    Chart2DViewAxisItem::setPaintShortcuts(true);
     int differing = 0;
     QCOMPARE(largestDifference(all, merged, &differing), 0);
     QCOMPARE(differing, 0);

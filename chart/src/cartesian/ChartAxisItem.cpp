@@ -69,7 +69,7 @@ private:
     QPointer<ChartAxisIntervalStreak> m_streak;
 };
 
-bool s_mergeRepeatedLines = true;
+bool s_paintShortcuts = true;
 
 // Tick positions are whole pixels, so on a crowded axis many ticks share one: their tick marks and grid lines are
 // the same line drawn again, which changes no pixel when the line is opaque, not antialiased and simply painted
@@ -79,7 +79,7 @@ class RepeatedLines
 public:
     RepeatedLines(QPainter *painter, const QColor &color, bool solid)
     {
-        m_on = s_mergeRepeatedLines && solid && color.alpha() == 255 && painter->opacity() == 1.0
+        m_on = s_paintShortcuts && solid && color.alpha() == 255 && painter->opacity() == 1.0
                 && !painter->testRenderHint(QPainter::Antialiasing)
                 && painter->compositionMode() == QPainter::CompositionMode_SourceOver
                 && !ChartPainter::painter()->isShadowMode();
@@ -104,9 +104,9 @@ private:
 };
 } // namespace
 
-void Chart2DViewAxisItem::setMergeRepeatedLines(bool on)
+void Chart2DViewAxisItem::setPaintShortcuts(bool on)
 {
-    s_mergeRepeatedLines = on;
+    s_paintShortcuts = on;
 }
 
 void ChartAxisItem::addLegendEntries()
@@ -572,6 +572,23 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
         const bool antialiasing = label->antialiasing();
         const int placement = labelPlacement();
         const float angle = float(label->angle());
+        // Level labels on a device moved by whole pixels: the painter state that each text would set up and take
+        // down again is set once, and each text goes where its pivot's translation would put it (whole pixels
+        // either way). Scaled, text may be placed finer than a pixel, and each is drawn as it stands.
+        const QTransform device = painter->deviceTransform();
+        const bool level = s_paintShortcuts && angle == 0.0f && device.type() <= QTransform::TxTranslate
+                && device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy());
+        if (level) {
+            painter->save();
+            if (antialiasing) {
+                painter->setRenderHints(painter->renderHints(), false);
+                painter->setRenderHint(QPainter::TextAntialiasing, true);
+            } else {
+                painter->setRenderHint(QPainter::TextAntialiasing, false);
+            }
+            painter->setFont(font);
+            painter->setPen(textColor);
+        }
         for (const Tick &tick : std::as_const(m_labels)) {
             const double p = m_axis->valueToPoint(tick.value);
             if (!std::isfinite(p))
@@ -579,8 +596,16 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
             const QPointF anchor = alongAxis(p, l);
             ChartRotatedTextPainterNearLine text(tick.text, font, antialiasing, QPoint(int(anchor.x()), int(anchor.y())),
                     placement, angle, tick.textSize);
-            text.drawText(painter, textColor);
+            if (level) {
+                const QPoint o = text.textOrigin();
+                painter->drawText(
+                        QRectF(o.x(), o.y(), text.pixelWidth(), text.pixelHeight()), Qt::AlignCenter, tick.text);
+            } else {
+                text.drawText(painter, textColor);
+            }
         }
+        if (level)
+            painter->restore();
     }
 
     const ChartAxisTitle *title = m_axis->title();

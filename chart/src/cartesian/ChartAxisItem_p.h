@@ -88,9 +88,10 @@ public:
     int bandSize() const { return m_bandSize; }
     bool isVertical() const;
 
-    // Of the tick marks and grid lines that fall on one pixel, only the first is drawn where that leaves the picture
-    // as it is. Tests switch it off to compare.
-    static void setMergeRepeatedLines(bool on);
+    // Short cuts for crowded axes that leave the picture as it is: of the tick marks and grid lines that fall on
+    // one pixel only the first is drawn, and level labels share one painter state. Tests switch them off to
+    // compare.
+    static void setPaintShortcuts(bool on);
 
 private:
     int labelPlacement() const;
