@@ -311,28 +311,30 @@ public:
 
     bool usable() const { return m_usable; }
 
-    // For one rectangle size, whether the rectangle with its top-left corner at a place of the box meets no marker:
-    // one look-up per candidate where a label tries many places. Null when too many sizes asked for one already.
-    struct FreeCorners
+    // For one rectangle height: from each place of the box, how many columns in a row are free of markers over
+    // that height. A rectangle of any width is free where the run reaches across it, so one table answers every
+    // label of a font with one look-up per candidate. Null when too many heights asked for one already.
+    struct FreeRuns
     {
         int left = 0, top = 0, columns = 0, rows = 0;
         // Written in full when the table is made, so left uninitialised until then.
-        std::unique_ptr<unsigned char[]> free;
-        // The free places summed like the coverage, so that a whole area of corners is asked at once.
+        std::unique_ptr<int[]> runs;
+        // The places where a free column starts, summed like the coverage, so that an area is asked at once.
         std::unique_ptr<int[]> sums;
-        // -1 when the corner lies outside the places the table holds, else whether the rectangle there is free.
-        int at(int x, int y) const
+        // -1 when the rectangle with this corner and width does not lie in the box, else whether it is free.
+        int at(int x, int y, int width) const
         {
             const unsigned dx = unsigned(x - left), dy = unsigned(y - top);
-            if (dx >= unsigned(columns) || dy >= unsigned(rows))
+            if (dx >= unsigned(columns) || dy >= unsigned(rows) || width > columns - int(dx))
                 return -1;
-            return free[size_t(dy) * size_t(columns) + dx];
+            return runs[size_t(dy) * size_t(columns) + dx] >= width ? 1 : 0;
         }
-        // Whether no corner in r is free; false when r reaches outside the table.
-        bool noneFree(const QRect &r) const
+        // Whether no rectangle of the width with its corner in r lies free: none of their first columns is free.
+        // False when one of them would not lie in the box.
+        bool noneFree(const QRect &r, int width) const
         {
             const int x0 = r.left() - left, x1 = r.right() - left, y0 = r.top() - top, y1 = r.bottom() - top;
-            if (x0 < 0 || y0 < 0 || x1 >= columns || y1 >= rows || x0 > x1 || y0 > y1)
+            if (x0 < 0 || y0 < 0 || x1 + width > columns || y1 >= rows || x0 > x1 || y0 > y1)
                 return false;
             auto sum = [this](int x, int y) {
                 return x < 0 || y < 0 ? 0 : sums[size_t(y) * size_t(columns) + size_t(x)];
@@ -340,35 +342,39 @@ public:
             return sum(x1, y1) - sum(x0 - 1, y1) - sum(x1, y0 - 1) + sum(x0 - 1, y0 - 1) == 0;
         }
     };
-    const FreeCorners *freeCorners(const QSize &size)
+    const FreeRuns *freeRuns(int height)
     {
-        if (!m_usable || size.width() < 1 || size.height() < 1 || size.width() > m_box.width()
-                || size.height() > m_box.height())
+        if (!m_usable || height < 1 || height > m_box.height())
             return nullptr;
-        const quint64 key = (quint64(quint32(size.width())) << 32) | quint32(size.height());
-        auto it = m_free.find(key);
+        auto it = m_free.find(height);
         if (it != m_free.end())
             return &it->second;
-        // A table pays off for a size many labels have; the others take the coverage's answer.
-        if (m_free.size() >= 8 || ++m_asked[key] < qMax(32, m_count / 16))
+        // A table pays off for a height many labels have; the others take the coverage's answer.
+        if (m_free.size() >= 4 || ++m_asked[height] < qMax(32, m_count / 16))
             return nullptr;
-        FreeCorners &t = m_free[key];
+        FreeRuns &t = m_free[height];
         // Rectangles wholly inside the box; the others are answered by the coverage as before.
         t.left = m_box.left();
         t.top = m_box.top();
-        t.columns = m_box.width() - size.width() + 1;
-        t.rows = m_box.height() - size.height() + 1;
-        t.free.reset(new unsigned char[size_t(t.columns) * size_t(t.rows)]);
+        t.columns = m_box.width();
+        t.rows = m_box.height() - height + 1;
+        t.runs.reset(new int[size_t(t.columns) * size_t(t.rows)]);
         t.sums.reset(new int[size_t(t.columns) * size_t(t.rows)]);
         for (int y = 0; y < t.rows; ++y) {
-            const int y1 = y + size.height() - 1;
+            const int y1 = y + height - 1;
+            int *runs = t.runs.get() + size_t(y) * size_t(t.columns);
+            int run = 0;
+            for (int x = t.columns - 1; x >= 0; --x) {
+                const bool free = sum(x, y1) - sum(x - 1, y1) - sum(x, y - 1) + sum(x - 1, y - 1) == 0;
+                run = free ? run + 1 : 0;
+                runs[x] = run;
+            }
+            int *sums = t.sums.get() + size_t(y) * size_t(t.columns);
+            const int *above = y > 0 ? sums - t.columns : nullptr;
             int row = 0;
             for (int x = 0; x < t.columns; ++x) {
-                const int x1 = x + size.width() - 1;
-                const size_t i = size_t(y) * size_t(t.columns) + size_t(x);
-                t.free[i] = sum(x1, y1) - sum(x - 1, y1) - sum(x1, y - 1) + sum(x - 1, y - 1) == 0;
-                row += t.free[i];
-                t.sums[i] = row + (y > 0 ? t.sums[i - size_t(t.columns)] : 0);
+                row += runs[x] > 0 ? 1 : 0;
+                sums[x] = row + (above ? above[x] : 0);
             }
         }
         return &t;
@@ -408,8 +414,8 @@ private:
     QRect m_box;
     int m_stride = 0;
     std::vector<int> m_sums;
-    std::unordered_map<quint64, FreeCorners> m_free;
-    std::unordered_map<quint64, int> m_asked;
+    std::unordered_map<int, FreeRuns> m_free;
+    std::unordered_map<int, int> m_asked;
     int m_count = 0;
     bool m_usable = false;
 };
@@ -576,8 +582,8 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
                 j += angleStep;
             }
         }
-        const MarkerCoverage::FreeCorners *freeCorners
-                = markerCoverage.freeCorners(QSize(2 * hw + 1, 2 * hh + 1));
+        const int width = 2 * hw + 1;
+        const MarkerCoverage::FreeRuns *freeRuns = markerCoverage.freeRuns(2 * hh + 1);
         const int nearLeft = near.left(), nearRight = near.right(), nearTop = near.top(), nearBottom = near.bottom();
         bool accepted = false;
         int acceptedAngle = -1;
@@ -587,13 +593,13 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         QRect candidate;
         for (int r = search.length; r <= search.maxLength && !accepted;) {
             // Every candidate at this length has its corner within r + 1 of the anchor, moved back by up to the
-            // label's size. When all of them lie in the near area and no corner there is free of markers, the
+            // label's size. When all of them lie in the near area and markers cover the first column of each, the
             // whole length is passed over, as each of its candidates would be.
             const QRect ringCorners(QPoint(x - qAbs(r) - 1 - 2 * hw, y - qAbs(r) - 1 - 2 * hh),
                     QPoint(x + qAbs(r) + 1, y + qAbs(r) + 1));
-            const bool ringBlocked = freeCorners && ringCorners.left() >= nearLeft && ringCorners.top() >= nearTop
+            const bool ringBlocked = freeRuns && ringCorners.left() >= nearLeft && ringCorners.top() >= nearTop
                     && ringCorners.right() + 2 * hw <= nearRight && ringCorners.bottom() + 2 * hh <= nearBottom
-                    && freeCorners->noneFree(ringCorners);
+                    && freeRuns->noneFree(ringCorners, width);
             for (const Angle &angle : angles) {
                 if (ringBlocked)
                     break;
@@ -607,7 +613,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
                 // A marker on the candidate blocks it, as long as that marker also meets the near area, which it
                 // does when the candidate lies inside that area.
                 const bool inNear = left >= nearLeft && right <= nearRight && top >= nearTop && bottom <= nearBottom;
-                const int free = inNear && freeCorners ? freeCorners->at(left, top) : -1;
+                const int free = inNear && freeRuns ? freeRuns->at(left, top, width) : -1;
                 candidate = QRect(QPoint(left, top), QPoint(right, bottom));
                 const bool markerBlocks = free >= 0 ? free == 0
                         : markerCoverage.usable() && inNear ? markerCoverage.meets(candidate)
