@@ -317,15 +317,16 @@ public:
     struct FreeRuns
     {
         int left = 0, top = 0, columns = 0, rows = 0;
-        // Written in full when the table is made, so left uninitialised until then.
-        std::unique_ptr<int[]> runs;
+        // Written in full when the table is made, so left uninitialised until then. Runs stop counting at 65535,
+        // so that the table stays small; wider rectangles are answered by the coverage.
+        std::unique_ptr<quint16[]> runs;
         // The places where a free column starts, summed like the coverage, so that an area is asked at once.
         std::unique_ptr<int[]> sums;
         // -1 when the rectangle with this corner and width does not lie in the box, else whether it is free.
         int at(int x, int y, int width) const
         {
             const unsigned dx = unsigned(x - left), dy = unsigned(y - top);
-            if (dx >= unsigned(columns) || dy >= unsigned(rows) || width > columns - int(dx))
+            if (dx >= unsigned(columns) || dy >= unsigned(rows) || width > columns - int(dx) || width > 65535)
                 return -1;
             return runs[size_t(dy) * size_t(columns) + dx] >= width ? 1 : 0;
         }
@@ -358,16 +359,16 @@ public:
         t.top = m_box.top();
         t.columns = m_box.width();
         t.rows = m_box.height() - height + 1;
-        t.runs.reset(new int[size_t(t.columns) * size_t(t.rows)]);
+        t.runs.reset(new quint16[size_t(t.columns) * size_t(t.rows)]);
         t.sums.reset(new int[size_t(t.columns) * size_t(t.rows)]);
         for (int y = 0; y < t.rows; ++y) {
             const int y1 = y + height - 1;
-            int *runs = t.runs.get() + size_t(y) * size_t(t.columns);
+            quint16 *runs = t.runs.get() + size_t(y) * size_t(t.columns);
             int run = 0;
             for (int x = t.columns - 1; x >= 0; --x) {
                 const bool free = sum(x, y1) - sum(x - 1, y1) - sum(x, y - 1) + sum(x - 1, y - 1) == 0;
-                run = free ? run + 1 : 0;
-                runs[x] = run;
+                run = free ? qMin(run + 1, 65535) : 0;
+                runs[x] = quint16(run);
             }
             int *sums = t.sums.get() + size_t(y) * size_t(t.columns);
             const int *above = y > 0 ? sums - t.columns : nullptr;
@@ -522,32 +523,23 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         }
         return h;
     };
-    // The searches that failed, by open addressing over the labels' own records (their inputs do not change
-    // here): a slot holds the first label with a search and the number of labels placed when it last failed, so
-    // that a placement makes every older failure stale at once.
+    // Recent failed searches, by a small table indexed by their hash, holding the label that failed and the number
+    // of labels placed by then: a placement makes every older failure stale at once. A failure the table has
+    // dropped for a newer one only costs its search again, with the same result.
     struct Failure
     {
         int label = -1;
         int placed = 0;
     };
-    size_t capacity = 16;
-    while (capacity < size_t(usable.size()) * 2)
-        capacity *= 2;
-    std::vector<Failure> failed(capacity);
-    auto failureOf = [&](const Search &key) -> Failure & {
-        for (size_t i = size_t(hashOf(key)) & (capacity - 1);; i = (i + 1) & (capacity - 1)) {
-            Failure &f = failed[i];
-            if (f.label < 0 || searchOf(usable.at(f.label)) == key)
-                return f;
-        }
-    };
+    constexpr size_t failureSlots = 4096;
+    std::vector<Failure> failed(failureSlots);
     int placedCount = 0;
 
     for (int index = 0; index < usable.size(); ++index) {
         ChartLabelPlacement *pl = usable.at(index);
         const Search key = searchOf(pl);
-        Failure &failure = failureOf(key);
-        if (failure.label >= 0 && failure.placed == placedCount) {
+        Failure &failure = failed[size_t(hashOf(key)) & (failureSlots - 1)];
+        if (failure.label >= 0 && failure.placed == placedCount && searchOf(usable.at(failure.label)) == key) {
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;
@@ -638,8 +630,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
             if (pl->allowLongerLine)
                 pl->lineLengthOverride = acceptedLength;
         } else {
-            if (failure.label < 0)
-                failure.label = index;
+            failure.label = index;
             failure.placed = placedCount;
             pl->angleOverride = -1;
             pl->visible = false;
