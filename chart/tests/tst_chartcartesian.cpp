@@ -467,6 +467,11 @@ void tst_ChartCartesian::categoryMerge()
     QScopedPointer<ChartDataTablePrivate> r(table({"A", "A", "B"}));
     repeated.prepareSeries(r.data());
     QCOMPARE(repeated.categories, (QStringList {"A", "B"}));
+    // New texts that repeat among themselves before a known one: each is listed once, in front of it.
+    QScopedPointer<ChartDataTablePrivate> s(table({"C", "D", "D", "C", "E", "D", "B"}));
+    repeated.prepareSeries(s.data());
+    QCOMPARE(repeated.categories, (QStringList {"A", "C", "D", "E", "B"}));
+    QCOMPARE(repeated.mapPoint(s->at(5)), 2.0);
 }
 
 void tst_ChartCartesian::categoryMergeManyDuplicates()

@@ -7,7 +7,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSet>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -104,7 +103,8 @@ void ChartQualitativeScaleTypeMap::prepareTexts(const QStringList &texts)
     const int n = int(texts.size());
     int i = 0;
     QStringList pending;
-    QSet<QString> pendingSet;
+    // Texts waiting for their place stand in the index with this mark until the list is indexed again.
+    const int waiting = -2;
     while (i < n) {
         const QString &t = texts.at(i);
         if (categoryIndex(t) >= 0) {
@@ -112,19 +112,20 @@ void ChartQualitativeScaleTypeMap::prepareTexts(const QStringList &texts)
             continue;
         }
         pending.clear();
-        pendingSet.clear();
         int c = -1;
         for (int j = i + 1; j < n; ++j) {
             const QString &text = texts.at(j);
-            if (text == t || pendingSet.contains(text))
+            if (text == t)
                 continue;
             const int known = categoryIndex(text);
+            if (known == waiting)
+                continue;
             if (known >= 0) {
                 c = known;
                 break;
             }
             pending.append(text);
-            pendingSet.insert(text);
+            m_index.insert(text, waiting);
         }
         if (c == -1) {
             const int from = int(categories.size());
