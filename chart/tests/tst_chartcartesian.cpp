@@ -93,6 +93,8 @@ private Q_SLOTS:
     void twoAxesOnOneSide();
     void hitTests();
     void labelMarginsSecondPass();
+    void movedLabelsStayInChart_data();
+    void movedLabelsStayInChart();
     void constantLinesAndStrips();
     void customLabelPositions_data();
     void customLabelPositions();
@@ -103,11 +105,14 @@ private Q_SLOTS:
     void fastPathsKeepPixels_data();
     void fastPathsKeepPixels();
     void columnReductionKeepsPicture();
+    void crowdedAxisKeepsPicture_data();
+    void crowdedAxisKeepsPicture();
     void markerImagesKeepPicture();
     void coveredMarkersKeepPicture_data();
     void coveredMarkersKeepPicture();
     void bisectedHits_data();
     void bisectedHits();
+    void labelsMakePointItemsWhenAsked();
     void stepCorners();
     void rotation();
     void labelAngles();
@@ -463,6 +468,11 @@ void tst_ChartCartesian::categoryMerge()
     QScopedPointer<ChartDataTablePrivate> r(table({"A", "A", "B"}));
     repeated.prepareSeries(r.data());
     QCOMPARE(repeated.categories, (QStringList {"A", "B"}));
+    // New texts that repeat among themselves before a known one: each is listed once, in front of it.
+    QScopedPointer<ChartDataTablePrivate> s(table({"C", "D", "D", "C", "E", "D", "B"}));
+    repeated.prepareSeries(s.data());
+    QCOMPARE(repeated.categories, (QStringList {"A", "C", "D", "E", "B"}));
+    QCOMPARE(repeated.mapPoint(s->at(5)), 2.0);
 }
 
 void tst_ChartCartesian::categoryMergeManyDuplicates()
@@ -833,6 +843,48 @@ void tst_ChartCartesian::labelMarginsSecondPass()
     const int overflow = 11 - int(10 - 15 - h);
     QCOMPARE(view->boundingRect().top(), 11 + overflow);
     QCOMPARE(chart.viewRect().bottom(), view->boundingRect().bottom() - view->axisX()->boundingRect().height());
+}
+
+void tst_ChartCartesian::movedLabelsStayInChart_data()
+{
+    QTest::addColumn<int>("scaleType");
+    QTest::addColumn<int>("count");
+    QTest::newRow("categories") << int(ChartSeries2D::Qualitative) << 100;
+    QTest::newRow("numbers") << int(ChartSeries2D::Numerical) << 100;
+}
+
+void tst_ChartCartesian::movedLabelsStayInChart()
+{
+    // Default settings: crowded labels near the left edge are moved leftwards, off their default place above
+    // right. The room they take counts like that of a label laid out sticking out, so none is cut off.
+    QFETCH(int, scaleType);
+    QFETCH(int, count);
+    Chart chart;
+    chart.resize(600, 400);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::ScaleType(scaleType));
+    for (int i = 0; i < count; ++i)
+        series->addXY(i, 50 + 40 * std::sin(i * 0.3) + (i % 7));
+    chart.appendSeries(series);
+    (void)chart.grab();
+    Chart2DViewItem *viewItem = viewItemOf(chart);
+    const QRect plot = viewItem->formItem()->plotRect();
+    const QRectF widget(0, 0, chart.width(), chart.height());
+    int leftOfPlot = 0;
+    for (GraphicsItem *child : viewItem->labelsItem()->childItems()) {
+        auto *label = qobject_cast<ChartPointSeriesLabelItem *>(child);
+        QVERIFY(label);
+        if (!label->placement()->visible)
+            continue;
+        QRectF rect, text;
+        QVERIFY(label->labelGeometry(&rect, &text, nullptr));
+        QVERIFY2(widget.contains(rect), qPrintable(QStringLiteral("label at %1,%2 %3x%4")
+                                                            .arg(rect.x()).arg(rect.y()).arg(rect.width())
+                                                            .arg(rect.height())));
+        leftOfPlot += rect.left() < plot.left() ? 1 : 0;
+    }
+    // The data does push labels out of the plot on the left.
+    QVERIFY(leftOfPlot > 0);
 }
 
 void tst_ChartCartesian::constantLinesAndStrips()
@@ -1267,6 +1319,63 @@ void tst_ChartCartesian::fastPathsKeepPixels()
     QCOMPARE(differing, 0);
 }
 
+void tst_ChartCartesian::crowdedAxisKeepsPicture_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<int>("gridAlpha");
+    QTest::addColumn<int>("labels"); // 0 hidden, 1 shown, 2 shown antialiased
+    QTest::newRow("columns") << false << QTransform() << 255 << 1;
+    QTest::newRow("rows") << true << QTransform() << 255 << 1;
+    QTest::newRow("moved by whole pixels") << false << QTransform::fromTranslate(3, 7) << 255 << 2;
+    QTest::newRow("moved by half a pixel") << true << QTransform::fromTranslate(0.5, 0.5) << 255 << 2;
+    QTest::newRow("scaled") << false << QTransform::fromScale(2, 2) << 255 << 2;
+    QTest::newRow("translucent grid") << false << QTransform() << 128 << 0;
+}
+
+void tst_ChartCartesian::crowdedAxisKeepsPicture()
+{
+    // Far more categories than pixels: every one has its tick mark, grid line and label, however many share a
+    // pixel.
+    QFETCH(bool, rotated);
+    QFETCH(QTransform, transform);
+    QFETCH(int, gridAlpha);
+    QFETCH(int, labels);
+    Chart chart;
+    chart.resize(420, 300);
+    auto *series = new ChartLineSeries2D;
+    series->label()->setVisible(false);
+    series->setMarkerVisible(false);
+    for (int i = 0; i < 1500; ++i)
+        series->addXY(i, 50 + 40 * std::sin(i * 0.01));
+    chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->setRotated(rotated);
+    view->axisX()->label()->setVisible(labels != 0);
+    view->axisX()->label()->setAntialiasing(labels == 2);
+    view->axisY()->label()->setAntialiasing(labels == 2);
+    view->axisX()->setInterlaced(false);
+    view->axisY()->setInterlaced(false);
+    if (gridAlpha != 255)
+        view->axisX()->gridLines()->color = QColor(0, 0, 160, gridAlpha);
+    auto render = [&](bool merge) {
+        Chart2DViewAxisItem::setPaintShortcuts(merge);
+        const QRect device = transform.mapRect(chart.rect());
+        QImage image(device.size() + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setTransform(transform);
+        chart.render(&painter);
+        return image;
+    };
+    const QImage all = render(false);
+    const QImage merged = render(true);
+    Chart2DViewAxisItem::setPaintShortcuts(true);
+    int differing = 0;
+    QCOMPARE(largestDifference(all, merged, &differing), 0);
+    QCOMPARE(differing, 0);
+}
+
 void tst_ChartCartesian::columnReductionKeepsPicture()
 {
     // Far more points than pixel columns, the default width of 2: each column is drawn from its first, lowest,
@@ -1441,6 +1550,43 @@ void tst_ChartCartesian::bisectedHits()
         const QPoint at(plot.left() + k * plot.width() / 200, plot.top() + k * plot.height() / 200);
         QCOMPARE(hitAt(at, true), hitAt(at, false));
     }
+}
+
+void tst_ChartCartesian::labelsMakePointItemsWhenAsked()
+{
+    // A crowded line series with its labels shown: every point has its label item, but most labels find no
+    // place, and a point item is made only for a label that needs one.
+    Chart chart;
+    chart.resize(500, 350);
+    auto *series = new ChartLineSeries2D;
+    series->setColor(Qt::red);
+    const int count = 2000;
+    for (int i = 0; i < count; ++i)
+        series->addXY(i, 50 + 40 * std::sin(i * 0.01) + (i % 7));
+    chart.appendSeries(series);
+    (void)chart.grab();
+    Chart2DViewItem *viewItem = viewItemOf(chart);
+    auto *item = qobject_cast<ChartLineSeriesItem *>(viewItem->seriesItem()->at(0));
+    const QList<GraphicsItem *> labels = viewItem->labelsItem()->childItems();
+    QCOMPARE(labels.size(), count);
+    int shown = 0;
+    for (int i = 0; i < count; ++i) {
+        auto *label = qobject_cast<ChartPointSeriesLabelItem *>(labels.at(i));
+        QVERIFY(label);
+        QCOMPARE(label->dataPoint(), series->at(i));
+        shown += label->placement()->visible ? 1 : 0;
+    }
+    QVERIFY(shown > 0);
+    QVERIFY(shown < count / 4);
+    QVERIFY(item->pointsItem()->childItems().size() <= shown);
+    // A hidden label asked for its point item gets the one of its point, with the point's colours.
+    auto *hidden = qobject_cast<ChartPointSeriesLabelItem *>(labels.at(count / 2));
+    QVERIFY(!hidden->placement()->visible);
+    const QPointF anchor = hidden->anchorPoint();
+    QVERIFY(hidden->pointItem());
+    QCOMPARE(hidden->pointItem()->point(), series->at(count / 2));
+    QCOMPARE(hidden->borderColor(), QColor(Qt::red).darker(200));
+    QCOMPARE(anchor, item->pixelOf(hidden->pointItem()));
 }
 
 void tst_ChartCartesian::stepCorners()

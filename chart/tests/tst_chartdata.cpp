@@ -87,6 +87,7 @@ private Q_SLOTS:
     void overlapCrowded();
     void overlapHidden();
     void overlapSkippedViews();
+    void overlapMatchesPlainScan_data();
     void overlapMatchesPlainScan();
 };
 
@@ -839,8 +840,19 @@ void plainScan(QList<ChartLabelPlacement> &labels)
 }
 } // namespace
 
+void tst_ChartData::overlapMatchesPlainScan_data()
+{
+    QTest::addColumn<bool>("strays");
+    QTest::addColumn<int>("count");
+    // Strays spread the markers too far for a table of their coverage; without them the table answers.
+    QTest::newRow("with strays") << true << 600;
+    QTest::newRow("one crowded plot") << false << 1000;
+}
+
 void tst_ChartData::overlapMatchesPlainScan()
 {
+    QFETCH(bool, strays);
+    QFETCH(int, count);
     // A crowd of labels: clusters where most must move or hide, strays far off, wide texts whose candidates
     // reach beyond the near area, and the variants of line length and angle range.
     QList<ChartLabelPlacement> labels;
@@ -867,12 +879,15 @@ void tst_ChartData::overlapMatchesPlainScan()
         seed = seed * 1103515245u + 12345u;
         return int((seed >> 8) % quint32(n));
     };
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < count; ++i) {
         ChartLabelPlacement l;
-        const int cluster = next(6);
+        const int cluster = next(strays ? 6 : 5);
         l.anchor = cluster == 5 ? QPoint(next(20000) - 10000, next(20000) - 10000)
                                 : QPoint(150 * cluster + next(120), 100 + next(90));
-        l.textSize = next(10) == 0 ? QSize(200 + next(100), 14) : QSize(12 + next(40), 10 + next(6));
+        // A crowded plot's labels share a few sizes, as texts of similar numbers do.
+        l.textSize = !strays ? QSize(20 + 9 * next(3), 13)
+                : next(10) == 0 ? QSize(200 + next(100), 14)
+                                : QSize(12 + next(40), 10 + next(6));
         l.markerSize = QSize(next(12), next(12));
         l.lineLength = next(8) == 0 ? 0 : 5 + next(20);
         l.angle = next(4) == 0 ? 45.5 : next(360);

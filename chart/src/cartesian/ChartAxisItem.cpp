@@ -13,6 +13,7 @@
 #include "theme/ChartTheme_p.h"
 #include "title/ChartTextPainter_p.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -67,7 +68,46 @@ public:
 private:
     QPointer<ChartAxisIntervalStreak> m_streak;
 };
+
+bool s_paintShortcuts = true;
+
+// Tick positions are whole pixels, so on a crowded axis many ticks share one: their tick marks and grid lines are
+// the same line drawn again, which changes no pixel when the line is opaque, not antialiased and simply painted
+// over. Where any of that may not hold, every line is drawn.
+class RepeatedLines
+{
+public:
+    RepeatedLines(QPainter *painter, const QColor &color, bool solid)
+    {
+        m_on = s_paintShortcuts && solid && color.alpha() == 255 && painter->opacity() == 1.0
+                && !painter->testRenderHint(QPainter::Antialiasing)
+                && painter->compositionMode() == QPainter::CompositionMode_SourceOver
+                && !ChartPainter::painter()->isShadowMode();
+    }
+
+    // Whether the line at p is the one drawn just before.
+    bool repeated(double p)
+    {
+        if (!m_on)
+            return false;
+        if (m_any && p == m_last)
+            return true;
+        m_any = true;
+        m_last = p;
+        return false;
+    }
+
+private:
+    bool m_on = false;
+    bool m_any = false;
+    double m_last = 0;
+};
 } // namespace
+
+void Chart2DViewAxisItem::setPaintShortcuts(bool on)
+{
+    s_paintShortcuts = on;
+}
 
 void ChartAxisItem::addLegendEntries()
 {
@@ -190,18 +230,40 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int extent)
 
 void Chart2DViewAxisItem::createTickLabels()
 {
-    m_labels.clear();
     const ChartAxisRange *r = m_axis->range();
     ChartScaleTypeMap *map = m_axis->vln_d_func()->scaleMap;
     const double step = m_tickStep;
-    if (!(step > 0) || !std::isfinite(step))
+    if (!(step > 0) || !std::isfinite(step)) {
+        m_labels.clear();
+        m_hasTickSource = false;
         return;
+    }
     const bool log = m_axis->isLogarithmic();
     // On a logarithmic axis the ticks are whole steps of the exponent.
     double start = log ? transformValue(qMax(r->min, r->viewMin)) : qMax(r->min, r->viewMin);
     const double endValue = log ? transformValue(qMin(r->max, r->viewMax)) : qMin(r->max, r->viewMax);
-    if (!std::isfinite(start) || !std::isfinite(endValue))
+    if (!std::isfinite(start) || !std::isfinite(endValue)) {
+        m_labels.clear();
+        m_hasTickSource = false;
         return;
+    }
+    const ChartAxisLabel *label = m_axis->label();
+    TickSource source;
+    source.step = step;
+    source.start = start;
+    source.end = endValue;
+    source.map = map;
+    source.format = label->format();
+    source.font = label->font();
+    source.antialiasing = label->antialiasing();
+    source.placement = labelPlacement();
+    source.angle = label->angle();
+    source.log = log;
+    if (m_hasTickSource && source == m_tickSource)
+        return;
+    m_labels.clear();
+    m_tickSource = source;
+    m_hasTickSource = true;
     if (start < -vln_eps)
         start -= vln_eps;
     double value = std::ceil(start / step) * step;
@@ -210,17 +272,25 @@ void Chart2DViewAxisItem::createTickLabels()
         return;
     if (map)
         map->step = step;
-    const ChartAxisLabel *label = m_axis->label();
+    m_labels.reserve(qsizetype((end - value) / step) + 1);
+    // Texts of one size have one rotated box: it is worked out again only when the size changes.
+    const QFontMetricsF metrics(source.font);
+    QSizeF boxFor(-1, -1);
+    QSize box;
     while (value < end) {
         Tick tick;
         tick.value = log ? untransformValue(value) : value;
-        tick.text = map ? map->valueToText(label->format(), tick.value) : QString();
-        const ChartRotatedTextPainterNearLine painter(
-                tick.text, label->font(), label->antialiasing(), QPoint(0, 0), labelPlacement(), float(label->angle()));
-        const QRect box = painter.roundedBoundingRect();
-        tick.size = box.size();
-        tick.textSize = painter.size();
-        m_labels.append(tick);
+        tick.text = map ? map->valueToText(source.format, tick.value) : QString();
+        tick.textSize = ChartTextPainterBase::measure(metrics, tick.text);
+        if (tick.textSize != boxFor) {
+            boxFor = tick.textSize;
+            box = ChartRotatedTextPainterNearLine(tick.text, source.font, source.antialiasing, QPoint(0, 0),
+                    source.placement, float(source.angle), tick.textSize)
+                          .roundedBoundingRect()
+                          .size();
+        }
+        tick.size = box;
+        m_labels.append(std::move(tick));
         value += step;
     }
 }
@@ -474,9 +544,10 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
     if (ticks->isVisible()) {
         const double g = s + t - 1;
         const double c = ticks->isCrossAxis() ? ticks->length() + g : 0;
+        RepeatedLines merged(painter, color, true);
         for (const Tick &tick : std::as_const(m_labels)) {
             const double p = m_axis->valueToPoint(tick.value);
-            if (!std::isfinite(p))
+            if (!std::isfinite(p) || merged.repeated(p))
                 continue;
             chartPainter->drawLine(
                     painter, alongAxis(p, g - c), alongAxis(p, g + ticks->length()), color, ticks->thickness());
@@ -497,15 +568,44 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
     if (label->isVisible()) {
         const double l = t + (ticks->isVisible() ? ticks->length() : 0) + s;
         const QColor textColor = label->textColor();
+        const QFont font = label->font();
+        const bool antialiasing = label->antialiasing();
+        const int placement = labelPlacement();
+        const float angle = float(label->angle());
+        // Level labels on a device moved by whole pixels: the painter state that each text would set up and take
+        // down again is set once, and each text goes where its pivot's translation would put it (whole pixels
+        // either way). Scaled, text may be placed finer than a pixel, and each is drawn as it stands.
+        const QTransform device = painter->deviceTransform();
+        const bool level = s_paintShortcuts && angle == 0.0f && device.type() <= QTransform::TxTranslate
+                && device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy());
+        if (level) {
+            painter->save();
+            if (antialiasing) {
+                painter->setRenderHints(painter->renderHints(), false);
+                painter->setRenderHint(QPainter::TextAntialiasing, true);
+            } else {
+                painter->setRenderHint(QPainter::TextAntialiasing, false);
+            }
+            painter->setFont(font);
+            painter->setPen(textColor);
+        }
         for (const Tick &tick : std::as_const(m_labels)) {
             const double p = m_axis->valueToPoint(tick.value);
             if (!std::isfinite(p))
                 continue;
             const QPointF anchor = alongAxis(p, l);
-            ChartRotatedTextPainterNearLine text(tick.text, label->font(), label->antialiasing(),
-                    QPoint(int(anchor.x()), int(anchor.y())), labelPlacement(), float(label->angle()));
-            text.drawText(painter, textColor);
+            ChartRotatedTextPainterNearLine text(tick.text, font, antialiasing, QPoint(int(anchor.x()), int(anchor.y())),
+                    placement, angle, tick.textSize);
+            if (level) {
+                const QPoint o = text.textOrigin();
+                painter->drawText(
+                        QRectF(o.x(), o.y(), text.pixelWidth(), text.pixelHeight()), Qt::AlignCenter, tick.text);
+            } else {
+                text.drawText(painter, textColor);
+            }
         }
+        if (level)
+            painter->restore();
     }
 
     const ChartAxisTitle *title = m_axis->title();
@@ -681,8 +781,12 @@ void Chart2DViewAxisItem::paintGridLines(QPainter *painter, const QRect &plotRec
             style->drawLine(painter, QPointF(p, plotRect.top()), QPointF(p, plotRect.bottom()), color);
     };
     const QColor major = m_axis->gridLinesColor();
-    for (const Tick &tick : std::as_const(m_labels))
-        line(m_axis->valueToPoint(tick.value), grid->lineStyle, major);
+    RepeatedLines merged(painter, major, grid->lineStyle->dashStyle() == Qt::SolidLine);
+    for (const Tick &tick : std::as_const(m_labels)) {
+        const double p = m_axis->valueToPoint(tick.value);
+        if (std::isfinite(p) && !merged.repeated(p))
+            line(p, grid->lineStyle, major);
+    }
     if (grid->minorVisible) {
         const QColor minor = m_axis->minorGridLinesColor();
         for (double value : minorValues())

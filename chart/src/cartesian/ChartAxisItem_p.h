@@ -4,6 +4,7 @@
 #include "items/GraphicsItem_p.h"
 #include <QtCore/QRectF>
 #include <QtCore/QSize>
+#include <QtGui/QFont>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,11 @@ public:
     int bandSize() const { return m_bandSize; }
     bool isVertical() const;
 
+    // Short cuts for crowded axes that leave the picture as it is: of the tick marks and grid lines that fall on
+    // one pixel only the first is drawn, and level labels share one painter state. Tests switch them off to
+    // compare.
+    static void setPaintShortcuts(bool on);
+
 private:
     int labelPlacement() const;
     double scrollSpace() const;
@@ -97,6 +103,26 @@ private:
     void shiftWindow(double shift);
 
     QList<Tick> m_labels;
+    // What the tick entries were made from: a second layout pass with the same ticks keeps them as measured.
+    struct TickSource
+    {
+        double step = 0, start = 0, end = 0;
+        const void *map = nullptr;
+        QString format;
+        QFont font;
+        bool antialiasing = false;
+        bool log = false;
+        int placement = 0;
+        double angle = 0;
+        bool operator==(const TickSource &o) const
+        {
+            return step == o.step && start == o.start && end == o.end && map == o.map && format == o.format
+                    && font == o.font && antialiasing == o.antialiasing && log == o.log && placement == o.placement
+                    && angle == o.angle;
+        }
+    };
+    TickSource m_tickSource;
+    bool m_hasTickSource = false;
     QRect m_rect;
     int m_bandSize = 0;
     bool m_dragging = false;

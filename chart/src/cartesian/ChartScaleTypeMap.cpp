@@ -7,7 +7,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSet>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -62,33 +61,71 @@ void ChartQualitativeScaleTypeMap::reindex(int from)
     m_indexed = int(categories.size());
 }
 
+QStringList ChartQualitativeScaleTypeMap::textsOf(const ChartDataTablePrivate *table)
+{
+    QStringList texts;
+    const int n = table->count();
+    texts.reserve(n);
+    for (int i = 0; i < n; ++i)
+        texts.append(table->at(i)->axisLabelX());
+    return texts;
+}
+
 void ChartQualitativeScaleTypeMap::prepareSeries(ChartDataTablePrivate *table)
 {
+    prepareTexts(textsOf(table));
+}
+
+void ChartQualitativeScaleTypeMap::mapArguments(ChartAxisItem *item)
+{
+    if (!item)
+        return;
+    // A point's text is made from its X when it has none of its own: each is made once here, not per use.
+    const QList<Chart2DViewSeriesItem *> &seriesItems = item->seriesItems();
+    QList<QStringList> texts;
+    texts.reserve(seriesItems.size());
+    for (Chart2DViewSeriesItem *seriesItem : seriesItems) {
+        texts.append(seriesItem && seriesItem->table() ? textsOf(seriesItem->table()) : QStringList());
+        prepareTexts(texts.last());
+    }
+    if (axis() && axis()->isValuesAxis())
+        return;
+    for (int s = 0; s < seriesItems.size(); ++s) {
+        const QStringList &list = texts.at(s);
+        for (int i = 0; i < list.size(); ++i)
+            seriesItems.at(s)->setArgument(i, double(categoryIndex(list.at(i))));
+    }
+}
+
+void ChartQualitativeScaleTypeMap::prepareTexts(const QStringList &texts)
+{
     // New texts go after the last known category, or in front of the first known text that follows them.
-    const int n = table->count();
+    const int n = int(texts.size());
     int i = 0;
     QStringList pending;
-    QSet<QString> pendingSet;
+    // Texts waiting for their place stand in the index with this mark until the list is indexed again.
+    const int waiting = -2;
     while (i < n) {
-        const QString t = table->at(i)->axisLabelX();
+        const QString &t = texts.at(i);
         if (categoryIndex(t) >= 0) {
             ++i;
             continue;
         }
         pending.clear();
-        pendingSet.clear();
         int c = -1;
         for (int j = i + 1; j < n; ++j) {
-            const QString text = table->at(j)->axisLabelX();
-            if (text == t || pendingSet.contains(text))
+            const QString &text = texts.at(j);
+            if (text == t)
                 continue;
             const int known = categoryIndex(text);
+            if (known == waiting)
+                continue;
             if (known >= 0) {
                 c = known;
                 break;
             }
             pending.append(text);
-            pendingSet.insert(text);
+            m_index.insert(text, waiting);
         }
         if (c == -1) {
             const int from = int(categories.size());

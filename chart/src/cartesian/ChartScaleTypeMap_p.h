@@ -37,6 +37,7 @@ class VORLIN_CHART_EXPORT ChartQualitativeScaleTypeMap : public ChartScaleTypeMa
 {
 public:
     using ChartScaleTypeMap::ChartScaleTypeMap;
+    void mapArguments(ChartAxisItem *item) override;
     void prepareSeries(ChartDataTablePrivate *table) override;
     double mapPoint(const ChartDataPoint *point) override;
     QString valueToText(const QString &format, double value) override;
@@ -46,6 +47,9 @@ public:
     QStringList categories;
 
 private:
+    // The categories of the texts of one series, in order.
+    void prepareTexts(const QStringList &texts);
+    static QStringList textsOf(const ChartDataTablePrivate *table);
     void reindex(int from);
     QHash<QString, int> m_index;
     int m_indexed = -1;

@@ -343,11 +343,24 @@ void Chart2DViewSeriesItem::createPointItems()
     ChartSeriesLabel *label = s ? s->label() : nullptr;
     if (!label || !label->isVisible() || !m_labelsItem)
         return;
-    // A shown label needs its point's item; places are still in table order here.
+    // A shown label is made before its point's item, which it makes only when asked for it (the colours of a
+    // placed label): most labels of a crowded series find no place. Places are still in table order here.
     for (int i = 0; i < m_table->count(); ++i) {
-        if (ChartSeriesPointItem *pointItem = pointItemAt(i))
-            createLabelItem(label, pointItem);
+        ChartSeriesLabelItem *item = createLabelItem(label, nullptr);
+        if (auto *item2D = qobject_cast<Chart2DViewSeriesLabelItem *>(item)) {
+            item2D->setSource(this, i, m_table->at(i));
+        } else if (item) {
+            // A label kind that needs its point item from the start gets it.
+            delete item;
+            if (ChartSeriesPointItem *pointItem = pointItemAt(i))
+                createLabelItem(label, pointItem);
+        }
     }
+}
+
+ChartSeriesPointItem *Chart2DViewSeriesItem::pointItemOfIndex(int index) const
+{
+    return m_onDemand ? static_cast<ChartSeriesPointItem *>(m_onDemand->itemOf(index)) : nullptr;
 }
 
 const ChartDataPoint *Chart2DViewSeriesItem::pointAt(int place) const
@@ -381,7 +394,11 @@ ChartPointsItem::ChartPointsItem(Chart2DViewSeriesItem *owner, int count) : Grap
 
 GraphicsItem *ChartPointsItem::lazyChild(int place)
 {
-    const int index = tableIndex(place);
+    return itemOf(tableIndex(place));
+}
+
+GraphicsItem *ChartPointsItem::itemOf(int index)
+{
     auto it = m_made.constFind(index);
     if (it != m_made.constEnd())
         return it.value();
@@ -653,15 +670,26 @@ void ChartPointSeriesPointItem::drawLegendMarker(QPainter *painter, const QRect 
 
 Chart2DViewSeriesItem *Chart2DViewSeriesLabelItem::series2DItem() const
 {
-    return m_pointItem ? qobject_cast<Chart2DViewSeriesItem *>(m_pointItem->seriesItem()) : nullptr;
+    return m_pointItem ? qobject_cast<Chart2DViewSeriesItem *>(m_pointItem->seriesItem()) : m_owner;
+}
+
+void Chart2DViewSeriesLabelItem::setSource(Chart2DViewSeriesItem *owner, int index, ChartDataPoint *point)
+{
+    m_owner = owner;
+    m_index = index;
+    m_dataPoint = point;
+}
+
+ChartSeriesPointItem *Chart2DViewSeriesLabelItem::makePointItem() const
+{
+    return m_owner ? m_owner->pointItemOfIndex(m_index) : nullptr;
 }
 
 QSizeF Chart2DViewSeriesLabelItem::textSize() const
 {
-    if (!m_label || !m_pointItem)
+    if (!m_label || !dataPoint())
         return QSizeF();
-    const ChartTextPainter painter(
-            m_label->pointLabel(m_pointItem->point(), -1), m_label->font(), m_label->antialiasing());
+    const ChartTextPainter painter(m_label->pointLabel(dataPoint(), -1), m_label->font(), m_label->antialiasing());
     return painter.size();
 }
 
@@ -676,7 +704,8 @@ QSizeF Chart2DViewSeriesLabelItem::measuredTextSize()
 
 void Chart2DViewSeriesLabelItem::layout()
 {
-    if (!m_pointItem || !m_pointItem->point() || !m_label)
+    m_centred = false;
+    if (!dataPoint() || !m_label)
         return;
     m_record = ChartLabelPlacement();
     const QPointF anchor = anchorPoint();
@@ -686,11 +715,24 @@ void Chart2DViewSeriesLabelItem::layout()
     m_record.textSize = QSize(roundHalfAway(text.width()), roundHalfAway(text.height()));
     m_record.angle = labelAngle();
     m_record.lineLength = m_label->lineLength();
-    if (auto *series = qobject_cast<ChartPointSeries *>(m_pointItem->point()->series()))
+    if (auto *series = qobject_cast<ChartPointSeries *>(dataPoint()->series()))
         m_record.markerSize = QSize(series->markerSize(), series->markerSize());
     QRectF labelRect, textRect;
     QPointF end;
     if (!labelGeometry(&labelRect, &textRect, &end))
+        return;
+    Chart2DViewSeriesItem *item = series2DItem();
+    if (auto *viewItem = item ? qobject_cast<Chart2DViewItem *>(item->viewItem()) : nullptr)
+        viewItem->reportLabelRect(labelRect);
+}
+
+void Chart2DViewSeriesLabelItem::reportPlacedRect()
+{
+    // A centred label does not move, and one the resolution left alone has reported already.
+    if (m_centred || !m_record.visible || m_record.angleOverride == -1)
+        return;
+    QRectF labelRect, textRect;
+    if (!labelGeometry(&labelRect, &textRect, nullptr))
         return;
     Chart2DViewSeriesItem *item = series2DItem();
     if (auto *viewItem = item ? qobject_cast<Chart2DViewItem *>(item->viewItem()) : nullptr)
@@ -720,7 +762,7 @@ bool Chart2DViewSeriesLabelItem::labelGeometry(QRectF *labelRect, QRectF *textRe
 
 void Chart2DViewSeriesLabelItem::paint(QPainter *painter)
 {
-    if (!m_record.visible || !m_label || !m_pointItem)
+    if (!m_record.visible || !m_label || !dataPoint())
         return;
     QRectF labelRect, textRect;
     QPointF end;
@@ -728,7 +770,7 @@ void Chart2DViewSeriesLabelItem::paint(QPainter *painter)
         return;
     const QColor background = m_label->backgroundColor();
     m_label->fill()->fillRect(painter, labelRect, background, background, 0, 0);
-    ChartTextPainter text(m_label->pointLabel(m_pointItem->point(), -1), m_label->font(), m_label->antialiasing());
+    ChartTextPainter text(m_label->pointLabel(dataPoint(), -1), m_label->font(), m_label->antialiasing());
     text.setLocation(textRect.topLeft());
     text.drawText(painter, textColor());
     if (m_label->showLines())
@@ -753,6 +795,7 @@ QRectF Chart2DViewSeriesLabelItem::centredRect() const
 
 void Chart2DViewSeriesLabelItem::layoutCentred()
 {
+    m_centred = true;
     if (!m_pointItem || !m_pointItem->point() || !m_label)
         return;
     m_record = ChartLabelPlacement();
@@ -789,7 +832,13 @@ void Chart2DViewSeriesLabelItem::paintCentred(QPainter *painter)
 QPointF ChartPointSeriesLabelItem::anchorPoint() const
 {
     Chart2DViewSeriesItem *item = series2DItem();
-    return item && m_pointItem ? item->pixelOf(m_pointItem) : QPointF(0, 0);
+    if (!item)
+        return QPointF(0, 0);
+    if (m_pointItem)
+        return item->pixelOf(m_pointItem);
+    // The value a point item would cache when made now.
+    const ChartDataPoint *point = dataPoint();
+    return point ? item->pixelOf(item->argumentOf(point), point->valueY()) : QPointF(0, 0);
 }
 
 double ChartPointSeriesLabelItem::labelAngle() const

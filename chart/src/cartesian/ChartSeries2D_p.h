@@ -92,6 +92,8 @@ public:
     // (a hit, a label, a legend entry); their painting reads the table.
     virtual bool makesPointItemsOnDemand() const { return false; }
     bool pointItemsOnDemand() const { return m_onDemand != nullptr; }
+    // The point item of the point at a table index, made on demand; null when items are not made on demand.
+    ChartSeriesPointItem *pointItemOfIndex(int index) const;
 
     // The point item at a place of the points container; the container holds point items only.
     ChartSeriesPointItem *pointItemAt(int index) const
@@ -146,6 +148,8 @@ public:
     int tableIndex(int place) const { return m_order.empty() ? place : m_order[size_t(place)]; }
     void setOrder(std::vector<int> order) { m_order = std::move(order); }
     bool isMade(int place) const { return m_made.contains(tableIndex(place)); }
+    // The item of the point at a table index, made on first use.
+    GraphicsItem *itemOf(int index);
 
     // The series item paints and hit-tests its points from the table.
     void paint(QPainter *painter) override;
@@ -202,8 +206,15 @@ public:
     QRectF centredRect() const;
     void layoutCentred();
     void paintCentred(QPainter *painter);
+    // After the overlap resolution: a label it moved reports where it now stands, so that the view makes room
+    // for it as for a label that sticks out where it was laid out.
+    void reportPlacedRect();
+    // A label made before its point item: the point at `index` of the series item's table. Most labels of a
+    // crowded series find no place and never need their point item.
+    void setSource(Chart2DViewSeriesItem *owner, int index, ChartDataPoint *point);
 
 protected:
+    ChartSeriesPointItem *makePointItem() const override;
     Chart2DViewSeriesItem *series2DItem() const;
     // textSize, measured once per item: the text and font stay until the next rebuild, but layout runs twice
     // when labels reach out of the view.
@@ -213,6 +224,9 @@ protected:
 private:
     QSizeF m_measured;
     bool m_isMeasured = false;
+    bool m_centred = false;
+    Chart2DViewSeriesItem *m_owner = nullptr;
+    int m_index = -1;
 };
 
 class VORLIN_CHART_EXPORT ChartPointSeriesLabelItem : public Chart2DViewSeriesLabelItem

@@ -466,6 +466,12 @@ void Chart2DViewItem::layout(const QRect &rect, int axisExtent)
             }
         }
         resolveLabelOverlaps();
+        if (m_labelsItem) {
+            for (GraphicsItem *child : m_labelsItem->childItems()) {
+                if (auto *label = qobject_cast<Chart2DViewSeriesLabelItem *>(child))
+                    label->reportPlacedRect();
+            }
+        }
         const bool none = !m_labelMargins[0] && !m_labelMargins[1] && !m_labelMargins[2] && !m_labelMargins[3];
         if (none || pass == 1)
             return;

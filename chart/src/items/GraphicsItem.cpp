@@ -19,11 +19,12 @@
 #include "title/ChartTitle_p.h"
 
 #include <QtCore/QMetaObject>
+#include <memory>
+#include <unordered_map>
 #include <QtGui/QPainter>
 #include <cfloat>
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
@@ -280,7 +281,7 @@ private:
 class MarkerCoverage
 {
 public:
-    explicit MarkerCoverage(const QList<QRect> &markers)
+    explicit MarkerCoverage(const QList<QRect> &markers) : m_count(int(markers.size()))
     {
         for (const QRect &r : markers) {
             if (!r.isEmpty())
@@ -309,6 +310,76 @@ public:
     }
 
     bool usable() const { return m_usable; }
+
+    // For one rectangle height: from each place of the box, how many columns in a row are free of markers over
+    // that height. A rectangle of any width is free where the run reaches across it, so one table answers every
+    // label of a font with one look-up per candidate. Null when too many heights asked for one already.
+    struct FreeRuns
+    {
+        int left = 0, top = 0, columns = 0, rows = 0;
+        // Written in full when the table is made, so left uninitialised until then. Runs stop counting at 65535,
+        // so that the table stays small; wider rectangles are answered by the coverage.
+        std::unique_ptr<quint16[]> runs;
+        // The places where a free column starts, summed like the coverage, so that an area is asked at once.
+        std::unique_ptr<int[]> sums;
+        // -1 when the rectangle with this corner and width does not lie in the box, else whether it is free.
+        int at(int x, int y, int width) const
+        {
+            const unsigned dx = unsigned(x - left), dy = unsigned(y - top);
+            if (dx >= unsigned(columns) || dy >= unsigned(rows) || width > columns - int(dx) || width > 65535)
+                return -1;
+            return runs[size_t(dy) * size_t(columns) + dx] >= width ? 1 : 0;
+        }
+        // Whether no rectangle of the width with its corner in r lies free: none of their first columns is free.
+        // False when one of them would not lie in the box.
+        bool noneFree(const QRect &r, int width) const
+        {
+            const int x0 = r.left() - left, x1 = r.right() - left, y0 = r.top() - top, y1 = r.bottom() - top;
+            if (x0 < 0 || y0 < 0 || x1 + width > columns || y1 >= rows || x0 > x1 || y0 > y1)
+                return false;
+            auto sum = [this](int x, int y) {
+                return x < 0 || y < 0 ? 0 : sums[size_t(y) * size_t(columns) + size_t(x)];
+            };
+            return sum(x1, y1) - sum(x0 - 1, y1) - sum(x1, y0 - 1) + sum(x0 - 1, y0 - 1) == 0;
+        }
+    };
+    const FreeRuns *freeRuns(int height)
+    {
+        if (!m_usable || height < 1 || height > m_box.height())
+            return nullptr;
+        auto it = m_free.find(height);
+        if (it != m_free.end())
+            return &it->second;
+        // A table pays off for a height many labels have; the others take the coverage's answer.
+        if (m_free.size() >= 4 || ++m_asked[height] < qMax(32, m_count / 16))
+            return nullptr;
+        FreeRuns &t = m_free[height];
+        // Rectangles wholly inside the box; the others are answered by the coverage as before.
+        t.left = m_box.left();
+        t.top = m_box.top();
+        t.columns = m_box.width();
+        t.rows = m_box.height() - height + 1;
+        t.runs.reset(new quint16[size_t(t.columns) * size_t(t.rows)]);
+        t.sums.reset(new int[size_t(t.columns) * size_t(t.rows)]);
+        for (int y = 0; y < t.rows; ++y) {
+            const int y1 = y + height - 1;
+            quint16 *runs = t.runs.get() + size_t(y) * size_t(t.columns);
+            int run = 0;
+            for (int x = t.columns - 1; x >= 0; --x) {
+                const bool free = sum(x, y1) - sum(x - 1, y1) - sum(x, y - 1) + sum(x - 1, y - 1) == 0;
+                run = free ? qMin(run + 1, 65535) : 0;
+                runs[x] = quint16(run);
+            }
+            int *sums = t.sums.get() + size_t(y) * size_t(t.columns);
+            const int *above = y > 0 ? sums - t.columns : nullptr;
+            int row = 0;
+            for (int x = 0; x < t.columns; ++x) {
+                row += runs[x] > 0 ? 1 : 0;
+                sums[x] = row + (above ? above[x] : 0);
+            }
+        }
+        return &t;
+    }
 
     // Whether some marker rectangle shares a pixel with r.
     bool meets(const QRect &r) const
@@ -344,6 +415,9 @@ private:
     QRect m_box;
     int m_stride = 0;
     std::vector<int> m_sums;
+    std::unordered_map<int, FreeRuns> m_free;
+    std::unordered_map<int, int> m_asked;
+    int m_count = 0;
     bool m_usable = false;
 };
 
@@ -396,10 +470,17 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
     // Markers never move: a table of their coverage answers most candidates of a crowded plot at once. Where it
     // cannot (no table, or a candidate reaching out of its near area) the markers' grid answers as before.
     // Placed labels, few and growing, have a grid of their own.
-    const MarkerCoverage markerCoverage(markers);
-    OccupiedGrid occupied(bounds, int(usable.size()));
-    for (const QRect &r : std::as_const(markers))
-        occupied.add(r);
+    MarkerCoverage markerCoverage(markers);
+    // The markers' grid is made when a candidate first needs it: with a coverage table that is rare.
+    std::unique_ptr<OccupiedGrid> occupied;
+    auto markerGrid = [&]() -> OccupiedGrid & {
+        if (!occupied) {
+            occupied = std::make_unique<OccupiedGrid>(bounds, int(usable.size()));
+            for (const QRect &r : std::as_const(markers))
+                occupied->add(r);
+        }
+        return *occupied;
+    };
     OccupiedGrid placed(bounds, int(usable.size()));
 
     struct Angle
@@ -409,6 +490,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         double sine;
     };
     std::vector<Angle> angles;
+    int anglesFrom = 0, anglesRange = -1;
 
     // A label that found no place leaves the occupied set as it was, so another label with the same anchor and
     // search finds none either until some label is placed: in a crowded plot most labels are answered here.
@@ -425,20 +507,39 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
                     && allowLongerLine == o.allowLongerLine;
         }
     };
-    struct SearchHash
-    {
-        size_t operator()(const Search &k) const
-        {
-            return qHashMulti(0, k.anchor.x(), k.anchor.y(), k.textSize.width(), k.textSize.height(), k.angle,
-                    k.angleRange, k.lineLength, k.maxLinePercent, k.allowLongerLine);
-        }
-    };
-    std::unordered_set<Search, SearchHash> failed;
-
-    for (ChartLabelPlacement *pl : usable) {
-        const Search key{pl->anchor, pl->textSize, int(pl->angle), qBound(0, pl->angleRange, 360), pl->lineLength,
+    auto searchOf = [](const ChartLabelPlacement *pl) {
+        return Search{pl->anchor, pl->textSize, int(pl->angle), qBound(0, pl->angleRange, 360), pl->lineLength,
                 pl->allowLongerLine ? qBound(100, pl->maxLinePercent, 1000) : 100, pl->allowLongerLine};
-        if (failed.count(key) != 0) {
+    };
+    // Anchors of a crowded plot differ in few bits; each value is mixed in fully so that they spread.
+    auto hashOf = [](const Search &k) {
+        quint64 h = 0;
+        for (int v : {k.anchor.x(), k.anchor.y(), k.textSize.width(), k.textSize.height(), k.angle, k.angleRange,
+                     k.lineLength, k.maxLinePercent, int(k.allowLongerLine)}) {
+            h ^= quint64(quint32(v)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+            h ^= h >> 31;
+            h *= 0xbf58476d1ce4e5b9ull;
+            h ^= h >> 29;
+        }
+        return h;
+    };
+    // Recent failed searches, by a small table indexed by their hash, holding the label that failed and the number
+    // of labels placed by then: a placement makes every older failure stale at once. A failure the table has
+    // dropped for a newer one only costs its search again, with the same result.
+    struct Failure
+    {
+        int label = -1;
+        int placed = 0;
+    };
+    constexpr size_t failureSlots = 4096;
+    std::vector<Failure> failed(failureSlots);
+    int placedCount = 0;
+
+    for (int index = 0; index < usable.size(); ++index) {
+        ChartLabelPlacement *pl = usable.at(index);
+        const Search key = searchOf(pl);
+        Failure &failure = failed[size_t(hashOf(key)) & (failureSlots - 1)];
+        if (failure.label >= 0 && failure.placed == placedCount && searchOf(usable.at(failure.label)) == key) {
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;
@@ -459,15 +560,23 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         // Only what meets the area near the anchor counts, as it stands before this label is placed.
         const QRect near = nearArea(pl, search);
 
-        // The angles are the same at every length: their cosines and sines are taken once.
-        angles.clear();
-        for (int j = a0; j <= a1;) {
-            const double radians = j * M_PI / 180.0;
-            angles.push_back({j, std::cos(radians), std::sin(radians)});
-            if (angleStep == 0)
-                break;
-            j += angleStep;
+        // The angles are the same at every length, and mostly for every label: their cosines and sines are taken
+        // once.
+        if (angles.empty() || a0 != anglesFrom || range != anglesRange) {
+            anglesFrom = a0;
+            anglesRange = range;
+            angles.clear();
+            for (int j = a0; j <= a1;) {
+                const double radians = j * M_PI / 180.0;
+                angles.push_back({j, std::cos(radians), std::sin(radians)});
+                if (angleStep == 0)
+                    break;
+                j += angleStep;
+            }
         }
+        const int width = 2 * hw + 1;
+        const MarkerCoverage::FreeRuns *freeRuns = markerCoverage.freeRuns(2 * hh + 1);
+        const int nearLeft = near.left(), nearRight = near.right(), nearTop = near.top(), nearBottom = near.bottom();
         bool accepted = false;
         int acceptedAngle = -1;
         int acceptedLength = 0;
@@ -475,18 +584,32 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         int lastPlacedBlocker = -1;
         QRect candidate;
         for (int r = search.length; r <= search.maxLength && !accepted;) {
+            // Every candidate at this length has its corner within r + 1 of the anchor, moved back by up to the
+            // label's size. When all of them lie in the near area and markers cover the first column of each, the
+            // whole length is passed over, as each of its candidates would be.
+            const QRect ringCorners(QPoint(x - qAbs(r) - 1 - 2 * hw, y - qAbs(r) - 1 - 2 * hh),
+                    QPoint(x + qAbs(r) + 1, y + qAbs(r) + 1));
+            const bool ringBlocked = freeRuns && ringCorners.left() >= nearLeft && ringCorners.top() >= nearTop
+                    && ringCorners.right() + 2 * hw <= nearRight && ringCorners.bottom() + 2 * hh <= nearBottom
+                    && freeRuns->noneFree(ringCorners, width);
             for (const Angle &angle : angles) {
+                if (ringBlocked)
+                    break;
                 const double c = angle.cosine;
                 const double s = angle.sine;
                 const QPoint p(int(x + r * c), int(y - r * s));
                 const int ox = int(hw * c);
                 const int oy = int(-hh * s);
-                candidate = QRect(QPoint(p.x() - hw + ox, p.y() - hh + oy), QPoint(p.x() + hw + ox, p.y() + hh + oy));
+                const int left = p.x() - hw + ox, top = p.y() - hh + oy;
+                const int right = p.x() + hw + ox, bottom = p.y() + hh + oy;
                 // A marker on the candidate blocks it, as long as that marker also meets the near area, which it
                 // does when the candidate lies inside that area.
-                const bool markerBlocks = markerCoverage.usable() && near.contains(candidate)
-                        ? markerCoverage.meets(candidate)
-                        : occupied.blocks(candidate, near, &lastBlocker);
+                const bool inNear = left >= nearLeft && right <= nearRight && top >= nearTop && bottom <= nearBottom;
+                const int free = inNear && freeRuns ? freeRuns->at(left, top, width) : -1;
+                candidate = QRect(QPoint(left, top), QPoint(right, bottom));
+                const bool markerBlocks = free >= 0 ? free == 0
+                        : markerCoverage.usable() && inNear ? markerCoverage.meets(candidate)
+                                                            : markerGrid().blocks(candidate, near, &lastBlocker);
                 if (!markerBlocks && !placed.blocks(candidate, near, &lastPlacedBlocker)) {
                     accepted = true;
                     acceptedAngle = angle.degrees;
@@ -500,14 +623,15 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         }
 
         if (accepted) {
-            failed.clear();
+            ++placedCount;
             placed.add(candidate.adjusted(-4, -4, 4, 4));
             pl->angleOverride = acceptedAngle;
             pl->visible = true;
             if (pl->allowLongerLine)
                 pl->lineLengthOverride = acceptedLength;
         } else {
-            failed.insert(key);
+            failure.label = index;
+            failure.placed = placedCount;
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;
@@ -532,12 +656,20 @@ void ChartViewItem::resolveLabelOverlaps()
         return;
 
     QList<ChartLabelPlacement *> usable;
+    usable.reserve(m_labelsItem->childItems().size());
+    // The labels of one series come together: its class is looked up once for them.
+    ChartSeries *lastSeries = nullptr;
+    bool lastHidden = false;
     for (GraphicsItem *child : m_labelsItem->childItems()) {
         auto *label = qobject_cast<ChartSeriesLabelItem *>(child);
-        if (!label || !label->placement() || !label->pointItem() || !label->pointItem()->point())
+        if (!label || !label->placement() || !label->dataPoint())
             continue;
-        ChartSeries *series = label->pointItem()->point()->series();
-        if (series && inheritsClass(series, "ChartSeries2D") && !series->isVisible())
+        ChartSeries *series = label->dataPoint()->series();
+        if (series != lastSeries) {
+            lastSeries = series;
+            lastHidden = series && inheritsClass(series, "ChartSeries2D") && !series->isVisible();
+        }
+        if (lastHidden)
             continue;
         usable.append(label->placement());
     }

@@ -50,9 +50,9 @@ void ChartSeriesItem::createPointItems()
     }
 }
 
-void ChartSeriesItem::createLabelItem(ChartSeriesLabel *label, ChartSeriesPointItem *pointItem)
+ChartSeriesLabelItem *ChartSeriesItem::createLabelItem(ChartSeriesLabel *label, ChartSeriesPointItem *pointItem)
 {
-    label->vln_d_func()->createLabelItem(pointItem, m_labelsItem);
+    return label->vln_d_func()->createLabelItem(pointItem, m_labelsItem);
 }
 
 void ChartSeriesItem::layoutPoints() { }

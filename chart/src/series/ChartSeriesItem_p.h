@@ -12,6 +12,7 @@ class ChartSeriesLabel;
 class ChartDataPoint;
 class ChartDataTablePrivate;
 class ChartSeriesPointItem;
+class ChartSeriesLabelItem;
 class ChartPalette;
 
 class VORLIN_CHART_EXPORT ChartSeriesItem : public GraphicsItem, public ChartLegendInterface
@@ -50,7 +51,7 @@ public:
 
 protected:
     // The label item of a point item under the labels container.
-    void createLabelItem(ChartSeriesLabel *label, ChartSeriesPointItem *pointItem);
+    ChartSeriesLabelItem *createLabelItem(ChartSeriesLabel *label, ChartSeriesPointItem *pointItem);
 
     ChartDataTablePrivate *m_table;
     ChartViewItem *m_viewItem;

@@ -250,6 +250,23 @@ ChartSeriesLabelItem::ChartSeriesLabelItem(
 
 ChartSeriesLabelItem::~ChartSeriesLabelItem() = default;
 
+ChartSeriesPointItem *ChartSeriesLabelItem::pointItem() const
+{
+    if (!m_pointItem)
+        m_pointItem = makePointItem();
+    return m_pointItem;
+}
+
+ChartDataPoint *ChartSeriesLabelItem::dataPoint() const
+{
+    return m_pointItem ? m_pointItem->point() : m_dataPoint;
+}
+
+ChartSeriesPointItem *ChartSeriesLabelItem::makePointItem() const
+{
+    return nullptr;
+}
+
 void ChartSeriesLabelItem::layout() { }
 
 ChartLabelPlacement *ChartSeriesLabelItem::placement()

@@ -74,7 +74,10 @@ public:
     virtual ChartLabelPlacement *placement();
 
     ChartSeriesLabel *label() const { return m_label; }
-    ChartSeriesPointItem *pointItem() const { return m_pointItem; }
+    // For a label made before its point item, the point item is made on first use.
+    ChartSeriesPointItem *pointItem() const;
+    // The data point the label shows, read without making the point item.
+    ChartDataPoint *dataPoint() const;
 
     QColor textColor() const;
     QColor borderColor() const;
@@ -89,8 +92,12 @@ public:
             const ChartLabelConnector &connector, QPainter *painter, ChartSeriesLabel *label, const QColor &color);
 
 protected:
+    // The point item of a label made without one; null by default.
+    virtual ChartSeriesPointItem *makePointItem() const;
+
     ChartSeriesLabel *m_label;
-    ChartSeriesPointItem *m_pointItem;
+    mutable ChartSeriesPointItem *m_pointItem;
+    ChartDataPoint *m_dataPoint = nullptr;
 };
 
 VORLIN_END_NAMESPACE

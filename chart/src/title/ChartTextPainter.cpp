@@ -13,13 +13,26 @@ VORLIN_BEGIN_NAMESPACE
 ChartTextPainterBase::ChartTextPainterBase(const QString &text, const QFont &font, bool antialiasing)
     : m_text(text), m_font(font), m_antialiasing(antialiasing)
 {
-    const QRectF r = QFontMetricsF(font).boundingRect(text);
-    m_size = QSizeF(r.width() + 2, r.height());
+    m_size = measure(QFontMetricsF(font), text);
+    m_pixelWidth = int(std::ceil(m_size.width()));
+    m_pixelHeight = int(std::ceil(m_size.height()));
+}
+
+ChartTextPainterBase::ChartTextPainterBase(
+        const QString &text, const QFont &font, bool antialiasing, const QSizeF &measured)
+    : m_text(text), m_font(font), m_antialiasing(antialiasing), m_size(measured)
+{
     m_pixelWidth = int(std::ceil(m_size.width()));
     m_pixelHeight = int(std::ceil(m_size.height()));
 }
 
 ChartTextPainterBase::~ChartTextPainterBase() = default;
+
+QSizeF ChartTextPainterBase::measure(const QFontMetricsF &metrics, const QString &text)
+{
+    const QRectF r = metrics.boundingRect(text);
+    return QSizeF(r.width() + 2, r.height());
+}
 
 QRect ChartTextPainterBase::roundedBoundingRect() const
 {
@@ -66,6 +79,11 @@ void ChartTextPainter::drawText(QPainter *painter, const QColor &color)
 ChartRotatedTextPainterBase::ChartRotatedTextPainterBase(
         const QString &text, const QFont &font, bool antialiasing, const QPoint &basePoint)
     : ChartTextPainterBase(text, font, antialiasing), m_basePoint(basePoint)
+{ }
+
+ChartRotatedTextPainterBase::ChartRotatedTextPainterBase(const QString &text, const QFont &font, bool antialiasing,
+        const QPoint &basePoint, const QSizeF &measured)
+    : ChartTextPainterBase(text, font, antialiasing, measured), m_basePoint(basePoint)
 { }
 
 QPoint ChartRotatedTextPainterBase::pivotPoint(int code) const
@@ -150,6 +168,13 @@ void ChartRotatedTextPainterBase::drawText(QPainter *painter, const QColor &colo
 ChartRotatedTextPainterNearLine::ChartRotatedTextPainterNearLine(const QString &text, const QFont &font,
         bool antialiasing, const QPoint &basePoint, int placementCode, float angle)
     : ChartRotatedTextPainterBase(text, font, antialiasing, basePoint), m_placementCode(placementCode)
+{
+    m_angle = angle;
+}
+
+ChartRotatedTextPainterNearLine::ChartRotatedTextPainterNearLine(const QString &text, const QFont &font,
+        bool antialiasing, const QPoint &basePoint, int placementCode, float angle, const QSizeF &measured)
+    : ChartRotatedTextPainterBase(text, font, antialiasing, basePoint, measured), m_placementCode(placementCode)
 {
     m_angle = angle;
 }

@@ -8,6 +8,7 @@
 #include <VorlinGlobal/VorlinGlobal.h>
 
 class QPainter;
+class QFontMetricsF;
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -16,7 +17,12 @@ class VORLIN_CHART_EXPORT ChartTextPainterBase
 {
 public:
     ChartTextPainterBase(const QString &text, const QFont &font, bool antialiasing);
+    // With the size a painter of the same text and font measured before, for drawing many texts again.
+    ChartTextPainterBase(const QString &text, const QFont &font, bool antialiasing, const QSizeF &measured);
     virtual ~ChartTextPainterBase();
+
+    // The size a painter measures for a text, with metrics of its font made once for many texts.
+    static QSizeF measure(const QFontMetricsF &metrics, const QString &text);
 
     virtual QRectF boundingRect() const = 0;
     QRect roundedBoundingRect() const;
@@ -52,6 +58,8 @@ class VORLIN_CHART_EXPORT ChartRotatedTextPainterBase : public ChartTextPainterB
 {
 public:
     ChartRotatedTextPainterBase(const QString &text, const QFont &font, bool antialiasing, const QPoint &basePoint);
+    ChartRotatedTextPainterBase(const QString &text, const QFont &font, bool antialiasing, const QPoint &basePoint,
+            const QSizeF &measured);
 
     virtual QPoint textOrigin() const = 0;
     virtual int pivotCode() const = 0;
@@ -72,6 +80,8 @@ class VORLIN_CHART_EXPORT ChartRotatedTextPainterNearLine : public ChartRotatedT
 public:
     ChartRotatedTextPainterNearLine(const QString &text, const QFont &font, bool antialiasing, const QPoint &basePoint,
             int placementCode, float angle);
+    ChartRotatedTextPainterNearLine(const QString &text, const QFont &font, bool antialiasing, const QPoint &basePoint,
+            int placementCode, float angle, const QSizeF &measured);
     QPoint textOrigin() const override;
     int pivotCode() const override;
 
