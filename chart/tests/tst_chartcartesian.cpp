@@ -95,6 +95,8 @@ private Q_SLOTS:
     void labelMarginsSecondPass();
     void movedLabelsStayInChart_data();
     void movedLabelsStayInChart();
+    void shownLabelsKeepApart_data();
+    void shownLabelsKeepApart();
     void constantLinesAndStrips();
     void customLabelPositions_data();
     void customLabelPositions();
@@ -885,6 +887,54 @@ void tst_ChartCartesian::movedLabelsStayInChart()
     }
     // The data does push labels out of the plot on the left.
     QVERIFY(leftOfPlot > 0);
+}
+
+void tst_ChartCartesian::shownLabelsKeepApart_data()
+{
+    QTest::addColumn<int>("seriesCount");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("border");
+    QTest::newRow("two crossing series") << 2 << 60 << 1;
+    QTest::newRow("one dense series") << 1 << 150 << 1;
+    QTest::newRow("thick borders") << 2 << 40 << 4;
+}
+
+void tst_ChartCartesian::shownLabelsKeepApart()
+{
+    // Between the axis directions a label's box hangs from a corner at its connector's end: the boxes of the
+    // labels that are shown must not cover one another, whatever angle each one took.
+    QFETCH(int, seriesCount);
+    QFETCH(int, count);
+    QFETCH(int, border);
+    Chart chart;
+    chart.resize(640, 400);
+    for (int s = 0; s < seriesCount; ++s) {
+        auto *series = new ChartLineSeries2D;
+        for (int i = 0; i < count; ++i)
+            series->addXY(i, s == 0 ? 50 + 40 * std::sin(i * 0.5) : 40 + 30 * std::cos(i * 0.4));
+        series->label()->border()->setThickness(border);
+        chart.appendSeries(series);
+    }
+    (void)chart.grab();
+    Chart2DViewItem *viewItem = viewItemOf(chart);
+    QList<QRectF> boxes;
+    for (GraphicsItem *child : viewItem->labelsItem()->childItems()) {
+        auto *label = qobject_cast<ChartPointSeriesLabelItem *>(child);
+        QVERIFY(label);
+        QRectF rect, text;
+        if (label->placement()->visible && label->labelGeometry(&rect, &text, nullptr))
+            boxes.append(rect);
+    }
+    QVERIFY(boxes.size() > 10);
+    for (int i = 0; i < boxes.size(); ++i) {
+        for (int j = i + 1; j < boxes.size(); ++j) {
+            QVERIFY2(!boxes.at(i).intersects(boxes.at(j)),
+                    qPrintable(QStringLiteral("%1,%2 %3x%4 and %5,%6 %7x%8")
+                                       .arg(boxes.at(i).x()).arg(boxes.at(i).y()).arg(boxes.at(i).width())
+                                       .arg(boxes.at(i).height()).arg(boxes.at(j).x()).arg(boxes.at(j).y())
+                                       .arg(boxes.at(j).width()).arg(boxes.at(j).height())));
+        }
+    }
 }
 
 void tst_ChartCartesian::constantLinesAndStrips()

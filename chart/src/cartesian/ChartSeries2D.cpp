@@ -715,6 +715,7 @@ void Chart2DViewSeriesLabelItem::layout()
     m_record.textSize = QSize(roundHalfAway(text.width()), roundHalfAway(text.height()));
     m_record.angle = labelAngle();
     m_record.lineLength = m_label->lineLength();
+    m_record.paintedBorder = m_label->border()->thickness();
     if (auto *series = qobject_cast<ChartPointSeries *>(dataPoint()->series()))
         m_record.markerSize = QSize(series->markerSize(), series->markerSize());
     QRectF labelRect, textRect;

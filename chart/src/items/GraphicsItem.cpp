@@ -482,6 +482,16 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         return *occupied;
     };
     OccupiedGrid placed(bounds, int(usable.size()));
+    // The boxes placed labels are painted in, for the records that have one.
+    OccupiedGrid paintedBoxes(bounds, int(usable.size()));
+    auto paintedBox = [](const ChartLabelPlacement *pl, int degrees, int length) {
+        const double a = degrees * M_PI / 180.0;
+        const QPointF end(std::floor(pl->anchor.x() + std::cos(a) * length + 0.5),
+                std::floor(pl->anchor.y() - std::sin(a) * length + 0.5));
+        QRectF box;
+        ChartSeriesLabelItem::labelRectAtAngle(end, a, QSizeF(pl->textSize), pl->paintedBorder, &box, nullptr);
+        return box.toAlignedRect();
+    };
 
     struct Angle
     {
@@ -498,24 +508,25 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
     {
         QPoint anchor;
         QSize textSize;
-        int angle, angleRange, lineLength, maxLinePercent;
+        int angle, angleRange, lineLength, maxLinePercent, paintedBorder;
         bool allowLongerLine;
         bool operator==(const Search &o) const
         {
             return anchor == o.anchor && textSize == o.textSize && angle == o.angle && angleRange == o.angleRange
                     && lineLength == o.lineLength && maxLinePercent == o.maxLinePercent
-                    && allowLongerLine == o.allowLongerLine;
+                    && paintedBorder == o.paintedBorder && allowLongerLine == o.allowLongerLine;
         }
     };
     auto searchOf = [](const ChartLabelPlacement *pl) {
         return Search{pl->anchor, pl->textSize, int(pl->angle), qBound(0, pl->angleRange, 360), pl->lineLength,
-                pl->allowLongerLine ? qBound(100, pl->maxLinePercent, 1000) : 100, pl->allowLongerLine};
+                pl->allowLongerLine ? qBound(100, pl->maxLinePercent, 1000) : 100, pl->paintedBorder,
+                pl->allowLongerLine};
     };
     // Anchors of a crowded plot differ in few bits; each value is mixed in fully so that they spread.
     auto hashOf = [](const Search &k) {
         quint64 h = 0;
         for (int v : {k.anchor.x(), k.anchor.y(), k.textSize.width(), k.textSize.height(), k.angle, k.angleRange,
-                     k.lineLength, k.maxLinePercent, int(k.allowLongerLine)}) {
+                     k.lineLength, k.maxLinePercent, k.paintedBorder, int(k.allowLongerLine)}) {
             h ^= quint64(quint32(v)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
             h ^= h >> 31;
             h *= 0xbf58476d1ce4e5b9ull;
@@ -582,7 +593,9 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         int acceptedLength = 0;
         int lastBlocker = -1;
         int lastPlacedBlocker = -1;
+        int lastPaintedBlocker = -1;
         QRect candidate;
+        QRect painted;
         for (int r = search.length; r <= search.maxLength && !accepted;) {
             // Every candidate at this length has its corner within r + 1 of the anchor, moved back by up to the
             // label's size. When all of them lie in the near area and markers cover the first column of each, the
@@ -610,12 +623,18 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
                 const bool markerBlocks = free >= 0 ? free == 0
                         : markerCoverage.usable() && inNear ? markerCoverage.meets(candidate)
                                                             : markerGrid().blocks(candidate, near, &lastBlocker);
-                if (!markerBlocks && !placed.blocks(candidate, near, &lastPlacedBlocker)) {
-                    accepted = true;
-                    acceptedAngle = angle.degrees;
-                    acceptedLength = r;
-                    break;
+                if (markerBlocks || placed.blocks(candidate, near, &lastPlacedBlocker))
+                    continue;
+                if (pl->paintedBorder >= 0) {
+                    const int length = pl->allowLongerLine ? r : pl->lineLength;
+                    painted = paintedBox(pl, angle.degrees, length);
+                    if (paintedBoxes.blocks(painted, painted, &lastPaintedBlocker))
+                        continue;
                 }
+                accepted = true;
+                acceptedAngle = angle.degrees;
+                acceptedLength = r;
+                break;
             }
             if (accepted || !pl->allowLongerLine || search.lengthStep == 0)
                 break;
@@ -625,6 +644,8 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         if (accepted) {
             ++placedCount;
             placed.add(candidate.adjusted(-4, -4, 4, 4));
+            if (pl->paintedBorder >= 0)
+                paintedBoxes.add(painted.adjusted(-2, -2, 2, 2));
             pl->angleOverride = acceptedAngle;
             pl->visible = true;
             if (pl->allowLongerLine)

@@ -635,6 +635,7 @@ void ChartPolarPointSeriesLabelItem::layout()
     m_record.textSize = QSize(int(std::round(text.width())), int(std::round(text.height())));
     m_record.angle = labelAngle();
     m_record.lineLength = m_label->lineLength();
+    m_record.paintedBorder = m_label->border()->thickness();
     if (ChartPolarPointSeries2D *series = item->polarSeries())
         m_record.markerSize = QSize(series->markerSize(), series->markerSize());
     ChartPolarViewItem *view = item->polarViewItem();

@@ -53,6 +53,10 @@ struct ChartLabelPlacement
     QSize markerSize = QSize(-1, -1);
     double angle = 0;
     int lineLength = 0;
+    // Border thickness of the box a label item paints at its connector's end. The search's own rectangle leans
+    // towards that box but does not match it between the axis directions, so placed boxes are checked as well;
+    // -1 leaves the search alone.
+    int paintedBorder = -1;
 };
 
 struct ChartLabelConnector
