@@ -3,6 +3,13 @@
 #include "errors/FastInfosetMessages_p.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -168,6 +175,69 @@ void QualifiedNameVector::attachReadOnly(FastInfosetVector *table, bool clearOwn
     m_size = m_readOnlySize;
 }
 
+// GrowingBlock
+
+namespace {
+#ifdef Q_OS_LINUX
+// Below this a block lives on the heap; above it, on pages of its own.
+constexpr size_t MappedBlock = 1 << 20;
+constexpr size_t HugePage = 2 << 20;
+#endif
+} // namespace
+
+GrowingBlock::~GrowingBlock()
+{
+#ifdef Q_OS_LINUX
+    if (m_mapped) {
+        munmap(m_data, m_capacity);
+        return;
+    }
+#endif
+    std::free(m_data);
+}
+
+void GrowingBlock::grow(size_t bytes)
+{
+    if (bytes <= m_capacity)
+        return;
+#ifdef Q_OS_LINUX
+    if (bytes >= MappedBlock) {
+        // Whole huge pages: a growing buffer of this size is written once, front to back.
+        const size_t capacity = (bytes + HugePage - 1) / HugePage * HugePage;
+        void *mapped = m_mapped ? mremap(m_data, m_capacity, capacity, MREMAP_MAYMOVE)
+                                : mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            throw std::bad_alloc();
+        madvise(mapped, capacity, MADV_HUGEPAGE);
+        if (!m_mapped) {
+            if (m_capacity)
+                std::memcpy(mapped, m_data, m_capacity);
+            std::free(m_data);
+            m_mapped = true;
+        }
+        m_data = static_cast<char *>(mapped);
+        m_capacity = capacity;
+        return;
+    }
+#endif
+    // The room doubles: a long document moves its bytes a few times rather than at every step.
+    const size_t capacity = std::max(bytes, m_capacity * 2);
+    void *grown = std::realloc(m_data, capacity);
+    if (!grown)
+        throw std::bad_alloc();
+    m_data = static_cast<char *>(grown);
+    m_capacity = capacity;
+}
+
+void GrowingBlock::replaceWith(const GrowingBlock &source, size_t sourceBytes, size_t bytes)
+{
+    GrowingBlock complete;
+    complete.grow(bytes);
+    if (sourceBytes)
+        std::memcpy(complete.m_data, source.m_data, sourceBytes);
+    swap(complete);
+}
+
 // FastInfosetStringBuffer
 
 FastInfosetStringBuffer::FastInfosetStringBuffer(
@@ -175,8 +245,10 @@ FastInfosetStringBuffer::FastInfosetStringBuffer(
     : m_maximumCharacters(maximumCharacters)
 {
     m_maximumCapacity = maximumCapacity;
-    m_entries.resize(std::max(0, initialCapacity));
-    m_characters.resize(std::max(0, initialCharacters));
+    m_entryLength = std::max(0, initialCapacity);
+    m_entries.grow(size_t(m_entryLength) * sizeof(quint64));
+    m_characterLength = std::max(0, initialCharacters);
+    m_characters.grow(size_t(m_characterLength) * sizeof(QChar));
 }
 
 FastInfosetStringBuffer::~FastInfosetStringBuffer() = default;
@@ -187,27 +259,24 @@ void FastInfosetStringBuffer::growCharacters(int n)
         vln_fiThrow<FastInfosetMiscError>("Maximum number of characters is reached.");
     const qint64 wanted = (qint64(m_characterPosition) + n) * 3 / 2 + 1;
     const int length = int(std::min<qint64>(wanted, m_maximumCharacters));
-    // The room behind the length doubles: a long document moves its characters a few times
-    // into fresh blocks rather than reallocating in place at every step, which maps new pages.
-    if (length > m_characters.capacity())
-        m_characters.reserve(std::max<qsizetype>(length, m_characters.capacity() * 2));
-    m_characters.resize(length);
+    m_characters.grow(size_t(length) * sizeof(QChar));
+    m_characterLength = length;
 }
 
 void FastInfosetStringBuffer::addEntry(int n)
 {
-    const int length = grownLength(int(m_entries.size()));
-    if (length != m_entries.size())
-        m_entries.resize(length);
-    m_entries[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
+    const int length = grownLength(m_entryLength);
+    m_entries.grow(size_t(length) * sizeof(quint64));
+    m_entryLength = length;
+    entries()[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
 }
 
 void FastInfosetStringBuffer::appendCharacters(const QChar *chars, int n)
 {
-    if (qint64(m_characterPosition) + n >= m_characters.size())
+    if (qint64(m_characterPosition) + n >= m_characterLength)
         growCharacters(n);
     addEntry(n);
-    std::copy(chars, chars + n, m_characters.data() + m_characterPosition);
+    std::copy(chars, chars + n, characters() + m_characterPosition);
     m_characterPosition += n;
 }
 
@@ -227,12 +296,13 @@ void FastInfosetStringBuffer::attachReadOnly(FastInfosetVector *table, bool clea
     m_readOnlyCharacterPosition = other->m_characterPosition;
     if (clearOwn)
         clear();
-    const QString ownChars = m_characters;
-    m_characters = other->m_characters.left(m_readOnlyCharacterPosition);
-    m_characters.resize(m_readOnlyCharacterPosition + ownChars.size());
-    QList<quint64> entries = other->m_entries.mid(0, m_readOnlySize);
-    entries.resize(m_readOnlySize + m_entries.size());
-    m_entries = entries;
+    // The read-only characters and entries, then room for as many as this buffer had.
+    m_characterLength += m_readOnlyCharacterPosition;
+    m_characters.replaceWith(other->m_characters, size_t(m_readOnlyCharacterPosition) * sizeof(QChar),
+            size_t(m_characterLength) * sizeof(QChar));
+    m_entryLength += m_readOnlySize;
+    m_entries.replaceWith(
+            other->m_entries, size_t(m_readOnlySize) * sizeof(quint64), size_t(m_entryLength) * sizeof(quint64));
     m_characterPosition = m_readOnlyCharacterPosition;
     m_size = m_readOnlySize;
 }
