@@ -204,7 +204,7 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readChild()
     vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding EII after the namespace AIIs.");
 }
 
-int FastInfosetStreamReaderPrivate::step()
+Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::step()
 {
     // The state is read first and alone: the common step, -1, then needs the token only once.
     switch (m_state) {
@@ -535,6 +535,7 @@ void FastInfosetStreamReaderPrivate::appendAttributeName(FastInfosetQName *name)
 
 void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
 {
+    const bool hasAttributes = octet & 0x40;
     if (m_attributesToClear) {
         if (m_typedAttributes) {
             for (int i = 0; i < m_attributeCount; ++i)
@@ -543,9 +544,9 @@ void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
         }
         m_attributeCount = 0;
         m_attributesToClear = false;
-        resetAttributeList();
+        if (!hasAttributes) // else reading the attributes resets the list
+            resetAttributeList();
     }
-    const bool hasAttributes = octet & 0x40;
     int first = m_declarationCount;
     int end = m_declarationCount;
     if ((octet & 0x3F) == 0x38) {
@@ -1081,7 +1082,20 @@ QVariant FastInfosetStreamReaderPrivate::attributeVariant(int i) const
 // copy when the next element's attributes are about to be written, or when the reader goes;
 // its entries then take the references they lack, and the reader starts a new list. The
 // list's size is set directly, so entries the reader drops are never destroyed.
-void FastInfosetStreamReaderPrivate::resetAttributeList()
+Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::resetAttributeList()
+{
+    if (Q_LIKELY(m_attributeImages)) {
+        // Nobody else holds the list: it is emptied in place.
+        const ListImage image = imageOf(m_attributeList);
+        if (Q_LIKELY(image.header && static_cast<QArrayData *>(image.header)->ref_.loadRelaxed() == 1)) {
+            setSize(m_attributeList, 0);
+            return;
+        }
+    }
+    resetSharedAttributeList();
+}
+
+void FastInfosetStreamReaderPrivate::resetSharedAttributeList()
 {
     if (!m_attributeImages) {
         m_attributeListReady = false;

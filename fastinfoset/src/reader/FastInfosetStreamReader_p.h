@@ -132,6 +132,7 @@ public:
     bool m_attributeImages = false; // entries are written as bytes while decoding
     bool m_attributeListReady = false; // otherwise: built through Qt on demand
     void resetAttributeList();
+    void resetSharedAttributeList();
     void shareAttributeList();
     void growAttributeList(size_t capacity);
     void setAttributeImage(int slot, const FastInfosetQName *name, const QString &value);
