@@ -380,6 +380,18 @@ private slots:
         seventy += hex("F0 F0");
         QTest::newRow("duplicate past the first 64 names")
                 << seventy + hex("41 4004 80 00 80 4004 81 F0 F0") << 1 << "Duplicate attribute present.";
+        // Indexed attributes read in one run after their names and values were added by the
+        // first element: a fault inside the run is the fault the single attribute gives.
+        const QByteArray run = h + hex("3C0061 7C0065 780076 40'1' 780077 40'2' F0 F0");
+        QTest::newRow("value index past the table inside a run")
+                << run + hex("41 00 80 01 82 F0") << 5 << "Illegal state when decoding AII value.";
+        QTest::newRow("name index past the table inside a run")
+                << run + hex("41 00 80 02 80 F0") << 5 << "Illegal state when decoding AIIs.";
+        QTest::newRow("duplicate inside a run")
+                << run + hex("41 00 80 01 81 00 81 F0") << 1 << "Duplicate attribute present.";
+        QTest::newRow("cut between a name and its value inside a run")
+                << run + hex("41 00 80 01") << 1 << "Unexpeceted EOF error.";
+        QTest::newRow("cut inside a run") << run + hex("41 00 80 01 81") << 1 << "Unexpeceted EOF error.";
         QTest::newRow("one prefix declared twice by literals")
                 << h + hex("38 CF 00'p' 04'urn:x' CF 00'p' 04'urn:y' F0 3C00'a' F0 F0") << 1
                 << "Duplicate namespace attribute entry.";

@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/qalgorithms.h>
 #include <climits>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -52,6 +53,8 @@ using StringImage = FastInfosetStreamReaderPrivate::StringImage;
 using AttributeImage = FastInfosetStreamReaderPrivate::AttributeImage;
 static_assert(sizeof(StringImage) == sizeof(QString), "a QString is its data pointer");
 static_assert(sizeof(AttributeImage) == sizeof(QXmlStreamAttribute), "four strings and a flag");
+static_assert(offsetof(AttributeImage, value) == sizeof(FastInfosetStreamReaderPrivate::AttributeNameRecord::head),
+        "an entry's name strings come first, in the order of a name record's head");
 // The list itself: its shared block, its first entry and its own size (the size is not shared).
 struct ListImage
 {
@@ -526,8 +529,10 @@ void FastInfosetStreamReaderPrivate::appendAttributeName(FastInfosetQName *name)
 {
     m_vocabulary->attributeNames.append(name);
     AttributeNameRecord &record = m_attributeRecords.emplace_back();
-    copyImage(record.qualifiedName, name->qualifiedName());
-    copyImage(record.namespaceName, name->namespaceName());
+    // An attribute entry begins with its name, namespace URI and qualified name.
+    copyImage(record.head[0], name->qualifiedName());
+    copyImage(record.head[1], name->namespaceName());
+    copyImage(record.head[2], name->qualifiedName());
     record.name = name;
     const int duplicateClass = name->duplicateClass();
     record.fastBit = duplicateClass < 64 && name->prefix().isEmpty() ? quint64(1) << duplicateClass : 0;
@@ -640,6 +645,70 @@ void FastInfosetStreamReaderPrivate::classifyAttributeName(FastInfosetQName *nam
     name->setDuplicateClass(it.value());
 }
 
+template<bool Images>
+Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readCommonAttributes()
+{
+    const uchar *const data = reinterpret_cast<const uchar *>(m_buffer.constData());
+    const uchar *at = data + m_position;
+    const uchar *const last = data + m_fill - 1; // both octets of a pair lie before it
+    const AttributeNameRecord *const records = m_attributeRecords.data();
+    // One unsigned comparison per octet covers both the form and the table's size.
+    const unsigned nameLimit = unsigned(qMin(int(m_attributeRecords.size()), 64));
+    const unsigned valueLimit = unsigned(qMin(m_vocabulary->attributeValues.size(), 64));
+    const QString *const valueStrings = m_vocabulary->attributeValues.constData();
+    quint64 mask = m_classMask;
+    int count = m_attributeCount;
+    int capacity = int(m_attributeNames.size());
+    FastInfosetQName **slotNames = m_attributeNames.data();
+    int *slotValues = m_attributeValueIndex.data();
+    AttributeImage *entries = Images ? entriesOf(m_attributeList) : nullptr;
+    while (at < last) {
+        const unsigned a = at[0];
+        const unsigned value = unsigned(at[1]) - 0x80u;
+        if (a >= nameLimit || value >= valueLimit)
+            break;
+        const AttributeNameRecord &record = records[a];
+        // Prefixed names (their scope is checked), names past the first 64 numbers and
+        // a repeated name (reported there, where its octets are read again) go the general way.
+        const quint64 bit = record.fastBit;
+        if (!bit || (mask & bit))
+            break;
+        mask |= bit;
+        if (Q_UNLIKELY(count == capacity)) {
+            m_attributeCount = count;
+            growAttributeSlots();
+            capacity = int(m_attributeNames.size());
+            slotNames = m_attributeNames.data();
+            slotValues = m_attributeValueIndex.data();
+            if (Images)
+                entries = entriesOf(m_attributeList);
+        }
+        slotNames[count] = record.name;
+        slotValues[count] = int(value);
+        if (Images) {
+            AttributeImage &entry = entries[count];
+            std::memcpy(&entry, record.head, sizeof record.head);
+            copyImage(entry.value, valueStrings[value]);
+            entry.flags = 0;
+        }
+        ++count;
+        at += 2;
+    }
+    m_classMask = mask;
+    m_position = int(at - data);
+    m_attributeCount = count;
+}
+
+void FastInfosetStreamReaderPrivate::growAttributeSlots()
+{
+    const size_t grown = size_t(m_attributeCount) * 3 / 2 + 1;
+    m_attributeNames.resize(grown);
+    m_attributeTexts.resize(grown);
+    m_attributeValueIndex.resize(grown);
+    m_attributeTyped.resize(grown);
+    growAttributeList(grown);
+}
+
 void FastInfosetStreamReaderPrivate::readAttributes()
 {
     m_attributesToClear = true;
@@ -652,72 +721,17 @@ void FastInfosetStreamReaderPrivate::readAttributes()
     FastInfosetPrefixVector &prefixes = m_vocabulary->prefixes;
     const FastInfosetStringVector &values = m_vocabulary->attributeValues;
     auto ensureSlot = [this] {
-        const size_t slot = size_t(m_attributeCount);
-        if (slot == m_attributeNames.size()) {
-            const size_t grown = slot * 3 / 2 + 1;
-            m_attributeNames.resize(grown);
-            m_attributeTexts.resize(grown);
-            m_attributeValueIndex.resize(grown);
-            m_attributeTyped.resize(grown);
-            growAttributeList(grown);
-        }
+        if (size_t(m_attributeCount) == m_attributeNames.size())
+            growAttributeSlots();
     };
     const bool images = m_attributeImages;
     for (;;) {
         // The common attributes, unprefixed names among the first 64 with values among the
         // first 64, taken in one run while both octets of each are at hand.
-        {
-            const uchar *const data = reinterpret_cast<const uchar *>(m_buffer.constData());
-            const int fill = m_fill;
-            const int nameCount = int(m_attributeRecords.size());
-            const AttributeNameRecord *const records = m_attributeRecords.data();
-            const int valueCount = values.size();
-            const QString *const valueStrings = values.constData();
-            quint64 mask = m_classMask;
-            int position = m_position;
-            int count = m_attributeCount;
-            int capacity = int(m_attributeNames.size());
-            FastInfosetQName **slotNames = m_attributeNames.data();
-            int *slotValues = m_attributeValueIndex.data();
-            AttributeImage *entries = images ? entriesOf(m_attributeList) : nullptr;
-            while (fill - position >= 2) {
-                const int a = data[position];
-                const int b = data[position + 1];
-                if (a >= 0x40 || (b & 0xC0) != 0x80 || a >= nameCount || (b & 0x3F) >= valueCount)
-                    break;
-                const AttributeNameRecord &record = records[a];
-                // Prefixed names (their scope is checked), names past the first 64 numbers and
-                // a repeated name (reported there, where its octets are read again) go below.
-                const quint64 bit = record.fastBit;
-                if (!bit || (mask & bit))
-                    break;
-                mask |= bit;
-                if (count == capacity) {
-                    m_attributeCount = count;
-                    ensureSlot();
-                    capacity = int(m_attributeNames.size());
-                    slotNames = m_attributeNames.data();
-                    slotValues = m_attributeValueIndex.data();
-                    if (images)
-                        entries = entriesOf(m_attributeList);
-                }
-                slotNames[count] = record.name;
-                slotValues[count] = b & 0x3F;
-                if (images) {
-                    AttributeImage &entry = entries[count];
-                    entry.name = record.qualifiedName;
-                    entry.namespaceUri = record.namespaceName;
-                    entry.qualifiedName = record.qualifiedName;
-                    copyImage(entry.value, valueStrings[b & 0x3F]);
-                    entry.flags = 0;
-                }
-                ++count;
-                position += 2;
-            }
-            m_classMask = mask;
-            m_position = position;
-            m_attributeCount = count;
-        }
+        if (images)
+            readCommonAttributes<true>();
+        else
+            readCommonAttributes<false>();
         const quint8 octet = readOctet();
         FastInfosetQName *name = nullptr;
         if (octet < 0x70) {
