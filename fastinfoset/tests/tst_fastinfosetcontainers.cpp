@@ -178,9 +178,8 @@ private slots:
         QCOMPARE(small.size(), 1);
     }
 
-    // Past a megabyte of characters the buffer lives on pages of its own: chunks written before
-    // every growth must read back unchanged, through both ways of appending, and from a buffer
-    // that takes this one as its read-only part.
+    // Chunks written before every growth of a large buffer read back unchanged, through both
+    // ways of appending, and from a buffer that takes this one as its read-only part.
     void stringBufferGrowingLarge()
     {
         FastInfosetStringBuffer buffer(10, 2147483647, 512, 2147483647);

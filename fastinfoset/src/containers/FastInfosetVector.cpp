@@ -6,10 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -177,22 +173,8 @@ void QualifiedNameVector::attachReadOnly(FastInfosetVector *table, bool clearOwn
 
 // GrowingBlock
 
-namespace {
-#ifdef Q_OS_LINUX
-// Below this a block lives on the heap; above it, on pages of its own.
-constexpr size_t MappedBlock = 1 << 20;
-constexpr size_t HugePage = 2 << 20;
-#endif
-} // namespace
-
 GrowingBlock::~GrowingBlock()
 {
-#ifdef Q_OS_LINUX
-    if (m_mapped) {
-        munmap(m_data, m_capacity);
-        return;
-    }
-#endif
     std::free(m_data);
 }
 
@@ -200,26 +182,6 @@ void GrowingBlock::grow(size_t bytes)
 {
     if (bytes <= m_capacity)
         return;
-#ifdef Q_OS_LINUX
-    if (bytes >= MappedBlock) {
-        // Whole huge pages: a growing buffer of this size is written once, front to back.
-        const size_t capacity = (bytes + HugePage - 1) / HugePage * HugePage;
-        void *mapped = m_mapped ? mremap(m_data, m_capacity, capacity, MREMAP_MAYMOVE)
-                                : mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED)
-            throw std::bad_alloc();
-        madvise(mapped, capacity, MADV_HUGEPAGE);
-        if (!m_mapped) {
-            if (m_capacity)
-                std::memcpy(mapped, m_data, m_capacity);
-            std::free(m_data);
-            m_mapped = true;
-        }
-        m_data = static_cast<char *>(mapped);
-        m_capacity = capacity;
-        return;
-    }
-#endif
     // The room doubles: a long document moves its bytes a few times rather than at every step.
     const size_t capacity = std::max(bytes, m_capacity * 2);
     void *grown = std::realloc(m_data, capacity);

@@ -73,8 +73,8 @@ private:
     QualifiedNameVector *m_readOnly = nullptr;
 };
 
-// Raw memory that keeps its contents as it grows. Large blocks are mapped pages that grow by
-// moving the mapping, so the characters already written are neither copied nor touched again.
+// Raw memory that keeps its contents as it grows, with room that doubles behind the length a
+// table's growth rule gives, and without the bookkeeping of a shared Qt container.
 class VORLIN_FASTINFOSET_EXPORT GrowingBlock
 {
 public:
@@ -86,7 +86,6 @@ public:
     {
         std::swap(m_data, other.m_data);
         std::swap(m_capacity, other.m_capacity);
-        std::swap(m_mapped, other.m_mapped);
     }
 
     char *data() const { return m_data; }
@@ -99,7 +98,6 @@ public:
 private:
     char *m_data = nullptr;
     size_t m_capacity = 0;
-    bool m_mapped = false;
 };
 
 // Character-content chunks in one contiguous buffer with (offset, length) entries.
