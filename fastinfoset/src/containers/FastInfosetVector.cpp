@@ -3,9 +3,6 @@
 #include "errors/FastInfosetMessages_p.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <new>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -171,35 +168,6 @@ void QualifiedNameVector::attachReadOnly(FastInfosetVector *table, bool clearOwn
     m_size = m_readOnlySize;
 }
 
-// GrowingBlock
-
-GrowingBlock::~GrowingBlock()
-{
-    std::free(m_data);
-}
-
-void GrowingBlock::grow(size_t bytes)
-{
-    if (bytes <= m_capacity)
-        return;
-    // The room doubles: a long document moves its bytes a few times rather than at every step.
-    const size_t capacity = std::max(bytes, m_capacity * 2);
-    void *grown = std::realloc(m_data, capacity);
-    if (!grown)
-        throw std::bad_alloc();
-    m_data = static_cast<char *>(grown);
-    m_capacity = capacity;
-}
-
-void GrowingBlock::replaceWith(const GrowingBlock &source, size_t sourceBytes, size_t bytes)
-{
-    GrowingBlock complete;
-    complete.grow(bytes);
-    if (sourceBytes)
-        std::memcpy(complete.m_data, source.m_data, sourceBytes);
-    swap(complete);
-}
-
 // FastInfosetStringBuffer
 
 FastInfosetStringBuffer::FastInfosetStringBuffer(
@@ -207,10 +175,8 @@ FastInfosetStringBuffer::FastInfosetStringBuffer(
     : m_maximumCharacters(maximumCharacters)
 {
     m_maximumCapacity = maximumCapacity;
-    m_entryLength = std::max(0, initialCapacity);
-    m_entries.grow(size_t(m_entryLength) * sizeof(quint64));
-    m_characterLength = std::max(0, initialCharacters);
-    m_characters.grow(size_t(m_characterLength) * sizeof(QChar));
+    m_entries.resize(std::max(0, initialCapacity));
+    m_characters.resize(std::max(0, initialCharacters));
 }
 
 FastInfosetStringBuffer::~FastInfosetStringBuffer() = default;
@@ -221,24 +187,27 @@ void FastInfosetStringBuffer::growCharacters(int n)
         vln_fiThrow<FastInfosetMiscError>("Maximum number of characters is reached.");
     const qint64 wanted = (qint64(m_characterPosition) + n) * 3 / 2 + 1;
     const int length = int(std::min<qint64>(wanted, m_maximumCharacters));
-    m_characters.grow(size_t(length) * sizeof(QChar));
-    m_characterLength = length;
+    // The room behind the length doubles: a long document moves its characters a few times
+    // into fresh blocks rather than reallocating in place at every step, which maps new pages.
+    if (length > m_characters.capacity())
+        m_characters.reserve(std::max<qsizetype>(length, m_characters.capacity() * 2));
+    m_characters.resize(length);
 }
 
 void FastInfosetStringBuffer::addEntry(int n)
 {
-    const int length = grownLength(m_entryLength);
-    m_entries.grow(size_t(length) * sizeof(quint64));
-    m_entryLength = length;
-    entries()[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
+    const int length = grownLength(int(m_entries.size()));
+    if (length != m_entries.size())
+        m_entries.resize(length);
+    m_entries[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
 }
 
 void FastInfosetStringBuffer::appendCharacters(const QChar *chars, int n)
 {
-    if (qint64(m_characterPosition) + n >= m_characterLength)
+    if (qint64(m_characterPosition) + n >= m_characters.size())
         growCharacters(n);
     addEntry(n);
-    std::copy(chars, chars + n, characters() + m_characterPosition);
+    std::copy(chars, chars + n, m_characters.data() + m_characterPosition);
     m_characterPosition += n;
 }
 
@@ -258,13 +227,12 @@ void FastInfosetStringBuffer::attachReadOnly(FastInfosetVector *table, bool clea
     m_readOnlyCharacterPosition = other->m_characterPosition;
     if (clearOwn)
         clear();
-    // The read-only characters and entries, then room for as many as this buffer had.
-    m_characterLength += m_readOnlyCharacterPosition;
-    m_characters.replaceWith(other->m_characters, size_t(m_readOnlyCharacterPosition) * sizeof(QChar),
-            size_t(m_characterLength) * sizeof(QChar));
-    m_entryLength += m_readOnlySize;
-    m_entries.replaceWith(
-            other->m_entries, size_t(m_readOnlySize) * sizeof(quint64), size_t(m_entryLength) * sizeof(quint64));
+    const QString ownChars = m_characters;
+    m_characters = other->m_characters.left(m_readOnlyCharacterPosition);
+    m_characters.resize(m_readOnlyCharacterPosition + ownChars.size());
+    QList<quint64> entries = other->m_entries.mid(0, m_readOnlySize);
+    entries.resize(m_readOnlySize + m_entries.size());
+    m_entries = entries;
     m_characterPosition = m_readOnlyCharacterPosition;
     m_size = m_readOnlySize;
 }

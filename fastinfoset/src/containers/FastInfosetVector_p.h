@@ -7,8 +7,6 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QStringView>
-#include <cstddef>
-#include <utility>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -73,33 +71,6 @@ private:
     QualifiedNameVector *m_readOnly = nullptr;
 };
 
-// Raw memory that keeps its contents as it grows, with room that doubles behind the length a
-// table's growth rule gives, and without the bookkeeping of a shared Qt container.
-class VORLIN_FASTINFOSET_EXPORT GrowingBlock
-{
-public:
-    GrowingBlock() = default;
-    ~GrowingBlock();
-    GrowingBlock(const GrowingBlock &) = delete;
-    GrowingBlock &operator=(const GrowingBlock &) = delete;
-    void swap(GrowingBlock &other) noexcept
-    {
-        std::swap(m_data, other.m_data);
-        std::swap(m_capacity, other.m_capacity);
-    }
-
-    char *data() const { return m_data; }
-    size_t capacity() const { return m_capacity; }
-    // At least the given number of bytes; throws std::bad_alloc when the system has none.
-    void grow(size_t bytes);
-    // A new block of the given size that starts with the first bytes of the source.
-    void replaceWith(const GrowingBlock &source, size_t sourceBytes, size_t bytes);
-
-private:
-    char *m_data = nullptr;
-    size_t m_capacity = 0;
-};
-
 // Character-content chunks in one contiguous buffer with (offset, length) entries.
 class VORLIN_FASTINFOSET_EXPORT FastInfosetStringBuffer : public FastInfosetVector
 {
@@ -112,13 +83,13 @@ public:
 
     void reserveCharacters(int n)
     {
-        if (qint64(m_characterPosition) + n >= m_characterLength)
+        if (qint64(m_characterPosition) + n >= m_characters.size())
             growCharacters(n);
     }
     void appendLength(int n)
     {
-        if (m_size < m_entryLength)
-            entries()[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
+        if (m_size < int(m_entries.size()))
+            m_entries[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
         else
             addEntry(n);
         m_characterPosition += n;
@@ -127,26 +98,21 @@ public:
     QString stringAt(int i) const { return viewAt(i).toString(); }
     QStringView viewAt(int i) const
     {
-        Q_ASSERT(i >= 0 && i < m_entryLength);
-        const quint64 e = entries()[i];
-        return QStringView(characters() + int(e & 0xFFFFFFFFu), int(e >> 32));
+        const quint64 e = m_entries.at(i);
+        return QStringView(m_characters.constData() + int(e & 0xFFFFFFFFu), int(e >> 32));
     }
-    QChar *characterBuffer() { return characters(); }
-    int characterBufferLength() const { return m_characterLength; }
+    QChar *characterBuffer() { return m_characters.data(); }
+    int characterBufferLength() const { return int(m_characters.size()); }
     int characterPosition() const { return m_characterPosition; }
-    int allocatedLength() const { return m_entryLength; }
+    int allocatedLength() const { return int(m_entries.size()); }
 
 private:
-    quint64 *entries() const { return reinterpret_cast<quint64 *>(m_entries.data()); }
-    QChar *characters() const { return reinterpret_cast<QChar *>(m_characters.data()); }
     void growCharacters(int n);
     void addEntry(int n);
 
     int m_maximumCharacters;
-    GrowingBlock m_entries;
-    int m_entryLength = 0; // the allocated length the growth rule gives
-    GrowingBlock m_characters;
-    int m_characterLength = 0; // the buffer length the growth rule gives; the block may be larger
+    QList<quint64> m_entries;
+    QString m_characters;
     int m_characterPosition = 0;
     FastInfosetStringBuffer *m_readOnly = nullptr;
     int m_readOnlyCharacterPosition = 0;
