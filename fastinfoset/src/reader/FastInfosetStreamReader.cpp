@@ -7,6 +7,9 @@
 #include <QtCore/QFile>
 #include <QtCore/qalgorithms.h>
 #include <climits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -897,9 +900,28 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
         readOctetString(lengthOnSeventhBit(octet));
         if (encoding == 0x00 && add) {
             // Straight into the chunk table: no octet gives more than one character.
-            chunks.reserveCharacters(octetLength());
+            const int length = octetLength();
+            chunks.reserveCharacters(length);
             QChar *const text = chunks.characterBuffer() + chunks.characterPosition();
-            const int n = decodeUtf8(octets(), octetLength(), text);
+#ifdef __SSE2__
+            // A short run of printable ASCII, the common chunk, widened in one go where sixteen
+            // octets can be read and sixteen characters written.
+            if (length <= 16 && m_fill - m_octetStart >= 16
+                    && chunks.characterBufferLength() - chunks.characterPosition() >= 16) {
+                const __m128i octets16 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(octets()));
+                // Signed: octets from 0x80 up count as below 0x20 too.
+                const int outside = _mm_movemask_epi8(_mm_cmplt_epi8(octets16, _mm_set1_epi8(0x20)));
+                if (!(outside & ((1 << length) - 1))) {
+                    const __m128i zero = _mm_setzero_si128();
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(text), _mm_unpacklo_epi8(octets16, zero));
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(text + 8), _mm_unpackhi_epi8(octets16, zero));
+                    chunks.appendLength(length);
+                    m_textView = QStringView(text, length);
+                    return;
+                }
+            }
+#endif
+            const int n = decodeUtf8(octets(), length, text);
             chunks.appendLength(n);
             m_textView = QStringView(text, n); // the new entry, without reading it back
             return;
