@@ -164,7 +164,9 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readChild()
             terminate(false);
             return;
         }
-        const quint8 octet = readOctet();
+        // The octet at hand without a call, as for every item.
+        const quint8 octet = Q_LIKELY(m_position < m_fill) ? quint8(m_buffer.constData()[m_position++])
+                                                            : readOctetRefilled();
         if (octet < 0x80) {
             if (!isElementOctet(octet))
                 break;
