@@ -655,7 +655,7 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readCommonAttributes()
 {
     const uchar *const data = reinterpret_cast<const uchar *>(m_buffer.constData());
     const uchar *at = data + m_position;
-    const uchar *const last = data + m_fill - 1; // both octets of a pair lie before it
+    const uchar *const end = data + m_fill;
     const AttributeNameRecord *const records = m_attributeRecords.data();
     // One unsigned comparison per octet covers both the form and the table's size.
     const unsigned nameLimit = unsigned(qMin(int(m_attributeRecords.size()), 64));
@@ -667,7 +667,7 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readCommonAttributes()
     FastInfosetQName **slotNames = m_attributeNames.data();
     int *slotValues = m_attributeValueIndex.data();
     AttributeImage *entries = Images ? entriesOf(m_attributeList) : nullptr;
-    while (at < last) {
+    while (end - at >= 2) {
         const unsigned a = at[0];
         const unsigned value = unsigned(at[1]) - 0x80u;
         if (a >= nameLimit || value >= valueLimit)
