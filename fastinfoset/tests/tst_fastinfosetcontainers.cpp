@@ -178,6 +178,52 @@ private slots:
         QCOMPARE(small.size(), 1);
     }
 
+    // Chunks written before every growth of a large buffer read back unchanged, through both
+    // ways of appending, and from a buffer that takes this one as its read-only part.
+    void stringBufferGrowingLarge()
+    {
+        FastInfosetStringBuffer buffer(10, 2147483647, 512, 2147483647);
+        auto chunk = [](int i) {
+            return QString(500 + i % 300, QChar(u'a' + i % 26)) + QString::number(i) + QChar(0x4E00 + i % 50);
+        };
+        int position = 0;
+        int length = 512;
+        int allocated = 10;
+        for (int i = 0; i < 3000; ++i) {
+            const QString text = chunk(i);
+            const int n = int(text.size());
+            if (position + n >= length)
+                length = (position + n) * 3 / 2 + 1;
+            if (i == allocated)
+                allocated = allocated * 3 / 2 + 1;
+            if (i % 2) {
+                buffer.appendCharacters(text.constData(), n);
+            } else {
+                buffer.reserveCharacters(n);
+                std::copy(text.constBegin(), text.constEnd(), buffer.characterBuffer() + buffer.characterPosition());
+                buffer.appendLength(n);
+            }
+            position += n;
+            QCOMPARE(buffer.characterBufferLength(), length);
+        }
+        QCOMPARE(buffer.characterPosition(), position);
+        QCOMPARE(buffer.allocatedLength(), allocated);
+        QVERIFY(position > 1000000);
+        for (int i = 0; i < 3000; ++i)
+            QCOMPARE(buffer.viewAt(i), chunk(i));
+
+        FastInfosetStringBuffer own(10, 2147483647, 512, 2147483647);
+        own.attachReadOnly(&buffer, true);
+        QCOMPARE(own.size(), 3000);
+        QCOMPARE(own.characterPosition(), position);
+        QCOMPARE(own.characterBufferLength(), position + 512);
+        const QString added = QStringLiteral("own chunk");
+        own.appendCharacters(added.constData(), int(added.size()));
+        QCOMPARE(own.viewAt(3000), added);
+        QCOMPARE(own.viewAt(0), chunk(0));
+        QCOMPARE(own.viewAt(2999), chunk(2999));
+    }
+
     void algorithmBuffer()
     {
         FastInfosetAlgorithmBuffer values(DoubleValues);

@@ -229,6 +229,43 @@ private slots:
         }
     }
 
+    // The same texts as chunks added to the table with more input behind them, so that sixteen
+    // octets can always be read from a chunk's start; then the same chunk again by its index.
+    void utf8ChunksAmidMoreInput_data()
+    {
+        utf8Runs_data();
+        const QString none;
+        QTest::newRow("one letter") << QByteArray("x") << QStringLiteral("x") << none;
+        QTest::newRow("one e acute") << QByteArray("\xC3\xA9") << QStringLiteral("\u00e9") << none;
+        QTest::newRow("tab alone") << QByteArray("\t") << QStringLiteral("\t") << none;
+        QTest::newRow("copyright ending sixteen")
+                << QByteArray("abcdefghijklmn\xC2\xA9") << QStringLiteral("abcdefghijklmn\u00a9") << none;
+        QTest::newRow("seventeen") << QByteArray("abcdefghijklmnopq") << QStringLiteral("abcdefghijklmnopq") << none;
+        QTest::newRow("control ending fifteen") << QByteArray("abcdefghijklmn\x02") << QString()
+                                                << QStringLiteral("Illegal state for UTF-8 encoded string.");
+    }
+    void utf8ChunksAmidMoreInput()
+    {
+        QFETCH(QByteArray, octets);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const int n = int(octets.size());
+        const QByteArray chunk = n == 1 ? hex("90") + octets
+                : n == 2                ? hex("91") + octets
+                                        : hex("92") + char(n - 3) + octets;
+        const Reading r = readAll(hex("E0000001 00 3C0061") + chunk + QByteArray(16, char(0xA0)) + hex("FF"));
+        if (message.isEmpty()) {
+            QCOMPARE(r.message, QString());
+            QStringList expected({"StartDocument", "StartElement a"});
+            for (int i = 0; i < 17; ++i)
+                expected << QStringLiteral("Characters ") + text;
+            expected << "EndElement a" << "EndDocument";
+            QCOMPARE(r.tokens, expected);
+        } else {
+            QCOMPARE(r.message, QStringLiteral("FastInfoset::ErrorCode: ") + message);
+        }
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -380,6 +417,18 @@ private slots:
         seventy += hex("F0 F0");
         QTest::newRow("duplicate past the first 64 names")
                 << seventy + hex("41 4004 80 00 80 4004 81 F0 F0") << 1 << "Duplicate attribute present.";
+        // Indexed attributes read in one run after their names and values were added by the
+        // first element: a fault inside the run is the fault the single attribute gives.
+        const QByteArray run = h + hex("3C0061 7C0065 780076 40'1' 780077 40'2' F0 F0");
+        QTest::newRow("value index past the table inside a run")
+                << run + hex("41 00 80 01 82 F0") << 5 << "Illegal state when decoding AII value.";
+        QTest::newRow("name index past the table inside a run")
+                << run + hex("41 00 80 02 80 F0") << 5 << "Illegal state when decoding AIIs.";
+        QTest::newRow("duplicate inside a run")
+                << run + hex("41 00 80 01 81 00 81 F0") << 1 << "Duplicate attribute present.";
+        QTest::newRow("cut between a name and its value inside a run")
+                << run + hex("41 00 80 01") << 1 << "Unexpeceted EOF error.";
+        QTest::newRow("cut inside a run") << run + hex("41 00 80 01 81") << 1 << "Unexpeceted EOF error.";
         QTest::newRow("one prefix declared twice by literals")
                 << h + hex("38 CF 00'p' 04'urn:x' CF 00'p' 04'urn:y' F0 3C00'a' F0 F0") << 1
                 << "Duplicate namespace attribute entry.";

@@ -197,8 +197,12 @@ void FastInfosetStringBuffer::growCharacters(int n)
 void FastInfosetStringBuffer::addEntry(int n)
 {
     const int length = grownLength(int(m_entries.size()));
-    if (length != m_entries.size())
+    if (length != m_entries.size()) {
+        // As for the characters: the room behind the length doubles.
+        if (length > m_entries.capacity())
+            m_entries.reserve(std::max<qsizetype>(length, m_entries.capacity() * 2));
         m_entries.resize(length);
+    }
     m_entries[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
 }
 

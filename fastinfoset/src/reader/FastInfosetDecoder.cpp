@@ -50,7 +50,9 @@ void FastInfosetDecoder::startInput()
 {
     m_inputStarted = true;
     auto *buffer = qobject_cast<QBuffer *>(m_device);
-    if (!buffer || buffer->openMode() != QIODevice::ReadOnly || buffer->isTransactionStarted())
+    // QBuffer opens itself unbuffered, whatever mode it is given: only the read and write bits count.
+    if (!buffer || (buffer->openMode() & QIODevice::ReadWrite) != QIODevice::ReadOnly
+            || buffer->isTransactionStarted())
         return;
     const QByteArray &data = buffer->data();
     const qint64 at = buffer->pos();

@@ -7,6 +7,10 @@
 #include <QtCore/QFile>
 #include <QtCore/qalgorithms.h>
 #include <climits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -52,6 +56,8 @@ using StringImage = FastInfosetStreamReaderPrivate::StringImage;
 using AttributeImage = FastInfosetStreamReaderPrivate::AttributeImage;
 static_assert(sizeof(StringImage) == sizeof(QString), "a QString is its data pointer");
 static_assert(sizeof(AttributeImage) == sizeof(QXmlStreamAttribute), "four strings and a flag");
+static_assert(offsetof(AttributeImage, value) == sizeof(FastInfosetStreamReaderPrivate::AttributeNameRecord::head),
+        "an entry's name strings come first, in the order of a name record's head");
 // The list itself: its shared block, its first entry and its own size (the size is not shared).
 struct ListImage
 {
@@ -158,7 +164,9 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readChild()
             terminate(false);
             return;
         }
-        const quint8 octet = readOctet();
+        // The octet at hand without a call, as for every item.
+        const quint8 octet = Q_LIKELY(m_position < m_fill) ? quint8(m_buffer.constData()[m_position++])
+                                                            : readOctetRefilled();
         if (octet < 0x80) {
             if (!isElementOctet(octet))
                 break;
@@ -204,7 +212,7 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readChild()
     vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding EII after the namespace AIIs.");
 }
 
-int FastInfosetStreamReaderPrivate::step()
+Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::step()
 {
     // The state is read first and alone: the common step, -1, then needs the token only once.
     switch (m_state) {
@@ -526,8 +534,10 @@ void FastInfosetStreamReaderPrivate::appendAttributeName(FastInfosetQName *name)
 {
     m_vocabulary->attributeNames.append(name);
     AttributeNameRecord &record = m_attributeRecords.emplace_back();
-    copyImage(record.qualifiedName, name->qualifiedName());
-    copyImage(record.namespaceName, name->namespaceName());
+    // An attribute entry begins with its name, namespace URI and qualified name.
+    copyImage(record.head[0], name->qualifiedName());
+    copyImage(record.head[1], name->namespaceName());
+    copyImage(record.head[2], name->qualifiedName());
     record.name = name;
     const int duplicateClass = name->duplicateClass();
     record.fastBit = duplicateClass < 64 && name->prefix().isEmpty() ? quint64(1) << duplicateClass : 0;
@@ -535,6 +545,7 @@ void FastInfosetStreamReaderPrivate::appendAttributeName(FastInfosetQName *name)
 
 void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
 {
+    const bool hasAttributes = octet & 0x40;
     if (m_attributesToClear) {
         if (m_typedAttributes) {
             for (int i = 0; i < m_attributeCount; ++i)
@@ -543,9 +554,9 @@ void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
         }
         m_attributeCount = 0;
         m_attributesToClear = false;
-        resetAttributeList();
+        if (!hasAttributes) // else reading the attributes resets the list
+            resetAttributeList();
     }
-    const bool hasAttributes = octet & 0x40;
     int first = m_declarationCount;
     int end = m_declarationCount;
     if ((octet & 0x3F) == 0x38) {
@@ -639,6 +650,70 @@ void FastInfosetStreamReaderPrivate::classifyAttributeName(FastInfosetQName *nam
     name->setDuplicateClass(it.value());
 }
 
+template<bool Images>
+Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readCommonAttributes()
+{
+    const uchar *const data = reinterpret_cast<const uchar *>(m_buffer.constData());
+    const uchar *at = data + m_position;
+    const uchar *const end = data + m_fill;
+    const AttributeNameRecord *const records = m_attributeRecords.data();
+    // One unsigned comparison per octet covers both the form and the table's size.
+    const unsigned nameLimit = unsigned(qMin(int(m_attributeRecords.size()), 64));
+    const unsigned valueLimit = unsigned(qMin(m_vocabulary->attributeValues.size(), 64));
+    const QString *const valueStrings = m_vocabulary->attributeValues.constData();
+    quint64 mask = m_classMask;
+    int count = m_attributeCount;
+    int capacity = int(m_attributeNames.size());
+    FastInfosetQName **slotNames = m_attributeNames.data();
+    int *slotValues = m_attributeValueIndex.data();
+    AttributeImage *entries = Images ? entriesOf(m_attributeList) : nullptr;
+    while (end - at >= 2) {
+        const unsigned a = at[0];
+        const unsigned value = unsigned(at[1]) - 0x80u;
+        if (a >= nameLimit || value >= valueLimit)
+            break;
+        const AttributeNameRecord &record = records[a];
+        // Prefixed names (their scope is checked), names past the first 64 numbers and
+        // a repeated name (reported there, where its octets are read again) go the general way.
+        const quint64 bit = record.fastBit;
+        if (!bit || (mask & bit))
+            break;
+        mask |= bit;
+        if (Q_UNLIKELY(count == capacity)) {
+            m_attributeCount = count;
+            growAttributeSlots();
+            capacity = int(m_attributeNames.size());
+            slotNames = m_attributeNames.data();
+            slotValues = m_attributeValueIndex.data();
+            if (Images)
+                entries = entriesOf(m_attributeList);
+        }
+        slotNames[count] = record.name;
+        slotValues[count] = int(value);
+        if (Images) {
+            AttributeImage &entry = entries[count];
+            std::memcpy(&entry, record.head, sizeof record.head);
+            copyImage(entry.value, valueStrings[value]);
+            entry.flags = 0;
+        }
+        ++count;
+        at += 2;
+    }
+    m_classMask = mask;
+    m_position = int(at - data);
+    m_attributeCount = count;
+}
+
+void FastInfosetStreamReaderPrivate::growAttributeSlots()
+{
+    const size_t grown = size_t(m_attributeCount) * 3 / 2 + 1;
+    m_attributeNames.resize(grown);
+    m_attributeTexts.resize(grown);
+    m_attributeValueIndex.resize(grown);
+    m_attributeTyped.resize(grown);
+    growAttributeList(grown);
+}
+
 void FastInfosetStreamReaderPrivate::readAttributes()
 {
     m_attributesToClear = true;
@@ -651,72 +726,17 @@ void FastInfosetStreamReaderPrivate::readAttributes()
     FastInfosetPrefixVector &prefixes = m_vocabulary->prefixes;
     const FastInfosetStringVector &values = m_vocabulary->attributeValues;
     auto ensureSlot = [this] {
-        const size_t slot = size_t(m_attributeCount);
-        if (slot == m_attributeNames.size()) {
-            const size_t grown = slot * 3 / 2 + 1;
-            m_attributeNames.resize(grown);
-            m_attributeTexts.resize(grown);
-            m_attributeValueIndex.resize(grown);
-            m_attributeTyped.resize(grown);
-            growAttributeList(grown);
-        }
+        if (size_t(m_attributeCount) == m_attributeNames.size())
+            growAttributeSlots();
     };
     const bool images = m_attributeImages;
     for (;;) {
         // The common attributes, unprefixed names among the first 64 with values among the
         // first 64, taken in one run while both octets of each are at hand.
-        {
-            const uchar *const data = reinterpret_cast<const uchar *>(m_buffer.constData());
-            const int fill = m_fill;
-            const int nameCount = int(m_attributeRecords.size());
-            const AttributeNameRecord *const records = m_attributeRecords.data();
-            const int valueCount = values.size();
-            const QString *const valueStrings = values.constData();
-            quint64 mask = m_classMask;
-            int position = m_position;
-            int count = m_attributeCount;
-            int capacity = int(m_attributeNames.size());
-            FastInfosetQName **slotNames = m_attributeNames.data();
-            int *slotValues = m_attributeValueIndex.data();
-            AttributeImage *entries = images ? entriesOf(m_attributeList) : nullptr;
-            while (fill - position >= 2) {
-                const int a = data[position];
-                const int b = data[position + 1];
-                if (a >= 0x40 || (b & 0xC0) != 0x80 || a >= nameCount || (b & 0x3F) >= valueCount)
-                    break;
-                const AttributeNameRecord &record = records[a];
-                // Prefixed names (their scope is checked), names past the first 64 numbers and
-                // a repeated name (reported there, where its octets are read again) go below.
-                const quint64 bit = record.fastBit;
-                if (!bit || (mask & bit))
-                    break;
-                mask |= bit;
-                if (count == capacity) {
-                    m_attributeCount = count;
-                    ensureSlot();
-                    capacity = int(m_attributeNames.size());
-                    slotNames = m_attributeNames.data();
-                    slotValues = m_attributeValueIndex.data();
-                    if (images)
-                        entries = entriesOf(m_attributeList);
-                }
-                slotNames[count] = record.name;
-                slotValues[count] = b & 0x3F;
-                if (images) {
-                    AttributeImage &entry = entries[count];
-                    entry.name = record.qualifiedName;
-                    entry.namespaceUri = record.namespaceName;
-                    entry.qualifiedName = record.qualifiedName;
-                    copyImage(entry.value, valueStrings[b & 0x3F]);
-                    entry.flags = 0;
-                }
-                ++count;
-                position += 2;
-            }
-            m_classMask = mask;
-            m_position = position;
-            m_attributeCount = count;
-        }
+        if (images)
+            readCommonAttributes<true>();
+        else
+            readCommonAttributes<false>();
         const quint8 octet = readOctet();
         FastInfosetQName *name = nullptr;
         if (octet < 0x70) {
@@ -882,9 +902,28 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
         readOctetString(lengthOnSeventhBit(octet));
         if (encoding == 0x00 && add) {
             // Straight into the chunk table: no octet gives more than one character.
-            chunks.reserveCharacters(octetLength());
+            const int length = octetLength();
+            chunks.reserveCharacters(length);
             QChar *const text = chunks.characterBuffer() + chunks.characterPosition();
-            const int n = decodeUtf8(octets(), octetLength(), text);
+#ifdef __SSE2__
+            // A short run of printable ASCII, the common chunk, widened in one go where sixteen
+            // octets can be read and sixteen characters written.
+            if (length <= 16 && m_fill - m_octetStart >= 16
+                    && chunks.characterBufferLength() - chunks.characterPosition() >= 16) {
+                const __m128i octets16 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(octets()));
+                // Signed: octets from 0x80 up count as below 0x20 too.
+                const int outside = _mm_movemask_epi8(_mm_cmplt_epi8(octets16, _mm_set1_epi8(0x20)));
+                if (!(outside & ((1 << length) - 1))) {
+                    const __m128i zero = _mm_setzero_si128();
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(text), _mm_unpacklo_epi8(octets16, zero));
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(text + 8), _mm_unpackhi_epi8(octets16, zero));
+                    chunks.appendLength(length);
+                    m_textView = QStringView(text, length);
+                    return;
+                }
+            }
+#endif
+            const int n = decodeUtf8(octets(), length, text);
             chunks.appendLength(n);
             m_textView = QStringView(text, n); // the new entry, without reading it back
             return;
@@ -1081,7 +1120,20 @@ QVariant FastInfosetStreamReaderPrivate::attributeVariant(int i) const
 // copy when the next element's attributes are about to be written, or when the reader goes;
 // its entries then take the references they lack, and the reader starts a new list. The
 // list's size is set directly, so entries the reader drops are never destroyed.
-void FastInfosetStreamReaderPrivate::resetAttributeList()
+Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::resetAttributeList()
+{
+    if (Q_LIKELY(m_attributeImages)) {
+        // Nobody else holds the list: it is emptied in place.
+        const ListImage image = imageOf(m_attributeList);
+        if (Q_LIKELY(image.header && static_cast<QArrayData *>(image.header)->ref_.loadRelaxed() == 1)) {
+            setSize(m_attributeList, 0);
+            return;
+        }
+    }
+    resetSharedAttributeList();
+}
+
+void FastInfosetStreamReaderPrivate::resetSharedAttributeList()
 {
     if (!m_attributeImages) {
         m_attributeListReady = false;

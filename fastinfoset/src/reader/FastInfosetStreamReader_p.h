@@ -48,6 +48,9 @@ public:
     FastInfosetQName *readLiteralName(quint8 bits, bool element);
     void readNamespaceAttribute(quint8 octet, int first);
     void readAttributes();
+    template<bool Images>
+    void readCommonAttributes();
+    void growAttributeSlots();
     void readCharacterChunk(quint8 octet);
     void readDocumentType(quint8 octet);
     void readProcessingInstruction();
@@ -118,8 +121,7 @@ public:
     // What reading an attribute needs of its name, one per attribute-name table entry, in one line.
     struct AttributeNameRecord
     {
-        StringImage qualifiedName;
-        StringImage namespaceName;
+        StringImage head[3]; // the first three strings of its attribute entries
         FastInfosetQName *name;
         // Unprefixed names among the first 64 duplicate numbers: their bit in the element's
         // word of names seen; 0 for the others, which take the general way.
@@ -132,6 +134,7 @@ public:
     bool m_attributeImages = false; // entries are written as bytes while decoding
     bool m_attributeListReady = false; // otherwise: built through Qt on demand
     void resetAttributeList();
+    void resetSharedAttributeList();
     void shareAttributeList();
     void growAttributeList(size_t capacity);
     void setAttributeImage(int slot, const FastInfosetQName *name, const QString &value);
