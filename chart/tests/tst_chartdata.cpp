@@ -89,6 +89,8 @@ private Q_SLOTS:
     void overlapSkippedViews();
     void overlapMatchesPlainScan_data();
     void overlapMatchesPlainScan();
+    void placedNeighbourEdges_data();
+    void placedNeighbourEdges();
 };
 
 void tst_ChartData::pointDefaults()
@@ -844,15 +846,19 @@ void tst_ChartData::overlapMatchesPlainScan_data()
 {
     QTest::addColumn<bool>("strays");
     QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("twoHeights");
     // Strays spread the markers too far for a table of their coverage; without them the table answers.
-    QTest::newRow("with strays") << true << 600;
-    QTest::newRow("one crowded plot") << false << 1000;
+    QTest::newRow("with strays") << true << 600 << false;
+    QTest::newRow("one crowded plot") << false << 1000 << false;
+    // Two fonts: the second height's table is made after many labels of both were placed already.
+    QTest::newRow("two label heights") << false << 2400 << true;
 }
 
 void tst_ChartData::overlapMatchesPlainScan()
 {
     QFETCH(bool, strays);
     QFETCH(int, count);
+    QFETCH(bool, twoHeights);
     // A crowd of labels: clusters where most must move or hide, strays far off, wide texts whose candidates
     // reach beyond the near area, and the variants of line length and angle range.
     QList<ChartLabelPlacement> labels;
@@ -885,7 +891,7 @@ void tst_ChartData::overlapMatchesPlainScan()
         l.anchor = cluster == 5 ? QPoint(next(20000) - 10000, next(20000) - 10000)
                                 : QPoint(150 * cluster + next(120), 100 + next(90));
         // A crowded plot's labels share a few sizes, as texts of similar numbers do.
-        l.textSize = !strays ? QSize(20 + 9 * next(3), 13)
+        l.textSize = !strays ? QSize(20 + 9 * next(3), twoHeights && i % 3 == 0 ? 19 : 13)
                 : next(10) == 0 ? QSize(200 + next(100), 14)
                                 : QSize(12 + next(40), 10 + next(6));
         l.markerSize = QSize(next(12), next(12));
@@ -918,6 +924,61 @@ void tst_ChartData::overlapMatchesPlainScan()
     // The set exercises both outcomes.
     QVERIFY(hidden > 10);
     QVERIFY(moved > 10);
+}
+
+void tst_ChartData::placedNeighbourEdges_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("firstBeforeCrowd");
+    QTest::addColumn<bool>("visible");
+    // The first label's text spans x 505..525 and rows 94..106, kept free 4 pixels around: 501..529. The second
+    // one's text, 11 rows lower, spans 505 + offset .. 525 + offset, so it must hide for offsets -24 to 24.
+    for (bool before : {false, true}) {
+        const char *when = before ? "placed before the crowd" : "placed after the crowd";
+        for (const auto &[offset, visible] : std::initializer_list<std::pair<int, bool>> {
+                     {-26, true}, {-25, true}, {-24, false}, {-22, false}, {0, false}, {22, false}, {24, false},
+                     {25, true}, {26, true}}) {
+            QTest::addRow("%s, offset %d", when, offset) << offset << before << visible;
+        }
+    }
+}
+
+void tst_ChartData::placedNeighbourEdges()
+{
+    QFETCH(int, offset);
+    QFETCH(bool, firstBeforeCrowd);
+    QFETCH(bool, visible);
+    auto label = [](QPoint anchor) {
+        ChartLabelPlacement l;
+        l.anchor = anchor;
+        l.textSize = QSize(21, 13);
+        l.markerSize = QSize(0, 0);
+        l.angle = 0;
+        l.angleRange = 0;
+        l.lineLength = 5;
+        l.allowLongerLine = false;
+        return l;
+    };
+    // Forty labels of the same size far above and below: enough of one size for the search to keep tables.
+    QList<ChartLabelPlacement> labels;
+    if (firstBeforeCrowd)
+        labels.append(label(QPoint(500, 100)));
+    for (int k = 0; k < 20; ++k) {
+        labels.append(label(QPoint(100 + 40 * k, 0)));
+        labels.append(label(QPoint(100 + 40 * k, 300)));
+    }
+    if (!firstBeforeCrowd)
+        labels.append(label(QPoint(500, 100)));
+    labels.append(label(QPoint(500 + offset, 111)));
+    QList<ChartLabelPlacement *> records;
+    for (ChartLabelPlacement &l : labels)
+        records.append(&l);
+    resolveLabelPlacements(records);
+    const ChartLabelPlacement &first = labels.at(firstBeforeCrowd ? 0 : labels.size() - 2);
+    QVERIFY(first.visible);
+    QCOMPARE(first.angleOverride, 0);
+    QCOMPARE(labels.last().visible, visible);
+    QCOMPARE(labels.last().angleOverride, visible ? 0 : -1);
 }
 
 QTEST_MAIN(tst_ChartData)

@@ -101,6 +101,22 @@ void ChartQualitativeScaleTypeMap::prepareTexts(const QStringList &texts)
 {
     // New texts go after the last known category, or in front of the first known text that follows them.
     const int n = int(texts.size());
+    if (categories.isEmpty()) {
+        // Nothing known yet: the categories are the texts in the order they first appear, one hash look-up each.
+        m_index.clear();
+        m_index.reserve(n);
+        categories.reserve(n);
+        for (const QString &t : texts) {
+            const qsizetype before = m_index.size();
+            int &slot = m_index[t];
+            if (m_index.size() != before) {
+                slot = int(categories.size());
+                categories.append(t);
+            }
+        }
+        m_indexed = int(categories.size());
+        return;
+    }
     int i = 0;
     QStringList pending;
     // Texts waiting for their place stand in the index with this mark until the list is indexed again.

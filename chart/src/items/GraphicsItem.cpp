@@ -311,16 +311,18 @@ public:
 
     bool usable() const { return m_usable; }
 
-    // For one rectangle height: from each place of the box, how many columns in a row are free of markers over
-    // that height. A rectangle of any width is free where the run reaches across it, so one table answers every
-    // label of a font with one look-up per candidate. Null when too many heights asked for one already.
+    // For one rectangle height: from each place of the box, how many columns in a row are free of markers and of
+    // placed labels over that height. A rectangle of any width is free where the run reaches across it, so one
+    // table answers every label of a font with one look-up per candidate. Null when too many heights asked for one
+    // already.
     struct FreeRuns
     {
         int left = 0, top = 0, columns = 0, rows = 0;
         // Written in full when the table is made, so left uninitialised until then. Runs stop counting at 65535,
         // so that the table stays small; wider rectangles are answered by the coverage.
         std::unique_ptr<quint16[]> runs;
-        // The places where a free column starts, summed like the coverage, so that an area is asked at once.
+        // The places where a column free of markers starts, summed like the coverage, so that an area is asked at
+        // once. Placed labels do not count here.
         std::unique_ptr<int[]> sums;
         // -1 when the rectangle with this corner and width does not lie in the box, else whether it is free.
         int at(int x, int y, int width) const
@@ -330,8 +332,8 @@ public:
                 return -1;
             return runs[size_t(dy) * size_t(columns) + dx] >= width ? 1 : 0;
         }
-        // Whether no rectangle of the width with its corner in r lies free: none of their first columns is free.
-        // False when one of them would not lie in the box.
+        // Whether no rectangle of the width with its corner in r lies free of markers: none of their first columns
+        // is free. False when one of them would not lie in the box.
         bool noneFree(const QRect &r, int width) const
         {
             const int x0 = r.left() - left, x1 = r.right() - left, y0 = r.top() - top, y1 = r.bottom() - top;
@@ -341,6 +343,22 @@ public:
                 return x < 0 || y < 0 ? 0 : sums[size_t(y) * size_t(columns) + size_t(x)];
             };
             return sum(x1, y1) - sum(x0 - 1, y1) - sum(x1, y0 - 1) + sum(x0 - 1, y0 - 1) == 0;
+        }
+        // A placed rectangle ends the runs that reach into it. Runs grow by one per column leftwards, so the walk
+        // stops at the first run that already ends before it.
+        void block(const QRect &r, int height)
+        {
+            const int x0 = r.left() - left, x1 = r.right() - left;
+            if (r.isEmpty() || x1 < 0 || x0 >= columns)
+                return;
+            const int y0 = qMax(0, r.top() - top - height + 1), y1 = qMin(rows - 1, r.bottom() - top);
+            for (int y = y0; y <= y1; ++y) {
+                quint16 *row = runs.get() + size_t(y) * size_t(columns);
+                for (int x = qMax(0, x0); x <= qMin(columns - 1, x1); ++x)
+                    row[x] = 0;
+                for (int x = qMin(columns, x0) - 1; x >= 0 && row[x] > x0 - x; --x)
+                    row[x] = quint16(x0 - x);
+            }
         }
     };
     const FreeRuns *freeRuns(int height)
@@ -378,7 +396,19 @@ public:
                 sums[x] = row + (above ? above[x] : 0);
             }
         }
+        for (const QRect &r : m_placed)
+            t.block(r, height);
         return &t;
+    }
+
+    // A label placed: the tables made so far and those still to come leave no run across it.
+    void addPlaced(const QRect &r)
+    {
+        if (!m_usable)
+            return;
+        m_placed.push_back(r);
+        for (auto &[height, table] : m_free)
+            table.block(r, height);
     }
 
     // Whether some marker rectangle shares a pixel with r.
@@ -417,6 +447,7 @@ private:
     std::vector<int> m_sums;
     std::unordered_map<int, FreeRuns> m_free;
     std::unordered_map<int, int> m_asked;
+    std::vector<QRect> m_placed;
     int m_count = 0;
     bool m_usable = false;
 };
@@ -620,10 +651,14 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
                 const bool inNear = left >= nearLeft && right <= nearRight && top >= nearTop && bottom <= nearBottom;
                 const int free = inNear && freeRuns ? freeRuns->at(left, top, width) : -1;
                 candidate = QRect(QPoint(left, top), QPoint(right, bottom));
-                const bool markerBlocks = free >= 0 ? free == 0
-                        : markerCoverage.usable() && inNear ? markerCoverage.meets(candidate)
-                                                            : markerGrid().blocks(candidate, near, &lastBlocker);
-                if (markerBlocks || placed.blocks(candidate, near, &lastPlacedBlocker))
+                // The table knows the placed labels too: inside the near area each one meeting the candidate also
+                // meets that area.
+                const bool isFree = free >= 0 ? free == 1
+                                             : !(markerCoverage.usable() && inNear
+                                                       ? markerCoverage.meets(candidate)
+                                                       : markerGrid().blocks(candidate, near, &lastBlocker))
+                                && !placed.blocks(candidate, near, &lastPlacedBlocker);
+                if (!isFree)
                     continue;
                 if (pl->paintedBorder >= 0) {
                     const int length = pl->allowLongerLine ? r : pl->lineLength;
@@ -644,6 +679,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         if (accepted) {
             ++placedCount;
             placed.add(candidate.adjusted(-4, -4, 4, 4));
+            markerCoverage.addPlaced(candidate.adjusted(-4, -4, 4, 4));
             if (pl->paintedBorder >= 0)
                 paintedBoxes.add(painted.adjusted(-2, -2, 2, 2));
             pl->angleOverride = acceptedAngle;
