@@ -11,6 +11,7 @@
 #include "series/ChartSeries_p.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
 #include <QtWidgets/QWidget>
 #include <QtGui/QPainter>
@@ -355,6 +356,30 @@ public:
         return p;
     }
 };
+
+// The largest difference of one colour channel over all pixels, and how many pixels differ at all.
+inline int largestDifference(const QImage &a, const QImage &b, int *differing = nullptr)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return 256;
+    int largest = 0, count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (pa[x] == pb[x])
+                continue;
+            ++count;
+            largest = qMax(largest, qAbs(qRed(pa[x]) - qRed(pb[x])));
+            largest = qMax(largest, qAbs(qGreen(pa[x]) - qGreen(pb[x])));
+            largest = qMax(largest, qAbs(qBlue(pa[x]) - qBlue(pb[x])));
+            largest = qMax(largest, qAbs(qAlpha(pa[x]) - qAlpha(pb[x])));
+        }
+    }
+    if (differing)
+        *differing = count;
+    return largest;
+}
 
 // Counts paint events of a widget.
 class PaintCounter : public QObject

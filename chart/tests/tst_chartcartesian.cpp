@@ -11,6 +11,7 @@
 #include "chart/Chart_p.h"
 #include "legend/ChartLegend_p.h"
 #include "theme/ChartTheme_p.h"
+#include "title/ChartGlyphTable_p.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QWheelEvent>
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void columnReductionKeepsPicture();
     void crowdedAxisKeepsPicture_data();
     void crowdedAxisKeepsPicture();
+    void numericTextsKeepPicture_data();
+    void numericTextsKeepPicture();
     void markerImagesKeepPicture();
     void coveredMarkersKeepPicture_data();
     void coveredMarkersKeepPicture();
@@ -1291,27 +1294,6 @@ QImage renderWith(Chart &chart, int fastPaths)
     return image;
 }
 
-// The largest difference of one colour channel over all pixels, and how many pixels differ at all.
-int largestDifference(const QImage &a, const QImage &b, int *differing = nullptr)
-{
-    int largest = 0, count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (pa[x] == pb[x])
-                continue;
-            ++count;
-            largest = qMax(largest, qAbs(qRed(pa[x]) - qRed(pb[x])));
-            largest = qMax(largest, qAbs(qGreen(pa[x]) - qGreen(pb[x])));
-            largest = qMax(largest, qAbs(qBlue(pa[x]) - qBlue(pb[x])));
-            largest = qMax(largest, qAbs(qAlpha(pa[x]) - qAlpha(pb[x])));
-        }
-    }
-    if (differing)
-        *differing = count;
-    return largest;
-}
 } // namespace
 
 void tst_ChartCartesian::fastPathsKeepPixels_data()
@@ -1423,6 +1405,64 @@ void tst_ChartCartesian::crowdedAxisKeepsPicture()
     Chart2DViewAxisItem::setPaintShortcuts(true);
     int differing = 0;
     QCOMPARE(largestDifference(all, merged, &differing), 0);
+    QCOMPARE(differing, 0);
+}
+
+void tst_ChartCartesian::numericTextsKeepPicture_data()
+{
+    QTest::addColumn<bool>("bars");
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<int>("axisAngle");
+    QTest::addColumn<QFont>("labelFont");
+    const QFont defaultFont = ChartSeriesLabel().font();
+    QTest::newRow("line") << false << false << false << 0 << defaultFont;
+    QTest::newRow("antialiased texts") << false << false << true << 0 << defaultFont;
+    QTest::newRow("rotated view") << false << true << false << 0 << defaultFont;
+    QTest::newRow("turned axis labels") << false << false << true << 30 << defaultFont;
+    QTest::newRow("bold labels") << false << false << false << 0 << QFont(QStringLiteral("Serif"), 11, QFont::Bold);
+    QTest::newRow("bars") << true << false << false << 0 << defaultFont;
+}
+
+void tst_ChartCartesian::numericTextsKeepPicture()
+{
+    // Category numbers and value labels measured and drawn from glyph tables: the same layout and pixels as with
+    // the text engine for every text.
+    QFETCH(bool, bars);
+    QFETCH(bool, rotated);
+    QFETCH(bool, antialiased);
+    QFETCH(int, axisAngle);
+    QFETCH(QFont, labelFont);
+    auto render = [&](bool tables) {
+        ChartGlyphTable::setEnabled(tables);
+        Chart chart;
+        chart.resize(520, 360);
+        for (int s = 0; s < 2; ++s) {
+            ChartSeries2D *series = bars ? static_cast<ChartSeries2D *>(new ChartBarSeries2D)
+                                         : static_cast<ChartSeries2D *>(new ChartLineSeries2D);
+            for (int i = 0; i < 300; ++i)
+                series->addXY(i * 5, (s ? -1 : 1) * (50 + 40 * std::sin(i * 0.07)) + (i % 7) * 0.125);
+            series->label()->setFont(labelFont);
+            series->label()->setAntialiasing(antialiased);
+            chart.appendSeries(series);
+        }
+        auto *view = qobject_cast<ChartView2D *>(chart.views().first());
+        view->setRotated(rotated);
+        for (ChartAxis *axis : {view->axisX(), view->axisY()}) {
+            axis->label()->setAntialiasing(antialiased);
+            axis->label()->setAngle(axisAngle);
+        }
+        QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.render(&painter);
+        return image;
+    };
+    const QImage plain = render(false);
+    const QImage fast = render(true);
+    ChartGlyphTable::setEnabled(true);
+    int differing = 0;
+    QCOMPARE(largestDifference(plain, fast, &differing), 0);
     QCOMPARE(differing, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "ChartTestSupport.h"
 #include "painter/ChartPainter_p.h"
+#include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
 
 #include <QtTest/QtTest>
@@ -69,6 +70,10 @@ private Q_SLOTS:
     void nearLineOrigins();
     void radialAngles();
     void textBoundingRect();
+    void glyphTableMeasures_data();
+    void glyphTableMeasures();
+    void glyphTableDraws_data();
+    void glyphTableDraws();
 };
 
 void tst_ChartPainter::shadowSettings()
@@ -652,6 +657,128 @@ void tst_ChartPainter::textBoundingRect()
     const auto turned = record([&](QPainter *p) { up.drawText(p, Qt::blue); });
     QCOMPARE(turned.size(), 1);
     QCOMPARE(turned.at(0).transform.m12(), -1.0);
+}
+
+namespace {
+QFont styledFont(const QString &family, int points, bool bold, bool italic)
+{
+    QFont font(family, points, bold ? QFont::Bold : QFont::Normal, italic);
+    return font;
+}
+
+const QStringList numericTexts
+        = {QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("-1"), QStringLiteral("53.9983"),
+                QStringLiteral("99999"), QStringLiteral("1e+06"), QStringLiteral("-0.000123"), QStringLiteral("12,5%"),
+                QStringLiteral("1E-05"), QStringLiteral("11111"), QStringLiteral("-.-"), QStringLiteral("+4.75")};
+} // namespace
+
+void tst_ChartPainter::glyphTableMeasures_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("shortWay");
+    QFont pixels(QStringLiteral("Tahoma"));
+    pixels.setPixelSize(9);
+    QFont underlined(QStringLiteral("Tahoma"), 8);
+    underlined.setUnderline(true);
+    QFont spaced(QStringLiteral("Tahoma"), 8);
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    QFont capitals(QStringLiteral("Tahoma"), 8);
+    capitals.setCapitalization(QFont::AllUppercase);
+    QTest::newRow("label font") << styledFont(QStringLiteral("Tahoma"), 8, false, false) << numericTexts << true;
+    QTest::newRow("bold and large") << styledFont(QStringLiteral("Tahoma"), 14, true, false) << numericTexts << true;
+    QStringList unkerned = numericTexts;
+    unkerned.removeAll(QStringLiteral("1E-05"));
+    QTest::newRow("serif italic") << styledFont(QStringLiteral("Serif"), 11, false, true) << unkerned << true;
+    QTest::newRow("pixel size") << pixels << numericTexts << true;
+    QTest::newRow("words and other signs")
+            << styledFont(QStringLiteral("Tahoma"), 8, false, false)
+            << QStringList {QStringLiteral("Jan"), QStringLiteral("Total 5"), QStringLiteral("1 000"),
+                       QString(QChar(0x2212)) + QStringLiteral("5"), QStringLiteral("fi"), QStringLiteral("AV")}
+            << false;
+    // This font moves the sign closer after a capital E.
+    QTest::newRow("kerned pair") << styledFont(QStringLiteral("Serif"), 11, false, true)
+                                 << QStringList {QStringLiteral("1E-05"), QStringLiteral("-2.5E-3")} << false;
+    QTest::newRow("underlined") << underlined << numericTexts << false;
+    QTest::newRow("letter spacing") << spaced << numericTexts << false;
+    QTest::newRow("capitals") << capitals << numericTexts << false;
+}
+
+void tst_ChartPainter::glyphTableMeasures()
+{
+    // The table's sizes are the text engine's, whether or not a text takes the short way; plain numbers in the
+    // fonts here take it.
+    QFETCH(QFont, font);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, shortWay);
+    ChartGlyphTable table(font);
+    const QFontMetricsF metrics(font);
+    for (const QString &text : texts) {
+        QCOMPARE(table.measure(text), ChartTextPainterBase::measure(metrics, text));
+        QVERIFY2(table.takesShortWay(text) == shortWay, qPrintable(text));
+    }
+    QCOMPARE(table.measure(QString()), ChartTextPainterBase::measure(metrics, QString()));
+    QVERIFY(!table.takesShortWay(QString()));
+}
+
+void tst_ChartPainter::glyphTableDraws_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<bool>("antialiasing");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<bool>("accepted");
+    const QFont label(QStringLiteral("Tahoma"), 8);
+    const QFont bold = styledFont(QStringLiteral("Serif"), 13, true, false);
+    // Sizes as the axes give them: whole pixels round the measured box; others cut the text off.
+    QTest::newRow("plain") << label << false << QRectF(10, 10, 60, 13) << QTransform() << true;
+    QTest::newRow("antialiased") << label << true << QRectF(10, 10, 60, 13) << QTransform() << true;
+    QTest::newRow("between pixels") << label << true << QRectF(10.5, 9.25, 51.3, 13.6) << QTransform() << true;
+    QTest::newRow("narrow, clipped") << label << false << QRectF(20, 10, 14, 13) << QTransform() << true;
+    QTest::newRow("low, clipped") << bold << true << QRectF(20, 10, 90, 7) << QTransform() << true;
+    QTest::newRow("partly outside") << bold << false << QRectF(-17.5, -4, 60, 20) << QTransform() << true;
+    QTest::newRow("moved by whole pixels")
+            << bold << true << QRectF(5, 5, 90, 20) << QTransform::fromTranslate(-3, 7) << true;
+    QTest::newRow("moved by half a pixel")
+            << label << true << QRectF(5, 5, 90, 20) << QTransform::fromTranslate(0.5, 0) << false;
+    QTest::newRow("scaled") << label << false << QRectF(5, 5, 50, 15) << QTransform::fromScale(2, 2) << false;
+}
+
+void tst_ChartPainter::glyphTableDraws()
+{
+    // Drawn from the table, each text has the pixels drawText gives it, centred in the rectangle; where the
+    // table cannot promise that, the painter is refused.
+    QFETCH(QFont, font);
+    QFETCH(bool, antialiasing);
+    QFETCH(QRectF, rect);
+    QFETCH(QTransform, transform);
+    QFETCH(bool, accepted);
+    ChartGlyphTable table(font);
+    for (const QString &text : numericTexts) {
+        bool refused = false;
+        auto draw = [&](bool fromTable) {
+            QImage image(140, 50, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setTransform(transform);
+            painter.setRenderHint(QPainter::TextAntialiasing, antialiasing);
+            painter.setFont(font);
+            painter.setPen(QColor(20, 40, 120));
+            if (fromTable && table.drawsWith(&painter) != accepted)
+                refused = true;
+            // A text the font does not set glyph by glyph is left to the text engine.
+            if (!fromTable || !accepted || !table.drawCentred(&painter, rect, text))
+                painter.drawText(rect, Qt::AlignCenter, text);
+            painter.end();
+            return image;
+        };
+        const QImage expected = draw(false);
+        const QImage drawn = draw(true);
+        QVERIFY(!refused);
+        int differing = 0;
+        QVERIFY2(largestDifference(expected, drawn, &differing) == 0, qPrintable(text));
+        QCOMPARE(differing, 0);
+    }
 }
 
 QTEST_MAIN(tst_ChartPainter)

@@ -144,26 +144,6 @@ QImage renderWith(Chart &chart, int fastPaths)
     return image;
 }
 
-// The largest difference of one colour channel over all pixels, and how many pixels differ at all.
-int largestDifference(const QImage &a, const QImage &b, int *differing)
-{
-    int largest = 0;
-    *differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (pa[x] == pb[x])
-                continue;
-            ++*differing;
-            largest = qMax(largest, qAbs(qRed(pa[x]) - qRed(pb[x])));
-            largest = qMax(largest, qAbs(qGreen(pa[x]) - qGreen(pb[x])));
-            largest = qMax(largest, qAbs(qBlue(pa[x]) - qBlue(pb[x])));
-            largest = qMax(largest, qAbs(qAlpha(pa[x]) - qAlpha(pb[x])));
-        }
-    }
-    return largest;
-}
 } // namespace
 
 class tst_ChartPolar : public QObject

@@ -11,6 +11,7 @@
 #include "painter/ChartLineDrawHelper.h"
 #include "painter/ChartPainter.h"
 #include "theme/ChartTheme_p.h"
+#include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
 
 #include <QtGui/QFontMetricsF>
@@ -145,6 +146,8 @@ double ChartAxisItem::untransformValue(double value) const
 
 Chart2DViewAxisItem::Chart2DViewAxisItem(ChartAxis *axis, QObject *parent) : ChartAxisItem(axis, parent) { }
 
+Chart2DViewAxisItem::~Chart2DViewAxisItem() = default;
+
 bool Chart2DViewAxisItem::isVertical() const
 {
     return m_axis->isVertical();
@@ -274,14 +277,15 @@ void Chart2DViewAxisItem::createTickLabels()
         map->step = step;
     m_labels.reserve(qsizetype((end - value) / step) + 1);
     // Texts of one size have one rotated box: it is worked out again only when the size changes.
-    const QFontMetricsF metrics(source.font);
+    if (!m_glyphs || m_glyphs->font() != source.font)
+        m_glyphs = std::make_unique<ChartGlyphTable>(source.font);
     QSizeF boxFor(-1, -1);
     QSize box;
     while (value < end) {
         Tick tick;
         tick.value = log ? untransformValue(value) : value;
         tick.text = map ? map->valueToText(source.format, tick.value) : QString();
-        tick.textSize = ChartTextPainterBase::measure(metrics, tick.text);
+        tick.textSize = m_glyphs->measure(tick.text);
         if (tick.textSize != boxFor) {
             boxFor = tick.textSize;
             box = ChartRotatedTextPainterNearLine(tick.text, source.font, source.antialiasing, QPoint(0, 0),
@@ -589,6 +593,9 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
             painter->setFont(font);
             painter->setPen(textColor);
         }
+        ChartGlyphTable *glyphs = level && m_glyphs && m_glyphs->font() == font && m_glyphs->drawsWith(painter)
+                ? m_glyphs.get()
+                : nullptr;
         for (const Tick &tick : std::as_const(m_labels)) {
             const double p = m_axis->valueToPoint(tick.value);
             if (!std::isfinite(p))
@@ -598,8 +605,9 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
                     placement, angle, tick.textSize);
             if (level) {
                 const QPoint o = text.textOrigin();
-                painter->drawText(
-                        QRectF(o.x(), o.y(), text.pixelWidth(), text.pixelHeight()), Qt::AlignCenter, tick.text);
+                const QRectF r(o.x(), o.y(), text.pixelWidth(), text.pixelHeight());
+                if (!glyphs || !glyphs->drawCentred(painter, r, tick.text))
+                    painter->drawText(r, Qt::AlignCenter, tick.text);
             } else {
                 text.drawText(painter, textColor);
             }

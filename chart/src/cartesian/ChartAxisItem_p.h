@@ -11,6 +11,7 @@
 VORLIN_BEGIN_NAMESPACE
 
 class ChartAxis;
+class ChartGlyphTable;
 class Chart2DViewSeriesItem;
 class ChartLegendInterface;
 
@@ -53,6 +54,7 @@ public:
     };
 
     Chart2DViewAxisItem(ChartAxis *axis, QObject *parent);
+    ~Chart2DViewAxisItem() override;
 
     void initItem() override { }
     void calcSize(const QRect &plotRect, int extent) override;
@@ -123,6 +125,8 @@ private:
     };
     TickSource m_tickSource;
     bool m_hasTickSource = false;
+    // Glyphs of the label font, for the many tick texts of a crowded axis.
+    std::unique_ptr<ChartGlyphTable> m_glyphs;
     QRect m_rect;
     int m_bandSize = 0;
     bool m_dragging = false;

@@ -358,6 +358,13 @@ void Chart2DViewSeriesItem::createPointItems()
     }
 }
 
+ChartGlyphTable *Chart2DViewSeriesItem::labelGlyphs(const QFont &font) const
+{
+    if (!m_labelGlyphs || m_labelGlyphs->font() != font)
+        m_labelGlyphs = std::make_unique<ChartGlyphTable>(font);
+    return m_labelGlyphs.get();
+}
+
 ChartSeriesPointItem *Chart2DViewSeriesItem::pointItemOfIndex(int index) const
 {
     return m_onDemand ? static_cast<ChartSeriesPointItem *>(m_onDemand->itemOf(index)) : nullptr;
@@ -689,8 +696,10 @@ QSizeF Chart2DViewSeriesLabelItem::textSize() const
 {
     if (!m_label || !dataPoint())
         return QSizeF();
-    const ChartTextPainter painter(m_label->pointLabel(dataPoint(), -1), m_label->font(), m_label->antialiasing());
-    return painter.size();
+    const QString text = m_label->pointLabel(dataPoint(), -1);
+    if (Chart2DViewSeriesItem *item = series2DItem())
+        return item->labelGlyphs(labelFont())->measure(text);
+    return ChartTextPainter(text, labelFont(), m_label->antialiasing()).size();
 }
 
 QSizeF Chart2DViewSeriesLabelItem::measuredTextSize()

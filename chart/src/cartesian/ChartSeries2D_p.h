@@ -7,6 +7,7 @@
 #include "series/ChartSeriesItem_p.h"
 #include "series/ChartSeriesLabel_p.h"
 #include "series/ChartSeries_p.h"
+#include "title/ChartGlyphTable_p.h"
 
 #include <QtCore/QHash>
 #include <cmath>
@@ -124,6 +125,8 @@ public:
     ChartView2D *view2D() const;
     QRect plotRect() const;
     QColor shadowColorFor(const QColor &color) const;
+    // Glyphs of a font for measuring this series' point labels, kept until the font changes.
+    ChartGlyphTable *labelGlyphs(const QFont &font) const;
     // One marker at c, under its shadow when the series has one.
     void paintMarker(QPainter *painter, ChartMarker *marker, const QPointF &c, const QColor &start,
             const QColor &final) const;
@@ -135,6 +138,7 @@ protected:
     bool m_orderedByArgument = false;
     QList<double> m_arguments;
     ChartPointsItem *m_onDemand = nullptr;
+    mutable std::unique_ptr<ChartGlyphTable> m_labelGlyphs;
 };
 
 // The points container of a series whose point items are made on demand. Its places follow the argument order

@@ -78,6 +78,8 @@ public:
     virtual ChartLabelPlacement *placement();
 
     ChartSeriesLabel *label() const { return m_label; }
+    // The label's font, read without a copy: many labels are measured with it.
+    const QFont &labelFont() const { return m_label->vln_d_func()->font; }
     // For a label made before its point item, the point item is made on first use.
     ChartSeriesPointItem *pointItem() const;
     // The data point the label shows, read without making the point item.
