@@ -808,7 +808,8 @@ ChartAxisPixelMap::ChartAxisPixelMap(const ChartAxis *axis)
     const ChartAxisRange *r = d->range;
     logarithmic = d->logarithmic;
     baseUsable = !(d->logarithmicBase <= 0 || d->logarithmicBase == 1);
-    logOfBase = std::log(d->logarithmicBase);
+    // Maps are made for every mapped value on some paths: the logarithm only where it is used.
+    logOfBase = logarithmic ? std::log(d->logarithmicBase) : 1.0;
     // A logarithmic axis places values by their logarithm.
     start = transformed(qMax(r->min, r->viewMin));
     const double end = transformed(qMin(r->max, r->viewMax));

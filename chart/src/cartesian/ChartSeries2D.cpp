@@ -718,7 +718,8 @@ void Chart2DViewSeriesLabelItem::layout()
         return;
     m_record = ChartLabelPlacement();
     const QPointF anchor = anchorPoint();
-    if (std::isfinite(anchor.x()) && std::isfinite(anchor.y()))
+    m_anchorFinite = std::isfinite(anchor.x()) && std::isfinite(anchor.y());
+    if (m_anchorFinite)
         m_record.anchor = QPoint(roundHalfAway(anchor.x()), roundHalfAway(anchor.y()));
     const QSizeF text = measuredTextSize();
     m_record.textSize = QSize(roundHalfAway(text.width()), roundHalfAway(text.height()));
@@ -727,11 +728,10 @@ void Chart2DViewSeriesLabelItem::layout()
     m_record.paintedBorder = m_label->border()->thickness();
     if (auto *series = qobject_cast<ChartPointSeries *>(dataPoint()->series()))
         m_record.markerSize = QSize(series->markerSize(), series->markerSize());
-    QRectF labelRect, textRect;
-    QPointF end;
-    if (!labelGeometry(&labelRect, &textRect, &end))
-        return;
     Chart2DViewSeriesItem *item = series2DItem();
+    QRectF labelRect;
+    if (!geometryAt(item, m_anchorFinite, &labelRect, nullptr, nullptr))
+        return;
     if (auto *viewItem = item ? qobject_cast<Chart2DViewItem *>(item->viewItem()) : nullptr)
         viewItem->reportLabelRect(labelRect);
 }
@@ -741,21 +741,25 @@ void Chart2DViewSeriesLabelItem::reportPlacedRect()
     // A centred label does not move, and one the resolution left alone has reported already.
     if (m_centred || !m_record.visible || m_record.angleOverride == -1)
         return;
-    QRectF labelRect, textRect;
-    if (!labelGeometry(&labelRect, &textRect, nullptr))
-        return;
     Chart2DViewSeriesItem *item = series2DItem();
+    QRectF labelRect;
+    if (!geometryAt(item, m_anchorFinite, &labelRect, nullptr, nullptr))
+        return;
     if (auto *viewItem = item ? qobject_cast<Chart2DViewItem *>(item->viewItem()) : nullptr)
         viewItem->reportLabelRect(labelRect);
 }
 
 bool Chart2DViewSeriesLabelItem::labelGeometry(QRectF *labelRect, QRectF *textRect, QPointF *end) const
 {
-    Chart2DViewSeriesItem *item = series2DItem();
-    if (!item || !m_label)
-        return false;
-    const QPointF anchorF = anchorPoint();
-    if (!std::isfinite(anchorF.x()) || !std::isfinite(anchorF.y()))
+    const QPointF anchor = anchorPoint();
+    return geometryAt(series2DItem(), std::isfinite(anchor.x()) && std::isfinite(anchor.y()), labelRect, textRect,
+            end);
+}
+
+bool Chart2DViewSeriesLabelItem::geometryAt(
+        Chart2DViewSeriesItem *item, bool anchorFinite, QRectF *labelRect, QRectF *textRect, QPointF *end) const
+{
+    if (!item || !m_label || !anchorFinite)
         return false;
     const QPoint anchor = m_record.anchor;
     if (!item->plotRect().adjusted(-1, -1, 1, 1).contains(anchor))

@@ -226,6 +226,10 @@ protected:
     ChartLabelPlacement m_record;
 
 private:
+    // labelGeometry for an anchor whose finiteness is known: layout has just mapped it.
+    bool geometryAt(Chart2DViewSeriesItem *item, bool anchorFinite, QRectF *labelRect, QRectF *textRect,
+            QPointF *end) const;
+    bool m_anchorFinite = false;
     QSizeF m_measured;
     bool m_isMeasured = false;
     bool m_centred = false;

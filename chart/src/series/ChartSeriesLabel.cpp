@@ -240,7 +240,7 @@ QString ChartSeriesLabel::pointLabel(ChartDataPoint *point, int valueIndex) cons
     const QString &format = vln_d_func()->format;
     if (!format.isEmpty() && vln_chartIsValueFormat(format))
         return QString::asprintf(format.toUtf8().constData(), value);
-    return QStringLiteral("%1").arg(value, 0, 'g', -1);
+    return QString::number(value, 'g', 6);
 }
 
 ChartSeriesLabelItem::ChartSeriesLabelItem(
