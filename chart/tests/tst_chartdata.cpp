@@ -150,6 +150,14 @@ void tst_ChartData::axisLabelOfMaking_data()
     QTest::newRow("zero") << 0.0 << "0";
     QTest::newRow("fraction") << 12.5 << "12.5";
     QTest::newRow("six digits") << 1234567.0 << "1.23457e+06";
+    QTest::newRow("whole") << 42.0 << "42";
+    QTest::newRow("negative whole") << -99999.0 << "-99999";
+    QTest::newRow("largest whole in six digits") << 999999.0 << "999999";
+    QTest::newRow("a million") << 1e6 << "1e+06";
+    QTest::newRow("negative million") << -1e6 << "-1e+06";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("rounded to six digits") << 123456.7 << "123457";
+    QTest::newRow("negative fraction") << -0.25 << "-0.25";
 }
 
 void tst_ChartData::axisLabelOfMaking()

@@ -2,6 +2,8 @@
 #include "ChartDataTable_p.h"
 #include "series/ChartSeries.h"
 
+#include <cmath>
+
 VORLIN_BEGIN_NAMESPACE
 
 // What most points lack: their texts, the values after the first, a colour of their own, the exploded flag and a
@@ -112,11 +114,30 @@ void ChartDataPoint::setExploded(bool exploded)
         texts()->exploded = exploded;
 }
 
+// The text QString::number(value, 'g', 6) gives: a whole number below a million is just its digits, written here
+// without the locale machinery, since most category arguments are such numbers and every one is written per layout.
+static QString argumentText(double value)
+{
+    if (!(std::fabs(value) < 1e6) || value != std::trunc(value))
+        return QString::number(value, 'g', 6);
+    char16_t digits[8];
+    int first = 8;
+    const qint64 whole = qint64(value);
+    quint64 rest = quint64(whole < 0 ? -whole : whole);
+    do {
+        digits[--first] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest);
+    if (whole < 0)
+        digits[--first] = u'-';
+    return QString(reinterpret_cast<const QChar *>(digits + first), 8 - first);
+}
+
 QString ChartDataPoint::axisLabelX() const
 {
     const ChartDataPointTexts *t = constTexts();
     if (!t || t->axisLabelFromX)
-        return QString::number(m_valueX, 'g', 6);
+        return argumentText(m_valueX);
     return t->axisLabelX;
 }
 
