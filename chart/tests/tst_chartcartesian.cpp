@@ -11,6 +11,7 @@
 #include "chart/Chart_p.h"
 #include "legend/ChartLegend_p.h"
 #include "theme/ChartTheme_p.h"
+#include "series/ChartItemSlabs_p.h"
 #include "title/ChartGlyphTable_p.h"
 
 #include <QtGui/QStandardItemModel>
@@ -118,6 +119,7 @@ private Q_SLOTS:
     void bisectedHits_data();
     void bisectedHits();
     void labelsMakePointItemsWhenAsked();
+    void labelItemSlabs();
     void stepCorners();
     void rotation();
     void labelAngles();
@@ -1640,6 +1642,54 @@ void tst_ChartCartesian::bisectedHits()
         const QPoint at(plot.left() + k * plot.width() / 200, plot.top() + k * plot.height() / 200);
         QCOMPARE(hitAt(at, true), hitAt(at, false));
     }
+}
+
+void tst_ChartCartesian::labelItemSlabs()
+{
+    // Slots handed out are apart from each other, come back in any order, and empty blocks go back to the heap;
+    // sizes above a slot come from the heap.
+    const int before = ChartItemSlabs::blockCount();
+    const int count = 20000;
+    const std::size_t size = sizeof(ChartPointSeriesLabelItem);
+    QVERIFY(size <= ChartItemSlabs::SlotSize);
+    std::vector<unsigned char *> taken(count);
+    for (int i = 0; i < count; ++i) {
+        taken[i] = static_cast<unsigned char *>(ChartItemSlabs::allocate(size));
+        std::memset(taken[i], i % 251, size);
+    }
+    const bool pooled = ChartItemSlabs::blockCount() > before;
+    if (pooled)
+        QVERIFY(ChartItemSlabs::blockCount() >= before + 2);
+    for (int i = 0; i < count; ++i) {
+        const unsigned char expected = static_cast<unsigned char>(i % 251);
+        QVERIFY(taken[i][0] == expected && taken[i][size - 1] == expected);
+    }
+    unsigned char *large = static_cast<unsigned char *>(ChartItemSlabs::allocate(ChartItemSlabs::SlotSize + 1));
+    std::memset(large, 7, ChartItemSlabs::SlotSize + 1);
+    ChartItemSlabs::release(large, ChartItemSlabs::SlotSize + 1);
+    // Every other slot first, then the rest backwards.
+    for (int i = 0; i < count; i += 2)
+        ChartItemSlabs::release(taken[i], size);
+    for (int i = count - 1; i >= 1; i -= 2)
+        ChartItemSlabs::release(taken[i], size);
+    if (pooled)
+        QVERIFY(ChartItemSlabs::blockCount() <= qMax(before, 1));
+
+    // A chart's label items live there, and go with it.
+    {
+        Chart chart;
+        chart.resize(400, 300);
+        auto *series = new ChartLineSeries2D;
+        for (int i = 0; i < count; ++i)
+            series->addXY(i, i % 13);
+        chart.appendSeries(series);
+        (void)chart.grab();
+        QCOMPARE(viewItemOf(chart)->labelsItem()->childItems().size(), count);
+        if (pooled)
+            QVERIFY(ChartItemSlabs::blockCount() >= 2);
+    }
+    if (pooled)
+        QVERIFY(ChartItemSlabs::blockCount() <= qMax(before, 1));
 }
 
 void tst_ChartCartesian::labelsMakePointItemsWhenAsked()

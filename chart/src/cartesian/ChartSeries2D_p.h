@@ -7,6 +7,7 @@
 #include "series/ChartSeriesItem_p.h"
 #include "series/ChartSeriesLabel_p.h"
 #include "series/ChartSeries_p.h"
+#include "series/ChartItemSlabs_p.h"
 #include "title/ChartGlyphTable_p.h"
 
 #include <QtCore/QHash>
@@ -198,6 +199,9 @@ class VORLIN_CHART_EXPORT Chart2DViewSeriesLabelItem : public ChartSeriesLabelIt
     Q_OBJECT
 public:
     using ChartSeriesLabelItem::ChartSeriesLabelItem;
+    // Every point of a series has a label item, and they go with the chart: they are kept in slabs.
+    static void *operator new(std::size_t size) { return ChartItemSlabs::allocate(size); }
+    static void operator delete(void *pointer, std::size_t size) { ChartItemSlabs::release(pointer, size); }
     void layout() override;
     ChartLabelPlacement *placement() override { return &m_record; }
     virtual QPointF anchorPoint() const { return QPointF(0, 0); }

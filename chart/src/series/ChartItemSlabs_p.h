@@ -1,0 +1,26 @@
+#ifndef VORLIN_CHARTITEMSLABS_P_H
+#define VORLIN_CHARTITEMSLABS_P_H
+
+#include <VorlinGlobal/VorlinGlobal.h>
+#include <cstddef>
+
+VORLIN_BEGIN_NAMESPACE
+
+// Memory for items that come by the hundred thousand and go together with their chart (point labels): slots of
+// one size in large blocks, each block given back once its last slot is. A size above the slot comes from the
+// ordinary heap; the size given back must be the size asked for. Sanitizer builds use the ordinary heap only, so
+// that it keeps watching these items.
+class VORLIN_CHART_EXPORT ChartItemSlabs
+{
+public:
+    static constexpr std::size_t SlotSize = 256;
+
+    static void *allocate(std::size_t size);
+    static void release(void *pointer, std::size_t size);
+    // Blocks now held, for tests.
+    static int blockCount();
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTITEMSLABS_P_H
