@@ -84,6 +84,8 @@ private Q_SLOTS:
     void categoryMerge();
     void categoryMergeManyDuplicates();
     void categoriesLeavePointsAlone();
+    void categoryArgumentsOfItems_data();
+    void categoryArgumentsOfItems();
     void numericalAndDateTimeTexts();
     void logarithmicAxis();
     void logarithmicRoundTrips_data();
@@ -506,6 +508,54 @@ void tst_ChartCartesian::categoryMergeManyDuplicates()
     QCOMPARE(map.mapPoint(second.at(1998)), 3.0); // N1
     QCOMPARE(map.textToValue(QStringLiteral("Z")), 5.0);
     QCOMPARE(map.textToValue(QStringLiteral("Q")), -1.0);
+}
+
+void tst_ChartCartesian::categoryArgumentsOfItems_data()
+{
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QList<double>>("firstArguments");
+    QTest::addColumn<QList<double>>("secondArguments");
+    QTest::newRow("one series with repeats")
+            << QStringList {"B", "A", "B", "C"} << QStringList() << QList<double> {0, 1, 0, 2} << QList<double>();
+    QTest::newRow("second adds in front")
+            << QStringList {"B", "A", "B"} << QStringList {"Z", "B"} << QList<double> {1, 2, 1} << QList<double> {0, 1};
+    QTest::newRow("second adds nothing")
+            << QStringList {"B", "A", "B"} << QStringList {"A", "B"} << QList<double> {0, 1, 0} << QList<double> {1, 0};
+    QTest::newRow("second adds at the end")
+            << QStringList {"B", "A"} << QStringList {"A", "C"} << QList<double> {0, 1} << QList<double> {1, 2};
+}
+
+void tst_ChartCartesian::categoryArgumentsOfItems()
+{
+    // The series items' arguments are the places of their texts among the axis's categories, after every series
+    // has added its own.
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(QList<double>, firstArguments);
+    QFETCH(QList<double>, secondArguments);
+    Chart chart;
+    chart.resize(400, 300);
+    QList<QStringList> texts = {first};
+    if (!second.isEmpty())
+        texts.append(second);
+    for (const QStringList &list : texts) {
+        auto *series = new ChartLineSeries2D;
+        series->label()->setVisible(false);
+        for (int i = 0; i < list.size(); ++i)
+            series->addAxisPointY(i + 1, list.at(i));
+        chart.appendSeries(series);
+    }
+    (void)chart.grab();
+    Chart2DViewItem *viewItem = viewItemOf(chart);
+    const QList<QList<double>> expected = {firstArguments, secondArguments};
+    for (int s = 0; s < texts.size(); ++s) {
+        auto *item = qobject_cast<Chart2DViewSeriesItem *>(viewItem->seriesItem()->at(s));
+        QVERIFY(item);
+        auto *series = chart.series().at(s);
+        for (int i = 0; i < texts.at(s).size(); ++i)
+            QCOMPARE(item->argumentOf(series->data()->at(i)), expected.at(s).at(i));
+    }
 }
 
 void tst_ChartCartesian::categoriesLeavePointsAlone()

@@ -84,28 +84,43 @@ void ChartQualitativeScaleTypeMap::mapArguments(ChartAxisItem *item)
     const QList<Chart2DViewSeriesItem *> &seriesItems = item->seriesItems();
     QList<QStringList> texts;
     texts.reserve(seriesItems.size());
+    QList<int> firstPlaces;
+    qsizetype knownAfterFirst = -1;
     for (Chart2DViewSeriesItem *seriesItem : seriesItems) {
         texts.append(seriesItem && seriesItem->table() ? textsOf(seriesItem->table()) : QStringList());
-        prepareTexts(texts.last());
+        prepareTexts(texts.last(), texts.size() == 1 ? &firstPlaces : nullptr);
+        if (texts.size() == 1)
+            knownAfterFirst = categories.size();
     }
     if (axis() && axis()->isValuesAxis())
         return;
     for (int s = 0; s < seriesItems.size(); ++s) {
         const QStringList &list = texts.at(s);
+        // The first series' places stand while the later ones added no category.
+        if (s == 0 && firstPlaces.size() == list.size() && categories.size() == knownAfterFirst
+                && m_indexed == categories.size()) {
+            for (int i = 0; i < list.size(); ++i)
+                seriesItems.at(s)->setArgument(i, double(firstPlaces.at(i)));
+            continue;
+        }
         for (int i = 0; i < list.size(); ++i)
             seriesItems.at(s)->setArgument(i, double(categoryIndex(list.at(i))));
     }
 }
 
-void ChartQualitativeScaleTypeMap::prepareTexts(const QStringList &texts)
+void ChartQualitativeScaleTypeMap::prepareTexts(const QStringList &texts, QList<int> *places)
 {
     // New texts go after the last known category, or in front of the first known text that follows them.
     const int n = int(texts.size());
+    if (places)
+        places->clear();
     if (categories.isEmpty()) {
         // Nothing known yet: the categories are the texts in the order they first appear, one hash look-up each.
         m_index.clear();
         m_index.reserve(n);
         categories.reserve(n);
+        if (places)
+            places->reserve(n);
         for (const QString &t : texts) {
             const qsizetype before = m_index.size();
             int &slot = m_index[t];
@@ -113,6 +128,8 @@ void ChartQualitativeScaleTypeMap::prepareTexts(const QStringList &texts)
                 slot = int(categories.size());
                 categories.append(t);
             }
+            if (places)
+                places->append(slot);
         }
         m_indexed = int(categories.size());
         return;

@@ -48,7 +48,9 @@ public:
 
 private:
     // The categories of the texts of one series, in order.
-    void prepareTexts(const QStringList &texts);
+    // With `places`, an axis that knew no category yet also gives each text's place, so that mapping the texts
+    // needs no second look-up while no later series adds categories.
+    void prepareTexts(const QStringList &texts, QList<int> *places = nullptr);
     static QStringList textsOf(const ChartDataTablePrivate *table);
     void reindex(int from);
     QHash<QString, int> m_index;
