@@ -11,6 +11,7 @@
 #include "painter/ChartLineDrawHelper.h"
 #include "painter/ChartPainter.h"
 #include "theme/ChartTheme_p.h"
+#include "series/ChartItemSlabs_p.h"
 #include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
 
@@ -276,6 +277,8 @@ void Chart2DViewAxisItem::createTickLabels()
     if (map)
         map->step = step;
     m_labels.reserve(qsizetype((end - value) / step) + 1);
+    // A crowded category axis has a tick per category, all written now.
+    vln_chartAskLargePages(m_labels.constData(), size_t(m_labels.capacity()) * sizeof(Tick), false);
     // Texts of one size have one rotated box: it is worked out again only when the size changes.
     if (!m_glyphs || m_glyphs->font() != source.font)
         m_glyphs = std::make_unique<ChartGlyphTable>(source.font);

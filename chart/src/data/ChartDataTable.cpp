@@ -1,13 +1,7 @@
 #include "ChartDataTable_p.h"
 #include "chart/Chart_p.h"
+#include "series/ChartItemSlabs_p.h"
 #include "series/ChartSeries.h"
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23 // Linux 5.14; older headers lack the name
-#endif
-#endif
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -45,23 +39,10 @@ void ChartDataTablePrivate::reserve(int n)
     m_points.reserve(n);
     if (m_points.constData() != before)
         storageChanged();
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    // A table reserved for a large series is filled point by point. Faulting its memory in one page at a time is
-    // most of the time of filling it: ask for large pages, and for all of them at once, since the caller has said
-    // that the points are coming.
-    const size_t bytes = size_t(m_points.capacity() - m_points.size()) * sizeof(ChartDataPoint);
-    const size_t huge = size_t(2) << 20;
-    if (bytes >= 2 * huge) {
-        const quintptr from = quintptr(m_points.constData() + m_points.size());
-        const quintptr start = (from + huge - 1) & ~quintptr(huge - 1);
-        const quintptr end = (from + bytes) & ~quintptr(huge - 1);
-        if (end > start) {
-            madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
-            // Older kernels refuse the request; the pages then come on first use as before.
-            madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
-        }
-    }
-#endif
+    // A table reserved for a large series is filled point by point, most of the time faulting its memory in one
+    // page at a time: the caller has said that the points are coming.
+    vln_chartAskLargePages(m_points.constData() + m_points.size(),
+            size_t(m_points.capacity() - m_points.size()) * sizeof(ChartDataPoint), true);
 }
 
 ChartDataPoint *ChartDataTablePrivate::at(int i)

@@ -5,6 +5,9 @@
 #include <new>
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23 // Linux 5.14; older headers lack the name
+#endif
 #endif
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -123,6 +126,26 @@ void ChartItemSlabs::release(void *pointer, std::size_t size)
     }
 #endif
     ::operator delete(pointer);
+}
+
+void vln_chartAskLargePages(const void *from, std::size_t bytes, bool populate)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    if (bytes < 2 * blockBytes)
+        return;
+    const quintptr start = (quintptr(from) + blockBytes - 1) & ~quintptr(blockBytes - 1);
+    const quintptr end = (quintptr(from) + bytes) & ~quintptr(blockBytes - 1);
+    if (end <= start)
+        return;
+    madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+    // Older kernels refuse the request; the pages then come on first use as before.
+    if (populate)
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(bytes);
+    Q_UNUSED(populate);
+#endif
 }
 
 int ChartItemSlabs::blockCount()

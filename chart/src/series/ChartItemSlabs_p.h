@@ -21,6 +21,11 @@ public:
     static int blockCount();
 };
 
+// Asks for large pages for the whole 2 MB pages inside [from, from + bytes), and with `populate` for all of them at
+// once: for large arrays about to be filled, whose memory faulted in page by page costs more than filling them.
+// Where the system has no such request, nothing happens and the pages come on first use.
+VORLIN_CHART_EXPORT void vln_chartAskLargePages(const void *from, std::size_t bytes, bool populate);
+
 VORLIN_END_NAMESPACE
 
 #endif // VORLIN_CHARTITEMSLABS_P_H
