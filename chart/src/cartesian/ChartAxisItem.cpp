@@ -338,8 +338,9 @@ int Chart2DViewAxisItem::labelsAndTitleExtent() const
 {
     int extent = 0;
     if (m_axis->label()->isVisible()) {
+        const bool vertical = isVertical();
         for (const Tick &tick : m_labels)
-            extent = qMax(extent, isVertical() ? tick.size.width() : tick.size.height());
+            extent = qMax(extent, vertical ? tick.size.width() : tick.size.height());
     }
     const ChartAxisTitle *title = m_axis->title();
     if (title->isVisible()) {
@@ -493,10 +494,10 @@ double Chart2DViewAxisItem::lengthOfValue(double span) const
 }
 
 // The point at a position along the axis and a distance from the band's inner edge, outwards.
-QPointF Chart2DViewAxisItem::alongAxis(double position, double distance) const
+QPointF Chart2DViewAxisItem::alongAxis(double position, double distance, bool vertical) const
 {
     const bool far = m_axis->alignment() != ChartAxis::AlignNear;
-    if (isVertical())
+    if (vertical)
         return far ? QPointF(m_rect.left() + distance, position) : QPointF(m_rect.right() - distance, position);
     return far ? QPointF(position, m_rect.bottom() - distance) : QPointF(position, m_rect.top() + distance);
 }
@@ -533,6 +534,9 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
     if (!m_axis->isVisible())
         return;
     ChartPainter *chartPainter = ChartPainter::painter();
+    // One mapping and one direction for the many ticks of a crowded axis.
+    const ChartAxisPixelMap map(m_axis);
+    const bool vertical = isVertical();
     const QColor color = m_axis->color();
     const double s = scrollSpace();
     const double t = m_axis->thickness();
@@ -553,20 +557,20 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
         const double c = ticks->isCrossAxis() ? ticks->length() + g : 0;
         RepeatedLines merged(painter, color, true);
         for (const Tick &tick : std::as_const(m_labels)) {
-            const double p = m_axis->valueToPoint(tick.value);
+            const double p = map(tick.value);
             if (!std::isfinite(p) || merged.repeated(p))
                 continue;
-            chartPainter->drawLine(
-                    painter, alongAxis(p, g - c), alongAxis(p, g + ticks->length()), color, ticks->thickness());
+            chartPainter->drawLine(painter, alongAxis(p, g - c, vertical), alongAxis(p, g + ticks->length(), vertical),
+                    color, ticks->thickness());
         }
         if (ticks->isMinorVisible()) {
             const double cm = ticks->isCrossAxis() ? ticks->minorLength() + g : 0;
             for (double value : minorValues()) {
-                const double p = m_axis->valueToPoint(value);
+                const double p = map(value);
                 if (!std::isfinite(p))
                     continue;
-                chartPainter->drawLine(painter, alongAxis(p, g - cm), alongAxis(p, g + ticks->minorLength()), color,
-                        ticks->minorThickness());
+                chartPainter->drawLine(painter, alongAxis(p, g - cm, vertical),
+                        alongAxis(p, g + ticks->minorLength(), vertical), color, ticks->minorThickness());
             }
         }
     }
@@ -600,12 +604,12 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
                 ? m_glyphs.get()
                 : nullptr;
         for (const Tick &tick : std::as_const(m_labels)) {
-            const double p = m_axis->valueToPoint(tick.value);
+            const double p = map(tick.value);
             if (!std::isfinite(p))
                 continue;
-            const QPointF anchor = alongAxis(p, l);
-            ChartRotatedTextPainterNearLine text(tick.text, font, antialiasing, QPoint(int(anchor.x()), int(anchor.y())),
-                    placement, angle, tick.textSize);
+            const QPointF anchor = alongAxis(p, l, vertical);
+            ChartRotatedTextPainterNearLine text(tick.text, font, antialiasing,
+                    QPoint(int(anchor.x()), int(anchor.y())), placement, angle, tick.textSize);
             if (level) {
                 const QPoint o = text.textOrigin();
                 const QRectF r(o.x(), o.y(), text.pixelWidth(), text.pixelHeight());
@@ -729,9 +733,11 @@ void Chart2DViewAxisItem::paintInterlaced(QPainter *painter, const QRect &plotRe
     const double endPos = vertical ? (reversed ? b.bottom() : b.top()) : (reversed ? b.left() : b.right());
     const double step = m_tickStep > 0 ? m_tickStep : 1;
     const double f = std::trunc((m_labels.first().value - m_axis->minValue()) / step);
+    const ChartAxisPixelMap map(m_axis);
     QList<double> positions;
+    positions.reserve(m_labels.size());
     for (const Tick &tick : std::as_const(m_labels))
-        positions.append(m_axis->valueToPoint(tick.value));
+        positions.append(map(tick.value));
     ChartFillDrawHelper *fill = m_axis->vln_d_func()->interlacedFill;
     if (fill->fillStyle() == 0) {
         ChartTheme *theme = ChartTheme::themeOf(this);
@@ -783,10 +789,12 @@ void Chart2DViewAxisItem::paintGridLines(QPainter *painter, const QRect &plotRec
     const ChartAxisGridLines *grid = m_axis->gridLines();
     if (!grid->visible)
         return;
+    const ChartAxisPixelMap map(m_axis);
+    const bool vertical = isVertical();
     auto line = [&](double p, ChartLineDrawHelper *style, const QColor &color) {
         if (!std::isfinite(p))
             return;
-        if (isVertical())
+        if (vertical)
             style->drawLine(painter, QPointF(plotRect.left(), p), QPointF(plotRect.right(), p), color);
         else
             style->drawLine(painter, QPointF(p, plotRect.top()), QPointF(p, plotRect.bottom()), color);
@@ -794,14 +802,14 @@ void Chart2DViewAxisItem::paintGridLines(QPainter *painter, const QRect &plotRec
     const QColor major = m_axis->gridLinesColor();
     RepeatedLines merged(painter, major, grid->lineStyle->dashStyle() == Qt::SolidLine);
     for (const Tick &tick : std::as_const(m_labels)) {
-        const double p = m_axis->valueToPoint(tick.value);
+        const double p = map(tick.value);
         if (std::isfinite(p) && !merged.repeated(p))
             line(p, grid->lineStyle, major);
     }
     if (grid->minorVisible) {
         const QColor minor = m_axis->minorGridLinesColor();
         for (double value : minorValues())
-            line(m_axis->valueToPoint(value), grid->minorLineStyle, minor);
+            line(map(value), grid->minorLineStyle, minor);
     }
 }
 

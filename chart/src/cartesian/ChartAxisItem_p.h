@@ -98,7 +98,7 @@ public:
 private:
     int labelPlacement() const;
     double scrollSpace() const;
-    QPointF alongAxis(double position, double distance) const;
+    QPointF alongAxis(double position, double distance, bool vertical) const;
 
     void paintScrollBar(QPainter *painter);
     // Moves the window by a shift in transformed units, kept inside the range.
