@@ -13,7 +13,7 @@ VORLIN_BEGIN_NAMESPACE
 class VORLIN_CHART_EXPORT ChartItemSlabs
 {
 public:
-    static constexpr std::size_t SlotSize = 256;
+    static constexpr std::size_t SlotSize = 192;
 
     static void *allocate(std::size_t size);
     static void release(void *pointer, std::size_t size);
