@@ -608,15 +608,17 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
             if (!std::isfinite(p))
                 continue;
             const QPointF anchor = alongAxis(p, l, vertical);
-            ChartRotatedTextPainterNearLine text(tick.text, font, antialiasing,
-                    QPoint(int(anchor.x()), int(anchor.y())), placement, angle, tick.textSize);
+            const QPoint base(int(anchor.x()), int(anchor.y()));
             if (level) {
-                const QPoint o = text.textOrigin();
-                const QRectF r(o.x(), o.y(), text.pixelWidth(), text.pixelHeight());
+                const int w = int(std::ceil(tick.textSize.width()));
+                const int h = int(std::ceil(tick.textSize.height()));
+                const QPoint o = ChartRotatedTextPainterNearLine::originFor(base, placement, angle, w, h);
+                const QRectF r(o.x(), o.y(), w, h);
                 if (!glyphs || !glyphs->drawCentred(painter, r, tick.text))
                     painter->drawText(r, Qt::AlignCenter, tick.text);
             } else {
-                text.drawText(painter, textColor);
+                ChartRotatedTextPainterNearLine(tick.text, font, antialiasing, base, placement, angle, tick.textSize)
+                        .drawText(painter, textColor);
             }
         }
         if (level)

@@ -181,15 +181,21 @@ ChartRotatedTextPainterNearLine::ChartRotatedTextPainterNearLine(const QString &
 
 QPoint ChartRotatedTextPainterNearLine::textOrigin() const
 {
-    const int X = m_basePoint.x();
-    const int Y = m_basePoint.y();
-    const float A = m_angle;
+    return originFor(m_basePoint, m_placementCode, m_angle, m_pixelWidth, m_pixelHeight);
+}
+
+QPoint ChartRotatedTextPainterNearLine::originFor(
+        const QPoint &basePoint, int placementCode, float angle, int pixelWidth, int pixelHeight)
+{
+    const int X = basePoint.x();
+    const int Y = basePoint.y();
+    const float A = angle;
     const double r = A * M_PI / 180.0;
-    const int W = m_pixelWidth;
-    const int H = m_pixelHeight;
+    const int W = pixelWidth;
+    const int H = pixelHeight;
     const int hw = W / 2;
     const int hh = H / 2;
-    switch (m_placementCode) {
+    switch (placementCode) {
     case 0:
         if (A == 90 || A == 270)
             return QPoint(X - hw - hh, Y - hh);

@@ -84,6 +84,9 @@ public:
             int placementCode, float angle, const QSizeF &measured);
     QPoint textOrigin() const override;
     int pivotCode() const override;
+    // The text origin for a text of a measured size, worked out without a painter (and its copies of the text and
+    // font) for the many labels of an axis.
+    static QPoint originFor(const QPoint &basePoint, int placementCode, float angle, int pixelWidth, int pixelHeight);
 
 private:
     int m_placementCode;
