@@ -694,7 +694,8 @@ void tst_ChartPainter::glyphTableMeasures_data()
     QTest::newRow("words and other signs")
             << styledFont(QStringLiteral("Tahoma"), 8, false, false)
             << QStringList {QStringLiteral("Jan"), QStringLiteral("Total 5"), QStringLiteral("1 000"),
-                       QString(QChar(0x2212)) + QStringLiteral("5"), QStringLiteral("fi"), QStringLiteral("AV")}
+                       QString(QChar(0x2212)) + QStringLiteral("5"), QStringLiteral("fi"), QStringLiteral("AV"),
+                       QStringLiteral("12\n34"), QStringLiteral("1\t2")}
             << false;
     // This font moves the sign closer after a capital E.
     QTest::newRow("kerned pair") << styledFont(QStringLiteral("Serif"), 11, false, true)
