@@ -24,6 +24,7 @@ class VORLIN_CHART_EXPORT ChartGlyphTable
 {
 public:
     explicit ChartGlyphTable(const QFont &font);
+    Q_DISABLE_COPY_MOVE(ChartGlyphTable)
 
     const QFont &font() const { return m_font; }
     const QFontMetricsF &metrics() const { return m_metrics; }
