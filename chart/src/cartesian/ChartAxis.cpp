@@ -796,12 +796,6 @@ double ChartAxis::untransformValue(double value) const
     return std::pow(d->logarithmicBase, value);
 }
 
-static double snapHalfUp(double p)
-{
-    const double n = std::floor(p);
-    return std::fabs(n - p) < std::fabs(n + 1 - p) ? n : n + 1;
-}
-
 ChartAxisPixelMap::ChartAxisPixelMap(const ChartAxis *axis)
 {
     const ChartAxisPrivate *d = axis->vln_d_func();
@@ -809,7 +803,7 @@ ChartAxisPixelMap::ChartAxisPixelMap(const ChartAxis *axis)
     logarithmic = d->logarithmic;
     baseUsable = !(d->logarithmicBase <= 0 || d->logarithmicBase == 1);
     // Maps are made for every mapped value on some paths: the logarithm only where it is used.
-    logOfBase = logarithmic ? std::log(d->logarithmicBase) : 1.0;
+    logOfBase = std::log(d->logarithmicBase);
     // A logarithmic axis places values by their logarithm.
     start = transformed(qMax(r->min, r->viewMin));
     const double end = transformed(qMin(r->max, r->viewMax));
@@ -818,32 +812,6 @@ ChartAxisPixelMap::ChartAxisPixelMap(const ChartAxis *axis)
     vertical = axis->isVertical();
     reversed = d->reversed;
     bounds = d->boundingRect;
-}
-
-double ChartAxisPixelMap::transformed(double value) const
-{
-    if (!logarithmic)
-        return value;
-    if (std::fabs(value) < 1e-6 || value < 0 || !baseUsable)
-        return 0;
-    return std::log(value) / logOfBase;
-}
-
-double ChartAxisPixelMap::operator()(double value) const
-{
-    if (!std::isfinite(value) || !usable)
-        return qQNaN();
-    const double f = (transformed(value) - start) / span;
-    const QRect &b = bounds;
-    double p;
-    if (vertical) {
-        const double len = b.bottom() - b.top() + 1;
-        p = reversed ? b.top() + f * len : b.bottom() - f * len;
-    } else {
-        const double len = b.right() - b.left() + 1;
-        p = reversed ? b.right() - f * len : b.left() + f * len;
-    }
-    return snapHalfUp(p);
 }
 
 double ChartAxis::valueToPoint(double value) const

@@ -7,6 +7,8 @@
 #include "ChartAxisConstantLine.h"
 #include "ChartAxisCustomLabel.h"
 
+#include <cmath>
+
 VORLIN_BEGIN_NAMESPACE
 
 class GraphicsItem;
@@ -15,11 +17,29 @@ class ChartScaleTypeMap;
 
 // The value-to-pixel map of an axis as it stands, taken once for many values; valueToPoint goes through it too,
 // so both give the same pixels.
+// Inline: hit tests and paints map every point they visit.
 struct VORLIN_CHART_EXPORT ChartAxisPixelMap
 {
     ChartAxisPixelMap() = default;
     explicit ChartAxisPixelMap(const ChartAxis *axis);
-    double operator()(double value) const;
+    double operator()(double value) const
+    {
+        if (!std::isfinite(value) || !usable)
+            return qQNaN();
+        const double f = (transformed(value) - start) / span;
+        const QRect &b = bounds;
+        double p;
+        if (vertical) {
+            const double len = b.bottom() - b.top() + 1;
+            p = reversed ? b.top() + f * len : b.bottom() - f * len;
+        } else {
+            const double len = b.right() - b.left() + 1;
+            p = reversed ? b.right() - f * len : b.left() + f * len;
+        }
+        // Halves go up, to the pixel on the right or below.
+        const double n = std::floor(p);
+        return std::fabs(n - p) < std::fabs(n + 1 - p) ? n : n + 1;
+    }
 
     bool usable = false;
     bool logarithmic = false;
@@ -32,7 +52,14 @@ struct VORLIN_CHART_EXPORT ChartAxisPixelMap
     QRect bounds;
 
 private:
-    double transformed(double value) const;
+    double transformed(double value) const
+    {
+        if (!logarithmic)
+            return value;
+        if (std::fabs(value) < 1e-6 || value < 0 || !baseUsable)
+            return 0;
+        return std::log(value) / logOfBase;
+    }
 };
 
 class VORLIN_CHART_EXPORT ChartAxisPrivate : public QObject
