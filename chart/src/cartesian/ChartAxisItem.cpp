@@ -603,6 +603,8 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
         ChartGlyphTable *glyphs = level && m_glyphs && m_glyphs->font() == font && m_glyphs->drawsWith(painter)
                 ? m_glyphs.get()
                 : nullptr;
+        if (glyphs)
+            glyphs->beginBatch();
         for (const Tick &tick : std::as_const(m_labels)) {
             const double p = map(tick.value);
             if (!std::isfinite(p))
@@ -621,6 +623,8 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
                         .drawText(painter, textColor);
             }
         }
+        if (glyphs)
+            glyphs->endBatch(painter);
         if (level)
             painter->restore();
     }

@@ -192,32 +192,61 @@ bool ChartGlyphTable::drawsWith(const QPainter *painter) const
 
 bool ChartGlyphTable::drawCentred(QPainter *painter, const QRectF &rect, const QString &text)
 {
-    if (!shape(text))
+    if (!shape(text)) {
+        // The text engine draws this one: what waits goes first.
+        flush(painter);
         return false;
-    const int n = int(m_slots.size());
-    m_indexes.resize(n);
-    m_positions.resize(n);
-    double width = 0;
-    for (int i = 0; i < n; ++i) {
-        const Glyph &g = m_glyphs[m_slots[i]];
-        m_indexes[i] = g.index;
-        m_positions[i] = QPointF(width, 0);
-        width += g.advance;
     }
+    const int n = int(m_slots.size());
+    double width = 0;
+    for (int i = 0; i < n; ++i)
+        width += m_glyphs[m_slots[i]].advance;
     // One line, centred in the rectangle and clipped to it when it reaches out, as drawText lays it out.
     const double height = m_ascent + m_descent;
     const double xoff = (rect.width() - width) / 2;
     const double yoff = (rect.height() - height) / 2;
     const bool clip = !rect.contains(QRectF(rect.x() + xoff, rect.y() + yoff, width, height));
+    if (clip || !m_batching)
+        flush(painter);
+    // Glyphs go at the places drawGlyphRun would give them from the text's origin.
+    const QPointF origin(toFixed(rect.x() + xoff), toFixed(rect.y() + yoff) + m_ascent);
+    double pen = 0;
+    for (int i = 0; i < n; ++i) {
+        const Glyph &g = m_glyphs[m_slots[i]];
+        m_indexes.append(g.index);
+        m_positions.append(origin + QPointF(pen, 0));
+        pen += g.advance;
+    }
     if (clip) {
         painter->save();
         painter->setClipRect(rect, Qt::IntersectClip);
-    }
-    m_run.setRawData(m_indexes.constData(), m_positions.constData(), n);
-    painter->drawGlyphRun(QPointF(toFixed(rect.x() + xoff), toFixed(rect.y() + yoff) + m_ascent), m_run);
-    if (clip)
+        flush(painter);
         painter->restore();
+    } else if (!m_batching || m_indexes.size() >= 4096) {
+        flush(painter);
+    }
     return true;
+}
+
+void ChartGlyphTable::beginBatch()
+{
+    m_batching = true;
+}
+
+void ChartGlyphTable::endBatch(QPainter *painter)
+{
+    flush(painter);
+    m_batching = false;
+}
+
+void ChartGlyphTable::flush(QPainter *painter)
+{
+    if (m_indexes.isEmpty())
+        return;
+    m_run.setRawData(m_indexes.constData(), m_positions.constData(), int(m_indexes.size()));
+    painter->drawGlyphRun(QPointF(0, 0), m_run);
+    m_indexes.clear();
+    m_positions.clear();
 }
 
 VORLIN_END_NAMESPACE

@@ -39,6 +39,10 @@ public:
     // Draws as painter->drawText(rect, Qt::AlignCenter, text) with the painter's font and pen; false, having drawn
     // nothing, when the text needs the text engine. The painter must pass drawsWith().
     bool drawCentred(QPainter *painter, const QRectF &rect, const QString &text);
+    // Between these, texts that need no clip wait and go to the painter together, in their order, with the same
+    // pixels; nothing else may draw on the painter meanwhile except through drawCentred.
+    void beginBatch();
+    void endBatch(QPainter *painter);
 
     // Tests switch the short way off to compare pictures and sizes.
     static void setEnabled(bool on);
@@ -62,6 +66,7 @@ private:
     bool shape(const QString &text);
     QRectF inkOf(const int *places, int count) const;
     bool sameLine(const QString &text, const int *places, int count) const;
+    void flush(QPainter *painter);
 
     QFont m_font;
     QFontMetricsF m_metrics;
@@ -75,6 +80,7 @@ private:
     QVarLengthArray<quint32, 32> m_indexes;
     QVarLengthArray<QPointF, 32> m_positions;
     QGlyphRun m_run;
+    bool m_batching = false;
 };
 
 VORLIN_END_NAMESPACE
