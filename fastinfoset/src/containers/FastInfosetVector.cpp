@@ -181,16 +181,25 @@ FastInfosetStringBuffer::FastInfosetStringBuffer(
 
 FastInfosetStringBuffer::~FastInfosetStringBuffer() = default;
 
+namespace {
+// Fourfold while small, so a growing table is moved rarely; twofold once large, never past the maximum.
+qsizetype roomFor(qsizetype length, qsizetype capacity, qsizetype maximum)
+{
+    const qsizetype grown = capacity < (qsizetype(1) << 24) ? capacity * 4 : capacity * 2;
+    return std::max(length, std::min(grown, maximum));
+}
+} // namespace
+
 void FastInfosetStringBuffer::growCharacters(int n)
 {
     if (m_characterPosition >= m_maximumCharacters || qint64(m_characterPosition) + n > m_maximumCharacters)
         vln_fiThrow<FastInfosetMiscError>("Maximum number of characters is reached.");
     const qint64 wanted = (qint64(m_characterPosition) + n) * 3 / 2 + 1;
     const int length = int(std::min<qint64>(wanted, m_maximumCharacters));
-    // The room behind the length doubles: a long document moves its characters a few times
-    // into fresh blocks rather than reallocating in place at every step, which maps new pages.
+    // The room behind the length grows in large steps: a long document moves its characters a few
+    // times into fresh blocks rather than reallocating in place at every step, which maps new pages.
     if (length > m_characters.capacity())
-        m_characters.reserve(std::max<qsizetype>(length, m_characters.capacity() * 2));
+        m_characters.reserve(roomFor(length, m_characters.capacity(), m_maximumCharacters));
     m_characters.resize(length);
 }
 
@@ -198,9 +207,9 @@ void FastInfosetStringBuffer::addEntry(int n)
 {
     const int length = grownLength(int(m_entries.size()));
     if (length != m_entries.size()) {
-        // As for the characters: the room behind the length doubles.
+        // As for the characters.
         if (length > m_entries.capacity())
-            m_entries.reserve(std::max<qsizetype>(length, m_entries.capacity() * 2));
+            m_entries.reserve(roomFor(length, m_entries.capacity(), m_maximumCapacity));
         m_entries.resize(length);
     }
     m_entries[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);

@@ -132,12 +132,12 @@ FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
     m_declarationPrefixes.resize(32);
     m_declarationNamespaces.resize(32);
     m_declarationPrefixIndices.resize(32);
-    m_attributeNames.resize(8);
-    m_attributeTexts.resize(8);
-    m_attributeValueIndex.resize(8);
-    m_attributeTyped.resize(8);
+    m_attributeNames.resize(FastClasses + 1);
+    m_attributeTexts.resize(FastClasses + 1);
+    m_attributeValueIndex.resize(FastClasses + 1);
+    m_attributeTyped.resize(FastClasses + 1);
     m_attributeImages = attributeImagesMatch();
-    m_attributeList.reserve(8);
+    m_attributeList.reserve(FastClasses + 1);
 }
 
 FastInfosetStreamReaderPrivate::~FastInfosetStreamReaderPrivate()
@@ -540,7 +540,8 @@ void FastInfosetStreamReaderPrivate::appendAttributeName(FastInfosetQName *name)
     copyImage(record.head[2], name->qualifiedName());
     record.name = name;
     const int duplicateClass = name->duplicateClass();
-    record.fastBit = duplicateClass < 64 && name->prefix().isEmpty() ? quint64(1) << duplicateClass : 0;
+    record.fastBit = duplicateClass < FastClasses && name->prefix().isEmpty() ? quint64(1) << duplicateClass
+                                                                              : GeneralNameBit;
 }
 
 void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
@@ -651,8 +652,12 @@ void FastInfosetStreamReaderPrivate::classifyAttributeName(FastInfosetQName *nam
 }
 
 template<bool Images>
-Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readCommonAttributes()
+Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::readCommonAttributes()
 {
+    int count = m_attributeCount;
+    // Room for the longest run there can be, one per duplicate number, so the run never checks.
+    if (Q_UNLIKELY(size_t(count) + FastClasses > m_attributeNames.size()))
+        growAttributeSlots(size_t(count) + FastClasses);
     const uchar *const data = reinterpret_cast<const uchar *>(m_buffer.constData());
     const uchar *at = data + m_position;
     const uchar *const end = data + m_fill;
@@ -662,32 +667,22 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readCommonAttributes()
     const unsigned valueLimit = unsigned(qMin(m_vocabulary->attributeValues.size(), 64));
     const QString *const valueStrings = m_vocabulary->attributeValues.constData();
     quint64 mask = m_classMask;
-    int count = m_attributeCount;
-    int capacity = int(m_attributeNames.size());
-    FastInfosetQName **slotNames = m_attributeNames.data();
-    int *slotValues = m_attributeValueIndex.data();
-    AttributeImage *entries = Images ? entriesOf(m_attributeList) : nullptr;
+    FastInfosetQName **const slotNames = m_attributeNames.data();
+    int *const slotValues = m_attributeValueIndex.data();
+    AttributeImage *const entries = Images ? entriesOf(m_attributeList) : nullptr;
     while (end - at >= 2) {
         const unsigned a = at[0];
         const unsigned value = unsigned(at[1]) - 0x80u;
         if (a >= nameLimit || value >= valueLimit)
             break;
         const AttributeNameRecord &record = records[a];
-        // Prefixed names (their scope is checked), names past the first 64 numbers and
-        // a repeated name (reported there, where its octets are read again) go the general way.
+        // Prefixed names (their scope is checked), names past the first numbers and a repeated
+        // name (reported there, where its octets are read again) go the general way: the
+        // general names' bit is set in the word from the start.
         const quint64 bit = record.fastBit;
-        if (!bit || (mask & bit))
+        if (mask & bit)
             break;
         mask |= bit;
-        if (Q_UNLIKELY(count == capacity)) {
-            m_attributeCount = count;
-            growAttributeSlots();
-            capacity = int(m_attributeNames.size());
-            slotNames = m_attributeNames.data();
-            slotValues = m_attributeValueIndex.data();
-            if (Images)
-                entries = entriesOf(m_attributeList);
-        }
         slotNames[count] = record.name;
         slotValues[count] = int(value);
         if (Images) {
@@ -700,13 +695,20 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readCommonAttributes()
         at += 2;
     }
     m_classMask = mask;
-    m_position = int(at - data);
     m_attributeCount = count;
+    // The end of the list, the common case after a run, is taken here too.
+    if (Q_LIKELY(at < end) && (*at == 0xF0 || *at == 0xFF)) {
+        const int ended = *at == 0xF0 ? 1 : 2;
+        m_position = int(at - data) + 1;
+        return ended;
+    }
+    m_position = int(at - data);
+    return 0;
 }
 
-void FastInfosetStreamReaderPrivate::growAttributeSlots()
+void FastInfosetStreamReaderPrivate::growAttributeSlots(size_t least)
 {
-    const size_t grown = size_t(m_attributeCount) * 3 / 2 + 1;
+    const size_t grown = std::max(least, size_t(m_attributeCount) * 3 / 2 + 1);
     m_attributeNames.resize(grown);
     m_attributeTexts.resize(grown);
     m_attributeValueIndex.resize(grown);
@@ -722,21 +724,23 @@ void FastInfosetStreamReaderPrivate::readAttributes()
         std::fill(m_classStamps.begin(), m_classStamps.end(), 0);
         m_attributeGeneration = 1;
     }
-    m_classMask = 0;
+    m_classMask = GeneralNameBit;
     FastInfosetPrefixVector &prefixes = m_vocabulary->prefixes;
     const FastInfosetStringVector &values = m_vocabulary->attributeValues;
     auto ensureSlot = [this] {
         if (size_t(m_attributeCount) == m_attributeNames.size())
-            growAttributeSlots();
+            growAttributeSlots(0);
     };
     const bool images = m_attributeImages;
     for (;;) {
         // The common attributes, unprefixed names among the first 64 with values among the
         // first 64, taken in one run while both octets of each are at hand.
-        if (images)
-            readCommonAttributes<true>();
-        else
-            readCommonAttributes<false>();
+        if (const int ended = images ? readCommonAttributes<true>() : readCommonAttributes<false>()) {
+            endAttributeList();
+            if (ended == 2)
+                m_state = 1;
+            return;
+        }
         const quint8 octet = readOctet();
         FastInfosetQName *name = nullptr;
         if (octet < 0x70) {
@@ -768,7 +772,7 @@ void FastInfosetStreamReaderPrivate::readAttributes()
                 && prefixes.currentNamespaceIndex(name->prefixIndex()) != name->namespaceNameIndex())
             vln_fiThrow<FastInfosetMiscError>("Qualified name of AII not in scope.");
         const int duplicateClass = name->duplicateClass();
-        if (duplicateClass < 64) {
+        if (duplicateClass < FastClasses) {
             const quint64 bit = quint64(1) << duplicateClass;
             if (m_classMask & bit)
                 vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");

@@ -49,8 +49,8 @@ public:
     void readNamespaceAttribute(quint8 octet, int first);
     void readAttributes();
     template<bool Images>
-    void readCommonAttributes();
-    void growAttributeSlots();
+    int readCommonAttributes();
+    void growAttributeSlots(size_t least);
     void readCharacterChunk(quint8 octet);
     void readDocumentType(quint8 octet);
     void readProcessingInstruction();
@@ -99,7 +99,11 @@ public:
     QHash<QString, int> m_duplicateClasses;
     std::vector<int> m_classStamps;
     int m_attributeGeneration = 0;
-    quint64 m_classMask = 0; // duplicate numbers below 64 seen in the current element
+    // Duplicate numbers below FastClasses seen in the current element, one bit each; the top bit
+    // stands for every other name and is always set, so the run of common attributes stops there.
+    static constexpr int FastClasses = 63;
+    static constexpr quint64 GeneralNameBit = quint64(1) << FastClasses;
+    quint64 m_classMask = GeneralNameBit;
     void classifyAttributeName(FastInfosetQName *name);
     bool m_attributesToClear = false;
     // QXmlStreamAttribute as Qt 6 lays it out (its binary compatibility keeps it): name, namespace
@@ -123,8 +127,8 @@ public:
     {
         StringImage head[3]; // the first three strings of its attribute entries
         FastInfosetQName *name;
-        // Unprefixed names among the first 64 duplicate numbers: their bit in the element's
-        // word of names seen; 0 for the others, which take the general way.
+        // Unprefixed names among the first FastClasses duplicate numbers: their bit in the
+        // element's word of names seen; GeneralNameBit for the others, which take the general way.
         quint64 fastBit;
     };
     std::vector<AttributeNameRecord> m_attributeRecords;
