@@ -138,6 +138,8 @@ FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
     m_attributeTyped.resize(FastClasses + 1);
     m_attributeImages = attributeImagesMatch();
     m_attributeList.reserve(FastClasses + 1);
+    if (!device)
+        m_halt = Stopped;
 }
 
 FastInfosetStreamReaderPrivate::~FastInfosetStreamReaderPrivate()
@@ -154,16 +156,13 @@ void FastInfosetStreamReaderPrivate::setError(const FastInfosetException &e)
     m_errorCode = e.errorCode();
     m_errorMessage = e.message();
     m_token = QXmlStreamReader::Invalid;
+    if (m_errorCode != 0)
+        m_halt |= Stopped;
 }
 
 Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readChild()
 {
     for (;;) {
-        if (m_terminatorCarried) {
-            m_terminatorCarried = false;
-            terminate(false);
-            return;
-        }
         // The octet at hand without a call, as for every item.
         const quint8 octet = Q_LIKELY(m_position < m_fill) ? quint8(m_buffer.constData()[m_position++])
                                                             : readOctetRefilled();
@@ -242,6 +241,7 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::step()
         if (m_elements.empty()) {
             m_token = QXmlStreamReader::EndDocument;
             m_state = 4;
+            m_halt |= Ended;
         } else {
             popElement();
             m_state = m_currentEndDeclaration > m_currentFirstDeclaration ? 2 : -1;
@@ -250,13 +250,18 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::step()
     case 4:
         m_token = QXmlStreamReader::Invalid;
         return m_token;
+    case 5:
+        readHeader();
+        m_token = QXmlStreamReader::StartDocument;
+        m_state = 0;
+        return m_token;
+    case 6:
+        // The terminator that ended a document type declaration's list ends an element's too.
+        m_state = -1;
+        forgetCurrent();
+        terminate(false);
+        return m_token;
     default:
-        if (Q_UNLIKELY(m_token == QXmlStreamReader::NoToken)) {
-            readHeader();
-            m_token = QXmlStreamReader::StartDocument;
-            m_state = 0;
-            return m_token;
-        }
         break;
     }
     // The one place the next item is read, so that reading it is compiled into the step.
@@ -966,6 +971,7 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
                 "Document contains application-defined encoding algorithm data that cannot be reported.");
     }
     m_deferred = QByteArray(octets(), octetLength());
+    m_textHeld = true;
     if (number == 1) {
         // Base64 texts of adjacent chunks must join up: carry octets that do not fill a triple.
         quint8 a = 0;
@@ -1016,9 +1022,10 @@ void FastInfosetStreamReaderPrivate::readDocumentType(quint8 octet)
         vln_fiThrow<FastInfosetIllegalStateError>(
                 "Processing instruction IIs of Document Type Declaraion II not terminated correctly.");
     // 0xFF also ends the list the declaration stands in.
-    m_terminatorCarried = next == 0xFF;
+    if (next == 0xFF)
+        m_state = 6;
     m_token = QXmlStreamReader::DTD;
-    m_tokenStrings = true;
+    m_halt |= TokenStrings;
 }
 
 void FastInfosetStreamReaderPrivate::readEntityReference(quint8 octet)
@@ -1051,7 +1058,7 @@ void FastInfosetStreamReaderPrivate::readProcessingInstruction()
         vln_fiThrow<FastInfosetEncodingAlgorithmError>("Processing II with encoding algorithm decoding not supported.");
     }
     m_token = QXmlStreamReader::ProcessingInstruction;
-    m_tokenStrings = true;
+    m_halt |= TokenStrings;
 }
 
 void FastInfosetStreamReaderPrivate::readComment()
@@ -1074,7 +1081,7 @@ void FastInfosetStreamReaderPrivate::readComment()
         vln_fiThrow<FastInfosetNotSupportedError>("Comment II with encoding algorithm decoding not supported.");
     }
     m_token = QXmlStreamReader::Comment;
-    m_tokenStrings = true;
+    m_halt |= TokenStrings;
 }
 
 void FastInfosetStreamReaderPrivate::popElement()
@@ -1092,6 +1099,7 @@ void FastInfosetStreamReaderPrivate::terminate(bool doubleTerminator)
     if (m_elements.empty()) {
         m_token = QXmlStreamReader::EndDocument;
         m_state = 4;
+        m_halt |= Ended;
         return;
     }
     popElement();
@@ -1307,24 +1315,24 @@ bool FastInfosetStreamReader::atEnd() const
 {
     const FastInfosetStreamReaderPrivate *d = vln_d_func();
     // Whatever follows the document on the device is never read, so it cannot keep the reader going.
-    return !d->device() || d->m_errorCode != 0 || d->m_state == 4;
+    return d->m_halt & (FastInfosetStreamReaderPrivate::Stopped | FastInfosetStreamReaderPrivate::Ended);
 }
 
 QXmlStreamReader::TokenType FastInfosetStreamReader::readNext()
 {
     VORLIN_D(FastInfosetStreamReader);
-    // Errors stay: a broken document is not read any further.
-    if (!d->device() || d->m_errorCode != 0) {
-        d->m_token = QXmlStreamReader::Invalid;
-        return QXmlStreamReader::Invalid;
-    }
-    if (d->m_tokenStrings) {
+    if (Q_UNLIKELY(d->m_halt & (FastInfosetStreamReaderPrivate::Stopped | FastInfosetStreamReaderPrivate::TokenStrings))) {
+        // Errors stay: a broken document is not read any further.
+        if (d->m_halt & FastInfosetStreamReaderPrivate::Stopped) {
+            d->m_token = QXmlStreamReader::Invalid;
+            return QXmlStreamReader::Invalid;
+        }
         d->m_dtdSystemId.clear();
         d->m_dtdPublicId.clear();
         d->m_piTarget.clear();
         d->m_piData.clear();
         d->m_comment.clear();
-        d->m_tokenStrings = false;
+        d->m_halt &= ~FastInfosetStreamReaderPrivate::TokenStrings;
     }
     try {
         d->step();

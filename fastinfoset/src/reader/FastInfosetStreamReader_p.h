@@ -28,17 +28,16 @@ public:
     };
 
     int step();
+    // The text view, the CDATA flag and the declaration range are written by every token that
+    // reads them; only strings that other tokens show are dropped here.
     void forgetCurrent()
     {
-        if (!m_text.isNull())
+        if (Q_UNLIKELY(m_textHeld)) {
             m_text.clear();
-        m_textView = QStringView();
-        if (!m_deferred.isNull())
             m_deferred.clear();
-        m_deferredAlgorithm = -1;
-        m_cdata = false;
-        m_currentFirstDeclaration = 0;
-        m_currentEndDeclaration = 0;
+            m_deferredAlgorithm = -1;
+            m_textHeld = false;
+        }
     }
     void readHeader();
     void readComponents();
@@ -76,7 +75,13 @@ public:
     void setError(const FastInfosetException &e);
 
     FastInfosetStreamReader *vln_q_ptr;
-    int m_state = -1;
+    // -1 reads the next item; 5 the header first; 6 a terminator carried over from a document type
+    // declaration; 0-4 as step() takes them.
+    int m_state = 5;
+    // Checked on every call, together in one place: the reader is stopped (no device or an error),
+    // has reached the end of the document, or holds a DTD, instruction or comment string.
+    enum HaltFlag : quint8 { Stopped = 1, Ended = 2, TokenStrings = 4 };
+    quint8 m_halt = 0;
     int m_token = QXmlStreamReader::NoToken;
     std::vector<ElementEntry> m_elements;
     QList<QString> m_declarationPrefixes;
@@ -143,8 +148,8 @@ public:
     void growAttributeList(size_t capacity);
     void setAttributeImage(int slot, const FastInfosetQName *name, const QString &value);
     void endAttributeList();
-    bool m_tokenStrings = false; // a DTD, instruction or comment string is set
     QString m_text;
+    bool m_textHeld = false; // m_text or m_deferred is set
     QStringView m_textView;
     QByteArray m_deferred;
     int m_deferredAlgorithm = -1;
@@ -162,7 +167,6 @@ public:
     QString m_documentEncoding;
     QString m_documentVersion;
     bool m_standalone = false;
-    bool m_terminatorCarried = false;
     int m_errorCode = 0;
     QString m_errorMessage;
 };
