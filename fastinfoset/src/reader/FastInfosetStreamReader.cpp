@@ -675,6 +675,7 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::readCommonAttributes()
     FastInfosetQName **const slotNames = m_attributeNames.data();
     int *const slotValues = m_attributeValueIndex.data();
     AttributeImage *const entries = Images ? entriesOf(m_attributeList) : nullptr;
+    const int validHeads = m_validHeads;
     while (end - at >= 2) {
         const unsigned a = at[0];
         const unsigned value = unsigned(at[1]) - 0x80u;
@@ -688,13 +689,18 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::readCommonAttributes()
         if (mask & bit)
             break;
         mask |= bit;
+        // Elements of one kind repeat their names slot by slot: an entry whose name is already
+        // there keeps its name strings.
+        FastInfosetQName *const previous = slotNames[count];
         slotNames[count] = record.name;
         slotValues[count] = int(value);
         if (Images) {
             AttributeImage &entry = entries[count];
-            std::memcpy(&entry, record.head, sizeof record.head);
+            if (count >= validHeads || previous != record.name) {
+                std::memcpy(&entry, record.head, sizeof record.head);
+                entry.flags = 0;
+            }
             copyImage(entry.value, valueStrings[value]);
-            entry.flags = 0;
         }
         ++count;
         at += 2;
@@ -1158,6 +1164,7 @@ void FastInfosetStreamReaderPrivate::resetSharedAttributeList()
     shareAttributeList();
     m_attributeList = QXmlStreamAttributes();
     m_attributeList.reserve(qsizetype(m_attributeNames.size()));
+    m_validHeads = 0;
 }
 
 void FastInfosetStreamReaderPrivate::shareAttributeList()
@@ -1174,6 +1181,7 @@ void FastInfosetStreamReaderPrivate::growAttributeList(size_t capacity)
     // The entries written so far move along (as copies, which leaves their references as they were).
     setSize(m_attributeList, m_attributeCount);
     m_attributeList.reserve(qsizetype(capacity));
+    m_validHeads = qMin(m_validHeads, m_attributeCount);
 }
 
 void FastInfosetStreamReaderPrivate::setAttributeImage(int slot, const FastInfosetQName *name, const QString &value)
@@ -1191,8 +1199,10 @@ void FastInfosetStreamReaderPrivate::setAttributeImage(int slot, const FastInfos
 
 void FastInfosetStreamReaderPrivate::endAttributeList()
 {
-    if (m_attributeImages)
+    if (m_attributeImages) {
         setSize(m_attributeList, m_attributeCount);
+        m_validHeads = qMax(m_validHeads, m_attributeCount);
+    }
 }
 
 // Without the byte images, the list is built through Qt when asked for.

@@ -141,6 +141,9 @@ public:
     // The list attributes() hands out; its entries borrow their strings (resetAttributeList).
     QXmlStreamAttributes m_attributeList;
     bool m_attributeImages = false; // entries are written as bytes while decoding
+    // Entries below this slot hold the name strings of m_attributeNames at the same slot (the list's
+    // block has not changed since they were written), so a repeated name is not written again.
+    int m_validHeads = 0;
     bool m_attributeListReady = false; // otherwise: built through Qt on demand
     void resetAttributeList();
     void resetSharedAttributeList();
