@@ -832,6 +832,74 @@ private slots:
         QCOMPARE(lists.at(1).value(name(29)), value(6));
     }
 
+    // Elements whose names change from slot to slot between elements: the same name at the same
+    // slot, names swapped, a prefixed name in place of an unprefixed one of the same local name,
+    // shorter lists; some lists kept by the caller, so the reader starts over on a fresh list.
+    void attributeNamesSlotBySlot_data()
+    {
+        QTest::addColumn<int>("keepEvery");
+        QTest::newRow("lists dropped") << 0;
+        QTest::newRow("every third list kept") << 3;
+        QTest::newRow("every list kept") << 1;
+    }
+    void attributeNamesSlotBySlot()
+    {
+        QFETCH(int, keepEvery);
+        const QString urn = QStringLiteral("urn:p");
+        // Per kind: qualified names in order; "p:" names are in urn:p.
+        const QList<QStringList> kinds = {{"a", "b", "c"}, {"b", "a", "c"}, {"a", "p:b", "c"}, {"a"}, {"c", "b"}};
+        const int order[] = {0, 0, 1, 0, 2, 2, 0, 3, 0, 4, 1, 1, 2, 0, 3, 3, 4, 0};
+        const int elements = int(std::size(order));
+        auto value = [](int element, int slot) { return QString::number((element + slot) % 3); };
+        const QByteArray bytes = rootDocument([&](FastInfosetStreamWriter &w) {
+            for (int e = 0; e < elements; ++e) {
+                w.writeStartElement(QStringLiteral("e"));
+                const QStringList &names = kinds.at(order[e]);
+                if (names.contains(QStringLiteral("p:b")))
+                    w.writeNamespace(urn, QStringLiteral("p"));
+                for (int slot = 0; slot < names.size(); ++slot) {
+                    if (names.at(slot).startsWith(QLatin1String("p:")))
+                        w.writeAttribute(urn, names.at(slot).mid(2), value(e, slot));
+                    else
+                        w.writeAttribute(names.at(slot), value(e, slot));
+                }
+                w.writeEndElement();
+            }
+        });
+        QVERIFY(!bytes.isEmpty());
+        auto check = [&](const QXmlStreamAttributes &attributes, int e) {
+            const QStringList &names = kinds.at(order[e]);
+            QCOMPARE(attributes.size(), names.size());
+            for (int slot = 0; slot < names.size(); ++slot) {
+                const QXmlStreamAttribute &attribute = attributes.at(slot);
+                QCOMPARE(attribute.qualifiedName(), names.at(slot));
+                QCOMPARE(attribute.namespaceUri(), names.at(slot).startsWith(QLatin1String("p:")) ? urn : QString());
+                QCOMPARE(attribute.value(), value(e, slot));
+                QVERIFY(!attribute.isDefault());
+            }
+        };
+        const std::unique_ptr<QIODevice> in = source(bytes);
+        FastInfosetStreamReader r(in.get());
+        QList<QPair<int, QXmlStreamAttributes>> kept;
+        int e = 0;
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("e"))
+                continue;
+            QVERIFY(e < elements);
+            const QXmlStreamAttributes attributes = r.attributes();
+            check(attributes, e);
+            if (QTest::currentTestFailed())
+                return;
+            if (keepEvery && e % keepEvery == 0)
+                kept.append({e, attributes});
+            ++e;
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(e, elements);
+        for (const auto &[element, attributes] : std::as_const(kept))
+            check(attributes, element);
+    }
+
     // An attribute written with an empty value is present: callers ask hasAttribute, and
     // QXmlStreamAttributes answers that from a non-null value. Twice, so the second comes
     // from the reader's reuse of earlier entries.
