@@ -727,31 +727,46 @@ void FastInfosetStreamReaderPrivate::growAttributeSlots(size_t least)
     growAttributeList(grown);
 }
 
-void FastInfosetStreamReaderPrivate::readAttributes()
+// The common attributes, unprefixed names among the first 64 with values among the first 64,
+// are taken in one run while both octets of each are at hand; true when the list ended there.
+Q_ALWAYS_INLINE bool FastInfosetStreamReaderPrivate::readAttributeRun()
+{
+    if (const int ended = m_attributeImages ? readCommonAttributes<true>() : readCommonAttributes<false>()) {
+        endAttributeList();
+        if (ended == 2)
+            m_state = 1;
+        return true;
+    }
+    return false;
+}
+
+// Compiled into the element's step: most lists end within their first run.
+Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readAttributes()
 {
     m_attributesToClear = true;
     resetAttributeList();
+    m_classMask = GeneralNameBit;
+    if (!readAttributeRun())
+        readOtherAttributes();
+}
+
+void FastInfosetStreamReaderPrivate::readOtherAttributes()
+{
+    // Entered once per element at most: its stamp for the names past the word's bits.
     if (++m_attributeGeneration == INT_MAX) {
         std::fill(m_classStamps.begin(), m_classStamps.end(), 0);
         m_attributeGeneration = 1;
     }
-    m_classMask = GeneralNameBit;
+    while (!readOtherAttribute() && !readAttributeRun()) { }
+}
+
+// One attribute the run does not take, or the end of the list (then true).
+bool FastInfosetStreamReaderPrivate::readOtherAttribute()
+{
     FastInfosetPrefixVector &prefixes = m_vocabulary->prefixes;
     const FastInfosetStringVector &values = m_vocabulary->attributeValues;
-    auto ensureSlot = [this] {
-        if (size_t(m_attributeCount) == m_attributeNames.size())
-            growAttributeSlots(0);
-    };
     const bool images = m_attributeImages;
-    for (;;) {
-        // The common attributes, unprefixed names among the first 64 with values among the
-        // first 64, taken in one run while both octets of each are at hand.
-        if (const int ended = images ? readCommonAttributes<true>() : readCommonAttributes<false>()) {
-            endAttributeList();
-            if (ended == 2)
-                m_state = 1;
-            return;
-        }
+    {
         const quint8 octet = readOctet();
         FastInfosetQName *name = nullptr;
         if (octet < 0x70) {
@@ -771,11 +786,11 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             name = readLiteralName(octet & 0x03, false);
         } else if (octet == 0xF0) {
             endAttributeList();
-            return;
+            return true;
         } else if (octet == 0xFF) {
             endAttributeList();
             m_state = 1;
-            return;
+            return true;
         } else {
             vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding AIIs.");
         }
@@ -795,7 +810,8 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             stamp = m_attributeGeneration;
         }
 
-        ensureSlot();
+        if (size_t(m_attributeCount) == m_attributeNames.size())
+            growAttributeSlots(0);
         const int slot = m_attributeCount;
         // Table values are kept by position: nothing is copied for them.
         int &valueIndex = m_attributeValueIndex[slot];
@@ -809,7 +825,7 @@ void FastInfosetStreamReaderPrivate::readAttributes()
                 if (images)
                     setAttributeImage(slot, name, values.at(valueIndex));
                 ++m_attributeCount;
-                continue;
+                return false;
             }
         }
         valueIndex = NoValueIndex;
@@ -844,6 +860,7 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             setAttributeImage(slot, name, attributeText(slot));
         ++m_attributeCount;
     }
+    return false;
 }
 
 QString FastInfosetStreamReaderPrivate::convertAlgorithmData(int number, const QByteArray &data, bool base64Follows)

@@ -47,6 +47,9 @@ public:
     FastInfosetQName *readLiteralName(quint8 bits, bool element);
     void readNamespaceAttribute(quint8 octet, int first);
     void readAttributes();
+    bool readAttributeRun();
+    void readOtherAttributes();
+    bool readOtherAttribute();
     template<bool Images>
     int readCommonAttributes();
     void growAttributeSlots(size_t least);
