@@ -959,6 +959,49 @@ private slots:
         QCOMPARE(texts.mid(300), QStringList({text(0), text(15), text(150), text(299)}));
     }
 
+    // Short printable chunks of every length up to sixteen, added to the table while it grows
+    // past its first 512 characters, then each read back by its index; devices that hand out a
+    // few octets leave fewer than sixteen octets at hand behind many of them.
+    void shortChunksAcrossTableGrowth_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("whole buffer") << 0;
+        QTest::newRow("one octet at a time") << 1;
+        QTest::newRow("seven octets at a time") << 7;
+    }
+    void shortChunksAcrossTableGrowth()
+    {
+        QFETCH(int, step);
+        const int count = 400;
+        auto text = [](int i) { return (QString::number(i) + QStringLiteral("-abcdefghijklmnop")).left(1 + i % 16); };
+        QByteArray bytes = hex("E0000001 00 3C0061");
+        for (int i = 0; i < count; ++i) {
+            const QByteArray octets = text(i).toLatin1();
+            const int n = int(octets.size());
+            bytes += (n == 1 ? hex("90") : n == 2 ? hex("91") : hex("92") + char(n - 3)) + octets;
+        }
+        for (int i = 0; i < count; ++i) {
+            if (i < 16)
+                bytes += char(0xA0 | i);
+            else
+                bytes += char(0xB0 | ((i - 16) >> 8)) + QByteArray(1, char((i - 16) & 0xFF));
+        }
+        bytes += hex("FF");
+        const std::unique_ptr<QIODevice> in = source(bytes, step);
+        FastInfosetStreamReader r(in.get());
+        QStringList texts;
+        for (int i = 0; i < 4 * count && !r.atEnd(); ++i) {
+            if (r.readNext() == QXmlStreamReader::Characters)
+                texts << r.text().toString();
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(texts.size(), 2 * count);
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(texts.at(i), text(i));
+            QCOMPARE(texts.at(count + i), text(i));
+        }
+    }
+
     void skipStopsAtTheCut()
     {
         QBuffer buffer;

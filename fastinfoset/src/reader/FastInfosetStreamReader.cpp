@@ -41,6 +41,23 @@ const QString &nodeName(int which)
     return names[which];
 }
 
+#ifdef __SSE2__
+// A run of up to sixteen octets of printable ASCII widened in one go, where sixteen octets can
+// be read and sixteen characters written; false, with nothing written, for any other octet.
+inline bool widenPrintableAscii(const char *in, int length, QChar *out)
+{
+    const __m128i octets16 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+    // Signed: octets from 0x80 up count as below 0x20 too.
+    const int outside = _mm_movemask_epi8(_mm_cmplt_epi8(octets16, _mm_set1_epi8(0x20)));
+    if (outside & ((1 << length) - 1))
+        return false;
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(octets16, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(octets16, zero));
+    return true;
+}
+#endif
+
 bool isElementOctet(quint8 octet)
 {
     const quint8 low = octet & 0x3F;
@@ -180,7 +197,8 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readChild()
         if (octet <= 0xB8) {
             if (m_elements.empty())
                 vln_fiThrow<FastInfosetIllegalStateError>("Character data outside the root element.");
-            readCharacterChunk(octet);
+            if (!readShortAsciiChunk(octet))
+                readCharacterChunk(octet);
             return;
         }
         if (octet >= 0xC4 && octet <= 0xC7) {
@@ -896,6 +914,44 @@ void FastInfosetStreamReaderPrivate::convertDeferred()
     m_textView = m_text;
 }
 
+// The common chunk, a short literal of printable ASCII added to the table, compiled into the
+// step; false, with nothing read, for every other chunk and where the octets or the table's
+// room run short.
+Q_ALWAYS_INLINE bool FastInfosetStreamReaderPrivate::readShortAsciiChunk(quint8 octet)
+{
+#ifdef __SSE2__
+    // 0x90 and 0x91 carry lengths 1 and 2, 0x92 a length from 3 in the next octet.
+    if ((octet & 0xFC) != 0x90 || (octet & 0x03) == 0x03)
+        return false;
+    const char *const data = m_buffer.constData();
+    int at = m_position;
+    int length = (octet & 0x03) + 1;
+    if (octet & 0x02) {
+        if (at >= m_fill)
+            return false;
+        length = quint8(data[at++]) + 3;
+        if (length > 16)
+            return false;
+    }
+    FastInfosetStringBuffer &chunks = m_vocabulary->characterContentChunks;
+    // More than sixteen characters of room: the table does not grow for this chunk.
+    if (m_fill - at < 16 || chunks.characterBufferLength() - chunks.characterPosition() <= 16)
+        return false;
+    QChar *const text = chunks.characterBuffer() + chunks.characterPosition();
+    if (!widenPrintableAscii(data + at, length, text))
+        return false;
+    chunks.appendLength(length);
+    m_position = at + length;
+    m_token = QXmlStreamReader::Characters;
+    m_cdata = false;
+    m_textView = QStringView(text, length);
+    return true;
+#else
+    Q_UNUSED(octet);
+    return false;
+#endif
+}
+
 void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
 {
     m_token = QXmlStreamReader::Characters;
@@ -941,18 +997,11 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
             // A short run of printable ASCII, the common chunk, widened in one go where sixteen
             // octets can be read and sixteen characters written.
             if (length <= 16 && m_fill - m_octetStart >= 16
-                    && chunks.characterBufferLength() - chunks.characterPosition() >= 16) {
-                const __m128i octets16 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(octets()));
-                // Signed: octets from 0x80 up count as below 0x20 too.
-                const int outside = _mm_movemask_epi8(_mm_cmplt_epi8(octets16, _mm_set1_epi8(0x20)));
-                if (!(outside & ((1 << length) - 1))) {
-                    const __m128i zero = _mm_setzero_si128();
-                    _mm_storeu_si128(reinterpret_cast<__m128i *>(text), _mm_unpacklo_epi8(octets16, zero));
-                    _mm_storeu_si128(reinterpret_cast<__m128i *>(text + 8), _mm_unpackhi_epi8(octets16, zero));
-                    chunks.appendLength(length);
-                    m_textView = QStringView(text, length);
-                    return;
-                }
+                    && chunks.characterBufferLength() - chunks.characterPosition() >= 16
+                    && widenPrintableAscii(octets(), length, text)) {
+                chunks.appendLength(length);
+                m_textView = QStringView(text, length);
+                return;
             }
 #endif
             const int n = decodeUtf8(octets(), length, text);

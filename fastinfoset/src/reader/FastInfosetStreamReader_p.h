@@ -53,6 +53,7 @@ public:
     template<bool Images>
     int readCommonAttributes();
     void growAttributeSlots(size_t least);
+    bool readShortAsciiChunk(quint8 octet);
     void readCharacterChunk(quint8 octet);
     void readDocumentType(quint8 octet);
     void readProcessingInstruction();
