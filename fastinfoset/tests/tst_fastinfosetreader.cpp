@@ -172,6 +172,9 @@ private slots:
                 << hex("E0000001 00 3C00'r' 7C00'c' 7800'a' 00'1' F0 F0 41 00 00'2' F0 F0 F0 F0")
                 << QStringList {"StartDocument", "StartElement r", "StartElement c", "EndElement c", "StartElement c",
                            "EndElement c", "EndElement r", "EndDocument"};
+        // One octet ends the declaration's instruction list and the document's list of children.
+        QTest::newRow("document type declaration ending the document")
+                << hex("E0000001 00 C6 04'urn:s' FF") << QStringList {"StartDocument", "DTD", "EndDocument"};
         QTest::newRow("entity reference skipped")
                 << hex("E0000001 00 3C0061 C8 00'e' FF")
                 << QStringList {"StartDocument", "StartElement a", "EndElement a", "EndDocument"};
