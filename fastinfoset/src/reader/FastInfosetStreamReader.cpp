@@ -563,8 +563,8 @@ void FastInfosetStreamReaderPrivate::appendAttributeName(FastInfosetQName *name)
     copyImage(record.head[2], name->qualifiedName());
     record.name = name;
     const int duplicateClass = name->duplicateClass();
-    record.fastBit = duplicateClass < FastClasses && name->prefix().isEmpty() ? quint64(1) << duplicateClass
-                                                                              : GeneralNameBit;
+    record.fastBit
+            = duplicateClass < FastClasses && name->prefix().isEmpty() ? quint64(1) << duplicateClass : GeneralNameBit;
 }
 
 void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
@@ -1397,7 +1397,8 @@ bool FastInfosetStreamReader::atEnd() const
 QXmlStreamReader::TokenType FastInfosetStreamReader::readNext()
 {
     VORLIN_D(FastInfosetStreamReader);
-    if (Q_UNLIKELY(d->m_halt & (FastInfosetStreamReaderPrivate::Stopped | FastInfosetStreamReaderPrivate::TokenStrings))) {
+    if (Q_UNLIKELY(
+                d->m_halt & (FastInfosetStreamReaderPrivate::Stopped | FastInfosetStreamReaderPrivate::TokenStrings))) {
         // Errors stay: a broken document is not read any further.
         if (d->m_halt & FastInfosetStreamReaderPrivate::Stopped) {
             d->m_token = QXmlStreamReader::Invalid;
