@@ -183,9 +183,9 @@ FastInfosetStringBuffer::~FastInfosetStringBuffer() = default;
 
 namespace {
 // Fourfold while small, so a growing table is moved rarely; twofold once large, never past the maximum.
-qsizetype roomFor(qsizetype length, qsizetype capacity, qsizetype maximum)
+qsizetype roomFor(qsizetype length, qsizetype capacity, qsizetype maximum, int factor = 4)
 {
-    const qsizetype grown = capacity < (qsizetype(1) << 24) ? capacity * 4 : capacity * 2;
+    const qsizetype grown = capacity < (qsizetype(1) << 24) ? capacity * factor : capacity * 2;
     return std::max(length, std::min(grown, maximum));
 }
 } // namespace
@@ -209,7 +209,7 @@ void FastInfosetStringBuffer::addEntry(int n)
     if (length != m_entries.size()) {
         // As for the characters.
         if (length > m_entries.capacity())
-            m_entries.reserve(roomFor(length, m_entries.capacity(), m_maximumCapacity));
+            m_entries.reserve(roomFor(length, m_entries.capacity(), m_maximumCapacity, 16));
         m_entries.resize(length);
     }
     m_entries[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
