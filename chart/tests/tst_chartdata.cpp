@@ -91,6 +91,8 @@ private Q_SLOTS:
     void overlapMatchesPlainScan();
     void placedNeighbourEdges_data();
     void placedNeighbourEdges();
+    void labelsStayInArea_data();
+    void labelsStayInArea();
 };
 
 void tst_ChartData::pointDefaults()
@@ -979,6 +981,74 @@ void tst_ChartData::placedNeighbourEdges()
     QCOMPARE(first.angleOverride, 0);
     QCOMPARE(labels.last().visible, visible);
     QCOMPARE(labels.last().angleOverride, visible ? 0 : -1);
+}
+
+void tst_ChartData::labelsStayInArea_data()
+{
+    QTest::addColumn<QPoint>("anchor");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("angleRange");
+    QTest::addColumn<int>("paintedBorder");
+    QTest::addColumn<bool>("bounded");
+    QTest::addColumn<int>("expectedAngle");
+    // Area (0, 0)-(199, 199); a text of 21 x 11 (half sizes 10 and 5), a connector of 10, a marker of 0 (kept
+    // free 4 pixels round the anchor). A box counts as leaving the area as a label overflowing the view does:
+    // left < 0, top < 0, left + width > 199 or top + height > 199.
+    // Angle 0: candidate x = anchor.x + 10 .. + 30, 21 wide, so its width ends at anchor.x + 31.
+    QTest::newRow("right, touching") << QPoint(168, 100) << 0.0 << 0 << -1 << true << 0;
+    QTest::newRow("right, one over") << QPoint(169, 100) << 0.0 << 0 << -1 << true << -1;
+    QTest::newRow("right, no area") << QPoint(169, 100) << 0.0 << 0 << -1 << false << 0;
+    // Angle 90: candidate y = anchor.y - 20 .. - 10.
+    QTest::newRow("top, touching") << QPoint(100, 20) << 90.0 << 0 << -1 << true << 90;
+    QTest::newRow("top, one over") << QPoint(100, 19) << 90.0 << 0 << -1 << true << -1;
+    // Angle 180: candidate x = anchor.x - 30 .. - 10.
+    QTest::newRow("left, touching") << QPoint(30, 100) << 180.0 << 0 << -1 << true << 180;
+    QTest::newRow("left, one over") << QPoint(29, 100) << 180.0 << 0 << -1 << true << -1;
+    // Angle 270: candidate y = anchor.y + 10 .. + 20, 11 high.
+    QTest::newRow("bottom, touching") << QPoint(100, 178) << 270.0 << 0 << -1 << true << 270;
+    QTest::newRow("bottom, one over") << QPoint(100, 179) << 270.0 << 0 << -1 << true << -1;
+    // With a border of 1 the painted box is 23 x 13, hung from the connector's end (at anchor + 10 in the
+    // label's direction): it leaves the area two or three pixels before the search's rectangle does.
+    QTest::newRow("right, painted box touching") << QPoint(166, 100) << 0.0 << 0 << 1 << true << 0;
+    QTest::newRow("right, painted box over") << QPoint(167, 100) << 0.0 << 0 << 1 << true << -1;
+    QTest::newRow("top, painted box touching") << QPoint(100, 23) << 90.0 << 0 << 1 << true << 90;
+    QTest::newRow("top, painted box over") << QPoint(100, 22) << 90.0 << 0 << 1 << true << -1;
+    QTest::newRow("left, painted box touching") << QPoint(33, 100) << 180.0 << 0 << 1 << true << 180;
+    QTest::newRow("left, painted box over") << QPoint(32, 100) << 180.0 << 0 << 1 << true << -1;
+    QTest::newRow("bottom, painted box touching") << QPoint(100, 176) << 270.0 << 0 << 1 << true << 270;
+    QTest::newRow("bottom, painted box over") << QPoint(100, 177) << 270.0 << 0 << 1 << true << -1;
+    // Pushed off a side, the search goes on round the anchor in steps of 18 degrees to the first place inside:
+    // right: at 72 degrees the candidate still ends at 188 + 10 + 3 + 1 = 202; at 90 it spans 175..195.
+    QTest::newRow("right, search goes on") << QPoint(185, 100) << 0.0 << 360 << -1 << true << 90;
+    // Top: at 126 degrees the top is 6 - 5 - 4 = -3; at 144 it is 9 - 5 - 2 = 2.
+    QTest::newRow("top, search goes on") << QPoint(100, 15) << 90.0 << 360 << -1 << true << 144;
+    // Left: at 252 degrees the left is 11 - 10 - 3 = -2; at 270 it is 14 - 10 = 4.
+    QTest::newRow("left, search goes on") << QPoint(15, 100) << 180.0 << 360 << -1 << true << 270;
+    // Bottom: at 306 degrees the bottom is 193 + 5 + 4 = 202; at 324 it is 190 + 5 + 2 = 197.
+    QTest::newRow("bottom, search goes on") << QPoint(100, 185) << 270.0 << 360 << -1 << true << 324;
+}
+
+void tst_ChartData::labelsStayInArea()
+{
+    QFETCH(QPoint, anchor);
+    QFETCH(double, angle);
+    QFETCH(int, angleRange);
+    QFETCH(int, paintedBorder);
+    QFETCH(bool, bounded);
+    QFETCH(int, expectedAngle);
+    ChartLabelPlacement label;
+    label.anchor = anchor;
+    label.textSize = QSize(21, 11);
+    label.markerSize = QSize(0, 0);
+    label.angle = angle;
+    label.angleRange = angleRange;
+    label.lineLength = 10;
+    label.allowLongerLine = false;
+    label.paintedBorder = paintedBorder;
+    const QRect area = bounded ? QRect(QPoint(0, 0), QPoint(199, 199)) : QRect();
+    resolveLabelPlacements({&label}, area);
+    QCOMPARE(label.visible, expectedAngle != -1);
+    QCOMPARE(label.angleOverride, expectedAngle);
 }
 
 QTEST_MAIN(tst_ChartData)

@@ -482,7 +482,7 @@ QRect nearArea(const ChartLabelPlacement *pl, const LabelSearch &s)
 }
 } // namespace
 
-void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
+void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QRect &area)
 {
     if (usable.isEmpty())
         return;
@@ -515,13 +515,20 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
     OccupiedGrid placed(bounds, int(usable.size()));
     // The boxes placed labels are painted in, for the records that have one.
     OccupiedGrid paintedBoxes(bounds, int(usable.size()));
+    // Worked out as the label item paints it.
     auto paintedBox = [](const ChartLabelPlacement *pl, int degrees, int length) {
-        const double a = degrees * M_PI / 180.0;
-        const QPointF end(std::floor(pl->anchor.x() + std::cos(a) * length + 0.5),
-                std::floor(pl->anchor.y() - std::sin(a) * length + 0.5));
+        const double a = degrees * 0.017453292519943295;
+        const QPointF end(
+                std::round(pl->anchor.x() + std::cos(a) * length), std::round(pl->anchor.y() - std::sin(a) * length));
         QRectF box;
         ChartSeriesLabelItem::labelRectAtAngle(end, a, QSizeF(pl->textSize), pl->paintedBorder, &box, nullptr);
-        return box.toAlignedRect();
+        return box;
+    };
+    // A box reaching out of the area would be cut off there, or would make the area's owner shrink its content.
+    const bool bounded = area.isValid();
+    auto leavesArea = [&area](const QRectF &box) {
+        return box.left() < area.left() || box.top() < area.top() || box.left() + box.width() > area.right()
+                || box.top() + box.height() > area.bottom();
     };
 
     struct Angle
@@ -662,9 +669,14 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
                     continue;
                 if (pl->paintedBorder >= 0) {
                     const int length = pl->allowLongerLine ? r : pl->lineLength;
-                    painted = paintedBox(pl, angle.degrees, length);
+                    const QRectF box = paintedBox(pl, angle.degrees, length);
+                    if (bounded && leavesArea(box))
+                        continue;
+                    painted = box.toAlignedRect();
                     if (paintedBoxes.blocks(painted, painted, &lastPaintedBlocker))
                         continue;
+                } else if (bounded && leavesArea(QRectF(candidate))) {
+                    continue;
                 }
                 accepted = true;
                 acceptedAngle = angle.degrees;
@@ -731,7 +743,7 @@ void ChartViewItem::resolveLabelOverlaps()
         usable.append(label->placement());
     }
 
-    resolveLabelPlacements(usable);
+    resolveLabelPlacements(usable, m_labelArea);
 }
 
 Chart2DItem::Chart2DItem(Chart *chart) : GraphicsItem(chart), m_chart(chart) { }
