@@ -25,6 +25,7 @@
 #include <cfloat>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
@@ -281,7 +282,8 @@ private:
 class MarkerCoverage
 {
 public:
-    explicit MarkerCoverage(const QList<QRect> &markers) : m_count(int(markers.size()))
+    // `heights` holds the rectangle height of each label that will ask for free runs.
+    MarkerCoverage(const QList<QRect> &markers, const std::vector<int> &heights)
     {
         for (const QRect &r : markers) {
             if (!r.isEmpty())
@@ -307,6 +309,19 @@ public:
             v = v > 0 ? 1 : 0;
         integrate();
         m_usable = true;
+        // A table pays off for a height many labels have; the others take the coverage's answer. The commonest
+        // heights are known before the first label asks, so their tables serve every label.
+        std::unordered_map<int, int> counts;
+        for (int height : heights)
+            ++counts[height];
+        std::vector<std::pair<int, int>> common;
+        for (const auto &[height, count] : counts) {
+            if (count >= qMax(32, int(heights.size()) / 16))
+                common.push_back({count, height});
+        }
+        std::sort(common.begin(), common.end(), std::greater<>());
+        for (size_t i = 0; i < common.size() && i < 4; ++i)
+            m_tabled.push_back(common[i].second);
     }
 
     bool usable() const { return m_usable; }
@@ -368,8 +383,7 @@ public:
         auto it = m_free.find(height);
         if (it != m_free.end())
             return &it->second;
-        // A table pays off for a height many labels have; the others take the coverage's answer.
-        if (m_free.size() >= 4 || ++m_asked[height] < qMax(32, m_count / 16))
+        if (std::find(m_tabled.begin(), m_tabled.end(), height) == m_tabled.end())
             return nullptr;
         FreeRuns &t = m_free[height];
         // Rectangles wholly inside the box; the others are answered by the coverage as before.
@@ -446,9 +460,8 @@ private:
     int m_stride = 0;
     std::vector<int> m_sums;
     std::unordered_map<int, FreeRuns> m_free;
-    std::unordered_map<int, int> m_asked;
+    std::vector<int> m_tabled;
     std::vector<QRect> m_placed;
-    int m_count = 0;
     bool m_usable = false;
 };
 
@@ -480,6 +493,94 @@ QRect nearArea(const ChartLabelPlacement *pl, const LabelSearch &s)
     const int m = 3 * s.maxLength;
     return QRect(QPoint(x - hw - m, y - hh - m), QPoint(x + hw + m, y + hh + m));
 }
+
+// Where the candidates of one label shape (half sizes, lengths, angles) lie, relative to the anchor, in the order
+// of the search: lengths outer, angles inner. The search takes the integer part of anchor + length × direction;
+// for an anchor right of and below the longest length that is the anchor plus the floor of length × direction,
+// unless the product lies so near a whole number that the sum's rounding decides. Such fragile offsets, and every
+// offset of an anchor nearer 0, are worked out per label as the search writes them.
+struct CandidateShape
+{
+    struct Angle
+    {
+        int degrees;
+        double cosine;
+        double sine;
+    };
+    struct Offset
+    {
+        double rx, ry; // length × cosine, −length × sine
+        int bx, by; // the candidate's corner from the connector's end
+        int dx, dy; // the corner from the anchor, unless fragile
+        bool fragileX, fragileY;
+    };
+
+    int hw = 0, hh = 0, angleFrom = 0, angleRange = 0;
+    LabelSearch search;
+    bool allowLongerLine = false;
+    std::vector<Angle> angles;
+    std::vector<int> lengths; // one per ring of angles
+    std::vector<Offset> offsets; // lengths × angles
+    int minDx = 0, maxDx = 0, minDy = 0, maxDy = 0; // bounds of the corners' offsets, fragile ones included
+    int reach = 0; // the largest length, either sign
+    bool inNear = true; // every candidate lies in the label's near area
+
+    bool fits(int hw_, int hh_, const LabelSearch &s, bool longer, int from, int range) const
+    {
+        return hw == hw_ && hh == hh_ && search.length == s.length && search.maxLength == s.maxLength
+                && search.lengthStep == s.lengthStep && allowLongerLine == longer && angleFrom == from
+                && angleRange == range;
+    }
+
+    CandidateShape(int hw_, int hh_, const LabelSearch &s, bool longer, int from, int range)
+        : hw(hw_), hh(hh_), angleFrom(from), angleRange(range), search(s), allowLongerLine(longer)
+    {
+        int step = range / 20;
+        if (step == 0 && range != 0)
+            step = range;
+        for (int j = from; j <= from + range;) {
+            const double radians = j * M_PI / 180.0;
+            angles.push_back({j, std::cos(radians), std::sin(radians)});
+            if (step == 0)
+                break;
+            j += step;
+        }
+        for (int r = s.length; r <= s.maxLength;) {
+            lengths.push_back(r);
+            if (!longer || s.lengthStep == 0)
+                break;
+            r += s.lengthStep;
+        }
+        auto fragile = [](double v) {
+            const double f = v - std::floor(v);
+            return f != 0 && (f < 1e-3 || f > 1 - 1e-3);
+        };
+        const int m = 3 * s.maxLength;
+        bool first = true;
+        for (int r : lengths) {
+            reach = qMax(reach, qAbs(r));
+            for (const Angle &a : angles) {
+                Offset o;
+                o.rx = r * a.cosine;
+                o.ry = -(r * a.sine);
+                o.bx = -hw + int(hw * a.cosine);
+                o.by = -hh + int(-hh * a.sine);
+                o.fragileX = fragile(o.rx);
+                o.fragileY = fragile(o.ry);
+                o.dx = int(std::floor(o.rx)) + o.bx;
+                o.dy = int(std::floor(o.ry)) + o.by;
+                const int dx1 = o.dx + (o.fragileX ? 1 : 0), dy1 = o.dy + (o.fragileY ? 1 : 0);
+                minDx = first ? o.dx : qMin(minDx, o.dx);
+                maxDx = first ? dx1 : qMax(maxDx, dx1);
+                minDy = first ? o.dy : qMin(minDy, o.dy);
+                maxDy = first ? dy1 : qMax(maxDy, dy1);
+                first = false;
+                offsets.push_back(o);
+            }
+        }
+        inNear = minDx >= -hw - m && maxDx + 2 * hw <= hw + m && minDy >= -hh - m && maxDy + 2 * hh <= hh + m;
+    }
+};
 } // namespace
 
 void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QRect &area)
@@ -488,8 +589,11 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
         return;
     QList<QRect> markers;
     markers.reserve(usable.size());
+    std::vector<int> heights;
+    heights.reserve(size_t(usable.size()));
     QRect bounds;
     for (const ChartLabelPlacement *pl : usable) {
+        heights.push_back(2 * (pl->textSize.height() / 2) + 1);
         const int dx = int(pl->markerSize.width() * 0.5 + 4.0);
         const int dy = int(pl->markerSize.height() * 0.5 + 4.0);
         markers.append(QRect(
@@ -501,7 +605,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
     // Markers never move: a table of their coverage answers most candidates of a crowded plot at once. Where it
     // cannot (no table, or a candidate reaching out of its near area) the markers' grid answers as before.
     // Placed labels, few and growing, have a grid of their own.
-    MarkerCoverage markerCoverage(markers);
+    MarkerCoverage markerCoverage(markers, heights);
     // The markers' grid is made when a candidate first needs it: with a coverage table that is rare.
     std::unique_ptr<OccupiedGrid> occupied;
     auto markerGrid = [&]() -> OccupiedGrid & {
@@ -531,17 +635,27 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
                 || box.top() + box.height() > area.bottom();
     };
 
-    struct Angle
-    {
-        int degrees;
-        double cosine;
-        double sine;
+    // Labels of one series share a few shapes: their candidates' offsets are worked out once.
+    std::vector<std::unique_ptr<CandidateShape>> shapes;
+    size_t nextShape = 0;
+    auto shapeOf = [&](int hw, int hh, const LabelSearch &search, bool longer, int from,
+                           int range) -> const CandidateShape & {
+        for (const auto &shape : shapes) {
+            if (shape->fits(hw, hh, search, longer, from, range))
+                return *shape;
+        }
+        auto shape = std::make_unique<CandidateShape>(hw, hh, search, longer, from, range);
+        if (shapes.size() < 16) {
+            shapes.push_back(std::move(shape));
+            return *shapes.back();
+        }
+        std::unique_ptr<CandidateShape> &slot = shapes[nextShape++ % shapes.size()];
+        slot = std::move(shape);
+        return *slot;
     };
-    std::vector<Angle> angles;
-    int anglesFrom = 0, anglesRange = -1;
 
-    // A label that found no place leaves the occupied set as it was, so another label with the same anchor and
-    // search finds none either until some label is placed: in a crowded plot most labels are answered here.
+    // Markers stay and placed labels are only added, so a candidate once blocked stays blocked: another label with
+    // the same anchor and search finds no place either. In a crowded plot many labels are answered here.
     struct Search
     {
         QPoint anchor;
@@ -572,23 +686,16 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
         }
         return h;
     };
-    // Recent failed searches, by a small table indexed by their hash, holding the label that failed and the number
-    // of labels placed by then: a placement makes every older failure stale at once. A failure the table has
-    // dropped for a newer one only costs its search again, with the same result.
-    struct Failure
-    {
-        int label = -1;
-        int placed = 0;
-    };
+    // Recent failed searches, by a small table indexed by their hash, holding the label that failed. A failure the
+    // table has dropped for a newer one only costs its search again, with the same result.
     constexpr size_t failureSlots = 4096;
-    std::vector<Failure> failed(failureSlots);
-    int placedCount = 0;
+    std::vector<int> failed(failureSlots, -1);
 
     for (int index = 0; index < usable.size(); ++index) {
         ChartLabelPlacement *pl = usable.at(index);
         const Search key = searchOf(pl);
-        Failure &failure = failed[size_t(hashOf(key)) & (failureSlots - 1)];
-        if (failure.label >= 0 && failure.placed == placedCount && searchOf(usable.at(failure.label)) == key) {
+        int &failure = failed[size_t(hashOf(key)) & (failureSlots - 1)];
+        if (failure >= 0 && searchOf(usable.at(failure)) == key) {
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;
@@ -599,33 +706,25 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
         const int hw = pl->textSize.width() / 2;
         const int hh = pl->textSize.height() / 2;
         const LabelSearch search = labelSearch(pl);
-        const int a0 = int(pl->angle);
-        const int range = qBound(0, pl->angleRange, 360);
-        const int a1 = a0 + range;
-        int angleStep = range / 20;
-        if (angleStep == 0 && range != 0)
-            angleStep = range;
+        const CandidateShape &shape
+                = shapeOf(hw, hh, search, pl->allowLongerLine, int(pl->angle), qBound(0, pl->angleRange, 360));
+        const size_t angleCount = shape.angles.size();
 
         // Only what meets the area near the anchor counts, as it stands before this label is placed.
         const QRect near = nearArea(pl, search);
 
-        // The angles are the same at every length, and mostly for every label: their cosines and sines are taken
-        // once.
-        if (angles.empty() || a0 != anglesFrom || range != anglesRange) {
-            anglesFrom = a0;
-            anglesRange = range;
-            angles.clear();
-            for (int j = a0; j <= a1;) {
-                const double radians = j * M_PI / 180.0;
-                angles.push_back({j, std::cos(radians), std::sin(radians)});
-                if (angleStep == 0)
-                    break;
-                j += angleStep;
-            }
-        }
         const int width = 2 * hw + 1;
         const MarkerCoverage::FreeRuns *freeRuns = markerCoverage.freeRuns(2 * hh + 1);
         const int nearLeft = near.left(), nearRight = near.right(), nearTop = near.top(), nearBottom = near.bottom();
+        // Far enough right of and below 0 for the shape's offsets, and small enough for their sums to be exact.
+        const bool offsetsHold = x >= shape.reach && y >= shape.reach && x < (1 << 20) && y < (1 << 20);
+        // When every candidate lies in the near area and in the table, the table alone answers, with no checks.
+        bool tableAnswers = false;
+        if (freeRuns && offsetsHold && shape.inNear && width <= 65535) {
+            const int l0 = x + shape.minDx - freeRuns->left, l1 = x + shape.maxDx - freeRuns->left;
+            const int t0 = y + shape.minDy - freeRuns->top, t1 = y + shape.maxDy - freeRuns->top;
+            tableAnswers = l0 >= 0 && t0 >= 0 && l1 + width <= freeRuns->columns && t1 < freeRuns->rows;
+        }
         bool accepted = false;
         int acceptedAngle = -1;
         int acceptedLength = 0;
@@ -634,42 +733,52 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
         int lastPaintedBlocker = -1;
         QRect candidate;
         QRect painted;
-        for (int r = search.length; r <= search.maxLength && !accepted;) {
+        for (size_t ring = 0; ring < shape.lengths.size() && !accepted; ++ring) {
+            const int r = shape.lengths[ring];
             // Every candidate at this length has its corner within r + 1 of the anchor, moved back by up to the
             // label's size. When all of them lie in the near area and markers cover the first column of each, the
             // whole length is passed over, as each of its candidates would be.
             const QRect ringCorners(QPoint(x - qAbs(r) - 1 - 2 * hw, y - qAbs(r) - 1 - 2 * hh),
                     QPoint(x + qAbs(r) + 1, y + qAbs(r) + 1));
-            const bool ringBlocked = freeRuns && ringCorners.left() >= nearLeft && ringCorners.top() >= nearTop
+            if (freeRuns && ringCorners.left() >= nearLeft && ringCorners.top() >= nearTop
                     && ringCorners.right() + 2 * hw <= nearRight && ringCorners.bottom() + 2 * hh <= nearBottom
-                    && freeRuns->noneFree(ringCorners, width);
-            for (const Angle &angle : angles) {
-                if (ringBlocked)
-                    break;
-                const double c = angle.cosine;
-                const double s = angle.sine;
-                const QPoint p(int(x + r * c), int(y - r * s));
-                const int ox = int(hw * c);
-                const int oy = int(-hh * s);
-                const int left = p.x() - hw + ox, top = p.y() - hh + oy;
-                const int right = p.x() + hw + ox, bottom = p.y() + hh + oy;
-                // A marker on the candidate blocks it, as long as that marker also meets the near area, which it
-                // does when the candidate lies inside that area.
-                const bool inNear = left >= nearLeft && right <= nearRight && top >= nearTop && bottom <= nearBottom;
-                const int free = inNear && freeRuns ? freeRuns->at(left, top, width) : -1;
-                candidate = QRect(QPoint(left, top), QPoint(right, bottom));
-                // The table knows the placed labels too: inside the near area each one meeting the candidate also
-                // meets that area.
-                const bool isFree = free >= 0 ? free == 1
-                                             : !(markerCoverage.usable() && inNear
-                                                       ? markerCoverage.meets(candidate)
-                                                       : markerGrid().blocks(candidate, near, &lastBlocker))
-                                && !placed.blocks(candidate, near, &lastPlacedBlocker);
-                if (!isFree)
-                    continue;
+                    && freeRuns->noneFree(ringCorners, width))
+                continue;
+            const CandidateShape::Offset *offsets = shape.offsets.data() + ring * angleCount;
+            for (size_t a = 0; a < angleCount; ++a) {
+                const CandidateShape::Offset &o = offsets[a];
+                const int left = offsetsHold && !o.fragileX ? x + o.dx : int(x + o.rx) + o.bx;
+                const int top = offsetsHold && !o.fragileY ? y + o.dy : int(y + o.ry) + o.by;
+                bool isFree;
+                if (tableAnswers) {
+                    isFree = freeRuns->runs[size_t(top - freeRuns->top) * size_t(freeRuns->columns)
+                                     + size_t(left - freeRuns->left)]
+                            >= width;
+                    if (!isFree)
+                        continue;
+                    candidate = QRect(QPoint(left, top), QPoint(left + 2 * hw, top + 2 * hh));
+                } else {
+                    const int right = left + 2 * hw, bottom = top + 2 * hh;
+                    // A marker on the candidate blocks it, as long as that marker also meets the near area, which
+                    // it does when the candidate lies inside that area.
+                    const bool inNear
+                            = left >= nearLeft && right <= nearRight && top >= nearTop && bottom <= nearBottom;
+                    const int free = inNear && freeRuns ? freeRuns->at(left, top, width) : -1;
+                    candidate = QRect(QPoint(left, top), QPoint(right, bottom));
+                    // The table knows the placed labels too: inside the near area each one meeting the candidate
+                    // also meets that area.
+                    isFree = free >= 0
+                            ? free == 1
+                            : !(markerCoverage.usable() && inNear ? markerCoverage.meets(candidate)
+                                                                  : markerGrid().blocks(candidate, near, &lastBlocker))
+                                    && !placed.blocks(candidate, near, &lastPlacedBlocker);
+                    if (!isFree)
+                        continue;
+                }
+                const int degrees = shape.angles[a].degrees;
                 if (pl->paintedBorder >= 0) {
                     const int length = pl->allowLongerLine ? r : pl->lineLength;
-                    const QRectF box = paintedBox(pl, angle.degrees, length);
+                    const QRectF box = paintedBox(pl, degrees, length);
                     if (bounded && leavesArea(box))
                         continue;
                     painted = box.toAlignedRect();
@@ -679,17 +788,13 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
                     continue;
                 }
                 accepted = true;
-                acceptedAngle = angle.degrees;
+                acceptedAngle = degrees;
                 acceptedLength = r;
                 break;
             }
-            if (accepted || !pl->allowLongerLine || search.lengthStep == 0)
-                break;
-            r += search.lengthStep;
         }
 
         if (accepted) {
-            ++placedCount;
             placed.add(candidate.adjusted(-4, -4, 4, 4));
             markerCoverage.addPlaced(candidate.adjusted(-4, -4, 4, 4));
             if (pl->paintedBorder >= 0)
@@ -699,8 +804,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
             if (pl->allowLongerLine)
                 pl->lineLengthOverride = acceptedLength;
         } else {
-            failure.label = index;
-            failure.placed = placedCount;
+            failure = index;
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;
