@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <QtGui/QPainter>
 #include <cfloat>
+#include <climits>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -276,39 +277,30 @@ private:
     QList<QRect> m_rects;
 };
 
-// How many pixels of the markers' rectangles a rectangle shares, from a table of sums over the markers'
+// Whether a rectangle shares a pixel with the markers' rectangles, from a table of sums over the markers'
 // bounding box: the markers never move, and in a crowded plot most candidates are blocked by one, which this
-// answers at once instead of walking the occupied rectangles.
+// answers at once instead of walking the occupied rectangles. Tables of free runs per label height answer most
+// candidates before that; the sums are made only when a candidate needs them.
 class MarkerCoverage
 {
 public:
-    // `heights` holds the rectangle height of each label that will ask for free runs.
-    MarkerCoverage(const QList<QRect> &markers, const std::vector<int> &heights)
+    // `heights` holds the rectangle height of each label that will ask for free runs; `reach` covers every
+    // candidate rectangle of those labels.
+    MarkerCoverage(const QList<QRect> &markers, const QRect &reach, const std::vector<int> &heights)
+        : m_markers(markers)
     {
         for (const QRect &r : markers) {
             if (!r.isEmpty())
                 m_box = m_box.isNull() ? r : m_box.united(r);
         }
-        const qint64 area = qint64(m_box.width()) * m_box.height();
-        if (m_box.isEmpty() || area > 16 * 1024 * 1024)
-            return; // nothing to cover, or too far spread for a table: every candidate takes the full test
-        m_stride = m_box.width() + 1;
-        m_sums.assign(size_t(m_stride) * size_t(m_box.height() + 1), 0);
-        // Mark each rectangle's corners, then sum twice: the first sums count the rectangles on each pixel.
-        for (const QRect &r : markers) {
-            if (r.isEmpty())
-                continue;
-            const QRect c = r & m_box;
-            at(c.left(), c.top()) += 1;
-            at(c.right() + 1, c.top()) -= 1;
-            at(c.left(), c.bottom() + 1) -= 1;
-            at(c.right() + 1, c.bottom() + 1) += 1;
-        }
-        integrate();
-        for (int &v : m_sums)
-            v = v > 0 ? 1 : 0;
-        integrate();
-        m_usable = true;
+        // Nothing to cover, or too far spread for a table: every candidate takes the full test.
+        m_usable = !m_box.isEmpty() && qint64(m_box.width()) * m_box.height() <= 16 * 1024 * 1024;
+        if (!m_usable)
+            return;
+        const QRect tableBox = reach.normalized();
+        if (tableBox.isEmpty() || qint64(tableBox.width()) * tableBox.height() > 16 * 1024 * 1024)
+            return;
+        m_tableBox = tableBox;
         // A table pays off for a height many labels have; the others take the coverage's answer. The commonest
         // heights are known before the first label asks, so their tables serve every label.
         std::unordered_map<int, int> counts;
@@ -326,19 +318,15 @@ public:
 
     bool usable() const { return m_usable; }
 
-    // For one rectangle height: from each place of the box, how many columns in a row are free of markers and of
-    // placed labels over that height. A rectangle of any width is free where the run reaches across it, so one
-    // table answers every label of a font with one look-up per candidate. Null when too many heights asked for one
-    // already.
+    // For one rectangle height: from each place of the table's box, how many columns in a row are free of markers
+    // and of placed labels over that height. A rectangle of any width is free where the run reaches across it, so
+    // one table answers every label of a font with one look-up per candidate.
     struct FreeRuns
     {
         int left = 0, top = 0, columns = 0, rows = 0;
         // Written in full when the table is made, so left uninitialised until then. Runs stop counting at 65535,
         // so that the table stays small; wider rectangles are answered by the coverage.
         std::unique_ptr<quint16[]> runs;
-        // The places where a column free of markers starts, summed like the coverage, so that an area is asked at
-        // once. Placed labels do not count here.
-        std::unique_ptr<int[]> sums;
         // -1 when the rectangle with this corner and width does not lie in the box, else whether it is free.
         int at(int x, int y, int width) const
         {
@@ -346,18 +334,6 @@ public:
             if (dx >= unsigned(columns) || dy >= unsigned(rows) || width > columns - int(dx) || width > 65535)
                 return -1;
             return runs[size_t(dy) * size_t(columns) + dx] >= width ? 1 : 0;
-        }
-        // Whether no rectangle of the width with its corner in r lies free of markers: none of their first columns
-        // is free. False when one of them would not lie in the box.
-        bool noneFree(const QRect &r, int width) const
-        {
-            const int x0 = r.left() - left, x1 = r.right() - left, y0 = r.top() - top, y1 = r.bottom() - top;
-            if (x0 < 0 || y0 < 0 || x1 + width > columns || y1 >= rows || x0 > x1 || y0 > y1)
-                return false;
-            auto sum = [this](int x, int y) {
-                return x < 0 || y < 0 ? 0 : sums[size_t(y) * size_t(columns) + size_t(x)];
-            };
-            return sum(x1, y1) - sum(x0 - 1, y1) - sum(x1, y0 - 1) + sum(x0 - 1, y0 - 1) == 0;
         }
         // A placed rectangle ends the runs that reach into it. Runs grow by one per column leftwards, so the walk
         // stops at the first run that already ends before it.
@@ -376,9 +352,10 @@ public:
             }
         }
     };
+    // Null for a height without a table.
     const FreeRuns *freeRuns(int height)
     {
-        if (!m_usable || height < 1 || height > m_box.height())
+        if (m_tableBox.isNull() || height < 1 || height > m_tableBox.height())
             return nullptr;
         auto it = m_free.find(height);
         if (it != m_free.end())
@@ -387,27 +364,58 @@ public:
             return nullptr;
         FreeRuns &t = m_free[height];
         // Rectangles wholly inside the box; the others are answered by the coverage as before.
-        t.left = m_box.left();
-        t.top = m_box.top();
-        t.columns = m_box.width();
-        t.rows = m_box.height() - height + 1;
+        t.left = m_tableBox.left();
+        t.top = m_tableBox.top();
+        t.columns = m_tableBox.width();
+        t.rows = m_tableBox.height() - height + 1;
         t.runs.reset(new quint16[size_t(t.columns) * size_t(t.rows)]);
-        t.sums.reset(new int[size_t(t.columns) * size_t(t.rows)]);
+        // A marker blocks the rectangles whose corner lies from its top moved up by the height less one, down to
+        // its bottom. The rows are walked downwards with a count of markers on each column: each marker is added
+        // at its first blocked row and taken away after its last.
+        std::vector<int> firstRow(size_t(t.rows) + 2, 0), endRow(size_t(t.rows) + 2, 0);
+        std::vector<QRect> clipped;
+        clipped.reserve(size_t(m_markers.size()));
+        for (const QRect &r : m_markers) {
+            if (r.isEmpty())
+                continue;
+            const QRect c = r & m_tableBox;
+            const int y0 = qMax(0, c.top() - t.top - height + 1), y1 = c.bottom() - t.top;
+            if (c.isEmpty() || y0 >= t.rows)
+                continue;
+            clipped.push_back(QRect(QPoint(c.left() - t.left, y0), QPoint(c.right() - t.left, qMin(y1, t.rows - 1))));
+            ++firstRow[size_t(y0) + 1];
+            ++endRow[size_t(qMin(y1, t.rows - 1)) + 2];
+        }
+        // Markers ordered by their first row and by the row after their last, through counts of each.
+        for (size_t i = 1; i < firstRow.size(); ++i) {
+            firstRow[i] += firstRow[i - 1];
+            endRow[i] += endRow[i - 1];
+        }
+        std::vector<int> byFirst(clipped.size()), byEnd(clipped.size());
+        {
+            std::vector<int> nextFirst(firstRow.begin(), firstRow.end() - 1), nextEnd(endRow.begin(), endRow.end() - 1);
+            for (int i = 0; i < int(clipped.size()); ++i) {
+                byFirst[size_t(nextFirst[size_t(clipped[size_t(i)].top())]++)] = i;
+                byEnd[size_t(nextEnd[size_t(clipped[size_t(i)].bottom()) + 1]++)] = i;
+            }
+        }
+        std::vector<int> covered(size_t(t.columns), 0);
         for (int y = 0; y < t.rows; ++y) {
-            const int y1 = y + height - 1;
+            for (int k = endRow[size_t(y)]; k < endRow[size_t(y) + 1]; ++k) {
+                const QRect &c = clipped[size_t(byEnd[size_t(k)])];
+                for (int x = c.left(); x <= c.right(); ++x)
+                    --covered[size_t(x)];
+            }
+            for (int k = firstRow[size_t(y)]; k < firstRow[size_t(y) + 1]; ++k) {
+                const QRect &c = clipped[size_t(byFirst[size_t(k)])];
+                for (int x = c.left(); x <= c.right(); ++x)
+                    ++covered[size_t(x)];
+            }
             quint16 *runs = t.runs.get() + size_t(y) * size_t(t.columns);
             int run = 0;
             for (int x = t.columns - 1; x >= 0; --x) {
-                const bool free = sum(x, y1) - sum(x - 1, y1) - sum(x, y - 1) + sum(x - 1, y - 1) == 0;
-                run = free ? qMin(run + 1, 65535) : 0;
+                run = covered[size_t(x)] == 0 ? qMin(run + 1, 65535) : 0;
                 runs[x] = quint16(run);
-            }
-            int *sums = t.sums.get() + size_t(y) * size_t(t.columns);
-            const int *above = y > 0 ? sums - t.columns : nullptr;
-            int row = 0;
-            for (int x = 0; x < t.columns; ++x) {
-                row += runs[x] > 0 ? 1 : 0;
-                sums[x] = row + (above ? above[x] : 0);
             }
         }
         for (const QRect &r : m_placed)
@@ -418,25 +426,46 @@ public:
     // A label placed: the tables made so far and those still to come leave no run across it.
     void addPlaced(const QRect &r)
     {
-        if (!m_usable)
+        if (m_tableBox.isNull())
             return;
         m_placed.push_back(r);
         for (auto &[height, table] : m_free)
             table.block(r, height);
     }
 
-    // Whether some marker rectangle shares a pixel with r.
-    bool meets(const QRect &r) const
+    // Whether some marker rectangle shares a pixel with r. Only for a usable coverage.
+    bool meets(const QRect &r)
     {
         const QRect c = r & m_box;
         if (c.isEmpty())
             return false;
+        if (m_sums.empty())
+            makeSums();
         const int x0 = c.left() - m_box.left(), x1 = c.right() - m_box.left();
         const int y0 = c.top() - m_box.top(), y1 = c.bottom() - m_box.top();
         return sum(x1, y1) - sum(x0 - 1, y1) - sum(x1, y0 - 1) + sum(x0 - 1, y0 - 1) > 0;
     }
 
 private:
+    void makeSums()
+    {
+        m_stride = m_box.width() + 1;
+        m_sums.assign(size_t(m_stride) * size_t(m_box.height() + 1), 0);
+        // Mark each rectangle's corners, then sum twice: the first sums count the rectangles on each pixel.
+        for (const QRect &r : m_markers) {
+            if (r.isEmpty())
+                continue;
+            const QRect c = r & m_box;
+            at(c.left(), c.top()) += 1;
+            at(c.right() + 1, c.top()) -= 1;
+            at(c.left(), c.bottom() + 1) -= 1;
+            at(c.right() + 1, c.bottom() + 1) += 1;
+        }
+        integrate();
+        for (int &v : m_sums)
+            v = v > 0 ? 1 : 0;
+        integrate();
+    }
     int &at(int x, int y) { return m_sums[size_t(y - m_box.top()) * size_t(m_stride) + size_t(x - m_box.left())]; }
     // The sum over the cells [0, x] x [0, y] of the box; 0 left of or above it.
     int sum(int x, int y) const
@@ -456,7 +485,9 @@ private:
         }
     }
 
+    const QList<QRect> &m_markers;
     QRect m_box;
+    QRect m_tableBox;
     int m_stride = 0;
     std::vector<int> m_sums;
     std::unordered_map<int, FreeRuns> m_free;
@@ -591,21 +622,38 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
     markers.reserve(usable.size());
     std::vector<int> heights;
     heights.reserve(size_t(usable.size()));
-    QRect bounds;
+    // What the near areas and markers span, and what the candidates span.
+    int boundsLeft = INT_MAX, boundsTop = INT_MAX, boundsRight = INT_MIN, boundsBottom = INT_MIN;
+    int reachLeft = INT_MAX, reachTop = INT_MAX, reachRight = INT_MIN, reachBottom = INT_MIN;
+    auto extend = [](int &low, int &high, int a, int b) {
+        low = qMin(low, qMin(a, b));
+        high = qMax(high, qMax(a, b));
+    };
     for (const ChartLabelPlacement *pl : usable) {
-        heights.push_back(2 * (pl->textSize.height() / 2) + 1);
+        const int x = pl->anchor.x(), y = pl->anchor.y();
+        const int hw = pl->textSize.width() / 2, hh = pl->textSize.height() / 2;
+        heights.push_back(2 * hh + 1);
         const int dx = int(pl->markerSize.width() * 0.5 + 4.0);
         const int dy = int(pl->markerSize.height() * 0.5 + 4.0);
-        markers.append(QRect(
-                QPoint(pl->anchor.x() - dx, pl->anchor.y() - dy), QPoint(pl->anchor.x() + dx, pl->anchor.y() + dy)));
-        const QRect area = nearArea(pl, labelSearch(pl)).normalized();
-        bounds = bounds.isNull() ? area : bounds.united(area);
-        bounds = bounds.united(markers.last().normalized());
+        markers.append(QRect(QPoint(x - dx, y - dy), QPoint(x + dx, y + dy)));
+        const LabelSearch search = labelSearch(pl);
+        const int m = 3 * search.maxLength;
+        extend(boundsLeft, boundsRight, x - hw - m, x + hw + m);
+        extend(boundsTop, boundsBottom, y - hh - m, y + hh + m);
+        extend(boundsLeft, boundsRight, x - dx, x + dx);
+        extend(boundsTop, boundsBottom, y - dy, y + dy);
+        // A candidate's corner lies within the length plus one of the anchor, moved back by up to the label's
+        // size, and the label reaches as far again.
+        const int r = qMax(qAbs(search.length), qAbs(search.maxLength)) + 2;
+        extend(reachLeft, reachRight, x - r - 2 * qAbs(hw), x + r + 2 * qAbs(hw));
+        extend(reachTop, reachBottom, y - r - 2 * qAbs(hh), y + r + 2 * qAbs(hh));
     }
-    // Markers never move: a table of their coverage answers most candidates of a crowded plot at once. Where it
-    // cannot (no table, or a candidate reaching out of its near area) the markers' grid answers as before.
-    // Placed labels, few and growing, have a grid of their own.
-    MarkerCoverage markerCoverage(markers, heights);
+    const QRect bounds(QPoint(boundsLeft, boundsTop), QPoint(boundsRight, boundsBottom));
+    // Markers never move: tables of the places free of them and of placed labels answer most candidates of a
+    // crowded plot at once. Where they cannot (no table, or a candidate reaching out of its near area) the
+    // markers' coverage or grid answers as before. Placed labels, few and growing, have a grid of their own.
+    MarkerCoverage markerCoverage(
+            markers, QRect(QPoint(reachLeft, reachTop), QPoint(reachRight, reachBottom)), heights);
     // The markers' grid is made when a candidate first needs it: with a coverage table that is rare.
     std::unique_ptr<OccupiedGrid> occupied;
     auto markerGrid = [&]() -> OccupiedGrid & {
@@ -686,16 +734,23 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
         }
         return h;
     };
-    // Recent failed searches, by a small table indexed by their hash, holding the label that failed. A failure the
-    // table has dropped for a newer one only costs its search again, with the same result.
+    // Recent failed searches, by a small table indexed by their hash, holding the hash and the label that failed;
+    // the hash spares a look at that label's record for most searches that did not fail. A failure the table has
+    // dropped for a newer one only costs its search again, with the same result.
+    struct Failure
+    {
+        quint64 hash = 0;
+        int label = -1;
+    };
     constexpr size_t failureSlots = 4096;
-    std::vector<int> failed(failureSlots, -1);
+    std::vector<Failure> failed(failureSlots);
 
     for (int index = 0; index < usable.size(); ++index) {
         ChartLabelPlacement *pl = usable.at(index);
         const Search key = searchOf(pl);
-        int &failure = failed[size_t(hashOf(key)) & (failureSlots - 1)];
-        if (failure >= 0 && searchOf(usable.at(failure)) == key) {
+        const quint64 hash = hashOf(key);
+        Failure &failure = failed[size_t(hash) & (failureSlots - 1)];
+        if (failure.label >= 0 && failure.hash == hash && searchOf(usable.at(failure.label)) == key) {
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;
@@ -735,15 +790,6 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
         QRect painted;
         for (size_t ring = 0; ring < shape.lengths.size() && !accepted; ++ring) {
             const int r = shape.lengths[ring];
-            // Every candidate at this length has its corner within r + 1 of the anchor, moved back by up to the
-            // label's size. When all of them lie in the near area and markers cover the first column of each, the
-            // whole length is passed over, as each of its candidates would be.
-            const QRect ringCorners(QPoint(x - qAbs(r) - 1 - 2 * hw, y - qAbs(r) - 1 - 2 * hh),
-                    QPoint(x + qAbs(r) + 1, y + qAbs(r) + 1));
-            if (freeRuns && ringCorners.left() >= nearLeft && ringCorners.top() >= nearTop
-                    && ringCorners.right() + 2 * hw <= nearRight && ringCorners.bottom() + 2 * hh <= nearBottom
-                    && freeRuns->noneFree(ringCorners, width))
-                continue;
             const CandidateShape::Offset *offsets = shape.offsets.data() + ring * angleCount;
             for (size_t a = 0; a < angleCount; ++a) {
                 const CandidateShape::Offset &o = offsets[a];
@@ -804,7 +850,8 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
             if (pl->allowLongerLine)
                 pl->lineLengthOverride = acceptedLength;
         } else {
-            failure = index;
+            failure.hash = hash;
+            failure.label = index;
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;
