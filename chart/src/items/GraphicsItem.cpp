@@ -556,6 +556,24 @@ struct CandidateShape
     int reach = 0; // the largest length, either sign
     bool inNear = true; // every candidate lies in the label's near area
 
+    // For a table of `columns` columns: how far each candidate's corner lies from the anchor in the table, or
+    // fragileStep for the candidates worked out per label.
+    static constexpr int fragileStep = INT_MIN;
+    const int *tableSteps(int columns) const
+    {
+        if (columns != stepsColumns) {
+            stepsColumns = columns;
+            steps.resize(offsets.size());
+            for (size_t k = 0; k < offsets.size(); ++k) {
+                const Offset &o = offsets[k];
+                steps[k] = o.fragileX || o.fragileY ? fragileStep : o.dy * columns + o.dx;
+            }
+        }
+        return steps.data();
+    }
+    mutable std::vector<int> steps;
+    mutable int stepsColumns = -1;
+
     bool fits(int hw_, int hh_, const LabelSearch &s, bool longer, int from, int range) const
     {
         return hw == hw_ && hh == hh_ && search.length == s.length && search.maxLength == s.maxLength
@@ -780,7 +798,6 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
             const int t0 = y + shape.minDy - freeRuns->top, t1 = y + shape.maxDy - freeRuns->top;
             tableAnswers = l0 >= 0 && t0 >= 0 && l1 + width <= freeRuns->columns && t1 < freeRuns->rows;
         }
-        bool accepted = false;
         int acceptedAngle = -1;
         int acceptedLength = 0;
         int lastBlocker = -1;
@@ -788,55 +805,69 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
         int lastPaintedBlocker = -1;
         QRect candidate;
         QRect painted;
-        for (size_t ring = 0; ring < shape.lengths.size() && !accepted; ++ring) {
-            const int r = shape.lengths[ring];
-            const CandidateShape::Offset *offsets = shape.offsets.data() + ring * angleCount;
-            for (size_t a = 0; a < angleCount; ++a) {
-                const CandidateShape::Offset &o = offsets[a];
-                const int left = offsetsHold && !o.fragileX ? x + o.dx : int(x + o.rx) + o.bx;
-                const int top = offsetsHold && !o.fragileY ? y + o.dy : int(y + o.ry) + o.by;
-                bool isFree;
-                if (tableAnswers) {
-                    isFree = freeRuns->runs[size_t(top - freeRuns->top) * size_t(freeRuns->columns)
-                                     + size_t(left - freeRuns->left)]
-                            >= width;
-                    if (!isFree)
-                        continue;
-                    candidate = QRect(QPoint(left, top), QPoint(left + 2 * hw, top + 2 * hh));
-                } else {
-                    const int right = left + 2 * hw, bottom = top + 2 * hh;
-                    // A marker on the candidate blocks it, as long as that marker also meets the near area, which
-                    // it does when the candidate lies inside that area.
-                    const bool inNear
-                            = left >= nearLeft && right <= nearRight && top >= nearTop && bottom <= nearBottom;
-                    const int free = inNear && freeRuns ? freeRuns->at(left, top, width) : -1;
-                    candidate = QRect(QPoint(left, top), QPoint(right, bottom));
-                    // The table knows the placed labels too: inside the near area each one meeting the candidate
-                    // also meets that area.
-                    isFree = free >= 0
-                            ? free == 1
-                            : !(markerCoverage.usable() && inNear ? markerCoverage.meets(candidate)
-                                                                  : markerGrid().blocks(candidate, near, &lastBlocker))
-                                    && !placed.blocks(candidate, near, &lastPlacedBlocker);
-                    if (!isFree)
-                        continue;
+        // The candidate k free of markers and placed labels, with its corner at (left, top): whether it is taken.
+        auto takes = [&](size_t k, int left, int top) {
+            candidate = QRect(QPoint(left, top), QPoint(left + 2 * hw, top + 2 * hh));
+            const int degrees = shape.angles[k % angleCount].degrees;
+            const int r = shape.lengths[k / angleCount];
+            if (pl->paintedBorder >= 0) {
+                const int length = pl->allowLongerLine ? r : pl->lineLength;
+                const QRectF box = paintedBox(pl, degrees, length);
+                if (bounded && leavesArea(box))
+                    return false;
+                painted = box.toAlignedRect();
+                if (paintedBoxes.blocks(painted, painted, &lastPaintedBlocker))
+                    return false;
+            } else if (bounded && leavesArea(QRectF(candidate))) {
+                return false;
+            }
+            acceptedAngle = degrees;
+            acceptedLength = r;
+            return true;
+        };
+        auto cornerOf = [&](size_t k) {
+            const CandidateShape::Offset &o = shape.offsets[k];
+            return QPoint(offsetsHold && !o.fragileX ? x + o.dx : int(x + o.rx) + o.bx,
+                    offsetsHold && !o.fragileY ? y + o.dy : int(y + o.ry) + o.by);
+        };
+        bool accepted = false;
+        const size_t candidates = shape.offsets.size();
+        if (tableAnswers) {
+            // One look-up per candidate, at its place in the table counted from the anchor's.
+            const int columns = freeRuns->columns;
+            const int *steps = shape.tableSteps(columns);
+            const quint16 *at
+                    = freeRuns->runs.get() + size_t(y - freeRuns->top) * size_t(columns) + size_t(x - freeRuns->left);
+            for (size_t k = 0; k < candidates && !accepted; ++k) {
+                int step = steps[k];
+                if (step == CandidateShape::fragileStep) {
+                    const QPoint corner = cornerOf(k);
+                    step = (corner.y() - y) * columns + (corner.x() - x);
                 }
-                const int degrees = shape.angles[a].degrees;
-                if (pl->paintedBorder >= 0) {
-                    const int length = pl->allowLongerLine ? r : pl->lineLength;
-                    const QRectF box = paintedBox(pl, degrees, length);
-                    if (bounded && leavesArea(box))
-                        continue;
-                    painted = box.toAlignedRect();
-                    if (paintedBoxes.blocks(painted, painted, &lastPaintedBlocker))
-                        continue;
-                } else if (bounded && leavesArea(QRectF(candidate))) {
-                    continue;
+                if (at[step] >= width) {
+                    const QPoint corner = cornerOf(k);
+                    accepted = takes(k, corner.x(), corner.y());
                 }
-                accepted = true;
-                acceptedAngle = degrees;
-                acceptedLength = r;
-                break;
+            }
+        } else {
+            for (size_t k = 0; k < candidates && !accepted; ++k) {
+                const QPoint corner = cornerOf(k);
+                const int left = corner.x(), top = corner.y();
+                const int right = left + 2 * hw, bottom = top + 2 * hh;
+                // A marker on the candidate blocks it, as long as that marker also meets the near area, which it
+                // does when the candidate lies inside that area.
+                const bool inNear = left >= nearLeft && right <= nearRight && top >= nearTop && bottom <= nearBottom;
+                const int free = inNear && freeRuns ? freeRuns->at(left, top, width) : -1;
+                const QRect rect(QPoint(left, top), QPoint(right, bottom));
+                // The table knows the placed labels too: inside the near area each one meeting the candidate also
+                // meets that area.
+                const bool isFree = free >= 0
+                        ? free == 1
+                        : !(markerCoverage.usable() && inNear ? markerCoverage.meets(rect)
+                                                              : markerGrid().blocks(rect, near, &lastBlocker))
+                                && !placed.blocks(rect, near, &lastPlacedBlocker);
+                if (isFree)
+                    accepted = takes(k, left, top);
             }
         }
 
