@@ -93,6 +93,8 @@ private Q_SLOTS:
     void placedNeighbourEdges();
     void labelsStayInArea_data();
     void labelsStayInArea();
+    void straightLabelEdges_data();
+    void straightLabelEdges();
 };
 
 void tst_ChartData::pointDefaults()
@@ -1049,6 +1051,59 @@ void tst_ChartData::labelsStayInArea()
     resolveLabelPlacements({&label}, area);
     QCOMPARE(label.visible, expectedAngle != -1);
     QCOMPARE(label.angleOverride, expectedAngle);
+}
+
+void tst_ChartData::straightLabelEdges_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QPoint>("blocker");
+    QTest::addColumn<bool>("visible");
+    // A label at (500, 100), text 21 x 13, connector 5, only its own angle. Straight down (270 degrees) the cosine
+    // is a hair below 0, and 500 plus 5 times it is still 500: the candidate spans x 490..510, y 105..117. Straight
+    // left (180 degrees) the sine is a hair above 0, and 100 less 5 times it is still 100: x 475..495, y 94..106.
+    // A marker of size 0 is kept free 4 pixels round its anchor.
+    QTest::newRow("down, marker on the right edge") << 270.0 << QPoint(514, 111) << false;
+    QTest::newRow("down, marker right of it") << 270.0 << QPoint(515, 111) << true;
+    QTest::newRow("down, marker on the left edge") << 270.0 << QPoint(486, 111) << false;
+    QTest::newRow("down, marker left of it") << 270.0 << QPoint(485, 111) << true;
+    QTest::newRow("left, marker on the bottom edge") << 180.0 << QPoint(485, 110) << false;
+    QTest::newRow("left, marker below it") << 180.0 << QPoint(485, 111) << true;
+    QTest::newRow("left, marker on the top edge") << 180.0 << QPoint(485, 90) << false;
+    QTest::newRow("left, marker above it") << 180.0 << QPoint(485, 89) << true;
+}
+
+void tst_ChartData::straightLabelEdges()
+{
+    QFETCH(double, angle);
+    QFETCH(QPoint, blocker);
+    QFETCH(bool, visible);
+    auto label = [](QPoint anchor, double angle) {
+        ChartLabelPlacement l;
+        l.anchor = anchor;
+        l.textSize = QSize(21, 13);
+        l.markerSize = QSize(0, 0);
+        l.angle = angle;
+        l.angleRange = 0;
+        l.lineLength = 5;
+        l.allowLongerLine = false;
+        return l;
+    };
+    // Forty labels of the same size far above and below, so that the search keeps tables for that size.
+    QList<ChartLabelPlacement> labels;
+    for (int k = 0; k < 20; ++k) {
+        labels.append(label(QPoint(100 + 40 * k, 0), 0));
+        labels.append(label(QPoint(100 + 40 * k, 300), 0));
+    }
+    labels.append(label(QPoint(500, 100), angle));
+    // The blocker's own label comes last, so only its marker counts.
+    labels.append(label(blocker, 90));
+    QList<ChartLabelPlacement *> records;
+    for (ChartLabelPlacement &l : labels)
+        records.append(&l);
+    resolveLabelPlacements(records);
+    const ChartLabelPlacement &tested = labels.at(labels.size() - 2);
+    QCOMPARE(tested.visible, visible);
+    QCOMPARE(tested.angleOverride, visible ? int(angle) : -1);
 }
 
 QTEST_MAIN(tst_ChartData)
