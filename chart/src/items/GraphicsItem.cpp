@@ -792,11 +792,14 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
         // Far enough right of and below 0 for the shape's offsets, and small enough for their sums to be exact.
         const bool offsetsHold = x >= shape.reach && y >= shape.reach && x < (1 << 20) && y < (1 << 20);
         // When every candidate lies in the near area and in the table, the table alone answers, with no checks.
+        // The anchor's own place in the table is where the candidates are counted from.
         bool tableAnswers = false;
         if (freeRuns && offsetsHold && shape.inNear && width <= 65535) {
             const int l0 = x + shape.minDx - freeRuns->left, l1 = x + shape.maxDx - freeRuns->left;
             const int t0 = y + shape.minDy - freeRuns->top, t1 = y + shape.maxDy - freeRuns->top;
-            tableAnswers = l0 >= 0 && t0 >= 0 && l1 + width <= freeRuns->columns && t1 < freeRuns->rows;
+            tableAnswers = l0 >= 0 && t0 >= 0 && l1 + width <= freeRuns->columns && t1 < freeRuns->rows
+                    && unsigned(x - freeRuns->left) < unsigned(freeRuns->columns)
+                    && unsigned(y - freeRuns->top) < unsigned(freeRuns->rows);
         }
         int acceptedAngle = -1;
         int acceptedLength = 0;
