@@ -277,6 +277,14 @@ private:
     QList<QRect> m_rects;
 };
 
+// The rectangle a label's marker keeps free, worked out where needed rather than kept for every label.
+QRect markerRect(const ChartLabelPlacement *pl)
+{
+    const int dx = int(pl->markerSize.width() * 0.5 + 4.0);
+    const int dy = int(pl->markerSize.height() * 0.5 + 4.0);
+    return QRect(QPoint(pl->anchor.x() - dx, pl->anchor.y() - dy), QPoint(pl->anchor.x() + dx, pl->anchor.y() + dy));
+}
+
 // Whether a rectangle shares a pixel with the markers' rectangles, from a table of sums over the markers'
 // bounding box: the markers never move, and in a crowded plot most candidates are blocked by one, which this
 // answers at once instead of walking the occupied rectangles. Tables of free runs per label height answer most
@@ -284,15 +292,21 @@ private:
 class MarkerCoverage
 {
 public:
-    // `heights` holds the rectangle height of each label that will ask for free runs; `reach` covers every
-    // candidate rectangle of those labels.
-    MarkerCoverage(const QList<QRect> &markers, const QRect &reach, const std::vector<int> &heights)
-        : m_markers(markers)
+    // `reach` covers every candidate rectangle of the labels.
+    MarkerCoverage(const QList<ChartLabelPlacement *> &labels, const QRect &reach) : m_labels(labels)
     {
-        for (const QRect &r : markers) {
-            if (!r.isEmpty())
-                m_box = m_box.isNull() ? r : m_box.united(r);
+        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        for (const ChartLabelPlacement *pl : labels) {
+            const QRect r = markerRect(pl);
+            if (r.isEmpty())
+                continue;
+            left = qMin(left, r.left());
+            top = qMin(top, r.top());
+            right = qMax(right, r.right());
+            bottom = qMax(bottom, r.bottom());
         }
+        if (left <= right)
+            m_box = QRect(QPoint(left, top), QPoint(right, bottom));
         // Nothing to cover, or too far spread for a table: every candidate takes the full test.
         m_usable = !m_box.isEmpty() && qint64(m_box.width()) * m_box.height() <= 16 * 1024 * 1024;
         if (!m_usable)
@@ -304,11 +318,11 @@ public:
         // A table pays off for a height many labels have; the others take the coverage's answer. The commonest
         // heights are known before the first label asks, so their tables serve every label.
         std::unordered_map<int, int> counts;
-        for (int height : heights)
-            ++counts[height];
+        for (const ChartLabelPlacement *pl : labels)
+            ++counts[2 * (pl->textSize.height() / 2) + 1];
         std::vector<std::pair<int, int>> common;
         for (const auto &[height, count] : counts) {
-            if (count >= qMax(32, int(heights.size()) / 16))
+            if (count >= qMax(32, int(labels.size()) / 16))
                 common.push_back({count, height});
         }
         std::sort(common.begin(), common.end(), std::greater<>());
@@ -370,51 +384,43 @@ public:
         t.rows = m_tableBox.height() - height + 1;
         t.runs.reset(new quint16[size_t(t.columns) * size_t(t.rows)]);
         // A marker blocks the rectangles whose corner lies from its top moved up by the height less one, down to
-        // its bottom. The rows are walked downwards with a count of markers on each column: each marker is added
-        // at its first blocked row and taken away after its last.
-        std::vector<int> firstRow(size_t(t.rows) + 2, 0), endRow(size_t(t.rows) + 2, 0);
-        std::vector<QRect> clipped;
-        clipped.reserve(size_t(m_markers.size()));
-        for (const QRect &r : m_markers) {
-            if (r.isEmpty())
-                continue;
-            const QRect c = r & m_tableBox;
-            const int y0 = qMax(0, c.top() - t.top - height + 1), y1 = c.bottom() - t.top;
-            if (c.isEmpty() || y0 >= t.rows)
-                continue;
-            clipped.push_back(QRect(QPoint(c.left() - t.left, y0), QPoint(c.right() - t.left, qMin(y1, t.rows - 1))));
-            ++firstRow[size_t(y0) + 1];
-            ++endRow[size_t(qMin(y1, t.rows - 1)) + 2];
+        // its bottom. The rows are walked downwards keeping, for each column, the last row that the markers
+        // reached so far block: each marker is taken in at its first blocked row, in an order counted out first.
+        auto blockedRows = [&](const QRect &c, int *first, int *last) {
+            *first = qMax(0, c.top() - t.top - height + 1);
+            *last = qMin(c.bottom() - t.top, t.rows - 1);
+            return !c.isEmpty() && *first < t.rows;
+        };
+        std::vector<int> firstRow(size_t(t.rows) + 1, 0);
+        for (const ChartLabelPlacement *pl : m_labels) {
+            int first, last;
+            if (blockedRows(markerRect(pl) & m_tableBox, &first, &last))
+                ++firstRow[size_t(first) + 1];
         }
-        // Markers ordered by their first row and by the row after their last, through counts of each.
-        for (size_t i = 1; i < firstRow.size(); ++i) {
+        for (size_t i = 1; i < firstRow.size(); ++i)
             firstRow[i] += firstRow[i - 1];
-            endRow[i] += endRow[i - 1];
-        }
-        std::vector<int> byFirst(clipped.size()), byEnd(clipped.size());
+        std::vector<int> byFirst(size_t(firstRow.back()));
         {
-            std::vector<int> nextFirst(firstRow.begin(), firstRow.end() - 1), nextEnd(endRow.begin(), endRow.end() - 1);
-            for (int i = 0; i < int(clipped.size()); ++i) {
-                byFirst[size_t(nextFirst[size_t(clipped[size_t(i)].top())]++)] = i;
-                byEnd[size_t(nextEnd[size_t(clipped[size_t(i)].bottom()) + 1]++)] = i;
+            std::vector<int> next(firstRow.begin(), firstRow.end() - 1);
+            for (int i = 0; i < int(m_labels.size()); ++i) {
+                int first, last;
+                if (blockedRows(markerRect(m_labels.at(i)) & m_tableBox, &first, &last))
+                    byFirst[size_t(next[size_t(first)]++)] = i;
             }
         }
-        std::vector<int> covered(size_t(t.columns), 0);
+        std::vector<int> blockedUntil(size_t(t.columns), -1);
         for (int y = 0; y < t.rows; ++y) {
-            for (int k = endRow[size_t(y)]; k < endRow[size_t(y) + 1]; ++k) {
-                const QRect &c = clipped[size_t(byEnd[size_t(k)])];
-                for (int x = c.left(); x <= c.right(); ++x)
-                    --covered[size_t(x)];
-            }
             for (int k = firstRow[size_t(y)]; k < firstRow[size_t(y) + 1]; ++k) {
-                const QRect &c = clipped[size_t(byFirst[size_t(k)])];
-                for (int x = c.left(); x <= c.right(); ++x)
-                    ++covered[size_t(x)];
+                const QRect c = markerRect(m_labels.at(byFirst[size_t(k)])) & m_tableBox;
+                int first, last;
+                blockedRows(c, &first, &last);
+                for (int x = c.left() - t.left; x <= c.right() - t.left; ++x)
+                    blockedUntil[size_t(x)] = qMax(blockedUntil[size_t(x)], last);
             }
             quint16 *runs = t.runs.get() + size_t(y) * size_t(t.columns);
             int run = 0;
             for (int x = t.columns - 1; x >= 0; --x) {
-                run = covered[size_t(x)] == 0 ? qMin(run + 1, 65535) : 0;
+                run = blockedUntil[size_t(x)] < y ? qMin(run + 1, 65535) : 0;
                 runs[x] = quint16(run);
             }
         }
@@ -452,7 +458,8 @@ private:
         m_stride = m_box.width() + 1;
         m_sums.assign(size_t(m_stride) * size_t(m_box.height() + 1), 0);
         // Mark each rectangle's corners, then sum twice: the first sums count the rectangles on each pixel.
-        for (const QRect &r : m_markers) {
+        for (const ChartLabelPlacement *pl : m_labels) {
+            const QRect r = markerRect(pl);
             if (r.isEmpty())
                 continue;
             const QRect c = r & m_box;
@@ -485,7 +492,7 @@ private:
         }
     }
 
-    const QList<QRect> &m_markers;
+    const QList<ChartLabelPlacement *> &m_labels;
     QRect m_box;
     QRect m_tableBox;
     int m_stride = 0;
@@ -636,10 +643,6 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
 {
     if (usable.isEmpty())
         return;
-    QList<QRect> markers;
-    markers.reserve(usable.size());
-    std::vector<int> heights;
-    heights.reserve(size_t(usable.size()));
     // What the near areas and markers span, and what the candidates span.
     int boundsLeft = INT_MAX, boundsTop = INT_MAX, boundsRight = INT_MIN, boundsBottom = INT_MIN;
     int reachLeft = INT_MAX, reachTop = INT_MAX, reachRight = INT_MIN, reachBottom = INT_MIN;
@@ -650,16 +653,13 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
     for (const ChartLabelPlacement *pl : usable) {
         const int x = pl->anchor.x(), y = pl->anchor.y();
         const int hw = pl->textSize.width() / 2, hh = pl->textSize.height() / 2;
-        heights.push_back(2 * hh + 1);
-        const int dx = int(pl->markerSize.width() * 0.5 + 4.0);
-        const int dy = int(pl->markerSize.height() * 0.5 + 4.0);
-        markers.append(QRect(QPoint(x - dx, y - dy), QPoint(x + dx, y + dy)));
+        const QRect marker = markerRect(pl);
         const LabelSearch search = labelSearch(pl);
         const int m = 3 * search.maxLength;
         extend(boundsLeft, boundsRight, x - hw - m, x + hw + m);
         extend(boundsTop, boundsBottom, y - hh - m, y + hh + m);
-        extend(boundsLeft, boundsRight, x - dx, x + dx);
-        extend(boundsTop, boundsBottom, y - dy, y + dy);
+        extend(boundsLeft, boundsRight, marker.left(), marker.right());
+        extend(boundsTop, boundsBottom, marker.top(), marker.bottom());
         // A candidate's corner lies within the length plus one of the anchor, moved back by up to the label's
         // size, and the label reaches as far again.
         const int r = qMax(qAbs(search.length), qAbs(search.maxLength)) + 2;
@@ -670,15 +670,14 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
     // Markers never move: tables of the places free of them and of placed labels answer most candidates of a
     // crowded plot at once. Where they cannot (no table, or a candidate reaching out of its near area) the
     // markers' coverage or grid answers as before. Placed labels, few and growing, have a grid of their own.
-    MarkerCoverage markerCoverage(
-            markers, QRect(QPoint(reachLeft, reachTop), QPoint(reachRight, reachBottom)), heights);
+    MarkerCoverage markerCoverage(usable, QRect(QPoint(reachLeft, reachTop), QPoint(reachRight, reachBottom)));
     // The markers' grid is made when a candidate first needs it: with a coverage table that is rare.
     std::unique_ptr<OccupiedGrid> occupied;
     auto markerGrid = [&]() -> OccupiedGrid & {
         if (!occupied) {
             occupied = std::make_unique<OccupiedGrid>(bounds, int(usable.size()));
-            for (const QRect &r : std::as_const(markers))
-                occupied->add(r);
+            for (const ChartLabelPlacement *pl : usable)
+                occupied->add(markerRect(pl));
         }
         return *occupied;
     };
