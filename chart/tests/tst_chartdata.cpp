@@ -851,11 +851,15 @@ void tst_ChartData::overlapMatchesPlainScan_data()
     QTest::addColumn<bool>("strays");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("twoHeights");
+    QTest::addColumn<bool>("negative");
     // Strays spread the markers too far for a table of their coverage; without them the table answers.
-    QTest::newRow("with strays") << true << 600 << false;
-    QTest::newRow("one crowded plot") << false << 1000 << false;
+    QTest::newRow("with strays") << true << 600 << false << false;
+    QTest::newRow("one crowded plot") << false << 1000 << false << false;
     // Two fonts: the second height's table is made after many labels of both were placed already.
-    QTest::newRow("two label heights") << false << 2400 << true;
+    QTest::newRow("two label heights") << false << 2400 << true << false;
+    // Negative connector lengths, marker and text sizes turn rectangles' corners round; QRect::intersects, and so
+    // the scan, counts such a rectangle as the one with its corners swapped.
+    QTest::newRow("negative sizes and lengths") << false << 1000 << false << true;
 }
 
 void tst_ChartData::overlapMatchesPlainScan()
@@ -863,6 +867,7 @@ void tst_ChartData::overlapMatchesPlainScan()
     QFETCH(bool, strays);
     QFETCH(int, count);
     QFETCH(bool, twoHeights);
+    QFETCH(bool, negative);
     // A crowd of labels: clusters where most must move or hide, strays far off, wide texts whose candidates
     // reach beyond the near area, and the variants of line length and angle range.
     QList<ChartLabelPlacement> labels;
@@ -900,6 +905,12 @@ void tst_ChartData::overlapMatchesPlainScan()
                                 : QSize(12 + next(40), 10 + next(6));
         l.markerSize = QSize(next(12), next(12));
         l.lineLength = next(8) == 0 ? 0 : 5 + next(20);
+        if (negative && next(4) == 0)
+            l.lineLength = -l.lineLength;
+        if (negative && next(8) == 0)
+            l.markerSize = QSize(-10 - next(20), next(12));
+        if (negative && next(16) == 0)
+            l.textSize = QSize(-l.textSize.width(), next(2) ? l.textSize.height() : -l.textSize.height());
         l.angle = next(4) == 0 ? 45.5 : next(360);
         l.allowLongerLine = next(4) != 0;
         l.angleRange = next(5) == 0 ? (next(2) ? 0 : 90) : 360;

@@ -198,7 +198,8 @@ static bool inheritsClass(const QObject *object, const char *name)
 }
 
 namespace {
-// Occupied rectangles bucketed by a uniform grid, so that a label meets only the rectangles near its anchor.
+// Occupied rectangles bucketed by a uniform grid, so that a label meets only the rectangles near its anchor. As in
+// QRect::intersects, a rectangle with its corners the wrong way round counts as the one with them swapped.
 class OccupiedGrid
 {
 public:
@@ -217,8 +218,9 @@ public:
         m_cells.resize(size_t(m_columns) * size_t(m_rows));
     }
 
-    void add(const QRect &rect)
+    void add(const QRect &added)
     {
+        const QRect rect = added.normalized();
         const int index = int(m_rects.size());
         m_rects.append(rect);
         if (rect.isEmpty())
@@ -228,8 +230,9 @@ public:
 
     // Whether a rectangle that meets the near area also meets the candidate. Neighbouring candidates are often
     // blocked by the same rectangle, so the last one found is tried first.
-    bool blocks(const QRect &candidate, const QRect &nearArea, int *lastBlocker)
+    bool blocks(const QRect &given, const QRect &givenNear, int *lastBlocker)
     {
+        const QRect candidate = given.normalized(), nearArea = givenNear.normalized();
         if (candidate.isEmpty() || nearArea.isEmpty())
             return false;
         if (*lastBlocker >= 0) {
@@ -277,12 +280,14 @@ private:
     QList<QRect> m_rects;
 };
 
-// The rectangle a label's marker keeps free, worked out where needed rather than kept for every label.
+// The rectangle a label's marker keeps free, worked out where needed rather than kept for every label. A negative
+// marker size turns its corners round, which counts as the rectangle with them swapped.
 QRect markerRect(const ChartLabelPlacement *pl)
 {
     const int dx = int(pl->markerSize.width() * 0.5 + 4.0);
     const int dy = int(pl->markerSize.height() * 0.5 + 4.0);
-    return QRect(QPoint(pl->anchor.x() - dx, pl->anchor.y() - dy), QPoint(pl->anchor.x() + dx, pl->anchor.y() + dy));
+    return QRect(QPoint(pl->anchor.x() - dx, pl->anchor.y() - dy), QPoint(pl->anchor.x() + dx, pl->anchor.y() + dy))
+            .normalized();
 }
 
 // Whether a rectangle shares a pixel with the markers' rectangles, from a table of sums over the markers'
@@ -430,10 +435,11 @@ public:
     }
 
     // A label placed: the tables made so far and those still to come leave no run across it.
-    void addPlaced(const QRect &r)
+    void addPlaced(const QRect &placed)
     {
         if (m_tableBox.isNull())
             return;
+        const QRect r = placed.normalized();
         m_placed.push_back(r);
         for (auto &[height, table] : m_free)
             table.block(r, height);
@@ -529,7 +535,8 @@ QRect nearArea(const ChartLabelPlacement *pl, const LabelSearch &s)
     const int x = pl->anchor.x(), y = pl->anchor.y();
     const int hw = pl->textSize.width() / 2, hh = pl->textSize.height() / 2;
     const int m = 3 * s.maxLength;
-    return QRect(QPoint(x - hw - m, y - hh - m), QPoint(x + hw + m, y + hh + m));
+    // Corners the wrong way round, from a negative length, count as swapped.
+    return QRect(QPoint(x - hw - m, y - hh - m), QPoint(x + hw + m, y + hh + m)).normalized();
 }
 
 // Where the candidates of one label shape (half sizes, lengths, angles) lie, relative to the anchor, in the order
@@ -634,7 +641,9 @@ struct CandidateShape
                 offsets.push_back(o);
             }
         }
-        inNear = minDx >= -hw - m && maxDx + 2 * hw <= hw + m && minDy >= -hh - m && maxDy + 2 * hh <= hh + m;
+        const int nearX = qAbs(hw + m), nearY = qAbs(hh + m);
+        inNear = hw >= 0 && hh >= 0 && minDx >= -nearX && maxDx + 2 * hw <= nearX && minDy >= -nearY
+                && maxDy + 2 * hh <= nearY;
     }
 };
 } // namespace
@@ -820,7 +829,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
                 painted = box.toAlignedRect();
                 if (paintedBoxes.blocks(painted, painted, &lastPaintedBlocker))
                     return false;
-            } else if (bounded && leavesArea(QRectF(candidate))) {
+            } else if (bounded && leavesArea(QRectF(candidate.normalized()))) {
                 return false;
             }
             acceptedAngle = degrees;
@@ -855,12 +864,13 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
             for (size_t k = 0; k < candidates && !accepted; ++k) {
                 const QPoint corner = cornerOf(k);
                 const int left = corner.x(), top = corner.y();
-                const int right = left + 2 * hw, bottom = top + 2 * hh;
+                // A negative text size turns the candidate's corners round, which counts as them swapped.
+                const QRect rect = QRect(QPoint(left, top), QPoint(left + 2 * hw, top + 2 * hh)).normalized();
                 // A marker on the candidate blocks it, as long as that marker also meets the near area, which it
                 // does when the candidate lies inside that area.
-                const bool inNear = left >= nearLeft && right <= nearRight && top >= nearTop && bottom <= nearBottom;
-                const int free = inNear && freeRuns ? freeRuns->at(left, top, width) : -1;
-                const QRect rect(QPoint(left, top), QPoint(right, bottom));
+                const bool inNear = rect.left() >= nearLeft && rect.right() <= nearRight && rect.top() >= nearTop
+                        && rect.bottom() <= nearBottom;
+                const int free = inNear && freeRuns ? freeRuns->at(rect.left(), rect.top(), rect.width()) : -1;
                 // The table knows the placed labels too: inside the near area each one meeting the candidate also
                 // meets that area.
                 const bool isFree = free >= 0
