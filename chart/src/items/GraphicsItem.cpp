@@ -23,6 +23,10 @@
 #include <unordered_map>
 #include <QtGui/QPainter>
 #include <cfloat>
+#include <cstdlib>
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
 #include <climits>
 #include <algorithm>
 #include <cmath>
@@ -280,6 +284,25 @@ private:
     QList<QRect> m_rects;
 };
 
+// Room for a table written in full once made, freed with std::free; null when there is none. A table of a crowded
+// plot takes megabytes, and faulting them in one small page at a time is much of the time of making it: such a
+// table asks for large pages.
+void *allocateTable(size_t bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    const size_t huge = size_t(2) << 20;
+    if (bytes >= huge) {
+        const size_t rounded = (bytes + huge - 1) & ~(huge - 1);
+        if (void *p = std::aligned_alloc(huge, rounded)) {
+            // Older kernels refuse the request; the pages then come on first use as before.
+            madvise(p, rounded, MADV_HUGEPAGE);
+            return p;
+        }
+    }
+#endif
+    return std::malloc(bytes ? bytes : 1);
+}
+
 // The rectangle a label's marker keeps free, worked out where needed rather than kept for every label. A negative
 // marker size turns its corners round, which counts as the rectangle with them swapped.
 QRect markerRect(const ChartLabelPlacement *pl)
@@ -345,7 +368,7 @@ public:
         int left = 0, top = 0, columns = 0, rows = 0;
         // Written in full when the table is made, so left uninitialised until then. Runs stop counting at 65535,
         // so that the table stays small; wider rectangles are answered by the coverage.
-        std::unique_ptr<quint16[]> runs;
+        std::unique_ptr<quint16[], void (*)(void *)> runs {nullptr, std::free};
         // -1 when the rectangle with this corner and width does not lie in the box, else whether it is free.
         int at(int x, int y, int width) const
         {
@@ -387,7 +410,13 @@ public:
         t.top = m_tableBox.top();
         t.columns = m_tableBox.width();
         t.rows = m_tableBox.height() - height + 1;
-        t.runs.reset(new quint16[size_t(t.columns) * size_t(t.rows)]);
+        t.runs.reset(static_cast<quint16 *>(allocateTable(size_t(t.columns) * size_t(t.rows) * sizeof(quint16))));
+        if (!t.runs) {
+            // Without room for the table the coverage answers, as for a height that has none.
+            m_free.erase(height);
+            m_tabled.erase(std::find(m_tabled.begin(), m_tabled.end(), height));
+            return nullptr;
+        }
         // A marker blocks the rectangles whose corner lies from its top moved up by the height less one, down to
         // its bottom. The rows are walked downwards keeping, for each column, the last row that the markers
         // reached so far block: each marker is taken in at its first blocked row, in an order counted out first.
