@@ -294,7 +294,7 @@ void *allocateTable(size_t bytes)
     if (bytes >= huge) {
         const size_t rounded = (bytes + huge - 1) & ~(huge - 1);
         if (void *p = std::aligned_alloc(huge, rounded)) {
-            // Older kernels refuse the request; the pages then come on first use as before.
+            // Older kernels refuse the request; the pages then come on first use.
             madvise(p, rounded, MADV_HUGEPAGE);
             return p;
         }
@@ -405,7 +405,7 @@ public:
         if (std::find(m_tabled.begin(), m_tabled.end(), height) == m_tabled.end())
             return nullptr;
         FreeRuns &t = m_free[height];
-        // Rectangles wholly inside the box; the others are answered by the coverage as before.
+        // Rectangles wholly inside the box; the others are answered by the coverage.
         t.left = m_tableBox.left();
         t.top = m_tableBox.top();
         t.columns = m_tableBox.width();
@@ -707,7 +707,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
     const QRect bounds(QPoint(boundsLeft, boundsTop), QPoint(boundsRight, boundsBottom));
     // Markers never move: tables of the places free of them and of placed labels answer most candidates of a
     // crowded plot at once. Where they cannot (no table, or a candidate reaching out of its near area) the
-    // markers' coverage or grid answers as before. Placed labels, few and growing, have a grid of their own.
+    // markers' coverage or grid answers. Placed labels, few and growing, have a grid of their own.
     MarkerCoverage markerCoverage(usable, QRect(QPoint(reachLeft, reachTop), QPoint(reachRight, reachBottom)));
     // The markers' grid is made when a candidate first needs it: with a coverage table that is rare.
     std::unique_ptr<OccupiedGrid> occupied;
