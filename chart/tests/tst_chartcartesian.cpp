@@ -853,13 +853,16 @@ void tst_ChartCartesian::movedLabelsStayInChart_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("angle");
     QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("legend");
     // side: where the crowd pushes labels beyond the plot (0 left, 1 top, 2 right, 3 bottom).
-    QTest::newRow("categories") << int(ChartSeries2D::Qualitative) << 100 << 45 << 0;
-    QTest::newRow("numbers") << int(ChartSeries2D::Numerical) << 100 << 45 << 0;
-    QTest::newRow("pointing left") << int(ChartSeries2D::Numerical) << 100 << 180 << 0;
-    QTest::newRow("pointing up") << int(ChartSeries2D::Numerical) << 100 << 90 << 1;
-    QTest::newRow("pointing right") << int(ChartSeries2D::Numerical) << 100 << 0 << 2;
-    QTest::newRow("pointing down") << int(ChartSeries2D::Numerical) << 100 << 270 << 3;
+    QTest::newRow("categories") << int(ChartSeries2D::Qualitative) << 100 << 45 << 0 << false;
+    QTest::newRow("numbers") << int(ChartSeries2D::Numerical) << 100 << 45 << 0 << false;
+    QTest::newRow("pointing left") << int(ChartSeries2D::Numerical) << 100 << 180 << 0 << false;
+    QTest::newRow("pointing up") << int(ChartSeries2D::Numerical) << 100 << 90 << 1 << false;
+    QTest::newRow("pointing right") << int(ChartSeries2D::Numerical) << 100 << 0 << 2 << false;
+    QTest::newRow("pointing down") << int(ChartSeries2D::Numerical) << 100 << 270 << 3 << false;
+    // The legend takes its band off the view's part of the chart: labels stay off it.
+    QTest::newRow("crowded, legend") << int(ChartSeries2D::Numerical) << 200 << 60 << 2 << true;
 }
 
 void tst_ChartCartesian::movedLabelsStayInChart()
@@ -870,8 +873,10 @@ void tst_ChartCartesian::movedLabelsStayInChart()
     QFETCH(int, count);
     QFETCH(int, angle);
     QFETCH(int, side);
+    QFETCH(bool, legend);
     Chart chart;
     chart.resize(600, 400);
+    chart.legend()->setVisible(legend);
     auto *series = new ChartLineSeries2D;
     series->setXScaleType(ChartSeries2D::ScaleType(scaleType));
     for (int i = 0; i < count; ++i)
@@ -888,6 +893,8 @@ void tst_ChartCartesian::movedLabelsStayInChart()
     Chart2DViewItem *viewItem = viewItemOf(chart);
     const QRect plot = viewItem->formItem()->plotRect();
     const QRectF widget(0, 0, chart.width(), chart.height());
+    const QRect legendRect = legend ? priv(chart)->rootItem->legendItem()->rect() : QRect();
+    QVERIFY(!legend || legendRect.width() > 0);
     int beyondPlot = 0;
     for (GraphicsItem *child : viewItem->labelsItem()->childItems()) {
         auto *label = qobject_cast<ChartPointSeriesLabelItem *>(child);
@@ -899,6 +906,7 @@ void tst_ChartCartesian::movedLabelsStayInChart()
         QVERIFY2(widget.contains(rect), qPrintable(QStringLiteral("label at %1,%2 %3x%4")
                                                             .arg(rect.x()).arg(rect.y()).arg(rect.width())
                                                             .arg(rect.height())));
+        QVERIFY(!legend || !rect.intersects(QRectF(legendRect)));
         const bool beyond[] = {rect.left() < plot.left(), rect.top() < plot.top(), rect.right() > plot.right() + 1,
                 rect.bottom() > plot.bottom() + 1};
         beyondPlot += beyond[side] ? 1 : 0;
