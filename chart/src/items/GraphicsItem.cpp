@@ -433,23 +433,27 @@ public:
         }
         for (size_t i = 1; i < firstRow.size(); ++i)
             firstRow[i] += firstRow[i - 1];
-        std::vector<int> byFirst(size_t(firstRow.back()));
+        // What the walk needs of each marker, kept in the walk's order: the labels' records lie apart in memory.
+        struct Span
+        {
+            int left, right, last;
+        };
+        std::vector<Span> byFirst(size_t(firstRow.back()));
         {
             std::vector<int> next(firstRow.begin(), firstRow.end() - 1);
-            for (int i = 0; i < int(m_labels.size()); ++i) {
+            for (const ChartLabelPlacement *pl : m_labels) {
+                const QRect c = markerRect(pl) & m_tableBox;
                 int first, last;
-                if (blockedRows(markerRect(m_labels.at(i)) & m_tableBox, &first, &last))
-                    byFirst[size_t(next[size_t(first)]++)] = i;
+                if (blockedRows(c, &first, &last))
+                    byFirst[size_t(next[size_t(first)]++)] = {c.left() - t.left, c.right() - t.left, last};
             }
         }
         std::vector<int> blockedUntil(size_t(t.columns), -1);
         for (int y = 0; y < t.rows; ++y) {
             for (int k = firstRow[size_t(y)]; k < firstRow[size_t(y) + 1]; ++k) {
-                const QRect c = markerRect(m_labels.at(byFirst[size_t(k)])) & m_tableBox;
-                int first, last;
-                blockedRows(c, &first, &last);
-                for (int x = c.left() - t.left; x <= c.right() - t.left; ++x)
-                    blockedUntil[size_t(x)] = qMax(blockedUntil[size_t(x)], last);
+                const Span &c = byFirst[size_t(k)];
+                for (int x = c.left; x <= c.right; ++x)
+                    blockedUntil[size_t(x)] = qMax(blockedUntil[size_t(x)], c.last);
             }
             quint16 *runs = t.runs.get() + size_t(y) * size_t(t.columns);
             int run = 0;
