@@ -704,7 +704,6 @@ QSizeF Chart2DViewSeriesLabelItem::measuredTextSize()
 
 void Chart2DViewSeriesLabelItem::layout()
 {
-    m_centred = false;
     if (!dataPoint() || !m_label)
         return;
     m_record = ChartLabelPlacement();
@@ -721,19 +720,6 @@ void Chart2DViewSeriesLabelItem::layout()
     QRectF labelRect, textRect;
     QPointF end;
     if (!labelGeometry(&labelRect, &textRect, &end))
-        return;
-    Chart2DViewSeriesItem *item = series2DItem();
-    if (auto *viewItem = item ? qobject_cast<Chart2DViewItem *>(item->viewItem()) : nullptr)
-        viewItem->reportLabelRect(labelRect);
-}
-
-void Chart2DViewSeriesLabelItem::reportPlacedRect()
-{
-    // A centred label does not move, and one the resolution left alone has reported already.
-    if (m_centred || !m_record.visible || m_record.angleOverride == -1)
-        return;
-    QRectF labelRect, textRect;
-    if (!labelGeometry(&labelRect, &textRect, nullptr))
         return;
     Chart2DViewSeriesItem *item = series2DItem();
     if (auto *viewItem = item ? qobject_cast<Chart2DViewItem *>(item->viewItem()) : nullptr)
@@ -796,7 +782,6 @@ QRectF Chart2DViewSeriesLabelItem::centredRect() const
 
 void Chart2DViewSeriesLabelItem::layoutCentred()
 {
-    m_centred = true;
     if (!m_pointItem || !m_pointItem->point() || !m_label)
         return;
     m_record = ChartLabelPlacement();
