@@ -906,28 +906,51 @@ void tst_ChartCartesian::movedLabelsStayInChart_data()
 {
     QTest::addColumn<int>("scaleType");
     QTest::addColumn<int>("count");
-    QTest::newRow("categories") << int(ChartSeries2D::Qualitative) << 100;
-    QTest::newRow("numbers") << int(ChartSeries2D::Numerical) << 100;
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("legend");
+    // side: where the crowd pushes labels beyond the plot (0 left, 1 top, 2 right, 3 bottom).
+    QTest::newRow("categories") << int(ChartSeries2D::Qualitative) << 100 << 45 << 0 << false;
+    QTest::newRow("numbers") << int(ChartSeries2D::Numerical) << 100 << 45 << 0 << false;
+    QTest::newRow("pointing left") << int(ChartSeries2D::Numerical) << 100 << 180 << 0 << false;
+    QTest::newRow("pointing up") << int(ChartSeries2D::Numerical) << 100 << 90 << 1 << false;
+    QTest::newRow("pointing right") << int(ChartSeries2D::Numerical) << 100 << 0 << 2 << false;
+    QTest::newRow("pointing down") << int(ChartSeries2D::Numerical) << 100 << 270 << 3 << false;
+    // The legend takes its band off the view's part of the chart: labels stay off it.
+    QTest::newRow("crowded, legend") << int(ChartSeries2D::Numerical) << 200 << 60 << 2 << true;
 }
 
 void tst_ChartCartesian::movedLabelsStayInChart()
 {
-    // Default settings: crowded labels near the left edge are moved leftwards, off their default place above
-    // right. The room they take counts like that of a label laid out sticking out, so none is cut off.
+    // Crowded labels near the edges are moved off their default place. Their boxes stay in the view's part of
+    // the chart, so none is cut off.
     QFETCH(int, scaleType);
     QFETCH(int, count);
+    QFETCH(int, angle);
+    QFETCH(int, side);
+    QFETCH(bool, legend);
     Chart chart;
     chart.resize(600, 400);
+    chart.legend()->setVisible(legend);
     auto *series = new ChartLineSeries2D;
     series->setXScaleType(ChartSeries2D::ScaleType(scaleType));
     for (int i = 0; i < count; ++i)
         series->addXY(i, 50 + 40 * std::sin(i * 0.3) + (i % 7));
+    series->label()->setAngle(angle);
     chart.appendSeries(series);
+    if (side == 1) {
+        // Peaks at the top of the plot, so that labels over them reach above it.
+        auto *view = qobject_cast<ChartView2D *>(series->view());
+        view->axisY()->setAutoRange(false);
+        view->axisY()->setFixedRange(0, 96);
+    }
     (void)chart.grab();
     Chart2DViewItem *viewItem = viewItemOf(chart);
     const QRect plot = viewItem->formItem()->plotRect();
     const QRectF widget(0, 0, chart.width(), chart.height());
-    int leftOfPlot = 0;
+    const QRect legendRect = legend ? priv(chart)->rootItem->legendItem()->rect() : QRect();
+    QVERIFY(!legend || legendRect.width() > 0);
+    int beyondPlot = 0;
     for (GraphicsItem *child : viewItem->labelsItem()->childItems()) {
         auto *label = qobject_cast<ChartPointSeriesLabelItem *>(child);
         QVERIFY(label);
@@ -938,10 +961,13 @@ void tst_ChartCartesian::movedLabelsStayInChart()
         QVERIFY2(widget.contains(rect), qPrintable(QStringLiteral("label at %1,%2 %3x%4")
                                                             .arg(rect.x()).arg(rect.y()).arg(rect.width())
                                                             .arg(rect.height())));
-        leftOfPlot += rect.left() < plot.left() ? 1 : 0;
+        QVERIFY(!legend || !rect.intersects(QRectF(legendRect)));
+        const bool beyond[] = {rect.left() < plot.left(), rect.top() < plot.top(), rect.right() > plot.right() + 1,
+                rect.bottom() > plot.bottom() + 1};
+        beyondPlot += beyond[side] ? 1 : 0;
     }
-    // The data does push labels out of the plot on the left.
-    QVERIFY(leftOfPlot > 0);
+    // The data does push labels out of the plot on that side.
+    QVERIFY(beyondPlot > 0);
 }
 
 void tst_ChartCartesian::shownLabelsKeepApart_data()

@@ -91,6 +91,10 @@ private Q_SLOTS:
     void overlapMatchesPlainScan();
     void placedNeighbourEdges_data();
     void placedNeighbourEdges();
+    void labelsStayInArea_data();
+    void labelsStayInArea();
+    void straightLabelEdges_data();
+    void straightLabelEdges();
 };
 
 void tst_ChartData::pointDefaults()
@@ -855,11 +859,15 @@ void tst_ChartData::overlapMatchesPlainScan_data()
     QTest::addColumn<bool>("strays");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("twoHeights");
+    QTest::addColumn<bool>("negative");
     // Strays spread the markers too far for a table of their coverage; without them the table answers.
-    QTest::newRow("with strays") << true << 600 << false;
-    QTest::newRow("one crowded plot") << false << 1000 << false;
+    QTest::newRow("with strays") << true << 600 << false << false;
+    QTest::newRow("one crowded plot") << false << 1000 << false << false;
     // Two fonts: the second height's table is made after many labels of both were placed already.
-    QTest::newRow("two label heights") << false << 2400 << true;
+    QTest::newRow("two label heights") << false << 2400 << true << false;
+    // Negative connector lengths, marker and text sizes turn rectangles' corners round; QRect::intersects, and so
+    // the scan, counts such a rectangle as the one with its corners swapped.
+    QTest::newRow("negative sizes and lengths") << false << 1000 << false << true;
 }
 
 void tst_ChartData::overlapMatchesPlainScan()
@@ -867,6 +875,7 @@ void tst_ChartData::overlapMatchesPlainScan()
     QFETCH(bool, strays);
     QFETCH(int, count);
     QFETCH(bool, twoHeights);
+    QFETCH(bool, negative);
     // A crowd of labels: clusters where most must move or hide, strays far off, wide texts whose candidates
     // reach beyond the near area, and the variants of line length and angle range.
     QList<ChartLabelPlacement> labels;
@@ -904,6 +913,12 @@ void tst_ChartData::overlapMatchesPlainScan()
                                 : QSize(12 + next(40), 10 + next(6));
         l.markerSize = QSize(next(12), next(12));
         l.lineLength = next(8) == 0 ? 0 : 5 + next(20);
+        if (negative && next(4) == 0)
+            l.lineLength = -l.lineLength;
+        if (negative && next(8) == 0)
+            l.markerSize = QSize(-10 - next(20), next(12));
+        if (negative && next(16) == 0)
+            l.textSize = QSize(-l.textSize.width(), next(2) ? l.textSize.height() : -l.textSize.height());
         l.angle = next(4) == 0 ? 45.5 : next(360);
         l.allowLongerLine = next(4) != 0;
         l.angleRange = next(5) == 0 ? (next(2) ? 0 : 90) : 360;
@@ -987,6 +1002,127 @@ void tst_ChartData::placedNeighbourEdges()
     QCOMPARE(first.angleOverride, 0);
     QCOMPARE(labels.last().visible, visible);
     QCOMPARE(labels.last().angleOverride, visible ? 0 : -1);
+}
+
+void tst_ChartData::labelsStayInArea_data()
+{
+    QTest::addColumn<QPoint>("anchor");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("angleRange");
+    QTest::addColumn<int>("paintedBorder");
+    QTest::addColumn<bool>("bounded");
+    QTest::addColumn<int>("expectedAngle");
+    // Area (0, 0)-(199, 199); a text of 21 x 11 (half sizes 10 and 5), a connector of 10, a marker of 0 (kept
+    // free 4 pixels round the anchor). A box counts as leaving the area as a label overflowing the view does:
+    // left < 0, top < 0, left + width > 199 or top + height > 199.
+    // Angle 0: candidate x = anchor.x + 10 .. + 30, 21 wide, so its width ends at anchor.x + 31.
+    QTest::newRow("right, touching") << QPoint(168, 100) << 0.0 << 0 << -1 << true << 0;
+    QTest::newRow("right, one over") << QPoint(169, 100) << 0.0 << 0 << -1 << true << -1;
+    QTest::newRow("right, no area") << QPoint(169, 100) << 0.0 << 0 << -1 << false << 0;
+    // Angle 90: candidate y = anchor.y - 20 .. - 10.
+    QTest::newRow("top, touching") << QPoint(100, 20) << 90.0 << 0 << -1 << true << 90;
+    QTest::newRow("top, one over") << QPoint(100, 19) << 90.0 << 0 << -1 << true << -1;
+    // Angle 180: candidate x = anchor.x - 30 .. - 10.
+    QTest::newRow("left, touching") << QPoint(30, 100) << 180.0 << 0 << -1 << true << 180;
+    QTest::newRow("left, one over") << QPoint(29, 100) << 180.0 << 0 << -1 << true << -1;
+    // Angle 270: candidate y = anchor.y + 10 .. + 20, 11 high.
+    QTest::newRow("bottom, touching") << QPoint(100, 178) << 270.0 << 0 << -1 << true << 270;
+    QTest::newRow("bottom, one over") << QPoint(100, 179) << 270.0 << 0 << -1 << true << -1;
+    // With a border of 1 the painted box is 23 x 13, hung from the connector's end (at anchor + 10 in the
+    // label's direction): it leaves the area two or three pixels before the search's rectangle does.
+    QTest::newRow("right, painted box touching") << QPoint(166, 100) << 0.0 << 0 << 1 << true << 0;
+    QTest::newRow("right, painted box over") << QPoint(167, 100) << 0.0 << 0 << 1 << true << -1;
+    QTest::newRow("top, painted box touching") << QPoint(100, 23) << 90.0 << 0 << 1 << true << 90;
+    QTest::newRow("top, painted box over") << QPoint(100, 22) << 90.0 << 0 << 1 << true << -1;
+    QTest::newRow("left, painted box touching") << QPoint(33, 100) << 180.0 << 0 << 1 << true << 180;
+    QTest::newRow("left, painted box over") << QPoint(32, 100) << 180.0 << 0 << 1 << true << -1;
+    QTest::newRow("bottom, painted box touching") << QPoint(100, 176) << 270.0 << 0 << 1 << true << 270;
+    QTest::newRow("bottom, painted box over") << QPoint(100, 177) << 270.0 << 0 << 1 << true << -1;
+    // Pushed off a side, the search goes on round the anchor in steps of 18 degrees to the first place inside:
+    // right: at 72 degrees the candidate still ends at 188 + 10 + 3 + 1 = 202; at 90 it spans 175..195.
+    QTest::newRow("right, search goes on") << QPoint(185, 100) << 0.0 << 360 << -1 << true << 90;
+    // Top: at 126 degrees the top is 6 - 5 - 4 = -3; at 144 it is 9 - 5 - 2 = 2.
+    QTest::newRow("top, search goes on") << QPoint(100, 15) << 90.0 << 360 << -1 << true << 144;
+    // Left: at 252 degrees the left is 11 - 10 - 3 = -2; at 270 it is 14 - 10 = 4.
+    QTest::newRow("left, search goes on") << QPoint(15, 100) << 180.0 << 360 << -1 << true << 270;
+    // Bottom: at 306 degrees the bottom is 193 + 5 + 4 = 202; at 324 it is 190 + 5 + 2 = 197.
+    QTest::newRow("bottom, search goes on") << QPoint(100, 185) << 270.0 << 360 << -1 << true << 324;
+}
+
+void tst_ChartData::labelsStayInArea()
+{
+    QFETCH(QPoint, anchor);
+    QFETCH(double, angle);
+    QFETCH(int, angleRange);
+    QFETCH(int, paintedBorder);
+    QFETCH(bool, bounded);
+    QFETCH(int, expectedAngle);
+    ChartLabelPlacement label;
+    label.anchor = anchor;
+    label.textSize = QSize(21, 11);
+    label.markerSize = QSize(0, 0);
+    label.angle = angle;
+    label.angleRange = angleRange;
+    label.lineLength = 10;
+    label.allowLongerLine = false;
+    label.paintedBorder = paintedBorder;
+    const QRect area = bounded ? QRect(QPoint(0, 0), QPoint(199, 199)) : QRect();
+    resolveLabelPlacements({&label}, area);
+    QCOMPARE(label.visible, expectedAngle != -1);
+    QCOMPARE(label.angleOverride, expectedAngle);
+}
+
+void tst_ChartData::straightLabelEdges_data()
+{
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<QPoint>("blocker");
+    QTest::addColumn<bool>("visible");
+    // A label at (500, 100), text 21 x 13, connector 5, only its own angle. Straight down (270 degrees) the cosine
+    // is a hair below 0, and 500 plus 5 times it is still 500: the candidate spans x 490..510, y 105..117. Straight
+    // left (180 degrees) the sine is a hair above 0, and 100 less 5 times it is still 100: x 475..495, y 94..106.
+    // A marker of size 0 is kept free 4 pixels round its anchor.
+    QTest::newRow("down, marker on the right edge") << 270.0 << QPoint(514, 111) << false;
+    QTest::newRow("down, marker right of it") << 270.0 << QPoint(515, 111) << true;
+    QTest::newRow("down, marker on the left edge") << 270.0 << QPoint(486, 111) << false;
+    QTest::newRow("down, marker left of it") << 270.0 << QPoint(485, 111) << true;
+    QTest::newRow("left, marker on the bottom edge") << 180.0 << QPoint(485, 110) << false;
+    QTest::newRow("left, marker below it") << 180.0 << QPoint(485, 111) << true;
+    QTest::newRow("left, marker on the top edge") << 180.0 << QPoint(485, 90) << false;
+    QTest::newRow("left, marker above it") << 180.0 << QPoint(485, 89) << true;
+}
+
+void tst_ChartData::straightLabelEdges()
+{
+    QFETCH(double, angle);
+    QFETCH(QPoint, blocker);
+    QFETCH(bool, visible);
+    auto label = [](QPoint anchor, double angle) {
+        ChartLabelPlacement l;
+        l.anchor = anchor;
+        l.textSize = QSize(21, 13);
+        l.markerSize = QSize(0, 0);
+        l.angle = angle;
+        l.angleRange = 0;
+        l.lineLength = 5;
+        l.allowLongerLine = false;
+        return l;
+    };
+    // Forty labels of the same size far above and below, so that the search keeps tables for that size.
+    QList<ChartLabelPlacement> labels;
+    for (int k = 0; k < 20; ++k) {
+        labels.append(label(QPoint(100 + 40 * k, 0), 0));
+        labels.append(label(QPoint(100 + 40 * k, 300), 0));
+    }
+    labels.append(label(QPoint(500, 100), angle));
+    // The blocker's own label comes last, so only its marker counts.
+    labels.append(label(blocker, 90));
+    QList<ChartLabelPlacement *> records;
+    for (ChartLabelPlacement &l : labels)
+        records.append(&l);
+    resolveLabelPlacements(records);
+    const ChartLabelPlacement &tested = labels.at(labels.size() - 2);
+    QCOMPARE(tested.visible, visible);
+    QCOMPARE(tested.angleOverride, visible ? int(angle) : -1);
 }
 
 QTEST_MAIN(tst_ChartData)

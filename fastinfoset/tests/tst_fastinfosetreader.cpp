@@ -172,6 +172,9 @@ private slots:
                 << hex("E0000001 00 3C00'r' 7C00'c' 7800'a' 00'1' F0 F0 41 00 00'2' F0 F0 F0 F0")
                 << QStringList {"StartDocument", "StartElement r", "StartElement c", "EndElement c", "StartElement c",
                            "EndElement c", "EndElement r", "EndDocument"};
+        // One octet ends the declaration's instruction list and the document's list of children.
+        QTest::newRow("document type declaration ending the document")
+                << hex("E0000001 00 C6 04'urn:s' FF") << QStringList {"StartDocument", "DTD", "EndDocument"};
         QTest::newRow("entity reference skipped")
                 << hex("E0000001 00 3C0061 C8 00'e' FF")
                 << QStringList {"StartDocument", "StartElement a", "EndElement a", "EndDocument"};
@@ -832,6 +835,74 @@ private slots:
         QCOMPARE(lists.at(1).value(name(29)), value(6));
     }
 
+    // Elements whose names change from slot to slot between elements: the same name at the same
+    // slot, names swapped, a prefixed name in place of an unprefixed one of the same local name,
+    // shorter lists; some lists kept by the caller, so the reader starts over on a fresh list.
+    void attributeNamesSlotBySlot_data()
+    {
+        QTest::addColumn<int>("keepEvery");
+        QTest::newRow("lists dropped") << 0;
+        QTest::newRow("every third list kept") << 3;
+        QTest::newRow("every list kept") << 1;
+    }
+    void attributeNamesSlotBySlot()
+    {
+        QFETCH(int, keepEvery);
+        const QString urn = QStringLiteral("urn:p");
+        // Per kind: qualified names in order; "p:" names are in urn:p.
+        const QList<QStringList> kinds = {{"a", "b", "c"}, {"b", "a", "c"}, {"a", "p:b", "c"}, {"a"}, {"c", "b"}};
+        const int order[] = {0, 0, 1, 0, 2, 2, 0, 3, 0, 4, 1, 1, 2, 0, 3, 3, 4, 0};
+        const int elements = int(std::size(order));
+        auto value = [](int element, int slot) { return QString::number((element + slot) % 3); };
+        const QByteArray bytes = rootDocument([&](FastInfosetStreamWriter &w) {
+            for (int e = 0; e < elements; ++e) {
+                w.writeStartElement(QStringLiteral("e"));
+                const QStringList &names = kinds.at(order[e]);
+                if (names.contains(QStringLiteral("p:b")))
+                    w.writeNamespace(urn, QStringLiteral("p"));
+                for (int slot = 0; slot < names.size(); ++slot) {
+                    if (names.at(slot).startsWith(QLatin1String("p:")))
+                        w.writeAttribute(urn, names.at(slot).mid(2), value(e, slot));
+                    else
+                        w.writeAttribute(names.at(slot), value(e, slot));
+                }
+                w.writeEndElement();
+            }
+        });
+        QVERIFY(!bytes.isEmpty());
+        auto check = [&](const QXmlStreamAttributes &attributes, int e) {
+            const QStringList &names = kinds.at(order[e]);
+            QCOMPARE(attributes.size(), names.size());
+            for (int slot = 0; slot < names.size(); ++slot) {
+                const QXmlStreamAttribute &attribute = attributes.at(slot);
+                QCOMPARE(attribute.qualifiedName(), names.at(slot));
+                QCOMPARE(attribute.namespaceUri(), names.at(slot).startsWith(QLatin1String("p:")) ? urn : QString());
+                QCOMPARE(attribute.value(), value(e, slot));
+                QVERIFY(!attribute.isDefault());
+            }
+        };
+        const std::unique_ptr<QIODevice> in = source(bytes);
+        FastInfosetStreamReader r(in.get());
+        QList<QPair<int, QXmlStreamAttributes>> kept;
+        int e = 0;
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("e"))
+                continue;
+            QVERIFY(e < elements);
+            const QXmlStreamAttributes attributes = r.attributes();
+            check(attributes, e);
+            if (QTest::currentTestFailed())
+                return;
+            if (keepEvery && e % keepEvery == 0)
+                kept.append({e, attributes});
+            ++e;
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(e, elements);
+        for (const auto &[element, attributes] : std::as_const(kept))
+            check(attributes, element);
+    }
+
     // An attribute written with an empty value is present: callers ask hasAttribute, and
     // QXmlStreamAttributes answers that from a non-null value. Twice, so the second comes
     // from the reader's reuse of earlier entries.
@@ -889,6 +960,49 @@ private slots:
         QCOMPARE(texts.at(0), text(0));
         QCOMPARE(texts.at(299), text(299));
         QCOMPARE(texts.mid(300), QStringList({text(0), text(15), text(150), text(299)}));
+    }
+
+    // Short printable chunks of every length up to sixteen, added to the table while it grows
+    // past its first 512 characters, then each read back by its index; devices that hand out a
+    // few octets leave fewer than sixteen octets at hand behind many of them.
+    void shortChunksAcrossTableGrowth_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("whole buffer") << 0;
+        QTest::newRow("one octet at a time") << 1;
+        QTest::newRow("seven octets at a time") << 7;
+    }
+    void shortChunksAcrossTableGrowth()
+    {
+        QFETCH(int, step);
+        const int count = 400;
+        auto text = [](int i) { return (QString::number(i) + QStringLiteral("-abcdefghijklmnop")).left(1 + i % 16); };
+        QByteArray bytes = hex("E0000001 00 3C0061");
+        for (int i = 0; i < count; ++i) {
+            const QByteArray octets = text(i).toLatin1();
+            const int n = int(octets.size());
+            bytes += (n == 1 ? hex("90") : n == 2 ? hex("91") : hex("92") + char(n - 3)) + octets;
+        }
+        for (int i = 0; i < count; ++i) {
+            if (i < 16)
+                bytes += char(0xA0 | i);
+            else
+                bytes += char(0xB0 | ((i - 16) >> 8)) + QByteArray(1, char((i - 16) & 0xFF));
+        }
+        bytes += hex("FF");
+        const std::unique_ptr<QIODevice> in = source(bytes, step);
+        FastInfosetStreamReader r(in.get());
+        QStringList texts;
+        for (int i = 0; i < 4 * count && !r.atEnd(); ++i) {
+            if (r.readNext() == QXmlStreamReader::Characters)
+                texts << r.text().toString();
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(texts.size(), 2 * count);
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(texts.at(i), text(i));
+            QCOMPARE(texts.at(count + i), text(i));
+        }
     }
 
     void skipStopsAtTheCut()

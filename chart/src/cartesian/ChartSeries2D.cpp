@@ -713,7 +713,6 @@ QSizeF Chart2DViewSeriesLabelItem::measuredTextSize()
 
 void Chart2DViewSeriesLabelItem::layout()
 {
-    m_centred = false;
     if (!dataPoint() || !m_label)
         return;
     m_record = ChartLabelPlacement();
@@ -728,19 +727,6 @@ void Chart2DViewSeriesLabelItem::layout()
     m_record.paintedBorder = m_label->border()->thickness();
     if (auto *series = qobject_cast<ChartPointSeries *>(dataPoint()->series()))
         m_record.markerSize = QSize(series->markerSize(), series->markerSize());
-    Chart2DViewSeriesItem *item = series2DItem();
-    QRectF labelRect;
-    if (!geometryAt(item, m_anchorFinite, &labelRect, nullptr, nullptr))
-        return;
-    if (auto *viewItem = item ? qobject_cast<Chart2DViewItem *>(item->viewItem()) : nullptr)
-        viewItem->reportLabelRect(labelRect);
-}
-
-void Chart2DViewSeriesLabelItem::reportPlacedRect()
-{
-    // A centred label does not move, and one the resolution left alone has reported already.
-    if (m_centred || !m_record.visible || m_record.angleOverride == -1)
-        return;
     Chart2DViewSeriesItem *item = series2DItem();
     QRectF labelRect;
     if (!geometryAt(item, m_anchorFinite, &labelRect, nullptr, nullptr))
@@ -809,7 +795,6 @@ QRectF Chart2DViewSeriesLabelItem::centredRect() const
 
 void Chart2DViewSeriesLabelItem::layoutCentred()
 {
-    m_centred = true;
     if (!m_pointItem || !m_pointItem->point() || !m_label)
         return;
     m_record = ChartLabelPlacement();

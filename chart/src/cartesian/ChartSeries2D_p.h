@@ -214,9 +214,6 @@ public:
     QRectF centredRect() const;
     void layoutCentred();
     void paintCentred(QPainter *painter);
-    // After the overlap resolution: a label it moved reports where it now stands, so that the view makes room
-    // for it as for a label that sticks out where it was laid out.
-    void reportPlacedRect();
     // A label made before its point item: the point at `index` of the series item's table. Most labels of a
     // crowded series find no place and never need their point item.
     void setSource(Chart2DViewSeriesItem *owner, int index, ChartDataPoint *point);
@@ -236,7 +233,6 @@ private:
     bool m_anchorFinite = false;
     QSizeF m_measured;
     bool m_isMeasured = false;
-    bool m_centred = false;
     Chart2DViewSeriesItem *m_owner = nullptr;
     int m_index = -1;
 };

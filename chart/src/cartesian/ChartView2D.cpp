@@ -465,16 +465,14 @@ void Chart2DViewItem::layout(const QRect &rect, int axisExtent)
                     label->layout();
             }
         }
-        resolveLabelOverlaps();
-        if (m_labelsItem) {
-            for (GraphicsItem *child : m_labelsItem->childItems()) {
-                if (auto *label = qobject_cast<Chart2DViewSeriesLabelItem *>(child))
-                    label->reportPlacedRect();
-            }
-        }
         const bool none = !m_labelMargins[0] && !m_labelMargins[1] && !m_labelMargins[2] && !m_labelMargins[3];
-        if (none || pass == 1)
-            return;
+        // A second pass lays every label out afresh, so the first pass's resolution would decide nothing.
+        if (!none && pass == 0)
+            continue;
+        // Moved labels stay inside the view's share of the chart, where nothing cuts them off.
+        setLabelArea(r0);
+        resolveLabelOverlaps();
+        return;
     }
 }
 

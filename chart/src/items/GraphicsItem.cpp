@@ -23,8 +23,14 @@
 #include <unordered_map>
 #include <QtGui/QPainter>
 #include <cfloat>
+#include <cstdlib>
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
+#include <climits>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
@@ -196,7 +202,8 @@ static bool inheritsClass(const QObject *object, const char *name)
 }
 
 namespace {
-// Occupied rectangles bucketed by a uniform grid, so that a label meets only the rectangles near its anchor.
+// Occupied rectangles bucketed by a uniform grid, so that a label meets only the rectangles near its anchor. As in
+// QRect::intersects, a rectangle with its corners the wrong way round counts as the one with them swapped.
 class OccupiedGrid
 {
 public:
@@ -215,8 +222,9 @@ public:
         m_cells.resize(size_t(m_columns) * size_t(m_rows));
     }
 
-    void add(const QRect &rect)
+    void add(const QRect &added)
     {
+        const QRect rect = added.normalized();
         const int index = int(m_rects.size());
         m_rects.append(rect);
         if (rect.isEmpty())
@@ -226,8 +234,9 @@ public:
 
     // Whether a rectangle that meets the near area also meets the candidate. Neighbouring candidates are often
     // blocked by the same rectangle, so the last one found is tried first.
-    bool blocks(const QRect &candidate, const QRect &nearArea, int *lastBlocker)
+    bool blocks(const QRect &given, const QRect &givenNear, int *lastBlocker)
     {
+        const QRect candidate = given.normalized(), nearArea = givenNear.normalized();
         if (candidate.isEmpty() || nearArea.isEmpty())
             return false;
         if (*lastBlocker >= 0) {
@@ -275,55 +284,91 @@ private:
     QList<QRect> m_rects;
 };
 
-// How many pixels of the markers' rectangles a rectangle shares, from a table of sums over the markers'
+// Room for a table written in full once made, freed with std::free; null when there is none. A table of a crowded
+// plot takes megabytes, and faulting them in one small page at a time is much of the time of making it: such a
+// table asks for large pages.
+void *allocateTable(size_t bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    const size_t huge = size_t(2) << 20;
+    if (bytes >= huge) {
+        const size_t rounded = (bytes + huge - 1) & ~(huge - 1);
+        if (void *p = std::aligned_alloc(huge, rounded)) {
+            // Older kernels refuse the request; the pages then come on first use.
+            madvise(p, rounded, MADV_HUGEPAGE);
+            return p;
+        }
+    }
+#endif
+    return std::malloc(bytes ? bytes : 1);
+}
+
+// The rectangle a label's marker keeps free, worked out where needed rather than kept for every label. A negative
+// marker size turns its corners round, which counts as the rectangle with them swapped.
+QRect markerRect(const ChartLabelPlacement *pl)
+{
+    const int dx = int(pl->markerSize.width() * 0.5 + 4.0);
+    const int dy = int(pl->markerSize.height() * 0.5 + 4.0);
+    return QRect(QPoint(pl->anchor.x() - dx, pl->anchor.y() - dy), QPoint(pl->anchor.x() + dx, pl->anchor.y() + dy))
+            .normalized();
+}
+
+// Whether a rectangle shares a pixel with the markers' rectangles, from a table of sums over the markers'
 // bounding box: the markers never move, and in a crowded plot most candidates are blocked by one, which this
-// answers at once instead of walking the occupied rectangles.
+// answers at once instead of walking the occupied rectangles. Tables of free runs per label height answer most
+// candidates before that; the sums are made only when a candidate needs them.
 class MarkerCoverage
 {
 public:
-    explicit MarkerCoverage(const QList<QRect> &markers) : m_count(int(markers.size()))
+    // `reach` covers every candidate rectangle of the labels.
+    MarkerCoverage(const QList<ChartLabelPlacement *> &labels, const QRect &reach) : m_labels(labels)
     {
-        for (const QRect &r : markers) {
-            if (!r.isEmpty())
-                m_box = m_box.isNull() ? r : m_box.united(r);
-        }
-        const qint64 area = qint64(m_box.width()) * m_box.height();
-        if (m_box.isEmpty() || area > 16 * 1024 * 1024)
-            return; // nothing to cover, or too far spread for a table: every candidate takes the full test
-        m_stride = m_box.width() + 1;
-        m_sums.assign(size_t(m_stride) * size_t(m_box.height() + 1), 0);
-        // Mark each rectangle's corners, then sum twice: the first sums count the rectangles on each pixel.
-        for (const QRect &r : markers) {
+        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        for (const ChartLabelPlacement *pl : labels) {
+            const QRect r = markerRect(pl);
             if (r.isEmpty())
                 continue;
-            const QRect c = r & m_box;
-            at(c.left(), c.top()) += 1;
-            at(c.right() + 1, c.top()) -= 1;
-            at(c.left(), c.bottom() + 1) -= 1;
-            at(c.right() + 1, c.bottom() + 1) += 1;
+            left = qMin(left, r.left());
+            top = qMin(top, r.top());
+            right = qMax(right, r.right());
+            bottom = qMax(bottom, r.bottom());
         }
-        integrate();
-        for (int &v : m_sums)
-            v = v > 0 ? 1 : 0;
-        integrate();
-        m_usable = true;
+        if (left <= right)
+            m_box = QRect(QPoint(left, top), QPoint(right, bottom));
+        // Nothing to cover, or too far spread for a table: every candidate takes the full test.
+        m_usable = !m_box.isEmpty() && qint64(m_box.width()) * m_box.height() <= 16 * 1024 * 1024;
+        if (!m_usable)
+            return;
+        const QRect tableBox = reach.normalized();
+        if (tableBox.isEmpty() || qint64(tableBox.width()) * tableBox.height() > 16 * 1024 * 1024)
+            return;
+        m_tableBox = tableBox;
+        // A table pays off for a height many labels have; the others take the coverage's answer. The commonest
+        // heights are known before the first label asks, so their tables serve every label.
+        std::unordered_map<int, int> counts;
+        for (const ChartLabelPlacement *pl : labels)
+            ++counts[2 * (pl->textSize.height() / 2) + 1];
+        std::vector<std::pair<int, int>> common;
+        for (const auto &[height, count] : counts) {
+            if (count >= qMax(32, int(labels.size()) / 16))
+                common.push_back({count, height});
+        }
+        std::sort(common.begin(), common.end(), std::greater<>());
+        for (size_t i = 0; i < common.size() && i < 4; ++i)
+            m_tabled.push_back(common[i].second);
     }
 
     bool usable() const { return m_usable; }
 
-    // For one rectangle height: from each place of the box, how many columns in a row are free of markers and of
-    // placed labels over that height. A rectangle of any width is free where the run reaches across it, so one
-    // table answers every label of a font with one look-up per candidate. Null when too many heights asked for one
-    // already.
+    // For one rectangle height: from each place of the table's box, how many columns in a row are free of markers
+    // and of placed labels over that height. A rectangle of any width is free where the run reaches across it, so
+    // one table answers every label of a font with one look-up per candidate.
     struct FreeRuns
     {
         int left = 0, top = 0, columns = 0, rows = 0;
         // Written in full when the table is made, so left uninitialised until then. Runs stop counting at 65535,
         // so that the table stays small; wider rectangles are answered by the coverage.
-        std::unique_ptr<quint16[]> runs;
-        // The places where a column free of markers starts, summed like the coverage, so that an area is asked at
-        // once. Placed labels do not count here.
-        std::unique_ptr<int[]> sums;
+        std::unique_ptr<quint16[], void (*)(void *)> runs {nullptr, std::free};
         // -1 when the rectangle with this corner and width does not lie in the box, else whether it is free.
         int at(int x, int y, int width) const
         {
@@ -331,18 +376,6 @@ public:
             if (dx >= unsigned(columns) || dy >= unsigned(rows) || width > columns - int(dx) || width > 65535)
                 return -1;
             return runs[size_t(dy) * size_t(columns) + dx] >= width ? 1 : 0;
-        }
-        // Whether no rectangle of the width with its corner in r lies free of markers: none of their first columns
-        // is free. False when one of them would not lie in the box.
-        bool noneFree(const QRect &r, int width) const
-        {
-            const int x0 = r.left() - left, x1 = r.right() - left, y0 = r.top() - top, y1 = r.bottom() - top;
-            if (x0 < 0 || y0 < 0 || x1 + width > columns || y1 >= rows || x0 > x1 || y0 > y1)
-                return false;
-            auto sum = [this](int x, int y) {
-                return x < 0 || y < 0 ? 0 : sums[size_t(y) * size_t(columns) + size_t(x)];
-            };
-            return sum(x1, y1) - sum(x0 - 1, y1) - sum(x1, y0 - 1) + sum(x0 - 1, y0 - 1) == 0;
         }
         // A placed rectangle ends the runs that reach into it. Runs grow by one per column leftwards, so the walk
         // stops at the first run that already ends before it.
@@ -361,39 +394,72 @@ public:
             }
         }
     };
+    // Null for a height without a table.
     const FreeRuns *freeRuns(int height)
     {
-        if (!m_usable || height < 1 || height > m_box.height())
+        if (m_tableBox.isNull() || height < 1 || height > m_tableBox.height())
             return nullptr;
         auto it = m_free.find(height);
         if (it != m_free.end())
             return &it->second;
-        // A table pays off for a height many labels have; the others take the coverage's answer.
-        if (m_free.size() >= 4 || ++m_asked[height] < qMax(32, m_count / 16))
+        if (std::find(m_tabled.begin(), m_tabled.end(), height) == m_tabled.end())
             return nullptr;
         FreeRuns &t = m_free[height];
-        // Rectangles wholly inside the box; the others are answered by the coverage as before.
-        t.left = m_box.left();
-        t.top = m_box.top();
-        t.columns = m_box.width();
-        t.rows = m_box.height() - height + 1;
-        t.runs.reset(new quint16[size_t(t.columns) * size_t(t.rows)]);
-        t.sums.reset(new int[size_t(t.columns) * size_t(t.rows)]);
+        // Rectangles wholly inside the box; the others are answered by the coverage.
+        t.left = m_tableBox.left();
+        t.top = m_tableBox.top();
+        t.columns = m_tableBox.width();
+        t.rows = m_tableBox.height() - height + 1;
+        t.runs.reset(static_cast<quint16 *>(allocateTable(size_t(t.columns) * size_t(t.rows) * sizeof(quint16))));
+        if (!t.runs) {
+            // Without room for the table the coverage answers, as for a height that has none.
+            m_free.erase(height);
+            m_tabled.erase(std::find(m_tabled.begin(), m_tabled.end(), height));
+            return nullptr;
+        }
+        // A marker blocks the rectangles whose corner lies from its top moved up by the height less one, down to
+        // its bottom. The rows are walked downwards keeping, for each column, the last row that the markers
+        // reached so far block: each marker is taken in at its first blocked row, in an order counted out first.
+        auto blockedRows = [&](const QRect &c, int *first, int *last) {
+            *first = qMax(0, c.top() - t.top - height + 1);
+            *last = qMin(c.bottom() - t.top, t.rows - 1);
+            return !c.isEmpty() && *first < t.rows;
+        };
+        std::vector<int> firstRow(size_t(t.rows) + 1, 0);
+        for (const ChartLabelPlacement *pl : m_labels) {
+            int first, last;
+            if (blockedRows(markerRect(pl) & m_tableBox, &first, &last))
+                ++firstRow[size_t(first) + 1];
+        }
+        for (size_t i = 1; i < firstRow.size(); ++i)
+            firstRow[i] += firstRow[i - 1];
+        // What the walk needs of each marker, kept in the walk's order: the labels' records lie apart in memory.
+        struct Span
+        {
+            int left, right, last;
+        };
+        std::vector<Span> byFirst(size_t(firstRow.back()));
+        {
+            std::vector<int> next(firstRow.begin(), firstRow.end() - 1);
+            for (const ChartLabelPlacement *pl : m_labels) {
+                const QRect c = markerRect(pl) & m_tableBox;
+                int first, last;
+                if (blockedRows(c, &first, &last))
+                    byFirst[size_t(next[size_t(first)]++)] = {c.left() - t.left, c.right() - t.left, last};
+            }
+        }
+        std::vector<int> blockedUntil(size_t(t.columns), -1);
         for (int y = 0; y < t.rows; ++y) {
-            const int y1 = y + height - 1;
+            for (int k = firstRow[size_t(y)]; k < firstRow[size_t(y) + 1]; ++k) {
+                const Span &c = byFirst[size_t(k)];
+                for (int x = c.left; x <= c.right; ++x)
+                    blockedUntil[size_t(x)] = qMax(blockedUntil[size_t(x)], c.last);
+            }
             quint16 *runs = t.runs.get() + size_t(y) * size_t(t.columns);
             int run = 0;
             for (int x = t.columns - 1; x >= 0; --x) {
-                const bool free = sum(x, y1) - sum(x - 1, y1) - sum(x, y - 1) + sum(x - 1, y - 1) == 0;
-                run = free ? qMin(run + 1, 65535) : 0;
+                run = blockedUntil[size_t(x)] < y ? qMin(run + 1, 65535) : 0;
                 runs[x] = quint16(run);
-            }
-            int *sums = t.sums.get() + size_t(y) * size_t(t.columns);
-            const int *above = y > 0 ? sums - t.columns : nullptr;
-            int row = 0;
-            for (int x = 0; x < t.columns; ++x) {
-                row += runs[x] > 0 ? 1 : 0;
-                sums[x] = row + (above ? above[x] : 0);
             }
         }
         for (const QRect &r : m_placed)
@@ -402,27 +468,50 @@ public:
     }
 
     // A label placed: the tables made so far and those still to come leave no run across it.
-    void addPlaced(const QRect &r)
+    void addPlaced(const QRect &placed)
     {
-        if (!m_usable)
+        if (m_tableBox.isNull())
             return;
+        const QRect r = placed.normalized();
         m_placed.push_back(r);
         for (auto &[height, table] : m_free)
             table.block(r, height);
     }
 
-    // Whether some marker rectangle shares a pixel with r.
-    bool meets(const QRect &r) const
+    // Whether some marker rectangle shares a pixel with r. Only for a usable coverage.
+    bool meets(const QRect &r)
     {
         const QRect c = r & m_box;
         if (c.isEmpty())
             return false;
+        if (m_sums.empty())
+            makeSums();
         const int x0 = c.left() - m_box.left(), x1 = c.right() - m_box.left();
         const int y0 = c.top() - m_box.top(), y1 = c.bottom() - m_box.top();
         return sum(x1, y1) - sum(x0 - 1, y1) - sum(x1, y0 - 1) + sum(x0 - 1, y0 - 1) > 0;
     }
 
 private:
+    void makeSums()
+    {
+        m_stride = m_box.width() + 1;
+        m_sums.assign(size_t(m_stride) * size_t(m_box.height() + 1), 0);
+        // Mark each rectangle's corners, then sum twice: the first sums count the rectangles on each pixel.
+        for (const ChartLabelPlacement *pl : m_labels) {
+            const QRect r = markerRect(pl);
+            if (r.isEmpty())
+                continue;
+            const QRect c = r & m_box;
+            at(c.left(), c.top()) += 1;
+            at(c.right() + 1, c.top()) -= 1;
+            at(c.left(), c.bottom() + 1) -= 1;
+            at(c.right() + 1, c.bottom() + 1) += 1;
+        }
+        integrate();
+        for (int &v : m_sums)
+            v = v > 0 ? 1 : 0;
+        integrate();
+    }
     int &at(int x, int y) { return m_sums[size_t(y - m_box.top()) * size_t(m_stride) + size_t(x - m_box.left())]; }
     // The sum over the cells [0, x] x [0, y] of the box; 0 left of or above it.
     int sum(int x, int y) const
@@ -442,13 +531,14 @@ private:
         }
     }
 
+    const QList<ChartLabelPlacement *> &m_labels;
     QRect m_box;
+    QRect m_tableBox;
     int m_stride = 0;
     std::vector<int> m_sums;
     std::unordered_map<int, FreeRuns> m_free;
-    std::unordered_map<int, int> m_asked;
+    std::vector<int> m_tabled;
     std::vector<QRect> m_placed;
-    int m_count = 0;
     bool m_usable = false;
 };
 
@@ -478,63 +568,201 @@ QRect nearArea(const ChartLabelPlacement *pl, const LabelSearch &s)
     const int x = pl->anchor.x(), y = pl->anchor.y();
     const int hw = pl->textSize.width() / 2, hh = pl->textSize.height() / 2;
     const int m = 3 * s.maxLength;
-    return QRect(QPoint(x - hw - m, y - hh - m), QPoint(x + hw + m, y + hh + m));
+    // Corners the wrong way round, from a negative length, count as swapped.
+    return QRect(QPoint(x - hw - m, y - hh - m), QPoint(x + hw + m, y + hh + m)).normalized();
 }
-} // namespace
 
-void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
+// Where the candidates of one label shape (half sizes, lengths, angles) lie, relative to the anchor, in the order
+// of the search: lengths outer, angles inner. The search takes the integer part of anchor + length × direction;
+// for an anchor right of and below the longest length that is the anchor plus the floor of length × direction,
+// unless the product lies so near a whole number that the sum's rounding decides. Such fragile offsets, and every
+// offset of an anchor nearer 0, are worked out per label as the search writes them.
+struct CandidateShape
 {
-    if (usable.isEmpty())
-        return;
-    QList<QRect> markers;
-    markers.reserve(usable.size());
-    QRect bounds;
-    for (const ChartLabelPlacement *pl : usable) {
-        const int dx = int(pl->markerSize.width() * 0.5 + 4.0);
-        const int dy = int(pl->markerSize.height() * 0.5 + 4.0);
-        markers.append(QRect(
-                QPoint(pl->anchor.x() - dx, pl->anchor.y() - dy), QPoint(pl->anchor.x() + dx, pl->anchor.y() + dy)));
-        const QRect area = nearArea(pl, labelSearch(pl)).normalized();
-        bounds = bounds.isNull() ? area : bounds.united(area);
-        bounds = bounds.united(markers.last().normalized());
-    }
-    // Markers never move: a table of their coverage answers most candidates of a crowded plot at once. Where it
-    // cannot (no table, or a candidate reaching out of its near area) the markers' grid answers as before.
-    // Placed labels, few and growing, have a grid of their own.
-    MarkerCoverage markerCoverage(markers);
-    // The markers' grid is made when a candidate first needs it: with a coverage table that is rare.
-    std::unique_ptr<OccupiedGrid> occupied;
-    auto markerGrid = [&]() -> OccupiedGrid & {
-        if (!occupied) {
-            occupied = std::make_unique<OccupiedGrid>(bounds, int(usable.size()));
-            for (const QRect &r : std::as_const(markers))
-                occupied->add(r);
-        }
-        return *occupied;
-    };
-    OccupiedGrid placed(bounds, int(usable.size()));
-    // The boxes placed labels are painted in, for the records that have one.
-    OccupiedGrid paintedBoxes(bounds, int(usable.size()));
-    auto paintedBox = [](const ChartLabelPlacement *pl, int degrees, int length) {
-        const double a = degrees * M_PI / 180.0;
-        const QPointF end(std::floor(pl->anchor.x() + std::cos(a) * length + 0.5),
-                std::floor(pl->anchor.y() - std::sin(a) * length + 0.5));
-        QRectF box;
-        ChartSeriesLabelItem::labelRectAtAngle(end, a, QSizeF(pl->textSize), pl->paintedBorder, &box, nullptr);
-        return box.toAlignedRect();
-    };
-
     struct Angle
     {
         int degrees;
         double cosine;
         double sine;
     };
-    std::vector<Angle> angles;
-    int anglesFrom = 0, anglesRange = -1;
+    struct Offset
+    {
+        double rx, ry; // length × cosine, −length × sine
+        int bx, by; // the candidate's corner from the connector's end
+        int dx, dy; // the corner from the anchor, unless fragile
+        bool fragileX, fragileY;
+    };
 
-    // A label that found no place leaves the occupied set as it was, so another label with the same anchor and
-    // search finds none either until some label is placed: in a crowded plot most labels are answered here.
+    int hw = 0, hh = 0, angleFrom = 0, angleRange = 0;
+    LabelSearch search;
+    bool allowLongerLine = false;
+    std::vector<Angle> angles;
+    std::vector<int> lengths; // one per ring of angles
+    std::vector<Offset> offsets; // lengths × angles
+    int minDx = 0, maxDx = 0, minDy = 0, maxDy = 0; // bounds of the corners' offsets, fragile ones included
+    int reach = 0; // the largest length, either sign
+    bool inNear = true; // every candidate lies in the label's near area
+
+    // For a table of `columns` columns: how far each candidate's corner lies from the anchor in the table, or
+    // fragileStep for the candidates worked out per label.
+    static constexpr int fragileStep = INT_MIN;
+    const int *tableSteps(int columns) const
+    {
+        if (columns != stepsColumns) {
+            stepsColumns = columns;
+            steps.resize(offsets.size());
+            for (size_t k = 0; k < offsets.size(); ++k) {
+                const Offset &o = offsets[k];
+                steps[k] = o.fragileX || o.fragileY ? fragileStep : o.dy * columns + o.dx;
+            }
+        }
+        return steps.data();
+    }
+    mutable std::vector<int> steps;
+    mutable int stepsColumns = -1;
+
+    bool fits(int hw_, int hh_, const LabelSearch &s, bool longer, int from, int range) const
+    {
+        return hw == hw_ && hh == hh_ && search.length == s.length && search.maxLength == s.maxLength
+                && search.lengthStep == s.lengthStep && allowLongerLine == longer && angleFrom == from
+                && angleRange == range;
+    }
+
+    CandidateShape(int hw_, int hh_, const LabelSearch &s, bool longer, int from, int range)
+        : hw(hw_), hh(hh_), angleFrom(from), angleRange(range), search(s), allowLongerLine(longer)
+    {
+        int step = range / 20;
+        if (step == 0 && range != 0)
+            step = range;
+        for (int j = from; j <= from + range;) {
+            const double radians = j * M_PI / 180.0;
+            angles.push_back({j, std::cos(radians), std::sin(radians)});
+            if (step == 0)
+                break;
+            j += step;
+        }
+        for (int r = s.length; r <= s.maxLength;) {
+            lengths.push_back(r);
+            if (!longer || s.lengthStep == 0)
+                break;
+            r += s.lengthStep;
+        }
+        auto fragile = [](double v) {
+            const double f = v - std::floor(v);
+            return f != 0 && (f < 1e-3 || f > 1 - 1e-3);
+        };
+        const int m = 3 * s.maxLength;
+        bool first = true;
+        for (int r : lengths) {
+            reach = qMax(reach, qAbs(r));
+            for (const Angle &a : angles) {
+                Offset o;
+                o.rx = r * a.cosine;
+                o.ry = -(r * a.sine);
+                o.bx = -hw + int(hw * a.cosine);
+                o.by = -hh + int(-hh * a.sine);
+                o.fragileX = fragile(o.rx);
+                o.fragileY = fragile(o.ry);
+                o.dx = int(std::floor(o.rx)) + o.bx;
+                o.dy = int(std::floor(o.ry)) + o.by;
+                const int dx1 = o.dx + (o.fragileX ? 1 : 0), dy1 = o.dy + (o.fragileY ? 1 : 0);
+                minDx = first ? o.dx : qMin(minDx, o.dx);
+                maxDx = first ? dx1 : qMax(maxDx, dx1);
+                minDy = first ? o.dy : qMin(minDy, o.dy);
+                maxDy = first ? dy1 : qMax(maxDy, dy1);
+                first = false;
+                offsets.push_back(o);
+            }
+        }
+        const int nearX = qAbs(hw + m), nearY = qAbs(hh + m);
+        inNear = hw >= 0 && hh >= 0 && minDx >= -nearX && maxDx + 2 * hw <= nearX && minDy >= -nearY
+                && maxDy + 2 * hh <= nearY;
+    }
+};
+} // namespace
+
+void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QRect &area)
+{
+    if (usable.isEmpty())
+        return;
+    // What the near areas and markers span, and what the candidates span.
+    int boundsLeft = INT_MAX, boundsTop = INT_MAX, boundsRight = INT_MIN, boundsBottom = INT_MIN;
+    int reachLeft = INT_MAX, reachTop = INT_MAX, reachRight = INT_MIN, reachBottom = INT_MIN;
+    auto extend = [](int &low, int &high, int a, int b) {
+        low = qMin(low, qMin(a, b));
+        high = qMax(high, qMax(a, b));
+    };
+    for (const ChartLabelPlacement *pl : usable) {
+        const int x = pl->anchor.x(), y = pl->anchor.y();
+        const int hw = pl->textSize.width() / 2, hh = pl->textSize.height() / 2;
+        const QRect marker = markerRect(pl);
+        const LabelSearch search = labelSearch(pl);
+        const int m = 3 * search.maxLength;
+        extend(boundsLeft, boundsRight, x - hw - m, x + hw + m);
+        extend(boundsTop, boundsBottom, y - hh - m, y + hh + m);
+        extend(boundsLeft, boundsRight, marker.left(), marker.right());
+        extend(boundsTop, boundsBottom, marker.top(), marker.bottom());
+        // A candidate's corner lies within the length plus one of the anchor, moved back by up to the label's
+        // size, and the label reaches as far again.
+        const int r = qMax(qAbs(search.length), qAbs(search.maxLength)) + 2;
+        extend(reachLeft, reachRight, x - r - 2 * qAbs(hw), x + r + 2 * qAbs(hw));
+        extend(reachTop, reachBottom, y - r - 2 * qAbs(hh), y + r + 2 * qAbs(hh));
+    }
+    const QRect bounds(QPoint(boundsLeft, boundsTop), QPoint(boundsRight, boundsBottom));
+    // Markers never move: tables of the places free of them and of placed labels answer most candidates of a
+    // crowded plot at once. Where they cannot (no table, or a candidate reaching out of its near area) the
+    // markers' coverage or grid answers. Placed labels, few and growing, have a grid of their own.
+    MarkerCoverage markerCoverage(usable, QRect(QPoint(reachLeft, reachTop), QPoint(reachRight, reachBottom)));
+    // The markers' grid is made when a candidate first needs it: with a coverage table that is rare.
+    std::unique_ptr<OccupiedGrid> occupied;
+    auto markerGrid = [&]() -> OccupiedGrid & {
+        if (!occupied) {
+            occupied = std::make_unique<OccupiedGrid>(bounds, int(usable.size()));
+            for (const ChartLabelPlacement *pl : usable)
+                occupied->add(markerRect(pl));
+        }
+        return *occupied;
+    };
+    OccupiedGrid placed(bounds, int(usable.size()));
+    // The boxes placed labels are painted in, for the records that have one.
+    OccupiedGrid paintedBoxes(bounds, int(usable.size()));
+    // Worked out as the label item paints it.
+    auto paintedBox = [](const ChartLabelPlacement *pl, int degrees, int length) {
+        const double a = degrees * 0.017453292519943295;
+        const QPointF end(
+                std::round(pl->anchor.x() + std::cos(a) * length), std::round(pl->anchor.y() - std::sin(a) * length));
+        QRectF box;
+        ChartSeriesLabelItem::labelRectAtAngle(end, a, QSizeF(pl->textSize), pl->paintedBorder, &box, nullptr);
+        return box;
+    };
+    // A box reaching out of the area would be cut off there, or would make the area's owner shrink its content.
+    const bool bounded = area.isValid();
+    auto leavesArea = [&area](const QRectF &box) {
+        return box.left() < area.left() || box.top() < area.top() || box.left() + box.width() > area.right()
+                || box.top() + box.height() > area.bottom();
+    };
+
+    // Labels of one series share a few shapes: their candidates' offsets are worked out once.
+    std::vector<std::unique_ptr<CandidateShape>> shapes;
+    size_t nextShape = 0;
+    auto shapeOf = [&](int hw, int hh, const LabelSearch &search, bool longer, int from,
+                           int range) -> const CandidateShape & {
+        for (const auto &shape : shapes) {
+            if (shape->fits(hw, hh, search, longer, from, range))
+                return *shape;
+        }
+        auto shape = std::make_unique<CandidateShape>(hw, hh, search, longer, from, range);
+        if (shapes.size() < 16) {
+            shapes.push_back(std::move(shape));
+            return *shapes.back();
+        }
+        std::unique_ptr<CandidateShape> &slot = shapes[nextShape++ % shapes.size()];
+        slot = std::move(shape);
+        return *slot;
+    };
+
+    // Markers stay and placed labels are only added, so a candidate once blocked stays blocked: another label with
+    // the same anchor and search finds no place either. In a crowded plot many labels are answered here.
     struct Search
     {
         QPoint anchor;
@@ -565,23 +793,23 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         }
         return h;
     };
-    // Recent failed searches, by a small table indexed by their hash, holding the label that failed and the number
-    // of labels placed by then: a placement makes every older failure stale at once. A failure the table has
+    // Recent failed searches, by a small table indexed by their hash, holding the hash and the label that failed;
+    // the hash spares a look at that label's record for most searches that did not fail. A failure the table has
     // dropped for a newer one only costs its search again, with the same result.
     struct Failure
     {
+        quint64 hash = 0;
         int label = -1;
-        int placed = 0;
     };
     constexpr size_t failureSlots = 4096;
     std::vector<Failure> failed(failureSlots);
-    int placedCount = 0;
 
     for (int index = 0; index < usable.size(); ++index) {
         ChartLabelPlacement *pl = usable.at(index);
         const Search key = searchOf(pl);
-        Failure &failure = failed[size_t(hashOf(key)) & (failureSlots - 1)];
-        if (failure.label >= 0 && failure.placed == placedCount && searchOf(usable.at(failure.label)) == key) {
+        const quint64 hash = hashOf(key);
+        Failure &failure = failed[size_t(hash) & (failureSlots - 1)];
+        if (failure.label >= 0 && failure.hash == hash && searchOf(usable.at(failure.label)) == key) {
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;
@@ -592,34 +820,28 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         const int hw = pl->textSize.width() / 2;
         const int hh = pl->textSize.height() / 2;
         const LabelSearch search = labelSearch(pl);
-        const int a0 = int(pl->angle);
-        const int range = qBound(0, pl->angleRange, 360);
-        const int a1 = a0 + range;
-        int angleStep = range / 20;
-        if (angleStep == 0 && range != 0)
-            angleStep = range;
+        const CandidateShape &shape
+                = shapeOf(hw, hh, search, pl->allowLongerLine, int(pl->angle), qBound(0, pl->angleRange, 360));
+        const size_t angleCount = shape.angles.size();
 
         // Only what meets the area near the anchor counts, as it stands before this label is placed.
         const QRect near = nearArea(pl, search);
 
-        // The angles are the same at every length, and mostly for every label: their cosines and sines are taken
-        // once.
-        if (angles.empty() || a0 != anglesFrom || range != anglesRange) {
-            anglesFrom = a0;
-            anglesRange = range;
-            angles.clear();
-            for (int j = a0; j <= a1;) {
-                const double radians = j * M_PI / 180.0;
-                angles.push_back({j, std::cos(radians), std::sin(radians)});
-                if (angleStep == 0)
-                    break;
-                j += angleStep;
-            }
-        }
         const int width = 2 * hw + 1;
         const MarkerCoverage::FreeRuns *freeRuns = markerCoverage.freeRuns(2 * hh + 1);
         const int nearLeft = near.left(), nearRight = near.right(), nearTop = near.top(), nearBottom = near.bottom();
-        bool accepted = false;
+        // Far enough right of and below 0 for the shape's offsets, and small enough for their sums to be exact.
+        const bool offsetsHold = x >= shape.reach && y >= shape.reach && x < (1 << 20) && y < (1 << 20);
+        // When every candidate lies in the near area and in the table, the table alone answers, with no checks.
+        // The anchor's own place in the table is where the candidates are counted from.
+        bool tableAnswers = false;
+        if (freeRuns && offsetsHold && shape.inNear && width <= 65535) {
+            const int l0 = x + shape.minDx - freeRuns->left, l1 = x + shape.maxDx - freeRuns->left;
+            const int t0 = y + shape.minDy - freeRuns->top, t1 = y + shape.maxDy - freeRuns->top;
+            tableAnswers = l0 >= 0 && t0 >= 0 && l1 + width <= freeRuns->columns && t1 < freeRuns->rows
+                    && unsigned(x - freeRuns->left) < unsigned(freeRuns->columns)
+                    && unsigned(y - freeRuns->top) < unsigned(freeRuns->rows);
+        }
         int acceptedAngle = -1;
         int acceptedLength = 0;
         int lastBlocker = -1;
@@ -627,57 +849,74 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
         int lastPaintedBlocker = -1;
         QRect candidate;
         QRect painted;
-        for (int r = search.length; r <= search.maxLength && !accepted;) {
-            // Every candidate at this length has its corner within r + 1 of the anchor, moved back by up to the
-            // label's size. When all of them lie in the near area and markers cover the first column of each, the
-            // whole length is passed over, as each of its candidates would be.
-            const QRect ringCorners(QPoint(x - qAbs(r) - 1 - 2 * hw, y - qAbs(r) - 1 - 2 * hh),
-                    QPoint(x + qAbs(r) + 1, y + qAbs(r) + 1));
-            const bool ringBlocked = freeRuns && ringCorners.left() >= nearLeft && ringCorners.top() >= nearTop
-                    && ringCorners.right() + 2 * hw <= nearRight && ringCorners.bottom() + 2 * hh <= nearBottom
-                    && freeRuns->noneFree(ringCorners, width);
-            for (const Angle &angle : angles) {
-                if (ringBlocked)
-                    break;
-                const double c = angle.cosine;
-                const double s = angle.sine;
-                const QPoint p(int(x + r * c), int(y - r * s));
-                const int ox = int(hw * c);
-                const int oy = int(-hh * s);
-                const int left = p.x() - hw + ox, top = p.y() - hh + oy;
-                const int right = p.x() + hw + ox, bottom = p.y() + hh + oy;
+        // The candidate k free of markers and placed labels, with its corner at (left, top): whether it is taken.
+        auto takes = [&](size_t k, int left, int top) {
+            candidate = QRect(QPoint(left, top), QPoint(left + 2 * hw, top + 2 * hh));
+            const int degrees = shape.angles[k % angleCount].degrees;
+            const int r = shape.lengths[k / angleCount];
+            if (pl->paintedBorder >= 0) {
+                const int length = pl->allowLongerLine ? r : pl->lineLength;
+                const QRectF box = paintedBox(pl, degrees, length);
+                if (bounded && leavesArea(box))
+                    return false;
+                painted = box.toAlignedRect();
+                if (paintedBoxes.blocks(painted, painted, &lastPaintedBlocker))
+                    return false;
+            } else if (bounded && leavesArea(QRectF(candidate.normalized()))) {
+                return false;
+            }
+            acceptedAngle = degrees;
+            acceptedLength = r;
+            return true;
+        };
+        auto cornerOf = [&](size_t k) {
+            const CandidateShape::Offset &o = shape.offsets[k];
+            return QPoint(offsetsHold && !o.fragileX ? x + o.dx : int(x + o.rx) + o.bx,
+                    offsetsHold && !o.fragileY ? y + o.dy : int(y + o.ry) + o.by);
+        };
+        bool accepted = false;
+        const size_t candidates = shape.offsets.size();
+        if (tableAnswers) {
+            // One look-up per candidate, at its place in the table counted from the anchor's.
+            const int columns = freeRuns->columns;
+            const int *steps = shape.tableSteps(columns);
+            const quint16 *at
+                    = freeRuns->runs.get() + size_t(y - freeRuns->top) * size_t(columns) + size_t(x - freeRuns->left);
+            for (size_t k = 0; k < candidates && !accepted; ++k) {
+                int step = steps[k];
+                if (step == CandidateShape::fragileStep) {
+                    const QPoint corner = cornerOf(k);
+                    step = (corner.y() - y) * columns + (corner.x() - x);
+                }
+                if (at[step] >= width) {
+                    const QPoint corner = cornerOf(k);
+                    accepted = takes(k, corner.x(), corner.y());
+                }
+            }
+        } else {
+            for (size_t k = 0; k < candidates && !accepted; ++k) {
+                const QPoint corner = cornerOf(k);
+                const int left = corner.x(), top = corner.y();
+                // A negative text size turns the candidate's corners round, which counts as them swapped.
+                const QRect rect = QRect(QPoint(left, top), QPoint(left + 2 * hw, top + 2 * hh)).normalized();
                 // A marker on the candidate blocks it, as long as that marker also meets the near area, which it
                 // does when the candidate lies inside that area.
-                const bool inNear = left >= nearLeft && right <= nearRight && top >= nearTop && bottom <= nearBottom;
-                const int free = inNear && freeRuns ? freeRuns->at(left, top, width) : -1;
-                candidate = QRect(QPoint(left, top), QPoint(right, bottom));
+                const bool inNear = rect.left() >= nearLeft && rect.right() <= nearRight && rect.top() >= nearTop
+                        && rect.bottom() <= nearBottom;
+                const int free = inNear && freeRuns ? freeRuns->at(rect.left(), rect.top(), rect.width()) : -1;
                 // The table knows the placed labels too: inside the near area each one meeting the candidate also
                 // meets that area.
-                const bool isFree = free >= 0 ? free == 1
-                                             : !(markerCoverage.usable() && inNear
-                                                       ? markerCoverage.meets(candidate)
-                                                       : markerGrid().blocks(candidate, near, &lastBlocker))
-                                && !placed.blocks(candidate, near, &lastPlacedBlocker);
-                if (!isFree)
-                    continue;
-                if (pl->paintedBorder >= 0) {
-                    const int length = pl->allowLongerLine ? r : pl->lineLength;
-                    painted = paintedBox(pl, angle.degrees, length);
-                    if (paintedBoxes.blocks(painted, painted, &lastPaintedBlocker))
-                        continue;
-                }
-                accepted = true;
-                acceptedAngle = angle.degrees;
-                acceptedLength = r;
-                break;
+                const bool isFree = free >= 0
+                        ? free == 1
+                        : !(markerCoverage.usable() && inNear ? markerCoverage.meets(rect)
+                                                              : markerGrid().blocks(rect, near, &lastBlocker))
+                                && !placed.blocks(rect, near, &lastPlacedBlocker);
+                if (isFree)
+                    accepted = takes(k, left, top);
             }
-            if (accepted || !pl->allowLongerLine || search.lengthStep == 0)
-                break;
-            r += search.lengthStep;
         }
 
         if (accepted) {
-            ++placedCount;
             placed.add(candidate.adjusted(-4, -4, 4, 4));
             markerCoverage.addPlaced(candidate.adjusted(-4, -4, 4, 4));
             if (pl->paintedBorder >= 0)
@@ -687,8 +926,8 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable)
             if (pl->allowLongerLine)
                 pl->lineLengthOverride = acceptedLength;
         } else {
+            failure.hash = hash;
             failure.label = index;
-            failure.placed = placedCount;
             pl->angleOverride = -1;
             pl->visible = false;
             pl->lineLengthOverride = DBL_MAX;
@@ -731,7 +970,7 @@ void ChartViewItem::resolveLabelOverlaps()
         usable.append(label->placement());
     }
 
-    resolveLabelPlacements(usable);
+    resolveLabelPlacements(usable, m_labelArea);
 }
 
 Chart2DItem::Chart2DItem(Chart *chart) : GraphicsItem(chart), m_chart(chart) { }

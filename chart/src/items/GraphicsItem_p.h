@@ -22,8 +22,10 @@ struct ChartHitInfo;
 
 struct ChartLabelPlacement;
 
-// Moves point labels round their anchors so that they cover neither markers nor each other.
-VORLIN_CHART_EXPORT void resolveLabelPlacements(const QList<ChartLabelPlacement *> &labels);
+// Moves point labels round their anchors so that they cover neither markers nor each other. With a valid `area`,
+// a place whose box would reach out of that area is not taken either.
+VORLIN_CHART_EXPORT void resolveLabelPlacements(
+        const QList<ChartLabelPlacement *> &labels, const QRect &area = QRect());
 
 // A node of the throw-away tree through which a chart lays out, paints and hit-tests.
 class VORLIN_CHART_EXPORT GraphicsItem : public QObject
@@ -91,6 +93,8 @@ public:
 
     void layoutTitleItems(const QRect &rect, GraphicsItem *titles);
     void resolveLabelOverlaps();
+    // The area moved labels must stay in; null (the default) leaves them unbounded.
+    void setLabelArea(const QRect &area) { m_labelArea = area; }
 
 protected:
     ChartView *m_view;
@@ -98,6 +102,7 @@ protected:
     GraphicsItem *m_labelsItem = nullptr;
     GraphicsItem *m_seriesItem = nullptr;
     GraphicsItem *m_titlesItem = nullptr;
+    QRect m_labelArea;
 };
 
 // The root of the item tree.

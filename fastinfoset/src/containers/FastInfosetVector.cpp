@@ -181,16 +181,27 @@ FastInfosetStringBuffer::FastInfosetStringBuffer(
 
 FastInfosetStringBuffer::~FastInfosetStringBuffer() = default;
 
+namespace {
+// By the factor while the block stays within 64 MB, so a growing table is moved rarely; twofold
+// beyond; never past the maximum.
+qsizetype roomFor(qsizetype length, qsizetype capacity, qsizetype maximum, int elementSize, int factor)
+{
+    const qsizetype large = (qsizetype(64) << 20) / elementSize;
+    const qsizetype grown = capacity * factor <= large ? capacity * factor : capacity * 2;
+    return std::max(length, std::min(grown, maximum));
+}
+} // namespace
+
 void FastInfosetStringBuffer::growCharacters(int n)
 {
     if (m_characterPosition >= m_maximumCharacters || qint64(m_characterPosition) + n > m_maximumCharacters)
         vln_fiThrow<FastInfosetMiscError>("Maximum number of characters is reached.");
     const qint64 wanted = (qint64(m_characterPosition) + n) * 3 / 2 + 1;
     const int length = int(std::min<qint64>(wanted, m_maximumCharacters));
-    // The room behind the length doubles: a long document moves its characters a few times
-    // into fresh blocks rather than reallocating in place at every step, which maps new pages.
+    // The room behind the length grows in large steps: a long document moves its characters a few
+    // times into fresh blocks rather than reallocating in place at every step, which maps new pages.
     if (length > m_characters.capacity())
-        m_characters.reserve(std::max<qsizetype>(length, m_characters.capacity() * 2));
+        m_characters.reserve(roomFor(length, m_characters.capacity(), m_maximumCharacters, sizeof(QChar), 4));
     m_characters.resize(length);
 }
 
@@ -198,9 +209,10 @@ void FastInfosetStringBuffer::addEntry(int n)
 {
     const int length = grownLength(int(m_entries.size()));
     if (length != m_entries.size()) {
-        // As for the characters: the room behind the length doubles.
+        // As for the characters, in larger steps: the characters then grow more often than the
+        // entries, and a block that was placed last can grow where it lies.
         if (length > m_entries.capacity())
-            m_entries.reserve(std::max<qsizetype>(length, m_entries.capacity() * 2));
+            m_entries.reserve(roomFor(length, m_entries.capacity(), m_maximumCapacity, sizeof(quint64), 16));
         m_entries.resize(length);
     }
     m_entries[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);

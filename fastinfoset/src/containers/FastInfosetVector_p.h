@@ -86,9 +86,9 @@ public:
         if (qint64(m_characterPosition) + n >= m_characters.size())
             growCharacters(n);
     }
-    void appendLength(int n)
+    Q_ALWAYS_INLINE void appendLength(int n)
     {
-        if (m_size < int(m_entries.size()))
+        if (Q_LIKELY(m_size < int(m_entries.size())))
             m_entries[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
         else
             addEntry(n);

@@ -41,6 +41,23 @@ const QString &nodeName(int which)
     return names[which];
 }
 
+#ifdef __SSE2__
+// A run of up to sixteen octets of printable ASCII widened in one go, where sixteen octets can
+// be read and sixteen characters written; false, with nothing written, for any other octet.
+inline bool widenPrintableAscii(const char *in, int length, QChar *out)
+{
+    const __m128i octets16 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+    // Signed: octets from 0x80 up count as below 0x20 too.
+    const int outside = _mm_movemask_epi8(_mm_cmplt_epi8(octets16, _mm_set1_epi8(0x20)));
+    if (outside & ((1 << length) - 1))
+        return false;
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(octets16, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(octets16, zero));
+    return true;
+}
+#endif
+
 bool isElementOctet(quint8 octet)
 {
     const quint8 low = octet & 0x3F;
@@ -132,12 +149,14 @@ FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
     m_declarationPrefixes.resize(32);
     m_declarationNamespaces.resize(32);
     m_declarationPrefixIndices.resize(32);
-    m_attributeNames.resize(8);
-    m_attributeTexts.resize(8);
-    m_attributeValueIndex.resize(8);
-    m_attributeTyped.resize(8);
+    m_attributeNames.resize(FastClasses + 1);
+    m_attributeTexts.resize(FastClasses + 1);
+    m_attributeValueIndex.resize(FastClasses + 1);
+    m_attributeTyped.resize(FastClasses + 1);
     m_attributeImages = attributeImagesMatch();
-    m_attributeList.reserve(8);
+    m_attributeList.reserve(FastClasses + 1);
+    if (!device)
+        m_halt = Stopped;
 }
 
 FastInfosetStreamReaderPrivate::~FastInfosetStreamReaderPrivate()
@@ -154,16 +173,13 @@ void FastInfosetStreamReaderPrivate::setError(const FastInfosetException &e)
     m_errorCode = e.errorCode();
     m_errorMessage = e.message();
     m_token = QXmlStreamReader::Invalid;
+    if (m_errorCode != 0)
+        m_halt |= Stopped;
 }
 
 Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readChild()
 {
     for (;;) {
-        if (m_terminatorCarried) {
-            m_terminatorCarried = false;
-            terminate(false);
-            return;
-        }
         // The octet at hand without a call, as for every item.
         const quint8 octet = Q_LIKELY(m_position < m_fill) ? quint8(m_buffer.constData()[m_position++])
                                                             : readOctetRefilled();
@@ -181,7 +197,8 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readChild()
         if (octet <= 0xB8) {
             if (m_elements.empty())
                 vln_fiThrow<FastInfosetIllegalStateError>("Character data outside the root element.");
-            readCharacterChunk(octet);
+            if (!readShortAsciiChunk(octet))
+                readCharacterChunk(octet);
             return;
         }
         if (octet >= 0xC4 && octet <= 0xC7) {
@@ -242,6 +259,7 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::step()
         if (m_elements.empty()) {
             m_token = QXmlStreamReader::EndDocument;
             m_state = 4;
+            m_halt |= Ended;
         } else {
             popElement();
             m_state = m_currentEndDeclaration > m_currentFirstDeclaration ? 2 : -1;
@@ -250,13 +268,18 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::step()
     case 4:
         m_token = QXmlStreamReader::Invalid;
         return m_token;
+    case 5:
+        readHeader();
+        m_token = QXmlStreamReader::StartDocument;
+        m_state = 0;
+        return m_token;
+    case 6:
+        // The terminator that ended a document type declaration's list ends an element's too.
+        m_state = -1;
+        forgetCurrent();
+        terminate(false);
+        return m_token;
     default:
-        if (Q_UNLIKELY(m_token == QXmlStreamReader::NoToken)) {
-            readHeader();
-            m_token = QXmlStreamReader::StartDocument;
-            m_state = 0;
-            return m_token;
-        }
         break;
     }
     // The one place the next item is read, so that reading it is compiled into the step.
@@ -540,7 +563,8 @@ void FastInfosetStreamReaderPrivate::appendAttributeName(FastInfosetQName *name)
     copyImage(record.head[2], name->qualifiedName());
     record.name = name;
     const int duplicateClass = name->duplicateClass();
-    record.fastBit = duplicateClass < 64 && name->prefix().isEmpty() ? quint64(1) << duplicateClass : 0;
+    record.fastBit
+            = duplicateClass < FastClasses && name->prefix().isEmpty() ? quint64(1) << duplicateClass : GeneralNameBit;
 }
 
 void FastInfosetStreamReaderPrivate::readElement(quint8 octet)
@@ -651,8 +675,12 @@ void FastInfosetStreamReaderPrivate::classifyAttributeName(FastInfosetQName *nam
 }
 
 template<bool Images>
-Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readCommonAttributes()
+Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::readCommonAttributes()
 {
+    int count = m_attributeCount;
+    // Room for the longest run there can be, one per duplicate number, so the run never checks.
+    if (Q_UNLIKELY(size_t(count) + FastClasses > m_attributeNames.size()))
+        growAttributeSlots(size_t(count) + FastClasses);
     const uchar *const data = reinterpret_cast<const uchar *>(m_buffer.constData());
     const uchar *at = data + m_position;
     const uchar *const end = data + m_fill;
@@ -662,51 +690,54 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readCommonAttributes()
     const unsigned valueLimit = unsigned(qMin(m_vocabulary->attributeValues.size(), 64));
     const QString *const valueStrings = m_vocabulary->attributeValues.constData();
     quint64 mask = m_classMask;
-    int count = m_attributeCount;
-    int capacity = int(m_attributeNames.size());
-    FastInfosetQName **slotNames = m_attributeNames.data();
-    int *slotValues = m_attributeValueIndex.data();
-    AttributeImage *entries = Images ? entriesOf(m_attributeList) : nullptr;
+    FastInfosetQName **const slotNames = m_attributeNames.data();
+    int *const slotValues = m_attributeValueIndex.data();
+    AttributeImage *const entries = Images ? entriesOf(m_attributeList) : nullptr;
+    const int validHeads = m_validHeads;
     while (end - at >= 2) {
         const unsigned a = at[0];
         const unsigned value = unsigned(at[1]) - 0x80u;
         if (a >= nameLimit || value >= valueLimit)
             break;
         const AttributeNameRecord &record = records[a];
-        // Prefixed names (their scope is checked), names past the first 64 numbers and
-        // a repeated name (reported there, where its octets are read again) go the general way.
+        // Prefixed names (their scope is checked), names past the first numbers and a repeated
+        // name (reported there, where its octets are read again) go the general way: the
+        // general names' bit is set in the word from the start.
         const quint64 bit = record.fastBit;
-        if (!bit || (mask & bit))
+        if (mask & bit)
             break;
         mask |= bit;
-        if (Q_UNLIKELY(count == capacity)) {
-            m_attributeCount = count;
-            growAttributeSlots();
-            capacity = int(m_attributeNames.size());
-            slotNames = m_attributeNames.data();
-            slotValues = m_attributeValueIndex.data();
-            if (Images)
-                entries = entriesOf(m_attributeList);
-        }
+        // Elements of one kind repeat their names slot by slot: an entry whose name is already
+        // there keeps its name strings.
+        FastInfosetQName *const previous = slotNames[count];
         slotNames[count] = record.name;
         slotValues[count] = int(value);
         if (Images) {
             AttributeImage &entry = entries[count];
-            std::memcpy(&entry, record.head, sizeof record.head);
+            if (count >= validHeads || previous != record.name) {
+                std::memcpy(&entry, record.head, sizeof record.head);
+                entry.flags = 0;
+            }
             copyImage(entry.value, valueStrings[value]);
-            entry.flags = 0;
         }
         ++count;
         at += 2;
     }
     m_classMask = mask;
-    m_position = int(at - data);
     m_attributeCount = count;
+    // The end of the list, the common case after a run, is taken here too.
+    if (Q_LIKELY(at < end) && (*at == 0xF0 || *at == 0xFF)) {
+        const int ended = *at == 0xF0 ? 1 : 2;
+        m_position = int(at - data) + 1;
+        return ended;
+    }
+    m_position = int(at - data);
+    return 0;
 }
 
-void FastInfosetStreamReaderPrivate::growAttributeSlots()
+void FastInfosetStreamReaderPrivate::growAttributeSlots(size_t least)
 {
-    const size_t grown = size_t(m_attributeCount) * 3 / 2 + 1;
+    const size_t grown = std::max(least, size_t(m_attributeCount) * 3 / 2 + 1);
     m_attributeNames.resize(grown);
     m_attributeTexts.resize(grown);
     m_attributeValueIndex.resize(grown);
@@ -714,29 +745,46 @@ void FastInfosetStreamReaderPrivate::growAttributeSlots()
     growAttributeList(grown);
 }
 
-void FastInfosetStreamReaderPrivate::readAttributes()
+// The common attributes, unprefixed names among the first 64 with values among the first 64,
+// are taken in one run while both octets of each are at hand; true when the list ended there.
+Q_ALWAYS_INLINE bool FastInfosetStreamReaderPrivate::readAttributeRun()
+{
+    if (const int ended = m_attributeImages ? readCommonAttributes<true>() : readCommonAttributes<false>()) {
+        endAttributeList();
+        if (ended == 2)
+            m_state = 1;
+        return true;
+    }
+    return false;
+}
+
+// Compiled into the element's step: most lists end within their first run.
+Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readAttributes()
 {
     m_attributesToClear = true;
     resetAttributeList();
+    m_classMask = GeneralNameBit;
+    if (!readAttributeRun())
+        readOtherAttributes();
+}
+
+void FastInfosetStreamReaderPrivate::readOtherAttributes()
+{
+    // Entered once per element at most: its stamp for the names past the word's bits.
     if (++m_attributeGeneration == INT_MAX) {
         std::fill(m_classStamps.begin(), m_classStamps.end(), 0);
         m_attributeGeneration = 1;
     }
-    m_classMask = 0;
+    while (!readOtherAttribute() && !readAttributeRun()) { }
+}
+
+// One attribute the run does not take, or the end of the list (then true).
+bool FastInfosetStreamReaderPrivate::readOtherAttribute()
+{
     FastInfosetPrefixVector &prefixes = m_vocabulary->prefixes;
     const FastInfosetStringVector &values = m_vocabulary->attributeValues;
-    auto ensureSlot = [this] {
-        if (size_t(m_attributeCount) == m_attributeNames.size())
-            growAttributeSlots();
-    };
     const bool images = m_attributeImages;
-    for (;;) {
-        // The common attributes, unprefixed names among the first 64 with values among the
-        // first 64, taken in one run while both octets of each are at hand.
-        if (images)
-            readCommonAttributes<true>();
-        else
-            readCommonAttributes<false>();
+    {
         const quint8 octet = readOctet();
         FastInfosetQName *name = nullptr;
         if (octet < 0x70) {
@@ -756,11 +804,11 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             name = readLiteralName(octet & 0x03, false);
         } else if (octet == 0xF0) {
             endAttributeList();
-            return;
+            return true;
         } else if (octet == 0xFF) {
             endAttributeList();
             m_state = 1;
-            return;
+            return true;
         } else {
             vln_fiThrow<FastInfosetIllegalStateError>("Illegal state when decoding AIIs.");
         }
@@ -768,7 +816,7 @@ void FastInfosetStreamReaderPrivate::readAttributes()
                 && prefixes.currentNamespaceIndex(name->prefixIndex()) != name->namespaceNameIndex())
             vln_fiThrow<FastInfosetMiscError>("Qualified name of AII not in scope.");
         const int duplicateClass = name->duplicateClass();
-        if (duplicateClass < 64) {
+        if (duplicateClass < FastClasses) {
             const quint64 bit = quint64(1) << duplicateClass;
             if (m_classMask & bit)
                 vln_fiThrow<FastInfosetMiscError>("Duplicate attribute present.");
@@ -780,7 +828,8 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             stamp = m_attributeGeneration;
         }
 
-        ensureSlot();
+        if (size_t(m_attributeCount) == m_attributeNames.size())
+            growAttributeSlots(0);
         const int slot = m_attributeCount;
         // Table values are kept by position: nothing is copied for them.
         int &valueIndex = m_attributeValueIndex[slot];
@@ -794,7 +843,7 @@ void FastInfosetStreamReaderPrivate::readAttributes()
                 if (images)
                     setAttributeImage(slot, name, values.at(valueIndex));
                 ++m_attributeCount;
-                continue;
+                return false;
             }
         }
         valueIndex = NoValueIndex;
@@ -829,6 +878,7 @@ void FastInfosetStreamReaderPrivate::readAttributes()
             setAttributeImage(slot, name, attributeText(slot));
         ++m_attributeCount;
     }
+    return false;
 }
 
 QString FastInfosetStreamReaderPrivate::convertAlgorithmData(int number, const QByteArray &data, bool base64Follows)
@@ -862,6 +912,44 @@ void FastInfosetStreamReaderPrivate::convertDeferred()
     m_deferredAlgorithm = -1;
     m_text = convertAlgorithmData(number, m_deferred, false);
     m_textView = m_text;
+}
+
+// The common chunk, a short literal of printable ASCII added to the table, compiled into the
+// step; false, with nothing read, for every other chunk and where the octets or the table's
+// room run short.
+Q_ALWAYS_INLINE bool FastInfosetStreamReaderPrivate::readShortAsciiChunk(quint8 octet)
+{
+#ifdef __SSE2__
+    // 0x90 and 0x91 carry lengths 1 and 2, 0x92 a length from 3 in the next octet.
+    if ((octet & 0xFC) != 0x90 || (octet & 0x03) == 0x03)
+        return false;
+    const char *const data = m_buffer.constData();
+    int at = m_position;
+    int length = (octet & 0x03) + 1;
+    if (octet & 0x02) {
+        if (at >= m_fill)
+            return false;
+        length = quint8(data[at++]) + 3;
+        if (length > 16)
+            return false;
+    }
+    FastInfosetStringBuffer &chunks = m_vocabulary->characterContentChunks;
+    // More than sixteen characters of room: the table does not grow for this chunk.
+    if (m_fill - at < 16 || chunks.characterBufferLength() - chunks.characterPosition() <= 16)
+        return false;
+    QChar *const text = chunks.characterBuffer() + chunks.characterPosition();
+    if (!widenPrintableAscii(data + at, length, text))
+        return false;
+    chunks.appendLength(length);
+    m_position = at + length;
+    m_token = QXmlStreamReader::Characters;
+    m_cdata = false;
+    m_textView = QStringView(text, length);
+    return true;
+#else
+    Q_UNUSED(octet);
+    return false;
+#endif
 }
 
 void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
@@ -909,18 +997,11 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
             // A short run of printable ASCII, the common chunk, widened in one go where sixteen
             // octets can be read and sixteen characters written.
             if (length <= 16 && m_fill - m_octetStart >= 16
-                    && chunks.characterBufferLength() - chunks.characterPosition() >= 16) {
-                const __m128i octets16 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(octets()));
-                // Signed: octets from 0x80 up count as below 0x20 too.
-                const int outside = _mm_movemask_epi8(_mm_cmplt_epi8(octets16, _mm_set1_epi8(0x20)));
-                if (!(outside & ((1 << length) - 1))) {
-                    const __m128i zero = _mm_setzero_si128();
-                    _mm_storeu_si128(reinterpret_cast<__m128i *>(text), _mm_unpacklo_epi8(octets16, zero));
-                    _mm_storeu_si128(reinterpret_cast<__m128i *>(text + 8), _mm_unpackhi_epi8(octets16, zero));
-                    chunks.appendLength(length);
-                    m_textView = QStringView(text, length);
-                    return;
-                }
+                    && chunks.characterBufferLength() - chunks.characterPosition() >= 16
+                    && widenPrintableAscii(octets(), length, text)) {
+                chunks.appendLength(length);
+                m_textView = QStringView(text, length);
+                return;
             }
 #endif
             const int n = decodeUtf8(octets(), length, text);
@@ -962,6 +1043,7 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
                 "Document contains application-defined encoding algorithm data that cannot be reported.");
     }
     m_deferred = QByteArray(octets(), octetLength());
+    m_textHeld = true;
     if (number == 1) {
         // Base64 texts of adjacent chunks must join up: carry octets that do not fill a triple.
         quint8 a = 0;
@@ -1012,9 +1094,10 @@ void FastInfosetStreamReaderPrivate::readDocumentType(quint8 octet)
         vln_fiThrow<FastInfosetIllegalStateError>(
                 "Processing instruction IIs of Document Type Declaraion II not terminated correctly.");
     // 0xFF also ends the list the declaration stands in.
-    m_terminatorCarried = next == 0xFF;
+    if (next == 0xFF)
+        m_state = 6;
     m_token = QXmlStreamReader::DTD;
-    m_tokenStrings = true;
+    m_halt |= TokenStrings;
 }
 
 void FastInfosetStreamReaderPrivate::readEntityReference(quint8 octet)
@@ -1047,7 +1130,7 @@ void FastInfosetStreamReaderPrivate::readProcessingInstruction()
         vln_fiThrow<FastInfosetEncodingAlgorithmError>("Processing II with encoding algorithm decoding not supported.");
     }
     m_token = QXmlStreamReader::ProcessingInstruction;
-    m_tokenStrings = true;
+    m_halt |= TokenStrings;
 }
 
 void FastInfosetStreamReaderPrivate::readComment()
@@ -1070,7 +1153,7 @@ void FastInfosetStreamReaderPrivate::readComment()
         vln_fiThrow<FastInfosetNotSupportedError>("Comment II with encoding algorithm decoding not supported.");
     }
     m_token = QXmlStreamReader::Comment;
-    m_tokenStrings = true;
+    m_halt |= TokenStrings;
 }
 
 void FastInfosetStreamReaderPrivate::popElement()
@@ -1088,6 +1171,7 @@ void FastInfosetStreamReaderPrivate::terminate(bool doubleTerminator)
     if (m_elements.empty()) {
         m_token = QXmlStreamReader::EndDocument;
         m_state = 4;
+        m_halt |= Ended;
         return;
     }
     popElement();
@@ -1146,6 +1230,7 @@ void FastInfosetStreamReaderPrivate::resetSharedAttributeList()
     shareAttributeList();
     m_attributeList = QXmlStreamAttributes();
     m_attributeList.reserve(qsizetype(m_attributeNames.size()));
+    m_validHeads = 0;
 }
 
 void FastInfosetStreamReaderPrivate::shareAttributeList()
@@ -1162,6 +1247,7 @@ void FastInfosetStreamReaderPrivate::growAttributeList(size_t capacity)
     // The entries written so far move along (as copies, which leaves their references as they were).
     setSize(m_attributeList, m_attributeCount);
     m_attributeList.reserve(qsizetype(capacity));
+    m_validHeads = qMin(m_validHeads, m_attributeCount);
 }
 
 void FastInfosetStreamReaderPrivate::setAttributeImage(int slot, const FastInfosetQName *name, const QString &value)
@@ -1179,8 +1265,10 @@ void FastInfosetStreamReaderPrivate::setAttributeImage(int slot, const FastInfos
 
 void FastInfosetStreamReaderPrivate::endAttributeList()
 {
-    if (m_attributeImages)
+    if (m_attributeImages) {
         setSize(m_attributeList, m_attributeCount);
+        m_validHeads = qMax(m_validHeads, m_attributeCount);
+    }
 }
 
 // Without the byte images, the list is built through Qt when asked for.
@@ -1303,24 +1391,25 @@ bool FastInfosetStreamReader::atEnd() const
 {
     const FastInfosetStreamReaderPrivate *d = vln_d_func();
     // Whatever follows the document on the device is never read, so it cannot keep the reader going.
-    return !d->device() || d->m_errorCode != 0 || d->m_state == 4;
+    return d->m_halt & (FastInfosetStreamReaderPrivate::Stopped | FastInfosetStreamReaderPrivate::Ended);
 }
 
 QXmlStreamReader::TokenType FastInfosetStreamReader::readNext()
 {
     VORLIN_D(FastInfosetStreamReader);
-    // Errors stay: a broken document is not read any further.
-    if (!d->device() || d->m_errorCode != 0) {
-        d->m_token = QXmlStreamReader::Invalid;
-        return QXmlStreamReader::Invalid;
-    }
-    if (d->m_tokenStrings) {
+    if (Q_UNLIKELY(
+                d->m_halt & (FastInfosetStreamReaderPrivate::Stopped | FastInfosetStreamReaderPrivate::TokenStrings))) {
+        // Errors stay: a broken document is not read any further.
+        if (d->m_halt & FastInfosetStreamReaderPrivate::Stopped) {
+            d->m_token = QXmlStreamReader::Invalid;
+            return QXmlStreamReader::Invalid;
+        }
         d->m_dtdSystemId.clear();
         d->m_dtdPublicId.clear();
         d->m_piTarget.clear();
         d->m_piData.clear();
         d->m_comment.clear();
-        d->m_tokenStrings = false;
+        d->m_halt &= ~FastInfosetStreamReaderPrivate::TokenStrings;
     }
     try {
         d->step();

@@ -28,17 +28,16 @@ public:
     };
 
     int step();
+    // The text view, the CDATA flag and the declaration range are written by every token that
+    // reads them; only strings that other tokens show are dropped here.
     void forgetCurrent()
     {
-        if (!m_text.isNull())
+        if (Q_UNLIKELY(m_textHeld)) {
             m_text.clear();
-        m_textView = QStringView();
-        if (!m_deferred.isNull())
             m_deferred.clear();
-        m_deferredAlgorithm = -1;
-        m_cdata = false;
-        m_currentFirstDeclaration = 0;
-        m_currentEndDeclaration = 0;
+            m_deferredAlgorithm = -1;
+            m_textHeld = false;
+        }
     }
     void readHeader();
     void readComponents();
@@ -48,9 +47,13 @@ public:
     FastInfosetQName *readLiteralName(quint8 bits, bool element);
     void readNamespaceAttribute(quint8 octet, int first);
     void readAttributes();
+    bool readAttributeRun();
+    void readOtherAttributes();
+    bool readOtherAttribute();
     template<bool Images>
-    void readCommonAttributes();
-    void growAttributeSlots();
+    int readCommonAttributes();
+    void growAttributeSlots(size_t least);
+    bool readShortAsciiChunk(quint8 octet);
     void readCharacterChunk(quint8 octet);
     void readDocumentType(quint8 octet);
     void readProcessingInstruction();
@@ -76,7 +79,13 @@ public:
     void setError(const FastInfosetException &e);
 
     FastInfosetStreamReader *vln_q_ptr;
-    int m_state = -1;
+    // -1 reads the next item; 5 the header first; 6 a terminator carried over from a document type
+    // declaration; 0-4 as step() takes them.
+    int m_state = 5;
+    // Checked on every call, together in one place: the reader is stopped (no device or an error),
+    // has reached the end of the document, or holds a DTD, instruction or comment string.
+    enum HaltFlag : quint8 { Stopped = 1, Ended = 2, TokenStrings = 4 };
+    quint8 m_halt = 0;
     int m_token = QXmlStreamReader::NoToken;
     std::vector<ElementEntry> m_elements;
     QList<QString> m_declarationPrefixes;
@@ -99,7 +108,11 @@ public:
     QHash<QString, int> m_duplicateClasses;
     std::vector<int> m_classStamps;
     int m_attributeGeneration = 0;
-    quint64 m_classMask = 0; // duplicate numbers below 64 seen in the current element
+    // Duplicate numbers below FastClasses seen in the current element, one bit each; the top bit
+    // stands for every other name and is always set, so the run of common attributes stops there.
+    static constexpr int FastClasses = 63;
+    static constexpr quint64 GeneralNameBit = quint64(1) << FastClasses;
+    quint64 m_classMask = GeneralNameBit;
     void classifyAttributeName(FastInfosetQName *name);
     bool m_attributesToClear = false;
     // QXmlStreamAttribute as Qt 6 lays it out (its binary compatibility keeps it): name, namespace
@@ -123,8 +136,8 @@ public:
     {
         StringImage head[3]; // the first three strings of its attribute entries
         FastInfosetQName *name;
-        // Unprefixed names among the first 64 duplicate numbers: their bit in the element's
-        // word of names seen; 0 for the others, which take the general way.
+        // Unprefixed names among the first FastClasses duplicate numbers: their bit in the
+        // element's word of names seen; GeneralNameBit for the others, which take the general way.
         quint64 fastBit;
     };
     std::vector<AttributeNameRecord> m_attributeRecords;
@@ -132,6 +145,9 @@ public:
     // The list attributes() hands out; its entries borrow their strings (resetAttributeList).
     QXmlStreamAttributes m_attributeList;
     bool m_attributeImages = false; // entries are written as bytes while decoding
+    // Entries below this slot hold the name strings of m_attributeNames at the same slot (the list's
+    // block has not changed since they were written), so a repeated name is not written again.
+    int m_validHeads = 0;
     bool m_attributeListReady = false; // otherwise: built through Qt on demand
     void resetAttributeList();
     void resetSharedAttributeList();
@@ -139,8 +155,8 @@ public:
     void growAttributeList(size_t capacity);
     void setAttributeImage(int slot, const FastInfosetQName *name, const QString &value);
     void endAttributeList();
-    bool m_tokenStrings = false; // a DTD, instruction or comment string is set
     QString m_text;
+    bool m_textHeld = false; // m_text or m_deferred is set
     QStringView m_textView;
     QByteArray m_deferred;
     int m_deferredAlgorithm = -1;
@@ -158,7 +174,6 @@ public:
     QString m_documentEncoding;
     QString m_documentVersion;
     bool m_standalone = false;
-    bool m_terminatorCarried = false;
     int m_errorCode = 0;
     QString m_errorMessage;
 };
