@@ -50,20 +50,44 @@ add_custom_command(OUTPUT ${_vln_fonts_outputs}
     COMMENT "Generating icon fonts and symbol tables"
     VERBATIM)
 
-# The .qrc is compiled by hand because AUTORCC cannot see generated resource files.
-set(_vln_fonts_rcc "${_vln_fonts_gen}/qrc_vln_icon_fonts.cpp")
-add_custom_command(OUTPUT "${_vln_fonts_rcc}"
-    COMMAND Qt6::rcc --name vln_icon_fonts --output "${_vln_fonts_rcc}" "${_vln_fonts_gen}/vln_icon_fonts.qrc"
+# The fonts are some 26 MB: compiling them as a C++ array takes a minute, so they
+# go in as a big resource. rcc writes a placeholder array, the compiler builds
+# that small file, and rcc then puts the data into the object file itself. The
+# .qrc is generated, so this is done by hand rather than with
+# qt_add_big_resources, which reads the .qrc when CMake runs.
+set(_vln_fonts_rcc_tmp "${_vln_fonts_gen}/qrc_vln_icon_fontstmp.cpp")
+set(_vln_fonts_rcc_obj "${_vln_fonts_gen}/qrc_vln_icon_fonts.o")
+set(_vln_rcc_options)
+if(NOT QT_FEATURE_zstd)
+    list(APPEND _vln_rcc_options --no-zstd)
+endif()
+add_custom_command(OUTPUT "${_vln_fonts_rcc_tmp}"
+    COMMAND Qt6::rcc ${_vln_rcc_options} --name vln_icon_fonts --pass 1 --output "${_vln_fonts_rcc_tmp}"
+        "${_vln_fonts_gen}/vln_icon_fonts.qrc"
     DEPENDS ${_vln_fonts_outputs}
+    COMMENT "Compiling the icon fonts into resources (placeholder)"
+    VERBATIM)
+set_source_files_properties("${_vln_fonts_rcc_tmp}" PROPERTIES SKIP_AUTOGEN ON GENERATED ON)
+add_library(vln_icon_fonts_placeholder OBJECT "${_vln_fonts_rcc_tmp}")
+target_compile_definitions(vln_icon_fonts_placeholder PRIVATE
+    "$<TARGET_PROPERTY:Qt6::Core,INTERFACE_COMPILE_DEFINITIONS>")
+target_include_directories(vln_icon_fonts_placeholder PRIVATE
+    "$<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>")
+set_target_properties(vln_icon_fonts_placeholder PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+add_custom_command(OUTPUT "${_vln_fonts_rcc_obj}"
+    COMMAND Qt6::rcc ${_vln_rcc_options} --name vln_icon_fonts --pass 2
+        --temp "$<TARGET_OBJECTS:vln_icon_fonts_placeholder>" --output "${_vln_fonts_rcc_obj}"
+        "${_vln_fonts_gen}/vln_icon_fonts.qrc"
+    DEPENDS vln_icon_fonts_placeholder "$<TARGET_OBJECTS:vln_icon_fonts_placeholder>" ${_vln_fonts_outputs}
     COMMENT "Compiling the icon fonts into resources"
     VERBATIM)
-set_source_files_properties("${_vln_fonts_rcc}" PROPERTIES SKIP_AUTOGEN ON GENERATED ON)
+set_source_files_properties("${_vln_fonts_rcc_obj}" PROPERTIES EXTERNAL_OBJECT ON GENERATED ON)
 set_source_files_properties(
     "${_vln_fonts_gen}/vln_segoe_symbols.inc" "${_vln_fonts_gen}/vln_segoe_names.inc"
     "${_vln_fonts_gen}/vln_fluent_symbols.inc" "${_vln_fonts_gen}/vln_icon_fonts.qrc"
     PROPERTIES HEADER_FILE_ONLY ON GENERATED ON SKIP_AUTOGEN ON)
 target_sources(VorlinBase4 PRIVATE
-    "${_vln_fonts_rcc}"
+    "${_vln_fonts_rcc_obj}"
     "${_vln_fonts_gen}/vln_segoe_symbols.inc"
     "${_vln_fonts_gen}/vln_segoe_names.inc"
     "${_vln_fonts_gen}/vln_fluent_symbols.inc")
