@@ -8,6 +8,7 @@ set(VORLIN_INCLUDE_STAGE "${CMAKE_BINARY_DIR}/include")
 # install alike: the build tree gets one forwarding header per public header.
 function(_vorlin_stage_headers module)
     foreach(header IN LISTS ARGN)
+        set_property(GLOBAL APPEND PROPERTY VORLIN_PUBLIC_HEADERS "${module}|${header}")
         get_filename_component(name "${header}" NAME)
         set(out "${VORLIN_INCLUDE_STAGE}/${module}/${name}")
         set(text "#include \"${header}\"\n")
@@ -83,6 +84,7 @@ function(vorlin_add_library name)
         ARCHIVE DESTINATION lib)
     install(FILES ${public_headers} DESTINATION include/${A_MODULE})
     set_property(GLOBAL APPEND PROPERTY VORLIN_COMPONENTS ${name})
+    set_property(GLOBAL APPEND PROPERTY VORLIN_LIBRARY_DIRS "${name}|${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()
 
 function(vorlin_compile_options target)
@@ -105,26 +107,32 @@ function(vorlin_precompile target)
     endif()
 endfunction()
 
-# The test programs of one folder share one precompiled header: Qt Test puts
-# the folder into its compile definitions, so a header made elsewhere would be
-# refused by the compiler.
+# Qt Test without the folder-specific definitions it adds (QT_TESTCASE_SOURCEDIR
+# and QT_TESTCASE_BUILDDIR differ per folder and would make each folder need a
+# precompiled header of its own; the tests find their data through
+# VORLIN_TEST_DATA, not QFINDTESTDATA).
+if(NOT TARGET vorlin_qt_test)
+    add_library(vorlin_qt_test INTERFACE)
+    target_link_libraries(vorlin_qt_test INTERFACE "$<LINK_ONLY:Qt6::Test>" Qt6::Core)
+    target_include_directories(vorlin_qt_test INTERFACE "$<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>")
+    target_compile_definitions(vorlin_qt_test INTERFACE QT_TESTLIB_LIB)
+endif()
+
+# Every test program of the suite reuses one precompiled header, made once here.
+if(VORLIN_PCH AND VORLIN_BUILD_TESTS AND NOT TARGET vorlin_test_pch)
+    file(WRITE "${PROJECT_BINARY_DIR}/vorlin_test_pch.cpp" "// precompiled header holder\n")
+    add_library(vorlin_test_pch STATIC "${PROJECT_BINARY_DIR}/vorlin_test_pch.cpp")
+    set_target_properties(vorlin_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_link_libraries(vorlin_test_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets vorlin_qt_test Vorlin::Global)
+    target_compile_options(vorlin_test_pch PRIVATE -Wall -Wextra)
+    target_precompile_headers(vorlin_test_pch PRIVATE
+        <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtTest/QtTest>)
+endif()
+
 function(_vorlin_test_pch target)
-    if(NOT VORLIN_PCH)
-        return()
+    if(TARGET vorlin_test_pch)
+        target_precompile_headers(${target} REUSE_FROM vorlin_test_pch)
     endif()
-    string(MAKE_C_IDENTIFIER "${CMAKE_CURRENT_SOURCE_DIR}" dir_id)
-    string(MD5 dir_hash "${dir_id}")
-    string(SUBSTRING "${dir_hash}" 0 8 dir_hash)
-    set(holder vorlin_test_pch_${dir_hash})
-    if(NOT TARGET ${holder})
-        file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/${holder}.cpp" "// precompiled header holder\n")
-        add_library(${holder} STATIC "${CMAKE_CURRENT_BINARY_DIR}/${holder}.cpp")
-        set_target_properties(${holder} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-        target_link_libraries(${holder} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test Vorlin::Global)
-        vorlin_compile_options(${holder})
-        target_precompile_headers(${holder} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtTest/QtTest>)
-    endif()
-    target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
 # vorlin_add_test(tst_name SOURCES tests/tst_name.cpp [more] LIBS Vorlin::Base [Qt6::Xml]
@@ -135,7 +143,7 @@ function(vorlin_add_test name)
     add_executable(${name} ${A_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON
         RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-    target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test Vorlin::Global ${A_LIBS})
+    target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets vorlin_qt_test Vorlin::Global ${A_LIBS})
     target_compile_definitions(${name} PRIVATE
         VORLIN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         VORLIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -150,10 +158,8 @@ function(vorlin_add_test name)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${A_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;${A_ENV}")
-    if(VORLIN_SANITIZE)
-        # Qt's platform plug-ins keep allocations until exit; leaks are not what this build looks for.
-        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
-            "ASAN_OPTIONS=detect_leaks=0" "UBSAN_OPTIONS=print_stacktrace=1")
+    if(VORLIN_SANITIZER_ENV)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${VORLIN_SANITIZER_ENV})
     endif()
 endfunction()
 
@@ -195,4 +201,71 @@ function(vorlin_add_sample name)
     target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets ${qt_libs} ${A_LIBS})
     vorlin_compile_options(${name})
     set_property(GLOBAL APPEND PROPERTY VORLIN_PROGRAMS ${name})
+endfunction()
+
+# Fuzz programs: every <library>/fuzz/fuzz_<name>.cpp of a library folder is one,
+# linked with its library and the Fast Infoset codec (state files come in XML
+# text and in Fast Infoset). With VORLIN_FUZZ (clang) it is a libFuzzer
+# program; otherwise it replays the inputs it is given. Its seeds are the test
+# fixtures named in <library>/fuzz/fuzz_<name>.seeds (one path or glob per line,
+# relative to the source tree); <library>/fuzz/corpus/<name>/ holds minimized
+# reproducers of fixed faults. CTest replays both once; scripts/fuzz fuzzes.
+function(vorlin_add_fuzzers)
+    get_property(entries GLOBAL PROPERTY VORLIN_LIBRARY_DIRS)
+    set(support_dir "${PROJECT_SOURCE_DIR}/cmake/fuzz")
+    set(manifest "")
+    foreach(entry IN LISTS entries)
+        string(REPLACE "|" ";" entry "${entry}")
+        list(GET entry 0 library)
+        list(GET entry 1 dir)
+        set(libraries Vorlin::${library} Vorlin::XmlStream)
+        if(TARGET Vorlin::FastInfoset)
+            list(APPEND libraries Vorlin::FastInfoset)
+        endif()
+        file(GLOB sources CONFIGURE_DEPENDS "${dir}/fuzz/fuzz_*.cpp")
+        foreach(source IN LISTS sources)
+            get_filename_component(name "${source}" NAME_WE)
+            add_executable(${name} "${source}" "${support_dir}/VorlinFuzzSupport.cpp" "${support_dir}/VorlinFuzz.h")
+            set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
+            target_include_directories(${name} PRIVATE "${support_dir}")
+            target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Xml vorlin_qt_test
+                Vorlin::Global ${libraries})
+            target_compile_definitions(${name} PRIVATE VORLIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+            vorlin_compile_options(${name})
+            _vorlin_test_pch(${name})
+            if(VORLIN_FUZZ)
+                target_compile_definitions(${name} PRIVATE VORLIN_LIBFUZZER)
+                target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+            endif()
+
+            set(seeds)
+            get_filename_component(seed_list "${source}" NAME_WE)
+            set(seed_list "${dir}/fuzz/${seed_list}.seeds")
+            if(EXISTS "${seed_list}")
+                set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${seed_list}")
+                file(STRINGS "${seed_list}" patterns REGEX "^[^#]")
+                foreach(pattern IN LISTS patterns)
+                    file(GLOB found "${PROJECT_SOURCE_DIR}/${pattern}")
+                    if(NOT found)
+                        message(FATAL_ERROR "${seed_list}: nothing matches ${pattern}")
+                    endif()
+                    list(APPEND seeds ${found})
+                endforeach()
+            endif()
+            set(corpus "${dir}/fuzz/corpus/${name}")
+            file(GLOB reproducers "${corpus}/*")
+            string(APPEND manifest "${name}\t$<TARGET_FILE:${name}>\t${corpus}\t${seeds}\n")
+
+            if(VORLIN_BUILD_TESTS AND (seeds OR reproducers))
+                add_test(NAME ${name} COMMAND ${name} ${reproducers} ${seeds})
+                set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS fuzz
+                    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+                if(VORLIN_SANITIZER_ENV)
+                    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${VORLIN_SANITIZER_ENV})
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    # scripts/fuzz reads the programs, their corpora and seeds from here.
+    file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/fuzz/targets.txt" CONTENT "${manifest}")
 endfunction()
