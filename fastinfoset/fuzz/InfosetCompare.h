@@ -1,0 +1,34 @@
+#ifndef INFOSETCOMPARE_H
+#define INFOSETCOMPARE_H
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStringList>
+
+#include <algorithm>
+
+// The infoset without prefixes (and without namespace declarations unless asked):
+// writers may pick different prefixes for the same namespace, and both are right.
+inline QStringList expanded(const QStringList &dump, bool declarations = false)
+{
+    static const QRegularExpression prefix(QStringLiteral("^(SE|EE|A) \\{([^}]+)\\}[^:=]*:"));
+    QStringList out;
+    for (const QString &line : dump) {
+        if (!declarations && line.startsWith(QLatin1String("NS ")))
+            continue;
+        QString l = line;
+        l.replace(prefix, QStringLiteral("\\1 {\\2}"));
+        out << l;
+    }
+    // Attributes were sorted by their prefixed names; sort each element's again.
+    for (qsizetype i = 0; i < out.size();) {
+        qsizetype j = i;
+        while (j < out.size() && out.at(j).startsWith(QLatin1String("A ")))
+            ++j;
+        std::sort(out.begin() + i, out.begin() + j);
+        i = qMax(j, i + 1);
+    }
+    return out;
+}
+
+
+#endif // INFOSETCOMPARE_H

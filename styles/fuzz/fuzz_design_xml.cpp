@@ -1,0 +1,13 @@
+// Hostile design documents in XML text.
+
+#include "DesignFuzz.h"
+
+QByteArray vorlinFuzzSeed(const QByteArray &fixture)
+{
+    return fixture;
+}
+
+int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    return DesignFuzz::run(VorlinFuzz::bytes(data, size));
+}
