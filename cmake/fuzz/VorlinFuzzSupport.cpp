@@ -4,7 +4,10 @@
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +91,15 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static char appName[] = "vorlin-fuzz";
     static char *appArgv[] = {appName, nullptr};
     static QApplication app(appArgc, appArgv);
+    // Qt sets up fonts, glyph caches and the style on first use and keeps them;
+    // done here, before the first input, that is not taken for a leak of one.
+    {
+        QLabel label(QStringLiteral("Warm-up 0123 \u00e9"));
+        label.grab();
+        QImage image(64, 32, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        painter.drawText(2, 20, QStringLiteral("Warm-up"));
+    }
     const QString seedsOut = qEnvironmentVariable("VORLIN_FUZZ_SEEDS_OUT");
     if (!seedsOut.isEmpty())
         writeSeeds(seedsOut, *argc, *argv);
