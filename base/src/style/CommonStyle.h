@@ -9,7 +9,8 @@
 VORLIN_BEGIN_NAMESPACE
 
 // Colour of a contextual ribbon page; 0 means none.
-enum ContextColor {
+// A fixed underlying type: values read from files or passed by applications may lie outside the list.
+enum ContextColor : int {
     ContextColorNone = 0,
     ContextColorGreen = 1,
     ContextColorBlue = 2,

@@ -26,7 +26,8 @@ typedef WinHandle_ *HBITMAP;
 typedef WinHandle_ *HICON;
 typedef WinHandle_ *HGDIOBJ;
 
-enum BackdropWindowEffect { BackdropNone = 0, BackdropAcrylic = 1, BackdropMica = 2 };
+// A fixed underlying type: applications may pass values outside the list.
+enum BackdropWindowEffect : int { BackdropNone = 0, BackdropAcrylic = 1, BackdropMica = 2 };
 
 // A QImage whose pixels live in a DIB section selected into a memory device
 // context, so that Qt and GDI draw into the same pixels.
