@@ -155,6 +155,10 @@ function(vorlin_add_test name)
     if(NOT A_TIMEOUT)
         set(A_TIMEOUT 300)
     endif()
+    if(VORLIN_SANITIZE)
+        # Sanitized code runs two to three times slower; the limits are for hangs, not for speed.
+        math(EXPR A_TIMEOUT "${A_TIMEOUT} * 3")
+    endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${A_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;${A_ENV}")
