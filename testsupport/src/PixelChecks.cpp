@@ -1,6 +1,8 @@
 #include <VorlinTestSupport/PixelChecks.h>
 
+#include <QtCore/QEvent>
 #include <QtCore/QHash>
+#include <QtCore/QPointer>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
@@ -144,7 +146,9 @@ public:
                 break;
             }
         }
-        if (flags & DirtyClipEnabled)
+        // NoClip arrives with the enabled flag still set: the operation decides.
+        const bool noClip = (flags & (DirtyClipRegion | DirtyClipPath)) && state.clipOperation() == Qt::NoClip;
+        if ((flags & DirtyClipEnabled) && !noClip)
             m_clipEnabled = state.isClipEnabled();
     }
 
@@ -183,10 +187,18 @@ public:
         if (m_pen.style() == Qt::NoPen)
             run.color = Qt::transparent;
         run.font = item.font();
+        if (current) {
+            run.widget = QString::fromLatin1(current->metaObject()->className());
+            run.widgetRect = currentRect;
+            run.widgetVisible = currentVisible;
+        }
         runs.append(run);
     }
 
     QList<TextRun> runs;
+    QPointer<QWidget> current;
+    QRect currentRect;
+    QRegion currentVisible;
 
 private:
     QTransform m_transform;
@@ -209,6 +221,7 @@ public:
     QPaintEngine *paintEngine() const override { return &m_engine; }
 
     QList<TextRun> runs() const { return m_engine.runs; }
+    TextRecorderEngine *engine() const { return &m_engine; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -250,10 +263,49 @@ private:
 
 } // namespace
 
+namespace {
+
+// Tells the engine which widget is painting: paint events reach it in order.
+class PaintTracker : public QObject
+{
+public:
+    PaintTracker(QWidget *root, qreal dpr, TextRecorderEngine *engine) : m_root(root), m_dpr(dpr), m_engine(engine) { }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            const QPoint offset = w == m_root ? QPoint() : w->mapTo(m_root, QPoint());
+            QTransform t;
+            t.scale(m_dpr, m_dpr);
+            t.translate(offset.x(), offset.y());
+            m_engine->current = w;
+            m_engine->currentRect = t.mapRect(w->rect());
+            m_engine->currentVisible = t.map(w->visibleRegion());
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_root;
+    qreal m_dpr;
+    TextRecorderEngine *m_engine;
+};
+
+} // namespace
+
 QList<TextRun> recordTexts(QWidget *widget, qreal devicePixelRatio)
 {
     TextRecorderDevice device(widget->size(), devicePixelRatio);
+    PaintTracker tracker(widget, devicePixelRatio, device.engine());
+    QList<QWidget *> watched = widget->findChildren<QWidget *>();
+    watched.prepend(widget);
+    for (QWidget *w : std::as_const(watched))
+        w->installEventFilter(&tracker);
     widget->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    for (QWidget *w : std::as_const(watched)) {
+        if (w)
+            w->removeEventFilter(&tracker);
+    }
     return device.runs();
 }
 

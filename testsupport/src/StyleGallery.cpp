@@ -6,6 +6,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QMap>
 #include <QtCore/QRegularExpression>
+#include <QtGui/QCursor>
+#include <QtGui/QEnterEvent>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -88,8 +91,10 @@ void writeSheet(const QString &path, const QString &title, const QList<Cell> &ce
     // Lay the cells out in rows.
     QList<QPoint> positions;
     int x = pad, y = pad + labelHeight + pad, rowHeight = 0, width = 0;
+    const QFontMetrics labelMetrics(font);
     for (const Cell &cell : cells) {
-        const QSize s(std::max(cell.image.width(), int(120 * dpr)), cell.image.height() + labelHeight);
+        const int labelWidth = labelMetrics.horizontalAdvance(cell.label + QStringLiteral("  [!]"));
+        const QSize s(std::max({cell.image.width(), int(120 * dpr), labelWidth}), cell.image.height() + labelHeight);
         if (x > pad && x + s.width() > maxWidth) {
             x = pad;
             y += rowHeight + pad;
@@ -112,7 +117,7 @@ void writeSheet(const QString &path, const QString &title, const QList<Cell> &ce
         const Cell &cell = cells.at(i);
         const QPoint at = positions.at(i);
         p.setPen(cell.failed ? QColor(0xB0, 0, 0) : Qt::black);
-        p.drawText(QRect(at.x(), at.y(), int(400 * dpr), labelHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRect(at.x(), at.y(), int(600 * dpr), labelHeight), Qt::AlignLeft | Qt::AlignVCenter,
                 cell.failed ? cell.label + QStringLiteral("  [!]") : cell.label);
         QImage image = cell.image;
         image.setDevicePixelRatio(1);
@@ -158,19 +163,32 @@ QStringList galleryProviders()
     return names;
 }
 
+// A window the pointer is not over yet gets the enter event a platform sends
+// (the offscreen platform's own cursor compares native positions with logical
+// geometry under QT_SCALE_FACTOR, so it is left alone); the moves then go
+// through the window system, and widgets learn they are under the mouse.
+static void moveMouse(QWidget *window, const QPoint &at)
+{
+    const QPoint global = window->mapToGlobal(at);
+    if (!window->underMouse()) {
+        QEnterEvent enter(at, at, global);
+        QCoreApplication::sendEvent(window->windowHandle(), &enter);
+    }
+    QTest::mouseMove(window->windowHandle(), at);
+    QCoreApplication::processEvents();
+}
+
 void hover(QWidget *widget, const QPoint &pos)
 {
     QWidget *window = widget->window();
-    const QPoint at = widget->mapTo(window, centerOf(widget, pos));
-    QTest::mouseMove(window->windowHandle(), at);
-    QCoreApplication::processEvents();
+    moveMouse(window, widget->mapTo(window, centerOf(widget, pos)));
 }
 
 void press(QWidget *widget, const QPoint &pos)
 {
     QWidget *window = widget->window();
     const QPoint at = widget->mapTo(window, centerOf(widget, pos));
-    QTest::mouseMove(window->windowHandle(), at);
+    moveMouse(window, at);
     QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
 }
@@ -190,6 +208,9 @@ void giveKeyboardFocus(QWidget *widget)
     window->activateWindow();
     QApplication::setActiveWindow(window);
     widget->setFocus(Qt::TabFocusReason);
+    // What Tab navigation leaves on the window: styles draw focus frames only then.
+    window->setAttribute(Qt::WA_KeyboardFocusChange, true);
+    widget->update();
     QCoreApplication::processEvents();
 }
 
@@ -285,8 +306,7 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
             continue;
         }
         // The mouse starts outside the subject, over the host's margin.
-        QTest::mouseMove(host->windowHandle(), QPoint(1, 1));
-        QCoreApplication::processEvents();
+        moveMouse(host, QPoint(1, 1));
         if (c.enter)
             c.enter(subject);
         QCoreApplication::processEvents();
@@ -317,9 +337,15 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
             const TextRun &run = runs.at(i);
             ++result.texts;
             const QRect box = run.box.toAlignedRect();
+            // Text its parents do not let show (scrolled out of a view) is nobody's to read.
+            const bool tracked = !run.widgetRect.isEmpty();
+            if (tracked && run.widgetVisible.intersected(box).isEmpty())
+                continue;
             QRegion area(box.intersected(imageRect));
             if (run.clipped)
                 area = area.intersected(run.clip);
+            if (tracked)
+                area = area.intersected(run.widgetVisible);
             const bool incidental = c.incidental || c.incidentalTexts.contains(run.text)
                     || c.incidentalTexts.contains(run.text.trimmed());
             if (!incidental && run.color.alpha() > 0 && !area.isEmpty()) {
@@ -355,6 +381,12 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
             }
             if (anyUnclipped)
                 allowed = QRegion(imageRect);
+            if (tracked) {
+                // Inside its own widget; where its parents hide it (a scroll area's
+                // viewport), that is scrolling, not clipping.
+                allowed = allowed.united(QRegion(run.widgetRect).subtracted(run.widgetVisible));
+                allowed = allowed.intersected(run.widgetRect);
+            }
             allowed = allowed.intersected(imageRect);
             // Half a pixel for the rounding of fractional font metrics.
             const QRectF inner = run.box.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -363,7 +395,7 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
             if (!innerPixels.isEmpty() && QRegion(innerPixels).subtracted(allowed).isEmpty() == false) {
                 const QRect shown = allowed.boundingRect().intersected(innerPixels);
                 add(QStringLiteral("clipped"), run.text,
-                        QStringLiteral("text box %1,%2 %3x%4 outside its widget or clip %5,%6 %7x%8")
+                        QStringLiteral("text box %1,%2 %3x%4 outside its widget (%9) or clip %5,%6 %7x%8")
                                 .arg(run.box.x(), 0, 'f', 1)
                                 .arg(run.box.y(), 0, 'f', 1)
                                 .arg(run.box.width(), 0, 'f', 1)
@@ -371,7 +403,8 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                                 .arg(shown.x())
                                 .arg(shown.y())
                                 .arg(shown.width())
-                                .arg(shown.height()),
+                                .arg(shown.height())
+                                .arg(run.widget),
                         innerPixels);
             }
         }

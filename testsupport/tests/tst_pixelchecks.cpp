@@ -18,6 +18,7 @@ public:
     QPoint baseline = QPoint(8, 20);
     bool mark = false;
     bool clipToUpperHalf = false;
+    bool clipAroundText = false;
     bool fill = true;
 
     QSize sizeHint() const override { return QSize(120, 30); }
@@ -32,6 +33,10 @@ protected:
             p.fillRect(QRect(100, 10, 8, 8), text);
         if (clipToUpperHalf)
             p.setClipRect(QRect(0, 0, width(), 14));
+        if (clipAroundText) {
+            p.translate(2, 0);
+            p.setClipRect(QRect(0, 2, width() - 4, height() - 4));
+        }
         p.setPen(text);
         p.drawText(baseline, QStringLiteral("Sample"));
     }
@@ -155,6 +160,7 @@ void tst_PixelChecks::galleryChecks_data()
     QTest::newRow("white on white") << QStringLiteral("invisible") << QStringList{QStringLiteral("contrast")};
     QTest::newRow("text below the widget") << QStringLiteral("outside") << QStringList{QStringLiteral("clipped")};
     QTest::newRow("text cut by a clip") << QStringLiteral("clip") << QStringList{QStringLiteral("clipped")};
+    QTest::newRow("text inside a translated clip") << QStringLiteral("clip around") << QStringList();
     QTest::newRow("mark drawn") << QStringLiteral("marked") << QStringList();
     QTest::newRow("mark missing") << QStringLiteral("unmarked") << QStringList{QStringLiteral("ink")};
     QTest::newRow("state looks the same") << QStringLiteral("same") << QStringList{QStringLiteral("differs")};
@@ -175,6 +181,7 @@ void tst_PixelChecks::galleryChecks()
     cases << paintedCase(QStringLiteral("invisible"), [](Painted *w) { w->text = QColor(0xFE, 0xFE, 0xFE); });
     cases << paintedCase(QStringLiteral("outside"), [](Painted *w) { w->baseline = QPoint(8, 34); });
     cases << paintedCase(QStringLiteral("clip"), [](Painted *w) { w->clipToUpperHalf = true; });
+    cases << paintedCase(QStringLiteral("clip around"), [](Painted *w) { w->clipAroundText = true; });
     // Ink is measured against the host without the widget: these paint no background.
     GalleryCase marked = paintedCase(QStringLiteral("marked"), [](Painted *w) {
         w->mark = true;

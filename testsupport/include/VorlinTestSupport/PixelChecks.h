@@ -43,6 +43,9 @@ struct TextRun
     bool clipped = false; // the painter had a clip at all
     QColor color;       // the pen, with its alpha
     QFont font;
+    QString widget;     // class name of the widget that painted it
+    QRect widgetRect;   // that widget's rect
+    QRegion widgetVisible; // the part of it its parents let show
 };
 
 // Renders widget (and its children) the way QWidget::render does, at the given
