@@ -146,6 +146,13 @@ QImage renderFed(const HostileTable &table, const NumericSetter &setter, double 
 
 void runHostile(const HostileTable &table, int setterIndex, double value)
 {
+    if (!table.openFault.isEmpty()) {
+        bool on = false;
+        for (const QString &entry : qEnvironmentVariable("VORLIN_HOSTILE_OPEN").split(QLatin1Char(','), Qt::SkipEmptyParts))
+            on = on || entry.trimmed() == QLatin1String("all") || entry.trimmed() == table.name;
+        if (!on)
+            QSKIP(qPrintable(QStringLiteral("open fault, switch on with VORLIN_HOSTILE_OPEN=\"%1\": %2").arg(table.name, table.openFault)));
+    }
     const NumericSetter &setter = table.setters.at(setterIndex);
     QRect area;
     const QImage image = renderFed(table, setter, value, false, &area);

@@ -363,9 +363,9 @@ void addInputs(QList<GalleryCase> &list)
         c.ink = {GalleryInk{QStringLiteral("groove"),
                          subControl<GScrollBar, QStyleOptionSlider>(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarGroove)},
                 GalleryInk{QStringLiteral("line up arrow"),
-                        subControl<GScrollBar, QStyleOptionSlider>(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSubLine)},
+                        subControl<GScrollBar, QStyleOptionSlider>(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSubLine), true},
                 GalleryInk{QStringLiteral("line down arrow"),
-                        subControl<GScrollBar, QStyleOptionSlider>(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddLine)}};
+                        subControl<GScrollBar, QStyleOptionSlider>(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddLine), true}};
         list << c;
         // The slider stands out from its track: moved, its place looks different.
         c = make(name, QStringLiteral("moved"), create, [](QWidget *w) { static_cast<QScrollBar *>(w)->setValue(100); });

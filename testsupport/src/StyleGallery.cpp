@@ -3,7 +3,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QCursor>
@@ -70,6 +72,31 @@ void closePopups()
         if (w->isVisible() && w->inherits("QTipLabel"))
             w->hide();
     }
+}
+
+class PaintEater : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Paint; }
+};
+
+// A pixel of about the text's colour (glyph stems reach the pen's colour).
+bool hasColorNear(const QImage &image, const QRegion &area, const QColor &color)
+{
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    const int r0 = color.red(), g0 = color.green(), b0 = color.blue();
+    for (const QRect &part : area) {
+        const QRect r = part.intersected(img.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const int dr = qRed(line[x]) - r0, dg = qGreen(line[x]) - g0, db = qBlue(line[x]) - b0;
+                if (dr * dr + dg * dg + db * db <= 40 * 40)
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 QRect scaled(const QRect &r, qreal dpr)
@@ -348,6 +375,10 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                 area = area.intersected(run.widgetVisible);
             const bool incidental = c.incidental || c.incidentalTexts.contains(run.text)
                     || c.incidentalTexts.contains(run.text.trimmed());
+            // Text another widget paints over (a backstage over the ribbon) leaves
+            // none of its colour in its box: nobody sees it, nothing to judge.
+            if (!area.isEmpty() && run.color.alpha() == 255 && !hasColorNear(image, area, run.color))
+                continue;
             if (!incidental && run.color.alpha() > 0 && !area.isEmpty()) {
                 const QColor behind = backgroundBehindText(image, area, run.color);
                 QColor seen = run.color;
@@ -420,8 +451,11 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
             }
             const Picture &other = pictures.value(otherKey);
             QRect r = d.rect ? toPicture(d.rect(subject)) : imageRect;
-            if (d.rect && r.isEmpty())
+            if (d.rect && r.isEmpty()) {
+                if (!d.optional)
+                    add(QStringLiteral("differs"), d.name, QStringLiteral("the style gives this part no rectangle"), QRect());
                 continue;
+            }
             const int differing = other.image.size() == image.size() ? differingPixels(image, other.image, r) : -1;
             if (differing == 0) {
                 add(QStringLiteral("differs"), d.name,
@@ -444,12 +478,22 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                 QList<QRect> inkRects;
                 for (const GalleryInk &ink : c.ink)
                     inkRects.append(ink.rect ? ink.rect(subject) : subject->rect());
-                subject->hide();
+                // The same window with the subject's painting left out (its background
+                // fill stays): what remains to differ is what the style drew.
+                PaintEater eater;
+                QList<QWidget *> painted = subject->findChildren<QWidget *>();
+                painted.prepend(subject);
+                for (QWidget *w : std::as_const(painted))
+                    w->installEventFilter(&eater);
                 const QImage background = renderWidget(host, dpr);
-                subject->show();
+                for (QWidget *w : std::as_const(painted))
+                    w->removeEventFilter(&eater);
                 for (int i = 0; i < c.ink.size(); ++i) {
-                    if (inkRects.at(i).isEmpty())
+                    if (inkRects.at(i).isEmpty()) {
+                        if (!c.ink.at(i).optional)
+                            add(QStringLiteral("ink"), c.ink.at(i).name, QStringLiteral("the style gives this part no rectangle"), QRect());
                         continue;
+                    }
                     const QRect r = toPicture(inkRects.at(i));
                     if (differingPixels(image, background, r) == 0) {
                         add(QStringLiteral("ink"), c.ink.at(i).name,
@@ -471,6 +515,13 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
         settle();
     }
 
+    // The findings beside the sheet, one per line, for people and scripts.
+    QDir().mkpath(outputDir);
+    QFile list(QDir(outputDir).filePath(name + QStringLiteral(".txt")));
+    if (list.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        for (const GalleryFinding &f : std::as_const(result.findings))
+            list.write((name + QStringLiteral(": ") + describe(f) + QLatin1Char('\n')).toUtf8());
+    }
     const QString path = QDir(outputDir).filePath(name + QStringLiteral(".png"));
     writeSheet(path, name + QStringLiteral("  (") + QString::number(result.findings.size()) + QStringLiteral(" findings)"),
             cells, appDpr);
@@ -478,16 +529,39 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
     return result;
 }
 
+static const QRegularExpression &compiled(const char *pattern)
+{
+    static QHash<const char *, QRegularExpression> cache;
+    auto it = cache.find(pattern);
+    if (it == cache.end())
+        it = cache.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern))));
+    return *it;
+}
+
 bool galleryMatches(const GalleryException &row, const QString &name, const GalleryFinding &finding)
 {
-    const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromUtf8(row.pattern)));
-    return re.match(name + QLatin1Char('|') + finding.key()).hasMatch();
+    return compiled(row.pattern).match(name + QLatin1Char('|') + finding.key()).hasMatch();
 }
 
 static bool configMatches(const GalleryException &row, const QString &name)
 {
+    // The configuration part ends at the first '|' outside parentheses.
     const QString pattern = QString::fromUtf8(row.pattern);
-    const QString config = pattern.section(QLatin1Char('|'), 0, 0);
+    int depth = 0, end = int(pattern.size());
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar ch = pattern.at(i);
+        if (ch == QLatin1Char('\\')) {
+            ++i;
+        } else if (ch == QLatin1Char('(')) {
+            ++depth;
+        } else if (ch == QLatin1Char(')')) {
+            --depth;
+        } else if (ch == QLatin1Char('|') && depth == 0) {
+            end = i;
+            break;
+        }
+    }
+    const QString config = pattern.left(end);
     return QRegularExpression(QRegularExpression::anchoredPattern(config)).match(name).hasMatch();
 }
 

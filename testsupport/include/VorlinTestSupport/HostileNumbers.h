@@ -54,6 +54,9 @@ struct HostileTable
     QString name;           // "line series", "RibbonGallery" ...
     HostileTarget target;
     QList<NumericSetter> setters;
+    // Non-empty: known faults being mended. The table's rows skip with this
+    // reason unless VORLIN_HOSTILE_OPEN names the table (comma-separated, or "all").
+    QString openFault;
 };
 
 // Fills the current test's data table: columns "table", "setter" (indexes) and

@@ -22,7 +22,16 @@ struct ShippedStyle
     QString theme;    // "-" where the style has none
     QString accent;   // "-" where the style has none
     std::function<QStyle *()> create; // configured, not yet installed
-    QString name() const { return family + QLatin1Char('-') + theme + QLatin1Char('-') + accent; }
+    // "Office2016-Black-Teal", "Photoshop-Gray", "Common": the parts a style has.
+    QString name() const
+    {
+        QString n = family;
+        for (const QString &part : {theme, accent}) {
+            if (part != QLatin1String("-"))
+                n += QLatin1Char('-') + part;
+        }
+        return n;
+    }
 };
 
 QList<ShippedStyle> shippedStyles();

@@ -19,11 +19,15 @@ VORLIN_BEGIN_NAMESPACE
 namespace TestSupport {
 
 // A rectangle of a subject, in the subject's own logical coordinates, that
-// must carry ink: differ from the host's background without the subject.
+// must carry ink: differ from the same window with the subject's painting
+// (and its children's) left out, background fills kept.
 struct GalleryInk
 {
     QString name;                                 // "check mark", "slider handle" ...
-    std::function<QRect(QWidget *subject)> rect;  // an empty rect: the style has none, nothing checked
+    std::function<QRect(QWidget *subject)> rect;
+    // An empty rect is a finding (the style gives the part no place), unless
+    // the part is optional (scroll bar arrows, which some looks leave out).
+    bool optional = false;
 };
 
 // A part of a subject that must differ from the same widget in another state.
@@ -32,6 +36,7 @@ struct GalleryDiff
     QString fromState;                            // the other state, rendered earlier in the same run
     QString name;                                 // "check mark", "hover fill" ...
     std::function<QRect(QWidget *subject)> rect;  // empty function: anywhere in the picture
+    bool optional = false;                        // an empty rect is then no finding
 };
 
 // Rectangles of GalleryInk and GalleryDiff are in the subject's coordinates, or
