@@ -102,7 +102,11 @@ QStringList shippedFamilies()
 
 void installStyle(const ShippedStyle &style)
 {
-    QApplication::setStyle(style.create());
+    QStyle *created = style.create();
+    // Pictures show the state a user ends up seeing, not a frame of a fade.
+    if (auto *common = qobject_cast<CommonStyle *>(created))
+        common->setAnimationEnabled(false);
+    QApplication::setStyle(created);
     QCoreApplication::processEvents();
 }
 
