@@ -723,6 +723,22 @@ void GridModelRecords::rowsMoved(const QModelIndex &, int, int, const QModelInde
     }
 }
 
+void GridModelRecords::setIndexPinnedPosition(const QModelIndex &index, ItemPosition position)
+{
+    // Rows that can have children are never pinned.
+    if (!index.isValid() || index.model() != m_model || canExpand(index))
+        return;
+    const QModelIndex first = index.siblingAtColumn(0);
+    if (m_pinned.position(first) == position)
+        return;
+    m_pinned.setPosition(m_controller, first, position);
+    // Out of its old place, found with the old lookup, and into the new one.
+    removeRows(first.parent(), first.row(), first.row());
+    m_pinned.markChanged();
+    m_keys.clear();
+    insertRows(first.parent(), first.row(), first.row());
+}
+
 // ---- tree variant
 
 int GridModelRecordsTree::lastDescendant(int record) const

@@ -15,7 +15,7 @@ VORLIN_BEGIN_NAMESPACE
 class GridModelController;
 
 // Progress of one sort: reports each growth of the integer percentage once.
-struct GridSortProgress
+struct VORLIN_GRID_EXPORT GridSortProgress
 {
     GridModelController *controller = nullptr;
     qint64 total = 1;
