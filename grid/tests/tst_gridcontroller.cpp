@@ -446,6 +446,11 @@ void tst_GridController::sortAndSearchAgree_data()
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("doubles with NaN and invalid")
         << QList<QVariant>{nan, 1.0, QVariant(), 0.5, nan, -2.0} << QList<int>{2, 0, 4, 5, 3, 1};
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("hostile doubles")
+        << QList<QVariant>{inf, -0.0, nan, -inf, 5e-324, 0.0, -nan, std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::lowest()}
+        << QList<int>{2, 6, 3, 8, 1, 5, 4, 7, 0};
     QTest::newRow("integers with invalid") << QList<QVariant>{5, QVariant(), 3, 5, -1} << QList<int>{1, 4, 2, 0, 3};
     QTest::newRow("integers and doubles") << QList<QVariant>{2, 1.5, qlonglong(1), 2.0} << QList<int>{2, 1, 0, 3};
     QTest::newRow("texts with invalid") << QList<QVariant>{"b", QVariant(), "a", "B"} << QList<int>{1, 2, 0, 3};

@@ -291,7 +291,8 @@ bool GridModelRecords::fastKeys() const
 
 void GridModelRecords::prepareKeys()
 {
-    if (!isTable() || !m_model || !m_rootNode || m_rules.count() == 0)
+    // Without rules the keys hold no column and order by model row alone.
+    if (!isTable() || !m_model || !m_rootNode)
         return;
     const QList<GridSortColumnRule> rules = rulesFor(m_root);
     if (m_keys.matches(rules) && m_keys.rowCount() == m_model->rowCount(m_root))
