@@ -10,6 +10,9 @@
 #include <VorlinGrid/GridModelDataBinding.h>
 #include <VorlinGrid/GridViewInterface.h>
 
+#include <QtCore/QFile>
+
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -21,7 +24,7 @@ using namespace Vorlin;
 namespace {
 
 constexpr int kRows = 1000000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 3;
 
 // Columns: 0 distinct ints shuffled, 1 distinct texts shuffled, 2 ints of 1000 values,
 // 3 texts of 1000 values, 4 doubles, 5 ints sorted, 6 ints reversed, 7 ints of 10 values.
@@ -143,6 +146,27 @@ long peakKb()
     return usage.ru_maxrss;
 }
 
+// The kernel's peak figure (the one getrusage reports) from /proc, in KB.
+long statusKb(const char *field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// Returns the free heap to the system and starts the peak afresh, so that the peak that follows
+// counts what is allocated from here on and not memory the model left free while it was built.
+bool resetPeak()
+{
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
 QList<int> controllerOrder(const GridModelController &c)
 {
     QList<int> rows(c.getRecordCount());
@@ -154,18 +178,20 @@ QList<int> controllerOrder(const GridModelController &c)
 int memoryRun(const QString &shape)
 {
     FlatModel model(kRows);
-    const long before = peakKb();
+    const bool reset = resetPeak();
+    const long before = reset ? statusKb("VmRSS:") : peakKb();
     {
         GridModelController controller(new QuietView);
         controller.setModel(&model);
         const int column = shape == QLatin1String("text") ? 1 : 0;
-        controller.setSortOrder(controller.getDataBinding(column), 0, SortAscending);
+        controller.setSortOrder(controller.getDataBinding(column), 0, SortAscending, true);
         controller.setGroupOrder(controller.getDataBinding(2), 0, SortAscending);
         model.changeInt(17, -1);
-        const long after = peakKb();
+        const long after = reset ? statusKb("VmHWM:") : peakKb();
         std::printf("memory, sorted by %s column and grouped by 1000 values: %.1f bytes per record beyond the model "
-                    "(peak RSS %ld KB before, %ld KB after; limit 64)\n",
-                    qPrintable(shape), double(after - before) * 1024.0 / kRows, before, after);
+                    "(RSS %ld KB with the model, peak %ld KB after%s; limit 64)\n",
+                    qPrintable(shape), double(after - before) * 1024.0 / kRows, before, after,
+                    reset ? "" : ", peak not reset: figure too low");
     }
     return 0;
 }
@@ -175,6 +201,7 @@ int memoryRun(const QString &shape)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QStringList args = app.arguments();
     if (args.size() > 2 && args.at(1) == QLatin1String("memory"))
         return memoryRun(args.at(2));
@@ -195,6 +222,7 @@ int main(int argc, char **argv)
                             {"ints of 1000 values", 2},     {"texts of 1000 values", 3},
                             {"doubles", 4},                 {"ints already sorted", 5},
                             {"ints in reverse", 6},         {"ints of 10 values", 7}};
+    // Texts compare with case, as the proxy does by default.
     std::printf("\nsort, ms (cold / best of %d)        controller           QSortFilterProxyModel   ratio\n", kRounds);
     for (const Shape &shape : shapes) {
         GridModelDataBinding *binding = controller.getDataBinding(shape.column);
@@ -203,7 +231,7 @@ int main(int argc, char **argv)
         Timing theirs;
         for (int round = 0; round <= kRounds; ++round) {
             const Timing a = measure([&] { controller.clearSorting(); },
-                                     [&] { controller.setSortOrder(binding, 0, SortAscending); }, 0);
+                                     [&] { controller.setSortOrder(binding, 0, SortAscending, true); }, 0);
             const Timing b = measure([&] { proxy.sort(-1); }, [&] { proxy.sort(shape.column, Qt::AscendingOrder); }, 0);
             if (round == 0) {
                 ours.cold = a.cold;
@@ -227,7 +255,7 @@ int main(int argc, char **argv)
     for (const Shape &shape : {Shape{"ints of 1000 values", 2}, Shape{"texts of 1000 values", 3}}) {
         GridModelDataBinding *binding = controller.getDataBinding(shape.column);
         const Timing t = measure([&] { controller.clearGrouping(); },
-                                 [&] { controller.setGroupOrder(binding, 0, SortAscending); });
+                                 [&] { controller.setGroupOrder(binding, 0, SortAscending, true); });
         std::printf("  %-28s %8.1f / %8.1f   groups %d (limit 1000 ms)\n", shape.name, t.cold, t.best,
                     controller.modelGroupCount());
     }

@@ -61,10 +61,15 @@ void GridModelControllerPrivate::createModelGroups()
     const int focusRecord = focusRow ? focusRow->record() : -1;
     const int focusGroupColumn = focusRow ? focusRow->groupModelColumn() : -1;
 
-    // Values of the next record, read while looking for the change level, serve the next round.
+    // In a table the typed rule values tell consecutive records apart; the values themselves are
+    // read only for the groups that open. Otherwise each value is read once, the next record's
+    // serving the following round.
+    records->prepareKeys();
+    const bool keyed = records->groupKeysUsable();
     QList<QVariant> values(ruleCount);
     QList<QVariant> nextValues(ruleCount);
-    QList<bool> haveNext(ruleCount, false);
+    QList<char> haveNext(ruleCount, 0);
+    QList<char> nextRead(ruleCount, 0);
     auto valueOf = [&](const QModelIndex &t, const GridSortColumnRule *rule) {
         QVariant v;
         if (rule->binding)
@@ -76,15 +81,20 @@ void GridModelControllerPrivate::createModelGroups()
     QModelIndex t;
     QModelIndex tNext;
     for (int r = B; r < n - E; ++r) {
-        t = r == B ? topLevelOf(records->modelIndex(r, 0), root) : tNext;
         const bool hasNext = r + 1 < n - E;
-        tNext = hasNext ? topLevelOf(records->modelIndex(r + 1, 0), root) : QModelIndex();
+        if (!keyed) {
+            t = r == B ? topLevelOf(records->modelIndex(r, 0), root) : tNext;
+            tNext = hasNext ? topLevelOf(records->modelIndex(r + 1, 0), root) : QModelIndex();
+            std::fill(nextRead.begin(), nextRead.end(), 0);
+        }
         int c = -1;
-        QList<bool> nextRead(ruleCount, false);
         for (int d = 0; d < ruleCount; ++d) {
             const GridSortColumnRule *rule = rules->groupRule(d);
-            values[d] = haveNext[d] ? nextValues[d] : valueOf(t, rule);
+            if (!keyed)
+                values[d] = haveNext[d] ? nextValues[d] : valueOf(t, rule);
             if (stack.size() < d + 1) {
+                if (keyed)
+                    values[d] = valueOf(records->modelIndex(r, 0), rule);
                 bool expanded = groupRulesChanged && d <= keep;
                 if (saved > 0 && rule->binding
                     && groupingState.contains(GridGroupStateKey{values[d], rule->binding->column()}))
@@ -101,20 +111,24 @@ void GridModelControllerPrivate::createModelGroups()
                 groups.append(g);
                 stack.append(g.index);
             }
-            if (c == -1 && hasNext) {
-                if (tNext != t) {
-                    nextValues[d] = valueOf(tNext, rule);
-                    nextRead[d] = true;
-                    const Qt::CaseSensitivity cs = rule->caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-                    if (vln_compareVariant(nextValues[d], values[d], cs, rule->localeAware) != 0)
-                        c = d;
-                } else {
-                    nextValues[d] = values[d];
-                    nextRead[d] = true;
-                }
+            if (c != -1 || !hasNext)
+                continue;
+            if (keyed) {
+                if (records->compareGroupKeys(d, r, r + 1) != 0)
+                    c = d;
+            } else if (tNext != t) {
+                nextValues[d] = valueOf(tNext, rule);
+                nextRead[d] = 1;
+                const Qt::CaseSensitivity cs = rule->caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+                if (vln_compareVariant(nextValues[d], values[d], cs, rule->localeAware) != 0)
+                    c = d;
+            } else {
+                nextValues[d] = values[d];
+                nextRead[d] = 1;
             }
         }
-        haveNext = nextRead;
+        if (!keyed)
+            std::swap(haveNext, nextRead);
         if (r == n - E - 1)
             c = 0;
         else if (c == -1)

@@ -300,6 +300,18 @@ void GridModelRecords::prepareKeys()
     m_keys.build(rules, m_model, m_root);
 }
 
+bool GridModelRecords::groupKeysUsable() const
+{
+    if (!fastKeys())
+        return false;
+    for (int i = 0; i < m_rules.groupRulesCount(); ++i) {
+        const GridModelDataBinding *b = m_rules.groupRule(i)->binding;
+        if (!b || b->displayRole() != b->sortRole())
+            return false;
+    }
+    return true;
+}
+
 bool GridModelRecords::locate(const QModelIndex &index, int &position) const
 {
     if (index == m_root) {
@@ -340,56 +352,75 @@ int GridModelRecords::recordPinnedPosition(int record) const
     return m_pinned.position(modelIndex(record, 0));
 }
 
+// The quicksort of the records: the middle element as pivot, a pointer step reported as progress;
+// the smaller side recurses so that the stack stays shallow whatever the data.
+template <typename T, typename Compare>
+static void quickSort(T *items, int lo, int hi, GridSortProgress *progress, const Compare &compare)
+{
+    while (lo < hi) {
+        const T pivot = items[(lo + hi) / 2];
+        int i = lo;
+        int j = hi;
+        do {
+            while (compare(items[i], pivot) < 0) {
+                ++i;
+                if (progress)
+                    progress->step();
+            }
+            while (compare(items[j], pivot) > 0) {
+                --j;
+                if (progress)
+                    progress->step();
+            }
+            if (i <= j) {
+                if (i != j)
+                    std::swap(items[i], items[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - lo < hi - i) {
+            if (lo < j)
+                quickSort(items, lo, j, progress, compare);
+            lo = i;
+        } else {
+            if (i < hi)
+                quickSort(items, i, hi, progress, compare);
+            hi = j;
+        }
+    }
+}
+
 void GridModelRecords::sort(int first, int last, GridSortProgress *progress)
 {
     if (first >= last || last >= m_list.size())
         return;
     prepareKeys();
     const bool fast = fastKeys();
+    if (fast && m_keys.isPackable()) {
+        // One rule over top-level rows: the same sort over the packed values, then the rows back.
+        QList<GridSortKeys::Packed> packed(last - first + 1);
+        for (int i = first; i <= last; ++i)
+            packed[i - first] = m_keys.pack(m_list.at(i).row);
+        quickSort(packed.data(), 0, int(packed.size()) - 1, progress,
+                  [this](const GridSortKeys::Packed &a, const GridSortKeys::Packed &b) {
+                      return m_keys.comparePacked(a, b);
+                  });
+        GridRecordEntry *entries = m_list.data();
+        for (int i = first; i <= last; ++i)
+            entries[i].row = packed.at(i - first).row;
+        return;
+    }
     GridRecordEntry *entries = m_list.data();
-    // The quicksort over the entries, the middle entry as pivot; the smaller side recurses so
-    // that the stack stays shallow whatever the data.
-    auto run = [&](auto &&self, int lo, int hi) -> void {
-        while (lo < hi) {
-            const GridRecordEntry pivot = entries[(lo + hi) / 2];
-            const QModelIndex pivotIndex = fast ? QModelIndex() : m_model->index(pivot.row, 0, nodeIndex(pivot.node));
-            auto cmp = [&](const GridRecordEntry &e) {
-                if (fast)
-                    return m_keys.compare(e.row, pivot.row);
-                return compareIndexes(m_model->index(e.row, 0, nodeIndex(e.node)), pivotIndex);
-            };
-            int i = lo;
-            int j = hi;
-            do {
-                while (cmp(entries[i]) < 0) {
-                    ++i;
-                    if (progress)
-                        progress->step();
-                }
-                while (cmp(entries[j]) > 0) {
-                    --j;
-                    if (progress)
-                        progress->step();
-                }
-                if (i <= j) {
-                    if (i != j)
-                        std::swap(entries[i], entries[j]);
-                    ++i;
-                    --j;
-                }
-            } while (i <= j);
-            if (j - lo < hi - i) {
-                if (lo < j)
-                    self(self, lo, j);
-                lo = i;
-            } else {
-                if (i < hi)
-                    self(self, i, hi);
-                hi = j;
-            }
-        }
-    };
-    run(run, first, last);
+    if (fast) {
+        quickSort(entries, first, last, progress, [this](const GridRecordEntry &a, const GridRecordEntry &b) {
+            return m_keys.compare(a.row, b.row);
+        });
+        return;
+    }
+    quickSort(entries, first, last, progress, [this](const GridRecordEntry &a, const GridRecordEntry &b) {
+        return compareIndexes(m_model->index(a.row, 0, nodeIndex(a.node)), m_model->index(b.row, 0, nodeIndex(b.node)));
+    });
 }
 
 void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last)

@@ -118,6 +118,12 @@ public:
     int recordPinnedPosition(int record) const;
     void setIndexPinnedPosition(const QModelIndex &index, ItemPosition position);
     void prepareKeys();
+    // Whether consecutive records can be told apart by group rule through the typed keys.
+    bool groupKeysUsable() const;
+    int compareGroupKeys(int rule, int recordA, int recordB) const
+    {
+        return m_keys.compareRule(rule, m_list.at(recordA).row, m_list.at(recordB).row);
+    }
     QAbstractItemModel *model() const { return m_model; }
     GridModelController *controller() const { return m_controller; }
 

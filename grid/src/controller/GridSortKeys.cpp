@@ -3,6 +3,7 @@
 #include "controller/GridModelDataBinding.h"
 
 #include <cmath>
+#include <cstring>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -49,6 +50,14 @@ void GridSortKeys::build(const QList<GridSortColumnRule> &rules, QAbstractItemMo
         c.role = r.binding ? int(r.binding->sortRole()) : 0;
         fill(c);
         m_columns.append(std::move(c));
+    }
+    // The first characters order texts only when they compare as plain code units: not by locale,
+    // and without case only while they are ASCII (where folding is a shift of the capitals).
+    m_prefixes = false;
+    if (m_columns.size() == 1 && m_columns.first().kind == String && !m_columns.first().localeAware) {
+        m_prefixes = true;
+        for (int r = 0; r < m_rows && m_prefixes; ++r)
+            m_prefixes = prefixFits(m_columns.first(), r);
     }
     m_valid = true;
 }
@@ -161,6 +170,56 @@ void GridSortKeys::fill(Column &c)
     }
 }
 
+GridSortKeys::Packed GridSortKeys::pack(int row) const
+{
+    const Column &c = m_columns.first();
+    Packed p{0, row, c.rank[row]};
+    if (p.rank != GridKindNumber && p.rank != GridKindString)
+        return p;
+    switch (c.kind) {
+    case Int:
+        p.key = quint64(c.ints[row]) ^ (quint64(1) << 63);
+        break;
+    case Double: {
+        double v = c.doubles[row];
+        if (v == 0)
+            v = 0;   // -0 and 0 are one value
+        quint64 bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        p.key = (bits >> 63) ? ~bits : bits | (quint64(1) << 63);
+        break;
+    }
+    case String:
+        if (m_prefixes) {
+            const QString &text = c.strings[row];
+            const bool fold = c.cs == Qt::CaseInsensitive;
+            for (int i = 0; i < 4; ++i) {
+                quint16 unit = i < text.size() ? text.at(i).unicode() : 0;
+                if (fold && unit >= 'A' && unit <= 'Z')
+                    unit += 'a' - 'A';
+                p.key = (p.key << 16) | unit;
+            }
+        }
+        break;
+    case Variant:
+        break;
+    }
+    return p;
+}
+
+bool GridSortKeys::prefixFits(const Column &c, int row) const
+{
+    if (c.rank[row] != GridKindString)
+        return true;
+    const QString &text = c.strings[row];
+    for (int i = 0; i < 4 && i < text.size(); ++i) {
+        const ushort unit = text.at(i).unicode();
+        if (QChar::isSurrogate(unit) || (c.cs == Qt::CaseInsensitive && unit >= 0x80))
+            return false;
+    }
+    return true;
+}
+
 bool GridSortKeys::update(int row)
 {
     if (!m_valid || row < 0 || row >= m_rows)
@@ -171,6 +230,8 @@ bool GridSortKeys::update(int row)
             return false;
         }
     }
+    if (m_prefixes && !prefixFits(m_columns.first(), row))
+        m_prefixes = false;
     return true;
 }
 

@@ -57,6 +57,38 @@ public:
         return a - b;
     }
 
+    // A rule value packed beside its row, so that a sort by one rule reads sequential memory:
+    // the value's kind, then an order-keeping 64-bit form (the first four characters of a text),
+    // the text itself only when those are equal.
+    struct Packed
+    {
+        quint64 key;
+        qint32 row;
+        quint32 rank;
+    };
+    bool isPackable() const { return m_columns.size() == 1 && m_columns.first().kind != Variant; }
+    Packed pack(int row) const;
+    inline int comparePacked(const Packed &a, const Packed &b) const
+    {
+        const Column &c = m_columns.first();
+        int d = 0;
+        if (a.rank != b.rank) {
+            d = a.rank < b.rank ? -1 : 1;
+        } else if (a.rank == GridKindNumber || a.rank == GridKindString) {
+            if (a.key != b.key)
+                d = a.key < b.key ? -1 : 1;
+            else if (c.kind == String)
+                d = c.localeAware ? QString::localeAwareCompare(c.strings[a.row], c.strings[b.row])
+                                  : QString::compare(c.strings[a.row], c.strings[b.row], c.cs);
+        }
+        if (d != 0)
+            return c.order == SortAscending ? d : -d;
+        return a.row - b.row;
+    }
+    // Compares two top-level rows by the rule at one position only (no order, no tie-break).
+    int compareRule(int rule, int a, int b) const { return compareIn(m_columns.at(rule), a, b); }
+    int ruleCount() const { return int(m_columns.size()); }
+
 private:
     static inline int compareIn(const Column &c, int a, int b)
     {
@@ -95,10 +127,12 @@ private:
     }
 
     QVariant read(const Column &c, int row) const;
+    bool prefixFits(const Column &c, int row) const;
     bool store(Column &c, int row, const QVariant &v);
     void fill(Column &c);
 
     QList<Column> m_columns;
+    bool m_prefixes = false;   // text keys carry their first characters
     QAbstractItemModel *m_model = nullptr;
     QModelIndex m_root;
     int m_rows = 0;
