@@ -269,6 +269,7 @@ int main(int argc, char **argv)
     double best = 1e300;
     double worst = 0;
     double cold = 0;
+    QList<double> times;
     for (int i = 0; i < 200; ++i) {
         const int row = int(random.bounded(kRows));
         const int value = int(random.bounded(kRows)) - 10;
@@ -281,6 +282,7 @@ int main(int argc, char **argv)
         else {
             best = std::min(best, ms);
             worst = std::max(worst, ms);
+            times.append(ms);
         }
     }
     QList<int> expected(kRows);
@@ -290,7 +292,9 @@ int main(int argc, char **argv)
         return model.ints[a] != model.ints[b] ? model.ints[a] < model.ints[b] : a < b;
     });
     const bool same = controllerOrder(controller) == expected;
-    std::printf("  cold %.3f, best %.3f, worst %.3f (limit 5 ms); record order %s a full sort\n", cold, best, worst,
+    std::sort(times.begin(), times.end());
+    std::printf("  cold %.3f, best %.3f, median %.3f, 99th %.3f, worst %.3f (limit 5 ms); record order %s a full sort\n",
+                cold, best, times.at(times.size() / 2), times.at(times.size() * 99 / 100), worst,
                 same ? "equals" : "DIFFERS FROM");
     controller.setModel(nullptr);
 

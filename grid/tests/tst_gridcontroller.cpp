@@ -454,6 +454,8 @@ void tst_GridController::sortAndSearchAgree_data()
     QTest::newRow("integers with invalid") << QList<QVariant>{5, QVariant(), 3, 5, -1} << QList<int>{1, 4, 2, 0, 3};
     QTest::newRow("integers and doubles") << QList<QVariant>{2, 1.5, qlonglong(1), 2.0} << QList<int>{2, 1, 0, 3};
     QTest::newRow("texts with invalid") << QList<QVariant>{"b", QVariant(), "a", "B"} << QList<int>{1, 2, 0, 3};
+    QTest::newRow("texts sharing a beginning, case ignored")
+        << QList<QVariant>{"name b", "name a", "name B", "name", QVariant(), "name ab"} << QList<int>{4, 3, 1, 5, 0, 2};
     QTest::newRow("mixed kinds") << QList<QVariant>{"x", 3, QVariant(), nan, true, QDate(2000, 1, 1)}
                                  << QList<int>{2, 3, 4, 1, 0, 5};
 }

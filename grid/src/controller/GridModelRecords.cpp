@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "controller/GridModelController.h"
 #include "controller/GridModelDataBinding.h"
@@ -664,11 +666,15 @@ bool GridModelRecords::movedWithKeys(int row)
             lo = mid;
     }
     const int target = lo + 1;
+    // One block shift of the records in between: a single memory move, not a rotation by swaps.
+    static_assert(std::is_trivially_copyable_v<GridRecordEntry>);
     GridRecordEntry *entries = m_list.data();
+    const GridRecordEntry moved = entries[pos];
     if (target < pos)
-        std::rotate(entries + target, entries + pos, entries + pos + 1);
+        std::memmove(entries + target + 1, entries + target, size_t(pos - target) * sizeof(GridRecordEntry));
     else if (target > pos)
-        std::rotate(entries + pos, entries + pos + 1, entries + target + 1);
+        std::memmove(entries + pos, entries + pos + 1, size_t(target - pos) * sizeof(GridRecordEntry));
+    entries[target] = moved;
     return true;
 }
 

@@ -12,6 +12,8 @@ static constexpr qint64 kExactDouble = qint64(1) << 53;
 void GridSortKeys::clear()
 {
     m_columns.clear();
+    m_common.clear();
+    m_prefixes = false;
     m_rows = 0;
     m_valid = false;
     m_model = nullptr;
@@ -55,9 +57,29 @@ void GridSortKeys::build(const QList<GridSortColumnRule> &rules, QAbstractItemMo
     // and without case only while they are ASCII (where folding is a shift of the capitals).
     m_prefixes = false;
     if (m_columns.size() == 1 && m_columns.first().kind == String && !m_columns.first().localeAware) {
+        const Column &c = m_columns.first();
+        // The part every text shares decides nothing: the packed characters start after it.
+        m_common.clear();
+        bool first = true;
+        for (int r = 0; r < m_rows; ++r) {
+            if (c.rank[r] != GridKindString)
+                continue;
+            const QString &text = c.strings[r];
+            if (first) {
+                m_common = c.cs == Qt::CaseInsensitive ? text.toLower() : text;
+                first = false;
+                continue;
+            }
+            qsizetype l = 0;
+            const qsizetype n = qMin(m_common.size(), text.size());
+            while (l < n && foldUnit(c, text.at(l).unicode()) == m_common.at(l).unicode())
+                ++l;
+            if (l < m_common.size())
+                m_common.truncate(l);
+        }
         m_prefixes = true;
         for (int r = 0; r < m_rows && m_prefixes; ++r)
-            m_prefixes = prefixFits(m_columns.first(), r);
+            m_prefixes = prefixFits(c, r);
     }
     m_valid = true;
 }
@@ -193,7 +215,8 @@ GridSortKeys::Packed GridSortKeys::pack(int row) const
         if (m_prefixes) {
             const QString &text = c.strings[row];
             const bool fold = c.cs == Qt::CaseInsensitive;
-            for (int i = 0; i < 4; ++i) {
+            const int from = int(m_common.size());
+            for (int i = from; i < from + 4; ++i) {
                 quint16 unit = i < text.size() ? text.at(i).unicode() : 0;
                 if (fold && unit >= 'A' && unit <= 'Z')
                     unit += 'a' - 'A';
@@ -207,14 +230,24 @@ GridSortKeys::Packed GridSortKeys::pack(int row) const
     return p;
 }
 
+ushort GridSortKeys::foldUnit(const Column &c, ushort unit)
+{
+    return c.cs == Qt::CaseInsensitive && unit >= 'A' && unit <= 'Z' ? ushort(unit + ('a' - 'A')) : unit;
+}
+
 bool GridSortKeys::prefixFits(const Column &c, int row) const
 {
     if (c.rank[row] != GridKindString)
         return true;
     const QString &text = c.strings[row];
-    for (int i = 0; i < 4 && i < text.size(); ++i) {
+    const qsizetype from = m_common.size();
+    if (text.size() < from)
+        return false;
+    for (qsizetype i = 0; i < from + 4 && i < text.size(); ++i) {
         const ushort unit = text.at(i).unicode();
         if (QChar::isSurrogate(unit) || (c.cs == Qt::CaseInsensitive && unit >= 0x80))
+            return false;
+        if (i < from && foldUnit(c, unit) != m_common.at(i).unicode())
             return false;
     }
     return true;

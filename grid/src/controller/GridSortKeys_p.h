@@ -128,11 +128,13 @@ private:
 
     QVariant read(const Column &c, int row) const;
     bool prefixFits(const Column &c, int row) const;
+    static ushort foldUnit(const Column &c, ushort unit);
     bool store(Column &c, int row, const QVariant &v);
     void fill(Column &c);
 
     QList<Column> m_columns;
-    bool m_prefixes = false;   // text keys carry their first characters
+    bool m_prefixes = false;   // text keys carry four characters after the part all texts share
+    QString m_common;          // that shared part (folded when the rule ignores case)
     QAbstractItemModel *m_model = nullptr;
     QModelIndex m_root;
     int m_rows = 0;
