@@ -1,0 +1,309 @@
+// The controller's sort, grouping, single-row update and memory against Qt's sort proxy on one
+// flat model of a million rows and eight columns. Run pinned: taskset -c N bench_gridcontroller
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QSortFilterProxyModel>
+
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridModelDataBinding.h>
+#include <VorlinGrid/GridViewInterface.h>
+
+#include <QtCore/QFile>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace Vorlin;
+
+namespace {
+
+constexpr int kRows = 1000000;
+constexpr int kRounds = 3;
+
+// Columns: 0 distinct ints shuffled, 1 distinct texts shuffled, 2 ints of 1000 values,
+// 3 texts of 1000 values, 4 doubles, 5 ints sorted, 6 ints reversed, 7 ints of 10 values.
+class FlatModel : public QAbstractTableModel
+{
+public:
+    explicit FlatModel(int rows)
+    {
+        QRandomGenerator random(12345);
+        QList<int> perm(rows);
+        for (int i = 0; i < rows; ++i)
+            perm[i] = i;
+        std::shuffle(perm.begin(), perm.end(), std::mt19937(7));
+        ints.resize(rows);
+        texts.resize(rows);
+        groups.resize(rows);
+        groupTexts.resize(rows);
+        doubles.resize(rows);
+        tens.resize(rows);
+        QList<QString> names(1000);
+        for (int i = 0; i < 1000; ++i)
+            names[i] = QStringLiteral("group %1").arg(i * 7919 % 1000, 4, 10, QLatin1Char('0'));
+        for (int i = 0; i < rows; ++i) {
+            ints[i] = perm[i];
+            texts[i] = QStringLiteral("name %1").arg(perm[i] * 2654435761u % 1000003u, 7, 10, QLatin1Char('0'));
+            groups[i] = int(random.bounded(1000));
+            groupTexts[i] = names.at(random.bounded(1000));
+            doubles[i] = random.generateDouble() * 1e6;
+            tens[i] = int(random.bounded(10));
+        }
+    }
+    int rowCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : int(ints.size()); }
+    int columnCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : 8; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QVariant();
+        const int r = index.row();
+        switch (index.column()) {
+        case 0: return ints[r];
+        case 1: return texts[r];
+        case 2: return groups[r];
+        case 3: return groupTexts[r];
+        case 4: return doubles[r];
+        case 5: return r;
+        case 6: return int(ints.size()) - r;
+        default: return tens[r];
+        }
+    }
+    void changeInt(int row, int value)
+    {
+        ints[row] = value;
+        Q_EMIT dataChanged(index(row, 0), index(row, 7));
+    }
+    QList<int> ints;
+    QList<QString> texts;
+    QList<int> groups;
+    QList<QString> groupTexts;
+    QList<double> doubles;
+    QList<int> tens;
+};
+
+class QuietView : public GridViewInterface
+{
+public:
+    void controllerChanging() override { }
+    void controllerChanged(GridModelController::ChangeFlags) override { }
+    void relationConnecting(RelationEventArgs *) override { }
+    void groupExpanding(GridModelGroup *, bool &) override { }
+    void groupExpanded(GridModelGroup *) override { }
+    void groupCollapsing(GridModelGroup *, bool &) override { }
+    void groupCollapsed(GridModelGroup *) override { }
+    void filterActivated() override { }
+    void filterDeactivated() override { }
+    void selectionChanged(GridSelection *, GridSelection *) override { }
+    GridModelDataBinding *getColumnDataBinding(int) const override { return nullptr; }
+    int getFirstColumnIndex() const override { return 0; }
+    QString getColumnCaption(int) const override { return QString(); }
+    QString getColumnText(int, const QVariant &) const override { return QString(); }
+    void modelChanging(bool) override { }
+    void modelChanged() override { }
+    void columnInserted(int) override { }
+    void dataBindingRemoved(GridModelDataBinding *) override { }
+    void headerDataChanged(GridModelDataBinding *, Qt::Orientation, const QVariant &) override { }
+    int keepGroupLevelExpanded() const override { return -1; }
+    bool isDestroying() const override { return false; }
+    bool isTreeGrid() const override { return false; }
+    bool showWaitCursor() const override { return false; }
+};
+
+struct Timing
+{
+    double cold = 0;
+    double best = 1e300;
+};
+
+// Times fn after prepare, a cold round first, then the best of several.
+Timing measure(const std::function<void()> &prepare, const std::function<void()> &fn, int rounds = kRounds)
+{
+    Timing t;
+    for (int i = 0; i <= rounds; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        fn();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (i == 0)
+            t.cold = ms;
+        else
+            t.best = std::min(t.best, ms);
+    }
+    return t;
+}
+
+long peakKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The kernel's peak figure (the one getrusage reports) from /proc, in KB.
+long statusKb(const char *field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// Returns the free heap to the system and starts the peak afresh, so that the peak that follows
+// counts what is allocated from here on and not memory the model left free while it was built.
+bool resetPeak()
+{
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+QList<int> controllerOrder(const GridModelController &c)
+{
+    QList<int> rows(c.getRecordCount());
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i] = c.recordModelIndex(i, 0).row();
+    return rows;
+}
+
+int memoryRun(const QString &shape)
+{
+    FlatModel model(kRows);
+    const bool reset = resetPeak();
+    const long before = reset ? statusKb("VmRSS:") : peakKb();
+    {
+        GridModelController controller(new QuietView);
+        controller.setModel(&model);
+        const int column = shape == QLatin1String("text") ? 1 : 0;
+        controller.setSortOrder(controller.getDataBinding(column), 0, SortAscending, true);
+        controller.setGroupOrder(controller.getDataBinding(2), 0, SortAscending);
+        model.changeInt(17, -1);
+        const long after = reset ? statusKb("VmHWM:") : peakKb();
+        std::printf("memory, sorted by %s column and grouped by 1000 values: %.1f bytes per record beyond the model "
+                    "(RSS %ld KB with the model, peak %ld KB after%s; limit 64)\n",
+                    qPrintable(shape), double(after - before) * 1024.0 / kRows, before, after,
+                    reset ? "" : ", peak not reset: figure too low");
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const QStringList args = app.arguments();
+    if (args.size() > 2 && args.at(1) == QLatin1String("memory"))
+        return memoryRun(args.at(2));
+
+    std::printf("building a flat model of %d rows x 8 columns...\n", kRows);
+    FlatModel model(kRows);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    GridModelController controller(new QuietView);
+    controller.setModel(&model);
+
+    struct Shape
+    {
+        const char *name;
+        int column;
+    };
+    const Shape shapes[] = {{"distinct ints, shuffled", 0}, {"distinct texts, shuffled", 1},
+                            {"ints of 1000 values", 2},     {"texts of 1000 values", 3},
+                            {"doubles", 4},                 {"ints already sorted", 5},
+                            {"ints in reverse", 6},         {"ints of 10 values", 7}};
+    // Texts compare with case, as the proxy does by default.
+    std::printf("\nsort, ms (cold / best of %d)        controller           QSortFilterProxyModel   ratio\n", kRounds);
+    for (const Shape &shape : shapes) {
+        GridModelDataBinding *binding = controller.getDataBinding(shape.column);
+        // Alternate the sides, each in its own round.
+        Timing ours;
+        Timing theirs;
+        for (int round = 0; round <= kRounds; ++round) {
+            const Timing a = measure([&] { controller.clearSorting(); },
+                                     [&] { controller.setSortOrder(binding, 0, SortAscending, true); }, 0);
+            const Timing b = measure([&] { proxy.sort(-1); }, [&] { proxy.sort(shape.column, Qt::AscendingOrder); }, 0);
+            if (round == 0) {
+                ours.cold = a.cold;
+                theirs.cold = b.cold;
+            } else {
+                ours.best = std::min(ours.best, a.cold);
+                theirs.best = std::min(theirs.best, b.cold);
+            }
+        }
+        // Same order as the proxy (its sort is stable, ties in model order, as ours).
+        bool same = true;
+        for (int i = 0; i < kRows && same; i += 997)
+            same = proxy.mapToSource(proxy.index(i, 0)).row() == controller.recordModelIndex(i, 0).row();
+        std::printf("  %-28s %8.1f / %8.1f   %8.1f / %8.1f      %.2f%s\n", shape.name, ours.cold, ours.best,
+                    theirs.cold, theirs.best, ours.best / theirs.best, same ? "" : "  ORDER DIFFERS");
+    }
+    controller.clearSorting();
+    proxy.sort(-1);
+
+    std::printf("\ngroup, ms (cold / best of %d)\n", kRounds);
+    for (const Shape &shape : {Shape{"ints of 1000 values", 2}, Shape{"texts of 1000 values", 3}}) {
+        GridModelDataBinding *binding = controller.getDataBinding(shape.column);
+        const Timing t = measure([&] { controller.clearGrouping(); },
+                                 [&] { controller.setGroupOrder(binding, 0, SortAscending, true); });
+        std::printf("  %-28s %8.1f / %8.1f   groups %d (limit 1000 ms)\n", shape.name, t.cold, t.best,
+                    controller.modelGroupCount());
+    }
+    controller.clearGrouping();
+
+    // The proxy would follow the changes too; only the controller is timed here.
+    proxy.setSourceModel(nullptr);
+    std::printf("\none row's data changed in a grid sorted by that column, ms per apply pass\n");
+    controller.setSortOrder(controller.getDataBinding(0), 0, SortAscending);
+    QRandomGenerator random(99);
+    double best = 1e300;
+    double worst = 0;
+    double cold = 0;
+    QList<double> times;
+    for (int i = 0; i < 200; ++i) {
+        const int row = int(random.bounded(kRows));
+        const int value = int(random.bounded(kRows)) - 10;
+        QElapsedTimer timer;
+        timer.start();
+        model.changeInt(row, value);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (i == 0)
+            cold = ms;
+        else {
+            best = std::min(best, ms);
+            worst = std::max(worst, ms);
+            times.append(ms);
+        }
+    }
+    QList<int> expected(kRows);
+    for (int i = 0; i < kRows; ++i)
+        expected[i] = i;
+    std::sort(expected.begin(), expected.end(), [&](int a, int b) {
+        return model.ints[a] != model.ints[b] ? model.ints[a] < model.ints[b] : a < b;
+    });
+    const bool same = controllerOrder(controller) == expected;
+    std::sort(times.begin(), times.end());
+    std::printf("  cold %.3f, best %.3f, median %.3f, 99th %.3f, worst %.3f (limit 5 ms); record order %s a full sort\n",
+                cold, best, times.at(times.size() / 2), times.at(times.size() * 99 / 100), worst,
+                same ? "equals" : "DIFFERS FROM");
+    controller.setModel(nullptr);
+
+    std::fflush(stdout);
+    for (const char *shape : {"int", "text"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(app.applicationFilePath(), {QStringLiteral("memory"), QString::fromLatin1(shape)});
+        child.waitForFinished(-1);
+    }
+    return 0;
+}

@@ -1,0 +1,96 @@
+#ifndef VORLIN_GRIDMODELCONTROLLER_P_H
+#define VORLIN_GRIDMODELCONTROLLER_P_H
+
+#include <QtCore/QHash>
+#include <QtCore/QMap>
+#include <QtCore/QMetaObject>
+#include <QtCore/QPersistentModelIndex>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+
+#include "controller/GridCellSelectionRange.h"
+#include "controller/GridModelController.h"
+#include "controller/GridModelGroup.h"
+#include "controller/GridModelRecords_p.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+class GridFilter;
+class GridSelection;
+class GridSummary;
+
+struct GridGroupStateKey
+{
+    QVariant value;
+    int column;
+    bool operator==(const GridGroupStateKey &o) const { return column == o.column && value == o.value; }
+};
+
+inline size_t qHash(const GridGroupStateKey &key, size_t seed = 0)
+{
+    return qHash(key.value.toString(), seed) + size_t(key.column);
+}
+
+class GridModelControllerPrivate
+{
+public:
+    VORLIN_DECLARE_PUBLIC(GridModelController)
+    GridModelController *vln_q_ptr = nullptr;
+
+    explicit GridModelControllerPrivate(GridModelController *q) : vln_q_ptr(q) { }
+
+    void connectModel();
+    void disconnectModel();
+    void createModelGroups();
+    void updateGroupRows();
+    int recordOfRow(int rowIndex, const GridModelGroup *group, int type) const;
+    bool groupHoldsFocus(const GridModelGroup &group) const;
+    void mergeRanges(QList<GridCellSelectionRange> &target, const QList<GridCellSelectionRange> &source,
+                     SelectionOperators flags) const;
+    void normalise(QList<GridCellSelectionRange> &list) const;
+    bool inRanges(const QList<GridCellSelectionRange> &list, const GridCell *cell, const GridRow *row) const;
+    bool selectedBy(bool a, bool b) const;
+    void removeColumnFromSelection(int viewColumn);
+    void updateMovedPersistentRows(const QModelIndex &sourceParent, int first, int last,
+                                   const QModelIndex &destinationParent, int destinationRow);
+    QModelIndex checkedIndex(const QModelIndex &index) const;
+
+    QPointer<QAbstractItemModel> model;
+    QList<GridModelDataBinding *> dataBindings;
+    QMultiHash<QString, GridModelDataBinding *> savedBindings;
+    QMap<GridPersistentRow *, QPersistentModelIndex> savedIndexes;
+    GridModelRecords *records = nullptr;
+    int gridRowCount = 0;
+    QList<GridModelGroup> groups;
+    QHash<GridGroupStateKey, bool> groupingState;
+    GridSummary *summary = nullptr;
+    GridFilter *filter = nullptr;
+    GridFilter *relationFilter = nullptr;
+    GridFilter *findFilter = nullptr;
+    GridPersistentRow *newRow = nullptr;
+    GridPersistentRow *focusRow = nullptr;
+    QList<GridCellSelectionRange> selectionRanges;
+    QList<GridCellSelectionRange> currentRanges;
+    SelectionOperators selectionFlags;
+    GridSelection *selection = nullptr;
+    int updateCount = 0;
+    QSet<GridPersistentRow *> persistentRows;
+    QSet<GridPersistentRow *> movingRows;
+    GridViewInterface *view = nullptr;
+    bool resetPending = false;
+    bool regroupPending = false;
+    bool groupRulesChanged = false;
+    bool modified = false;
+    EditStrategy editStrategy = SubmitOnRowChange;
+    ItemPosition defaultPinnedPosition = ItemPositionStart;
+    GridModelDataBinding *previewRowDataBinding = nullptr;
+    GridModelController::ChangeFlags changes;
+    bool modelDestroyed = false;
+    int dropAction = 0;
+    QModelIndexList droppedIndexes;
+    QList<QMetaObject::Connection> connections;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRIDMODELCONTROLLER_P_H

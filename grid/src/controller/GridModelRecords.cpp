@@ -1,0 +1,803 @@
+#include "controller/GridModelRecords_p.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include "controller/GridModelController.h"
+#include "controller/GridModelDataBinding.h"
+#include "controller/GridRowMove_p.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+GridSortProgress::GridSortProgress(GridModelController *c, int records) : controller(c)
+{
+    const double n = records;
+    const qint64 spread = records > 0 ? qint64(std::round(n * std::log(n) / 3.0)) : 0;
+    total = qMax<qint64>(1, spread + records / 3);
+    next = (total + 99) / 100;
+}
+
+void GridSortProgress::step()
+{
+    ++steps;
+    if (steps < next)
+        return;
+    const int p = int(qMin<qint64>(100, steps * 100 / total));
+    if (p > last) {
+        last = p;
+        if (controller)
+            Q_EMIT controller->sortProgress(p);
+    }
+    next = ((qint64(last) + 1) * total + 99) / 100;
+}
+
+int GridModelRecordsAbstract::compareRecords(int a, int b) const
+{
+    return modelIndex(a, 0).row() - modelIndex(b, 0).row();
+}
+
+// ---- pinned rows
+
+void GridRecordsPinnedRowsRule::clear()
+{
+    qDeleteAll(m_rows);
+    m_rows.clear();
+    m_lookup.clear();
+    m_changed = false;
+    m_atBeginning = m_atEnd = 0;
+}
+
+void GridRecordsPinnedRowsRule::rebuild() const
+{
+    m_changed = false;
+    m_lookup.clear();
+    for (int i = 0; i < m_rows.size();) {
+        GridPersistentPinnedRow *row = m_rows.at(i);
+        if (!row->isValid() || row->position == ItemPositionNone) {
+            delete row;
+            m_rows.removeAt(i);
+            continue;
+        }
+        m_lookup.insert(row->modelIndex(), row->position == ItemPositionStart);
+        ++i;
+    }
+}
+
+bool GridRecordsPinnedRowsRule::hasEntries() const
+{
+    if (m_changed)
+        rebuild();
+    return !m_lookup.isEmpty();
+}
+
+ItemPosition GridRecordsPinnedRowsRule::position(const QModelIndex &index) const
+{
+    if (!hasEntries())
+        return ItemPositionNone;
+    const QModelIndex root = m_records->rootIndex();
+    QModelIndex i = index.column() == 0 ? index : index.siblingAtColumn(0);
+    while (i.isValid() && i != root) {
+        const auto it = m_lookup.constFind(i);
+        if (it != m_lookup.constEnd())
+            return it.value() ? ItemPositionStart : ItemPositionEnd;
+        i = i.parent();
+    }
+    return ItemPositionNone;
+}
+
+QList<QModelIndex> GridRecordsPinnedRowsRule::pinnedIndexes() const
+{
+    if (m_changed)
+        rebuild();
+    return m_lookup.keys();
+}
+
+void GridRecordsPinnedRowsRule::setPosition(GridModelController *controller, const QModelIndex &index,
+                                            ItemPosition position)
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i)->modelIndex() == index) {
+            delete m_rows.takeAt(i);
+            break;
+        }
+    }
+    if (position != ItemPositionNone)
+        m_rows.append(new GridPersistentPinnedRow(controller, index, position));
+}
+
+void GridRecordsPinnedRowsRule::countRecords()
+{
+    m_atBeginning = m_atEnd = 0;
+    if (!hasEntries())
+        return;
+    const int n = m_records->count();
+    while (m_atBeginning < n && m_records->recordPinnedPosition(m_atBeginning) == ItemPositionStart)
+        ++m_atBeginning;
+    while (m_atEnd < n - m_atBeginning && m_records->recordPinnedPosition(n - 1 - m_atEnd) == ItemPositionEnd)
+        ++m_atEnd;
+}
+
+// ---- records
+
+GridModelRecords::GridModelRecords() : m_pinned(this) { }
+
+GridModelRecords::~GridModelRecords()
+{
+    m_controller = nullptr;
+    m_model = nullptr;
+    reset();
+    delete m_rootNode;
+}
+
+void GridModelRecords::bind(GridModelController *controller, QAbstractItemModel *model, const QModelIndex &root)
+{
+    m_controller = controller;
+    m_model = model;
+    m_root = model ? root : QModelIndex();
+    reset();
+}
+
+void GridModelRecords::reset()
+{
+    m_list.clear();
+    m_list.squeeze();
+    m_pinned.clear();
+    delete m_rootNode;
+    m_rootNode = m_model ? new GridModelRecordsNode(nullptr, -1) : nullptr;
+    m_savedNodes.clear();
+    m_keys.clear();
+}
+
+QModelIndex GridModelRecords::nodeIndex(const GridModelRecordsNode *node) const
+{
+    if (!node || node == m_rootNode || !m_model)
+        return m_root;
+    return m_model->index(node->row, 0, nodeIndex(node->parent));
+}
+
+GridModelRecordsNode *GridModelRecords::findNode(const QModelIndex &index) const
+{
+    if (!m_rootNode)
+        return nullptr;
+    if (index == m_root || (!index.isValid() && !m_root.isValid()))
+        return m_rootNode;
+    if (!index.isValid() || index.model() != m_model)
+        return nullptr;
+    GridModelRecordsNode *parent = findNode(index.parent());
+    if (!parent)
+        return nullptr;
+    for (GridModelRecordsNode *child : std::as_const(parent->children))
+        if (child->row == index.row())
+            return child;
+    return nullptr;
+}
+
+GridModelRecordsNode *GridModelRecords::nodeOfRecord(int record) const
+{
+    if (record < 0 || record >= m_list.size())
+        return nullptr;
+    const GridRecordEntry &e = m_list.at(record);
+    for (GridModelRecordsNode *child : std::as_const(e.node->children))
+        if (child->row == e.row)
+            return child;
+    return nullptr;
+}
+
+bool GridModelRecords::isBelow(const GridModelRecordsNode *node, const GridModelRecordsNode *ancestor) const
+{
+    for (const GridModelRecordsNode *p = node; p; p = p->parent)
+        if (p == ancestor)
+            return true;
+    return false;
+}
+
+QModelIndex GridModelRecords::modelIndex(int record, int column) const
+{
+    if (record < 0 || record >= m_list.size() || !m_model)
+        return QModelIndex();
+    const GridRecordEntry &e = m_list.at(record);
+    return m_model->index(e.row, column, nodeIndex(e.node));
+}
+
+int GridModelRecords::depth(const QModelIndex &index) const
+{
+    int d = 0;
+    for (QModelIndex i = index; i.isValid() && i != m_root; i = i.parent())
+        ++d;
+    return d;
+}
+
+bool GridModelRecords::canExpand(const QModelIndex &index) const
+{
+    if (!m_model)
+        return false;
+    if (index.isValid() && (m_model->flags(index) & Qt::ItemNeverHasChildren))
+        return false;
+    return m_model->hasChildren(index);
+}
+
+bool GridModelRecords::isExpanded(const QModelIndex &index) const
+{
+    const GridModelRecordsNode *node = findNode(index);
+    return node && node->expanded;
+}
+
+QList<GridSortColumnRule> GridModelRecords::rulesFor(const QModelIndex &parent) const
+{
+    QList<GridSortColumnRule> rules;
+    const int start = parent == m_root ? 0 : m_rules.groupRulesCount();
+    for (int i = start; i < m_rules.count(); ++i)
+        rules.append(*m_rules.rule(i));
+    return rules;
+}
+
+int GridModelRecords::compareIndexes(const QModelIndex &a, const QModelIndex &b) const
+{
+    if (a == b)
+        return 0;
+    if (m_pinned.hasEntries()) {
+        // beginning, none, end
+        static const int place[3] = {1, 0, 2};
+        const int pa = place[m_pinned.position(a)];
+        const int pb = place[m_pinned.position(b)];
+        if (pa != pb)
+            return pa - pb;
+    }
+    const int da = depth(a);
+    const int db = depth(b);
+    QModelIndex x = a;
+    QModelIndex y = b;
+    for (int i = da; i > db; --i)
+        x = x.parent();
+    for (int i = db; i > da; --i)
+        y = y.parent();
+    // Walk up until both share a parent, then the rules decide.
+    while (x != y && x.parent() != y.parent()) {
+        x = x.parent();
+        y = y.parent();
+    }
+    if (x == y)
+        return da - db;
+    const QModelIndex parent = x.parent();
+    const int start = parent == m_root ? 0 : m_rules.groupRulesCount();
+    for (int i = start; i < m_rules.count(); ++i) {
+        const GridSortColumnRule *rule = m_rules.rule(i);
+        QVariant va;
+        QVariant vb;
+        if (rule->binding) {
+            rule->binding->getValue(x, rule->binding->sortRole(), va);
+            rule->binding->getValue(y, rule->binding->sortRole(), vb);
+        }
+        const int d = vln_compareVariant(va, vb, rule->caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive,
+                                         rule->localeAware);
+        if (d != 0)
+            return rule->order == SortAscending ? d : -d;
+    }
+    return x.row() - y.row();
+}
+
+int GridModelRecords::compareRecords(int a, int b) const
+{
+    if (fastKeys())
+        return m_keys.compare(m_list.at(a).row, m_list.at(b).row);
+    return compareIndexes(modelIndex(a, 0), modelIndex(b, 0));
+}
+
+bool GridModelRecords::fastKeys() const
+{
+    return m_keys.isValid() && isTable() && m_rootNode && m_rootNode->children.isEmpty() && !m_pinned.hasEntries()
+        && m_keys.matches(rulesFor(m_root));
+}
+
+void GridModelRecords::prepareKeys()
+{
+    // Without rules the keys hold no column and order by model row alone.
+    if (!isTable() || !m_model || !m_rootNode)
+        return;
+    const QList<GridSortColumnRule> rules = rulesFor(m_root);
+    if (m_keys.matches(rules) && m_keys.rowCount() == m_model->rowCount(m_root))
+        return;
+    m_keys.build(rules, m_model, m_root);
+}
+
+bool GridModelRecords::groupKeysUsable() const
+{
+    if (!fastKeys())
+        return false;
+    for (int i = 0; i < m_rules.groupRulesCount(); ++i) {
+        const GridModelDataBinding *b = m_rules.groupRule(i)->binding;
+        if (!b || b->displayRole() != b->sortRole())
+            return false;
+    }
+    return true;
+}
+
+bool GridModelRecords::locate(const QModelIndex &index, int &position) const
+{
+    if (index == m_root) {
+        position = -1;
+        return true;
+    }
+    const bool fast = index.model() == m_model && fastKeys() && index.row() < m_keys.rowCount()
+        && index.parent() == m_root;
+    const QModelIndex probe = index.column() == 0 ? index : index.siblingAtColumn(0);
+    int lo = -1;
+    int hi = int(m_list.size());
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        const int c = fast ? m_keys.compare(index.row(), m_list.at(mid).row) : compareIndexes(probe, modelIndex(mid, 0));
+        if (c == 0) {
+            position = mid;
+            return true;
+        }
+        if (c < 0)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    position = lo;
+    return false;
+}
+
+int GridModelRecords::findRecord(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != m_model || index == m_root)
+        return -1;
+    int position = -1;
+    return locate(index, position) ? position : -1;
+}
+
+int GridModelRecords::recordPinnedPosition(int record) const
+{
+    return m_pinned.position(modelIndex(record, 0));
+}
+
+// The quicksort of the records: the middle element as pivot, a pointer step reported as progress;
+// the smaller side recurses so that the stack stays shallow whatever the data.
+template <typename T, typename Compare>
+static void quickSort(T *items, int lo, int hi, GridSortProgress *progress, const Compare &compare)
+{
+    while (lo < hi) {
+        const T pivot = items[(lo + hi) / 2];
+        int i = lo;
+        int j = hi;
+        do {
+            while (compare(items[i], pivot) < 0) {
+                ++i;
+                if (progress)
+                    progress->step();
+            }
+            while (compare(items[j], pivot) > 0) {
+                --j;
+                if (progress)
+                    progress->step();
+            }
+            if (i <= j) {
+                if (i != j)
+                    std::swap(items[i], items[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - lo < hi - i) {
+            if (lo < j)
+                quickSort(items, lo, j, progress, compare);
+            lo = i;
+        } else {
+            if (i < hi)
+                quickSort(items, i, hi, progress, compare);
+            hi = j;
+        }
+    }
+}
+
+void GridModelRecords::sort(int first, int last, GridSortProgress *progress)
+{
+    if (first >= last || last >= m_list.size())
+        return;
+    prepareKeys();
+    const bool fast = fastKeys();
+    if (fast && m_keys.isPackable()) {
+        // One rule over top-level rows: the same sort over the packed values, then the rows back.
+        QList<GridSortKeys::Packed> packed(last - first + 1);
+        for (int i = first; i <= last; ++i)
+            packed[i - first] = m_keys.pack(m_list.at(i).row);
+        quickSort(packed.data(), 0, int(packed.size()) - 1, progress,
+                  [this](const GridSortKeys::Packed &a, const GridSortKeys::Packed &b) {
+                      return m_keys.comparePacked(a, b);
+                  });
+        GridRecordEntry *entries = m_list.data();
+        for (int i = first; i <= last; ++i)
+            entries[i].row = packed.at(i - first).row;
+        return;
+    }
+    GridRecordEntry *entries = m_list.data();
+    if (fast) {
+        quickSort(entries, first, last, progress, [this](const GridRecordEntry &a, const GridRecordEntry &b) {
+            return m_keys.compare(a.row, b.row);
+        });
+        return;
+    }
+    quickSort(entries, first, last, progress, [this](const GridRecordEntry &a, const GridRecordEntry &b) {
+        return compareIndexes(m_model->index(a.row, 0, nodeIndex(a.node)), m_model->index(b.row, 0, nodeIndex(b.node)));
+    });
+}
+
+void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last)
+{
+    GridModelRecordsNode *node = findNode(parent);
+    if (!node || !m_model)
+        return;
+    int parentPos = -1;
+    const bool parentFound = locate(parent, parentPos);
+    if (first >= 0) {
+        for (int r = first; r <= last; ++r) {
+            const QModelIndex index = m_model->index(r, 0, parent);
+            if (!index.isValid() || (m_controller && !m_controller->validateIndex(index)))
+                continue;
+            const bool pinned = m_pinned.position(index) != ItemPositionNone;
+            if (!(parentFound && node->expanded) && !pinned)
+                continue;
+            int pos = -1;
+            if (locate(index, pos))
+                continue;
+            m_list.insert(pos + 1, GridRecordEntry{node, r});
+        }
+        return;
+    }
+    if (!parentFound)
+        return;
+    int at = parentPos + 1;
+    // Rows pinned at the beginning stay ahead of the top level.
+    if (node == m_rootNode) {
+        while (at < m_list.size() && recordPinnedPosition(at) == ItemPositionStart)
+            ++at;
+    }
+    const int n = m_model->rowCount(parent);
+    if (n <= 0)
+        return;
+    m_list.insert(at, n, GridRecordEntry{node, -1});
+    int filled = at;
+    const bool anyPinned = m_pinned.hasEntries();
+    for (int r = 0; r < n; ++r) {
+        const QModelIndex index = m_model->index(r, 0, parent);
+        if (m_controller && !m_controller->validateIndex(index))
+            continue;
+        if (anyPinned && m_pinned.position(index) != ItemPositionNone)
+            continue;
+        m_list[filled++].row = r;
+    }
+    if (filled < at + n)
+        m_list.remove(filled, at + n - filled);
+    if (m_rules.count() > 0)
+        sort(at, filled - 1, nullptr);
+}
+
+void GridModelRecords::removeRows(const QModelIndex &parent, int first, int last)
+{
+    if (!m_model)
+        return;
+    if (first == -1) {
+        int parentPos = -1;
+        if (!locate(parent, parentPos))
+            return;
+        const int end = lastDescendant(parentPos);
+        if (end > parentPos)
+            m_list.remove(parentPos + 1, end - parentPos);
+        return;
+    }
+    for (int r = first; r <= last; ++r) {
+        int pos = -1;
+        if (!locate(m_model->index(r, 0, parent), pos))
+            continue;
+        const int end = lastDescendant(pos);
+        m_list.remove(pos, end - pos + 1);
+    }
+}
+
+void GridModelRecords::insertChildrenOf(GridModelRecordsNode *node)
+{
+    const QList<GridModelRecordsNode *> children = node->children;
+    for (GridModelRecordsNode *child : children) {
+        if (!child->expanded)
+            continue;
+        insertRows(nodeIndex(child), -1, -1);
+        insertChildrenOf(child);
+    }
+}
+
+void GridModelRecords::rebuild()
+{
+    m_list.clear();
+    m_keys.clear();
+    if (!m_model || !m_rootNode)
+        return;
+    m_rootNode->expanded = false;
+    const QList<QModelIndex> pinned = m_pinned.pinnedIndexes();
+    for (const QModelIndex &index : pinned)
+        insertRows(index.parent(), index.row(), index.row());
+    m_rootNode->expanded = true;
+    insertRows(m_root, -1, -1);
+    insertChildrenOf(m_rootNode);
+}
+
+bool GridModelRecords::expand(const QModelIndex &index)
+{
+    if (!m_model || !canExpand(index))
+        return false;
+    GridModelRecordsNode *node = findNode(index);
+    if (!node) {
+        GridModelRecordsNode *parent = findNode(index.parent());
+        if (!parent)
+            return false;
+        node = new GridModelRecordsNode(parent, index.row());
+        parent->children.append(node);
+    }
+    if (m_model->canFetchMore(index))
+        m_model->fetchMore(index);
+    if (node->expanded)
+        return false;
+    node->expanded = true;
+    insertRows(index, -1, -1);
+    insertChildrenOf(node);
+    return true;
+}
+
+bool GridModelRecords::collapse(const QModelIndex &index)
+{
+    GridModelRecordsNode *node = findNode(index);
+    if (!node || !node->expanded)
+        return false;
+    node->expanded = false;
+    removeRows(index, -1, -1);
+    return true;
+}
+
+void GridModelRecords::saveNodes()
+{
+    m_savedNodes.clear();
+    if (!m_rootNode)
+        return;
+    auto walk = [&](auto &&self, GridModelRecordsNode *node) -> void {
+        m_savedNodes.insert(node, QPersistentModelIndex(nodeIndex(node)));
+        for (GridModelRecordsNode *child : std::as_const(node->children))
+            self(self, child);
+    };
+    walk(walk, m_rootNode);
+}
+
+void GridModelRecords::restoreNodes()
+{
+    for (auto it = m_savedNodes.constBegin(); it != m_savedNodes.constEnd(); ++it) {
+        if (it.key() == m_rootNode)
+            m_root = it.value();
+        else
+            it.key()->row = it.value().row();
+    }
+    m_savedNodes.clear();
+    m_keys.clear();
+}
+
+void GridModelRecords::removeEntriesOf(GridModelRecordsNode *node, int first, int last, bool renumber)
+{
+    const int count = last - first + 1;
+    QList<GridModelRecordsNode *> doomed;
+    for (GridModelRecordsNode *child : std::as_const(node->children))
+        if (child->row >= first && child->row <= last)
+            doomed.append(child);
+    auto below = [&](const GridModelRecordsNode *n) {
+        for (const GridModelRecordsNode *d : std::as_const(doomed))
+            if (isBelow(n, d))
+                return true;
+        return false;
+    };
+    m_list.removeIf([&](const GridRecordEntry &e) {
+        if (e.node == node && e.row >= first && e.row <= last)
+            return true;
+        return !doomed.isEmpty() && e.node != node && below(e.node);
+    });
+    if (!renumber)
+        return;
+    for (GridRecordEntry &e : m_list)
+        if (e.node == node && e.row > last)
+            e.row -= count;
+    for (GridModelRecordsNode *d : std::as_const(doomed)) {
+        node->children.removeOne(d);
+        delete d;
+    }
+    for (GridModelRecordsNode *child : std::as_const(node->children))
+        if (child->row > last)
+            child->row -= count;
+}
+
+void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int last)
+{
+    GridModelRecordsNode *node = findNode(parent);
+    if (!node)
+        return;
+    const int count = last - first + 1;
+    for (GridRecordEntry &e : m_list)
+        if (e.node == node && e.row >= first)
+            e.row += count;
+    for (GridModelRecordsNode *child : std::as_const(node->children))
+        if (child->row >= first)
+            child->row += count;
+    if (node == m_rootNode)
+        m_keys.clear();
+    insertRows(parent, first, last);
+}
+
+void GridModelRecords::rowsRemoved(const QModelIndex &parent, int first, int last)
+{
+    GridModelRecordsNode *node = findNode(parent);
+    if (!node)
+        return;
+    removeEntriesOf(node, first, last, true);
+    if (node == m_rootNode)
+        m_keys.clear();
+}
+
+bool GridModelRecords::movedWithKeys(int row)
+{
+    if (!fastKeys() || row >= m_keys.rowCount())
+        return false;
+    const QModelIndex index = m_model->index(row, 0, m_root);
+    int pos = -1;
+    if (!locate(index, pos))
+        return false;
+    if (!m_keys.update(row))
+        return false;
+    if (m_controller && !m_controller->validateIndex(index)) {
+        m_list.removeAt(pos);
+        return true;
+    }
+    // The new place among the other records, the moved one left out of the search.
+    const int n = int(m_list.size()) - 1;
+    int lo = -1;
+    int hi = n;
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        const int at = mid < pos ? mid : mid + 1;
+        if (m_keys.compare(row, m_list.at(at).row) < 0)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    const int target = lo + 1;
+    // One block shift of the records in between: a single memory move, not a rotation by swaps.
+    static_assert(std::is_trivially_copyable_v<GridRecordEntry>);
+    GridRecordEntry *entries = m_list.data();
+    const GridRecordEntry moved = entries[pos];
+    if (target < pos)
+        std::memmove(entries + target + 1, entries + target, size_t(pos - target) * sizeof(GridRecordEntry));
+    else if (target > pos)
+        std::memmove(entries + pos, entries + pos + 1, size_t(target - pos) * sizeof(GridRecordEntry));
+    entries[target] = moved;
+    return true;
+}
+
+void GridModelRecords::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (!m_model || topLeft.model() != m_model)
+        return;
+    const QModelIndex parent = topLeft.parent();
+    GridModelRecordsNode *node = findNode(parent);
+    if (!node)
+        return;
+    const int top = topLeft.row();
+    const int bottom = bottomRight.row();
+    if (top == bottom && node == m_rootNode && movedWithKeys(top))
+        return;
+    if (node == m_rootNode && m_keys.isValid()) {
+        for (int r = top; r <= bottom; ++r)
+            if (!m_keys.update(r))
+                break;
+    }
+    removeEntriesOf(node, top, bottom, false);
+    insertRows(parent, top, bottom);
+}
+
+void GridModelRecords::rowsAboutToBeMoved(const QModelIndex &sourceParent, int first, int last,
+                                          const QModelIndex &destinationParent, int destinationRow)
+{
+    m_keys.clear();
+    GridModelRecordsNode *source = findNode(sourceParent);
+    GridModelRecordsNode *destination = findNode(destinationParent);
+    m_movedNodes.clear();
+    // Their records leave the list and come back in order once the model has moved the rows.
+    for (GridModelRecordsNode *node : {source, destination}) {
+        if (node && node->expanded && !m_movedNodes.contains(node)) {
+            node->expanded = false;
+            removeRows(nodeIndex(node), -1, -1);
+            m_movedNodes.append(node);
+        }
+    }
+    const int count = last - first + 1;
+    if (source && source == destination) {
+        for (GridModelRecordsNode *child : std::as_const(source->children))
+            child->row = vln_rowAfterMove(child->row, first, last, destinationRow);
+        return;
+    }
+    if (destination) {
+        for (GridModelRecordsNode *child : std::as_const(destination->children))
+            if (child->row >= destinationRow)
+                child->row += count;
+    }
+    if (source) {
+        const QList<GridModelRecordsNode *> children = source->children;
+        for (GridModelRecordsNode *child : children) {
+            if (child->row >= first && child->row <= last) {
+                source->children.removeOne(child);
+                if (destination) {
+                    child->parent = destination;
+                    child->row = destinationRow + child->row - first;
+                    destination->children.append(child);
+                } else {
+                    delete child;
+                }
+            } else if (child->row > last) {
+                child->row -= count;
+            }
+        }
+    }
+}
+
+void GridModelRecords::rowsMoved(const QModelIndex &, int, int, const QModelIndex &, int)
+{
+    const QList<GridModelRecordsNode *> nodes = m_movedNodes;
+    m_movedNodes.clear();
+    for (GridModelRecordsNode *node : nodes) {
+        if (node->expanded)
+            continue;
+        if (node == m_rootNode) {
+            rebuild();
+            continue;
+        }
+        node->expanded = true;
+        insertRows(nodeIndex(node), -1, -1);
+        insertChildrenOf(node);
+    }
+}
+
+void GridModelRecords::setIndexPinnedPosition(const QModelIndex &index, ItemPosition position)
+{
+    // Rows that can have children are never pinned.
+    if (!index.isValid() || index.model() != m_model || canExpand(index))
+        return;
+    const QModelIndex first = index.siblingAtColumn(0);
+    if (m_pinned.position(first) == position)
+        return;
+    m_pinned.setPosition(m_controller, first, position);
+    // Out of its old place, found with the old lookup, and into the new one.
+    removeRows(first.parent(), first.row(), first.row());
+    m_pinned.markChanged();
+    m_keys.clear();
+    insertRows(first.parent(), first.row(), first.row());
+}
+
+// ---- tree variant
+
+int GridModelRecordsTree::lastDescendant(int record) const
+{
+    if (record == -1)
+        return count() - 1;
+    const GridModelRecordsNode *node = nodeOfRecord(record);
+    if (!node)
+        return record;
+    int j = record + 1;
+    while (j < m_list.size() && isBelow(m_list.at(j).node, node))
+        ++j;
+    return j - 1;
+}
+
+bool GridModelRecordsTree::hasMoreSiblings(int record) const
+{
+    if (record < 0 || record >= count())
+        return false;
+    const int after = lastDescendant(record) + 1;
+    return after < count() && m_list.at(after).node == m_list.at(record).node;
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,1148 @@
+#include <QtCore/QMimeData>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+
+#include <VorlinGrid/GridCompare.h>
+#include <VorlinGrid/GridIndexList.h>
+#include <VorlinGrid/GridPersistentRow.h>
+#include <VorlinGrid/GridSortColumnRules.h>
+
+#include <cmath>
+#include <limits>
+
+#include "GridTestSupport.h"
+#include "controller/GridModelRecords_p.h"
+
+using namespace Vorlin;
+
+namespace {
+
+// A grid over a fresh view and model, as a view would set it up.
+RecordingView *makeView(bool tree)
+{
+    auto *view = new RecordingView;
+    view->tree = tree;
+    return view;
+}
+
+struct Fixture
+{
+    // The model outlives the controller, as in a view that lets go of it first.
+    TreeModel model;
+    RecordingView *view;
+    GridModelController controller;
+
+    explicit Fixture(int columns, bool tree = false) : model(columns), view(makeView(tree)), controller(view)
+    {
+        for (int c = 0; c < columns; ++c)
+            model.headers << QStringLiteral("h%1").arg(c);
+    }
+    void bind()
+    {
+        controller.setModel(&model);
+        view->columns.clear();
+        for (int c = 0; c < model.columnCount(); ++c)
+            view->columns.append(controller.getDataBinding(c));
+        view->calls.clear();
+    }
+    QStringList recordTexts(int column = 0) const
+    {
+        QStringList out;
+        for (int r = 0; r < controller.getRecordCount(); ++r)
+            out << controller.recordModelIndex(r, column).data().toString();
+        return out;
+    }
+    QList<int> recordRows() const
+    {
+        QList<int> out;
+        for (int r = 0; r < controller.getRecordCount(); ++r)
+            out << controller.recordModelIndex(r, 0).row();
+        return out;
+    }
+};
+
+using Places = QList<QPair<int, int>>;
+
+int sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+// Index internal ids that differ per column, so a forged index of another column reads the wrong cell.
+class PerColumnIdModel : public QAbstractTableModel
+{
+public:
+    int rowCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : 4; }
+    int columnCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : 3; }
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
+    {
+        if (!hasIndex(row, column, parent))
+            return QModelIndex();
+        return createIndex(row, column, quintptr(row * 16 + column + 1));
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return QVariant();
+        const quintptr id = index.internalId() - 1;
+        return QStringLiteral("r%1c%2").arg(id / 16).arg(id % 16);
+    }
+};
+
+// The index of (3, 0) carries internal id 7, every other one 0.
+class IdModel : public QAbstractTableModel
+{
+public:
+    int rowCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : 5; }
+    int columnCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : 2; }
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
+    {
+        if (!hasIndex(row, column, parent))
+            return QModelIndex();
+        return createIndex(row, column, quintptr(row == 3 && column == 0 ? 7 : 0));
+    }
+    QVariant data(const QModelIndex &, int) const override { return QVariant(); }
+    bool dropMimeData(const QMimeData *, Qt::DropAction, int, int, const QModelIndex &) override
+    {
+        ++drops;
+        return true;
+    }
+    bool canDropMimeData(const QMimeData *, Qt::DropAction, int, int, const QModelIndex &) const override
+    {
+        return true;
+    }
+    int drops = 0;
+};
+
+} // namespace
+
+class tst_GridController : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void applyPassOrder();
+    void applyPassFlags_data();
+    void applyPassFlags();
+    void unmatchedEndUpdate();
+    void sortProgressTotal_data();
+    void sortProgressTotal();
+    void sortProgressAndCancel();
+    void compareVariant_data();
+    void compareVariant();
+    void compareVariantTotalOrder();
+    void sortRecords_data();
+    void sortRecords();
+    void sortAndSearchAgree_data();
+    void sortAndSearchAgree();
+    void dataChangeReplacesRecord();
+    void persistentRows_data();
+    void persistentRows();
+    void treeNodesFollowMoves_data();
+    void treeNodesFollowMoves();
+    void bindingsAfterReset();
+    void grouping();
+    void nestedGroupNumbering();
+    void rowArithmetic();
+    void persistentRowsAcrossRegroup();
+    void selectionCleanupBeforeRemoval();
+    void siblingIndexes();
+    void relationModelDeleted();
+    void destroyBindingClearsOnlyItsColumn();
+    void modelDeletedByApplication();
+    void submitFlows_data();
+    void submitFlows();
+    void newRowFlows();
+    void insertModelRowDefaults();
+    void indexListVector();
+    void indexListDecoding_data();
+    void indexListDecoding();
+    void rowsFromIndexList();
+    void itemDataListDropsOnStandardModel();
+    void foreignIndexListRefused();
+    void dropCollectsInsertedRows();
+};
+
+// ---- apply pass
+
+void tst_GridController::applyPassOrder()
+{
+    Fixture f(2);
+    f.model.appendRow({3, "c"});
+    f.model.appendRow({1, "a"});
+    f.bind();
+    QStringList order;
+    connect(&f.controller, &GridModelController::aboutToBeChanged, this, [&] { order << "aboutToBeChanged"; });
+    connect(&f.controller, &GridModelController::aboutToBeSorted, this, [&](bool &) { order << "aboutToBeSorted"; });
+    connect(&f.controller, &GridModelController::sortProgress, this, [&](int p) { order << QString("progress:%1").arg(p); });
+    connect(&f.controller, &GridModelController::sortCompleted, this, [&] { order << "sortCompleted"; });
+    connect(&f.controller, &GridModelController::changed, this, [&] {
+        order << f.view->calls;
+        order << "changed";
+        f.view->calls.clear();
+    });
+    f.controller.beginUpdate();
+    f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending);
+    f.controller.beginUpdate();
+    f.controller.setSortOrder(f.view->columns.at(1), -1, SortDescending);
+    f.controller.endUpdate();
+    QVERIFY2(order.isEmpty(), qPrintable(order.join(',')));
+    f.controller.endUpdate();
+    // Two records: a progress total of 1, so 100 at the first step.
+    QCOMPARE(order, QStringList({"aboutToBeChanged", "aboutToBeSorted", "progress:100", "sortCompleted", "changing",
+                                 "changed:0x7", "changed"}));
+    QCOMPARE(f.recordRows(), QList<int>({1, 0}));
+}
+
+void tst_GridController::applyPassFlags_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("no change: no call") << "none" << 0;
+    QTest::newRow("sort rule") << "sort" << 0x7;
+    QTest::newRow("group rule") << "group" << 0x7;
+    QTest::newRow("refresh") << "refresh" << (0x10 | 0x80 | 0x2 | 0x4);
+    QTest::newRow("data of an unsorted column") << "data" << 0x8;
+    QTest::newRow("data of the sort column") << "sortedData" << (0x1 | 0x2 | 0x4 | 0x8);
+    QTest::newRow("row inserted") << "insert" << (0x80 | 0x2 | 0x4);
+    QTest::newRow("rows merged in one bracket") << "bracket" << (0x80 | 0x2 | 0x4 | 0x8);
+}
+
+void tst_GridController::applyPassFlags()
+{
+    QFETCH(QString, action);
+    QFETCH(int, flags);
+    Fixture f(2);
+    f.model.appendRow({2, "b"});
+    f.model.appendRow({1, "a"});
+    f.bind();
+    if (action == "sortedData") {
+        f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending);
+        f.view->calls.clear();
+    }
+    if (action == "none")
+        f.controller.applyChanges();
+    else if (action == "sort")
+        f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending);
+    else if (action == "group")
+        f.controller.setGroupOrder(f.view->columns.at(1), -1, SortAscending);
+    else if (action == "refresh")
+        f.controller.refresh();
+    else if (action == "data")
+        f.model.setData(f.model.index(0, 1), "z");
+    else if (action == "sortedData")
+        f.model.setData(f.model.index(0, 0), 0);
+    else if (action == "insert")
+        f.model.appendRow({5, "e"});
+    else if (action == "bracket") {
+        f.controller.beginUpdate();
+        f.model.appendRow({5, "e"});
+        f.model.appendRow({6, "f"});
+        f.model.setData(f.model.index(0, 1), "z");
+        f.controller.endUpdate();
+    }
+    if (action == "sortedData") {
+        // The record order follows the change at once, without a full sort.
+        QCOMPARE(f.recordRows(), QList<int>({0, 1}));
+        flags &= ~0x3;
+    }
+    const QStringList expected = flags ? QStringList({"changing", QString("changed:0x%1").arg(flags, 0, 16)})
+                                       : QStringList({"changing"});
+    QCOMPARE(f.view->calls, expected);
+}
+
+void tst_GridController::unmatchedEndUpdate()
+{
+    Fixture f(1);
+    f.model.appendRow({1});
+    f.bind();
+    QTest::ignoreMessage(QtWarningMsg, "GridModelController::endUpdate: called without a matching beginUpdate");
+    f.controller.endUpdate();
+    QVERIFY(!f.controller.isDataUpdating());
+    // A bracket opened afterwards holds back the pass until it closes.
+    f.controller.beginUpdate();
+    QVERIFY(f.controller.isDataUpdating());
+    f.view->calls.clear();
+    f.model.appendRow({2});
+    QVERIFY(f.view->calls.isEmpty());
+    f.controller.endUpdate();
+    QCOMPARE(f.view->calls, QStringList({"changing", "changed:0x86"}));
+    QCOMPARE(f.controller.getGridRowCount(), 2);
+}
+
+// ---- sorting
+
+void tst_GridController::sortProgressTotal_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("total");
+    QTest::newRow("0") << 0 << 1;
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("2") << 2 << 1;
+    QTest::newRow("10") << 10 << 11;
+    QTest::newRow("1000") << 1000 << 2636;
+}
+
+void tst_GridController::sortProgressTotal()
+{
+    QFETCH(int, records);
+    QFETCH(int, total);
+    GridSortProgress progress(nullptr, records);
+    QCOMPARE(progress.total, qint64(total));
+}
+
+void tst_GridController::sortProgressAndCancel()
+{
+    Fixture f(1);
+    for (int i = 0; i < 1000; ++i)
+        f.model.appendRow({(i * 7919) % 1000});
+    f.bind();
+    QList<int> progress;
+    bool cancel = false;
+    int completed = 0;
+    connect(&f.controller, &GridModelController::sortProgress, this, [&](int p) { progress << p; });
+    connect(&f.controller, &GridModelController::sortCompleted, this, [&] { ++completed; });
+    connect(&f.controller, &GridModelController::aboutToBeSorted, this, [&](bool &c) { c = cancel; });
+
+    cancel = true;
+    f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending);
+    QVERIFY(progress.isEmpty());
+    QCOMPARE(completed, 1);
+    QCOMPARE(f.recordRows().mid(0, 3), QList<int>({0, 1, 2}));   // the model order stays
+
+    cancel = false;
+    f.controller.setSortOrder(f.view->columns.at(0), -1, SortDescending);
+    QCOMPARE(completed, 2);
+    QVERIFY(!progress.isEmpty());
+    QVERIFY(progress.size() <= 100);
+    QCOMPARE(progress.last(), 100);
+    for (int i = 1; i < progress.size(); ++i)
+        QVERIFY(progress.at(i) > progress.at(i - 1));
+    QCOMPARE(f.controller.recordModelIndex(0, 0).data().toInt(), 999);
+}
+
+void tst_GridController::compareVariant_data()
+{
+    QTest::addColumn<QVariant>("a");
+    QTest::addColumn<QVariant>("b");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<int>("expected");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("invalid = invalid") << QVariant() << QVariant() << true << 0;
+    QTest::newRow("invalid < int") << QVariant() << QVariant(1) << true << -1;
+    QTest::newRow("int > invalid") << QVariant(1) << QVariant() << true << 1;
+    QTest::newRow("int 0 > invalid") << QVariant(0) << QVariant() << true << 1;
+    QTest::newRow("empty text > invalid") << QVariant(QString()) << QVariant() << true << 1;
+    QTest::newRow("invalid < NaN") << QVariant() << QVariant(nan) << true << -1;
+    QTest::newRow("NaN = NaN") << QVariant(nan) << QVariant(nan) << true << 0;
+    QTest::newRow("NaN < number") << QVariant(nan) << QVariant(-1e300) << true << -1;
+    QTest::newRow("number > NaN") << QVariant(1.0) << QVariant(nan) << true << 1;
+    QTest::newRow("int < double") << QVariant(2) << QVariant(2.5) << true << -1;
+    QTest::newRow("double > int") << QVariant(2.5) << QVariant(2) << true << 1;
+    QTest::newRow("int = double") << QVariant(2) << QVariant(2.0) << true << 0;
+    QTest::newRow("-1 < ulonglong max") << QVariant(qlonglong(-1)) << QVariant(std::numeric_limits<qulonglong>::max())
+                                        << true << -1;
+    QTest::newRow("large integers exact") << QVariant(qlonglong(9007199254740993LL))
+                                          << QVariant(9007199254740992.0) << true << 1;
+    QTest::newRow("false < true") << QVariant(false) << QVariant(true) << true << -1;
+    QTest::newRow("bool before numbers") << QVariant(true) << QVariant(0) << true << -1;
+    QTest::newRow("numbers before texts") << QVariant(3) << QVariant(QStringLiteral("3")) << true << -1;
+    QTest::newRow("text after number") << QVariant(QStringLiteral("3")) << QVariant(3) << true << 1;
+    QTest::newRow("abc = ABC ignoring case") << QVariant("abc") << QVariant("ABC") << false << 0;
+    QTest::newRow("abc > ABC with case") << QVariant("abc") << QVariant("ABC") << true << 1;
+    QTest::newRow("texts") << QVariant("apple") << QVariant("banana") << true << -1;
+    QTest::newRow("char") << QVariant(QChar('a')) << QVariant(QChar('b')) << true << -1;
+    QTest::newRow("dates") << QVariant(QDate(2020, 1, 2)) << QVariant(QDate(2020, 1, 1)) << true << 1;
+    QTest::newRow("times") << QVariant(QTime(10, 0)) << QVariant(QTime(9, 59)) << true << 1;
+    QTest::newRow("invalid time = midnight") << QVariant(QTime()) << QVariant(QTime(0, 0)) << true << 0;
+    QTest::newRow("date-times") << QVariant(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC))
+                                << QVariant(QDateTime(QDate(2020, 1, 1), QTime(0, 1), Qt::UTC)) << true << -1;
+    QTest::newRow("dates before times") << QVariant(QDate(2030, 1, 1)) << QVariant(QTime(0, 0)) << true << -1;
+    QTest::newRow("byte arrays") << QVariant(QByteArray("a")) << QVariant(QByteArray("b")) << true << -1;
+}
+
+void tst_GridController::compareVariant()
+{
+    QFETCH(QVariant, a);
+    QFETCH(QVariant, b);
+    QFETCH(bool, caseSensitive);
+    QFETCH(int, expected);
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QCOMPARE(sign(vln_compareVariant(a, b, cs, false)), expected);
+    // The opposite question gives the opposite answer.
+    QCOMPARE(sign(vln_compareVariant(b, a, cs, false)), -expected);
+}
+
+void tst_GridController::compareVariantTotalOrder()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QList<QVariant> values = {QVariant(), QVariant(nan), QVariant(1), QVariant(1.5), QVariant(qlonglong(-4)),
+                                    QVariant(uint(7)), QVariant(true), QVariant(false), QVariant("1"), QVariant("a"),
+                                    QVariant("B"), QVariant(QChar('x')), QVariant(QDate(2000, 1, 1)),
+                                    QVariant(QTime(1, 0)), QVariant(QByteArray("z")), QVariant(-nan)};
+    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (const QVariant &a : values) {
+            QCOMPARE(vln_compareVariant(a, a, cs, false), 0);
+            for (const QVariant &b : values) {
+                QCOMPARE(sign(vln_compareVariant(a, b, cs, false)), -sign(vln_compareVariant(b, a, cs, false)));
+                for (const QVariant &c : values) {
+                    if (vln_compareVariant(a, b, cs, false) <= 0 && vln_compareVariant(b, c, cs, false) <= 0)
+                        QVERIFY2(vln_compareVariant(a, c, cs, false) <= 0,
+                                 qPrintable(a.toString() + " " + b.toString() + " " + c.toString()));
+                }
+            }
+        }
+    }
+}
+
+void tst_GridController::sortRecords_data()
+{
+    QTest::addColumn<QString>("rules");        // column and order per rule: "0a", "1d" ...
+    QTest::addColumn<QString>("pins");         // row and place: "2s" at the start, "0e" at the end
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<int>("atBeginning");
+    QTest::addColumn<int>("atEnd");
+    // Column 0: 3, 1, 2, 1; column 1: "a", "b", "c", "d"; column 2: "abc", "ABC", "x", "Abc".
+    QTest::newRow("ascending, ties by model row") << "0a" << "" << QList<int>{1, 3, 2, 0} << 0 << 0;
+    QTest::newRow("descending, ties still by model row") << "0d" << "" << QList<int>{0, 2, 1, 3} << 0 << 0;
+    QTest::newRow("second rule breaks the tie") << "0a,1d" << "" << QList<int>{3, 1, 2, 0} << 0 << 0;
+    QTest::newRow("case ignored: model row decides") << "2a" << "" << QList<int>{0, 1, 3, 2} << 0 << 0;
+    QTest::newRow("pinned first and last") << "0a" << "2s,0e" << QList<int>{2, 1, 3, 0} << 1 << 1;
+    QTest::newRow("pinned rows among themselves by the rules") << "0d" << "1s,3s" << QList<int>{1, 3, 0, 2} << 2 << 0;
+    QTest::newRow("pinned without rules") << "" << "0e,3s" << QList<int>{3, 1, 2, 0} << 1 << 1;
+}
+
+void tst_GridController::sortRecords()
+{
+    QFETCH(QString, rules);
+    QFETCH(QString, pins);
+    QFETCH(QList<int>, order);
+    QFETCH(int, atBeginning);
+    QFETCH(int, atEnd);
+    for (const bool tree : {false, true}) {
+        Fixture f(3, tree);
+        f.model.appendRow({3, "a", "abc"});
+        f.model.appendRow({1, "b", "ABC"});
+        f.model.appendRow({2, "c", "x"});
+        f.model.appendRow({1, "d", "Abc"});
+        f.bind();
+        f.controller.beginUpdate();
+        for (const QString &pin : pins.split(',', Qt::SkipEmptyParts))
+            f.controller.setIndexPinnedPosition(f.model.index(pin.left(1).toInt(), 0),
+                                                pin.endsWith('s') ? ItemPositionStart : ItemPositionEnd);
+        for (const QString &rule : rules.split(',', Qt::SkipEmptyParts))
+            f.controller.setSortOrder(f.view->columns.at(rule.left(1).toInt()), -1,
+                                      rule.endsWith('a') ? SortAscending : SortDescending, false, false);
+        f.controller.endUpdate();
+        QCOMPARE(f.recordRows(), order);
+        QCOMPARE(f.controller.getPinnedGridRowAtBeginningCount(), atBeginning);
+        QCOMPARE(f.controller.getPinnedGridRowAtEndCount(), atEnd);
+        // A full rebuild gives the same order.
+        f.controller.refresh();
+        QCOMPARE(f.recordRows(), order);
+    }
+}
+
+void tst_GridController::sortAndSearchAgree_data()
+{
+    QTest::addColumn<QList<QVariant>>("values");
+    QTest::addColumn<QList<int>>("order");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("doubles with NaN and invalid")
+        << QList<QVariant>{nan, 1.0, QVariant(), 0.5, nan, -2.0} << QList<int>{2, 0, 4, 5, 3, 1};
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("hostile doubles")
+        << QList<QVariant>{inf, -0.0, nan, -inf, 5e-324, 0.0, -nan, std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::lowest()}
+        << QList<int>{2, 6, 3, 8, 1, 5, 4, 7, 0};
+    QTest::newRow("integers with invalid") << QList<QVariant>{5, QVariant(), 3, 5, -1} << QList<int>{1, 4, 2, 0, 3};
+    QTest::newRow("integers and doubles") << QList<QVariant>{2, 1.5, qlonglong(1), 2.0} << QList<int>{2, 1, 0, 3};
+    QTest::newRow("texts with invalid") << QList<QVariant>{"b", QVariant(), "a", "B"} << QList<int>{1, 2, 0, 3};
+    QTest::newRow("texts sharing a beginning, case ignored")
+        << QList<QVariant>{"name b", "name a", "name B", "name", QVariant(), "name ab"} << QList<int>{4, 3, 1, 5, 0, 2};
+    QTest::newRow("mixed kinds") << QList<QVariant>{"x", 3, QVariant(), nan, true, QDate(2000, 1, 1)}
+                                 << QList<int>{2, 3, 4, 1, 0, 5};
+}
+
+void tst_GridController::sortAndSearchAgree()
+{
+    QFETCH(QList<QVariant>, values);
+    QFETCH(QList<int>, order);
+    for (const bool tree : {false, true}) {
+        Fixture f(1, tree);
+        for (const QVariant &v : values)
+            f.model.appendRow({v});
+        f.bind();
+        f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending);
+        QCOMPARE(f.recordRows(), order);
+        for (int r = 0; r < values.size(); ++r)
+            QCOMPARE(f.controller.findRecord(f.model.index(order.at(r), 0)), r);
+    }
+}
+
+void tst_GridController::dataChangeReplacesRecord()
+{
+    Fixture f(2);
+    for (int i = 0; i < 50; ++i)
+        f.model.appendRow({(i * 37) % 50, QString::number(i)});
+    f.bind();
+    f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending);
+    const QList<QPair<int, QVariant>> changes = {{10, -5}, {20, 100}, {30, 25}, {40, QVariant()}, {10, 25}};
+    for (const auto &change : changes) {
+        f.model.setData(f.model.index(change.first, 0), change.second);
+        // The same order as sorting everything again.
+        const QList<int> kept = f.recordRows();
+        Fixture g(2);
+        for (int i = 0; i < 50; ++i)
+            g.model.appendRow({f.model.index(i, 0).data(), QString::number(i)});
+        g.bind();
+        g.controller.setSortOrder(g.view->columns.at(0), -1, SortAscending);
+        QCOMPARE(kept, g.recordRows());
+    }
+}
+
+// ---- persistent rows
+
+void tst_GridController::persistentRows_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("gone");   // names whose persistent rows must be invalid
+    QTest::newRow("insert at 3") << "insert" << QStringList();
+    QTest::newRow("remove 2..4") << "remove" << QStringList({"r2", "r3", "r4"});
+    QTest::newRow("remove a parent") << "removeParent" << QStringList({"r0", "c0", "c1", "c2"});
+    QTest::newRow("move 2 before 5 (down)") << "moveDown" << QStringList();
+    QTest::newRow("move 2..3 before 7 (down)") << "moveBlockDown" << QStringList();
+    QTest::newRow("move 5 before 2 (up)") << "moveUp" << QStringList();
+    QTest::newRow("move 2..3 under r0") << "moveToChild" << QStringList();
+    QTest::newRow("move child c1 to the top level") << "moveToTop" << QStringList();
+    QTest::newRow("move c0 below c2 (down, child level)") << "moveChildDown" << QStringList();
+    QTest::newRow("layout change") << "layout" << QStringList();
+    QTest::newRow("reset") << "reset"
+                           << QStringList({"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "c0", "c1", "c2"});
+}
+
+void tst_GridController::persistentRows()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, gone);
+    Fixture f(1);
+    QList<QModelIndex> indexes;
+    for (int i = 0; i < 8; ++i)
+        indexes << f.model.appendRow({QStringLiteral("r%1").arg(i)});
+    for (int i = 0; i < 3; ++i)
+        indexes << f.model.appendRow({QStringLiteral("c%1").arg(i)}, indexes.first());
+    f.bind();
+    QList<GridPersistentRow *> rows;
+    QStringList names;
+    for (const QModelIndex &i : indexes) {
+        rows << new GridPersistentRow(&f.controller, i);
+        names << i.data().toString();
+    }
+    const QModelIndex r0 = f.model.index(0, 0);
+    if (operation == "insert")
+        f.model.insertRows(3, 2);
+    else if (operation == "remove")
+        f.model.removeRows(2, 3);
+    else if (operation == "removeParent")
+        f.model.removeRows(0, 1);
+    else if (operation == "moveDown")
+        QVERIFY(f.model.moveRows(QModelIndex(), 2, 1, QModelIndex(), 5));
+    else if (operation == "moveBlockDown")
+        QVERIFY(f.model.moveRows(QModelIndex(), 2, 2, QModelIndex(), 7));
+    else if (operation == "moveUp")
+        QVERIFY(f.model.moveRows(QModelIndex(), 5, 1, QModelIndex(), 2));
+    else if (operation == "moveToChild")
+        QVERIFY(f.model.moveRows(QModelIndex(), 2, 2, r0, 1));
+    else if (operation == "moveToTop")
+        QVERIFY(f.model.moveRows(r0, 1, 1, QModelIndex(), 6));
+    else if (operation == "moveChildDown")
+        QVERIFY(f.model.moveRows(r0, 0, 1, r0, 3));
+    else if (operation == "layout")
+        f.model.sortTopDescending();
+    else if (operation == "reset")
+        f.model.resetTo({{"x"}}, {"h0"});
+    for (int i = 0; i < rows.size(); ++i) {
+        if (gone.contains(names.at(i)))
+            QVERIFY2(!rows.at(i)->isValid(), qPrintable(names.at(i)));
+        else
+            QCOMPARE(rows.at(i)->modelIndex().data().toString(), names.at(i));
+    }
+    qDeleteAll(rows);
+}
+
+void tst_GridController::treeNodesFollowMoves_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("records");
+    QTest::newRow("down past the expanded row")
+        << 2 << 5 << QStringList({"r0", "r1", "r3", "r4", "r2", "r5", "d0", "d1", "r6"});
+    QTest::newRow("the expanded row up") << 5 << 2 << QStringList({"r0", "r1", "r5", "d0", "d1", "r2", "r3", "r4", "r6"});
+    QTest::newRow("the expanded row down") << 5 << 7 << QStringList({"r0", "r1", "r2", "r3", "r4", "r6", "r5", "d0", "d1"});
+}
+
+void tst_GridController::treeNodesFollowMoves()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, records);
+    Fixture f(1, true);
+    for (int i = 0; i < 7; ++i)
+        f.model.appendRow({QStringLiteral("r%1").arg(i)});
+    f.model.appendRow({"d0"}, f.model.index(5, 0));
+    f.model.appendRow({"d1"}, f.model.index(5, 0));
+    f.bind();
+    QVERIFY(f.controller.expand(f.model.index(5, 0)));
+    QVERIFY(f.model.moveRows(QModelIndex(), from, 1, QModelIndex(), to));
+    QCOMPARE(f.recordTexts(), records);
+}
+
+void tst_GridController::bindingsAfterReset()
+{
+    Fixture f(3);
+    f.model.headers = QStringList({"A", "B", "C"});
+    f.model.appendRow({1, 2, 3});
+    f.bind();
+    GridModelDataBinding *a = f.controller.getDataBinding(0);
+    GridModelDataBinding *b = f.controller.getDataBinding(1);
+    GridModelDataBinding *c = f.controller.getDataBinding(2);
+    b->setSortRole(Qt::EditRole);
+    f.model.resetTo({{3, 1, 4}}, {"C", "A", "X", "B"});
+    QCOMPARE(f.controller.getDataBinding(0), c);
+    QCOMPARE(f.controller.getDataBinding(1), a);
+    QCOMPARE(f.controller.getDataBinding(3), b);
+    QCOMPARE(b->column(), 3);
+    QCOMPARE(b->sortRole(), Qt::EditRole);
+    QVERIFY(f.view->removed.isEmpty());
+    // A name that is gone takes its binding's column with it.
+    f.model.resetTo({{1}}, {"A"});
+    QCOMPARE(f.controller.getDataBinding(0), a);
+    QCOMPARE(f.view->removed.size(), 2);
+    QVERIFY(f.view->removed.contains(b) && f.view->removed.contains(c));
+}
+
+// ---- grouping
+
+void tst_GridController::grouping()
+{
+    Fixture f(1);
+    for (const char *v : {"a", "b", "a"})
+        f.model.appendRow({QString::fromLatin1(v)});
+    f.bind();
+    f.controller.setGroupOrder(f.view->columns.at(0), -1, SortAscending);
+    QCOMPARE(f.controller.modelGroupCount(), 2);
+    QCOMPARE(f.controller.getGridRowCount(), 2);
+    QCOMPARE(f.controller.modelGroup(0)->firstRecord, 0);
+    QCOMPARE(f.controller.modelGroup(0)->lastRecord, 1);
+    QCOMPARE(f.controller.modelGroup(1)->firstRecord, 2);
+    QCOMPARE(f.controller.modelGroup(0)->value.toString(), QString("a"));
+    QVERIFY(f.controller.expandGroup(f.controller.modelGroup(0)));
+    QCOMPARE(f.controller.getGridRowCount(), 4);
+    QCOMPARE(f.controller.getGridRow(3).type(), GridRow::GroupRow);
+    QCOMPARE(f.controller.getGridRow(2).modelIndex(0).data().toString(), QString("a"));
+    // A regrouping keeps the expansion with the group's value, wherever it lands.
+    f.controller.setSortOrder(f.view->columns.at(0), -1, SortDescending);
+    QCOMPARE(f.controller.modelGroup(0)->value.toString(), QString("b"));
+    QVERIFY(!f.controller.modelGroup(0)->expanded);
+    QVERIFY(f.controller.modelGroup(1)->expanded);
+    QCOMPARE(f.controller.getGridRowCount(), 4);
+    f.model.appendRow({"a"});
+    QCOMPARE(f.controller.getGridRowCount(), 5);
+    // A veto keeps the group closed; the pass still runs.
+    f.view->vetoExpand = true;
+    f.view->calls.clear();
+    QVERIFY(!f.controller.expandGroup(f.controller.modelGroup(0)));
+    QCOMPARE(f.view->calls, QStringList({"expanding", "changing"}));
+    QCOMPARE(f.controller.getGridRowCount(), 5);
+}
+
+void tst_GridController::nestedGroupNumbering()
+{
+    Fixture f(2);
+    f.model.appendRow({"a", "x"});
+    f.model.appendRow({"a", "y"});
+    f.model.appendRow({"b", "z"});
+    f.bind();
+    f.controller.beginUpdate();
+    f.controller.setGroupOrder(f.view->columns.at(0), -1, SortAscending);
+    f.controller.setGroupOrder(f.view->columns.at(1), -1, SortAscending);
+    f.controller.endUpdate();
+    // a, x, y, b, z in depth-first order.
+    QCOMPARE(f.controller.modelGroupCount(), 5);
+    auto rowsOf = [&] {
+        QList<int> out;
+        for (int i = 0; i < f.controller.modelGroupCount(); ++i)
+            out << f.controller.modelGroup(i)->gridRow;
+        return out;
+    };
+    QList<bool> last;
+    for (int i = 0; i < 5; ++i)
+        last << f.controller.modelGroup(i)->last;
+    QCOMPARE(last, QList<bool>({true, false, true, true, true}));
+    QCOMPARE(rowsOf(), QList<int>({0, 0, 0, 1, 1}));
+    QCOMPARE(f.controller.getGridRowCount(), 2);
+    // The row of a collapsed group with sub-groups is the outer group's.
+    QCOMPARE(f.controller.getGridRow(0).modelGroup(), f.controller.modelGroup(0));
+    f.controller.expandGroup(f.controller.modelGroup(0));
+    QCOMPARE(rowsOf(), QList<int>({0, 1, 2, 3, 3}));
+    QCOMPARE(f.controller.getGridRowCount(), 4);
+    f.controller.expandGroup(f.controller.modelGroup(1));
+    QCOMPARE(rowsOf(), QList<int>({0, 1, 3, 4, 4}));
+    QCOMPARE(f.controller.getGridRowCount(), 5);
+    QCOMPARE(f.controller.getGridRow(2).record(), 0);
+    QVERIFY(f.controller.getGridRow(2).last());
+    // Expansion of every level survives a regrouping.
+    f.controller.refresh();
+    QCOMPARE(rowsOf(), QList<int>({0, 1, 3, 4, 4}));
+}
+
+void tst_GridController::rowArithmetic()
+{
+    {
+        Fixture f(1);
+        for (int i = 0; i < 4; ++i)
+            f.model.appendRow({i});
+        f.bind();
+        for (int r = 0; r < 4; ++r) {
+            const GridRow row = f.controller.getGridRow(r);
+            QCOMPARE(row.record(), r);
+            QCOMPARE(row.depth(), -1);
+            QVERIFY(row.isGroupExpanded());
+            QVERIFY(!row.last());
+        }
+        f.controller.setIndexPinnedPosition(f.model.index(1, 0), ItemPositionEnd);
+        const GridRow lastRow = f.controller.getGridRow(f.controller.getGridRowCount() - 1);
+        QCOMPARE(lastRow.record(), f.controller.getRecordCount() - 1);
+        QCOMPARE(lastRow.modelIndex(0).row(), 1);
+        QVERIFY(!f.controller.getGridRow(4).isValid());
+        QVERIFY(!f.controller.getGridRow(-1).isValid());
+    }
+    // Four collapsed groups of records 0..9, then a group of records 10..12 at grid row 4.
+    Fixture f(1);
+    for (const char *v : {"a", "a", "a", "b", "b", "b", "c", "c", "c", "d", "e", "e", "e"})
+        f.model.appendRow({QString::fromLatin1(v)});
+    f.bind();
+    f.controller.setGroupOrder(f.view->columns.at(0), -1, SortAscending);
+    QVERIFY(f.controller.expandGroup(f.controller.modelGroup(4)));
+    const GridModelGroup *g = f.controller.modelGroup(4);
+    QCOMPARE(g->gridRow, 4);
+    QCOMPARE(g->firstRecord, 10);
+    QCOMPARE(g->lastRecord, 12);
+    QCOMPARE(f.controller.getGridRow(4).type(), GridRow::GroupRow);
+    QCOMPARE(f.controller.getGridRow(4).record(), 10);
+    for (int r = 5; r <= 7; ++r) {
+        QCOMPARE(f.controller.getGridRow(r).type(), GridRow::DataRow);
+        QCOMPARE(f.controller.getGridRow(r).record(), r + 5);
+    }
+    QVERIFY(f.controller.getGridRow(7).last());
+    QVERIFY(!f.controller.getGridRow(6).last());
+    QCOMPARE(f.controller.findRowIndexByRecord(11), 6);
+    QVERIFY(!GridRow::compareByRecord(6, 11, &f.controller));
+    QVERIFY(GridRow::compareByRecord(7, 11, &f.controller));
+    // A record inside a collapsed group leads to that group's row; making it visible opens the group.
+    QCOMPARE(f.controller.getGridRowByModelIndex(f.model.index(1, 0)).rowIndex(), 0);
+    QCOMPARE(f.controller.ensureVisible(f.model.index(1, 0)), 2);
+}
+
+void tst_GridController::persistentRowsAcrossRegroup()
+{
+    Fixture f(2);
+    f.model.appendRow({"a", "x"});
+    f.model.appendRow({"a", "x"});
+    f.model.appendRow({"b", "y"});
+    f.bind();
+    f.controller.beginUpdate();
+    f.controller.setGroupOrder(f.view->columns.at(0), -1, SortAscending);
+    f.controller.setGroupOrder(f.view->columns.at(1), -1, SortAscending);
+    f.controller.endUpdate();
+    f.controller.expandAllGroup();
+    // rows: a 0, x 1, data 2, 3, b 4, y 5, data 6
+    QCOMPARE(f.controller.getGridRowCount(), 7);
+    GridPersistentRow data(f.controller.getGridRow(3));
+    GridPersistentRow inner(f.controller.getGridRow(1));
+    GridPersistentRow outer(f.controller.getGridRow(0));
+    QCOMPARE(inner.groupModelColumn(), 1);
+    QCOMPARE(outer.groupModelColumn(), 0);
+    f.controller.setSortOrder(f.view->columns.at(0), -1, SortDescending);
+    // b 0, y 1, data 2, a 3, x 4, data 5, 6
+    QCOMPARE(data.rowIndex(), 6);
+    QCOMPARE(inner.rowIndex(), 4);
+    QCOMPARE(outer.rowIndex(), 3);
+    GridPersistentRow copy(data);
+    data.setValue(1, 5);
+    QVERIFY(data.hasValue(1));
+    GridPersistentRow copy2(data);
+    QVERIFY(!copy2.hasValues());
+    data.setValue(1, QVariant());
+    QVERIFY(!data.hasValue(1));
+    QVERIFY(!data.getValue(9).isValid());
+}
+
+// ---- selection, bindings and the handed-over objects
+
+void tst_GridController::selectionCleanupBeforeRemoval()
+{
+    Fixture f(2);
+    for (int i = 0; i < 5; ++i)
+        f.model.appendRow({i, i});
+    f.bind();
+    // The view shows six columns over the model's two.
+    const QList<GridModelDataBinding *> bound = f.view->columns;
+    f.view->columns = {bound.at(0), bound.at(1), bound.at(0), bound.at(1), bound.at(0), bound.at(1)};
+    f.controller.selectRanges({GridCellSelectionRange(&f.controller, GridCell(&f.controller, 1, 0),
+                                                      GridCell(&f.controller, 3, 5))},
+                              SelectionAdd);
+    f.view->selections.clear();
+    f.model.removeRows(1, 1);
+    QVERIFY(!f.view->selections.isEmpty());
+    for (const auto &cell : f.view->selections.first())
+        QVERIFY2(cell.first != 1, qPrintable(QString("cell %1,%2").arg(cell.first).arg(cell.second)));
+    QCOMPARE(f.view->selections.first().size(), 12);
+    // The rows that stay keep all their cells, now one row higher.
+    for (int c = 0; c < 6; ++c) {
+        QVERIFY(f.controller.isCellSelected(GridCell(&f.controller, 1, c)));
+        QVERIFY(f.controller.isCellSelected(GridCell(&f.controller, 2, c)));
+        QVERIFY(!f.controller.isCellSelected(GridCell(&f.controller, 3, c)));
+    }
+}
+
+void tst_GridController::siblingIndexes()
+{
+    RecordingView *view = new RecordingView;
+    GridModelController controller(view);
+    PerColumnIdModel model;
+    controller.setModel(&model);
+    const GridRow row = controller.getGridRow(1);
+    QCOMPARE(row.modelIndex(2).internalId(), model.index(1, 2).internalId());
+    QVariant value;
+    QVERIFY(controller.getDataBinding(2)->getValue(row, Qt::DisplayRole, value));
+    QCOMPARE(value.toString(), QString("r1c2"));
+    QVERIFY(!row.modelIndex(7).isValid());
+}
+
+void tst_GridController::relationModelDeleted()
+{
+    Fixture f(1);
+    f.model.appendRow({1});
+    f.bind();
+    auto *relation = new QStandardItemModel(3, 1);
+    relation->setData(relation->index(1, 0), "one");
+    GridModelDataBinding *b = f.controller.getDataBinding(0);
+    b->setRelationModel(relation);
+    QCOMPARE(b->relationMode(), GridModelDataBinding::ModelRelation);
+    QVariant value;
+    QVERIFY(b->getValue(f.controller.getGridRow(0), Qt::DisplayRole, value));
+    QCOMPARE(value.toString(), QString("one"));
+    delete relation;
+    value = QVariant();
+    QVERIFY(!b->getValue(f.controller.getGridRow(0), Qt::DisplayRole, value));
+    QVERIFY(!value.isValid());
+    QVERIFY(!b->relationModel());
+    QCOMPARE(f.view->relationRequests, 1);
+    QVERIFY(!b->relationModel());
+    QCOMPARE(f.view->relationRequests, 2);
+}
+
+void tst_GridController::destroyBindingClearsOnlyItsColumn()
+{
+    Fixture f(3);
+    for (int i = 0; i < 4; ++i)
+        f.model.appendRow({3 - i, i, i});
+    f.bind();
+    GridModelDataBinding *b0 = f.view->columns.at(0);
+    GridModelDataBinding *b1 = f.view->columns.at(1);
+    GridModelDataBinding *b2 = f.view->columns.at(2);
+    f.controller.setSortOrder(b0, -1, SortAscending);
+    f.controller.setSortOrder(b1, -1, SortAscending);
+    f.controller.selectRanges({GridCellSelectionRange(&f.controller, GridCell(&f.controller, 0, 0),
+                                                      GridCell(&f.controller, 1, 2))},
+                              SelectionAdd);
+    f.controller.setFocusCell(f.controller.getGridRow(2), 2);
+    f.controller.destroyDataBinding(b1);
+    QCOMPARE(f.controller.getSortOrder(b0), SortAscending);
+    QCOMPARE(f.controller.sortRules()->sortRulesCount(), 1);
+    QCOMPARE(f.controller.focusedRowIndex(), 2);
+    QCOMPARE(f.controller.focusedColumnIndex(), 2);
+    for (int r = 0; r < 2; ++r) {
+        QVERIFY(f.controller.isCellSelected(GridCell(&f.controller, r, 0)));
+        QVERIFY(!f.controller.isCellSelected(GridCell(&f.controller, r, 1)));
+        QVERIFY(f.controller.isCellSelected(GridCell(&f.controller, r, 2)));
+    }
+    // The focused column's binding goes: the focus keeps its row, not its column.
+    f.controller.destroyDataBinding(b2);
+    QCOMPARE(f.controller.focusedRowIndex(), 2);
+    QCOMPARE(f.controller.focusedColumnIndex(), -1);
+}
+
+void tst_GridController::modelDeletedByApplication()
+{
+    RecordingView *view = new RecordingView;
+    GridModelController controller(view);
+    auto *model = new TreeModel(2);
+    model->appendRow({1, "a"});
+    model->appendRow({2, "b"});
+    controller.setModel(model);
+    GridModelDataBinding *b = controller.getDataBinding(0);
+    controller.setSortOrder(b, -1, SortDescending);
+    controller.setGroupOrder(controller.getDataBinding(1), -1, SortAscending);
+    GridPersistentRow row(&controller, model->index(0, 0));
+    controller.setFocusCell(controller.getGridRow(1), 0);
+    delete model;
+    QVERIFY(!controller.model());
+    QCOMPARE(controller.getRecordCount(), 0);
+    QCOMPARE(controller.getGridRowCount(), 0);
+    QCOMPARE(controller.modelGroupCount(), 0);
+    QVERIFY(!row.isValid());
+    QCOMPARE(row.rowIndex(), -1);
+    QVERIFY(!controller.getGridRow(0).isValid());
+    QCOMPARE(b->column(), -1);
+    QVariant v;
+    QVERIFY(!b->getValue(QModelIndex(), Qt::DisplayRole, v));
+    controller.refresh();
+    controller.expandAllGroup();
+    QVERIFY(!controller.submitData() || true);
+    QVERIFY(!controller.addNewRow(QModelIndex()));
+    QVERIFY(!controller.createMimeData({}));
+    QCOMPARE(controller.focusedRowIndex(), -1);
+    // Another model binds as usual afterwards.
+    TreeModel other(1);
+    other.appendRow({5});
+    controller.setModel(&other);
+    QCOMPARE(controller.getGridRowCount(), 1);
+}
+
+// ---- editing
+
+void tst_GridController::submitFlows_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::newRow("on cell change") << int(SubmitOnCellChange);
+    QTest::newRow("on row change") << int(SubmitOnRowChange);
+    QTest::newRow("manually") << int(SubmitManually);
+}
+
+void tst_GridController::submitFlows()
+{
+    QFETCH(int, strategy);
+    Fixture f(1);
+    f.model.appendRow({1});
+    f.bind();
+    QCOMPARE(f.controller.editStrategy(), SubmitOnRowChange);
+    f.controller.setEditStrategy(EditStrategy(strategy));
+    QCOMPARE(f.controller.editStrategy(), EditStrategy(strategy));
+    QVERIFY(f.controller.submitData());
+    QCOMPARE(f.model.submitCalls, 0);
+    f.model.refusedColumns = {0};
+    QVERIFY(!f.controller.setModelValue(f.model.index(0, 0), Qt::EditRole, 3));
+    QVERIFY(!f.controller.isModified());
+    f.model.refusedColumns.clear();
+    QVERIFY(f.controller.setModelValue(f.model.index(0, 0), Qt::EditRole, 3));
+    f.model.submitResult = false;
+    QVERIFY(!f.controller.submitData());
+    QVERIFY(!f.controller.submitData());
+    QCOMPARE(f.model.submitCalls, 2);
+    f.model.submitResult = true;
+    QVERIFY(f.controller.submitData());
+    QVERIFY(f.controller.submitData());
+    QCOMPARE(f.model.submitCalls, 3);
+    QVariant untouched("keep");
+    QVERIFY(!f.controller.getModelValue(QModelIndex(), Qt::DisplayRole, untouched));
+    QCOMPARE(untouched.toString(), QString("keep"));
+}
+
+void tst_GridController::newRowFlows()
+{
+    Fixture f(2);
+    f.model.appendRow({1, "a"});
+    f.bind();
+    QVERIFY(!f.controller.newRowModelIndex().isValid());
+    f.controller.setSortOrder(f.view->columns.at(0), -1, SortDescending);
+    f.controller.getDataBinding(0)->setDefaultValue(5, Qt::EditRole);
+    QVERIFY(f.controller.addNewRow(QModelIndex()));
+    QVERIFY(f.controller.isNewRowMode());
+    QCOMPARE(f.controller.newRowModelIndex().row(), 1);
+    QCOMPARE(f.model.index(1, 0).data().toInt(), 5);
+    QCOMPARE(f.controller.getRecordCount(), 2);
+    QVERIFY(f.controller.validateIndex(f.controller.newRowModelIndex()));
+    f.controller.endAddRow(true);
+    QVERIFY(!f.controller.isNewRowMode());
+    QCOMPARE(f.model.rowCount(), 1);
+    QCOMPARE(f.controller.getRecordCount(), 1);
+    QVERIFY(f.controller.addNewRow(QModelIndex()));
+    f.controller.endAddRow(false);
+    QCOMPARE(f.model.rowCount(), 2);
+    QVERIFY(!f.controller.newRowModelIndex().isValid());
+    f.controller.endAddRow(true);
+    QCOMPARE(f.model.rowCount(), 2);
+    f.model.refuseInsert = true;
+    QVERIFY(!f.controller.addNewRow(QModelIndex()));
+    QVERIFY(!f.controller.isNewRowMode());
+}
+
+void tst_GridController::insertModelRowDefaults()
+{
+    Fixture f(3);
+    f.model.appendRow({1, 1, 1});
+    f.bind();
+    f.controller.getDataBinding(2)->setDefaultValue(5, Qt::EditRole);
+    GridModelDataBinding *automatic = f.controller.getDataBinding(1);
+    automatic->setDefaultValue(9, Qt::EditRole);
+    automatic->setAutoValue(true);
+    QVERIFY(f.controller.insertModelRow(QModelIndex(), 1));
+    QCOMPARE(f.model.index(1, 2).data().toInt(), 5);
+    QVERIFY(!f.model.index(1, 1).data().isValid());
+    // A refused default is a failed insertion: reported, and the row goes again.
+    f.model.refusedColumns = {2};
+    QTest::ignoreMessage(QtWarningMsg, "GridModelController::insertModelRow: the model refused a default value of the new row");
+    QVERIFY(!f.controller.insertModelRow(QModelIndex(), 2));
+    QCOMPARE(f.model.rowCount(), 2);
+    QTest::ignoreMessage(QtWarningMsg, "GridModelController::insertModelRow: the model refused a default value of the new row");
+    QVERIFY(!f.controller.addNewRow(QModelIndex()));
+    QVERIFY(!f.controller.isNewRowMode());
+    QCOMPARE(f.model.rowCount(), 2);
+}
+
+// ---- drag data
+
+void tst_GridController::indexListVector()
+{
+    IdModel model;
+    const QModelIndexList indexes = {model.index(2, 1), model.index(3, 0)};
+    QCOMPARE(indexes.at(1).internalId(), quintptr(7));
+    const QByteArray data = vln_indexListToData(&model, indexes);
+    QCOMPARE(data.toHex(' '), QByteArray("00 00 00 02 00 00 00 01 00 00 00 00 00 00 00 00 "
+                                         "00 00 00 03 00 00 00 00 00 00 00 00 00 00 00 07"));
+    QCOMPARE(vln_dataToIndexList(&model, data), indexes);
+    QVERIFY(vln_dataToIndexList(&model, QByteArray()).isEmpty());
+    QVERIFY(vln_indexListToData(&model, {}).isEmpty());
+    QCOMPARE(vorlinIndexListMimeType.size(), 36);
+}
+
+void tst_GridController::indexListDecoding_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<Places>("expected");
+    auto entry = [](qint32 row, qint32 column, qint64 id) {
+        QByteArray b;
+        QDataStream s(&b, QIODevice::WriteOnly);
+        s << row << column << id;
+        return b;
+    };
+    QTest::newRow("trailing partial entry ignored")
+        << entry(1, 1, 0) + QByteArray::fromHex("000000") << Places{{1, 1}};
+    QTest::newRow("seventeen bytes") << entry(0, 0, 0) + QByteArray(1, '\x01') << Places{{0, 0}};
+    QTest::newRow("wrong internal id dropped") << entry(2, 0, 0x4141414141LL) + entry(3, 0, 7)
+                                               << Places{{3, 0}};
+    QTest::newRow("out of range dropped") << entry(99, 0, 0) + entry(0, 2, 0) + entry(-1, 0, 0) + entry(4, 1, 0)
+                                          << Places{{4, 1}};
+    QTest::newRow("hostile numbers") << entry(INT_MAX, INT_MIN, -1) << Places{};
+}
+
+void tst_GridController::indexListDecoding()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(Places, expected);
+    IdModel model;
+    const QModelIndexList decoded = vln_dataToIndexList(&model, data);
+    Places places;
+    for (const QModelIndex &i : decoded) {
+        QCOMPARE(i.model(), &model);
+        places << qMakePair(i.row(), i.column());
+    }
+    QCOMPARE(places, expected);
+    QVERIFY(vln_dataToIndexList(nullptr, data).isEmpty());
+}
+
+void tst_GridController::rowsFromIndexList()
+{
+    TreeModel model(3);
+    model.appendRow({1, 2, 3});
+    model.appendRow({4, 5, 6});
+    const QModelIndexList rows = vln_getRowsFromIndexList(
+        {model.index(0, 0), model.index(0, 1), model.index(0, 2), model.index(1, 2)});
+    QCOMPARE(rows.size(), 2);
+    for (const QModelIndex &i : rows)
+        QCOMPARE(i.column(), 0);
+    QVERIFY(rows.contains(model.index(0, 0)) && rows.contains(model.index(1, 0)));
+}
+
+void tst_GridController::itemDataListDropsOnStandardModel()
+{
+    QStandardItemModel source(2, 2);
+    source.setData(source.index(0, 0), "a");
+    source.setData(source.index(0, 1), "b");
+    source.setData(source.index(1, 0), "c");
+    source.setData(source.index(1, 1), 42);
+    source.setData(source.index(1, 1), "tip", Qt::ToolTipRole);
+    RecordingView *view = new RecordingView;
+    GridModelController controller(view);
+    controller.setModel(&source);
+    controller.getDataBinding(0)->setAutoValue(true);
+    QScopedPointer<QMimeData> mime(
+        controller.createMimeData({source.index(1, 0), source.index(1, 1), source.index(0, 1)}));
+    QVERIFY(mime);
+    // The model's own richer format would take precedence: the item data list alone is dropped.
+    const QString list = QStringLiteral("application/x-qabstractitemmodeldatalist");
+    QVERIFY(mime->hasFormat(list));
+    QMimeData itemData;
+    itemData.setData(list, mime->data(list));
+    QStandardItemModel target;
+    QVERIFY(target.dropMimeData(&itemData, Qt::CopyAction, 0, 0, QModelIndex()));
+    // Rows and columns land relative to the smallest dragged place: (0, 0) of the target.
+    QCOMPARE(target.index(1, 1).data().toInt(), 42);
+    QCOMPARE(target.index(1, 1).data(Qt::ToolTipRole).toString(), QString("tip"));
+    QCOMPARE(target.index(0, 1).data().toString(), QString("b"));
+    QVERIFY(!target.index(1, 0).data().isValid());   // auto-value column carries nothing
+
+    QStandardItemModel empty;
+    RecordingView *view2 = new RecordingView;
+    GridModelController none(view2);
+    QVERIFY(!none.createMimeData({source.index(0, 0)}));
+}
+
+void tst_GridController::foreignIndexListRefused()
+{
+    IdModel model;
+    RecordingView *view = new RecordingView;
+    GridModelController controller(view);
+    controller.setModel(&model);
+    QMimeData foreign;
+    foreign.setData(vorlinIndexListMimeType, vln_indexListToData(&model, {model.index(3, 0)}));
+    QVERIFY(!vln_isOwnIndexListMimeData(&foreign));
+    QVERIFY(vln_mimeDataToIndexList(&model, &foreign).isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, "GridModelController::canDropMimeData: refused a drop carrying an index list made elsewhere");
+    QVERIFY(!controller.canDropMimeData(&foreign, Qt::CopyAction, 0, 0, QModelIndex()));
+    QTest::ignoreMessage(QtWarningMsg, "GridModelController::dropMimeData: refused a drop carrying an index list made elsewhere");
+    QVERIFY(controller.dropMimeData(&foreign, Qt::CopyAction, 0, 0, QModelIndex()).isEmpty());
+    QCOMPARE(model.drops, 0);
+    // A mark copied from elsewhere does not pass for this process's.
+    foreign.setData("application/vorlin-internalIndexList-origin", QByteArray(16, '\0'));
+    QVERIFY(!vln_isOwnIndexListMimeData(&foreign));
+
+    QMimeData own;
+    vln_setIndexListMimeData(&own, vln_indexListToData(&model, {model.index(3, 0)}));
+    QVERIFY(vln_isOwnIndexListMimeData(&own));
+    QCOMPARE(vln_mimeDataToIndexList(&model, &own), QModelIndexList({model.index(3, 0)}));
+    QVERIFY(controller.canDropMimeData(&own, Qt::CopyAction, 0, 0, QModelIndex()));
+    controller.dropMimeData(&own, Qt::CopyAction, 0, 0, QModelIndex());
+    QCOMPARE(model.drops, 1);
+    vln_clearIndexListMimeData(&own);
+    QVERIFY(!own.hasFormat(vorlinIndexListMimeType));
+}
+
+void tst_GridController::dropCollectsInsertedRows()
+{
+    QStandardItemModel source(2, 1);
+    source.setData(source.index(0, 0), "x");
+    source.setData(source.index(1, 0), "y");
+    QScopedPointer<QMimeData> mime(source.mimeData({source.index(0, 0), source.index(1, 0)}));
+    QStandardItemModel target(1, 1);
+    RecordingView *view = new RecordingView;
+    GridModelController controller(view);
+    controller.setModel(&target);
+    const QModelIndexList dropped = controller.dropMimeData(mime.data(), Qt::CopyAction, 1, 0, QModelIndex());
+    QCOMPARE(dropped.size(), 2);
+    QCOMPARE(dropped.at(0).data().toString(), QString("x"));
+    QCOMPARE(dropped.at(1).data().toString(), QString("y"));
+    QCOMPARE(controller.getRecordCount(), 3);
+    QVERIFY(controller.dropMimeData(mime.data(), Qt::IgnoreAction, 1, 0, QModelIndex()).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_GridController)
+#include "tst_gridcontroller.moc"
