@@ -67,77 +67,27 @@ bool isElementOctet(quint8 octet)
 } // namespace
 
 namespace {
-// QXmlStreamAttribute as Qt 6 lays it out (its binary compatibility keeps it): name, namespace
-// URI, qualified name and value, each the data of a QString, then the default flag.
-using StringImage = FastInfosetStreamReaderPrivate::StringImage;
-using AttributeImage = FastInfosetStreamReaderPrivate::AttributeImage;
-static_assert(sizeof(StringImage) == sizeof(QString), "a QString is its data pointer");
-static_assert(sizeof(AttributeImage) == sizeof(QXmlStreamAttribute), "four strings and a flag");
+using namespace QtAttributeLayout;
 static_assert(offsetof(AttributeImage, value) == sizeof(FastInfosetStreamReaderPrivate::AttributeNameRecord::head),
         "an entry's name strings come first, in the order of a name record's head");
-// The list itself: its shared block, its first entry and its own size (the size is not shared).
-struct ListImage
-{
-    void *header;
-    QXmlStreamAttribute *entries;
-    qsizetype size;
-};
-static_assert(sizeof(ListImage) == sizeof(QXmlStreamAttributes), "a QList is its data pointer");
-
-// Every access to these images goes through memcpy: the bytes are reached under another type.
-inline ListImage imageOf(const QXmlStreamAttributes &list)
-{
-    ListImage image;
-    std::memcpy(&image, static_cast<const void *>(&list), sizeof image);
-    return image;
-}
-
-inline void setImage(QXmlStreamAttributes &list, const ListImage &image)
-{
-    std::memcpy(static_cast<void *>(&list), &image, sizeof image);
-}
-
-inline void setSize(QXmlStreamAttributes &list, qsizetype size)
-{
-    ListImage image = imageOf(list);
-    image.size = size;
-    setImage(list, image);
-}
-
-inline AttributeImage *entriesOf(const QXmlStreamAttributes &list)
-{
-    return reinterpret_cast<AttributeImage *>(imageOf(list).entries);
-}
 
 inline void copyImage(StringImage &image, const QString &string)
 {
-    std::memcpy(&image, static_cast<const void *>(&string), sizeof image);
+    image = imageOf(string);
 }
 
-// Checked once against an attribute Qt builds itself; should the layout ever differ, the
-// lists are built entry by entry through Qt instead. (That constructor leaves the default
-// flag unset, so the flag is not compared; the images clear it.)
-bool attributeImagesMatch()
-{
-    static const bool match = [] {
-        const QString uri = QStringLiteral("u");
-        const QString qualified = QStringLiteral("q");
-        const QString value = QStringLiteral("v");
-        const QXmlStreamAttribute attribute(uri, qualified, value);
-        AttributeImage image;
-        std::memcpy(&image, static_cast<const void *>(&attribute), sizeof image);
-        QXmlStreamAttributes list;
-        list.resize(3);
-        if (imageOf(list).size != 3 || imageOf(list).entries != list.constData())
-            return false;
-        auto at = [](const QString &s) { return static_cast<const void *>(s.constData()); };
-        return image.name.characters == at(qualified) && image.name.size == 1
-                && image.namespaceUri.characters == at(uri) && image.qualifiedName.characters == at(qualified)
-                && image.value.characters == at(value) && image.value.size == 1;
-    }();
-    return match;
-}
+bool layoutAllowed = true;
 } // namespace
+
+void FastInfosetStreamReaderPrivate::setQtLayoutAllowed(bool allowed)
+{
+    layoutAllowed = allowed;
+}
+
+bool FastInfosetStreamReaderPrivate::qtLayoutAllowed()
+{
+    return layoutAllowed && matchesQt();
+}
 
 // FastInfosetStreamReaderPrivate
 
@@ -153,7 +103,7 @@ FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
     m_attributeTexts.resize(FastClasses + 1);
     m_attributeValueIndex.resize(FastClasses + 1);
     m_attributeTyped.resize(FastClasses + 1);
-    m_attributeImages = attributeImagesMatch();
+    m_attributeImages = qtLayoutAllowed();
     m_attributeList.reserve(FastClasses + 1);
     if (!device)
         m_halt = Stopped;
@@ -1208,8 +1158,7 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::resetAttributeList()
 {
     if (Q_LIKELY(m_attributeImages)) {
         // Nobody else holds the list: it is emptied in place.
-        const ListImage image = imageOf(m_attributeList);
-        if (Q_LIKELY(image.header && static_cast<QArrayData *>(image.header)->ref_.loadRelaxed() == 1)) {
+        if (Q_LIKELY(soleHolder(m_attributeList))) {
             setSize(m_attributeList, 0);
             return;
         }
@@ -1524,13 +1473,8 @@ QXmlStreamAttributes FastInfosetStreamReader::attributes() const
     if (d->m_token == QXmlStreamReader::StartElement && d->m_attributeImages && d->device()) {
         // While the reader holds the only reference, no other thread can reach the count, so
         // the copy takes its reference without a locked instruction.
-        const ListImage held = imageOf(d->m_attributeList);
-        if (held.header && static_cast<QArrayData *>(held.header)->ref_.loadRelaxed() == 1) {
-            QXmlStreamAttributes copy;
-            static_cast<QArrayData *>(held.header)->ref_.storeRelaxed(2);
-            setImage(copy, held);
-            return copy;
-        }
+        if (soleHolder(d->m_attributeList))
+            return lend(d->m_attributeList);
         return d->m_attributeList;
     }
     return captured(vln_d_func(), QXmlStreamAttributes(), [](FastInfosetStreamReaderPrivate *d) {

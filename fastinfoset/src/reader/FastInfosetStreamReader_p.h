@@ -3,6 +3,8 @@
 
 #include "reader/FastInfosetDecoder_p.h"
 #include "reader/FastInfosetStreamReader.h"
+#include "reader/QtAttributeLayout_p.h"
+#include "errors/FastInfosetException.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -115,22 +117,11 @@ public:
     quint64 m_classMask = GeneralNameBit;
     void classifyAttributeName(FastInfosetQName *name);
     bool m_attributesToClear = false;
-    // QXmlStreamAttribute as Qt 6 lays it out (its binary compatibility keeps it): name, namespace
-    // URI, qualified name and value, each the data of a QString, then the default flag.
-    struct StringImage
-    {
-        void *header;
-        const char16_t *characters;
-        qsizetype size;
-    };
-    struct AttributeImage
-    {
-        StringImage name;
-        StringImage namespaceUri;
-        StringImage qualifiedName;
-        StringImage value;
-        quint64 flags;
-    };
+    using StringImage = QtAttributeLayout::StringImage;
+    using AttributeImage = QtAttributeLayout::AttributeImage;
+    // Test seam: false makes new readers build their attribute lists through Qt's public API only.
+    static void setQtLayoutAllowed(bool allowed);
+    static bool qtLayoutAllowed();
     // What reading an attribute needs of its name, one per attribute-name table entry, in one line.
     struct AttributeNameRecord
     {
