@@ -22,6 +22,7 @@
 #include <QtCore/QXmlStreamReader>
 #include <QtCore/QXmlStreamWriter>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #ifdef __linux__
 #include <sched.h>
@@ -342,16 +343,28 @@ qint64 readDocument(Reader &reader)
     return touched;
 }
 
-qint64 peakMemoryKiB()
+qint64 statusKiB(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+// The peak is taken against what is resident once the document is loaded, not against the peak
+// before: loading it may have needed more for a moment.
+qint64 peakMemoryKiB()
+{
+    return statusKiB("VmHWM:");
+}
+
+qint64 residentMemoryKiB()
+{
+    return statusKiB("VmRSS:");
 }
 
 // One read in this fresh process: "seconds touched peak-growth-KiB". The file is loaded before the
@@ -362,7 +375,7 @@ int readOnce(const QString &kind, const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return 1;
     const QByteArray bytes = file.readAll();
-    const qint64 before = peakMemoryKiB();
+    const qint64 before = residentMemoryKiB();
     qint64 touched = 0;
     const double seconds = timed([&] {
         if (kind == QLatin1String("fi")) {
@@ -576,8 +589,10 @@ void run(const S &shape, const QString &folder, const QString &classPath)
             qint64(vocabulary.values.size() + vocabulary.chunks.size() + vocabulary.names.size()),
             vocabulary.largest * 2 / 1024);
     std::fflush(stdout);
-    QFile::remove(fiPath);
-    QFile::remove(xmlPath);
+    if (!qEnvironmentVariableIsSet("VORLIN_BENCH_KEEP")) {
+        QFile::remove(fiPath);
+        QFile::remove(xmlPath);
+    }
 }
 
 } // namespace
@@ -600,7 +615,14 @@ int main(int argc, char **argv)
         sched_setaffinity(0, sizeof one, &one); // the Java peers and the children inherit it
     }
 #endif
-    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    // VORLIN_BENCH_KEEP names a folder that keeps the documents, for profiling the readers alone.
+    struct Folder
+    {
+        QString path() const { return m_path; }
+        QString m_path;
+    } dir {qEnvironmentVariableIsSet("VORLIN_BENCH_KEEP") ? qEnvironmentVariable("VORLIN_BENCH_KEEP")
+                                                           : temporary.path()};
     const QString classPath = javaClasses(dir.path());
     auto wanted = [&](const char *name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
     if (wanted("layout"))

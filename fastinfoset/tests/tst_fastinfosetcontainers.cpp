@@ -200,7 +200,7 @@ private slots:
                 buffer.appendCharacters(text.constData(), n);
             } else {
                 buffer.reserveCharacters(n);
-                std::copy(text.constBegin(), text.constEnd(), buffer.characterBuffer() + buffer.characterPosition());
+                std::copy(text.constBegin(), text.constEnd(), buffer.writePointer());
                 buffer.appendLength(n);
             }
             position += n;

@@ -638,7 +638,8 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::readCommonAttributes()
     // One unsigned comparison per octet covers both the form and the table's size.
     const unsigned nameLimit = unsigned(qMin(int(m_attributeRecords.size()), 64));
     const unsigned valueLimit = unsigned(qMin(m_vocabulary->attributeValues.size(), 64));
-    const QString *const valueStrings = m_vocabulary->attributeValues.constData();
+    const FastInfosetStringVector &values = m_vocabulary->attributeValues;
+    const CharacterBlocks &valueCharacters = values.characters();
     quint64 mask = m_classMask;
     FastInfosetQName **const slotNames = m_attributeNames.data();
     int *const slotValues = m_attributeValueIndex.data();
@@ -668,7 +669,9 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::readCommonAttributes()
                 std::memcpy(&entry, record.head, sizeof record.head);
                 entry.flags = 0;
             }
-            copyImage(entry.value, valueStrings[value]);
+            const CharacterBlocks::Entry e = values.entry(int(value));
+            entry.value = imageOf(valueCharacters.block(CharacterBlocks::blockOf(e)), valueCharacters.characters(e),
+                    CharacterBlocks::sizeOf(e));
         }
         ++count;
         at += 2;
@@ -791,16 +794,22 @@ bool FastInfosetStreamReaderPrivate::readOtherAttribute()
                 ++m_position;
                 valueIndex = first & 0x3F;
                 if (images)
-                    setAttributeImage(slot, name, values.at(valueIndex));
+                    setAttributeImage(slot, name);
                 ++m_attributeCount;
                 return false;
             }
         }
         valueIndex = NoValueIndex;
+        if (readTableValue(slot)) {
+            if (images)
+                setAttributeImage(slot, name);
+            ++m_attributeCount;
+            return false;
+        }
         switch (readNonIdentifyingString()) {
         case LiteralString:
             if (addToTable)
-                valueIndex = m_vocabulary->attributeValues.append(characters()) - 1;
+                valueIndex = m_vocabulary->attributeValues.append(characterView()) - 1;
             else
                 m_attributeTexts[slot] = characters();
             break;
@@ -825,7 +834,7 @@ bool FastInfosetStreamReaderPrivate::readOtherAttribute()
         }
         }
         if (images)
-            setAttributeImage(slot, name, attributeText(slot));
+            setAttributeImage(slot, name);
         ++m_attributeCount;
     }
     return false;
@@ -885,9 +894,9 @@ Q_ALWAYS_INLINE bool FastInfosetStreamReaderPrivate::readShortAsciiChunk(quint8 
     }
     FastInfosetStringBuffer &chunks = m_vocabulary->characterContentChunks;
     // More than sixteen characters of room: the table does not grow for this chunk.
-    if (m_fill - at < 16 || chunks.characterBufferLength() - chunks.characterPosition() <= 16)
+    if (m_fill - at < 16 || !chunks.hasRoom(16))
         return false;
-    QChar *const text = chunks.characterBuffer() + chunks.characterPosition();
+    QChar *const text = chunks.writePointer();
     if (!widenPrintableAscii(data + at, length, text))
         return false;
     chunks.appendLength(length);
@@ -942,12 +951,12 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
             // Straight into the chunk table: no octet gives more than one character.
             const int length = octetLength();
             chunks.reserveCharacters(length);
-            QChar *const text = chunks.characterBuffer() + chunks.characterPosition();
+            QChar *const text = chunks.writePointer();
 #ifdef __SSE2__
             // A short run of printable ASCII, the common chunk, widened in one go where sixteen
             // octets can be read and sixteen characters written.
             if (length <= 16 && m_fill - m_octetStart >= 16
-                    && chunks.characterBufferLength() - chunks.characterPosition() >= 16
+                    && chunks.hasRoom(16)
                     && widenPrintableAscii(octets(), length, text)) {
                 chunks.appendLength(length);
                 m_textView = QStringView(text, length);
@@ -1144,7 +1153,7 @@ QVariant FastInfosetStreamReaderPrivate::attributeVariant(int i) const
 {
     if (m_typedAttributes && m_attributeTyped[i].isValid())
         return m_attributeTyped[i];
-    return QVariant(attributeText(i));
+    return QVariant(attributeString(i));
 }
 
 
@@ -1199,17 +1208,59 @@ void FastInfosetStreamReaderPrivate::growAttributeList(size_t capacity)
     m_validHeads = qMin(m_validHeads, m_attributeCount);
 }
 
-void FastInfosetStreamReaderPrivate::setAttributeImage(int slot, const FastInfosetQName *name, const QString &value)
+FastInfosetStreamReaderPrivate::StringImage FastInfosetStreamReaderPrivate::attributeImage(int i) const
 {
     // An empty value must not be a null string: QXmlStreamAttributes::hasAttribute
     // reads a null value as an absent attribute.
     static const QString emptyValue = QStringLiteral("");
+    const int index = m_attributeValueIndex[size_t(i)];
+    if (index != NoValueIndex) {
+        const CharacterBlocks &characters = m_vocabulary->attributeValues.characters();
+        const CharacterBlocks::Entry e = m_vocabulary->attributeValues.entry(index);
+        return imageOf(characters.block(CharacterBlocks::blockOf(e)), characters.characters(e),
+                CharacterBlocks::sizeOf(e));
+    }
+    const QString &text = m_attributeTexts[size_t(i)];
+    return imageOf(text.isNull() ? emptyValue : text);
+}
+
+void FastInfosetStreamReaderPrivate::setAttributeImage(int slot, const FastInfosetQName *name)
+{
     AttributeImage *entry = entriesOf(m_attributeList) + slot;
     copyImage(entry->qualifiedName, name->qualifiedName());
     entry->name = entry->qualifiedName;
     copyImage(entry->namespaceUri, name->namespaceName());
-    copyImage(entry->value, value.isNull() ? emptyValue : value);
+    entry->value = attributeImage(slot);
     entry->flags = 0;
+}
+
+// The common literal value, UTF-8 and added to the table, decoded once, straight into the table's
+// block; false, with nothing read, for every other value.
+bool FastInfosetStreamReaderPrivate::readTableValue(int slot)
+{
+    if (m_position >= m_fill)
+        return false;
+    const quint8 octet = quint8(m_buffer.constData()[m_position]);
+    // 0x40-0x47: 1-8 octets; 0x48: 9-264 octets in the next octet.
+    if (octet < 0x40 || octet > 0x48)
+        return false;
+    int at = m_position + 1;
+    int length = (octet & 0x07) + 1;
+    if (octet == 0x48) {
+        if (at >= m_fill)
+            return false;
+        length = quint8(m_buffer.constData()[at++]) + 9;
+    }
+    if (m_fill - at < length)
+        return false;
+    FastInfosetStringVector &values = m_vocabulary->attributeValues;
+    if (values.isFull())
+        return false;
+    QChar *const out = values.reserve(length); // no octet gives more than one character
+    const int n = decodeUtf8(m_buffer.constData() + at, length, out);
+    m_position = at + length;
+    m_attributeValueIndex[size_t(slot)] = values.appendReserved(n) - 1;
+    return true;
 }
 
 void FastInfosetStreamReaderPrivate::endAttributeList()
@@ -1230,9 +1281,9 @@ void FastInfosetStreamReaderPrivate::buildAttributeList()
     m_attributeList.resize(m_attributeCount);
     for (int i = 0; i < m_attributeCount; ++i) {
         const FastInfosetQName *name = m_attributeNames[size_t(i)];
-        const QString &text = attributeText(i);
-        m_attributeList[i]
-                = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text.isNull() ? emptyValue : text);
+        const QStringView text = attributeView(i);
+        m_attributeList[i] = QXmlStreamAttribute(
+                name->namespaceName(), name->qualifiedName(), text.isEmpty() ? emptyValue : text.toString());
     }
 }
 

@@ -69,11 +69,20 @@ public:
     QVariant decodeAttributeAlgorithm(int number);
     void ensureCharactersConverted() const;
     QVariant attributeVariant(int i) const;
-    const QString &attributeText(int i) const
+    QStringView attributeView(int i) const
+    {
+        const int index = m_attributeValueIndex[size_t(i)];
+        return index == NoValueIndex ? QStringView(m_attributeTexts[size_t(i)])
+                                     : m_vocabulary->attributeValues.viewAt(index);
+    }
+    QString attributeString(int i) const
     {
         const int index = m_attributeValueIndex[size_t(i)];
         return index == NoValueIndex ? m_attributeTexts[size_t(i)] : m_vocabulary->attributeValues.at(index);
     }
+    // The value of slot i as an entry's string borrows it: from its table block or its slot.
+    QtAttributeLayout::StringImage attributeImage(int i) const;
+    bool readTableValue(int slot);
     void buildAttributeList();
 
     int findAttribute(const QString &namespaceName, const QString &localName) const;
@@ -144,7 +153,7 @@ public:
     void resetSharedAttributeList();
     void shareAttributeList();
     void growAttributeList(size_t capacity);
-    void setAttributeImage(int slot, const FastInfosetQName *name, const QString &value);
+    void setAttributeImage(int slot, const FastInfosetQName *name);
     void endAttributeList();
     QString m_text;
     bool m_textHeld = false; // m_text or m_deferred is set
