@@ -369,7 +369,7 @@ qint64 residentMemoryKiB()
 
 // One read in this fresh process: "seconds touched peak-growth-KiB". The file is loaded before the
 // peak is taken, so the growth is the reader's alone.
-int readOnce(const QString &kind, const QString &path)
+int readOnce(const QString &kind, const QString &path, int rounds)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -377,7 +377,8 @@ int readOnce(const QString &kind, const QString &path)
     const QByteArray bytes = file.readAll();
     const qint64 before = residentMemoryKiB();
     qint64 touched = 0;
-    const double seconds = timed([&] {
+    double seconds = 1e30;
+    for (int i = 0; i < rounds; ++i) seconds = qMin(seconds, timed([&] {
         if (kind == QLatin1String("fi")) {
             QBuffer buffer;
             buffer.setData(bytes);
@@ -388,7 +389,7 @@ int readOnce(const QString &kind, const QString &path)
             QXmlStreamReader reader(bytes);
             touched = readDocument(reader);
         }
-    });
+    }));
     std::printf("%.6f %lld %lld\n", seconds, touched, peakMemoryKiB() - before);
     return 0;
 }
@@ -431,14 +432,16 @@ public:
         if (!m_process.waitForFinished(10000))
             m_process.kill();
     }
-    // One parse: its processor seconds, or a negative value when the peer failed.
-    double round(qint64 *touched)
+    // One parse: its processor seconds, or a negative value when the peer failed; the virtual
+    // machine's processor seconds, its collector's included, go to `process`.
+    double round(qint64 *touched, double *process)
     {
         m_process.write("parse\n");
         const QList<QByteArray> fields = readLine().split(' ');
-        if (fields.size() != 2)
+        if (fields.size() != 3)
             return -1;
         *touched = fields.at(1).toLongLong();
+        *process = fields.at(2).toLongLong() / 1e9;
         return fields.at(0).toLongLong() / 1e9;
     }
 
@@ -460,6 +463,7 @@ struct Cold
     double seconds = -1;
     qint64 touched = 0;
     qint64 peakKiB = -1;
+    double processSeconds = -1;
 };
 
 Cold coldRead(const QString &kind, const QString &path)
@@ -488,9 +492,10 @@ Cold coldJava(const QString &classPath, const QString &path)
                               QStringLiteral("1")});
     child.waitForFinished(-1);
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() == 2) {
+    if (fields.size() == 3) {
         cold.seconds = fields.at(0).toLongLong() / 1e9;
         cold.touched = fields.at(1).toLongLong();
+        cold.processSeconds = fields.at(2).toLongLong() / 1e9;
     }
     return cold;
 }
@@ -535,7 +540,7 @@ void run(const S &shape, const QString &folder, const QString &classPath)
 
     // The three readers take turns, round by round, on the same bytes.
     qint64 fiTouched = 0, xmlTouched = 0, javaTouched = 0;
-    double fiRead = 1e30, xmlRead = 1e30, javaRead = -1;
+    double fiRead = 1e30, xmlRead = 1e30, javaRead = -1, javaProcess = -1;
     {
         JavaPeer peer;
         const bool java = peer.start(classPath, fiPath);
@@ -547,9 +552,12 @@ void run(const S &shape, const QString &folder, const QString &classPath)
                 fiTouched = readDocument(reader);
             }));
             if (java) {
-                const double seconds = peer.round(&javaTouched);
-                if (seconds > 0)
+                double process = -1;
+                const double seconds = peer.round(&javaTouched, &process);
+                if (seconds > 0) {
                     javaRead = javaRead < 0 ? seconds : qMin(javaRead, seconds);
+                    javaProcess = javaProcess < 0 ? process : qMin(javaProcess, process);
+                }
             }
             xmlRead = qMin(xmlRead, timed([&] {
                 QXmlStreamReader reader(xml);
@@ -572,17 +580,23 @@ void run(const S &shape, const QString &folder, const QString &classPath)
             xmlMB / xmlWrite, xmlWrite / fiWrite);
     std::printf("    read   FastInfosetStreamReader %7.1f   QXmlStreamReader %7.1f   ratio %.2fx\n", xmlMB / fiRead,
             xmlMB / xmlRead, xmlRead / fiRead);
-    if (javaRead > 0)
-        std::printf("    read   FastInfosetStreamReader %7.1f   Java SAX parser  %7.1f   ratio %.2fx (same bytes)\n",
+    if (javaRead > 0) {
+        std::printf("    read   FastInfosetStreamReader %7.1f   Java SAX parser  %7.1f   ratio %.2fx (same bytes;\n"
+                    "           its parsing thread)\n",
                 xmlMB / fiRead, xmlMB / javaRead, javaRead / fiRead);
-    else
+        std::printf("    read   FastInfosetStreamReader %7.1f   Java SAX parser  %7.1f   ratio %.2fx (its whole\n"
+                    "           virtual machine: the collector's threads too)\n",
+                xmlMB / fiRead, xmlMB / javaProcess, javaProcess / fiRead);
+    } else
         std::printf("    read   Java SAX parser: not installed (java, javac, libfastinfoset-java)\n");
     std::printf("  first round of a fresh process:\n");
     std::printf("    read   FastInfosetStreamReader %7.1f   QXmlStreamReader %7.1f   ratio %.2fx\n",
             xmlMB / fiCold.seconds, xmlMB / xmlCold.seconds, xmlCold.seconds / fiCold.seconds);
     if (javaCold.seconds > 0)
-        std::printf("    read   FastInfosetStreamReader %7.1f   Java SAX parser  %7.1f   ratio %.2fx\n",
-                xmlMB / fiCold.seconds, xmlMB / javaCold.seconds, javaCold.seconds / fiCold.seconds);
+        std::printf("    read   FastInfosetStreamReader %7.1f   Java SAX parser  %7.1f   ratio %.2fx (thread; %.2fx\n"
+                    "           against its whole virtual machine)\n",
+                xmlMB / fiCold.seconds, xmlMB / javaCold.seconds, javaCold.seconds / fiCold.seconds,
+                javaCold.processSeconds / fiCold.seconds);
     std::printf("  peak memory growth while reading: %lld KiB (QXmlStreamReader %lld KiB); vocabulary %lld KiB\n"
                 "    (%lld table strings), largest string %lld KiB\n",
             fiCold.peakKiB, xmlCold.peakKiB, vocabulary.bytes() / 1024,
@@ -601,8 +615,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args.at(1) == QLatin1String("--read-once"))
-        return readOnce(args.at(2), args.at(3));
+    // One reader alone in a fresh process (several rounds, the best printed, for profiling).
+    if (args.size() >= 4 && args.at(1) == QLatin1String("--read-once"))
+        return readOnce(args.at(2), args.at(3), args.size() > 4 ? args.at(4).toInt() : 1);
     const int megabytes = args.size() > 1 ? args.at(1).toInt() : 50;
     const QStringList only = args.mid(2);
     // Every peer runs on this one processor, in turns: on a shared machine the load on a processor
