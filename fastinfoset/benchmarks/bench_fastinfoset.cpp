@@ -618,6 +618,37 @@ int main(int argc, char **argv)
     // One reader alone in a fresh process (several rounds, the best printed, for profiling).
     if (args.size() >= 4 && args.at(1) == QLatin1String("--read-once"))
         return readOnce(args.at(2), args.at(3), args.size() > 4 ? args.at(4).toInt() : 1);
+    // One writer alone, several rounds, for profiling: --write-only fi|xml shape megabytes rounds
+    if (args.size() == 6 && args.at(1) == QLatin1String("--write-only")) {
+        const bool fast = args.at(2) == QLatin1String("fi");
+        auto rounds = [&](const auto &shape) {
+            QByteArray out;
+            double seconds = 1e30;
+            for (int i = 0; i < args.at(5).toInt(); ++i) {
+                seconds = qMin(seconds, timed([&] {
+                    out.truncate(0);
+                    QBuffer buffer(&out);
+                    buffer.open(QIODevice::WriteOnly);
+                    if (fast) {
+                        FastInfosetStreamWriter writer(&buffer);
+                        shape.write(writer);
+                    } else {
+                        QXmlStreamWriter writer(&buffer);
+                        shape.write(writer);
+                    }
+                }));
+            }
+            std::printf("%.6f\n", seconds);
+        };
+        const int mb = args.at(4).toInt();
+        if (args.at(3) == QLatin1String("layout"))
+            rounds(LayoutShape(mb));
+        else if (args.at(3) == QLatin1String("records"))
+            rounds(RecordShape(mb));
+        else
+            rounds(TextShape(mb));
+        return 0;
+    }
     const int megabytes = args.size() > 1 ? args.at(1).toInt() : 50;
     const QStringList only = args.mid(2);
     // Every peer runs on this one processor, in turns: on a shared machine the load on a processor
