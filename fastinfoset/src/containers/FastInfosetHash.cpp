@@ -1,9 +1,11 @@
 #include "containers/FastInfosetHash_p.h"
+#include "containers/FastInfosetVector_p.h"
 
 #include <algorithm>
 
 #include <QtCore/QHash>
 #include <climits>
+#include <new>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -88,23 +90,146 @@ void FastInfosetHash::destroyTable(std::vector<Bucket *> &table)
 
 // FastInfosetStringHash
 
-FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity), nullptr) { }
+namespace {
+void *takeBlock(size_t bytes)
+{
+    if (bytes >= BlockPool::LargeEntryBlock) {
+        if (void *block = BlockPool::takeEntries(bytes))
+            return block;
+    }
+    return ::operator new(bytes);
+}
+
+void giveBlock(void *block, size_t bytes)
+{
+    if (bytes >= BlockPool::LargeEntryBlock)
+        BlockPool::giveEntries(block, bytes);
+    else
+        ::operator delete(block);
+}
+} // namespace
+
+void FastInfosetStringHash::SlotTable::resize(size_t length)
+{
+    release();
+    if (!length)
+        return;
+    m_slots = static_cast<Slot *>(takeBlock(length * sizeof(Slot)));
+    m_length = length;
+    std::fill(m_slots, m_slots + length, Slot {nullptr, 0, 0});
+}
+
+void FastInfosetStringHash::SlotTable::release()
+{
+    if (m_slots)
+        giveBlock(m_slots, m_length * sizeof(Slot));
+    m_slots = nullptr;
+    m_length = 0;
+}
+
+FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity)) { }
 
 FastInfosetStringHash::FastInfosetStringHash(int initialCapacity, float loadFactor)
-    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), nullptr)
+    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity))
 { }
 
 FastInfosetStringHash::~FastInfosetStringHash()
 {
-    destroyTable(m_table);
+    releaseSlabs();
+}
+
+void FastInfosetStringHash::releaseSlabs()
+{
+    for (const Slab &slab : m_slabs) {
+        for (int i = 0; i < slab.size; ++i)
+            slab.buckets[i].~FastInfosetStringHashBucket();
+        giveBlock(slab.buckets, size_t(slab.size) * sizeof(FastInfosetStringHashBucket));
+    }
+    m_slabs.clear();
+}
+
+FastInfosetStringHashBucket *FastInfosetStringHash::newBucket()
+{
+    if (m_slab < m_slabs.size() && m_slabUsed == m_slabs[m_slab].size) {
+        ++m_slab;
+        m_slabUsed = 0;
+    }
+    if (m_slab == m_slabs.size()) {
+        // As many buckets as the map holds so far, within bounds.
+        const int size = std::clamp(m_size, 64, 65536);
+        auto *buckets = static_cast<FastInfosetStringHashBucket *>(
+                takeBlock(size_t(size) * sizeof(FastInfosetStringHashBucket)));
+        for (int i = 0; i < size; ++i)
+            new (buckets + i) FastInfosetStringHashBucket {0, 0, QString(), nullptr};
+        m_slabs.push_back({buckets, size});
+    }
+    return &m_slabs[m_slab].buckets[size_t(m_slabUsed++)];
+}
+
+void FastInfosetStringHash::link(FastInfosetStringHashBucket *bucket)
+{
+    Slot &slot = m_table[bucket->hash & uint(m_table.size() - 1)];
+    bucket->next = slot.head;
+    slot.head = bucket;
+    slot.headHash = bucket->hash;
+    ++slot.length;
+}
+
+void FastInfosetStringHash::unlink(FastInfosetStringHashBucket *bucket)
+{
+    Slot &slot = m_table[bucket->hash & uint(m_table.size() - 1)];
+    FastInfosetStringHashBucket **at = &slot.head;
+    while (*at && *at != bucket)
+        at = &(*at)->next;
+    if (!*at)
+        return;
+    *at = bucket->next;
+    bucket->next = nullptr;
+    --slot.length;
+    if (slot.head)
+        slot.headHash = slot.head->hash;
+}
+
+void FastInfosetStringHash::growTable(int sizeBefore)
+{
+    if (sizeBefore < m_threshold)
+        return;
+    if (int(m_table.size()) >= MaximumCapacity) {
+        m_threshold = INT_MAX;
+        return;
+    }
+    const int capacity = int(m_table.size()) * 2;
+    SlotTable old {size_t(capacity)};
+    old.swap(m_table);
+    // Old chains in order, each from its head, every bucket pushed at the head of its new chain.
+    // A new chain is fed by one old chain only, so a bucket that was alone is alone again: it is
+    // placed from its slot without a visit.
+    const uint mask = uint(capacity - 1);
+    for (const Slot &slot : old) {
+        if (slot.length == 1) {
+            m_table[slot.headHash & mask] = slot;
+            continue;
+        }
+        FastInfosetStringHashBucket *b = slot.head;
+        while (b) {
+            FastInfosetStringHashBucket *next = b->next;
+            link(b);
+            b = next;
+        }
+    }
+    m_capacity = capacity;
+    m_threshold = int(float(capacity) * m_loadFactor);
 }
 
 void FastInfosetStringHash::insert(const QString &key, uint hash)
 {
-    const size_t slot = hash & uint(m_table.size() - 1);
-    m_table[slot] = new FastInfosetStringHashBucket {hash, m_nextIndex++, key, m_table[slot]};
+    FastInfosetStringHashBucket *bucket = newBucket();
+    bucket->hash = hash;
+    bucket->index = m_nextIndex++;
+    bucket->key = key;
+    link(bucket);
     const int before = m_size++;
-    grow(m_table, before);
+    growTable(before);
 }
 
 void FastInfosetStringHash::add(const QString &key)
@@ -120,7 +245,10 @@ int FastInfosetStringHash::lookupHashed(const QString &key, uint hash) const
         if (index >= 0)
             return index;
     }
-    for (const FastInfosetStringHashBucket *b = m_table[hash & uint(m_table.size() - 1)]; b; b = b->next) {
+    const Slot &slot = m_table[hash & uint(m_table.size() - 1)];
+    if (slot.length == 0 || (slot.length == 1 && slot.headHash != hash))
+        return -1;
+    for (const FastInfosetStringHashBucket *b = slot.head; b; b = b->next) {
         if (b->hash == hash && b->key == key)
             return b->index;
     }
@@ -148,7 +276,7 @@ int FastInfosetStringHash::lookup(const QString &key)
         if (index >= 0)
             return index;
     }
-    for (FastInfosetStringHashBucket *b = m_table[hash & uint(m_table.size() - 1)]; b; b = b->next) {
+    for (FastInfosetStringHashBucket *b = m_table[hash & uint(m_table.size() - 1)].head; b; b = b->next) {
         if (b->hash == hash && b->key == key) {
             m_lastHit = b;
             return b->index;
@@ -159,7 +287,17 @@ int FastInfosetStringHash::lookup(const QString &key)
 
 void FastInfosetStringHash::clear()
 {
-    destroyTable(m_table);
+    // Every bucket goes; the slabs stay for the next keys.
+    for (size_t s = 0; s < m_slabs.size() && s <= m_slab; ++s) {
+        const int used = s < m_slab ? m_slabs[s].size : m_slabUsed;
+        for (int i = 0; i < used; ++i) {
+            m_slabs[s].buckets[i].key = QString();
+            m_slabs[s].buckets[i].next = nullptr;
+        }
+    }
+    m_slab = 0;
+    m_slabUsed = 0;
+    std::fill(m_table.begin(), m_table.end(), Slot {nullptr, 0, 0});
     m_lastHit = nullptr;
     m_size = 0;
     m_totalCharacters = 0;
@@ -185,22 +323,22 @@ void FastInfosetStringHash::attachReadOnly(FastInfosetHash *map, bool clearOwn)
 FastInfosetStringAnchorHash::FastInfosetStringAnchorHash(const QString &fixedKey, int initialCapacity, float loadFactor)
     : FastInfosetStringHash(initialCapacity, loadFactor)
 {
-    insert(fixedKey, mixedHash(fixedKey));
-    m_fixed = m_table[mixedHash(fixedKey) & uint(m_table.size() - 1)];
+    // The fixed bucket lives outside the slabs, so clearing the others leaves it.
+    m_fixed = new FastInfosetStringHashBucket {mixedHash(fixedKey), m_nextIndex++, fixedKey, nullptr};
+    link(m_fixed);
+    const int before = m_size++;
+    growTable(before);
 }
 
-FastInfosetStringAnchorHash::~FastInfosetStringAnchorHash() = default;
+FastInfosetStringAnchorHash::~FastInfosetStringAnchorHash()
+{
+    delete m_fixed;
+}
 
 void FastInfosetStringAnchorHash::unlinkFixed()
 {
-    if (!m_fixed)
-        return;
-    FastInfosetStringHashBucket **link = &m_table[m_fixed->hash & uint(m_table.size() - 1)];
-    while (*link && *link != m_fixed)
-        link = &(*link)->next;
-    if (*link)
-        *link = m_fixed->next;
-    m_fixed->next = nullptr;
+    if (m_fixed)
+        unlink(m_fixed);
 }
 
 void FastInfosetStringAnchorHash::removeFixedBucket()
@@ -218,10 +356,8 @@ void FastInfosetStringAnchorHash::clear()
     FastInfosetStringHash::clear();
     m_totalCharacters = total;
     if (m_fixed) {
-        const size_t slot = m_fixed->hash & uint(m_table.size() - 1);
         m_fixed->index = m_readOnlySize;
-        m_fixed->next = m_table[slot];
-        m_table[slot] = m_fixed;
+        link(m_fixed);
         m_size = 1;
         m_nextIndex = m_readOnlySize + 1;
     }

@@ -5,6 +5,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>
+#include <memory>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
@@ -72,12 +73,64 @@ public:
     int nextIndex() const { return m_nextIndex; }
 
 protected:
+    // A chain's head with its hash and the chain's length: most keys a document adds land on an
+    // empty chain or one whose only bucket has another hash, and are told apart without a visit.
+    struct Slot
+    {
+        FastInfosetStringHashBucket *head;
+        uint headHash;
+        int length;
+    };
     int lookupHashed(const QString &key, uint hash) const;
     void insert(const QString &key, uint hash);
+    void link(FastInfosetStringHashBucket *bucket);
+    void unlink(FastInfosetStringHashBucket *bucket);
+    FastInfosetStringHashBucket *newBucket();
+    void growTable(int sizeBefore);
+
+    // The table and the slabs of a large map come from the pool of blocks that readers and
+    // writers give back, so a document written after another one does not fault in fresh pages.
+    class SlotTable
+    {
+    public:
+        explicit SlotTable(size_t length = 0) { resize(length); }
+        SlotTable(const SlotTable &) = delete;
+        SlotTable &operator=(const SlotTable &) = delete;
+        ~SlotTable() { release(); }
+        void resize(size_t length);
+        void swap(SlotTable &other) noexcept
+        {
+            std::swap(m_slots, other.m_slots);
+            std::swap(m_length, other.m_length);
+        }
+        size_t size() const { return m_length; }
+        Slot &operator[](size_t i) { return m_slots[i]; }
+        const Slot &operator[](size_t i) const { return m_slots[i]; }
+        Slot *begin() { return m_slots; }
+        Slot *end() { return m_slots + m_length; }
+        const Slot *begin() const { return m_slots; }
+        const Slot *end() const { return m_slots + m_length; }
+
+    private:
+        void release();
+        Slot *m_slots = nullptr;
+        size_t m_length = 0;
+    };
+    struct Slab
+    {
+        FastInfosetStringHashBucket *buckets;
+        int size;
+    };
+    void releaseSlabs();
 
     FastInfosetStringHash *m_readOnly = nullptr;
     FastInfosetStringHashBucket *m_lastHit = nullptr;
-    std::vector<FastInfosetStringHashBucket *> m_table;
+    SlotTable m_table;
+    // Buckets live in slabs that are kept across clear(): adding a key allocates only a new slab
+    // now and then, and clearing frees nothing.
+    std::vector<Slab> m_slabs;
+    size_t m_slab = 0;
+    int m_slabUsed = 0;
     int m_nextIndex = 0;
     int m_totalCharacters = 0;
 };
