@@ -73,6 +73,11 @@ int FastInfosetVector::grownLength(int allocated) const
 namespace {
 struct Pool
 {
+    ~Pool()
+    {
+        for (const auto &block : std::as_const(entries))
+            ::operator delete(block.first);
+    }
     std::mutex mutex;
     size_t bytes = 0;
     QList<QPair<void *, size_t>> entries;
