@@ -10,6 +10,7 @@
 // writer, and the first round of a fresh process is timed separately for each reader.
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
 #include <VorlinFastInfoset/FastInfosetStreamWriter.h>
+#include "reader/FastInfosetStreamReader_p.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
@@ -378,8 +379,11 @@ int readOnce(const QString &kind, const QString &path, int rounds)
     const qint64 before = residentMemoryKiB();
     qint64 touched = 0;
     double seconds = 1e30;
+    // "fi-public": attribute lists built through Qt's public API only, for comparison.
+    if (kind == QLatin1String("fi-public"))
+        FastInfosetStreamReaderPrivate::setQtLayoutAllowed(false);
     for (int i = 0; i < rounds; ++i) seconds = qMin(seconds, timed([&] {
-        if (kind == QLatin1String("fi")) {
+        if (kind.startsWith(QLatin1String("fi"))) {
             QBuffer buffer;
             buffer.setData(bytes);
             buffer.open(QIODevice::ReadOnly);
