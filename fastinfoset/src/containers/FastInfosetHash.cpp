@@ -90,8 +90,7 @@ void FastInfosetHash::destroyTable(std::vector<Bucket *> &table)
 
 // FastInfosetStringHash
 
-namespace {
-void *takeBlock(size_t bytes)
+void *vln_fiTakeBlock(size_t bytes)
 {
     if (bytes >= BlockPool::LargeEntryBlock) {
         if (void *block = BlockPool::takeEntries(bytes))
@@ -100,37 +99,18 @@ void *takeBlock(size_t bytes)
     return ::operator new(bytes);
 }
 
-void giveBlock(void *block, size_t bytes)
+void vln_fiGiveBlock(void *block, size_t bytes)
 {
     if (bytes >= BlockPool::LargeEntryBlock)
         BlockPool::giveEntries(block, bytes);
     else
         ::operator delete(block);
 }
-} // namespace
 
-void FastInfosetStringHash::SlotTable::resize(size_t length)
-{
-    release();
-    if (!length)
-        return;
-    m_slots = static_cast<Slot *>(takeBlock(length * sizeof(Slot)));
-    m_length = length;
-    std::fill(m_slots, m_slots + length, Slot {nullptr, 0, 0});
-}
-
-void FastInfosetStringHash::SlotTable::release()
-{
-    if (m_slots)
-        giveBlock(m_slots, m_length * sizeof(Slot));
-    m_slots = nullptr;
-    m_length = 0;
-}
-
-FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity)) { }
+FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity), Slot {nullptr, 0, 0}) { }
 
 FastInfosetStringHash::FastInfosetStringHash(int initialCapacity, float loadFactor)
-    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity))
+    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), Slot {nullptr, 0, 0})
 { }
 
 FastInfosetStringHash::~FastInfosetStringHash()
@@ -143,7 +123,7 @@ void FastInfosetStringHash::releaseSlabs()
     for (const Slab &slab : m_slabs) {
         for (int i = 0; i < slab.size; ++i)
             slab.buckets[i].~FastInfosetStringHashBucket();
-        giveBlock(slab.buckets, size_t(slab.size) * sizeof(FastInfosetStringHashBucket));
+        vln_fiGiveBlock(slab.buckets, size_t(slab.size) * sizeof(FastInfosetStringHashBucket));
     }
     m_slabs.clear();
 }
@@ -158,7 +138,7 @@ FastInfosetStringHashBucket *FastInfosetStringHash::newBucket()
         // As many buckets as the map holds so far, within bounds.
         const int size = std::clamp(m_size, 64, 65536);
         auto *buckets = static_cast<FastInfosetStringHashBucket *>(
-                takeBlock(size_t(size) * sizeof(FastInfosetStringHashBucket)));
+                vln_fiTakeBlock(size_t(size) * sizeof(FastInfosetStringHashBucket)));
         for (int i = 0; i < size; ++i)
             new (buckets + i) FastInfosetStringHashBucket {0, 0, QString(), nullptr};
         m_slabs.push_back({buckets, size});
@@ -199,7 +179,7 @@ void FastInfosetStringHash::growTable(int sizeBefore)
         return;
     }
     const int capacity = int(m_table.size()) * 2;
-    SlotTable old {size_t(capacity)};
+    SlotTable old(size_t(capacity), Slot {nullptr, 0, 0});
     old.swap(m_table);
     // Old chains in order, each from its head, every bucket pushed at the head of its new chain.
     // A new chain is fed by one old chain only, so a bucket that was alone is alone again: it is
@@ -383,6 +363,7 @@ void FastInfosetStringAnchorHash::attachReadOnly(FastInfosetHash *map, bool clea
 
 WideCharBufferHash::WideCharBufferHash() : m_table(size_t(m_capacity), Slot {0, -1}) { }
 
+
 WideCharBufferHash::WideCharBufferHash(int initialCapacity, float loadFactor)
     : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), Slot {0, -1})
 { }
@@ -397,7 +378,6 @@ int WideCharBufferHash::lookupHashed(QStringView run, uint hash, size_t *freeSlo
             return index;
     }
     const size_t mask = m_table.size() - 1;
-    const QChar *characters = m_characters.data();
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot &slot = m_table[i];
         if (slot.bucket < 0) {
@@ -406,8 +386,9 @@ int WideCharBufferHash::lookupHashed(QStringView run, uint hash, size_t *freeSlo
             return -1;
         }
         if (slot.hash == hash) {
-            const WideCharBufferHashBucket &bucket = m_buckets[size_t(slot.bucket)];
-            if (bucket.length == run.size() && std::equal(run.begin(), run.end(), characters + bucket.offset))
+            const WideCharBufferHashBucket &bucket = m_buckets[slot.bucket];
+            if (CharacterBlocks::sizeOf(bucket.characters) == run.size()
+                    && std::equal(run.begin(), run.end(), m_characters.characters(bucket.characters)))
                 return bucket.index;
         }
     }
@@ -427,10 +408,8 @@ int WideCharBufferHash::lookupOrAdd(const QChar *chars, int start, int length)
     const int index = lookupHashed(run, hash, &free);
     if (index >= 0)
         return index;
-    const int offset = int(m_characters.size());
-    m_characters.insert(m_characters.end(), run.begin(), run.end());
-    m_buckets.push_back(WideCharBufferHashBucket {hash, m_readOnlySize + m_size, offset, length});
-    m_table[free] = Slot {hash, int(m_buckets.size() - 1)};
+    m_buckets.append(WideCharBufferHashBucket {hash, m_readOnlySize + m_size, m_characters.add(run)});
+    m_table[free] = Slot {hash, m_buckets.size() - 1};
     m_totalCharacters += length;
     growTable(m_size++);
     return -1;
@@ -448,10 +427,10 @@ void WideCharBufferHash::growTable(int sizeBefore)
         return;
     }
     const int capacity = int(m_table.size()) * 2;
-    m_table.assign(size_t(capacity), Slot {0, -1});
+    m_table.resize(size_t(capacity), Slot {0, -1});
     const size_t mask = size_t(capacity - 1);
-    std::vector<Slot> &table = m_table;
-    for (size_t b = 0; b < m_buckets.size(); ++b) {
+    PooledArray<Slot> &table = m_table;
+    for (int b = 0; b < m_buckets.size(); ++b) {
         const uint hash = m_buckets[b].hash;
         size_t i = hash & mask;
         while (table[i].bucket >= 0)
@@ -465,7 +444,7 @@ void WideCharBufferHash::growTable(int sizeBefore)
 void WideCharBufferHash::clear()
 {
     std::fill(m_table.begin(), m_table.end(), Slot {0, -1});
-    m_buckets.clear();
+    m_buckets.truncate(0);
     m_characters.clear();
     m_size = 0;
     m_totalCharacters = 0;
