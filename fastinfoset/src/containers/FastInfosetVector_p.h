@@ -123,6 +123,7 @@ class VORLIN_FASTINFOSET_EXPORT CharacterBlocks
 {
 public:
     using Entry = quint64;
+    static constexpr qsizetype MaximumOffset = qsizetype(1) << 20;
     CharacterBlocks() = default;
     CharacterBlocks(const CharacterBlocks &) = delete;
     CharacterBlocks &operator=(const CharacterBlocks &) = delete;
@@ -142,6 +143,9 @@ public:
     {
         const Entry entry = (quint64(m_blocks.size() - 1) << 52) | (quint64(m_at - m_base) << 32) | quint32(n);
         m_at += n;
+        // A block made for one long string takes nothing past the offsets an entry can name.
+        if (Q_UNLIKELY(m_at - m_base >= MaximumOffset))
+            m_end = m_at;
         return entry;
     }
     Entry add(QStringView s);
