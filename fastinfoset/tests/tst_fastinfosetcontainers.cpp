@@ -200,7 +200,7 @@ private slots:
                 buffer.appendCharacters(text.constData(), n);
             } else {
                 buffer.reserveCharacters(n);
-                std::copy(text.constBegin(), text.constEnd(), buffer.characterBuffer() + buffer.characterPosition());
+                std::copy(text.constBegin(), text.constEnd(), buffer.writePointer());
                 buffer.appendLength(n);
             }
             position += n;
@@ -222,6 +222,24 @@ private slots:
         QCOMPARE(own.viewAt(3000), added);
         QCOMPARE(own.viewAt(0), chunk(0));
         QCOMPARE(own.viewAt(2999), chunk(2999));
+    }
+
+    // A block made for a long string of which fewer characters were taken than reserved (UTF-8
+    // octets give fewer characters) takes no string past the offsets an entry can name.
+    void characterBlocksAfterALongString()
+    {
+        CharacterBlocks blocks;
+        const int reserved = 3 << 20;
+        const int taken = (3 << 20) / 2;
+        std::fill_n(blocks.reserve(reserved), taken, QChar(u'x'));
+        const CharacterBlocks::Entry longEntry = blocks.take(taken);
+        QList<CharacterBlocks::Entry> small;
+        for (int i = 0; i < 1000; ++i)
+            small << blocks.add(QString::number(i));
+        QCOMPARE(blocks.view(longEntry).size(), taken);
+        QCOMPARE(blocks.view(longEntry).count(QChar(u'x')), taken);
+        for (int i = 0; i < 1000; ++i)
+            QCOMPARE(blocks.view(small.at(i)), QString::number(i));
     }
 
     void algorithmBuffer()

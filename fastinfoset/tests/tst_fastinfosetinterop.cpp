@@ -1,5 +1,6 @@
 #include "DocumentScript.h"
 #include "TokenDump.h"
+#include "reader/FastInfosetStreamReader_p.h"
 
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
 #include <VorlinFastInfoset/FastInfosetStreamWriter.h>
@@ -210,6 +211,35 @@ QStringList xmlDump(const QByteArray &xml)
     return TokenDump::dumpBytes<XmlStreamReader>(xml);
 }
 
+// Every start element's attribute list as handed out, kept until the reader is gone and only then
+// written down, so entries that outlive their step and their reader are read too.
+QStringList keptAttributeDump(const QString &path)
+{
+    QList<QXmlStreamAttributes> kept;
+    QList<QXmlStreamAttribute> single;
+    QStringList lines;
+    {
+        FastInfosetStreamReader reader(path);
+        lines = TokenDump::dump(reader);
+        FastInfosetStreamReader again(path);
+        while (!again.atEnd()) {
+            if (again.readNext() == QXmlStreamReader::StartElement) {
+                kept << again.attributes();
+                if (!kept.last().isEmpty())
+                    single << kept.last().first();
+            }
+        }
+    }
+    for (const QXmlStreamAttributes &list : std::as_const(kept)) {
+        for (const QXmlStreamAttribute &a : list)
+            lines << QStringLiteral("K {%1}%2=%3").arg(a.namespaceUri().toString(), a.qualifiedName().toString(),
+                             TokenDump::escaped(a.value()));
+    }
+    for (const QXmlStreamAttribute &a : std::as_const(single))
+        lines << QStringLiteral("K1 %1=%2").arg(a.qualifiedName().toString(), TokenDump::escaped(a.value()));
+    return lines;
+}
+
 QStringList fastInfosetDump(const QString &path)
 {
     FastInfosetStreamReader reader(path);
@@ -399,6 +429,29 @@ private slots:
             warnFirstDifference(path, "\n  ours:", ours, want);
             QCOMPARE(ours.size(), want.size());
             QCOMPARE(ours, want);
+        }
+    }
+
+    // Attribute lists written in place in Qt's layout and lists built through Qt's public API read
+    // the whole corpus alike: our documents in both encodings and the peer's, lists kept or not.
+    void attributeListsAlikeBothWays()
+    {
+        const QStringList files = QDir(m_dir.path()).entryList({QStringLiteral("*.fi")}, QDir::Files, QDir::Name);
+        QVERIFY(files.size() >= documents().size() * 4);
+        struct Restore
+        {
+            ~Restore() { FastInfosetStreamReaderPrivate::setQtLayoutAllowed(true); }
+        } restore;
+        for (const QString &file : files) {
+            const QString path = m_dir.filePath(file);
+            FastInfosetStreamReaderPrivate::setQtLayoutAllowed(true);
+            const QStringList layout = keptAttributeDump(path);
+            FastInfosetStreamReaderPrivate::setQtLayoutAllowed(false);
+            const QStringList publicApi = keptAttributeDump(path);
+            QVERIFY2(!FastInfosetStreamReaderPrivate::qtLayoutAllowed(), "the public way is taken");
+            warnFirstDifference(path, "\n  public:", publicApi, layout);
+            QVERIFY(layout.size() > 2);
+            QCOMPARE(publicApi, layout);
         }
     }
 };

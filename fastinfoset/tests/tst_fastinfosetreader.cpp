@@ -785,6 +785,64 @@ private slots:
         }
     }
 
+    // Values added to the table over several of its character blocks, kept past their reader
+    // while another reader of the same bytes goes through all of them: what was kept is intact.
+    void keptTableValuesOverManyBlocks_data()
+    {
+        QTest::addColumn<bool>("wholeLists");
+        QTest::newRow("single entries") << false;
+        QTest::newRow("whole lists") << true;
+    }
+    void keptTableValuesOverManyBlocks()
+    {
+        QFETCH(bool, wholeLists);
+        const int count = 150000; // 13 characters each: some two million characters in the table
+        auto value = [](const char *stem, int i) {
+            return QLatin1String(stem) + QStringLiteral("%1").arg(i, 7, 10, QLatin1Char('0'));
+        };
+        auto document = [&](const char *stem) {
+            return rootDocument([&](FastInfosetStreamWriter &w) {
+                for (int i = 0; i < count; ++i) {
+                    w.writeStartElement(QStringLiteral("e"));
+                    w.writeAttribute(QStringLiteral("v"), value(stem, i));
+                    w.writeEndElement();
+                }
+            });
+        };
+        QList<QXmlStreamAttribute> entries;
+        QList<QXmlStreamAttributes> lists;
+        auto readAll = [&](const QByteArray &bytes, bool keep) {
+            QVERIFY(!bytes.isEmpty());
+            const std::unique_ptr<QIODevice> in = source(bytes);
+            FastInfosetStreamReader r(in.get());
+            int i = 0;
+            while (!r.atEnd()) {
+                if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("e"))
+                    continue;
+                const QXmlStreamAttributes attributes = r.attributes();
+                if (keep && i % 997 == 0) {
+                    if (wholeLists)
+                        lists << attributes;
+                    else
+                        entries << attributes.first();
+                }
+                ++i;
+            }
+            QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+            QCOMPARE(i, count);
+        };
+        readAll(document("value-"), true);
+        // Values of the same lengths: a block still held by a kept value must not take them.
+        readAll(document("other-"), false);
+        const int kept = wholeLists ? int(lists.size()) : int(entries.size());
+        QCOMPARE(kept, (count + 996) / 997);
+        for (int j = 0; j < kept; ++j) {
+            const QXmlStreamAttribute &a = wholeLists ? lists.at(j).first() : entries.at(j);
+            QCOMPARE(a.qualifiedName(), QLatin1String("v"));
+            QCOMPARE(a.value(), value("value-", j * 997));
+        }
+    }
+
     // An element with more attributes than the reader has room for at first, whose names and
     // values enter the tables in that element; the next element takes them all by index, in
     // another order of values. Devices that hand out a few octets cut the items anywhere.

@@ -1,10 +1,12 @@
 // Java peer of the read benchmark: parses one Fast Infoset file from memory with the
 // Java implementation's SAX parser, looking at every name, attribute value and text.
 //   FiBench file.fi warmups rounds
-// prints: best processor nanoseconds of the parsing thread, touched characters
+// prints: best processor nanoseconds of the parsing thread, touched characters, best processor
+// nanoseconds of the whole virtual machine
 //   FiBench file.fi warmups serve
 // prints "ready" after the warm-up rounds, then parses once per line read from its input and
-// prints that round's processor nanoseconds and touched characters, until its input ends.
+// prints that round's processor nanoseconds (thread), touched characters and processor nanoseconds
+// (virtual machine), until its input ends.
 import java.io.ByteArrayInputStream;
 import java.nio.file.Files;
 import java.nio.file.Paths;
@@ -14,6 +16,10 @@ import org.xml.sax.helpers.DefaultHandler;
 public final class FiBench {
     // Processor time of the parsing thread, as the C++ side measures it.
     static final java.lang.management.ThreadMXBean THREADS = java.lang.management.ManagementFactory.getThreadMXBean();
+    // Processor time of the whole virtual machine: the parse's garbage is collected on other threads.
+    static final com.sun.management.OperatingSystemMXBean PROCESS
+            = (com.sun.management.OperatingSystemMXBean) java.lang.management.ManagementFactory.getOperatingSystemMXBean();
+    static long lastProcessNanoseconds;
 
     static final class Toucher extends DefaultHandler {
         long touched;
@@ -31,9 +37,12 @@ public final class FiBench {
         parser.setFeature("http://xml.org/sax/features/namespaces", true);
         parser.setFeature("http://xml.org/sax/features/namespace-prefixes", false);
         parser.setContentHandler(toucher);
+        final long processStart = PROCESS.getProcessCpuTime();
         final long start = THREADS.getCurrentThreadCpuTime();
         parser.parse(new ByteArrayInputStream(bytes));
-        return THREADS.getCurrentThreadCpuTime() - start;
+        final long nanoseconds = THREADS.getCurrentThreadCpuTime() - start;
+        lastProcessNanoseconds = PROCESS.getProcessCpuTime() - processStart;
+        return nanoseconds;
     }
 
     public static void main(String[] args) throws Exception {
@@ -49,18 +58,20 @@ public final class FiBench {
             while (in.readLine() != null) {
                 Toucher toucher = new Toucher();
                 final long nanoseconds = parse(bytes, toucher);
-                System.out.println(nanoseconds + " " + toucher.touched);
+                System.out.println(nanoseconds + " " + toucher.touched + " " + lastProcessNanoseconds);
                 System.out.flush();
             }
             return;
         }
         final int rounds = Integer.parseInt(args[2]);
         long best = Long.MAX_VALUE;
+        long bestProcess = Long.MAX_VALUE;
         for (int i = 0; i < rounds; ++i) {
             Toucher toucher = new Toucher();
             best = Math.min(best, parse(bytes, toucher));
+            bestProcess = Math.min(bestProcess, lastProcessNanoseconds);
             touched = toucher.touched;
         }
-        System.out.println(best + " " + touched);
+        System.out.println(best + " " + touched + " " + bestProcess);
     }
 }

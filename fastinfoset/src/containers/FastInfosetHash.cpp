@@ -1,9 +1,11 @@
 #include "containers/FastInfosetHash_p.h"
+#include "containers/FastInfosetVector_p.h"
 
 #include <algorithm>
 
 #include <QtCore/QHash>
 #include <climits>
+#include <new>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -88,23 +90,126 @@ void FastInfosetHash::destroyTable(std::vector<Bucket *> &table)
 
 // FastInfosetStringHash
 
-FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity), nullptr) { }
+void *vln_fiTakeBlock(size_t bytes)
+{
+    if (bytes >= BlockPool::LargeEntryBlock) {
+        if (void *block = BlockPool::takeEntries(bytes))
+            return block;
+    }
+    return ::operator new(bytes);
+}
+
+void vln_fiGiveBlock(void *block, size_t bytes)
+{
+    if (bytes >= BlockPool::LargeEntryBlock)
+        BlockPool::giveEntries(block, bytes);
+    else
+        ::operator delete(block);
+}
+
+FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity), Slot {nullptr, 0, 0}) { }
 
 FastInfosetStringHash::FastInfosetStringHash(int initialCapacity, float loadFactor)
-    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), nullptr)
+    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), Slot {nullptr, 0, 0})
 { }
 
 FastInfosetStringHash::~FastInfosetStringHash()
 {
-    destroyTable(m_table);
+    releaseSlabs();
+}
+
+void FastInfosetStringHash::releaseSlabs()
+{
+    for (const Slab &slab : m_slabs) {
+        for (int i = 0; i < slab.size; ++i)
+            slab.buckets[i].~FastInfosetStringHashBucket();
+        vln_fiGiveBlock(slab.buckets, size_t(slab.size) * sizeof(FastInfosetStringHashBucket));
+    }
+    m_slabs.clear();
+}
+
+FastInfosetStringHashBucket *FastInfosetStringHash::newBucket()
+{
+    if (m_slab < m_slabs.size() && m_slabUsed == m_slabs[m_slab].size) {
+        ++m_slab;
+        m_slabUsed = 0;
+    }
+    if (m_slab == m_slabs.size()) {
+        // As many buckets as the map holds so far, within bounds.
+        const int size = std::clamp(m_size, 64, 65536);
+        auto *buckets = static_cast<FastInfosetStringHashBucket *>(
+                vln_fiTakeBlock(size_t(size) * sizeof(FastInfosetStringHashBucket)));
+        for (int i = 0; i < size; ++i)
+            new (buckets + i) FastInfosetStringHashBucket {0, 0, QString(), nullptr};
+        m_slabs.push_back({buckets, size});
+    }
+    return &m_slabs[m_slab].buckets[size_t(m_slabUsed++)];
+}
+
+void FastInfosetStringHash::link(FastInfosetStringHashBucket *bucket)
+{
+    Slot &slot = m_table[bucket->hash & uint(m_table.size() - 1)];
+    bucket->next = slot.head;
+    slot.head = bucket;
+    slot.headHash = bucket->hash;
+    ++slot.length;
+}
+
+void FastInfosetStringHash::unlink(FastInfosetStringHashBucket *bucket)
+{
+    Slot &slot = m_table[bucket->hash & uint(m_table.size() - 1)];
+    FastInfosetStringHashBucket **at = &slot.head;
+    while (*at && *at != bucket)
+        at = &(*at)->next;
+    if (!*at)
+        return;
+    *at = bucket->next;
+    bucket->next = nullptr;
+    --slot.length;
+    if (slot.head)
+        slot.headHash = slot.head->hash;
+}
+
+void FastInfosetStringHash::growTable(int sizeBefore)
+{
+    if (sizeBefore < m_threshold)
+        return;
+    if (int(m_table.size()) >= MaximumCapacity) {
+        m_threshold = INT_MAX;
+        return;
+    }
+    const int capacity = int(m_table.size()) * 2;
+    SlotTable old(size_t(capacity), Slot {nullptr, 0, 0});
+    old.swap(m_table);
+    // Old chains in order, each from its head, every bucket pushed at the head of its new chain.
+    // A new chain is fed by one old chain only, so a bucket that was alone is alone again: it is
+    // placed from its slot without a visit.
+    const uint mask = uint(capacity - 1);
+    for (const Slot &slot : old) {
+        if (slot.length == 1) {
+            m_table[slot.headHash & mask] = slot;
+            continue;
+        }
+        FastInfosetStringHashBucket *b = slot.head;
+        while (b) {
+            FastInfosetStringHashBucket *next = b->next;
+            link(b);
+            b = next;
+        }
+    }
+    m_capacity = capacity;
+    m_threshold = int(float(capacity) * m_loadFactor);
 }
 
 void FastInfosetStringHash::insert(const QString &key, uint hash)
 {
-    const size_t slot = hash & uint(m_table.size() - 1);
-    m_table[slot] = new FastInfosetStringHashBucket {hash, m_nextIndex++, key, m_table[slot]};
+    FastInfosetStringHashBucket *bucket = newBucket();
+    bucket->hash = hash;
+    bucket->index = m_nextIndex++;
+    bucket->key = key;
+    link(bucket);
     const int before = m_size++;
-    grow(m_table, before);
+    growTable(before);
 }
 
 void FastInfosetStringHash::add(const QString &key)
@@ -120,7 +225,10 @@ int FastInfosetStringHash::lookupHashed(const QString &key, uint hash) const
         if (index >= 0)
             return index;
     }
-    for (const FastInfosetStringHashBucket *b = m_table[hash & uint(m_table.size() - 1)]; b; b = b->next) {
+    const Slot &slot = m_table[hash & uint(m_table.size() - 1)];
+    if (slot.length == 0 || (slot.length == 1 && slot.headHash != hash))
+        return -1;
+    for (const FastInfosetStringHashBucket *b = slot.head; b; b = b->next) {
         if (b->hash == hash && b->key == key)
             return b->index;
     }
@@ -148,7 +256,7 @@ int FastInfosetStringHash::lookup(const QString &key)
         if (index >= 0)
             return index;
     }
-    for (FastInfosetStringHashBucket *b = m_table[hash & uint(m_table.size() - 1)]; b; b = b->next) {
+    for (FastInfosetStringHashBucket *b = m_table[hash & uint(m_table.size() - 1)].head; b; b = b->next) {
         if (b->hash == hash && b->key == key) {
             m_lastHit = b;
             return b->index;
@@ -159,7 +267,17 @@ int FastInfosetStringHash::lookup(const QString &key)
 
 void FastInfosetStringHash::clear()
 {
-    destroyTable(m_table);
+    // Every bucket goes; the slabs stay for the next keys.
+    for (size_t s = 0; s < m_slabs.size() && s <= m_slab; ++s) {
+        const int used = s < m_slab ? m_slabs[s].size : m_slabUsed;
+        for (int i = 0; i < used; ++i) {
+            m_slabs[s].buckets[i].key = QString();
+            m_slabs[s].buckets[i].next = nullptr;
+        }
+    }
+    m_slab = 0;
+    m_slabUsed = 0;
+    std::fill(m_table.begin(), m_table.end(), Slot {nullptr, 0, 0});
     m_lastHit = nullptr;
     m_size = 0;
     m_totalCharacters = 0;
@@ -185,22 +303,22 @@ void FastInfosetStringHash::attachReadOnly(FastInfosetHash *map, bool clearOwn)
 FastInfosetStringAnchorHash::FastInfosetStringAnchorHash(const QString &fixedKey, int initialCapacity, float loadFactor)
     : FastInfosetStringHash(initialCapacity, loadFactor)
 {
-    insert(fixedKey, mixedHash(fixedKey));
-    m_fixed = m_table[mixedHash(fixedKey) & uint(m_table.size() - 1)];
+    // The fixed bucket lives outside the slabs, so clearing the others leaves it.
+    m_fixed = new FastInfosetStringHashBucket {mixedHash(fixedKey), m_nextIndex++, fixedKey, nullptr};
+    link(m_fixed);
+    const int before = m_size++;
+    growTable(before);
 }
 
-FastInfosetStringAnchorHash::~FastInfosetStringAnchorHash() = default;
+FastInfosetStringAnchorHash::~FastInfosetStringAnchorHash()
+{
+    delete m_fixed;
+}
 
 void FastInfosetStringAnchorHash::unlinkFixed()
 {
-    if (!m_fixed)
-        return;
-    FastInfosetStringHashBucket **link = &m_table[m_fixed->hash & uint(m_table.size() - 1)];
-    while (*link && *link != m_fixed)
-        link = &(*link)->next;
-    if (*link)
-        *link = m_fixed->next;
-    m_fixed->next = nullptr;
+    if (m_fixed)
+        unlink(m_fixed);
 }
 
 void FastInfosetStringAnchorHash::removeFixedBucket()
@@ -218,10 +336,8 @@ void FastInfosetStringAnchorHash::clear()
     FastInfosetStringHash::clear();
     m_totalCharacters = total;
     if (m_fixed) {
-        const size_t slot = m_fixed->hash & uint(m_table.size() - 1);
         m_fixed->index = m_readOnlySize;
-        m_fixed->next = m_table[slot];
-        m_table[slot] = m_fixed;
+        link(m_fixed);
         m_size = 1;
         m_nextIndex = m_readOnlySize + 1;
     }
@@ -247,6 +363,7 @@ void FastInfosetStringAnchorHash::attachReadOnly(FastInfosetHash *map, bool clea
 
 WideCharBufferHash::WideCharBufferHash() : m_table(size_t(m_capacity), Slot {0, -1}) { }
 
+
 WideCharBufferHash::WideCharBufferHash(int initialCapacity, float loadFactor)
     : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), Slot {0, -1})
 { }
@@ -261,7 +378,6 @@ int WideCharBufferHash::lookupHashed(QStringView run, uint hash, size_t *freeSlo
             return index;
     }
     const size_t mask = m_table.size() - 1;
-    const QChar *characters = m_characters.data();
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot &slot = m_table[i];
         if (slot.bucket < 0) {
@@ -270,8 +386,9 @@ int WideCharBufferHash::lookupHashed(QStringView run, uint hash, size_t *freeSlo
             return -1;
         }
         if (slot.hash == hash) {
-            const WideCharBufferHashBucket &bucket = m_buckets[size_t(slot.bucket)];
-            if (bucket.length == run.size() && std::equal(run.begin(), run.end(), characters + bucket.offset))
+            const WideCharBufferHashBucket &bucket = m_buckets[slot.bucket];
+            if (CharacterBlocks::sizeOf(bucket.characters) == run.size()
+                    && std::equal(run.begin(), run.end(), m_characters.characters(bucket.characters)))
                 return bucket.index;
         }
     }
@@ -291,10 +408,8 @@ int WideCharBufferHash::lookupOrAdd(const QChar *chars, int start, int length)
     const int index = lookupHashed(run, hash, &free);
     if (index >= 0)
         return index;
-    const int offset = int(m_characters.size());
-    m_characters.insert(m_characters.end(), run.begin(), run.end());
-    m_buckets.push_back(WideCharBufferHashBucket {hash, m_readOnlySize + m_size, offset, length});
-    m_table[free] = Slot {hash, int(m_buckets.size() - 1)};
+    m_buckets.append(WideCharBufferHashBucket {hash, m_readOnlySize + m_size, m_characters.add(run)});
+    m_table[free] = Slot {hash, m_buckets.size() - 1};
     m_totalCharacters += length;
     growTable(m_size++);
     return -1;
@@ -312,10 +427,10 @@ void WideCharBufferHash::growTable(int sizeBefore)
         return;
     }
     const int capacity = int(m_table.size()) * 2;
-    m_table.assign(size_t(capacity), Slot {0, -1});
+    m_table.resize(size_t(capacity), Slot {0, -1});
     const size_t mask = size_t(capacity - 1);
-    std::vector<Slot> &table = m_table;
-    for (size_t b = 0; b < m_buckets.size(); ++b) {
+    PooledArray<Slot> &table = m_table;
+    for (int b = 0; b < m_buckets.size(); ++b) {
         const uint hash = m_buckets[b].hash;
         size_t i = hash & mask;
         while (table[i].bucket >= 0)
@@ -329,7 +444,7 @@ void WideCharBufferHash::growTable(int sizeBefore)
 void WideCharBufferHash::clear()
 {
     std::fill(m_table.begin(), m_table.end(), Slot {0, -1});
-    m_buckets.clear();
+    m_buckets.truncate(0);
     m_characters.clear();
     m_size = 0;
     m_totalCharacters = 0;

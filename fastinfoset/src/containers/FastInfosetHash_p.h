@@ -2,9 +2,12 @@
 #define VORLIN_FASTINFOSETHASH_P_H
 
 #include "containers/FastInfosetQName_p.h"
+#include "containers/FastInfosetVector_p.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
@@ -46,6 +49,53 @@ protected:
     int m_capacity = 16;
 };
 
+// A table whose memory, when large, comes from the pool of blocks that readers and writers give
+// back, so a document written after another one does not fault in fresh pages. Filled with
+// `empty` on every resize.
+VORLIN_FASTINFOSET_EXPORT void *vln_fiTakeBlock(size_t bytes);
+VORLIN_FASTINFOSET_EXPORT void vln_fiGiveBlock(void *block, size_t bytes);
+template<typename T>
+class PooledArray
+{
+public:
+    explicit PooledArray(size_t length = 0, const T &empty = T()) { resize(length, empty); }
+    PooledArray(const PooledArray &) = delete;
+    PooledArray &operator=(const PooledArray &) = delete;
+    ~PooledArray() { release(); }
+    void resize(size_t length, const T &empty = T())
+    {
+        release();
+        if (!length)
+            return;
+        m_items = static_cast<T *>(vln_fiTakeBlock(length * sizeof(T)));
+        m_length = length;
+        std::fill(m_items, m_items + length, empty);
+    }
+    void swap(PooledArray &other) noexcept
+    {
+        std::swap(m_items, other.m_items);
+        std::swap(m_length, other.m_length);
+    }
+    size_t size() const { return m_length; }
+    T &operator[](size_t i) { return m_items[i]; }
+    const T &operator[](size_t i) const { return m_items[i]; }
+    T *begin() { return m_items; }
+    T *end() { return m_items + m_length; }
+    const T *begin() const { return m_items; }
+    const T *end() const { return m_items + m_length; }
+
+private:
+    void release()
+    {
+        if (m_items)
+            vln_fiGiveBlock(m_items, m_length * sizeof(T));
+        m_items = nullptr;
+        m_length = 0;
+    }
+    T *m_items = nullptr;
+    size_t m_length = 0;
+};
+
 struct FastInfosetStringHashBucket
 {
     uint hash;
@@ -72,12 +122,37 @@ public:
     int nextIndex() const { return m_nextIndex; }
 
 protected:
+    // A chain's head with its hash and the chain's length: most keys a document adds land on an
+    // empty chain or one whose only bucket has another hash, and are told apart without a visit.
+    struct Slot
+    {
+        FastInfosetStringHashBucket *head;
+        uint headHash;
+        int length;
+    };
     int lookupHashed(const QString &key, uint hash) const;
     void insert(const QString &key, uint hash);
+    void link(FastInfosetStringHashBucket *bucket);
+    void unlink(FastInfosetStringHashBucket *bucket);
+    FastInfosetStringHashBucket *newBucket();
+    void growTable(int sizeBefore);
+
+    using SlotTable = PooledArray<Slot>;
+    struct Slab
+    {
+        FastInfosetStringHashBucket *buckets;
+        int size;
+    };
+    void releaseSlabs();
 
     FastInfosetStringHash *m_readOnly = nullptr;
     FastInfosetStringHashBucket *m_lastHit = nullptr;
-    std::vector<FastInfosetStringHashBucket *> m_table;
+    SlotTable m_table;
+    // Buckets live in slabs that are kept across clear(): adding a key allocates only a new slab
+    // now and then, and clearing frees nothing.
+    std::vector<Slab> m_slabs;
+    size_t m_slab = 0;
+    int m_slabUsed = 0;
     int m_nextIndex = 0;
     int m_totalCharacters = 0;
 };
@@ -102,15 +177,14 @@ private:
 class VORLIN_FASTINFOSET_EXPORT WideCharBufferHash : public FastInfosetHash
 {
 public:
-    // Entries live in one pool and their characters in one buffer, so adding a chunk
-    // allocates nothing in the steady state and clearing frees nothing. The table is
-    // probed in place (hash and entry side by side), so a lookup mostly touches one line.
+    // Entries and their characters live in blocks that never move, so adding a chunk copies
+    // nothing that was there and clearing frees nothing. The table is probed in place (hash and
+    // entry side by side), so a lookup mostly touches one line.
     struct WideCharBufferHashBucket
     {
         uint hash;
         int index;
-        int offset; // of the characters in the buffer
-        int length;
+        quint64 characters; // the entry of the characters in their blocks
     };
     struct Slot
     {
@@ -136,9 +210,9 @@ private:
 
     WideCharBufferHash *m_readOnly = nullptr;
     int m_totalCharacters = 0;
-    std::vector<Slot> m_table;
-    std::vector<WideCharBufferHashBucket> m_buckets;
-    std::vector<QChar> m_characters;
+    PooledArray<Slot> m_table;
+    SegmentedList<WideCharBufferHashBucket> m_buckets;
+    CharacterBlocks m_characters;
 };
 
 struct VORLIN_FASTINFOSET_EXPORT FastInfosetQNameHashBucket

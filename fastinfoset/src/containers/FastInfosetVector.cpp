@@ -2,7 +2,9 @@
 #include "containers/FastInfosetHash_p.h"
 #include "errors/FastInfosetMessages_p.h"
 
+#include <QtCore/QPair>
 #include <algorithm>
+#include <mutex>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -66,42 +68,172 @@ int FastInfosetVector::grownLength(int allocated) const
     return int(std::min<qint64>(qint64(m_size) * 3 / 2 + 1, m_maximumCapacity));
 }
 
+// BlockPool
+
+namespace {
+struct Pool
+{
+    ~Pool()
+    {
+        for (const auto &block : std::as_const(entries))
+            ::operator delete(block.first);
+    }
+    std::mutex mutex;
+    size_t bytes = 0;
+    QList<QPair<void *, size_t>> entries;
+    QList<QString> characters;
+};
+Pool &pool()
+{
+    static Pool p;
+    return p;
+}
+// Enough for the vocabulary of a document of some hundred megabytes; beyond, blocks go back.
+constexpr size_t PoolLimit = size_t(128) << 20;
+constexpr size_t CharacterBlockBytes = size_t(BlockPool::LargeCharacterBlock) * sizeof(QChar);
+} // namespace
+
+void *BlockPool::takeEntries(size_t bytes)
+{
+    Pool &p = pool();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    for (qsizetype i = p.entries.size() - 1; i >= 0; --i) {
+        if (p.entries.at(i).second == bytes) {
+            void *block = p.entries.at(i).first;
+            p.entries.removeAt(i);
+            p.bytes -= bytes;
+            return block;
+        }
+    }
+    return nullptr;
+}
+
+void BlockPool::giveEntries(void *block, size_t bytes)
+{
+    Pool &p = pool();
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        if (p.bytes + bytes <= PoolLimit) {
+            p.entries.append({block, bytes});
+            p.bytes += bytes;
+            return;
+        }
+    }
+    ::operator delete(block);
+}
+
+QString BlockPool::takeCharacters()
+{
+    Pool &p = pool();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    if (p.characters.isEmpty())
+        return QString();
+    p.bytes -= CharacterBlockBytes;
+    return p.characters.takeLast();
+}
+
+void BlockPool::giveCharacters(QString &block)
+{
+    // A block someone still shares is theirs to free.
+    if (block.size() != LargeCharacterBlock || !block.isDetached())
+        return;
+    Pool &p = pool();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    if (p.bytes + CharacterBlockBytes <= PoolLimit) {
+        p.characters.append(std::move(block));
+        p.bytes += CharacterBlockBytes;
+    }
+}
+
+// CharacterBlocks
+
+CharacterBlocks::~CharacterBlocks()
+{
+    clear();
+}
+
+void CharacterBlocks::addBlock(qsizetype n)
+{
+    // The entry's word has room for 4096 blocks; from 1M characters on, every block holds 1M or more.
+    if (m_blocks.size() >= 4095)
+        vln_fiThrow<FastInfosetMiscError>("Maximum number of characters is reached.");
+    const qsizetype size
+            = std::max<qsizetype>(n, std::clamp<qint64>(m_total, 256, BlockPool::LargeCharacterBlock));
+    QString block;
+    if (size == BlockPool::LargeCharacterBlock)
+        block = BlockPool::takeCharacters();
+    if (block.isNull())
+        block.resize(size); // characters left unset: only what is written is ever touched
+    m_base = m_at = block.data();
+    m_end = m_at + size;
+    m_total += size;
+    m_blocks.append(std::move(block));
+}
+
+CharacterBlocks::Entry CharacterBlocks::add(QStringView s)
+{
+    QChar *at = reserve(s.size());
+    std::copy(s.begin(), s.end(), at);
+    return take(int(s.size()));
+}
+
+void CharacterBlocks::shareFirst(const CharacterBlocks &other)
+{
+    clear();
+    m_blocks = other.m_blocks;
+    m_shared = int(m_blocks.size());
+    m_total = other.m_total;
+}
+
+void CharacterBlocks::clear()
+{
+    for (qsizetype b = m_shared; b < m_blocks.size(); ++b)
+        BlockPool::giveCharacters(m_blocks[b]);
+    m_blocks.clear();
+    m_base = m_at = m_end = nullptr;
+    m_total = 0;
+    m_shared = 0;
+}
+
 // FastInfosetStringVector
 
 FastInfosetStringVector::FastInfosetStringVector(int initialCapacity, int maximumCapacity, bool clearFlag)
-    : m_clearFlag(clearFlag)
+    : m_allocated(std::max(0, initialCapacity)), m_clearFlag(clearFlag)
 {
     m_maximumCapacity = maximumCapacity;
-    m_entries.resize(std::max(0, initialCapacity));
 }
 
 FastInfosetStringVector::~FastInfosetStringVector() = default;
 
-int FastInfosetStringVector::append(const QString &s)
+void FastInfosetStringVector::grow()
 {
-    const int length = grownLength(int(m_entries.size()));
-    if (length != m_entries.size())
-        m_entries.resize(length);
-    m_entries[m_size++] = s;
-    return m_size;
+    m_allocated = grownLength(m_allocated);
+}
+
+int FastInfosetStringVector::append(QStringView s)
+{
+    if (m_size >= m_allocated)
+        grow();
+    m_entries.append(m_characters.add(s));
+    return ++m_size;
+}
+
+int FastInfosetStringVector::appendReserved(int n)
+{
+    if (m_size >= m_allocated)
+        grow();
+    m_entries.append(m_characters.take(n));
+    return ++m_size;
 }
 
 void FastInfosetStringVector::clear()
 {
-    if (m_clearFlag) {
-        for (int i = m_readOnlySize; i < m_size; ++i)
-            m_entries[i] = QString();
-    }
+    // Entries past the read-only part are gone either way; so are the blocks that held them.
+    Q_UNUSED(m_clearFlag);
+    m_entries.truncate(m_readOnlySize);
     m_size = m_readOnlySize;
-}
-
-QList<QString> FastInfosetStringVector::completeList() const
-{
     if (!m_readOnly)
-        return m_entries;
-    QList<QString> list = m_readOnly->completeList();
-    list.resize(m_readOnlySize + m_entries.size());
-    return list;
+        m_characters.clear();
 }
 
 void FastInfosetStringVector::attachReadOnly(FastInfosetVector *table, bool clearOwn)
@@ -109,20 +241,23 @@ void FastInfosetStringVector::attachReadOnly(FastInfosetVector *table, bool clea
     auto *other = dynamic_cast<FastInfosetStringVector *>(table);
     if (!other)
         return;
+    Q_UNUSED(clearOwn); // own entries cannot stay behind a read-only part that comes first
     m_readOnly = other;
     m_readOnlySize = other->size();
-    if (clearOwn)
-        clear();
-    m_entries = completeList();
+    m_characters.shareFirst(other->m_characters);
+    m_entries.truncate(0);
+    for (int i = 0; i < m_readOnlySize; ++i)
+        m_entries.append(other->m_entries[i]);
     m_size = m_readOnlySize;
+    m_allocated = std::max(m_allocated, m_readOnlySize);
 }
 
 // QualifiedNameVector
 
 QualifiedNameVector::QualifiedNameVector(int initialCapacity, int maximumCapacity)
+    : m_allocated(std::max(0, initialCapacity))
 {
     m_maximumCapacity = maximumCapacity;
-    m_entries.resize(std::max(0, initialCapacity));
 }
 
 QualifiedNameVector::~QualifiedNameVector()
@@ -133,16 +268,16 @@ QualifiedNameVector::~QualifiedNameVector()
 
 void QualifiedNameVector::append(FastInfosetQName *name)
 {
-    int length = 0;
-    try {
-        length = grownLength(int(m_entries.size()));
-    } catch (...) {
-        delete name;
-        throw;
+    if (m_size >= m_allocated) {
+        try {
+            m_allocated = grownLength(m_allocated);
+        } catch (...) {
+            delete name;
+            throw;
+        }
     }
-    if (length != m_entries.size())
-        m_entries.resize(length);
-    m_entries[m_size++] = name;
+    m_entries.append(name);
+    ++m_size;
 }
 
 void QualifiedNameVector::clear()
@@ -150,8 +285,9 @@ void QualifiedNameVector::clear()
     // Only the names this table made are destroyed; a read-only partner keeps its own.
     for (int i = m_readOnlySize; i < m_size; ++i)
         delete m_entries[i];
-    m_entries.resize(m_readOnlySize);
+    m_entries.truncate(m_readOnlySize);
     m_size = m_readOnlySize;
+    m_allocated = m_readOnlySize;
 }
 
 void QualifiedNameVector::attachReadOnly(FastInfosetVector *table, bool clearOwn)
@@ -164,73 +300,54 @@ void QualifiedNameVector::attachReadOnly(FastInfosetVector *table, bool clearOwn
     m_readOnly = other;
     m_readOnlySize = other->size();
     Q_UNUSED(clearOwn);
-    m_entries = other->m_entries.mid(0, other->size());
+    m_entries.truncate(0);
+    for (int i = 0; i < m_readOnlySize; ++i)
+        m_entries.append(other->m_entries[i]);
     m_size = m_readOnlySize;
+    m_allocated = m_readOnlySize;
 }
 
 // FastInfosetStringBuffer
 
 FastInfosetStringBuffer::FastInfosetStringBuffer(
         int initialCapacity, int maximumCapacity, int initialCharacters, int maximumCharacters)
-    : m_maximumCharacters(maximumCharacters)
+    : m_maximumCharacters(maximumCharacters), m_allocated(std::max(0, initialCapacity)),
+      m_characterLength(std::max(0, initialCharacters))
 {
     m_maximumCapacity = maximumCapacity;
-    m_entries.resize(std::max(0, initialCapacity));
-    m_characters.resize(std::max(0, initialCharacters));
 }
 
 FastInfosetStringBuffer::~FastInfosetStringBuffer() = default;
-
-namespace {
-// By the factor while the block stays within 64 MB, so a growing table is moved rarely; twofold
-// beyond; never past the maximum.
-qsizetype roomFor(qsizetype length, qsizetype capacity, qsizetype maximum, int elementSize, int factor)
-{
-    const qsizetype large = (qsizetype(64) << 20) / elementSize;
-    const qsizetype grown = capacity * factor <= large ? capacity * factor : capacity * 2;
-    return std::max(length, std::min(grown, maximum));
-}
-} // namespace
 
 void FastInfosetStringBuffer::growCharacters(int n)
 {
     if (m_characterPosition >= m_maximumCharacters || qint64(m_characterPosition) + n > m_maximumCharacters)
         vln_fiThrow<FastInfosetMiscError>("Maximum number of characters is reached.");
     const qint64 wanted = (qint64(m_characterPosition) + n) * 3 / 2 + 1;
-    const int length = int(std::min<qint64>(wanted, m_maximumCharacters));
-    // The room behind the length grows in large steps: a long document moves its characters a few
-    // times into fresh blocks rather than reallocating in place at every step, which maps new pages.
-    if (length > m_characters.capacity())
-        m_characters.reserve(roomFor(length, m_characters.capacity(), m_maximumCharacters, sizeof(QChar), 4));
-    m_characters.resize(length);
+    m_characterLength = int(std::min<qint64>(wanted, m_maximumCharacters));
 }
 
-void FastInfosetStringBuffer::addEntry(int n)
+void FastInfosetStringBuffer::grow()
 {
-    const int length = grownLength(int(m_entries.size()));
-    if (length != m_entries.size()) {
-        // As for the characters, in larger steps: the characters then grow more often than the
-        // entries, and a block that was placed last can grow where it lies.
-        if (length > m_entries.capacity())
-            m_entries.reserve(roomFor(length, m_entries.capacity(), m_maximumCapacity, sizeof(quint64), 16));
-        m_entries.resize(length);
-    }
-    m_entries[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
+    m_allocated = grownLength(m_allocated);
 }
 
 void FastInfosetStringBuffer::appendCharacters(const QChar *chars, int n)
 {
-    if (qint64(m_characterPosition) + n >= m_characters.size())
-        growCharacters(n);
-    addEntry(n);
-    std::copy(chars, chars + n, m_characters.data() + m_characterPosition);
-    m_characterPosition += n;
+    reserveCharacters(n);
+    if (m_size >= m_allocated)
+        grow();
+    std::copy(chars, chars + n, m_characters.writePointer());
+    appendLength(n);
 }
 
 void FastInfosetStringBuffer::clear()
 {
     m_characterPosition = m_readOnlyCharacterPosition;
+    m_entries.truncate(m_readOnlySize);
     m_size = m_readOnlySize;
+    if (!m_readOnly)
+        m_characters.clear();
 }
 
 void FastInfosetStringBuffer::attachReadOnly(FastInfosetVector *table, bool clearOwn)
@@ -243,12 +360,13 @@ void FastInfosetStringBuffer::attachReadOnly(FastInfosetVector *table, bool clea
     m_readOnlyCharacterPosition = other->m_characterPosition;
     if (clearOwn)
         clear();
-    const QString ownChars = m_characters;
-    m_characters = other->m_characters.left(m_readOnlyCharacterPosition);
-    m_characters.resize(m_readOnlyCharacterPosition + ownChars.size());
-    QList<quint64> entries = other->m_entries.mid(0, m_readOnlySize);
-    entries.resize(m_readOnlySize + m_entries.size());
-    m_entries = entries;
+    // The complete buffer: the read-only characters, then room as large as this buffer's own.
+    m_characterLength = m_readOnlyCharacterPosition + m_characterLength;
+    m_allocated = m_readOnlySize + m_allocated;
+    m_characters.shareFirst(other->m_characters);
+    m_entries.truncate(0);
+    for (int i = 0; i < m_readOnlySize; ++i)
+        m_entries.append(other->m_entries[i]);
     m_characterPosition = m_readOnlyCharacterPosition;
     m_size = m_readOnlySize;
 }

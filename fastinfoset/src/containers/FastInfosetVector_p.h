@@ -34,6 +34,143 @@ protected:
     int m_maximumCapacity = 2147483647;
 };
 
+// Large blocks a table gives back when it goes are kept, up to a bound, for the next table of
+// any reader in the process: a document read after another one then writes into pages that are
+// already there instead of faulting in fresh ones.
+namespace BlockPool {
+// Entry blocks from this many bytes up are kept.
+constexpr size_t LargeEntryBlock = size_t(512) << 10;
+VORLIN_FASTINFOSET_EXPORT void *takeEntries(size_t bytes);
+VORLIN_FASTINFOSET_EXPORT void giveEntries(void *block, size_t bytes);
+// Character blocks of exactly this many characters are kept.
+constexpr qsizetype LargeCharacterBlock = qsizetype(1) << 20;
+VORLIN_FASTINFOSET_EXPORT QString takeCharacters();
+VORLIN_FASTINFOSET_EXPORT void giveCharacters(QString &block);
+} // namespace BlockPool
+
+// Entries that never move once added: blocks are appended, never reallocated and copied. The
+// first block holds 16 entries, each further one as many as all before it, so the room follows
+// what the document has shown so far and an index is found with one bit scan.
+template<typename T>
+class SegmentedList
+{
+public:
+    SegmentedList() = default;
+    SegmentedList(const SegmentedList &) = delete;
+    SegmentedList &operator=(const SegmentedList &) = delete;
+    ~SegmentedList()
+    {
+        for (int b = 0; b < Blocks; ++b) {
+            if (m_blocks[b])
+                release(m_blocks[b], sizeof(T) * size_t(capacityOf(b)));
+        }
+    }
+
+    int size() const { return m_size; }
+    T &operator[](int i) { return m_blocks[blockOf(i)][offsetOf(i)]; }
+    const T &operator[](int i) const { return m_blocks[blockOf(i)][offsetOf(i)]; }
+    T &append()
+    {
+        const int b = blockOf(m_size);
+        if (Q_UNLIKELY(!m_blocks[b]))
+            m_blocks[b] = static_cast<T *>(acquire(sizeof(T) * size_t(capacityOf(b))));
+        return m_blocks[b][offsetOf(m_size++)];
+    }
+    void append(const T &value) { append() = value; }
+    // Keeps the blocks for the entries that come next.
+    void truncate(int size) { m_size = qMin(m_size, qMax(0, size)); }
+
+private:
+    static constexpr int First = 16;
+    static constexpr int Blocks = 28;
+    static int blockOf(int i)
+    {
+        const unsigned high = unsigned(i) / First;
+        return high ? 32 - qCountLeadingZeroBits(high) : 0;
+    }
+    static int capacityOf(int b) { return b ? First << (b - 1) : First; }
+    static int offsetOf(int i)
+    {
+        const int b = blockOf(i);
+        return b ? i - (First << (b - 1)) : i;
+    }
+    static void *acquire(size_t bytes)
+    {
+        if (bytes >= BlockPool::LargeEntryBlock) {
+            if (void *block = BlockPool::takeEntries(bytes))
+                return block;
+        }
+        return ::operator new(bytes);
+    }
+    static void release(void *block, size_t bytes)
+    {
+        if (bytes >= BlockPool::LargeEntryBlock)
+            BlockPool::giveEntries(block, bytes);
+        else
+            ::operator delete(block);
+    }
+
+    T *m_blocks[Blocks] = {};
+    int m_size = 0;
+};
+
+// Characters of a table in blocks that never move. Each block is a QString of its own, so a
+// string handed out of it can share the block. A new block holds as many characters as all before
+// it (at least 256, at most 1M, or the string that asked for it), so small documents stay small
+// and large ones take few blocks; pages of a block not written yet are not touched. An entry is
+// one 64-bit word: block number (12 bits), offset in the block (20 bits), length (32 bits).
+class VORLIN_FASTINFOSET_EXPORT CharacterBlocks
+{
+public:
+    using Entry = quint64;
+    static constexpr qsizetype MaximumOffset = qsizetype(1) << 20;
+    CharacterBlocks() = default;
+    CharacterBlocks(const CharacterBlocks &) = delete;
+    CharacterBlocks &operator=(const CharacterBlocks &) = delete;
+    ~CharacterBlocks();
+
+    // Room for n characters in one run at writePointer().
+    QChar *reserve(qsizetype n)
+    {
+        if (Q_UNLIKELY(m_end - m_at < n))
+            addBlock(n);
+        return m_at;
+    }
+    QChar *writePointer() const { return m_at; }
+    qsizetype room() const { return m_end - m_at; }
+    // The n characters written at writePointer() become an entry's.
+    Entry take(int n)
+    {
+        const Entry entry = (quint64(m_blocks.size() - 1) << 52) | (quint64(m_at - m_base) << 32) | quint32(n);
+        m_at += n;
+        // A block made for one long string takes nothing past the offsets an entry can name.
+        if (Q_UNLIKELY(m_at - m_base >= MaximumOffset))
+            m_end = m_at;
+        return entry;
+    }
+    Entry add(QStringView s);
+    static int blockOf(Entry e) { return int(e >> 52); }
+    static int offsetOf(Entry e) { return int((e >> 32) & 0xFFFFF); }
+    static int sizeOf(Entry e) { return int(quint32(e)); }
+    const QChar *characters(Entry e) const { return m_blocks.at(blockOf(e)).constData() + offsetOf(e); }
+    QStringView view(Entry e) const { return QStringView(characters(e), sizeOf(e)); }
+    const QString &block(int b) const { return m_blocks.at(b); }
+    const QString *blocks() const { return m_blocks.constData(); }
+    // Blocks of another table, shared, as the first ones; own characters go to blocks after them.
+    void shareFirst(const CharacterBlocks &other);
+    void clear();
+
+private:
+    void addBlock(qsizetype n);
+
+    QList<QString> m_blocks;
+    QChar *m_base = nullptr;
+    QChar *m_at = nullptr;
+    QChar *m_end = nullptr;
+    qint64 m_total = 0;
+    int m_shared = 0; // blocks at the front that belong to a read-only table
+};
+
 class VORLIN_FASTINFOSET_EXPORT FastInfosetStringVector : public FastInfosetVector
 {
 public:
@@ -42,14 +179,22 @@ public:
 
     void attachReadOnly(FastInfosetVector *table, bool clear) override;
     void clear() override;
-    int append(const QString &s);
-    const QString &at(int i) const { return m_entries.at(i); }
-    const QString *constData() const { return m_entries.constData(); }
-    int allocatedLength() const { return int(m_entries.size()); }
-    QList<QString> completeList() const;
+    int append(QStringView s);
+    // Decoding straight into the table: room for n characters, then the count written there.
+    QChar *reserve(int n) { return m_characters.reserve(n); }
+    int appendReserved(int n);
+    QString at(int i) const { return viewAt(i).toString(); }
+    QStringView viewAt(int i) const { return m_characters.view(m_entries[i]); }
+    CharacterBlocks::Entry entry(int i) const { return m_entries[i]; }
+    const CharacterBlocks &characters() const { return m_characters; }
+    int allocatedLength() const { return m_allocated; }
 
 private:
-    QList<QString> m_entries;
+    void grow();
+
+    SegmentedList<CharacterBlocks::Entry> m_entries;
+    CharacterBlocks m_characters;
+    int m_allocated = 0; // the length the growth rule gives; the entries have room beyond it
     FastInfosetStringVector *m_readOnly = nullptr;
     bool m_clearFlag;
 };
@@ -63,15 +208,16 @@ public:
     void attachReadOnly(FastInfosetVector *table, bool clear) override;
     void clear() override;
     void append(FastInfosetQName *name);
-    FastInfosetQName *at(int i) const { return m_entries.at(i); }
-    int allocatedLength() const { return int(m_entries.size()); }
+    FastInfosetQName *at(int i) const { return m_entries[i]; }
+    int allocatedLength() const { return m_allocated; }
 
 private:
-    QList<FastInfosetQName *> m_entries;
+    SegmentedList<FastInfosetQName *> m_entries;
+    int m_allocated = 0;
     QualifiedNameVector *m_readOnly = nullptr;
 };
 
-// Character-content chunks in one contiguous buffer with (offset, length) entries.
+// Character-content chunks: (characters, length) entries over blocks of characters that never move.
 class VORLIN_FASTINFOSET_EXPORT FastInfosetStringBuffer : public FastInfosetVector
 {
 public:
@@ -81,38 +227,43 @@ public:
     void attachReadOnly(FastInfosetVector *table, bool clear) override;
     void clear() override;
 
+    // Room for n characters at writePointer().
     void reserveCharacters(int n)
     {
-        if (qint64(m_characterPosition) + n >= m_characters.size())
+        if (qint64(m_characterPosition) + n >= m_characterLength)
             growCharacters(n);
+        m_characters.reserve(n);
     }
+    // True when n characters fit at writePointer() without any growth.
+    bool hasRoom(int n) const
+    {
+        return m_characterLength - m_characterPosition > n && m_characters.room() >= n;
+    }
+    QChar *writePointer() const { return m_characters.writePointer(); }
     Q_ALWAYS_INLINE void appendLength(int n)
     {
-        if (Q_LIKELY(m_size < int(m_entries.size())))
-            m_entries[m_size++] = quint64(quint32(m_characterPosition)) | (quint64(quint32(n)) << 32);
-        else
-            addEntry(n);
+        if (Q_UNLIKELY(m_size >= m_allocated))
+            grow();
+        m_entries.append(m_characters.take(n));
+        ++m_size;
         m_characterPosition += n;
     }
     void appendCharacters(const QChar *chars, int n);
     QString stringAt(int i) const { return viewAt(i).toString(); }
-    QStringView viewAt(int i) const
-    {
-        const quint64 e = m_entries.at(i);
-        return QStringView(m_characters.constData() + int(e & 0xFFFFFFFFu), int(e >> 32));
-    }
-    QChar *characterBuffer() { return m_characters.data(); }
-    int characterBufferLength() const { return int(m_characters.size()); }
+    QStringView viewAt(int i) const { return m_characters.view(m_entries[i]); }
+    int characterBufferLength() const { return m_characterLength; }
     int characterPosition() const { return m_characterPosition; }
-    int allocatedLength() const { return int(m_entries.size()); }
+    int allocatedLength() const { return m_allocated; }
 
 private:
     void growCharacters(int n);
-    void addEntry(int n);
+    void grow();
 
     int m_maximumCharacters;
-    QList<quint64> m_entries;
-    QString m_characters;
+    SegmentedList<CharacterBlocks::Entry> m_entries;
+    int m_allocated = 0;
+    CharacterBlocks m_characters;
+    int m_characterLength = 0; // the length the growth rule gives
     int m_characterPosition = 0;
     FastInfosetStringBuffer *m_readOnly = nullptr;
     int m_readOnlyCharacterPosition = 0;

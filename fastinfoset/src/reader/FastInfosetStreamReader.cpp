@@ -67,77 +67,27 @@ bool isElementOctet(quint8 octet)
 } // namespace
 
 namespace {
-// QXmlStreamAttribute as Qt 6 lays it out (its binary compatibility keeps it): name, namespace
-// URI, qualified name and value, each the data of a QString, then the default flag.
-using StringImage = FastInfosetStreamReaderPrivate::StringImage;
-using AttributeImage = FastInfosetStreamReaderPrivate::AttributeImage;
-static_assert(sizeof(StringImage) == sizeof(QString), "a QString is its data pointer");
-static_assert(sizeof(AttributeImage) == sizeof(QXmlStreamAttribute), "four strings and a flag");
+using namespace QtAttributeLayout;
 static_assert(offsetof(AttributeImage, value) == sizeof(FastInfosetStreamReaderPrivate::AttributeNameRecord::head),
         "an entry's name strings come first, in the order of a name record's head");
-// The list itself: its shared block, its first entry and its own size (the size is not shared).
-struct ListImage
-{
-    void *header;
-    QXmlStreamAttribute *entries;
-    qsizetype size;
-};
-static_assert(sizeof(ListImage) == sizeof(QXmlStreamAttributes), "a QList is its data pointer");
-
-// Every access to these images goes through memcpy: the bytes are reached under another type.
-inline ListImage imageOf(const QXmlStreamAttributes &list)
-{
-    ListImage image;
-    std::memcpy(&image, static_cast<const void *>(&list), sizeof image);
-    return image;
-}
-
-inline void setImage(QXmlStreamAttributes &list, const ListImage &image)
-{
-    std::memcpy(static_cast<void *>(&list), &image, sizeof image);
-}
-
-inline void setSize(QXmlStreamAttributes &list, qsizetype size)
-{
-    ListImage image = imageOf(list);
-    image.size = size;
-    setImage(list, image);
-}
-
-inline AttributeImage *entriesOf(const QXmlStreamAttributes &list)
-{
-    return reinterpret_cast<AttributeImage *>(imageOf(list).entries);
-}
 
 inline void copyImage(StringImage &image, const QString &string)
 {
-    std::memcpy(&image, static_cast<const void *>(&string), sizeof image);
+    image = imageOf(string);
 }
 
-// Checked once against an attribute Qt builds itself; should the layout ever differ, the
-// lists are built entry by entry through Qt instead. (That constructor leaves the default
-// flag unset, so the flag is not compared; the images clear it.)
-bool attributeImagesMatch()
-{
-    static const bool match = [] {
-        const QString uri = QStringLiteral("u");
-        const QString qualified = QStringLiteral("q");
-        const QString value = QStringLiteral("v");
-        const QXmlStreamAttribute attribute(uri, qualified, value);
-        AttributeImage image;
-        std::memcpy(&image, static_cast<const void *>(&attribute), sizeof image);
-        QXmlStreamAttributes list;
-        list.resize(3);
-        if (imageOf(list).size != 3 || imageOf(list).entries != list.constData())
-            return false;
-        auto at = [](const QString &s) { return static_cast<const void *>(s.constData()); };
-        return image.name.characters == at(qualified) && image.name.size == 1
-                && image.namespaceUri.characters == at(uri) && image.qualifiedName.characters == at(qualified)
-                && image.value.characters == at(value) && image.value.size == 1;
-    }();
-    return match;
-}
+bool layoutAllowed = true;
 } // namespace
+
+void FastInfosetStreamReaderPrivate::setQtLayoutAllowed(bool allowed)
+{
+    layoutAllowed = allowed;
+}
+
+bool FastInfosetStreamReaderPrivate::qtLayoutAllowed()
+{
+    return layoutAllowed && matchesQt();
+}
 
 // FastInfosetStreamReaderPrivate
 
@@ -153,7 +103,7 @@ FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
     m_attributeTexts.resize(FastClasses + 1);
     m_attributeValueIndex.resize(FastClasses + 1);
     m_attributeTyped.resize(FastClasses + 1);
-    m_attributeImages = attributeImagesMatch();
+    m_attributeImages = qtLayoutAllowed();
     m_attributeList.reserve(FastClasses + 1);
     if (!device)
         m_halt = Stopped;
@@ -688,7 +638,8 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::readCommonAttributes()
     // One unsigned comparison per octet covers both the form and the table's size.
     const unsigned nameLimit = unsigned(qMin(int(m_attributeRecords.size()), 64));
     const unsigned valueLimit = unsigned(qMin(m_vocabulary->attributeValues.size(), 64));
-    const QString *const valueStrings = m_vocabulary->attributeValues.constData();
+    const FastInfosetStringVector &values = m_vocabulary->attributeValues;
+    const CharacterBlocks &valueCharacters = values.characters();
     quint64 mask = m_classMask;
     FastInfosetQName **const slotNames = m_attributeNames.data();
     int *const slotValues = m_attributeValueIndex.data();
@@ -718,7 +669,9 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::readCommonAttributes()
                 std::memcpy(&entry, record.head, sizeof record.head);
                 entry.flags = 0;
             }
-            copyImage(entry.value, valueStrings[value]);
+            const CharacterBlocks::Entry e = values.entry(int(value));
+            entry.value = imageOf(valueCharacters.block(CharacterBlocks::blockOf(e)), valueCharacters.characters(e),
+                    CharacterBlocks::sizeOf(e));
         }
         ++count;
         at += 2;
@@ -841,16 +794,22 @@ bool FastInfosetStreamReaderPrivate::readOtherAttribute()
                 ++m_position;
                 valueIndex = first & 0x3F;
                 if (images)
-                    setAttributeImage(slot, name, values.at(valueIndex));
+                    setAttributeImage(slot, name);
                 ++m_attributeCount;
                 return false;
             }
         }
         valueIndex = NoValueIndex;
+        if (readTableValue(slot)) {
+            if (images)
+                setAttributeImage(slot, name);
+            ++m_attributeCount;
+            return false;
+        }
         switch (readNonIdentifyingString()) {
         case LiteralString:
             if (addToTable)
-                valueIndex = m_vocabulary->attributeValues.append(characters()) - 1;
+                valueIndex = m_vocabulary->attributeValues.append(characterView()) - 1;
             else
                 m_attributeTexts[slot] = characters();
             break;
@@ -875,7 +834,7 @@ bool FastInfosetStreamReaderPrivate::readOtherAttribute()
         }
         }
         if (images)
-            setAttributeImage(slot, name, attributeText(slot));
+            setAttributeImage(slot, name);
         ++m_attributeCount;
     }
     return false;
@@ -935,9 +894,9 @@ Q_ALWAYS_INLINE bool FastInfosetStreamReaderPrivate::readShortAsciiChunk(quint8 
     }
     FastInfosetStringBuffer &chunks = m_vocabulary->characterContentChunks;
     // More than sixteen characters of room: the table does not grow for this chunk.
-    if (m_fill - at < 16 || chunks.characterBufferLength() - chunks.characterPosition() <= 16)
+    if (m_fill - at < 16 || !chunks.hasRoom(16))
         return false;
-    QChar *const text = chunks.characterBuffer() + chunks.characterPosition();
+    QChar *const text = chunks.writePointer();
     if (!widenPrintableAscii(data + at, length, text))
         return false;
     chunks.appendLength(length);
@@ -992,12 +951,12 @@ void FastInfosetStreamReaderPrivate::readCharacterChunk(quint8 octet)
             // Straight into the chunk table: no octet gives more than one character.
             const int length = octetLength();
             chunks.reserveCharacters(length);
-            QChar *const text = chunks.characterBuffer() + chunks.characterPosition();
+            QChar *const text = chunks.writePointer();
 #ifdef __SSE2__
             // A short run of printable ASCII, the common chunk, widened in one go where sixteen
             // octets can be read and sixteen characters written.
             if (length <= 16 && m_fill - m_octetStart >= 16
-                    && chunks.characterBufferLength() - chunks.characterPosition() >= 16
+                    && chunks.hasRoom(16)
                     && widenPrintableAscii(octets(), length, text)) {
                 chunks.appendLength(length);
                 m_textView = QStringView(text, length);
@@ -1194,7 +1153,7 @@ QVariant FastInfosetStreamReaderPrivate::attributeVariant(int i) const
 {
     if (m_typedAttributes && m_attributeTyped[i].isValid())
         return m_attributeTyped[i];
-    return QVariant(attributeText(i));
+    return QVariant(attributeString(i));
 }
 
 
@@ -1208,8 +1167,7 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::resetAttributeList()
 {
     if (Q_LIKELY(m_attributeImages)) {
         // Nobody else holds the list: it is emptied in place.
-        const ListImage image = imageOf(m_attributeList);
-        if (Q_LIKELY(image.header && static_cast<QArrayData *>(image.header)->ref_.loadRelaxed() == 1)) {
+        if (Q_LIKELY(soleHolder(m_attributeList))) {
             setSize(m_attributeList, 0);
             return;
         }
@@ -1250,17 +1208,59 @@ void FastInfosetStreamReaderPrivate::growAttributeList(size_t capacity)
     m_validHeads = qMin(m_validHeads, m_attributeCount);
 }
 
-void FastInfosetStreamReaderPrivate::setAttributeImage(int slot, const FastInfosetQName *name, const QString &value)
+FastInfosetStreamReaderPrivate::StringImage FastInfosetStreamReaderPrivate::attributeImage(int i) const
 {
     // An empty value must not be a null string: QXmlStreamAttributes::hasAttribute
     // reads a null value as an absent attribute.
     static const QString emptyValue = QStringLiteral("");
+    const int index = m_attributeValueIndex[size_t(i)];
+    if (index != NoValueIndex) {
+        const CharacterBlocks &characters = m_vocabulary->attributeValues.characters();
+        const CharacterBlocks::Entry e = m_vocabulary->attributeValues.entry(index);
+        return imageOf(characters.block(CharacterBlocks::blockOf(e)), characters.characters(e),
+                CharacterBlocks::sizeOf(e));
+    }
+    const QString &text = m_attributeTexts[size_t(i)];
+    return imageOf(text.isNull() ? emptyValue : text);
+}
+
+void FastInfosetStreamReaderPrivate::setAttributeImage(int slot, const FastInfosetQName *name)
+{
     AttributeImage *entry = entriesOf(m_attributeList) + slot;
     copyImage(entry->qualifiedName, name->qualifiedName());
     entry->name = entry->qualifiedName;
     copyImage(entry->namespaceUri, name->namespaceName());
-    copyImage(entry->value, value.isNull() ? emptyValue : value);
+    entry->value = attributeImage(slot);
     entry->flags = 0;
+}
+
+// The common literal value, UTF-8 and added to the table, decoded once, straight into the table's
+// block; false, with nothing read, for every other value.
+bool FastInfosetStreamReaderPrivate::readTableValue(int slot)
+{
+    if (m_position >= m_fill)
+        return false;
+    const quint8 octet = quint8(m_buffer.constData()[m_position]);
+    // 0x40-0x47: 1-8 octets; 0x48: 9-264 octets in the next octet.
+    if (octet < 0x40 || octet > 0x48)
+        return false;
+    int at = m_position + 1;
+    int length = (octet & 0x07) + 1;
+    if (octet == 0x48) {
+        if (at >= m_fill)
+            return false;
+        length = quint8(m_buffer.constData()[at++]) + 9;
+    }
+    if (m_fill - at < length)
+        return false;
+    FastInfosetStringVector &values = m_vocabulary->attributeValues;
+    if (values.isFull())
+        return false;
+    QChar *const out = values.reserve(length); // no octet gives more than one character
+    const int n = decodeUtf8(m_buffer.constData() + at, length, out);
+    m_position = at + length;
+    m_attributeValueIndex[size_t(slot)] = values.appendReserved(n) - 1;
+    return true;
 }
 
 void FastInfosetStreamReaderPrivate::endAttributeList()
@@ -1281,9 +1281,9 @@ void FastInfosetStreamReaderPrivate::buildAttributeList()
     m_attributeList.resize(m_attributeCount);
     for (int i = 0; i < m_attributeCount; ++i) {
         const FastInfosetQName *name = m_attributeNames[size_t(i)];
-        const QString &text = attributeText(i);
-        m_attributeList[i]
-                = QXmlStreamAttribute(name->namespaceName(), name->qualifiedName(), text.isNull() ? emptyValue : text);
+        const QStringView text = attributeView(i);
+        m_attributeList[i] = QXmlStreamAttribute(
+                name->namespaceName(), name->qualifiedName(), text.isEmpty() ? emptyValue : text.toString());
     }
 }
 
@@ -1524,13 +1524,8 @@ QXmlStreamAttributes FastInfosetStreamReader::attributes() const
     if (d->m_token == QXmlStreamReader::StartElement && d->m_attributeImages && d->device()) {
         // While the reader holds the only reference, no other thread can reach the count, so
         // the copy takes its reference without a locked instruction.
-        const ListImage held = imageOf(d->m_attributeList);
-        if (held.header && static_cast<QArrayData *>(held.header)->ref_.loadRelaxed() == 1) {
-            QXmlStreamAttributes copy;
-            static_cast<QArrayData *>(held.header)->ref_.storeRelaxed(2);
-            setImage(copy, held);
-            return copy;
-        }
+        if (soleHolder(d->m_attributeList))
+            return lend(d->m_attributeList);
         return d->m_attributeList;
     }
     return captured(vln_d_func(), QXmlStreamAttributes(), [](FastInfosetStreamReaderPrivate *d) {

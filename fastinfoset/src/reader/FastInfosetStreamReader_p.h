@@ -3,6 +3,8 @@
 
 #include "reader/FastInfosetDecoder_p.h"
 #include "reader/FastInfosetStreamReader.h"
+#include "reader/QtAttributeLayout_p.h"
+#include "errors/FastInfosetException.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
@@ -67,11 +69,20 @@ public:
     QVariant decodeAttributeAlgorithm(int number);
     void ensureCharactersConverted() const;
     QVariant attributeVariant(int i) const;
-    const QString &attributeText(int i) const
+    QStringView attributeView(int i) const
+    {
+        const int index = m_attributeValueIndex[size_t(i)];
+        return index == NoValueIndex ? QStringView(m_attributeTexts[size_t(i)])
+                                     : m_vocabulary->attributeValues.viewAt(index);
+    }
+    QString attributeString(int i) const
     {
         const int index = m_attributeValueIndex[size_t(i)];
         return index == NoValueIndex ? m_attributeTexts[size_t(i)] : m_vocabulary->attributeValues.at(index);
     }
+    // The value of slot i as an entry's string borrows it: from its table block or its slot.
+    QtAttributeLayout::StringImage attributeImage(int i) const;
+    bool readTableValue(int slot);
     void buildAttributeList();
 
     int findAttribute(const QString &namespaceName, const QString &localName) const;
@@ -115,22 +126,11 @@ public:
     quint64 m_classMask = GeneralNameBit;
     void classifyAttributeName(FastInfosetQName *name);
     bool m_attributesToClear = false;
-    // QXmlStreamAttribute as Qt 6 lays it out (its binary compatibility keeps it): name, namespace
-    // URI, qualified name and value, each the data of a QString, then the default flag.
-    struct StringImage
-    {
-        void *header;
-        const char16_t *characters;
-        qsizetype size;
-    };
-    struct AttributeImage
-    {
-        StringImage name;
-        StringImage namespaceUri;
-        StringImage qualifiedName;
-        StringImage value;
-        quint64 flags;
-    };
+    using StringImage = QtAttributeLayout::StringImage;
+    using AttributeImage = QtAttributeLayout::AttributeImage;
+    // Test seam: false makes new readers build their attribute lists through Qt's public API only.
+    static void setQtLayoutAllowed(bool allowed);
+    static bool qtLayoutAllowed();
     // What reading an attribute needs of its name, one per attribute-name table entry, in one line.
     struct AttributeNameRecord
     {
@@ -153,7 +153,7 @@ public:
     void resetSharedAttributeList();
     void shareAttributeList();
     void growAttributeList(size_t capacity);
-    void setAttributeImage(int slot, const FastInfosetQName *name, const QString &value);
+    void setAttributeImage(int slot, const FastInfosetQName *name);
     void endAttributeList();
     QString m_text;
     bool m_textHeld = false; // m_text or m_deferred is set
