@@ -4,10 +4,14 @@
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
+#include "data/ChartShareTotal_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
+#include "painter/ChartPainter_p.h"
 #include "title/ChartTextPainter_p.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <cmath>
 
@@ -159,18 +163,13 @@ void ChartPieSeriesItem::layoutIn(const QRect &viewRect)
     if (!series || !m_pointsItem)
         return;
     calculateRect(QRectF(viewRect.left(), viewRect.top(), viewRect.width(), viewRect.height()));
+    m_depthOrderValid = false;
+    m_depthOrder.clear();
     if (vln_chartIsPie3D(series))
         layout3D();
 
     const int n = m_table ? m_table->count() : 0;
-    double total = 0;
-    for (int i = 0; i < n; ++i) {
-        const double v = m_table->at(i)->valueY();
-        if (v >= 0)
-            total += v;
-    }
-    if (total == 0)
-        total = 1;
+    const ChartShareTotal total(n, [this](int i) { return m_table->at(i)->valueY(); });
 
     const double side = m_pieRect.width();
     const double radius = side / 2;
@@ -185,7 +184,7 @@ void ChartPieSeriesItem::layoutIn(const QRect &viewRect)
         if (!slice || !slice->point())
             continue;
         const double v = slice->point()->valueY();
-        const double fraction = slices == 1 ? 1.0 : (v >= 0 ? v / total : 0.0);
+        const double fraction = slices == 1 ? 1.0 : total.fraction(v);
         const double end = running + kTurn * fraction;
         PieSliceGeometry g;
         g.series = series;
@@ -199,8 +198,22 @@ void ChartPieSeriesItem::layoutIn(const QRect &viewRect)
             g.ellipse = ChartEllipse(QPointF(d * std::cos(m), d * std::sin(m)), radius, radius);
         }
         g.bounds = vln_chartPieSliceBounds(g.ellipse, g.start, g.sweep, hole);
+        g.drawStart = g.start;
+        g.drawSweep = g.sweep;
         slice->setLayout(g, pieCenter, fraction);
         running = end;
+    }
+    if (radius > 0 && slices > 1) {
+        auto sliceAt = [this](int i) { return static_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i)); };
+        auto sweepAt = [&](int i) {
+            const PieSliceGeometry *g = sliceAt(i)->geometry();
+            return g && g->sweep > 0 ? g->sweep : -1.0;
+        };
+        const double thin = 1.0 / radius;
+        vln_chartMergeThinSlices(slices, thin, sweepAt, [&](int i, int first, int last, bool drawn) {
+            const PieSliceGeometry *a = sliceAt(first)->geometry(), *b = sliceAt(last)->geometry();
+            sliceAt(i)->setDrawnRun(drawn, first != last || a->sweep < thin, a->start, b->start + b->sweep - a->start);
+        });
     }
 }
 
@@ -208,9 +221,25 @@ void ChartPieSeriesItem::paint(QPainter *painter)
 {
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
-    GraphicsItem::paint(painter);
-    if (vln_chartIsPie3D(pieSeries()))
-        paintDepthOrder(painter);
+    if (vln_chartIsPie3D(pieSeries()) && m_pointsItem) {
+        // The depth pass paints its slices over the first pass where they lie, so the first pass leaves them out:
+        // what shows is the same, at half the cost for many slices.
+        const QList<ChartPie3DSeriesSliceItem *> &order = depthOrder();
+        for (GraphicsItem *child : childItems()) {
+            if (child != m_pointsItem) {
+                child->paint(painter);
+                continue;
+            }
+            for (GraphicsItem *point : m_pointsItem->childItems()) {
+                if (!static_cast<ChartPie3DSeriesSliceItem *>(point)->isRepainted())
+                    point->paint(painter);
+            }
+        }
+        for (ChartPie3DSeriesSliceItem *slice : order)
+            slice->paint(painter);
+    } else {
+        GraphicsItem::paint(painter);
+    }
     chartPainter->endAntialiasing(painter);
 }
 
@@ -222,15 +251,15 @@ void ChartPieSeriesItem::layout3D()
     const int explode = series->explodeRelativeSizePercent();
     const int slices = m_pointsItem->count();
     bool anyExploded = false;
-    double total = 0;
+    auto valueAt = [this](int i) {
+        const ChartDataPoint *point = static_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i))->point();
+        return point ? point->valueY() : -1.0;
+    };
     for (int i = 0; i < slices; ++i) {
-        auto *slice = static_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i));
-        const double v = slice->point() ? slice->point()->valueY() : -1;
-        if (v < 0)
-            continue;
-        total += std::fabs(v);
-        anyExploded = anyExploded || slice->point()->isExploded();
+        if (vln_chartIsShareValue(valueAt(i)))
+            anyExploded = anyExploded || static_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i))->point()->isExploded();
     }
+    const ChartShareTotal total(slices, valueAt);
     const double b = explode > 0 && anyExploded ? explode : 0;
     const double x = m_pieRect.x(), y = m_pieRect.y(), w = m_pieRect.width(), h = m_pieRect.height();
     QPointF center(x + w / 2, y + h / 2);
@@ -248,18 +277,20 @@ void ChartPieSeriesItem::layout3D()
         if (!slice || !slice->point())
             continue;
         const double v = slice->point()->valueY();
-        if (v <= 0) {
+        if (!vln_chartIsShareValue(v) || v == 0) {
             slice->clear3D();
             continue;
         }
-        const double percent = total < 2.220446049250313e-16 ? 0 : std::fabs(v) * 100 / total;
+        const double percent = total.total() < 2.220446049250313e-16 ? 0 : total.fraction(v) * 100;
+        // The share is kept in the point's Y1, where readers of the point find it.
+        slice->point()->setValueY1(percent);
         const double sweep = percent / 100 * kTurn;
         const double e = slice->point()->isExploded() && b > 0 ? b : 0;
         const double mid = running + sweep / 2;
         PieSlice3DGeometry g;
         g.center = QPointF(center.x() + e * std::sin(mid), center.y() - e * std::cos(mid));
-        g.start = running;
-        g.end = running + sweep;
+        g.start = g.ownStart = running;
+        g.end = g.ownEnd = running + sweep;
         g.rx = rx;
         g.ry = ry;
         g.startPoint = QPointF(g.center.x() + rx * std::sin(g.start), g.center.y() - ry * std::cos(g.start));
@@ -269,10 +300,26 @@ void ChartPieSeriesItem::layout3D()
         slice->set3D(g, percent);
         running += sweep;
     }
+    // Slices thinner than a pixel of the rim (or than the least sweep a body is drawn with) are drawn together,
+    // so that many small values still fill the pie.
+    if (rx > 0 && slices > 1) {
+        auto sliceAt = [this](int i) { return static_cast<ChartPie3DSeriesSliceItem *>(m_pointsItem->at(i)); };
+        auto sweepAt = [&](int i) {
+            const PieSlice3DGeometry *g = sliceAt(i)->geometry3D();
+            return g ? g->ownEnd - g->ownStart : -1.0;
+        };
+        const double thin = qMax(1.0 / rx, 0.11 * M_PI / 180.0);
+        vln_chartMergeThinSlices(slices, thin, sweepAt, [&](int i, int first, int last, bool drawn) {
+            sliceAt(i)->setDrawn3D(drawn, sliceAt(first)->geometry3D()->ownStart, sliceAt(last)->geometry3D()->ownEnd);
+        });
+    }
 }
 
-void ChartPieSeriesItem::paintDepthOrder(QPainter *painter)
+void ChartPieSeriesItem::computeDepthOrder(QList<ChartPie3DSeriesSliceItem *> &slices) const
 {
+    slices.clear();
+    if (!m_pointsItem)
+        return;
     ChartPieSeries *series = pieSeries();
     const bool exploding = series && series->explodeRelativeSizePercent() > 0;
     ChartPie3DSeriesSliceItem *large = nullptr, *heldBack = nullptr, *back = nullptr, *front = nullptr;
@@ -281,7 +328,7 @@ void ChartPieSeriesItem::paintDepthOrder(QPainter *painter)
     for (GraphicsItem *child : m_pointsItem->childItems()) {
         auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(child);
         const PieSlice3DGeometry *g = slice ? slice->geometry3D() : nullptr;
-        if (!g)
+        if (!g || !g->drawn)
             continue;
         if (slice->percent() > 50) {
             large = slice;
@@ -316,36 +363,88 @@ void ChartPieSeriesItem::paintDepthOrder(QPainter *painter)
             rightAngles.insert(at, a);
         }
     }
-    auto paintSlice = [&](ChartPie3DSeriesSliceItem *slice) {
+    auto take = [&](ChartPie3DSeriesSliceItem *slice) {
         if (slice && slice != heldBack)
-            slice->paint(painter);
+            slices.append(slice);
     };
     for (ChartPie3DSeriesSliceItem *slice : std::as_const(left))
-        paintSlice(slice);
+        take(slice);
     for (ChartPie3DSeriesSliceItem *slice : std::as_const(right))
-        paintSlice(slice);
-    paintSlice(front);
+        take(slice);
+    take(front);
     if (large != front)
-        paintSlice(large);
+        take(large);
+}
+
+void ChartPieSeriesItem::reportHit(ChartPieSeriesSliceItem *slice, ChartHitInfo *info)
+{
+    info->kind = ChartHitInfo::HitDataPoint;
+    info->index2 = slice->point() ? slice->point()->index() : -1;
+    ChartSeries *s = series();
+    Chart *chart = s && s->view() ? s->view()->chart() : nullptr;
+    info->index1 = chart ? int(chart->series().indexOf(s)) : -1;
+}
+
+const QList<ChartPie3DSeriesSliceItem *> &ChartPieSeriesItem::depthOrder()
+{
+    if (!m_depthOrderValid) {
+        computeDepthOrder(m_depthOrder);
+        m_depthOrderValid = true;
+        for (int i = 0; m_pointsItem && i < m_pointsItem->count(); ++i)
+            static_cast<ChartPie3DSeriesSliceItem *>(m_pointsItem->at(i))->setRepainted(false);
+        for (ChartPie3DSeriesSliceItem *slice : std::as_const(m_depthOrder))
+            slice->setRepainted(true);
+    }
+    return m_depthOrder;
+}
+
+ChartPie3DSeriesSliceItem *ChartPieSeriesItem::sliceAt3D(const QPoint &point)
+{
+    if (!m_pointsItem)
+        return nullptr;
+    // Bodies overlap on screen: the one painted last at the point is the one seen there. The depth pass paints
+    // over the first pass, which paints in data order.
+    const QPointF centre = QPointF(point) + QPointF(0.5, 0.5);
+    auto covers = [&](ChartPie3DSeriesSliceItem *slice) {
+        const PieSlice3DGeometry *g = slice->geometry3D();
+        return g && g->drawn && slice->bodyBounds().contains(centre) && vln_chartPaintCovers(slice, point);
+    };
+    const QList<ChartPie3DSeriesSliceItem *> &repainted = depthOrder();
+    for (qsizetype i = repainted.size() - 1; i >= 0; --i) {
+        if (covers(repainted.at(i)))
+            return repainted.at(i);
+    }
+    for (int i = m_pointsItem->count() - 1; i >= 0; --i) {
+        auto *slice = static_cast<ChartPie3DSeriesSliceItem *>(m_pointsItem->at(i));
+        if (!slice->isRepainted() && covers(slice))
+            return slice;
+    }
+    return nullptr;
+}
+
+ChartPieSeriesSliceItem *ChartPieSeriesItem::sliceAt(const QPoint &point)
+{
+    if (!m_pointsItem)
+        return nullptr;
+    if (vln_chartIsPie3D(pieSeries()))
+        return sliceAt3D(point);
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        auto *slice = static_cast<ChartPieSeriesSliceItem *>(child);
+        if (slice->geometry() && slice->contains(point))
+            return slice;
+    }
+    return nullptr;
 }
 
 bool ChartPieSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
 {
     if (!(mask & ChartHitInfo::HitDataPoint) || !info || !m_pointsItem)
         return false;
-    for (GraphicsItem *child : m_pointsItem->childItems()) {
-        auto *slice = static_cast<ChartPieSeriesSliceItem *>(child);
-        auto *slice3D = qobject_cast<ChartPie3DSeriesSliceItem *>(slice);
-        if (slice3D ? !slice3D->contains3D(point) : (!slice->geometry() || !slice->contains(point)))
-            continue;
-        info->kind = ChartHitInfo::HitDataPoint;
-        info->index2 = slice->point() ? slice->point()->index() : -1;
-        ChartSeries *s = series();
-        Chart *chart = s && s->view() ? s->view()->chart() : nullptr;
-        info->index1 = chart ? int(chart->series().indexOf(s)) : -1;
-        return true;
-    }
-    return false;
+    ChartPieSeriesSliceItem *slice = sliceAt(point);
+    if (!slice)
+        return false;
+    reportHit(slice, info);
+    return true;
 }
 
 void ChartPieSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
@@ -376,9 +475,19 @@ void ChartPieSeriesSliceItem::setLayout(const PieSliceGeometry &geometry, const 
     m_fraction = fraction;
 }
 
+void ChartPieSeriesSliceItem::setDrawnRun(bool drawn, bool merged, double start, double sweep)
+{
+    m_geometry.drawn = drawn;
+    m_geometry.merged = merged;
+    m_geometry.drawStart = start;
+    m_geometry.drawSweep = sweep;
+    if (drawn && merged)
+        m_geometry.bounds = vln_chartPieSliceBounds(m_geometry.ellipse, start, sweep, m_geometry.hole);
+}
+
 bool ChartPieSeriesSliceItem::contains(const QPointF &point) const
 {
-    if (!m_hasGeometry)
+    if (!m_hasGeometry || !m_geometry.drawn)
         return false;
     const QPointF c = circleCenter();
     const double r = m_geometry.ellipse.radiusX();
@@ -388,15 +497,15 @@ bool ChartPieSeriesSliceItem::contains(const QPointF &point) const
     const double distance = std::hypot(dx, dy);
     if (distance > r || distance <= r * m_geometry.hole / 100.0)
         return false;
-    if (m_geometry.sweep >= kTurn - 0.1 * M_PI / 180.0)
+    if (m_geometry.drawSweep >= kTurn - 0.1 * M_PI / 180.0)
         return true;
     double a = std::atan2(dy, dx);
     if (a < 0)
         a += kTurn;
-    double s = std::fmod(m_geometry.start, kTurn);
+    double s = std::fmod(m_geometry.drawStart, kTurn);
     if (s < 0)
         s += kTurn;
-    const double e = s + m_geometry.sweep;
+    const double e = s + m_geometry.drawSweep;
     if (e <= kTurn)
         return a >= s && a <= e;
     return a >= s || a <= e - kTurn;
@@ -404,14 +513,21 @@ bool ChartPieSeriesSliceItem::contains(const QPointF &point) const
 
 void ChartPieSeriesSliceItem::paint(QPainter *painter)
 {
-    if (!m_hasGeometry)
+    if (!m_hasGeometry || !m_geometry.drawn)
         return;
     ChartPainter *chartPainter = ChartPainter::painter();
     const PieSliceGeometry &g = m_geometry;
     const QPointF c = circleCenter();
-    const double start = -g.start * 180.0 / M_PI;
-    const double sweep = -g.sweep * 180.0 / M_PI;
+    const double start = -g.drawStart * 180.0 / M_PI;
+    const double sweep = -g.drawSweep * 180.0 / M_PI;
     const double rx = g.ellipse.radiusX(), ry = g.ellipse.radiusY();
+    if (g.merged) {
+        // Slices under a pixel wide: one plain fill for the run, no gradient or border to show at that size.
+        const QPainterPath path = vln_chartSlicePath(c, rx, ry, g.hole / 100.0, start, sweep);
+        if (!path.isEmpty())
+            painter->fillPath(path, baseColor());
+        return;
+    }
     chartPainter->fillGradientPie(
             painter, c, rx, ry, start, sweep, 0, g.hole, g.bounds.translated(m_pieCenter), secondColor(), baseColor());
     int thickness = 0;
@@ -459,6 +575,16 @@ void ChartPie3DSeriesSliceItem::set3D(const PieSlice3DGeometry &geometry, double
     m_percent = percent;
 }
 
+void ChartPie3DSeriesSliceItem::setDrawn3D(bool drawn, double start, double end)
+{
+    PieSlice3DGeometry &g = m_geometry3D;
+    g.drawn = drawn;
+    g.start = start;
+    g.end = end;
+    g.startPoint = QPointF(g.center.x() + g.rx * std::sin(start), g.center.y() - g.ry * std::cos(start));
+    g.endPoint = QPointF(g.center.x() + g.rx * std::sin(end), g.center.y() - g.ry * std::cos(end));
+}
+
 void ChartPie3DSeriesSliceItem::clear3D()
 {
     m_geometry3D = PieSlice3DGeometry();
@@ -466,49 +592,35 @@ void ChartPie3DSeriesSliceItem::clear3D()
     m_percent = 0;
 }
 
-static bool angleInSlice(double t, double start, double end)
-{
-    if (end - start >= kTurn - 1e-9)
-        return true;
-    double s = std::fmod(start, kTurn);
-    if (s < 0)
-        s += kTurn;
-    const double e = s + (end - start);
-    if (t < 0)
-        t += kTurn;
-    return e <= kTurn ? (t >= s && t <= e) : (t >= s || t <= e - kTurn);
-}
-
-bool ChartPie3DSeriesSliceItem::contains3D(const QPointF &point) const
+QRectF ChartPie3DSeriesSliceItem::bodyBounds() const
 {
     if (!m_has3D)
-        return false;
+        return QRectF();
     const PieSlice3DGeometry &g = m_geometry3D;
-    if (g.rx <= 0 || g.ry <= 0)
-        return false;
-    ChartPieSeriesItem *item = pieSeriesItem();
-    const double hole = item ? holeOf(item->pieSeries()) / 100.0 : 0;
-    // The top face as drawn: the ellipse, less the hole.
-    const double u = (point.x() - g.center.x()) / g.rx;
-    const double v = (point.y() - g.center.y()) / g.ry;
-    const double r2 = u * u + v * v;
-    if (r2 <= 1 && (hole <= 0 || r2 > hole * hole))
-        return angleInSlice(std::atan2(u, -v), g.start, g.end);
-    // The front wall: below the front rim, within the depth.
-    if (std::fabs(u) > 1)
-        return false;
-    const double rim = std::sqrt(1 - u * u);
-    const double rimY = g.center.y() + g.ry * rim;
-    if (point.y() < rimY || point.y() > rimY + g.depth)
-        return false;
-    return angleInSlice(std::atan2(u, -rim), g.start, g.end);
+    double minX = g.center.x(), maxX = minX, minY = g.center.y(), maxY = minY;
+    auto add = [&](double t) {
+        const double x = g.center.x() + g.rx * std::sin(t), y = g.center.y() - g.ry * std::cos(t);
+        minX = qMin(minX, x);
+        maxX = qMax(maxX, x);
+        minY = qMin(minY, y);
+        maxY = qMax(maxY, y);
+    };
+    add(g.start);
+    add(g.end);
+    for (int k = -8; k <= 8; ++k) {
+        const double t = k * M_PI / 2;
+        if (t > g.start && t < g.end)
+            add(t);
+    }
+    // The walls hang below the top face by the depth; outlines and antialiasing reach a little further.
+    return QRectF(QPointF(minX - 2, minY - 2), QPointF(maxX + 2, maxY + g.depth + 3));
 }
 
 void ChartPie3DSeriesSliceItem::paint(QPainter *painter)
 {
     ChartPieSeriesItem *item = pieSeriesItem();
     ChartPieSeries *series = item ? item->pieSeries() : nullptr;
-    if (!series)
+    if (!series || (m_has3D && !m_geometry3D.drawn))
         return;
     const PieSlice3DGeometry &g = m_geometry3D;
     const QRectF rect = m_has3D ? QRectF(g.center.x() - g.rx, g.center.y() - g.ry, 2 * g.rx, 2 * g.ry) : QRectF();
@@ -578,7 +690,8 @@ void ChartSliceLabelItem::paint(QPainter *painter)
     }
     auto *slice = qobject_cast<ChartPieSeriesSliceItem *>(m_pointItem);
     const PieSliceGeometry *g = slice ? slice->geometry() : nullptr;
-    if (!g || !m_label)
+    // A slice without an angle (a value of 0, below 0 or not a number) would put its label on a neighbour's.
+    if (!g || !m_label || !(g->sweep > 0))
         return;
     const float diameterX = float(2 * g->ellipse.radiusX()), diameterY = float(2 * g->ellipse.radiusY());
     if (diameterX < 1 || diameterY < 1)
@@ -644,9 +757,11 @@ void ChartSliceLabelItem::layout3D(ChartPie3DSeriesSliceItem *slice)
     const QString string = text();
     if (string.isEmpty() || !m_label)
         return;
-    const PieSlice3DGeometry empty;
-    const PieSlice3DGeometry &g = slice->geometry3D() ? *slice->geometry3D() : empty;
-    const double mid = slice->geometry3D() ? (g.start + g.end) / 2 : 0;
+    // A slice without a body (a value of 0, below 0 or not a number) has no place for its label.
+    if (!slice->geometry3D())
+        return;
+    const PieSlice3DGeometry &g = *slice->geometry3D();
+    const double mid = (g.ownStart + g.ownEnd) / 2;
     const QPointF P(g.center.x() + g.rx * std::sin(mid), g.center.y() - g.ry * std::cos(mid));
     const QPointF f(20 * std::sin(mid), -18 * std::cos(mid));
     const QSizeF size = ChartTextPainter(string, m_label->font(), m_label->antialiasing()).size();
@@ -699,6 +814,89 @@ void ChartSliceLabelItem::layout3D(ChartPie3DSeriesSliceItem *slice)
     }
 }
 
+static double relativeLuminance(const QColor &color)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+static double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor ChartSliceLabelItem::colorUnder(const QPointF &at) const
+{
+    const QPoint point(int(std::floor(at.x())), int(std::floor(at.y())));
+    const GraphicsItem *top = this;
+    while (top->parentItem())
+        top = top->parentItem();
+    auto *root = qobject_cast<Chart2DItem *>(const_cast<GraphicsItem *>(top));
+    auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(m_pointItem);
+    ChartPieSeriesItem *series = slice ? slice->pieSeriesItem() : nullptr;
+    ChartPieSeriesSliceItem *under = nullptr;
+    if (series && series->pieRect().adjusted(-3, -3, 3, 3).contains(at))
+        under = series->sliceAt(point);
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    // A transparent chart shows the widget's window colour.
+    pixel.fill(root && root->chart() ? root->chart()->palette().window().color() : QColor(Qt::white));
+    QPainter painter(&pixel);
+    painter.translate(-point.x(), -point.y());
+    if (root)
+        root->paintBackground(&painter);
+    if (under) {
+        ChartPainter::painter()->beginAntialiasing(&painter);
+        under->paint(&painter);
+        ChartPainter::painter()->endAntialiasing(&painter);
+    }
+    painter.end();
+    return pixel.pixelColor(0, 0);
+}
+
+QColor ChartSliceLabelItem::readableTextColor(QPainter *painter, const QRectF &rect) const
+{
+    const QColor text = textColor();
+    const QPointF samples[] = {rect.center(), QPointF(rect.left() + 2, rect.center().y()),
+            QPointF(rect.right() - 2, rect.center().y())};
+    QPaintEngine *engine = painter ? painter->paintEngine() : nullptr;
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    const QImage *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    if (image && image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32
+            && image->format() != QImage::Format_ARGB32)
+        image = nullptr;
+    const QTransform toDevice = painter ? painter->deviceTransform() : QTransform();
+    QColor under[3];
+    double worst = 21;
+    for (int i = 0; i < 3; ++i) {
+        const QPoint pixel = toDevice.map(samples[i]).toPoint();
+        if (image && image->rect().contains(pixel)) {
+            // What is painted so far: the background and the slices.
+            QRgb rgb = reinterpret_cast<const QRgb *>(image->constScanLine(pixel.y()))[pixel.x()];
+            if (image->format() == QImage::Format_ARGB32)
+                rgb = qPremultiply(rgb);
+            const int a = qAlpha(rgb);
+            // Where nothing is painted the window shows through.
+            under[i] = a == 255 || image->format() == QImage::Format_RGB32
+                    ? QColor(qRed(rgb), qGreen(rgb), qBlue(rgb))
+                    : QColor(qRed(rgb) + 255 - a, qGreen(rgb) + 255 - a, qBlue(rgb) + 255 - a);
+        } else {
+            under[i] = colorUnder(samples[i]);
+        }
+        worst = qMin(worst, contrastRatio(text, under[i]));
+    }
+    if (worst >= 3)
+        return text;
+    double black = 21, white = 21;
+    for (const QColor &color : under) {
+        black = qMin(black, contrastRatio(Qt::black, color));
+        white = qMin(white, contrastRatio(Qt::white, color));
+    }
+    QColor chosen = black >= white ? QColor(Qt::black) : QColor(Qt::white);
+    chosen.setAlpha(text.alpha());
+    return chosen;
+}
+
 void ChartSliceLabelItem::paint3D(QPainter *painter)
 {
     if (!m_label || m_labelRect.isNull())
@@ -714,10 +912,10 @@ void ChartSliceLabelItem::paint3D(QPainter *painter)
             chartPainter->drawLine(painter, m_anchor, m_thirdPoint, lineColor(), 1);
         }
         textPainter.setLocation(QPointF(m_labelRect.x() + 2, m_labelRect.y() - 2));
-        textPainter.drawText(painter, textColor());
+        textPainter.drawText(painter, readableTextColor(painter, m_labelRect.translated(2, -2)));
     } else if (position == ChartPieSeriesLabel::PieLabelInside) {
         textPainter.setLocation(m_labelRect.topLeft());
-        textPainter.drawText(painter, textColor());
+        textPainter.drawText(painter, readableTextColor(painter, m_labelRect));
         ChartBorder *border = m_label->border();
         if (border && border->thickness() != 0)
             border->draw(painter, m_labelRect, borderColor());
