@@ -14,6 +14,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <cmath>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -221,26 +222,98 @@ void ChartPieSeriesItem::paint(QPainter *painter)
 {
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
-    if (vln_chartIsPie3D(pieSeries()) && m_pointsItem) {
+    const bool threeD = vln_chartIsPie3D(pieSeries());
+    if (m_pointsItem) {
+        paintThinRuns(painter);
         // The depth pass paints its slices over the first pass where they lie, so the first pass leaves them out:
         // what shows is the same, at half the cost for many slices.
-        const QList<ChartPie3DSeriesSliceItem *> &order = depthOrder();
+        const QList<ChartPie3DSeriesSliceItem *> *order = threeD ? &depthOrder() : nullptr;
         for (GraphicsItem *child : childItems()) {
             if (child != m_pointsItem) {
                 child->paint(painter);
                 continue;
             }
             for (GraphicsItem *point : m_pointsItem->childItems()) {
-                if (!static_cast<ChartPie3DSeriesSliceItem *>(point)->isRepainted())
-                    point->paint(painter);
+                if (threeD) {
+                    auto *slice = static_cast<ChartPie3DSeriesSliceItem *>(point);
+                    const PieSlice3DGeometry *g = slice->geometry3D();
+                    if (slice->isRepainted() || (g && g->thin))
+                        continue;
+                } else {
+                    const PieSliceGeometry *g = static_cast<ChartPieSeriesSliceItem *>(point)->geometry();
+                    if (g && g->merged)
+                        continue;
+                }
+                point->paint(painter);
             }
         }
-        for (ChartPie3DSeriesSliceItem *slice : order)
-            slice->paint(painter);
+        if (order) {
+            for (ChartPie3DSeriesSliceItem *slice : *order)
+                slice->paint(painter);
+        }
     } else {
         GraphicsItem::paint(painter);
     }
     chartPainter->endAntialiasing(painter);
+}
+
+namespace {
+// Runs under a pixel wide are filled without antialiasing: each pixel takes the colour of the one run whose shape
+// covers its centre, as if a point were drawn per pixel, and a fill costs a tenth of a smoothed one.
+class ThinFill
+{
+public:
+    explicit ThinFill(QPainter *painter) : m_painter(painter)
+    {
+        m_painter->save();
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setPen(Qt::NoPen);
+    }
+    ~ThinFill() { m_painter->restore(); }
+    void fill(const QPolygonF &polygon, const QColor &colour)
+    {
+        if (polygon.size() < 3)
+            return;
+        if (colour != m_colour) {
+            m_colour = colour;
+            m_painter->setBrush(colour);
+        }
+        m_painter->drawConvexPolygon(polygon);
+    }
+
+private:
+    QPainter *m_painter;
+    QColor m_colour;
+};
+} // namespace
+
+void ChartPieSeriesItem::paintThinRuns(QPainter *painter)
+{
+    ThinFill fill(painter);
+    QPolygonF inner, outer, top;
+    // Walls first: the tops of the slices in front cover what of them lies behind.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (GraphicsItem *point : m_pointsItem->childItems()) {
+            if (auto *slice3D = qobject_cast<ChartPie3DSeriesSliceItem *>(point)) {
+                const PieSlice3DGeometry *g = slice3D->geometry3D();
+                if (!g || !g->drawn || !g->thin)
+                    continue;
+                slice3D->thinFaces(inner, outer, top);
+                const QColor base = slice3D->baseColor();
+                if (pass == 0) {
+                    fill.fill(inner, base.darker(120));
+                    fill.fill(outer, base.darker(120));
+                } else {
+                    fill.fill(top, base);
+                }
+                continue;
+            }
+            auto *slice = static_cast<ChartPieSeriesSliceItem *>(point);
+            const PieSliceGeometry *g = slice->geometry();
+            if (pass == 1 && g && g->drawn && g->merged)
+                fill.fill(slice->thinOutline(), slice->baseColor());
+        }
+    }
 }
 
 void ChartPieSeriesItem::layout3D()
@@ -310,7 +383,8 @@ void ChartPieSeriesItem::layout3D()
         };
         const double thin = qMax(1.0 / rx, 0.11 * M_PI / 180.0);
         vln_chartMergeThinSlices(slices, thin, sweepAt, [&](int i, int first, int last, bool drawn) {
-            sliceAt(i)->setDrawn3D(drawn, sliceAt(first)->geometry3D()->ownStart, sliceAt(last)->geometry3D()->ownEnd);
+            const double start = sliceAt(first)->geometry3D()->ownStart, end = sliceAt(last)->geometry3D()->ownEnd;
+            sliceAt(i)->setDrawn3D(drawn, first != last || end - start < thin, start, end);
         });
     }
 }
@@ -328,7 +402,7 @@ void ChartPieSeriesItem::computeDepthOrder(QList<ChartPie3DSeriesSliceItem *> &s
     for (GraphicsItem *child : m_pointsItem->childItems()) {
         auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(child);
         const PieSlice3DGeometry *g = slice ? slice->geometry3D() : nullptr;
-        if (!g || !g->drawn)
+        if (!g || !g->drawn || g->thin)
             continue;
         if (slice->percent() > 50) {
             large = slice;
@@ -414,10 +488,14 @@ ChartPie3DSeriesSliceItem *ChartPieSeriesItem::sliceAt3D(const QPoint &point)
         if (covers(repainted.at(i)))
             return repainted.at(i);
     }
-    for (int i = m_pointsItem->count() - 1; i >= 0; --i) {
-        auto *slice = static_cast<ChartPie3DSeriesSliceItem *>(m_pointsItem->at(i));
-        if (!slice->isRepainted() && covers(slice))
-            return slice;
+    for (int pass = 0; pass < 2; ++pass) {
+        // The wide slices of the first pass, then the thin runs painted before them.
+        for (int i = m_pointsItem->count() - 1; i >= 0; --i) {
+            auto *slice = static_cast<ChartPie3DSeriesSliceItem *>(m_pointsItem->at(i));
+            const PieSlice3DGeometry *g = slice->geometry3D();
+            if (g && g->thin == (pass == 1) && !slice->isRepainted() && covers(slice))
+                return slice;
+        }
     }
     return nullptr;
 }
@@ -511,6 +589,19 @@ bool ChartPieSeriesSliceItem::contains(const QPointF &point) const
     return a >= s || a <= e - kTurn;
 }
 
+QPolygonF ChartPieSeriesSliceItem::thinOutline() const
+{
+    const PieSliceGeometry &g = m_geometry;
+    const QPointF c = circleCenter();
+    const double r = g.ellipse.radiusX(), a = g.drawStart, b = g.drawStart + g.drawSweep;
+    if (g.hole > 0) {
+        const double ir = r * g.hole / 100.0;
+        return QPolygonF({vln_chartFlatPiePoint(c, ir, a), vln_chartFlatPiePoint(c, r, a), vln_chartFlatPiePoint(c, r, b),
+                vln_chartFlatPiePoint(c, ir, b)});
+    }
+    return QPolygonF({c, vln_chartFlatPiePoint(c, r, a), vln_chartFlatPiePoint(c, r, b)});
+}
+
 void ChartPieSeriesSliceItem::paint(QPainter *painter)
 {
     if (!m_hasGeometry || !m_geometry.drawn)
@@ -522,10 +613,9 @@ void ChartPieSeriesSliceItem::paint(QPainter *painter)
     const double sweep = -g.drawSweep * 180.0 / M_PI;
     const double rx = g.ellipse.radiusX(), ry = g.ellipse.radiusY();
     if (g.merged) {
-        // Slices under a pixel wide: one plain fill for the run, no gradient or border to show at that size.
-        const QPainterPath path = vln_chartSlicePath(c, rx, ry, g.hole / 100.0, start, sweep);
-        if (!path.isEmpty())
-            painter->fillPath(path, baseColor());
+        // Slices under a pixel wide: one plain fill for the run, no gradient or border to show at that size (the
+        // series fills all such runs of a colour at once, the same way).
+        ThinFill(painter).fill(thinOutline(), baseColor());
         return;
     }
     chartPainter->fillGradientPie(
@@ -575,14 +665,43 @@ void ChartPie3DSeriesSliceItem::set3D(const PieSlice3DGeometry &geometry, double
     m_percent = percent;
 }
 
-void ChartPie3DSeriesSliceItem::setDrawn3D(bool drawn, double start, double end)
+void ChartPie3DSeriesSliceItem::setDrawn3D(bool drawn, bool thin, double start, double end)
 {
     PieSlice3DGeometry &g = m_geometry3D;
     g.drawn = drawn;
+    g.thin = thin;
     g.start = start;
     g.end = end;
     g.startPoint = QPointF(g.center.x() + g.rx * std::sin(start), g.center.y() - g.ry * std::cos(start));
     g.endPoint = QPointF(g.center.x() + g.rx * std::sin(end), g.center.y() - g.ry * std::cos(end));
+}
+
+void ChartPie3DSeriesSliceItem::thinFaces(QPolygonF &innerWall, QPolygonF &outerWall, QPolygonF &top) const
+{
+    innerWall.clear();
+    outerWall.clear();
+    top.clear();
+    if (!m_has3D)
+        return;
+    const PieSlice3DGeometry &g = m_geometry3D;
+    ChartPieSeriesItem *item = pieSeriesItem();
+    const double hole = item ? holeOf(item->pieSeries()) / 100.0 : 0;
+    auto at = [&g](double t, double f) {
+        return QPointF(g.center.x() + f * g.rx * std::sin(t), g.center.y() - f * g.ry * std::cos(t));
+    };
+    const QPointF down(0, g.depth + 0.5);
+    const QPointF p0 = at(g.start, 1), p1 = at(g.end, 1);
+    if (hole > 0) {
+        const QPointF i0 = at(g.start, hole), i1 = at(g.end, hole);
+        top = {i0, p0, p1, i1};
+        // The hole's wall shows at its back.
+        if (i0.y() < g.center.y() && i1.y() < g.center.y())
+            innerWall = {i0, i1, i1 + down, i0 + down};
+    } else {
+        top = {g.center, p0, p1};
+    }
+    if (p0.y() >= g.center.y() && p1.y() >= g.center.y())
+        outerWall = {p0, p1, p1 + down, p0 + down};
 }
 
 void ChartPie3DSeriesSliceItem::clear3D()
@@ -623,6 +742,16 @@ void ChartPie3DSeriesSliceItem::paint(QPainter *painter)
     if (!series || (m_has3D && !m_geometry3D.drawn))
         return;
     const PieSlice3DGeometry &g = m_geometry3D;
+    if (m_has3D && g.thin) {
+        // As the series fills all thin runs at once: walls, then the top, plain.
+        QPolygonF inner, outer, topFace;
+        thinFaces(inner, outer, topFace);
+        ThinFill fill(painter);
+        fill.fill(inner, baseColor().darker(120));
+        fill.fill(outer, baseColor().darker(120));
+        fill.fill(topFace, baseColor());
+        return;
+    }
     const QRectF rect = m_has3D ? QRectF(g.center.x() - g.rx, g.center.y() - g.ry, 2 * g.rx, 2 * g.ry) : QRectF();
     const ChartEllipse ellipse = ChartEllipse::fromRect(rect);
     const double start = 90 - g.end * 180.0 / M_PI;

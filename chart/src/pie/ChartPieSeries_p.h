@@ -163,6 +163,8 @@ public:
 
 protected:
     void layout3D();
+    // Fills the runs of slices under a pixel wide, a path per colour rather than a fill per run.
+    void paintThinRuns(QPainter *painter);
     void computeDepthOrder(QList<ChartPie3DSeriesSliceItem *> &slices) const;
     ChartPie3DSeriesSliceItem *sliceAt3D(const QPoint &point);
     void reportHit(ChartPieSeriesSliceItem *slice, ChartHitInfo *info);
@@ -189,6 +191,8 @@ public:
     void setLayout(const PieSliceGeometry &geometry, const QPointF &pieCenter, double fraction);
     void setDrawnRun(bool drawn, bool merged, double start, double sweep);
     bool contains(const QPointF &point) const;
+    // The outline of a run of slices under a pixel wide (a triangle from the centre, or a quad of the ring).
+    QPolygonF thinOutline() const;
 
     void paint(QPainter *painter) override;
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
@@ -220,6 +224,9 @@ struct PieSlice3DGeometry
     double ownStart = 0;
     double ownEnd = 0;
     bool drawn = true;
+    // A run of slices under a pixel wide: its top and the walls seen are drawn plain, with no outline, and with
+    // all such runs before the other slices.
+    bool thin = false;
 };
 
 // Marks runs of neighbouring slices thinner than the given sweep: each run is drawn by its widest slice over the
@@ -271,7 +278,9 @@ public:
     double percent() const { return m_percent; }
     void set3D(const PieSlice3DGeometry &geometry, double percent);
     // The angles the body is drawn over, or none when a neighbour draws it.
-    void setDrawn3D(bool drawn, double start, double end);
+    void setDrawn3D(bool drawn, bool thin, double start, double end);
+    // The faces of a thin run: the wall seen through the hole, the front wall and the top; empty when not seen.
+    void thinFaces(QPolygonF &innerWall, QPolygonF &outerWall, QPolygonF &top) const;
     void clear3D();
     // The rectangle its body can paint in.
     QRectF bodyBounds() const;
