@@ -8,6 +8,7 @@
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
 #include "painter/ChartPainter_p.h"
+#include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
 
 #include <QtGui/QImage>
@@ -136,10 +137,11 @@ void ChartPieSeriesItem::calculateRect(const QRectF &cell)
     QRectF r;
     if (label->isVisible() && label->position() == ChartPieSeriesLabel::PieLabelOutside) {
         double w = 0, h = 0;
+        const QFont font = label->font();
         for (int i = 0; m_table && i < m_table->count(); ++i) {
-            const ChartTextPainter text(label->pointLabel(m_table->at(i), -1), label->font(), label->antialiasing());
-            w = qMax(w, text.size().width());
-            h = qMax(h, text.size().height());
+            const QSizeF size = labelSize(label->pointLabel(m_table->at(i), -1), font);
+            w = qMax(w, size.width());
+            h = qMax(h, size.height());
         }
         const double g = label->lineLength() + 6;
         r = QRectF(cell.x() + w + g, cell.y() + h + g, cell.width() - 2 * (w + g), cell.height() - 2 * (h + g));
@@ -156,6 +158,13 @@ void ChartPieSeriesItem::calculateRect(const QRectF &cell)
         return;
     const double e = series->explodeRelativeSizePercent();
     m_pieRect = QRectF(m_pieRect.x() + e, m_pieRect.y() + e, side - 2 * e, side - 2 * e);
+}
+
+QSizeF ChartPieSeriesItem::labelSize(const QString &text, const QFont &font)
+{
+    if (!m_labelGlyphs || m_labelGlyphs->font() != font)
+        m_labelGlyphs = std::make_unique<ChartGlyphTable>(font);
+    return m_labelGlyphs->measure(text);
 }
 
 void ChartPieSeriesItem::layoutIn(const QRect &viewRect)
@@ -819,14 +828,19 @@ void ChartSliceLabelItem::paint(QPainter *painter)
     }
     auto *slice = qobject_cast<ChartPieSeriesSliceItem *>(m_pointItem);
     const PieSliceGeometry *g = slice ? slice->geometry() : nullptr;
-    // A slice without an angle (a value of 0, below 0 or not a number) would put its label on a neighbour's.
-    if (!g || !m_label || !(g->sweep > 0))
+    // A slice without an angle (a value of 0, below 0 or not a number) would put its label on a neighbour's; one
+    // drawn within a neighbour's run under a pixel wide would put it on that one's.
+    if (!g || !m_label || !(g->sweep > 0) || !g->drawn)
         return;
     const float diameterX = float(2 * g->ellipse.radiusX()), diameterY = float(2 * g->ellipse.radiusY());
     if (diameterX < 1 || diameterY < 1)
         return;
     const QString string = text();
-    ChartTextPainter textPainter(string, m_label->font(), m_label->antialiasing());
+    const QFont font = m_label->font();
+    ChartPieSeriesItem *series = slice->pieSeriesItem();
+    ChartTextPainter textPainter = series
+            ? ChartTextPainter(string, font, m_label->antialiasing(), series->labelSize(string, font))
+            : ChartTextPainter(string, font, m_label->antialiasing());
     const QSizeF size = textPainter.size();
     ChartBorder *border = m_label->border();
     const int c = border ? border->thickness() : 0;
@@ -883,17 +897,20 @@ void ChartSliceLabelItem::layout3D(ChartPie3DSeriesSliceItem *slice)
 {
     m_connector = false;
     m_labelRect = QRectF();
-    const QString string = text();
-    if (string.isEmpty() || !m_label)
+    // A slice without a body (a value of 0, below 0 or not a number) has no place for its label, nor one drawn
+    // within a neighbour's run under a pixel wide.
+    if (!m_label || !slice->geometry3D() || !slice->geometry3D()->drawn)
         return;
-    // A slice without a body (a value of 0, below 0 or not a number) has no place for its label.
-    if (!slice->geometry3D())
+    const QString string = text();
+    if (string.isEmpty())
         return;
     const PieSlice3DGeometry &g = *slice->geometry3D();
     const double mid = (g.ownStart + g.ownEnd) / 2;
     const QPointF P(g.center.x() + g.rx * std::sin(mid), g.center.y() - g.ry * std::cos(mid));
     const QPointF f(20 * std::sin(mid), -18 * std::cos(mid));
-    const QSizeF size = ChartTextPainter(string, m_label->font(), m_label->antialiasing()).size();
+    ChartPieSeriesItem *series = slice->pieSeriesItem();
+    const QSizeF size = series ? series->labelSize(string, m_label->font())
+                               : ChartTextPainter(string, m_label->font(), m_label->antialiasing()).size();
     const double W = size.width(), H = size.height();
     double q = std::fmod(mid * 180.0 / M_PI, 360.0);
     if (q < 0)
@@ -1031,7 +1048,8 @@ void ChartSliceLabelItem::paint3D(QPainter *painter)
     if (!m_label || m_labelRect.isNull())
         return;
     const int position = positionOf(m_label);
-    ChartTextPainter textPainter(text(), m_label->font(), m_label->antialiasing());
+    // Measured at layout: the label's rectangle has the text's size.
+    ChartTextPainter textPainter(text(), m_label->font(), m_label->antialiasing(), m_labelRect.size());
     if (position == ChartPieSeriesLabel::PieLabelOutside) {
         if (m_label->showLines() && m_connector) {
             ChartPainter *chartPainter = ChartPainter::painter();

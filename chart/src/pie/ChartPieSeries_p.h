@@ -9,6 +9,7 @@
 #include "series/ChartSeries_p.h"
 #include <VorlinChart/ChartPieSeries.h>
 #include <VorlinChart/ChartPieView.h>
+#include <memory>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -137,6 +138,7 @@ public:
 
 class ChartPieSeriesSliceItem;
 class ChartPie3DSeriesSliceItem;
+class ChartGlyphTable;
 
 class VORLIN_CHART_EXPORT ChartPieSeriesItem : public ChartSeriesItem
 {
@@ -160,6 +162,8 @@ public:
     const QList<ChartPie3DSeriesSliceItem *> &depthOrder();
     // The slice painted at the point, if any.
     ChartPieSeriesSliceItem *sliceAt(const QPoint &point);
+    // Measures the slice labels: many short numbers without running the text engine for each.
+    QSizeF labelSize(const QString &text, const QFont &font);
 
 protected:
     void layout3D();
@@ -172,6 +176,7 @@ protected:
     QRectF m_pieRect;
     QList<ChartPie3DSeriesSliceItem *> m_depthOrder;
     bool m_depthOrderValid = false;
+    std::unique_ptr<ChartGlyphTable> m_labelGlyphs;
 };
 
 class VORLIN_CHART_EXPORT ChartPieSeriesSliceItem : public ChartSeriesPointItem
