@@ -109,6 +109,8 @@ private Q_SLOTS:
     void hitsFollowPaint3D();
     void thinSlicesDrawn_data();
     void thinSlicesDrawn();
+    void labelsOnlyWhereDrawn_data();
+    void labelsOnlyWhereDrawn();
 };
 
 void tst_ChartPie::defaultsAndSettings()
@@ -912,6 +914,52 @@ void tst_ChartPie::thinSlicesDrawn()
         QVERIFY(g->drawn && !g->merged);
         QCOMPARE(g->drawSweep, g->sweep);
     }
+}
+
+void tst_ChartPie::labelsOnlyWhereDrawn_data()
+{
+    QTest::addColumn<bool>("threeD");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("texts");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Slices with no angle would put their labels over a neighbour's.
+    QTest::newRow("flat, zero, negative, NaN") << false << QList<double> {1, 0, -1, nan, 2} << 2;
+    QTest::newRow("3D, zero, negative, NaN") << true << QList<double> {1, 0, -1, nan, 2} << 2;
+    // A thousand slices under a pixel each beside a wide one: one label per drawn run at most.
+    QList<double> many(1000, 0.001);
+    many.append(1000);
+    QTest::newRow("flat, thin runs") << false << many << -1;
+    QTest::newRow("3D, thin runs") << true << many << -1;
+}
+
+void tst_ChartPie::labelsOnlyWhereDrawn()
+{
+    QFETCH(bool, threeD);
+    QFETCH(QList<double>, values);
+    QFETCH(int, texts);
+    Chart chart;
+    chart.resize(500, 400);
+    ChartPieSeries *series = threeD ? addPie3D(chart, values) : addPie(chart, values);
+    series->label()->setVisible(true);
+    (void)chart.grab();
+    RecordingDevice device(QSize(500, 400));
+    {
+        QPainter painter(&device);
+        pieViewItem(chart)->labelsItem()->paint(&painter);
+    }
+    int drawn = 0;
+    for (int i = 0; i < values.size(); ++i) {
+        if (threeD)
+            drawn += slice3D(chart, i)->geometry3D() && slice3D(chart, i)->geometry3D()->drawn;
+        else
+            drawn += slice(chart, i)->geometry()->sweep > 0 && slice(chart, i)->geometry()->drawn;
+    }
+    const int painted = int(device.engine().ofKind(QStringLiteral("text")).size());
+    if (texts >= 0)
+        QCOMPARE(painted, texts);
+    else
+        QVERIFY(painted <= drawn && drawn < values.size() / 2);
 }
 
 QTEST_MAIN(tst_ChartPie)
