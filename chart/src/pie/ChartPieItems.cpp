@@ -488,21 +488,33 @@ ChartPie3DSeriesSliceItem *ChartPieSeriesItem::sliceAt3D(const QPoint &point)
     // Bodies overlap on screen: the one painted last at the point is the one seen there. The depth pass paints
     // over the first pass, which paints in data order.
     const QPointF centre = QPointF(point) + QPointF(0.5, 0.5);
+    QPolygonF inner, outer, top;
+    int thinFace = 0; // the thin runs' tops are painted after all their walls
     auto covers = [&](ChartPie3DSeriesSliceItem *slice) {
         const PieSlice3DGeometry *g = slice->geometry3D();
-        return g && g->drawn && slice->bodyBounds().contains(centre) && vln_chartPaintCovers(slice, point);
+        if (!g || !g->drawn || !slice->bodyBounds().contains(centre))
+            return false;
+        if (g->thin) {
+            // Filled unsmoothed: the pixel is the run's when its centre lies in the face.
+            slice->thinFaces(inner, outer, top);
+            if (thinFace == 0)
+                return top.containsPoint(centre, Qt::OddEvenFill);
+            return outer.containsPoint(centre, Qt::OddEvenFill) || inner.containsPoint(centre, Qt::OddEvenFill);
+        }
+        return vln_chartPaintCovers(slice, point);
     };
     const QList<ChartPie3DSeriesSliceItem *> &repainted = depthOrder();
     for (qsizetype i = repainted.size() - 1; i >= 0; --i) {
         if (covers(repainted.at(i)))
             return repainted.at(i);
     }
-    for (int pass = 0; pass < 2; ++pass) {
-        // The wide slices of the first pass, then the thin runs painted before them.
+    for (int pass = 0; pass < 3; ++pass) {
+        // The wide slices of the first pass, then the thin runs painted before them: tops, then walls.
+        thinFace = pass - 1;
         for (int i = m_pointsItem->count() - 1; i >= 0; --i) {
             auto *slice = static_cast<ChartPie3DSeriesSliceItem *>(m_pointsItem->at(i));
             const PieSlice3DGeometry *g = slice->geometry3D();
-            if (g && g->thin == (pass == 1) && !slice->isRepainted() && covers(slice))
+            if (g && g->thin == (pass > 0) && !slice->isRepainted() && covers(slice))
                 return slice;
         }
     }
