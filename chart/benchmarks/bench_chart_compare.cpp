@@ -396,6 +396,18 @@ int pies()
                     QPainter painter(&image);
                     chart.render(&painter);
                 });
+                // Mouse moves across the pie, each hit-tested.
+                chart.enableMouseTrackingMode(0xFFFFFFFF);
+                QElapsedTimer timer;
+                timer.start();
+                const int moves = 200;
+                for (int k = 0; k < moves; ++k) {
+                    const QPointF pos(300 + k * (imageSize.width() - 600) / moves, 150 + (k % 40) * 15);
+                    QMouseEvent event(QEvent::MouseMove, pos, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                    QCoreApplication::sendEvent(&chart, &event);
+                }
+                std::printf("  %-9s %-9s mouse move %.3f ms\n", kind == 0 ? "ours 2D" : "ours 3D", shapeNames[s],
+                        elapsedMs(timer) / moves);
             } else {
                 auto *series = new QPieSeries;
                 for (int i = 0; i < slices; ++i)
