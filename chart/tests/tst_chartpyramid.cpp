@@ -215,6 +215,7 @@ void tst_ChartPyramid::gapShrinks()
     item->calculateRect(QRect(10, 10, 200, cellHeight));
     QCOMPARE(item->gap(), expected);
     QImage image(300, 300, QImage::Format_ARGB32);
+    image.fill(Qt::white);
     QPainter painter(&image);
     item->paint(&painter); // nothing to draw, and no fault
 }
