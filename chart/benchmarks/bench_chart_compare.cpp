@@ -5,6 +5,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QPieSeries>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtGui/QImage>
@@ -14,6 +15,7 @@
 #include <VorlinChart/Chart.h>
 #include <VorlinChart/ChartBarSeries2D.h>
 #include <VorlinChart/ChartLineSeries2D.h>
+#include <VorlinChart/ChartPieSeries.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -34,18 +36,57 @@ const int fills = 5;
 struct Result
 {
     double appendMs = 0;
-    double paintMs = 0;
+    double coldMs = 0; // the first update and paint, printed apart
+    double paintMs = 0; // steady state: the best round after the first
+    double worstMs = 0; // the worst round after the first, for the spread
 };
+
+// Shapes of data: distinct values on sorted arguments (the default), few repeating values, and arguments in a
+// scrambled order.
+enum Shape { Distinct, Repeating, Unsorted };
+Shape shape = Distinct;
 
 double value(int i)
 {
+    if (shape == Repeating)
+        return 10.0 * (i % 7);
     return 50 + 40 * std::sin(i * 0.001) + (i % 7);
+}
+
+// A permutation of 0..count-1 when the shape scrambles the arguments (7919 is prime, so it shares no factor with
+// the powers of ten used here).
+double argument(int i, int count)
+{
+    return shape == Unsorted ? double((qint64(i) * 7919) % count) : double(i);
 }
 
 double elapsedMs(const QElapsedTimer &timer)
 {
     return timer.nsecsElapsed() / 1e6;
 }
+
+// Times `rounds` updates: the first is the cold one, the rest give the best and the worst.
+template<typename Round>
+void timeRounds(Result &r, int rounds, Round round)
+{
+    QElapsedTimer timer;
+    r.paintMs = 1e300;
+    r.worstMs = 0;
+    for (int k = 0; k < rounds; ++k) {
+        timer.start();
+        round();
+        const double ms = elapsedMs(timer);
+        if (k == 0) {
+            r.coldMs = ms;
+            continue;
+        }
+        r.paintMs = std::min(r.paintMs, ms);
+        r.worstMs = std::max(r.worstMs, ms);
+    }
+    if (rounds < 2)
+        r.paintMs = r.worstMs = r.coldMs;
+}
+
 
 Vorlin::ChartSeries2D *oursFilled(int count, bool bars, bool markers, double *ms)
 {
@@ -60,7 +101,7 @@ Vorlin::ChartSeries2D *oursFilled(int count, bool bars, bool markers, double *ms
     timer.start();
     series->reserve(count);
     for (int i = 0; i < count; ++i)
-        series->addXY(i, value(i));
+        series->addXY(argument(i, count), value(i));
     *ms = elapsedMs(timer);
     return series;
 }
@@ -74,14 +115,11 @@ Result ours(int count, bool bars, int repeats, bool markers = true)
         chart.resize(imageSize);
         chart.appendSeries(oursFilled(count, bars, markers, &r.appendMs));
         QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
-        QElapsedTimer timer;
-        timer.start();
-        for (int k = 0; k < repeats; ++k) {
+        timeRounds(r, repeats, [&]() {
             chart.updateView();
             QPainter painter(&image);
             chart.render(&painter);
-        }
-        r.paintMs = elapsedMs(timer) / repeats;
+        });
     }
     return r;
 }
@@ -106,7 +144,7 @@ QChart *qtChartsFilled(int count, bool bars, double *ms)
         QList<QPointF> points;
         points.reserve(count);
         for (int i = 0; i < count; ++i)
-            points.append(QPointF(i, value(i)));
+            points.append(QPointF(argument(i, count), value(i)));
         series->append(points);
         chart->addSeries(series);
     }
@@ -122,13 +160,13 @@ Result qtCharts(int count, bool bars, int repeats)
         QChartView view(qtChartsFilled(count, bars, &r.appendMs));
         view.resize(imageSize);
         QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
-        QElapsedTimer timer;
-        timer.start();
-        for (int k = 0; k < repeats; ++k) {
+        timeRounds(r, repeats, [&]() {
+            // The same full update as the others ask for: the series' points handed over again.
+            if (auto *line = qobject_cast<QLineSeries *>(view.chart()->series().value(0)))
+                line->replace(line->points());
             QPainter painter(&image);
             view.render(&painter);
-        }
-        r.paintMs = elapsedMs(timer) / repeats;
+        });
     }
     return r;
 }
@@ -141,15 +179,16 @@ void customPlotFill(QCustomPlot *plot, int count, bool bars, double *ms, QVector
     xs.resize(count);
     ys.resize(count);
     for (int i = 0; i < count; ++i) {
-        xs[i] = i;
+        xs[i] = argument(i, count);
         ys[i] = value(i);
     }
+    const bool sorted = shape != Unsorted;
     if (bars) {
         auto *series = new QCPBars(plot->xAxis, plot->yAxis);
-        series->setData(xs, ys, true);
+        series->setData(xs, ys, sorted);
     } else {
         plot->addGraph();
-        plot->graph(0)->setData(xs, ys, true);
+        plot->graph(0)->setData(xs, ys, sorted);
     }
     plot->rescaleAxes();
     *ms = elapsedMs(timer);
@@ -164,14 +203,11 @@ Result customPlot(int count, bool bars, int repeats)
         QVector<double> xs, ys;
         customPlotFill(&plot, count, bars, &r.appendMs, xs, ys);
         QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
-        QElapsedTimer timer;
-        timer.start();
-        for (int k = 0; k < repeats; ++k) {
+        timeRounds(r, repeats, [&]() {
             plot.replot();
             QPainter painter(&image);
             plot.render(&painter);
-        }
-        r.paintMs = elapsedMs(timer) / repeats;
+        });
     }
     return r;
 }
@@ -311,6 +347,88 @@ double peakMemoryMb(const char *who, int count)
         return -1;
     return child.readAllStandardOutput().trimmed().toDouble();
 }
+// Pies of many slices, with their default settings (labels included): the first paint (build, layout, paint)
+// and the steady repaint, against a pie chart of the other library on the same values.
+int pies()
+{
+    using namespace Vorlin;
+    const int slices = 10000;
+    std::printf("pie of %d slices, ms: cold first paint, steady repaint best (worst) of 5 after it\n", slices);
+    const char *shapeNames[] = {"distinct", "repeating"};
+    // Fonts and the process's caches are filled by a small pie of each side first.
+    for (int kind = 0; kind < 3; ++kind) {
+        QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        if (kind < 2) {
+            Chart chart;
+            chart.resize(imageSize);
+            ChartPieSeries *series = kind == 0 ? static_cast<ChartPieSeries *>(new ChartPieSeries2D)
+                                               : static_cast<ChartPieSeries *>(new ChartPieSeries3D);
+            for (int i = 0; i < 50; ++i)
+                series->add(i + 1);
+            chart.appendSeries(series);
+            chart.render(&painter);
+        } else {
+            auto *series = new QPieSeries;
+            for (int i = 0; i < 50; ++i)
+                series->append(QString(), i + 1);
+            auto *qchart = new QChart;
+            qchart->addSeries(series);
+            QChartView view(qchart);
+            view.resize(imageSize);
+            view.render(&painter);
+        }
+    }
+    for (Shape s : {Distinct, Repeating}) {
+        shape = s;
+        for (int kind = 0; kind < 3; ++kind) {
+            QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+            Result r;
+            if (kind < 2) {
+                Chart chart;
+                chart.resize(imageSize);
+                ChartPieSeries *series = kind == 0 ? static_cast<ChartPieSeries *>(new ChartPieSeries2D)
+                                                   : static_cast<ChartPieSeries *>(new ChartPieSeries3D);
+                for (int i = 0; i < slices; ++i)
+                    series->add(value(i));
+                chart.appendSeries(series);
+                timeRounds(r, 6, [&]() {
+                    QPainter painter(&image);
+                    chart.render(&painter);
+                });
+                // Mouse moves across the pie, each hit-tested.
+                chart.enableMouseTrackingMode(0xFFFFFFFF);
+                QElapsedTimer timer;
+                timer.start();
+                const int moves = 200;
+                for (int k = 0; k < moves; ++k) {
+                    const QPointF pos(300 + k * (imageSize.width() - 600) / moves, 150 + (k % 40) * 15);
+                    QMouseEvent event(QEvent::MouseMove, pos, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                    QCoreApplication::sendEvent(&chart, &event);
+                }
+                std::printf("  %-9s %-9s mouse move %.3f ms\n", kind == 0 ? "ours 2D" : "ours 3D", shapeNames[s],
+                        elapsedMs(timer) / moves);
+            } else {
+                auto *series = new QPieSeries;
+                for (int i = 0; i < slices; ++i)
+                    series->append(QString(), value(i));
+                auto *qchart = new QChart;
+                qchart->addSeries(series);
+                QChartView view(qchart);
+                view.resize(imageSize);
+                timeRounds(r, 6, [&]() {
+                    QPainter painter(&image);
+                    view.render(&painter);
+                });
+            }
+            const char *names[] = {"ours 2D", "ours 3D", "QtCh pie"};
+            std::printf("  %-9s %-9s cold %8.1f  steady %8.1f (%8.1f)\n", names[kind], shapeNames[s], r.coldMs,
+                    r.paintMs, r.worstMs);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -329,6 +447,9 @@ int main(int argc, char **argv)
                 oursLabelLayoutMs(std::atoi(argv[2])));
         return 0;
     }
+    const int rounds = argc == 3 && std::strcmp(argv[1], "--rounds") == 0 ? std::max(2, std::atoi(argv[2])) : 6;
+    if (argc == 2 && std::strcmp(argv[1], "--pies") == 0)
+        return pies();
     // Whichever library paints first would pay for loading fonts and filling the process's caches alone.
     for (bool bars : {false, true}) {
         ours(100, bars, 1);
@@ -339,29 +460,41 @@ int main(int argc, char **argv)
     const double memOurs = peakMemoryMb("ours", 1000000);
     const double memQtCharts = peakMemoryMb("qtcharts", 1000000);
     const double memQcp = peakMemoryMb("qcp", 1000000);
-    std::printf("%-6s %9s | %10s %10s | %10s %10s | %10s %10s | %8s %8s %8s\n", "case", "points", "ours add",
-            "ours paint", "QtCh add", "QtCh paint", "QCP add", "QCP paint", "vs QtCh", "vs QCP", "add/QtCh");
+    std::printf("Full update and paint (ours: updateView then render; QCP: replot then render; QtCh: points replaced "
+                "then render), ms. steady = best of %d rounds after the cold first one (worst in brackets).\n",
+            rounds - 1);
+    std::printf("%-6s %-9s %8s | %9s %9s %16s | %9s %16s | %9s %16s | %7s %7s %7s\n", "case", "shape", "points",
+            "ours add", "ours cold", "ours steady", "QtCh cold", "QtCh steady", "QCP cold", "QCP steady", "/QtCh",
+            "/QCP", "cold/QCP");
     struct Case
     {
         const char *name;
         int count;
         bool bars;
         bool markers;
+        Shape shape;
     };
     // Line series show markers by default; the other libraries draw bare lines, so both are measured.
-    const Case cases[] = {{"line", 10000, false, true}, {"line", 100000, false, true}, {"line", 1000000, false, true},
-            {"line-", 10000, false, false}, {"line-", 100000, false, false}, {"line-", 1000000, false, false},
-            {"bar", 10000, true, true}};
+    const Case cases[] = {{"line", 10000, false, true, Distinct}, {"line", 100000, false, true, Distinct},
+            {"line", 1000000, false, true, Distinct}, {"line-", 10000, false, false, Distinct},
+            {"line-", 100000, false, false, Distinct}, {"line-", 1000000, false, false, Distinct},
+            {"line-", 1000000, false, false, Repeating}, {"line", 1000000, false, true, Repeating},
+            {"line-", 1000000, false, false, Unsorted}, {"bar", 10000, true, true, Distinct}};
+    const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
     for (const Case &c : cases) {
-        const int repeats = c.count >= 1000000 ? 1 : 3;
-        const Result a = ours(c.count, c.bars, repeats, c.markers);
-        const Result b = qtCharts(c.count, c.bars, repeats);
-        const Result q = customPlot(c.count, c.bars, repeats);
-        std::printf("%-6s %9d | %10.1f %10.1f | %10.1f %10.1f | %10.1f %10.1f | %7.1fx %7.1fx %7.1fx\n", c.name,
-                c.count, a.appendMs, a.paintMs, b.appendMs, b.paintMs, q.appendMs, q.paintMs, a.paintMs / b.paintMs,
-                a.paintMs / q.paintMs, a.appendMs / b.appendMs);
+        shape = c.shape;
+        // The sides take turns, round by round of cases, in the same process.
+        const Result a = ours(c.count, c.bars, rounds, c.markers);
+        const Result q = customPlot(c.count, c.bars, rounds);
+        const Result b = qtCharts(c.count, c.bars, c.count >= 1000000 ? 3 : rounds);
+        std::printf("%-6s %-9s %8d | %9.1f %9.1f %7.1f (%6.1f) | %9.1f %7.1f (%6.1f) | %9.1f %7.1f (%6.1f) | %6.1fx "
+                    "%6.1fx %6.1fx\n",
+                c.name, shapeNames[c.shape], c.count, a.appendMs, a.coldMs, a.paintMs, a.worstMs, b.coldMs, b.paintMs,
+                b.worstMs, q.coldMs, q.paintMs, q.worstMs, a.paintMs / b.paintMs, a.paintMs / q.paintMs,
+                a.coldMs / q.coldMs);
         std::fflush(stdout);
     }
+    shape = Distinct;
     std::printf("line- : line series without markers\n\n");
 
     const int hoverPoints = 1000000, moves = 200;

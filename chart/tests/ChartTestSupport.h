@@ -11,6 +11,7 @@
 #include "series/ChartSeries_p.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QStringList>
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
 #include <QtWidgets/QWidget>
@@ -379,6 +380,51 @@ inline int largestDifference(const QImage &a, const QImage &b, int *differing = 
     if (differing)
         *differing = count;
     return largest;
+}
+
+// Compares the chart's data-point hit test with what is painted, at every step-th pixel of the chart. The points
+// are given colours of distinct hues (hues[i] for point i) on a white background; a pixel whose colour is within 15
+// degrees of one hue and clearly coloured was painted by that point (its faces, shading and outline keep the hue),
+// so the hit there must report it; a pure white pixel shows nothing, so no point may be hit there. Mixed pixels at
+// edges are skipped.
+struct HitProbeResult
+{
+    int checked = 0;
+    int wrong = 0;
+    QStringList faults; // the first few
+};
+
+inline HitProbeResult probeHitsAgainstPaint(Chart &chart, GraphicsItem *root, const QList<int> &hues, int step = 2)
+{
+    HitProbeResult result;
+    const QImage image = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); y += step) {
+        for (int x = 0; x < image.width(); x += step) {
+            const QColor color = image.pixelColor(x, y);
+            int painted = -2; // not decided
+            if (color == QColor(Qt::white)) {
+                painted = -1;
+            } else if (color.hsvSaturationF() > 0.45 && color.valueF() > 0.2) {
+                for (int i = 0; i < hues.size(); ++i) {
+                    int d = qAbs(color.hsvHue() - hues.at(i)) % 360;
+                    if (qMin(d, 360 - d) <= 15)
+                        painted = i;
+                }
+            }
+            if (painted == -2)
+                continue;
+            ChartHitInfo info;
+            root->hitTest(QPoint(x, y), &info, 0x200);
+            const int hit = info.kind == ChartHitInfo::HitDataPoint ? info.index2 : -1;
+            ++result.checked;
+            if (hit == painted)
+                continue;
+            ++result.wrong;
+            if (result.faults.size() < 10)
+                result.faults << QStringLiteral("(%1,%2) painted %3 hit %4").arg(x).arg(y).arg(painted).arg(hit);
+        }
+    }
+    return result;
 }
 
 // Counts paint events of a widget.

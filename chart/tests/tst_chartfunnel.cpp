@@ -45,6 +45,12 @@ private Q_SLOTS:
     void narrowNeck();
     void labelPointsOnTheWall();
     void hitsAndPaintOrder();
+    void paintedBottomUp_data();
+    void paintedBottomUp();
+    void hitsFollowPaint_data();
+    void hitsFollowPaint();
+    void hostileValues_data();
+    void hostileValues();
     void bodies();
 };
 
@@ -181,7 +187,7 @@ void tst_ChartFunnel::hitsAndPaintOrder()
     root->hitTest(QPoint(int(lowest.left()) + 3, int(lowest.center().y())), &info, 0x200);
     QVERIFY(info.kind != ChartHitInfo::HitDataPoint);
 
-    // The last point's part is painted first.
+    // The lowest part (20, the second point) is painted first.
     RecordingDevice device(QSize(400, 300));
     {
         QPainter painter(&device);
@@ -190,8 +196,140 @@ void tst_ChartFunnel::hitsAndPaintOrder()
     const QList<RecordingEngine::Op> ops = device.engine().ofKind(QStringLiteral("path"));
     QVERIFY(!ops.isEmpty());
     const QRectF first = ops.first().transform.mapRect(ops.first().rect);
-    const QRectF expected = part(chart, 2)->partRect();
+    const QRectF expected = part(chart, 1)->partRect();
     QVERIFY(qAbs(first.top() - expected.top()) <= 1 && qAbs(first.bottom() - expected.bottom()) <= 1);
+}
+
+void tst_ChartFunnel::paintedBottomUp_data()
+{
+    QTest::addColumn<QList<double>>("values");
+
+    QTest::newRow("mouth first") << QList<double> {30, 20, 10};
+    QTest::newRow("neck first") << QList<double> {10, 20, 30};
+    QTest::newRow("mixed") << QList<double> {20, 30, 10};
+}
+
+void tst_ChartFunnel::paintedBottomUp()
+{
+    QFETCH(QList<double>, values);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(400, 400);
+    auto *series = new ChartFunnelSeries3D;
+    for (double v : values)
+        series->add(v, QString());
+    series->label()->setVisible(false);
+    series->setGapSize(0);
+    series->setNeckHeightInPercents(0);
+    chart.appendSeries(series);
+    const int hues[] = {0, 120, 240};
+    for (int i = 0; i < 3; ++i)
+        series->data()->at(i)->setColor(QColor::fromHsv(hues[i], 230, 230));
+    const QImage image = chart.grab().toImage();
+    // Just below the front edge where two parts meet, the upper part's rim covers the lower part's top face.
+    for (int i = 0; i < 3; ++i) {
+        ChartFunnelSeriesPartItem *lower = part(chart, i);
+        if (lower->top() <= 0)
+            continue; // the mouth
+        int upper = -1;
+        for (int k = 0; k < 3; ++k) {
+            if (part(chart, k)->bottom() == lower->top())
+                upper = k;
+        }
+        QVERIFY(upper >= 0);
+        const QRectF r = lower->bodyRect();
+        const double depth = series->depthPercent() * r.height() / 100;
+        const double scale = (r.height() - depth) / r.height();
+        const QPoint below(int(r.center().x()), int(r.y() + depth / 2 + lower->top() * scale) + 3);
+        const int hue = image.pixelColor(below).hsvHue();
+        QVERIFY2(qAbs(hue - hues[upper]) <= 15 || qAbs(hue - hues[upper]) >= 345,
+                qPrintable(QStringLiteral("below part %1: hue %2").arg(upper).arg(hue)));
+    }
+}
+
+void tst_ChartFunnel::hitsFollowPaint_data()
+{
+    QTest::addColumn<bool>("threeD");
+    QTest::addColumn<QList<double>>("values");
+
+    QTest::newRow("flat") << false << QList<double> {40, 30, 20, 10};
+    QTest::newRow("3D, mouth first") << true << QList<double> {40, 30, 20, 10};
+    QTest::newRow("3D, neck first") << true << QList<double> {10, 20, 30, 40};
+    QTest::newRow("3D, mixed") << true << QList<double> {20, 40, 10, 30};
+}
+
+void tst_ChartFunnel::hitsFollowPaint()
+{
+    QFETCH(bool, threeD);
+    QFETCH(QList<double>, values);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(400, 360);
+    ChartFunnelSeries *series = threeD ? static_cast<ChartFunnelSeries *>(new ChartFunnelSeries3D) : new ChartFunnelSeries2D;
+    for (double v : values)
+        series->add(v, QString());
+    series->label()->setVisible(false);
+    chart.appendSeries(series);
+    const QList<int> hues = {0, 90, 180, 270};
+    for (int i = 0; i < 4; ++i)
+        series->data()->at(i)->setColor(QColor::fromHsv(hues.at(i), 230, 230));
+    (void)chart.grab();
+    const HitProbeResult result = probeHitsAgainstPaint(chart, priv(chart)->rootItem, hues);
+    QVERIFY(result.checked > 1000);
+    QVERIFY2(result.wrong == 0,
+            qPrintable(QStringLiteral("%1 of %2: ").arg(result.wrong).arg(result.checked) + result.faults.join(u' ')));
+}
+
+void tst_ChartFunnel::hostileValues_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QList<double>>("shares");
+
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("NaN") << QList<double> {nan, 50, 30, 20} << QList<double> {0, .5, .3, .2};
+    QTest::newRow("+inf") << QList<double> {50, inf, 50} << QList<double> {.5, 0, .5};
+    QTest::newRow("-inf") << QList<double> {-inf, 25, 75} << QList<double> {0, .25, .75};
+    QTest::newRow("overflow") << QList<double> {1e308, 1e308, 1e308, 1e308} << QList<double> {.25, .25, .25, .25};
+}
+
+void tst_ChartFunnel::hostileValues()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(QList<double>, shares);
+    for (bool threeD : {false, true}) {
+        Chart chart;
+        chart.setBackgroundBrush(Qt::white);
+        chart.resize(400, 300);
+        ChartFunnelSeries *series = threeD ? static_cast<ChartFunnelSeries *>(new ChartFunnelSeries3D) : new ChartFunnelSeries2D;
+        for (double v : values)
+            series->add(v, QString());
+        series->label()->setVisible(false);
+        chart.appendSeries(series);
+        const QImage image = chart.grab().toImage();
+        double total = 0;
+        int largest = 0;
+        for (int i = 0; i < values.size(); ++i) {
+            const double height = part(chart, i)->partHeight();
+            QVERIFY(std::isfinite(height));
+            total += height;
+            if (shares.at(i) > shares.at(largest))
+                largest = i;
+        }
+        QVERIFY(total > 0);
+        for (int i = 0; i < values.size(); ++i)
+            QVERIFY(qAbs(part(chart, i)->partHeight() - shares.at(i) * total) < 1e-6);
+        // Every finite part is drawn: the middle of each is painted, and hit as itself.
+        for (int i = 0; i < values.size(); ++i) {
+            if (shares.at(i) <= 0)
+                continue;
+            const QPoint middle = part(chart, i)->partRect().center().toPoint();
+            QVERIFY(image.pixelColor(middle) != QColor(Qt::white));
+            ChartHitInfo info;
+            QVERIFY(priv(chart)->rootItem->hitTest(middle, &info, 0x200));
+            QCOMPARE(info.index2, i);
+        }
+    }
 }
 
 void tst_ChartFunnel::bodies()

@@ -1,4 +1,6 @@
 #include "ChartTestSupport.h"
+#include "bodies/ChartBodyPainter_p.h"
+#include "geometry/ChartGeometry.h"
 #include "painter/ChartPainter_p.h"
 #include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
@@ -66,6 +68,12 @@ private Q_SLOTS:
     void lineHelper();
     void slicePaths();
     void sliceGuards();
+    void wholeTurnHasNoSeam_data();
+    void wholeTurnHasNoSeam();
+    void torusSlices_data();
+    void torusSlices();
+    void torusCutFaces_data();
+    void torusCutFaces();
     void nearLineOrigins_data();
     void nearLineOrigins();
     void radialAngles();
@@ -567,6 +575,131 @@ void tst_ChartPainter::sliceGuards()
     const QImage image
             = paintImage([&](QPainter *p) { painter.drawBoundedPie(p, c, 40, 40, 0, 90, 0, 0, Qt::black, 1); });
     QVERIFY(image.pixelColor(70, 50).value() < 128); // the radial cut at 0 degrees
+}
+
+void tst_ChartPainter::wholeTurnHasNoSeam_data()
+{
+    QTest::addColumn<double>("sweep");
+    QTest::addColumn<double>("hole");
+
+    // A pie of one slice comes clockwise, as -360.
+    QTest::newRow("pie, counter-clockwise") << 360.0 << 0.0;
+    QTest::newRow("pie, clockwise") << -360.0 << 0.0;
+    QTest::newRow("doughnut, counter-clockwise") << 360.0 << 0.5;
+    QTest::newRow("doughnut, clockwise") << -360.0 << 0.5;
+}
+
+void tst_ChartPainter::wholeTurnHasNoSeam()
+{
+    QFETCH(double, sweep);
+    QFETCH(double, hole);
+    ChartPainter painter;
+    const QPointF c(50, 50);
+    // Outlined in black over a white fill: no line runs from the rim towards the centre at 12 o'clock.
+    const QImage image = paintImage([&](QPainter *p) {
+        p->fillRect(QRect(0, 0, 100, 100), Qt::white);
+        painter.drawBoundedPie(p, c, 40, 40, 90, sweep, 0, int(hole * 100), Qt::black, 1);
+    });
+    const int y = int(50 - 40 * (1 + hole) / 2); // half way between the hole (or the centre) and the rim
+    QCOMPARE(image.pixelColor(50, y), QColor(Qt::white));
+    QVERIFY(image.pixelColor(50, 10).value() < 128); // the rim itself is outlined
+}
+
+void tst_ChartPainter::torusSlices_data()
+{
+    QTest::addColumn<double>("hole");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("rx");
+    QTest::addColumn<QList<QPointF>>("top"); // offsets from the centre, as fractions of rx, ry and the depth
+    QTest::addColumn<QList<QPointF>>("side");
+    QTest::addColumn<QList<QPointF>>("empty");
+
+    // The back half of a ring: cut faces, the inner wall between the inner points, the top face; no outer wall.
+    QTest::newRow("doughnut, back half") << 0.5 << 120.0 << 60.0 << 80.0
+                                         << QList<QPointF> {{0, -0.75}}
+                                         << QList<QPointF> {{0, -0.5 + 0.2}}
+                                         << QList<QPointF> {{0, 1.2}, {0, 0.75}};
+    // A front slice turning clockwise: the outer wall between its rim points, under the top.
+    QTest::newRow("pie, front") << 0.0 << 300.0 << 240.0 << 80.0
+                                << QList<QPointF> {{0, 0.6}}
+                                << QList<QPointF> {{0, 1.3}}
+                                << QList<QPointF> {{0, -0.5}, {0.9, 0}};
+    // A whole turn: the whole front wall, and the top of the single slice filled.
+    QTest::newRow("whole turn") << 0.0 << 90.0 << -270.0 << 80.0
+                                << QList<QPointF> {{0, 0}, {0.5, -0.5}}
+                                << QList<QPointF> {{0, 1.3}, {-0.6, 1.2}, {0.6, 1.2}}
+                                << QList<QPointF> {{0, -1.3}};
+    QTest::newRow("whole doughnut") << 0.5 << 90.0 << -270.0 << 80.0
+                                    << QList<QPointF> {{0, -0.75}, {0, 0.75}}
+                                    << QList<QPointF> {{0, 1.3}, {0, -0.5 + 0.2}}
+                                    << QList<QPointF> {{0, -1.3}};
+    // Degenerate: too small an ellipse, too thin a slice.
+    QTest::newRow("radius under a pixel") << 0.0 << 0.0 << 90.0 << 0.5 << QList<QPointF> {} << QList<QPointF> {}
+                                          << QList<QPointF> {{0, 0}};
+    QTest::newRow("thin slice") << 0.0 << 45.0 << 45.05 << 80.0 << QList<QPointF> {} << QList<QPointF> {}
+                                << QList<QPointF> {{0.5, -0.5}, {0.3, -0.3}};
+}
+
+void tst_ChartPainter::torusSlices()
+{
+    QFETCH(double, hole);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, rx);
+    QFETCH(QList<QPointF>, top);
+    QFETCH(QList<QPointF>, side);
+    QFETCH(QList<QPointF>, empty);
+    const QPointF c(100, 80);
+    const double ry = rx / 2, depth = 20;
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        ChartBodyPainter::drawTorusSlice3D(&p, ChartEllipse(c, rx, ry), hole, depth, start, end, QBrush(Qt::red),
+                QBrush(Qt::green), QBrush(Qt::black), 0, 0xFF);
+    }
+    // Offsets: x in rx, y in ry above the rim level; below it (y > 1) the rest counts in depths.
+    auto at = [&](const QPointF &f) {
+        const double y = f.y() <= 1 ? c.y() + f.y() * ry : c.y() + ry + (f.y() - 1) * depth * 2;
+        return QPoint(int(c.x() + f.x() * rx), int(y));
+    };
+    for (const QPointF &f : top)
+        QCOMPARE(image.pixelColor(at(f)), QColor(Qt::red));
+    for (const QPointF &f : side)
+        QCOMPARE(image.pixelColor(at(f)), QColor(Qt::green));
+    for (const QPointF &f : empty)
+        QCOMPARE(image.pixelColor(at(f)), QColor(Qt::white));
+}
+
+void tst_ChartPainter::torusCutFaces_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<int>("cuts");
+
+    QTest::newRow("both cut faces seen") << 100.0 << 10.0 << 2;
+    // A rim point within 2 pixels of the centre's x shows its cut face edge-on: not drawn.
+    QTest::newRow("start at 12 o'clock") << 90.0 << 10.0 << 1;
+    QTest::newRow("both at 12 and 6 o'clock") << 90.0 << -90.0 << 0;
+}
+
+void tst_ChartPainter::torusCutFaces()
+{
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(int, cuts);
+    RecordingDevice device(QSize(200, 200));
+    {
+        QPainter p(&device);
+        ChartBodyPainter::drawPieSlice3D(&p, ChartEllipse(QPointF(100, 80), 80, 40), 20, start, end,
+                QBrush(Qt::red), QBrush(Qt::green), QBrush(Qt::black), 0, 0xFF);
+    }
+    // Cut faces are the side-filled polygons of four points.
+    int found = 0;
+    for (const RecordingEngine::Op &op : device.engine().ofKind(QStringLiteral("polygon")))
+        found += op.brush.color() == QColor(Qt::green) && op.points.size() == 4;
+    QCOMPARE(found, cuts);
 }
 
 void tst_ChartPainter::nearLineOrigins_data()

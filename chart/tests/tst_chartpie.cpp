@@ -99,6 +99,18 @@ private Q_SLOTS:
     void depthOrder_data();
     void depthOrder();
     void labels3D();
+    void labelPoints3D_data();
+    void labelPoints3D();
+    void labelsReadable3D_data();
+    void labelsReadable3D();
+    void hostileValues_data();
+    void hostileValues();
+    void hitsFollowPaint3D_data();
+    void hitsFollowPaint3D();
+    void thinSlicesDrawn_data();
+    void thinSlicesDrawn();
+    void labelsOnlyWhereDrawn_data();
+    void labelsOnlyWhereDrawn();
 };
 
 void tst_ChartPie::defaultsAndSettings()
@@ -482,7 +494,7 @@ void tst_ChartPie::slices3D()
     chart.resize(400, 300);
     ChartPieSeries *series = addPie3D(chart, {1, 1, 2, -3});
     series->at(1)->setExploded(true);
-    const double y1 = series->at(0)->valueY1();
+    const double y1 = series->at(3)->valueY1();
     (void)chart.grab();
     // From 12 o'clock clockwise: 0..90, 90..180, 180..360 degrees.
     const double starts[] = {0, 90, 180}, ends[] = {90, 180, 360}, percents[] = {25, 25, 50};
@@ -496,8 +508,10 @@ void tst_ChartPie::slices3D()
         QCOMPARE(g->startPoint.y() + 1000, g->center.y() - g->ry * std::cos(g->start) + 1000);
     }
     QVERIFY(!slice3D(chart, 3)->geometry3D()); // a negative value has no body
-    // The application's points keep their values.
-    QCOMPARE(series->at(0)->valueY1(), y1);
+    // Each slice's share is written into its point's Y1; a slice without a body keeps its own.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(series->at(i)->valueY1(), percents[i]);
+    QCOMPARE(series->at(3)->valueY1(), y1);
     // The exploded slice moves out by the explode percent in pixels along its middle (4:30).
     const PieSlice3DGeometry *moved = slice3D(chart, 1)->geometry3D();
     const double mid = 135 * M_PI / 180;
@@ -549,18 +563,20 @@ void tst_ChartPie::hitTests3D()
 void tst_ChartPie::depthOrder_data()
 {
     QTest::addColumn<int>("explode");
-    QTest::addColumn<QList<int>>("paints"); // top faces filled per slice over both passes
+    QTest::addColumn<QList<int>>("sequence"); // slices in the order their top faces are filled
 
     // 60 % (exploded), 20 %, 20 %: the second slice lies left of the centre and is repainted; the third
-    // crosses 12 o'clock at the back and keeps its first look; the large one is held back when exploding.
-    QTest::newRow("exploding") << 10 << QList<int> {1, 2, 1};
-    QTest::newRow("not exploding") << 0 << QList<int> {2, 2, 1};
+    // crosses 12 o'clock at the back and keeps its first look; the large one is held back when exploding, else
+    // it takes the front place and is painted last. A slice the depth pass repaints is not painted before it,
+    // since it would be painted over where it lies.
+    QTest::newRow("exploding") << 10 << QList<int> {0, 2, 1};
+    QTest::newRow("not exploding") << 0 << QList<int> {2, 1, 0};
 }
 
 void tst_ChartPie::depthOrder()
 {
     QFETCH(int, explode);
-    QFETCH(QList<int>, paints);
+    QFETCH(QList<int>, sequence);
     Chart chart;
     chart.resize(400, 300);
     ChartPieSeries *series = addPie3D(chart, {60, 20, 20});
@@ -575,13 +591,14 @@ void tst_ChartPie::depthOrder()
         QPainter painter(&device);
         pieItem(chart)->paint(&painter);
     }
-    for (int i = 0; i < 3; ++i) {
-        int count = 0;
-        for (const RecordingEngine::Op &op : device.engine().ops)
-            count += op.kind == QLatin1String("path") && op.brush.style() == Qt::SolidPattern
-                    && op.brush.color() == colors[i];
-        QCOMPARE(count, paints.at(i));
+    QList<int> painted;
+    for (const RecordingEngine::Op &op : device.engine().ops) {
+        for (int i = 0; i < 3; ++i) {
+            if (op.kind == QLatin1String("path") && op.brush.style() == Qt::SolidPattern && op.brush.color() == colors[i])
+                painted.append(i);
+        }
     }
+    QCOMPARE(painted, sequence);
 }
 
 void tst_ChartPie::labels3D()
@@ -614,6 +631,335 @@ void tst_ChartPie::labels3D()
         pieViewItem(chart)->labelsItem()->paint(&painter);
     }
     QVERIFY(device.engine().ofKind(QStringLiteral("text")).isEmpty());
+}
+
+void tst_ChartPie::labelPoints3D_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("slice");
+    QTest::addColumn<int>("quadrant"); // where the text lies from the point beyond the outline: 0 right above,
+                                        // 1 right below the wall, 2 left below the wall, 3 left above; -1 centred
+
+    // Four equal slices: their middles point to 1:30, 4:30, 7:30 and 10:30.
+    for (int i = 0; i < 4; ++i)
+        QTest::addRow("outside, slice %d", i) << int(ChartPieSeriesLabel::PieLabelOutside) << i << i;
+    QTest::newRow("inside") << int(ChartPieSeriesLabel::PieLabelInside) << 1 << -1;
+}
+
+void tst_ChartPie::labelPoints3D()
+{
+    QFETCH(int, position);
+    QFETCH(int, slice);
+    QFETCH(int, quadrant);
+    Chart chart;
+    chart.resize(600, 500);
+    ChartPieSeries *series = addPie3D(chart, {1, 1, 1, 1, 0, -2});
+    series->label()->setVisible(true);
+    series->label()->setPosition(ChartPieSeriesLabel::PieLabelPosition(position));
+    (void)chart.grab();
+    ChartSliceLabelItem *label = sliceLabel(chart, slice);
+    const PieSlice3DGeometry *g = slice3D(chart, slice)->geometry3D();
+    QVERIFY(g);
+    const double mid = (45 + 90 * slice) * M_PI / 180;
+    const QPointF P(g->center.x() + g->rx * std::sin(mid), g->center.y() - g->ry * std::cos(mid));
+    const QSizeF size = ChartTextPainter(label->text(), series->label()->font(), series->label()->antialiasing()).size();
+    const double W = size.width(), H = size.height();
+    const QPointF f(20 * std::sin(mid), -18 * std::cos(mid));
+    const QPointF T = P + f;
+    QRectF expected;
+    switch (quadrant) {
+    case 0: expected = QRectF(T.x(), T.y() - H, W, H); break;
+    case 1: expected = QRectF(T.x(), T.y() + g->depth, W, H); break;
+    case 2: expected = QRectF(T.x() - W, T.y() + g->depth, W, H); break;
+    case 3: expected = QRectF(T.x() - W, T.y() - H, W, H); break;
+    default: expected = QRectF((P - f).x() - W / 2, (P - f).y() - H / 2, W, H); break;
+    }
+    const QRectF got = label->labelRect();
+    QVERIFY2(qAbs(got.x() - expected.x()) < 1e-6 && qAbs(got.y() - expected.y()) < 1e-6
+                    && qAbs(got.width() - W) < 1e-6 && qAbs(got.height() - H) < 1e-6,
+            qPrintable(QStringLiteral("label at %1,%2").arg(got.x()).arg(got.y())));
+    QCOMPARE(label->secondPoint(), P);
+    // Slices without a body (0 and below) have no place for a label, so theirs is not drawn over a neighbour's.
+    QVERIFY(sliceLabel(chart, 4)->labelRect().isNull());
+    QVERIFY(sliceLabel(chart, 5)->labelRect().isNull());
+}
+
+void tst_ChartPie::labelsReadable3D_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("doughnut");
+    QTest::addColumn<int>("position");
+
+    const QMetaEnum themes = QMetaEnum::fromType<Chart::Theme>();
+    for (int i = 0; i < themes.keyCount(); ++i) {
+        QTest::addRow("%s, outside", themes.key(i))
+                << themes.value(i) << false << int(ChartPieSeriesLabel::PieLabelOutside);
+        QTest::addRow("%s, doughnut, inside", themes.key(i))
+                << themes.value(i) << true << int(ChartPieSeriesLabel::PieLabelInside);
+    }
+}
+
+void tst_ChartPie::labelsReadable3D()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, doughnut);
+    QFETCH(int, position);
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    auto contrast = [&](const QColor &a, const QColor &b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+    };
+    Chart chart;
+    chart.setTheme(Chart::Theme(theme));
+    chart.resize(640, 480);
+    ChartPieSeries *series = addPie3D(chart, {5, 4, 3, 2, 6, 1}, doughnut);
+    if (doughnut)
+        static_cast<ChartDoughnutSeries3D *>(series)->setHolePercent(30);
+    series->label()->setVisible(true);
+    series->label()->setPosition(ChartPieSeriesLabel::PieLabelPosition(position));
+    (void)chart.grab();
+    // What lies under the labels: the chart's background and the slices.
+    QImage under(chart.size(), QImage::Format_RGB32);
+    under.fill(chart.palette().window().color());
+    {
+        QPainter painter(&under);
+        priv(chart)->rootItem->paintBackground(&painter);
+        pieItem(chart)->paint(&painter);
+    }
+    for (int i = 0; i < series->count(); ++i) {
+        ChartSliceLabelItem *label = sliceLabel(chart, i);
+        RecordingDevice device(chart.size());
+        {
+            QPainter painter(&device);
+            label->paint(&painter);
+        }
+        const QList<RecordingEngine::Op> texts = device.engine().ofKind(QStringLiteral("text"));
+        QVERIFY(!texts.isEmpty());
+        const QColor text = texts.first().pen.color();
+        const QPoint centre = label->labelRect().center().toPoint();
+        if (!under.rect().contains(centre))
+            continue;
+        const QColor background = under.pixelColor(centre);
+        QVERIFY2(contrast(text, background) >= 3,
+                qPrintable(QStringLiteral("slice %1: text %2 on %3").arg(i).arg(text.name(), background.name())));
+    }
+}
+
+void tst_ChartPie::hostileValues_data()
+{
+    QTest::addColumn<int>("kind"); // 0 pie, 1 doughnut, 2 3D pie, 3 3D doughnut
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QList<double>>("shares");
+
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const char *kinds[] = {"pie", "doughnut", "3D pie", "3D doughnut"};
+    for (int kind = 0; kind < 4; ++kind) {
+        // Values that are not numbers count as missing, like negative ones.
+        QTest::addRow("%s, NaN", kinds[kind]) << kind << QList<double> {nan, 1, 1, 2} << QList<double> {0, .25, .25, .5};
+        QTest::addRow("%s, +inf", kinds[kind]) << kind << QList<double> {1, inf, 1, 2} << QList<double> {.25, 0, .25, .5};
+        QTest::addRow("%s, -inf", kinds[kind]) << kind << QList<double> {1, 1, -inf, 2} << QList<double> {.25, .25, 0, .5};
+        // Two values whose sum does not fit in a double still halve the pie.
+        QTest::addRow("%s, overflow", kinds[kind]) << kind << QList<double> {1e308, 1e308, 0} << QList<double> {.5, .5, 0};
+        QTest::addRow("%s, largest and tiny", kinds[kind])
+                << kind << QList<double> {1.7976931348623157e308, 1e-300, 1.7976931348623157e308} << QList<double> {.5, 0, .5};
+    }
+}
+
+void tst_ChartPie::hostileValues()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<double>, values);
+    QFETCH(QList<double>, shares);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(400, 300);
+    ChartPieSeries *series = kind < 2 ? addPie(chart, values, kind == 1) : addPie3D(chart, values, kind == 3);
+    if (auto *doughnut = qobject_cast<ChartDoughnutSeries2D *>(series))
+        doughnut->setHolePercent(30);
+    const QImage image = chart.grab().toImage();
+    int largest = 0;
+    for (int i = 0; i < values.size(); ++i) {
+        if (shares.at(i) > shares.at(largest))
+            largest = i;
+        double share = 0;
+        if (kind < 2)
+            share = slice(chart, i)->geometry()->sweep / (2 * M_PI);
+        else
+            share = slice3D(chart, i)->geometry3D() ? slice3D(chart, i)->percent() / 100 : 0;
+        QVERIFY2(std::isfinite(share) && qAbs(share - shares.at(i)) < 1e-9,
+                qPrintable(QStringLiteral("slice %1 share %2").arg(i).arg(share)));
+    }
+    // The finite values are drawn: the middle of the largest slice is painted.
+    QPointF at;
+    if (kind < 2) {
+        const PieSliceGeometry *g = slice(chart, largest)->geometry();
+        at = onCircle(slice(chart, largest)->circleCenter(), g->ellipse.radiusX() * 0.7, degrees(g->start + g->sweep / 2));
+    } else {
+        const PieSlice3DGeometry *g = slice3D(chart, largest)->geometry3D();
+        const double mid = (g->start + g->end) / 2;
+        at = QPointF(g->center.x() + 0.7 * g->rx * std::sin(mid), g->center.y() - 0.7 * g->ry * std::cos(mid));
+    }
+    QVERIFY(image.pixelColor(at.toPoint()) != QColor(Qt::white));
+    ChartHitInfo info;
+    QVERIFY(priv(chart)->rootItem->hitTest(at.toPoint(), &info, 0x200));
+    QCOMPARE(info.index2, largest);
+}
+
+void tst_ChartPie::hitsFollowPaint3D_data()
+{
+    QTest::addColumn<bool>("doughnut");
+    QTest::addColumn<int>("explode");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<QList<double>>("values");
+
+    QTest::newRow("pie") << false << 0 << 0 << QList<double> {3, 1, 2, 2};
+    QTest::newRow("pie, exploded") << false << 10 << 0 << QList<double> {3, 1, 2, 2};
+    QTest::newRow("pie, large slice exploded") << false << 20 << 30 << QList<double> {6, 1, 2, 1};
+    QTest::newRow("doughnut") << true << 0 << 0 << QList<double> {1, 2, 2, 1};
+    QTest::newRow("doughnut, exploded") << true << 15 << 45 << QList<double> {1, 2, 2, 1};
+}
+
+void tst_ChartPie::hitsFollowPaint3D()
+{
+    QFETCH(bool, doughnut);
+    QFETCH(int, explode);
+    QFETCH(int, rotation);
+    QFETCH(QList<double>, values);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(420, 320);
+    ChartPieSeries *series = addPie3D(chart, values, doughnut);
+    if (doughnut)
+        static_cast<ChartDoughnutSeries3D *>(series)->setHolePercent(45);
+    series->setExplodeRelativeSizePercent(explode);
+    series->setRotation(rotation);
+    const QList<int> hues = {0, 90, 180, 270};
+    for (int i = 0; i < 4; ++i) {
+        series->at(i)->setColor(QColor::fromHsv(hues.at(i), 230, 230));
+        series->at(i)->setExploded(i % 2 == 0);
+    }
+    (void)chart.grab();
+    const HitProbeResult result = probeHitsAgainstPaint(chart, priv(chart)->rootItem, hues);
+    QVERIFY(result.checked > 1000);
+    QVERIFY2(result.wrong == 0,
+            qPrintable(QStringLiteral("%1 of %2: ").arg(result.wrong).arg(result.checked) + result.faults.join(u' ')));
+}
+
+void tst_ChartPie::thinSlicesDrawn_data()
+{
+    QTest::addColumn<bool>("threeD");
+    QTest::addColumn<bool>("doughnut");
+
+    QTest::newRow("pie") << false << false;
+    QTest::newRow("doughnut") << false << true;
+    QTest::newRow("3D pie") << true << false;
+    QTest::newRow("3D doughnut") << true << true;
+}
+
+void tst_ChartPie::thinSlicesDrawn()
+{
+    QFETCH(bool, threeD);
+    QFETCH(bool, doughnut);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(400, 300);
+    // Ten thousand slices, each far under a pixel of the rim, with one wide slice among them.
+    QList<double> values(10000, 1.0);
+    values[5000] = 5000;
+    ChartPieSeries *series = threeD ? addPie3D(chart, values, doughnut) : addPie(chart, values, doughnut);
+    if (auto *d = qobject_cast<ChartDoughnutSeries2D *>(series))
+        d->setHolePercent(40);
+    series->setExplodeRelativeSizePercent(0);
+    const QImage image = chart.grab().toImage();
+    // Whatever the slice, the ring between the hole and the rim is painted all round, and a hit there reports a
+    // slice whose drawn body spans the angle of the point.
+    int unpainted = 0, unhit = 0;
+    for (int k = 0; k < 360; k += 3) {
+        const double a = k * M_PI / 180;
+        QPointF at;
+        if (threeD) {
+            const PieSlice3DGeometry *g = slice3D(chart, 0)->geometry3D();
+            at = QPointF(g->pieCenter.x() + 0.75 * g->rx * std::sin(a), g->pieCenter.y() - 0.75 * g->ry * std::cos(a));
+        } else {
+            const PieSliceGeometry *g = slice(chart, 0)->geometry();
+            at = onCircle(slice(chart, 0)->pieCenter(), 0.75 * g->ellipse.radiusX(), k);
+        }
+        unpainted += image.pixelColor(at.toPoint()) == QColor(Qt::white);
+        ChartHitInfo info;
+        priv(chart)->rootItem->hitTest(at.toPoint(), &info, 0x200);
+        if (info.kind != ChartHitInfo::HitDataPoint) {
+            ++unhit;
+            continue;
+        }
+        if (threeD) {
+            QVERIFY(slice3D(chart, info.index2)->geometry3D()->drawn);
+        } else {
+            QVERIFY(slice(chart, info.index2)->geometry()->drawn);
+        }
+    }
+    QCOMPARE(unpainted, 0);
+    QCOMPARE(unhit, 0);
+    // The wide slice draws itself, with its own angles.
+    if (threeD) {
+        const PieSlice3DGeometry *g = slice3D(chart, 5000)->geometry3D();
+        QVERIFY(g->drawn);
+        QCOMPARE(g->start, g->ownStart);
+        QCOMPARE(g->end, g->ownEnd);
+    } else {
+        const PieSliceGeometry *g = slice(chart, 5000)->geometry();
+        QVERIFY(g->drawn && !g->merged);
+        QCOMPARE(g->drawSweep, g->sweep);
+    }
+}
+
+void tst_ChartPie::labelsOnlyWhereDrawn_data()
+{
+    QTest::addColumn<bool>("threeD");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("texts");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // Slices with no angle would put their labels over a neighbour's.
+    QTest::newRow("flat, zero, negative, NaN") << false << QList<double> {1, 0, -1, nan, 2} << 2;
+    QTest::newRow("3D, zero, negative, NaN") << true << QList<double> {1, 0, -1, nan, 2} << 2;
+    // A thousand slices under a pixel each beside a wide one: one label per drawn run at most.
+    QList<double> many(1000, 0.001);
+    many.append(1000);
+    QTest::newRow("flat, thin runs") << false << many << -1;
+    QTest::newRow("3D, thin runs") << true << many << -1;
+}
+
+void tst_ChartPie::labelsOnlyWhereDrawn()
+{
+    QFETCH(bool, threeD);
+    QFETCH(QList<double>, values);
+    QFETCH(int, texts);
+    Chart chart;
+    chart.resize(500, 400);
+    ChartPieSeries *series = threeD ? addPie3D(chart, values) : addPie(chart, values);
+    series->label()->setVisible(true);
+    (void)chart.grab();
+    RecordingDevice device(QSize(500, 400));
+    {
+        QPainter painter(&device);
+        pieViewItem(chart)->labelsItem()->paint(&painter);
+    }
+    int drawn = 0;
+    for (int i = 0; i < values.size(); ++i) {
+        if (threeD)
+            drawn += slice3D(chart, i)->geometry3D() && slice3D(chart, i)->geometry3D()->drawn;
+        else
+            drawn += slice(chart, i)->geometry()->sweep > 0 && slice(chart, i)->geometry()->drawn;
+    }
+    const int painted = int(device.engine().ofKind(QStringLiteral("text")).size());
+    if (texts >= 0)
+        QCOMPARE(painted, texts);
+    else
+        QVERIFY(painted <= drawn && drawn < values.size() / 2);
 }
 
 QTEST_MAIN(tst_ChartPie)

@@ -95,6 +95,12 @@ private Q_SLOTS:
     void translucentParts();
     void legendMarker();
     void bodies();
+    void hostileValues_data();
+    void hostileValues();
+    void paintedBottomUp_data();
+    void paintedBottomUp();
+    void hitsFollowPaint_data();
+    void hitsFollowPaint();
 };
 
 void tst_ChartPyramid::settings()
@@ -184,9 +190,14 @@ void tst_ChartPyramid::gapShrinks_data()
     QTest::addColumn<int>("parts");
     QTest::addColumn<int>("gapSize");
     QTest::addColumn<int>("cellHeight");
+    QTest::addColumn<int>("expected");
 
-    QTest::newRow("one part, negative budget") << 1 << 4 << -5;
-    QTest::newRow("three parts, gaps too large") << 3 << 200 << 100;
+    // A cell 100 high leaves a budget of 90: gaps that take more shrink to (90 - 2 (n - 1)) / (n - 1).
+    QTest::newRow("one part, negative budget") << 1 << 4 << -5 << 0;
+    QTest::newRow("three parts, gaps too large") << 3 << 200 << 100 << 43;
+    QTest::newRow("three parts, gaps just too large") << 3 << 46 << 100 << 43;
+    QTest::newRow("four parts, gaps fill the budget") << 4 << 30 << 100 << 30;
+    QTest::newRow("five parts, room to spare") << 5 << 4 << 100 << 4;
 }
 
 void tst_ChartPyramid::gapShrinks()
@@ -194,6 +205,7 @@ void tst_ChartPyramid::gapShrinks()
     QFETCH(int, parts);
     QFETCH(int, gapSize);
     QFETCH(int, cellHeight);
+    QFETCH(int, expected);
     Chart chart;
     chart.resize(300, 300);
     ChartPyramidSeries *series = addPyramid(chart, QList<double>(parts, 1.0));
@@ -201,10 +213,9 @@ void tst_ChartPyramid::gapShrinks()
     (void)chart.grab();
     ChartPyramidSeriesItem *item = seriesItem(chart);
     item->calculateRect(QRect(10, 10, 200, cellHeight));
-    const double budget = cellHeight - 10.0 * cellHeight / 100;
-    const int expected = parts > 1 ? int(budget - 2 * (parts - 1)) / (parts - 1) : 0;
     QCOMPARE(item->gap(), expected);
     QImage image(300, 300, QImage::Format_ARGB32);
+    image.fill(Qt::white);
     QPainter painter(&image);
     item->paint(&painter); // nothing to draw, and no fault
 }
@@ -347,6 +358,133 @@ void tst_ChartPyramid::bodies()
     }
     QCOMPARE(filledShapes(device.engine().ops), 2); // front split into two halves by the solid side
     QCOMPARE(dimmedLines(device.engine().ops), 0);
+}
+
+void tst_ChartPyramid::hostileValues_data()
+{
+    QTest::addColumn<bool>("threeD");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QList<double>>("shares"); // of the height budget less the gaps
+
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (bool threeD : {false, true}) {
+        const char *kind = threeD ? "3D" : "flat";
+        // Values that are not numbers take no height and no gap, like negative ones.
+        QTest::addRow("%s, NaN", kind) << threeD << QList<double> {nan, 10, 30, 20} << QList<double> {0, 1. / 6, .5, 1. / 3};
+        QTest::addRow("%s, +inf", kind) << threeD << QList<double> {10, inf, 30} << QList<double> {.25, 0, .75};
+        QTest::addRow("%s, -inf", kind) << threeD << QList<double> {-inf, 10, 30} << QList<double> {0, .25, .75};
+        QTest::addRow("%s, overflow", kind) << threeD << QList<double> {1e308, 1e308} << QList<double> {.5, .5};
+    }
+}
+
+void tst_ChartPyramid::hostileValues()
+{
+    QFETCH(bool, threeD);
+    QFETCH(QList<double>, values);
+    QFETCH(QList<double>, shares);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(400, 300);
+    addPyramid(chart, values, threeD);
+    const QImage image = chart.grab().toImage();
+    const QRectF body = marginRect(viewItem(chart)->boundingRect());
+    int counted = 0, largest = 0;
+    for (int i = 0; i < values.size(); ++i) {
+        counted += shares.at(i) > 0;
+        if (shares.at(i) > shares.at(largest))
+            largest = i;
+    }
+    const double space = body.height() - (counted - 1) * 4;
+    for (int i = 0; i < values.size(); ++i) {
+        const double height = part(chart, i)->partHeight();
+        QVERIFY2(std::isfinite(height) && qAbs(height - shares.at(i) * space) < 1e-6,
+                qPrintable(QStringLiteral("part %1 height %2").arg(i).arg(height)));
+    }
+    // The finite parts are drawn and hit: the middle of the largest part.
+    const QRectF r = part(chart, largest)->partRect();
+    const QPoint middle(int(r.center().x()), int(r.bottom()) - 3);
+    QVERIFY(image.pixelColor(middle) != QColor(Qt::white));
+    ChartHitInfo info;
+    QVERIFY(priv(chart)->rootItem->hitTest(middle, &info, 0x200));
+    QCOMPARE(info.index2, largest);
+}
+
+void tst_ChartPyramid::paintedBottomUp_data()
+{
+    QTest::addColumn<QList<double>>("values");
+
+    QTest::newRow("apex first") << QList<double> {10, 20, 30};
+    QTest::newRow("base first") << QList<double> {30, 20, 10};
+    QTest::newRow("mixed") << QList<double> {20, 10, 30};
+}
+
+void tst_ChartPyramid::paintedBottomUp()
+{
+    QFETCH(QList<double>, values);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(400, 400);
+    ChartPyramidSeries *series = addPyramid(chart, values, true);
+    series->setGapSize(0);
+    const int hues[] = {0, 120, 240};
+    for (int i = 0; i < 3; ++i)
+        series->data()->at(i)->setColor(QColor::fromHsv(hues[i], 230, 230));
+    const QImage image = chart.grab().toImage();
+    // Just above the front edge where two parts meet, the upper part's front covers the lower part's top face.
+    for (int i = 0; i < 3; ++i) {
+        ChartPyramidSeriesPartItem *lower = part(chart, i);
+        if (lower->top() <= 0)
+            continue; // the apex part
+        int upper = -1;
+        for (int k = 0; k < 3; ++k) {
+            if (part(chart, k)->bottom() == lower->top())
+                upper = k;
+        }
+        QVERIFY(upper >= 0);
+        const QPoint above(int(lower->bodyRect().center().x()), int(lower->bodyRect().y() + lower->top()) - 2);
+        const int hue = image.pixelColor(above).hsvHue();
+        QVERIFY2(qAbs(hue - hues[upper]) <= 15 || qAbs(hue - hues[upper]) >= 345,
+                qPrintable(QStringLiteral("above part %1: hue %2").arg(i).arg(hue)));
+    }
+}
+
+void tst_ChartPyramid::hitsFollowPaint_data()
+{
+    QTest::addColumn<bool>("threeD");
+    QTest::addColumn<bool>("circular");
+    QTest::addColumn<double>("rotation");
+    QTest::addColumn<QList<double>>("values");
+
+    QTest::newRow("flat") << false << false << 0.0 << QList<double> {10, 30, 20, 40};
+    QTest::newRow("square, apex first") << true << false << 0.0 << QList<double> {10, 20, 30, 40};
+    QTest::newRow("square, base first, turned") << true << false << 35.0 << QList<double> {40, 30, 20, 10};
+    QTest::newRow("circular") << true << true << 0.0 << QList<double> {20, 10, 40, 30};
+}
+
+void tst_ChartPyramid::hitsFollowPaint()
+{
+    QFETCH(bool, threeD);
+    QFETCH(bool, circular);
+    QFETCH(double, rotation);
+    QFETCH(QList<double>, values);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(400, 360);
+    ChartPyramidSeries *series = addPyramid(chart, values, threeD);
+    if (auto *series3D = qobject_cast<ChartPyramidSeries3D *>(series)) {
+        series3D->setCircular(circular);
+        series3D->setDepthPercent(circular ? 10 : 25);
+        series3D->setRotation(rotation);
+    }
+    const QList<int> hues = {0, 90, 180, 270};
+    for (int i = 0; i < 4; ++i)
+        series->data()->at(i)->setColor(QColor::fromHsv(hues.at(i), 230, 230));
+    (void)chart.grab();
+    const HitProbeResult result = probeHitsAgainstPaint(chart, priv(chart)->rootItem, hues);
+    QVERIFY(result.checked > 1000);
+    QVERIFY2(result.wrong == 0,
+            qPrintable(QStringLiteral("%1 of %2: ").arg(result.wrong).arg(result.checked) + result.faults.join(u' ')));
 }
 
 QTEST_MAIN(tst_ChartPyramid)

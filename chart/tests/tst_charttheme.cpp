@@ -49,8 +49,9 @@ const char *const paletteFire = "#AA0000;#FF0000 #BC4600;#FF6000 #C07000;#FF9A00
                                 "#F9F23A;#FEFDDE";
 const char *const paletteSunny = "#699000;#9FDE00 #98000A;#E7000C #A00061;#EC008C #B64D00;#E17404 #DE9700;#FFBE2A "
                                  "#5495D1;#8FB9E1 #88C6E1;#D5EAFF #D1C8C8;#F6F4F4";
-const char *const paletteBlue = "#64BFC1;#DEE3E4 #8698AD;#B4BFCC #3C5365;#597C98 #2E4761;#476E96 #05131E;#2D5B89 "
-                                "#05131E;#103B61 #000000;#001F3E";
+// The last three pairs are lighter blues than the near-black ones first chosen, which vanished on BlackBlue's black.
+const char *const paletteBlue = "#64BFC1;#DEE3E4 #8698AD;#B4BFCC #3C5365;#597C98 #2E4761;#476E96 #2F79B5;#6FA9DA "
+                                "#3E8FA8;#7FC3D6 #5C7FA8;#9DB8D8";
 const char *const paletteGray = "#333333;#606060 #555555;#868686 #666666;#939393 #999999;#C3C3C3 #CCCCCC;#EAEAEA "
                                 "#DDDDDD;#F3F3F3 #E5E5E5;#FFFFFF";
 const char *const paletteGreen = "#556839;#7F9E56 #6D8E3F;#95BA65 #87BC2B;#BCE27F #A2C061;#CADCA7 #BBD982;#D5E8B1 "
@@ -83,7 +84,7 @@ QList<Expected> expectedThemes()
             QColor(), QColor(), QColor(), rgba("#FFFFFF", 0x85), paletteOffice};
     all << Expected {"#C9CBA4", 5, {15, 1, {{"#001DDD", -1, 0}, {"#001D63", -1, 1}}}, "#FFFFFF", "#FFFFFF",
             {0, 2, {{"#001D63", -1, 0}, {"#001D63", -1, 1}}}, "#6AC0FF", 0,
-            {15, 0, {{"#001D63", 200, 0}, {"#001D63", 200, 1}}}, "#6AC0FF", "#6AC0FF", "#001D63", "#F8FCFC", "#6AC0FF",
+            {15, 0, {{"#001D63", 200, 0}, {"#001D63", 200, 1}}}, "#6AC0FF", "#6AC0FF", "#001D63", "#0A3A8C", "#6AC0FF",
             "#6AC0FF", "#FFFFFF", "#FFFFFF", "#4C5C2B", "#0094FF", "#F6F6F3", "#FAFAF7", QColor(255, 255, 255),
             QColor(), QColor(), QColor(), rgba("#FFFFFF", 0x82), paletteSunny};
     all << Expected {"#003E0C", 0, {15, 1, {{"#FEFEFD", -1, 0}, {"#CCD0A7", -1, 1}}}, "#003E0C", "#003E0C",

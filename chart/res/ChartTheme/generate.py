@@ -18,8 +18,8 @@ PALETTES = {
     "Fire": "#AA0000;#FF0000 #BC4600;#FF6000 #C07000;#FF9A00 #DAAE00;#FFD733 #EAA451;#F5D5AC #F9F23A;#FEFDDE",
     "Sunny": "#699000;#9FDE00 #98000A;#E7000C #A00061;#EC008C #B64D00;#E17404 #DE9700;#FFBE2A #5495D1;#8FB9E1 "
              "#88C6E1;#D5EAFF #D1C8C8;#F6F4F4",
-    "Blue": "#64BFC1;#DEE3E4 #8698AD;#B4BFCC #3C5365;#597C98 #2E4761;#476E96 #05131E;#2D5B89 #05131E;#103B61 "
-            "#000000;#001F3E",
+    "Blue": "#64BFC1;#DEE3E4 #8698AD;#B4BFCC #3C5365;#597C98 #2E4761;#476E96 #2F79B5;#6FA9DA #3E8FA8;#7FC3D6 "
+            "#5C7FA8;#9DB8D8",
     "Gray": "#333333;#606060 #555555;#868686 #666666;#939393 #999999;#C3C3C3 #CCCCCC;#EAEAEA #DDDDDD;#F3F3F3 "
             "#E5E5E5;#FFFFFF",
     "Green": "#556839;#7F9E56 #6D8E3F;#95BA65 #87BC2B;#BCE27F #A2C061;#CADCA7 #BBD982;#D5E8B1 #D1E5A6;#F0F7E2",
@@ -76,7 +76,7 @@ THEMES = [
         legendBackground=gradient("#001D63", "#001D63", direction=None, style=None),
         legendBorder="#6AC0FF",
         areaBackground=gradient("#001D63", "#001D63", "200", "TopToBottom"),
-        areaBorder="#6AC0FF", axis="#6AC0FF", interlaced="#001D63;#F8FCFC", grid="#6AC0FF", minorGrid="#6AC0FF",
+        areaBorder="#6AC0FF", axis="#6AC0FF", interlaced="#001D63;#0A3A8C", grid="#6AC0FF", minorGrid="#6AC0FF",
         axisLabel="#FFFFFF", axisTitle="#FFFFFF", constantLineText="#0094FF", strip="#F6F6F3;#FAFAF7",
         pieBorder="#82FFFFFF"), "Sunny"),
     ("greengreen.xml", "GreenGreen", variant(

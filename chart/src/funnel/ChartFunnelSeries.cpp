@@ -121,9 +121,15 @@ void ChartFunnelSeries3D::setDepthPercent(int percent)
 
 void FunnelpointsItem::paint(QPainter *painter)
 {
-    // The first point's part ends up on top where 3D parts overlap.
-    for (int i = count() - 1; i >= 0; --i)
-        at(i)->paint(painter);
+    auto *series = qobject_cast<ChartPyramidSeriesItem *>(parentItem());
+    if (!series) {
+        GraphicsItem::paint(painter);
+        return;
+    }
+    QList<ChartPyramidSeriesPartItem *> parts;
+    series->paintingOrder(parts);
+    for (ChartPyramidSeriesPartItem *part : std::as_const(parts))
+        part->paint(painter);
 }
 
 ChartFunnelSeries *ChartFunnelSeriesItem::funnelSeries() const
@@ -257,28 +263,6 @@ void ChartFunnelSeriesPartItem::paint(QPainter *painter)
         ChartBodyPainter::drawFunnelPart2D(painter, r, item->neckHeightPixels(), item->neckWidthPixels(),
                 d->funnelFill->gradientBrush(r, c1, c2), edge, m_top, m_bottom);
     }
-}
-
-bool ChartFunnelSeriesPartItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
-{
-    ChartFunnelSeriesItem *item = funnelSeriesItem();
-    if (!(mask & ChartHitInfo::HitDataPoint) || !m_shown || m_bottom <= m_top || !item)
-        return false;
-    const QRectF r = bodyRect();
-    double y0, body, yn, scale;
-    shape(&y0, &body, &yn, &scale);
-    const double yt = y0 + m_top * scale, yb = y0 + m_bottom * scale;
-    if (point.y() < yt || point.y() > yb)
-        return false;
-    // The wall as drawn: the cone narrows straight down to the neck, which keeps its width.
-    const double nr = qMin(item->neckWidthPixels(), r.width()) / 2;
-    const double cone = yn - y0;
-    double half = nr;
-    if (point.y() < yn && cone > 0)
-        half = nr + (yn - point.y()) * (r.width() / 2 - nr) / cone;
-    if (std::fabs(point.x() - (r.x() + r.width() / 2)) > half + 0.5)
-        return false;
-    return vln_chartReportPointHit(m_point, info);
 }
 
 void ChartFunnelSeriesPartItem::drawLegendMarker(QPainter *painter, const QRect &rect)

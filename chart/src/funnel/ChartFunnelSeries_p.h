@@ -57,7 +57,7 @@ public:
     using ChartPyramidViewItem::ChartPyramidViewItem;
 };
 
-// Points container of a funnel: the parts are painted from the last to the first.
+// Points container of a funnel: the parts are painted in the series' painting order.
 class VORLIN_CHART_EXPORT FunnelpointsItem : public GraphicsItem
 {
     Q_OBJECT
@@ -96,7 +96,6 @@ public:
     ChartFunnelSeriesItem *funnelSeriesItem() const { return static_cast<ChartFunnelSeriesItem *>(seriesItem()); }
 
     void paint(QPainter *painter) override;
-    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
     QPointF labelPoint() const override;
 

@@ -1070,6 +1070,17 @@ void Chart2DItem::layout(const QRect &rect)
 
 void Chart2DItem::paint(QPainter *painter)
 {
+    paintBackground(painter);
+    if (m_viewsItem)
+        m_viewsItem->paint(painter);
+    if (m_legendItem)
+        m_legendItem->paint(painter);
+    if (m_titlesItem)
+        m_titlesItem->paint(painter);
+}
+
+void Chart2DItem::paintBackground(QPainter *painter)
+{
     ChartPainter *chartPainter = ChartPainter::painter();
     const int radius = m_chart->borderRounded();
     const QRectF area(m_rect.left(), m_rect.top(), m_rect.width(), m_rect.height());
@@ -1100,12 +1111,6 @@ void Chart2DItem::paint(QPainter *painter)
             painter->setRenderHints(saved, true);
         }
     }
-    if (m_viewsItem)
-        m_viewsItem->paint(painter);
-    if (m_legendItem)
-        m_legendItem->paint(painter);
-    if (m_titlesItem)
-        m_titlesItem->paint(painter);
 }
 
 bool Chart2DItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)

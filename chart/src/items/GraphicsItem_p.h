@@ -123,6 +123,8 @@ public:
     GraphicsItem *viewsItem() const { return m_viewsItem; }
 
     void paint(QPainter *painter) override;
+    // The chart's background and border, under everything else.
+    void paintBackground(QPainter *painter);
     bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
 
 private:

@@ -619,7 +619,8 @@ QPainterPath vln_chartSlicePath(const QPointF &center, double rx, double ry, dou
     const double irx = rx * hole;
     const double iry = ry * hole;
     const QRectF inner = QRectF(center.x() - irx, center.y() - iry, 2 * irx, 2 * iry).normalized();
-    const bool fullTurn = std::fabs(sweep - 360.0) <= 1e-5;
+    // Either way round: a single slice comes as a sweep of -360.
+    const bool fullTurn = std::fabs(std::fabs(sweep) - 360.0) <= 1e-5;
     auto cut = [&](double a, double erx, double ery) {
         const double t = a * M_PI / 180.0;
         const double c = std::cos(t), s = std::sin(t);
@@ -640,10 +641,9 @@ QPainterPath vln_chartSlicePath(const QPointF &center, double rx, double ry, dou
             path.lineTo(q2);
             path.closeSubpath();
         } else {
-            path.arcMoveTo(outer, start);
-            path.arcTo(outer, start, sweep);
-            path.arcTo(inner, start + sweep, -sweep);
-            path.closeSubpath();
+            // Two closed rings, so that no cut joins them where the turn starts.
+            path.addEllipse(outer);
+            path.addEllipse(inner);
         }
     } else if (fullTurn) {
         path.addEllipse(outer);

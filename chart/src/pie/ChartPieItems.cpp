@@ -4,12 +4,18 @@
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
+#include "data/ChartShareTotal_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
+#include "painter/ChartPainter_p.h"
+#include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <cmath>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -131,10 +137,11 @@ void ChartPieSeriesItem::calculateRect(const QRectF &cell)
     QRectF r;
     if (label->isVisible() && label->position() == ChartPieSeriesLabel::PieLabelOutside) {
         double w = 0, h = 0;
+        const QFont font = label->font();
         for (int i = 0; m_table && i < m_table->count(); ++i) {
-            const ChartTextPainter text(label->pointLabel(m_table->at(i), -1), label->font(), label->antialiasing());
-            w = qMax(w, text.size().width());
-            h = qMax(h, text.size().height());
+            const QSizeF size = labelSize(label->pointLabel(m_table->at(i), -1), font);
+            w = qMax(w, size.width());
+            h = qMax(h, size.height());
         }
         const double g = label->lineLength() + 6;
         r = QRectF(cell.x() + w + g, cell.y() + h + g, cell.width() - 2 * (w + g), cell.height() - 2 * (h + g));
@@ -153,24 +160,26 @@ void ChartPieSeriesItem::calculateRect(const QRectF &cell)
     m_pieRect = QRectF(m_pieRect.x() + e, m_pieRect.y() + e, side - 2 * e, side - 2 * e);
 }
 
+QSizeF ChartPieSeriesItem::labelSize(const QString &text, const QFont &font)
+{
+    if (!m_labelGlyphs || m_labelGlyphs->font() != font)
+        m_labelGlyphs = std::make_unique<ChartGlyphTable>(font);
+    return m_labelGlyphs->measure(text);
+}
+
 void ChartPieSeriesItem::layoutIn(const QRect &viewRect)
 {
     ChartPieSeries *series = pieSeries();
     if (!series || !m_pointsItem)
         return;
     calculateRect(QRectF(viewRect.left(), viewRect.top(), viewRect.width(), viewRect.height()));
+    m_depthOrderValid = false;
+    m_depthOrder.clear();
     if (vln_chartIsPie3D(series))
         layout3D();
 
     const int n = m_table ? m_table->count() : 0;
-    double total = 0;
-    for (int i = 0; i < n; ++i) {
-        const double v = m_table->at(i)->valueY();
-        if (v >= 0)
-            total += v;
-    }
-    if (total == 0)
-        total = 1;
+    const ChartShareTotal total(n, [this](int i) { return m_table->at(i)->valueY(); });
 
     const double side = m_pieRect.width();
     const double radius = side / 2;
@@ -185,7 +194,7 @@ void ChartPieSeriesItem::layoutIn(const QRect &viewRect)
         if (!slice || !slice->point())
             continue;
         const double v = slice->point()->valueY();
-        const double fraction = slices == 1 ? 1.0 : (v >= 0 ? v / total : 0.0);
+        const double fraction = slices == 1 ? 1.0 : total.fraction(v);
         const double end = running + kTurn * fraction;
         PieSliceGeometry g;
         g.series = series;
@@ -199,8 +208,22 @@ void ChartPieSeriesItem::layoutIn(const QRect &viewRect)
             g.ellipse = ChartEllipse(QPointF(d * std::cos(m), d * std::sin(m)), radius, radius);
         }
         g.bounds = vln_chartPieSliceBounds(g.ellipse, g.start, g.sweep, hole);
+        g.drawStart = g.start;
+        g.drawSweep = g.sweep;
         slice->setLayout(g, pieCenter, fraction);
         running = end;
+    }
+    if (radius > 0 && slices > 1) {
+        auto sliceAt = [this](int i) { return static_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i)); };
+        auto sweepAt = [&](int i) {
+            const PieSliceGeometry *g = sliceAt(i)->geometry();
+            return g && g->sweep > 0 ? g->sweep : -1.0;
+        };
+        const double thin = 1.0 / radius;
+        vln_chartMergeThinSlices(slices, thin, sweepAt, [&](int i, int first, int last, bool drawn) {
+            const PieSliceGeometry *a = sliceAt(first)->geometry(), *b = sliceAt(last)->geometry();
+            sliceAt(i)->setDrawnRun(drawn, first != last || a->sweep < thin, a->start, b->start + b->sweep - a->start);
+        });
     }
 }
 
@@ -208,10 +231,98 @@ void ChartPieSeriesItem::paint(QPainter *painter)
 {
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
-    GraphicsItem::paint(painter);
-    if (vln_chartIsPie3D(pieSeries()))
-        paintDepthOrder(painter);
+    const bool threeD = vln_chartIsPie3D(pieSeries());
+    if (m_pointsItem) {
+        paintThinRuns(painter);
+        // The depth pass paints its slices over the first pass where they lie, so the first pass leaves them out:
+        // what shows is the same, at half the cost for many slices.
+        const QList<ChartPie3DSeriesSliceItem *> *order = threeD ? &depthOrder() : nullptr;
+        for (GraphicsItem *child : childItems()) {
+            if (child != m_pointsItem) {
+                child->paint(painter);
+                continue;
+            }
+            for (GraphicsItem *point : m_pointsItem->childItems()) {
+                if (threeD) {
+                    auto *slice = static_cast<ChartPie3DSeriesSliceItem *>(point);
+                    const PieSlice3DGeometry *g = slice->geometry3D();
+                    if (slice->isRepainted() || (g && g->thin))
+                        continue;
+                } else {
+                    const PieSliceGeometry *g = static_cast<ChartPieSeriesSliceItem *>(point)->geometry();
+                    if (g && g->merged)
+                        continue;
+                }
+                point->paint(painter);
+            }
+        }
+        if (order) {
+            for (ChartPie3DSeriesSliceItem *slice : *order)
+                slice->paint(painter);
+        }
+    } else {
+        GraphicsItem::paint(painter);
+    }
     chartPainter->endAntialiasing(painter);
+}
+
+namespace {
+// Runs under a pixel wide are filled without antialiasing: each pixel takes the colour of the one run whose shape
+// covers its centre, as if a point were drawn per pixel, and a fill costs a tenth of a smoothed one.
+class ThinFill
+{
+public:
+    explicit ThinFill(QPainter *painter) : m_painter(painter)
+    {
+        m_painter->save();
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setPen(Qt::NoPen);
+    }
+    ~ThinFill() { m_painter->restore(); }
+    void fill(const QPolygonF &polygon, const QColor &colour)
+    {
+        if (polygon.size() < 3)
+            return;
+        if (colour != m_colour) {
+            m_colour = colour;
+            m_painter->setBrush(colour);
+        }
+        m_painter->drawConvexPolygon(polygon);
+    }
+
+private:
+    QPainter *m_painter;
+    QColor m_colour;
+};
+} // namespace
+
+void ChartPieSeriesItem::paintThinRuns(QPainter *painter)
+{
+    ThinFill fill(painter);
+    QPolygonF inner, outer, top;
+    // Walls first: the tops of the slices in front cover what of them lies behind.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (GraphicsItem *point : m_pointsItem->childItems()) {
+            if (auto *slice3D = qobject_cast<ChartPie3DSeriesSliceItem *>(point)) {
+                const PieSlice3DGeometry *g = slice3D->geometry3D();
+                if (!g || !g->drawn || !g->thin)
+                    continue;
+                slice3D->thinFaces(inner, outer, top);
+                const QColor base = slice3D->baseColor();
+                if (pass == 0) {
+                    fill.fill(inner, base.darker(120));
+                    fill.fill(outer, base.darker(120));
+                } else {
+                    fill.fill(top, base);
+                }
+                continue;
+            }
+            auto *slice = static_cast<ChartPieSeriesSliceItem *>(point);
+            const PieSliceGeometry *g = slice->geometry();
+            if (pass == 1 && g && g->drawn && g->merged)
+                fill.fill(slice->thinOutline(), slice->baseColor());
+        }
+    }
 }
 
 void ChartPieSeriesItem::layout3D()
@@ -222,15 +333,15 @@ void ChartPieSeriesItem::layout3D()
     const int explode = series->explodeRelativeSizePercent();
     const int slices = m_pointsItem->count();
     bool anyExploded = false;
-    double total = 0;
+    auto valueAt = [this](int i) {
+        const ChartDataPoint *point = static_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i))->point();
+        return point ? point->valueY() : -1.0;
+    };
     for (int i = 0; i < slices; ++i) {
-        auto *slice = static_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i));
-        const double v = slice->point() ? slice->point()->valueY() : -1;
-        if (v < 0)
-            continue;
-        total += std::fabs(v);
-        anyExploded = anyExploded || slice->point()->isExploded();
+        if (vln_chartIsShareValue(valueAt(i)))
+            anyExploded = anyExploded || static_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i))->point()->isExploded();
     }
+    const ChartShareTotal total(slices, valueAt);
     const double b = explode > 0 && anyExploded ? explode : 0;
     const double x = m_pieRect.x(), y = m_pieRect.y(), w = m_pieRect.width(), h = m_pieRect.height();
     QPointF center(x + w / 2, y + h / 2);
@@ -248,18 +359,20 @@ void ChartPieSeriesItem::layout3D()
         if (!slice || !slice->point())
             continue;
         const double v = slice->point()->valueY();
-        if (v <= 0) {
+        if (!vln_chartIsShareValue(v) || v == 0) {
             slice->clear3D();
             continue;
         }
-        const double percent = total < 2.220446049250313e-16 ? 0 : std::fabs(v) * 100 / total;
+        const double percent = total.total() < 2.220446049250313e-16 ? 0 : total.fraction(v) * 100;
+        // The share is kept in the point's Y1, where readers of the point find it.
+        slice->point()->setValueY1(percent);
         const double sweep = percent / 100 * kTurn;
         const double e = slice->point()->isExploded() && b > 0 ? b : 0;
         const double mid = running + sweep / 2;
         PieSlice3DGeometry g;
         g.center = QPointF(center.x() + e * std::sin(mid), center.y() - e * std::cos(mid));
-        g.start = running;
-        g.end = running + sweep;
+        g.start = g.ownStart = running;
+        g.end = g.ownEnd = running + sweep;
         g.rx = rx;
         g.ry = ry;
         g.startPoint = QPointF(g.center.x() + rx * std::sin(g.start), g.center.y() - ry * std::cos(g.start));
@@ -269,10 +382,27 @@ void ChartPieSeriesItem::layout3D()
         slice->set3D(g, percent);
         running += sweep;
     }
+    // Slices thinner than a pixel of the rim (or than the least sweep a body is drawn with) are drawn together,
+    // so that many small values still fill the pie.
+    if (rx > 0 && slices > 1) {
+        auto sliceAt = [this](int i) { return static_cast<ChartPie3DSeriesSliceItem *>(m_pointsItem->at(i)); };
+        auto sweepAt = [&](int i) {
+            const PieSlice3DGeometry *g = sliceAt(i)->geometry3D();
+            return g ? g->ownEnd - g->ownStart : -1.0;
+        };
+        const double thin = qMax(1.0 / rx, 0.11 * M_PI / 180.0);
+        vln_chartMergeThinSlices(slices, thin, sweepAt, [&](int i, int first, int last, bool drawn) {
+            const double start = sliceAt(first)->geometry3D()->ownStart, end = sliceAt(last)->geometry3D()->ownEnd;
+            sliceAt(i)->setDrawn3D(drawn, first != last || end - start < thin, start, end);
+        });
+    }
 }
 
-void ChartPieSeriesItem::paintDepthOrder(QPainter *painter)
+void ChartPieSeriesItem::computeDepthOrder(QList<ChartPie3DSeriesSliceItem *> &slices) const
 {
+    slices.clear();
+    if (!m_pointsItem)
+        return;
     ChartPieSeries *series = pieSeries();
     const bool exploding = series && series->explodeRelativeSizePercent() > 0;
     ChartPie3DSeriesSliceItem *large = nullptr, *heldBack = nullptr, *back = nullptr, *front = nullptr;
@@ -281,7 +411,7 @@ void ChartPieSeriesItem::paintDepthOrder(QPainter *painter)
     for (GraphicsItem *child : m_pointsItem->childItems()) {
         auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(child);
         const PieSlice3DGeometry *g = slice ? slice->geometry3D() : nullptr;
-        if (!g)
+        if (!g || !g->drawn || g->thin)
             continue;
         if (slice->percent() > 50) {
             large = slice;
@@ -316,36 +446,104 @@ void ChartPieSeriesItem::paintDepthOrder(QPainter *painter)
             rightAngles.insert(at, a);
         }
     }
-    auto paintSlice = [&](ChartPie3DSeriesSliceItem *slice) {
+    auto take = [&](ChartPie3DSeriesSliceItem *slice) {
         if (slice && slice != heldBack)
-            slice->paint(painter);
+            slices.append(slice);
     };
     for (ChartPie3DSeriesSliceItem *slice : std::as_const(left))
-        paintSlice(slice);
+        take(slice);
     for (ChartPie3DSeriesSliceItem *slice : std::as_const(right))
-        paintSlice(slice);
-    paintSlice(front);
+        take(slice);
+    take(front);
     if (large != front)
-        paintSlice(large);
+        take(large);
+}
+
+void ChartPieSeriesItem::reportHit(ChartPieSeriesSliceItem *slice, ChartHitInfo *info)
+{
+    info->kind = ChartHitInfo::HitDataPoint;
+    info->index2 = slice->point() ? slice->point()->index() : -1;
+    ChartSeries *s = series();
+    Chart *chart = s && s->view() ? s->view()->chart() : nullptr;
+    info->index1 = chart ? int(chart->series().indexOf(s)) : -1;
+}
+
+const QList<ChartPie3DSeriesSliceItem *> &ChartPieSeriesItem::depthOrder()
+{
+    if (!m_depthOrderValid) {
+        computeDepthOrder(m_depthOrder);
+        m_depthOrderValid = true;
+        for (int i = 0; m_pointsItem && i < m_pointsItem->count(); ++i)
+            static_cast<ChartPie3DSeriesSliceItem *>(m_pointsItem->at(i))->setRepainted(false);
+        for (ChartPie3DSeriesSliceItem *slice : std::as_const(m_depthOrder))
+            slice->setRepainted(true);
+    }
+    return m_depthOrder;
+}
+
+ChartPie3DSeriesSliceItem *ChartPieSeriesItem::sliceAt3D(const QPoint &point)
+{
+    if (!m_pointsItem)
+        return nullptr;
+    // Bodies overlap on screen: the one painted last at the point is the one seen there. The depth pass paints
+    // over the first pass, which paints in data order.
+    const QPointF centre = QPointF(point) + QPointF(0.5, 0.5);
+    QPolygonF inner, outer, top;
+    int thinFace = 0; // the thin runs' tops are painted after all their walls
+    auto covers = [&](ChartPie3DSeriesSliceItem *slice) {
+        const PieSlice3DGeometry *g = slice->geometry3D();
+        if (!g || !g->drawn || !slice->bodyBounds().contains(centre))
+            return false;
+        if (g->thin) {
+            // Filled unsmoothed: the pixel is the run's when its centre lies in the face.
+            slice->thinFaces(inner, outer, top);
+            if (thinFace == 0)
+                return top.containsPoint(centre, Qt::OddEvenFill);
+            return outer.containsPoint(centre, Qt::OddEvenFill) || inner.containsPoint(centre, Qt::OddEvenFill);
+        }
+        return vln_chartPaintCovers(slice, point);
+    };
+    const QList<ChartPie3DSeriesSliceItem *> &repainted = depthOrder();
+    for (qsizetype i = repainted.size() - 1; i >= 0; --i) {
+        if (covers(repainted.at(i)))
+            return repainted.at(i);
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        // The wide slices of the first pass, then the thin runs painted before them: tops, then walls.
+        thinFace = pass - 1;
+        for (int i = m_pointsItem->count() - 1; i >= 0; --i) {
+            auto *slice = static_cast<ChartPie3DSeriesSliceItem *>(m_pointsItem->at(i));
+            const PieSlice3DGeometry *g = slice->geometry3D();
+            if (g && g->thin == (pass > 0) && !slice->isRepainted() && covers(slice))
+                return slice;
+        }
+    }
+    return nullptr;
+}
+
+ChartPieSeriesSliceItem *ChartPieSeriesItem::sliceAt(const QPoint &point)
+{
+    if (!m_pointsItem)
+        return nullptr;
+    if (vln_chartIsPie3D(pieSeries()))
+        return sliceAt3D(point);
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        auto *slice = static_cast<ChartPieSeriesSliceItem *>(child);
+        if (slice->geometry() && slice->contains(point))
+            return slice;
+    }
+    return nullptr;
 }
 
 bool ChartPieSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
 {
     if (!(mask & ChartHitInfo::HitDataPoint) || !info || !m_pointsItem)
         return false;
-    for (GraphicsItem *child : m_pointsItem->childItems()) {
-        auto *slice = static_cast<ChartPieSeriesSliceItem *>(child);
-        auto *slice3D = qobject_cast<ChartPie3DSeriesSliceItem *>(slice);
-        if (slice3D ? !slice3D->contains3D(point) : (!slice->geometry() || !slice->contains(point)))
-            continue;
-        info->kind = ChartHitInfo::HitDataPoint;
-        info->index2 = slice->point() ? slice->point()->index() : -1;
-        ChartSeries *s = series();
-        Chart *chart = s && s->view() ? s->view()->chart() : nullptr;
-        info->index1 = chart ? int(chart->series().indexOf(s)) : -1;
-        return true;
-    }
-    return false;
+    ChartPieSeriesSliceItem *slice = sliceAt(point);
+    if (!slice)
+        return false;
+    reportHit(slice, info);
+    return true;
 }
 
 void ChartPieSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
@@ -376,9 +574,19 @@ void ChartPieSeriesSliceItem::setLayout(const PieSliceGeometry &geometry, const 
     m_fraction = fraction;
 }
 
+void ChartPieSeriesSliceItem::setDrawnRun(bool drawn, bool merged, double start, double sweep)
+{
+    m_geometry.drawn = drawn;
+    m_geometry.merged = merged;
+    m_geometry.drawStart = start;
+    m_geometry.drawSweep = sweep;
+    if (drawn && merged)
+        m_geometry.bounds = vln_chartPieSliceBounds(m_geometry.ellipse, start, sweep, m_geometry.hole);
+}
+
 bool ChartPieSeriesSliceItem::contains(const QPointF &point) const
 {
-    if (!m_hasGeometry)
+    if (!m_hasGeometry || !m_geometry.drawn)
         return false;
     const QPointF c = circleCenter();
     const double r = m_geometry.ellipse.radiusX();
@@ -388,30 +596,49 @@ bool ChartPieSeriesSliceItem::contains(const QPointF &point) const
     const double distance = std::hypot(dx, dy);
     if (distance > r || distance <= r * m_geometry.hole / 100.0)
         return false;
-    if (m_geometry.sweep >= kTurn - 0.1 * M_PI / 180.0)
+    if (m_geometry.drawSweep >= kTurn - 0.1 * M_PI / 180.0)
         return true;
     double a = std::atan2(dy, dx);
     if (a < 0)
         a += kTurn;
-    double s = std::fmod(m_geometry.start, kTurn);
+    double s = std::fmod(m_geometry.drawStart, kTurn);
     if (s < 0)
         s += kTurn;
-    const double e = s + m_geometry.sweep;
+    const double e = s + m_geometry.drawSweep;
     if (e <= kTurn)
         return a >= s && a <= e;
     return a >= s || a <= e - kTurn;
 }
 
+QPolygonF ChartPieSeriesSliceItem::thinOutline() const
+{
+    const PieSliceGeometry &g = m_geometry;
+    const QPointF c = circleCenter();
+    const double r = g.ellipse.radiusX(), a = g.drawStart, b = g.drawStart + g.drawSweep;
+    if (g.hole > 0) {
+        const double ir = r * g.hole / 100.0;
+        return QPolygonF({vln_chartFlatPiePoint(c, ir, a), vln_chartFlatPiePoint(c, r, a), vln_chartFlatPiePoint(c, r, b),
+                vln_chartFlatPiePoint(c, ir, b)});
+    }
+    return QPolygonF({c, vln_chartFlatPiePoint(c, r, a), vln_chartFlatPiePoint(c, r, b)});
+}
+
 void ChartPieSeriesSliceItem::paint(QPainter *painter)
 {
-    if (!m_hasGeometry)
+    if (!m_hasGeometry || !m_geometry.drawn)
         return;
     ChartPainter *chartPainter = ChartPainter::painter();
     const PieSliceGeometry &g = m_geometry;
     const QPointF c = circleCenter();
-    const double start = -g.start * 180.0 / M_PI;
-    const double sweep = -g.sweep * 180.0 / M_PI;
+    const double start = -g.drawStart * 180.0 / M_PI;
+    const double sweep = -g.drawSweep * 180.0 / M_PI;
     const double rx = g.ellipse.radiusX(), ry = g.ellipse.radiusY();
+    if (g.merged) {
+        // Slices under a pixel wide: one plain fill for the run, no gradient or border to show at that size (the
+        // series fills all such runs of a colour at once, the same way).
+        ThinFill(painter).fill(thinOutline(), baseColor());
+        return;
+    }
     chartPainter->fillGradientPie(
             painter, c, rx, ry, start, sweep, 0, g.hole, g.bounds.translated(m_pieCenter), secondColor(), baseColor());
     int thickness = 0;
@@ -459,6 +686,45 @@ void ChartPie3DSeriesSliceItem::set3D(const PieSlice3DGeometry &geometry, double
     m_percent = percent;
 }
 
+void ChartPie3DSeriesSliceItem::setDrawn3D(bool drawn, bool thin, double start, double end)
+{
+    PieSlice3DGeometry &g = m_geometry3D;
+    g.drawn = drawn;
+    g.thin = thin;
+    g.start = start;
+    g.end = end;
+    g.startPoint = QPointF(g.center.x() + g.rx * std::sin(start), g.center.y() - g.ry * std::cos(start));
+    g.endPoint = QPointF(g.center.x() + g.rx * std::sin(end), g.center.y() - g.ry * std::cos(end));
+}
+
+void ChartPie3DSeriesSliceItem::thinFaces(QPolygonF &innerWall, QPolygonF &outerWall, QPolygonF &top) const
+{
+    innerWall.clear();
+    outerWall.clear();
+    top.clear();
+    if (!m_has3D)
+        return;
+    const PieSlice3DGeometry &g = m_geometry3D;
+    ChartPieSeriesItem *item = pieSeriesItem();
+    const double hole = item ? holeOf(item->pieSeries()) / 100.0 : 0;
+    auto at = [&g](double t, double f) {
+        return QPointF(g.center.x() + f * g.rx * std::sin(t), g.center.y() - f * g.ry * std::cos(t));
+    };
+    const QPointF down(0, g.depth + 0.5);
+    const QPointF p0 = at(g.start, 1), p1 = at(g.end, 1);
+    if (hole > 0) {
+        const QPointF i0 = at(g.start, hole), i1 = at(g.end, hole);
+        top = {i0, p0, p1, i1};
+        // The hole's wall shows at its back.
+        if (i0.y() < g.center.y() && i1.y() < g.center.y())
+            innerWall = {i0, i1, i1 + down, i0 + down};
+    } else {
+        top = {g.center, p0, p1};
+    }
+    if (p0.y() >= g.center.y() && p1.y() >= g.center.y())
+        outerWall = {p0, p1, p1 + down, p0 + down};
+}
+
 void ChartPie3DSeriesSliceItem::clear3D()
 {
     m_geometry3D = PieSlice3DGeometry();
@@ -466,51 +732,47 @@ void ChartPie3DSeriesSliceItem::clear3D()
     m_percent = 0;
 }
 
-static bool angleInSlice(double t, double start, double end)
-{
-    if (end - start >= kTurn - 1e-9)
-        return true;
-    double s = std::fmod(start, kTurn);
-    if (s < 0)
-        s += kTurn;
-    const double e = s + (end - start);
-    if (t < 0)
-        t += kTurn;
-    return e <= kTurn ? (t >= s && t <= e) : (t >= s || t <= e - kTurn);
-}
-
-bool ChartPie3DSeriesSliceItem::contains3D(const QPointF &point) const
+QRectF ChartPie3DSeriesSliceItem::bodyBounds() const
 {
     if (!m_has3D)
-        return false;
+        return QRectF();
     const PieSlice3DGeometry &g = m_geometry3D;
-    if (g.rx <= 0 || g.ry <= 0)
-        return false;
-    ChartPieSeriesItem *item = pieSeriesItem();
-    const double hole = item ? holeOf(item->pieSeries()) / 100.0 : 0;
-    // The top face as drawn: the ellipse, less the hole.
-    const double u = (point.x() - g.center.x()) / g.rx;
-    const double v = (point.y() - g.center.y()) / g.ry;
-    const double r2 = u * u + v * v;
-    if (r2 <= 1 && (hole <= 0 || r2 > hole * hole))
-        return angleInSlice(std::atan2(u, -v), g.start, g.end);
-    // The front wall: below the front rim, within the depth.
-    if (std::fabs(u) > 1)
-        return false;
-    const double rim = std::sqrt(1 - u * u);
-    const double rimY = g.center.y() + g.ry * rim;
-    if (point.y() < rimY || point.y() > rimY + g.depth)
-        return false;
-    return angleInSlice(std::atan2(u, -rim), g.start, g.end);
+    double minX = g.center.x(), maxX = minX, minY = g.center.y(), maxY = minY;
+    auto add = [&](double t) {
+        const double x = g.center.x() + g.rx * std::sin(t), y = g.center.y() - g.ry * std::cos(t);
+        minX = qMin(minX, x);
+        maxX = qMax(maxX, x);
+        minY = qMin(minY, y);
+        maxY = qMax(maxY, y);
+    };
+    add(g.start);
+    add(g.end);
+    for (int k = -8; k <= 8; ++k) {
+        const double t = k * M_PI / 2;
+        if (t > g.start && t < g.end)
+            add(t);
+    }
+    // The walls hang below the top face by the depth; outlines and antialiasing reach a little further.
+    return QRectF(QPointF(minX - 2, minY - 2), QPointF(maxX + 2, maxY + g.depth + 3));
 }
 
 void ChartPie3DSeriesSliceItem::paint(QPainter *painter)
 {
     ChartPieSeriesItem *item = pieSeriesItem();
     ChartPieSeries *series = item ? item->pieSeries() : nullptr;
-    if (!series)
+    if (!series || (m_has3D && !m_geometry3D.drawn))
         return;
     const PieSlice3DGeometry &g = m_geometry3D;
+    if (m_has3D && g.thin) {
+        // As the series fills all thin runs at once: walls, then the top, plain.
+        QPolygonF inner, outer, topFace;
+        thinFaces(inner, outer, topFace);
+        ThinFill fill(painter);
+        fill.fill(inner, baseColor().darker(120));
+        fill.fill(outer, baseColor().darker(120));
+        fill.fill(topFace, baseColor());
+        return;
+    }
     const QRectF rect = m_has3D ? QRectF(g.center.x() - g.rx, g.center.y() - g.ry, 2 * g.rx, 2 * g.ry) : QRectF();
     const ChartEllipse ellipse = ChartEllipse::fromRect(rect);
     const double start = 90 - g.end * 180.0 / M_PI;
@@ -578,13 +840,19 @@ void ChartSliceLabelItem::paint(QPainter *painter)
     }
     auto *slice = qobject_cast<ChartPieSeriesSliceItem *>(m_pointItem);
     const PieSliceGeometry *g = slice ? slice->geometry() : nullptr;
-    if (!g || !m_label)
+    // A slice without an angle (a value of 0, below 0 or not a number) would put its label on a neighbour's; one
+    // drawn within a neighbour's run under a pixel wide would put it on that one's.
+    if (!g || !m_label || !(g->sweep > 0) || !g->drawn)
         return;
     const float diameterX = float(2 * g->ellipse.radiusX()), diameterY = float(2 * g->ellipse.radiusY());
     if (diameterX < 1 || diameterY < 1)
         return;
     const QString string = text();
-    ChartTextPainter textPainter(string, m_label->font(), m_label->antialiasing());
+    const QFont font = m_label->font();
+    ChartPieSeriesItem *series = slice->pieSeriesItem();
+    ChartTextPainter textPainter = series
+            ? ChartTextPainter(string, font, m_label->antialiasing(), series->labelSize(string, font))
+            : ChartTextPainter(string, font, m_label->antialiasing());
     const QSizeF size = textPainter.size();
     ChartBorder *border = m_label->border();
     const int c = border ? border->thickness() : 0;
@@ -641,15 +909,20 @@ void ChartSliceLabelItem::layout3D(ChartPie3DSeriesSliceItem *slice)
 {
     m_connector = false;
     m_labelRect = QRectF();
-    const QString string = text();
-    if (string.isEmpty() || !m_label)
+    // A slice without a body (a value of 0, below 0 or not a number) has no place for its label, nor one drawn
+    // within a neighbour's run under a pixel wide.
+    if (!m_label || !slice->geometry3D() || !slice->geometry3D()->drawn)
         return;
-    const PieSlice3DGeometry empty;
-    const PieSlice3DGeometry &g = slice->geometry3D() ? *slice->geometry3D() : empty;
-    const double mid = slice->geometry3D() ? (g.start + g.end) / 2 : 0;
+    const QString string = text();
+    if (string.isEmpty())
+        return;
+    const PieSlice3DGeometry &g = *slice->geometry3D();
+    const double mid = (g.ownStart + g.ownEnd) / 2;
     const QPointF P(g.center.x() + g.rx * std::sin(mid), g.center.y() - g.ry * std::cos(mid));
     const QPointF f(20 * std::sin(mid), -18 * std::cos(mid));
-    const QSizeF size = ChartTextPainter(string, m_label->font(), m_label->antialiasing()).size();
+    ChartPieSeriesItem *series = slice->pieSeriesItem();
+    const QSizeF size = series ? series->labelSize(string, m_label->font())
+                               : ChartTextPainter(string, m_label->font(), m_label->antialiasing()).size();
     const double W = size.width(), H = size.height();
     double q = std::fmod(mid * 180.0 / M_PI, 360.0);
     if (q < 0)
@@ -699,12 +972,96 @@ void ChartSliceLabelItem::layout3D(ChartPie3DSeriesSliceItem *slice)
     }
 }
 
+static double relativeLuminance(const QColor &color)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+static double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor ChartSliceLabelItem::colorUnder(const QPointF &at) const
+{
+    const QPoint point(int(std::floor(at.x())), int(std::floor(at.y())));
+    const GraphicsItem *top = this;
+    while (top->parentItem())
+        top = top->parentItem();
+    auto *root = qobject_cast<Chart2DItem *>(const_cast<GraphicsItem *>(top));
+    auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(m_pointItem);
+    ChartPieSeriesItem *series = slice ? slice->pieSeriesItem() : nullptr;
+    ChartPieSeriesSliceItem *under = nullptr;
+    if (series && series->pieRect().adjusted(-3, -3, 3, 3).contains(at))
+        under = series->sliceAt(point);
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    // A transparent chart shows the widget's window colour.
+    pixel.fill(root && root->chart() ? root->chart()->palette().window().color() : QColor(Qt::white));
+    QPainter painter(&pixel);
+    painter.translate(-point.x(), -point.y());
+    if (root)
+        root->paintBackground(&painter);
+    if (under) {
+        ChartPainter::painter()->beginAntialiasing(&painter);
+        under->paint(&painter);
+        ChartPainter::painter()->endAntialiasing(&painter);
+    }
+    painter.end();
+    return pixel.pixelColor(0, 0);
+}
+
+QColor ChartSliceLabelItem::readableTextColor(QPainter *painter, const QRectF &rect) const
+{
+    const QColor text = textColor();
+    const QPointF samples[] = {rect.center(), QPointF(rect.left() + 2, rect.center().y()),
+            QPointF(rect.right() - 2, rect.center().y())};
+    QPaintEngine *engine = painter ? painter->paintEngine() : nullptr;
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    const QImage *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    if (image && image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32
+            && image->format() != QImage::Format_ARGB32)
+        image = nullptr;
+    const QTransform toDevice = painter ? painter->deviceTransform() : QTransform();
+    QColor under[3];
+    double worst = 21;
+    for (int i = 0; i < 3; ++i) {
+        const QPoint pixel = toDevice.map(samples[i]).toPoint();
+        if (image && image->rect().contains(pixel)) {
+            // What is painted so far: the background and the slices.
+            QRgb rgb = reinterpret_cast<const QRgb *>(image->constScanLine(pixel.y()))[pixel.x()];
+            if (image->format() == QImage::Format_ARGB32)
+                rgb = qPremultiply(rgb);
+            const int a = qAlpha(rgb);
+            // Where nothing is painted the window shows through.
+            under[i] = a == 255 || image->format() == QImage::Format_RGB32
+                    ? QColor(qRed(rgb), qGreen(rgb), qBlue(rgb))
+                    : QColor(qRed(rgb) + 255 - a, qGreen(rgb) + 255 - a, qBlue(rgb) + 255 - a);
+        } else {
+            under[i] = colorUnder(samples[i]);
+        }
+        worst = qMin(worst, contrastRatio(text, under[i]));
+    }
+    if (worst >= 3)
+        return text;
+    double black = 21, white = 21;
+    for (const QColor &color : under) {
+        black = qMin(black, contrastRatio(Qt::black, color));
+        white = qMin(white, contrastRatio(Qt::white, color));
+    }
+    QColor chosen = black >= white ? QColor(Qt::black) : QColor(Qt::white);
+    chosen.setAlpha(text.alpha());
+    return chosen;
+}
+
 void ChartSliceLabelItem::paint3D(QPainter *painter)
 {
     if (!m_label || m_labelRect.isNull())
         return;
     const int position = positionOf(m_label);
-    ChartTextPainter textPainter(text(), m_label->font(), m_label->antialiasing());
+    // Measured at layout: the label's rectangle has the text's size.
+    ChartTextPainter textPainter(text(), m_label->font(), m_label->antialiasing(), m_labelRect.size());
     if (position == ChartPieSeriesLabel::PieLabelOutside) {
         if (m_label->showLines() && m_connector) {
             ChartPainter *chartPainter = ChartPainter::painter();
@@ -714,10 +1071,10 @@ void ChartSliceLabelItem::paint3D(QPainter *painter)
             chartPainter->drawLine(painter, m_anchor, m_thirdPoint, lineColor(), 1);
         }
         textPainter.setLocation(QPointF(m_labelRect.x() + 2, m_labelRect.y() - 2));
-        textPainter.drawText(painter, textColor());
+        textPainter.drawText(painter, readableTextColor(painter, m_labelRect.translated(2, -2)));
     } else if (position == ChartPieSeriesLabel::PieLabelInside) {
         textPainter.setLocation(m_labelRect.topLeft());
-        textPainter.drawText(painter, textColor());
+        textPainter.drawText(painter, readableTextColor(painter, m_labelRect));
         ChartBorder *border = m_label->border();
         if (border && border->thickness() != 0)
             border->draw(painter, m_labelRect, borderColor());

@@ -9,6 +9,7 @@
 #include "series/ChartSeries_p.h"
 #include <VorlinChart/ChartPieSeries.h>
 #include <VorlinChart/ChartPieView.h>
+#include <memory>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -103,6 +104,12 @@ struct PieSliceGeometry
     double depth = 0;
     int hole = 0;
     QRectF bounds; // relative to the pie centre
+    // Neighbours thinner than a pixel are drawn as one body by the widest of them, over the run's angles; the
+    // others draw nothing and are hit nowhere.
+    bool drawn = true;
+    bool merged = false;
+    double drawStart = 0;
+    double drawSweep = 0;
 };
 
 // The outline point of a flat slice: y grows downwards, so the angle turns clockwise.
@@ -130,6 +137,8 @@ public:
 };
 
 class ChartPieSeriesSliceItem;
+class ChartPie3DSeriesSliceItem;
+class ChartGlyphTable;
 
 class VORLIN_CHART_EXPORT ChartPieSeriesItem : public ChartSeriesItem
 {
@@ -149,12 +158,25 @@ public:
     // Lays the slices out in the view rectangle.
     void layoutIn(const QRect &viewRect);
 
+    // The 3D slices of the second pass, from back to front; worked out once per layout.
+    const QList<ChartPie3DSeriesSliceItem *> &depthOrder();
+    // The slice painted at the point, if any.
+    ChartPieSeriesSliceItem *sliceAt(const QPoint &point);
+    // Measures the slice labels: many short numbers without running the text engine for each.
+    QSizeF labelSize(const QString &text, const QFont &font);
+
 protected:
     void layout3D();
-    // Repaints the 3D slices from back to front over the first pass.
-    void paintDepthOrder(QPainter *painter);
+    // Fills the runs of slices under a pixel wide, a path per colour rather than a fill per run.
+    void paintThinRuns(QPainter *painter);
+    void computeDepthOrder(QList<ChartPie3DSeriesSliceItem *> &slices) const;
+    ChartPie3DSeriesSliceItem *sliceAt3D(const QPoint &point);
+    void reportHit(ChartPieSeriesSliceItem *slice, ChartHitInfo *info);
 
     QRectF m_pieRect;
+    QList<ChartPie3DSeriesSliceItem *> m_depthOrder;
+    bool m_depthOrderValid = false;
+    std::unique_ptr<ChartGlyphTable> m_labelGlyphs;
 };
 
 class VORLIN_CHART_EXPORT ChartPieSeriesSliceItem : public ChartSeriesPointItem
@@ -172,7 +194,10 @@ public:
     QPointF circleCenter() const { return m_pieCenter + m_geometry.ellipse.center(); }
 
     void setLayout(const PieSliceGeometry &geometry, const QPointF &pieCenter, double fraction);
+    void setDrawnRun(bool drawn, bool merged, double start, double sweep);
     bool contains(const QPointF &point) const;
+    // The outline of a run of slices under a pixel wide (a triangle from the centre, or a quad of the ring).
+    QPolygonF thinOutline() const;
 
     void paint(QPainter *painter) override;
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
@@ -199,7 +224,52 @@ struct PieSlice3DGeometry
     QPointF center; // moved out when exploded
     double depth = 0;
     QPointF pieCenter;
+    // The slice's own angles; start and end above are those drawn, which span a run of neighbours thinner than a
+    // pixel for the one that draws them (see PieSliceGeometry).
+    double ownStart = 0;
+    double ownEnd = 0;
+    bool drawn = true;
+    // A run of slices under a pixel wide: its top and the walls seen are drawn plain, with no outline, and with
+    // all such runs before the other slices.
+    bool thin = false;
 };
+
+// Marks runs of neighbouring slices thinner than the given sweep: each run is drawn by its widest slice over the
+// whole run. sweepAt(i) gives a slice's sweep (negative for a slice without a body); setRun(i, first, last, drawn)
+// tells each slice of a body the run it belongs to.
+template<typename SweepAt, typename SetRun>
+void vln_chartMergeThinSlices(int count, double thin, SweepAt sweepAt, SetRun setRun)
+{
+    int first = -1, last = -1, widest = -1;
+    double runSweep = 0;
+    auto close = [&]() {
+        for (int k = first; k >= 0 && k <= last; ++k) {
+            if (sweepAt(k) >= 0)
+                setRun(k, first, last, k == widest);
+        }
+        first = last = widest = -1;
+        runSweep = 0;
+    };
+    for (int i = 0; i < count; ++i) {
+        const double sweep = sweepAt(i);
+        if (sweep < 0)
+            continue;
+        if (sweep >= thin) {
+            close();
+            setRun(i, i, i, true);
+            continue;
+        }
+        if (first >= 0 && runSweep >= thin)
+            close();
+        if (first < 0)
+            first = i;
+        last = i;
+        runSweep += sweep;
+        if (widest < 0 || sweep > sweepAt(widest))
+            widest = i;
+    }
+    close();
+}
 
 class VORLIN_CHART_EXPORT ChartPie3DSeriesSliceItem : public ChartPieSeriesSliceItem
 {
@@ -212,14 +282,23 @@ public:
     // The slice's share in percent; kept here so that the application's point is left alone.
     double percent() const { return m_percent; }
     void set3D(const PieSlice3DGeometry &geometry, double percent);
+    // The angles the body is drawn over, or none when a neighbour draws it.
+    void setDrawn3D(bool drawn, bool thin, double start, double end);
+    // The faces of a thin run: the wall seen through the hole, the front wall and the top; empty when not seen.
+    void thinFaces(QPolygonF &innerWall, QPolygonF &outerWall, QPolygonF &top) const;
     void clear3D();
-    bool contains3D(const QPointF &point) const;
+    // The rectangle its body can paint in.
+    QRectF bodyBounds() const;
+    // Whether the series' depth pass paints the slice (over where the first pass would have).
+    bool isRepainted() const { return m_repainted; }
+    void setRepainted(bool on) { m_repainted = on; }
 
     void paint(QPainter *painter) override;
 
 private:
     PieSlice3DGeometry m_geometry3D;
     bool m_has3D = false;
+    bool m_repainted = false;
     double m_percent = 0;
 };
 
@@ -243,6 +322,11 @@ public:
 private:
     void layout3D(ChartPie3DSeriesSliceItem *slice);
     void paint3D(QPainter *painter);
+    // The colour painted under the point before the labels: the chart's background and the slice seen there.
+    QColor colorUnder(const QPointF &point) const;
+    // The text colour, or black or white where it would not stand out from what lies under the text: read from
+    // the painter's image when it paints on one, else worked out.
+    QColor readableTextColor(QPainter *painter, const QRectF &rect) const;
 
     bool m_is3D = false;
     bool m_connector = false;

@@ -4,11 +4,13 @@
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
+#include "data/ChartShareTotal_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
 #include "title/ChartTextPainter_p.h"
 
 #include <QtCore/QCoreApplication>
+#include <algorithm>
 #include <QtGui/QPainter>
 #include <cmath>
 
@@ -76,12 +78,49 @@ void ChartPyramidSeriesItem::drawLegendMarker(QPainter *painter, const QRect &re
     Q_UNUSED(rect);
 }
 
+void ChartPyramidSeriesItem::paintingOrder(QList<ChartPyramidSeriesPartItem *> &parts) const
+{
+    parts.clear();
+    if (!m_pointsItem)
+        return;
+    parts.reserve(m_pointsItem->count());
+    for (GraphicsItem *child : m_pointsItem->childItems())
+        parts.append(static_cast<ChartPyramidSeriesPartItem *>(child));
+    std::stable_sort(parts.begin(), parts.end(), [](const ChartPyramidSeriesPartItem *a,
+                                                         const ChartPyramidSeriesPartItem *b) {
+        return a->partRect().top() > b->partRect().top();
+    });
+}
+
 void ChartPyramidSeriesItem::paint(QPainter *painter)
 {
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
-    GraphicsItem::paint(painter);
+    QList<ChartPyramidSeriesPartItem *> parts;
+    paintingOrder(parts);
+    for (GraphicsItem *child : childItems()) {
+        if (child != m_pointsItem) {
+            child->paint(painter);
+            continue;
+        }
+        for (ChartPyramidSeriesPartItem *part : std::as_const(parts))
+            part->paint(painter);
+    }
     chartPainter->endAntialiasing(painter);
+}
+
+bool ChartPyramidSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    if (!(mask & ChartHitInfo::HitDataPoint))
+        return false;
+    // The part painted last at the point is the one seen there.
+    QList<ChartPyramidSeriesPartItem *> parts;
+    paintingOrder(parts);
+    for (qsizetype i = parts.size() - 1; i >= 0; --i) {
+        if (parts.at(i)->hitTest(point, info, mask))
+            return true;
+    }
+    return false;
 }
 
 QRectF ChartPyramidSeriesItem::measure(const QRect &cell)
@@ -90,16 +129,18 @@ QRectF ChartPyramidSeriesItem::measure(const QRect &cell)
     ChartPyramidSeries *series = pyramidSeries();
     ChartPyramidSeriesLabel *label = series ? series->label() : nullptr;
     int n = 0;
-    double total = 0;
     m_labelWidth = m_labelHeight = 0;
     const int parts = m_pointsItem ? m_pointsItem->count() : 0;
+    auto valueAt = [this](int i) {
+        const ChartDataPoint *point = static_cast<ChartPyramidSeriesPartItem *>(m_pointsItem->at(i))->point();
+        return point ? point->valueY() : 0.0;
+    };
+    const ChartShareTotal total(parts, valueAt);
     for (int i = 0; i < parts; ++i) {
         auto *part = static_cast<ChartPyramidSeriesPartItem *>(m_pointsItem->at(i));
-        const double v = part->point() ? part->point()->valueY() : 0;
-        if (v < 0)
+        if (!vln_chartIsShareValue(valueAt(i)))
             continue;
         ++n;
-        total += std::fabs(v);
         if (label) {
             const ChartTextPainter text(label->pointLabel(part->point(), -1), label->font(), label->antialiasing());
             m_labelWidth = qMax(m_labelWidth, text.size().width());
@@ -129,8 +170,7 @@ QRectF ChartPyramidSeriesItem::measure(const QRect &cell)
     m_gap = gap;
     for (int i = 0; i < parts; ++i) {
         auto *part = static_cast<ChartPyramidSeriesPartItem *>(m_pointsItem->at(i));
-        const double v = part->point() ? part->point()->valueY() : 0;
-        const double height = v < 0 || std::fabs(total) < 1e-6 ? 0.0 : std::fabs(v) * 100 / total * space / 100;
+        const double height = total.total() < 1e-6 ? 0.0 : total.fraction(valueAt(i)) * space;
         part->setHeight(height);
     }
     return r;
@@ -249,24 +289,13 @@ bool ChartPyramidSeriesPartItem::hitTest(const QPoint &point, ChartHitInfo *info
 {
     if (!(mask & ChartHitInfo::HitDataPoint) || !m_shown || m_bottom <= m_top)
         return false;
-    // The front face as drawn: the body narrows linearly from its base to the apex.
     const QRectF r = bodyRect();
-    ChartPyramidSeriesItem *item = pyramidSeriesItem();
-    double depth = 0, shift = 0;
-    bool circular = false;
-    depthAndShift(item ? item->pyramidSeries() : nullptr, r, &depth, &shift, &circular);
-    depth = qMin(depth, qMin(r.height() / 2 - 1, r.width() / 2 - 1));
-    if (depth <= 4)
-        depth = 0;
-    const double bodyHeight = r.height() - depth;
-    const double halfWidth = (r.width() - 2 * depth) / 2;
-    if (bodyHeight <= 0 || point.y() < r.y() + m_top || point.y() > r.y() + m_bottom)
+    // The 3D top face reaches above the part by at most the body's depth.
+    const double reach = r.height() * 45 / 100 + 2;
+    if (point.x() < r.left() - 1 || point.x() > r.right() + 1 || point.y() < r.y() + m_top - reach
+            || point.y() > r.y() + m_bottom + reach)
         return false;
-    const double base = r.y() + bodyHeight;
-    const double half = halfWidth * (1 - (base - point.y()) / bodyHeight);
-    if (std::fabs(point.x() - (r.x() + r.width() / 2)) > half + 0.5)
-        return false;
-    return vln_chartReportPointHit(m_point, info);
+    return vln_chartPaintCovers(this, point) && vln_chartReportPointHit(m_point, info);
 }
 
 void ChartPyramidSeriesPartItem::drawLegendPolygon(QPainter *painter, const QList<QPointF> &points) const

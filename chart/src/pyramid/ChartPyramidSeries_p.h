@@ -95,9 +95,13 @@ public:
     int gap() const { return m_gap; }
 
     void paint(QPainter *painter) override;
+    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     virtual void calculateRect(const QRect &cell);
+    // The parts in painting order: from the bottom of the body up, whatever the order of the data, so that each
+    // slab covers the top face of the one below it.
+    void paintingOrder(QList<ChartPyramidSeriesPartItem *> &parts) const;
 
 protected:
     // Part heights and the gap for the cell; returns the body rectangle.

@@ -6,6 +6,10 @@
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
 #include "theme/ChartTheme_p.h"
+#include "painter/ChartPainter.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -197,6 +201,24 @@ QColor ChartSeriesPointItem::baseColor() const
 QColor ChartSeriesPointItem::secondColor() const
 {
     return itemColor(true);
+}
+
+bool vln_chartPaintCovers(GraphicsItem *item, const QPoint &point)
+{
+    if (!item)
+        return false;
+    // One pixel, transparent until the item paints over it.
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(Qt::transparent);
+    {
+        QPainter painter(&pixel);
+        painter.translate(-point.x(), -point.y());
+        ChartPainter *chartPainter = ChartPainter::painter();
+        chartPainter->beginAntialiasing(&painter);
+        item->paint(&painter);
+        chartPainter->endAntialiasing(&painter);
+    }
+    return qAlpha(pixel.pixel(0, 0)) >= 85;
 }
 
 VORLIN_END_NAMESPACE

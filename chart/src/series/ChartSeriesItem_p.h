@@ -83,6 +83,10 @@ protected:
     ChartDataPoint *m_point;
 };
 
+// True when painting the item covers the pixel at the point (at least a third of it): hit tests of bodies that
+// overlap ask what is painted rather than work the faces out again.
+VORLIN_CHART_EXPORT bool vln_chartPaintCovers(GraphicsItem *item, const QPoint &point);
+
 VORLIN_END_NAMESPACE
 
 #endif // VORLIN_CHARTSERIESITEM_P_H

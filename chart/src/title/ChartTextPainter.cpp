@@ -48,6 +48,10 @@ ChartTextPainter::ChartTextPainter(const QString &text, const QFont &font, bool 
     : ChartTextPainterBase(text, font, antialiasing)
 { }
 
+ChartTextPainter::ChartTextPainter(const QString &text, const QFont &font, bool antialiasing, const QSizeF &measured)
+    : ChartTextPainterBase(text, font, antialiasing, measured)
+{ }
+
 QRectF ChartTextPainter::boundingRect() const
 {
     return QRectF(m_location, m_size);

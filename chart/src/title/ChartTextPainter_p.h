@@ -45,6 +45,8 @@ class VORLIN_CHART_EXPORT ChartTextPainter : public ChartTextPainterBase
 {
 public:
     ChartTextPainter(const QString &text, const QFont &font, bool antialiasing);
+    // With the size measured already (by a glyph table).
+    ChartTextPainter(const QString &text, const QFont &font, bool antialiasing, const QSizeF &measured);
     void setLocation(const QPointF &location) { m_location = location; }
     QPointF location() const { return m_location; }
     QRectF boundingRect() const override;
