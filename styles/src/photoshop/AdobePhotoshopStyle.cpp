@@ -376,31 +376,8 @@ QSize AdobePhotoshopStyle::sizeFromContents(
         }
         break;
     case CT_MenuItem:
-        if (const auto *mi = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
-            int w = B.width();
-            int h = B.height();
-            if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
-                h = mi->text.isEmpty() ? 9 : qMax(QFontMetrics(mi->font).height() + 6, 22);
-            } else if (mi->icon.isNull()) {
-                h -= 2;
-                w -= 6;
-            } else {
-                const int iconExtent = proxy()->pixelMetric(PM_SmallIconSize, option, widget);
-                const QSize actual = mi->icon.actualSize(QSize(iconExtent, iconExtent), QIcon::Normal, QIcon::Off);
-                h = qMax(h, actual.height() + 4);
-            }
-            if (mi->text.contains(QLatin1Char('\t'))) {
-                w += 20;
-            } else if (mi->menuItemType == QStyleOptionMenuItem::SubMenu) {
-                w += 12;
-            } else if (mi->menuItemType == QStyleOptionMenuItem::DefaultItem) {
-                QFont bold = mi->font;
-                bold.setWeight(QFont::Bold);
-                w += QFontMetrics(bold).horizontalAdvance(mi->text)
-                        - QFontMetrics(mi->font).horizontalAdvance(mi->text);
-            }
-            result = QSize(w + qMax(mi->maxIconWidth, 12) + h + 15, h);
-        }
+        if (const auto *mi = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
+            result = vln_menuItemSize(proxy(), mi, B, widget);
         break;
     case CT_MenuBarItem:
         if (B.width() > 0 && B.height() > 0)

@@ -260,6 +260,11 @@ QSize VisualStudio2019Style::sizeFromContents(
         const QFontMetrics fm(mi->font);
         const QRect text = fm.boundingRect(mi->text);
         result = QSize(text.width() + fm.height() + 1, text.height() + fm.height() / 2);
+    } else if (ct == CT_MenuItem && vln_isOptionOf(option, QStyleOption::SO_MenuItem)) {
+        // The common size leaves no room for the check column, the sub-menu arrow or a section's text.
+        result = vln_menuItemSize(
+                proxy(), static_cast<const QStyleOptionMenuItem *>(option),
+                CommonStyle::sizeFromContents(ct, option, size, widget), widget);
     } else if (ct == CT_ItemViewItem) {
         result = CommonStyle::sizeFromContents(ct, option, size, widget)
                 + QSize(0, 2 * proxy()->pixelMetric(PM_HeaderMargin, option, widget));
