@@ -331,22 +331,26 @@ bool AdobePhotoshopStylePrivate::drawPanelItemViewItem(const QStyleOption *opt, 
         const int height = r.height();
         if (width > 0 && height > 0) {
             const bool active = vopt->state & QStyle::State_Active;
-            const QString key = QStringLiteral("vlnvdelegate-%1-%2-%3-%4-%5")
+            const QPalette::ColorGroup group = !(vopt->state & QStyle::State_Enabled) ? QPalette::Disabled
+                    : active                                                          ? QPalette::Active
+                                                                                      : QPalette::Inactive;
+            const QColor highlight = vopt->palette.color(group, QPalette::Highlight);
+            const QColor fill = selected ? highlight : vln_lighten(highlight, 0.6);
+            // The fill is part of the key: a disabled view, another theme or a palette of its own
+            // must not reuse a picture of another colour.
+            const QString key = QStringLiteral("vlnvdelegate-%1-%2-%3-%4-%5-%6")
                                         .arg(width)
                                         .arg(height)
                                         .arg(int(selected))
                                         .arg(int(active))
-                                        .arg(int(hovered));
+                                        .arg(int(hovered))
+                                        .arg(fill.rgba(), 8, 16, QLatin1Char('0'));
             QPixmap pixmap;
             if (!QPixmapCache::find(key, &pixmap)) {
-                const QPalette::ColorGroup group = !(vopt->state & QStyle::State_Enabled) ? QPalette::Disabled
-                        : active                                                          ? QPalette::Active
-                                                                                          : QPalette::Inactive;
-                const QColor highlight = vopt->palette.color(group, QPalette::Highlight);
                 pixmap = QPixmap(width, height);
                 pixmap.fill(Qt::transparent);
                 QPainter pp(&pixmap);
-                pp.fillRect(pixmap.rect(), selected ? highlight : vln_lighten(highlight, 0.6));
+                pp.fillRect(pixmap.rect(), fill);
                 pp.end();
                 QPixmapCache::insert(key, pixmap);
             }
