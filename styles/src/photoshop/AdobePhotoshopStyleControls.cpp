@@ -205,15 +205,19 @@ bool AdobePhotoshopStylePrivate::drawScrollBarAddSubPage(
 bool AdobePhotoshopStylePrivate::drawScrollBarSlider(const QStyleOption *opt, QPainter *p, const QWidget *) const
 {
     const QPalette &pal = opt->palette;
-    p->fillRect(opt->rect,
-            (opt->state & QStyle::State_Enabled) ? pal.color(QPalette::Button).lighter(125)
-                                                 : pal.color(QPalette::Light));
-    const QPen saved = p->pen();
-    const QPen pen(pal.color(QPalette::Light).lighter(132), 1);
+    const QColor page = pal.color(QPalette::Light).lighter(132);
+    QColor fill = (opt->state & QStyle::State_Enabled) ? pal.color(QPalette::Button).lighter(125)
+                                                       : pal.color(QPalette::Light);
+    // The dark themes give thumb and page nearly one grey; the thumb must still show where it is.
+    if (opt->state & QStyle::State_Enabled)
+        fill = vln_standOut(fill, page, 1.6);
+    p->fillRect(opt->rect, fill);
+    p->save();
+    const QPen pen(page, 1);
     p->setPen(pen);
     p->setBrush(Qt::NoBrush);
     p->drawRect(vln_adjustRect(pen, opt->rect));
-    p->setPen(saved);
+    p->restore();
     return true;
 }
 
