@@ -140,13 +140,16 @@ bool AdobePhotoshopStylePrivate::drawIndicatorCheckBox(const QStyleOption *opt, 
     const double h = opt->rect.bottom() - (opt->rect.top() + 1);
     const double k = 0.13 * wd + 1;
     if (st & QStyle::State_NoChange) {
+        // The check mark's colour is meant for the dark fill of a checked box; the partial mark
+        // sits on the light fill of an unchecked one and takes the checked fill's colour there.
+        const QColor partial = vln_standOut(pal.color(QPalette::ButtonText), fill, 3.0);
         const int ik = int(k);
         const QRect inner = fr.adjusted(ik, ik, -ik, -ik);
         QLinearGradient gradient(inner.topLeft(), inner.bottomLeft());
-        gradient.setColorAt(0, vln_withAlpha(mark, 80));
-        gradient.setColorAt(1, vln_withAlpha(mark, 140));
+        gradient.setColorAt(0, vln_withAlpha(partial, 170));
+        gradient.setColorAt(1, vln_withAlpha(partial, 230));
         p->setBrush(gradient);
-        p->setPen(QPen(vln_withAlpha(mark, 180), 1));
+        p->setPen(QPen(partial, 1));
         p->drawRect(inner);
     } else if (st & QStyle::State_On) {
         const double width = qMin(qMax(0.13 * h, dpiScaledF(1.5, w)), 0.2 * h);
