@@ -238,7 +238,12 @@ bool AdobePhotoshopStylePrivate::drawIndicatorMenuCheckMark(
         const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
     const bool enabled = opt->state & QStyle::State_Enabled;
-    drawCentredPixmap(p, opt->rect, standardPixmap(QStringLiteral("Image_MenuCheckMark"), enabled ? Black : Gray, w));
+    QPixmap pixmap = standardPixmap(QStringLiteral("Image_MenuCheckMark"), enabled ? Black : Gray, w);
+    // A theme's dark-menu mark colour on a light menu (and the reverse) would hardly show: the mark
+    // then takes a colour that reads on the item's background.
+    const QColor background = opt->palette.color((opt->state & QStyle::State_Selected) ? QPalette::Highlight
+                                                                                        : QPalette::Base);
+    drawCentredPixmap(p, opt->rect, vln_readablePixmap(pixmap, background, enabled ? 3.0 : 1.5));
     return true;
 }
 
