@@ -408,7 +408,10 @@ bool AdobePhotoshopStylePrivate::drawFrameFocusRect(const QStyleOption *opt, QPa
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     p->setBackgroundMode(Qt::TransparentMode);
-    QColor c = fopt->backgroundColor.isValid() ? fopt->backgroundColor : p->background().color();
+    // In a colour that shows on the background, not in the background colour itself.
+    QColor c = fopt->backgroundColor.isValid()
+            ? (qGray(fopt->backgroundColor.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black))
+            : opt->palette.color(QPalette::WindowText);
     const QPen pen(c, 1, Qt::DotLine);
     p->setPen(pen);
     const QRectF r = vln_adjustRectF(pen, QRectF(opt->rect));
