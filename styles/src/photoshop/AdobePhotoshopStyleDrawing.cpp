@@ -446,7 +446,8 @@ bool AdobePhotoshopStylePrivate::drawPanelMenu(const QStyleOption *opt, QPainter
     if (CommonStylePrivate::drawPanelMenu(opt, p, w))
         return true;
     p->save();
-    const QPen pen(opt->palette.color(QPalette::Window), 1);
+    // the border in the window colour, kept apart from the menu's base where both are nearly one grey
+    const QPen pen(vln_standOut(opt->palette.color(QPalette::Window), opt->palette.color(QPalette::Base), 1.6), 1);
     p->setPen(pen);
     p->setBrush(opt->palette.brush(QPalette::Base));
     p->drawRect(vln_adjustRect(pen, opt->rect));
