@@ -46,6 +46,10 @@ IndicatorColors indicatorColors(const QStyleOption *opt)
         c.mark = T.lighter(150);
     else
         c.mark = vln_isColorLight(W) ? vln_darken(T, 0.4) : vln_lighten(T, 0.4);
+    // The dark theme's hover colours are nearly its window colour: the box and its mark must still
+    // show around and on the fill.
+    c.line = vln_standOut(c.line, W, 3.0);
+    c.mark = vln_standOut(c.mark, c.fill, 3.0);
     return c;
 }
 
