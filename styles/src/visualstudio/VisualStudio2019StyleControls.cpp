@@ -253,12 +253,19 @@ bool VisualStudio2019StylePrivate::drawPanelItemViewItem(const QStyleOption *opt
                                                   : QPalette::Inactive;
     const bool selected = opt->state & QStyle::State_Selected;
     const bool hovered = opt->state & QStyle::State_MouseOver;
+    // The selection stands out from the view's base even where a theme gives both nearly one grey.
+    const QColor base = opt->palette.color(group, QPalette::Base);
     if (selected && vopt->showDecorationSelected) {
-        p->fillRect(opt->rect, opt->palette.brush(group, QPalette::Highlight));
+        const QBrush brush = opt->palette.brush(group, QPalette::Highlight);
+        if (brush.style() == Qt::SolidPattern)
+            p->fillRect(opt->rect, vln_standOut(brush.color(), base, 1.6));
+        else
+            p->fillRect(opt->rect, brush);
     } else if (hovered || selected) {
         const QRect text = vln_q_ptr->proxy()->subElementRect(QStyle::SE_ItemViewItemText, opt, w);
         const QColor highlight = opt->palette.color(group, QPalette::Highlight);
-        p->fillRect(text, selected ? vln_darken(highlight, 0.09) : highlight);
+        p->fillRect(text, selected ? vln_standOut(vln_darken(highlight, 0.09), base, 1.6)
+                                   : vln_standOut(highlight, base, 1.2));
     }
     if (vopt->backgroundBrush.style() != Qt::NoBrush) {
         const QPointF origin = p->brushOrigin();
