@@ -78,7 +78,10 @@ QMap<QString, QPalette> Office2013StylePrivate::getPaletteList() const
         for (QPalette::ColorGroup g : activeGroups)
             pal.setColor(g, QPalette::Dark, c.lighter(115));
     }
-    for (const char *name : {VORLIN_NAMESPACE_STR "StatusButton", VORLIN_NAMESPACE_STR "QStatusBar"}) {
+    // The ribbon's status bar buttons carry the class name RibbonStatusBarButton; they take the status
+    // button colours too, else their text keeps the window text colour on the accent-filled bar.
+    for (const char *name : {VORLIN_NAMESPACE_STR "StatusButton", VORLIN_NAMESPACE_STR "QStatusBar",
+                 VORLIN_NAMESPACE_STR "RibbonStatusBarButton"}) {
         QPalette &pal = entry(name);
         if (dark) {
             for (QPalette::ColorGroup g : activeGroups) {

@@ -105,7 +105,8 @@ QMap<QString, QPalette> Office2016StylePrivate::getPaletteList() const
         for (QPalette::ColorGroup g : activeGroups)
             pal.setColor(g, QPalette::Dark, accent.lighter(115));
     }
-    for (const char *name : {VORLIN_NAMESPACE_STR "StatusButton", VORLIN_NAMESPACE_STR "QStatusBar"}) {
+    for (const char *name : {VORLIN_NAMESPACE_STR "StatusButton", VORLIN_NAMESPACE_STR "QStatusBar",
+                 VORLIN_NAMESPACE_STR "RibbonStatusBarButton"}) {
         QPalette &pal = entry(name);
         for (QPalette::ColorGroup g : activeGroups) {
             if (t == Office2016Style::DarkGray) {
