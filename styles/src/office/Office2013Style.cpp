@@ -142,7 +142,21 @@ QColor Office2013StylePrivate::buttonHighlightColor(
         factor = pressed ? 1.0 : 1.2;
     else
         factor = pressed ? 1.3 : 1.4;
-    return QColor::fromRgb(StyleHelper::colorMakeLighter(m_accentColor.rgb(), factor));
+    return accentTint(m_accentColor, factor);
+}
+
+QColor Office2013StylePrivate::accentTint(const QColor &accent, double factor)
+{
+    const QColor lightened = QColor::fromRgb(StyleHelper::colorMakeLighter(accent.rgb(), factor));
+    if (factor < 1.0)
+        return lightened;
+    static const float blueLightness = QColor(0x2B, 0x57, 0x9A).lightnessF();
+    const float target = qMin(1.0f, blueLightness * float(1.0 + factor));
+    if (qAbs(qMin(1.0f, accent.lightnessF() * float(1.0 + factor)) - target) < 0.01f)
+        return lightened;
+    float h, s, l, a;
+    lightened.getHslF(&h, &s, &l, &a);
+    return QColor::fromHslF(h, s, target, a).toRgb();
 }
 
 QColor Office2013StylePrivate::titleBarWindowColor(const QPalette &palette, bool active, bool styled) const

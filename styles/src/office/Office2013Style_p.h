@@ -109,6 +109,9 @@ public:
     static bool backstageVisibleOf(const QWidget *w);
     bool scrollBarsIgnored() const;
 
+    // The accent made lighter by a tint factor (1 and above) as the default blue is: lightness
+    // grows to what blue reaches, so that light or dark accents give a tint, not white or neon.
+    static QColor accentTint(const QColor &accent, double factor);
 public:
     int m_theme;
 };

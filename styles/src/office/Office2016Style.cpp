@@ -193,7 +193,7 @@ QColor Office2016StylePrivate::buttonHighlightColor(
         case Office2016Style::Colorful:
             return pressed ? makeDarker(x, 0.1) : makeLighter(x, backstage ? 0.05 : 0.14);
         case Office2016Style::White:
-            return makeLighter(x, pressed ? 1.35 : 1.45);
+            return accentTint(x, pressed ? 1.35 : 1.45);
         case Office2016Style::DarkGray:
             return makeLighter(x, pressed ? 0.5 : 0.0);
         case Office2016Style::Black:
@@ -205,7 +205,7 @@ QColor Office2016StylePrivate::buttonHighlightColor(
     const QColor shadow = palette.color(QPalette::Shadow);
     switch (t) {
     case Office2016Style::White:
-        return makeLighter(accent, pressed ? 1.3 : (frame ? 1.2 : 1.4));
+        return accentTint(accent, pressed ? 1.3 : (frame ? 1.2 : 1.4));
     case Office2016Style::Black:
         return makeLighter(shadow, pressed ? 0.4 : 0.8);
     default:
