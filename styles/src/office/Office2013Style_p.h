@@ -95,6 +95,12 @@ public:
     virtual QColor backstageFrameColor(const QPalette &palette) const;
     virtual QBrush titleBarButtonBrush(const QString &className, const QString &subControl,
             QPalette::ColorGroup group, QPalette::ColorRole role, QStyle::State state, bool backstageVisible) const;
+    // What a ribbon tab's caption is drawn on, where the style knows it (else invalid): captions are
+    // kept readable on it.
+    virtual QColor ribbonTabBackground(const QStyleOption *opt) const;
+    // The fill of the selected ribbon tab: the tab colour, or with the accented active tab its
+    // context colour or the accent.
+    QColor selectedRibbonTabFill(const QStyleOption *opt, const QColor &context) const;
 
     // Fills the roles a class palette leaves open from the style's standard palette.
     void completePalettes(QMap<QString, QPalette> &list) const;

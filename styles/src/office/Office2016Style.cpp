@@ -1,5 +1,6 @@
 #include "office/Office2016Style.h"
 #include "office/Office2016Style_p.h"
+#include "photoshop/PaintedStyleHelpers_p.h"
 
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
@@ -286,6 +287,22 @@ QColor Office2016StylePrivate::backstageFrameColor(const QPalette &palette) cons
 
 QBrush Office2016StylePrivate::titleBarButtonBrush(const QString &className, const QString &subControl,
         QPalette::ColorGroup group, QPalette::ColorRole role, QStyle::State state, bool backstageVisible) const
+QColor Office2016StylePrivate::ribbonTabBackground(const QStyleOption *opt) const
+{
+    if (opt == nullptr || (opt->state & QStyle::State_Selected) || theme() == Office2016Style::White)
+        return Office2013StylePrivate::ribbonTabBackground(opt);
+    // unselected tabs lie on the ribbon's title band
+    const bool hovered = opt->state & QStyle::State_MouseOver;
+    switch (theme()) {
+    case Office2016Style::Colorful:
+        return hovered ? makeLighter(m_accentColor, 0.1) : m_accentColor;
+    case Office2016Style::Black:
+        return hovered ? makeLighter(opt->palette.color(QPalette::Button), 0.1) : QColor();
+    default:
+        return hovered ? makeLighter(m_accentColor, 0.1) : QColor();
+    }
+}
+
 {
     Q_UNUSED(state);
     if ((theme() == Office2016Style::Colorful || theme() == Office2016Style::DarkGray) && backstageVisible
@@ -346,7 +363,7 @@ bool Office2016StylePrivate::drawRibbonTab(const QStyleOption *option, QPainter 
                                                              : makeLighter(m_accentColor, 0.1));
         return true;
     }
-    p->fillRect(r, opt->palette.color(QPalette::Button));
+    p->fillRect(r, selectedRibbonTabFill(opt, opt->contextColor));
     PainterPenRestorer restorer(p);
     p->setPen(thinPen(opt->contextColor.isValid() ? opt->contextColor : opt->palette.color(QPalette::Midlight)));
     QPainterPath path;
