@@ -74,6 +74,27 @@ void Office2016StylePrivate::initStandardPalette(QPalette &palette) const
         CommonStylePrivate::initStandardPalette(palette);
     else
         Office2013StylePrivate::initStandardPalette(palette);
+    completeTextRoles(palette);
+}
+
+void Office2016StylePrivate::completeTextRoles(QPalette &palette)
+{
+    // A theme whose disabled group names no text colours would draw disabled controls like enabled
+    // ones: their text is then halfway between the enabled text and the disabled window.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        const QColor enabled = palette.color(QPalette::Active, role);
+        if (palette.color(QPalette::Disabled, role) != enabled)
+            continue;
+        const QColor under = palette.color(QPalette::Disabled, role == QPalette::Text ? QPalette::Base : QPalette::Window);
+        palette.setColor(QPalette::Disabled, role,
+                QColor((enabled.red() + under.red()) / 2, (enabled.green() + under.green()) / 2,
+                        (enabled.blue() + under.blue()) / 2));
+    }
+    // selected rows: the text must read on the selection
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(g, QPalette::HighlightedText,
+                vln_readableOn(palette.color(g, QPalette::HighlightedText), palette.color(g, QPalette::Highlight)));
+    }
 }
 
 QMap<QString, QPalette> Office2016StylePrivate::getPaletteList() const
@@ -121,6 +142,8 @@ QMap<QString, QPalette> Office2016StylePrivate::getPaletteList() const
         }
     }
     completePalettes(list);
+    for (QPalette &pal : list)
+        completeTextRoles(pal);
     return list;
 }
 
