@@ -287,6 +287,22 @@ QColor Office2016StylePrivate::ribbonTabTextColor(const QStyleOption *opt) const
     }
 }
 
+QColor Office2016StylePrivate::ribbonTabBackground(const QStyleOption *opt) const
+{
+    if (opt == nullptr || (opt->state & QStyle::State_Selected) || theme() == Office2016Style::White)
+        return Office2013StylePrivate::ribbonTabBackground(opt);
+    // unselected tabs lie on the ribbon's title band
+    const bool hovered = opt->state & QStyle::State_MouseOver;
+    switch (theme()) {
+    case Office2016Style::Colorful:
+        return hovered ? makeLighter(m_accentColor, 0.1) : m_accentColor;
+    case Office2016Style::Black:
+        return hovered ? makeLighter(opt->palette.color(QPalette::Button), 0.1) : QColor();
+    default:
+        return hovered ? makeLighter(m_accentColor, 0.1) : QColor();
+    }
+}
+
 QColor Office2016StylePrivate::systemButtonColor(const QStyleOption *opt) const
 {
     const QStyleOptionComplex *complex = qstyleoption_cast<const QStyleOptionComplex *>(opt);
@@ -310,22 +326,6 @@ QColor Office2016StylePrivate::backstageFrameColor(const QPalette &palette) cons
 
 QBrush Office2016StylePrivate::titleBarButtonBrush(const QString &className, const QString &subControl,
         QPalette::ColorGroup group, QPalette::ColorRole role, QStyle::State state, bool backstageVisible) const
-QColor Office2016StylePrivate::ribbonTabBackground(const QStyleOption *opt) const
-{
-    if (opt == nullptr || (opt->state & QStyle::State_Selected) || theme() == Office2016Style::White)
-        return Office2013StylePrivate::ribbonTabBackground(opt);
-    // unselected tabs lie on the ribbon's title band
-    const bool hovered = opt->state & QStyle::State_MouseOver;
-    switch (theme()) {
-    case Office2016Style::Colorful:
-        return hovered ? makeLighter(m_accentColor, 0.1) : m_accentColor;
-    case Office2016Style::Black:
-        return hovered ? makeLighter(opt->palette.color(QPalette::Button), 0.1) : QColor();
-    default:
-        return hovered ? makeLighter(m_accentColor, 0.1) : QColor();
-    }
-}
-
 {
     Q_UNUSED(state);
     if ((theme() == Office2016Style::Colorful || theme() == Office2016Style::DarkGray) && backstageVisible
@@ -406,7 +406,14 @@ bool Office2016StylePrivate::drawRibbonContextualTab(const QStyleOption *option,
     const RibbonContextualTabOption *opt = static_cast<const RibbonContextualTabOption *>(option);
     const QRect &r = opt->rect;
     const QColor c = opt->color;
-    p->fillRect(r, theme() == Office2016Style::Colorful ? makeDarker(m_accentColor, 0.1) : contextTabColor(c));
+    QColor fill = theme() == Office2016Style::Colorful ? makeDarker(m_accentColor, 0.1) : contextTabColor(c);
+    // On the dark title band of the dark themes a pale header would glare: a dark tint of the context.
+    const bool darkBand = theme() == Office2016Style::DarkGray || theme() == Office2016Style::Black;
+    if (darkBand && !colorSubControl(QStringLiteral("RibbonTitleBarWidget"), QStringLiteral("ContextTab"),
+                              QPalette::Active, QPalette::Window)
+                             .isValid())
+        fill = QColor::fromRgb(StyleHelper::colorMakePale(c.rgb(), 0.3));
+    p->fillRect(r, fill);
     p->save();
     p->setFont(opt->font);
     p->fillRect(QRect(QPoint(r.left(), r.top()), QPoint(r.right(), r.top() + 4)), c);
@@ -414,7 +421,7 @@ bool Office2016StylePrivate::drawRibbonContextualTab(const QStyleOption *option,
     if (q->proxy()->styleHint(QStyle::StyleHint(CommonStyle::SH_RibbonItemUpperCase), nullptr, w))
         text = text.toUpper();
     text = p->fontMetrics().elidedText(text, Qt::ElideRight, r.width());
-    p->setPen(c);
+    p->setPen(vln_readableOn(c, fill, 3.0));
     p->drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text);
     p->restore();
     return true;
