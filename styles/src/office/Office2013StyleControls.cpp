@@ -372,6 +372,34 @@ bool Office2013StylePrivate::drawPanelButtonTool(const QStyleOption *opt, QPaint
     }
     if (qstyleoption_cast<const QStyleOptionTitleBar *>(opt) != nullptr)
         return OfficeStylePrivate::drawPanelButtonTool(opt, p, w);
+    if (vln_widgetInherits(w, "QToolButton") && !vln_widgetInherits(w, VORLIN_NAMESPACE_STR "RibbonButton")) {
+        // Tool buttons of tool bars and dialogs: the plain fallback shows hovered, pressed and checked
+        // alike; they take the tints of the push button instead.
+        const QStyle::State st = opt->state;
+        const bool enabled = st & QStyle::State_Enabled;
+        const bool hovered = enabled && (st & QStyle::State_MouseOver);
+        const bool pressed = enabled && (st & QStyle::State_Sunken);
+        const bool checked = st & QStyle::State_On;
+        QColor fill = opt->palette.color(QPalette::Button);
+        QColor line = opt->palette.color(QPalette::Dark);
+        if (pressed) {
+            fill = buttonHighlightColor(opt->palette, true, false, w);
+            line = buttonHighlightColor(opt->palette, true, true, w);
+        } else if (checked && enabled) {
+            fill = buttonHighlightColor(opt->palette, true, false, w);
+            line = hovered ? buttonHighlightColor(opt->palette, false, true, w) : fill;
+        } else if (hovered) {
+            fill = buttonHighlightColor(opt->palette, false, false, w);
+            line = buttonHighlightColor(opt->palette, false, true, w);
+        }
+        p->fillRect(r, fill);
+        PainterPenRestorer restorer(p);
+        PainterBrushRestorer brushRestorer(p);
+        p->setPen(thinPen(line));
+        p->setBrush(Qt::NoBrush);
+        vln_drawRect(p, r);
+        return true;
+    }
     return false;
 }
 
