@@ -251,6 +251,24 @@ QPixmap VisualStudio2019Style::standardPixmap(
     return pixmap;
 }
 
+int VisualStudio2019Style::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const int value = CommonStyle::pixelMetric(metric, option, widget);
+    if (value > 0)
+        return value;
+    // The configuration sizes no slider: without these a slider (and the ribbon's zoom slider) has
+    // neither groove nor handle.
+    switch (metric) {
+    case PM_SliderThickness:
+    case PM_SliderControlThickness:
+        return CommonStylePrivate::dpiScaled(16, widget);
+    case PM_SliderLength:
+        return CommonStylePrivate::dpiScaled(8, widget);
+    default:
+        return value;
+    }
+}
+
 QSize VisualStudio2019Style::sizeFromContents(
         ContentsType ct, const QStyleOption *option, const QSize &size, const QWidget *widget) const
 {
