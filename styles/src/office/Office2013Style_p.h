@@ -108,6 +108,8 @@ public:
     // Shared helpers of the drawing.
     QColor pressedColor(const QPalette &palette) const;
     QColor checkMarkColor(const QPalette &palette, bool hoveredEnabled) const;
+    QColor indicatorOutline(const QPalette &palette, bool lit) const;
+    QColor indicatorMark(const QPalette &palette, bool hoveredEnabled, const QColor &fill) const;
     QColor contextTabColor(const QColor &context) const;
     static QPen thinPen(const QColor &color);
     // Six 2x2 dots in a triangle at the rectangle's bottom-right corner.
