@@ -129,6 +129,9 @@ bool AdobePhotoshopStylePrivate::drawIndicatorCheckBox(const QStyleOption *opt, 
         fill = pal.color(QPalette::Light).lighter(126);
         line = pal.color(QPalette::Window).lighter(110);
     }
+    // the dark themes give the box nearly the window's grey: its outline must still show
+    if (st & QStyle::State_Enabled)
+        line = vln_standOut(line, pal.color(QPalette::Window), 1.8);
     if (keyboardFocus(opt))
         line = pal.color(QPalette::Highlight);
     p->setPen(line);
@@ -178,6 +181,8 @@ bool AdobePhotoshopStylePrivate::drawIndicatorRadioButton(const QStyleOption *op
         fill = pal.color(QPalette::Light).lighter(126);
     QColor line
             = (st & QStyle::State_Sunken) ? pal.color(QPalette::Highlight) : pal.color(QPalette::Window).lighter(110);
+    if (enabled)
+        line = vln_standOut(line, pal.color(QPalette::Window), 1.8);
     if (keyboardFocus(opt))
         line = pal.color(QPalette::Highlight);
     const QRect &r = opt->rect;
