@@ -128,7 +128,8 @@ bool AdobePhotoshopStylePrivate::drawSlider(const QStyleOptionComplex *opt, QPai
     const bool above = slider->tickPosition & QSlider::TicksAbove;
     const bool below = slider->tickPosition & QSlider::TicksBelow;
     if ((opt->subControls & QStyle::SC_SliderGroove) && groove.isValid()) {
-        const QColor shadow = pal.color(QPalette::Shadow);
+        // groove and handle outline kept apart from the window where a theme gives them its colour
+        const QColor shadow = vln_standOut(pal.color(QPalette::Shadow), pal.color(QPalette::Window), 1.6);
         if (slider->orientation == Qt::Horizontal) {
             int y0 = groove.top() - c / 2;
             if (above && !below)
@@ -148,7 +149,7 @@ bool AdobePhotoshopStylePrivate::drawSlider(const QStyleOptionComplex *opt, QPai
     if ((opt->subControls & QStyle::SC_SliderTickmarks) && slider->tickPosition != QSlider::NoTicks)
         drawSliderTicks(slider, p, w, len);
     if (opt->subControls & QStyle::SC_SliderHandle) {
-        const QColor dark = pal.color(QPalette::Dark);
+        const QColor dark = vln_standOut(pal.color(QPalette::Dark), pal.color(QPalette::Window), 1.8);
         QBrush fill(pal.color(QPalette::Button));
         if (!enabled)
             fill = QBrush(pal.color(QPalette::Button), Qt::Dense4Pattern);
