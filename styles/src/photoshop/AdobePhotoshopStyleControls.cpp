@@ -550,7 +550,10 @@ bool AdobePhotoshopStylePrivate::drawMenuItem(const QStyleOption *opt, QPainter 
     };
     if (!enabled && !selected && proxy->styleHint(QStyle::SH_EtchDisabledText, opt, w))
         drawTexts(pal.color(QPalette::Light), QPoint(1, 1));
-    drawTexts(pal.color(selected ? QPalette::HighlightedText : QPalette::Text), QPoint());
+    // the selected item's text reads on the selection (the grey themes' selection is mid grey)
+    drawTexts(selected ? vln_readableOn(pal.color(QPalette::HighlightedText), pal.color(QPalette::Highlight))
+                       : pal.color(QPalette::Text),
+            QPoint());
 
     if (mi->menuItemType == QStyleOptionMenuItem::SubMenu) {
         const int H = r.height();
