@@ -341,7 +341,9 @@ bool VisualStudio2019StylePrivate::drawPanelButtonTool(const QStyleOption *opt, 
                 || parent->inherits(VORLIN_NAMESPACE_STR "DockToolBar")) {
             if (!(opt->state & QStyle::State_Enabled))
                 return CommonStylePrivate::drawPanelButtonTool(opt, p, w);
-            p->fillRect(opt->rect, pal.color(sunken ? QPalette::Light : QPalette::Highlight));
+            // a checked button shows the pressed colour, so it does not look merely hovered
+            const bool on = opt->state & QStyle::State_On;
+            p->fillRect(opt->rect, pal.color(sunken || on ? QPalette::Light : QPalette::Highlight));
             const QPen saved = p->pen();
             p->setPen(pen(pal.color(QPalette::Dark)));
             vln_drawRect(p, opt->rect);
