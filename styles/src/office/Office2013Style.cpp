@@ -1,5 +1,6 @@
 #include "office/Office2013Style.h"
 #include "office/Office2013Style_p.h"
+#include "photoshop/PaintedStyleHelpers_p.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyleOption>
@@ -89,8 +90,10 @@ QMap<QString, QPalette> Office2013StylePrivate::getPaletteList() const
                 pal.setColor(g, QPalette::Button, accent);
             }
         } else {
-            pal.setColor(QPalette::Active, QPalette::ButtonText, isDarkColor(accent) ? Qt::white : Qt::black);
-            pal.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::white);
+            // black or white as the rule says, but never below 3:1 on the accent (white on Lime, on Pink)
+            pal.setColor(QPalette::Active, QPalette::ButtonText,
+                    vln_readableOn(isDarkColor(accent) ? Qt::white : Qt::black, accent, 3.0));
+            pal.setColor(QPalette::Inactive, QPalette::ButtonText, vln_readableOn(Qt::white, accent, 3.0));
             for (QPalette::ColorGroup g : activeGroups) {
                 pal.setColor(g, QPalette::Button, accent);
                 pal.setColor(g, QPalette::Light, accent);

@@ -134,7 +134,7 @@ QMap<QString, QPalette> Office2016StylePrivate::getPaletteList() const
             if (t == Office2016Style::DarkGray) {
                 pal.setColor(g, QPalette::ButtonText, Qt::white);
             } else if (t == Office2016Style::White) {
-                pal.setColor(g, QPalette::ButtonText, Qt::white);
+                pal.setColor(g, QPalette::ButtonText, vln_readableOn(Qt::white, accent, 3.0));
                 pal.setColor(g, QPalette::Button, accent);
                 pal.setColor(g, QPalette::Light, accent);
                 pal.setColor(g, QPalette::Dark, accent);
