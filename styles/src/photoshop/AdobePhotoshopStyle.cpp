@@ -418,4 +418,32 @@ QIcon AdobePhotoshopStyle::standardIcon(StandardPixmap sp, const QStyleOption *o
     return CommonStyle::standardIcon(sp, option, widget);
 }
 
+namespace {
+// Selected text reads on the selection: the themes pair a light grey text with a mid blue.
+void keepSelectionReadable(QPalette &palette)
+{
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(g, QPalette::HighlightedText,
+                vln_readableOn(palette.color(g, QPalette::HighlightedText), palette.color(g, QPalette::Highlight)));
+    }
+}
+} // namespace
+
+void AdobePhotoshopStylePrivate::initStandardPalette(QPalette &palette) const
+{
+    CommonStylePrivate::initStandardPalette(palette);
+    keepSelectionReadable(palette);
+}
+
+QMap<QString, QPalette> AdobePhotoshopStylePrivate::getPaletteList() const
+{
+    QMap<QString, QPalette> list = CommonStylePrivate::getPaletteList();
+    for (QPalette &palette : list) {
+        if (palette.isBrushSet(QPalette::Active, QPalette::HighlightedText)
+                || palette.isBrushSet(QPalette::Active, QPalette::Highlight))
+            keepSelectionReadable(palette);
+    }
+    return list;
+}
+
 VORLIN_END_NAMESPACE
