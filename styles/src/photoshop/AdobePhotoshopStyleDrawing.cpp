@@ -372,7 +372,8 @@ bool AdobePhotoshopStylePrivate::drawPanelButtonCommand(const QStyleOption *opt,
     if (!defaultLook && keyboardFocus(opt))
         line = pal.color(QPalette::Highlight);
     if (down && enabled) {
-        fill = fill.darker(150);
+        // darkened, but not so far that the button text stops reading on it (the Gray theme)
+        fill = vln_standOut(fill.darker(150), pal.color(QPalette::ButtonText), 3.2);
     } else if (!enabled) {
         if (!defaultLook)
             line = line.lighter(80);
