@@ -212,7 +212,6 @@ struct OpenLook
 const OpenLook kOpenLooks[] = {
         // configured colours, kept: window text #292929 on the window #5D6B99 (2.8:1)
         {"^VisualStudio2019Blue@", "text on window", "the theme's configured window and window text colours"},
-        {"^AdobePhotoshopGray@", "pressed caption", "pressed push button keeps its dark caption on a dark fill"},
         {"^AdobePhotoshopDarkGray@2x", "menu check mark", "menu check mark faint at 2x"},
         {"^AdobePhotoshopGray@1x", "radio focus", "radio button focus frame faint on the grey window"},
 };
@@ -441,7 +440,6 @@ void tst_PaintedLooks::buttonStates()
     // the caption stays readable on the hover and press fills
     push.widget->setText(QString());
     const QImage pushPressedBlank = render(&push.window, dpr);
-    EXPECT_OPEN("pressed caption");
     QVERIFY2(inkContrast(pushPressed, pushPressedBlank) >= 3.0, "push button: pressed caption unreadable");
 }
 
