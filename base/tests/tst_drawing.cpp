@@ -1240,7 +1240,7 @@ void tst_Drawing::menusFocusAndFrames()
     // the keyboard focus frame belongs to complete styles, and only after keyboard navigation
     QStyleOptionFocusRect focus;
     focus.rect = QRect(0, 0, 20, 20);
-    focus.backgroundColor = QColor(200, 0, 0);
+    focus.backgroundColor = QColor(Qt::white);
     focus.state &= ~QStyle::State_KeyboardFocusChange; // Qt presumes keyboard navigation
     QVERIFY(!plain.priv()->drawFrameFocusRect(&focus, &p, nullptr));
     QVERIFY(suite.priv()->drawFrameFocusRect(&focus, &p, nullptr));
@@ -1251,11 +1251,24 @@ void tst_Drawing::menusFocusAndFrames()
         QPainter q(&image);
         QVERIFY(suite.priv()->drawFrameFocusRect(&focus, &q, nullptr));
     }
-    int red = 0;
+    // a dotted edge that shows on the (white) background it is drawn on
+    int dots = 0;
     for (int x = 0; x < 20; ++x)
-        red += pixelAt(image, x, 0) == QColor(200, 0, 0) ? 1 : 0;
-    QVERIFY(red > 0 && red < 20); // a dotted edge
+        dots += pixelAt(image, x, 0) == QColor(Qt::black) ? 1 : 0;
+    QVERIFY(dots > 0 && dots < 20);
     QCOMPARE(pixelAt(image, 10, 10), QColor(Qt::white));
+    // on a dark background the dots are light
+    image = canvas(20, 20);
+    image.fill(QColor(30, 30, 30));
+    focus.backgroundColor = QColor(30, 30, 30);
+    {
+        QPainter q(&image);
+        QVERIFY(suite.priv()->drawFrameFocusRect(&focus, &q, nullptr));
+    }
+    dots = 0;
+    for (int x = 0; x < 20; ++x)
+        dots += pixelAt(image, x, 0) == QColor(Qt::white) ? 1 : 0;
+    QVERIFY(dots > 0 && dots < 20);
 
     // workspace and the margins of popup menus
     image = canvas(20, 20);

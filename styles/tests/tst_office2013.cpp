@@ -195,10 +195,11 @@ void tst_Office2013Style::statusButtonPalette_data()
     QTest::addColumn<QColor>("inactiveText");
     QTest::addColumn<QColor>("button");
     QTest::newRow("blue") << 0 << int(OfficeStyle::Blue) << QColor(Qt::white) << QColor(Qt::white) << QColor(0x2B579A);
-    QTest::newRow("pink is light") << 0 << int(OfficeStyle::Pink) << QColor(Qt::black) << QColor(Qt::white)
+    // White on Pink (2.6:1) and on Lime (2.9:1) does not read: black text there, active or not.
+    QTest::newRow("pink is light") << 0 << int(OfficeStyle::Pink) << QColor(Qt::black) << QColor(Qt::black)
                                    << QColor(0xE671B8);
-    QTest::newRow("lime counts as dark") << 1 << int(OfficeStyle::Lime) << QColor(Qt::white) << QColor(Qt::white)
-                                         << QColor(0x89A430);
+    QTest::newRow("lime too light for white") << 1 << int(OfficeStyle::Lime) << QColor(Qt::black)
+                                              << QColor(Qt::black) << QColor(0x89A430);
     QTest::newRow("dark theme") << 2 << int(OfficeStyle::Pink) << QColor(Qt::white) << QColor(Qt::white)
                                 << QColor(0xE671B8);
 }

@@ -210,7 +210,8 @@ void tst_OfficeStyle::highlightCacheSharedBySizeAndState()
     QImage image = blankImage(100, 40);
     QPainter p(&image);
     const QStyleOptionViewItem opt = viewItemOption(QRect(0, 0, 80, 20), QStyle::State_Selected);
-    const QString key = OfficeStylePrivate::highlightCacheKey(80, 20, true, true, false, QColor(0x336699));
+    // width, height, selected, active, hovered, then the fill colour as ARGB
+    const QString key = QStringLiteral("vlnvdelegate-80-20-1-1-0-ff336699");
     QPixmap cached;
     QVERIFY(!QPixmapCache::find(key, &cached));
     style.drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, &p, nullptr);
@@ -226,8 +227,7 @@ void tst_OfficeStyle::highlightCacheSharedBySizeAndState()
     QStyleOptionViewItem taller = viewItemOption(QRect(0, 20, 80, 21), QStyle::State_Selected);
     style.drawPrimitive(QStyle::PE_PanelItemViewItem, &taller, &p, nullptr);
     p.end();
-    QVERIFY(QPixmapCache::find(
-            OfficeStylePrivate::highlightCacheKey(80, 21, true, true, false, QColor(0x336699)), &cached));
+    QVERIFY(QPixmapCache::find(QStringLiteral("vlnvdelegate-80-21-1-1-0-ff336699"), &cached));
     QCOMPARE(image.pixelColor(10, 10), QColor(0x336699));
     QCOMPARE(image.pixelColor(10, 30), QColor(0x336699));
 }

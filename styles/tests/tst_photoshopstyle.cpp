@@ -692,15 +692,22 @@ void tst_PhotoshopStyle::itemViewHighlightCache()
     opt.rect = QRect(0, 0, 120, 20);
     opt.state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected;
     opt.showDecorationSelected = true;
+    opt.palette.setColor(QPalette::Highlight, QColor(0x336699));
+    opt.palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0xC0C0C0));
     QImage image = blankImage(QSize(120, 40), Qt::white);
     QPainter p(&image);
     style.drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, &p, &view);
     QPixmap cached;
-    QVERIFY(QPixmapCache::find(QStringLiteral("vlnvdelegate-120-20-1-1-0"), &cached));
+    QVERIFY(QPixmapCache::find(QStringLiteral("vlnvdelegate-120-20-1-1-0-ff336699"), &cached));
     // the window's activation is part of the key
     opt.state &= ~QStyle::State_Active;
     style.drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, &p, &view);
-    QVERIFY(QPixmapCache::find(QStringLiteral("vlnvdelegate-120-20-1-0-0"), &cached));
+    QVERIFY(QPixmapCache::find(QStringLiteral("vlnvdelegate-120-20-1-0-0-ff336699"), &cached));
+
+    // a disabled row of the same size shows its own colour, not the picture of the enabled one
+    opt.state = QStyle::State_Active | QStyle::State_Selected;
+    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, &p, &view);
+    QCOMPARE(image.pixelColor(60, 10), QColor(0xC0C0C0));
 
     // hovering an unselected item of a view without selection paints nothing
     view.setSelectionMode(QAbstractItemView::NoSelection);

@@ -1,5 +1,6 @@
 #include "office/Office2013Style.h"
 #include "office/Office2013Style_p.h"
+#include "photoshop/PaintedStyleHelpers_p.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyleOption>
@@ -78,7 +79,10 @@ QMap<QString, QPalette> Office2013StylePrivate::getPaletteList() const
         for (QPalette::ColorGroup g : activeGroups)
             pal.setColor(g, QPalette::Dark, c.lighter(115));
     }
-    for (const char *name : {VORLIN_NAMESPACE_STR "StatusButton", VORLIN_NAMESPACE_STR "QStatusBar"}) {
+    // The ribbon's status bar buttons carry the class name RibbonStatusBarButton; they take the status
+    // button colours too, else their text keeps the window text colour on the accent-filled bar.
+    for (const char *name : {VORLIN_NAMESPACE_STR "StatusButton", VORLIN_NAMESPACE_STR "QStatusBar",
+                 VORLIN_NAMESPACE_STR "RibbonStatusBarButton"}) {
         QPalette &pal = entry(name);
         if (dark) {
             for (QPalette::ColorGroup g : activeGroups) {
@@ -86,8 +90,10 @@ QMap<QString, QPalette> Office2013StylePrivate::getPaletteList() const
                 pal.setColor(g, QPalette::Button, accent);
             }
         } else {
-            pal.setColor(QPalette::Active, QPalette::ButtonText, isDarkColor(accent) ? Qt::white : Qt::black);
-            pal.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::white);
+            // black or white as the rule says, but never below 3:1 on the accent (white on Lime, on Pink)
+            pal.setColor(QPalette::Active, QPalette::ButtonText,
+                    vln_readableOn(isDarkColor(accent) ? Qt::white : Qt::black, accent, 3.0));
+            pal.setColor(QPalette::Inactive, QPalette::ButtonText, vln_readableOn(Qt::white, accent, 3.0));
             for (QPalette::ColorGroup g : activeGroups) {
                 pal.setColor(g, QPalette::Button, accent);
                 pal.setColor(g, QPalette::Light, accent);
@@ -139,7 +145,21 @@ QColor Office2013StylePrivate::buttonHighlightColor(
         factor = pressed ? 1.0 : 1.2;
     else
         factor = pressed ? 1.3 : 1.4;
-    return QColor::fromRgb(StyleHelper::colorMakeLighter(m_accentColor.rgb(), factor));
+    return accentTint(m_accentColor, factor);
+}
+
+QColor Office2013StylePrivate::accentTint(const QColor &accent, double factor)
+{
+    const QColor lightened = QColor::fromRgb(StyleHelper::colorMakeLighter(accent.rgb(), factor));
+    if (factor < 1.0)
+        return lightened;
+    static const float blueLightness = QColor(0x2B, 0x57, 0x9A).lightnessF();
+    const float target = qMin(1.0f, blueLightness * float(1.0 + factor));
+    if (qAbs(qMin(1.0f, accent.lightnessF() * float(1.0 + factor)) - target) < 0.01f)
+        return lightened;
+    float h, s, l, a;
+    lightened.getHslF(&h, &s, &l, &a);
+    return QColor::fromHslF(h, s, target, a).toRgb();
 }
 
 QColor Office2013StylePrivate::titleBarWindowColor(const QPalette &palette, bool active, bool styled) const

@@ -1,5 +1,8 @@
 // Scroll bars, combo and spin boxes, the ribbon zoom slider and tabs of the Office 2013 look.
 #include "office/Office2013Style_p.h"
+#include "photoshop/PaintedStyleHelpers_p.h"
+
+#include <QtWidgets/QApplication>
 
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QTabBar>
@@ -9,6 +12,28 @@
 VORLIN_BEGIN_NAMESPACE
 
 // -- scroll bars ----------------------------------------------------------------------------------------
+
+namespace {
+// The track: Shadow. A class palette of a container (the dock widget's border colours) can reach a
+// scroll bar inside it and make the track the window colour; the theme's own Shadow then stands in.
+QColor scrollTrackColor(const QStyleOption *opt)
+{
+    const QPalette &pal = opt->palette;
+    const QColor shadow = pal.color(QPalette::Shadow);
+    if (vln_contrastRatio(shadow, pal.color(QPalette::Window)) >= 1.1)
+        return shadow;
+    const QColor theme = QApplication::palette().color(pal.currentColorGroup(), QPalette::Shadow);
+    if (vln_contrastRatio(theme, pal.color(QPalette::Window)) >= 1.1)
+        return theme;
+    return shadow;
+}
+
+// The thumb in the window colour, moved off the track where a theme gives both one colour.
+QColor scrollThumbColor(const QStyleOption *opt, const QColor &track)
+{
+    return vln_standOut(opt->palette.color(QPalette::Window), track, 1.4);
+}
+} // namespace
 
 bool Office2013StylePrivate::drawScrollBar(const QStyleOptionComplex *option, QPainter *p, const QWidget *w) const
 {
@@ -22,12 +47,13 @@ bool Office2013StylePrivate::drawScrollBar(const QStyleOptionComplex *option, QP
     const QRect &r = opt->rect;
     const bool vertical = opt->orientation == Qt::Vertical;
     QStyleOptionSlider copy = *opt;
+    const QColor track = scrollTrackColor(opt);
 
-    p->fillRect(r, opt->palette.color(QPalette::Shadow));
+    p->fillRect(r, track);
     {
         PainterPenRestorer restorer(p);
         PainterBrushRestorer brushRestorer(p);
-        p->setPen(opt->palette.color(QPalette::Shadow));
+        p->setPen(track);
         p->setBrush(Qt::NoBrush);
         if (opt->subControls & QStyle::SC_ScrollBarSubLine) {
             const QRect s = proxy->subControlRect(QStyle::CC_ScrollBar, opt, QStyle::SC_ScrollBarSubLine, w);
@@ -81,7 +107,7 @@ bool Office2013StylePrivate::drawScrollBarAddSubLine(
     const bool active = add ? (opt->activeSubControls & QStyle::SC_ScrollBarAddLine)
                             : (opt->activeSubControls & QStyle::SC_ScrollBarSubLine);
     const bool enabled = opt->state & QStyle::State_Enabled;
-    const QColor shadow = opt->palette.color(QPalette::Shadow);
+    const QColor shadow = scrollTrackColor(opt);
     p->fillRect(opt->rect,
             (active && (opt->state & QStyle::State_Sunken)) || !enabled ? shadow
                                                                         : opt->palette.color(QPalette::Window));
@@ -127,10 +153,9 @@ bool Office2013StylePrivate::drawScrollBarSlider(const QStyleOption *option, QPa
         return true;
     const bool active = opt->activeSubControls & QStyle::SC_ScrollBarSlider;
     const bool enabled = opt->state & QStyle::State_Enabled;
-    const QColor shadow = opt->palette.color(QPalette::Shadow);
+    const QColor shadow = scrollTrackColor(opt);
     p->fillRect(opt->rect,
-            (active && (opt->state & QStyle::State_Sunken)) || !enabled ? shadow
-                                                                        : opt->palette.color(QPalette::Window));
+            (active && (opt->state & QStyle::State_Sunken)) || !enabled ? shadow : scrollThumbColor(opt, shadow));
     PainterPenRestorer restorer(p);
     PainterBrushRestorer brushRestorer(p);
     p->setPen(thinPen(shadow.darker(active ? 200 : 140)));

@@ -1,5 +1,6 @@
 // Indicators, frames, button and item panels, and menu items of the Office 2013 look.
 #include "office/Office2013Style_p.h"
+#include "photoshop/PaintedStyleHelpers_p.h"
 
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
@@ -22,6 +23,21 @@ QColor fromRgb(QRgb rgb)
 
 // -- indicators -----------------------------------------------------------------------------------------
 
+QColor Office2013StylePrivate::indicatorOutline(const QPalette &palette, bool lit) const
+{
+    // The pressed colour of a pale highlight is nearly the window colour: a hovered box would lose
+    // its outline.
+    const QColor outline = lit ? pressedColor(palette) : palette.color(QPalette::Text);
+    return lit ? vln_standOut(outline, palette.color(QPalette::Window), 3.0) : outline;
+}
+
+QColor Office2013StylePrivate::indicatorMark(const QPalette &palette, bool hoveredEnabled, const QColor &fill) const
+{
+    // The mark keeps its colour where it reads on the box's fill and is darkened or lightened where
+    // an accent or a theme puts it on a fill of nearly its own colour.
+    return vln_standOut(checkMarkColor(palette, hoveredEnabled), fill, 3.0);
+}
+
 bool Office2013StylePrivate::drawIndicatorCheckBox(const QStyleOption *option, QPainter *p, const QWidget *w) const
 {
     const QStyleOptionButton *opt = qstyleoption_cast<const QStyleOptionButton *>(option);
@@ -38,11 +54,11 @@ bool Office2013StylePrivate::drawIndicatorCheckBox(const QStyleOption *option, Q
     const QRect r = opt->rect.adjusted(0, 0, -1, -1);
     const QColor pressed = pressedColor(pal);
     const QColor background = sunken ? pressed : hovered ? pal.color(QPalette::Highlight) : pal.color(QPalette::Window);
-    p->setPen(QPen(enabled && (hovered || sunken) ? pressed : pal.color(QPalette::Text), 1));
+    p->setPen(QPen(indicatorOutline(pal, enabled && (hovered || sunken)), 1));
     p->setBrush(background);
     p->drawRect(r);
 
-    const QColor mark = checkMarkColor(pal, enabled && hovered);
+    const QColor mark = indicatorMark(pal, enabled && hovered, background);
     const double d = 0.13 * r.width() + 1;
     if (opt->state & QStyle::State_NoChange) {
         QLinearGradient gradient(QPointF(0, r.top()), QPointF(0, r.bottom()));
@@ -88,13 +104,14 @@ bool Office2013StylePrivate::drawIndicatorRadioButton(const QStyleOption *opt, Q
     const QPointF centre = QPointF(opt->rect.center()) + QPointF(1, 0);
     const double rad = (width + ((width + 1) % 2)) / 2.0 - 1;
     const QColor pressed = pressedColor(pal);
-    p->setBrush(sunken ? pressed : hovered ? pal.color(QPalette::Highlight) : pal.color(QPalette::Window));
-    p->setPen(QPen(enabled && (hovered || sunken) ? pressed : pal.color(QPalette::Text), 1));
+    const QColor background = sunken ? pressed : hovered ? pal.color(QPalette::Highlight) : pal.color(QPalette::Window);
+    p->setBrush(background);
+    p->setPen(QPen(indicatorOutline(pal, enabled && (hovered || sunken)), 1));
     QPainterPath circle;
     circle.addEllipse(centre, rad, rad);
     p->drawPath(circle);
     if (opt->state & (QStyle::State_On | QStyle::State_NoChange)) {
-        const QColor mark = checkMarkColor(pal, enabled && hovered);
+        const QColor mark = indicatorMark(pal, enabled && hovered, background);
         QColor outline = mark;
         outline.setAlpha(200);
         QColor fill = mark;
@@ -372,6 +389,34 @@ bool Office2013StylePrivate::drawPanelButtonTool(const QStyleOption *opt, QPaint
     }
     if (qstyleoption_cast<const QStyleOptionTitleBar *>(opt) != nullptr)
         return OfficeStylePrivate::drawPanelButtonTool(opt, p, w);
+    if (vln_widgetInherits(w, "QToolButton") && !vln_widgetInherits(w, VORLIN_NAMESPACE_STR "RibbonButton")) {
+        // Tool buttons of tool bars and dialogs: the plain fallback shows hovered, pressed and checked
+        // alike; they take the tints of the push button instead.
+        const QStyle::State st = opt->state;
+        const bool enabled = st & QStyle::State_Enabled;
+        const bool hovered = enabled && (st & QStyle::State_MouseOver);
+        const bool pressed = enabled && (st & QStyle::State_Sunken);
+        const bool checked = st & QStyle::State_On;
+        QColor fill = opt->palette.color(QPalette::Button);
+        QColor line = opt->palette.color(QPalette::Dark);
+        if (pressed) {
+            fill = buttonHighlightColor(opt->palette, true, false, w);
+            line = buttonHighlightColor(opt->palette, true, true, w);
+        } else if (checked && enabled) {
+            fill = buttonHighlightColor(opt->palette, true, false, w);
+            line = hovered ? buttonHighlightColor(opt->palette, false, true, w) : fill;
+        } else if (hovered) {
+            fill = buttonHighlightColor(opt->palette, false, false, w);
+            line = buttonHighlightColor(opt->palette, false, true, w);
+        }
+        p->fillRect(r, fill);
+        PainterPenRestorer restorer(p);
+        PainterBrushRestorer brushRestorer(p);
+        p->setPen(thinPen(line));
+        p->setBrush(Qt::NoBrush);
+        vln_drawRect(p, r);
+        return true;
+    }
     return false;
 }
 

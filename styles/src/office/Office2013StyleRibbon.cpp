@@ -1,5 +1,6 @@
 // Ribbon, backstage, title bar, window frame and dock title drawing of the Office 2013 look.
 #include "office/Office2013Style_p.h"
+#include "photoshop/PaintedStyleHelpers_p.h"
 
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
@@ -92,7 +93,7 @@ bool Office2013StylePrivate::drawRibbonTab(const QStyleOption *option, QPainter 
     const QRect &r = opt->rect;
     const QColor ctx = opt->contextColor;
     if (opt->state & QStyle::State_Selected) {
-        p->fillRect(r, opt->palette.color(QPalette::Button));
+        p->fillRect(r, selectedRibbonTabFill(opt, ctx));
         PainterPenRestorer restorer(p);
         p->setPen(thinPen(ctx.isValid() ? ctx : opt->palette.color(QPalette::Midlight)));
         const QRectF rf(r);
@@ -135,11 +136,31 @@ bool Office2013StylePrivate::drawRibbonTabShapeLabel(const QStyleOption *option,
     } else if (opt->state & QStyle::State_MouseOver) {
         text = ribbonTabTextColor(opt);
     }
+    const QColor background = ribbonTabBackground(opt);
+    if (background.isValid())
+        text = vln_readableOn(text, background, 3.0);
     QPalette palette = opt->palette;
     setRoleInAllGroups(palette, QPalette::WindowText, text);
     proxy->drawItemText(
             p, opt->rect, flags, palette, opt->state & QStyle::State_Enabled, opt->text, QPalette::WindowText);
     return true;
+}
+
+QColor Office2013StylePrivate::selectedRibbonTabFill(const QStyleOption *opt, const QColor &context) const
+{
+    // An accented active tab is filled with the accent (or its context colour), on which its caption
+    // in the window colour reads; on the plain tab colour that caption would vanish.
+    if (m_activeTabAccented)
+        return context.isValid() ? context : m_accentColor;
+    return opt->palette.color(QPalette::Button);
+}
+
+QColor Office2013StylePrivate::ribbonTabBackground(const QStyleOption *opt) const
+{
+    const RibbonOptionHeaderStyleOption *tab = ribbonTabOption(opt);
+    if (tab != nullptr && (opt->state & QStyle::State_Selected))
+        return selectedRibbonTabFill(opt, tab->contextColor);
+    return QColor();
 }
 
 bool Office2013StylePrivate::drawRibbonContextualTab(const QStyleOption *option, QPainter *p, const QWidget *w) const

@@ -95,6 +95,12 @@ public:
     virtual QColor backstageFrameColor(const QPalette &palette) const;
     virtual QBrush titleBarButtonBrush(const QString &className, const QString &subControl,
             QPalette::ColorGroup group, QPalette::ColorRole role, QStyle::State state, bool backstageVisible) const;
+    // What a ribbon tab's caption is drawn on, where the style knows it (else invalid): captions are
+    // kept readable on it.
+    virtual QColor ribbonTabBackground(const QStyleOption *opt) const;
+    // The fill of the selected ribbon tab: the tab colour, or with the accented active tab its
+    // context colour or the accent.
+    QColor selectedRibbonTabFill(const QStyleOption *opt, const QColor &context) const;
 
     // Fills the roles a class palette leaves open from the style's standard palette.
     void completePalettes(QMap<QString, QPalette> &list) const;
@@ -102,6 +108,8 @@ public:
     // Shared helpers of the drawing.
     QColor pressedColor(const QPalette &palette) const;
     QColor checkMarkColor(const QPalette &palette, bool hoveredEnabled) const;
+    QColor indicatorOutline(const QPalette &palette, bool lit) const;
+    QColor indicatorMark(const QPalette &palette, bool hoveredEnabled, const QColor &fill) const;
     QColor contextTabColor(const QColor &context) const;
     static QPen thinPen(const QColor &color);
     // Six 2x2 dots in a triangle at the rectangle's bottom-right corner.
@@ -109,6 +117,9 @@ public:
     static bool backstageVisibleOf(const QWidget *w);
     bool scrollBarsIgnored() const;
 
+    // The accent made lighter by a tint factor (1 and above) as the default blue is: lightness
+    // grows to what blue reaches, so that light or dark accents give a tint, not white or neon.
+    static QColor accentTint(const QColor &accent, double factor);
 public:
     int m_theme;
 };

@@ -1,5 +1,6 @@
 #include "office/Office2016Style.h"
 #include "office/Office2016Style_p.h"
+#include "photoshop/PaintedStyleHelpers_p.h"
 
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QApplication>
@@ -73,6 +74,27 @@ void Office2016StylePrivate::initStandardPalette(QPalette &palette) const
         CommonStylePrivate::initStandardPalette(palette);
     else
         Office2013StylePrivate::initStandardPalette(palette);
+    completeTextRoles(palette);
+}
+
+void Office2016StylePrivate::completeTextRoles(QPalette &palette)
+{
+    // A theme whose disabled group names no text colours would draw disabled controls like enabled
+    // ones: their text is then halfway between the enabled text and the disabled window.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        const QColor enabled = palette.color(QPalette::Active, role);
+        if (palette.color(QPalette::Disabled, role) != enabled)
+            continue;
+        const QColor under = palette.color(QPalette::Disabled, role == QPalette::Text ? QPalette::Base : QPalette::Window);
+        palette.setColor(QPalette::Disabled, role,
+                QColor((enabled.red() + under.red()) / 2, (enabled.green() + under.green()) / 2,
+                        (enabled.blue() + under.blue()) / 2));
+    }
+    // selected rows: the text must read on the selection
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(g, QPalette::HighlightedText,
+                vln_readableOn(palette.color(g, QPalette::HighlightedText), palette.color(g, QPalette::Highlight)));
+    }
 }
 
 QMap<QString, QPalette> Office2016StylePrivate::getPaletteList() const
@@ -105,13 +127,14 @@ QMap<QString, QPalette> Office2016StylePrivate::getPaletteList() const
         for (QPalette::ColorGroup g : activeGroups)
             pal.setColor(g, QPalette::Dark, accent.lighter(115));
     }
-    for (const char *name : {VORLIN_NAMESPACE_STR "StatusButton", VORLIN_NAMESPACE_STR "QStatusBar"}) {
+    for (const char *name : {VORLIN_NAMESPACE_STR "StatusButton", VORLIN_NAMESPACE_STR "QStatusBar",
+                 VORLIN_NAMESPACE_STR "RibbonStatusBarButton"}) {
         QPalette &pal = entry(name);
         for (QPalette::ColorGroup g : activeGroups) {
             if (t == Office2016Style::DarkGray) {
                 pal.setColor(g, QPalette::ButtonText, Qt::white);
             } else if (t == Office2016Style::White) {
-                pal.setColor(g, QPalette::ButtonText, Qt::white);
+                pal.setColor(g, QPalette::ButtonText, vln_readableOn(Qt::white, accent, 3.0));
                 pal.setColor(g, QPalette::Button, accent);
                 pal.setColor(g, QPalette::Light, accent);
                 pal.setColor(g, QPalette::Dark, accent);
@@ -119,6 +142,8 @@ QMap<QString, QPalette> Office2016StylePrivate::getPaletteList() const
         }
     }
     completePalettes(list);
+    for (QPalette &pal : list)
+        completeTextRoles(pal);
     return list;
 }
 
@@ -192,7 +217,7 @@ QColor Office2016StylePrivate::buttonHighlightColor(
         case Office2016Style::Colorful:
             return pressed ? makeDarker(x, 0.1) : makeLighter(x, backstage ? 0.05 : 0.14);
         case Office2016Style::White:
-            return makeLighter(x, pressed ? 1.35 : 1.45);
+            return accentTint(x, pressed ? 1.35 : 1.45);
         case Office2016Style::DarkGray:
             return makeLighter(x, pressed ? 0.5 : 0.0);
         case Office2016Style::Black:
@@ -204,7 +229,7 @@ QColor Office2016StylePrivate::buttonHighlightColor(
     const QColor shadow = palette.color(QPalette::Shadow);
     switch (t) {
     case Office2016Style::White:
-        return makeLighter(accent, pressed ? 1.3 : (frame ? 1.2 : 1.4));
+        return accentTint(accent, pressed ? 1.3 : (frame ? 1.2 : 1.4));
     case Office2016Style::Black:
         return makeLighter(shadow, pressed ? 0.4 : 0.8);
     default:
@@ -259,6 +284,22 @@ QColor Office2016StylePrivate::ribbonTabTextColor(const QStyleOption *opt) const
         return selected || hovered ? palette.color(QPalette::WindowText) : m_accentColor;
     default:
         return m_accentColor;
+    }
+}
+
+QColor Office2016StylePrivate::ribbonTabBackground(const QStyleOption *opt) const
+{
+    if (opt == nullptr || (opt->state & QStyle::State_Selected) || theme() == Office2016Style::White)
+        return Office2013StylePrivate::ribbonTabBackground(opt);
+    // unselected tabs lie on the ribbon's title band
+    const bool hovered = opt->state & QStyle::State_MouseOver;
+    switch (theme()) {
+    case Office2016Style::Colorful:
+        return hovered ? makeLighter(m_accentColor, 0.1) : m_accentColor;
+    case Office2016Style::Black:
+        return hovered ? makeLighter(opt->palette.color(QPalette::Button), 0.1) : QColor();
+    default:
+        return hovered ? makeLighter(m_accentColor, 0.1) : QColor();
     }
 }
 
@@ -345,7 +386,7 @@ bool Office2016StylePrivate::drawRibbonTab(const QStyleOption *option, QPainter 
                                                              : makeLighter(m_accentColor, 0.1));
         return true;
     }
-    p->fillRect(r, opt->palette.color(QPalette::Button));
+    p->fillRect(r, selectedRibbonTabFill(opt, opt->contextColor));
     PainterPenRestorer restorer(p);
     p->setPen(thinPen(opt->contextColor.isValid() ? opt->contextColor : opt->palette.color(QPalette::Midlight)));
     QPainterPath path;
@@ -365,7 +406,14 @@ bool Office2016StylePrivate::drawRibbonContextualTab(const QStyleOption *option,
     const RibbonContextualTabOption *opt = static_cast<const RibbonContextualTabOption *>(option);
     const QRect &r = opt->rect;
     const QColor c = opt->color;
-    p->fillRect(r, theme() == Office2016Style::Colorful ? makeDarker(m_accentColor, 0.1) : contextTabColor(c));
+    QColor fill = theme() == Office2016Style::Colorful ? makeDarker(m_accentColor, 0.1) : contextTabColor(c);
+    // On the dark title band of the dark themes a pale header would glare: a dark tint of the context.
+    const bool darkBand = theme() == Office2016Style::DarkGray || theme() == Office2016Style::Black;
+    if (darkBand && !colorSubControl(QStringLiteral("RibbonTitleBarWidget"), QStringLiteral("ContextTab"),
+                              QPalette::Active, QPalette::Window)
+                             .isValid())
+        fill = QColor::fromRgb(StyleHelper::colorMakePale(c.rgb(), 0.3));
+    p->fillRect(r, fill);
     p->save();
     p->setFont(opt->font);
     p->fillRect(QRect(QPoint(r.left(), r.top()), QPoint(r.right(), r.top() + 4)), c);
@@ -373,7 +421,7 @@ bool Office2016StylePrivate::drawRibbonContextualTab(const QStyleOption *option,
     if (q->proxy()->styleHint(QStyle::StyleHint(CommonStyle::SH_RibbonItemUpperCase), nullptr, w))
         text = text.toUpper();
     text = p->fontMetrics().elidedText(text, Qt::ElideRight, r.width());
-    p->setPen(c);
+    p->setPen(vln_readableOn(c, fill, 3.0));
     p->drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text);
     p->restore();
     return true;

@@ -41,6 +41,8 @@ public:
     void updateTheme() override;
     QColor titleBarBackgroundColor(const QPalette &palette, bool backstageVisible) const override;
     QColor ribbonTabTextColor(const QStyleOption *opt) const override;
+    QColor ribbonTabBackground(const QStyleOption *opt) const override;
+    static void completeTextRoles(QPalette &palette);
     QColor systemButtonColor(const QStyleOption *opt) const override;
     QColor backstageFrameColor(const QPalette &palette) const override;
     QBrush titleBarButtonBrush(const QString &className, const QString &subControl, QPalette::ColorGroup group,

@@ -376,31 +376,8 @@ QSize AdobePhotoshopStyle::sizeFromContents(
         }
         break;
     case CT_MenuItem:
-        if (const auto *mi = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
-            int w = B.width();
-            int h = B.height();
-            if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
-                h = mi->text.isEmpty() ? 9 : qMax(QFontMetrics(mi->font).height() + 6, 22);
-            } else if (mi->icon.isNull()) {
-                h -= 2;
-                w -= 6;
-            } else {
-                const int iconExtent = proxy()->pixelMetric(PM_SmallIconSize, option, widget);
-                const QSize actual = mi->icon.actualSize(QSize(iconExtent, iconExtent), QIcon::Normal, QIcon::Off);
-                h = qMax(h, actual.height() + 4);
-            }
-            if (mi->text.contains(QLatin1Char('\t'))) {
-                w += 20;
-            } else if (mi->menuItemType == QStyleOptionMenuItem::SubMenu) {
-                w += 12;
-            } else if (mi->menuItemType == QStyleOptionMenuItem::DefaultItem) {
-                QFont bold = mi->font;
-                bold.setWeight(QFont::Bold);
-                w += QFontMetrics(bold).horizontalAdvance(mi->text)
-                        - QFontMetrics(mi->font).horizontalAdvance(mi->text);
-            }
-            result = QSize(w + qMax(mi->maxIconWidth, 12) + h + 15, h);
-        }
+        if (const auto *mi = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
+            result = vln_menuItemSize(proxy(), mi, B, widget);
         break;
     case CT_MenuBarItem:
         if (B.width() > 0 && B.height() > 0)
@@ -439,6 +416,34 @@ QIcon AdobePhotoshopStyle::standardIcon(StandardPixmap sp, const QStyleOption *o
             return QIcon(pixmap);
     }
     return CommonStyle::standardIcon(sp, option, widget);
+}
+
+namespace {
+// Selected text reads on the selection: the themes pair a light grey text with a mid blue.
+void keepSelectionReadable(QPalette &palette)
+{
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(g, QPalette::HighlightedText,
+                vln_readableOn(palette.color(g, QPalette::HighlightedText), palette.color(g, QPalette::Highlight)));
+    }
+}
+} // namespace
+
+void AdobePhotoshopStylePrivate::initStandardPalette(QPalette &palette) const
+{
+    CommonStylePrivate::initStandardPalette(palette);
+    keepSelectionReadable(palette);
+}
+
+QMap<QString, QPalette> AdobePhotoshopStylePrivate::getPaletteList() const
+{
+    QMap<QString, QPalette> list = CommonStylePrivate::getPaletteList();
+    for (QPalette &palette : list) {
+        if (palette.isBrushSet(QPalette::Active, QPalette::HighlightedText)
+                || palette.isBrushSet(QPalette::Active, QPalette::Highlight))
+            keepSelectionReadable(palette);
+    }
+    return list;
 }
 
 VORLIN_END_NAMESPACE

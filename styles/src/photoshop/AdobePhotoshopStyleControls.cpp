@@ -128,7 +128,8 @@ bool AdobePhotoshopStylePrivate::drawSlider(const QStyleOptionComplex *opt, QPai
     const bool above = slider->tickPosition & QSlider::TicksAbove;
     const bool below = slider->tickPosition & QSlider::TicksBelow;
     if ((opt->subControls & QStyle::SC_SliderGroove) && groove.isValid()) {
-        const QColor shadow = pal.color(QPalette::Shadow);
+        // groove and handle outline kept apart from the window where a theme gives them its colour
+        const QColor shadow = vln_standOut(pal.color(QPalette::Shadow), pal.color(QPalette::Window), 1.6);
         if (slider->orientation == Qt::Horizontal) {
             int y0 = groove.top() - c / 2;
             if (above && !below)
@@ -148,7 +149,7 @@ bool AdobePhotoshopStylePrivate::drawSlider(const QStyleOptionComplex *opt, QPai
     if ((opt->subControls & QStyle::SC_SliderTickmarks) && slider->tickPosition != QSlider::NoTicks)
         drawSliderTicks(slider, p, w, len);
     if (opt->subControls & QStyle::SC_SliderHandle) {
-        const QColor dark = pal.color(QPalette::Dark);
+        const QColor dark = vln_standOut(pal.color(QPalette::Dark), pal.color(QPalette::Window), 1.8);
         QBrush fill(pal.color(QPalette::Button));
         if (!enabled)
             fill = QBrush(pal.color(QPalette::Button), Qt::Dense4Pattern);
@@ -205,15 +206,19 @@ bool AdobePhotoshopStylePrivate::drawScrollBarAddSubPage(
 bool AdobePhotoshopStylePrivate::drawScrollBarSlider(const QStyleOption *opt, QPainter *p, const QWidget *) const
 {
     const QPalette &pal = opt->palette;
-    p->fillRect(opt->rect,
-            (opt->state & QStyle::State_Enabled) ? pal.color(QPalette::Button).lighter(125)
-                                                 : pal.color(QPalette::Light));
-    const QPen saved = p->pen();
-    const QPen pen(pal.color(QPalette::Light).lighter(132), 1);
+    const QColor page = pal.color(QPalette::Light).lighter(132);
+    QColor fill = (opt->state & QStyle::State_Enabled) ? pal.color(QPalette::Button).lighter(125)
+                                                       : pal.color(QPalette::Light);
+    // The dark themes give thumb and page nearly one grey; the thumb must still show where it is.
+    if (opt->state & QStyle::State_Enabled)
+        fill = vln_standOut(fill, page, 1.6);
+    p->fillRect(opt->rect, fill);
+    p->save();
+    const QPen pen(page, 1);
     p->setPen(pen);
     p->setBrush(Qt::NoBrush);
     p->drawRect(vln_adjustRect(pen, opt->rect));
-    p->setPen(saved);
+    p->restore();
     return true;
 }
 
@@ -331,22 +336,26 @@ bool AdobePhotoshopStylePrivate::drawPanelItemViewItem(const QStyleOption *opt, 
         const int height = r.height();
         if (width > 0 && height > 0) {
             const bool active = vopt->state & QStyle::State_Active;
-            const QString key = QStringLiteral("vlnvdelegate-%1-%2-%3-%4-%5")
+            const QPalette::ColorGroup group = !(vopt->state & QStyle::State_Enabled) ? QPalette::Disabled
+                    : active                                                          ? QPalette::Active
+                                                                                      : QPalette::Inactive;
+            const QColor highlight = vopt->palette.color(group, QPalette::Highlight);
+            const QColor fill = selected ? highlight : vln_lighten(highlight, 0.6);
+            // The fill is part of the key: a disabled view, another theme or a palette of its own
+            // must not reuse a picture of another colour.
+            const QString key = QStringLiteral("vlnvdelegate-%1-%2-%3-%4-%5-%6")
                                         .arg(width)
                                         .arg(height)
                                         .arg(int(selected))
                                         .arg(int(active))
-                                        .arg(int(hovered));
+                                        .arg(int(hovered))
+                                        .arg(fill.rgba(), 8, 16, QLatin1Char('0'));
             QPixmap pixmap;
             if (!QPixmapCache::find(key, &pixmap)) {
-                const QPalette::ColorGroup group = !(vopt->state & QStyle::State_Enabled) ? QPalette::Disabled
-                        : active                                                          ? QPalette::Active
-                                                                                          : QPalette::Inactive;
-                const QColor highlight = vopt->palette.color(group, QPalette::Highlight);
                 pixmap = QPixmap(width, height);
                 pixmap.fill(Qt::transparent);
                 QPainter pp(&pixmap);
-                pp.fillRect(pixmap.rect(), selected ? highlight : vln_lighten(highlight, 0.6));
+                pp.fillRect(pixmap.rect(), fill);
                 pp.end();
                 QPixmapCache::insert(key, pixmap);
             }
@@ -541,7 +550,10 @@ bool AdobePhotoshopStylePrivate::drawMenuItem(const QStyleOption *opt, QPainter 
     };
     if (!enabled && !selected && proxy->styleHint(QStyle::SH_EtchDisabledText, opt, w))
         drawTexts(pal.color(QPalette::Light), QPoint(1, 1));
-    drawTexts(pal.color(selected ? QPalette::HighlightedText : QPalette::Text), QPoint());
+    // the selected item's text reads on the selection (the grey themes' selection is mid grey)
+    drawTexts(selected ? vln_readableOn(pal.color(QPalette::HighlightedText), pal.color(QPalette::Highlight))
+                       : pal.color(QPalette::Text),
+            QPoint());
 
     if (mi->menuItemType == QStyleOptionMenuItem::SubMenu) {
         const int H = r.height();

@@ -129,6 +129,9 @@ bool AdobePhotoshopStylePrivate::drawIndicatorCheckBox(const QStyleOption *opt, 
         fill = pal.color(QPalette::Light).lighter(126);
         line = pal.color(QPalette::Window).lighter(110);
     }
+    // the dark themes give the box nearly the window's grey: its outline must still show
+    if (st & QStyle::State_Enabled)
+        line = vln_standOut(line, pal.color(QPalette::Window), 1.8);
     if (keyboardFocus(opt))
         line = pal.color(QPalette::Highlight);
     p->setPen(line);
@@ -140,13 +143,16 @@ bool AdobePhotoshopStylePrivate::drawIndicatorCheckBox(const QStyleOption *opt, 
     const double h = opt->rect.bottom() - (opt->rect.top() + 1);
     const double k = 0.13 * wd + 1;
     if (st & QStyle::State_NoChange) {
+        // The check mark's colour is meant for the dark fill of a checked box; the partial mark
+        // sits on the light fill of an unchecked one and takes the checked fill's colour there.
+        const QColor partial = vln_standOut(pal.color(QPalette::ButtonText), fill, 3.0);
         const int ik = int(k);
         const QRect inner = fr.adjusted(ik, ik, -ik, -ik);
         QLinearGradient gradient(inner.topLeft(), inner.bottomLeft());
-        gradient.setColorAt(0, vln_withAlpha(mark, 80));
-        gradient.setColorAt(1, vln_withAlpha(mark, 140));
+        gradient.setColorAt(0, vln_withAlpha(partial, 170));
+        gradient.setColorAt(1, vln_withAlpha(partial, 230));
         p->setBrush(gradient);
-        p->setPen(QPen(vln_withAlpha(mark, 180), 1));
+        p->setPen(QPen(partial, 1));
         p->drawRect(inner);
     } else if (st & QStyle::State_On) {
         const double width = qMin(qMax(0.13 * h, dpiScaledF(1.5, w)), 0.2 * h);
@@ -175,6 +181,8 @@ bool AdobePhotoshopStylePrivate::drawIndicatorRadioButton(const QStyleOption *op
         fill = pal.color(QPalette::Light).lighter(126);
     QColor line
             = (st & QStyle::State_Sunken) ? pal.color(QPalette::Highlight) : pal.color(QPalette::Window).lighter(110);
+    if (enabled)
+        line = vln_standOut(line, pal.color(QPalette::Window), 1.8);
     if (keyboardFocus(opt))
         line = pal.color(QPalette::Highlight);
     const QRect &r = opt->rect;
@@ -235,7 +243,12 @@ bool AdobePhotoshopStylePrivate::drawIndicatorMenuCheckMark(
         const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
     const bool enabled = opt->state & QStyle::State_Enabled;
-    drawCentredPixmap(p, opt->rect, standardPixmap(QStringLiteral("Image_MenuCheckMark"), enabled ? Black : Gray, w));
+    QPixmap pixmap = standardPixmap(QStringLiteral("Image_MenuCheckMark"), enabled ? Black : Gray, w);
+    // A theme's dark-menu mark colour on a light menu (and the reverse) would hardly show: the mark
+    // then takes a colour that reads on the item's background.
+    const QColor background = opt->palette.color((opt->state & QStyle::State_Selected) ? QPalette::Highlight
+                                                                                        : QPalette::Base);
+    drawCentredPixmap(p, opt->rect, vln_readablePixmap(pixmap, background, enabled ? 3.0 : 1.5));
     return true;
 }
 
@@ -359,7 +372,8 @@ bool AdobePhotoshopStylePrivate::drawPanelButtonCommand(const QStyleOption *opt,
     if (!defaultLook && keyboardFocus(opt))
         line = pal.color(QPalette::Highlight);
     if (down && enabled) {
-        fill = fill.darker(150);
+        // darkened, but not so far that the button text stops reading on it (the Gray theme)
+        fill = vln_standOut(fill.darker(150), pal.color(QPalette::ButtonText), 3.2);
     } else if (!enabled) {
         if (!defaultLook)
             line = line.lighter(80);
@@ -400,7 +414,10 @@ bool AdobePhotoshopStylePrivate::drawFrameFocusRect(const QStyleOption *opt, QPa
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     p->setBackgroundMode(Qt::TransparentMode);
-    QColor c = fopt->backgroundColor.isValid() ? fopt->backgroundColor : p->background().color();
+    // In a colour that shows on the background, not in the background colour itself.
+    QColor c = fopt->backgroundColor.isValid()
+            ? (qGray(fopt->backgroundColor.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black))
+            : opt->palette.color(QPalette::WindowText);
     const QPen pen(c, 1, Qt::DotLine);
     p->setPen(pen);
     const QRectF r = vln_adjustRectF(pen, QRectF(opt->rect));
@@ -435,7 +452,8 @@ bool AdobePhotoshopStylePrivate::drawPanelMenu(const QStyleOption *opt, QPainter
     if (CommonStylePrivate::drawPanelMenu(opt, p, w))
         return true;
     p->save();
-    const QPen pen(opt->palette.color(QPalette::Window), 1);
+    // the border in the window colour, kept apart from the menu's base where both are nearly one grey
+    const QPen pen(vln_standOut(opt->palette.color(QPalette::Window), opt->palette.color(QPalette::Base), 1.6), 1);
     p->setPen(pen);
     p->setBrush(opt->palette.brush(QPalette::Base));
     p->drawRect(vln_adjustRect(pen, opt->rect));

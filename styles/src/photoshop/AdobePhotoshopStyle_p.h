@@ -25,6 +25,8 @@ public:
 
     void init() override;
     bool isVorlinStyle() const override;
+    void initStandardPalette(QPalette &palette) const override;
+    QMap<QString, QPalette> getPaletteList() const override;
     QMap<QString, QFont> getFontList() const override;
 
     bool drawFrameWindow(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;

@@ -1,11 +1,115 @@
 #include "photoshop/PaintedStyleHelpers_p.h"
 #include "style/CommonStyle_p.h"
 
+#include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
+
+#include <cmath>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QTreeView>
 
 VORLIN_BEGIN_NAMESPACE
+
+namespace {
+double relativeLuminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+} // namespace
+
+double vln_contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor vln_standOut(const QColor &c, const QColor &against, double ratio)
+{
+    if (vln_contrastRatio(c, against) >= ratio)
+        return c;
+    // away from the background: lighter on a dark one, darker on a light one
+    const bool up = relativeLuminance(against) < 0.18;
+    float h, s, l, a;
+    c.getHslF(&h, &s, &l, &a);
+    QColor best = c;
+    for (int step = 1; step <= 20; ++step) {
+        const float t = step / 20.0f;
+        const float nl = up ? l + (1.0f - l) * t : l * (1.0f - t);
+        best = QColor::fromHslF(h, s, nl, a);
+        if (vln_contrastRatio(best, against) >= ratio)
+            break;
+    }
+    return best.toRgb();
+}
+
+QColor vln_readableOn(const QColor &c, const QColor &background, double ratio)
+{
+    if (vln_contrastRatio(c, background) >= ratio)
+        return c;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return vln_contrastRatio(black, background) >= vln_contrastRatio(white, background) ? black : white;
+}
+
+QPixmap vln_readablePixmap(const QPixmap &pixmap, const QColor &background, double ratio)
+{
+    if (pixmap.isNull())
+        return pixmap;
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    // the mark's colour is that of its most opaque pixel
+    QRgb ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) > qAlpha(ink))
+                ink = line[x];
+        }
+    }
+    if (qAlpha(ink) == 0)
+        return pixmap;
+    const QColor colour = QColor::fromRgb(qRed(ink), qGreen(ink), qBlue(ink));
+    if (vln_contrastRatio(colour, background) >= ratio)
+        return pixmap;
+    const QColor target = vln_standOut(colour, background, ratio);
+    const QRgb rgb = target.rgb() & 0x00FFFFFF;
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = (line[x] & 0xFF000000) | rgb;
+    }
+    QPixmap result = QPixmap::fromImage(image);
+    result.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return result;
+}
+
+QSize vln_menuItemSize(const QStyle *proxy, const QStyleOptionMenuItem *mi, const QSize &base, const QWidget *w)
+{
+    int width = base.width();
+    int height = base.height();
+    if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
+        height = mi->text.isEmpty() ? 9 : qMax(QFontMetrics(mi->font).height() + 6, 22);
+    } else if (mi->icon.isNull()) {
+        height -= 2;
+        width -= 6;
+    } else {
+        const int iconExtent = proxy->pixelMetric(QStyle::PM_SmallIconSize, mi, w);
+        const QSize actual = mi->icon.actualSize(QSize(iconExtent, iconExtent), QIcon::Normal, QIcon::Off);
+        height = qMax(height, actual.height() + 4);
+    }
+    if (mi->text.contains(QLatin1Char('\t'))) {
+        width += 20;
+    } else if (mi->menuItemType == QStyleOptionMenuItem::SubMenu) {
+        width += 12;
+    } else if (mi->menuItemType == QStyleOptionMenuItem::DefaultItem) {
+        QFont bold = mi->font;
+        bold.setWeight(QFont::Bold);
+        width += QFontMetrics(bold).horizontalAdvance(mi->text) - QFontMetrics(mi->font).horizontalAdvance(mi->text);
+    }
+    return QSize(width + qMax(mi->maxIconWidth, 12) + height + 15, height);
+}
 
 void vln_drawDottedGrip(QPainter *p, const QRect &grip, const QColor &color, const QWidget *w)
 {

@@ -4,6 +4,7 @@
 #include <QtCore/QRect>
 #include <QtGui/QColor>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QTabBar>
@@ -36,6 +37,20 @@ inline QColor vln_darken(const QColor &c, double x)
 {
     return QColor::fromRgb(StyleHelper::colorMakeDarker(c.rgb(), x));
 }
+
+// WCAG contrast ratio of two opaque colours.
+double vln_contrastRatio(const QColor &a, const QColor &b);
+
+// c, or c moved in lightness away from `against` (towards white on a dark colour, towards black on a
+// light one) until the two reach the contrast ratio; used where a configured palette gives two parts
+// of a control the same colour.
+QColor vln_standOut(const QColor &c, const QColor &against, double ratio);
+
+// The colour among c, black and white that reads best on `background` when c does not reach the ratio.
+QColor vln_readableOn(const QColor &c, const QColor &background, double ratio = 4.5);
+
+// A one-colour picture (a mark) recoloured, alpha kept, so that it reaches the ratio on `background`.
+QPixmap vln_readablePixmap(const QPixmap &pixmap, const QColor &background, double ratio);
 
 inline QColor vln_withAlpha(QColor c, int alpha)
 {
@@ -70,6 +85,10 @@ inline bool vln_isTriangularTab(QTabBar::Shape shape)
     return shape == QTabBar::TriangularNorth || shape == QTabBar::TriangularSouth || shape == QTabBar::TriangularWest
             || shape == QTabBar::TriangularEast;
 }
+
+// Size of a menu item laid out as the painted styles draw it: check column, text, shortcut or
+// sub-menu arrow; `base` is the common style's size.
+QSize vln_menuItemSize(const QStyle *proxy, const QStyleOptionMenuItem *mi, const QSize &base, const QWidget *w);
 
 // Turns the painter so that a tab of any shape is drawn as a north tab; answers the tab's north rectangle.
 QRect vln_turnTabNorth(QPainter *p, const QRect &rect, QTabBar::Shape shape);

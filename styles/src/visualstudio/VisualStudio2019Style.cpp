@@ -251,6 +251,24 @@ QPixmap VisualStudio2019Style::standardPixmap(
     return pixmap;
 }
 
+int VisualStudio2019Style::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const int value = CommonStyle::pixelMetric(metric, option, widget);
+    if (value > 0)
+        return value;
+    // The configuration sizes no slider: without these a slider (and the ribbon's zoom slider) has
+    // neither groove nor handle.
+    switch (metric) {
+    case PM_SliderThickness:
+    case PM_SliderControlThickness:
+        return CommonStylePrivate::dpiScaled(16, widget);
+    case PM_SliderLength:
+        return CommonStylePrivate::dpiScaled(8, widget);
+    default:
+        return value;
+    }
+}
+
 QSize VisualStudio2019Style::sizeFromContents(
         ContentsType ct, const QStyleOption *option, const QSize &size, const QWidget *widget) const
 {
@@ -260,6 +278,11 @@ QSize VisualStudio2019Style::sizeFromContents(
         const QFontMetrics fm(mi->font);
         const QRect text = fm.boundingRect(mi->text);
         result = QSize(text.width() + fm.height() + 1, text.height() + fm.height() / 2);
+    } else if (ct == CT_MenuItem && vln_isOptionOf(option, QStyleOption::SO_MenuItem)) {
+        // The common size leaves no room for the check column, the sub-menu arrow or a section's text.
+        result = vln_menuItemSize(
+                proxy(), static_cast<const QStyleOptionMenuItem *>(option),
+                CommonStyle::sizeFromContents(ct, option, size, widget), widget);
     } else if (ct == CT_ItemViewItem) {
         result = CommonStyle::sizeFromContents(ct, option, size, widget)
                 + QSize(0, 2 * proxy()->pixelMetric(PM_HeaderMargin, option, widget));

@@ -30,6 +30,8 @@ public:
 
     QPixmap standardPixmap(
             StandardPixmap sp, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+            const QWidget *widget = nullptr) const override;
     QSize sizeFromContents(ContentsType ct, const QStyleOption *option, const QSize &size,
             const QWidget *widget = nullptr) const override;
 

@@ -46,6 +46,10 @@ IndicatorColors indicatorColors(const QStyleOption *opt)
         c.mark = T.lighter(150);
     else
         c.mark = vln_isColorLight(W) ? vln_darken(T, 0.4) : vln_lighten(T, 0.4);
+    // The dark theme's hover colours are nearly its window colour: the box and its mark must still
+    // show around and on the fill.
+    c.line = vln_standOut(c.line, W, 3.0);
+    c.mark = vln_standOut(c.mark, c.fill, 3.0);
     return c;
 }
 
@@ -249,12 +253,19 @@ bool VisualStudio2019StylePrivate::drawPanelItemViewItem(const QStyleOption *opt
                                                   : QPalette::Inactive;
     const bool selected = opt->state & QStyle::State_Selected;
     const bool hovered = opt->state & QStyle::State_MouseOver;
+    // The selection stands out from the view's base even where a theme gives both nearly one grey.
+    const QColor base = opt->palette.color(group, QPalette::Base);
     if (selected && vopt->showDecorationSelected) {
-        p->fillRect(opt->rect, opt->palette.brush(group, QPalette::Highlight));
+        const QBrush brush = opt->palette.brush(group, QPalette::Highlight);
+        if (brush.style() == Qt::SolidPattern)
+            p->fillRect(opt->rect, vln_standOut(brush.color(), base, 1.6));
+        else
+            p->fillRect(opt->rect, brush);
     } else if (hovered || selected) {
         const QRect text = vln_q_ptr->proxy()->subElementRect(QStyle::SE_ItemViewItemText, opt, w);
         const QColor highlight = opt->palette.color(group, QPalette::Highlight);
-        p->fillRect(text, selected ? vln_darken(highlight, 0.09) : highlight);
+        p->fillRect(text, selected ? vln_standOut(vln_darken(highlight, 0.09), base, 1.6)
+                                   : vln_standOut(highlight, base, 1.2));
     }
     if (vopt->backgroundBrush.style() != Qt::NoBrush) {
         const QPointF origin = p->brushOrigin();
@@ -280,11 +291,11 @@ bool VisualStudio2019StylePrivate::drawPanelButtonCommand(const QStyleOption *op
     } else if (!on) {
         p->fillRect(opt->rect, pal.color(QPalette::Highlight).lighter(80));
     }
-    const QPen saved = p->pen();
+    p->save();
     p->setPen(pen(pal.color(QPalette::Dark)));
     p->setBrush(Qt::NoBrush);
     vln_drawRect(p, opt->rect);
-    p->setPen(saved);
+    p->restore();
     return true;
 }
 
@@ -330,7 +341,9 @@ bool VisualStudio2019StylePrivate::drawPanelButtonTool(const QStyleOption *opt, 
                 || parent->inherits(VORLIN_NAMESPACE_STR "DockToolBar")) {
             if (!(opt->state & QStyle::State_Enabled))
                 return CommonStylePrivate::drawPanelButtonTool(opt, p, w);
-            p->fillRect(opt->rect, pal.color(sunken ? QPalette::Light : QPalette::Highlight));
+            // a checked button shows the pressed colour, so it does not look merely hovered
+            const bool on = opt->state & QStyle::State_On;
+            p->fillRect(opt->rect, pal.color(sunken || on ? QPalette::Light : QPalette::Highlight));
             const QPen saved = p->pen();
             p->setPen(pen(pal.color(QPalette::Dark)));
             vln_drawRect(p, opt->rect);
@@ -469,7 +482,7 @@ bool VisualStudio2019StylePrivate::drawComboBox(const QStyleOptionComplex *opt, 
     const bool hovered = opt->state & QStyle::State_MouseOver;
     const bool pressed = (opt->activeSubControls & QStyle::SC_ComboBoxArrow)
             && (opt->state & (QStyle::State_Sunken | QStyle::State_On));
-    const QPen saved = p->pen();
+    p->save();
     if (combo->frame) {
         p->fillRect(opt->rect.adjusted(0, 0, -1, -1), pal.color(QPalette::Base));
         p->setPen(pen(pal.color(enabled && hovered ? QPalette::Mid : QPalette::Midlight)));
@@ -488,7 +501,7 @@ bool VisualStudio2019StylePrivate::drawComboBox(const QStyleOptionComplex *opt, 
         arrow.rect = a;
         drawIndicatorArrow(QStyle::PE_IndicatorArrowDown, &arrow, p, w);
     }
-    p->setPen(saved);
+    p->restore();
     return true;
 }
 
@@ -503,7 +516,7 @@ bool VisualStudio2019StylePrivate::drawSpinBox(const QStyleOptionComplex *opt, Q
     const bool enabled = st & QStyle::State_Enabled;
     const bool focused = st & QStyle::State_HasFocus;
     const bool lively = st & (QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus);
-    const QPen saved = p->pen();
+    p->save();
     if (spin->frame && (opt->subControls & QStyle::SC_SpinBoxFrame)) {
         const QRect f = proxy->subControlRect(QStyle::CC_SpinBox, opt, QStyle::SC_SpinBoxFrame, w);
         const bool baseSet = pal.isBrushSet(pal.currentColorGroup(), QPalette::Base);
@@ -547,7 +560,102 @@ bool VisualStudio2019StylePrivate::drawSpinBox(const QStyleOptionComplex *opt, Q
         copy.rect.adjust(3, 0, -4, 0);
         drawIndicatorArrow(b.arrow, &copy, p, w);
     }
-    p->setPen(saved);
+    p->restore();
+    return true;
+}
+
+bool VisualStudio2019StylePrivate::drawProgressBarContents(
+        const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    // The common fill in the selection colour, which the dark theme makes the groove's grey.
+    if (const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(opt)) {
+        QStyleOptionProgressBar copy(*bar);
+        const QPalette::ColorGroup g = copy.palette.currentColorGroup();
+        copy.palette.setColor(g, QPalette::Highlight,
+                vln_standOut(copy.palette.color(g, QPalette::Highlight), copy.palette.color(g, QPalette::Window), 1.8));
+        return CommonStylePrivate::drawProgressBarContents(&copy, p, w);
+    }
+    return CommonStylePrivate::drawProgressBarContents(opt, p, w);
+}
+
+bool VisualStudio2019StylePrivate::drawSlider(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const
+{
+    // A flat track with the filled share in the selection colour and a plain block as handle, for
+    // Qt's sliders and the ribbon's zoom slider alike.
+    if (!vln_isOptionOf(opt, QStyleOption::SO_Slider))
+        return false;
+    const auto *slider = static_cast<const QStyleOptionSlider *>(opt);
+    const QStyle *proxy = vln_q_ptr->proxy();
+    const QPalette &pal = opt->palette;
+    const bool enabled = opt->state & QStyle::State_Enabled;
+    const bool horizontal = slider->orientation == Qt::Horizontal;
+    const QColor window = pal.color(QPalette::Window);
+    const QRect groove = proxy->subControlRect(QStyle::CC_Slider, opt, QStyle::SC_SliderGroove, w);
+    const QRect handle = proxy->subControlRect(QStyle::CC_Slider, opt, QStyle::SC_SliderHandle, w);
+    const QColor track = vln_standOut(pal.color(QPalette::Dark), window, enabled ? 1.8 : 1.4);
+    p->save();
+    if ((opt->subControls & QStyle::SC_SliderGroove) && groove.isValid()) {
+        const int t = qMax(2, dpiScaled(2, w));
+        QRect line = horizontal ? QRect(groove.left(), groove.center().y() - t / 2 + 1, groove.width(), t)
+                                : QRect(groove.center().x() - t / 2 + 1, groove.top(), t, groove.height());
+        p->fillRect(line, track);
+        if (enabled && handle.isValid()) {
+            const QColor fill = vln_standOut(pal.color(QPalette::Highlight), window, 2.0);
+            // the share up to the handle, on the side the values grow from
+            const bool fromEnd = slider->upsideDown;
+            if (horizontal) {
+                if (fromEnd)
+                    line.setLeft(handle.center().x());
+                else
+                    line.setRight(handle.center().x());
+            } else {
+                if (fromEnd)
+                    line.setTop(handle.center().y());
+                else
+                    line.setBottom(handle.center().y());
+            }
+            p->fillRect(line, fill);
+        }
+    }
+    if ((opt->subControls & QStyle::SC_SliderTickmarks) && slider->tickPosition != QSlider::NoTicks) {
+        p->setPen(pen(track));
+        int interval = slider->tickInterval;
+        if (interval <= 0)
+            interval = qMax(1, slider->pageStep);
+        const int len = proxy->pixelMetric(QStyle::PM_SliderLength, opt, w);
+        const int available = (horizontal ? opt->rect.width() : opt->rect.height()) - len;
+        const int tick = dpiScaled(3, w);
+        for (qint64 v = slider->minimum; v <= slider->maximum; v += interval) {
+            const int pos = QStyle::sliderPositionFromValue(
+                                    slider->minimum, slider->maximum, int(v), available, slider->upsideDown)
+                    + len / 2;
+            if (horizontal) {
+                const int x = opt->rect.left() + pos;
+                if (slider->tickPosition & QSlider::TicksAbove)
+                    p->drawLine(x, opt->rect.top(), x, opt->rect.top() + tick);
+                if (slider->tickPosition & QSlider::TicksBelow)
+                    p->drawLine(x, opt->rect.bottom() - tick, x, opt->rect.bottom());
+            } else {
+                const int y = opt->rect.top() + pos;
+                if (slider->tickPosition & QSlider::TicksLeft)
+                    p->drawLine(opt->rect.left(), y, opt->rect.left() + tick, y);
+                if (slider->tickPosition & QSlider::TicksRight)
+                    p->drawLine(opt->rect.right() - tick, y, opt->rect.right(), y);
+            }
+        }
+    }
+    if ((opt->subControls & QStyle::SC_SliderHandle) && handle.isValid()) {
+        const bool active = slider->activeSubControls & QStyle::SC_SliderHandle;
+        QColor fill = vln_standOut(pal.color(QPalette::Mid), window, 3.0);
+        if (!enabled)
+            fill = vln_standOut(pal.color(QPalette::Mid), window, 1.6);
+        else if (opt->state & QStyle::State_Sunken)
+            fill = pal.color(QPalette::WindowText);
+        else if (active && (opt->state & QStyle::State_MouseOver))
+            fill = vln_standOut(fill, window, 4.5);
+        p->fillRect(handle, fill);
+    }
+    p->restore();
     return true;
 }
 
@@ -563,7 +671,7 @@ bool VisualStudio2019StylePrivate::drawScrollBar(const QStyleOptionComplex *opt,
     p->fillRect(r, shadow);
     const QRect sub = proxy->subControlRect(QStyle::CC_ScrollBar, opt, QStyle::SC_ScrollBarSubLine, w);
     const QRect add = proxy->subControlRect(QStyle::CC_ScrollBar, opt, QStyle::SC_ScrollBarAddLine, w);
-    const QPen saved = p->pen();
+    p->save();
     p->setPen(pen(shadow));
     p->setBrush(Qt::NoBrush);
     if (opt->subControls & QStyle::SC_ScrollBarSubLine) {
@@ -578,7 +686,7 @@ bool VisualStudio2019StylePrivate::drawScrollBar(const QStyleOptionComplex *opt,
         else
             p->drawRect(QRect(r.topLeft(), QPoint(r.right() - 1, r.bottom() - add.height() - 1)));
     }
-    p->setPen(saved);
+    p->restore();
     QStyleOptionSlider copy(*bar);
     if ((opt->subControls & QStyle::SC_ScrollBarSubLine) && !sub.isEmpty()) {
         copy.rect = horizontal ? sub.adjusted(0, 0, 0, -1) : sub.adjusted(0, 0, -1, 0);

@@ -343,6 +343,17 @@ bool VisualStudio2019StylePrivate::drawTabBarTabLabel(const QStyleOption *opt, Q
 
 // -- ribbon tabs ----------------------------------------------------------------------------------------------
 
+QColor VisualStudio2019StylePrivate::contextBand(const QColor &context, const QPalette &palette) const
+{
+    QColor band = colorSubControl(
+            QStringLiteral("RibbonTitleBarWidget"), QStringLiteral("ContextTab"), QPalette::Active, QPalette::Window);
+    if (band.isValid())
+        return band;
+    // a pale tint of the context on a light theme; on a dark one a pale band would glare
+    const bool dark = !vln_isColorLight(palette.color(QPalette::Window));
+    return QColor::fromRgb(StyleHelper::colorMakePale(context.rgb(), dark ? 0.3 : 0.97));
+}
+
 bool VisualStudio2019StylePrivate::drawRibbonTabShapeLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
     if (!opt || opt->version <= 200 || opt->type != QStyleOption::SO_Tab)
@@ -355,6 +366,13 @@ bool VisualStudio2019StylePrivate::drawRibbonTabShapeLabel(const QStyleOption *o
         color = QColor::fromRgb(StyleHelper::colorMakeDarker(tab->contextColor.rgb(), 0.4));
     else if (selected || (opt->state & QStyle::State_MouseOver))
         color = opt->palette.color(QPalette::Highlight);
+    // Kept readable on what the tab is filled with: the tab colour when selected, the context band
+    // otherwise (a dark theme's light text on a pale band, a dark context colour on a dark tab).
+    const QColor background = selected ? opt->palette.color(QPalette::Button)
+            : tab->contextColor.isValid() ? contextBand(tab->contextColor, opt->palette)
+                                          : QColor();
+    if (background.isValid())
+        color = vln_readableOn(color, background, 3.0);
     QPalette pal = opt->palette;
     pal.setColor(QPalette::WindowText, color);
     proxy->drawItemText(p, opt->rect, tab->textAlignment | vln_mnemonicFlags(proxy, opt, w), pal,
@@ -376,10 +394,7 @@ bool VisualStudio2019StylePrivate::drawRibbonTab(const QStyleOption *opt, QPaint
         const QPoint outline[] = {r.bottomLeft(), r.topLeft(), r.topRight(), r.bottomRight()};
         p->drawPolyline(outline, 4);
     } else if (tab->contextColor.isValid()) {
-        QColor band = colorSubControl(QStringLiteral("RibbonTitleBarWidget"), QStringLiteral("ContextTab"),
-                QPalette::Active, QPalette::Window);
-        if (!band.isValid())
-            band = QColor::fromRgb(StyleHelper::colorMakePale(tab->contextColor.rgb(), 0.97));
+        const QColor band = contextBand(tab->contextColor, pal);
         p->fillRect(
                 QRect(tab->firstTabRect.left(), r.top(), tab->lastTabRect.right(), tab->lastTabRect.bottom()), band);
     }

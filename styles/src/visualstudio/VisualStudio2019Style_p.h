@@ -56,6 +56,10 @@ public:
     bool drawSpinBox(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override;
     bool drawToolButton(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override;
     bool drawScrollBar(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override;
+    bool drawSlider(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const override;
+    bool drawProgressBarContents(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
+    // The band behind the unselected tabs of a contextual group.
+    QColor contextBand(const QColor &context, const QPalette &palette) const;
     bool drawMenuBarEmptyArea(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawShapedFrame(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawMenuBarItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;

@@ -197,14 +197,19 @@ bool CommonStylePrivate::drawProgressBarContents(
 bool CommonStylePrivate::drawProgressBarLabel(
         const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
-    Q_UNUSED(widget);
+    VORLIN_Q(const CommonStyle);
     return drawOwnProgressPart(this, option, painter, [&](const QStyleOptionProgressBar *opt) {
         const QRect &R = opt->rect;
+        // The filled share is that of the bar itself: a label placed beside the bar (the text of a
+        // progress bar that is not centred) lies over no fill and is drawn in Text alone.
+        QRect bar = q->proxy()->subElementRect(QStyle::SE_ProgressBarContents, opt, widget);
+        if (!bar.isValid() || bar.contains(R))
+            bar = R;
         const qint64 range = qMax<qint64>(qint64(opt->maximum) - opt->minimum, 1);
-        const qint64 filled = (qint64(opt->progress) - opt->minimum) * R.width() / range;
+        const qint64 filled = (qint64(opt->progress) - opt->minimum) * bar.width() / range;
         QRect chunk;
-        if (filled >= 0 && filled <= R.width())
-            chunk = QRect(QPoint(R.left(), R.top()), QPoint(R.left() + int(filled) - 1, R.bottom()));
+        if (filled >= 0 && filled <= bar.width())
+            chunk = QRect(QPoint(bar.left(), R.top()), QPoint(bar.left() + int(filled) - 1, R.bottom())) & R;
         const bool rtl = opt->direction == Qt::RightToLeft;
         const bool swap = (!rtl && opt->invertedAppearance) || (rtl && !opt->invertedAppearance);
         const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignAbsolute;

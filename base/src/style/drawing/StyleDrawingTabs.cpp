@@ -465,9 +465,13 @@ bool CommonStylePrivate::drawFrameFocusRect(const QStyleOption *option, QPainter
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setBackgroundMode(Qt::TransparentMode);
+    // The dots contrast with what they are drawn on: painted in the background colour itself, the
+    // focus of check boxes and radio buttons would never show.
     QColor color = opt->backgroundColor;
-    if (!color.isValid())
-        color = painter->background().color();
+    if (color.isValid())
+        color = qGray(color.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    else
+        color = opt->palette.color(QPalette::WindowText);
     QBrush brush(color, Qt::Dense4Pattern);
     brush.setTransform(QTransform::fromTranslate(r.left(), r.top()));
     painter->setBrushOrigin(r.topLeft());

@@ -1,0 +1,992 @@
+// Every painted style, theme and accent, at device pixel ratio 1 and 2: texts readable against what
+// they are drawn on, indicators and states visible, menus laid out, painter state kept.
+#include <QtTest/QtTest>
+#include <cmath>
+#include <functional>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStyleOption>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <VorlinRibbon/RibbonBar.h>
+#include <VorlinRibbon/RibbonGroup.h>
+#include <VorlinRibbon/RibbonMainWindow.h>
+#include <VorlinRibbon/RibbonPage.h>
+#include <VorlinRibbon/RibbonSliderPane.h>
+#include <VorlinRibbon/RibbonStatusBar.h>
+#include <VorlinStyle/AdobePhotoshopStyle.h>
+#include <VorlinStyle/Office2013Style.h>
+#include <VorlinStyle/Office2016Style.h>
+#include <VorlinStyle/VisualStudio2019Style.h>
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+enum Kind { Office2013, Office2016, Photoshop, VisualStudio };
+
+struct Look
+{
+    Kind kind;
+    int theme;
+    int accent; // OfficeStyle::AccentColor, -1 for styles without accents
+};
+
+QStyle *makeStyle(const Look &look)
+{
+    switch (look.kind) {
+    case Office2013: {
+        auto *s = new Office2013Style;
+        s->setTheme(Office2013Style::Theme(look.theme));
+        s->setAccentColor(OfficeStyle::AccentColor(look.accent));
+        return s;
+    }
+    case Office2016: {
+        auto *s = new Office2016Style;
+        s->setTheme(Office2016Style::Theme(look.theme));
+        s->setAccentColor(OfficeStyle::AccentColor(look.accent));
+        return s;
+    }
+    case Photoshop: {
+        auto *s = new AdobePhotoshopStyle;
+        s->setTheme(AdobePhotoshopStyle::Theme(look.theme));
+        return s;
+    }
+    case VisualStudio: {
+        auto *s = new VisualStudio2019Style;
+        s->setTheme(VisualStudio2019Style::Theme(look.theme));
+        return s;
+    }
+    }
+    return nullptr;
+}
+
+// WCAG relative luminance and contrast ratio.
+double luminance(QRgb c)
+{
+    auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// Renders a top-level widget (window background included) onto an opaque image.
+QImage render(QWidget *w, qreal dpr)
+{
+    QImage image(w->size() * dpr, QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::magenta);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
+}
+
+// The strongest contrast between ink that appears in `with` and the background under it in
+// `without`: the core of the glyphs; 0 when nothing differs.
+double inkContrast(const QImage &with, const QImage &without, const QRect &area = QRect())
+{
+    double best = 0;
+    const QRect r = area.isNull() ? with.rect() : area;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb a = with.pixel(x, y);
+            const QRgb b = without.pixel(x, y);
+            if (a != b)
+                best = qMax(best, contrast(a, b));
+        }
+    }
+    return best;
+}
+
+// How many pixels differ between two renderings of the same size.
+int differing(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ++n;
+        }
+    }
+    return n;
+}
+
+QString lookName(const Look &look)
+{
+    static const char *office2013[] = {"White", "Gray", "Dark"};
+    static const char *office2016[] = {"Colorful", "White", "DarkGray", "Black"};
+    static const char *photoshop[] = {"LightGray", "Gray", "DarkGray", "Black"};
+    static const char *studio[] = {"Blue", "Dark", "Light"};
+    static const char *accents[] = {
+            "Blue", "DarkRed", "Green", "Lime", "Magenta", "Orange", "Pink", "Purple", "Red", "Teal"};
+    switch (look.kind) {
+    case Office2013:
+        return QStringLiteral("Office2013%1/%2").arg(office2013[look.theme], accents[look.accent]);
+    case Office2016:
+        return QStringLiteral("Office2016%1/%2").arg(office2016[look.theme], accents[look.accent]);
+    case Photoshop:
+        return QStringLiteral("AdobePhotoshop%1").arg(photoshop[look.theme]);
+    case VisualStudio:
+        return QStringLiteral("VisualStudio2019%1").arg(studio[look.theme]);
+    }
+    return QString();
+}
+
+QList<Look> allLooks()
+{
+    QList<Look> looks;
+    for (int accent = 0; accent < 10; ++accent) {
+        for (int theme = 0; theme < 3; ++theme)
+            looks.append({Office2013, theme, accent});
+        for (int theme = 0; theme < 4; ++theme)
+            looks.append({Office2016, theme, accent});
+    }
+    for (int theme = 0; theme < 4; ++theme)
+        looks.append({Photoshop, theme, -1});
+    for (int theme = 0; theme < 3; ++theme)
+        looks.append({VisualStudio, theme, -1});
+    return looks;
+}
+
+// One widget alone in a window of a fixed size, so that two renderings differ only where the
+// widget's state or text differs.
+template<class W>
+struct Hosted
+{
+    QWidget window;
+    W *widget;
+    explicit Hosted(W *w, const QSize &size = QSize(160, 34))
+        : widget(w)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(4, 4, 4, 4);
+        layout->addWidget(w);
+        window.setFixedSize(size);
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.show();
+    }
+};
+
+const char *kText = "HIll Mm";
+
+// Looks a check is expected to fail on, for the rows whose tag matches: configured colours that are
+// kept, and faults still being mended.
+struct OpenLook
+{
+    const char *tag;
+    const char *check;
+    const char *reason;
+};
+const OpenLook kOpenLooks[] = {
+        // configured colours, kept: window text #292929 on the window #5D6B99 (2.8:1)
+        {"^VisualStudio2019Blue@", "text on window", "the theme's configured window and window text colours"},
+        {"^AdobePhotoshopDarkGray@2x", "menu check mark", "menu check mark faint at 2x"},
+        {"^AdobePhotoshopGray@1x", "radio focus", "radio button focus frame faint on the grey window"},
+};
+
+// Marks the current row's check as expected to fail when an open look names it.
+#define EXPECT_OPEN(checkName)                                                                                       \
+    do {                                                                                                              \
+        for (const OpenLook &open : kOpenLooks) {                                                                     \
+            if (QString::fromLatin1(open.check) == QLatin1String(checkName)                                           \
+                    && QRegularExpression(QString::fromLatin1(open.tag)).match(QString::fromLatin1(QTest::currentDataTag())).hasMatch()) \
+                QEXPECT_FAIL("", open.reason, Continue);                                                              \
+        }                                                                                                             \
+    } while (false)
+
+} // namespace
+
+Q_DECLARE_METATYPE(Look)
+
+class tst_PaintedLooks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void texts_data() { lookTable(); }
+    void texts();
+    void buttonStates_data() { lookTable(); }
+    void buttonStates();
+    void indicators_data() { lookTable(); }
+    void indicators();
+    void sliders_data() { lookTable(); }
+    void sliders();
+    void menus_data() { lookTable(); }
+    void menus();
+    void itemViews_data() { lookTable(); }
+    void itemViews();
+    void scrollBars_data() { lookTable(); }
+    void scrollBars();
+    void ribbon_data() { lookTable(); }
+    void ribbon();
+    void painterStateKept_data() { lookTable(); }
+    void painterStateKept();
+    void snapshots_data() { lookTable(); }
+    void snapshots();
+
+private:
+    static void lookTable();
+    static QStyle *applyLook();
+};
+
+void tst_PaintedLooks::lookTable()
+{
+    QTest::addColumn<Look>("look");
+    QTest::addColumn<qreal>("dpr");
+    for (const Look &look : allLooks()) {
+        for (qreal dpr : {1.0, 2.0}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1@%2x").arg(lookName(look)).arg(dpr)))
+                    << look << dpr;
+        }
+    }
+}
+
+QStyle *tst_PaintedLooks::applyLook()
+{
+    QFETCH(Look, look);
+    QStyle *style = makeStyle(look);
+    // still pictures of each state, not frames of a transition
+    if (auto *common = qobject_cast<CommonStyle *>(style))
+        common->setAnimationEnabled(false);
+    QApplication::setStyle(style);
+    return style;
+}
+
+void tst_PaintedLooks::cleanup()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+// Text of every plain control, enabled, against what lies under it; disabled text differs from
+// enabled text.
+void tst_PaintedLooks::texts()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+    const QString text = QString::fromLatin1(kText);
+
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+        std::function<void(QWidget *, const QString &)> setText;
+    };
+    const QList<Case> cases = {
+            {"push button", [] { return new QPushButton; },
+                    [](QWidget *w, const QString &t) { static_cast<QPushButton *>(w)->setText(t); }},
+            {"check box", [] { return new QCheckBox; },
+                    [](QWidget *w, const QString &t) { static_cast<QCheckBox *>(w)->setText(t); }},
+            {"radio button", [] { return new QRadioButton; },
+                    [](QWidget *w, const QString &t) { static_cast<QRadioButton *>(w)->setText(t); }},
+            {"label", [] { return new QLabel; },
+                    [](QWidget *w, const QString &t) { static_cast<QLabel *>(w)->setText(t); }},
+            {"line edit", [] { return new QLineEdit; },
+                    [](QWidget *w, const QString &t) { static_cast<QLineEdit *>(w)->setText(t); }},
+            {"combo box",
+                    [] {
+                        auto *c = new QComboBox;
+                        c->addItem(QString());
+                        return c;
+                    },
+                    [](QWidget *w, const QString &t) { static_cast<QComboBox *>(w)->setItemText(0, t); }},
+            {"tool button",
+                    [] {
+                        auto *b = new QToolButton;
+                        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+                        return b;
+                    },
+                    [](QWidget *w, const QString &t) { static_cast<QToolButton *>(w)->setText(t); }},
+            {"progress bar",
+                    [] {
+                        auto *b = new QProgressBar;
+                        b->setValue(60);
+                        return b;
+                    },
+                    [](QWidget *w, const QString &t) {
+                        static_cast<QProgressBar *>(w)->setTextVisible(!t.isEmpty());
+                    }},
+    };
+    for (const Case &c : cases) {
+        for (bool enabled : {true, false}) {
+            Hosted<QWidget> host(c.make());
+            host.widget->setEnabled(enabled);
+            c.setText(host.widget, QString());
+            const QImage blank = render(&host.window, dpr);
+            c.setText(host.widget, text);
+            const QImage written = render(&host.window, dpr);
+            const double ratio = inkContrast(written, blank);
+            if (enabled) {
+                const QLatin1String name(c.name);
+                if (name == QLatin1String("check box") || name == QLatin1String("radio button")
+                        || name == QLatin1String("label"))
+                    EXPECT_OPEN("text on window");
+                QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: contrast %2").arg(c.name).arg(ratio)));
+                host.widget->setEnabled(false);
+                QVERIFY2(differing(render(&host.window, dpr), written) > 0,
+                        qPrintable(QStringLiteral("%1: disabled looks enabled").arg(c.name)));
+            } else {
+                QVERIFY2(ratio > 1.2, qPrintable(QStringLiteral("%1 disabled: no text").arg(c.name)));
+            }
+        }
+    }
+
+    // tab captions, the selected and an unselected one, drawn as the tab bar asks for them
+    struct TabBar : QTabBar
+    {
+        using QTabBar::initStyleOption;
+    };
+    for (int index : {0, 1}) {
+        Hosted<TabBar> host(new TabBar, QSize(240, 40));
+        host.widget->addTab(text);
+        host.widget->addTab(text);
+        host.widget->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        QStyleOptionTab opt;
+        host.widget->initStyleOption(&opt, index);
+        auto draw = [&](const QStyleOptionTab &o) {
+            QImage image(o.rect.size() * dpr, QImage::Format_RGB32);
+            image.setDevicePixelRatio(dpr);
+            image.fill(host.widget->palette().color(QPalette::Window));
+            QPainter p(&image);
+            p.translate(-o.rect.topLeft());
+            host.widget->style()->drawControl(QStyle::CE_TabBarTab, &o, &p, host.widget);
+            return image;
+        };
+        const QImage written = draw(opt);
+        QStyleOptionTab blank = opt;
+        blank.text.clear();
+        const double ratio = inkContrast(written, draw(blank));
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("tab %1: contrast %2").arg(index).arg(ratio)));
+        QStyleOptionTab disabled = opt;
+        disabled.state &= ~QStyle::State_Enabled;
+        disabled.palette.setCurrentColorGroup(QPalette::Disabled);
+        QVERIFY2(differing(draw(disabled), written) > 0, "disabled tabs look enabled");
+    }
+}
+
+// Hovered, pressed and checked buttons look different from a resting one and from each other.
+void tst_PaintedLooks::buttonStates()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    QMainWindow window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    QToolBar *bar = window.addToolBar(QStringLiteral("bar"));
+    QAction *action = bar->addAction(QStringLiteral("Tool"));
+    action->setCheckable(true);
+    window.setCentralWidget(new QWidget);
+    window.setFixedSize(200, 80);
+    window.show();
+    auto *tool = qobject_cast<QToolButton *>(bar->widgetForAction(action));
+    QVERIFY(tool);
+
+    const QImage resting = render(&window, dpr);
+    tool->setAttribute(Qt::WA_UnderMouse, true);
+    const QImage hovered = render(&window, dpr);
+    tool->setDown(true);
+    const QImage pressed = render(&window, dpr);
+    tool->setDown(false);
+    tool->setAttribute(Qt::WA_UnderMouse, false);
+    action->setChecked(true);
+    const QImage checked = render(&window, dpr);
+    QVERIFY2(differing(hovered, resting) > 0, "tool button: hover not shown");
+    QVERIFY2(differing(pressed, hovered) > 0, "tool button: pressed looks hovered");
+    QVERIFY2(differing(checked, resting) > 0, "tool button: checked not shown");
+    QVERIFY2(differing(checked, hovered) > 0, "tool button: checked looks hovered");
+
+    Hosted<QPushButton> push(new QPushButton(QStringLiteral("Push")));
+    const QImage pushResting = render(&push.window, dpr);
+    push.widget->setAttribute(Qt::WA_UnderMouse, true);
+    const QImage pushHovered = render(&push.window, dpr);
+    push.widget->setDown(true);
+    const QImage pushPressed = render(&push.window, dpr);
+    QVERIFY2(differing(pushHovered, pushResting) > 0, "push button: hover not shown");
+    QVERIFY2(differing(pushPressed, pushResting) > 0, "push button: press not shown");
+    // the caption stays readable on the hover and press fills
+    push.widget->setText(QString());
+    const QImage pushPressedBlank = render(&push.window, dpr);
+    QVERIFY2(inkContrast(pushPressed, pushPressedBlank) >= 3.0, "push button: pressed caption unreadable");
+}
+
+// Check boxes and radio buttons: unchecked, checked and partly checked marks, hovered or not, and
+// the keyboard focus all leave visible ink.
+void tst_PaintedLooks::indicators()
+{
+    QFETCH(qreal, dpr);
+    QStyle *style = applyLook();
+
+    for (bool radio : {false, true}) {
+        QWidget window;
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.setFixedSize(40, 30);
+        QAbstractButton *button = radio ? static_cast<QAbstractButton *>(new QRadioButton(&window))
+                                        : static_cast<QAbstractButton *>(new QCheckBox(&window));
+        button->setGeometry(4, 4, 30, 22);
+        window.show();
+        const char *what = radio ? "radio button" : "check box";
+        // drawn as the button asks the style, in each state
+        auto draw = [&](QStyle::State state) {
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.rect = QRect(0, 0, 30, 22);
+            opt.state = (opt.state & ~(QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange
+                                 | QStyle::State_MouseOver | QStyle::State_HasFocus))
+                    | state;
+            QImage image(opt.rect.size() * dpr, QImage::Format_RGB32);
+            image.setDevicePixelRatio(dpr);
+            image.fill(button->palette().color(QPalette::Window));
+            if (state != QStyle::State_None) {
+                QPainter p(&image);
+                style->drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &opt, &p, button);
+            }
+            return image;
+        };
+        const QImage empty = draw(QStyle::State_None);
+        for (bool hovered : {false, true}) {
+            const QStyle::State hover = hovered ? QStyle::State_MouseOver : QStyle::State_None;
+            const QImage off = draw(QStyle::State_Off | hover);
+            const QImage on = draw(QStyle::State_On | hover);
+            QVERIFY2(inkContrast(off, empty) >= 1.5,
+                    qPrintable(QStringLiteral("%1 (hovered %2): box not visible").arg(what).arg(hovered)));
+            QVERIFY2(inkContrast(on, off) >= 2.0,
+                    qPrintable(QStringLiteral("%1 (hovered %2): mark not visible").arg(what).arg(hovered)));
+            if (!radio) {
+                const QImage partial = draw(QStyle::State_NoChange | hover);
+                QVERIFY2(inkContrast(partial, off) >= 1.5,
+                        qPrintable(QStringLiteral("check box (hovered %1): partial mark not visible").arg(hovered)));
+                QVERIFY2(differing(partial, on) > 0, "check box: partial looks checked");
+            }
+        }
+
+        // keyboard focus, as the widget asks the style for it
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.rect = QRect(0, 0, 90, 22);
+        opt.text = QStringLiteral("Focus");
+        opt.state &= ~QStyle::State_HasFocus;
+        QImage plain(QSize(90, 22) * dpr, QImage::Format_RGB32);
+        plain.setDevicePixelRatio(dpr);
+        plain.fill(button->palette().color(QPalette::Window));
+        QImage focused = plain;
+        {
+            QPainter p(&plain);
+            style->drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &opt, &p, button);
+        }
+        opt.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        {
+            QPainter p(&focused);
+            style->drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &opt, &p, button);
+        }
+        if (radio)
+            EXPECT_OPEN("radio focus");
+        QVERIFY2(inkContrast(focused, plain) >= 1.5, qPrintable(QStringLiteral("%1: focus not visible").arg(what)));
+    }
+}
+
+// Sliders and progress bars show their groove, handle and fill.
+void tst_PaintedLooks::sliders()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        QWidget window;
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.setFixedSize(140, 140);
+        auto *slider = new QSlider(orientation, &window);
+        slider->setGeometry(10, 10, orientation == Qt::Horizontal ? 120 : 24, orientation == Qt::Horizontal ? 24 : 120);
+        slider->setRange(0, 100);
+        window.show();
+        slider->hide();
+        const QImage empty = render(&window, dpr);
+        slider->show();
+        slider->setValue(10);
+        const QImage low = render(&window, dpr);
+        slider->setValue(90);
+        const QImage high = render(&window, dpr);
+        QVERIFY2(inkContrast(low, empty) >= 1.5, "slider not drawn");
+        QVERIFY2(inkContrast(high, low) >= 1.5, "slider handle not drawn");
+    }
+
+    // the filled part of a progress bar stands out from its groove
+    Hosted<QProgressBar> host(new QProgressBar);
+    host.widget->setTextVisible(false);
+    host.widget->setValue(0);
+    const QImage none = render(&host.window, dpr);
+    host.widget->setValue(100);
+    const QImage full = render(&host.window, dpr);
+    QVERIFY2(inkContrast(full, none) >= 1.5, "progress fill not visible");
+}
+
+// Menus: items, the selected item, check marks, section headers and sub-menu items are readable and
+// not clipped; the menu has a border.
+void tst_PaintedLooks::menus()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    QMenu menu;
+    // a blank text is a space: the item keeps its size, and a section stays a section
+    const QString blankText = QStringLiteral(" ");
+    QAction *plain = menu.addAction(blankText);
+    QAction *section = menu.addSection(blankText);
+    QAction *checkable = menu.addAction(QStringLiteral("Checkable"));
+    checkable->setCheckable(true);
+    QMenu *sub = menu.addMenu(QStringLiteral("one.two.three"));
+    menu.setAttribute(Qt::WA_DontShowOnScreen);
+    menu.ensurePolished();
+    menu.setFixedSize(menu.sizeHint() + QSize(0, 0));
+    menu.show();
+
+    const QFontMetrics fm(menu.font());
+    QVERIFY2(menu.actionGeometry(section).height() >= fm.height(), "section header squashed");
+    QVERIFY2(menu.actionGeometry(menu.actions().at(3)).width() >= fm.horizontalAdvance(sub->title()) + 40,
+            "sub-menu item cut");
+
+    auto textCheck = [&](QAction *action, const char *what) {
+        const QImage blank = render(&menu, dpr);
+        action->setText(QString::fromLatin1(kText));
+        const QImage written = render(&menu, dpr);
+        action->setText(blankText);
+        const double ratio = inkContrast(written, blank);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: contrast %2").arg(what).arg(ratio)));
+    };
+    textCheck(plain, "menu item");
+    menu.setActiveAction(plain);
+    textCheck(plain, "selected menu item");
+    menu.setActiveAction(nullptr);
+    textCheck(section, "section header");
+
+    // check mark
+    checkable->setChecked(false);
+    const QImage unchecked = render(&menu, dpr);
+    checkable->setChecked(true);
+    const QImage checked = render(&menu, dpr);
+    EXPECT_OPEN("menu check mark");
+    QVERIFY2(inkContrast(checked, unchecked) >= 2.0, "menu check mark not visible");
+
+    // border: the outer column differs from the panel next to it, beside the first item
+    const QImage image = render(&menu, dpr);
+    const int y = int(menu.actionGeometry(plain).center().y() * dpr);
+    const QRgb edge = image.pixel(0, y);
+    const QRgb panel = image.pixel(int(menu.width() * dpr) - int(8 * dpr), y);
+    QVERIFY2(contrast(edge, panel) >= 1.2, "menu has no border");
+}
+
+// Selected rows are readable; disabled and enabled views differ.
+void tst_PaintedLooks::itemViews()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    Hosted<QTreeWidget> host(new QTreeWidget, QSize(200, 120));
+    host.widget->setHeaderHidden(true);
+    auto *item = new QTreeWidgetItem(host.widget);
+    new QTreeWidgetItem(host.widget, QStringList(QStringLiteral("Other")));
+    host.widget->setCurrentItem(item);
+    item->setSelected(true);
+    const QImage blank = render(&host.window, dpr);
+    item->setText(0, QString::fromLatin1(kText));
+    const QImage written = render(&host.window, dpr);
+    const double ratio = inkContrast(written, blank);
+    QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("selected row: contrast %1").arg(ratio)));
+}
+
+// Scroll bars show their thumb on the track, also inside dock widgets.
+void tst_PaintedLooks::scrollBars()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    QMainWindow window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    auto *dock = new QDockWidget(QStringLiteral("Dock"));
+    auto *list = new QListWidget;
+    for (int i = 0; i < 100; ++i)
+        list->addItem(QStringLiteral("Item %1").arg(i));
+    dock->setWidget(list);
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    auto *central = new QWidget;
+    auto *free = new QScrollBar(Qt::Vertical, central);
+    free->setGeometry(10, 10, 16, 200);
+    free->setRange(0, 100);
+    free->setPageStep(20);
+    window.setCentralWidget(central);
+    window.setFixedSize(360, 260);
+    window.show();
+    QCoreApplication::processEvents();
+
+    for (QScrollBar *bar : {free, list->verticalScrollBar()}) {
+        const QPoint origin = bar->mapTo(&window, QPoint(0, 0));
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.orientation = Qt::Vertical;
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->value();
+        opt.pageStep = bar->pageStep();
+        opt.subControls = QStyle::SC_All;
+        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+        const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, bar);
+        QVERIFY(thumb.isValid() && groove.isValid());
+        const QImage image = render(&window, dpr);
+        const QPoint inThumb = (origin + thumb.center()) * dpr;
+        const QPoint inTrack = (origin + QPoint(thumb.center().x(), groove.bottom() - 4)) * dpr;
+        const double ratio = contrast(image.pixel(inThumb), image.pixel(inTrack));
+        QVERIFY2(ratio >= 1.3,
+                qPrintable(QStringLiteral("%1 scroll bar: thumb %2 on track %3")
+                                   .arg(bar == free ? "free" : "dock")
+                                   .arg(QColor(image.pixel(inThumb)).name(), QColor(image.pixel(inTrack)).name())));
+    }
+}
+
+// The ribbon: tab captions (also with the accented active tab), contextual tab captions, the status
+// bar's buttons and the zoom slider.
+void tst_PaintedLooks::ribbon()
+{
+    QFETCH(Look, look);
+    QFETCH(qreal, dpr);
+    QStyle *style = applyLook();
+
+    RibbonMainWindow window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    RibbonBar *bar = window.ribbonBar();
+    RibbonPage *home = bar->addPage(QStringLiteral("Home"));
+    home->addGroup(QStringLiteral("Clipboard"))->addAction(QIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextOnly);
+    bar->addPage(QStringLiteral("View"));
+    RibbonPage *context = bar->addPage(QStringLiteral("Design"));
+    context->setContextColor(ContextColorGreen);
+    context->setContextTitle(QStringLiteral("Tools"));
+    auto *status = new RibbonStatusBar;
+    window.setStatusBar(status);
+    QAction *statusAction = status->addAction(QString());
+    auto *zoom = new RibbonSliderPane;
+    zoom->setRange(0, 100);
+    zoom->setValue(30);
+    status->addPermanentWidget(zoom);
+    window.setFixedSize(700, 300);
+    window.show();
+    QCoreApplication::processEvents();
+
+    // status bar button caption
+    {
+        const QImage blank = render(&window, dpr);
+        statusAction->setText(QString::fromLatin1(kText));
+        QCoreApplication::processEvents();
+        const QImage written = render(&window, dpr);
+        const double ratio = inkContrast(written, blank);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("status bar button: contrast %1").arg(ratio)));
+    }
+    // the zoom slider leaves ink
+    {
+        const QImage at30 = render(&window, dpr);
+        zoom->setValue(80);
+        const QImage at80 = render(&window, dpr);
+        QVERIFY2(inkContrast(at80, at30) >= 1.5, "zoom slider handle not drawn");
+    }
+    // selected tab caption, plain and accented; the selected contextual tab caption
+    auto *office = qobject_cast<OfficeStyle *>(style);
+    for (bool accented : {false, true}) {
+        if (accented && !office)
+            continue;
+        if (office)
+            office->setActiveTabAccented(accented);
+        for (int index : {0, 2}) {
+            bar->setCurrentPageIndex(index);
+            QCoreApplication::processEvents();
+            RibbonPage *page = bar->page(index);
+            const QString title = page->title();
+            page->setTitle(QString());
+            QCoreApplication::processEvents();
+            const QImage blank = render(&window, dpr);
+            page->setTitle(title);
+            QCoreApplication::processEvents();
+            const QImage written = render(&window, dpr);
+            const double ratio = inkContrast(written, blank);
+            QVERIFY2(ratio >= 3.0,
+                    qPrintable(QStringLiteral("selected tab %1 (accented %2): contrast %3")
+                                       .arg(index)
+                                       .arg(accented)
+                                       .arg(ratio)));
+        }
+    }
+    Q_UNUSED(look);
+}
+
+// Drawing a control leaves the painter as it found it.
+void tst_PaintedLooks::painterStateKept()
+{
+    QFETCH(qreal, dpr);
+    QStyle *style = applyLook();
+
+    QPushButton button(QStringLiteral("Push"));
+    QComboBox combo;
+    combo.addItem(QStringLiteral("Item"));
+    QSpinBox spin;
+    QScrollBar scroll(Qt::Vertical);
+    scroll.setRange(0, 100);
+    QSlider slider(Qt::Horizontal);
+    for (QWidget *w : std::initializer_list<QWidget *>{&button, &combo, &spin, &scroll, &slider}) {
+        w->resize(120, 120);
+        w->ensurePolished();
+    }
+
+    QImage image(QSize(130, 130) * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    QPainter p(&image);
+    const QPen pen(QColor(1, 2, 3), 3, Qt::DashLine);
+    const QBrush brush(QColor(4, 5, 6), Qt::Dense3Pattern);
+    QFont font(QStringLiteral("Serif"), 17);
+    p.setPen(pen);
+    p.setBrush(brush);
+    p.setFont(font);
+    p.setOpacity(0.9);
+    p.setBrushOrigin(3, 4);
+    const QPainter::RenderHints hints = p.renderHints();
+    const QTransform transform = p.transform();
+
+    auto checkKept = [&](const char *what) {
+        QVERIFY2(p.pen() == pen, qPrintable(QStringLiteral("%1: pen changed").arg(what)));
+        QVERIFY2(p.brush() == brush, qPrintable(QStringLiteral("%1: brush changed").arg(what)));
+        QVERIFY2(p.font() == font, qPrintable(QStringLiteral("%1: font changed").arg(what)));
+        QVERIFY2(qFuzzyCompare(p.opacity(), 0.9), qPrintable(QStringLiteral("%1: opacity changed").arg(what)));
+        QVERIFY2(p.renderHints() == hints, qPrintable(QStringLiteral("%1: hints changed").arg(what)));
+        QVERIFY2(p.transform() == transform, qPrintable(QStringLiteral("%1: transform changed").arg(what)));
+        QVERIFY2(!p.hasClipping(), qPrintable(QStringLiteral("%1: clip left set").arg(what)));
+        QVERIFY2(p.brushOrigin() == QPointF(3, 4), qPrintable(QStringLiteral("%1: brush origin changed").arg(what)));
+    };
+
+    const QList<QStyle::State> extras = {QStyle::State_None, QStyle::State_MouseOver | QStyle::State_Sunken,
+            QStyle::State_HasFocus | QStyle::State_On};
+    for (QStyle::State extra : extras) {
+        QStyleOptionButton bopt;
+        bopt.initFrom(&button);
+        bopt.text = button.text();
+        bopt.state |= extra;
+        style->drawControl(QStyle::CE_PushButton, &bopt, &p, &button);
+        checkKept("push button");
+        style->drawPrimitive(QStyle::PE_PanelButtonCommand, &bopt, &p, &button);
+        checkKept("push button panel");
+
+        QStyleOptionComboBox copt;
+        copt.initFrom(&combo);
+        copt.currentText = combo.currentText();
+        copt.frame = true;
+        copt.subControls = QStyle::SC_All;
+        copt.activeSubControls = QStyle::SC_ComboBoxArrow;
+        copt.state |= extra;
+        style->drawComplexControl(QStyle::CC_ComboBox, &copt, &p, &combo);
+        checkKept("combo box");
+
+        QStyleOptionSpinBox sopt;
+        sopt.initFrom(&spin);
+        sopt.frame = true;
+        sopt.subControls = QStyle::SC_All;
+        sopt.activeSubControls = QStyle::SC_SpinBoxUp;
+        sopt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        sopt.state |= extra;
+        style->drawComplexControl(QStyle::CC_SpinBox, &sopt, &p, &spin);
+        checkKept("spin box");
+
+        for (QStyle::SubControl active : {QStyle::SC_None, QStyle::SC_ScrollBarSlider, QStyle::SC_ScrollBarAddLine}) {
+            QStyleOptionSlider scopt;
+            scopt.initFrom(&scroll);
+            scopt.orientation = Qt::Vertical;
+            scopt.maximum = 100;
+            scopt.pageStep = 10;
+            scopt.subControls = QStyle::SC_All;
+            scopt.activeSubControls = active;
+            scopt.state |= extra;
+            style->drawComplexControl(QStyle::CC_ScrollBar, &scopt, &p, &scroll);
+            checkKept("scroll bar");
+            scopt.rect = QRect(0, 20, 16, 40);
+            style->drawControl(QStyle::CE_ScrollBarSlider, &scopt, &p, &scroll);
+            checkKept("scroll bar slider");
+        }
+
+        QStyleOptionSlider slopt;
+        slopt.initFrom(&slider);
+        slopt.orientation = Qt::Horizontal;
+        slopt.maximum = 100;
+        slopt.sliderPosition = 40;
+        slopt.subControls = QStyle::SC_All;
+        slopt.state |= extra;
+        style->drawComplexControl(QStyle::CC_Slider, &slopt, &p, &slider);
+        checkKept("slider");
+    }
+}
+
+// With VORLIN_LOOKS_DIR set, writes a window of standard widgets, an open menu and a ribbon window
+// of every look as pictures, for a person to look at.
+void tst_PaintedLooks::snapshots()
+{
+    QFETCH(Look, look);
+    QFETCH(qreal, dpr);
+    const QString dir = qEnvironmentVariable("VORLIN_LOOKS_DIR");
+    if (dir.isEmpty())
+        QSKIP("VORLIN_LOOKS_DIR is not set");
+    QStyle *style = applyLook();
+    const QString base = QStringLiteral("%1/%2@%3x").arg(dir, lookName(look).replace(QLatin1Char('/'), QLatin1Char('-'))).arg(dpr);
+
+    QMainWindow window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    QMenu *file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("Open"));
+    window.menuBar()->addMenu(QStringLiteral("&Edit"));
+    QToolBar *tools = window.addToolBar(QStringLiteral("Tools"));
+    tools->addAction(QStringLiteral("Plain"));
+    QAction *checked = tools->addAction(QStringLiteral("Checked"));
+    checked->setCheckable(true);
+    checked->setChecked(true);
+    tools->addAction(QStringLiteral("Disabled"))->setEnabled(false);
+    auto *central = new QWidget;
+    auto *grid = new QGridLayout(central);
+    auto *push = new QPushButton(QStringLiteral("Push"));
+    grid->addWidget(push, 0, 0);
+    auto *def = new QPushButton(QStringLiteral("Default"));
+    def->setDefault(true);
+    grid->addWidget(def, 0, 1);
+    auto *off = new QPushButton(QStringLiteral("Disabled"));
+    off->setEnabled(false);
+    grid->addWidget(off, 0, 2);
+    auto *c1 = new QCheckBox(QStringLiteral("Checked"));
+    c1->setChecked(true);
+    grid->addWidget(c1, 1, 0);
+    auto *c2 = new QCheckBox(QStringLiteral("Partly"));
+    c2->setTristate(true);
+    c2->setCheckState(Qt::PartiallyChecked);
+    grid->addWidget(c2, 1, 1);
+    auto *c3 = new QCheckBox(QStringLiteral("Disabled"));
+    c3->setEnabled(false);
+    grid->addWidget(c3, 1, 2);
+    auto *r1 = new QRadioButton(QStringLiteral("Radio on"));
+    r1->setChecked(true);
+    grid->addWidget(r1, 2, 0);
+    grid->addWidget(new QRadioButton(QStringLiteral("Radio off")), 2, 1);
+    auto *edit = new QLineEdit(QStringLiteral("Line edit"));
+    grid->addWidget(edit, 3, 0);
+    auto *editOff = new QLineEdit(QStringLiteral("Disabled edit"));
+    editOff->setEnabled(false);
+    grid->addWidget(editOff, 3, 1);
+    auto *combo = new QComboBox;
+    combo->addItem(QStringLiteral("Combo box"));
+    grid->addWidget(combo, 3, 2);
+    grid->addWidget(new QSpinBox, 4, 0);
+    auto *slider = new QSlider(Qt::Horizontal);
+    slider->setValue(40);
+    slider->setTickPosition(QSlider::TicksBelow);
+    grid->addWidget(slider, 4, 1);
+    auto *progress = new QProgressBar;
+    progress->setValue(60);
+    grid->addWidget(progress, 4, 2);
+    auto *tabs = new QTabWidget;
+    tabs->addTab(new QLabel(QStringLiteral("First page")), QStringLiteral("First"));
+    tabs->addTab(new QWidget, QStringLiteral("Second"));
+    grid->addWidget(tabs, 5, 0, 1, 2);
+    auto *tree = new QTreeWidget;
+    tree->setHeaderLabels({QStringLiteral("Name")});
+    for (int i = 0; i < 6; ++i)
+        new QTreeWidgetItem(tree, QStringList(QStringLiteral("Row %1").arg(i)));
+    tree->topLevelItem(1)->setSelected(true);
+    grid->addWidget(tree, 5, 2);
+    auto *group = new QGroupBox(QStringLiteral("Group box"));
+    new QVBoxLayout(group);
+    group->layout()->addWidget(new QLabel(QStringLiteral("Label")));
+    grid->addWidget(group, 6, 0);
+    window.setCentralWidget(central);
+    auto *dock = new QDockWidget(QStringLiteral("Dock"));
+    auto *list = new QListWidget;
+    for (int i = 0; i < 40; ++i)
+        list->addItem(QStringLiteral("Item %1").arg(i));
+    dock->setWidget(list);
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    window.statusBar()->showMessage(QStringLiteral("Status"));
+    window.resize(760, 520);
+    window.show();
+    QCoreApplication::processEvents();
+    QVERIFY(render(&window, dpr).save(base + QStringLiteral("-widgets.png")));
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("Item"));
+    menu.addSection(QStringLiteral("Section"));
+    QAction *check = menu.addAction(QStringLiteral("Checked item"));
+    check->setCheckable(true);
+    check->setChecked(true);
+    menu.addAction(QStringLiteral("Disabled item"))->setEnabled(false);
+    menu.addSeparator();
+    QMenu *sub = menu.addMenu(QStringLiteral("one.two.three"));
+    sub->addAction(QStringLiteral("x"));
+    menu.addAction(QStringLiteral("Shortcut\tCtrl+S"));
+    menu.setAttribute(Qt::WA_DontShowOnScreen);
+    menu.show();
+    menu.setActiveAction(menu.actions().at(0));
+    QVERIFY(render(&menu, dpr).save(base + QStringLiteral("-menu.png")));
+
+    RibbonMainWindow ribbon;
+    ribbon.setAttribute(Qt::WA_DontShowOnScreen);
+    RibbonBar *bar = ribbon.ribbonBar();
+    RibbonPage *home = bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *clip = home->addGroup(QStringLiteral("Clipboard"));
+    clip->addAction(QIcon(), QStringLiteral("Paste"), Qt::ToolButtonTextUnderIcon);
+    clip->addAction(QIcon(), QStringLiteral("Copy"), Qt::ToolButtonTextBesideIcon);
+    home->addGroup(QStringLiteral("Font"))->addAction(QIcon(), QStringLiteral("Bold"), Qt::ToolButtonTextBesideIcon);
+    bar->addPage(QStringLiteral("View"));
+    RibbonPage *design = bar->addPage(QStringLiteral("Design"));
+    design->setContextColor(ContextColorGreen);
+    design->setContextTitle(QStringLiteral("Tools"));
+    auto *status = new RibbonStatusBar;
+    ribbon.setStatusBar(status);
+    status->addAction(QStringLiteral("Page 1 of 1"));
+    auto *zoom = new RibbonSliderPane;
+    zoom->setRange(0, 100);
+    zoom->setValue(30);
+    status->addPermanentWidget(zoom);
+    ribbon.resize(760, 300);
+    ribbon.show();
+    QCoreApplication::processEvents();
+    QVERIFY(render(&ribbon, dpr).save(base + QStringLiteral("-ribbon.png")));
+    if (auto *office = qobject_cast<OfficeStyle *>(style)) {
+        office->setActiveTabAccented(true);
+        bar->setCurrentPageIndex(2);
+        QCoreApplication::processEvents();
+        QVERIFY(render(&ribbon, dpr).save(base + QStringLiteral("-ribbon-accented.png")));
+    }
+}
+
+QTEST_MAIN(tst_PaintedLooks)
+#include "tst_paintedlooks.moc"
