@@ -954,6 +954,39 @@ void tst_Designs::widgetPixels()
         QVERIFY2(differing(enabled, disabled) > 20, c.name);
     }
 
+    // A disabled menu item reads as disabled: its text differs from an enabled one's.
+    {
+        QMenu menu;
+        menu.setFont(largeFont());
+        applyStyle(&menu, s.get());
+        menu.addAction(sample);
+        menu.addAction(sample)->setEnabled(false);
+        // Open, as a user sees it: the active popup.
+        menu.popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QImage image = render(&menu, dpr);
+        const QRect first = menu.actionGeometry(menu.actions().at(0));
+        const QRect second = menu.actionGeometry(menu.actions().at(1));
+        const QRgb back = image.pixel(QPointF(first.topLeft() * dpr + QPointF(1, 1)).toPoint());
+        const auto strongest = [&](const QRect &r) {
+            QRgb best = back;
+            double most = 0;
+            for (int y = int(r.top() * dpr); y < int(r.bottom() * dpr); ++y) {
+                for (int x = int(r.left() * dpr); x < int(r.right() * dpr); ++x) {
+                    const double c = contrast(QColor(image.pixel(x, y)), QColor(back));
+                    if (c > most) {
+                        most = c;
+                        best = image.pixel(x, y);
+                    }
+                }
+            }
+            return best;
+        };
+        const QColor enabledInk(strongest(first)), disabledInk(strongest(second));
+        QVERIFY2(contrast(enabledInk, QColor(back)) > contrast(disabledInk, QColor(back)) * 1.3,
+                 qPrintable(QStringLiteral("%1 %2").arg(enabledInk.name(), disabledInk.name())));
+    }
+
     // A label without a frame draws no border: with no text, nothing at all.
     {
         QWidget host;
