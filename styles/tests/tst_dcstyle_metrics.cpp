@@ -533,6 +533,24 @@ void tst_DCStyleMetrics::hostileSizes()
                "<Appearance><Fill fillType=\"solid\" color=\"#ffa0a0a0\"/></Appearance></Rect>"
                "<Text name=\"[:text]\" width=\"" + grip + "\"><Font size=\"" + grip + "\"/></Text>"
                "</Children></State></States></Component>"
+               // Every kind of number a button's drawing reads, hostile.
+               "<Component name=\"Qt / PushButton\" canonicalWidth=\"" + grip + "\" canonicalHeight=\"" + grip
+               + "\"><States><State name=\"Default\" active=\"true\" width=\"" + grip + "\" height=\"" + grip
+               + "\" paddingLeft=\"" + grip + "\" radiusTopLeft=\"" + grip + "\"><Appearance opacity=\"" + grip
+               + "\"><Fill fillType=\"solid\" color=\"#ff808080\"/><Stroke width=\"" + grip + "\" miterLimit=\""
+               + grip + "\"><Fill fillType=\"solid\" color=\"#ff000000\"/></Stroke><Effects><Effect "
+               "Type=\"dropShadow\" blurRadius=\"" + grip + "\" offsetX=\"" + grip + "\" offsetY=\"" + grip
+               + "\"/></Effects></Appearance><Children>"
+               "<Polygon name=\"P\" width=\"" + grip + "\" height=\"" + grip + "\" verticeCount=\"5\" "
+               "cornerRadius=\"" + grip + "\" innerRatio=\"" + grip + "\" angle=\"" + grip + "\"/>"
+               "<Grid name=\"G\" gridWidth=\"" + grip + "\" gridHeight=\"" + grip + "\" gridPaddingX=\"" + grip
+               + "\"><Children><Rect name=\"c\" width=\"" + grip + "\" height=\"1\"/></Children></Grid>"
+               "<Text name=\"[:text]\" tx=\"" + grip + "\" rotation=\"" + grip + "\" maximumWidth=\"" + grip
+               + "\"><Font size=\"" + grip + "\" letterSpacing=\"" + grip + "\"/><Frame type=\"AutoHeight\" "
+               "width=\"" + grip + "\" height=\"" + grip + "\"/><Attributes lineHeight=\"" + grip + "\"/></Text>"
+               "<Rect name=\"[:icon]\" left=\"" + grip + "\" top=\"" + grip + "\" width=\"" + grip
+               + "\" height=\"" + grip + "\" cx=\"" + grip + "\" cy=\"" + grip + "\"/>"
+               "</Children></State></States></Component>"
                "</Children></Components></Children></Root></DesignDocument>");
     file.close();
     QVERIFY(style->loadDesign(path));
@@ -554,6 +572,20 @@ void tst_DCStyleMetrics::hostileSizes()
     const QImage image = window.grab().toImage();
     QVERIFY(!image.isNull());
     QVERIFY(image.width() <= 4096 && image.height() <= 4096);
+
+    // A push button measures and paints, at both pixel ratios.
+    QPushButton button(QStringLiteral("OK"));
+    button.setIcon(style->standardIcon(QStyle::SP_DialogOkButton));
+    button.setStyle(style.data());
+    const QSize hint = button.sizeHint();
+    QVERIFY2(hint.width() < 100000 && hint.height() < 100000, qPrintable(QStringLiteral("%1 x %2").arg(hint.width()).arg(hint.height())));
+    button.resize(120, 40);
+    for (const qreal dpr : {1.0, 2.0}) {
+        QImage canvas(QSize(120, 40) * dpr, QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(dpr);
+        canvas.fill(Qt::white);
+        button.render(&canvas);
+    }
 }
 
 QTEST_MAIN(tst_DCStyleMetrics)
