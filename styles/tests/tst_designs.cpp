@@ -987,6 +987,28 @@ void tst_Designs::widgetPixels()
                  qPrintable(QStringLiteral("%1 %2").arg(enabledInk.name(), disabledInk.name())));
     }
 
+    // An icon-only tool button is about square, its icon in the middle.
+    {
+        QToolButton button;
+        applyStyle(&button, s.get());
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        button.setIcon(QIcon(pixmap));
+        button.setToolButtonStyle(Qt::ToolButtonIconOnly);
+        const QSize hint = button.sizeHint();
+        QVERIFY2(hint.width() <= hint.height() + 2, qPrintable(QStringLiteral("%1 x %2").arg(hint.width()).arg(hint.height())));
+        button.resize(hint);
+        const QImage image = render(&button, dpr);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == qRgb(255, 0, 0))
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(std::abs(ink.center().x() - image.width() / 2) <= 2 * dpr,
+                 qPrintable(QStringLiteral("icon at %1 in %2").arg(ink.center().x()).arg(image.width())));
+    }
+
     // A label without a frame draws no border: with no text, nothing at all.
     {
         QWidget host;

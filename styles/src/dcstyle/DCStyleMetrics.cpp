@@ -852,7 +852,14 @@ QSize DCStyle::sizeFromContents(
     default:
         break;
     }
-    const QSizeF result = saneSize(res->sizeFromContents(c, content), content);
+    QSizeF result = saneSize(res->sizeFromContents(c, content), content);
+    if (ct == CT_ToolButton) {
+        // An icon-only button without a menu part is a square around its icon, the icon centred.
+        auto *tb = static_cast<const QStyleOptionToolButton *>(option);
+        if (tb->toolButtonStyle == Qt::ToolButtonIconOnly && !tb->icon.isNull()
+            && !(tb->features & (QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu)))
+            result.setWidth(result.height());
+    }
     const QRectF mapped = request.transform.mapRect(QRectF(QPointF(0, 0), result));
     return QSize(dc::devicePixel(mapped.width() * s), dc::devicePixel(mapped.height() * s));
 }
