@@ -143,6 +143,7 @@ private slots:
     void generatorReproducesDocuments();
     void widgetPixels_data();
     void widgetPixels();
+    void itemColourShows();
     void gallery();
     void menuBarShowsItems();
 
@@ -1077,6 +1078,26 @@ void tst_Designs::widgetPixels()
                      w->metaObject()->className());
         }
     }
+#endif
+}
+
+void tst_Designs::itemColourShows()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    // The item colour is the button colour of the palette: a push button shows it.
+    FluentColorizedStyle style;
+    const QColor item(0x20, 0x60, 0xc0);
+    style.setItemColor(item);
+    QPushButton button(QStringLiteral("OK"));
+    applyStyle(&button, &style);
+    button.resize(160, 40);
+    const QImage image = render(&button, 1.0);
+    const QColor got = image.pixelColor(12, 20);
+    QVERIFY2(std::abs(got.red() - item.red()) <= 8 && std::abs(got.green() - item.green()) <= 8
+                     && std::abs(got.blue() - item.blue()) <= 8,
+             qPrintable(got.name()));
 #endif
 }
 
