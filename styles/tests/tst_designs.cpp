@@ -1179,6 +1179,9 @@ void tst_Designs::gallery()
         window.setCentralWidget(central);
         window.statusBar()->showMessage(QStringLiteral("Ready"));
         applyStyle(&window, s.get());
+        // Popups take the application's palette, as under an application-wide style.
+        const QPalette appPalette = QApplication::palette();
+        QApplication::setPalette(window.palette());
         window.resize(560, 520);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -1196,12 +1199,12 @@ void tst_Designs::gallery()
         for (QFrame *popup : combo->findChildren<QFrame *>()) {
             if (!popup->inherits("QComboBoxPrivateContainer"))
                 continue;
-            applyStyle(popup, s.get());
-            QTest::qWait(50);
+            QTest::qWait(300);
             render(popup, 1.0).save(QStringLiteral("%1/gallery-%2-combo.png")
                                             .arg(pngDir, QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('-'))));
         }
         combo->hidePopup();
+        QApplication::setPalette(appPalette);
     }
 #endif
 }
