@@ -1,4 +1,5 @@
 // Element drawing, metrics, rectangles, hints, sizes and icons of the design-driven styles.
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
@@ -78,6 +79,8 @@ private slots:
     void neverPainted();
     void titleBarClip();
     void comboPopupContainer();
+    void hostileSizes_data();
+    void hostileSizes();
 
 private:
     QScopedPointer<WindowsUIStyle> style;
@@ -149,6 +152,7 @@ void tst_DCStyleMetrics::layoutMargins()
     // A design without any frame component answers 0; no design at all leaves it to the common style.
     QVERIFY(style->loadDesign(otherDesign()));
     QCOMPARE(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &frame), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^DCStyle::loadDesign: Error: 1\\. ")));
     QVERIFY(!style->loadDesign(QStringLiteral("no-such.design")));
     QVERIFY(style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &frame) > 0);
     QVERIFY(style->pixelMetric(QStyle::PM_ToolBarFrameWidth) != -1);
@@ -496,6 +500,92 @@ void tst_DCStyleMetrics::comboPopupContainer()
         style->drawControl(QStyle::CE_ShapedFrame, &option, &painter, &container);
     }
     QCOMPARE(image.pixelColor(50, 50), QColor(0xfa, 0xfa, 0xfa)); // drawn as "Qt / Menu"
+}
+
+void tst_DCStyleMetrics::hostileSizes_data()
+{
+    QTest::addColumn<QByteArray>("grip");
+    QTest::addColumn<int>("extent");
+    // Reals of a design are decimal text; what is not, reads as 0. Sizes are bounded by the
+    // largest size a shape can take, metrics by what a widget could show.
+    QTest::newRow("1e308 wide") << QByteArray("1e308") << 512;
+    // -1: whatever the layout makes of an empty or negative grip, within 0 .. 512.
+    QTest::newRow("huge negative") << QByteArray("-1e9") << -1;
+    QTest::newRow("inf") << QByteArray("inf") << -1;
+    QTest::newRow("nan") << QByteArray("nan") << -1;
+    QTest::newRow("hexadecimal") << QByteArray("0x10") << -1;
+    QTest::newRow("plain 12") << QByteArray("12") << 12;
+}
+
+void tst_DCStyleMetrics::hostileSizes()
+{
+    QFETCH(QByteArray, grip);
+    QFETCH(int, extent);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostile.design"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?><DesignDocument><Themes><Theme name=\"Light Theme\"/></Themes>"
+               "<Root><Children><Components><Children>"
+               "<Component name=\"Qt / ToolBar\"><States><State name=\"Default\" width=\"" + grip
+               + "\" height=\"" + grip + "\"><Children>"
+               "<Rect name=\"[Grip]\" left=\"" + grip + "\" top=\"0\" width=\"" + grip + "\" height=\"30\">"
+               "<Appearance><Fill fillType=\"solid\" color=\"#ffa0a0a0\"/></Appearance></Rect>"
+               "<Text name=\"[:text]\" width=\"" + grip + "\"><Font size=\"" + grip + "\"/></Text>"
+               "</Children></State></States></Component>"
+               // Every kind of number a button's drawing reads, hostile.
+               "<Component name=\"Qt / PushButton\" canonicalWidth=\"" + grip + "\" canonicalHeight=\"" + grip
+               + "\"><States><State name=\"Default\" active=\"true\" width=\"" + grip + "\" height=\"" + grip
+               + "\" paddingLeft=\"" + grip + "\" radiusTopLeft=\"" + grip + "\"><Appearance opacity=\"" + grip
+               + "\"><Fill fillType=\"solid\" color=\"#ff808080\"/><Stroke width=\"" + grip + "\" miterLimit=\""
+               + grip + "\"><Fill fillType=\"solid\" color=\"#ff000000\"/></Stroke><Effects><Effect "
+               "Type=\"dropShadow\" blurRadius=\"" + grip + "\" offsetX=\"" + grip + "\" offsetY=\"" + grip
+               + "\"/></Effects></Appearance><Children>"
+               "<Polygon name=\"P\" width=\"" + grip + "\" height=\"" + grip + "\" verticeCount=\"5\" "
+               "cornerRadius=\"" + grip + "\" innerRatio=\"" + grip + "\" angle=\"" + grip + "\"/>"
+               "<Grid name=\"G\" gridWidth=\"" + grip + "\" gridHeight=\"" + grip + "\" gridPaddingX=\"" + grip
+               + "\"><Children><Rect name=\"c\" width=\"" + grip + "\" height=\"1\"/></Children></Grid>"
+               "<Text name=\"[:text]\" tx=\"" + grip + "\" rotation=\"" + grip + "\" maximumWidth=\"" + grip
+               + "\"><Font size=\"" + grip + "\" letterSpacing=\"" + grip + "\"/><Frame type=\"AutoHeight\" "
+               "width=\"" + grip + "\" height=\"" + grip + "\"/><Attributes lineHeight=\"" + grip + "\"/></Text>"
+               "<Rect name=\"[:icon]\" left=\"" + grip + "\" top=\"" + grip + "\" width=\"" + grip
+               + "\" height=\"" + grip + "\" cx=\"" + grip + "\" cy=\"" + grip + "\"/>"
+               "</Children></State></States></Component>"
+               "</Children></Components></Children></Root></DesignDocument>");
+    file.close();
+    QVERIFY(style->loadDesign(path));
+    const int got = style->pixelMetric(QStyle::PM_ToolBarHandleExtent);
+    if (extent >= 0)
+        QCOMPARE(got, extent);
+    else
+        QVERIFY2(got >= 0 && got <= 512, qPrintable(QString::number(got)));
+
+    // A tool bar asks for a size it can have and paints without a huge allocation.
+    QMainWindow window;
+    window.setStyle(style.data());
+    QToolBar *bar = window.addToolBar(QStringLiteral("Tools"));
+    bar->setStyle(style.data());
+    bar->addAction(QStringLiteral("One"));
+    QVERIFY(bar->minimumSizeHint().width() < 4096);
+    QVERIFY(bar->minimumSizeHint().height() < 4096);
+    window.resize(300, 100);
+    const QImage image = window.grab().toImage();
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() <= 4096 && image.height() <= 4096);
+
+    // A push button measures and paints, at both pixel ratios.
+    QPushButton button(QStringLiteral("OK"));
+    button.setIcon(style->standardIcon(QStyle::SP_DialogOkButton));
+    button.setStyle(style.data());
+    const QSize hint = button.sizeHint();
+    QVERIFY2(hint.width() < 100000 && hint.height() < 100000, qPrintable(QStringLiteral("%1 x %2").arg(hint.width()).arg(hint.height())));
+    button.resize(120, 40);
+    for (const qreal dpr : {1.0, 2.0}) {
+        QImage canvas(QSize(120, 40) * dpr, QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(dpr);
+        canvas.fill(Qt::white);
+        button.render(&canvas);
+    }
 }
 
 QTEST_MAIN(tst_DCStyleMetrics)

@@ -1,6 +1,7 @@
 // The design-driven styles as an application sees them: settings, design units,
 // themes and colour sets, widget polish, and every standard widget drawn over a
 // small design.
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QtWidgets>
@@ -148,7 +149,9 @@ void tst_DCStyleStyle::designUnits()
     QCOMPARE(d->toDevicePixels(13, nullptr), 16); // 15.6
     QCOMPARE(d->toDevicePixels(-2.5 / 1.2, nullptr), -3); // halves go away from zero
     QCOMPARE(d->toDeviceRect(QRectF(0.5, 1.25, 10, 2.5), nullptr), QRect(1, 2, 12, 3));
-    QCOMPARE(d->toDeviceSize(QSizeF(5, 1e12), nullptr), QSize(6, INT_MAX));
+    // Bounded to the largest widget size, so sums of sizes stay within an int.
+    QCOMPARE(d->toDeviceSize(QSizeF(5, 1e12), nullptr), QSize(6, QWIDGETSIZE_MAX));
+    QCOMPARE(d->toDeviceSize(QSizeF(qQNaN(), -1e12), nullptr), QSize(0, -QWIDGETSIZE_MAX));
     QCOMPARE(d->toDeviceMargins(QMarginsF(1, 2, 3, 4), nullptr), QMargins(1, 2, 4, 5));
     QCOMPARE(d->fromDevice(QRectF(12, 24, 36, 48), nullptr), QRectF(10, 20, 30, 40));
     QFont font;
@@ -180,7 +183,9 @@ void tst_DCStyleStyle::designFonts()
 void tst_DCStyleStyle::builtInDesignMissing()
 {
     dcstyleSetBuiltInDesignForTest(QStringLiteral(VORLIN_TEST_DATA "/dcstyle/no-such.design"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^WindowsUIStyle::WindowsUIStyle: .+")));
+    // The reason reaches the log: the file could not be found.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^DCStyle::loadDesign: Error: 1\\. File not found: .*no-such")));
     WindowsUIStyle style;
     QVERIFY(style.themeName().isEmpty());
     QCOMPARE(style.theme(), WindowsUIStyle::Dark); // anything but exactly "Light Theme"
@@ -198,7 +203,7 @@ void tst_DCStyleStyle::builtInDesignMissing()
 void tst_DCStyleStyle::themes()
 {
     WindowsUIStyle windows;
-    // Every constructor selects its theme instead of keeping whatever the document left current.
+    // No constructor selects a theme: the built-in design leaves its first theme current.
     QCOMPARE(windows.themeName(), QStringLiteral("Light Theme"));
     QCOMPARE(windows.theme(), WindowsUIStyle::Light);
     windows.setTheme(WindowsUIStyle::Dark);
@@ -206,6 +211,27 @@ void tst_DCStyleStyle::themes()
     QCOMPARE(windows.theme(), WindowsUIStyle::Dark);
     windows.setThemeName(QStringLiteral("Purple"));
     QCOMPARE(windows.themeName(), QStringLiteral("Dark Theme"));
+
+    // A design that lists its dark theme first starts dark: the constructor chooses nothing.
+    QFile source(QStringLiteral(VORLIN_TEST_DATA "/dcstyle/resource.design"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray darkFirst = source.readAll();
+    darkFirst.replace("<Theme name=\"Light Theme\"/>", "<Theme name=\"@\"/>");
+    darkFirst.replace("<Theme name=\"Dark Theme\"/>", "<Theme name=\"Light Theme\"/>");
+    darkFirst.replace("<Theme name=\"@\"/>", "<Theme name=\"Dark Theme\"/>");
+    QTemporaryDir dir;
+    const QString darkFile = dir.filePath(QStringLiteral("dark-first.design"));
+    QFile out(darkFile);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(darkFirst);
+    out.close();
+    dcstyleSetBuiltInDesignForTest(darkFile);
+    {
+        WindowsUIStyle dark;
+        QCOMPARE(dark.themeName(), QStringLiteral("Dark Theme"));
+        QCOMPARE(dark.theme(), WindowsUIStyle::Dark);
+    }
+    dcstyleSetBuiltInDesignForTest(fixture());
 
     Microsoft365Style office;
     QCOMPARE(office.theme(), Microsoft365Style::Light);
@@ -246,6 +272,7 @@ void tst_DCStyleStyle::loadAnotherDesign()
     style.unpolish(&edit);
     QVERIFY(!edit.testAttribute(Qt::WA_Hover));
 
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^DCStyle::loadDesign: Error: 1\\. ")));
     QVERIFY(!style.loadDesign(QStringLiteral(VORLIN_TEST_DATA "/dcstyle/no-such.design")));
     request.setupPrimitive(d, &edit, QStyle::PE_PanelLineEdit, &option, nullptr);
     QVERIFY(request.isNull());

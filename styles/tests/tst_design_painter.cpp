@@ -117,6 +117,8 @@ private slots:
     void framePaddingsAndClip_data();
     void framePaddingsAndClip();
     void gridRepeatsRowByRow();
+    void hugeGridPaintsVisibleCells_data();
+    void hugeGridPaintsVisibleCells();
     void maskClipsContent();
     void boxFilter_data();
     void boxFilter();
@@ -257,6 +259,36 @@ void tst_DesignPainter::gridRepeatsRowByRow()
     QCOMPARE(raw(image, 11, 5), 0u);
     QCOMPARE(raw(image, 5, 11), 0u);
     QCOMPARE(raw(image, 5, 30), 0u);
+}
+
+void tst_DesignPainter::hugeGridPaintsVisibleCells_data()
+{
+    QTest::addColumn<double>("side");
+    QTest::addColumn<bool>("ink");
+    // 100,000 x 100,000 cells of one unit, and a million x a million cells far below a pixel.
+    QTest::newRow("ten billion cells") << 1.0 << true;
+    QTest::newRow("cells below a pixel") << 1e-9 << false;
+}
+
+void tst_DesignPainter::hugeGridPaintsVisibleCells()
+{
+    QFETCH(double, side);
+    QFETCH(bool, ink);
+    Canvas canvas;
+    auto *grid = asStyleGrid(canvas.tree.createGrid(QUuid(), canvas.board));
+    grid->initGridSize(QSizeF(100000, 100000));
+    grid->initPadding(0, 0);
+    canvas.rect(grid, QRectF(0, 0, side, side), Qt::red);
+    RecordingPainter painter(&canvas.tree);
+    // The paint ends, having drawn only cells that meet the painted area.
+    const QImage image = canvas.draw(painter, canvas.board);
+    QVERIFY(grid->columns() <= StyleGrid::MaximumCells);
+    QVERIFY(grid->rows() <= StyleGrid::MaximumCells);
+    QVERIFY(painter.origins.size() <= (1 << 18));
+    if (ink) {
+        QCOMPARE(image.pixel(17, 17), qRgb(255, 0, 0));
+        QVERIFY(painter.origins.size() <= 42 * 42);
+    }
 }
 
 void tst_DesignPainter::maskClipsContent()

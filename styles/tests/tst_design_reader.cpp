@@ -1,7 +1,9 @@
 // Design document reader: formats, the grammar's values and defaults, error lines, bad input.
+#include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
 #include "../tools/design2fi/DesignEncoding.h"
+#include "design/StyleObjectPainter_p.h"
 #include "design/StyleObjectReader_p.h"
 #include "design/StyleObjectTree_p.h"
 
@@ -92,7 +94,12 @@ private slots:
     void badDocuments();
     void failedLoadKeepsTree();
     void reloadClearsErrors();
+    void deepNesting_data();
     void deepNesting();
+    void hostileNumbers_data();
+    void hostileNumbers();
+    void hostileShapes_data();
+    void hostileShapes();
     void damagedFastInfoset();
 
 private:
@@ -522,6 +529,10 @@ void tst_DesignReader::badDocuments()
     lines << line(4, QStringLiteral("Design format error structure: %1").arg(path));
     QCOMPARE(reader.errorString(), lines.join(QString()));
     QVERIFY(!tree.isUpdating());
+    // A fresh tree is left as a reset leaves it: a root and one unnamed theme.
+    QVERIFY(tree.hasRoot());
+    QCOMPARE(tree.theme()->themeCount(), 1);
+    QCOMPARE(tree.theme()->themeName(0), QString());
 }
 
 void tst_DesignReader::failedLoadKeepsTree()
@@ -576,16 +587,35 @@ void tst_DesignReader::reloadClearsErrors()
     QVERIFY(reader.errorString().isEmpty());
 }
 
+void tst_DesignReader::deepNesting_data()
+{
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::newRow("xml") << false;
+    QTest::newRow("fast infoset") << true;
+}
+
 void tst_DesignReader::deepNesting()
 {
+    QFETCH(bool, fastInfoset);
+    const auto encoded = [&](const QByteArray &xml) { return fastInfoset ? toFastInfoset(xml) : xml; };
     QByteArray groups;
-    for (int i = 0; i < 2000; ++i)
+    QByteArray closing;
+    for (int i = 0; i < 100000; ++i) {
         groups += "<Group><Children>";
-    const QString path = write(QStringLiteral("deep.design"), componentDocument(groups));
+        closing += "</Children></Group>";
+    }
+    const QString path = write(QStringLiteral("deep.design"), encoded(componentDocument(groups + closing)));
     StyleObjectTree tree;
     StyleObjectReader reader(&tree);
     QVERIFY(!reader.load(path));
-    QCOMPARE(reader.errorString(), line(4, QStringLiteral("Design format error structure: %1").arg(path)));
+    // One line says why, at the object that went past the limit; no line per enclosing object.
+    QCOMPARE(reader.errorString(),
+             line(3, QStringLiteral("Can't read Object with name: Group - depth limit: objects nest deeper than "
+                                    "256 levels"))
+                     + line(4, QStringLiteral("Design format error structure: %1").arg(path)));
+    // Refused on a fresh tree: what a reset leaves, one unnamed theme.
+    QCOMPARE(tree.theme()->themeCount(), 1);
+    QCOMPARE(asObjectContainer(tree.components())->childCount(), 0);
 
     // A document nested within the limit reads.
     QByteArray fine;
@@ -594,7 +624,92 @@ void tst_DesignReader::deepNesting()
         fine += "<Group><Children>";
         close += "</Children></Group>";
     }
-    QVERIFY(reader.load(write(QStringLiteral("fine.design"), componentDocument(fine + close))));
+    QVERIFY(reader.load(write(QStringLiteral("fine.design"), encoded(componentDocument(fine + close)))));
+}
+
+void tst_DesignReader::hostileNumbers_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("value");
+    // A real is decimal text with optional sign, fraction and exponent; anything else reads as 0.
+    QTest::newRow("decimal") << QByteArray("-12.5") << -12.5;
+    QTest::newRow("exponent") << QByteArray("2.5e1") << 25.0;
+    QTest::newRow("blanks around") << QByteArray(" 7 ") << 7.0;
+    QTest::newRow("fraction only") << QByteArray(".5") << 0.5;
+    QTest::newRow("nan") << QByteArray("nan") << 0.0;
+    QTest::newRow("NaN") << QByteArray("NaN") << 0.0;
+    QTest::newRow("inf") << QByteArray("inf") << 0.0;
+    QTest::newRow("-inf") << QByteArray("-inf") << 0.0;
+    QTest::newRow("infinity") << QByteArray("Infinity") << 0.0;
+    QTest::newRow("hexadecimal") << QByteArray("0x1p3") << 0.0;
+    QTest::newRow("comma") << QByteArray("1,5") << 0.0;
+    QTest::newRow("exponent without digits") << QByteArray("1e") << 0.0;
+    QTest::newRow("beyond a double") << QByteArray("1e999") << 0.0;
+    // Past the largest size a shape can take (one million units), clamped to it.
+    QTest::newRow("1e308") << QByteArray("1e308") << 1e6;
+    QTest::newRow("-3e9") << QByteArray("-3e9") << -1e6;
+    QTest::newRow("largest size") << QByteArray("1000000") << 1e6;
+}
+
+void tst_DesignReader::hostileNumbers()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, value);
+    const QByteArray xml = componentDocument("<Rect name=\"R\" left=\"" + text + "\" width=\"" + text
+                                             + "\"><Appearance opacity=\"" + text + "\"/></Rect>");
+    for (const bool fastInfoset : {false, true}) {
+        const QString path = write(QStringLiteral("numbers.design"), fastInfoset ? toFastInfoset(xml) : xml);
+        StyleObjectTree tree;
+        StyleObjectReader reader(&tree);
+        QVERIFY2(reader.load(path), qPrintable(reader.errorString()));
+        auto *component = asStyleComponent(asObjectContainer(tree.components())->childAt(0));
+        auto *r = asStyleRect(component->stateAt(0)->childAt(0));
+        QVERIFY(r);
+        QCOMPARE(r->rect().left(), value);
+        QCOMPARE(r->rect().width(), value);
+        QCOMPARE(r->opacity(), value);
+    }
+}
+
+void tst_DesignReader::hostileShapes_data()
+{
+    QTest::addColumn<QByteArray>("shape");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<bool>("ink");
+    QTest::newRow("two billion vertices")
+            << QByteArray("<Polygon name=\"P\" width=\"30\" height=\"30\" verticeCount=\"2000000000\">"
+                          "<Appearance><Fill fillType=\"solid\" color=\"#ff000000\"/></Appearance></Polygon>")
+            << QStringLiteral("StyleObjectReader::readPolygon: 2000000000 vertices limited to 1024") << true;
+    QTest::newRow("two hundred million vertices")
+            << QByteArray("<Polygon name=\"P\" width=\"30\" height=\"30\" verticeCount=\"200000000\">"
+                          "<Appearance><Fill fillType=\"solid\" color=\"#ff000000\"/></Appearance></Polygon>")
+            << QStringLiteral("StyleObjectReader::readPolygon: 200000000 vertices limited to 1024") << true;
+}
+
+void tst_DesignReader::hostileShapes()
+{
+    QFETCH(QByteArray, shape);
+    QFETCH(QString, warning);
+    QFETCH(bool, ink);
+    const QByteArray xml = componentDocument(shape);
+    for (const bool fastInfoset : {false, true}) {
+        const QString path = write(QStringLiteral("shapes.design"), fastInfoset ? toFastInfoset(xml) : xml);
+        StyleObjectTree tree;
+        StyleObjectReader reader(&tree);
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        QVERIFY2(reader.load(path), qPrintable(reader.errorString()));
+        auto *component = asStyleComponent(asObjectContainer(tree.components())->childAt(0));
+        // The first paint ends and draws the shape.
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        StyleObjectPainter painter(&tree);
+        painter.paint(&p, component, QRegion(0, 0, 64, 64));
+        p.end();
+        if (ink)
+            QCOMPARE(image.pixel(10, 10), qRgb(0, 0, 0));
+    }
 }
 
 void tst_DesignReader::damagedFastInfoset()
@@ -610,12 +725,25 @@ void tst_DesignReader::damagedFastInfoset()
         QVERIFY(reader.errorString().endsWith(
                 line(4, QStringLiteral("Design format error structure: %1").arg(path))));
     }
+    // A refused document leaves the tree as the last good load left it.
+    StyleObjectTree reference;
+    StyleObjectReader referenceReader(&reference);
+    QVERIFY(referenceReader.load(samplePath));
     for (int at = 4; at < fi.size(); at += qMax(1, fi.size() / 131)) {
+        QVERIFY(reader.load(samplePath));
         QByteArray flipped = fi;
         flipped[at] = char(flipped.at(at) ^ 0x5A);
         const QString path = write(QStringLiteral("flip.designq"), flipped);
-        if (!reader.load(path))
-            QVERIFY(!reader.errorString().isEmpty());
+        if (reader.load(path))
+            continue;
+        QVERIFY(!reader.errorString().isEmpty());
+        QString where;
+        QVERIFY2(sameTree(tree.root(), reference.root(), &where), qPrintable(QString::number(at) + QLatin1Char(' ') + where));
+        QCOMPARE(tree.theme()->themeCount(), reference.theme()->themeCount());
+        QCOMPARE(tree.theme()->colorResourceCount(), reference.theme()->colorResourceCount());
+        QCOMPARE(tree.theme()->fontResourceCount(), reference.theme()->fontResourceCount());
+        QCOMPARE(tree.theme()->imageResourceCount(), reference.theme()->imageResourceCount());
+        QCOMPARE(tree.theme()->currentTheme(), reference.theme()->currentTheme());
     }
 }
 

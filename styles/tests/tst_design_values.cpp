@@ -486,12 +486,14 @@ void tst_DesignValues::createFont_data()
     QTest::newRow("300 kept") << 300 << 0 << 0 << 15.0 << 300 << int(QFont::StyleNormal) << 0 << 15;
     QTest::newRow("900 kept") << 900 << 1 << 0 << 15.0 << 900 << int(QFont::StyleItalic) << 0 << 15;
     QTest::newRow("1000 is regular") << 1000 << 0 << 0 << 15.0 << 400 << int(QFont::StyleNormal) << 0 << 15;
-    QTest::newRow("oblique stays oblique") << 400 << 2 << 0 << 15.0 << 400 << int(QFont::StyleOblique) << 0 << 15;
+    QTest::newRow("oblique drawn upright") << 400 << 2 << 0 << 15.0 << 400 << int(QFont::StyleNormal) << 0 << 15;
     QTest::newRow("unknown style upright") << 400 << 5 << 0 << 15.0 << 400 << int(QFont::StyleNormal) << 0 << 15;
     QTest::newRow("small caps") << 400 << 0 << 3 << 15.0 << 400 << int(QFont::StyleNormal)
                                 << int(QFont::SmallCaps) << 15;
     QTest::newRow("capitalization 7") << 400 << 0 << 7 << 15.0 << 400 << int(QFont::StyleNormal) << 0 << 15;
     QTest::newRow("size truncated") << 400 << 0 << 0 << 13.7 << 400 << int(QFont::StyleNormal) << 0 << 13;
+    QTest::newRow("huge size bounded") << 400 << 0 << 0 << 1e308 << 400 << int(QFont::StyleNormal) << 0 << 1024;
+    QTest::newRow("negative size") << 400 << 0 << 0 << -1e9 << 400 << int(QFont::StyleNormal) << 0 << 1;
     QTest::newRow("size 0 is default") << 400 << 0 << 0 << 0.0 << 400 << int(QFont::StyleNormal) << 0
                                        << defaultPixels;
 }
@@ -528,11 +530,17 @@ void tst_DesignValues::fontFromQFont_data()
     QTest::addColumn<int>("qtStyle");
     QTest::addColumn<int>("weight");
     QTest::addColumn<int>("style");
-    QTest::newRow("100") << 100 << int(QFont::StyleNormal) << 100 << 0;
-    QTest::newRow("200") << 200 << int(QFont::StyleNormal) << 200 << 0;
-    QTest::newRow("300") << 300 << int(QFont::StyleNormal) << 300 << 0;
+    // The stored weight and slant of a QFont, by the format's table.
+    QTest::newRow("100") << 100 << int(QFont::StyleNormal) << 400 << 0;
+    QTest::newRow("200") << 200 << int(QFont::StyleNormal) << 400 << 0;
+    QTest::newRow("300") << 300 << int(QFont::StyleNormal) << 200 << 0;
+    QTest::newRow("312") << 312 << int(QFont::StyleNormal) << 300 << 0;
+    QTest::newRow("400") << 400 << int(QFont::StyleNormal) << 400 << 0;
     QTest::newRow("500 italic") << 500 << int(QFont::StyleItalic) << 500 << 1;
-    QTest::newRow("900 oblique") << 900 << int(QFont::StyleOblique) << 900 << 2;
+    QTest::newRow("600") << 600 << int(QFont::StyleNormal) << 600 << 0;
+    QTest::newRow("700") << 700 << int(QFont::StyleNormal) << 700 << 0;
+    QTest::newRow("800") << 800 << int(QFont::StyleNormal) << 800 << 0;
+    QTest::newRow("900 oblique") << 900 << int(QFont::StyleOblique) << 900 << 1;
     QTest::newRow("450") << 450 << int(QFont::StyleNormal) << 400 << 0;
 }
 
@@ -551,10 +559,10 @@ void tst_DesignValues::fontFromQFont()
     QCOMPARE(int(font.style), style);
     QCOMPARE(font.size, 16.0);
     QCOMPARE(font.family, qf.family());
-    // A design font built back keeps weight and slant.
+    // A design font built back keeps the stored weight and slants only when italic.
     const QFont back = dc::createFont(font);
     QCOMPARE(int(back.weight()), weight);
-    QCOMPARE(int(back.style()), qtStyle);
+    QCOMPARE(int(back.style()), style == 1 ? int(QFont::StyleItalic) : int(QFont::StyleNormal));
 
     qf.setPixelSize(11);
     font.assign(qf);

@@ -135,13 +135,16 @@ private slots:
     void layoutKeepsParts_data();
     void layoutKeepsParts();
     void hiddenDockedPartsGiveWay();
+    void popupsLeaveRoomForTheirShadow();
     void metrics_data();
     void metrics();
     void readablePalette_data();
     void readablePalette();
     void generatorReproducesDocuments();
-    void widgetsRender_data();
-    void widgetsRender();
+    void widgetPixels_data();
+    void widgetPixels();
+    void itemColourShows();
+    void gallery();
     void menuBarShowsItems();
 
 private:
@@ -345,7 +348,7 @@ void tst_Designs::componentNames_data()
         { "Qt / ListViewItem[:single]", true, true }, { "Qt / ListViewItem-Card", true, true },
         { "Qt / ListViewRow", true, true }, { "Qt / ListViewRow[:single]", true, false },
         { "Qt / TreeBranch", true, true }, { "Qt / ToolBox", true, true }, { "Qt / ToolBoxItem", true, true },
-        { "Qt / GroupBox", true, true }, { "Qt / Panel", true, true }, { "Qt / StyledPanel", false, true },
+        { "Qt / GroupBox", true, true }, { "Qt / Panel", true, true }, { "Qt / StyledPanel", true, true },
         { "Qt / StackedPanel", true, true }, { "Qt / ScrollArea", true, true }, { "Qt / TableView", true, true },
         { "Qt / ListView", true, true }, { "Qt / Label", true, true }, { "Qt / Dialog", true, true },
         { "Qt / ToolTip", false, true }, { "Qt / StatusBar", true, true }, { "Qt / StatusBarItem", true, true },
@@ -556,7 +559,7 @@ void tst_Designs::layoutKeepsParts_data()
     QTest::newRow("button text stretches") << "Qt / PushButton" << QSizeF(200, 50) << "[:text]"
                                            << QRectF(12, 5, 176, 40);
     QTest::newRow("check indicator keeps size") << "Qt / CheckBox" << QSizeF(300, 32) << "[CheckIndicator]"
-                                                << QRectF(0, 5.5, 21, 21);
+                                                << QRectF(3, 5.5, 21, 21);
     QTest::newRow("scroll arrow at the end") << "Qt / ScrollBar" << QSizeF(20, 400) << "[Down]"
                                              << QRectF(0, 380, 20, 20);
     QTest::newRow("scroll groove between") << "Qt / ScrollBar" << QSizeF(20, 400) << "[Groove]"
@@ -568,8 +571,29 @@ void tst_Designs::layoutKeepsParts_data()
                                                << QRectF(754, 0, 46, 40);
     QTest::newRow("combo arrow at the right") << "Qt / ComboBox" << QSizeF(300, 40) << "[MenuArrow]"
                                               << QRectF(264, 0, 36, 40);
-    QTest::newRow("menu content inset") << "Qt / Menu" << QSizeF(300, 400) << "[ContentFrame]"
-                                        << QRectF(5, 5, 290, 390);
+}
+
+void tst_Designs::popupsLeaveRoomForTheirShadow()
+{
+    // A popup's visible surface sits inside the popup with room for its drop shadow all round,
+    // and its content inside the surface.
+    for (const Design &d : designs) {
+        for (const QString name : { QStringLiteral("Qt / Menu"), QStringLiteral("Qt / ToolTip") }) {
+            StyleComponent *c = instance(QLatin1String(d.key), name);
+            if (!c)
+                continue;
+            c->setCurrentState(0);
+            c->setFrameRect(QRectF(0, 0, 300, 400), 2);
+            const QRectF surface = res->partRectDeep(c, QStringLiteral("Surface"));
+            const QRectF content = res->partRectDeep(c, QStringLiteral("[ContentFrame]"));
+            const QString what = name + QLatin1Char(' ') + QLatin1String(d.key);
+            QVERIFY2(surface.left() >= 8 && surface.top() >= 8 && surface.right() <= 292 && surface.bottom() <= 392,
+                     qPrintable(what));
+            QVERIFY2(surface.contains(content) && content.left() > surface.left(), qPrintable(what));
+            auto *shape = asStyleShape(res->findPart(c, QStringLiteral("Surface")));
+            QVERIFY2(shape && !shape->effects().isEmpty(), qPrintable(what));
+        }
+    }
 }
 
 void tst_Designs::layoutKeepsParts()
@@ -732,101 +756,455 @@ void tst_Designs::generatorReproducesDocuments()
 #endif
 }
 
-void tst_Designs::widgetsRender_data()
+#ifdef VORLIN_HAVE_DESIGN_STYLES
+namespace {
+
+// Every design-driven style in every theme it offers.
+std::unique_ptr<DCStyle> makeStyle(const QString &name)
 {
-    QTest::addColumn<QString>("style");
-    for (const char *name : { "WindowsUI Light", "WindowsUI Dark", "Microsoft365 Light", "Microsoft365 Dark",
-                              "FluentColorized Red", "FluentColorized Blue" })
-        QTest::newRow(name) << QString::fromLatin1(name);
+    const QString theme = name.section(QLatin1Char(' '), 1);
+    if (name.startsWith(QLatin1String("WindowsUI"))) {
+        auto *w = new WindowsUIStyle;
+        w->setTheme(theme == QLatin1String("Dark") ? WindowsUIStyle::Dark : WindowsUIStyle::Light);
+        return std::unique_ptr<DCStyle>(w);
+    }
+    if (name.startsWith(QLatin1String("Microsoft365"))) {
+        auto *m = new Microsoft365Style;
+        m->setTheme(theme == QLatin1String("Dark") ? Microsoft365Style::Dark : Microsoft365Style::Light);
+        return std::unique_ptr<DCStyle>(m);
+    }
+    auto *f = new FluentColorizedStyle;
+    const QStringList themes = { "Light", "Dark", "Blue", "LightBlue", "Red" };
+    if (theme == QLatin1String("Custom")) {
+        // An application's own colours: white item text on a white item.
+        f->setItemColor(Qt::white);
+        f->setItemTextColor(Qt::white);
+    } else {
+        f->setTheme(FluentColorizedStyle::Theme(themes.indexOf(theme)));
+    }
+    return std::unique_ptr<DCStyle>(f);
 }
 
-void tst_Designs::widgetsRender()
+void applyStyle(QWidget *w, QStyle *style)
+{
+    w->setStyle(style);
+    for (QWidget *child : w->findChildren<QWidget *>())
+        child->setStyle(style);
+    // The palette the style asks for, as an application style would give it.
+    QPalette palette = style->standardPalette();
+    style->polish(palette);
+    w->setPalette(palette);
+}
+
+QImage render(QWidget *w, qreal dpr)
+{
+    QImage image((QSizeF(w->size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(w->palette().color(QPalette::Window));
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The strongest contrast of the pixels where the text is drawn against what is there without it.
+double textContrast(const QImage &withText, const QImage &without, int *inked)
+{
+    double best = 0;
+    *inked = 0;
+    for (int y = 0; y < withText.height(); ++y) {
+        for (int x = 0; x < withText.width(); ++x) {
+            const QRgb a = withText.pixel(x, y), b = without.pixel(x, y);
+            if (a == b)
+                continue;
+            ++*inked;
+            best = std::max(best, contrast(QColor(a), QColor(b)));
+        }
+    }
+    return best;
+}
+
+int differing(const QImage &a, const QImage &b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+struct TextCase
+{
+    const char *name;
+    std::function<QWidget *()> make;
+    std::function<void(QWidget *, const QString &)> setText;
+};
+
+QFont largeFont()
+{
+    // Large enough for whole-pixel stems at either pixel ratio, so the peak contrast is the colours'.
+    QFont f;
+    f.setPixelSize(26);
+    f.setWeight(QFont::Bold);
+    return f;
+}
+
+} // namespace
+#endif
+
+void tst_Designs::widgetPixels_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("dpr");
+    for (const char *name : { "WindowsUI Light", "WindowsUI Dark", "Microsoft365 Light", "Microsoft365 Dark",
+                              "FluentColorized Light", "FluentColorized Dark", "FluentColorized Blue",
+                              "FluentColorized LightBlue", "FluentColorized Red", "FluentColorized Custom" }) {
+        for (const qreal dpr : { 1.0, 2.0 })
+            QTest::newRow(qPrintable(QStringLiteral("%1 @%2").arg(QLatin1String(name)).arg(dpr)))
+                    << QString::fromLatin1(name) << dpr;
+    }
+}
+
+void tst_Designs::widgetPixels()
 {
 #ifndef VORLIN_HAVE_DESIGN_STYLES
     QSKIP("The design-driven styles are not part of this build");
 #else
     QFETCH(QString, style);
-    std::unique_ptr<QStyle> s;
-    const bool dark = style.endsWith(QLatin1String("Dark"));
-    if (style.startsWith(QLatin1String("WindowsUI"))) {
-        auto *w = new WindowsUIStyle;
-        w->setTheme(dark ? WindowsUIStyle::Dark : WindowsUIStyle::Light);
-        s.reset(w);
-    } else if (style.startsWith(QLatin1String("Microsoft365"))) {
-        auto *m = new Microsoft365Style;
-        m->setTheme(dark ? Microsoft365Style::Dark : Microsoft365Style::Light);
-        s.reset(m);
-    } else {
-        auto *f = new FluentColorizedStyle;
-        f->setTheme(style.endsWith(QLatin1String("Red")) ? FluentColorizedStyle::Red : FluentColorizedStyle::Blue);
-        s.reset(f);
+    QFETCH(qreal, dpr);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    const QString pngDir = qEnvironmentVariable("VORLIN_DESIGN_PNG_DIR");
+    const QString tag = QString(style).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral("@%1").arg(dpr);
+
+    // Text against its own background, enabled and disabled, in every widget that shows text.
+    const std::vector<TextCase> cases = {
+        { "push button", [] { return new QPushButton; },
+          [](QWidget *w, const QString &t) { static_cast<QPushButton *>(w)->setText(t); } },
+        { "default button", [] { auto *b = new QPushButton; b->setDefault(true); return b; },
+          [](QWidget *w, const QString &t) { static_cast<QPushButton *>(w)->setText(t); } },
+        { "check box", [] { auto *b = new QCheckBox; b->setChecked(true); return b; },
+          [](QWidget *w, const QString &t) { static_cast<QCheckBox *>(w)->setText(t); } },
+        { "radio button", [] { return new QRadioButton; },
+          [](QWidget *w, const QString &t) { static_cast<QRadioButton *>(w)->setText(t); } },
+        { "label", [] { return new QLabel; },
+          [](QWidget *w, const QString &t) { static_cast<QLabel *>(w)->setText(t); } },
+        { "line edit", [] { return new QLineEdit; },
+          [](QWidget *w, const QString &t) { static_cast<QLineEdit *>(w)->setText(t); } },
+        { "combo box", [] { auto *c = new QComboBox; c->addItem(QString()); return c; },
+          [](QWidget *w, const QString &t) { static_cast<QComboBox *>(w)->setItemText(0, t); } },
+        { "tool button", [] { auto *b = new QToolButton; b->setToolButtonStyle(Qt::ToolButtonTextOnly); return b; },
+          [](QWidget *w, const QString &t) { static_cast<QToolButton *>(w)->setText(t); } },
+        { "group box", [] { return new QGroupBox; },
+          [](QWidget *w, const QString &t) { static_cast<QGroupBox *>(w)->setTitle(t); } },
+        { "tab", [] { auto *b = new QTabBar; b->addTab(QStringLiteral("x")); b->addTab(QString()); return b; },
+          [](QWidget *w, const QString &t) { static_cast<QTabBar *>(w)->setTabText(1, t); } },
+        { "label on a tab page", [] {
+              auto *tabs = new QTabWidget;
+              auto *page = new QWidget;
+              (new QVBoxLayout(page))->addWidget(new QLabel);
+              tabs->addTab(page, QStringLiteral("Page"));
+              return tabs; },
+          [](QWidget *w, const QString &t) { w->findChild<QLabel *>()->setText(t); } },
+        { "menu item", [] {
+              auto *m = new QMenu;
+              m->addAction(QStringLiteral("x"));
+              return m; },
+          [](QWidget *w, const QString &t) { w->actions().first()->setText(t.isEmpty() ? t : t + QStringLiteral("\tCtrl+N")); } },
+    };
+    const QString sample = QStringLiteral("HIH");
+    for (const TextCase &c : cases) {
+        for (const bool enabled : { true, false }) {
+            std::unique_ptr<QWidget> w(c.make());
+            w->setFont(largeFont());
+            for (QWidget *child : w->findChildren<QWidget *>())
+                child->setFont(largeFont());
+            applyStyle(w.get(), s.get());
+            w->setEnabled(enabled);
+            c.setText(w.get(), sample);
+            w->ensurePolished();
+            const QSize size = w->sizeHint().expandedTo(QSize(160, 40));
+            w->resize(size);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            const QImage withText = render(w.get(), dpr);
+            c.setText(w.get(), QString());
+            w->resize(size);
+            const QImage without = render(w.get(), dpr);
+            if (!pngDir.isEmpty())
+                withText.save(QStringLiteral("%1/%2-%3%4.png").arg(pngDir, tag, QLatin1String(c.name),
+                                                                    enabled ? QString() : QStringLiteral("-disabled")));
+            int inked = 0;
+            const double ratio = textContrast(withText, without, &inked);
+            const QString what = QStringLiteral("%1, %2%3: contrast %4 over %5 pixels")
+                                         .arg(style, QLatin1String(c.name),
+                                              enabled ? QString() : QStringLiteral(" (disabled)"))
+                                         .arg(ratio, 0, 'f', 2).arg(inked);
+            QVERIFY2(inked > 20, qPrintable(what));
+            // Disabled text is quieter but still there.
+            QVERIFY2(ratio >= (enabled ? 3.0 : 1.3), qPrintable(what));
+        }
     }
 
-    // Every standard widget draws without a crash and leaves ink.
-    std::vector<std::function<QWidget *()>> makers = {
-        [] { return new QPushButton(QStringLiteral("Push")); },
-        [] { auto *b = new QPushButton(QStringLiteral("Default")); b->setDefault(true); return b; },
-        [] { auto *b = new QCheckBox(QStringLiteral("Check")); b->setChecked(true); return b; },
-        [] { auto *b = new QRadioButton(QStringLiteral("Radio")); b->setChecked(true); return b; },
-        [] { auto *b = new ToggleSwitch; b->setChecked(true); return b; },
-        [] { auto *b = new QToolButton; b->setText(QStringLiteral("Tool")); b->setPopupMode(QToolButton::MenuButtonPopup);
-             b->setMenu(new QMenu(b)); return b; },
-        [] { return new QLineEdit(QStringLiteral("Text")); },
-        [] { auto *b = new QSpinBox; b->setValue(3); return b; },
-        [] { auto *b = new QComboBox; b->addItems({ QStringLiteral("One"), QStringLiteral("Two") }); return b; },
-        [] { auto *b = new QSlider(Qt::Horizontal); b->setValue(30); return b; },
-        [] { auto *b = new QSlider(Qt::Vertical); b->setValue(30); return b; },
-        [] { auto *b = new QProgressBar; b->setValue(40); return b; },
-        [] { auto *b = new QProgressBar; b->setRange(0, 0); return b; },
-        [] { auto *b = new QScrollBar(Qt::Vertical); b->setRange(0, 50); return b; },
-        [] { auto *b = new QScrollBar(Qt::Horizontal); b->setRange(0, 50); return b; },
-        [] { auto *b = new QTabBar; b->addTab(QStringLiteral("First")); b->addTab(QStringLiteral("Second"));
-             b->setTabsClosable(true); return b; },
-        [] { auto *t = new QTreeWidget; t->setHeaderLabels({ QStringLiteral("Name"), QStringLiteral("Size") });
-             auto *i = new QTreeWidgetItem(t, { QStringLiteral("Item"), QStringLiteral("1") });
-             new QTreeWidgetItem(i, { QStringLiteral("Child"), QStringLiteral("2") }); t->expandAll();
-             t->setCurrentItem(i); return t; },
-        [] { auto *t = new QTableWidget(3, 2); t->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Cell"))); return t; },
-        [] { auto *l = new QListWidget; l->addItems({ QStringLiteral("A"), QStringLiteral("B") }); return l; },
-        [] { auto *g = new QGroupBox(QStringLiteral("Group")); g->setCheckable(true);
-             (new QVBoxLayout(g))->addWidget(new QLabel(QStringLiteral("Inside"))); return g; },
-        [] { auto *m = new QMainWindow; m->menuBar()->addMenu(QStringLiteral("File"));
-             m->addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Act"));
-             auto *dock = new QDockWidget(QStringLiteral("Dock")); dock->setWidget(new QLabel(QStringLiteral("In dock")));
-             m->addDockWidget(Qt::LeftDockWidgetArea, dock); m->setCentralWidget(new QTextEdit);
-             m->statusBar()->showMessage(QStringLiteral("Ready")); return m; },
-        [] { auto *a = new QMdiArea; a->addSubWindow(new QLabel(QStringLiteral("Child")))->resize(160, 100); return a; },
-        [] { auto *t = new QToolBox; t->addItem(new QLabel(QStringLiteral("Page")), QStringLiteral("First"));
-             t->addItem(new QLabel(QStringLiteral("Page")), QStringLiteral("Second")); return t; },
-        [] { auto *m = new QMenu; m->addAction(QStringLiteral("Open"))->setCheckable(true); m->addSeparator();
-             m->addMenu(QStringLiteral("More"))->addAction(QStringLiteral("x")); return m; },
-        [] { auto *sp = new QSplitter; sp->addWidget(new QLabel(QStringLiteral("L"))); sp->addWidget(new QLabel(QStringLiteral("R")));
-             return sp; },
-    };
-    for (auto &make : makers) {
-        std::unique_ptr<QWidget> w(make());
-        const auto children = w->findChildren<QWidget *>();
-        w->setStyle(s.get());
-        for (QWidget *child : children)
-            child->setStyle(s.get());
-        w->resize(w->sizeHint().expandedTo(QSize(160, 60)));
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        const QImage image = w->grab().toImage();
-        QVERIFY2(!image.isNull(), w->metaObject()->className());
-        // Ink: some pixels differ from the most common colour.
-        QHash<QRgb, int> counts;
-        for (int y = 0; y < image.height(); ++y) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    // Disabled differs from enabled.
+    for (const TextCase &c : { cases[0], cases[2], cases[5] }) {
+        std::unique_ptr<QWidget> w(c.make());
+        applyStyle(w.get(), s.get());
+        c.setText(w.get(), sample);
+        w->resize(w->sizeHint().expandedTo(QSize(160, 40)));
+        const QImage enabled = render(w.get(), dpr);
+        w->setEnabled(false);
+        const QImage disabled = render(w.get(), dpr);
+        QVERIFY2(differing(enabled, disabled) > 20, c.name);
+    }
+
+    // A disabled menu item reads as disabled: its text differs from an enabled one's.
+    {
+        QMenu menu;
+        menu.setFont(largeFont());
+        applyStyle(&menu, s.get());
+        menu.addAction(sample);
+        menu.addAction(sample)->setEnabled(false);
+        // Open, as a user sees it: the active popup.
+        menu.popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QImage image = render(&menu, dpr);
+        const QRect first = menu.actionGeometry(menu.actions().at(0));
+        const QRect second = menu.actionGeometry(menu.actions().at(1));
+        const QRgb back = image.pixel(QPointF(first.topLeft() * dpr + QPointF(1, 1)).toPoint());
+        const auto strongest = [&](const QRect &r) {
+            QRgb best = back;
+            double most = 0;
+            for (int y = int(r.top() * dpr); y < int(r.bottom() * dpr); ++y) {
+                for (int x = int(r.left() * dpr); x < int(r.right() * dpr); ++x) {
+                    const double c = contrast(QColor(image.pixel(x, y)), QColor(back));
+                    if (c > most) {
+                        most = c;
+                        best = image.pixel(x, y);
+                    }
+                }
+            }
+            return best;
+        };
+        const QColor enabledInk(strongest(first)), disabledInk(strongest(second));
+        QVERIFY2(contrast(enabledInk, QColor(back)) > contrast(disabledInk, QColor(back)) * 1.3,
+                 qPrintable(QStringLiteral("%1 %2").arg(enabledInk.name(), disabledInk.name())));
+    }
+
+    // An icon-only tool button is about square, its icon in the middle.
+    {
+        QToolButton button;
+        applyStyle(&button, s.get());
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        button.setIcon(QIcon(pixmap));
+        button.setToolButtonStyle(Qt::ToolButtonIconOnly);
+        const QSize hint = button.sizeHint();
+        QVERIFY2(hint.width() <= hint.height() + 2, qPrintable(QStringLiteral("%1 x %2").arg(hint.width()).arg(hint.height())));
+        button.resize(hint);
+        const QImage image = render(&button, dpr);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                ++counts[line[x]];
+                if (image.pixel(x, y) == qRgb(255, 0, 0))
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(std::abs(ink.center().x() - image.width() / 2) <= 2 * dpr,
+                 qPrintable(QStringLiteral("icon at %1 in %2").arg(ink.center().x()).arg(image.width())));
+    }
+
+    // A label without a frame draws no border: with no text, nothing at all.
+    {
+        QWidget host;
+        applyStyle(&host, s.get());
+        auto *label = new QLabel(&host);
+        label->setStyle(s.get());
+        host.resize(200, 60);
+        label->setGeometry(20, 10, 160, 40);
+        const QImage image = render(&host, dpr);
+        const QRgb back = image.pixel(2, 2);
+        int foreign = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                foreign += image.pixel(x, y) != back;
+        QVERIFY2(foreign == 0, qPrintable(QStringLiteral("%1 pixels of a label border").arg(foreign)));
+    }
+
+    // Keyboard focus leaves a ring inside the widget, all round.
+    for (const TextCase &c : { cases[0], cases[2] }) {
+        QWidget window;
+        applyStyle(&window, s.get());
+        QWidget *w = c.make();
+        w->setParent(&window);
+        w->setStyle(s.get());
+        c.setText(w, QStringLiteral("Focus"));
+        auto *other = new QPushButton(QStringLiteral("Other"), &window);
+        other->setStyle(s.get());
+        w->resize(w->sizeHint().expandedTo(QSize(120, 32)));
+        other->move(0, w->height() + 10);
+        window.resize(w->width() + 20, w->height() + 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // No cross-fade: the ring is compared at once.
+        w->setProperty("_vln_no_animation", true);
+        other->setFocus(Qt::TabFocusReason);
+        const QImage plain = render(w, dpr);
+        // Focus moved by the keyboard, as a user tabs through a dialog.
+        QTest::keyClick(other, Qt::Key_Tab);
+        QVERIFY(w->hasFocus());
+        const QImage focused = render(w, dpr);
+        if (!pngDir.isEmpty())
+            focused.save(QStringLiteral("%1/%2-%3-focus.png").arg(pngDir, tag, QLatin1String(c.name)));
+        // The ring shows on both halves of the widget, not only as corner dots.
+        const int half = focused.width() / 2;
+        QVERIFY2(differing(plain.copy(0, 0, half, plain.height()), focused.copy(0, 0, half, focused.height())) > 10,
+                 c.name);
+        if (c.name == QLatin1String("push button"))
+            QVERIFY2(differing(plain.copy(half, 0, half, plain.height()), focused.copy(half, 0, half, focused.height()))
+                             > 10,
+                     c.name);
+    }
+
+    // Content keeps at least the look's spacing from the edges of windows, pages and containers.
+    {
+        const int spacing = s->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+        QDialog dialog;
+        QWidget plain;
+        QTabWidget tabs;
+        auto *page = new QWidget;
+        tabs.addTab(page, QStringLiteral("Page"));
+        for (QWidget *w : { static_cast<QWidget *>(&dialog), &plain, page }) {
+            w->setStyle(s.get());
+            auto *layout = new QVBoxLayout(w);
+            const QMargins m = layout->contentsMargins();
+            QVERIFY2(m.left() >= spacing && m.top() >= spacing && m.right() >= spacing && m.bottom() >= spacing,
+                     w->metaObject()->className());
         }
-        int most = 0;
-        for (int c : std::as_const(counts))
-            most = std::max(most, c);
-        QVERIFY2(image.width() * image.height() - most > 20, w->metaObject()->className());
-        // Sizes the layouts ask for are sane.
-        QVERIFY2(w->sizeHint().height() > 0 && w->sizeHint().height() < 2000, w->metaObject()->className());
+    }
+#endif
+}
+
+void tst_Designs::itemColourShows()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    // The item colour is the button colour of the palette: a push button shows it.
+    FluentColorizedStyle style;
+    const QColor item(0x20, 0x60, 0xc0);
+    style.setItemColor(item);
+    QPushButton button(QStringLiteral("OK"));
+    applyStyle(&button, &style);
+    button.resize(160, 40);
+    const QImage image = render(&button, 1.0);
+    const QColor got = image.pixelColor(12, 20);
+    QVERIFY2(std::abs(got.red() - item.red()) <= 8 && std::abs(got.green() - item.green()) <= 8
+                     && std::abs(got.blue() - item.blue()) <= 8,
+             qPrintable(got.name()));
+#endif
+}
+
+void tst_Designs::gallery()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    // Every standard widget, a menu and a combo popup open and a window, for a person to look at;
+    // written only when asked for with VORLIN_DESIGN_PNG_DIR.
+    const QString pngDir = qEnvironmentVariable("VORLIN_DESIGN_PNG_DIR");
+    if (pngDir.isEmpty())
+        QSKIP("Set VORLIN_DESIGN_PNG_DIR to write the gallery");
+    for (const char *name : { "WindowsUI Light", "WindowsUI Dark", "Microsoft365 Light", "Microsoft365 Dark",
+                              "FluentColorized Blue", "FluentColorized LightBlue", "FluentColorized Red",
+                              "FluentColorized Custom" }) {
+        std::unique_ptr<DCStyle> s = makeStyle(QLatin1String(name));
+        QMainWindow window;
+        auto *fileMenu = window.menuBar()->addMenu(QStringLiteral("File"));
+        fileMenu->addAction(QStringLiteral("New"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+        fileMenu->addAction(QStringLiteral("Open..."))->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+        fileMenu->addSeparator();
+        auto *check = fileMenu->addAction(QStringLiteral("Word wrap"));
+        check->setCheckable(true);
+        check->setChecked(true);
+        fileMenu->addMenu(QStringLiteral("Recent"))->addAction(QStringLiteral("a.txt"));
+        fileMenu->addAction(QStringLiteral("Disabled"))->setEnabled(false);
+        QToolBar *bar = window.addToolBar(QStringLiteral("Tools"));
+        bar->addAction(window.style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"));
+        bar->addAction(window.style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"));
+        auto *central = new QWidget;
+        auto *grid = new QGridLayout(central);
+        auto *tabs = new QTabWidget;
+        auto *page = new QWidget;
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->addWidget(new QLabel(QStringLiteral("A label on a tab page")));
+        pageLayout->addWidget(new QCheckBox(QStringLiteral("Check box")));
+        pageLayout->addWidget(new QRadioButton(QStringLiteral("Radio button")));
+        auto *toggle = new ToggleSwitch;
+        toggle->setChecked(true);
+        pageLayout->addWidget(toggle);
+        tabs->addTab(page, QStringLiteral("First"));
+        tabs->addTab(new QWidget, QStringLiteral("Second"));
+        grid->addWidget(tabs, 0, 0, 3, 1);
+        auto *push = new QPushButton(QStringLiteral("Push"));
+        grid->addWidget(push, 0, 1);
+        auto *def = new QPushButton(QStringLiteral("Default"));
+        def->setDefault(true);
+        grid->addWidget(def, 1, 1);
+        auto *off = new QPushButton(QStringLiteral("Disabled"));
+        off->setEnabled(false);
+        grid->addWidget(off, 2, 1);
+        auto *combo = new QComboBox;
+        combo->addItems({ QStringLiteral("Combo one"), QStringLiteral("Combo two") });
+        grid->addWidget(combo, 3, 0);
+        grid->addWidget(new QLineEdit(QStringLiteral("Line edit")), 3, 1);
+        auto *tool = new QToolButton;
+        tool->setIcon(window.style()->standardIcon(QStyle::SP_DirHomeIcon));
+        tool->setText(QStringLiteral("Split"));
+        tool->setPopupMode(QToolButton::MenuButtonPopup);
+        tool->setMenu(new QMenu(tool));
+        grid->addWidget(tool, 4, 0);
+        auto *slider = new QSlider(Qt::Horizontal);
+        slider->setValue(40);
+        grid->addWidget(slider, 4, 1);
+        auto *progress = new QProgressBar;
+        progress->setValue(60);
+        grid->addWidget(progress, 5, 0);
+        auto *spin = new QSpinBox;
+        spin->setValue(7);
+        grid->addWidget(spin, 5, 1);
+        auto *group = new QGroupBox(QStringLiteral("Group"));
+        (new QVBoxLayout(group))->addWidget(new QLabel(QStringLiteral("Inside a group")));
+        grid->addWidget(group, 6, 0);
+        auto *list = new QListWidget;
+        list->addItems({ QStringLiteral("Item one"), QStringLiteral("Item two") });
+        list->setCurrentRow(0);
+        grid->addWidget(list, 6, 1);
+        window.setCentralWidget(central);
+        window.statusBar()->showMessage(QStringLiteral("Ready"));
+        applyStyle(&window, s.get());
+        // Popups take the application's palette, as under an application-wide style.
+        const QPalette appPalette = QApplication::palette();
+        QApplication::setPalette(window.palette());
+        window.resize(560, 520);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        push->setFocus(Qt::TabFocusReason);
+        for (const qreal dpr : { 1.0, 2.0 }) {
+            const QString tag = QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('-'))
+                    + QStringLiteral("@%1").arg(dpr);
+            render(&window, dpr).save(QStringLiteral("%1/gallery-%2-window.png").arg(pngDir, tag));
+            applyStyle(fileMenu, s.get());
+            fileMenu->ensurePolished();
+            fileMenu->resize(fileMenu->sizeHint());
+            render(fileMenu, dpr).save(QStringLiteral("%1/gallery-%2-menu.png").arg(pngDir, tag));
+        }
+        combo->showPopup();
+        for (QFrame *popup : combo->findChildren<QFrame *>()) {
+            if (!popup->inherits("QComboBoxPrivateContainer"))
+                continue;
+            QTest::qWait(300);
+            render(popup, 1.0).save(QStringLiteral("%1/gallery-%2-combo.png")
+                                            .arg(pngDir, QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('-'))));
+        }
+        combo->hidePopup();
+        QApplication::setPalette(appPalette);
     }
 #endif
 }

@@ -6,6 +6,8 @@
 #include <QtCore/QOperatingSystemVersion>
 #include <QtWidgets/QApplication>
 
+#include <cmath>
+
 #include "dpi/DPIHelper.h"
 #include "dpi/DPIHelper_p.h"
 #include "fonts/WindowsColor.h"
@@ -117,33 +119,33 @@ qreal DCStylePrivate::dpiScale(const QWidget *widget) const
 
 int DCStylePrivate::toDevicePixels(qreal value, const QWidget *widget) const
 {
-    return vln_roundAway(value * dpiScale(widget));
+    return dc::devicePixel(value * dpiScale(widget));
 }
 
 QPoint DCStylePrivate::toDevicePoint(const QPointF &point, const QWidget *widget) const
 {
     const qreal s = dpiScale(widget);
-    return QPoint(vln_roundAway(point.x() * s), vln_roundAway(point.y() * s));
+    return QPoint(dc::devicePixel(point.x() * s), dc::devicePixel(point.y() * s));
 }
 
 QSize DCStylePrivate::toDeviceSize(const QSizeF &size, const QWidget *widget) const
 {
     const qreal s = dpiScale(widget);
-    return QSize(vln_roundAway(size.width() * s), vln_roundAway(size.height() * s));
+    return QSize(dc::devicePixel(size.width() * s), dc::devicePixel(size.height() * s));
 }
 
 QRect DCStylePrivate::toDeviceRect(const QRectF &rect, const QWidget *widget) const
 {
     const qreal s = dpiScale(widget);
-    return QRect(vln_roundAway(rect.x() * s), vln_roundAway(rect.y() * s), vln_roundAway(rect.width() * s),
-            vln_roundAway(rect.height() * s));
+    return QRect(dc::devicePixel(rect.x() * s), dc::devicePixel(rect.y() * s), dc::devicePixel(rect.width() * s),
+            dc::devicePixel(rect.height() * s));
 }
 
 QMargins DCStylePrivate::toDeviceMargins(const QMarginsF &m, const QWidget *widget) const
 {
     const qreal s = dpiScale(widget);
-    return QMargins(vln_roundAway(m.left() * s), vln_roundAway(m.top() * s), vln_roundAway(m.right() * s),
-            vln_roundAway(m.bottom() * s));
+    return QMargins(dc::devicePixel(m.left() * s), dc::devicePixel(m.top() * s), dc::devicePixel(m.right() * s),
+            dc::devicePixel(m.bottom() * s));
 }
 
 QPointF DCStylePrivate::fromDevice(const QPointF &point, const QWidget *widget) const
@@ -190,7 +192,13 @@ bool DCStyle::loadDesign(const QString &fileName)
 {
     VORLIN_D(DCStyle);
     d->dropAllInstances();
-    return d->resource->loadDesign(fileName);
+    if (d->resource->loadDesign(fileName))
+        return true;
+    // Without a design every element falls back to the common style; say why.
+    QString reason = d->resource->errorString().trimmed();
+    reason.replace(QLatin1String("\r\n"), QLatin1String("; "));
+    qWarning("DCStyle::loadDesign: %s", qPrintable(reason));
+    return false;
 }
 
 void DCStyle::setThemeName(const QString &name, bool force)
@@ -237,11 +245,10 @@ const char *const microsoft365Design = ":/res/Microsoft365/Microsoft365Style.des
 
 QString g_builtInDesignOverride;
 
-void loadBuiltInDesign(DCStyle *style, DCStyleResource *resource, const char *fileName, const char *function)
+void loadBuiltInDesign(DCStyle *style, const char *fileName)
 {
     const QString name = g_builtInDesignOverride.isEmpty() ? QLatin1String(fileName) : g_builtInDesignOverride;
-    if (!style->loadDesign(name))
-        qWarning("%s: %s", function, qPrintable(resource->errorString()));
+    style->loadDesign(name);
 }
 
 } // namespace
@@ -271,9 +278,7 @@ WindowsUIStyle::WindowsUIStyle(WindowsUIStylePrivate &d) : DCStyle(d)
     setScaleFactor(0.8);
     setComboBoxPopup(true);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    loadBuiltInDesign(this, d.resource, windowsUIDesign, "WindowsUIStyle::WindowsUIStyle");
-    // Without a choice the theme the document left current would stay.
-    d.resource->setThemeName(QStringLiteral("Light Theme"));
+    loadBuiltInDesign(this, windowsUIDesign);
 }
 
 WindowsUIStyle::Theme WindowsUIStyle::theme() const
@@ -294,8 +299,7 @@ Microsoft365Style::Microsoft365Style(Microsoft365StylePrivate &d) : DCStyle(d)
     setComboBoxPopup(true);
     setMenuDropShadow(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    loadBuiltInDesign(this, d.resource, microsoft365Design, "Microsoft365Style::Microsoft365Style");
-    d.resource->setThemeName(QStringLiteral("Light Theme"));
+    loadBuiltInDesign(this, microsoft365Design);
 }
 
 Microsoft365Style::Theme Microsoft365Style::theme() const
@@ -390,6 +394,58 @@ void FluentColorizedStylePrivate::updateColors()
     }
 }
 
+namespace {
+
+double relativeLuminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor blend(const QColor &from, const QColor &to, double t)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
+
+// The colour sets pair some texts with backgrounds they cannot be read on (black on navy,
+// light blue on blue, white on a light grey page): such a text becomes black or white,
+// whichever reads. Disabled texts fade part of the way to their background, so that a disabled
+// control no longer looks like an enabled one.
+void makeReadable(QPalette &palette)
+{
+    const struct
+    {
+        QPalette::ColorRole text, back;
+    } pairs[] = {{QPalette::WindowText, QPalette::Window}, {QPalette::ButtonText, QPalette::Button},
+                 {QPalette::Text, QPalette::Base}, {QPalette::ToolTipText, QPalette::ToolTipBase},
+                 {QPalette::HighlightedText, QPalette::Highlight}, {QPalette::PlaceholderText, QPalette::Base},
+                 {QPalette::Link, QPalette::Base}, {QPalette::LinkVisited, QPalette::Base}};
+    for (const auto &pair : pairs) {
+        const QColor back = palette.color(QPalette::Active, pair.back);
+        QColor text = palette.color(QPalette::Active, pair.text);
+        const bool quiet = pair.text == QPalette::PlaceholderText;
+        if (contrastRatio(text, back) < 4.5) {
+            const QColor black(Qt::black), white(Qt::white);
+            const QColor best = contrastRatio(black, back) >= contrastRatio(white, back) ? black : white;
+            // A placeholder keeps a softer tone of the readable colour.
+            text = quiet ? blend(best, back, 0.3) : best;
+        }
+        palette.setColor(QPalette::Active, pair.text, text);
+        palette.setColor(QPalette::Inactive, pair.text, text);
+        palette.setColor(QPalette::Disabled, pair.text, blend(text, palette.color(QPalette::Disabled, pair.back), 0.4));
+    }
+}
+
+} // namespace
+
 void FluentColorizedStylePrivate::initStandardPalette(QPalette &palette) const
 {
     DCStylePrivate::initStandardPalette(palette);
@@ -405,6 +461,7 @@ void FluentColorizedStylePrivate::initStandardPalette(QPalette &palette) const
     palette.setBrush(QPalette::Light, windowTextColor);
     palette.setBrush(QPalette::Link, linkColor);
     palette.setBrush(QPalette::LinkVisited, linkColor);
+    makeReadable(palette);
 }
 
 QMap<QString, QPalette> FluentColorizedStylePrivate::getPaletteList() const

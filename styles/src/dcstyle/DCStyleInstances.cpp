@@ -502,7 +502,7 @@ void DCStylePrivate::paintInstance(QPainter *painter, DCStyleDrawRequest &reques
     painter->setTransform(request.transform, true);
     if (context.flags & DCStylePaintContext::Clip)
         painter->setClipRect(context.rect, Qt::IntersectClip);
-    designPainter.paint(painter, request.instance, QRegion(context.rect.toRect()));
+    designPainter.paint(painter, request.instance, QRegion(dc::deviceRect(context.rect)));
     painter->restore();
 }
 

@@ -27,6 +27,29 @@ bool isMissing(const QRectF &r)
             && qFuzzyCompare(r.height(), -1.0);
 }
 
+// No metric or size a design adds around content goes past this, in design units: a
+// document that asks for more (a tool bar grip 1e308 wide) would make every widget that
+// asks for the metric ask for millions of pixels.
+constexpr qreal MaximumMetric = 512.0;
+
+qreal saneMetric(qreal v)
+{
+    if (!(v == v))
+        return 0.0;
+    return qBound(0.0, v, MaximumMetric);
+}
+
+// The size of a component around its content, with the design's additions bounded.
+QSizeF saneSize(const QSizeF &result, const QSizeF &content)
+{
+    const auto one = [](qreal r, qreal c) {
+        const qreal base = c == c ? qBound(0.0, c, dc::MaximumDeviceCoordinate) : 0.0;
+        const qreal added = r == r ? r - base : 0.0;
+        return qMax(0.0, base + qBound(-base, added, MaximumMetric));
+    };
+    return QSizeF(one(result.width(), content.width()), one(result.height(), content.height()));
+}
+
 QVariant *variantReturn(QStyleHintReturn *ret)
 {
     if (auto *v = qstyleoption_cast<QStyleHintReturnVariant *>(ret))
@@ -44,10 +67,10 @@ QRect DCStylePrivate::partToOptionRect(const QRectF &mapped, const QStyleOption 
     const QRect r = option->rect;
     const QRectF o = fromDevice(QRectF(r), widget);
     const qreal s = dpiScale(widget);
-    const int left = vln_roundAway((mapped.left() - o.left()) * s);
-    const int top = vln_roundAway((mapped.top() - o.top()) * s);
-    const int right = vln_roundAway((o.right() - mapped.right()) * s);
-    const int bottom = vln_roundAway((o.bottom() - mapped.bottom()) * s);
+    const int left = dc::devicePixel((mapped.left() - o.left()) * s);
+    const int top = dc::devicePixel((mapped.top() - o.top()) * s);
+    const int right = dc::devicePixel((o.right() - mapped.right()) * s);
+    const int bottom = dc::devicePixel((o.bottom() - mapped.bottom()) * s);
     return QRect(QPoint(r.left() + left, r.top() + top),
             QPoint(r.left() + r.width() - right - 1, r.top() + r.height() - bottom - 1));
 }
@@ -56,7 +79,7 @@ int DCStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const Q
 {
     const DCStylePrivate *d = vln_d_func();
     DCStyleResource *res = d->resource;
-    auto px = [&](qreal v) { return d->toDevicePixels(v, widget); };
+    auto px = [&](qreal v) { return d->toDevicePixels(saneMetric(v), widget); };
     auto minSide = [](const QRectF &r) { return qMin(r.width(), r.height()); };
     switch (uint(metric)) {
     case PM_TabBarTabOverlap:
@@ -766,10 +789,15 @@ QSize DCStyle::sizeFromContents(
     QSizeF content(given.width() / s, given.height() / s);
     switch (uint(ct)) {
     case CT_ToolButton:
-    case CommonStyle::CT_RibbonButton:
-        content = measure(c, static_cast<const QStyleOptionToolButton *>(option)->text,
-                widget && widget->property("wordWrap").toBool());
+    case CommonStyle::CT_RibbonButton: {
+        // An icon-only button shows no text, so none is measured.
+        auto *tb = static_cast<const QStyleOptionToolButton *>(option);
+        const bool iconOnly = tb->toolButtonStyle == Qt::ToolButtonIconOnly && !tb->icon.isNull();
+        content = measure(c, iconOnly ? QString() : tb->text, widget && widget->property("wordWrap").toBool());
+        if (iconOnly && content.width() > 0)
+            content.setWidth(0);
         break;
+    }
     case CommonStyle::CT_RibbonSystemButton:
         content = measure(c, static_cast<const QStyleOptionToolButton *>(option)->text, false);
         break;
@@ -779,8 +807,10 @@ QSize DCStyle::sizeFromContents(
         break;
     }
     case CT_MenuItem:
-        if (auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
+        if (auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            // The menu adds the room of the shortcut column itself.
             content = measure(c, item->text.section(QLatin1Char('\t'), 0, 0), false);
+        }
         break;
     case CT_MenuBar:
         content = QSizeF(size.width(), size.height() - 2 * pixelMetric(PM_MenuBarVMargin, option, widget)) / s;
@@ -810,7 +840,7 @@ QSize DCStyle::sizeFromContents(
         break;
     case CT_ItemViewItem: {
         const QSizeF text = measure(c, static_cast<const QStyleOptionViewItem *>(option)->text, false);
-        QSizeF result = res->sizeFromContents(c, text);
+        QSizeF result = saneSize(res->sizeFromContents(c, text), text);
         if (c->name() == QLatin1String("Qt / ListViewItem-Card"))
             result.setWidth(qMax(result.width(), result.height()));
         return d->toDeviceSize(result, widget);
@@ -822,9 +852,16 @@ QSize DCStyle::sizeFromContents(
     default:
         break;
     }
-    const QSizeF result = res->sizeFromContents(c, content);
+    QSizeF result = saneSize(res->sizeFromContents(c, content), content);
+    if (ct == CT_ToolButton) {
+        // An icon-only button without a menu part is a square around its icon, the icon centred.
+        auto *tb = static_cast<const QStyleOptionToolButton *>(option);
+        if (tb->toolButtonStyle == Qt::ToolButtonIconOnly && !tb->icon.isNull()
+            && !(tb->features & (QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu)))
+            result.setWidth(result.height());
+    }
     const QRectF mapped = request.transform.mapRect(QRectF(QPointF(0, 0), result));
-    return QSize(vln_roundAway(mapped.width() * s), vln_roundAway(mapped.height() * s));
+    return QSize(dc::devicePixel(mapped.width() * s), dc::devicePixel(mapped.height() * s));
 }
 
 QIcon DCStyle::standardIcon(StandardPixmap sp, const QStyleOption *option, const QWidget *widget) const

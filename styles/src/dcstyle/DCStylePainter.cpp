@@ -97,7 +97,17 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
         }
         if (context->textFont != QFont())
             textInfo->font = context->textFont;
-        textInfo->drawText(painter, text, wrap);
+        // A menu item's "label<tab>shortcut": the shortcut goes to the right edge, as menus show it.
+        const int tab = text.indexOf(QLatin1Char('\t'));
+        if (tab >= 0) {
+            const int flags = textInfo->textFlags;
+            textInfo->drawText(painter, text.left(tab), false);
+            textInfo->textFlags = (flags & ~int(Qt::AlignHorizontal_Mask)) | Qt::AlignRight;
+            textInfo->drawText(painter, text.mid(tab + 1), false);
+            textInfo->textFlags = flags;
+        } else {
+            textInfo->drawText(painter, text, wrap);
+        }
     }
     textInfo->font = designFont;
     painter->restore();
@@ -133,8 +143,7 @@ void DCStylePainter::drawObject(QPainter *painter, const StyleObject *constObjec
             painter->save();
             applyOpacityAndComposition(painter, asAppearance(object));
             const QRectF f = StyleShape::frameRectOf(object);
-            const QRect target(int(std::floor(f.x())), int(std::floor(f.y())), int(std::ceil(f.width())),
-                    int(std::ceil(f.height())));
+            const QRect target = deviceAlignedRect(f);
             context->icon.paint(
                     painter, target, Qt::AlignCenter, QIcon::Mode(context->iconMode), QIcon::State(context->iconState));
             painter->restore();

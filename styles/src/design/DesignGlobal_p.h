@@ -42,6 +42,31 @@ inline bool fuzzyEqual(const QRectF &a, const QRectF &b)
             && fuzzyEqual(a.height(), b.height());
 }
 
+// Design geometry turned into device pixels: a document may carry sizes that grow past any
+// integer through scales and sums, so NaN reads as 0 and every value stays within the largest
+// widget size; halves round away from zero.
+constexpr double MaximumDeviceCoordinate = 16777215.0;
+inline int devicePixel(double v)
+{
+    if (!(v == v))
+        return 0;
+    v = v < -MaximumDeviceCoordinate ? -MaximumDeviceCoordinate : v > MaximumDeviceCoordinate ? MaximumDeviceCoordinate : v;
+    return int(v < 0 ? v - 0.5 : v + 0.5);
+}
+inline double deviceBounded(double v)
+{
+    if (!(v == v))
+        return 0.0;
+    return v < -MaximumDeviceCoordinate ? -MaximumDeviceCoordinate : v > MaximumDeviceCoordinate ? MaximumDeviceCoordinate : v;
+}
+inline QRectF deviceBounded(const QRectF &r)
+{
+    return QRectF(deviceBounded(r.x()), deviceBounded(r.y()), deviceBounded(r.width()), deviceBounded(r.height()));
+}
+// QRectF::toRect and toAlignedRect on bounded values.
+inline QRect deviceRect(const QRectF &r) { return deviceBounded(r).toRect(); }
+inline QRect deviceAlignedRect(const QRectF &r) { return deviceBounded(r).toAlignedRect(); }
+
 // The design size of a shape and its design distances to the area it is placed in.
 struct StyleCanonicalGeometry
 {

@@ -118,23 +118,30 @@ void StyleFont::assign(const QFont &font)
     family = font.family();
     const int cap = int(font.capitalization());
     capitalization = quint8(cap >= 1 && cap <= 4 ? cap : 0);
-    switch (font.style()) {
-    case QFont::StyleItalic:
-        style = FontItalic;
-        break;
-    case QFont::StyleOblique:
-        style = FontOblique;
-        break;
-    default:
-        style = FontNormal;
-        break;
-    }
+    // Any slant is stored as italic: the format keeps no oblique a QFont could tell apart.
+    style = font.style() != QFont::StyleNormal ? FontItalic : FontNormal;
     underline = font.underline();
     strikeThrough = font.strikeOut();
     size = font.pixelSize() > 0 ? double(font.pixelSize()) : font.pointSizeF() * 96.0 / 72.0;
-    // Qt 6 weights are already the OpenType scale.
-    const int w = font.weight();
-    weight = (w >= 100 && w <= 900 && w % 100 == 0) ? w : 400;
+    // The weight table of the format, which stored designs were written with.
+    switch (int(font.weight())) {
+    case 300:
+        weight = 200;
+        break;
+    case 312:
+        weight = 300;
+        break;
+    case 500:
+    case 600:
+    case 700:
+    case 800:
+    case 900:
+        weight = int(font.weight());
+        break;
+    default:
+        weight = 400;
+        break;
+    }
 }
 
 QList<QUuid> StyleFont::resourceIds() const
@@ -479,18 +486,16 @@ QFont createFont(const StyleFont &font)
         f.setCapitalization(QFont::Capitalization(font.capitalization));
     else
         f.setCapitalization(QFont::MixedCase);
-    if (font.style == FontItalic)
-        f.setStyle(QFont::StyleItalic);
-    else if (font.style == FontOblique)
-        f.setStyle(QFont::StyleOblique);
-    else
-        f.setStyle(QFont::StyleNormal);
+    // Only italic slants: an oblique design font is drawn upright.
+    f.setStyle(font.style == FontItalic ? QFont::StyleItalic : QFont::StyleNormal);
     f.setUnderline(font.underline);
     f.setStrikeOut(font.strikeThrough);
+    // A document's size is bounded to what a glyph cache can hold.
+    constexpr double maximumPixels = 1024.0;
     if (font.size == 0)
         f.setPixelSize(int(QFont().pointSizeF() * 96.0 / 72.0));
     else
-        f.setPixelSize(qMax(1, int(font.size)));
+        f.setPixelSize(font.size == font.size ? int(qBound(1.0, font.size, maximumPixels)) : 1);
     return f;
 }
 

@@ -262,7 +262,7 @@ void StyleObjectPainter::drawChildren(
             continue;
         const QRectF area = StyleShape::boundingRectOf(child).united(StyleShape::frameRectOf(child));
         const QTransform transform = shape ? shape->localTransform(true) : QTransform();
-        QRegion local = region.intersected(transform.mapRect(area).toAlignedRect());
+        QRegion local = region.intersected(deviceAlignedRect(transform.mapRect(area)));
         if (local.isEmpty())
             continue;
         bool invertible = false;
@@ -340,10 +340,30 @@ void StyleObjectPainter::drawGrid(QPainter *painter, const StyleObject *object, 
     const QRectF cell = grid->cell();
     const int rows = grid->rows();
     const int columns = grid->columns();
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
+    // Only the cells that meet the region: a grid may repeat far beyond what is shown.
+    const QRect bounds = inner.boundingRect();
+    const auto visible = [](int count, double step, double first, double size, int from, int to, int *lo, int *hi) {
+        *lo = 0;
+        *hi = -1;
+        if (count <= 0 || !(step > 0) || from > to)
+            return;
+        const double a = std::floor((from - (first + size)) / step);
+        const double b = std::ceil((to + 1 - first) / step);
+        *lo = int(qBound(0.0, a, double(count - 1)));
+        *hi = int(qBound(-1.0, b, double(count - 1)));
+    };
+    int r0, r1, c0, c1;
+    visible(rows, cell.height() + grid->paddingY(), cell.top(), cell.height(), bounds.top(), bounds.bottom(), &r0, &r1);
+    visible(columns, cell.width() + grid->paddingX(), cell.left(), cell.width(), bounds.left(), bounds.right(), &c0,
+            &c1);
+    // Cells far below a pixel could still be countless within the region: a bounded number is drawn.
+    constexpr int maximumPaintedCells = 1 << 18;
+    c1 = qMin(c1, c0 + 4095);
+    r1 = qMin(r1, r0 + maximumPaintedCells / qMax(1, c1 - c0 + 1) - 1);
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
             const QPointF offset((cell.width() + grid->paddingX()) * c, (cell.height() + grid->paddingY()) * r);
-            QRegion cellRegion = inner.intersected(cell.translated(offset).toRect());
+            QRegion cellRegion = inner.intersected(deviceRect(cell.translated(offset)));
             cellRegion.translate(-offset.toPoint());
             if (cellRegion.isEmpty())
                 continue;

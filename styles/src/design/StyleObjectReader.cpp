@@ -1,6 +1,9 @@
 #include "StyleObjectReader_p.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QLocale>
+
+#include <cmath>
 #include <QtGui/QImage>
 
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
@@ -29,6 +32,48 @@ const QString &errorTemplate(int code)
     return templates[code >= 1 && code <= 7 ? code : 0];
 }
 
+// A real number of the design format: decimal text in the C locale with optional sign,
+// fraction and exponent, surrounding white space allowed. Words such as "nan" or "inf",
+// hexadecimal forms and values beyond a double do not parse; a parsed value is clamped to
+// the largest size a design can hold, so no later sum or scale leaves the finite range.
+double parseReal(QStringView text, bool *ok)
+{
+    *ok = false;
+    text = text.trimmed();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto digits = [&]() {
+        const qsizetype from = i;
+        while (i < n && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        return i - from;
+    };
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype mantissa = digits();
+    if (i < n && text[i] == u'.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return 0.0;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        if (digits() == 0)
+            return 0.0;
+    }
+    if (i != n)
+        return 0.0;
+    bool parsed = false;
+    const double v = QLocale::c().toDouble(text, &parsed);
+    if (!parsed || !std::isfinite(v))
+        return 0.0;
+    *ok = true;
+    return qBound(-StyleObjectReader::MaximumMagnitude, v, StyleObjectReader::MaximumMagnitude);
+}
+
 // Attribute values of the design format.
 struct Attributes
 {
@@ -42,8 +87,7 @@ struct Attributes
         if (!has(name))
             return absent;
         bool ok = false;
-        const double v = list.value(QLatin1String(name)).toDouble(&ok);
-        return ok ? v : 0.0;
+        return parseReal(list.value(QLatin1String(name)), &ok);
     }
     // Applies a real only when present and, where asked, only when it parses.
     bool realIfPresent(const char *name, double &out, bool needsNumber = false) const
@@ -51,7 +95,7 @@ struct Attributes
         if (!has(name))
             return false;
         bool ok = false;
-        const double v = list.value(QLatin1String(name)).toDouble(&ok);
+        const double v = parseReal(list.value(QLatin1String(name)), &ok);
         if (!ok && needsNumber)
             return false;
         out = ok ? v : 0.0;
@@ -77,7 +121,7 @@ QColor parseColor(QStringView text)
 
 } // namespace
 
-StyleObjectReader::StyleObjectReader(StyleObjectTree *tree) : m_tree(tree) { }
+StyleObjectReader::StyleObjectReader(IStyleObjectTree *tree) : m_tree(tree) { }
 
 StyleObjectReader::~StyleObjectReader() = default;
 
@@ -126,22 +170,27 @@ namespace {
 class TreeSnapshot
 {
 public:
-    explicit TreeSnapshot(StyleObjectTree *tree) : m_theme(nullptr)
+    explicit TreeSnapshot(IStyleObjectTree *tree) : m_theme(nullptr)
     {
         m_theme = *tree->theme();
-        if (!tree->hasRoot())
+        const auto *concrete = dynamic_cast<const StyleObjectTree *>(tree);
+        m_hadRoot = !concrete || concrete->hasRoot();
+        if (!m_hadRoot)
             return;
         copyLists(tree, &m_tree);
     }
-    void restore(StyleObjectTree *tree)
+    void restore(IStyleObjectTree *tree)
     {
         tree->reset();
+        // A fresh tree stays as a reset leaves it: a root and its one unnamed theme.
+        if (!m_hadRoot && m_theme.themeCount() == 0)
+            return;
         copyLists(&m_tree, tree);
         *tree->theme() = m_theme;
     }
 
 private:
-    static void copyLists(StyleObjectTree *from, StyleObjectTree *to)
+    static void copyLists(IStyleObjectTree *from, IStyleObjectTree *to)
     {
         const IStyleObjectContainer *root = asObjectContainer(from->root());
         for (int i = 0; i < root->childCount(); ++i) {
@@ -155,6 +204,7 @@ private:
 
     StyleObjectTree m_tree;
     StyleObjectTheme m_theme;
+    bool m_hadRoot = false;
 };
 
 } // namespace
@@ -189,7 +239,7 @@ bool StyleObjectReader::load(QIODevice *device, const QString &fileName)
     return ok;
 }
 
-bool StyleObjectReader::readDocument(Stream *s, StyleObjectTree *tree)
+bool StyleObjectReader::readDocument(Stream *s, IStyleObjectTree *tree)
 {
     tree->beginUpdate();
     tree->reset();
@@ -200,7 +250,7 @@ bool StyleObjectReader::readDocument(Stream *s, StyleObjectTree *tree)
     return ok;
 }
 
-bool StyleObjectReader::readDocumentContent(Stream *s, StyleObjectTree *tree)
+bool StyleObjectReader::readDocumentContent(Stream *s, IStyleObjectTree *tree)
 {
     while (s->readNextStartElement()) {
         bool ok = true;
@@ -355,8 +405,12 @@ bool StyleObjectReader::readName(Stream *s, StyleObject *object)
 bool StyleObjectReader::readObject(Stream *s, StyleObject *parent)
 {
     const QString name = s->name().toString();
-    StyleObjectTree *tree = m_tree;
+    IStyleObjectTree *tree = m_tree;
     if (m_depth >= MaximumDepth) {
+        // Reported once, here; the enclosing objects add no lines of their own.
+        if (!m_tooDeep)
+            appendError(CannotReadObject,
+                        QStringLiteral("%1 - depth limit: objects nest deeper than %2 levels").arg(name).arg(MaximumDepth));
         m_tooDeep = true;
         return false;
     }
@@ -434,7 +488,7 @@ bool StyleObjectReader::readObject(Stream *s, StyleObject *parent)
             s->skipCurrentElement();
         return true;
     }
-    // A document nested too deeply is reported once, by the caller of the whole read.
+    // A document nested too deeply has been reported where the limit was met.
     if (m_tooDeep)
         return false;
     if (s->hasError())
@@ -544,7 +598,7 @@ bool StyleObjectReader::readFrameAttributes(Stream *s, IStyleFrame *frame)
     return ok;
 }
 
-bool StyleObjectReader::readContainerChild(Stream *s, StyleObjectTree *tree, StyleShapeContainer *container)
+bool StyleObjectReader::readContainerChild(Stream *s, IStyleObjectTree *tree, StyleShapeContainer *container)
 {
     if (isNamed(s, "Appearance"))
         return readAppearance(s, container);
@@ -554,7 +608,7 @@ bool StyleObjectReader::readContainerChild(Stream *s, StyleObjectTree *tree, Sty
     return true;
 }
 
-bool StyleObjectReader::readRect(Stream *s, StyleObjectTree *, StyleRect *rect)
+bool StyleObjectReader::readRect(Stream *s, IStyleObjectTree *, StyleRect *rect)
 {
     QRectF r;
     if (!readRectGeometry(s, r))
@@ -574,7 +628,7 @@ bool StyleObjectReader::readRect(Stream *s, StyleObjectTree *, StyleRect *rect)
     return !s->hasError();
 }
 
-bool StyleObjectReader::readLine(Stream *s, StyleObjectTree *, StyleLine *line)
+bool StyleObjectReader::readLine(Stream *s, IStyleObjectTree *, StyleLine *line)
 {
     if (!readName(s, line) || !readShapeAttributes(s, line))
         return false;
@@ -596,7 +650,7 @@ bool StyleObjectReader::readLine(Stream *s, StyleObjectTree *, StyleLine *line)
     return !s->hasError();
 }
 
-bool StyleObjectReader::readEllipse(Stream *s, StyleObjectTree *, StyleEllipse *ellipse)
+bool StyleObjectReader::readEllipse(Stream *s, IStyleObjectTree *, StyleEllipse *ellipse)
 {
     if (!readName(s, ellipse))
         return false;
@@ -621,12 +675,16 @@ bool StyleObjectReader::readEllipse(Stream *s, StyleObjectTree *, StyleEllipse *
     return !s->hasError();
 }
 
-bool StyleObjectReader::readPolygon(Stream *s, StyleObjectTree *, StylePolygon *polygon)
+bool StyleObjectReader::readPolygon(Stream *s, IStyleObjectTree *, StylePolygon *polygon)
 {
     const Attributes a(s);
     polygon->setPolygonSize(QSizeF(a.real("width", 0), a.real("height", 0)));
-    if (a.has("verticeCount"))
-        polygon->setVertexCount(a.integer("verticeCount"));
+    if (a.has("verticeCount")) {
+        const int count = a.integer("verticeCount");
+        if (count > MaximumVertices)
+            qWarning("StyleObjectReader::readPolygon: %d vertices limited to %d", count, MaximumVertices);
+        polygon->setVertexCount(qMin(count, int(MaximumVertices)));
+    }
     double v = 0;
     if (a.realIfPresent("cornerRadius", v))
         polygon->setCornerRadius(v);
@@ -649,7 +707,7 @@ bool StyleObjectReader::readPolygon(Stream *s, StyleObjectTree *, StylePolygon *
     return !s->hasError();
 }
 
-bool StyleObjectReader::readPath(Stream *s, StyleObjectTree *, StylePath *path)
+bool StyleObjectReader::readPath(Stream *s, IStyleObjectTree *, StylePath *path)
 {
     if (!readName(s, path) || !readShapeAttributes(s, path))
         return false;
@@ -684,7 +742,7 @@ bool StyleObjectReader::readPathPart(Stream *s, StylePathPart &part)
     return true;
 }
 
-bool StyleObjectReader::readText(Stream *s, StyleObjectTree *, StyleText *text)
+bool StyleObjectReader::readText(Stream *s, IStyleObjectTree *, StyleText *text)
 {
     if (!readName(s, text) || !readShapeAttributes(s, text))
         return false;
@@ -721,7 +779,7 @@ bool StyleObjectReader::readText(Stream *s, StyleObjectTree *, StyleText *text)
     return !s->hasError();
 }
 
-bool StyleObjectReader::readChildren(Stream *s, StyleObjectTree *, const QString &name, StyleObject *parent)
+bool StyleObjectReader::readChildren(Stream *s, IStyleObjectTree *, const QString &name, StyleObject *parent)
 {
     if (s->name() != name)
         return false;
@@ -739,35 +797,35 @@ bool enterChildren(Stream *s, const char *name)
 }
 } // namespace
 
-bool StyleObjectReader::readRoot(Stream *s, StyleObjectTree *tree, StyleObject *root)
+bool StyleObjectReader::readRoot(Stream *s, IStyleObjectTree *tree, StyleObject *root)
 {
     return enterChildren(s, "Root") && readChildren(s, tree, QStringLiteral("Children"), root);
 }
 
-bool StyleObjectReader::readComponents(Stream *s, StyleObjectTree *tree, StyleObject *components)
+bool StyleObjectReader::readComponents(Stream *s, IStyleObjectTree *tree, StyleObject *components)
 {
     return enterChildren(s, "Components") && readChildren(s, tree, QStringLiteral("Children"), components);
 }
 
-bool StyleObjectReader::readArtboards(Stream *s, StyleObjectTree *tree, StyleObject *artboards)
+bool StyleObjectReader::readArtboards(Stream *s, IStyleObjectTree *tree, StyleObject *artboards)
 {
     return enterChildren(s, "Artboards") && readChildren(s, tree, QStringLiteral("Children"), artboards);
 }
 
-bool StyleObjectReader::readArtboard(Stream *s, StyleObjectTree *tree, StyleArtboard *artboard)
+bool StyleObjectReader::readArtboard(Stream *s, IStyleObjectTree *tree, StyleArtboard *artboard)
 {
     if (Attributes(s).flag("workspace"))
         artboard->setWorkspace(true);
     return readGroup(s, tree, artboard);
 }
 
-bool StyleObjectReader::readCompound(Stream *s, StyleObjectTree *tree, StyleCompound *compound)
+bool StyleObjectReader::readCompound(Stream *s, IStyleObjectTree *tree, StyleCompound *compound)
 {
     compound->setOperation(compoundOperationFromName(Attributes(s).text("type")));
     return readGroup(s, tree, compound);
 }
 
-bool StyleObjectReader::readGrid(Stream *s, StyleObjectTree *tree, StyleGrid *grid)
+bool StyleObjectReader::readGrid(Stream *s, IStyleObjectTree *tree, StyleGrid *grid)
 {
     const Attributes a(s);
     grid->initGridSize(QSizeF(a.real("gridWidth", 0), a.real("gridHeight", 0)));
@@ -778,7 +836,7 @@ bool StyleObjectReader::readGrid(Stream *s, StyleObjectTree *tree, StyleGrid *gr
     return readGroup(s, tree, grid);
 }
 
-bool StyleObjectReader::readGroup(Stream *s, StyleObjectTree *tree, StyleShapeContainer *group)
+bool StyleObjectReader::readGroup(Stream *s, IStyleObjectTree *tree, StyleShapeContainer *group)
 {
     if (!readName(s, group) || !readFrameAttributes(s, group) || !readShapeAttributes(s, group)
         || !readCorners(s, group))
@@ -790,7 +848,7 @@ bool StyleObjectReader::readGroup(Stream *s, StyleObjectTree *tree, StyleShapeCo
     return !s->hasError();
 }
 
-bool StyleObjectReader::readMask(Stream *s, StyleObjectTree *tree, StyleMask *mask)
+bool StyleObjectReader::readMask(Stream *s, IStyleObjectTree *tree, StyleMask *mask)
 {
     if (!readName(s, mask) || !readFrameAttributes(s, mask) || !readShapeAttributes(s, mask) || !readCorners(s, mask))
         return false;
@@ -806,7 +864,7 @@ bool StyleObjectReader::readMask(Stream *s, StyleObjectTree *tree, StyleMask *ma
     return !s->hasError();
 }
 
-bool StyleObjectReader::readComponent(Stream *s, StyleObjectTree *tree, StyleComponent *component)
+bool StyleObjectReader::readComponent(Stream *s, IStyleObjectTree *tree, StyleComponent *component)
 {
     const Attributes a(s);
     component->setKind(a.integer("kind"));
@@ -834,7 +892,7 @@ bool StyleObjectReader::readComponent(Stream *s, StyleObjectTree *tree, StyleCom
     return true;
 }
 
-bool StyleObjectReader::readState(Stream *s, StyleObjectTree *tree, StyleComponent *component,
+bool StyleObjectReader::readState(Stream *s, IStyleObjectTree *tree, StyleComponent *component,
                                   StyleComponentState *state)
 {
     if (!isNamed(s, "State"))
@@ -1168,8 +1226,10 @@ bool StyleObjectReader::readDoubleElement(Stream *s, const QString &name, double
     bool hasText = false;
     if (!elementText(s, name, text, hasText))
         return false;
-    if (hasText)
-        value = text.trimmed().toDouble();
+    if (hasText) {
+        bool ok = false;
+        value = parseReal(text, &ok);
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "StyleComponent_p.h"
 #include "StyleObjectTheme_p.h"
+#include "StyleObjectTree_p.h"
 #include "StyleShapes_p.h"
 
 QT_BEGIN_NAMESPACE
@@ -21,8 +22,8 @@ using Stream = VORLIN_PREPEND_NAMESPACE(IXmlStreamReader);
 
 // One read operation per element of the design format; a subclass may replace any of them.
 #define DC_READER_OPERATIONS(X)                                                                                       \
-    X(readDocument, (Stream * s, StyleObjectTree * tree))                                                            \
-    X(readDocumentContent, (Stream * s, StyleObjectTree * tree))                                                     \
+    X(readDocument, (Stream * s, IStyleObjectTree * tree))                                                            \
+    X(readDocumentContent, (Stream * s, IStyleObjectTree * tree))                                                     \
     X(readThemes, (Stream * s, StyleObjectTheme * theme))                                                            \
     X(readColorResource, (Stream * s, StyleColorResource & resource))                                                \
     X(readColorValue, (Stream * s, StyleColorValue & value))                                                         \
@@ -36,25 +37,25 @@ using Stream = VORLIN_PREPEND_NAMESPACE(IXmlStreamReader);
     X(readAppearance, (Stream * s, IStyleShapeAppearance * appearance))                                              \
     X(readCorners, (Stream * s, IStyleRoundedShape * rounded))                                                       \
     X(readFrameAttributes, (Stream * s, IStyleFrame * frame))                                                        \
-    X(readRect, (Stream * s, StyleObjectTree * tree, StyleRect * rect))                                              \
-    X(readLine, (Stream * s, StyleObjectTree * tree, StyleLine * line))                                              \
-    X(readEllipse, (Stream * s, StyleObjectTree * tree, StyleEllipse * ellipse))                                     \
-    X(readPolygon, (Stream * s, StyleObjectTree * tree, StylePolygon * polygon))                                     \
-    X(readPath, (Stream * s, StyleObjectTree * tree, StylePath * path))                                              \
+    X(readRect, (Stream * s, IStyleObjectTree * tree, StyleRect * rect))                                              \
+    X(readLine, (Stream * s, IStyleObjectTree * tree, StyleLine * line))                                              \
+    X(readEllipse, (Stream * s, IStyleObjectTree * tree, StyleEllipse * ellipse))                                     \
+    X(readPolygon, (Stream * s, IStyleObjectTree * tree, StylePolygon * polygon))                                     \
+    X(readPath, (Stream * s, IStyleObjectTree * tree, StylePath * path))                                              \
     X(readPathPart, (Stream * s, StylePathPart & part))                                                              \
-    X(readText, (Stream * s, StyleObjectTree * tree, StyleText * text))                                              \
-    X(readChildren, (Stream * s, StyleObjectTree * tree, const QString &name, StyleObject *parent))                  \
-    X(readRoot, (Stream * s, StyleObjectTree * tree, StyleObject * root))                                            \
-    X(readComponents, (Stream * s, StyleObjectTree * tree, StyleObject * components))                                \
-    X(readArtboards, (Stream * s, StyleObjectTree * tree, StyleObject * artboards))                                  \
-    X(readArtboard, (Stream * s, StyleObjectTree * tree, StyleArtboard * artboard))                                  \
-    X(readCompound, (Stream * s, StyleObjectTree * tree, StyleCompound * compound))                                  \
-    X(readGrid, (Stream * s, StyleObjectTree * tree, StyleGrid * grid))                                              \
-    X(readGroup, (Stream * s, StyleObjectTree * tree, StyleShapeContainer * group))                                  \
-    X(readComponent, (Stream * s, StyleObjectTree * tree, StyleComponent * component))                               \
-    X(readState, (Stream * s, StyleObjectTree * tree, StyleComponent * component, StyleComponentState * state))      \
+    X(readText, (Stream * s, IStyleObjectTree * tree, StyleText * text))                                              \
+    X(readChildren, (Stream * s, IStyleObjectTree * tree, const QString &name, StyleObject *parent))                  \
+    X(readRoot, (Stream * s, IStyleObjectTree * tree, StyleObject * root))                                            \
+    X(readComponents, (Stream * s, IStyleObjectTree * tree, StyleObject * components))                                \
+    X(readArtboards, (Stream * s, IStyleObjectTree * tree, StyleObject * artboards))                                  \
+    X(readArtboard, (Stream * s, IStyleObjectTree * tree, StyleArtboard * artboard))                                  \
+    X(readCompound, (Stream * s, IStyleObjectTree * tree, StyleCompound * compound))                                  \
+    X(readGrid, (Stream * s, IStyleObjectTree * tree, StyleGrid * grid))                                              \
+    X(readGroup, (Stream * s, IStyleObjectTree * tree, StyleShapeContainer * group))                                  \
+    X(readComponent, (Stream * s, IStyleObjectTree * tree, StyleComponent * component))                               \
+    X(readState, (Stream * s, IStyleObjectTree * tree, StyleComponent * component, StyleComponentState * state))      \
     X(readMetainfo, (Stream * s, StyleComponent * component))                                                        \
-    X(readMask, (Stream * s, StyleObjectTree * tree, StyleMask * mask))                                              \
+    X(readMask, (Stream * s, IStyleObjectTree * tree, StyleMask * mask))                                              \
     X(readMargins, (Stream * s, QMarginsF & margins))                                                                \
     X(readPaddings, (Stream * s, QMarginsF & paddings))                                                              \
     X(readConstraints, (Stream * s, StyleConstraints & constraints))                                                 \
@@ -106,10 +107,14 @@ public:
     };
     // Object elements nest no deeper than this; deeper documents are refused.
     static constexpr int MaximumDepth = 256;
+    // Every real of a document is clamped to this magnitude, the largest size a shape can take.
+    static constexpr double MaximumMagnitude = 1000000.0;
+    // Polygons have no more vertices than this; more could not be told from an ellipse.
+    static constexpr int MaximumVertices = 1024;
     // The capacity hint of path parts is trusted no further than this.
     static constexpr int MaximumReservedParts = 4096;
 
-    explicit StyleObjectReader(StyleObjectTree *tree);
+    explicit StyleObjectReader(IStyleObjectTree *tree);
     virtual ~StyleObjectReader();
 
     bool load(const QString &fileName);
@@ -127,9 +132,9 @@ public:
 
 private:
     void appendError(ErrorCode code, const QString &first, const QString &second = QString());
-    bool readContainerChild(Stream *s, StyleObjectTree *tree, StyleShapeContainer *container);
+    bool readContainerChild(Stream *s, IStyleObjectTree *tree, StyleShapeContainer *container);
 
-    StyleObjectTree *m_tree;
+    IStyleObjectTree *m_tree;
     QString m_errorText;
     int m_depth = 0;
     bool m_tooDeep = false;

@@ -47,7 +47,7 @@ void StyleObjectRenderer::render(QPainter *painter, const QRegion &region)
     if (!target || !m_painter)
         return;
     const QRectF rect = StyleShape::frameRectOf(target);
-    const QRect pixels = rect.toRect();
+    const QRect pixels = deviceRect(rect);
     QRegion clip = region;
     if (clip.isEmpty())
         clip = QRegion(pixels);

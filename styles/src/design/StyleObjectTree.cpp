@@ -222,7 +222,7 @@ StyleObject *StyleObjectTree::copyObject(const StyleObject *source, StyleObject 
     return copy;
 }
 
-void StyleObjectTree::copyThemeFrom(const StyleObjectTree *other)
+void StyleObjectTree::copyThemeFrom(const IStyleObjectTree *other)
 {
     if (other && other->theme())
         m_theme->copyUsedResources(*other->theme());

@@ -27,9 +27,87 @@ public:
     virtual void copyFinished(const StyleObject *source, StyleObject *copy) = 0;
 };
 
+// The operations of an object tree, as the reader and the objects reach it.
+class DC_EXPORT IStyleObjectTree
+{
+public:
+    virtual ~IStyleObjectTree() = default;
+
+    virtual void reset() = 0;
+    virtual StyleObject *createObject(const QUuid &uuid, const QUuid &classId, int type,
+                                      const StyleObjectPosition &position) = 0;
+    virtual void deleteObject(StyleObject *object) = 0;
+    virtual StyleObject *mapObject(StyleObject *object) const = 0;
+    virtual StyleObject *findObject(const QUuid &id) const = 0;
+    virtual StyleObject *copyObject(const StyleObject *source, StyleObject *parent, int index, bool deep,
+                                    StyleObjectCopyObserver *observer) = 0;
+    virtual void copyThemeFrom(const IStyleObjectTree *other) = 0;
+    virtual StyleObject *createArtboard(const QUuid &uuid) = 0;
+    virtual StyleObject *createGroup(const QUuid &uuid, StyleObject *parent) = 0;
+    virtual StyleObject *createCompound(const QUuid &uuid, StyleObject *parent) = 0;
+    virtual StyleObject *createGrid(const QUuid &uuid, StyleObject *parent) = 0;
+    virtual StyleObject *createComponent(const QUuid &uuid, StyleObject *parent, const QUuid &classId) = 0;
+    virtual StyleObject *createObjectLink(const QUuid &uuid, StyleObject *parent) = 0;
+    virtual StyleObject *createMask(const QUuid &uuid, StyleObject *parent) = 0;
+    virtual StyleObject *createRect(const QUuid &uuid, StyleObject *parent) = 0;
+    virtual StyleObject *createLine(const QUuid &uuid, StyleObject *parent) = 0;
+    virtual StyleObject *createPolygon(const QUuid &uuid, StyleObject *parent) = 0;
+    virtual StyleObject *createEllipse(const QUuid &uuid, StyleObject *parent) = 0;
+    virtual StyleObject *createPath(const QUuid &uuid, StyleObject *parent) = 0;
+    virtual StyleObject *createText(const QUuid &uuid, StyleObject *parent) = 0;
+    virtual StyleObject *root() = 0;
+    virtual StyleObject *components() = 0;
+    virtual StyleObject *artboards() = 0;
+    virtual StyleObjectTheme *theme() const = 0;
+    virtual StyleObject *hitTest(const QPointF &point, QPointF *localPoint, StyleObject *start, int typeFilter) = 0;
+    virtual bool usesAspectRatioFlags() const = 0;
+    virtual int reservedQuery() const = 0;
+    virtual void beginUpdate() = 0;
+    virtual void endUpdate() = 0;
+    virtual IStyleLayoutEngine *layoutEngine() = 0;
+    virtual IStyleAnimationEngine *animationEngine() = 0;
+    virtual void createLayoutEngine() = 0;
+    virtual void createAnimationEngine() = 0;
+    // Notification hooks.
+    virtual void themeInserted(const QString &, int) = 0;
+    virtual void themeAboutToBeRemoved(int) = 0;
+    virtual void themeRemoved(int) = 0;
+    virtual void currentThemeChanged(int, int) = 0;
+    virtual void themeRenamed(const QString &, const QString &, int) = 0;
+    virtual void colorResourceInserted(const QString &, const QUuid &, const QList<StyleColorValue> &, int) = 0;
+    virtual void colorResourceAboutToBeRemoved(int) = 0;
+    virtual void colorResourceAboutToBeMoved(int, int) = 0;
+    virtual void colorResourceMoved(int, int) = 0;
+    virtual void colorValueChanged(const StyleFill &, int, int) = 0;
+    virtual void colorResourceRenamed(const QString &, const QString &, int) = 0;
+    virtual void fontResourceInserted(const QString &, const QUuid &, const QList<StyleFontValue> &, int) = 0;
+    virtual void fontResourceAboutToBeRemoved(int) = 0;
+    virtual void fontResourceAboutToBeMoved(int, int) = 0;
+    virtual void fontResourceMoved(int, int) = 0;
+    virtual void fontValueChanged(const StyleFontValue &, int, int) = 0;
+    virtual void fontResourceRenamed(const QString &, const QString &, int) = 0;
+    virtual void imageResourceInserted(const StyleImageResource &, int) = 0;
+    virtual void imageResourceAboutToBeRemoved(int) = 0;
+    virtual void imageResourceAboutToBeMoved(int, int) = 0;
+    virtual void imageResourceMoved(int, int) = 0;
+    virtual void imageResourceChanged() = 0;
+    virtual void imageResourceRenamed(const QString &, const QString &, int) = 0;
+    virtual void objectCreated(StyleObject *) = 0;
+    virtual void objectAboutToBeRemoved(StyleObject *) = 0;
+    virtual void objectRemoved(StyleObject *, StyleObject *) = 0;
+    virtual void objectAboutToBeMoved(StyleObject *, StyleObject *, int) = 0;
+    virtual void objectMoved(StyleObject *, StyleObject *, StyleObject *, int) = 0;
+    virtual void objectAboutToChange(StyleObject *object, quint64 mask) = 0;
+    virtual void objectChanged(StyleObject *object, quint64 mask) = 0;
+    virtual void objectCopyCreated(const StyleObject *, StyleObject *) = 0;
+    virtual void objectCopied(const StyleObject *, StyleObject *) = 0;
+    virtual bool requestRepaint(StyleShape *) = 0;
+    virtual StyleObjectLayout *parentLayout(const StyleObject *object) = 0;
+};
+
 // The owner of one design document: the factory of its objects, its theme
 // table, its engines, and the hooks through which a subclass watches it.
-class DC_EXPORT StyleObjectTree
+class DC_EXPORT StyleObjectTree : public IStyleObjectTree
 {
 public:
     StyleObjectTree();
@@ -43,7 +121,7 @@ public:
     virtual StyleObject *findObject(const QUuid &id) const;
     virtual StyleObject *copyObject(const StyleObject *source, StyleObject *parent, int index, bool deep,
                                     StyleObjectCopyObserver *observer);
-    virtual void copyThemeFrom(const StyleObjectTree *other);
+    virtual void copyThemeFrom(const IStyleObjectTree *other);
     virtual StyleObject *createArtboard(const QUuid &uuid);
     virtual StyleObject *createGroup(const QUuid &uuid, StyleObject *parent);
     virtual StyleObject *createCompound(const QUuid &uuid, StyleObject *parent);

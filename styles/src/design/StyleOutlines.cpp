@@ -3,6 +3,8 @@
 #include <QtCore/QVarLengthArray>
 #include <QtGui/QPainterPathStroker>
 
+#include <cmath>
+
 #include "StyleComponent_p.h"
 #include "StylePaintInfo_p.h"
 #include "StyleShapes_p.h"
@@ -72,9 +74,11 @@ QPainterPath roundedOutline(const QRectF &rect, const StyleRadii &r, const QMarg
 
 QPainterPath polygonPath(const StylePolygon *polygon)
 {
-    const int n = polygon->vertexCount();
+    // More vertices than this could not be told from an ellipse at any size a style draws.
+    const int n = qMin(polygon->vertexCount(), 1024);
     const QSizeF size = polygon->polygonSize();
-    if (n <= 2 || size.width() <= 0 || size.height() <= 0)
+    if (n <= 2 || !(size.width() > 0) || !(size.height() > 0) || !std::isfinite(size.width())
+        || !std::isfinite(size.height()))
         return QPainterPath();
     QVarLengthArray<QPointF, 32> points(2 * n);
     const double inner = qCos(M_PI / n) * polygon->innerRatio();

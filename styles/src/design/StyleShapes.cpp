@@ -1,5 +1,7 @@
 #include "StyleShapes_p.h"
 
+#include <cmath>
+
 #include <QtGui/QFontMetricsF>
 
 #include "StyleLayout_p.h"
@@ -656,8 +658,14 @@ QRectF StyleGrid::calculateRects(QRectF &boundingRect)
     if (!m_children.isEmpty()) {
         const double cw = m_paddingX + m_cell.width();
         const double ch = m_paddingY + m_cell.height();
-        m_columns = cw > 0 ? int(qCeil(m_gridSize.width() / cw)) : 0;
-        m_rows = ch > 0 ? int(qCeil(m_gridSize.height() / ch)) : 0;
+        // Counted in doubles: a tiny cell over a wide grid must not overflow an int.
+        const auto count = [](double extent, double step) {
+            if (!(step > 0) || !(extent > 0))
+                return 0;
+            return int(qMin(std::ceil(extent / step), double(MaximumCells)));
+        };
+        m_columns = count(m_gridSize.width(), cw);
+        m_rows = count(m_gridSize.height(), ch);
     } else {
         m_columns = 0;
         m_rows = 0;

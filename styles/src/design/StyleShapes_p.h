@@ -239,6 +239,9 @@ private:
 class DC_EXPORT StyleGrid : public StyleShapeContainer
 {
 public:
+    // Rows and columns are each counted up to this; only the visible ones are painted.
+    static constexpr int MaximumCells = 1000000;
+
     explicit StyleGrid(StyleObjectTree *tree);
     ~StyleGrid() override;
     QSizeF gridSize() const { return m_gridSize; }

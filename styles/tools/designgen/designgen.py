@@ -165,8 +165,11 @@ FLAVOURS = {
         "tint": ("#ffdcebf8", "#ff24394d"),
         "link": "#ff60cdff",
         "contextual": ("#ff9a4ccf", "#ffc08ae6"),
-        "radius": 5.0,
-        "popup_radius": 10.0,
+        "radius": 5.0,           # rounded controls
+        "popup_radius": 10.0,    # rounder flyouts
+        "margin": 14,            # layout margins of windows and pages
+        "shadow": (16, 0, 6),    # soft, deep popup shadow: blur, x, y
+        "title": "Window / Title",
         "core": "",
     },
     "Microsoft365": {
@@ -179,8 +182,11 @@ FLAVOURS = {
         "tint": ("#ffebf3fc", "#ff1f3347"),
         "link": "#ff62abf5",
         "contextual": ("#ffc239b3", "#ffe07cd6"),
-        "radius": 5.0,
-        "popup_radius": 10.0,
+        "radius": 3.0,           # squarer controls
+        "popup_radius": 4.0,     # tighter flyouts
+        "margin": 10,            # denser layouts
+        "shadow": (10, 0, 3),    # short, close popup shadow
+        "title": "Palette / Window / Active",
         "core": "Core / ",
     },
 }
@@ -247,8 +253,9 @@ class Design:
         if not attrs and fill is None and stroke is None and not shadow:
             return None
         if shadow:
-            a.add(E("Effects", {}, [E("Effect", {"Type": "dropShadow", "blurRadius": 20,
-                                                "offsetX": 0, "offsetY": 6},
+            blur, dx, dy = self.f["shadow"]
+            a.add(E("Effects", {}, [E("Effect", {"Type": "dropShadow", "blurRadius": blur,
+                                                "offsetX": dx, "offsetY": dy},
                                       [self.fill("Shadow")])]))
         return a
 
@@ -474,10 +481,10 @@ def text_color(name, role="ButtonText"):
     return "Palette / %s / Active" % role
 
 
-def focus_rect(d, size, radius, inset=-3, visible=False):
+def focus_rect(d, size, radius, inset=0, visible=False):
     W, H = size
     return rect(d, "[Focus]", (inset, inset, W - 2 * inset, H - 2 * inset), size, FILL,
-                None, "Focus / Stroke", radius + 2, stroke_width=2, visible=visible)
+                None, "Focus / Stroke", radius, stroke_width=2, visible=visible)
 
 
 # ---------------------------------------------------------------------------
@@ -492,7 +499,14 @@ def push_button(d, name, variant):
     states = []
     for s in PUSH_STATES + ["Checked", "Checked / Hover", "Checked / Pressed", "Checked / Disabled"]:
         accent = variant == "accent" or (kw(s, "Checked") and variant != "flat")
+        # A disabled accent button is a disabled button: its text is the palette's disabled text.
+        if accent and kw(s, "Disabled"):
+            accent = False
         fill = accent_fill(s) if accent else control_fill(s, flat=variant == "flat")
+        tint = None
+        if not accent and variant != "flat":
+            fill = "Palette / Button / Active"
+            tint = control_fill(s, flat=True) if not kw(s, "Disabled") else None
         if variant == "flat" and kw(s, "Checked") and not kw(s, "Disabled"):
             fill = "Accent / Tint"
         stroke = None if (accent or variant == "flat") else "Control / Stroke"
@@ -515,6 +529,8 @@ def push_button(d, name, variant):
             kids.append(chevron(d, "[MenuArrow]", (W - 24, 15, 10, 10), size, "rwh", "down", tcol,
                                 visible=False))
             kids.append(rect(d, "[CheckIndicator]", (0, 0, 0, 0), size, "ltwh", visible=False))
+        if tint:
+            kids.insert(0, rect(d, "Tint", (0, 0, W, H), size, FILL, tint, None, r))
         kids.append(focus_rect(d, size, r))
         states.append(state(d, s, size, kids, fill, stroke, r, active=s == "Default"))
     return component(d, name, size, states)
@@ -556,11 +572,11 @@ def check_box(d, name, radio):
     states = []
     for s in PUSH_STATES:
         kids = [
-            check_indicator(d, ind_name, (0, 5.5, 21, 21), size, radio, not radio),
-            group(d, "[Content]", (31, 0, W - 31, H), size, FILL, [
-                text(d, "[:text]", (0, 2, W - 31, H - 4), (W - 31, H), FILL, "Option",
+            check_indicator(d, ind_name, (3, 5.5, 21, 21), size, radio, not radio),
+            group(d, "[Content]", (34, 0, W - 34, H), size, FILL, [
+                text(d, "[:text]", (0, 2, W - 34, H - 4), (W - 34, H), FILL, "Option",
                      text_color(s, "WindowText"))]),
-            rect(d, "[Focus]", (-3, -1, W + 6, H + 2), size, FILL, None, "Focus / Stroke", 6,
+            rect(d, "[Focus]", (0, 2.5, 27, 27), size, "lwh", None, "Focus / Stroke", 14 if radio else 6,
                  stroke_width=2, visible=False),
         ]
         states.append(state(d, s, size, kids, active=s == "Default"))
@@ -572,7 +588,7 @@ def toggle_switch(d, name, text_left):
     size = (170, 32)
     W, H = size
     track = (40, 20)
-    tx = W - track[0] if text_left else 0
+    tx = W - track[0] - 3 if text_left else 3
     states = []
     for s in CHECK_STATES:
         on = kw(s, "Checked")
@@ -591,13 +607,13 @@ def toggle_switch(d, name, text_left):
                         rect(d, "Track", (0, 0, track[0], track[1]), track, FILL, fill, stroke, 10),
                         ellipse(d, "Knob", (kx, (track[1] - knob) / 2.0, knob, knob), track,
                                 "rwh" if on else "lwh", knob_color)])
-        tbox = (0, 0, W - track[0] - 12, H) if text_left else (track[0] + 12, 0, W - track[0] - 12, H)
+        tbox = (0, 0, W - track[0] - 15, H) if text_left else (track[0] + 15, 0, W - track[0] - 15, H)
         kids = [ind,
                 group(d, "[Text]", tbox, size, FILL, [
                     text(d, "[:text]", (0, 2, tbox[2], H - 4), (tbox[2], H), FILL, "On",
                          text_color(s, "WindowText"), "right|vcenter" if text_left else "left|vcenter")]),
-                rect(d, "[Focus]", (-3, -1, W + 6, H + 2), size, FILL, None, "Focus / Stroke", 6,
-                     stroke_width=2, visible=False)]
+                rect(d, "[Focus]", (tx - 3, (H - track[1]) / 2.0 - 3, track[0] + 6, track[1] + 6), size,
+                     "rwh" if text_left else "lwh", None, "Focus / Stroke", 13, stroke_width=2, visible=False)]
         states.append(state(d, s, size, kids, active=s == "Default"))
     return component(d, name, size, states)
 
@@ -711,7 +727,8 @@ def combo_box(d, name):
     r = d.f["radius"]
     states = []
     for s in PUSH_STATES + ["Focused"]:
-        fill = control_fill(s)
+        fill = "Palette / Button / Active"
+        tint = control_fill(s, flat=True) if not kw(s, "Disabled") else None
         tcol = text_color(s)
         kids = [
             row(d, "Row", (4, 0, W - 4, H), size, H, left=[
@@ -724,6 +741,8 @@ def combo_box(d, name):
             rect(d, "[Focus]", (1, H - 2, W - 2, 2), size, "lrbh", "Accent / Fill", radius=(0, 0, r, r),
                  visible=False),
         ]
+        if tint:
+            kids.insert(0, rect(d, "Tint", (0, 0, W, H), size, FILL, tint, None, r))
         states.append(state(d, s, size, kids, fill, "Control / Stroke", r, active=s == "Default"))
     return component(d, name, size, states)
 
@@ -833,7 +852,7 @@ def tab(d, name, ribbon=False, contextual=False):
         if ribbon:
             fill = None if not kw(s, "Hover") else "Subtle / Hover"
         else:
-            fill = "Palette / Base / Active" if sel else control_fill(s, flat=True)
+            fill = "Palette / Window / Active" if sel else control_fill(s, flat=True)
         tcol = text_color(s, "WindowText")
         bar_w = 18 if d.key == "WindowsUI" else W - 16
         bar_col = "Contextual" if contextual else ("Accent / Disabled" if kw(s, "Disabled") else "Accent / Fill")
@@ -884,13 +903,28 @@ def framed_panel(d, name, fill, stroke, radius, size=(200, 120), inset=1, frame_
     return component(d, name, size, states)
 
 
+def shadow_room(d):
+    """Room a popup leaves around its surface for the drop shadow: left, top, right, bottom."""
+    # Even on opposite sides: the style reads one margin for both.
+    blur, dx, dy = d.f["shadow"]
+    return (blur + abs(dx), blur + abs(dy), blur + abs(dx), blur + abs(dy))
+
+
+def popup_surface(d, size, fill, radius):
+    """The visible popup: inset by its shadow room, filled, outlined and shadowed."""
+    W, H = size
+    l, t, r_, b = shadow_room(d)
+    return rect(d, "Surface", (l, t, W - l - r_, H - t - b), size, FILL, fill, "Card / Stroke", radius, shadow=True)
+
+
 def menu(d, name):
     size = (220, 120)
     W, H = size
     pr = d.f["popup_radius"]
-    kids = [rect(d, "[ContentFrame]", (5, 5, W - 10, H - 10), size, FILL)]
-    return component(d, name, size, [state(d, "Default", size, kids, "Card", "Card / Stroke", pr,
-                                           active=True)])
+    l, t, r_, b = shadow_room(d)
+    kids = [popup_surface(d, size, "Palette / Window / Active", pr),
+            rect(d, "[ContentFrame]", (l + 4, t + 4, W - l - r_ - 8, H - t - b - 8), size, FILL)]
+    return component(d, name, size, [state(d, "Default", size, kids, active=True)])
 
 
 def row(d, name, box, area, height, left=(), center=None, right=(), anchors=FILL):
@@ -1177,7 +1211,7 @@ def group_box(d, name):
             ], center=lambda b, a, an, dk: group(d, "[Text]", b, a, an, [
                 text(d, "[:text]", (0, 0, b[2], 30), (b[2], 30), FILL, "Group", tcol, "left|vcenter",
                      weight="Semibold")])),
-            rect(d, "Frame", (0, 34, W, H - 34), size, FILL, "Palette / Base / Active", "Control / Stroke", r),
+            rect(d, "Frame", (0, 34, W, H - 34), size, FILL, "Palette / Window / Active", "Control / Stroke", r),
             rect(d, "[ContentFrame]", (10, 44, W - 20, H - 54), size, FILL),
             group(d, "[Icon]", (0, 0, 0, 0), size, "ltwh", [], visible=False),
         ]
@@ -1224,12 +1258,14 @@ def rubber_band(d, name):
 
 
 def tool_tip(d, name):
-    size = (160, 34)
+    l, t, r_, b = shadow_room(d)
+    size = (160 + l + r_, 34 + t + b)
     W, H = size
-    kids = [rect(d, "[ContentFrame]", (8, 5, W - 16, H - 10), size, FILL),
-            text(d, "[:text]", (8, 5, W - 16, H - 10), size, FILL, "Tip", "Palette / ToolTipText / Active")]
-    return component(d, name, size, [state(d, "Default", size, kids, "Palette / ToolTipBase / Active",
-                                           "Card / Stroke", d.f["radius"], active=True)])
+    kids = [popup_surface(d, size, "Palette / ToolTipBase / Active", d.f["radius"]),
+            rect(d, "[ContentFrame]", (l + 8, t + 5, W - l - r_ - 16, H - t - b - 10), size, FILL),
+            text(d, "[:text]", (l + 8, t + 5, W - l - r_ - 16, H - t - b - 10), size, FILL, "Tip",
+                 "Palette / ToolTipText / Active")]
+    return component(d, name, size, [state(d, "Default", size, kids, active=True)])
 
 
 def dock_title(d, name):
@@ -1286,7 +1322,8 @@ def title_bar(d, name, mdi):
                 (36, lambda b, a, an, dk: docked(group(d, "[Icon]", b, a, an, [
                     rect(d, "[:icon]", (10, (bar - 18) / 2.0, 18, 18), (36, bar), CENTER)]), dk))]
         bar_group = group(d, "[TitleBar]", (0, 0, W, bar), size, "lrth", [
-            rect(d, "[Background]", (0, 0, W, bar), (W, bar), FILL, "Window / Title" if not mdi else "Header"),
+            rect(d, "[Background]", (0, 0, W, bar), (W, bar), FILL,
+                 d.f["title"] if not mdi or d.f["title"].startswith("Palette") else "Header"),
             row(d, "Row", (0, 0, W, bar), (W, bar), bar, left=left,
                 center=lambda b, a, an, dk: group(d, "[Text]", b, a, an, [
                     text(d, "[:text]", (6, 0, b[2] - 6, bar), (b[2], bar), FILL, "Window", tcol, "left|vcenter")]),
@@ -1375,12 +1412,12 @@ def ribbon_button(d, name, large):
             rect(d, "[Base]", (0, 0, W, H), size, FILL, fill, None, r),
             group(d, "[Icon]", ((W - 32) / 2.0, 6, 32, 32), size, "twh", [
                 rect(d, "[:icon]", (0, 0, 32, 32), (32, 32), FILL)]),
-            group(d, "[Text]", (2, 42, W - 4, 40), size, FILL, [
-                text(d, "[:text]", (0, 0, W - 4, 40), (W - 4, 40), FILL, "Large", tcol, "hcenter|top",
+            group(d, "[Text]", (2, 42, W - 4, 22), size, "lrth", [
+                text(d, "[:text]", (0, 0, W - 4, 22), (W - 4, 22), FILL, "Large", tcol, "hcenter|top",
                      SMALL_FONT_SIZE)]),
-            group(d, "[MenuArrow]", ((W - 10) / 2.0, H - 12, 10, 10), size, "bwh", [
+            group(d, "[MenuArrow]", ((W - 10) / 2.0, 64, 10, 10), size, "twh", [
                 chevron(d, "Glyph", (1, 1, 8, 8), (10, 10), CENTER, "down", tcol, 1.2)], visible=False),
-            sub_button(d, "[MenuButton]", (0, H - 30, W, 30), size, "lrbh", glyph_chevron("down", 8)),
+            sub_button(d, "[MenuButton]", (0, 62, W, H - 62), size, "lrbh", glyph_chevron("down", 8)),
         ]
         states.append(state(d, s, size, kids, active=s == "Default"))
     return component(d, name, size, states)
@@ -1449,7 +1486,7 @@ def quick_access_bar(d, name):
 
 
 def system_menu(d, name):
-    return framed_panel(d, name, "Card", "Card / Stroke", d.f["popup_radius"], (300, 200), 5)
+    return framed_panel(d, name, "Palette / Window / Active", "Card / Stroke", d.f["popup_radius"], (300, 200), 5)
 
 
 # ---------------------------------------------------------------------------
@@ -1508,8 +1545,8 @@ def build(key):
     add(tool_bar(d, "Qt / ToolBar"))
     add(tab(d, "Qt / Tab"))
     add(tab_bar(d, "Qt / TabBar"))
-    add(framed_panel(d, "Qt / TabPanel", "Palette / Base / Active", "Control / Stroke", d.f["radius"],
-                     inset=8))
+    add(framed_panel(d, "Qt / TabPanel", "Palette / Window / Active", "Control / Stroke", d.f["radius"],
+                     inset=d.f["margin"]))
     add(menu(d, "Qt / Menu"))
     add(menu_item(d, "Qt / MenuItem"))
     add(menu_separator(d, "Qt / MenuItem-Separator"))
@@ -1541,15 +1578,14 @@ def build(key):
     add(framed_panel(d, "Qt / ToolBox", "Palette / Window / Active", None, 0, inset=0))
     add(tool_box_item(d, "Qt / ToolBoxItem"))
     add(group_box(d, "Qt / GroupBox"))
-    add(framed_panel(d, "Qt / Panel", None, "Control / Stroke", 0))
-    if M:
-        add(framed_panel(d, "Qt / StyledPanel", None, "Control / Stroke", d.f["radius"]))
+    add(framed_panel(d, "Qt / Panel", None, None, 0, inset=0))
+    add(framed_panel(d, "Qt / StyledPanel", None, "Control / Stroke", d.f["radius"], inset=d.f["margin"]))
     add(framed_panel(d, "Qt / StackedPanel", None, None, 0, inset=0))
     add(framed_panel(d, "Qt / ScrollArea", None, "Control / Stroke", 0))
     add(framed_panel(d, "Qt / TableView", "Palette / Base / Active", "Control / Stroke", 0))
     add(framed_panel(d, "Qt / ListView", "Palette / Base / Active", "Control / Stroke", 0))
-    add(framed_panel(d, "Qt / Label", None, "Control / Stroke", 0))
-    add(framed_panel(d, "Qt / Dialog", "Palette / Window / Active", None, 0, inset=0))
+    add(framed_panel(d, "Qt / Label", None, None, 0, inset=0))
+    add(framed_panel(d, "Qt / Dialog", "Palette / Window / Active", None, 0, inset=d.f["margin"]))
     if M:
         add(tool_tip(d, "Qt / Tooltip"))
     add(status_bar(d, "Qt / StatusBar"))
