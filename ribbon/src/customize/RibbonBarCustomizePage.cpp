@@ -331,6 +331,8 @@ void RibbonBarCustomizePagePrivate::fillRibbonTree()
     if (QTreeWidgetItem *first = treeRibbon->topLevelItem(0)) {
         treeRibbon->setCurrentItem(first);
         first->setExpanded(true);
+        connect(page, &QObject::destroyed, this, &RibbonBarCustomizePagePrivate::dropDeletedItems,
+                Qt::UniqueConnection);
     }
 }
 
@@ -352,6 +354,8 @@ void RibbonBarCustomizePagePrivate::addRibbonGroupItems(QTreeWidgetItem *pageIte
 }
 
 void RibbonBarCustomizePagePrivate::buildCommandItems(QTreeWidgetItem *groupItem)
+        connect(group, &QObject::destroyed, this, &RibbonBarCustomizePagePrivate::dropDeletedItems,
+                Qt::UniqueConnection);
 {
     for (int i = groupItem->childCount() - 1; i >= 0; --i) {
         QTreeWidgetItem *child = groupItem->child(i);
@@ -405,6 +409,35 @@ void RibbonBarCustomizePagePrivate::currentSourceChanged(QTreeWidgetItem *item)
     m_sourcePageItem = levelIn(item, m_pageOfSource);
     m_sourceGroupItem = levelIn(item, m_groupOfSource);
     m_sourceCommandItem = levelIn(item, m_commandOfSource);
+// The application deleted a page or group the tree shows: the manager has dropped it, and so do the rows,
+// so that tree positions stay the manager's indexes.
+void RibbonBarCustomizePagePrivate::dropDeletedItems()
+{
+    QList<QTreeWidgetItem *> gone;
+    for (auto it = m_pageOfItem.cbegin(); it != m_pageOfItem.cend(); ++it) {
+        if (!it.value())
+            gone.append(it.key());
+    }
+    for (auto it = m_groupOfItem.cbegin(); it != m_groupOfItem.cend(); ++it) {
+        if (!it.value())
+            gone.append(it.key());
+    }
+    // A group row under a page row that goes too is deleted with it.
+    gone.removeIf([&gone](QTreeWidgetItem *item) { return item->parent() && gone.contains(item->parent()); });
+    for (QTreeWidgetItem *item : std::as_const(gone)) {
+        for (auto it = m_itemOfPage.begin(); it != m_itemOfPage.end();) {
+            if (it.value() == item)
+                it = m_itemOfPage.erase(it);
+            else
+                ++it;
+        }
+        forgetItem(item);
+        delete item;
+    }
+    if (!gone.isEmpty())
+        updateButtons();
+}
+
     updateButtons();
 }
 
