@@ -3,10 +3,12 @@
 #include <VorlinRibbon/RibbonQuickAccessBar.h>
 
 #include <QtCore/QDirIterator>
+#include <QtCore/QTimer>
 #include <QtCore/QXmlStreamReader>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -295,6 +297,9 @@ private Q_SLOTS:
     void deletedQuickAccessBar_data();
     void deletedQuickAccessBar();
     void heightForWidthFollowsSizeHint();
+    void deletedHandOuts_data();
+    void deletedHandOuts();
+    void customizeDialogOutlivesWindow();
     void layoutBatching();
     void unmatchedEndUpdate();
     void backstageHidesAndRestores();
@@ -775,6 +780,105 @@ void tst_RibbonBar::peripheryRectangles_data()
     QTest::newRow("quick access below, progress") << int(RibbonBar::BottomPosition) << false << true;
     QTest::newRow("quick access on top") << int(RibbonBar::TopPosition) << false << false;
     QTest::newRow("quick access in the title strip") << int(RibbonBar::TopPosition) << true << false;
+}
+
+void tst_RibbonBar::deletedHandOuts_data()
+{
+    QTest::addColumn<QString>("what");
+    for (const char *what : {"system button", "simplified action", "search bar", "quick access customize action",
+                             "group option action", "progress bar"})
+        QTest::newRow(what) << QString::fromLatin1(what);
+}
+
+// Whatever the bar hands out, the application may delete; the bar then lays out, paints, hovers and
+// takes the calls that used it.
+void tst_RibbonBar::deletedHandOuts()
+{
+    QFETCH(QString, what);
+    RibbonMainWindow window;
+    RibbonBar *bar = window.ribbonBar();
+    bar->addSystemButton(QStringLiteral("File"));
+    RibbonGroup *group = bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
+    group->addAction(QStringLiteral("Paste"));
+    group->setOptionButtonVisible(true);
+    bar->setSearchBarAppearance(RibbonBar::SearchBarCentral);
+    window.resize(800, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    if (what == QLatin1String("system button")) {
+        delete bar->systemButton();
+        QVERIFY(!bar->systemButton());
+    } else if (what == QLatin1String("simplified action")) {
+        delete bar->simplifiedAction();
+        QVERIFY(!bar->simplifiedAction());
+        bar->setSimplifiedMode(true);
+        QVERIFY(bar->simplifiedMode());
+        bar->setSimplifiedModeEnabled(false);
+        QVERIFY(!bar->simplifiedMode());
+    } else if (what == QLatin1String("search bar")) {
+        delete bar->searchBar();
+        QVERIFY(!bar->searchBar());
+        bar->setSearchBarAppearance(RibbonBar::SearchBarCompact);
+        bar->setSearchBarAppearance(RibbonBar::SearchBarHidden);
+        window.setWindowTitle(QStringLiteral("Renamed"));
+    } else if (what == QLatin1String("quick access customize action")) {
+        RibbonQuickAccessBar *quick = bar->quickAccessBar();
+        delete quick->actionCustomizeButton();
+        QVERIFY(!quick->actionCustomizeButton());
+        QAction *save = new QAction(QStringLiteral("Save"), &window);
+        quick->addAction(save);
+        QVERIFY(quick->actions().contains(save));
+        quick->removeAction(save);
+    } else if (what == QLatin1String("group option action")) {
+        delete group->optionButtonAction();
+        QVERIFY(!group->optionButtonAction());
+        QAction *replacement = new QAction(QStringLiteral("More"), group);
+        group->setOptionButtonAction(replacement);
+        QCOMPARE(group->optionButtonAction(), replacement);
+    } else if (what == QLatin1String("progress bar")) {
+        RibbonProgressBar *progress = bar->progressBar();
+        delete progress;
+        QVERIFY(bar->progressBar() != nullptr);
+    }
+    bar->updateLayout();
+    QVERIFY(!window.grab().isNull());
+    QTest::mouseMove(bar, QPoint(10, 10));
+    QTest::mouseMove(bar, QPoint(bar->width() / 2, bar->height() - 10));
+    bar->setMinimized(true);
+    bar->setMinimized(false);
+    QVERIFY(!window.grab().isNull());
+}
+
+// The window is closed and deleted while the customize dialog runs from the bar's context menu.
+void tst_RibbonBar::customizeDialogOutlivesWindow()
+{
+    auto *window = new RibbonMainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    RibbonBar *bar = window->ribbonBar();
+    bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"))->addAction(QStringLiteral("Paste"));
+    window->resize(800, 400);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QPointer<RibbonMainWindow> guard(window);
+    QTimer::singleShot(0, window, [window] {
+        QTimer::singleShot(50, qApp, [] {
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        window->close();
+    });
+    QMenu *menu = bar->vln_d_func()->createContextMenu();
+    QAction *customize = menu->findChild<QAction *>(QStringLiteral("customizeRibbonBar"));
+    if (!customize) {
+        for (QAction *action : menu->actions()) {
+            if (action->objectName() == QLatin1String("customizeRibbonBar"))
+                customize = action;
+        }
+    }
+    QVERIFY(customize);
+    customize->trigger();
+    QTRY_VERIFY(!guard);
 }
 
 void tst_RibbonBar::peripheryRectangles()
