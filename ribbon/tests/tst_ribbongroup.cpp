@@ -4,6 +4,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinRibbon/RibbonToolBarControl.h>
 #include <VorlinRibbon/RibbonWidgetControl.h>
 
 #include "group/RibbonGroupPopup_p.h"
@@ -69,6 +70,9 @@ private Q_SLOTS:
     void deletedGroupLeavesPage();
     void minimizedGroupScrolls();
 };
+    void destructorDeletesControls();
+    void deletedPartsOfGroup_data();
+    void deletedPartsOfGroup();
 
 void tst_RibbonGroup::columnFormation()
 {
@@ -513,6 +517,68 @@ void tst_RibbonGroup::minimizedGroupScrolls()
     emit d->m_buttonScrollLeft->pressed();
     QCOMPARE(d->m_scrollIndex, 0);
     QCOMPARE(d->m_scrollOffset, 0);
+void tst_RibbonGroup::destructorDeletesControls()
+{
+    // Controls handed to the group with addControl are the group's: they go with it.
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    QPointer<FixedControl> a = addFixed(group, QStringLiteral("a"));
+    QPointer<FixedControl> b = addFixed(group, QStringLiteral("b"));
+    QPointer<RibbonControl> button = group->controlByAction(group->addAction(QStringLiteral("Paste")));
+    QVERIFY(a && b && button);
+    f.bar.updateLayout();
+    delete group;
+    QVERIFY(!a);
+    QVERIFY(!b);
+    QVERIFY(!button);
+    f.bar.updateLayout();
+    QVERIFY(!f.bar.grab().isNull());
+}
+
+void tst_RibbonGroup::deletedPartsOfGroup_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("tool-bar control") << QStringLiteral("tool-bar control");
+    QTest::newRow("button of a button control") << QStringLiteral("button of a button control");
+}
+
+void tst_RibbonGroup::deletedPartsOfGroup()
+{
+    QFETCH(QString, what);
+    PageFixture f;
+    f.bar.show();
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    if (what == QLatin1String("tool-bar control")) {
+        group->setControlsGrouping(true);
+        group->addAction(QIcon(), QStringLiteral("Bold"), Qt::ToolButtonTextBesideIcon);
+        QCOMPARE(group->controlCount(), 1);
+        RibbonControl *toolBar = group->controlByIndex(0);
+        QVERIFY(qobject_cast<RibbonToolBarControl *>(toolBar));
+        delete toolBar;
+        QCOMPARE(group->controlCount(), 0);
+        QVERIFY(!group->isControlsGrouping());
+        // Without the tool bar the group makes its own controls again.
+        QAction *italic = group->addAction(QIcon(), QStringLiteral("Italic"), Qt::ToolButtonTextBesideIcon);
+        QVERIFY(group->controlByAction(italic));
+        group->setControlsGrouping(false);
+    } else {
+        QAction *paste = group->addAction(QStringLiteral("Paste"));
+        auto *control = qobject_cast<RibbonButtonControl *>(group->controlByAction(paste));
+        QVERIFY(control);
+        delete control->widget();
+        // Every size change reaches the control, whose button is gone.
+        f.bar.resize(200, 200);
+        f.bar.updateLayout();
+        f.bar.resize(1600, 200);
+        f.bar.updateLayout();
+        group->removeControl(control);
+        delete control;
+    }
+    f.bar.updateLayout();
+    QVERIFY(!f.bar.grab().isNull());
+    QTest::mouseMove(&f.bar, QPoint(20, f.bar.height() / 2));
+}
+
     QVERIFY(d->m_buttonScrollLeft->isHidden());
     QVERIFY(!d->m_buttonScrollRight->isHidden());
 

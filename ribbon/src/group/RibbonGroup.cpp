@@ -471,7 +471,12 @@ RibbonGroup::~RibbonGroup()
     VORLIN_D(RibbonGroup);
     // No relayout from here on: the group is leaving whatever bar it is on.
     setParent(nullptr);
-    clear();
+    // The actions go as clear() removes them; the controls that stay in the list are ours to delete.
+    if (d->m_toolBar)
+        d->m_toolBar->clear();
+    const QList<QAction *> list = actions();
+    for (QAction *action : list)
+        removeAction(action);
     const QList<RibbonControl *> controls = d->m_controls;
     d->m_controls.clear();
     for (RibbonControl *control : controls) {
@@ -816,6 +821,9 @@ void RibbonGroup::removeControl(RibbonControl *control)
     VORLIN_D(RibbonGroup);
     if (!d || !d->m_controls.removeOne(control))
         return;
+    // Also reached from the control's destructor, before a guard would see it gone.
+    if (control == d->m_toolBar.data())
+        d->m_toolBar = nullptr;
     control->vln_d_func()->parentGroup = nullptr;
     control->setParent(nullptr);
     d->relayout();
