@@ -25,6 +25,7 @@
 #include <VorlinRibbon/RibbonProgressBar.h>
 #include <VorlinRibbon/RibbonQuickAccessBarCustomizePage.h>
 #include <VorlinRibbon/RibbonSearchBar.h>
+#include <VorlinRibbon/RibbonSystemButton.h>
 #include <VorlinRibbon/RibbonWorkspace.h>
 
 #include "group/RibbonGroupPopup_p.h"

@@ -650,7 +650,8 @@ void RibbonBar::setSimplifiedMode(bool simplified)
     if (d->m_simplifiedMode == simplified)
         return;
     d->m_simplifiedMode = simplified;
-    d->m_simplifiedAction->setChecked(simplified);
+    if (d->m_simplifiedAction)
+        d->m_simplifiedAction->setChecked(simplified);
     if (d->m_minimized)
         setMinimizedFlag(false);
     else
@@ -660,7 +661,8 @@ void RibbonBar::setSimplifiedMode(bool simplified)
 
 bool RibbonBar::simplifiedModeEnabled() const
 {
-    return vln_d_func()->m_simplifiedAction->isVisible();
+    const RibbonBarPrivate *d = vln_d_func();
+    return d->m_simplifiedAction && d->m_simplifiedAction->isVisible();
 }
 
 void RibbonBar::setSimplifiedModeEnabled(bool enabled)
@@ -668,7 +670,8 @@ void RibbonBar::setSimplifiedModeEnabled(bool enabled)
     VORLIN_D(RibbonBar);
     if (!enabled)
         setSimplifiedMode(false);
-    d->m_simplifiedAction->setVisible(enabled);
+    if (d->m_simplifiedAction)
+        d->m_simplifiedAction->setVisible(enabled);
     d->updateBarLayout(true);
 }
 

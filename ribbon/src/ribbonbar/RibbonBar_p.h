@@ -138,8 +138,8 @@ public:
     QRect m_rcProgressBar;
     QSize m_sizeHint = QSize(-1, -1);
     RibbonTitleBarWidget *m_titleBarWidget = nullptr;
-    QAction *m_simplifiedAction = nullptr;
-    ToggleSwitch *m_simplifiedSwitch = nullptr;
+    QPointer<QAction> m_simplifiedAction;
+    QPointer<ToggleSwitch> m_simplifiedSwitch;
     RibbonTabBar *m_tabBar = nullptr;
     RibbonPagePopup *m_pagePopup = nullptr;
     QPointer<RibbonQuickAccessBar> m_quickAccessBar;
