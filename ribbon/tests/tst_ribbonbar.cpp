@@ -606,6 +606,17 @@ void tst_RibbonBar::minimizedTabOpensPopup()
     bar.setCurrentPageIndex(0);
     bar.setMinimized(true);
     RibbonBarPrivate *d = bar.vln_d_func();
+    // Moving the shown pages to the popup and back keeps every tab in the row, round after round.
+    for (int round = 0; round < 2; ++round) {
+        for (bool minimized : {true, false}) {
+            bar.setMinimized(minimized);
+            for (int i = 0; i < 2; ++i) {
+                QVERIFY2(d->m_tabBar->isTabVisible(i), qPrintable(QStringLiteral("tab %1, round %2").arg(i).arg(round)));
+                QVERIFY(bar.page(i)->isVisible());
+            }
+        }
+    }
+    bar.setMinimized(true);
     QVERIFY(!d->isPagePopupVisible());
     RibbonTab *tab = d->m_tabBar->ribbonTab(0);
     tab->clicked();

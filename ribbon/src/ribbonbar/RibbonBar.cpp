@@ -162,6 +162,9 @@ void RibbonBarPrivate::reparentPages()
     for (RibbonPage *page : list) {
         if (page->parentWidget() == parent)
             continue;
+        // setParent hides a shown page through setVisible, which must not reach the page's tab.
+        RibbonPagePrivate *pd = page->vln_d_func();
+        ++pd->m_visibilityGuard;
         page->setParent(parent);
         page->vln_d_func()->setPageVisibleGuarded(page == current);
     }
