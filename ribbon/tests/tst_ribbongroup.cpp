@@ -374,6 +374,10 @@ void tst_RibbonGroup::reducedSingleControl()
 
     // On a bar the reduced group is as wide as the style's reduced-group button.
     PageFixture f;
+    // A lone control stretches by default (a gallery, a tool bar), so its group collapses like any other.
+    QVERIFY(group.isReduced());
+    // Only one that does not stretch at the large size keeps the group in place.
+    a->sizeDefinition(GS::GroupLarge)->setStretchable(false);
     f.bar.resize(60, 200);
     RibbonGroup *onPage = f.addGroup(QStringLiteral("G"));
     addFixed(onPage, QStringLiteral("a"), nullptr, QSize(100, 22));
