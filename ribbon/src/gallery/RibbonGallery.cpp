@@ -639,11 +639,11 @@ QSize RibbonGallery::sizeHint() const
     const int rowH = d->rowHeight();
     if (d->columns == -1) {
         const int w = qMax(m.left() + item.width() + m.right(), isResizable() ? minimumSizeHint().width() : 0);
-        return QSize(w, m.top() + rowH + m.bottom());
+        return QSize(w, d->draggedHeight >= 0 ? d->draggedHeight : m.top() + rowH + m.bottom());
     }
     const int w = m.left() + d->columns * item.width() + m.right();
     const int h = d->rows == -1 ? m.top() + d->contentHeight + m.bottom() : minimumSizeHint().height();
-    return QSize(w, h);
+    return QSize(w, d->draggedHeight >= 0 ? d->draggedHeight : h);
 }
 
 QSize RibbonGallery::minimumSizeHint() const
