@@ -155,6 +155,7 @@ private Q_SLOTS:
     void toolBarByWindowTitle();
     void failedWriteIsReported();
     void javaPeerReadsFastInfosetState();
+    void untitledUserItemsSurviveRestarts();
 };
 
 void tst_RibbonStorage::goldenDocument()
@@ -467,3 +468,36 @@ void tst_RibbonStorage::javaPeerReadsFastInfosetState()
 
 QTEST_MAIN(tst_RibbonStorage)
 #include "tst_ribbonstorage.moc"
+void tst_RibbonStorage::untitledUserItemsSurviveRestarts()
+{
+    // A user page and group renamed to nothing, saved, and loaded by two later runs of the program.
+    QByteArray state;
+    {
+        RibbonFixture f;
+        registerIds(f);
+        RibbonCustomizeManager *m = f.manager;
+        RibbonPage *mine = m->createPage(QStringLiteral("Mine"), 1);
+        RibbonGroup *tools = m->createGroup(mine, QStringLiteral("Tools"));
+        m->appendActions(tools, {f.paste});
+        m->apply();
+        m->setPageTitle(mine, QString());
+        m->setGroupTitle(tools, QString());
+        m->apply();
+        state = saveXml(m);
+    }
+    const QString expected = QStringLiteral("[&Home] (Clipboard: Paste,Cut) (Font: Bold)\n"
+                                            "[] (: Paste)\n"
+                                            "[&Insert] (Tables: Table)\n"
+                                            "[&View] (Zoom: Zoom In)\n");
+    for (int run = 1; run <= 2; ++run) {
+        RibbonFixture f;
+        registerIds(f);
+        QVERIFY(loadXml(f.manager, state));
+        QVERIFY2(describe(f).startsWith(expected), qPrintable(QStringLiteral("run %1:\n").arg(run) + describe(f)));
+        QVERIFY(!f.manager->pageId(f.bar->page(1)).isEmpty());
+        QVERIFY(!f.manager->groupId(f.bar->page(1)->group(0)).isEmpty());
+        state = saveXml(f.manager);
+        QVERIFY(!QString::fromUtf8(state).contains(QRegularExpression(QStringLiteral("<(\\w+:)?(RibbonPage|RibbonGroup) [^>]*nameId=\"\""))));
+    }
+}
+
