@@ -309,8 +309,20 @@ void tst_RibbonStorage::badFastInfoset()
         RibbonFixture other;
         registerIds(other);
         const QString untouched = describe(other, true);
-        if (!loadFastInfoset(other.manager, flipped))
+        if (!loadFastInfoset(other.manager, flipped)) {
             QCOMPARE(describe(other, true), untouched);
+            continue;
+        }
+        // Taken as good: the reader must find the flipped document whole, and the ribbon it made must be
+        // one that saves and loads again unchanged.
+        const QStringList tokens = TokenDump::dumpBytes<FastInfosetStreamReader>(flipped);
+        QVERIFY2(tokens.filter(QRegularExpression(QStringLiteral("^ERROR"))).isEmpty(),
+                 qPrintable(QStringLiteral("byte %1 flipped loads, but the document reads with an error").arg(i)));
+        const QString loaded = describe(other);
+        RibbonFixture again;
+        registerIds(again);
+        QVERIFY(loadXml(again.manager, saveXml(other.manager)));
+        QCOMPARE(describe(again), loaded);
     }
 }
 
@@ -430,8 +442,12 @@ void tst_RibbonStorage::javaPeerReadsFastInfosetState()
     const QString jar = QStringLiteral("/usr/share/java/FastInfoset.jar");
     const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
     const QString javac = QStandardPaths::findExecutable(QStringLiteral("javac"));
-    if (java.isEmpty() || javac.isEmpty() || !QFile::exists(jar))
+    if (java.isEmpty() || javac.isEmpty() || !QFile::exists(jar)) {
+        // CI installs the peer; there its absence is a broken setup, not a reason to pass.
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("CI=true, but the Java Fast Infoset peer (java, javac, libfastinfoset-java) is not installed");
         QSKIP("The Java Fast Infoset peer (java, javac, libfastinfoset-java) is not installed");
+    }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString classes = dir.filePath(QStringLiteral("classes"));
@@ -466,8 +482,6 @@ void tst_RibbonStorage::javaPeerReadsFastInfosetState()
     QCOMPARE(peerLines, xmlLines);
 }
 
-QTEST_MAIN(tst_RibbonStorage)
-#include "tst_ribbonstorage.moc"
 void tst_RibbonStorage::untitledUserItemsSurviveRestarts()
 {
     // A user page and group renamed to nothing, saved, and loaded by two later runs of the program.
@@ -501,3 +515,5 @@ void tst_RibbonStorage::untitledUserItemsSurviveRestarts()
     }
 }
 
+QTEST_MAIN(tst_RibbonStorage)
+#include "tst_ribbonstorage.moc"
