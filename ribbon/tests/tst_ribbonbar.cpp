@@ -302,6 +302,7 @@ private Q_SLOTS:
     void deletedHandOuts();
     void customizeDialogOutlivesWindow();
     void layoutBatching();
+    void styleChangeRelayouts();
     void unmatchedEndUpdate();
     void backstageHidesAndRestores();
 
@@ -1015,6 +1016,38 @@ void tst_RibbonBar::unmatchedEndUpdate()
 }
 
 void tst_RibbonBar::backstageHidesAndRestores()
+void tst_RibbonBar::styleChangeRelayouts()
+{
+    // After a change of style the groups are as wide as on a bar built under the new style.
+    auto build = [](RibbonBar &bar) {
+        RibbonGroup *group = bar.addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
+        group->addAction(QIcon(), QStringLiteral("Paste special"), Qt::ToolButtonTextUnderIcon);
+        group->addAction(QIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon);
+        group->addAction(QIcon(), QStringLiteral("Copy"), Qt::ToolButtonTextBesideIcon);
+        bar.resize(1200, 200);
+        bar.show();
+        return group;
+    };
+    RibbonBar bar;
+    RibbonGroup *group = build(bar);
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const int before = group->width();
+
+    FixedStyle *wide = new FixedStyle;
+    wide->charWidth = 14;
+    QApplication::setStyle(wide);
+    CommonStyle::ensureStyle();
+    QCoreApplication::processEvents();
+
+    RibbonBar fresh;
+    RibbonGroup *freshGroup = build(fresh);
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QVERIFY(freshGroup->width() > before);
+    QCOMPARE(group->width(), freshGroup->width());
+    for (int i = 0; i < group->controlCount(); ++i)
+        QCOMPARE(group->controlByIndex(i)->geometry(), freshGroup->controlByIndex(i)->geometry());
+}
+
 {
     RibbonBar bar;
     bar.addPage(QStringLiteral("A"));

@@ -1010,6 +1010,19 @@ bool RibbonBar::eventFilter(QObject *object, QEvent *event)
         && (object == cornerWidget(Qt::TopLeftCorner) || object == cornerWidget(Qt::TopRightCorner))) {
         if (d && !d->m_destroying)
             d->layoutBar();
+        // The pages, groups and controls hear of a new style or font after the bar, in no fixed order, and
+        // measure with the old one until then: lay out once more when all of them have.
+        if (!d->m_relayoutQueued) {
+            d->m_relayoutQueued = true;
+            QMetaObject::invokeMethod(
+                    d,
+                    [d] {
+                        d->m_relayoutQueued = false;
+                        if (!d->m_destroying && d->vln_q_func()->isVisible())
+                            d->updateBarLayout(true);
+                    },
+                    Qt::QueuedConnection);
+        }
         return false;
     }
     return QMenuBar::eventFilter(object, event);

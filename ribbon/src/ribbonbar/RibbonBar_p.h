@@ -177,6 +177,9 @@ public:
     bool m_destroying = false;
     bool m_inLayout = false;
     int m_tabBarHeight = 0;
+    bool m_relayoutQueued = false;
+    // A structural change came while the bar was not shown; the pass runs when it is.
+    bool m_layoutDeferred = false;
     // Test seam: the number of layout passes run so far.
     int m_layoutPasses = 0;
 };
