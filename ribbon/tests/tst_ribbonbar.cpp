@@ -985,6 +985,22 @@ void tst_RibbonBar::layoutBatching()
     const int before = d->m_layoutPasses;
     bar.beginUpdate();
     bar.beginUpdate();
+    RibbonPage *page = bar.addPage(QStringLiteral("A"));
+    // Not shown yet: added groups and controls lay out nothing; the first show lays out once.
+    const int hidden = d->m_layoutPasses;
+    for (int i = 0; i < 3; ++i)
+        page->addGroup(QStringLiteral("H%1").arg(i))->addAction(QIcon(), QStringLiteral("Action"), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(d->m_layoutPasses, hidden);
+    bar.show();
+    QCOMPARE(d->m_layoutPasses, hidden + 1);
+    QVERIFY(page->group(2)->geometry().left() > page->group(1)->geometry().right());
+    // An explicit request lays out whether shown or not; a show without pending changes adds nothing.
+    bar.hide();
+    bar.updateLayout();
+    QCOMPARE(d->m_layoutPasses, hidden + 2);
+    bar.show();
+    QCOMPARE(d->m_layoutPasses, hidden + 2);
+
     for (int i = 0; i < 5; ++i)
         page->addGroup(QStringLiteral("G%1").arg(i))->addAction(QIcon(), QStringLiteral("Action"), Qt::ToolButtonTextUnderIcon);
     bar.addPage(QStringLiteral("B"));

@@ -56,7 +56,7 @@ void RibbonGroupPrivate::relayout()
 {
     if (RibbonBar *bar = vln_q_func()->ribbonBar()) {
         bar->beginUpdate();
-        bar->endUpdate();
+        bar->vln_d_func()->endContentUpdate();
     }
 }
 
@@ -812,6 +812,9 @@ void RibbonGroup::addControl(RibbonControl *control)
         return;
     control->vln_d_func()->parentGroup = this;
     d->m_controls.append(control);
+    // A child in the order of addition, whether or not a layout pass comes before the next addition.
+    if (!control->parentWidget())
+        control->setParent(d->controlsHost());
     control->sizeChanged(d->currentSize());
     d->relayout();
 }
@@ -884,6 +887,7 @@ QSize RibbonGroup::sizeHint() const
     }
     d->m_lastWidth = size.width();
     return size;
+    d->m_lastHint = size;
 }
 
 void RibbonGroup::currentIndexChanged(int)

@@ -166,7 +166,8 @@ void RibbonBarPrivate::reparentPages()
         RibbonPagePrivate *pd = page->vln_d_func();
         ++pd->m_visibilityGuard;
         page->setParent(parent);
-        page->vln_d_func()->setPageVisibleGuarded(page == current);
+        --pd->m_visibilityGuard;
+        pd->setPageVisibleGuarded(page == current);
     }
     for (QWidget *widget : {static_cast<QWidget *>(m_logo), static_cast<QWidget *>(m_overflowButton)}) {
         if (widget->parentWidget() == parent)
@@ -565,6 +566,19 @@ void RibbonBar::endUpdate()
     }
     if (d->m_updateCount == 0 && !d->m_destroying)
         d->layoutBar();
+}
+
+// Closes the bracket of a group or control change. Nobody sees a bar that is not shown: a program that
+// builds its ribbon before the first show gets one pass then, instead of one per added control.
+void RibbonBarPrivate::endContentUpdate()
+{
+    VORLIN_Q(RibbonBar);
+    if (m_updateCount == 1 && !m_destroying && !q->isVisible()) {
+        m_updateCount = 0;
+        m_layoutDeferred = true;
+        return;
+    }
+    q->endUpdate();
 }
 
 void RibbonBar::updateLayout()
@@ -978,6 +992,10 @@ bool RibbonBar::event(QEvent *event)
     if (!d)
         return result;
     switch (event->type()) {
+    case QEvent::Show:
+        if (d->m_layoutDeferred && !d->isUpdating() && !d->m_destroying)
+            d->layoutBar();
+        break;
     case QEvent::WindowTitleChange:
     case QEvent::LayoutDirectionChange:
     case QEvent::WindowStateChange:
@@ -992,6 +1010,19 @@ bool RibbonBar::event(QEvent *event)
         d->m_sizeHint = QSize(-1, -1);
         if (isVisible())
             d->updateBarLayout(true);
+        // The pages, groups and controls hear of a new style or font after the bar, in no fixed order, and
+        // measure with the old one until then: lay out once more when all of them have.
+        if (!d->m_relayoutQueued) {
+            d->m_relayoutQueued = true;
+            QMetaObject::invokeMethod(
+                    d,
+                    [d] {
+                        d->m_relayoutQueued = false;
+                        if (!d->m_destroying && d->vln_q_func()->isVisible())
+                            d->updateBarLayout(true);
+                    },
+                    Qt::QueuedConnection);
+        }
         break;
     case QEvent::ActionChanged:
     case QEvent::ActionRemoved:
@@ -1010,19 +1041,6 @@ bool RibbonBar::eventFilter(QObject *object, QEvent *event)
         && (object == cornerWidget(Qt::TopLeftCorner) || object == cornerWidget(Qt::TopRightCorner))) {
         if (d && !d->m_destroying)
             d->layoutBar();
-        // The pages, groups and controls hear of a new style or font after the bar, in no fixed order, and
-        // measure with the old one until then: lay out once more when all of them have.
-        if (!d->m_relayoutQueued) {
-            d->m_relayoutQueued = true;
-            QMetaObject::invokeMethod(
-                    d,
-                    [d] {
-                        d->m_relayoutQueued = false;
-                        if (!d->m_destroying && d->vln_q_func()->isVisible())
-                            d->updateBarLayout(true);
-                    },
-                    Qt::QueuedConnection);
-        }
         return false;
     }
     return QMenuBar::eventFilter(object, event);
