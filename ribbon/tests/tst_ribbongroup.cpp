@@ -10,6 +10,7 @@
 #include "group/RibbonGroupPopup_p.h"
 #include "group/RibbonGroup_p.h"
 #include "page/RibbonPage_p.h"
+#include "ribbonbar/RibbonBar_p.h"
 
 VORLIN_USE_NAMESPACE
 using GS = RibbonControlSizeDefinition;
@@ -66,6 +67,7 @@ private Q_SLOTS:
 
     void popupClampedToScreen_data();
     void popupClampedToScreen();
+    void popupsTakeTheRibbonFont();
     void overflowMenuDropsEmptySections();
     void deletedGroupLeavesPage();
     void minimizedGroupScrolls();
@@ -456,6 +458,31 @@ void tst_RibbonGroup::overflowMenuDropsEmptySections()
 {
     PageFixture f;
     RibbonGroup *inRow = f.addGroup(QStringLiteral("In row"));
+void tst_RibbonGroup::popupsTakeTheRibbonFont()
+{
+    // The ribbon's font differs from the application's; the top-level popups must show the ribbon's.
+    PageFixture f;
+    QFont small = QApplication::font();
+    small.setPointSizeF(QApplication::font().pointSizeF() - 2);
+    f.bar.setFont(small);
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    addFixed(group, QStringLiteral("a"));
+    addFixed(group, QStringLiteral("b"));
+    group->vln_d_func()->setCurrentSize(GS::GroupPopup);
+    RibbonGroupPopup *popup = group->vln_d_func()->popup();
+    popup->showAt(QPoint(20, 20));
+    QCOMPARE(popup->font().pointSizeF(), small.pointSizeF());
+    QCOMPARE(group->controlByIndex(0)->font().pointSizeF(), small.pointSizeF());
+    popup->hide();
+
+    f.bar.setMinimized(true);
+    RibbonPagePopup *pagePopup = f.bar.vln_d_func()->m_pagePopup;
+    pagePopup->showAt(QRect(0, 0, 400, 100));
+    QCOMPARE(pagePopup->font().pointSizeF(), small.pointSizeF());
+    QCOMPARE(f.page->font().pointSizeF(), small.pointSizeF());
+    pagePopup->hide();
+}
+
     addFixed(inRow, QStringLiteral("a"));
     RibbonGroup *moved = f.addGroup(QStringLiteral("Moved"));
     QAction *action = moved->addAction(QIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon);
