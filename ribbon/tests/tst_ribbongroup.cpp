@@ -70,11 +70,11 @@ private Q_SLOTS:
     void popupsTakeTheRibbonFont();
     void overflowMenuDropsEmptySections();
     void deletedGroupLeavesPage();
-    void minimizedGroupScrolls();
-};
     void destructorDeletesControls();
     void deletedPartsOfGroup_data();
     void deletedPartsOfGroup();
+    void minimizedGroupScrolls();
+};
 
 void tst_RibbonGroup::columnFormation()
 {
@@ -240,6 +240,10 @@ void tst_RibbonGroup::simplifiedOverflowControl()
     QCOMPARE(b->parentWidget(), parentBefore);
     QCOMPARE(end.width(), a->geometry().right() + 1);
     QCOMPARE(end.height(), f.bar.rowItemHeight());
+    QVERIFY(group->sizeHint().width() > 0);
+    // Everything in the overflow menu: the group keeps no empty box in the row.
+    a->sizeChanged(GS::GroupSimplifiedOverflow);
+    QCOMPARE(group->sizeHint().width(), 0);
 }
 
 void tst_RibbonGroup::sizeDefinitionSkipsSizes()
@@ -368,18 +372,18 @@ void tst_RibbonGroup::growthOvershootIsTakenBack()
 void tst_RibbonGroup::reducedSingleControl()
 {
     RibbonGroup group;
-    addFixed(&group, QStringLiteral("a"));
+    FixedControl *a = addFixed(&group, QStringLiteral("a"));
     group.vln_d_func()->setCurrentSize(GS::GroupPopup);
+    // A lone control stretches by default (a gallery, a tool bar), so its group collapses like any other.
+    QVERIFY(group.isReduced());
+    // Only one that does not stretch at the large size keeps the group in place.
+    a->sizeDefinition(GS::GroupLarge)->setStretchable(false);
     QVERIFY(!group.isReduced());
     addFixed(&group, QStringLiteral("b"));
     QVERIFY(group.isReduced());
 
     // On a bar the reduced group is as wide as the style's reduced-group button.
     PageFixture f;
-    // A lone control stretches by default (a gallery, a tool bar), so its group collapses like any other.
-    QVERIFY(group.isReduced());
-    // Only one that does not stretch at the large size keeps the group in place.
-    a->sizeDefinition(GS::GroupLarge)->setStretchable(false);
     f.bar.resize(60, 200);
     RibbonGroup *onPage = f.addGroup(QStringLiteral("G"));
     addFixed(onPage, QStringLiteral("a"), nullptr, QSize(100, 22));
@@ -454,10 +458,6 @@ void tst_RibbonGroup::popupClampedToScreen()
     popup->hide();
 }
 
-void tst_RibbonGroup::overflowMenuDropsEmptySections()
-{
-    PageFixture f;
-    RibbonGroup *inRow = f.addGroup(QStringLiteral("In row"));
 void tst_RibbonGroup::popupsTakeTheRibbonFont()
 {
     // The ribbon's font differs from the application's; the top-level popups must show the ribbon's.
@@ -483,6 +483,10 @@ void tst_RibbonGroup::popupsTakeTheRibbonFont()
     pagePopup->hide();
 }
 
+void tst_RibbonGroup::overflowMenuDropsEmptySections()
+{
+    PageFixture f;
+    RibbonGroup *inRow = f.addGroup(QStringLiteral("In row"));
     addFixed(inRow, QStringLiteral("a"));
     RibbonGroup *moved = f.addGroup(QStringLiteral("Moved"));
     QAction *action = moved->addAction(QIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon);
@@ -513,41 +517,6 @@ void tst_RibbonGroup::deletedGroupLeavesPage()
 }
 
 // A group shown as a minimized window wider than the screen scrolls by steps of its own width.
-void tst_RibbonGroup::minimizedGroupScrolls()
-{
-    RibbonGroup group(static_cast<QWidget *>(nullptr));
-    group.vln_d_func()->setCurrentSize(GS::GroupPopup);
-    QVERIFY(group.isReduced());
-    const int screen = vln_availableGeometry(&group).width();
-    QHBoxLayout *layout = new QHBoxLayout(&group);
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QWidget *content = new QWidget;
-    content->setFixedSize(screen + 250, 40);
-    layout->addWidget(content);
-    group.resize(300, 100);
-    QSignalSpy hidden(&group, &RibbonGroup::hidePopup);
-
-    group.setWindowState(Qt::WindowMinimized);
-    group.show();
-    RibbonGroupPrivate *d = group.vln_d_func();
-    QVERIFY(d->m_buttonScrollLeft && d->m_buttonScrollRight);
-    QVERIFY(d->m_buttonScrollLeft->isHidden());
-    QVERIFY(!d->m_buttonScrollRight->isHidden());
-    QCOMPARE(d->m_buttonScrollLeft->geometry().left(), -1);
-    QCOMPARE(d->m_buttonScrollRight->geometry().left(), 299 - 12);
-    QCOMPARE(d->m_buttonScrollRight->width(), 14);
-
-    // One step of 300 overshoots the 250 that is hidden: clamped to the end.
-    emit d->m_buttonScrollRight->pressed();
-    QCOMPARE(d->m_scrollOffset, 250);
-    QCOMPARE(d->m_scrollIndex, 1);
-    QVERIFY(!d->m_buttonScrollLeft->isHidden());
-    QVERIFY(d->m_buttonScrollRight->isHidden());
-
-    emit d->m_buttonScrollLeft->pressed();
-    QCOMPARE(d->m_scrollIndex, 0);
-    QCOMPARE(d->m_scrollOffset, 0);
 void tst_RibbonGroup::destructorDeletesControls()
 {
     // Controls handed to the group with addControl are the group's: they go with it.
@@ -610,6 +579,41 @@ void tst_RibbonGroup::deletedPartsOfGroup()
     QTest::mouseMove(&f.bar, QPoint(20, f.bar.height() / 2));
 }
 
+void tst_RibbonGroup::minimizedGroupScrolls()
+{
+    RibbonGroup group(static_cast<QWidget *>(nullptr));
+    group.vln_d_func()->setCurrentSize(GS::GroupPopup);
+    QVERIFY(group.isReduced());
+    const int screen = vln_availableGeometry(&group).width();
+    QHBoxLayout *layout = new QHBoxLayout(&group);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget *content = new QWidget;
+    content->setFixedSize(screen + 250, 40);
+    layout->addWidget(content);
+    group.resize(300, 100);
+    QSignalSpy hidden(&group, &RibbonGroup::hidePopup);
+
+    group.setWindowState(Qt::WindowMinimized);
+    group.show();
+    RibbonGroupPrivate *d = group.vln_d_func();
+    QVERIFY(d->m_buttonScrollLeft && d->m_buttonScrollRight);
+    QVERIFY(d->m_buttonScrollLeft->isHidden());
+    QVERIFY(!d->m_buttonScrollRight->isHidden());
+    QCOMPARE(d->m_buttonScrollLeft->geometry().left(), -1);
+    QCOMPARE(d->m_buttonScrollRight->geometry().left(), 299 - 12);
+    QCOMPARE(d->m_buttonScrollRight->width(), 14);
+
+    // One step of 300 overshoots the 250 that is hidden: clamped to the end.
+    emit d->m_buttonScrollRight->pressed();
+    QCOMPARE(d->m_scrollOffset, 250);
+    QCOMPARE(d->m_scrollIndex, 1);
+    QVERIFY(!d->m_buttonScrollLeft->isHidden());
+    QVERIFY(d->m_buttonScrollRight->isHidden());
+
+    emit d->m_buttonScrollLeft->pressed();
+    QCOMPARE(d->m_scrollIndex, 0);
+    QCOMPARE(d->m_scrollOffset, 0);
     QVERIFY(d->m_buttonScrollLeft->isHidden());
     QVERIFY(!d->m_buttonScrollRight->isHidden());
 

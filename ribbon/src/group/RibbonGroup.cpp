@@ -379,7 +379,8 @@ QSize RibbonGroupPrivate::calculateSizeHint()
     m_contentSize = QSize(end.width() - start.x(), rows * rowHeight);
 
     const bool simple = bar->simplifiedMode();
-    if (simple && end.width() == 0)
+    // Nothing left in the row (everything went to the overflow menu): no empty box either.
+    if (simple && end.width() <= start.x())
         return QSize(0, rows * rowHeight);
 
     int width = end.width() + group.right();
@@ -811,10 +812,10 @@ void RibbonGroup::addControl(RibbonControl *control)
     if (!control || d->m_controls.contains(control))
         return;
     control->vln_d_func()->parentGroup = this;
-    d->m_controls.append(control);
     // A child in the order of addition, whether or not a layout pass comes before the next addition.
     if (!control->parentWidget())
         control->setParent(d->controlsHost());
+    d->m_controls.append(control);
     control->sizeChanged(d->currentSize());
     d->relayout();
 }
@@ -886,8 +887,8 @@ QSize RibbonGroup::sizeHint() const
         size.setWidth(style()->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonReducedGroupWidth), &option, this));
     }
     d->m_lastWidth = size.width();
-    return size;
     d->m_lastHint = size;
+    return size;
 }
 
 void RibbonGroup::currentIndexChanged(int)
