@@ -297,10 +297,10 @@ private Q_SLOTS:
     void peripheryRectangles();
     void deletedQuickAccessBar_data();
     void deletedQuickAccessBar();
-    void heightForWidthFollowsSizeHint();
     void deletedHandOuts_data();
     void deletedHandOuts();
     void customizeDialogOutlivesWindow();
+    void heightForWidthFollowsSizeHint();
     void layoutBatching();
     void styleChangeRelayouts();
     void unmatchedEndUpdate();
@@ -605,7 +605,6 @@ void tst_RibbonBar::minimizedTabOpensPopup()
     RibbonPage *a = bar.addPage(QStringLiteral("A"));
     bar.addPage(QStringLiteral("B"));
     bar.setCurrentPageIndex(0);
-    bar.setMinimized(true);
     RibbonBarPrivate *d = bar.vln_d_func();
     // Moving the shown pages to the popup and back keeps every tab in the row, round after round.
     for (int round = 0; round < 2; ++round) {
@@ -783,18 +782,6 @@ void tst_RibbonBar::deletedQuickAccessBar()
     QVERIFY(bar.vln_d_func()->m_rcQuickAccessBar.isNull());
 }
 
-void tst_RibbonBar::peripheryRectangles_data()
-{
-    QTest::addColumn<int>("position"); // 0: no quick access bar
-    QTest::addColumn<bool>("contextual");
-    QTest::addColumn<bool>("progress");
-    QTest::newRow("progress only") << 0 << false << true;
-    QTest::newRow("quick access below") << int(RibbonBar::BottomPosition) << false << false;
-    QTest::newRow("quick access below, progress") << int(RibbonBar::BottomPosition) << false << true;
-    QTest::newRow("quick access on top") << int(RibbonBar::TopPosition) << false << false;
-    QTest::newRow("quick access in the title strip") << int(RibbonBar::TopPosition) << true << false;
-}
-
 void tst_RibbonBar::deletedHandOuts_data()
 {
     QTest::addColumn<QString>("what");
@@ -894,6 +881,18 @@ void tst_RibbonBar::customizeDialogOutlivesWindow()
     QTRY_VERIFY(!guard);
 }
 
+void tst_RibbonBar::peripheryRectangles_data()
+{
+    QTest::addColumn<int>("position"); // 0: no quick access bar
+    QTest::addColumn<bool>("contextual");
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("progress only") << 0 << false << true;
+    QTest::newRow("quick access below") << int(RibbonBar::BottomPosition) << false << false;
+    QTest::newRow("quick access below, progress") << int(RibbonBar::BottomPosition) << false << true;
+    QTest::newRow("quick access on top") << int(RibbonBar::TopPosition) << false << false;
+    QTest::newRow("quick access in the title strip") << int(RibbonBar::TopPosition) << true << false;
+}
+
 void tst_RibbonBar::peripheryRectangles()
 {
     QFETCH(int, position);
@@ -940,7 +939,8 @@ void tst_RibbonBar::peripheryRectangles()
         QVERIFY(progressHeight > 0);
         QCOMPARE(d->m_rcProgressBar, QRect(0, pageBottom, 800, progressHeight));
         QCOMPARE(progressBar->geometry(), d->m_rcProgressBar);
-        QVERIFY(progressBar->isVisible() || !bar.isVisible());
+        // Asked for, the bar is shown with the ribbon: not hidden of its own.
+        QVERIFY(!progressBar->isHidden());
         height += progressHeight;
     } else {
         QVERIFY(d->m_rcProgressBar.isNull());
@@ -968,10 +968,14 @@ void tst_RibbonBar::heightForWidthFollowsSizeHint()
     QCOMPARE(tall.heightForWidth(10), 123);
     RibbonBar bar;
     bar.resize(800, 300);
-    bar.addPage(QStringLiteral("A"));
-    const int height = bar.heightForWidth(10);
-    QVERIFY(height > 0);
-    QCOMPARE(height, bar.RibbonBar::sizeHint().height());
+    bar.setContextualTabsVisible(false);
+    bar.addPage(QStringLiteral("A"))->addGroup(QStringLiteral("G"));
+    // Tab row, caption row, three 22-px rows, layout margins 1 + 1 and group margins 3 + 3 (the fixed style).
+    const int tabHeight = bar.vln_d_func()->m_tabBar->sizeHint().height();
+    const int caption = int(QFontMetrics(bar.font()).height() * 1.2);
+    QCOMPARE(bar.heightForWidth(10), tabHeight - 1 + caption + 3 * 22 + 1 + 1 + 3 + 3);
+    QCOMPARE(bar.heightForWidth(2000), bar.heightForWidth(10));
+    bar.setContextualTabsVisible(true);
     bar.setMinimized(true);
     QCOMPARE(bar.heightForWidth(500), bar.vln_d_func()->m_tabBar->sizeHint().height() + 30);
 }
@@ -980,11 +984,7 @@ void tst_RibbonBar::layoutBatching()
 {
     RibbonBar bar;
     bar.resize(800, 200);
-    RibbonPage *page = bar.addPage(QStringLiteral("A"));
     RibbonBarPrivate *d = bar.vln_d_func();
-    const int before = d->m_layoutPasses;
-    bar.beginUpdate();
-    bar.beginUpdate();
     RibbonPage *page = bar.addPage(QStringLiteral("A"));
     // Not shown yet: added groups and controls lay out nothing; the first show lays out once.
     const int hidden = d->m_layoutPasses;
@@ -1001,6 +1001,9 @@ void tst_RibbonBar::layoutBatching()
     bar.show();
     QCOMPARE(d->m_layoutPasses, hidden + 2);
 
+    const int before = d->m_layoutPasses;
+    bar.beginUpdate();
+    bar.beginUpdate();
     for (int i = 0; i < 5; ++i)
         page->addGroup(QStringLiteral("G%1").arg(i))->addAction(QIcon(), QStringLiteral("Action"), Qt::ToolButtonTextUnderIcon);
     bar.addPage(QStringLiteral("B"));
@@ -1013,25 +1016,6 @@ void tst_RibbonBar::layoutBatching()
     QCOMPARE(d->m_layoutPasses, before + 2);
 }
 
-void tst_RibbonBar::unmatchedEndUpdate()
-{
-    RibbonBar bar;
-    bar.resize(800, 200);
-    RibbonBarPrivate *d = bar.vln_d_func();
-    QTest::ignoreMessage(QtWarningMsg, "RibbonBar::endUpdate: called without a matching beginUpdate()");
-    bar.endUpdate();
-    QCOMPARE(d->m_updateCount, 0);
-    // Batching still works afterwards.
-    const int before = d->m_layoutPasses;
-    bar.beginUpdate();
-    bar.addPage(QStringLiteral("A"));
-    bar.addPage(QStringLiteral("B"));
-    QCOMPARE(d->m_layoutPasses, before);
-    bar.endUpdate();
-    QCOMPARE(d->m_layoutPasses, before + 1);
-}
-
-void tst_RibbonBar::backstageHidesAndRestores()
 void tst_RibbonBar::styleChangeRelayouts()
 {
     // After a change of style the groups are as wide as on a bar built under the new style.
@@ -1064,6 +1048,25 @@ void tst_RibbonBar::styleChangeRelayouts()
         QCOMPARE(group->controlByIndex(i)->geometry(), freshGroup->controlByIndex(i)->geometry());
 }
 
+void tst_RibbonBar::unmatchedEndUpdate()
+{
+    RibbonBar bar;
+    bar.resize(800, 200);
+    RibbonBarPrivate *d = bar.vln_d_func();
+    QTest::ignoreMessage(QtWarningMsg, "RibbonBar::endUpdate: called without a matching beginUpdate()");
+    bar.endUpdate();
+    QCOMPARE(d->m_updateCount, 0);
+    // Batching still works afterwards.
+    const int before = d->m_layoutPasses;
+    bar.beginUpdate();
+    bar.addPage(QStringLiteral("A"));
+    bar.addPage(QStringLiteral("B"));
+    QCOMPARE(d->m_layoutPasses, before);
+    bar.endUpdate();
+    QCOMPARE(d->m_layoutPasses, before + 1);
+}
+
+void tst_RibbonBar::backstageHidesAndRestores()
 {
     RibbonBar bar;
     bar.addPage(QStringLiteral("A"));

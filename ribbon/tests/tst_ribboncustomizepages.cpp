@@ -192,6 +192,7 @@ private Q_SLOTS:
     void quickPositionOnAccept_data();
     void quickPositionOnAccept();
     void quickPageInTheBarDialog();
+    void quickDeletedCommandLeavesRows();
 
     void ribbonFormNames();
     void ribbonTrees();
@@ -202,10 +203,10 @@ private Q_SLOTS:
     void ribbonCopyGroupAndPage();
     void ribbonRemove();
     void ribbonRename();
-    void ribbonUpDown();
     void ribbonRenameRefusesEmptyName();
     void ribbonDeletedPageWhileShown_data();
     void ribbonDeletedPageWhileShown();
+    void ribbonUpDown();
     void ribbonReset();
     void ribbonUntitledGroupKeepsIndexes();
     void barDialogHasBothPages();
@@ -749,7 +750,6 @@ void tst_RibbonCustomizePages::ribbonUntitledGroupKeepsIndexes()
     QCOMPARE(f.manager->pageGroups(f.home), QList<RibbonGroup *>({f.clipboard, blank}));
 }
 
-void tst_RibbonCustomizePages::barDialogHasBothPages()
 void tst_RibbonCustomizePages::quickDeletedCommandLeavesRows()
 {
     RibbonFixture f;
@@ -833,6 +833,7 @@ void tst_RibbonCustomizePages::ribbonDeletedPageWhileShown()
     QVERIFY(!p.page->grab().isNull());
 }
 
+void tst_RibbonCustomizePages::barDialogHasBothPages()
 {
     RibbonFixture f;
     RibbonCustomizeDialog *dialog = f.bar->customizeDialog();
