@@ -101,6 +101,10 @@ AbstractTab::AbstractTab(AbstractTabBar *bar, const QIcon &icon, const QString &
 AbstractTab::~AbstractTab()
 {
     VORLIN_D(AbstractTab);
+    if (AbstractTabBar *bar = d->bar) {
+        d->bar = nullptr;
+        AbstractTabBarPrivate::get(bar)->forgetTab(this);
+    }
     if (d->animation) {
         DragTabAnimation *animation = d->animation;
         d->animation = nullptr;
@@ -582,9 +586,23 @@ AbstractTabBar::AbstractTabBar(AbstractTabBarPrivate &d, QWidget *parent) : QWid
     d.sideLayout->setContentsMargins(0, 0, 0, 0);
 }
 
+void AbstractTabBarPrivate::forgetTab(AbstractTab *tab)
+{
+    const int index = int(tabs.indexOf(tab));
+    if (index < 0)
+        return;
+    if (movingTab && dragInProgress)
+        movingTab->hide();
+    dyingTab = tab;
+    vln_q_ptr->removeTab(index);
+    dyingTab = nullptr;
+}
+
 AbstractTabBar::~AbstractTabBar()
 {
     VORLIN_D(AbstractTabBar);
+    for (AbstractTab *tab : std::as_const(d->tabs))
+        tab->vln_d_func()->bar = nullptr;
     delete d->sideLayout;
     d->sideLayout = nullptr;
     d->sideWidgets.clear();
@@ -666,7 +684,10 @@ void AbstractTabBar::removeTab(int index)
         releaseShortcut(tab->shortcutId());
     const int previous = tab->vln_d_func()->previousIndex;
     d->tabs.removeAt(index);
-    delete tab;
+    if (tab != d->dyingTab) {
+        tab->vln_d_func()->bar = nullptr;
+        delete tab;
+    }
 
     for (AbstractTab *other : std::as_const(d->tabs)) {
         int &prev = other->vln_d_func()->previousIndex;

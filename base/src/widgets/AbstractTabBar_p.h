@@ -112,7 +112,11 @@ public:
     bool move(const QPoint &pos, Qt::MouseButtons buttons);
     bool release(Qt::MouseButton button);
 
+    // A tab handed out by tabAt() that the application deletes leaves the bar as removeTab() would.
+    void forgetTab(AbstractTab *tab);
+
     AbstractTabBar *vln_q_ptr = nullptr;
+    AbstractTab *dyingTab = nullptr;
     QList<AbstractTab *> tabs;
     QList<AbstractTab *> visible;
     int currentIndex = -1;

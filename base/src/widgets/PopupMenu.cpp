@@ -54,7 +54,7 @@ PopupMenuView::PopupMenuView(QWidget *parent, PopupMenu *menu) : QWidget(parent)
 void PopupMenuView::paintEvent(QPaintEvent *event)
 {
     PopupMenuPrivate *d = PopupMenuPrivate::get(menu);
-    PopupMenuBar *bar = d->bar;
+    PopupMenuBar *bar = d->bar();
     QPainter painter(this);
     QRegion clip(QRect(mapFrom(menu, bar->pos()), bar->size()));
     for (QWidget *button : {static_cast<QWidget *>(bar->prevButton()), static_cast<QWidget *>(bar->nextButton())}) {
@@ -120,7 +120,7 @@ void PopupMenuView::forward(QMouseEvent *event)
     QRect &geometry = QWidgetPrivate::get(menu)->data.crect;
     const QRect saved = geometry;
     if (menu->isMultiColumn())
-        geometry.setRight(geometry.right() - PopupMenuPrivate::get(menu)->bar->viewOffset);
+        geometry.setRight(geometry.right() - PopupMenuPrivate::get(menu)->bar()->viewOffset);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         menu->mousePressEvent(&mapped);
@@ -279,11 +279,25 @@ void PopupMenuPrivate::setFrameMargins(const QMargins &value)
     margins = value;
 }
 
+PopupMenuBar *PopupMenuPrivate::bar() const
+{
+    if (!barWidget) {
+        barWidget = new PopupMenuBar(vln_q_ptr);
+        barWidget->viewWidget();
+        if (vln_q_ptr->isVisible()) {
+            barWidget->show();
+            vln_q_ptr->updateLayout();
+        }
+    }
+    return barWidget.data();
+}
+
 void PopupMenuPrivate::updateActionRects()
 {
     VORLIN_Q(PopupMenu);
-    if (!bar)
+    if (!vln_q_ptr)
         return;
+    PopupMenuBar *bar = this->bar();
     const QMargins s = styleFrameMargins();
     const QMargins m = margins;
     const int o = bar->viewOffset;
@@ -359,8 +373,7 @@ PopupMenu::PopupMenu(QWidget *parent) : PopupMenu(*new PopupMenuPrivate, parent)
 PopupMenu::PopupMenu(PopupMenuPrivate &d, QWidget *parent) : QMenu(parent), vln_d_ptr(&d)
 {
     d.vln_q_ptr = this;
-    d.bar = new PopupMenuBar(this);
-    d.bar->viewWidget();
+    d.bar();
     d.styleChanged();
 }
 
@@ -392,32 +405,32 @@ void PopupMenu::setPreviewWidget(QWidget *widget)
 
 int PopupMenu::maxItemCount() const
 {
-    return vln_d_func()->bar->maxViewItemCount();
+    return vln_d_func()->bar()->maxViewItemCount();
 }
 
 void PopupMenu::setMaxItemCount(int count)
 {
-    vln_d_func()->bar->setMaxViewItemCount(count);
+    vln_d_func()->bar()->setMaxViewItemCount(count);
 }
 
 bool PopupMenu::isMultiColumn() const
 {
-    return vln_d_func()->bar->orientation() == Qt::Horizontal;
+    return vln_d_func()->bar()->orientation() == Qt::Horizontal;
 }
 
 void PopupMenu::setMultiColumn(bool multiColumn)
 {
-    vln_d_func()->bar->setOrientation(multiColumn ? Qt::Horizontal : Qt::Vertical);
+    vln_d_func()->bar()->setOrientation(multiColumn ? Qt::Horizontal : Qt::Vertical);
 }
 
 QRect PopupMenu::scrollMenuRect() const
 {
-    return vln_d_func()->bar->geometry();
+    return vln_d_func()->bar()->geometry();
 }
 
 QWidget *PopupMenu::scrollBar() const
 {
-    return vln_d_func()->bar;
+    return vln_d_func()->bar();
 }
 
 void PopupMenu::updateLayout()
@@ -427,12 +440,12 @@ void PopupMenu::updateLayout()
     const int h = height() - m.top() - m.bottom();
     int w = width() - m.left() - m.right();
     if (d->previewWidget)
-        w = d->bar->sizeHint().width();
+        w = d->bar()->sizeHint().width();
     const QRect barRect(m.left(), m.top(), w, h);
-    if (d->bar->geometry() == barRect)
-        d->bar->updateLayout();
+    if (d->bar()->geometry() == barRect)
+        d->bar()->updateLayout();
     else
-        d->bar->setGeometry(barRect);
+        d->bar()->setGeometry(barRect);
     if (d->previewWidget) {
         const QSize hint = d->previewWidget->sizeHint();
         d->previewWidget->setGeometry(m.left() + w, m.top(), hint.width(), qMin(hint.height(), h));
@@ -448,7 +461,7 @@ QSize PopupMenu::sizeHint() const
 {
     const PopupMenuPrivate *d = vln_d_func();
     const_cast<PopupMenuPrivate *>(d)->updateActionRects();
-    const QSize bar = d->bar->sizeHint();
+    const QSize bar = d->bar()->sizeHint();
     const QMargins m = d->margins;
     int width = bar.width() + m.left() + m.right();
     if (d->previewWidget)
@@ -472,7 +485,7 @@ void PopupMenu::keyPressEvent(QKeyEvent *event)
     VORLIN_D(PopupMenu);
     QMenu::keyPressEvent(event);
     if (isVisible())
-        d->bar->ensureActiveVisible();
+        d->bar()->ensureActiveVisible();
 }
 
 void PopupMenu::paintEvent(QPaintEvent *)

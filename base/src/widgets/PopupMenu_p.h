@@ -68,7 +68,10 @@ public:
     PopupMenu *vln_q_ptr = nullptr;
     QMargins margins;
     QPointer<QWidget> previewWidget;
-    PopupMenuBar *bar = nullptr;
+    // The scroll bar is handed out (scrollBar()) and may be deleted by the
+    // application: a new one is made when the menu next needs it.
+    PopupMenuBar *bar() const;
+    mutable QPointer<PopupMenuBar> barWidget;
     QList<QSize> columnSizes;
     bool inLayout = false;
 };

@@ -77,9 +77,9 @@ void AbstractScrollWidgetBarPrivate::placeButton(ScrollWidgetBarButton *button, 
         button->hide();
         return;
     }
-    const bool next = button == nextButton;
+    const bool next = button->isNextButton();
     QSize size = button->sizeHint();
-    const QSize nextSize = nextButton->sizeHint();
+    const QSize nextSize = this->button(true)->sizeHint();
     QPoint pos;
     if (orientation == Qt::Horizontal) {
         size.setHeight(q->height());
@@ -100,10 +100,23 @@ void AbstractScrollWidgetBarPrivate::placeButton(ScrollWidgetBarButton *button, 
     button->setEnabled(enabled);
 }
 
+ScrollWidgetBarButton *AbstractScrollWidgetBarPrivate::button(bool next) const
+{
+    QPointer<ScrollWidgetBarButton> &slot = next ? nextButton : prevButton;
+    if (!slot) {
+        AbstractScrollWidgetBar *q = vln_q_ptr;
+        slot = new ScrollWidgetBarButton(q, next);
+        slot->hide();
+        QObject::connect(slot.data(), &QAbstractButton::clicked, q,
+                next ? &AbstractScrollWidgetBar::moveNext : &AbstractScrollWidgetBar::movePrev);
+    }
+    return slot.data();
+}
+
 void AbstractScrollWidgetBarPrivate::step(bool backward)
 {
     VORLIN_Q(AbstractScrollWidgetBar);
-    if ((backward ? prevButton : nextButton)->isHidden() || animation->state() == QAbstractAnimation::Running)
+    if (button(!backward)->isHidden() || animation->state() == QAbstractAnimation::Running)
         return;
     firstColumn = q->nextColumn(firstColumn, backward);
     q->startScrollAnimation();
@@ -119,12 +132,8 @@ AbstractScrollWidgetBar::AbstractScrollWidgetBar(
 {
     d.vln_q_ptr = this;
     d.orientation = orientation;
-    d.prevButton = new ScrollWidgetBarButton(this, false);
-    d.nextButton = new ScrollWidgetBarButton(this, true);
-    d.prevButton->hide();
-    d.nextButton->hide();
-    connect(d.prevButton, &QAbstractButton::clicked, this, &AbstractScrollWidgetBar::movePrev);
-    connect(d.nextButton, &QAbstractButton::clicked, this, &AbstractScrollWidgetBar::moveNext);
+    d.button(false);
+    d.button(true);
     d.animation = new QPropertyAnimation(this);
     d.animation->setPropertyName("geometry");
     d.animation->setDuration(150);
@@ -139,8 +148,7 @@ AbstractScrollWidgetBar::~AbstractScrollWidgetBar()
     d->animation->stop();
     delete d->animation;
     d->animation = nullptr;
-    delete d->viewWidget;
-    d->viewWidget = nullptr;
+    delete d->viewWidget.data();
     delete vln_d_ptr;
 }
 
@@ -171,7 +179,7 @@ void AbstractScrollWidgetBar::setScrollButtonsBeside(bool beside)
 int AbstractScrollWidgetBar::pageIndent() const
 {
     const int indent = vln_d_func()->pageIndent;
-    return indent == -1 ? vln_d_func()->prevButton->sizeHint().height() : indent;
+    return indent == -1 ? vln_d_func()->button(false)->sizeHint().height() : indent;
 }
 
 void AbstractScrollWidgetBar::setPageIndent(int indent)
@@ -265,12 +273,12 @@ void AbstractScrollWidgetBar::setStepByColumn(bool step)
 
 ScrollWidgetBarButton *AbstractScrollWidgetBar::prevButton() const
 {
-    return vln_d_func()->prevButton;
+    return vln_d_func()->button(false);
 }
 
 ScrollWidgetBarButton *AbstractScrollWidgetBar::nextButton() const
 {
-    return vln_d_func()->nextButton;
+    return vln_d_func()->button(true);
 }
 
 int AbstractScrollWidgetBar::getColumnLength(int column) const
@@ -374,20 +382,20 @@ void AbstractScrollWidgetBar::updateLayout()
 void AbstractScrollWidgetBar::setPrevButtonVisible(bool visible, bool enabled)
 {
     VORLIN_D(AbstractScrollWidgetBar);
-    d->placeButton(d->prevButton, visible, enabled);
+    d->placeButton(d->button(false), visible, enabled);
 }
 
 void AbstractScrollWidgetBar::setNextButtonVisible(bool visible, bool enabled)
 {
     VORLIN_D(AbstractScrollWidgetBar);
-    d->placeButton(d->nextButton, visible, enabled);
+    d->placeButton(d->button(true), visible, enabled);
 }
 
 void AbstractScrollWidgetBar::setTogetherButtonsVisible(bool visible, bool prevEnabled, bool nextEnabled)
 {
     VORLIN_D(AbstractScrollWidgetBar);
-    d->placeButton(d->nextButton, visible, nextEnabled);
-    d->placeButton(d->prevButton, visible, prevEnabled);
+    d->placeButton(d->button(true), visible, nextEnabled);
+    d->placeButton(d->button(false), visible, prevEnabled);
 }
 
 void AbstractScrollWidgetBar::startScrollAnimation()
@@ -489,7 +497,7 @@ void AbstractScrollWidgetBar::wheelEvent(QWheelEvent *event)
     } else {
         movePrev();
     }
-    event->setAccepted(!(d->prevButton->isHidden() && d->nextButton->isHidden()));
+    event->setAccepted(!(d->button(false)->isHidden() && d->button(true)->isHidden()));
 }
 
 void AbstractScrollWidgetBar::keyPressEvent(QKeyEvent *event)

@@ -21,15 +21,19 @@ public:
     // One step back or forward, as the scroll buttons do; ignored while a step is running.
     void step(bool backward);
 
+    // The scroll buttons and the view are handed out and may be deleted by the
+    // application: a deleted button is made again when the bar needs it.
+    ScrollWidgetBarButton *button(bool next) const;
+
     AbstractScrollWidgetBar *vln_q_ptr = nullptr;
-    ScrollWidgetBarButton *prevButton = nullptr;
-    ScrollWidgetBarButton *nextButton = nullptr;
+    mutable QPointer<ScrollWidgetBarButton> prevButton;
+    mutable QPointer<ScrollWidgetBarButton> nextButton;
     Qt::Orientation orientation = Qt::Horizontal;
     bool stepByColumn = false;
     int firstColumn = 0;
     int laidOutFirstColumn = 0;
     int endColumn = 0;
-    mutable QWidget *viewWidget = nullptr;
+    mutable QPointer<QWidget> viewWidget;
     int pageIndent = -1;
     QMargins margins;
     int itemIndent = 20;

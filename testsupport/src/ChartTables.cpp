@@ -1,0 +1,331 @@
+#include <VorlinTestSupport/ChartTables.h>
+
+#include <QtCore/QDir>
+#include <QtGui/QStandardItemModel>
+#include <VorlinChart/Chart.h>
+#include <VorlinChart/ChartAreaSeries2D.h>
+#include <VorlinChart/ChartAxis.h>
+#include <VorlinChart/ChartBarSeries2D.h>
+#include <VorlinChart/ChartDataPoint.h>
+#include <VorlinChart/ChartFunnelSeries.h>
+#include <VorlinChart/ChartLegend.h>
+#include <VorlinChart/ChartLineSeries2D.h>
+#include <VorlinChart/ChartModelController.h>
+#include <VorlinChart/ChartPieSeries.h>
+#include <VorlinChart/ChartPolarSeries2D.h>
+#include <VorlinChart/ChartPyramidSeries.h>
+#include <VorlinChart/ChartSeries.h>
+#include <VorlinChart/ChartTitle.h>
+#include <VorlinChart/ChartView.h>
+#include <VorlinChart/ChartView2D.h>
+
+VORLIN_BEGIN_NAMESPACE
+namespace TestSupport {
+
+namespace {
+
+const double finiteValues[] = {3, 5, 2, 7, 4, 6};
+
+Chart *chartOf(QWidget *w)
+{
+    return qobject_cast<Chart *>(w);
+}
+
+ChartSeries *seriesOf(QWidget *w)
+{
+    Chart *c = chartOf(w);
+    return c && !c->series().isEmpty() ? c->series().first() : nullptr;
+}
+
+ChartDataPoint *pointOf(QWidget *w, int index)
+{
+    ChartSeries *s = seriesOf(w);
+    if (auto *s2 = qobject_cast<ChartSeries2D *>(s))
+        return index < s2->count() ? s2->at(index) : nullptr;
+    if (auto *pie = qobject_cast<ChartPieSeries *>(s))
+        return index < pie->count() ? pie->at(index) : nullptr;
+    return nullptr;
+}
+
+void addValue(ChartSeries *s, double x, double v)
+{
+    if (auto *s2 = qobject_cast<ChartSeries2D *>(s))
+        s2->addXY(x, v);
+    else if (auto *pie = qobject_cast<ChartPieSeries *>(s))
+        pie->add(v);
+    else if (auto *pyramid = qobject_cast<ChartPyramidSeries *>(s))
+        pyramid->add(v);
+}
+
+ChartSeries *newSeries(const QString &kind)
+{
+    if (kind == QLatin1String("line"))
+        return new ChartLineSeries2D;
+    if (kind == QLatin1String("bar"))
+        return new ChartBarSeries2D;
+    if (kind == QLatin1String("area"))
+        return new ChartAreaSeries2D;
+    if (kind == QLatin1String("pie"))
+        return new ChartPieSeries2D;
+    if (kind == QLatin1String("doughnut"))
+        return new ChartDoughnutSeries2D;
+    if (kind == QLatin1String("pie3D"))
+        return new ChartPieSeries3D;
+    if (kind == QLatin1String("pyramid"))
+        return new ChartPyramidSeries2D;
+    if (kind == QLatin1String("funnel"))
+        return new ChartFunnelSeries2D;
+    if (kind == QLatin1String("polarLine"))
+        return new ChartPolarLineSeries2D;
+    if (kind == QLatin1String("polarArea"))
+        return new ChartPolarAreaSeries2D;
+    return nullptr;
+}
+
+void refresh(QWidget *w)
+{
+    if (Chart *c = chartOf(w))
+        c->updateView();
+}
+
+// Points whose values cannot be changed in place (pyramid, funnel) are given
+// by a fresh series with the value at those places.
+void setValues(QWidget *w, const QString &kind, const QList<int> &indexes, double v)
+{
+    bool inPlace = true;
+    for (int i : indexes) {
+        if (ChartDataPoint *p = pointOf(w, i))
+            p->setValueY(v);
+        else
+            inPlace = false;
+    }
+    if (!inPlace) {
+        Chart *chart = chartOf(w);
+        chart->clearSeries();
+        ChartSeries *series = newSeries(kind);
+        for (int i = 0; i < 6; ++i)
+            addValue(series, i, indexes.contains(i) ? v : finiteValues[i]);
+        chart->appendSeries(series);
+    }
+    refresh(w);
+}
+
+} // namespace
+
+QStringList chartKinds()
+{
+    return {QStringLiteral("line"), QStringLiteral("bar"), QStringLiteral("area"), QStringLiteral("pie"),
+            QStringLiteral("doughnut"), QStringLiteral("pie3D"), QStringLiteral("pyramid"), QStringLiteral("funnel"),
+            QStringLiteral("polarLine"), QStringLiteral("polarArea")};
+}
+
+QWidget *makeChart(const QString &kind)
+{
+    auto *chart = new Chart;
+    auto *title = new ChartTitle;
+    title->setText(QStringLiteral("Chart title"));
+    chart->appendTitle(title);
+    ChartSeries *series = newSeries(kind);
+    if (!series)
+        return chart;
+    int i = 0;
+    for (double v : finiteValues)
+        addValue(series, i++, v);
+    chart->appendSeries(series);
+    chart->updateView();
+    return chart;
+}
+
+// -- gallery ------------------------------------------------------------------------------------------------
+
+QList<GalleryCase> chartGalleryCases()
+{
+    QList<GalleryCase> list;
+    for (const QString &kind : chartKinds()) {
+        GalleryCase c;
+        c.widget = QStringLiteral("Chart ") + kind;
+        c.state = QStringLiteral("normal");
+        c.create = [kind] { return makeChart(kind); };
+        c.size = QSize(320, 220);
+        list << c;
+    }
+    return list;
+}
+
+void registerChartGallery()
+{
+    registerGalleryProvider(QStringLiteral("chart"), chartGalleryCases);
+}
+
+// -- hand-over ----------------------------------------------------------------------------------------------
+
+QList<HandOverTable> chartHandOverTables()
+{
+    QList<HandOverTable> tables;
+    for (const QString &kind : {QStringLiteral("line"), QStringLiteral("pie"), QStringLiteral("pyramid"), QStringLiteral("polarLine")}) {
+        HandOverOwner owner;
+        owner.name = QStringLiteral("Chart ") + kind;
+        owner.size = QSize(420, 300);
+        owner.create = [kind]() -> QWidget * {
+            QWidget *w = makeChart(kind);
+            // A model handed to the series' model controller.
+            if (auto *s2 = qobject_cast<ChartPointSeries *>(seriesOf(w))) {
+                auto *model = new QStandardItemModel(4, 2, w);
+                model->setObjectName(QStringLiteral("model"));
+                for (int r = 0; r < 4; ++r) {
+                    model->setItem(r, 0, new QStandardItem(QString::number(r)));
+                    model->setItem(r, 1, new QStandardItem(QString::number(r * 2 + 1)));
+                }
+                s2->setModel(model);
+            } else if (auto *pie = qobject_cast<ChartPieSeries *>(seriesOf(w))) {
+                auto *model = new QStandardItemModel(4, 1, w);
+                model->setObjectName(QStringLiteral("model"));
+                for (int r = 0; r < 4; ++r)
+                    model->setItem(r, 0, new QStandardItem(QString::number(r + 1)));
+                pie->setModel(model);
+            }
+            chartOf(w)->updateView();
+            return w;
+        };
+        owner.calls = {
+                {QStringLiteral("updateView"), [](QWidget *w) { chartOf(w)->updateView(); }},
+                {QStringLiteral("setTheme"), [](QWidget *w) { chartOf(w)->setTheme(Chart::BlackBlue); }},
+                {QStringLiteral("appendSeries"), [kind](QWidget *w) {
+                     ChartSeries *s = newSeries(kind);
+                     addValue(s, 0, 1);
+                     addValue(s, 1, 2);
+                     chartOf(w)->appendSeries(s);
+                     chartOf(w)->updateView();
+                 }},
+                {QStringLiteral("series add"), [](QWidget *w) {
+                     addValue(seriesOf(w), 10, 9);
+                     chartOf(w)->updateView();
+                 }},
+                {QStringLiteral("setAreasOrientation"), [](QWidget *w) { chartOf(w)->setAreasOrientation(Qt::Vertical); }},
+                {QStringLiteral("setBorderThickness"), [](QWidget *w) { chartOf(w)->setBorderThickness(3); }},
+                {QStringLiteral("exportToFile"), [](QWidget *w) {
+                     (void)chartOf(w)->exportToFile(QDir::tempPath() + QStringLiteral("/vorlin-handover-chart.png"));
+                 }},
+                {QStringLiteral("clearSeries"), [](QWidget *w) { chartOf(w)->clearSeries(); chartOf(w)->updateView(); }},
+                {QStringLiteral("clearViews"), [](QWidget *w) { chartOf(w)->clearViews(); chartOf(w)->updateView(); }},
+        };
+        HandOverTable table{owner, {}};
+        table.rows = {
+                {QStringLiteral("series"), [](QWidget *w) -> QObject * { return seriesOf(w); }, QString()},
+                {QStringLiteral("view"), [](QWidget *w) -> QObject * { return chartOf(w)->views().value(0); }, QString()},
+                {QStringLiteral("title"), [](QWidget *w) -> QObject * { return chartOf(w)->titles().value(0); }, QString()},
+                {QStringLiteral("legend()"), [](QWidget *w) -> QObject * { return chartOf(w)->legend(); }, QString()},
+                {QStringLiteral("series label()"), [](QWidget *w) -> QObject * { return seriesOf(w)->label(); }, QString()},
+                {QStringLiteral("model handed to the controller"),
+                        [](QWidget *w) -> QObject * { return w->findChild<QStandardItemModel *>(QStringLiteral("model")); }, QString()},
+        };
+        if (kind == QLatin1String("line")) {
+            table.rows.append({QStringLiteral("axisX()"), [](QWidget *w) -> QObject * {
+                                   auto *v = qobject_cast<ChartView2D *>(chartOf(w)->views().value(0));
+                                   return v ? v->axisX() : nullptr;
+                               }, QString()});
+            table.rows.append({QStringLiteral("modelController()"), [](QWidget *w) -> QObject * {
+                                   auto *s = qobject_cast<ChartPointSeries *>(seriesOf(w));
+                                   return s ? s->modelController() : nullptr;
+                               }, QString()});
+        }
+        tables.append(table);
+    }
+    return tables;
+}
+
+// -- hostile numbers ----------------------------------------------------------------------------------------
+
+QList<HostileTable> chartHostileTables()
+{
+    QList<HostileTable> tables;
+    for (const QString &kind : chartKinds()) {
+        HostileTable table;
+        table.name = kind;
+        table.target.size = QSize(420, 300);
+        table.target.create = [kind] { return makeChart(kind); };
+        table.target.hideData = [](QWidget *w) {
+            if (ChartSeries *s = seriesOf(w))
+                s->setVisible(false);
+            refresh(w);
+        };
+        ChartSeries *kindProbe = newSeries(kind);
+        const bool cartesian = qobject_cast<ChartSeries2D *>(kindProbe) != nullptr;
+        delete kindProbe;
+        table.setters = {
+                {QStringLiteral("value of point 2"), [kind](QWidget *w, double v) { setValues(w, kind, {2}, v); }},
+                {QStringLiteral("values of points 2 and 3"), [kind](QWidget *w, double v) { setValues(w, kind, {2, 3}, v); }},
+                {QStringLiteral("added value"), [](QWidget *w, double v) {
+                     addValue(seriesOf(w), 6, v);
+                     refresh(w);
+                 }},
+        };
+        if (cartesian) {
+            table.setters.append({QStringLiteral("argument of point 2"), [](QWidget *w, double v) {
+                                      if (ChartDataPoint *p = pointOf(w, 2))
+                                          p->setValueX(v);
+                                      refresh(w);
+                                  }});
+        }
+        auto integer = [](const QString &name, std::function<void(QWidget *, int)> f) {
+            return NumericSetter{name, [f](QWidget *w, double v) { f(w, int(v)); refresh(w); }, true, true};
+        };
+        table.setters.append(integer(QStringLiteral("chart setBorderThickness"),
+                [](QWidget *w, int v) { chartOf(w)->setBorderThickness(v); }));
+        table.setters.append(integer(QStringLiteral("chart setAreasSpacing"),
+                [](QWidget *w, int v) { chartOf(w)->setAreasSpacing(v); }));
+        if (auto *probe = newSeries(kind); qobject_cast<ChartPieSeries *>(probe)) {
+            table.setters.append(integer(QStringLiteral("pie setRotation"),
+                    [](QWidget *w, int v) { static_cast<ChartPieSeries *>(seriesOf(w))->setRotation(v); }));
+            table.setters.append(integer(QStringLiteral("pie setExplodeRelativeSizePercent"),
+                    [](QWidget *w, int v) { static_cast<ChartPieSeries *>(seriesOf(w))->setExplodeRelativeSizePercent(v); }));
+            table.setters.append(integer(QStringLiteral("pie setHeightPercent"),
+                    [](QWidget *w, int v) { static_cast<ChartPieSeries *>(seriesOf(w))->setHeightPercent(v); }));
+            delete probe;
+        } else if (qobject_cast<ChartPyramidSeries *>(probe)) {
+            table.setters.append(integer(QStringLiteral("pyramid setGapSize"),
+                    [](QWidget *w, int v) { static_cast<ChartPyramidSeries *>(seriesOf(w))->setGapSize(v); }));
+            table.setters.append(integer(QStringLiteral("pyramid setTransparency"),
+                    [](QWidget *w, int v) { static_cast<ChartPyramidSeries *>(seriesOf(w))->setTransparency(v); }));
+            delete probe;
+        } else if (qobject_cast<ChartPointSeries *>(probe)) {
+            table.setters.append(integer(QStringLiteral("setMarkerSize"),
+                    [](QWidget *w, int v) { static_cast<ChartPointSeries *>(seriesOf(w))->setMarkerSize(v); }));
+            table.setters.append(integer(QStringLiteral("label setAngle"),
+                    [](QWidget *w, int v) { static_cast<ChartPointSeries *>(seriesOf(w))->label()->setAngle(v); }));
+            delete probe;
+        } else if (auto *polar = qobject_cast<ChartPolarPointSeries2D *>(probe)) {
+            table.setters.append(integer(QStringLiteral("setMarkerSize"),
+                    [](QWidget *w, int v) { static_cast<ChartPolarPointSeries2D *>(seriesOf(w))->setMarkerSize(v); }));
+            delete polar;
+        } else {
+            delete probe;
+        }
+        if (kind == QLatin1String("line")) {
+            table.setters.append({QStringLiteral("axis Y range minimum"), [](QWidget *w, double v) {
+                                      auto *view = qobject_cast<ChartView2D *>(chartOf(w)->views().value(0));
+                                      if (view && view->axisY()) {
+                                          view->axisY()->range()->autoRange = false;
+                                          view->axisY()->range()->min = v;
+                                          view->axisY()->range()->max = 10;
+                                      }
+                                      refresh(w);
+                                  }});
+            table.setters.append(integer(QStringLiteral("axis tick length"), [](QWidget *w, int v) {
+                auto *view = qobject_cast<ChartView2D *>(chartOf(w)->views().value(0));
+                if (view && view->axisX())
+                    view->axisX()->tickMarks()->setLength(v);
+            }));
+            table.setters.append(integer(QStringLiteral("axis label angle"), [](QWidget *w, int v) {
+                auto *view = qobject_cast<ChartView2D *>(chartOf(w)->views().value(0));
+                if (view && view->axisX())
+                    view->axisX()->label()->setAngle(v);
+            }));
+        }
+        tables.append(table);
+    }
+    return tables;
+}
+
+} // namespace TestSupport
+VORLIN_END_NAMESPACE

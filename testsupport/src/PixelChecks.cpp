@@ -1,0 +1,322 @@
+#include <VorlinTestSupport/PixelChecks.h>
+
+#include <QtCore/QEvent>
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtGui/QTextItem>
+#include <QtWidgets/QWidget>
+
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+namespace TestSupport {
+
+static double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(const QColor &color)
+{
+    const QColor c = color.toRgb();
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    double la = relativeLuminance(a);
+    double lb = relativeLuminance(b);
+    if (la < lb)
+        std::swap(la, lb);
+    return (la + 0.05) / (lb + 0.05);
+}
+
+int differingPixels(const QImage &a, const QImage &b, const QRect &rect)
+{
+    if (a.size() != b.size())
+        return rect.width() * rect.height();
+    const QImage ia = a.format() == QImage::Format_ARGB32_Premultiplied ? a : a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage ib = b.format() == QImage::Format_ARGB32_Premultiplied ? b : b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRect r = rect.intersected(ia.rect());
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *la = reinterpret_cast<const QRgb *>(ia.constScanLine(y));
+        const QRgb *lb = reinterpret_cast<const QRgb *>(ib.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += la[x] != lb[x];
+    }
+    return count;
+}
+
+static int colorClass(QRgb rgb)
+{
+    return ((qRed(rgb) >> 4) << 8) | ((qGreen(rgb) >> 4) << 4) | (qBlue(rgb) >> 4);
+}
+
+QColor backgroundBehindText(const QImage &image, const QRegion &area, const QColor &textColor)
+{
+    const QImage img = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
+    const int textClass = colorClass(textColor.rgb());
+    struct Sum { qint64 r = 0, g = 0, b = 0, n = 0; };
+    QHash<int, Sum> classes;
+    for (const QRect &part : area) {
+        const QRect r = part.intersected(img.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = line[x];
+                const int k = colorClass(p);
+                if (k == textClass)
+                    continue;
+                Sum &s = classes[k];
+                s.r += qRed(p);
+                s.g += qGreen(p);
+                s.b += qBlue(p);
+                ++s.n;
+            }
+        }
+    }
+    Sum best;
+    for (const Sum &s : std::as_const(classes)) {
+        if (s.n > best.n)
+            best = s;
+    }
+    if (best.n == 0)
+        return textColor;
+    return QColor(int(best.r / best.n), int(best.g / best.n), int(best.b / best.n));
+}
+
+QString colorName(const QColor &color)
+{
+    return color.name(QColor::HexRgb).toUpper();
+}
+
+// -- text recorder ------------------------------------------------------------------------------------------
+
+namespace {
+
+class TextRecorderEngine : public QPaintEngine
+{
+public:
+    TextRecorderEngine() : QPaintEngine(QPaintEngine::AllFeatures) { }
+
+    bool begin(QPaintDevice *) override
+    {
+        m_transform = QTransform();
+        m_clip = QRegion();
+        m_clipEnabled = false;
+        return true;
+    }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState &state) override
+    {
+        const DirtyFlags flags = state.state();
+        if (flags & DirtyTransform)
+            m_transform = state.transform();
+        if (flags & DirtyPen)
+            m_pen = state.pen();
+        if (flags & DirtyFont)
+            m_font = state.font();
+        if (flags & (DirtyClipRegion | DirtyClipPath)) {
+            // Clips come in the coordinates of the transform in effect: map them to the device.
+            QRegion region = (flags & DirtyClipRegion)
+                    ? m_transform.map(state.clipRegion())
+                    : QRegion(m_transform.map(state.clipPath()).toFillPolygon().toPolygon());
+            switch (state.clipOperation()) {
+            case Qt::NoClip:
+                m_clipEnabled = false;
+                m_clip = QRegion();
+                break;
+            case Qt::ReplaceClip:
+                m_clip = region;
+                m_clipEnabled = true;
+                break;
+            case Qt::IntersectClip:
+                m_clip = m_clipEnabled ? m_clip.intersected(region) : region;
+                m_clipEnabled = true;
+                break;
+            }
+        }
+        // NoClip arrives with the enabled flag still set: the operation decides.
+        const bool noClip = (flags & (DirtyClipRegion | DirtyClipPath)) && state.clipOperation() == Qt::NoClip;
+        if ((flags & DirtyClipEnabled) && !noClip)
+            m_clipEnabled = state.isClipEnabled();
+    }
+
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+    void drawPath(const QPainterPath &) override { }
+    void drawRects(const QRectF *, int) override { }
+    void drawLines(const QLineF *, int) override { }
+    void drawEllipse(const QRectF &) override { }
+    void drawPoints(const QPointF *, int) override { }
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { }
+    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override { }
+
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        TextRun run;
+        run.text = item.text();
+        if (run.text.trimmed().isEmpty())
+            return;
+        const QRectF logical(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        run.box = m_transform.mapRect(logical);
+        QRegion clip;
+        bool clipped = false;
+        if (m_clipEnabled) {
+            clip = m_clip;
+            clipped = true;
+        }
+        const QRegion system = systemClip();
+        if (!system.isEmpty()) {
+            clip = clipped ? clip.intersected(system) : system;
+            clipped = true;
+        }
+        run.clip = clip;
+        run.clipped = clipped;
+        run.color = m_pen.color();
+        if (m_pen.style() == Qt::NoPen)
+            run.color = Qt::transparent;
+        run.font = item.font();
+        if (current) {
+            run.widget = QString::fromLatin1(current->metaObject()->className());
+            run.widgetRect = currentRect;
+            run.widgetVisible = currentVisible;
+        }
+        runs.append(run);
+    }
+
+    QList<TextRun> runs;
+    QPointer<QWidget> current;
+    QRect currentRect;
+    QRegion currentVisible;
+
+private:
+    QTransform m_transform;
+    QRegion m_clip;
+    bool m_clipEnabled = false;
+    QPen m_pen;
+    QFont m_font;
+};
+
+class TextRecorderDevice : public QPaintDevice
+{
+public:
+    TextRecorderDevice(const QSize &logicalSize, qreal dpr) : m_size(logicalSize), m_dpr(dpr)
+    {
+        // Fonts in points are scaled by the device's resolution: take a raster image's.
+        const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+        m_dpiX = probe.logicalDpiX();
+        m_dpiY = probe.logicalDpiY();
+    }
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+    QList<TextRun> runs() const { return m_engine.runs; }
+    TextRecorderEngine *engine() const { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return qRound(m_size.width() * m_dpr);
+        case PdmHeight:
+            return qRound(m_size.height() * m_dpr);
+        case PdmWidthMM:
+            return qRound(m_size.width() * m_dpr * 25.4 / m_dpiX);
+        case PdmHeightMM:
+            return qRound(m_size.height() * m_dpr * 25.4 / m_dpiY);
+        case PdmNumColors:
+            return 0x7fffffff;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return m_dpiX;
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return m_dpiY;
+        case PdmDevicePixelRatio:
+            return int(m_dpr);
+        case PdmDevicePixelRatioScaled:
+            return int(m_dpr * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize m_size;
+    qreal m_dpr;
+    int m_dpiX = 96;
+    int m_dpiY = 96;
+    mutable TextRecorderEngine m_engine;
+};
+
+} // namespace
+
+namespace {
+
+// Tells the engine which widget is painting: paint events reach it in order.
+class PaintTracker : public QObject
+{
+public:
+    PaintTracker(QWidget *root, qreal dpr, TextRecorderEngine *engine) : m_root(root), m_dpr(dpr), m_engine(engine) { }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            const QPoint offset = w == m_root ? QPoint() : w->mapTo(m_root, QPoint());
+            QTransform t;
+            t.scale(m_dpr, m_dpr);
+            t.translate(offset.x(), offset.y());
+            m_engine->current = w;
+            m_engine->currentRect = t.mapRect(w->rect());
+            m_engine->currentVisible = t.map(w->visibleRegion());
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_root;
+    qreal m_dpr;
+    TextRecorderEngine *m_engine;
+};
+
+} // namespace
+
+QList<TextRun> recordTexts(QWidget *widget, qreal devicePixelRatio)
+{
+    TextRecorderDevice device(widget->size(), devicePixelRatio);
+    PaintTracker tracker(widget, devicePixelRatio, device.engine());
+    QList<QWidget *> watched = widget->findChildren<QWidget *>();
+    watched.prepend(widget);
+    for (QWidget *w : std::as_const(watched))
+        w->installEventFilter(&tracker);
+    widget->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    for (QWidget *w : std::as_const(watched)) {
+        if (w)
+            w->removeEventFilter(&tracker);
+    }
+    return device.runs();
+}
+
+QImage renderWidget(QWidget *widget, qreal devicePixelRatio)
+{
+    QImage image(widget->size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace TestSupport
+VORLIN_END_NAMESPACE

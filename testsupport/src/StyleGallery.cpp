@@ -1,0 +1,537 @@
+#include <VorlinTestSupport/PixelChecks.h>
+#include <VorlinTestSupport/StyleGallery.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMap>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QCursor>
+#include <QtGui/QEnterEvent>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+
+VORLIN_BEGIN_NAMESPACE
+namespace TestSupport {
+
+namespace {
+
+struct Provider
+{
+    QString library;
+    GalleryProvider provider;
+};
+
+QList<Provider> &providers()
+{
+    static QList<Provider> list;
+    return list;
+}
+
+const int hostMargin = 8;
+
+struct Picture
+{
+    QImage image;
+    QPoint subjectOrigin; // physical pixels of the subject's top-left in the picture
+};
+
+struct Cell
+{
+    QString label;
+    QImage image;
+    QList<QRect> marks;
+    bool failed = false;
+};
+
+QPoint centerOf(QWidget *widget, const QPoint &pos)
+{
+    return pos == QPoint(-1, -1) ? widget->rect().center() : pos;
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void closePopups()
+{
+    for (int guard = 0; guard < 16 && QApplication::activePopupWidget(); ++guard)
+        QApplication::activePopupWidget()->close();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->inherits("QTipLabel"))
+            w->hide();
+    }
+}
+
+QRect scaled(const QRect &r, qreal dpr)
+{
+    return QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toAlignedRect();
+}
+
+void writeSheet(const QString &path, const QString &title, const QList<Cell> &cells, qreal dpr)
+{
+    const int pad = int(8 * dpr);
+    const int labelHeight = int(16 * dpr);
+    const int maxWidth = int(1400 * dpr);
+    QFont font = QApplication::font();
+    font.setPixelSize(int(11 * dpr));
+    QFont titleFont = font;
+    titleFont.setPixelSize(int(14 * dpr));
+    titleFont.setBold(true);
+
+    // Lay the cells out in rows.
+    QList<QPoint> positions;
+    int x = pad, y = pad + labelHeight + pad, rowHeight = 0, width = 0;
+    const QFontMetrics labelMetrics(font);
+    for (const Cell &cell : cells) {
+        const int labelWidth = labelMetrics.horizontalAdvance(cell.label + QStringLiteral("  [!]"));
+        const QSize s(std::max({cell.image.width(), int(120 * dpr), labelWidth}), cell.image.height() + labelHeight);
+        if (x > pad && x + s.width() > maxWidth) {
+            x = pad;
+            y += rowHeight + pad;
+            rowHeight = 0;
+        }
+        positions.append(QPoint(x, y));
+        x += s.width() + pad;
+        rowHeight = std::max(rowHeight, s.height());
+        width = std::max(width, x);
+    }
+    const int height = y + rowHeight + pad;
+    QImage sheet(std::max(width, int(400 * dpr)), height, QImage::Format_RGB32);
+    sheet.fill(QColor(0xC8, 0xC8, 0xC8));
+    QPainter p(&sheet);
+    p.setFont(titleFont);
+    p.setPen(Qt::black);
+    p.drawText(QRect(pad, pad, sheet.width() - 2 * pad, labelHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.setFont(font);
+    for (int i = 0; i < cells.size(); ++i) {
+        const Cell &cell = cells.at(i);
+        const QPoint at = positions.at(i);
+        p.setPen(cell.failed ? QColor(0xB0, 0, 0) : Qt::black);
+        p.drawText(QRect(at.x(), at.y(), int(600 * dpr), labelHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                cell.failed ? cell.label + QStringLiteral("  [!]") : cell.label);
+        QImage image = cell.image;
+        image.setDevicePixelRatio(1);
+        const QPoint imageAt(at.x(), at.y() + labelHeight);
+        p.drawImage(imageAt, image);
+        p.setBrush(Qt::NoBrush);
+        if (cell.failed) {
+            p.setPen(QPen(QColor(0xE0, 0, 0), 1));
+            p.drawRect(QRect(imageAt, image.size()).adjusted(-1, -1, 0, 0));
+        }
+        p.setPen(QPen(QColor(0xFF, 0, 0xFF), 1));
+        for (const QRect &r : cell.marks)
+            p.drawRect(r.translated(imageAt).adjusted(-1, -1, 0, 0));
+    }
+    p.end();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    sheet.save(path);
+}
+
+} // namespace
+
+QString GalleryFinding::key() const
+{
+    return widget + QLatin1Char('|') + state + QLatin1Char('|') + check + QLatin1Char('|') + subject;
+}
+
+void registerGalleryProvider(const QString &library, const GalleryProvider &provider)
+{
+    for (Provider &p : providers()) {
+        if (p.library == library) {
+            p.provider = provider;
+            return;
+        }
+    }
+    providers().append({library, provider});
+}
+
+QStringList galleryProviders()
+{
+    QStringList names;
+    for (const Provider &p : std::as_const(providers()))
+        names.append(p.library);
+    return names;
+}
+
+// A window the pointer is not over yet gets the enter event a platform sends
+// (the offscreen platform's own cursor compares native positions with logical
+// geometry under QT_SCALE_FACTOR, so it is left alone); the moves then go
+// through the window system, and widgets learn they are under the mouse.
+static void moveMouse(QWidget *window, const QPoint &at)
+{
+    const QPoint global = window->mapToGlobal(at);
+    if (!window->underMouse()) {
+        QEnterEvent enter(at, at, global);
+        QCoreApplication::sendEvent(window->windowHandle(), &enter);
+    }
+    QTest::mouseMove(window->windowHandle(), at);
+    QCoreApplication::processEvents();
+}
+
+void hover(QWidget *widget, const QPoint &pos)
+{
+    QWidget *window = widget->window();
+    moveMouse(window, widget->mapTo(window, centerOf(widget, pos)));
+}
+
+void press(QWidget *widget, const QPoint &pos)
+{
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, centerOf(widget, pos));
+    moveMouse(window, at);
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+}
+
+void releaseOutside(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    if (!window->windowHandle())
+        return;
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    QCoreApplication::processEvents();
+}
+
+void giveKeyboardFocus(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    widget->setFocus(Qt::TabFocusReason);
+    // What Tab navigation leaves on the window: styles draw focus frames only then.
+    window->setAttribute(Qt::WA_KeyboardFocusChange, true);
+    widget->update();
+    QCoreApplication::processEvents();
+}
+
+QString galleryOutputDir()
+{
+    const QString env = qEnvironmentVariable("VORLIN_GALLERY_DIR");
+    if (!env.isEmpty())
+        return env;
+#ifdef VORLIN_GALLERY_DEFAULT_DIR
+    return QStringLiteral(VORLIN_GALLERY_DEFAULT_DIR);
+#else
+    return QDir::currentPath() + QStringLiteral("/gallery");
+#endif
+}
+
+QString dprSuffix()
+{
+    return QStringLiteral("dpr%1").arg(qRound(qApp->devicePixelRatio()));
+}
+
+QString describe(const GalleryFinding &f)
+{
+    return QStringLiteral("%1 %2 [%3] %4 \"%5\": %6 at %7,%8 %9x%10")
+            .arg(f.check, f.widget, f.state, f.check == QLatin1String("contrast") || f.check == QLatin1String("clipped")
+                            ? QStringLiteral("text")
+                            : QStringLiteral("part"),
+                    f.subject, f.detail)
+            .arg(f.where.x())
+            .arg(f.where.y())
+            .arg(f.where.width())
+            .arg(f.where.height());
+}
+
+static QList<GalleryCase> collectCases(const QStringList &only)
+{
+    QList<GalleryCase> cases;
+    if (only.isEmpty() || only.contains(QLatin1String("qt")))
+        cases += standardGalleryCases();
+    for (const Provider &p : std::as_const(providers())) {
+        if (only.isEmpty() || only.contains(p.library))
+            cases += p.provider();
+    }
+    return cases;
+}
+
+GalleryResult runGallery(const QString &name, const QString &outputDir, const QStringList &onlyLibraries)
+{
+    return runGalleryCases(name, outputDir, collectCases(onlyLibraries));
+}
+
+GalleryResult runGalleryCases(const QString &name, const QString &outputDir, const QList<GalleryCase> &cases)
+{
+    GalleryResult result;
+    result.name = name;
+    QMap<QString, Picture> pictures;
+    QList<Cell> cells;
+    const qreal appDpr = qApp->devicePixelRatio();
+
+    for (const GalleryCase &c : cases) {
+        ++result.cases;
+        Cell cell;
+        cell.label = c.widget + QStringLiteral(" \u00b7 ") + c.state;
+        auto add = [&](const QString &check, const QString &subject, const QString &detail, const QRect &where) {
+            GalleryFinding f{check, c.widget, c.state, subject, detail, where};
+            result.findings.append(f);
+            cell.failed = true;
+            if (!where.isEmpty())
+                cell.marks.append(where);
+        };
+
+        QWidget *host = new QWidget;
+        host->setAttribute(Qt::WA_DeleteOnClose, false);
+        host->setWindowTitle(cell.label);
+        host->setAutoFillBackground(true);
+        QWidget *subject = c.create ? c.create() : nullptr;
+        if (!subject) {
+            add(QStringLiteral("crash"), QStringLiteral("create"), QStringLiteral("no widget"), QRect());
+            delete host;
+            continue;
+        }
+        subject->setParent(host);
+        subject->ensurePolished();
+        const QSize hint = subject->sizeHint().expandedTo(subject->minimumSizeHint());
+        QSize size(c.size.width() > 0 ? c.size.width() : hint.width(), c.size.height() > 0 ? c.size.height() : hint.height());
+        size = size.expandedTo(QSize(16, 16));
+        subject->setGeometry(QRect(QPoint(hostMargin, hostMargin), size));
+        host->resize(size + QSize(2 * hostMargin, 2 * hostMargin));
+        host->move(40, 40);
+        host->show();
+        if (!QTest::qWaitForWindowExposed(host, 2000)) {
+            add(QStringLiteral("crash"), QStringLiteral("show"), QStringLiteral("window not exposed"), QRect());
+            delete host;
+            continue;
+        }
+        // The mouse starts outside the subject, over the host's margin.
+        moveMouse(host, QPoint(1, 1));
+        if (c.enter)
+            c.enter(subject);
+        QCoreApplication::processEvents();
+
+        QWidget *target = c.target ? c.target(subject) : host;
+        if (!target) {
+            add(QStringLiteral("crash"), QStringLiteral("target"), QStringLiteral("nothing to render (popup not shown)"), QRect());
+            closePopups();
+            releaseOutside(host);
+            delete host;
+            settle();
+            continue;
+        }
+        const qreal dpr = target->devicePixelRatioF() > 0 ? target->devicePixelRatioF() : appDpr;
+        const QImage image = renderWidget(target, dpr);
+        const QList<TextRun> runs = recordTexts(target, dpr);
+        const QRect imageRect = image.rect();
+        // Case coordinates to picture pixels.
+        auto toPicture = [&](const QRect &r) {
+            if (target == host)
+                return scaled(r.translated(subject->pos()), dpr);
+            return scaled(r, dpr);
+        };
+
+        // Texts: contrast against what lies behind them, and inside their clip and widget.
+        QList<int> grouped(runs.size(), -1);
+        for (int i = 0; i < runs.size(); ++i) {
+            const TextRun &run = runs.at(i);
+            ++result.texts;
+            const QRect box = run.box.toAlignedRect();
+            // Text its parents do not let show (scrolled out of a view) is nobody's to read.
+            const bool tracked = !run.widgetRect.isEmpty();
+            if (tracked && run.widgetVisible.intersected(box).isEmpty())
+                continue;
+            QRegion area(box.intersected(imageRect));
+            if (run.clipped)
+                area = area.intersected(run.clip);
+            if (tracked)
+                area = area.intersected(run.widgetVisible);
+            const bool incidental = c.incidental || c.incidentalTexts.contains(run.text)
+                    || c.incidentalTexts.contains(run.text.trimmed());
+            if (!incidental && run.color.alpha() > 0 && !area.isEmpty()) {
+                const QColor behind = backgroundBehindText(image, area, run.color);
+                QColor seen = run.color;
+                if (seen.alpha() < 255) {
+                    const qreal a = seen.alphaF();
+                    seen = QColor::fromRgbF(seen.redF() * a + behind.redF() * (1 - a),
+                            seen.greenF() * a + behind.greenF() * (1 - a), seen.blueF() * a + behind.blueF() * (1 - a));
+                }
+                const double ratio = contrastRatio(seen, behind);
+                if (ratio < 3.0) {
+                    add(QStringLiteral("contrast"), run.text,
+                            QStringLiteral("%1 on %2 = %3:1").arg(colorName(seen), colorName(behind)).arg(ratio, 0, 'f', 2),
+                            box);
+                }
+            }
+            // A text drawn twice with split clips (a selection) counts as one.
+            if (grouped.at(i) >= 0)
+                continue;
+            QRegion allowed = run.clipped ? run.clip : QRegion(imageRect);
+            bool anyUnclipped = !run.clipped;
+            for (int j = i + 1; j < runs.size(); ++j) {
+                const TextRun &other = runs.at(j);
+                if (other.text == run.text && qAbs(other.box.x() - run.box.x()) < 0.5
+                        && qAbs(other.box.y() - run.box.y()) < 0.5) {
+                    grouped[j] = i;
+                    if (other.clipped)
+                        allowed = allowed.united(other.clip);
+                    else
+                        anyUnclipped = true;
+                }
+            }
+            if (anyUnclipped)
+                allowed = QRegion(imageRect);
+            if (tracked) {
+                // Inside its own widget; where its parents hide it (a scroll area's
+                // viewport), that is scrolling, not clipping.
+                allowed = allowed.united(QRegion(run.widgetRect).subtracted(run.widgetVisible));
+                allowed = allowed.intersected(run.widgetRect);
+            }
+            allowed = allowed.intersected(imageRect);
+            // Half a pixel for the rounding of fractional font metrics.
+            const QRectF inner = run.box.adjusted(0.5, 0.5, -0.5, -0.5);
+            const QRect innerPixels(QPoint(int(std::floor(inner.left())), int(std::floor(inner.top()))),
+                    QPoint(int(std::ceil(inner.right())) - 1, int(std::ceil(inner.bottom())) - 1));
+            if (!innerPixels.isEmpty() && QRegion(innerPixels).subtracted(allowed).isEmpty() == false) {
+                const QRect shown = allowed.boundingRect().intersected(innerPixels);
+                add(QStringLiteral("clipped"), run.text,
+                        QStringLiteral("text box %1,%2 %3x%4 outside its widget (%9) or clip %5,%6 %7x%8")
+                                .arg(run.box.x(), 0, 'f', 1)
+                                .arg(run.box.y(), 0, 'f', 1)
+                                .arg(run.box.width(), 0, 'f', 1)
+                                .arg(run.box.height(), 0, 'f', 1)
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(run.widget),
+                        innerPixels);
+            }
+        }
+
+        // States: the picture must differ from the named other state's.
+        const QPoint origin = target == host ? scaled(QRect(subject->pos(), QSize(1, 1)), dpr).topLeft() : QPoint();
+        for (const GalleryDiff &d : c.differs) {
+            const QString otherKey = c.widget + QLatin1Char('|') + d.fromState;
+            if (!pictures.contains(otherKey)) {
+                add(QStringLiteral("differs"), d.name, QStringLiteral("no picture of state %1 to compare").arg(d.fromState),
+                        QRect());
+                continue;
+            }
+            const Picture &other = pictures.value(otherKey);
+            QRect r = d.rect ? toPicture(d.rect(subject)) : imageRect;
+            if (d.rect && r.isEmpty())
+                continue;
+            const int differing = other.image.size() == image.size() ? differingPixels(image, other.image, r) : -1;
+            if (differing == 0) {
+                add(QStringLiteral("differs"), d.name,
+                        QStringLiteral("same pixels as state %1 in %2,%3 %4x%5")
+                                .arg(d.fromState)
+                                .arg(r.x())
+                                .arg(r.y())
+                                .arg(r.width())
+                                .arg(r.height()),
+                        r);
+            }
+        }
+
+        // Indicators: ink against the host's background without the subject.
+        if (!c.ink.isEmpty()) {
+            if (target != host) {
+                add(QStringLiteral("ink"), QStringLiteral("setup"), QStringLiteral("ink is checked against the host only"),
+                        QRect());
+            } else {
+                QList<QRect> inkRects;
+                for (const GalleryInk &ink : c.ink)
+                    inkRects.append(ink.rect ? ink.rect(subject) : subject->rect());
+                subject->hide();
+                const QImage background = renderWidget(host, dpr);
+                subject->show();
+                for (int i = 0; i < c.ink.size(); ++i) {
+                    if (inkRects.at(i).isEmpty())
+                        continue;
+                    const QRect r = toPicture(inkRects.at(i));
+                    if (differingPixels(image, background, r) == 0) {
+                        add(QStringLiteral("ink"), c.ink.at(i).name,
+                                QStringLiteral("nothing drawn in %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()),
+                                r);
+                    }
+                }
+            }
+        }
+
+        pictures.insert(c.widget + QLatin1Char('|') + c.state, Picture{image, origin});
+        cell.image = image;
+        cells.append(cell);
+
+        closePopups();
+        releaseOutside(host);
+        host->hide();
+        delete host;
+        settle();
+    }
+
+    const QString path = QDir(outputDir).filePath(name + QStringLiteral(".png"));
+    writeSheet(path, name + QStringLiteral("  (") + QString::number(result.findings.size()) + QStringLiteral(" findings)"),
+            cells, appDpr);
+    result.contactSheet = path;
+    return result;
+}
+
+bool galleryMatches(const GalleryException &row, const QString &name, const GalleryFinding &finding)
+{
+    const QRegularExpression re(QRegularExpression::anchoredPattern(QString::fromUtf8(row.pattern)));
+    return re.match(name + QLatin1Char('|') + finding.key()).hasMatch();
+}
+
+static bool configMatches(const GalleryException &row, const QString &name)
+{
+    const QString pattern = QString::fromUtf8(row.pattern);
+    const QString config = pattern.section(QLatin1Char('|'), 0, 0);
+    return QRegularExpression(QRegularExpression::anchoredPattern(config)).match(name).hasMatch();
+}
+
+void verifyGallery(const GalleryResult &result, const QList<GalleryException> &exceptions,
+        const QList<GalleryException> &openFaults)
+{
+    QList<GalleryFinding> left;
+    for (const GalleryFinding &f : result.findings) {
+        bool known = false;
+        for (const GalleryException &e : exceptions)
+            known = known || galleryMatches(e, result.name, f);
+        if (!known)
+            left.append(f);
+    }
+    QList<GalleryFinding> unexplained;
+    for (const GalleryFinding &f : std::as_const(left)) {
+        bool open = false;
+        for (const GalleryException &e : openFaults)
+            open = open || galleryMatches(e, result.name, f);
+        if (!open)
+            unexplained.append(f);
+    }
+    for (const GalleryException &e : openFaults) {
+        if (!configMatches(e, result.name))
+            continue;
+        QStringList seen;
+        for (const GalleryFinding &f : std::as_const(left)) {
+            if (galleryMatches(e, result.name, f))
+                seen.append(describe(f));
+        }
+        const QByteArray message = QByteArray("open fault: ") + e.pattern + " (" + e.reason + ")";
+        QTest::qExpectFail("", e.reason, QTest::Continue, __FILE__, __LINE__);
+        QTest::qVerify(seen.isEmpty(), "open fault fixed?", message.constData(), __FILE__, __LINE__);
+    }
+    QStringList lines;
+    for (const GalleryFinding &f : std::as_const(unexplained))
+        lines.append(result.name + QStringLiteral(": ") + describe(f));
+    if (!lines.isEmpty()) {
+        const QByteArray text = (QStringLiteral("%1 findings, contact sheet %2\n").arg(lines.size()).arg(result.contactSheet)
+                                        + lines.join(QLatin1Char('\n')))
+                                        .toUtf8();
+        QTest::qVerify(false, "no findings", text.constData(), __FILE__, __LINE__);
+    }
+}
+
+} // namespace TestSupport
+VORLIN_END_NAMESPACE

@@ -1,0 +1,208 @@
+#include <QtTest/QtTest>
+#include <QtWidgets/QLabel>
+
+#include <VorlinTestSupport/PixelChecks.h>
+#include <VorlinTestSupport/StyleGallery.h>
+
+VORLIN_USE_NAMESPACE
+using namespace Vorlin::TestSupport;
+
+namespace {
+
+// A widget that paints a filled background, one text and optionally a mark.
+class Painted : public QWidget
+{
+public:
+    QColor background = Qt::white;
+    QColor text = Qt::black;
+    QPoint baseline = QPoint(8, 20);
+    bool mark = false;
+    bool clipToUpperHalf = false;
+    bool clipAroundText = false;
+    bool fill = true;
+
+    QSize sizeHint() const override { return QSize(120, 30); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (fill)
+            p.fillRect(rect(), background);
+        if (mark)
+            p.fillRect(QRect(100, 10, 8, 8), text);
+        if (clipToUpperHalf)
+            p.setClipRect(QRect(0, 0, width(), 14));
+        if (clipAroundText) {
+            p.translate(2, 0);
+            p.setClipRect(QRect(0, 2, width() - 4, height() - 4));
+        }
+        p.setPen(text);
+        p.drawText(baseline, QStringLiteral("Sample"));
+    }
+};
+
+GalleryCase paintedCase(const QString &state, std::function<void(Painted *)> setup)
+{
+    GalleryCase c;
+    c.widget = QStringLiteral("Painted");
+    c.state = state;
+    c.create = [setup]() -> QWidget * {
+        auto *w = new Painted;
+        setup(w);
+        return w;
+    };
+    return c;
+}
+
+QStringList checksOf(const GalleryResult &result, const QString &state)
+{
+    QStringList checks;
+    for (const GalleryFinding &f : result.findings) {
+        if (f.state == state)
+            checks.append(f.check);
+    }
+    checks.sort();
+    return checks;
+}
+
+} // namespace
+
+class tst_PixelChecks : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void contrastRatio_data();
+    void contrastRatio();
+    void backgroundBehindText();
+    void recordedTexts();
+    void galleryChecks_data();
+    void galleryChecks();
+};
+
+void tst_PixelChecks::contrastRatio_data()
+{
+    QTest::addColumn<QColor>("a");
+    QTest::addColumn<QColor>("b");
+    QTest::addColumn<double>("ratio");
+    // WCAG 2: (L1 + 0.05) / (L2 + 0.05) with sRGB relative luminance.
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("same colour") << QColor(0x2B, 0x57, 0x9A) << QColor(0x2B, 0x57, 0x9A) << 1.0;
+    QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("#3B3B3B on #2B579A") << QColor(0x3B, 0x3B, 0x3B) << QColor(0x2B, 0x57, 0x9A) << 1.56;
+    QTest::newRow("white on #2B579A") << QColor(Qt::white) << QColor(0x2B, 0x57, 0x9A) << 7.16;
+}
+
+void tst_PixelChecks::contrastRatio()
+{
+    QFETCH(QColor, a);
+    QFETCH(QColor, b);
+    QFETCH(double, ratio);
+    QVERIFY2(qAbs(Vorlin::TestSupport::contrastRatio(a, b) - ratio) < 0.01,
+            qPrintable(QString::number(Vorlin::TestSupport::contrastRatio(a, b))));
+    QCOMPARE(Vorlin::TestSupport::contrastRatio(a, b), Vorlin::TestSupport::contrastRatio(b, a));
+}
+
+void tst_PixelChecks::backgroundBehindText()
+{
+    // Dark text on a vertical gradient: the background is the gradient's, not the text's.
+    QImage image(60, 20, QImage::Format_ARGB32);
+    for (int y = 0; y < 20; ++y)
+        image.fill(Qt::white);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 60; ++x)
+            image.setPixelColor(x, y, QColor(0x2B, 0x57, 0x9A + y / 4));
+    }
+    for (int x = 10; x < 50; ++x)
+        image.setPixelColor(x, 10, Qt::black);
+    const QColor behind = Vorlin::TestSupport::backgroundBehindText(image, QRegion(image.rect()), Qt::black);
+    QVERIFY2(qAbs(behind.red() - 0x2B) <= 1 && qAbs(behind.green() - 0x57) <= 1 && qAbs(behind.blue() - 0x9B) <= 3,
+            qPrintable(colorName(behind)));
+    // Text of the background's own colour leaves nothing else to see: 1:1.
+    QImage white(40, 20, QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    QCOMPARE(Vorlin::TestSupport::backgroundBehindText(white, QRegion(white.rect()), QColor(0xFE, 0xFE, 0xFE)),
+            QColor(0xFE, 0xFE, 0xFE));
+}
+
+void tst_PixelChecks::recordedTexts()
+{
+    QWidget host;
+    auto *label = new QLabel(QStringLiteral("Recorded label"), &host);
+    label->move(10, 20);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(0x12, 0x34, 0x56));
+    label->setPalette(pal);
+    label->adjustSize();
+    host.resize(200, 60);
+    for (qreal dpr : {1.0, 2.0}) {
+        const QList<TextRun> runs = recordTexts(&host, dpr);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().text, QStringLiteral("Recorded label"));
+        QCOMPARE(runs.first().color, QColor(0x12, 0x34, 0x56));
+        const QFontMetricsF fm(label->font());
+        // The box starts where the label does and is as wide as the text, in physical pixels.
+        QVERIFY2(qAbs(runs.first().box.left() - 10 * dpr) <= 1 * dpr, qPrintable(QString::number(runs.first().box.left())));
+        QVERIFY2(qAbs(runs.first().box.width() - fm.horizontalAdvance(QStringLiteral("Recorded label")) * dpr) <= 1 * dpr,
+                qPrintable(QString::number(runs.first().box.width())));
+        QVERIFY2(qAbs(runs.first().box.height() - (fm.ascent() + fm.descent()) * dpr) <= 1 * dpr,
+                qPrintable(QString::number(runs.first().box.height())));
+        QVERIFY(runs.first().box.top() >= 20 * dpr - 1);
+    }
+}
+
+void tst_PixelChecks::galleryChecks_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("checks");
+    QTest::newRow("readable") << QStringLiteral("readable") << QStringList();
+    QTest::newRow("dark grey on accent blue") << QStringLiteral("low contrast") << QStringList{QStringLiteral("contrast")};
+    QTest::newRow("white on white") << QStringLiteral("invisible") << QStringList{QStringLiteral("contrast")};
+    QTest::newRow("text below the widget") << QStringLiteral("outside") << QStringList{QStringLiteral("clipped")};
+    QTest::newRow("text cut by a clip") << QStringLiteral("clip") << QStringList{QStringLiteral("clipped")};
+    QTest::newRow("text inside a translated clip") << QStringLiteral("clip around") << QStringList();
+    QTest::newRow("mark drawn") << QStringLiteral("marked") << QStringList();
+    QTest::newRow("mark missing") << QStringLiteral("unmarked") << QStringList{QStringLiteral("ink")};
+    QTest::newRow("state looks the same") << QStringLiteral("same") << QStringList{QStringLiteral("differs")};
+    QTest::newRow("state looks different") << QStringLiteral("different") << QStringList();
+}
+
+void tst_PixelChecks::galleryChecks()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, checks);
+    const GalleryInk markInk{QStringLiteral("mark"), [](QWidget *) { return QRect(100, 10, 8, 8); }};
+    QList<GalleryCase> cases;
+    cases << paintedCase(QStringLiteral("readable"), [](Painted *) {});
+    cases << paintedCase(QStringLiteral("low contrast"), [](Painted *w) {
+        w->background = QColor(0x2B, 0x57, 0x9A);
+        w->text = QColor(0x3B, 0x3B, 0x3B);
+    });
+    cases << paintedCase(QStringLiteral("invisible"), [](Painted *w) { w->text = QColor(0xFE, 0xFE, 0xFE); });
+    cases << paintedCase(QStringLiteral("outside"), [](Painted *w) { w->baseline = QPoint(8, 34); });
+    cases << paintedCase(QStringLiteral("clip"), [](Painted *w) { w->clipToUpperHalf = true; });
+    cases << paintedCase(QStringLiteral("clip around"), [](Painted *w) { w->clipAroundText = true; });
+    // Ink is measured against the host without the widget: these paint no background.
+    GalleryCase marked = paintedCase(QStringLiteral("marked"), [](Painted *w) {
+        w->mark = true;
+        w->fill = false;
+    });
+    marked.ink = {markInk};
+    cases << marked;
+    GalleryCase unmarked = paintedCase(QStringLiteral("unmarked"), [](Painted *w) { w->fill = false; });
+    unmarked.ink = {markInk};
+    cases << unmarked;
+    GalleryCase same = paintedCase(QStringLiteral("same"), [](Painted *) {});
+    same.differs = {GalleryDiff{QStringLiteral("readable"), QStringLiteral("whole"), {}}};
+    cases << same;
+    GalleryCase different = paintedCase(QStringLiteral("different"), [](Painted *w) { w->mark = true; });
+    different.differs = {GalleryDiff{QStringLiteral("readable"), QStringLiteral("mark"), [](QWidget *) { return QRect(100, 10, 8, 8); }}};
+    cases << different;
+
+    const GalleryResult result = runGalleryCases(QStringLiteral("selftest-") + dprSuffix(),
+            QDir::temp().filePath(QStringLiteral("vorlin-gallery-selftest")), cases);
+    QCOMPARE(checksOf(result, state), checks);
+}
+
+QTEST_MAIN(tst_PixelChecks)
+#include "tst_pixelchecks.moc"
