@@ -318,6 +318,8 @@ void tst_PopupMenu::splitItem()
     QCOMPARE(menu.painted.at(0).toolTip, QStringLiteral("Paste tip"));
     QCOMPARE(int(menu.painted.at(0).checkType), 1);
     QCOMPARE(menu.painted.at(1).text, QStringLiteral("Plain"));
+    // No tool tip of its own: no description that would repeat the text.
+    QVERIFY(menu.painted.at(1).toolTip.isEmpty());
     QCOMPARE(menu.painted.at(0).version, 101);
     // Over the right-most 20 pixels the split part is not marked.
     QCursor::setPos(menu.mapToGlobal(QPoint(item.right() - 5, item.center().y())));

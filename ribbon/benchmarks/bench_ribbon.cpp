@@ -1,9 +1,10 @@
 // Ribbon speed: a main window of 10 pages x 8 groups x 10 mixed controls, against the same
 // content built from Qt's own classes (a tab widget of pages with group boxes in box layouts).
-// Prints build, page switch and reduce / re-expand relayout times in ms with their ratios, and
-// the number of style calls one relayout makes.
+// Prints build (batched with beginUpdate/endUpdate and unbatched), page switch and reduce /
+// re-expand relayout times in ms with their ratios, and the number of style calls one relayout
+// makes. Pin it to one core on a shared machine:
 //
-//     QT_QPA_PLATFORM=offscreen ./bench_ribbon
+//     QT_QPA_PLATFORM=offscreen taskset -c 3 ./bench_ribbon
 
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
@@ -69,20 +70,25 @@ QIcon icon(int n)
     return QIcon(pixmap);
 }
 
-double median(std::vector<double> values)
+double best(const std::vector<double> &values)
 {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
+    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
+
+double worst(const std::vector<double> &values)
+{
+    return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
 }
 
 // -- ours ---------------------------------------------------------------------------------------------------
 
-RibbonMainWindow *buildRibbon()
+RibbonMainWindow *buildRibbon(bool batched = true)
 {
     RibbonMainWindow *window = new RibbonMainWindow;
     window->resize(Wide, 500);
     RibbonBar *bar = window->ribbonBar();
-    bar->beginUpdate();
+    if (batched)
+        bar->beginUpdate();
     int n = 0;
     for (int p = 0; p < Pages; ++p) {
         RibbonPage *page = bar->addPage(QStringLiteral("Page %1").arg(p + 1));
@@ -100,7 +106,8 @@ RibbonMainWindow *buildRibbon()
             group->addWidget(new QSpinBox);
         }
     }
-    bar->endUpdate();
+    if (batched)
+        bar->endUpdate();
     window->show();
     QApplication::processEvents();
     return window;
@@ -156,9 +163,13 @@ QMainWindow *buildPeer(QTabWidget **tabsOut)
     return window;
 }
 
-void report(const char *what, double ours, double peer)
+// Steady state: the best round after the warm-up; the spread (worst round) shows the noise of a shared machine.
+void report(const char *what, const std::vector<double> &ours, const char *peerName, const std::vector<double> &peer)
 {
-    std::printf("%-34s %9.2f ms   Qt widgets %9.2f ms   ratio %.2f\n", what, ours, peer, peer > 0 ? ours / peer : 0.0);
+    const double o = best(ours);
+    const double p = best(peer);
+    std::printf("%-34s %9.2f ms (worst %8.2f)   %-20s %9.2f ms (worst %8.2f)   ratio %.2f\n", what, o, worst(ours),
+                peerName, p, worst(peer), p > 0 ? o / p : 0.0);
 }
 
 } // namespace
@@ -173,19 +184,40 @@ int main(int argc, char *argv[])
         common->setAnimationEnabled(false);
 
     QElapsedTimer timer;
-    const int rounds = 3;
+    const int rounds = 7;
 
-    std::vector<double> buildOursTimes, buildPeerTimes;
-    for (int r = 0; r < rounds; ++r) {
-        timer.start();
-        RibbonMainWindow *window = buildRibbon();
-        buildOursTimes.push_back(timer.nsecsElapsed() / 1e6);
-        delete window;
-        QTabWidget *tabs = nullptr;
-        timer.start();
-        QMainWindow *peer = buildPeer(&tabs);
-        buildPeerTimes.push_back(timer.nsecsElapsed() / 1e6);
-        delete peer;
+    // Build: the ribbon batched and unbatched, and the Qt widgets peer, in alternating order. Round 0 is
+    // the cold one (fonts, style caches, allocator) and is printed apart.
+    std::vector<double> batched, unbatched, plain;
+    double coldBatched = 0, coldUnbatched = 0, coldPlain = 0;
+    auto record = [](int round, double t, double &cold, std::vector<double> &steady) {
+        if (round == 0)
+            cold = t;
+        else
+            steady.push_back(t);
+    };
+    for (int r = 0; r <= rounds; ++r) {
+        for (int side = 0; side < 3; ++side) {
+            const int which = (side + r) % 3;
+            timer.start();
+            if (which == 0) {
+                RibbonMainWindow *window = buildRibbon(true);
+                const double t = timer.nsecsElapsed() / 1e6;
+                record(r, t, coldBatched, batched);
+                delete window;
+            } else if (which == 1) {
+                RibbonMainWindow *window = buildRibbon(false);
+                const double t = timer.nsecsElapsed() / 1e6;
+                record(r, t, coldUnbatched, unbatched);
+                delete window;
+            } else {
+                QTabWidget *tabs = nullptr;
+                QMainWindow *peer = buildPeer(&tabs);
+                const double t = timer.nsecsElapsed() / 1e6;
+                record(r, t, coldPlain, plain);
+                delete peer;
+            }
+        }
     }
 
     RibbonMainWindow *window = buildRibbon();
@@ -194,42 +226,65 @@ int main(int argc, char *argv[])
     QMainWindow *peer = buildPeer(&tabs);
 
     std::vector<double> switchOurs, switchPeer;
-    for (int i = 1; i <= 30; ++i) {
+    for (int i = 0; i <= 30; ++i) {
         timer.start();
         bar->setCurrentPageIndex(i % Pages);
         QApplication::processEvents();
-        switchOurs.push_back(timer.nsecsElapsed() / 1e6);
+        const double ours = timer.nsecsElapsed() / 1e6;
         timer.start();
         tabs->setCurrentIndex(i % Pages);
         QApplication::processEvents();
-        switchPeer.push_back(timer.nsecsElapsed() / 1e6);
+        const double theirs = timer.nsecsElapsed() / 1e6;
+        if (i > 0) {
+            switchOurs.push_back(ours);
+            switchPeer.push_back(theirs);
+        }
     }
 
+    // Reduce and re-expand; round 0 warms up. The sides alternate which goes first.
     std::vector<double> reduceOurs, expandOurs, reducePeer, expandPeer;
     long callsReduce = 0;
     long callsExpand = 0;
-    for (int r = 0; r < 5; ++r) {
-        style->calls = 0;
-        timer.start();
-        window->resize(Narrow, 500);
-        QApplication::processEvents();
-        reduceOurs.push_back(timer.nsecsElapsed() / 1e6);
-        callsReduce = style->calls;
-        style->calls = 0;
-        timer.start();
-        window->resize(Wide, 500);
-        QApplication::processEvents();
-        expandOurs.push_back(timer.nsecsElapsed() / 1e6);
-        callsExpand = style->calls;
-
-        timer.start();
-        peer->resize(Narrow, 500);
-        QApplication::processEvents();
-        reducePeer.push_back(timer.nsecsElapsed() / 1e6);
-        timer.start();
-        peer->resize(Wide, 500);
-        QApplication::processEvents();
-        expandPeer.push_back(timer.nsecsElapsed() / 1e6);
+    double coldReduce = 0, coldReducePeer = 0;
+    for (int r = 0; r <= rounds; ++r) {
+        for (int side = 0; side < 2; ++side) {
+            if ((side + r) % 2 == 0) {
+                style->calls = 0;
+                timer.start();
+                window->resize(Narrow, 500);
+                QApplication::processEvents();
+                const double reduce = timer.nsecsElapsed() / 1e6;
+                const long calls = style->calls;
+                style->calls = 0;
+                timer.start();
+                window->resize(Wide, 500);
+                QApplication::processEvents();
+                const double expand = timer.nsecsElapsed() / 1e6;
+                if (r == 0) {
+                    coldReduce = reduce;
+                } else {
+                    reduceOurs.push_back(reduce);
+                    expandOurs.push_back(expand);
+                    callsReduce = calls;
+                    callsExpand = style->calls;
+                }
+            } else {
+                timer.start();
+                peer->resize(Narrow, 500);
+                QApplication::processEvents();
+                const double reduce = timer.nsecsElapsed() / 1e6;
+                timer.start();
+                peer->resize(Wide, 500);
+                QApplication::processEvents();
+                const double expand = timer.nsecsElapsed() / 1e6;
+                if (r == 0) {
+                    coldReducePeer = reduce;
+                } else {
+                    reducePeer.push_back(reduce);
+                    expandPeer.push_back(expand);
+                }
+            }
+        }
     }
 
     style->calls = 0;
@@ -238,11 +293,15 @@ int main(int argc, char *argv[])
     const double relayout = timer.nsecsElapsed() / 1e6;
     const long callsRelayout = style->calls;
 
-    std::printf("%d pages x %d groups x 10 controls; medians of the runs\n", Pages, Groups);
-    report("build", median(buildOursTimes), median(buildPeerTimes));
-    report("page switch", median(switchOurs), median(switchPeer));
-    report("resize reducing every group", median(reduceOurs), median(reducePeer));
-    report("resize re-expanding every group", median(expandOurs), median(expandPeer));
+    std::printf("%d pages x %d groups x 10 controls; best of %d rounds after a warm-up\n", Pages, Groups, rounds);
+    std::printf("cold: build batched %.2f ms, unbatched %.2f ms, Qt widgets %.2f ms; reducing resize %.2f ms, "
+                "Qt widgets %.2f ms\n",
+                coldBatched, coldUnbatched, coldPlain, coldReduce, coldReducePeer);
+    report("build, batched", batched, "Qt widgets", plain);
+    report("build, unbatched", unbatched, "ribbon batched", batched);
+    report("page switch", switchOurs, "Qt widgets", switchPeer);
+    report("resize reducing every group", reduceOurs, "Qt widgets", reducePeer);
+    report("resize re-expanding every group", expandOurs, "Qt widgets", expandPeer);
     std::printf("%-34s %9.2f ms\n", "relayout at the same width", relayout);
     std::printf("style calls: reducing resize %ld, re-expanding resize %ld, plain relayout %ld\n", callsReduce,
                 callsExpand, callsRelayout);

@@ -28,6 +28,8 @@ public:
     int upperCase = 0;
     int backstageHidesTabs = 0;
     int altKeyNavigation = 1;
+    // Width of one character of a ribbon button's text.
+    int charWidth = 8;
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
@@ -60,7 +62,7 @@ public:
             ++ribbonButtonCalls();
             const QStyleOptionToolButton *button = qstyleoption_cast<const QStyleOptionToolButton *>(option);
             const bool large = button && button->iconSize.width() == 32;
-            const int text = button ? 8 * int(button->text.size()) : 0;
+            const int text = button ? charWidth * int(button->text.size()) : 0;
             if (button && button->toolButtonStyle == Qt::ToolButtonTextUnderIcon)
                 return QSize(qMax(32, text) + 8, large ? 66 : 40);
             if (button && button->toolButtonStyle == Qt::ToolButtonIconOnly)

@@ -534,8 +534,12 @@ void tst_Backstage::deletedPageWidgetIsForgotten()
     w.view->addPage(second);
     w.view->open();
     QCOMPARE(w.view->activePage(), first);
+    const int commands = w.view->actions().size();
     delete first;
-    QCOMPARE(w.view->activePage(), nullptr);
+    // At once: the other page shows, and the deleted page's command is gone with it.
+    QCOMPARE(w.view->activePage(), second);
+    QVERIFY(second->isVisible());
+    QCOMPARE(w.view->actions().size(), commands - 1);
     w.host.resize(820, 620);
     w.view->grab();
     move(w.column(), QPoint(20, 20));

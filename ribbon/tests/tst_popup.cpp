@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QtGui/QDesktopServices>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
@@ -45,6 +47,51 @@ StyleOptionPopupTitleBar titleOption(int width, int height)
     option.rect = QRect(0, 0, width, height);
     option.subControls = QStyle::SC_TitleBarCloseButton;
     return option;
+}
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The best contrast between the most common colour of a device rectangle (its background) and any other
+// colour in it (the ink).
+double inkContrast(const QImage &image, const QRect &rect)
+{
+    QHash<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, contrast(QColor(it.key()), QColor(background)));
+    return best;
+}
+
+QImage renderAt(QWidget *widget, qreal ratio)
+{
+    QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget->render(&image);
+    return image;
 }
 
 void sendMouse(QWidget *w, QEvent::Type type, const QPoint &local, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -118,6 +165,8 @@ private Q_SLOTS:
     void transparencyClamped();
     void centerAnchorUsesInitialGeometry();
     void layoutOfTitleAndBody();
+    void alertReadable_data();
+    void alertReadable();
     void destroyedWhileVisibleLeavesManagerClean();
     void staticShowPopupDeletesOnClose();
     void staticShowPopupBodyIsPlainText();
@@ -686,6 +735,47 @@ void tst_Popup::layoutOfTitleAndBody()
     }
     QVERIFY(inked > 10);
     QCOMPARE(shot.pixelColor(text.right() + 2, 2), QColor(116, 116, 116));
+    w->closePopup();
+}
+
+void tst_Popup::alertReadable_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << qreal(1);
+    QTest::newRow("2x") << qreal(2);
+}
+
+void tst_Popup::alertReadable()
+{
+    QFETCH(qreal, ratio);
+    auto *w = new OfficePopupWindow(nullptr);
+    QScopedPointer<OfficePopupWindow> guard(w);
+    w->setTitleText(QStringLiteral("Backup finished"));
+    w->setTitleCloseButtonVisible(true);
+    const QString body = QStringLiteral("All 1,204 files of the project were copied to the network share; the next "
+                                        "backup runs tonight at eleven unless you change the schedule.");
+    w->setBodyText(body);
+    w->setDisplayTime(-1);
+    w->setAnimation(OfficePopupWindow::PopupAnimationNone);
+    QVERIFY(w->showPopup());
+    Private *d = dptr(w);
+    QWidget *label = w->centralWidget();
+    const QFontMetrics fm(label->font());
+    // A long body wraps to a readable measure instead of one line as wide as the text.
+    QVERIFY(label->width() < fm.horizontalAdvance(body) / 2);
+    QVERIFY(label->height() >= 2 * fm.height());
+    // It stays clear of the frame: its text ends inside the white body with room to spare.
+    const QImage image = renderAt(w, ratio);
+    const QRect bodyText = label->geometry();
+    const int right = int((bodyText.right() + 1) * ratio);
+    Q_UNUSED(right);
+    QVERIFY(bodyText.right() < w->width() - 4);
+    QVERIFY(label->contentsRect().right() <= bodyText.width() - 4);
+    QVERIFY(inkContrast(image, QRect(bodyText.topLeft() * ratio, bodyText.size() * ratio)) >= 3.0);
+    // The title reads on the grey title row.
+    const QRect title = d->titleBar->textLabel->geometry().translated(d->titleBar->pos());
+    QVERIFY2(inkContrast(image, QRect(title.topLeft() * ratio, title.size() * ratio)) >= 3.0,
+             qPrintable(QString::number(inkContrast(image, QRect(title.topLeft() * ratio, title.size() * ratio)))));
     w->closePopup();
 }
 

@@ -3,10 +3,12 @@
 #include <VorlinRibbon/RibbonQuickAccessBar.h>
 
 #include <QtCore/QDirIterator>
+#include <QtCore/QTimer>
 #include <QtCore/QXmlStreamReader>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -23,6 +25,7 @@
 #include <VorlinRibbon/RibbonProgressBar.h>
 #include <VorlinRibbon/RibbonQuickAccessBarCustomizePage.h>
 #include <VorlinRibbon/RibbonSearchBar.h>
+#include <VorlinRibbon/RibbonSystemButton.h>
 #include <VorlinRibbon/RibbonWorkspace.h>
 
 #include "group/RibbonGroupPopup_p.h"
@@ -294,8 +297,12 @@ private Q_SLOTS:
     void peripheryRectangles();
     void deletedQuickAccessBar_data();
     void deletedQuickAccessBar();
+    void deletedHandOuts_data();
+    void deletedHandOuts();
+    void customizeDialogOutlivesWindow();
     void heightForWidthFollowsSizeHint();
     void layoutBatching();
+    void styleChangeRelayouts();
     void unmatchedEndUpdate();
     void backstageHidesAndRestores();
 
@@ -598,8 +605,18 @@ void tst_RibbonBar::minimizedTabOpensPopup()
     RibbonPage *a = bar.addPage(QStringLiteral("A"));
     bar.addPage(QStringLiteral("B"));
     bar.setCurrentPageIndex(0);
-    bar.setMinimized(true);
     RibbonBarPrivate *d = bar.vln_d_func();
+    // Moving the shown pages to the popup and back keeps every tab in the row, round after round.
+    for (int round = 0; round < 2; ++round) {
+        for (bool minimized : {true, false}) {
+            bar.setMinimized(minimized);
+            for (int i = 0; i < 2; ++i) {
+                QVERIFY2(d->m_tabBar->isTabVisible(i), qPrintable(QStringLiteral("tab %1, round %2").arg(i).arg(round)));
+                QVERIFY(bar.page(i)->isVisible());
+            }
+        }
+    }
+    bar.setMinimized(true);
     QVERIFY(!d->isPagePopupVisible());
     RibbonTab *tab = d->m_tabBar->ribbonTab(0);
     tab->clicked();
@@ -765,6 +782,105 @@ void tst_RibbonBar::deletedQuickAccessBar()
     QVERIFY(bar.vln_d_func()->m_rcQuickAccessBar.isNull());
 }
 
+void tst_RibbonBar::deletedHandOuts_data()
+{
+    QTest::addColumn<QString>("what");
+    for (const char *what : {"system button", "simplified action", "search bar", "quick access customize action",
+                             "group option action", "progress bar"})
+        QTest::newRow(what) << QString::fromLatin1(what);
+}
+
+// Whatever the bar hands out, the application may delete; the bar then lays out, paints, hovers and
+// takes the calls that used it.
+void tst_RibbonBar::deletedHandOuts()
+{
+    QFETCH(QString, what);
+    RibbonMainWindow window;
+    RibbonBar *bar = window.ribbonBar();
+    bar->addSystemButton(QStringLiteral("File"));
+    RibbonGroup *group = bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
+    group->addAction(QStringLiteral("Paste"));
+    group->setOptionButtonVisible(true);
+    bar->setSearchBarAppearance(RibbonBar::SearchBarCentral);
+    window.resize(800, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    if (what == QLatin1String("system button")) {
+        delete bar->systemButton();
+        QVERIFY(!bar->systemButton());
+    } else if (what == QLatin1String("simplified action")) {
+        delete bar->simplifiedAction();
+        QVERIFY(!bar->simplifiedAction());
+        bar->setSimplifiedMode(true);
+        QVERIFY(bar->simplifiedMode());
+        bar->setSimplifiedModeEnabled(false);
+        QVERIFY(!bar->simplifiedMode());
+    } else if (what == QLatin1String("search bar")) {
+        delete bar->searchBar();
+        QVERIFY(!bar->searchBar());
+        bar->setSearchBarAppearance(RibbonBar::SearchBarCompact);
+        bar->setSearchBarAppearance(RibbonBar::SearchBarHidden);
+        window.setWindowTitle(QStringLiteral("Renamed"));
+    } else if (what == QLatin1String("quick access customize action")) {
+        RibbonQuickAccessBar *quick = bar->quickAccessBar();
+        delete quick->actionCustomizeButton();
+        QVERIFY(!quick->actionCustomizeButton());
+        QAction *save = new QAction(QStringLiteral("Save"), &window);
+        quick->addAction(save);
+        QVERIFY(quick->actions().contains(save));
+        quick->removeAction(save);
+    } else if (what == QLatin1String("group option action")) {
+        delete group->optionButtonAction();
+        QVERIFY(!group->optionButtonAction());
+        QAction *replacement = new QAction(QStringLiteral("More"), group);
+        group->setOptionButtonAction(replacement);
+        QCOMPARE(group->optionButtonAction(), replacement);
+    } else if (what == QLatin1String("progress bar")) {
+        RibbonProgressBar *progress = bar->progressBar();
+        delete progress;
+        QVERIFY(bar->progressBar() != nullptr);
+    }
+    bar->updateLayout();
+    QVERIFY(!window.grab().isNull());
+    QTest::mouseMove(bar, QPoint(10, 10));
+    QTest::mouseMove(bar, QPoint(bar->width() / 2, bar->height() - 10));
+    bar->setMinimized(true);
+    bar->setMinimized(false);
+    QVERIFY(!window.grab().isNull());
+}
+
+// The window is closed and deleted while the customize dialog runs from the bar's context menu.
+void tst_RibbonBar::customizeDialogOutlivesWindow()
+{
+    auto *window = new RibbonMainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    RibbonBar *bar = window->ribbonBar();
+    bar->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"))->addAction(QStringLiteral("Paste"));
+    window->resize(800, 400);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QPointer<RibbonMainWindow> guard(window);
+    QTimer::singleShot(0, window, [window] {
+        QTimer::singleShot(50, qApp, [] {
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        window->close();
+    });
+    QMenu *menu = bar->vln_d_func()->createContextMenu();
+    QAction *customize = menu->findChild<QAction *>(QStringLiteral("customizeRibbonBar"));
+    if (!customize) {
+        for (QAction *action : menu->actions()) {
+            if (action->objectName() == QLatin1String("customizeRibbonBar"))
+                customize = action;
+        }
+    }
+    QVERIFY(customize);
+    customize->trigger();
+    QTRY_VERIFY(!guard);
+}
+
 void tst_RibbonBar::peripheryRectangles_data()
 {
     QTest::addColumn<int>("position"); // 0: no quick access bar
@@ -823,7 +939,8 @@ void tst_RibbonBar::peripheryRectangles()
         QVERIFY(progressHeight > 0);
         QCOMPARE(d->m_rcProgressBar, QRect(0, pageBottom, 800, progressHeight));
         QCOMPARE(progressBar->geometry(), d->m_rcProgressBar);
-        QVERIFY(progressBar->isVisible() || !bar.isVisible());
+        // Asked for, the bar is shown with the ribbon: not hidden of its own.
+        QVERIFY(!progressBar->isHidden());
         height += progressHeight;
     } else {
         QVERIFY(d->m_rcProgressBar.isNull());
@@ -851,10 +968,14 @@ void tst_RibbonBar::heightForWidthFollowsSizeHint()
     QCOMPARE(tall.heightForWidth(10), 123);
     RibbonBar bar;
     bar.resize(800, 300);
-    bar.addPage(QStringLiteral("A"));
-    const int height = bar.heightForWidth(10);
-    QVERIFY(height > 0);
-    QCOMPARE(height, bar.RibbonBar::sizeHint().height());
+    bar.setContextualTabsVisible(false);
+    bar.addPage(QStringLiteral("A"))->addGroup(QStringLiteral("G"));
+    // Tab row, caption row, three 22-px rows, layout margins 1 + 1 and group margins 3 + 3 (the fixed style).
+    const int tabHeight = bar.vln_d_func()->m_tabBar->sizeHint().height();
+    const int caption = int(QFontMetrics(bar.font()).height() * 1.2);
+    QCOMPARE(bar.heightForWidth(10), tabHeight - 1 + caption + 3 * 22 + 1 + 1 + 3 + 3);
+    QCOMPARE(bar.heightForWidth(2000), bar.heightForWidth(10));
+    bar.setContextualTabsVisible(true);
     bar.setMinimized(true);
     QCOMPARE(bar.heightForWidth(500), bar.vln_d_func()->m_tabBar->sizeHint().height() + 30);
 }
@@ -863,8 +984,23 @@ void tst_RibbonBar::layoutBatching()
 {
     RibbonBar bar;
     bar.resize(800, 200);
-    RibbonPage *page = bar.addPage(QStringLiteral("A"));
     RibbonBarPrivate *d = bar.vln_d_func();
+    RibbonPage *page = bar.addPage(QStringLiteral("A"));
+    // Not shown yet: added groups and controls lay out nothing; the first show lays out once.
+    const int hidden = d->m_layoutPasses;
+    for (int i = 0; i < 3; ++i)
+        page->addGroup(QStringLiteral("H%1").arg(i))->addAction(QIcon(), QStringLiteral("Action"), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(d->m_layoutPasses, hidden);
+    bar.show();
+    QCOMPARE(d->m_layoutPasses, hidden + 1);
+    QVERIFY(page->group(2)->geometry().left() > page->group(1)->geometry().right());
+    // An explicit request lays out whether shown or not; a show without pending changes adds nothing.
+    bar.hide();
+    bar.updateLayout();
+    QCOMPARE(d->m_layoutPasses, hidden + 2);
+    bar.show();
+    QCOMPARE(d->m_layoutPasses, hidden + 2);
+
     const int before = d->m_layoutPasses;
     bar.beginUpdate();
     bar.beginUpdate();
@@ -878,6 +1014,38 @@ void tst_RibbonBar::layoutBatching()
     // Outside a bracket every change lays out once.
     page->group(0)->setTitle(QStringLiteral("Renamed"));
     QCOMPARE(d->m_layoutPasses, before + 2);
+}
+
+void tst_RibbonBar::styleChangeRelayouts()
+{
+    // After a change of style the groups are as wide as on a bar built under the new style.
+    auto build = [](RibbonBar &bar) {
+        RibbonGroup *group = bar.addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
+        group->addAction(QIcon(), QStringLiteral("Paste special"), Qt::ToolButtonTextUnderIcon);
+        group->addAction(QIcon(), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon);
+        group->addAction(QIcon(), QStringLiteral("Copy"), Qt::ToolButtonTextBesideIcon);
+        bar.resize(1200, 200);
+        bar.show();
+        return group;
+    };
+    RibbonBar bar;
+    RibbonGroup *group = build(bar);
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const int before = group->width();
+
+    FixedStyle *wide = new FixedStyle;
+    wide->charWidth = 14;
+    QApplication::setStyle(wide);
+    CommonStyle::ensureStyle();
+    QCoreApplication::processEvents();
+
+    RibbonBar fresh;
+    RibbonGroup *freshGroup = build(fresh);
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QVERIFY(freshGroup->width() > before);
+    QCOMPARE(group->width(), freshGroup->width());
+    for (int i = 0; i < group->controlCount(); ++i)
+        QCOMPARE(group->controlByIndex(i)->geometry(), freshGroup->controlByIndex(i)->geometry());
 }
 
 void tst_RibbonBar::unmatchedEndUpdate()

@@ -110,8 +110,7 @@ void tst_RibbonControls::sizeDefinitionDefaults()
     QVERIFY(def->isVisible());
     QVERIFY(def->isEnabled());
     QVERIFY(def->wordWrap());
-    // Not stretched unless asked, so that addWidget's stretch argument means something.
-    QVERIFY(!def->isStretchable());
+    QVERIFY(def->isStretchable());
     QCOMPARE(def->visualIndex(), -1);
     QCOMPARE(def->minimumItemCount(), -1);
     QCOMPARE(def->maximumItemCount(), -1);
@@ -382,9 +381,12 @@ void tst_RibbonControls::stretchArgumentTakesEffect()
     BarFixture f;
     QAction *stretched = f.group->addWidget(QIcon(), QString(), true, new QLineEdit);
     QAction *plain = f.group->addWidget(QIcon(), QString(), false, new QLineEdit);
+    QAction *button = f.group->addAction(QStringLiteral("Button"));
+    // Widgets stretch by default either way; only button controls opt out.
     for (GS::GroupSize size : {GS::GroupLarge, GS::GroupMedium, GS::GroupSmall, GS::GroupPopup}) {
         QVERIFY(f.group->controlByAction(stretched)->sizeDefinition(size)->isStretchable());
-        QVERIFY(!f.group->controlByAction(plain)->sizeDefinition(size)->isStretchable());
+        QVERIFY(f.group->controlByAction(plain)->sizeDefinition(size)->isStretchable());
+        QVERIFY(!f.group->controlByAction(button)->sizeDefinition(size)->isStretchable());
     }
 }
 

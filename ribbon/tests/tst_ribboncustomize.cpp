@@ -39,6 +39,8 @@ private Q_SLOTS:
     void applyRebuildsUserGroupsOnly();
     void applyQuickAccessBar();
     void resetWithoutDefaultState();
+    void resetOnePartKeepsTheOther_data();
+    void resetOnePartKeepsTheOther();
     void destroyedActionLeavesModel();
     void destroyedPagesAndGroupsArePruned();
     void defaultStateTakenAgainAfterUserPages();
@@ -378,6 +380,39 @@ void tst_RibbonCustomize::resetWithoutDefaultState()
     QCOMPARE(m->actionsToolBar(f.quick()), QList<QAction *>({f.newFile, nullptr, f.save}));
     m->apply();
     QCOMPARE(f.bar->pageCount(), 0);
+}
+
+void tst_RibbonCustomize::resetOnePartKeepsTheOther_data()
+{
+    QTest::addColumn<bool>("quickAccessBar");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QString>("quick");
+    // Each run starts without a working copy; the ribbon has grown a page and a command since the snapshot.
+    QTest::newRow("quick access bar") << true << QStringList({"&Home", "&Insert", "&View", "Extra"})
+                                      << QStringLiteral("New;|Save;");
+    QTest::newRow("pages") << false << QStringList({"&Home", "&Insert", "&View"})
+                           << QStringLiteral("New;|Save;Extra;");
+}
+
+void tst_RibbonCustomize::resetOnePartKeepsTheOther()
+{
+    QFETCH(bool, quickAccessBar);
+    QFETCH(QStringList, pages);
+    QFETCH(QString, quick);
+    RibbonFixture f;
+    RibbonCustomizeManager *m = f.manager;
+    m->setDefaultState();
+    QScopedPointer<RibbonPage> extraPage(new RibbonPage);
+    extraPage->setTitle(QStringLiteral("Extra"));
+    f.bar->addPage(extraPage.data());
+    f.quick()->addAction(new QAction(QStringLiteral("Extra"), f.bar));
+
+    m->reset(quickAccessBar ? f.quick() : nullptr);
+    m->apply();
+    QCOMPARE(f.pageTitles(), pages);
+    QCOMPARE(f.quickShown(), quick);
+    if (f.bar->pageIndex(extraPage.data()) != -1)
+        extraPage.take();
 }
 
 void tst_RibbonCustomize::destroyedActionLeavesModel()

@@ -192,6 +192,7 @@ private Q_SLOTS:
     void quickPositionOnAccept_data();
     void quickPositionOnAccept();
     void quickPageInTheBarDialog();
+    void quickDeletedCommandLeavesRows();
 
     void ribbonFormNames();
     void ribbonTrees();
@@ -202,6 +203,9 @@ private Q_SLOTS:
     void ribbonCopyGroupAndPage();
     void ribbonRemove();
     void ribbonRename();
+    void ribbonRenameRefusesEmptyName();
+    void ribbonDeletedPageWhileShown_data();
+    void ribbonDeletedPageWhileShown();
     void ribbonUpDown();
     void ribbonReset();
     void ribbonUntitledGroupKeepsIndexes();
@@ -744,6 +748,89 @@ void tst_RibbonCustomizePages::ribbonUntitledGroupKeepsIndexes()
     p.selectRibbon(QStringLiteral("Home/Clipboard"));
     p.press("upButton");
     QCOMPARE(f.manager->pageGroups(f.home), QList<RibbonGroup *>({f.clipboard, blank}));
+}
+
+void tst_RibbonCustomizePages::quickDeletedCommandLeavesRows()
+{
+    RibbonFixture f;
+    QAction *copy;
+    registerCategories(f, &copy);
+    QuickPage p(f);
+    p.page->addCustomCategory(QStringLiteral("Edit"));
+    p.page->show();
+    p.bar()->setCurrentRow(0);
+    p.selectCommand(QStringLiteral("Cut"));
+    p.press("addButton");
+    QCOMPARE(QuickPage::rows(p.bar()), QStringList({"New", "Cut", "<Separator>", "Save"}));
+
+    // The application deletes a command while the page shows it: its rows go with it.
+    delete f.cut;
+    f.cut = nullptr;
+    QCOMPARE(QuickPage::rows(p.bar()), QStringList({"New", "<Separator>", "Save"}));
+    QVERIFY(p.commands()->findItems(QStringLiteral("Cut"), Qt::MatchExactly).isEmpty());
+    // Removing the row of Save removes Save, not the entry after it in the manager's list.
+    p.bar()->setCurrentRow(2);
+    p.press("removeButton");
+    QCOMPARE(QuickPage::rows(p.bar()), QStringList({"New", "<Separator>"}));
+    QCOMPARE(f.manager->actionsToolBar(f.quick()), QList<QAction *>({f.newFile, nullptr}));
+    p.selectCommand(QStringLiteral("Paste"));
+    p.press("addButton");
+    QCOMPARE(f.manager->actionsToolBar(f.quick()), QList<QAction *>({f.newFile, nullptr, f.paste}));
+}
+
+void tst_RibbonCustomizePages::ribbonRenameRefusesEmptyName()
+{
+    RibbonFixture f;
+    RibbonTreePage p(f);
+    prepareRibbonPage(f, p);
+    p.selectRibbon(QStringLiteral("Insert"));
+    bool okEnabled = true;
+    QTimer::singleShot(0, [&okEnabled]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("lineEditName"));
+        auto *buttons = modal->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        edit->setText(QStringLiteral("   "));
+        okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+        buttons->button(QDialogButtonBox::Ok)->click();
+        QTimer::singleShot(0, modal, [modal]() { static_cast<QDialog *>(modal)->reject(); });
+    });
+    p.press("renameButton");
+    QVERIFY(!okEnabled);
+    QCOMPARE(f.manager->pageTitle(f.insert), QStringLiteral("&Insert"));
+    QCOMPARE(p.ribbon()->topLevelItem(1)->text(0), QStringLiteral("Insert"));
+}
+
+void tst_RibbonCustomizePages::ribbonDeletedPageWhileShown_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("the page") << QStringLiteral("Insert");
+    QTest::newRow("its group") << QStringLiteral("Insert/Tables");
+    QTest::newRow("a command of it") << QStringLiteral("Insert/Tables/Table");
+}
+
+void tst_RibbonCustomizePages::ribbonDeletedPageWhileShown()
+{
+    QFETCH(QString, selected);
+    RibbonFixture f;
+    RibbonTreePage p(f);
+    prepareRibbonPage(f, p);
+    p.selectRibbon(selected);
+    // The application removes the page (and with it its group) while the dialog shows it.
+    delete f.insert;
+    f.insert = nullptr;
+    f.tables = nullptr;
+    p.ribbon()->setCurrentItem(p.ribbon()->currentItem());
+    p.enabled();
+    for (const char *button : {"upButton", "downButton", "renameButton", "removeButton", "addButton"}) {
+        if (p.child<QAbstractButton>(button)->isEnabled()) {
+            answerModal(QString()); // a dialog the button opens is cancelled
+            p.press(button);
+        }
+    }
+    p.selectRibbon(QStringLiteral("Home"));
+    QVERIFY(!p.page->grab().isNull());
 }
 
 void tst_RibbonCustomizePages::barDialogHasBothPages()

@@ -11,6 +11,8 @@
 #include <VorlinRibbon/RibbonGallery.h>
 #include <VorlinRibbon/RibbonGalleryGroup.h>
 
+#include "popup/OfficePopupMenu_p.h"
+
 VORLIN_USE_NAMESPACE
 
 Q_DECLARE_METATYPE(QList<QRect>)
@@ -105,6 +107,8 @@ private Q_SLOTS:
     void disabledGallery();
     void galleryDecidesPopupGrip_data();
     void galleryDecidesPopupGrip();
+    void gripDragResizesGallery();
+    void inRibbonShowsWholeRowsOnly();
 };
 
 void tst_RibbonGallery::itemData()
@@ -745,6 +749,76 @@ void tst_RibbonGallery::galleryDecidesPopupGrip()
         menu.style()->pixelMetric(QStyle::PixelMetric(Vorlin::CommonStyle::PM_OfficePopupSizeGripHeight), nullptr, &menu);
     // The bottom margin leaves room for the grip and two lines of frame.
     QCOMPARE(menu.contentsMargins(), QMargins(1, 1, 1, resizable ? grip + 2 : 1));
+}
+
+void tst_RibbonGallery::gripDragResizesGallery()
+{
+    // The grip's height is the suite style's metric.
+    QVERIFY(Vorlin::CommonStyle::ensureStyle());
+    RibbonGalleryGroup group;
+    fill(group, numbered(9));
+    QWidget inRibbon;
+    inRibbon.resize(150, 60);
+    OfficePopupMenu menu;
+    auto *gallery = new BareGallery;
+    gallery->setGalleryGroup(&group);
+    gallery->setMinimumColumnCount(2);
+    gallery->setColumnCount(3);
+    gallery->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    menu.addWidget(gallery);
+    QVERIFY(OfficePopupMenuPrivate::get(&menu)->resizable);
+    menu.addAction(QStringLiteral("Command"));
+    menu.setWidgetBar(&inRibbon);
+    menu.popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+
+    const QRect start = menu.geometry();
+    const QSize galleryStart = gallery->size();
+    auto press = [&menu](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, local, menu.mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&menu, &event);
+    };
+    press(QEvent::MouseButtonPress, QPoint(menu.width() - 3, menu.height() - 3), Qt::LeftButton);
+    // Drag the corner 120 px right and 90 px down.
+    const QPoint target = start.bottomRight() + QPoint(120, 90);
+    QMouseEvent move(QEvent::MouseMove, menu.mapFromGlobal(target), target, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&menu, &move);
+    press(QEvent::MouseButtonRelease, menu.mapFromGlobal(target), Qt::NoButton);
+
+    QCOMPARE(menu.size(), start.size() + QSize(120, 90));
+    // The gallery grows by what the window grew.
+    QCOMPARE(gallery->height(), galleryStart.height() + 90);
+    QCOMPARE(gallery->width(), menu.width() - 3);
+    // And back up by 40: the gallery shrinks with it.
+    press(QEvent::MouseButtonPress, QPoint(menu.width() - 3, menu.height() - 3), Qt::LeftButton);
+    const QPoint back = menu.geometry().bottomRight() - QPoint(0, 40);
+    QMouseEvent up(QEvent::MouseMove, menu.mapFromGlobal(back), back, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&menu, &up);
+    press(QEvent::MouseButtonRelease, menu.mapFromGlobal(back), Qt::NoButton);
+    QCOMPARE(gallery->height(), galleryStart.height() + 50);
+    menu.hide();
+}
+
+void tst_RibbonGallery::inRibbonShowsWholeRowsOnly()
+{
+    // Items are 64 x 48: a gallery 72 px high shows its first row and no cut-off part of the second.
+    auto render = [](int count) {
+        RibbonGalleryGroup group;
+        fill(group, numbered(count));
+        RibbonGallery gallery;
+        gallery.setScrollAnimated(false);
+        gallery.setGalleryGroup(&group);
+        OfficePopupMenu menu;
+        gallery.setPopupMenu(&menu);
+        gallery.resize(240, 72);
+        gallery.show();
+        QImage image = gallery.viewport()->grab().toImage();
+        const QRect items = gallery.getItemsRect();
+        return image.copy(items.left(), 48, qMin(items.width(), 3 * 64), 72 - 48);
+    };
+    // Three items fill the first row; with six the second row would start at y = 48.
+    QCOMPARE(render(6), render(3));
 }
 
 #include "tst_ribbongallery.moc"

@@ -4,11 +4,13 @@
 #include <QtWidgets/QLineEdit>
 
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinRibbon/RibbonToolBarControl.h>
 #include <VorlinRibbon/RibbonWidgetControl.h>
 
 #include "group/RibbonGroupPopup_p.h"
 #include "group/RibbonGroup_p.h"
 #include "page/RibbonPage_p.h"
+#include "ribbonbar/RibbonBar_p.h"
 
 VORLIN_USE_NAMESPACE
 using GS = RibbonControlSizeDefinition;
@@ -65,8 +67,12 @@ private Q_SLOTS:
 
     void popupClampedToScreen_data();
     void popupClampedToScreen();
+    void popupsTakeTheRibbonFont();
     void overflowMenuDropsEmptySections();
     void deletedGroupLeavesPage();
+    void destructorDeletesControls();
+    void deletedPartsOfGroup_data();
+    void deletedPartsOfGroup();
     void minimizedGroupScrolls();
 };
 
@@ -234,6 +240,10 @@ void tst_RibbonGroup::simplifiedOverflowControl()
     QCOMPARE(b->parentWidget(), parentBefore);
     QCOMPARE(end.width(), a->geometry().right() + 1);
     QCOMPARE(end.height(), f.bar.rowItemHeight());
+    QVERIFY(group->sizeHint().width() > 0);
+    // Everything in the overflow menu: the group keeps no empty box in the row.
+    a->sizeChanged(GS::GroupSimplifiedOverflow);
+    QCOMPARE(group->sizeHint().width(), 0);
 }
 
 void tst_RibbonGroup::sizeDefinitionSkipsSizes()
@@ -362,8 +372,12 @@ void tst_RibbonGroup::growthOvershootIsTakenBack()
 void tst_RibbonGroup::reducedSingleControl()
 {
     RibbonGroup group;
-    addFixed(&group, QStringLiteral("a"));
+    FixedControl *a = addFixed(&group, QStringLiteral("a"));
     group.vln_d_func()->setCurrentSize(GS::GroupPopup);
+    // A lone control stretches by default (a gallery, a tool bar), so its group collapses like any other.
+    QVERIFY(group.isReduced());
+    // Only one that does not stretch at the large size keeps the group in place.
+    a->sizeDefinition(GS::GroupLarge)->setStretchable(false);
     QVERIFY(!group.isReduced());
     addFixed(&group, QStringLiteral("b"));
     QVERIFY(group.isReduced());
@@ -444,6 +458,31 @@ void tst_RibbonGroup::popupClampedToScreen()
     popup->hide();
 }
 
+void tst_RibbonGroup::popupsTakeTheRibbonFont()
+{
+    // The ribbon's font differs from the application's; the top-level popups must show the ribbon's.
+    PageFixture f;
+    QFont small = QApplication::font();
+    small.setPointSizeF(QApplication::font().pointSizeF() - 2);
+    f.bar.setFont(small);
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    addFixed(group, QStringLiteral("a"));
+    addFixed(group, QStringLiteral("b"));
+    group->vln_d_func()->setCurrentSize(GS::GroupPopup);
+    RibbonGroupPopup *popup = group->vln_d_func()->popup();
+    popup->showAt(QPoint(20, 20));
+    QCOMPARE(popup->font().pointSizeF(), small.pointSizeF());
+    QCOMPARE(group->controlByIndex(0)->font().pointSizeF(), small.pointSizeF());
+    popup->hide();
+
+    f.bar.setMinimized(true);
+    RibbonPagePopup *pagePopup = f.bar.vln_d_func()->m_pagePopup;
+    pagePopup->showAt(QRect(0, 0, 400, 100));
+    QCOMPARE(pagePopup->font().pointSizeF(), small.pointSizeF());
+    QCOMPARE(f.page->font().pointSizeF(), small.pointSizeF());
+    pagePopup->hide();
+}
+
 void tst_RibbonGroup::overflowMenuDropsEmptySections()
 {
     PageFixture f;
@@ -478,6 +517,68 @@ void tst_RibbonGroup::deletedGroupLeavesPage()
 }
 
 // A group shown as a minimized window wider than the screen scrolls by steps of its own width.
+void tst_RibbonGroup::destructorDeletesControls()
+{
+    // Controls handed to the group with addControl are the group's: they go with it.
+    PageFixture f;
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    QPointer<FixedControl> a = addFixed(group, QStringLiteral("a"));
+    QPointer<FixedControl> b = addFixed(group, QStringLiteral("b"));
+    QPointer<RibbonControl> button = group->controlByAction(group->addAction(QStringLiteral("Paste")));
+    QVERIFY(a && b && button);
+    f.bar.updateLayout();
+    delete group;
+    QVERIFY(!a);
+    QVERIFY(!b);
+    QVERIFY(!button);
+    f.bar.updateLayout();
+    QVERIFY(!f.bar.grab().isNull());
+}
+
+void tst_RibbonGroup::deletedPartsOfGroup_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("tool-bar control") << QStringLiteral("tool-bar control");
+    QTest::newRow("button of a button control") << QStringLiteral("button of a button control");
+}
+
+void tst_RibbonGroup::deletedPartsOfGroup()
+{
+    QFETCH(QString, what);
+    PageFixture f;
+    f.bar.show();
+    RibbonGroup *group = f.addGroup(QStringLiteral("G"));
+    if (what == QLatin1String("tool-bar control")) {
+        group->setControlsGrouping(true);
+        group->addAction(QIcon(), QStringLiteral("Bold"), Qt::ToolButtonTextBesideIcon);
+        QCOMPARE(group->controlCount(), 1);
+        RibbonControl *toolBar = group->controlByIndex(0);
+        QVERIFY(qobject_cast<RibbonToolBarControl *>(toolBar));
+        delete toolBar;
+        QCOMPARE(group->controlCount(), 0);
+        QVERIFY(!group->isControlsGrouping());
+        // Without the tool bar the group makes its own controls again.
+        QAction *italic = group->addAction(QIcon(), QStringLiteral("Italic"), Qt::ToolButtonTextBesideIcon);
+        QVERIFY(group->controlByAction(italic));
+        group->setControlsGrouping(false);
+    } else {
+        QAction *paste = group->addAction(QStringLiteral("Paste"));
+        auto *control = qobject_cast<RibbonButtonControl *>(group->controlByAction(paste));
+        QVERIFY(control);
+        delete control->widget();
+        // Every size change reaches the control, whose button is gone.
+        f.bar.resize(200, 200);
+        f.bar.updateLayout();
+        f.bar.resize(1600, 200);
+        f.bar.updateLayout();
+        group->removeControl(control);
+        delete control;
+    }
+    f.bar.updateLayout();
+    QVERIFY(!f.bar.grab().isNull());
+    QTest::mouseMove(&f.bar, QPoint(20, f.bar.height() / 2));
+}
+
 void tst_RibbonGroup::minimizedGroupScrolls()
 {
     RibbonGroup group(static_cast<QWidget *>(nullptr));

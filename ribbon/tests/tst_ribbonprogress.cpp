@@ -1,4 +1,3 @@
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QThread>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -23,8 +22,8 @@ class tst_RibbonProgress : public QObject
 private Q_SLOTS:
     void valueFromAnyThread();
     void oneRunAtATime();
-    void stopIsCooperative_data();
-    void stopIsCooperative();
+    void stopEndsTheWorker_data();
+    void stopEndsTheWorker();
     void thinBar();
 };
 
@@ -87,46 +86,68 @@ void tst_RibbonProgress::oneRunAtATime()
     QCOMPARE(static_cast<Payload *>(completed.at(1).at(0).value<RibbonProgressData *>())->id, 2);
 }
 
-void tst_RibbonProgress::stopIsCooperative_data()
+void tst_RibbonProgress::stopEndsTheWorker_data()
 {
-    QTest::addColumn<int>("checkAfter");
-    QTest::addColumn<bool>("late");
-    QTest::newRow("checks at once") << 0 << false;
-    QTest::newRow("checks late") << 3000 << true;
+    QTest::addColumn<int>("grace");
+    QTest::addColumn<bool>("watches");
+    QTest::addColumn<bool>("byDelete");
+    QTest::addColumn<bool>("returnsByItself");
+    QTest::newRow("no grace, deaf") << 0 << false << false << false;
+    QTest::newRow("grace, watching") << 10000 << true << false << true;
+    QTest::newRow("grace, deaf") << 200 << false << false << false;
+    QTest::newRow("deleted, deaf") << 0 << false << true << false;
+    QTest::newRow("deleted with grace, deaf") << 200 << false << true << false;
 }
 
-void tst_RibbonProgress::stopIsCooperative()
+void tst_RibbonProgress::stopEndsTheWorker()
 {
-    QFETCH(int, checkAfter);
-    QFETCH(bool, late);
+    QFETCH(int, grace);
+    QFETCH(bool, watches);
+    QFETCH(bool, byDelete);
+    QFETCH(bool, returnsByItself);
+
+    // Set when the work's frame is left, by returning or by the termination unwinding it.
+    struct LeaveMark
+    {
+        std::atomic<bool> &flag;
+        ~LeaveMark() { flag = true; }
+    };
+    std::atomic<bool> left{false};
+    std::atomic<bool> returned{false};
     auto *operation = new RibbonProgressOperation;
-    operation->setStopTimeout(100);
+    QCOMPARE(operation->stopTimeout(), 0);
+    operation->setStopTimeout(grace);
     QSemaphore started;
-    std::atomic<bool> sawRequest{false};
     connect(operation, &RibbonProgressOperation::execute, operation,
             [&, operation](RibbonProgressData *, RibbonProgressBar *) {
+                LeaveMark mark{left};
                 started.release();
-                QThread::msleep(checkAfter);
-                while (!operation->isInterruptionRequested())
+                while (!(watches && operation->isInterruptionRequested()))
                     QThread::msleep(1);
-                sawRequest = true;
+                returned = true;
             },
             Qt::DirectConnection);
     Payload payload(1);
     QVERIFY(operation->start(&payload, nullptr));
     started.acquire();
 
-    if (late)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not return within 100 ms")));
-    QElapsedTimer timer;
-    timer.start();
+    if (byDelete) {
+        delete operation;
+        // Not a moment later: the destructor never leaves the worker running.
+        QVERIFY(left.load());
+        QCOMPARE(returned.load(), returnsByItself);
+        return;
+    }
     operation->stop();
-    // Bounded: the call never waits for a worker that is slow to look (the margin is for loaded machines).
-    QVERIFY(timer.elapsed() < 2000);
-    // Not killed: the worker itself ends the run after seeing the request.
-    QTRY_VERIFY(sawRequest.load());
-    QTRY_VERIFY(!operation->isRunning());
+    QVERIFY(!operation->isRunning());
+    QVERIFY(left.load());
+    QCOMPARE(returned.load(), returnsByItself);
+    // The operation can run again after a stop.
+    left = false;
+    QVERIFY(operation->start(&payload, nullptr));
+    started.acquire();
     delete operation;
+    QVERIFY(left.load());
 }
 
 void tst_RibbonProgress::thinBar()

@@ -155,6 +155,7 @@ private Q_SLOTS:
     void toolBarByWindowTitle();
     void failedWriteIsReported();
     void javaPeerReadsFastInfosetState();
+    void untitledUserItemsSurviveRestarts();
 };
 
 void tst_RibbonStorage::goldenDocument()
@@ -308,8 +309,20 @@ void tst_RibbonStorage::badFastInfoset()
         RibbonFixture other;
         registerIds(other);
         const QString untouched = describe(other, true);
-        if (!loadFastInfoset(other.manager, flipped))
+        if (!loadFastInfoset(other.manager, flipped)) {
             QCOMPARE(describe(other, true), untouched);
+            continue;
+        }
+        // Taken as good: the reader must find the flipped document whole, and the ribbon it made must be
+        // one that saves and loads again unchanged.
+        const QStringList tokens = TokenDump::dumpBytes<FastInfosetStreamReader>(flipped);
+        QVERIFY2(tokens.filter(QRegularExpression(QStringLiteral("^ERROR"))).isEmpty(),
+                 qPrintable(QStringLiteral("byte %1 flipped loads, but the document reads with an error").arg(i)));
+        const QString loaded = describe(other);
+        RibbonFixture again;
+        registerIds(again);
+        QVERIFY(loadXml(again.manager, saveXml(other.manager)));
+        QCOMPARE(describe(again), loaded);
     }
 }
 
@@ -429,8 +442,12 @@ void tst_RibbonStorage::javaPeerReadsFastInfosetState()
     const QString jar = QStringLiteral("/usr/share/java/FastInfoset.jar");
     const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
     const QString javac = QStandardPaths::findExecutable(QStringLiteral("javac"));
-    if (java.isEmpty() || javac.isEmpty() || !QFile::exists(jar))
+    if (java.isEmpty() || javac.isEmpty() || !QFile::exists(jar)) {
+        // CI installs the peer; there its absence is a broken setup, not a reason to pass.
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            QFAIL("CI=true, but the Java Fast Infoset peer (java, javac, libfastinfoset-java) is not installed");
         QSKIP("The Java Fast Infoset peer (java, javac, libfastinfoset-java) is not installed");
+    }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString classes = dir.filePath(QStringLiteral("classes"));
@@ -463,6 +480,39 @@ void tst_RibbonStorage::javaPeerReadsFastInfosetState()
     const QStringList xmlLines = TokenDump::dumpBytes<XmlStreamReader>(saveXml(f.manager, false));
     QVERIFY(xmlLines.contains(QStringLiteral("SE {}RibbonStorage")));
     QCOMPARE(peerLines, xmlLines);
+}
+
+void tst_RibbonStorage::untitledUserItemsSurviveRestarts()
+{
+    // A user page and group renamed to nothing, saved, and loaded by two later runs of the program.
+    QByteArray state;
+    {
+        RibbonFixture f;
+        registerIds(f);
+        RibbonCustomizeManager *m = f.manager;
+        RibbonPage *mine = m->createPage(QStringLiteral("Mine"), 1);
+        RibbonGroup *tools = m->createGroup(mine, QStringLiteral("Tools"));
+        m->appendActions(tools, {f.paste});
+        m->apply();
+        m->setPageTitle(mine, QString());
+        m->setGroupTitle(tools, QString());
+        m->apply();
+        state = saveXml(m);
+    }
+    const QString expected = QStringLiteral("[&Home] (Clipboard: Paste,Cut) (Font: Bold)\n"
+                                            "[] (: Paste)\n"
+                                            "[&Insert] (Tables: Table)\n"
+                                            "[&View] (Zoom: Zoom In)\n");
+    for (int run = 1; run <= 2; ++run) {
+        RibbonFixture f;
+        registerIds(f);
+        QVERIFY(loadXml(f.manager, state));
+        QVERIFY2(describe(f).startsWith(expected), qPrintable(QStringLiteral("run %1:\n").arg(run) + describe(f)));
+        QVERIFY(!f.manager->pageId(f.bar->page(1)).isEmpty());
+        QVERIFY(!f.manager->groupId(f.bar->page(1)->group(0)).isEmpty());
+        state = saveXml(f.manager);
+        QVERIFY(!QString::fromUtf8(state).contains(QRegularExpression(QStringLiteral("<(\\w+:)?(RibbonPage|RibbonGroup) [^>]*nameId=\"\""))));
+    }
 }
 
 QTEST_MAIN(tst_RibbonStorage)

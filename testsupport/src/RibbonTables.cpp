@@ -344,6 +344,15 @@ QList<HandOverTable> ribbonHandOverTables()
             [](QWidget *w) -> QObject * { return named<RibbonGalleryControl>(w, "gallery")->widget(); });
     row(QStringLiteral("gallery group"), [](QWidget *w) -> QObject * { return w->findChild<RibbonGalleryGroup *>(); });
     row(QStringLiteral("tool-bar control"), [](QWidget *w) -> QObject * { return named<RibbonToolBarControl>(w, "toolbar"); });
+    // The tool bar a group makes for itself when its controls are grouped; the group keeps adding to it.
+    row(QStringLiteral("controls-grouping tool bar"), [](QWidget *w) -> QObject * {
+        RibbonGroup *group = named<RibbonGroup>(w, "clipboard");
+        group->setControlsGrouping(true);
+        group->addAction(QIcon(), QStringLiteral("Format"), Qt::ToolButtonTextBesideIcon);
+        return group->controlByIndex(group->controlCount() - 1);
+    });
+    // A control handed to the group by the application, deleted with the group it was added to.
+    row(QStringLiteral("group with added controls"), [](QWidget *w) -> QObject * { return named<RibbonGroup>(w, "font"); });
     row(QStringLiteral("status bar"), [](QWidget *w) -> QObject * { return named<RibbonStatusBar>(w, "statusbar"); });
     row(QStringLiteral("status bar slider pane"), [](QWidget *w) -> QObject * { return named<RibbonSliderPane>(w, "zoom"); });
     row(QStringLiteral("backstage"), [](QWidget *w) -> QObject * { return named<RibbonBackstageView>(w, "backstage"); });

@@ -16,6 +16,17 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+// The tool tip QAction makes up from its text when none was set.
+static QString actionTextAsToolTip(QString text)
+{
+    text.remove(QStringLiteral("..."));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&'))
+            text.remove(i, 1);
+    }
+    return text.trimmed();
+}
+
 namespace {
 const char *const ignorePaintProperty = "PopupMenuIgnorePaint";
 const char *const splitProperty = "SplitActionPopup_";
@@ -70,7 +81,9 @@ void PopupMenuView::paintEvent(QPaintEvent *event)
         StyleOptionMenuScrollItem option;
         menu->initStyleOption(&option, action);
         option.rect = rect;
-        option.toolTip = action->toolTip();
+        // QAction answers its text when no tool tip was set; only a tool tip of its own describes the item.
+        const QString tip = action->toolTip();
+        option.toolTip = tip == actionTextAsToolTip(action->text()) ? QString() : tip;
         if (action->property(splitProperty).toBool()) {
             option.text = QLatin1String(splitProperty) + option.text;
             if (rect.adjusted(0, 0, -20, 0).contains(cursor))

@@ -548,6 +548,38 @@ QWidgetAction *RibbonBackstageView::addPage(QWidget *widget)
     action->setText(widget->windowTitle());
     d->pageSizes.insert(widget, widget->sizeHint());
     QWidget::addAction(action);
+    // A page the application deletes takes its command along; when it was the shown one, the next page
+    // that can be shown takes its place.
+    QPointer<QWidgetAction> command(action);
+    QWidget *key = widget; // only a key from here on
+    connect(widget, &QObject::destroyed, this, [this, command, key]() {
+        // The view's own teardown deletes its pages too; then there is nothing left to tidy.
+        if (!vln_d_ptr)
+            return;
+        VORLIN_D(RibbonBackstageView);
+        d->pageSizes.remove(key);
+        if (command) {
+            // The dying page is still the action's default widget: the action is taken off the column now
+            // and deleted later, when the page is gone and nothing is released or deleted twice.
+            d->pageWidgets.remove(command.data());
+            removeAction(command.data());
+            command->deleteLater();
+        }
+        // The guard still names the page while it is being destroyed.
+        if (d->activePage && d->activePage.data() != key)
+            return;
+        d->activePage = nullptr;
+        const QList<QAction *> list = actions();
+        for (QAction *other : list) {
+            QWidget *page = RibbonBackstageViewPrivate::pageOf(other);
+            if (page != nullptr && other->isVisible() && other->isEnabled()) {
+                setActivePage(page);
+                break;
+            }
+        }
+        d->relayout();
+        update();
+    });
     return action;
 }
 

@@ -31,6 +31,7 @@ protected:
 // The command column at the left of the view: one row per action of the view.
 class VORLIN_RIBBON_EXPORT RibbonBackstageViewMenu : public QWidget
 {
+    Q_OBJECT
 public:
     explicit RibbonBackstageViewMenu(RibbonBackstageView *view);
 

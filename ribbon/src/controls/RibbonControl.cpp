@@ -27,10 +27,10 @@ RibbonControlSizeDefinition::RibbonControlSizeDefinition(RibbonControl *control,
 {
     VORLIN_D(RibbonControlSizeDefinition);
     d->control = control;
-    // Separators, visibility, enabling and word wrap are on in every size. Controls are
-    // not stretched unless asked (addWidget's stretch argument); small sizes hide the label.
+    // Separators, visibility, enabling, stretching and word wrap are on in every size; small sizes
+    // hide the label. Button controls turn stretching off themselves.
     using P = RibbonControlSizeDefinitionPrivate;
-    const quint8 common = P::ShowSeparator | P::Visible | P::Enabled | P::WordWrap;
+    const quint8 common = P::ShowSeparator | P::Visible | P::Enabled | P::Stretchable | P::WordWrap;
     switch (size) {
     case GroupLarge:
         d->imageSize = ImageLarge;

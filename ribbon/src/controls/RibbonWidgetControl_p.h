@@ -36,7 +36,7 @@ class RibbonButtonControlPrivate : public RibbonWidgetControlPrivate
 public:
     VORLIN_DECLARE_PUBLIC(RibbonButtonControl)
 
-    RibbonButton *button = nullptr;
+    QPointer<RibbonButton> button;
     QIcon largeIcon;
     QIcon smallIcon;
     QString label;

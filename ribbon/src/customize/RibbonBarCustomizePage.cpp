@@ -104,7 +104,12 @@ RenameDialog::RenameDialog(QWidget *parent, const QString &name) : QDialog(paren
     connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     QMetaObject::connectSlotsByName(this);
+    // A page or group without a name has nothing to be told apart by in the tree or in a saved state.
+    QPushButton *ok = buttonBox->button(QDialogButtonBox::Ok);
+    connect(lineEditName, &QLineEdit::textChanged, ok,
+            [ok](const QString &text) { ok->setEnabled(!text.trimmed().isEmpty()); });
     lineEditName->setText(name);
+    ok->setEnabled(!name.trimmed().isEmpty());
 }
 
 QString RenameDialog::name() const
@@ -326,6 +331,8 @@ void RibbonBarCustomizePagePrivate::fillRibbonTree()
         item->setCheckState(0, m->isPageVisible(page, false) ? Qt::Checked : Qt::Unchecked);
         m_itemOfPage.insert(page, item);
         m_pageOfItem.insert(item, page);
+        connect(page, &QObject::destroyed, this, &RibbonBarCustomizePagePrivate::dropDeletedItems,
+                Qt::UniqueConnection);
         addRibbonGroupItems(item, page);
     }
     if (QTreeWidgetItem *first = treeRibbon->topLevelItem(0)) {
@@ -347,6 +354,8 @@ void RibbonBarCustomizePagePrivate::addRibbonGroupItems(QTreeWidgetItem *pageIte
             text += m_customSuffix;
         auto *item = new QTreeWidgetItem(pageItem, QStringList(text));
         m_groupOfItem.insert(item, group);
+        connect(group, &QObject::destroyed, this, &RibbonBarCustomizePagePrivate::dropDeletedItems,
+                Qt::UniqueConnection);
         buildCommandItems(item);
     }
 }
@@ -398,6 +407,35 @@ void RibbonBarCustomizePagePrivate::forgetItem(QTreeWidgetItem *item)
         m_ribbonGroupItem = nullptr;
     if (item == m_ribbonCommandItem)
         m_ribbonCommandItem = nullptr;
+}
+
+// The application deleted a page or group the tree shows: the manager has dropped it, and so do the rows,
+// so that tree positions stay the manager's indexes.
+void RibbonBarCustomizePagePrivate::dropDeletedItems()
+{
+    QList<QTreeWidgetItem *> gone;
+    for (auto it = m_pageOfItem.cbegin(); it != m_pageOfItem.cend(); ++it) {
+        if (!it.value())
+            gone.append(it.key());
+    }
+    for (auto it = m_groupOfItem.cbegin(); it != m_groupOfItem.cend(); ++it) {
+        if (!it.value())
+            gone.append(it.key());
+    }
+    // A group row under a page row that goes too is deleted with it.
+    gone.removeIf([&gone](QTreeWidgetItem *item) { return item->parent() && gone.contains(item->parent()); });
+    for (QTreeWidgetItem *item : std::as_const(gone)) {
+        for (auto it = m_itemOfPage.begin(); it != m_itemOfPage.end();) {
+            if (it.value() == item)
+                it = m_itemOfPage.erase(it);
+            else
+                ++it;
+        }
+        forgetItem(item);
+        delete item;
+    }
+    if (!gone.isEmpty())
+        updateButtons();
 }
 
 void RibbonBarCustomizePagePrivate::currentSourceChanged(QTreeWidgetItem *item)
@@ -714,9 +752,19 @@ void RibbonBarCustomizePagePrivate::renameClicked()
             name = group->title();
     }
     if ((page || group) && !name.isEmpty()) {
-        RenameDialog dialog(q, name);
-        if (dialog.exec() == QDialog::Accepted) {
-            const QString newName = dialog.name();
+        // On the heap: the dialog's loop may see the customize page (its parent), the item or the page or
+        // group deleted.
+        QPointer<RenameDialog> dialog = new RenameDialog(q, name);
+        QPointer<RibbonBarCustomizePage> alive(q);
+        QPointer<RibbonPage> pageGuard(page);
+        QPointer<RibbonGroup> groupGuard(group);
+        const int result = dialog->exec();
+        const QString newName = dialog ? dialog->name() : QString();
+        delete dialog;
+        if (!alive || (page && !pageGuard) || (group && !groupGuard) || treeRibbon->currentItem() != current)
+            return;
+        m = manager();
+        if (result == QDialog::Accepted && m && !newName.trimmed().isEmpty()) {
             if (page)
                 m->setPageTitle(page, newName);
             else

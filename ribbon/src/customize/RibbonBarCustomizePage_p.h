@@ -71,6 +71,7 @@ public:
     void addRibbonGroupItems(QTreeWidgetItem *pageItem, RibbonPage *page);
     void buildCommandItems(QTreeWidgetItem *groupItem);
     void forgetItem(QTreeWidgetItem *item);
+    void dropDeletedItems();
     void updateButtons();
     QTreeWidgetItem *createUserPage(RibbonPage *source);
     QTreeWidgetItem *copyGroup(RibbonGroup *group, RibbonPage *page, QTreeWidgetItem *pageItem, int index);
@@ -126,17 +127,17 @@ public:
     QTreeWidgetItem *m_sourcePageItem = nullptr;
     QTreeWidgetItem *m_sourceGroupItem = nullptr;
     QTreeWidgetItem *m_sourceCommandItem = nullptr;
-    QMap<QTreeWidgetItem *, RibbonPage *> m_pageOfSource;
-    QMap<QTreeWidgetItem *, RibbonGroup *> m_groupOfSource;
-    QMap<QTreeWidgetItem *, QAction *> m_commandOfSource;
+    QMap<QTreeWidgetItem *, QPointer<RibbonPage>> m_pageOfSource;
+    QMap<QTreeWidgetItem *, QPointer<RibbonGroup>> m_groupOfSource;
+    QMap<QTreeWidgetItem *, QPointer<QAction>> m_commandOfSource;
     QTreeWidgetItem *m_ribbonPageItem = nullptr;
     QTreeWidgetItem *m_ribbonGroupItem = nullptr;
     QTreeWidgetItem *m_ribbonCommandItem = nullptr;
     QMap<RibbonPage *, QTreeWidgetItem *> m_itemOfPage;
-    QMap<QTreeWidgetItem *, RibbonPage *> m_pageOfItem;
+    QMap<QTreeWidgetItem *, QPointer<RibbonPage>> m_pageOfItem;
     QMap<QAction *, QTreeWidgetItem *> m_itemOfCommand;
-    QMap<QTreeWidgetItem *, QAction *> m_commandOfItem;
-    QMap<QTreeWidgetItem *, RibbonGroup *> m_groupOfItem;
+    QMap<QTreeWidgetItem *, QPointer<QAction>> m_commandOfItem;
+    QMap<QTreeWidgetItem *, QPointer<RibbonGroup>> m_groupOfItem;
     QString m_customSuffix;
     VORLIN_DECLARE_PUBLIC(RibbonBarCustomizePage)
 };

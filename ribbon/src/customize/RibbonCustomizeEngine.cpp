@@ -980,6 +980,7 @@ bool RibbonBarCustomizeEngine::readRibbon(IXmlStreamReader *reader, QList<PageEn
             page->setTitle(title);
             page->setProperty(WidgetCustom, QLatin1String(PageCustom));
             created.append(page);
+            m_loadedIds.insert(page, nameId);
         } else {
             page = findPage(nameId);
             if (!page) {
@@ -1021,6 +1022,7 @@ bool RibbonBarCustomizeEngine::readRibbon(IXmlStreamReader *reader, QList<PageEn
                 group->setTitle(groupTitle);
                 group->setProperty(WidgetCustom, QLatin1String(GroupCustom));
                 created.append(group);
+                m_loadedIds.insert(group, groupKey);
                 groupEntry.group = group;
                 while (reader->readNextStartElement()) {
                     if (reader->name() != QLatin1String("RibbonAction"))
@@ -1071,6 +1073,7 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
     QList<LoadedToolBar> toolBars;
     QList<PageEntry> pages;
     QList<QObject *> created;
+    m_loadedIds.clear();
     bool ok = readQuickAccessBar(reader, toolBars) && readRibbon(reader, pages, created);
     if (ok) {
         // The rest of the document must be well-formed too; a truncated file fails here.
@@ -1090,11 +1093,18 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
         previous.swap(m_workingPages);
         for (PageEntry &entry : previous)
             dropPageEntry(entry, &pages);
+        // A user item keeps the id its document gave it (its title may be empty), unless that id is taken.
         for (QObject *object : qAsConst(created)) {
-            if (auto *page = qobject_cast<RibbonPage *>(object))
-                setPageId(page, QString());
-            else if (auto *group = qobject_cast<RibbonGroup *>(object))
-                setGroupId(group, QString());
+            QString id = m_loadedIds.value(object);
+            if (auto *page = qobject_cast<RibbonPage *>(object)) {
+                if (m_pageIds.value(id))
+                    id.clear();
+                setPageId(page, id);
+            } else if (auto *group = qobject_cast<RibbonGroup *>(object)) {
+                if (m_groupIds.value(id))
+                    id.clear();
+                setGroupId(group, id);
+            }
         }
         m_workingPages = pages;
         applyQuickAccessBar();
@@ -1103,6 +1113,7 @@ bool RibbonBarCustomizeEngine::restoreState(IXmlStreamReader *reader)
         clearWorkingState();
     }
 
+    m_loadedIds.clear();
     if (bar)
         bar->endUpdate();
     return ok;

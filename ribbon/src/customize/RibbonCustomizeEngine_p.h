@@ -4,6 +4,7 @@
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QPair>
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtGui/QAction>
@@ -259,6 +260,8 @@ private:
     GuardedTable<RibbonGroup, QString> m_groupCategories;
     QMap<QString, QPointer<RibbonPage>> m_pageIds;
     QMap<QString, QPointer<RibbonGroup>> m_groupIds;
+    // The ids a document gave the user pages and groups it creates, until the load commits them.
+    QHash<const QObject *, QString> m_loadedIds;
     QList<PageEntry> m_defaultPages;
     QList<PageEntry> m_workingPages;
 };

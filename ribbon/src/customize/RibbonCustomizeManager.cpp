@@ -193,6 +193,9 @@ bool RibbonCustomizeManager::containsAction(QToolBar *toolBar, QAction *action) 
 void RibbonCustomizeManager::reset(QToolBar *toolBar)
 {
     VORLIN_D(RibbonCustomizeManager);
+    // The part not reset keeps its present state: without a working copy of it, apply() would take
+    // the missing half for an intended empty list.
+    d->ensure();
     if (toolBar)
         d->m_engine->resetToolBar(toolBar);
     else

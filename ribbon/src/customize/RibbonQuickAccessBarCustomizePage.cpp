@@ -22,6 +22,8 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+static const int CommandRole = Qt::UserRole + 1;
+
 namespace {
 const Qt::Alignment RowAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 } // namespace
@@ -155,6 +157,7 @@ void RibbonQuickAccessBarCustomizePagePrivate::fillCommands(const QList<QAction 
         item->setData(Qt::TextAlignmentRole, int(RowAlignment));
         m_rowOfCommand.insert(entry.second, item);
         m_commandOfRow.insert(item, entry.second);
+        watch(entry.second);
     }
     commandsList->setCurrentItem(separator);
 }
@@ -167,11 +170,44 @@ QListWidgetItem *RibbonQuickAccessBarCustomizePagePrivate::makeBarRow(QAction *a
     if (text.isEmpty() && action)
         text = !action->toolTip().isEmpty() ? action->toolTip() : action->objectName();
     auto *item = new QListWidgetItem(text);
+    // The address only identifies the row's command when the application deletes it; it is never followed.
+    item->setData(CommandRole, QVariant::fromValue(quintptr(action)));
     if (action) {
+        const_cast<RibbonQuickAccessBarCustomizePagePrivate *>(this)->watch(action);
         item->setData(Qt::TextAlignmentRole, int(RowAlignment));
         item->setData(Qt::DecorationRole, action->property("icon"));
     }
     return item;
+}
+
+void RibbonQuickAccessBarCustomizePagePrivate::watch(QAction *action)
+{
+    if (action)
+        connect(action, &QObject::destroyed, this, &RibbonQuickAccessBarCustomizePagePrivate::commandDestroyed,
+                Qt::UniqueConnection);
+}
+
+// The manager drops a deleted command from its lists; the rows follow, so row i stays entry i.
+void RibbonQuickAccessBarCustomizePagePrivate::commandDestroyed(QObject *object)
+{
+    const quintptr address = quintptr(object);
+    for (int row = quickAccessBarList->count() - 1; row >= 0; --row) {
+        if (quickAccessBarList->item(row)->data(CommandRole).value<quintptr>() == address)
+            delete quickAccessBarList->takeItem(row);
+    }
+    for (auto it = m_commandOfRow.begin(); it != m_commandOfRow.end();) {
+        if (quintptr(it.value()) != address || !it.value()) {
+            ++it;
+            continue;
+        }
+        QListWidgetItem *item = it.key();
+        it = m_commandOfRow.erase(it);
+        if (m_currentCommand == item)
+            m_currentCommand = nullptr;
+        delete commandsList->takeItem(commandsList->row(item));
+    }
+    m_rowOfCommand.remove(static_cast<QAction *>(object));
+    updateButtons();
 }
 
 void RibbonQuickAccessBarCustomizePagePrivate::fillQuickAccessList()

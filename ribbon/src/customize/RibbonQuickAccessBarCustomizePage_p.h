@@ -35,6 +35,7 @@ public:
     RibbonCustomizeManager *manager() const;
     QListWidgetItem *makeBarRow(QAction *action) const;
     void moveRow(int step);
+    void watch(QAction *action);
 
 public Q_SLOTS:
     void setCurrentCategoryText(const QString &category);
@@ -45,6 +46,7 @@ public Q_SLOTS:
     void resetClicked();
     void upClicked();
     void downClicked();
+    void commandDestroyed(QObject *object);
 
 public:
     RibbonQuickAccessBarCustomizePage *vln_q_ptr;

@@ -1,6 +1,7 @@
 #include "gallery/RibbonGallery.h"
 #include "gallery/RibbonGallery_p.h"
 
+#include <climits>
 #include <cmath>
 
 #include <QtCore/QMimeData>
@@ -639,11 +640,11 @@ QSize RibbonGallery::sizeHint() const
     const int rowH = d->rowHeight();
     if (d->columns == -1) {
         const int w = qMax(m.left() + item.width() + m.right(), isResizable() ? minimumSizeHint().width() : 0);
-        return QSize(w, m.top() + rowH + m.bottom());
+        return QSize(w, d->draggedHeight >= 0 ? d->draggedHeight : m.top() + rowH + m.bottom());
     }
     const int w = m.left() + d->columns * item.width() + m.right();
     const int h = d->rows == -1 ? m.top() + d->contentHeight + m.bottom() : minimumSizeHint().height();
-    return QSize(w, h);
+    return QSize(w, d->draggedHeight >= 0 ? d->draggedHeight : h);
 }
 
 QSize RibbonGallery::minimumSizeHint() const
@@ -855,12 +856,15 @@ void RibbonGallery::paintEvent(QPaintEvent *event)
         return;
     const int off = d->offset();
     const bool enabled = isEnabled();
+    // A gallery in the ribbon scrolls by whole rows; a row its height cuts off is not shown in part.
+    const QRect items = getItemsRect();
+    const int lastBottom = d->popupMenu ? items.bottom() : INT_MAX;
     for (int i = 0; i < d->layout.size(); ++i) {
         const RibbonGalleryPrivate::Entry &entry = d->layout.at(i);
         if (entry.rect.isEmpty())
             continue;
         const QRect r = entry.rect.translated(0, -off);
-        if (!region.intersects(r))
+        if (!region.intersects(r) || (r.bottom() > lastBottom && r.top() > items.top()))
             continue;
         const QRegion part = region & r;
         painter.save();

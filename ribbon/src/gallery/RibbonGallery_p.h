@@ -104,6 +104,8 @@ public:
     int maxColumns = -1;
     int columns = -1;
     int rows = -1;
+    // Height the user gave the gallery by dragging its popup's grip; -1 while never dragged.
+    int draggedHeight = -1;
     RibbonGalleryItem *checkedItem = nullptr;
     RibbonGalleryGroup *group = nullptr;
 };

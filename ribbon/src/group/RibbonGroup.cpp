@@ -56,7 +56,7 @@ void RibbonGroupPrivate::relayout()
 {
     if (RibbonBar *bar = vln_q_func()->ribbonBar()) {
         bar->beginUpdate();
-        bar->endUpdate();
+        bar->vln_d_func()->endContentUpdate();
     }
 }
 
@@ -379,7 +379,8 @@ QSize RibbonGroupPrivate::calculateSizeHint()
     m_contentSize = QSize(end.width() - start.x(), rows * rowHeight);
 
     const bool simple = bar->simplifiedMode();
-    if (simple && end.width() == 0)
+    // Nothing left in the row (everything went to the overflow menu): no empty box either.
+    if (simple && end.width() <= start.x())
         return QSize(0, rows * rowHeight);
 
     int width = end.width() + group.right();
@@ -471,7 +472,12 @@ RibbonGroup::~RibbonGroup()
     VORLIN_D(RibbonGroup);
     // No relayout from here on: the group is leaving whatever bar it is on.
     setParent(nullptr);
-    clear();
+    // The actions go as clear() removes them; the controls that stay in the list are ours to delete.
+    if (d->m_toolBar)
+        d->m_toolBar->clear();
+    const QList<QAction *> list = actions();
+    for (QAction *action : list)
+        removeAction(action);
     const QList<RibbonControl *> controls = d->m_controls;
     d->m_controls.clear();
     for (RibbonControl *control : controls) {
@@ -806,6 +812,9 @@ void RibbonGroup::addControl(RibbonControl *control)
     if (!control || d->m_controls.contains(control))
         return;
     control->vln_d_func()->parentGroup = this;
+    // A child in the order of addition, whether or not a layout pass comes before the next addition.
+    if (!control->parentWidget())
+        control->setParent(d->controlsHost());
     d->m_controls.append(control);
     control->sizeChanged(d->currentSize());
     d->relayout();
@@ -816,6 +825,9 @@ void RibbonGroup::removeControl(RibbonControl *control)
     VORLIN_D(RibbonGroup);
     if (!d || !d->m_controls.removeOne(control))
         return;
+    // Also reached from the control's destructor, before a guard would see it gone.
+    if (control == d->m_toolBar.data())
+        d->m_toolBar = nullptr;
     control->vln_d_func()->parentGroup = nullptr;
     control->setParent(nullptr);
     d->relayout();
@@ -875,6 +887,7 @@ QSize RibbonGroup::sizeHint() const
         size.setWidth(style()->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonReducedGroupWidth), &option, this));
     }
     d->m_lastWidth = size.width();
+    d->m_lastHint = size;
     return size;
 }
 

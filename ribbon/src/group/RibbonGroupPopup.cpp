@@ -50,7 +50,10 @@ QSize RibbonGroupPopup::sizeHint() const
 
 void RibbonGroupPopup::showAt(const QPoint &pos)
 {
-    setFont(m_group->font());
+    // A top-level popup inherits the application font; marked resolved, the group's own one holds.
+    QFont font = m_group->font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(font);
     QPalette palette = m_group->palette();
     palette.setResolveMask(0xFFFFFF);
     setPalette(palette);
@@ -124,7 +127,9 @@ RibbonPagePopup::RibbonPagePopup(RibbonBar *bar)
 
 void RibbonPagePopup::showAt(const QRect &rect)
 {
-    setFont(m_bar->font());
+    QFont font = m_bar->font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(font);
     QPalette palette = m_bar->palette();
     palette.setResolveMask(0xFFFFFF);
     setPalette(palette);

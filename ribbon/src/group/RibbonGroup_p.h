@@ -69,7 +69,7 @@ public:
     RibbonGroupScrollButton *m_buttonScrollLeft = nullptr;
     RibbonGroupScrollButton *m_buttonScrollRight = nullptr;
     RibbonGroupPopup *m_popup = nullptr;
-    RibbonToolBarControl *m_toolBar = nullptr;
+    QPointer<RibbonToolBarControl> m_toolBar;
     QList<RibbonControl *> m_controls;
     qint32 m_currentSize = GS::GroupLarge;
     Qt::Alignment m_contentAlignment = Qt::AlignTop;
@@ -80,7 +80,9 @@ public:
     QSize m_contentSize = QSize(0, 0);
     // Width of the last size pass, for the fitting.
     int m_lastWidth = -1;
-    QAction *m_actOption = nullptr;
+    // The whole size of that pass, for the placement right after the fitting.
+    QSize m_lastHint;
+    QPointer<QAction> m_actOption;
     QString m_title;
     QFont m_titleFont;
     QColor m_titleColor;

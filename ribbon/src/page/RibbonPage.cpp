@@ -212,7 +212,8 @@ void RibbonPagePrivate::updateLayout(bool updateScroll_)
             continue;
         RibbonGroupPrivate *gd = group->vln_d_func();
         QWidget *host = gd->controlsHost();
-        const QSize hint = group->sizeHint();
+        // Every group was measured by the fitting above, in the size it has now.
+        const QSize hint = gd->m_lastHint.isValid() ? gd->m_lastHint : group->sizeHint();
         const QSize content = gd->contentSize();
         QRect rect(QPoint(x - m_scrollOffset, layout.top()), QPoint(x - m_scrollOffset + hint.width() - 1,
                                                                      q->height() - 1 - layout.bottom()));
@@ -573,7 +574,7 @@ void RibbonPage::insertGroup(int index, RibbonGroup *group)
     group->installEventFilter(d);
     group->show();
     if (d->m_bar)
-        d->m_bar->endUpdate();
+        d->m_bar->vln_d_func()->endContentUpdate();
 }
 
 RibbonGroup *RibbonPage::insertGroup(int index, const QString &title)
@@ -591,7 +592,7 @@ RibbonGroup *RibbonPage::insertGroup(int index, const QIcon &icon, const QString
     RibbonGroup *group = insertGroup(index, title);
     group->setIcon(icon);
     if (d->m_bar)
-        d->m_bar->endUpdate();
+        d->m_bar->vln_d_func()->endContentUpdate();
     return group;
 }
 

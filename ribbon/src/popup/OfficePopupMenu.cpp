@@ -10,6 +10,7 @@
 #include <VorlinBase/CommonStyle.h>
 
 #include "gallery/RibbonGallery.h"
+#include "gallery/RibbonGallery_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -117,7 +118,11 @@ bool OfficePopupMenu::event(QEvent *event)
             QWidgetAction *widgetAction = qobject_cast<QWidgetAction *>(action);
             if (widgetAction == nullptr || widgetAction->defaultWidget() == nullptr)
                 continue;
-            widgetAction->defaultWidget()->resize(width() - 3, actionGeometry(action).height());
+            QWidget *widget = widgetAction->defaultWidget();
+            // A gallery the grip has sized keeps the height the drag gave it.
+            RibbonGallery *gallery = qobject_cast<RibbonGallery *>(widget);
+            const int dragged = gallery && gallery->isResizable() ? RibbonGalleryPrivate::get(gallery)->draggedHeight : -1;
+            widget->resize(width() - 3, dragged >= 0 ? dragged : actionGeometry(action).height());
         }
     }
     return result;
@@ -181,6 +186,16 @@ void OfficePopupMenu::mouseMoveEvent(QMouseEvent *event)
         gy = y + minimumHeight() - 1;
     }
     d->heightDelta = (y + g.height() - 1) - gy;
+    // The galleries take the height change; the menu's row layout then follows their size hints.
+    const QList<RibbonGallery *> galleries = findChildren<RibbonGallery *>();
+    for (RibbonGallery *gallery : galleries) {
+        if (!gallery->isResizable())
+            continue;
+        const int height = qMax(0, gallery->height() - d->heightDelta);
+        RibbonGalleryPrivate::get(gallery)->draggedHeight = height;
+        gallery->resize(gallery->width(), height);
+        gallery->updateLayout();
+    }
     resize(newWidth, newHeight);
     d->lastWidth = newWidth;
 }

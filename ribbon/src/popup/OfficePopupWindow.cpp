@@ -16,6 +16,29 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+namespace {
+// The default body: wrapped to a readable measure instead of one line as wide as the text, and kept
+// clear of the frame by a margin.
+class AlertBodyLabel : public QLabel
+{
+public:
+    AlertBodyLabel()
+    {
+        setWordWrap(true);
+        setContentsMargins(4, 2, 6, 4);
+    }
+    QSize sizeHint() const override
+    {
+        const QSize natural = QLabel::sizeHint();
+        const QMargins m = contentsMargins();
+        const int measure = fontMetrics().averageCharWidth() * 40 + m.left() + m.right();
+        if (natural.width() <= measure)
+            return natural;
+        return QSize(measure, heightForWidth(measure));
+    }
+};
+} // namespace
+
 // TitleBar
 
 TitleBar::TitleBar(QWidget *parent) : QWidget(parent)
@@ -103,7 +126,7 @@ void OfficePopupWindowPrivate::init()
     QObject::connect(&collapsingTimer, SIGNAL(timeout()), q, SLOT(collapsingTimer()));
     QObject::connect(&expandingTimer, SIGNAL(timeout()), q, SLOT(expandingTimer()));
     titleBar = new TitleBar(q);
-    q->setCentralWidget(new QLabel());
+    q->setCentralWidget(new AlertBodyLabel());
     PopupDrawHelper *helper = new PopupDrawHelper();
     ownStyle = helper;
     q->setStyle(helper);
@@ -237,6 +260,22 @@ void OfficePopupWindowPrivate::closeWindow()
     }
 }
 
+// The title is a label on the title row the style paints; it takes the colour that style draws titles in.
+void OfficePopupWindowPrivate::updateTitleColors()
+{
+    VORLIN_Q(OfficePopupWindow);
+    if (!titleBar)
+        return;
+    const PopupDrawHelper *helper = qobject_cast<const PopupDrawHelper *>(q->style());
+    QColor color = helper && helper->titleTextColor.isValid() ? helper->titleTextColor : palette.color(QPalette::Text);
+    QPalette labelPalette = titleBar->textLabel->palette();
+    labelPalette.setColor(QPalette::WindowText, color);
+    titleBar->textLabel->setPalette(labelPalette);
+    QFont font = titleBar->textLabel->font();
+    font.setBold(!helper || helper->boldTitle || qobject_cast<const PopupOffice2003DrawHelper *>(helper));
+    titleBar->textLabel->setFont(font);
+}
+
 void OfficePopupWindowPrivate::initTitleBarOption(StyleOptionPopupTitleBar *option) const
 {
     const OfficePopupWindow *q = vln_q_func();
@@ -299,6 +338,9 @@ void OfficePopupWindowPrivate::layoutContents()
         titleBar->iconLabel->show();
     }
     if (centralWidget != nullptr) {
+        // The window is measured by the body's size hint; the body gets that size too.
+        if (centralWidget->sizeHint().isValid())
+            centralWidget->resize(centralWidget->sizeHint());
         if (b < 1)
             centralWidget->move(l, th + l);
         else
@@ -670,6 +712,7 @@ bool OfficePopupWindow::event(QEvent *event)
             helper->updateColors();
         if (qobject_cast<PopupOffice2003DrawHelper *>(style()) != nullptr)
             d->palette = palette();
+        d->updateTitleColors();
         break;
     default:
         break;

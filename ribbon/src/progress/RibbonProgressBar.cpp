@@ -68,16 +68,8 @@ RibbonProgressOperation::RibbonProgressOperation(QObject *parent)
 
 RibbonProgressOperation::~RibbonProgressOperation()
 {
+    // stop() returns only once the worker has ended, so the thread object can go with us.
     stop();
-    if (vln_d_ptr->isRunning()) {
-        // The worker ignored the request and outlived the wait; deleting a running thread would abort,
-        // so it is left to end on its own and delete itself then.
-        RibbonProgressOperationPrivate *d = vln_d_ptr;
-        disconnect(d, nullptr, this, nullptr);
-        disconnect(d, &QThread::finished, d, &RibbonProgressOperationPrivate::finishedThread);
-        connect(d, &QThread::finished, d, &QObject::deleteLater);
-        return;
-    }
     delete vln_d_ptr;
 }
 
@@ -99,11 +91,14 @@ void RibbonProgressOperation::stop()
     RibbonProgressOperationPrivate *d = vln_d_ptr;
     if (!d->isRunning())
         return;
-    // Cooperative: the worker sees the request and returns; killing it could leave locks or data broken.
+    // A worker that watches for the request may return by itself within the grace time; otherwise the
+    // thread is terminated, and we wait for it however long that takes: returning while it still runs
+    // would leave it writing to a bar or data the caller is about to delete.
     d->requestInterruption();
-    if (!d->wait(QDeadlineTimer(d->stopTimeout)))
-        qWarning("RibbonProgressOperation: the operation did not return within %d ms of the stop request",
-                 d->stopTimeout);
+    if (d->stopTimeout > 0 && d->wait(QDeadlineTimer(d->stopTimeout)))
+        return;
+    d->terminate();
+    d->wait();
 }
 
 bool RibbonProgressOperation::isInterruptionRequested() const { return vln_d_ptr->isInterruptionRequested(); }

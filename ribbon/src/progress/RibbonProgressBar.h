@@ -40,7 +40,8 @@ public:
 };
 
 // Runs one operation at a time on a worker thread. Receivers of execute, connected directly, run on
-// that thread; long work should call isInterruptionRequested() now and then and return when it is set.
+// that thread. stop() and the destructor end a run by terminating the thread; work that would rather
+// return by itself checks isInterruptionRequested() and gets stopTimeout() milliseconds to do so.
 class VORLIN_RIBBON_EXPORT RibbonProgressOperation : public QObject
 {
     Q_OBJECT
@@ -53,7 +54,7 @@ public:
     void stop();
     bool isInterruptionRequested() const;
 
-    // How long stop() and the destructor wait for the worker to return.
+    // How long stop() and the destructor let the worker return by itself before terminating it (0: at once).
     int stopTimeout() const;
     void setStopTimeout(int msecs);
 

@@ -27,7 +27,7 @@ public:
     RibbonProgressOperation *operation;
     RibbonProgressBar *progressBar = nullptr;
     RibbonProgressData *data = nullptr;
-    int stopTimeout = 5000;
+    int stopTimeout = 0;
 
 public Q_SLOTS:
     void finishedThread();

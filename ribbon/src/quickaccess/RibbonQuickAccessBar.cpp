@@ -99,7 +99,7 @@ RibbonQuickAccessBar::~RibbonQuickAccessBar()
 {
     VORLIN_D(RibbonQuickAccessBar);
     // Taken out first, so the action events of the teardown find nothing to forward to.
-    QAction *action = d->m_customizeAction;
+    QAction *action = d->m_customizeAction.data();
     ActionGroupCustomization *customization = d->m_customization;
     d->m_customizeAction = nullptr;
     d->m_customization = nullptr;
@@ -177,12 +177,14 @@ void RibbonQuickAccessBar::actionEvent(QActionEvent *event)
     QToolBar::actionEvent(event);
     VORLIN_D(RibbonQuickAccessBar);
     QAction *action = event->action();
-    if (!d || d->m_movingCustomizeAction || !d->m_customizeAction || action == d->m_customizeAction)
+    if (!d || d->m_movingCustomizeAction || action == d->m_customizeAction.data())
         return;
     if (event->type() == QEvent::ActionAdded) {
         if (d->m_customization)
             d->m_customization->actionAdded(action);
-        // Keep the customize button last.
+        // Keep the customize button last; the application may have deleted it.
+        if (!d->m_customizeAction)
+            return;
         d->m_movingCustomizeAction = true;
         removeAction(d->m_customizeAction);
         addAction(d->m_customizeAction);

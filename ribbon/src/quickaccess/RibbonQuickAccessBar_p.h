@@ -1,6 +1,8 @@
 #ifndef VORLIN_RIBBONQUICKACCESSBAR_P_H
 #define VORLIN_RIBBONQUICKACCESSBAR_P_H
 
+#include <QtCore/QPointer>
+
 #include "RibbonQuickAccessBar.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -12,7 +14,7 @@ public:
     void init();
 
     RibbonQuickAccessBar *vln_q_ptr;
-    RibbonQuickButtonAction *m_customizeAction = nullptr;
+    QPointer<RibbonQuickButtonAction> m_customizeAction;
     ActionGroupCustomization *m_customization = nullptr;
     bool m_movingCustomizeAction = false;
     VORLIN_DECLARE_PUBLIC(RibbonQuickAccessBar)

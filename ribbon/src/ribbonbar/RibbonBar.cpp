@@ -162,8 +162,12 @@ void RibbonBarPrivate::reparentPages()
     for (RibbonPage *page : list) {
         if (page->parentWidget() == parent)
             continue;
+        // setParent hides a shown page through setVisible, which must not reach the page's tab.
+        RibbonPagePrivate *pd = page->vln_d_func();
+        ++pd->m_visibilityGuard;
         page->setParent(parent);
-        page->vln_d_func()->setPageVisibleGuarded(page == current);
+        --pd->m_visibilityGuard;
+        pd->setPageVisibleGuarded(page == current);
     }
     for (QWidget *widget : {static_cast<QWidget *>(m_logo), static_cast<QWidget *>(m_overflowButton)}) {
         if (widget->parentWidget() == parent)
@@ -564,6 +568,19 @@ void RibbonBar::endUpdate()
         d->layoutBar();
 }
 
+// Closes the bracket of a group or control change. Nobody sees a bar that is not shown: a program that
+// builds its ribbon before the first show gets one pass then, instead of one per added control.
+void RibbonBarPrivate::endContentUpdate()
+{
+    VORLIN_Q(RibbonBar);
+    if (m_updateCount == 1 && !m_destroying && !q->isVisible()) {
+        m_updateCount = 0;
+        m_layoutDeferred = true;
+        return;
+    }
+    q->endUpdate();
+}
+
 void RibbonBar::updateLayout()
 {
     VORLIN_D(RibbonBar);
@@ -650,7 +667,8 @@ void RibbonBar::setSimplifiedMode(bool simplified)
     if (d->m_simplifiedMode == simplified)
         return;
     d->m_simplifiedMode = simplified;
-    d->m_simplifiedAction->setChecked(simplified);
+    if (d->m_simplifiedAction)
+        d->m_simplifiedAction->setChecked(simplified);
     if (d->m_minimized)
         setMinimizedFlag(false);
     else
@@ -660,7 +678,8 @@ void RibbonBar::setSimplifiedMode(bool simplified)
 
 bool RibbonBar::simplifiedModeEnabled() const
 {
-    return vln_d_func()->m_simplifiedAction->isVisible();
+    const RibbonBarPrivate *d = vln_d_func();
+    return d->m_simplifiedAction && d->m_simplifiedAction->isVisible();
 }
 
 void RibbonBar::setSimplifiedModeEnabled(bool enabled)
@@ -668,7 +687,8 @@ void RibbonBar::setSimplifiedModeEnabled(bool enabled)
     VORLIN_D(RibbonBar);
     if (!enabled)
         setSimplifiedMode(false);
-    d->m_simplifiedAction->setVisible(enabled);
+    if (d->m_simplifiedAction)
+        d->m_simplifiedAction->setVisible(enabled);
     d->updateBarLayout(true);
 }
 
@@ -972,6 +992,10 @@ bool RibbonBar::event(QEvent *event)
     if (!d)
         return result;
     switch (event->type()) {
+    case QEvent::Show:
+        if (d->m_layoutDeferred && !d->isUpdating() && !d->m_destroying)
+            d->layoutBar();
+        break;
     case QEvent::WindowTitleChange:
     case QEvent::LayoutDirectionChange:
     case QEvent::WindowStateChange:
@@ -986,6 +1010,19 @@ bool RibbonBar::event(QEvent *event)
         d->m_sizeHint = QSize(-1, -1);
         if (isVisible())
             d->updateBarLayout(true);
+        // The pages, groups and controls hear of a new style or font after the bar, in no fixed order, and
+        // measure with the old one until then: lay out once more when all of them have.
+        if (!d->m_relayoutQueued) {
+            d->m_relayoutQueued = true;
+            QMetaObject::invokeMethod(
+                    d,
+                    [d] {
+                        d->m_relayoutQueued = false;
+                        if (!d->m_destroying && d->vln_q_func()->isVisible())
+                            d->updateBarLayout(true);
+                    },
+                    Qt::QueuedConnection);
+        }
         break;
     case QEvent::ActionChanged:
     case QEvent::ActionRemoved:

@@ -227,6 +227,7 @@ void RibbonBarPrivate::layoutBar()
     if (m_inLayout)
         return;
     m_inLayout = true;
+    m_layoutDeferred = false;
     ++m_layoutPasses;
     m_barView->setGeometry(q->rect());
     if (!m_tabBar) {

@@ -98,6 +98,7 @@ public:
     bool activateKeyTip(RibbonKeyTip *tip);
     bool typeKeyTip(QKeyEvent *event);
     void popKeyTipLevel();
+    void endContentUpdate();
     RibbonSystemMenu *keyTipSystemMenu() const;
     bool keyTipsEventFilter(QObject *object, QEvent *event);
 
@@ -138,13 +139,13 @@ public:
     QRect m_rcProgressBar;
     QSize m_sizeHint = QSize(-1, -1);
     RibbonTitleBarWidget *m_titleBarWidget = nullptr;
-    QAction *m_simplifiedAction = nullptr;
-    ToggleSwitch *m_simplifiedSwitch = nullptr;
+    QPointer<QAction> m_simplifiedAction;
+    QPointer<ToggleSwitch> m_simplifiedSwitch;
     RibbonTabBar *m_tabBar = nullptr;
     RibbonPagePopup *m_pagePopup = nullptr;
     QPointer<RibbonQuickAccessBar> m_quickAccessBar;
-    RibbonProgressBar *m_progressBar = nullptr;
-    QToolButton *m_systemButton = nullptr;
+    QPointer<RibbonProgressBar> m_progressBar;
+    QPointer<QToolButton> m_systemButton;
     RibbonBarBanner *m_logo = nullptr;
     RibbonOverflowMenuButton *m_overflowButton = nullptr;
     QList<QPointer<QWidget>> m_backstageHiddenWidgets;
@@ -176,6 +177,9 @@ public:
     int m_updateCount = 0;
     bool m_destroying = false;
     bool m_inLayout = false;
+    bool m_relayoutQueued = false;
+    // A structural change came while the bar was not shown; the pass runs when it is.
+    bool m_layoutDeferred = false;
     int m_tabBarHeight = 0;
     // Test seam: the number of layout passes run so far.
     int m_layoutPasses = 0;

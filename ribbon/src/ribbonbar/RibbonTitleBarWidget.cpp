@@ -217,17 +217,22 @@ void RibbonTitleBarWidget::setSearchBarAppearance(RibbonBar::SearchBarAppearance
     switch (appearance) {
     case RibbonBar::SearchBarCentral:
         m_searchSpacer->changeSize(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
-        m_searchBar->setCompact(false);
-        m_searchBar->setVisible(true);
+        if (m_searchBar) {
+            m_searchBar->setCompact(false);
+            m_searchBar->setVisible(true);
+        }
         break;
     case RibbonBar::SearchBarCompact:
         m_searchSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
-        m_searchBar->setCompact(true);
-        m_searchBar->setVisible(true);
+        if (m_searchBar) {
+            m_searchBar->setCompact(true);
+            m_searchBar->setVisible(true);
+        }
         break;
     default:
         m_searchSpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
-        m_searchBar->setVisible(false);
+        if (m_searchBar)
+            m_searchBar->setVisible(false);
         break;
     }
     m_layout->invalidate();
@@ -295,7 +300,8 @@ bool RibbonTitleBarWidget::eventFilter(QObject *object, QEvent *event)
         case QEvent::FontChange:
         case QEvent::ModifiedChange:
             m_titleDirty = true;
-            m_searchBar->setFont(QApplication::font("QMdiSubWindowTitleBar"));
+            if (m_searchBar)
+                m_searchBar->setFont(QApplication::font("QMdiSubWindowTitleBar"));
             updateLayout();
             break;
         default:

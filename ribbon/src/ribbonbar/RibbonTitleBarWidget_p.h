@@ -9,6 +9,7 @@
 #include <VorlinGlobal/VorlinGlobal.h>
 
 #include "ribbonbar/RibbonBar.h"
+#include "search/RibbonSearchBar.h"
 
 class QHBoxLayout;
 class QSpacerItem;
@@ -67,7 +68,7 @@ private:
     QHBoxLayout *m_layout;
     QSpacerItem *m_contextualSpacer;
     QSpacerItem *m_titleSpacer;
-    RibbonSearchBar *m_searchBar;
+    QPointer<RibbonSearchBar> m_searchBar;
     QSpacerItem *m_searchSpacer;
     RibbonBar::SearchBarAppearance m_appearance = RibbonBar::SearchBarHidden;
     QList<ContextualTab *> m_contextualTabs;

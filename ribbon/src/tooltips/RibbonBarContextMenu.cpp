@@ -89,8 +89,11 @@ void RibbonBarPrivate::toggledCustomizeBar()
 {
     VORLIN_Q(RibbonBar);
     m_customizeSender = sender();
+    // The dialog runs its own event loop, in which the window and this bar may be closed and deleted.
+    QPointer<RibbonBarPrivate> alive(this);
     q->showCustomizeDialog();
-    m_customizeSender = nullptr;
+    if (alive)
+        m_customizeSender = nullptr;
 }
 
 void RibbonBarPrivate::toggledQuickAccessBarPos()
