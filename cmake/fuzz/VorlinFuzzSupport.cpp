@@ -51,7 +51,9 @@ void writeSeeds(const QString &folder, int argc, char **argv)
             std::exit(1);
         }
     }
-    std::exit(0);
+    // Not exit(): the static application would be torn down after Qt's thread storage.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 } // namespace
@@ -90,7 +92,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static int appArgc = 1;
     static char appName[] = "vorlin-fuzz";
     static char *appArgv[] = {appName, nullptr};
-    static QApplication app(appArgc, appArgv);
+    // Never destroyed: at exit, Qt's thread storage is gone before static objects are.
+    static QApplication *app = new QApplication(appArgc, appArgv);
+    Q_UNUSED(app);
     // Qt sets up fonts, glyph caches and the style on first use and keeps them;
     // done here, before the first input, that is not taken for a leak of one.
     {
