@@ -1,0 +1,694 @@
+#include "graphics/GraphicPrimitive.h"
+
+#include <QtCore/QVarLengthArray>
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QApplication>
+
+#include <cmath>
+
+#include "graphics/GraphicControl.h"
+#include "graphics/GraphicControl_p.h"
+#include "graphics/GridDragDropObject.h"
+#include "graphics/ScrollableGraphicPrimitive.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+void GraphicPrimitiveMask::clear()
+{
+    m_rect = QRect();
+    if (!m_owner)
+        return;
+    for (GraphicPrimitive *child : std::as_const(m_owner->m_children))
+        child->m_state &= ~GraphicPrimitive::Masked;
+    m_owner->markChanged(m_owner);
+}
+
+GraphicPrimitive::GraphicPrimitive(GraphicControl *control, GraphicPrimitive *parent)
+{
+    m_mask.m_owner = this;
+    m_rect = QRect(0, 0, 100, 50);
+    m_borderPen = QPen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    m_control = control;
+    linkTo(parent);
+}
+
+GraphicPrimitive::GraphicPrimitive(GraphicPrimitive *parent)
+    : GraphicPrimitive(parent ? parent->control() : nullptr, parent)
+{
+}
+
+GraphicPrimitive::~GraphicPrimitive()
+{
+    if (m_parent)
+        m_parent->m_children.removeOne(this);
+    m_parent = nullptr;
+    deleteChildren();
+    if (GraphicControl *c = control())
+        c->deleteGPNotify(this);
+}
+
+GraphicControl *GraphicPrimitive::control() const { return m_control.data(); }
+
+void GraphicPrimitive::linkTo(GraphicPrimitive *parent)
+{
+    m_parent = parent;
+    if (parent)
+        parent->m_children.append(this);
+}
+
+void GraphicPrimitive::markChanged() { markChanged(m_parent ? m_parent : this); }
+
+void GraphicPrimitive::markChanged(GraphicPrimitive *scope)
+{
+    if (GraphicControl *c = control())
+        c->changed(scope);
+}
+
+void GraphicPrimitive::init(GraphicControl *control, GraphicPrimitive *parent)
+{
+    linkTo(parent);
+    m_control = control;
+    m_id = 0;
+    m_rect = QRect(0, 0, 100, 50);
+    m_opacity = 1.0;
+    m_borderLeft = m_borderRight = m_borderTop = m_borderBottom = 0;
+    m_state &= ~UpdatePending;
+    for (GraphicPrimitive *child : std::as_const(m_children))
+        child->m_state &= ~Masked;
+}
+
+void GraphicPrimitive::setParentGP(GraphicPrimitive *parent)
+{
+    if (parent == m_parent || parent == this)
+        return;
+    // A node cannot become a child of its own subtree: that would cut the tree loose.
+    for (GraphicPrimitive *p = parent; p; p = p->m_parent) {
+        if (p == this) {
+            qWarning("GraphicPrimitive::setParentGP: a primitive cannot become a child of its own subtree");
+            return;
+        }
+    }
+    if (m_parent)
+        m_parent->m_children.removeOne(this);
+    m_state &= ~Masked;
+    linkTo(parent);
+}
+
+void GraphicPrimitive::raise()
+{
+    if (!m_parent || m_parent->m_children.size() < 2 || m_parent->m_children.constLast() == this)
+        return;
+    m_parent->m_children.removeOne(this);
+    m_parent->m_children.append(this);
+}
+
+void GraphicPrimitive::lower()
+{
+    if (!m_parent || m_parent->m_children.isEmpty() || m_parent->m_children.constFirst() == this)
+        return;
+    m_parent->m_children.removeOne(this);
+    m_parent->m_children.prepend(this);
+}
+
+void GraphicPrimitive::deleteChildren()
+{
+    while (!m_children.isEmpty())
+        delete m_children.constFirst();
+}
+
+// Coordinates beyond this are clamped: widgets cannot be larger, and sums of nested offsets stay in int.
+static constexpr int kCoordLimit = 1 << 24;
+
+static inline int clampCoord(int v) { return qBound(-kCoordLimit, v, kCoordLimit); }
+
+void GraphicPrimitive::setRect(const QRect &rect)
+{
+    QRect r(QPoint(clampCoord(rect.left()), clampCoord(rect.top())),
+            QPoint(clampCoord(rect.right()), clampCoord(rect.bottom())));
+    if (r == m_rect)
+        return;
+    m_rect = r;
+    resizeEvent(r);
+    markChanged();
+}
+
+void GraphicPrimitive::setWidth(int width)
+{
+    width = qBound(0, width, kCoordLimit);
+    if (width == m_rect.width())
+        return;
+    QRect r = m_rect;
+    r.setWidth(width);
+    setRect(r);
+}
+
+void GraphicPrimitive::setHeight(int height)
+{
+    height = qBound(0, height, kCoordLimit);
+    if (height == m_rect.height())
+        return;
+    QRect r = m_rect;
+    r.setHeight(height);
+    setRect(r);
+}
+
+int GraphicPrimitive::borderLeft() const { return m_borderLeft; }
+int GraphicPrimitive::borderRight() const { return m_borderRight; }
+int GraphicPrimitive::borderTop() const { return m_borderTop; }
+int GraphicPrimitive::borderBottom() const { return m_borderBottom; }
+const QPen &GraphicPrimitive::borderPen() const { return m_borderPen; }
+
+static inline int clampBorder(int w) { return qBound(0, w, kCoordLimit); }
+
+void GraphicPrimitive::setBorder(int width) { setBorder(width, width, width, width); }
+
+void GraphicPrimitive::setBorder(int left, int right, int top, int bottom)
+{
+    m_borderLeft = clampBorder(left);
+    m_borderRight = clampBorder(right);
+    m_borderTop = clampBorder(top);
+    m_borderBottom = clampBorder(bottom);
+}
+
+void GraphicPrimitive::setBorderLeft(int width) { m_borderLeft = clampBorder(width); }
+void GraphicPrimitive::setBorderRight(int width) { m_borderRight = clampBorder(width); }
+void GraphicPrimitive::setBorderTop(int width) { m_borderTop = clampBorder(width); }
+void GraphicPrimitive::setBorderBottom(int width) { m_borderBottom = clampBorder(width); }
+QColor GraphicPrimitive::borderColor() const { return m_borderPen.color(); }
+void GraphicPrimitive::setBorderColor(const QColor &color) { m_borderPen.setColor(color); }
+QBrush GraphicPrimitive::borderBrush() const { return m_borderPen.brush(); }
+void GraphicPrimitive::setBorderBrush(const QBrush &brush) { m_borderPen.setBrush(brush); }
+
+void GraphicPrimitive::setBorderPen(const QPen &pen)
+{
+    m_borderPen = pen;
+    // A pen width that is not a finite, sane number would make every border line vanish or hang the rasterizer.
+    if (!std::isfinite(pen.widthF()) || pen.widthF() < 0 || pen.widthF() > kCoordLimit)
+        m_borderPen.setWidthF(1.0);
+}
+
+void GraphicPrimitive::setOpacity(double opacity)
+{
+    // Not a number keeps the node drawn rather than blanking it; the rest is clamped to what a painter takes.
+    m_opacity = std::isnan(opacity) ? 1.0 : qBound(0.0, opacity, 1.0);
+}
+
+void GraphicPrimitive::setTransparent(bool transparent) { setStateBit(Transparent, transparent); }
+
+QCursor GraphicPrimitive::cursor() const { return m_cursor; }
+
+bool GraphicPrimitive::hasCursor() const { return m_state & HasCursor; }
+
+void GraphicPrimitive::setCursor(const QCursor &cursor)
+{
+    m_cursor = cursor;
+    setStateBit(HasCursor, cursor.shape() != Qt::ArrowCursor);
+}
+
+void GraphicPrimitive::setMasked(bool masked)
+{
+    if (masked == isMasked())
+        return;
+    setStateBit(Masked, masked);
+    markChanged();
+}
+
+void GraphicPrimitive::setVisibility(bool visible)
+{
+    if (visible == visibility())
+        return;
+    setStateBit(Visible, visible);
+    if (!visible) {
+        GraphicControl *c = control();
+        if (c && c->activeGP() == this) {
+            c->setFocusGP(nullptr, Qt::OtherFocusReason);
+            c->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    m_state &= ~UpdatePending;
+}
+
+bool GraphicPrimitive::visibleOnScreen() const
+{
+    for (const GraphicPrimitive *p = this; p; p = p->m_parent) {
+        if (!(p->m_state & Visible))
+            return false;
+    }
+    return true;
+}
+
+QRect GraphicPrimitive::boundedRect() const
+{
+    return QRect(QPoint(borderLeft(), borderTop()),
+                 QPoint(m_rect.width() - 1 - borderRight(), m_rect.height() - 1 - borderBottom()));
+}
+
+QRect GraphicPrimitive::viewRect() const { return rect(); }
+
+void GraphicPrimitive::updateLayout()
+{
+    // A child's layout may reorder or delete siblings: walk a copy.
+    const QList<GraphicPrimitive *> children = m_children;
+    for (GraphicPrimitive *child : children) {
+        if (m_children.contains(child) && child->visibility())
+            child->updateLayout();
+    }
+}
+
+bool GraphicPrimitive::scrollable() const { return false; }
+bool GraphicPrimitive::embeded() const { return false; }
+
+void GraphicPrimitive::setFocus()
+{
+    if (GraphicControl *c = control())
+        c->setFocusGP(this, Qt::OtherFocusReason);
+}
+
+void GraphicPrimitive::clearFocus()
+{
+    GraphicControl *c = control();
+    if (c && c->activeGP() == this) {
+        c->setFocusGP(nullptr, Qt::OtherFocusReason);
+        c->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool GraphicPrimitive::hasFocus() const
+{
+    GraphicControl *c = control();
+    return c && c->activeGP() == this;
+}
+
+bool GraphicPrimitive::isMouseOver() const
+{
+    GraphicControl *c = control();
+    return c && c->hoveredGP() == this;
+}
+
+bool GraphicPrimitive::isMouseOverRecursive() const
+{
+    GraphicControl *c = control();
+    for (const GraphicPrimitive *p = c ? c->hoveredGP() : nullptr; p; p = p->m_parent) {
+        if (p == this)
+            return true;
+    }
+    return false;
+}
+
+bool GraphicPrimitive::checkClickEvent(QMouseEvent *event, bool allowDoubleClick, Qt::MouseButton button) const
+{
+    GraphicControl *c = control();
+    if (!c || !event || !isMouseOverRecursive() || c->dragDropState() == 2 || event->button() != button)
+        return false;
+    return allowDoubleClick || !(m_state & DoubleClicked);
+}
+
+void GraphicPrimitive::update()
+{
+    if (m_state & UpdatePending)
+        return;
+    m_state |= UpdatePending;
+    update(QRect(QPoint(0, 0), QPoint(m_rect.width() - 1, m_rect.height() - 1)));
+}
+
+void GraphicPrimitive::repaint()
+{
+    if (m_state & UpdatePending)
+        return;
+    m_state |= UpdatePending;
+    repaint(QRect(QPoint(0, 0), QPoint(m_rect.width() - 1, m_rect.height() - 1)));
+}
+
+void GraphicPrimitive::update(const QRect &rect)
+{
+    GraphicControl *c = control();
+    if (!c)
+        return;
+    const QPoint tl = mapToSite(rect.topLeft()) - QPoint(borderLeft(), borderTop());
+    const QPoint br = mapToSite(rect.bottomRight());
+    c->update(QRect(tl, br));
+}
+
+void GraphicPrimitive::repaint(const QRect &rect)
+{
+    GraphicControl *c = control();
+    if (!c)
+        return;
+    const QPoint tl = mapToSite(rect.topLeft()) - QPoint(borderLeft(), borderTop());
+    const QPoint br = mapToSite(rect.bottomRight());
+    c->repaint(QRect(tl, br));
+}
+
+void GraphicPrimitive::scrollState(int &sx, int &sy, int &barWidth, int &barHeight) const
+{
+    if (!m_isScrollable) {
+        sx = sy = barWidth = barHeight = 0;
+        return;
+    }
+    const auto *s = static_cast<const ScrollableGraphicPrimitive *>(this);
+    sx = s->scrollX();
+    sy = s->scrollY();
+    barWidth = s->shownBarWidth();
+    barHeight = s->shownBarHeight();
+}
+
+QRect GraphicPrimitive::translate(const QRect &rect, bool toSite, bool viewport) const
+{
+    int ox = 0;
+    int oy = 0;
+    if (viewport && m_isScrollable) {
+        const auto *s = static_cast<const ScrollableGraphicPrimitive *>(this);
+        ox -= s->scrollX();
+        oy -= s->scrollY();
+    }
+    const GraphicPrimitive *c = this;
+    for (const GraphicPrimitive *a = m_parent; a; c = a, a = a->m_parent) {
+        ox += a->m_rect.left() + a->borderLeft();
+        oy += a->m_rect.top() + a->borderTop();
+        if (a->m_isScrollable) {
+            const auto *s = static_cast<const ScrollableGraphicPrimitive *>(a);
+            if (!c->m_fixedX)
+                ox -= s->scrollX();
+            if (!c->m_fixedY)
+                oy -= s->scrollY();
+        }
+    }
+    return toSite ? rect.translated(ox, oy) : rect.translated(-ox, -oy);
+}
+
+static inline QRect pointRect(const QPoint &p) { return QRect(p, QSize(1, 1)); }
+
+QPoint GraphicPrimitive::mapToSite(const QPoint &point) const
+{
+    return translate(pointRect(point + m_rect.topLeft() + QPoint(borderLeft(), borderTop())), true, false).topLeft();
+}
+
+QPoint GraphicPrimitive::mapFromSite(const QPoint &point) const
+{
+    return translate(pointRect(point), false, false).topLeft() - m_rect.topLeft() - QPoint(borderLeft(), borderTop());
+}
+
+QPoint GraphicPrimitive::mapToGlobal(const QPoint &point) const
+{
+    const QPoint site = mapToSite(point);
+    GraphicControl *c = control();
+    return c ? c->mapToGlobal(site) : site;
+}
+
+QPoint GraphicPrimitive::mapFromGlobal(const QPoint &point) const
+{
+    GraphicControl *c = control();
+    return mapFromSite(c ? c->mapFromGlobal(point) : point);
+}
+
+QPoint GraphicPrimitive::mapViewportToSite(const QPoint &point) const
+{
+    return translate(pointRect(point + m_rect.topLeft()), true, true).topLeft();
+}
+
+QPoint GraphicPrimitive::mapViewportFromSite(const QPoint &point) const
+{
+    return translate(pointRect(point), false, true).topLeft();
+}
+
+QPoint GraphicPrimitive::mapViewportToGlobal(const QPoint &point) const
+{
+    const QPoint site = mapViewportToSite(point);
+    GraphicControl *c = control();
+    return c ? c->mapToGlobal(site) : site;
+}
+
+QPoint GraphicPrimitive::mapViewportFromGlobal(const QPoint &point) const
+{
+    GraphicControl *c = control();
+    return mapViewportFromSite(c ? c->mapFromGlobal(point) : point);
+}
+
+QRect GraphicPrimitive::translateToSiteRect(const QRect &rect) const { return translate(rect, true, true); }
+
+QRect GraphicPrimitive::translateFromSiteRect(const QRect &rect) const { return translate(rect, false, true); }
+
+void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int scrollY, double opacity,
+                             const QRegion &clip)
+{
+    QRect r = rect();
+    if (!(m_state & Visible))
+        r = QRect(r.topLeft(), QSize(0, 0));
+    const int dx = x - scrollX;
+    const int dy = y - scrollY;
+    const QRect moved = r.translated(dx, dy);
+    // A single-rectangle clip (the common case) is intersected without building a region per node.
+    QRegion own;
+    if (clip.rectCount() == 1) {
+        const QRect i = clip.boundingRect() & moved;
+        if (!i.isEmpty())
+            own = QRegion(i);
+    } else if (!clip.isEmpty()) {
+        own = clip.intersected(moved);
+    }
+    const QPoint pos(r.left() + dx, r.top() + dy);
+    const double nodeOpacity = opacity * m_opacity;
+    if (painter) {
+        if (own.isEmpty())
+            return;
+        paintData(painter, VlnPaintData { this, nodeOpacity, pos, own });
+    } else {
+        updateClip(own.translated(-pos));
+    }
+    if (m_children.isEmpty())
+        return;
+
+    int sx, sy, barW, barH;
+    scrollState(sx, sy, barW, barH);
+    const QRect client(QPoint(r.left() + borderLeft() + dx, r.top() + borderTop() + dy),
+                       QPoint(r.right() - borderRight() - barW + dx, r.bottom() - borderBottom() - barH + dy));
+    const QRegion ownClient = own.intersected(client);
+    QRegion maskedClient;
+    bool maskedReady = false;
+    // The list may change under a child's hook (a clip pass places widgets): walk by index with a bound check.
+    for (qsizetype i = 0; i < m_children.size(); ++i) {
+        GraphicPrimitive *child = m_children.at(i);
+        if (painter && !(child->m_state & Visible))
+            continue;
+        const QRegion *region = &ownClient;
+        if (child->m_state & Masked) {
+            if (!maskedReady) {
+                maskedClient = own.intersected(m_mask.rect().translated(pos + QPoint(borderLeft(), borderTop())))
+                                   .intersected(client);
+                maskedReady = true;
+            }
+            region = &maskedClient;
+        }
+        if (painter && region->isEmpty())
+            continue;
+        const int cx = child->m_fixedX ? 0 : sx;
+        const int cy = child->m_fixedY ? 0 : sy;
+        child->paint(painter, pos.x() + borderLeft(), pos.y() + borderTop(), cx, cy, nodeOpacity, *region);
+    }
+}
+
+void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
+{
+    GraphicPrimitive *p = data.primitive;
+    painter->save();
+    if (data.clip.rectCount() == 1)
+        painter->setClipRect(data.clip.boundingRect(), Qt::ReplaceClip);
+    else
+        painter->setClipRegion(data.clip, Qt::ReplaceClip);
+    painter->translate(QPointF(data.offset));
+    if (data.opacity != 1.0)
+        painter->setOpacity(data.opacity);
+    p->paintEvent(*painter);
+    p->paintBorder(*painter);
+    p->m_state &= ~UpdatePending;
+    painter->restore();
+}
+
+void GraphicPrimitive::paintBorder(QPainter &painter)
+{
+    const QRect r(QPoint(0, 0), QPoint(m_rect.width() - 1, m_rect.height() - 1));
+    drawBorderPrimitive(painter, borderPen(), r, r, borderLeft(), borderRight(), borderTop(), borderBottom());
+}
+
+void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QRect &rect, const QRect &, int left,
+                                           int right, int top, int bottom)
+{
+    if (left <= 0 && right <= 0 && top <= 0 && bottom <= 0)
+        return;
+    const QPen old = painter.pen();
+    painter.setPen(pen);
+    const qreal h = pen.widthF() / 2.0;
+    const qreal l = rect.left() + h;
+    const qreal t = rect.top() + h;
+    const qreal r = rect.right() + 1 - h;
+    const qreal b = rect.bottom() + 1 - h;
+    if (left > 0)
+        painter.drawLine(QLineF(l, t, l, b));
+    if (bottom > 0)
+        painter.drawLine(QLineF(l, b, r, b));
+    if (right > 0)
+        painter.drawLine(QLineF(r, b, r, t));
+    if (top > 0)
+        painter.drawLine(QLineF(r, t, l, t));
+    painter.setPen(old);
+}
+
+void GraphicPrimitive::print(QPainter &painter)
+{
+    GraphicControl *c = control();
+    const double opacity = c ? c->windowOpacity() : 1.0;
+    paint(&painter, -m_rect.left(), -m_rect.top(), 0, 0, opacity, QRegion(QRect(QPoint(0, 0), m_rect.size())));
+}
+
+void GraphicPrimitive::clipPassSubtree(double windowOpacity, const QRect &widgetRect)
+{
+    QVarLengthArray<GraphicPrimitive *, 32> path;
+    for (GraphicPrimitive *p = this; p; p = p->m_parent)
+        path.append(p);
+    int x = 0;
+    int y = 0;
+    int scrollX = 0;
+    int scrollY = 0;
+    double opacity = windowOpacity;
+    QRegion clip(widgetRect);
+    // Derive, ancestor by ancestor, the arguments the whole pass hands this node.
+    for (qsizetype i = path.size() - 1; i > 0; --i) {
+        GraphicPrimitive *a = path[i];
+        GraphicPrimitive *c = path[i - 1];
+        QRect r = a->rect();
+        if (!(a->m_state & Visible))
+            r = QRect(r.topLeft(), QSize(0, 0));
+        const int dx = x - scrollX;
+        const int dy = y - scrollY;
+        const QRegion own = clip.intersected(r.translated(dx, dy));
+        const QPoint pos(r.left() + dx, r.top() + dy);
+        int sx, sy, barW, barH;
+        a->scrollState(sx, sy, barW, barH);
+        const QRect client(QPoint(r.left() + a->borderLeft() + dx, r.top() + a->borderTop() + dy),
+                           QPoint(r.right() - a->borderRight() - barW + dx, r.bottom() - a->borderBottom() - barH + dy));
+        QRegion region = own;
+        if (c->m_state & Masked)
+            region = region.intersected(a->m_mask.rect().translated(pos + QPoint(a->borderLeft(), a->borderTop())));
+        clip = region.intersected(client);
+        x = pos.x() + a->borderLeft();
+        y = pos.y() + a->borderTop();
+        scrollX = c->m_fixedX ? 0 : sx;
+        scrollY = c->m_fixedY ? 0 : sy;
+        opacity *= a->m_opacity;
+    }
+    paint(nullptr, x, y, scrollX, scrollY, opacity, clip);
+}
+
+GraphicPrimitive *GraphicPrimitive::hitTest(const QPoint &point, int x, int y, int scrollX, int scrollY,
+                                            const QRect &clip)
+{
+    if ((m_state & (Visible | Transparent)) != Visible)
+        return nullptr;
+    const QRect r = rect().translated(x - scrollX, y - scrollY);
+    const QRect vis = clip & r;
+    if (!vis.contains(point))
+        return nullptr;
+    if (m_children.isEmpty())
+        return this;
+    int sx, sy, barW, barH;
+    scrollState(sx, sy, barW, barH);
+    const int ox = r.left() + borderLeft();
+    const int oy = r.top() + borderTop();
+    const QRect client(QPoint(r.left() + borderLeft(), r.top() + borderTop()),
+                       QPoint(r.right() - borderRight() - barW, r.bottom() - borderBottom() - barH));
+    const QRect plainClip = vis & client;
+    // Topmost first: the last child in paint order that is hit wins, so the first hit from the end is the answer.
+    for (qsizetype i = m_children.size() - 1; i >= 0; --i) {
+        GraphicPrimitive *child = m_children.at(i);
+        if (!(child->m_state & Visible))
+            continue;
+        QRect childClip = plainClip;
+        if (child->m_state & Masked)
+            childClip &= m_mask.rect().translated(ox, oy);
+        if (childClip.isEmpty())
+            continue;
+        const int cx = child->m_fixedX ? 0 : sx;
+        const int cy = child->m_fixedY ? 0 : sy;
+        if (GraphicPrimitive *hit = child->hitTest(point, ox, oy, cx, cy, childClip))
+            return hit;
+    }
+    return this;
+}
+
+void GraphicPrimitive::paintEvent(QPainter &) { }
+
+void GraphicPrimitive::resizeEvent(const QRect &) { m_state &= ~UpdatePending; }
+
+void GraphicPrimitive::wheelEvent(const QPoint &, QWheelEvent *) { }
+
+void GraphicPrimitive::focusInEvent(QFocusEvent *event)
+{
+    if (GraphicControl *c = control())
+        c->setFocus(event ? event->reason() : Qt::OtherFocusReason);
+}
+
+void GraphicPrimitive::focusOutEvent(QFocusEvent *) { }
+void GraphicPrimitive::mouseMoveEvent(const QPoint &, QMouseEvent *) { }
+void GraphicPrimitive::mousePressEvent(const QPoint &, QMouseEvent *) { }
+void GraphicPrimitive::mouseReleaseEvent(const QPoint &, QMouseEvent *) { }
+void GraphicPrimitive::mouseDoubleClickEvent(const QPoint &, QMouseEvent *) { }
+void GraphicPrimitive::mouseOverEvent(const QPoint &) { }
+void GraphicPrimitive::mouseOutEvent() { }
+void GraphicPrimitive::keyPressEvent(QKeyEvent *) { }
+void GraphicPrimitive::keyReleaseEvent(QKeyEvent *) { }
+void GraphicPrimitive::shortcutOverrideEvent(QKeyEvent *) { }
+QVariant GraphicPrimitive::inputMethodQuery(Qt::InputMethodQuery) const { return QVariant(); }
+
+void GraphicPrimitive::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (event)
+        event->ignore();
+}
+
+void GraphicPrimitive::windowBlockedEvent(QEvent *) { }
+void GraphicPrimitive::windowUnBlockedEvent(QEvent *) { }
+int GraphicPrimitive::checkDragDropEvent(const QPoint &, GridDragDropObject *) { return 0; }
+
+void GraphicPrimitive::showContextMenuEvent(const QPoint &pos, QContextMenuEvent *event)
+{
+    if (m_parent)
+        m_parent->showContextMenuEvent(pos, event);
+}
+
+void GraphicPrimitive::toolTipEvent(const QPoint &, QHelpEvent *) { }
+void GraphicPrimitive::timeoutEvent() { }
+GridDragDropObject *GraphicPrimitive::createDragDropObject(const QPoint &) { return nullptr; }
+void GraphicPrimitive::updateClip(const QRegion &) { }
+
+void vln_drawText(QPainter *painter, const QString &text, const QRect &rect, int flags)
+{
+    if (painter)
+        painter->drawText(rect, flags, text);
+}
+
+void vln_drawTextDocument(QPainter *painter, QTextDocument *document, const QPalette &palette, const QRect &rect)
+{
+    if (!painter || !document)
+        return;
+    painter->save();
+    QRect clip;
+    if (painter->hasClipping())
+        clip = painter->clipBoundingRect().toAlignedRect();
+    else if (painter->device())
+        clip = QRect(0, 0, painter->device()->width(), painter->device()->height());
+    clip &= rect;
+    clip.translate(-rect.topLeft());
+    painter->translate(rect.topLeft());
+    painter->setClipRect(clip, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette;
+    context.cursorPosition = -1;
+    context.clip = clip;
+    document->documentLayout()->draw(painter, context);
+    painter->restore();
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,96 @@
+#include "graphics/GraphicsHelpers_p.h"
+
+#include <QtGui/QPainter>
+
+#include <cmath>
+#include <vector>
+
+#ifndef VORLIN_NO_QT_PRIVATE
+// Exported by QtWidgets but not declared in a public header.
+QT_BEGIN_NAMESPACE
+extern Q_WIDGETS_EXPORT void qt_blurImage(QPainter *p, QImage &blurImage, qreal radius, bool quality, bool alphaOnly,
+                                          int transposed = 0);
+QT_END_NAMESPACE
+#endif
+
+VORLIN_BEGIN_NAMESPACE
+
+static QTime g_clock;
+
+QTime vln_effectsClock() { return g_clock.isValid() ? g_clock : QTime::currentTime(); }
+
+void vln_setEffectsClock(const QTime &time) { g_clock = time; }
+
+static void boxPass(std::vector<int> &line, std::vector<int> &tmp, int r)
+{
+    const int n = int(line.size());
+    const int window = 2 * r + 1;
+    long long sum = 0;
+    for (int i = -r; i <= r; ++i)
+        sum += line[size_t(qBound(0, i, n - 1))];
+    for (int i = 0; i < n; ++i) {
+        tmp[size_t(i)] = int(sum / window);
+        sum += line[size_t(qMin(i + r + 1, n - 1))] - line[size_t(qMax(i - r, 0))];
+    }
+    line.swap(tmp);
+}
+
+void vln_boxBlurImage(QImage &image, double radius, bool alphaOnly)
+{
+    if (image.isNull() || !(radius > 0) || !std::isfinite(radius))
+        return;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = image.width();
+    const int h = image.height();
+    // Three box passes of a third of the radius approximate a gaussian of that radius.
+    const int r = qBound(1, int(std::lround(radius / 3.0)), qMax(1, qMax(w, h)));
+    const int channels = alphaOnly ? 1 : 4;
+    std::vector<int> line;
+    std::vector<int> tmp;
+    for (int c = 0; c < channels; ++c) {
+        const int shift = alphaOnly ? 24 : c * 8;
+        line.resize(size_t(w));
+        tmp.resize(size_t(w));
+        for (int y = 0; y < h; ++y) {
+            auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                line[size_t(x)] = int((row[x] >> shift) & 0xff);
+            for (int pass = 0; pass < 3; ++pass)
+                boxPass(line, tmp, r);
+            for (int x = 0; x < w; ++x)
+                row[x] = (row[x] & ~(0xffu << shift)) | (QRgb(line[size_t(x)]) << shift);
+        }
+        line.resize(size_t(h));
+        tmp.resize(size_t(h));
+        for (int x = 0; x < w; ++x) {
+            for (int y = 0; y < h; ++y)
+                line[size_t(y)] = int((reinterpret_cast<const QRgb *>(image.constScanLine(y))[x] >> shift) & 0xff);
+            for (int pass = 0; pass < 3; ++pass)
+                boxPass(line, tmp, r);
+            for (int y = 0; y < h; ++y) {
+                QRgb &px = reinterpret_cast<QRgb *>(image.scanLine(y))[x];
+                px = (px & ~(0xffu << shift)) | (QRgb(line[size_t(y)]) << shift);
+            }
+        }
+    }
+}
+
+void vln_blurImage(const QImage &source, QImage &target, double radius, bool quality, bool alphaOnly)
+{
+    if (!std::isfinite(radius) || radius < 0)
+        radius = 0;
+#ifndef VORLIN_NO_QT_PRIVATE
+    QImage copy = source;
+    QPainter painter(&target);
+    qt_blurImage(&painter, copy, radius, quality, alphaOnly);
+#else
+    Q_UNUSED(quality);
+    QImage copy = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    vln_boxBlurImage(copy, radius, alphaOnly);
+    QPainter painter(&target);
+    painter.drawImage(0, 0, copy);
+#endif
+}
+
+VORLIN_END_NAMESPACE

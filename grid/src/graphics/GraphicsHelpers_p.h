@@ -1,0 +1,23 @@
+#ifndef VORLIN_GRAPHICSHELPERS_P_H
+#define VORLIN_GRAPHICSHELPERS_P_H
+
+#include <QtCore/QTime>
+#include <QtGui/QImage>
+
+#include <VorlinGlobal/VorlinGlobal.h>
+
+VORLIN_BEGIN_NAMESPACE
+
+// Blurs source into target (same size). Uses Qt's own image blur when it is available, else a public-API box blur.
+VORLIN_GRID_EXPORT void vln_blurImage(const QImage &source, QImage &target, double radius, bool quality,
+                                      bool alphaOnly);
+// The public-API blur: three box passes, alpha only or all channels.
+VORLIN_GRID_EXPORT void vln_boxBlurImage(QImage &image, double radius, bool alphaOnly);
+
+// Time of day read by the effects; tests may set a fixed time (an invalid time returns to the real clock).
+VORLIN_GRID_EXPORT QTime vln_effectsClock();
+VORLIN_GRID_EXPORT void vln_setEffectsClock(const QTime &time);
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRAPHICSHELPERS_P_H

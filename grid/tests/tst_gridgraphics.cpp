@@ -1,0 +1,1273 @@
+#include <QtCore/QMimeData>
+#include <QtCore/QRandomGenerator>
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QVBoxLayout>
+
+#include <VorlinGrid/Effects.h>
+#include <VorlinGrid/EmbedGraphicPrimitive.h>
+#include <VorlinGrid/GraphicControl.h>
+#include <VorlinGrid/GraphicPrimitive.h>
+#include <VorlinGrid/GridDragDropObject.h>
+#include <VorlinGrid/ScrollableGraphicPrimitive.h>
+#include <VorlinTestSupport/HandOver.h>
+#include <VorlinTestSupport/HostileNumbers.h>
+
+#include "graphics/GraphicsHelpers_p.h"
+
+VORLIN_USE_NAMESPACE
+using namespace Vorlin::TestSupport;
+
+namespace {
+
+// A node that records what reaches it and answers as configured.
+class Node : public GraphicPrimitive
+{
+public:
+    Node(GraphicControl *control, const QString &name, QStringList *log = nullptr)
+        : GraphicPrimitive(control, nullptr), name(name), log(log)
+    {
+    }
+    Node(GraphicPrimitive *parent, const QString &name, const QRect &r, QStringList *log = nullptr)
+        : GraphicPrimitive(parent), name(name), log(log)
+    {
+        setRect(r);
+    }
+
+    QString name;
+    QStringList *log;
+    QColor fill;
+    bool acceptWheel = false;
+    bool acceptKeys = false;
+    int dropAnswer = 0;
+    std::function<GridDragDropObject *()> makeDrag;
+    int clipCalls = 0;
+    QRegion lastClip;
+    int timeouts = 0;
+    QList<bool> clicks;
+
+    void rec(const QString &what) const
+    {
+        if (log)
+            *log << name + QLatin1Char(' ') + what;
+    }
+    void paintEvent(QPainter &p) override
+    {
+        if (fill.isValid())
+            p.fillRect(QRect(0, 0, width(), height()), fill);
+    }
+    void mousePressEvent(const QPoint &pos, QMouseEvent *e) override
+    {
+        rec(QStringLiteral("press %1,%2 %3").arg(pos.x()).arg(pos.y()).arg(int(e->button())));
+    }
+    void mouseReleaseEvent(const QPoint &, QMouseEvent *e) override
+    {
+        rec(QStringLiteral("release %1").arg(int(e->button())));
+        clicks << checkClickEvent(e, false, Qt::LeftButton);
+    }
+    void mouseDoubleClickEvent(const QPoint &, QMouseEvent *) override { rec(QStringLiteral("dblclick")); }
+    void mouseMoveEvent(const QPoint &pos, QMouseEvent *) override
+    {
+        rec(QStringLiteral("move %1,%2").arg(pos.x()).arg(pos.y()));
+    }
+    void mouseOverEvent(const QPoint &) override { rec(QStringLiteral("over")); }
+    void mouseOutEvent() override { rec(QStringLiteral("out")); }
+    void wheelEvent(const QPoint &, QWheelEvent *e) override
+    {
+        rec(QStringLiteral("wheel"));
+        if (acceptWheel)
+            e->accept();
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        rec(QStringLiteral("key %1").arg(e->key()));
+        if (acceptKeys)
+            e->accept();
+    }
+    int checkDragDropEvent(const QPoint &, GridDragDropObject *) override { return dropAnswer; }
+    GridDragDropObject *createDragDropObject(const QPoint &) override { return makeDrag ? makeDrag() : nullptr; }
+    void updateClip(const QRegion &region) override
+    {
+        ++clipCalls;
+        lastClip = region;
+    }
+    void timeoutEvent() override { ++timeouts; }
+};
+
+class ScrollNode : public ScrollableGraphicPrimitive
+{
+public:
+    using ScrollableGraphicPrimitive::ScrollableGraphicPrimitive;
+    int clipCalls = 0;
+    void updateClip(const QRegion &) override { ++clipCalls; }
+};
+
+// The control's owner deletes the tree, as a grid view does.
+class Host : public GraphicControl
+{
+public:
+    explicit Host(QWidget *parent = nullptr) : GraphicControl(parent) { }
+    ~Host() override { setRoot(nullptr); }
+    QList<QRegion> painted;
+    int nativeCreated = 0;
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        painted << e->region();
+        GraphicControl::paintEvent(e);
+    }
+    GridDragDropObject *createNativeDragDropObject(const QPoint &pos) override
+    {
+        ++nativeCreated;
+        return GraphicControl::createNativeDragDropObject(pos);
+    }
+};
+
+class Drag : public GridDragDropObject
+{
+public:
+    Drag(GraphicPrimitive *source, QStringList *log) : GridDragDropObject(source), log(log) { }
+    QStringList *log;
+    bool initialize() override
+    {
+        *log << QStringLiteral("drag initialize");
+        return GridDragDropObject::initialize();
+    }
+    void beginEvent() override
+    {
+        *log << QStringLiteral("drag begin");
+        GridDragDropObject::beginEvent();
+    }
+    void moveEvent(const QPoint &pos) override
+    {
+        *log << QStringLiteral("drag move %1").arg(isAccepted() ? QStringLiteral("accepted") : QStringLiteral("no"));
+        GridDragDropObject::moveEvent(pos);
+    }
+    void acceptEvent() override { *log << QStringLiteral("drag accept"); }
+    void endEvent() override
+    {
+        *log << QStringLiteral("drag end");
+        GridDragDropObject::endEvent();
+    }
+};
+
+void sendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons = Qt::NoButton)
+{
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    e.setAccepted(false); // as the grid's scroll area hands them on
+    QApplication::sendEvent(w, &e);
+}
+
+void sendHover(QWidget *w, const QPoint &pos)
+{
+    QHoverEvent e(QEvent::HoverMove, pos, w->mapToGlobal(pos), pos);
+    QApplication::sendEvent(w, &e);
+}
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QImage paintTree(GraphicPrimitive *root, const QSize &size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    root->paint(&p, 0, 0, 0, 0, 1.0, QRegion(img.rect()));
+    return img;
+}
+
+} // namespace
+
+class tst_GridGraphics : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { vln_setEffectsClock(QTime()); }
+
+    void mapFixture();
+    void mapRoundTripRandomTrees();
+    void hitTestOrder_data();
+    void hitTestOrder();
+    void paintOrder();
+    void borderPixels_data();
+    void borderPixels();
+    void scrollBarDecision_data();
+    void scrollBarDecision();
+    void updateCoalescing();
+    void clipPassTouchesOnlyParentSubtree();
+    void setRootKeepsSameRootAndClearsPointers();
+    void routingPressReleaseDoubleClick();
+    void routingLostReleaseIsEmulated();
+    void routingTabAndKeysStayInControl();
+    void routingWheelBubblesToScrollableParent();
+    void dragStartDistanceAndLifecycle();
+    void dragRefuseInsideAcceptingParent();
+    void platformDragEnterMoveDrop();
+    void platformDragLeaveDisposesAndPopsCursor();
+    void embeddedWidgetMaskWhenHalfScrolled();
+    void embeddedWidgetPaintSwallowedAndRendered();
+    void embeddedWidgetPressOfferedToControl_data();
+    void embeddedWidgetPressOfferedToControl();
+    void embeddedWidgetDeletedThenPaintAndHover();
+    void timeoutEffects();
+    void timeoutCancelledByHiddenParent();
+    void smoothEffectRunsAndEnds();
+    void effectAcrossMidnight();
+    void shadowEffect();
+    void handOver_data();
+    void handOver();
+    void hostileNumbers_data();
+    void hostileNumbers();
+};
+
+// root (border 2) > scrollable S at (10,20) 100x80, border 1, scrolled (5,7) > G at (3,4) 20x10.
+void tst_GridGraphics::mapFixture()
+{
+    Host host;
+    host.resize(300, 200);
+    auto *root = new Node(&host, QStringLiteral("root"));
+    host.setRoot(root);
+    root->setBorder(2);
+    auto *s = new ScrollableGraphicPrimitive(root);
+    s->setRect(QRect(10, 20, 100, 80));
+    s->setBorder(1);
+    s->setScrollX(5);
+    s->setScrollY(7);
+    auto *g = new Node(s, QStringLiteral("g"), QRect(3, 4, 20, 10));
+
+    QCOMPARE(g->mapToSite(QPoint(0, 0)), QPoint(11, 20));
+    QCOMPARE(g->mapFromSite(QPoint(11, 20)), QPoint(0, 0));
+    ScrollableGraphicPrimitive::setFixedGPX(g, true);
+    QCOMPARE(g->mapToSite(QPoint(0, 0)), QPoint(16, 20)); // X no longer follows the scroll, Y still does
+    ScrollableGraphicPrimitive::setFixedGPX(g, false);
+    ScrollableGraphicPrimitive::setFixedGPY(g, true);
+    QCOMPARE(g->mapToSite(QPoint(0, 0)), QPoint(11, 27));
+
+    QCOMPARE(s->mapToSite(QPoint(0, 0)), QPoint(13, 23));
+    QCOMPARE(s->mapViewportToSite(QPoint(0, 0)), QPoint(7, 15));
+    QCOMPARE(s->translateToSiteRect(s->rect()).topLeft(), QPoint(7, 15));
+    // An event position on S is measured from its outer top-left, in its scrolled content.
+    QCOMPARE(GraphicControl::localPos(s, QPoint(17, 25)), QPoint(10, 10));
+    QCOMPARE(s->boundedRect(), QRect(QPoint(1, 1), QPoint(98, 78)));
+}
+
+void tst_GridGraphics::mapRoundTripRandomTrees()
+{
+    QRandomGenerator rng(35);
+    for (int tree = 0; tree < 20; ++tree) {
+        Host host;
+        host.resize(400, 300);
+        auto *root = new ScrollableGraphicPrimitive(&host);
+        host.setRoot(root);
+        QList<GraphicPrimitive *> nodes { root };
+        for (int i = 0; i < 25; ++i) {
+            GraphicPrimitive *parent = nodes.at(rng.bounded(nodes.size()));
+            GraphicPrimitive *n = rng.bounded(2) ? static_cast<GraphicPrimitive *>(new ScrollableGraphicPrimitive(parent))
+                                                 : new GraphicPrimitive(parent);
+            n->setRect(QRect(rng.bounded(-50, 200), rng.bounded(-50, 200), rng.bounded(1, 150), rng.bounded(1, 150)));
+            n->setBorder(rng.bounded(4), rng.bounded(4), rng.bounded(4), rng.bounded(4));
+            ScrollableGraphicPrimitive::setFixedGPX(n, rng.bounded(3) == 0);
+            ScrollableGraphicPrimitive::setFixedGPY(n, rng.bounded(3) == 0);
+            if (n->scrollable()) {
+                static_cast<ScrollableGraphicPrimitive *>(n)->setScrollX(rng.bounded(-20, 300));
+                static_cast<ScrollableGraphicPrimitive *>(n)->setScrollY(rng.bounded(-20, 300));
+            }
+            nodes << n;
+        }
+        for (GraphicPrimitive *n : std::as_const(nodes)) {
+            const QPoint p(rng.bounded(-100, 400), rng.bounded(-100, 400));
+            QCOMPARE(n->mapFromSite(n->mapToSite(p)), p);
+            QCOMPARE(n->mapViewportFromSite(n->mapViewportToSite(p)), p + n->rect().topLeft());
+            QCOMPARE(n->translateFromSiteRect(n->translateToSiteRect(QRect(p, QSize(7, 9)))), QRect(p, QSize(7, 9)));
+        }
+    }
+}
+
+// Fixture: root 200x200; A (10,10) 50x50; B (30,30) 50x50 on top of A; C child of B at (0,0) 20x20.
+void tst_GridGraphics::hitTestOrder_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("overlap: later child wins") << QString() << QPoint(55, 55) << "B";
+    QTest::newRow("deepest wins") << QString() << QPoint(40, 40) << "C";
+    QTest::newRow("lower() gives the other the overlap") << "lower" << QPoint(55, 55) << "A";
+    QTest::newRow("transparent subtree is skipped") << "transparent" << QPoint(40, 40) << "A";
+    QTest::newRow("invisible subtree is skipped") << "invisible" << QPoint(40, 40) << "A";
+    QTest::newRow("masked child outside the mask") << "masked" << QPoint(55, 55) << "A";
+    QTest::newRow("masked child inside the mask") << "masked" << QPoint(32, 32) << "C";
+    QTest::newRow("edges included") << QString() << QPoint(79, 79) << "B";
+    QTest::newRow("only the root") << QString() << QPoint(150, 150) << "root";
+    QTest::newRow("outside the widget") << QString() << QPoint(250, 10) << QString();
+}
+
+void tst_GridGraphics::hitTestOrder()
+{
+    QFETCH(QString, setup);
+    QFETCH(QPoint, point);
+    QFETCH(QString, expected);
+    Host host;
+    host.resize(200, 200);
+    auto *root = new Node(&host, QStringLiteral("root"));
+    host.setRoot(root);
+    auto *a = new Node(root, QStringLiteral("A"), QRect(10, 10, 50, 50));
+    auto *b = new Node(root, QStringLiteral("B"), QRect(30, 30, 50, 50));
+    new Node(b, QStringLiteral("C"), QRect(0, 0, 20, 20));
+    Q_UNUSED(a);
+    if (setup == QLatin1String("lower"))
+        b->lower();
+    else if (setup == QLatin1String("transparent"))
+        b->setTransparent(true);
+    else if (setup == QLatin1String("invisible"))
+        b->setVisibility(false);
+    else if (setup == QLatin1String("masked")) {
+        root->mask().setRect(QRect(0, 0, 35, 35));
+        b->setMasked(true);
+    }
+    auto *hit = static_cast<Node *>(host.hitTest(point));
+    QCOMPARE(hit ? hit->name : QString(), expected);
+}
+
+void tst_GridGraphics::paintOrder()
+{
+    Host host;
+    auto *root = new Node(&host, QStringLiteral("root"));
+    root->setRect(QRect(0, 0, 100, 60));
+    auto *red = new Node(root, QStringLiteral("red"), QRect(10, 10, 40, 30));
+    red->fill = Qt::red;
+    auto *blue = new Node(root, QStringLiteral("blue"), QRect(30, 20, 40, 30));
+    blue->fill = Qt::blue;
+    QImage img = paintTree(root, QSize(100, 60));
+    QCOMPARE(img.pixelColor(35, 25), QColor(Qt::blue));
+    QCOMPARE(img.pixelColor(15, 15), QColor(Qt::red));
+    blue->lower();
+    img = paintTree(root, QSize(100, 60));
+    QCOMPARE(img.pixelColor(35, 25), QColor(Qt::red));
+    QCOMPARE(img.pixelColor(65, 45), QColor(Qt::blue));
+    // Invisible nodes leave nothing; opacity multiplies into the subtree.
+    red->setVisibility(false);
+    img = paintTree(root, QSize(100, 60));
+    QCOMPARE(img.pixelColor(15, 15), QColor(Qt::white));
+    blue->setOpacity(0.5);
+    img = paintTree(root, QSize(100, 60));
+    const QColor half = img.pixelColor(65, 45);
+    QVERIFY(qAbs(half.red() - 127) <= 2 && qAbs(half.green() - 127) <= 2 && half.blue() == 255);
+    root->deleteChildren();
+    delete root;
+}
+
+void tst_GridGraphics::borderPixels_data()
+{
+    QTest::addColumn<QList<int>>("widths"); // left, right, top, bottom
+    QTest::addColumn<double>("penWidth");
+    QTest::addColumn<QList<QPoint>>("ink");
+    QTest::addColumn<QList<QPoint>>("clean");
+    // Node 20x10: left line at x = 0.5 covers column 0, bottom line at y = 9.5 covers row 9.
+    const QList<QPoint> leftBottom { QPoint(0, 5), QPoint(10, 9), QPoint(0, 0) };
+    const QList<QPoint> notLeftBottom { QPoint(1, 5), QPoint(10, 8), QPoint(19, 5), QPoint(10, 0) };
+    QTest::newRow("left+bottom, width 1") << QList<int> { 1, 0, 0, 1 } << 1.0 << leftBottom << notLeftBottom;
+    QTest::newRow("widths only switch lines on") << QList<int> { 3, 0, 0, 3 } << 1.0 << leftBottom << notLeftBottom;
+    QTest::newRow("right+top") << QList<int> { 0, 1, 1, 0 } << 1.0 << QList<QPoint> { QPoint(19, 5), QPoint(10, 0) }
+                               << QList<QPoint> { QPoint(0, 5), QPoint(10, 9), QPoint(18, 5), QPoint(10, 1) };
+    QTest::newRow("pen 3: line at 1.5 covers columns 0..2")
+        << QList<int> { 1, 0, 0, 0 } << 3.0 << QList<QPoint> { QPoint(0, 5), QPoint(2, 5) }
+        << QList<QPoint> { QPoint(3, 5), QPoint(10, 9) };
+    QTest::newRow("no widths, no lines") << QList<int> { 0, 0, 0, 0 } << 1.0 << QList<QPoint>()
+                                         << QList<QPoint> { QPoint(0, 5), QPoint(19, 5), QPoint(10, 0), QPoint(10, 9) };
+}
+
+void tst_GridGraphics::borderPixels()
+{
+    QFETCH(QList<int>, widths);
+    QFETCH(double, penWidth);
+    QFETCH(QList<QPoint>, ink);
+    QFETCH(QList<QPoint>, clean);
+    Host host;
+    auto *root = new Node(&host, QStringLiteral("root"));
+    root->setRect(QRect(0, 0, 40, 30));
+    auto *n = new Node(root, QStringLiteral("n"), QRect(0, 0, 20, 10));
+    n->setBorder(widths[0], widths[1], widths[2], widths[3]);
+    QPen pen = n->borderPen();
+    pen.setWidthF(penWidth);
+    n->setBorderPen(pen);
+    const QImage img = paintTree(root, QSize(40, 30));
+    for (const QPoint &p : ink)
+        QVERIFY2(img.pixelColor(p) == QColor(Qt::black), qPrintable(QStringLiteral("no ink at %1,%2").arg(p.x()).arg(p.y())));
+    for (const QPoint &p : clean)
+        QVERIFY2(img.pixelColor(p) == QColor(Qt::white), qPrintable(QStringLiteral("ink at %1,%2").arg(p.x()).arg(p.y())));
+    delete root;
+}
+
+// A 200x100 scrollable node outside any scroll area: bars take the style's extent E, so the client is
+// W = 200 - E by H = 100 - E with both bars. Sizes: 0 fits with the other bar, 1 only without it, 2 not at all.
+void tst_GridGraphics::scrollBarDecision_data()
+{
+    QTest::addColumn<int>("overflowX");
+    QTest::addColumn<int>("overflowY");
+    QTest::addColumn<int>("widthCase");
+    QTest::addColumn<int>("heightCase");
+    QTest::addColumn<bool>("hor");
+    QTest::addColumn<bool>("ver");
+    const int H = ScrollOverflowHidden, V = ScrollOverflowVisible, A = ScrollOverflowAuto;
+    QTest::newRow("visible/visible") << V << V << 0 << 0 << true << true;
+    QTest::newRow("visible/hidden") << V << H << 2 << 2 << true << false;
+    QTest::newRow("visible/auto fits with bar") << V << A << 0 << 0 << true << false;
+    QTest::newRow("visible/auto fits only without") << V << A << 0 << 1 << true << true;
+    QTest::newRow("hidden/hidden") << H << H << 2 << 2 << false << false;
+    QTest::newRow("hidden/visible") << H << V << 0 << 0 << false << true;
+    QTest::newRow("hidden/auto fits without") << H << A << 0 << 1 << false << false;
+    QTest::newRow("hidden/auto does not fit") << H << A << 0 << 2 << false << true;
+    QTest::newRow("auto/visible fits with bar") << A << V << 0 << 0 << false << true;
+    QTest::newRow("auto/visible fits only without") << A << V << 1 << 0 << true << true;
+    QTest::newRow("auto/hidden fits without") << A << H << 1 << 2 << false << false;
+    QTest::newRow("auto/hidden does not fit") << A << H << 2 << 2 << true << false;
+    QTest::newRow("auto/auto both fit") << A << A << 0 << 0 << false << false;
+    QTest::newRow("auto/auto width fits, height only without") << A << A << 0 << 1 << false << false;
+    QTest::newRow("auto/auto width fits, height not") << A << A << 0 << 2 << false << true;
+    QTest::newRow("auto/auto both only without") << A << A << 1 << 1 << false << false;
+    QTest::newRow("auto/auto width only without, taller") << A << A << 1 << 2 << true << true;
+    QTest::newRow("auto/auto wider, height fits with bar") << A << A << 2 << 0 << true << false;
+    QTest::newRow("auto/auto wider, height only without") << A << A << 2 << 1 << true << true;
+}
+
+void tst_GridGraphics::scrollBarDecision()
+{
+    QFETCH(int, overflowX);
+    QFETCH(int, overflowY);
+    QFETCH(int, widthCase);
+    QFETCH(int, heightCase);
+    QFETCH(bool, hor);
+    QFETCH(bool, ver);
+    Host host;
+    host.resize(200, 100);
+    auto *s = new ScrollableGraphicPrimitive(&host);
+    host.setRoot(s);
+    const int e = host.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &host);
+    const int W = 200 - e, H = 100 - e;
+    const int sizes[3] = { 0, e, e + 1 };
+    s->setViewSize(QSize(W + sizes[widthCase], H + sizes[heightCase]));
+    s->setOverflowX(ScrollOverflow(overflowX));
+    s->setOverflowY(ScrollOverflow(overflowY));
+    s->updateScrollBars();
+    QCOMPARE(s->isHorScrollBarVisible(), hor);
+    QCOMPARE(s->isVerScrollBarVisible(), ver);
+    const QRect b = s->boundedRect();
+    if (hor) {
+        QCOMPARE(s->scrollHor()->maximum(), qMax(s->viewSize().width() - b.width(), 0));
+        QCOMPARE(s->scrollHor()->singleStep(), 24);
+        QCOMPARE(s->scrollHor()->pageStep(), b.width());
+    }
+    if (ver) {
+        QCOMPARE(s->scrollVer()->maximum(), qMax(s->viewSize().height() - b.height(), 0));
+        QCOMPARE(s->scrollVer()->pageStep(), b.height());
+    }
+}
+
+void tst_GridGraphics::updateCoalescing()
+{
+    Host host;
+    host.resize(200, 200);
+    auto *root = new Node(&host, QStringLiteral("root"));
+    host.setRoot(root);
+    auto *n = new Node(root, QStringLiteral("n"), QRect(10, 10, 20, 20));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTRY_VERIFY(!host.painted.isEmpty());
+    QTest::qWait(20);
+    host.painted.clear();
+
+    n->update();
+    QVERIFY(n->isUpdating());
+    n->setBorder(5); // a second request would now reach out to (34,34)
+    n->update();     // still pending: asks for nothing
+    QTRY_VERIFY(!host.painted.isEmpty());
+    QRegion all;
+    for (const QRegion &r : std::as_const(host.painted))
+        all += r;
+    QVERIFY(all.contains(QPoint(15, 15)));
+    QVERIFY(!all.contains(QPoint(33, 33)));
+    QVERIFY(!n->isUpdating()); // painted: the next request works again
+    host.painted.clear();
+    n->update();
+    QTRY_VERIFY(!host.painted.isEmpty());
+    QVERIFY(host.painted.constLast().contains(QPoint(33, 33)));
+}
+
+void tst_GridGraphics::clipPassTouchesOnlyParentSubtree()
+{
+    Host host;
+    host.resize(300, 100);
+    auto *root = new Node(&host, QStringLiteral("root"));
+    host.setRoot(root);
+    auto *row1 = new Node(root, QStringLiteral("row1"), QRect(0, 0, 300, 40));
+    auto *row2 = new Node(root, QStringLiteral("row2"), QRect(0, 40, 300, 40));
+    QList<Node *> cells1, cells2;
+    for (int i = 0; i < 3; ++i) {
+        cells1 << new Node(row1, QStringLiteral("c1"), QRect(i * 100, 0, 100, 40));
+        cells2 << new Node(row2, QStringLiteral("c2"), QRect(i * 100, 0, 100, 40));
+    }
+    host.changed();
+    host.layoutUpdated();
+    auto counts = [&] {
+        QList<int> c { root->clipCalls, row1->clipCalls, row2->clipCalls };
+        for (Node *n : std::as_const(cells1))
+            c << n->clipCalls;
+        for (Node *n : std::as_const(cells2))
+            c << n->clipCalls;
+        return c;
+    };
+    QCOMPARE(counts(), QList<int>(9, 1));
+
+    cells1[1]->setRect(QRect(150, 10, 200, 40)); // half of it leaves its row
+    host.layoutUpdated();
+    QCOMPARE(counts(), (QList<int> { 1, 2, 1, 2, 2, 2, 1, 1, 1 }));
+    const QRegion partial = cells1[1]->lastClip;
+    QCOMPARE(partial, QRegion(QRect(0, 0, 150, 30))); // the visible part in the cell's outer coordinates
+    // The same region as a whole-tree pass gives it.
+    host.changed();
+    host.layoutUpdated();
+    QCOMPARE(cells1[1]->lastClip, partial);
+
+    // An invisible row's cells are still visited, with empty regions.
+    row2->setVisibility(false);
+    host.changed();
+    host.layoutUpdated();
+    QVERIFY(cells2[0]->lastClip.isEmpty());
+}
+
+void tst_GridGraphics::setRootKeepsSameRootAndClearsPointers()
+{
+    QStringList log;
+    Host host;
+    host.resize(100, 100);
+    auto *root = new Node(&host, QStringLiteral("root"), &log);
+    host.setRoot(root);
+    auto *child = new Node(root, QStringLiteral("child"), QRect(0, 0, 50, 50), &log);
+    host.setRoot(root); // the same root: kept alive and in place
+    QCOMPARE(host.rootPrimitive(), root);
+    QCOMPARE(child->parentGP(), root);
+    sendMouse(&host, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    host.setFocusGP(child, Qt::OtherFocusReason);
+    sendHover(&host, QPoint(6, 6));
+    QCOMPARE(host.pressedGP(), child);
+    QCOMPARE(host.hoveredGP(), child);
+
+    auto *other = new Node(&host, QStringLiteral("other"));
+    host.setRoot(other);
+    QVERIFY(!host.pressedGP());
+    QVERIFY(!host.hoveredGP());
+    QVERIFY(!host.focusGP());
+    QVERIFY(!host.activeGP());
+    QCOMPARE(other->rect(), QRect(0, 0, 100, 100));
+    sendMouse(&host, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton);
+}
+
+void tst_GridGraphics::routingPressReleaseDoubleClick()
+{
+    QStringList log;
+    Host host;
+    host.resize(100, 100);
+    auto *root = new Node(&host, QStringLiteral("root"), &log);
+    host.setRoot(root);
+    root->setBorder(1);
+    auto *b = new Node(root, QStringLiteral("b"), QRect(10, 10, 30, 30), &log);
+    sendHover(&host, QPoint(20, 20));
+    log.clear();
+
+    sendMouse(&host, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(b->isPressed());
+    sendMouse(&host, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::LeftButton);
+    QVERIFY(!b->isPressed());
+    sendMouse(&host, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(&host, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::LeftButton);
+    sendMouse(&host, QEvent::MouseButtonDblClick, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(b->isDoubleClicked());
+    sendMouse(&host, QEvent::MouseButtonRelease, QPoint(20, 20), Qt::LeftButton);
+    QVERIFY(!b->isDoubleClicked());
+    // Local positions are measured from b's outer top-left: (20,20) - (10,10) - root border (1,1).
+    QCOMPARE(log, (QStringList { "b press 9,9 1", "b release 1", "b press 9,9 1", "b release 1", "b dblclick",
+                                 "b release 1" }));
+    QCOMPARE(b->clicks, (QList<bool> { true, true, false })); // the release ending a double click is no click
+
+    // A right press while another primitive is still pressed ends that press first.
+    auto *other = new Node(root, QStringLiteral("o"), QRect(50, 50, 30, 30), &log);
+    log.clear();
+    sendMouse(&host, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(&host, QEvent::MouseButtonPress, QPoint(60, 60), Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+    QCOMPARE(log, (QStringList { "b press 9,9 1", "b release 0", "o press 9,9 2" }));
+    QCOMPARE(host.pressedGP(), other);
+    sendMouse(&host, QEvent::MouseButtonRelease, QPoint(60, 60), Qt::RightButton);
+}
+
+void tst_GridGraphics::routingLostReleaseIsEmulated()
+{
+    QStringList log;
+    Host host;
+    host.resize(100, 100);
+    auto *root = new Node(&host, QStringLiteral("root"), &log);
+    host.setRoot(root);
+    auto *b = new Node(root, QStringLiteral("b"), QRect(10, 10, 30, 30), &log);
+    // The press reaches the control, its release never does; the left button is up for the application.
+    sendMouse(&host, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(b->isPressed());
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("b release 0")), 500);
+    QVERIFY(!b->isPressed());
+    QVERIFY(!host.pressedGP());
+}
+
+void tst_GridGraphics::routingTabAndKeysStayInControl()
+{
+    QStringList log;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *host = new Host;
+    host->setFocusPolicy(Qt::StrongFocus);
+    auto *edit = new QLineEdit;
+    layout->addWidget(host);
+    layout->addWidget(edit);
+    auto *root = new Node(host, QStringLiteral("root"), &log);
+    host->setRoot(root);
+    auto *cell = new Node(root, QStringLiteral("cell"), QRect(0, 0, 20, 20), &log);
+    root->acceptKeys = true;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    host->setFocus();
+    QTRY_VERIFY(host->hasFocus());
+    host->setFocusGP(cell, Qt::OtherFocusReason);
+    log.clear();
+    QTest::keyClick(host, Qt::Key_Tab);
+    QTest::keyClick(host, Qt::Key_A);
+    QVERIFY(host->hasFocus()); // the widget focus chain never saw Tab
+    // The focus primitive sees the key first; it does not accept, so its parent does.
+    QCOMPARE(log, (QStringList { "cell key 16777217", "root key 16777217", "cell key 65", "root key 65" }));
+    host->setRoot(nullptr);
+}
+
+void tst_GridGraphics::routingWheelBubblesToScrollableParent()
+{
+    QStringList log;
+    Host host;
+    host.resize(200, 200);
+    auto *area = new ScrollableGraphicPrimitive(&host);
+    host.setRoot(area);
+    area->setViewSize(QSize(1000, 1000));
+    area->setOverflow(ScrollOverflowVisible);
+    auto *cell = new Node(area, QStringLiteral("cell"), QRect(0, 0, 50, 50), &log);
+    auto wheel = [&](const QPoint &angle) {
+        QWheelEvent e(QPointF(10, 10), host.mapToGlobal(QPointF(10, 10)), QPoint(), angle, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&host, &e);
+        return e.isAccepted();
+    };
+    QVERIFY(wheel(QPoint(0, -120))); // the cell does not take it; the area's vertical bar does
+    QCOMPARE(log, QStringList { "cell wheel" });
+    QVERIFY(area->scrollY() > 0);
+    QCOMPARE(area->scrollX(), 0);
+    const int y = area->scrollY();
+    wheel(QPoint(-120, -120)); // equal deltas go to the vertical bar
+    QVERIFY(area->scrollY() > y);
+    QCOMPARE(area->scrollX(), 0);
+    wheel(QPoint(-120, 0));
+    QVERIFY(area->scrollX() > 0);
+    area->scrollVer()->setValue(0);
+    area->scrollHor()->setValue(0);
+    cell->acceptWheel = true;
+    const int before = area->scrollY();
+    wheel(QPoint(0, -120));
+    QCOMPARE(area->scrollY(), before);
+}
+
+void tst_GridGraphics::dragStartDistanceAndLifecycle()
+{
+    QStringList log;
+    Host host;
+    host.resize(200, 200);
+    auto *root = new Node(&host, QStringLiteral("root"), &log);
+    host.setRoot(root);
+    auto *src = new Node(root, QStringLiteral("src"), QRect(0, 0, 50, 50), &log);
+    auto *dst = new Node(root, QStringLiteral("dst"), QRect(100, 100, 50, 50), &log);
+    dst->dropAnswer = 2;
+    QPointer<GridDragDropObject> made;
+    src->makeDrag = [&] { return made = new Drag(src, &log); };
+
+    // Pressed and released in place: the object never starts.
+    sendHover(&host, QPoint(10, 10));
+    sendMouse(&host, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(made);
+    QCOMPARE(host.dragDropState(), 1);
+    sendMouse(&host, QEvent::MouseButtonRelease, QPoint(10, 10), Qt::LeftButton);
+    flushDeletes();
+    QVERIFY(!made);
+    QVERIFY(!log.join(QLatin1Char('|')).contains(QStringLiteral("drag")));
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    // Below the start distance nothing moves; at the distance the drag starts.
+    log.clear();
+    const int distance = QApplication::startDragDistance();
+    sendMouse(&host, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    sendHover(&host, QPoint(10 + distance - 1, 10));
+    QCOMPARE(log, QStringList { "src press 10,10 1" });
+    sendHover(&host, QPoint(10 + distance, 10));
+    QCOMPARE(host.dragDropState(), 2);
+    QVERIFY(log.contains(QStringLiteral("drag initialize")));
+    QVERIFY(log.contains(QStringLiteral("drag begin")));
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    sendHover(&host, QPoint(120, 120));
+    QCOMPARE(made->target(), dst);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    QVERIFY(!log.contains(QStringLiteral("dst over"))); // the hover does not follow while dragging
+    sendMouse(&host, QEvent::MouseButtonRelease, QPoint(120, 120), Qt::LeftButton);
+    const QStringList tail = log.mid(log.indexOf(QStringLiteral("src release 1")));
+    QCOMPARE(tail.mid(0, 3), (QStringList { "src release 1", "drag accept", "drag end" }));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(host.dragDropState(), 0);
+    flushDeletes();
+    QVERIFY(!made);
+}
+
+void tst_GridGraphics::dragRefuseInsideAcceptingParent()
+{
+    QStringList log;
+    Host host;
+    host.resize(200, 200);
+    auto *root = new Node(&host, QStringLiteral("root"), &log);
+    host.setRoot(root);
+    auto *src = new Node(root, QStringLiteral("src"), QRect(0, 0, 50, 50), &log);
+    auto *parent = new Node(root, QStringLiteral("parent"), QRect(100, 100, 80, 80), &log);
+    auto *child = new Node(parent, QStringLiteral("child"), QRect(0, 0, 30, 30), &log);
+    parent->dropAnswer = 2;
+    child->dropAnswer = 1;
+    auto *drag = new Drag(src, &log);
+    drag->setImmediateStart(true);
+    src->makeDrag = [&] { return drag; };
+    sendMouse(&host, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(host.dragDropState(), 2); // started on the press
+    sendHover(&host, QPoint(110, 110));
+    QVERIFY(!drag->target());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    sendHover(&host, QPoint(150, 150)); // the parent outside its refusing child
+    QCOMPARE(drag->target(), parent);
+    // The target destroyed mid-drag is cleared from the object.
+    delete parent;
+    QVERIFY(!drag->target());
+    sendMouse(&host, QEvent::MouseButtonRelease, QPoint(150, 150), Qt::LeftButton);
+    QVERIFY(!log.contains(QStringLiteral("drag accept")));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    flushDeletes();
+}
+
+void tst_GridGraphics::platformDragEnterMoveDrop()
+{
+    QStringList log;
+    Host host;
+    host.resize(200, 200);
+    auto *root = new Node(&host, QStringLiteral("root"), &log);
+    host.setRoot(root);
+    auto *target = new Node(root, QStringLiteral("target"), QRect(100, 100, 50, 50), &log);
+    target->dropAnswer = 2;
+    host.setAcceptDrops(true); // as the grid's drag-and-drop options do
+    QMimeData mime;
+    mime.setText(QStringLiteral("rows"));
+
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&host, &enter);
+    auto *native = qobject_cast<GridNativeDragObject *>(host.getDragDropObject());
+    QVERIFY(native);
+    QCOMPARE(native->mimeData(), &mime);
+    QCOMPARE(native->state(), 1);
+    QCOMPARE(native->target(), root); // enter takes the primitive under the point, unasked
+    QDragMoveEvent move(QPoint(120, 120), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&host, &move);
+    QVERIFY(move.isAccepted());
+    QCOMPARE(native->target(), target);
+    QPointer<GridDragDropObject> guard(native);
+    log.clear();
+    QDropEvent drop(QPointF(120, 120), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&host, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction); // the proposed action
+    QVERIFY(!host.getDragDropObject());
+    QVERIFY(log.isEmpty()); // no synthetic hover refresh after a platform drop
+    flushDeletes();
+    QVERIFY(!guard);
+    QVERIFY(!QGuiApplication::overrideCursor()); // the cursor pushed on enter is gone with the object
+}
+
+void tst_GridGraphics::platformDragLeaveDisposesAndPopsCursor()
+{
+    Host host;
+    host.resize(200, 200);
+    auto *root = new Node(&host, QStringLiteral("root"));
+    host.setRoot(root);
+    host.setAcceptDrops(true);
+    QMimeData mime;
+    for (int round = 1; round <= 2; ++round) {
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&host, &enter);
+        QVERIFY(host.getDragDropObject());
+        QVERIFY(QGuiApplication::overrideCursor());
+        QDragMoveEvent move(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&host, &move);
+        QVERIFY(!move.isAccepted()); // nothing accepts
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(&host, &leave);
+        QVERIFY(!host.getDragDropObject());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(host.nativeCreated, round); // a second enter makes a new object
+    }
+    flushDeletes();
+}
+
+// A 200x100 scrollable root; the embedding node (no borders) is 100x40 at y 80, half below the bottom.
+void tst_GridGraphics::embeddedWidgetMaskWhenHalfScrolled()
+{
+    Host host;
+    host.resize(200, 100);
+    auto *area = new ScrollableGraphicPrimitive(&host);
+    host.setRoot(area);
+    auto *holder = new GraphicPrimitive(area);
+    holder->setRect(QRect(0, 0, 200, 200));
+    auto *cell = new EmbedGraphicPrimitive(holder);
+    cell->setRect(QRect(0, 80, 100, 40));
+    auto *editor = new QLineEdit;
+    cell->setWidget(editor);
+    QCOMPARE(editor->parentWidget(), &host);
+    QCOMPARE(editor->focusPolicy(), Qt::NoFocus);
+    host.layoutUpdated();
+    QCOMPARE(editor->geometry(), QRect(0, 80, 100, 40)); // full size
+    QCOMPARE(editor->mask(), QRegion(0, 0, 100, 20));     // only the visible half
+    area->setScrollY(20);
+    host.layoutUpdated();
+    QCOMPARE(editor->geometry(), QRect(0, 60, 100, 40));
+    QVERIFY(editor->mask().isEmpty());
+    QVERIFY(!editor->isHidden());
+    // Hiding an ancestor hides the editor at the next clip pass.
+    holder->setVisibility(false);
+    host.changed();
+    host.layoutUpdated();
+    QVERIFY(editor->isHidden());
+    cell->setWidget(nullptr);
+    delete editor;
+}
+
+namespace {
+class CountingWidget : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+    int presses = 0;
+    QColor color = Qt::green;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), color);
+    }
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+};
+
+class AcceptingEmbed : public EmbedGraphicPrimitive
+{
+public:
+    using EmbedGraphicPrimitive::EmbedGraphicPrimitive;
+    bool accept = false;
+    void mousePressEvent(const QPoint &, QMouseEvent *e) override
+    {
+        if (accept)
+            e->accept();
+    }
+};
+} // namespace
+
+void tst_GridGraphics::embeddedWidgetPaintSwallowedAndRendered()
+{
+    Host host;
+    host.resize(100, 100);
+    auto *root = new Node(&host, QStringLiteral("root"));
+    host.setRoot(root);
+    root->fill = Qt::white;
+    auto *cell = new EmbedGraphicPrimitive(root);
+    cell->setRect(QRect(10, 10, 40, 20));
+    cell->setWidgetMargins(2, 2, 2, 2);
+    auto *w = new CountingWidget;
+    cell->setWidget(w);
+    auto *later = new CountingWidget(w); // a child made after embedding is filtered too
+    later->color = Qt::blue;
+    later->setGeometry(0, 0, 5, 5);
+    host.layoutUpdated();
+    QCOMPARE(w->geometry(), QRect(12, 12, 36, 16));
+
+    QPaintEvent outside(QRect(0, 0, 36, 16));
+    QApplication::sendEvent(w, &outside);
+    QApplication::sendEvent(later, &outside);
+    QCOMPARE(w->paints, 0);
+    QCOMPARE(later->paints, 0);
+
+    for (const qreal dpr : { 1.0, 2.0 }) {
+        QImage img(QSize(100, 100) * dpr, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        root->paint(&p, 0, 0, 0, 0, 1.0, QRegion(0, 0, 100, 100));
+        p.end();
+        QCOMPARE(img.pixelColor(QPoint(30, 25) * dpr), QColor(Qt::green));
+        QCOMPARE(img.pixelColor(QPoint(13, 13) * dpr), QColor(Qt::blue));
+        QCOMPARE(img.pixelColor(QPoint(11, 11) * dpr), QColor(Qt::white)); // the margin
+    }
+    QVERIFY(w->paints >= 2);
+    // At half opacity the image is drawn at half opacity.
+    cell->setOpacity(0.5);
+    const QImage img = paintTree(root, QSize(100, 100));
+    const QColor c = img.pixelColor(30, 25);
+    QVERIFY(qAbs(c.red() - 127) <= 2 && c.green() == 255 && qAbs(c.blue() - 127) <= 2);
+}
+
+void tst_GridGraphics::embeddedWidgetPressOfferedToControl_data()
+{
+    QTest::addColumn<bool>("controlAccepts");
+    QTest::addColumn<int>("editorPresses");
+    QTest::newRow("the control takes it") << true << 0;
+    QTest::newRow("the editor gets it") << false << 1;
+}
+
+void tst_GridGraphics::embeddedWidgetPressOfferedToControl()
+{
+    QFETCH(bool, controlAccepts);
+    QFETCH(int, editorPresses);
+    Host host;
+    host.resize(100, 100);
+    auto *root = new Node(&host, QStringLiteral("root"));
+    host.setRoot(root);
+    auto *cell = new AcceptingEmbed(root);
+    cell->accept = controlAccepts;
+    cell->setRect(QRect(10, 10, 40, 20));
+    auto *w = new CountingWidget;
+    cell->setWidget(w);
+    host.layoutUpdated();
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCOMPARE(host.pressedGP(), cell); // the control saw it as a press on the primitive
+    QCOMPARE(w->presses, editorPresses);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+void tst_GridGraphics::embeddedWidgetDeletedThenPaintAndHover()
+{
+    QStringList log;
+    Host host;
+    host.resize(100, 100);
+    auto *root = new Node(&host, QStringLiteral("root"), &log);
+    host.setRoot(root);
+    auto *cell = new EmbedGraphicPrimitive(root);
+    cell->setRect(QRect(10, 10, 40, 20));
+    auto *w = new CountingWidget;
+    cell->setWidget(w);
+    host.layoutUpdated();
+    delete w; // the application's own widget, gone without telling us
+    QVERIFY(!cell->widget());
+    host.changed();
+    host.layoutUpdated();
+    const QImage img = paintTree(root, QSize(100, 100));
+    QCOMPARE(img.pixelColor(20, 20), QColor(Qt::white));
+    sendHover(&host, QPoint(20, 20));
+    QCOMPARE(host.hoveredGP(), cell);
+    QCOMPARE(cell->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(cell->sizeHint(), QSize(50, 10));
+    QVERIFY(!cell->inputMethodQuery(Qt::ImCursorRectangle).isValid());
+    auto *again = new CountingWidget;
+    cell->setWidget(again); // a new widget is taken normally
+    QCOMPARE(cell->widget(), again);
+}
+
+// The effects clock is set by hand: T0 is noon.
+void tst_GridGraphics::timeoutEffects()
+{
+    const QTime t0(12, 0, 0);
+    vln_setEffectsClock(t0);
+    Host host;
+    auto *root = new Node(&host, QStringLiteral("root"));
+    host.setRoot(root);
+    auto *n = new Node(root, QStringLiteral("n"), QRect(0, 0, 10, 10));
+    Effects *fx = host.effects();
+    fx->startTimeout(n, 500);
+    QVERIFY(fx->isTimerActive());
+    QTest::qWait(40);
+    QCOMPARE(n->timeouts, 0);
+    vln_setEffectsClock(t0.addMSecs(300));
+    fx->startTimeout(n, 500); // restarted: now due at 800
+    vln_setEffectsClock(t0.addMSecs(600));
+    QTest::qWait(40);
+    QCOMPARE(n->timeouts, 0);
+    vln_setEffectsClock(t0.addMSecs(801));
+    QTRY_COMPARE(n->timeouts, 1);
+    QTest::qWait(50);
+    QCOMPARE(n->timeouts, 1); // once
+    QVERIFY(!fx->findTimeoutEffect(n));
+    QVERIFY(!fx->isTimerActive());
+    // A duration of 0 fires at the first tick.
+    fx->startTimeout(n, 0);
+    QTRY_COMPARE(n->timeouts, 2);
+    QTRY_VERIFY(!fx->isTimerActive());
+    // A destroyed primitive takes its effects with it.
+    fx->startTimeout(n, 500);
+    delete n;
+    QVERIFY(!fx->isTimerActive());
+}
+
+void tst_GridGraphics::timeoutCancelledByHiddenParent()
+{
+    const QTime t0(12, 0, 0);
+    vln_setEffectsClock(t0);
+    Host host;
+    auto *root = new Node(&host, QStringLiteral("root"));
+    host.setRoot(root);
+    auto *parent = new Node(root, QStringLiteral("p"), QRect(0, 0, 50, 50));
+    auto *n = new Node(parent, QStringLiteral("n"), QRect(0, 0, 10, 10));
+    host.effects()->startTimeout(n, 500);
+    vln_setEffectsClock(t0.addMSecs(100));
+    parent->setVisibility(false);
+    QTRY_VERIFY(!host.effects()->isTimerActive());
+    vln_setEffectsClock(t0.addMSecs(700));
+    QTest::qWait(40);
+    QCOMPARE(n->timeouts, 0);
+}
+
+namespace {
+class FadingNode : public Node
+{
+public:
+    using Node::Node;
+    QList<double> values;
+    void paintEvent(QPainter &) override
+    {
+        if (SmoothEffect *e = control()->effects()->findSmoothEffect(this))
+            values << e->value();
+    }
+};
+} // namespace
+
+void tst_GridGraphics::smoothEffectRunsAndEnds()
+{
+    const QTime t0(12, 0, 0);
+    vln_setEffectsClock(t0);
+    Host host;
+    host.resize(100, 100);
+    auto *root = new Node(&host, QStringLiteral("root"));
+    host.setRoot(root);
+    auto *cell = new FadingNode(root, QStringLiteral("cell"), QRect(20, 30, 40, 10));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTest::qWait(30);
+    host.painted.clear();
+    auto *fx = new SmoothEffect(cell);
+    host.effects()->addSmoothEffect(fx);
+    fx->start(300);
+    vln_setEffectsClock(t0.addMSecs(150));
+    QTRY_VERIFY(!cell->values.isEmpty());
+    QCOMPARE(cell->values.constLast(), 0.5);
+    // Each tick repaints the cell's rectangle, nothing more.
+    for (const QRegion &r : std::as_const(host.painted))
+        QCOMPARE(r.boundingRect(), QRect(20, 30, 40, 10));
+    vln_setEffectsClock(t0.addMSecs(301));
+    QTRY_VERIFY(!host.effects()->findSmoothEffect(cell));
+    QCOMPARE(cell->values.constLast(), 1.0);
+    QVERIFY(!host.effects()->isTimerActive());
+
+    // Fade images: out at (1 - x) of the painter's opacity, in at x.
+    SmoothEffect lone(cell);
+    lone.start(100);
+    vln_setEffectsClock(t0.addMSecs(326));
+    QImage source(4, 4, QImage::Format_ARGB32_Premultiplied);
+    source.fill(Qt::black);
+    lone.setImage(source);
+    QImage out(4, 4, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    lone.drawFadeOut(&p);
+    p.end();
+    QVERIFY(qAbs(out.pixelColor(1, 1).red() - 64) <= 2); // x = 0.25: black at 0.75 over white
+    double x = -1;
+    out.fill(Qt::white);
+    p.begin(&out);
+    lone.drawFadeIn(&p, &x);
+    p.end();
+    QCOMPARE(x, 0.25);
+    QVERIFY(qAbs(out.pixelColor(1, 1).red() - 191) <= 2);
+}
+
+void tst_GridGraphics::effectAcrossMidnight()
+{
+    vln_setEffectsClock(QTime(23, 59, 59, 900));
+    TimeoutEffect fx(nullptr);
+    fx.start(1000);
+    vln_setEffectsClock(QTime(0, 0, 0, 50));
+    QCOMPARE(fx.progress(), 0.0); // restarts from the new time of day
+    QVERIFY(fx.isActive());
+    vln_setEffectsClock(QTime(0, 0, 0, 550));
+    QCOMPARE(fx.progress(), 0.5);
+}
+
+void tst_GridGraphics::shadowEffect()
+{
+    CustomShadowEffect shadow;
+    QCOMPARE(shadow.distance(), 4.0);
+    QCOMPARE(shadow.blurRadius(), 10.0);
+    QCOMPARE(shadow.color(), QColor(0, 0, 0, 80));
+    QCOMPARE(shadow.boundingRectFor(QRectF(0, 0, 10, 10)), QRectF(-14, -14, 38, 38));
+
+    QPixmap source(40, 40);
+    source.fill(Qt::transparent);
+    {
+        QPainter p(&source);
+        p.fillRect(QRect(10, 10, 20, 20), Qt::white);
+    }
+    const QImage result = vln_applyGraphicsEffect(source, new CustomShadowEffect, 1.0).toImage();
+    QCOMPARE(result.size(), QSize(40, 40));
+    QCOMPARE(result.pixelColor(20, 20), QColor(Qt::white));
+    // Around the square: a dark, soft shade no stronger than the shadow colour.
+    const QColor edge = result.pixelColor(32, 20);
+    QVERIFY2(edge.alpha() > 0 && edge.alpha() <= 80, qPrintable(QString::number(edge.alpha())));
+    QVERIFY(edge.red() < 40);
+    QCOMPARE(result.pixelColor(0, 39).alpha(), 0);
+}
+
+namespace {
+// A control with a scrollable tree: a bar, an embedded editor and coloured cells.
+class HandOverHost : public Host
+{
+public:
+    HandOverHost()
+    {
+        resize(300, 200);
+        area = new ScrollableGraphicPrimitive(this);
+        setRoot(area);
+        area->setViewSize(QSize(600, 600));
+        area->setOverflow(ScrollOverflowAuto);
+        for (int i = 0; i < 2; ++i) {
+            auto *n = new Node(area, QStringLiteral("cell"), QRect(10 + i * 60, 10, 50, 30));
+            n->fill = i ? Qt::darkBlue : Qt::darkRed;
+            cells << n;
+        }
+        embed = new EmbedGraphicPrimitive(area);
+        embed->setRect(QRect(10, 60, 120, 30));
+        editor = new QLineEdit(QStringLiteral("text"));
+        embed->setWidget(editor);
+        area->updateLayout();
+    }
+    ScrollableGraphicPrimitive *area;
+    EmbedGraphicPrimitive *embed;
+    QPointer<QLineEdit> editor;
+    QList<Node *> cells;
+};
+
+QList<HandOverCall> hostCalls()
+{
+    auto host = [](QWidget *w) { return static_cast<HandOverHost *>(w); };
+    return {
+        { QStringLiteral("updateLayout()"), [=](QWidget *w) { host(w)->updateLayout(); } },
+        { QStringLiteral("scroll"), [=](QWidget *w) { host(w)->area->setScrollY(40); host(w)->layoutUpdated(); } },
+        { QStringLiteral("geometryChanged()"), [=](QWidget *w) { host(w)->geometryChanged(); } },
+        { QStringLiteral("embed setWidget(null)"), [=](QWidget *w) { host(w)->embed->setWidget(nullptr); } },
+        { QStringLiteral("hitTest()"), [=](QWidget *w) { host(w)->hitTest(QPoint(20, 70)); } },
+    };
+}
+
+QList<HandOverTable> gridGraphicsHandOver()
+{
+    HandOverOwner owner { QStringLiteral("GraphicControl"), [] { return new HandOverHost; }, hostCalls(),
+                          QSize(300, 200) };
+    auto host = [](QWidget *w) { return static_cast<HandOverHost *>(w); };
+    return { { owner,
+               { { QStringLiteral("embedded widget()"), [=](QWidget *w) -> QObject * { return host(w)->embed->widget(); },
+                   QString() },
+                 { QStringLiteral("scrollVer()"), [=](QWidget *w) -> QObject * { return host(w)->area->scrollVer(); },
+                   QString() },
+                 { QStringLiteral("scrollHor()"), [=](QWidget *w) -> QObject * { return host(w)->area->scrollHor(); },
+                   QString() }, } } };
+}
+
+HostileTarget hostileTarget()
+{
+    HostileTarget t;
+    t.create = [] { return new HandOverHost; };
+    t.hideData = [](QWidget *w) {
+        for (Node *n : static_cast<HandOverHost *>(w)->cells)
+            n->setVisibility(false);
+        static_cast<HandOverHost *>(w)->embed->setVisibility(false);
+    };
+    t.size = QSize(300, 200);
+    return t;
+}
+
+QList<HostileTable> gridGraphicsHostile()
+{
+    auto host = [](QWidget *w) { return static_cast<HandOverHost *>(w); };
+    auto cell = [=](QWidget *w) { return host(w)->cells[1]; }; // cells[0] stays as it was
+    HostileTable t;
+    t.name = QStringLiteral("GraphicPrimitive");
+    t.target = hostileTarget();
+    t.setters = {
+        { QStringLiteral("rect left"), [=](QWidget *w, double v) { cell(w)->setRect(QRect(int(v), 10, 50, 30)); }, true },
+        { QStringLiteral("rect size"), [=](QWidget *w, double v) { cell(w)->setRect(QRect(70, 10, int(v), int(v))); }, true },
+        { QStringLiteral("width"), [=](QWidget *w, double v) { cell(w)->setWidth(int(v)); }, true },
+        { QStringLiteral("border"), [=](QWidget *w, double v) { cell(w)->setBorder(int(v)); }, true },
+        { QStringLiteral("border pen width"), [=](QWidget *w, double v) {
+             QPen pen = cell(w)->borderPen();
+             pen.setWidthF(v);
+             cell(w)->setBorderPen(pen);
+             cell(w)->setBorder(1);
+         } },
+        { QStringLiteral("opacity"), [=](QWidget *w, double v) { cell(w)->setOpacity(v); } },
+        { QStringLiteral("scrollX"), [=](QWidget *w, double v) { host(w)->area->setScrollX(int(v)); }, true, false },
+        { QStringLiteral("view size"), [=](QWidget *w, double v) {
+             host(w)->area->setViewSize(QSize(int(v), int(v)));
+             host(w)->area->updateScrollBars();
+         }, true },
+        { QStringLiteral("embed margins"), [=](QWidget *w, double v) {
+             host(w)->embed->setWidgetMargins(int(v), int(v), int(v), int(v));
+             host(w)->changed();
+         }, true },
+        { QStringLiteral("mask rect"), [=](QWidget *w, double v) {
+             host(w)->area->mask().setRect(QRect(int(v), int(v), int(v), int(v)));
+             cell(w)->setMasked(true);
+         }, true },
+        { QStringLiteral("blur radius"), [](QWidget *, double v) {
+             QImage img(40, 40, QImage::Format_ARGB32_Premultiplied);
+             img.fill(Qt::red);
+             vln_boxBlurImage(img, v, true);
+         }, false, false },
+    };
+    return { t };
+}
+} // namespace
+
+void tst_GridGraphics::handOver_data() { addHandOverRows(gridGraphicsHandOver()); }
+
+void tst_GridGraphics::handOver()
+{
+    QFETCH(HandOverOwner, owner);
+    QFETCH(HandOverRow, row);
+    runHandOver(owner, row);
+}
+
+void tst_GridGraphics::hostileNumbers_data() { addHostileRows(gridGraphicsHostile()); }
+
+void tst_GridGraphics::hostileNumbers()
+{
+    QFETCH(int, table);
+    QFETCH(int, setter);
+    QFETCH(double, value);
+    runHostile(gridGraphicsHostile().at(table), setter, value);
+}
+
+QTEST_MAIN(tst_GridGraphics)
+#include "tst_gridgraphics.moc"
