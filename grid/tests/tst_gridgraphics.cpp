@@ -193,6 +193,7 @@ private Q_SLOTS:
     void mapRoundTripRandomTrees();
     void hitTestOrder_data();
     void hitTestOrder();
+    void hitTestFollowsScrollAndFixedChildren();
     void paintOrder();
     void borderPixels_data();
     void borderPixels();
@@ -294,16 +295,22 @@ void tst_GridGraphics::hitTestOrder_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("overlap: later child wins") << QString() << QPoint(55, 55) << "B";
-    QTest::newRow("deepest wins") << QString() << QPoint(40, 40) << "C";
-    QTest::newRow("lower() gives the other the overlap") << "lower" << QPoint(55, 55) << "A";
-    QTest::newRow("transparent subtree is skipped") << "transparent" << QPoint(40, 40) << "A";
-    QTest::newRow("invisible subtree is skipped") << "invisible" << QPoint(40, 40) << "A";
-    QTest::newRow("masked child outside the mask") << "masked" << QPoint(55, 55) << "A";
-    QTest::newRow("masked child inside the mask") << "masked" << QPoint(32, 32) << "C";
-    QTest::newRow("edges included") << QString() << QPoint(79, 79) << "B";
-    QTest::newRow("only the root") << QString() << QPoint(150, 150) << "root";
-    QTest::newRow("outside the widget") << QString() << QPoint(250, 10) << QString();
+    QTest::addColumn<bool>("many"); // enough siblings that the children are searched through their index
+    for (const bool many : { false, true }) {
+        const char *tag = many ? " (many children)" : "";
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(QLatin1String(name) + QLatin1String(tag))); };
+        row("overlap: later child wins") << QString() << QPoint(55, 55) << "B" << many;
+        row("deepest wins") << QString() << QPoint(40, 40) << "C" << many;
+        row("lower() gives the other the overlap") << "lower" << QPoint(55, 55) << "A" << many;
+        row("transparent subtree is skipped") << "transparent" << QPoint(40, 40) << "A" << many;
+        row("invisible subtree is skipped") << "invisible" << QPoint(40, 40) << "A" << many;
+        row("masked child outside the mask") << "masked" << QPoint(55, 55) << "A" << many;
+        row("masked child inside the mask") << "masked" << QPoint(32, 32) << "C" << many;
+        row("edges included") << QString() << QPoint(79, 79) << "B" << many;
+        row("moved after a hit") << "move" << QPoint(165, 165) << "B" << many;
+        row("only the root") << QString() << QPoint(150, 150) << "root" << many;
+        row("outside the widget") << QString() << QPoint(250, 10) << QString() << many;
+    }
 }
 
 void tst_GridGraphics::hitTestOrder()
@@ -311,10 +318,13 @@ void tst_GridGraphics::hitTestOrder()
     QFETCH(QString, setup);
     QFETCH(QPoint, point);
     QFETCH(QString, expected);
+    QFETCH(bool, many);
     Host host;
     host.resize(200, 200);
     auto *root = new Node(&host, QStringLiteral("root"));
     host.setRoot(root);
+    for (int i = 0; many && i < 20; ++i)
+        new Node(root, QStringLiteral("pad"), QRect(100 + (i % 5) * 10, 180 - (i / 5) * 5, 8, 4));
     auto *a = new Node(root, QStringLiteral("A"), QRect(10, 10, 50, 50));
     auto *b = new Node(root, QStringLiteral("B"), QRect(30, 30, 50, 50));
     new Node(b, QStringLiteral("C"), QRect(0, 0, 20, 20));
@@ -328,9 +338,32 @@ void tst_GridGraphics::hitTestOrder()
     else if (setup == QLatin1String("masked")) {
         root->mask().setRect(QRect(0, 0, 35, 35));
         b->setMasked(true);
+    } else if (setup == QLatin1String("move")) {
+        host.hitTest(point);
+        b->setRect(QRect(140, 140, 30, 30));
     }
     auto *hit = static_cast<Node *>(host.hitTest(point));
     QCOMPARE(hit ? hit->name : QString(), expected);
+}
+
+// 30 cells of 20x20 side by side in a 100x20 scrollable row; cell 0 is fixed on X.
+void tst_GridGraphics::hitTestFollowsScrollAndFixedChildren()
+{
+    Host host;
+    host.resize(100, 20);
+    auto *row = new ScrollableGraphicPrimitive(&host);
+    host.setRoot(row);
+    QList<Node *> cells;
+    for (int i = 0; i < 30; ++i)
+        cells << new Node(row, QString::number(i), QRect(i * 20, 0, 20, 20));
+    ScrollableGraphicPrimitive::setFixedGPX(cells[0], true);
+    cells[0]->raise(); // fixed cells stay on top of what scrolls under them
+    auto hit = [&](int x) { return static_cast<Node *>(host.hitTest(QPoint(x, 10)))->name; };
+    QCOMPARE(hit(45), QStringLiteral("2"));
+    row->setScrollX(100);
+    QCOMPARE(hit(45), QStringLiteral("7"));  // 45 + 100 = 145
+    QCOMPARE(hit(5), QStringLiteral("0"));   // the fixed cell does not scroll
+    QCOMPARE(hit(25), QStringLiteral("6"));
 }
 
 void tst_GridGraphics::paintOrder()

@@ -7,7 +7,11 @@
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "graphics/GraphicControl.h"
 #include "graphics/GraphicControl_p.h"
@@ -15,6 +19,22 @@
 #include "graphics/ScrollableGraphicPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
+
+// Children sorted by their start on one axis, with the running maximum of their ends: the children under a
+// point are found by a binary search and a short walk back instead of a visit of every child.
+struct GraphicPrimitive::HitIndex
+{
+    bool vertical = true;
+    std::vector<int> start;       // sorted
+    std::vector<int> end;         // inclusive
+    std::vector<int> maxEnd;      // running maximum of end
+    std::vector<int> otherStart;  // the other axis
+    std::vector<int> otherEnd;
+    std::vector<int> child;       // index in the children list
+    std::vector<int> fixed;       // children fixed on an axis: checked one by one
+};
+
+static constexpr qsizetype kHitIndexMin = 16;
 
 void GraphicPrimitiveMask::clear()
 {
@@ -42,8 +62,12 @@ GraphicPrimitive::GraphicPrimitive(GraphicPrimitive *parent)
 
 GraphicPrimitive::~GraphicPrimitive()
 {
-    if (m_parent)
+    if (m_parent) {
         m_parent->m_children.removeOne(this);
+        m_parent->childrenChanged();
+    }
+    delete m_hitIndex;
+    m_hitIndex = nullptr;
     m_parent = nullptr;
     deleteChildren();
     if (GraphicControl *c = control())
@@ -55,8 +79,76 @@ GraphicControl *GraphicPrimitive::control() const { return m_control.data(); }
 void GraphicPrimitive::linkTo(GraphicPrimitive *parent)
 {
     m_parent = parent;
-    if (parent)
+    if (parent) {
         parent->m_children.append(this);
+        parent->childrenChanged();
+    }
+}
+
+void GraphicPrimitive::childrenChanged() { m_hitIndexDirty = true; }
+
+const GraphicPrimitive::HitIndex &GraphicPrimitive::hitIndex()
+{
+    if (!m_hitIndex)
+        m_hitIndex = new HitIndex;
+    if (!m_hitIndexDirty)
+        return *m_hitIndex;
+    m_hitIndexDirty = false;
+    HitIndex &idx = *m_hitIndex;
+    const qsizetype n = m_children.size();
+    QVarLengthArray<QRect, 64> rects;
+    idx.fixed.clear();
+    int distinctTops = 0, distinctLefts = 0;
+    {
+        QVarLengthArray<int, 64> tops, lefts;
+        for (qsizetype i = 0; i < n; ++i) {
+            const GraphicPrimitive *c = m_children.at(i);
+            const QRect r = c->rect();
+            rects.append(r);
+            if (c->m_fixedX || c->m_fixedY) {
+                idx.fixed.push_back(int(i));
+                continue;
+            }
+            tops.append(r.top());
+            lefts.append(r.left());
+        }
+        std::sort(tops.begin(), tops.end());
+        std::sort(lefts.begin(), lefts.end());
+        distinctTops = int(std::unique(tops.begin(), tops.end()) - tops.begin());
+        distinctLefts = int(std::unique(lefts.begin(), lefts.end()) - lefts.begin());
+    }
+    // Index on the axis along which the children are spread: rows stack by top, cells of a row by left.
+    idx.vertical = distinctTops >= distinctLefts;
+    std::vector<int> order;
+    order.reserve(size_t(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        const GraphicPrimitive *c = m_children.at(i);
+        if (!c->m_fixedX && !c->m_fixedY)
+            order.push_back(int(i));
+    }
+    const bool v = idx.vertical;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return (v ? rects[a].top() : rects[a].left()) < (v ? rects[b].top() : rects[b].left());
+    });
+    const size_t m = order.size();
+    idx.start.resize(m);
+    idx.end.resize(m);
+    idx.maxEnd.resize(m);
+    idx.otherStart.resize(m);
+    idx.otherEnd.resize(m);
+    idx.child.resize(m);
+    int running = INT_MIN;
+    for (size_t k = 0; k < m; ++k) {
+        const QRect &r = rects[order[k]];
+        idx.start[k] = v ? r.top() : r.left();
+        idx.end[k] = v ? r.bottom() : r.right();
+        idx.otherStart[k] = v ? r.left() : r.top();
+        idx.otherEnd[k] = v ? r.right() : r.bottom();
+        running = qMax(running, idx.end[k]);
+        idx.maxEnd[k] = running;
+        idx.child[k] = order[k];
+    }
+    return idx;
 }
 
 void GraphicPrimitive::markChanged() { markChanged(m_parent ? m_parent : this); }
@@ -73,6 +165,8 @@ void GraphicPrimitive::init(GraphicControl *control, GraphicPrimitive *parent)
     m_control = control;
     m_id = 0;
     m_rect = QRect(0, 0, 100, 50);
+    if (m_parent)
+        m_parent->childrenChanged();
     m_opacity = 1.0;
     m_borderLeft = m_borderRight = m_borderTop = m_borderBottom = 0;
     m_state &= ~UpdatePending;
@@ -91,8 +185,10 @@ void GraphicPrimitive::setParentGP(GraphicPrimitive *parent)
             return;
         }
     }
-    if (m_parent)
+    if (m_parent) {
         m_parent->m_children.removeOne(this);
+        m_parent->childrenChanged();
+    }
     m_state &= ~Masked;
     linkTo(parent);
 }
@@ -103,6 +199,7 @@ void GraphicPrimitive::raise()
         return;
     m_parent->m_children.removeOne(this);
     m_parent->m_children.append(this);
+    m_parent->childrenChanged();
 }
 
 void GraphicPrimitive::lower()
@@ -111,6 +208,7 @@ void GraphicPrimitive::lower()
         return;
     m_parent->m_children.removeOne(this);
     m_parent->m_children.prepend(this);
+    m_parent->childrenChanged();
 }
 
 void GraphicPrimitive::deleteChildren()
@@ -131,6 +229,8 @@ void GraphicPrimitive::setRect(const QRect &rect)
     if (r == m_rect)
         return;
     m_rect = r;
+    if (m_parent)
+        m_parent->childrenChanged();
     resizeEvent(r);
     markChanged();
 }
@@ -600,22 +700,49 @@ GraphicPrimitive *GraphicPrimitive::hitTest(const QPoint &point, int x, int y, i
     const QRect client(QPoint(r.left() + borderLeft(), r.top() + borderTop()),
                        QPoint(r.right() - borderRight() - barW, r.bottom() - borderBottom() - barH));
     const QRect plainClip = vis & client;
+    if (m_children.size() >= kHitIndexMin) {
+        const HitIndex &idx = hitIndex();
+        // The point in the children's coordinates (those that follow the scroll).
+        const int qx = point.x() - ox + sx;
+        const int qy = point.y() - oy + sy;
+        const int q = idx.vertical ? qy : qx;
+        const int qo = idx.vertical ? qx : qy;
+        QVarLengthArray<int, 16> candidates;
+        auto it = std::upper_bound(idx.start.begin(), idx.start.end(), q);
+        for (qsizetype k = qsizetype(it - idx.start.begin()) - 1; k >= 0 && idx.maxEnd[size_t(k)] >= q; --k) {
+            if (idx.end[size_t(k)] >= q && idx.otherStart[size_t(k)] <= qo && idx.otherEnd[size_t(k)] >= qo)
+                candidates.append(idx.child[size_t(k)]);
+        }
+        for (int f : idx.fixed)
+            candidates.append(f);
+        std::sort(candidates.begin(), candidates.end(), std::greater<int>());
+        for (int i : candidates) {
+            if (GraphicPrimitive *hit = hitChild(m_children.at(i), point, ox, oy, sx, sy, plainClip))
+                return hit;
+        }
+        return this;
+    }
     // Topmost first: the last child in paint order that is hit wins, so the first hit from the end is the answer.
     for (qsizetype i = m_children.size() - 1; i >= 0; --i) {
-        GraphicPrimitive *child = m_children.at(i);
-        if (!(child->m_state & Visible))
-            continue;
-        QRect childClip = plainClip;
-        if (child->m_state & Masked)
-            childClip &= m_mask.rect().translated(ox, oy);
-        if (childClip.isEmpty())
-            continue;
-        const int cx = child->m_fixedX ? 0 : sx;
-        const int cy = child->m_fixedY ? 0 : sy;
-        if (GraphicPrimitive *hit = child->hitTest(point, ox, oy, cx, cy, childClip))
+        if (GraphicPrimitive *hit = hitChild(m_children.at(i), point, ox, oy, sx, sy, plainClip))
             return hit;
     }
     return this;
+}
+
+GraphicPrimitive *GraphicPrimitive::hitChild(GraphicPrimitive *child, const QPoint &point, int ox, int oy, int sx,
+                                             int sy, const QRect &plainClip)
+{
+    if (!(child->m_state & Visible))
+        return nullptr;
+    QRect childClip = plainClip;
+    if (child->m_state & Masked)
+        childClip &= m_mask.rect().translated(ox, oy);
+    if (childClip.isEmpty())
+        return nullptr;
+    const int cx = child->m_fixedX ? 0 : sx;
+    const int cy = child->m_fixedY ? 0 : sy;
+    return child->hitTest(point, ox, oy, cx, cy, childClip);
 }
 
 void GraphicPrimitive::paintEvent(QPainter &) { }

@@ -222,6 +222,11 @@ private:
     friend class GraphicPrimitiveMask;
     friend class ScrollableGraphicPrimitive;
     void linkTo(GraphicPrimitive *parent);
+    void childrenChanged();
+    struct HitIndex;
+    const HitIndex &hitIndex();
+    GraphicPrimitive *hitChild(GraphicPrimitive *child, const QPoint &point, int ox, int oy, int sx, int sy,
+                               const QRect &plainClip);
     void markChanged();
     void markChanged(GraphicPrimitive *scope);
 
@@ -243,6 +248,9 @@ private:
     unsigned char m_fixedY = 0;
     unsigned char m_state = Visible;
     bool m_isScrollable = false;
+    bool m_hitIndexDirty = true;
+    // Built on demand for nodes with many children, dropped when they move or change.
+    HitIndex *m_hitIndex = nullptr;
 
     Q_DISABLE_COPY(GraphicPrimitive)
 };

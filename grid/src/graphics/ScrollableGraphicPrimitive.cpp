@@ -318,14 +318,20 @@ void ScrollableGraphicPrimitive::setScrollBarsPosition()
 
 void ScrollableGraphicPrimitive::setFixedGPX(GraphicPrimitive *child, bool fixed)
 {
-    if (child)
-        child->m_fixedX = fixed ? 1 : 0;
+    if (!child)
+        return;
+    child->m_fixedX = fixed ? 1 : 0;
+    if (child->m_parent)
+        child->m_parent->childrenChanged();
 }
 
 void ScrollableGraphicPrimitive::setFixedGPY(GraphicPrimitive *child, bool fixed)
 {
-    if (child)
-        child->m_fixedY = fixed ? 1 : 0;
+    if (!child)
+        return;
+    child->m_fixedY = fixed ? 1 : 0;
+    if (child->m_parent)
+        child->m_parent->childrenChanged();
 }
 
 bool ScrollableGraphicPrimitive::isGPFixedX(const GraphicPrimitive *child) { return child && child->m_fixedX; }
