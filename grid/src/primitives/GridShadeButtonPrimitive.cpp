@@ -1,0 +1,298 @@
+#include "primitives/GridShadeButtonPrimitive_p.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QHelpEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QWidget>
+
+#include <VorlinBase/DPIHelper.h>
+
+#include <cmath>
+#include <VorlinBase/FluentIcons.h>
+#include <VorlinBase/StyleHelper.h>
+
+#include "graphics/GraphicControl.h"
+#include "primitives/CloseGlyph.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// Moves bg away from fg in lightness until the pair reads at 4.5:1 (or no further step is possible).
+QColor readableAgainst(QColor bg, const QColor &fg)
+{
+    const bool darken = luminance(fg) > 0.4;
+    for (int i = 0; i < 40 && contrast(bg, fg) < 4.5; ++i)
+        bg = darken ? bg.darker(110) : bg.lighter(108);
+    if (contrast(bg, fg) < 4.5)
+        bg = darken ? QColor(Qt::black) : QColor(Qt::white);
+    return bg;
+}
+
+QString gridTr(const char *text) { return QCoreApplication::translate("Vorlin::GridBase", text); }
+
+} // namespace
+
+QPalette vln_gridShadePalette(const QWidget *widget)
+{
+    const QPalette base = widget ? widget->palette() : QPalette();
+    QPalette shade = base;
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto group = QPalette::ColorGroup(g);
+        const QColor text = base.color(group, QPalette::Text);
+        const QColor accent = base.color(group, QPalette::Highlight);
+        shade.setColor(group, QPalette::Mid, readableAgainst(accent, text));
+        shade.setColor(group, QPalette::Light, readableAgainst(accent.lighter(115), text));
+        shade.setColor(group, QPalette::Dark, readableAgainst(accent.darker(125), text));
+    }
+    return shade;
+}
+
+QRect vln_drawButtonText(QPainter *painter, Qt::LayoutDirection direction, const QPalette &palette, const QRect &rect,
+                         const QIcon &icon, const QSize &iconSize, bool enabled, Qt::Alignment iconAlignment,
+                         const QString &text, Qt::Alignment textAlignment, Qt::TextElideMode elide, int spacing)
+{
+    QRect textRect = rect;
+    if (!icon.isNull() && iconSize.isValid()) {
+        const QRect iconRect = QStyle::alignedRect(direction, iconAlignment, iconSize, rect);
+        icon.paint(painter, iconRect, Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
+        if (!text.isEmpty()) {
+            if (direction == Qt::LeftToRight)
+                textRect.setLeft(iconRect.right() + 1 + spacing);
+            else
+                textRect.setRight(iconRect.left() - 1 - spacing);
+        }
+    }
+    if (!text.isEmpty() && textRect.width() > 0) {
+        const QString shown = painter->fontMetrics().elidedText(text, elide, textRect.width());
+        painter->setPen(palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        painter->drawText(textRect, int(QStyle::visualAlignment(direction, textAlignment)), shown);
+    }
+    return textRect;
+}
+
+GridShadeButtonPrimitive::GridShadeButtonPrimitive(GraphicPrimitive *parent) : QObject(nullptr), GraphicPrimitive(parent)
+{
+}
+
+QWidget *GridShadeButtonPrimitive::gridWidget() const
+{
+    GraphicControl *c = control();
+    if (!c)
+        return nullptr;
+    return c->parentWidget() ? c->parentWidget() : c;
+}
+
+QSize GridShadeButtonPrimitive::sizeHint() const
+{
+    // The header text measure of the grid with no column: text plus a margin on each side, at least an icon high.
+    QWidget *grid = gridWidget();
+    GraphicControl *c = control();
+    const int a = grid ? vln_getPixelMetric(QStyle::PM_HeaderMargin, grid) : 0;
+    const int b = grid ? vln_getPixelMetric(QStyle::PM_SmallIconSize, grid) : 16;
+    const QFontMetrics fm(c ? c->font() : QFont());
+    const int w = fm.horizontalAdvance(m_text) + 2 * a;
+    const int h = qMax(b, fm.height()) + 2 * a;
+    return QSize(m_icon.isNull() ? w : w + h + 6, h);
+}
+
+void GridShadeButtonPrimitive::mouseMoveEvent(const QPoint &pos, QMouseEvent *event)
+{
+    repaint();
+    if (m_forwardHoverToParent && parentGP())
+        parentGP()->mouseMoveEvent(pos, event);
+}
+
+void GridShadeButtonPrimitive::mouseOverEvent(const QPoint &pos)
+{
+    repaint();
+    if (m_forwardHoverToParent && parentGP())
+        parentGP()->mouseOverEvent(pos);
+}
+
+void GridShadeButtonPrimitive::mouseOutEvent()
+{
+    repaint();
+    if (m_forwardHoverToParent && parentGP())
+        parentGP()->mouseOutEvent();
+}
+
+void GridShadeButtonPrimitive::mousePressEvent(const QPoint &, QMouseEvent *) { repaint(); }
+
+void GridShadeButtonPrimitive::mouseReleaseEvent(const QPoint &, QMouseEvent *event)
+{
+    repaint();
+    if (checkClickEvent(event, false, Qt::LeftButton))
+        click(event);
+}
+
+void GridShadeButtonPrimitive::mouseDoubleClickEvent(const QPoint &, QMouseEvent *) { repaint(); }
+
+void GridShadeButtonPrimitive::click(QMouseEvent *event)
+{
+    if (event)
+        event->ignore();
+    Q_EMIT clicked();
+}
+
+QPalette GridShadeButtonPrimitive::buttonPalette() const
+{
+    GraphicControl *c = control();
+    QPalette palette = c ? c->palette() : QPalette();
+    const QPalette shade = vln_gridShadePalette(c);
+    const QPalette::ColorGroup group = palette.currentColorGroup();
+    const QColor mid = shade.color(group, QPalette::Mid);
+    const QColor light = shade.color(group, QPalette::Light);
+    const QColor dark = shade.color(group, QPalette::Dark);
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto cg = QPalette::ColorGroup(g);
+        palette.setBrush(cg, QPalette::Mid, QBrush(mid));
+        palette.setBrush(cg, QPalette::Light, QBrush(light));
+        palette.setBrush(cg, QPalette::Dark, QBrush(dark));
+        palette.setBrush(cg, QPalette::Button, QBrush(dark));
+    }
+    return palette;
+}
+
+void GridShadeButtonPrimitive::drawTintedPicture(QPainter *painter, const QString &picture, const QColor &color,
+                                                 const QRect &rect, int left, int top, int right, int bottom)
+{
+    const QPixmap p(picture);
+    if (p.isNull()) {
+        painter->fillRect(rect, color);
+        return;
+    }
+    QPixmap tinted(p.size());
+    tinted.fill(color);
+    tinted.setMask(p.createHeuristicMask(true));
+    {
+        QPainter tp(&tinted);
+        tp.drawPixmap(0, 0, p);
+    }
+    vln_draw_pixmap_texture(painter, rect, tinted, left, top, right, bottom);
+}
+
+void GridShadeButtonPrimitive::drawBackground(QPainter *painter, const QColor &color, const QRect &rect)
+{
+    drawTintedPicture(painter, QStringLiteral(":/res/grid_glass_bg.png"), color, rect, 6, 6, 5, 5);
+}
+
+void GridShadeButtonPrimitive::paintEvent(QPainter &painter)
+{
+    GraphicControl *c = control();
+    const QPalette palette = buttonPalette();
+    painter.save();
+    const bool hovered = isMouseOverRecursive();
+    QColor color;
+    if (isPressed() && hovered)
+        color = palette.color(QPalette::Dark);
+    else if (hovered)
+        color = palette.color(QPalette::Light);
+    else if (m_flat)
+        color = Qt::transparent;
+    else
+        color = palette.color(QPalette::Mid);
+    QRect r(0, 0, width(), height());
+    if (color != QColor(Qt::transparent))
+        drawBackground(&painter, color, r);
+    QWidget *grid = gridWidget();
+    const int m = grid ? vln_getPixelMetric(QStyle::PM_HeaderMargin, grid) : 0;
+    r.adjust(m, 0, -m, 0);
+    if (c)
+        painter.setFont(c->font());
+    painter.setPen(palette.color(QPalette::Text));
+    painter.setOpacity(1.0);
+    if (isPressed() && isMouseOver())
+        painter.translate(1.0, 1.0);
+    const Qt::Alignment iconAlignment = m_text.isEmpty() ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
+    vln_drawButtonText(&painter, Qt::LeftToRight, palette, r, m_icon, QSize(height(), height()),
+                       c ? c->isEnabled() : true, iconAlignment, m_text, Qt::AlignCenter, Qt::ElideRight, 5);
+    painter.restore();
+}
+
+void GridShadeButtonPrimitive::toolTipEvent(const QPoint &, QHelpEvent *event)
+{
+    if (!m_toolTip.isEmpty() && event) {
+        QToolTip::showText(event->globalPos(), m_toolTip, control(), QRect(), -1);
+        event->accept();
+    } else {
+        QToolTip::showText(QPoint(), QString(), nullptr);
+    }
+}
+
+GridPushButtonPrimitive::GridPushButtonPrimitive(GraphicPrimitive *parent) : GridShadeButtonPrimitive(parent) { }
+
+void GridPushButtonPrimitive::drawBackground(QPainter *painter, const QColor &color, const QRect &rect)
+{
+    drawTintedPicture(painter, QStringLiteral(":/res/glass_background.png"), color, rect, 2, 2, 2, 2);
+}
+
+QPalette GridPushButtonPrimitive::buttonPalette() const
+{
+    QPalette palette = GridShadeButtonPrimitive::buttonPalette();
+    // White text: the shade behind it is taken dark enough to read it.
+    const QPalette::ColorGroup group = palette.currentColorGroup();
+    const QColor mid = readableAgainst(palette.color(group, QPalette::Mid), Qt::white);
+    const QColor light = readableAgainst(palette.color(group, QPalette::Light), Qt::white);
+    const QColor dark = readableAgainst(palette.color(group, QPalette::Dark), Qt::white);
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto cg = QPalette::ColorGroup(g);
+        palette.setBrush(cg, QPalette::Text, QBrush(Qt::white));
+        palette.setBrush(cg, QPalette::Mid, QBrush(mid));
+        palette.setBrush(cg, QPalette::Light, QBrush(light));
+        palette.setBrush(cg, QPalette::Dark, QBrush(dark));
+        palette.setBrush(cg, QPalette::Button, QBrush(dark));
+    }
+    return palette;
+}
+
+GridCloseButtonPrimitive::GridCloseButtonPrimitive(GraphicPrimitive *parent) : GridShadeButtonPrimitive(parent)
+{
+    setToolTip(gridTr("Close"));
+}
+
+QSize GridCloseButtonPrimitive::sizeHint() const { return vln_DPIScaled(QSize(13, 13), control()); }
+
+void GridCloseButtonPrimitive::paintEvent(QPainter &painter)
+{
+    painter.save();
+    // The glyph takes the painter's pen colour: the control's text colour reads in every theme.
+    if (GraphicControl *c = control())
+        painter.setPen(c->palette().color(QPalette::WindowText));
+    vln_drawCloseGlyph(&painter, boundedRect(), isPressed(), isMouseOver(), control());
+    painter.restore();
+}
+
+void vln_drawCloseGlyph(QPainter *painter, const QRect &rect, bool pressed, bool hovered, const QWidget *widget)
+{
+    if (!painter || rect.height() <= 0)
+        return;
+    painter->save();
+    if (pressed && hovered) {
+        const int s = vln_DPIScaled(1, widget);
+        painter->translate(s, s);
+    }
+    const QIcon icon = FluentIcons::icon(FluentIcons::IconSymbol(1652), QColor());
+    painter->setOpacity(pressed || hovered ? 1.0 : 0.5);
+    const QSize size(rect.height(), rect.height());
+    const QRect target = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, rect);
+    icon.paint(painter, target, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+    painter->restore();
+}
+
+VORLIN_END_NAMESPACE
+

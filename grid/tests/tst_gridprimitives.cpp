@@ -1,0 +1,354 @@
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolTip>
+
+#include <VorlinBase/DPIHelper.h>
+#include <VorlinGrid/CloseGlyph.h>
+#include <VorlinGrid/GraphicControl.h>
+#include <VorlinGrid/GridDragDropObject.h>
+#include <VorlinTestSupport/HandOver.h>
+
+#include "primitives/GridShadeButtonPrimitive_p.h"
+
+VORLIN_USE_NAMESPACE
+using namespace Vorlin::TestSupport;
+
+namespace {
+
+class Host : public GraphicControl
+{
+public:
+    Host()
+    {
+        resize(200, 60);
+        root = new GraphicPrimitive(this, nullptr);
+        setRoot(root);
+    }
+    ~Host() override { setRoot(nullptr); }
+    GraphicPrimitive *root;
+};
+
+void sendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button)
+{
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, button == Qt::NoButton ? Qt::NoButton : Qt::MouseButtons(button),
+                  Qt::NoModifier);
+    e.setAccepted(false);
+    QApplication::sendEvent(w, &e);
+}
+
+void hoverAt(QWidget *w, const QPoint &pos)
+{
+    QHoverEvent e(QEvent::HoverMove, pos, w->mapToGlobal(pos), pos);
+    QApplication::sendEvent(w, &e);
+}
+
+QImage render(Host &host, qreal dpr = 1.0)
+{
+    QImage img(host.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(host.palette().color(QPalette::Window));
+    QPainter p(&img);
+    host.root->paint(&p, 0, 0, 0, 0, 1.0, QRegion(host.rect()));
+    return img;
+}
+
+QPixmap solid(const QColor &c)
+{
+    QPixmap pm(32, 32);
+    pm.fill(c);
+    return pm;
+}
+
+// Inked pixels of an image painted over transparent: bounding box and strongest alpha.
+QPair<QRect, int> ink(const QImage &img)
+{
+    QRect box;
+    int alpha = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const int a = qAlpha(img.pixel(x, y));
+            if (a > 0) {
+                box |= QRect(x, y, 1, 1);
+                alpha = qMax(alpha, a);
+            }
+        }
+    return { box, alpha };
+}
+
+} // namespace
+
+class tst_GridPrimitives : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void clickOnlyOnAcceptedRelease_data();
+    void clickOnlyOnAcceptedRelease();
+    void backgroundByState();
+    void iconPlacement();
+    void sizeHints();
+    void toolTip();
+    void closeGlyph();
+    void renderedLook();
+    void handOver_data();
+    void handOver();
+};
+
+void tst_GridPrimitives::clickOnlyOnAcceptedRelease_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("press and release on it") << "click" << 1;
+    QTest::newRow("release outside") << "outside" << 0;
+    QTest::newRow("right button") << "right" << 0;
+    QTest::newRow("double click counts once") << "double" << 1;
+    QTest::newRow("while dragging") << "drag" << 0;
+}
+
+void tst_GridPrimitives::clickOnlyOnAcceptedRelease()
+{
+    QFETCH(QString, gesture);
+    QFETCH(int, clicks);
+    Host host;
+    auto *b = new GridShadeButtonPrimitive(host.root);
+    b->setRect(QRect(10, 10, 60, 20));
+    QSignalSpy spy(b, &GridShadeButtonPrimitive::clicked);
+    const QPoint on(20, 20), off(150, 40);
+    hoverAt(&host, on);
+    if (gesture == QLatin1String("right")) {
+        sendMouse(&host, QEvent::MouseButtonPress, on, Qt::RightButton);
+        sendMouse(&host, QEvent::MouseButtonRelease, on, Qt::RightButton);
+    } else if (gesture == QLatin1String("outside")) {
+        sendMouse(&host, QEvent::MouseButtonPress, on, Qt::LeftButton);
+        host.mouseOverUpdate(off, true);
+        sendMouse(&host, QEvent::MouseButtonRelease, off, Qt::LeftButton);
+    } else if (gesture == QLatin1String("double")) {
+        sendMouse(&host, QEvent::MouseButtonPress, on, Qt::LeftButton);
+        sendMouse(&host, QEvent::MouseButtonRelease, on, Qt::LeftButton);
+        sendMouse(&host, QEvent::MouseButtonDblClick, on, Qt::LeftButton);
+        sendMouse(&host, QEvent::MouseButtonRelease, on, Qt::LeftButton);
+    } else if (gesture == QLatin1String("drag")) {
+        // A drag object in its dragging state swallows the click.
+        auto *drag = new GridDragDropObject(b);
+        drag->setImmediateStart(true);
+        struct Offering : GridShadeButtonPrimitive
+        {
+            using GridShadeButtonPrimitive::GridShadeButtonPrimitive;
+            GridDragDropObject *offer = nullptr;
+            GridDragDropObject *createDragDropObject(const QPoint &) override { return std::exchange(offer, nullptr); }
+        };
+        auto *o = new Offering(host.root);
+        o->setRect(QRect(100, 10, 60, 20));
+        o->offer = drag;
+        QSignalSpy ospy(o, &GridShadeButtonPrimitive::clicked);
+        hoverAt(&host, QPoint(110, 20));
+        sendMouse(&host, QEvent::MouseButtonPress, QPoint(110, 20), Qt::LeftButton);
+        QCOMPARE(host.dragDropState(), 2);
+        sendMouse(&host, QEvent::MouseButtonRelease, QPoint(110, 20), Qt::LeftButton);
+        QCOMPARE(ospy.count(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } else {
+        sendMouse(&host, QEvent::MouseButtonPress, on, Qt::LeftButton);
+        sendMouse(&host, QEvent::MouseButtonRelease, on, Qt::LeftButton);
+    }
+    QCOMPARE(spy.count(), clicks);
+}
+
+// Idle Mid, hovered Light, pressed under the mouse Dark; flat paints nothing while idle.
+void tst_GridPrimitives::backgroundByState()
+{
+    Host host;
+    auto *b = new GridShadeButtonPrimitive(host.root);
+    b->setRect(QRect(10, 10, 60, 30));
+    const QPoint probe(40, 14); // inside the body, above the (empty) text
+    const QColor idle = render(host).pixelColor(probe);
+    QVERIFY(idle != host.palette().color(QPalette::Window));
+
+    hoverAt(&host, QPoint(40, 20));
+    const QColor hovered = render(host).pixelColor(probe);
+    QVERIFY(hovered != idle);
+    sendMouse(&host, QEvent::MouseButtonPress, QPoint(40, 20), Qt::LeftButton);
+    const QColor pressedHovered = render(host).pixelColor(probe);
+    QVERIFY(pressedHovered != hovered && pressedHovered != idle);
+    // Pressed but the mouse gone: back to Mid, pressed alone does not choose Dark.
+    host.mouseOverUpdate(QPoint(150, 50), true);
+    QCOMPARE(render(host).pixelColor(probe), idle);
+    sendMouse(&host, QEvent::MouseButtonRelease, QPoint(150, 50), Qt::LeftButton);
+
+    b->setFlat(true);
+    QCOMPARE(render(host).pixelColor(probe), host.palette().color(QPalette::Window));
+    hoverAt(&host, QPoint(40, 20));
+    QCOMPARE(render(host).pixelColor(probe), hovered);
+    host.mouseOverUpdate(QPoint(150, 50), true);
+    sendMouse(&host, QEvent::MouseButtonPress, QPoint(40, 20), Qt::LeftButton);
+    host.mouseOverUpdate(QPoint(150, 50), true);
+    QCOMPARE(render(host).pixelColor(probe), host.palette().color(QPalette::Window)); // pressed, not hovered, flat: nothing
+    sendMouse(&host, QEvent::MouseButtonRelease, QPoint(150, 50), Qt::LeftButton);
+}
+
+void tst_GridPrimitives::iconPlacement()
+{
+    Host host;
+    auto *b = new GridShadeButtonPrimitive(host.root);
+    b->setFlat(true);
+    b->setRect(QRect(0, 0, 120, 20));
+    b->setIcon(QIcon(solid(Qt::red)));
+    const int m = vln_getPixelMetric(QStyle::PM_HeaderMargin, &host);
+    QImage img = render(host);
+    QCOMPARE(img.pixelColor(60, 10), QColor(Qt::red));     // centred without text
+    QVERIFY(img.pixelColor(m + 2, 10) != QColor(Qt::red)); // not at the left
+    b->setText(QStringLiteral("Filter history entry"));
+    img = render(host);
+    QCOMPARE(img.pixelColor(m + 2, 10), QColor(Qt::red)); // at the left with text
+    QVERIFY(img.pixelColor(60, 10) != QColor(Qt::red));
+}
+
+void tst_GridPrimitives::sizeHints()
+{
+    Host host;
+    auto *b = new GridShadeButtonPrimitive(host.root);
+    b->setText(QStringLiteral("Clear"));
+    const int a = vln_getPixelMetric(QStyle::PM_HeaderMargin, &host);
+    const int s = vln_getPixelMetric(QStyle::PM_SmallIconSize, &host);
+    const QFontMetrics fm(host.font());
+    const int h = qMax(s, fm.height()) + 2 * a;
+    QCOMPARE(b->sizeHint(), QSize(fm.horizontalAdvance(QStringLiteral("Clear")) + 2 * a, h));
+    b->setIcon(QIcon(solid(Qt::red)));
+    QCOMPARE(b->sizeHint(), QSize(fm.horizontalAdvance(QStringLiteral("Clear")) + 2 * a + h + 6, h));
+    auto *close = new GridCloseButtonPrimitive(host.root);
+    QCOMPARE(close->sizeHint(), vln_DPIScaled(QSize(13, 13), &host));
+    QCOMPARE(close->toolTip(), QStringLiteral("Close"));
+}
+
+void tst_GridPrimitives::toolTip()
+{
+    Host host;
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto *b = new GridCloseButtonPrimitive(host.root);
+    b->setRect(QRect(5, 5, 13, 13));
+    QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), host.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&host, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Close"));
+    b->setToolTip(QString());
+    QApplication::sendEvent(&host, &help);
+    QTRY_VERIFY(!QToolTip::isVisible()); // an empty tool tip hides the previous one
+}
+
+void tst_GridPrimitives::closeGlyph()
+{
+    auto draw = [](bool pressed, bool hovered) {
+        QImage img(40, 40, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setPen(Qt::black);
+        vln_drawCloseGlyph(&p, QRect(10, 10, 20, 20), pressed, hovered, nullptr);
+        return ink(img);
+    };
+    const auto idle = draw(false, false);
+    const auto hovered = draw(false, true);
+    const auto pressedOnly = draw(true, false);
+    const auto pressedHovered = draw(true, true);
+    QVERIFY(!idle.first.isEmpty());
+    QVERIFY(qAbs(idle.second - 128) <= 2); // half opacity
+    {
+        QImage big(96, 96, QImage::Format_ARGB32_Premultiplied);
+        big.fill(Qt::white);
+        QPainter p(&big);
+        vln_drawCloseGlyph(&p, QRect(0, 0, 96, 96), false, true, nullptr);
+        p.end();
+        big.save(QDir::tempPath() + QStringLiteral("/gridcloseglyph.png"));
+    }
+    QCOMPARE(hovered.second, 255);
+    QCOMPARE(pressedOnly.second, 255);
+    QCOMPARE(hovered.first, idle.first);
+    QCOMPARE(pressedOnly.first, idle.first);
+    const int s = vln_DPIScaled(1, nullptr);
+    QCOMPARE(pressedHovered.first, idle.first.translated(s, s));
+}
+
+// The buttons rendered at 1x and 2x, saved for a look, and their text readable on every state's shade.
+void tst_GridPrimitives::renderedLook()
+{
+    for (const bool dark : { false, true }) {
+        Host host;
+        if (dark) {
+            QPalette pal;
+            pal.setColor(QPalette::Window, QColor(45, 45, 48));
+            pal.setColor(QPalette::WindowText, QColor(230, 230, 230));
+            pal.setColor(QPalette::Text, QColor(230, 230, 230));
+            pal.setColor(QPalette::Base, QColor(30, 30, 30));
+            pal.setColor(QPalette::Button, QColor(60, 60, 60));
+            pal.setColor(QPalette::Highlight, QColor(0, 122, 204));
+            host.setPalette(pal);
+        }
+        auto *shade = new GridShadeButtonPrimitive(host.root);
+        shade->setRect(QRect(5, 5, 70, 22));
+        shade->setText(QStringLiteral("Shade"));
+        auto *push = new GridPushButtonPrimitive(host.root);
+        push->setRect(QRect(85, 5, 70, 22));
+        push->setText(QStringLiteral("Push"));
+        auto *close = new GridCloseButtonPrimitive(host.root);
+        close->setRect(QRect(165, 9, 13, 13));
+        for (GridShadeButtonPrimitive *b : { shade, static_cast<GridShadeButtonPrimitive *>(push) }) {
+            const QPalette pal = b->buttonPalette();
+            for (const QPalette::ColorRole role : { QPalette::Mid, QPalette::Light, QPalette::Dark }) {
+                const QColor bg = pal.color(role), fg = pal.color(QPalette::Text);
+                auto lum = [](const QColor &c) {
+                    auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+                    return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+                };
+                const double ratio = (qMax(lum(bg), lum(fg)) + 0.05) / (qMin(lum(bg), lum(fg)) + 0.05);
+                QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 %2 role %3: %4").arg(dark).arg(b->text()).arg(role).arg(ratio)));
+            }
+        }
+        hoverAt(&host, QPoint(100, 15));
+        for (const qreal dpr : { 1.0, 2.0 }) {
+            const QImage img = render(host, dpr);
+            const QString dir = qEnvironmentVariable("VORLIN_GALLERY_DIR", QDir::tempPath());
+            img.save(QStringLiteral("%1/gridbuttons-%2-dpr%3.png").arg(dir, dark ? "dark" : "light").arg(int(dpr)));
+            // The close glyph leaves ink where it sits.
+            bool inked = false;
+            for (int y = 9; y < 22 && !inked; ++y)
+                for (int x = 165; x < 178 && !inked; ++x)
+                    inked = img.pixelColor(QPoint(x, y) * dpr) != host.palette().color(QPalette::Window);
+            QVERIFY(inked);
+        }
+    }
+}
+
+void tst_GridPrimitives::handOver_data()
+{
+    HandOverOwner owner { QStringLiteral("GraphicControl with buttons"),
+                          [] {
+                              auto *host = new Host;
+                              auto *b = new GridPushButtonPrimitive(host->root);
+                              b->setRect(QRect(5, 5, 80, 22));
+                              b->setText(QStringLiteral("Apply"));
+                              auto *c = new GridCloseButtonPrimitive(host->root);
+                              c->setRect(QRect(100, 5, 13, 13));
+                              return static_cast<QWidget *>(host);
+                          },
+                          { { QStringLiteral("updateLayout()"), [](QWidget *w) { static_cast<Host *>(w)->updateLayout(); } },
+                            { QStringLiteral("geometryChanged()"),
+                              [](QWidget *w) { static_cast<Host *>(w)->geometryChanged(); } } },
+                          QSize(200, 60) };
+    auto child = [](QWidget *w, int i) -> QObject * {
+        return dynamic_cast<GridShadeButtonPrimitive *>(static_cast<Host *>(w)->root->childrenGP().value(i));
+    };
+    addHandOverRows({ { owner,
+                        { { QStringLiteral("push button"), [=](QWidget *w) { return child(w, 0); }, QString() },
+                          { QStringLiteral("close button"), [=](QWidget *w) { return child(w, 1); }, QString() } } } });
+}
+
+void tst_GridPrimitives::handOver()
+{
+    QFETCH(HandOverOwner, owner);
+    QFETCH(HandOverRow, row);
+    runHandOver(owner, row);
+}
+
+QTEST_MAIN(tst_GridPrimitives)
+#include "tst_gridprimitives.moc"
