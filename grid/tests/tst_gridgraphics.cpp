@@ -202,6 +202,7 @@ private Q_SLOTS:
     void updateCoalescing();
     void clipPassTouchesOnlyParentSubtree();
     void setRootKeepsSameRootAndClearsPointers();
+    void controlDeletedBeforeItsTree();
     void routingPressReleaseDoubleClick();
     void routingLostReleaseIsEmulated();
     void routingTabAndKeysStayInControl();
@@ -215,6 +216,7 @@ private Q_SLOTS:
     void embeddedWidgetPressOfferedToControl_data();
     void embeddedWidgetPressOfferedToControl();
     void embeddedWidgetDeletedThenPaintAndHover();
+    void embeddingIntoFocusedAndHoveredPrimitive();
     void timeoutEffects();
     void timeoutCancelledByHiddenParent();
     void smoothEffectRunsAndEnds();
@@ -598,6 +600,31 @@ void tst_GridGraphics::setRootKeepsSameRootAndClearsPointers()
     QVERIFY(!host.activeGP());
     QCOMPARE(other->rect(), QRect(0, 0, 100, 100));
     sendMouse(&host, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton);
+}
+
+// The application deletes the control first and the tree it hosted afterwards.
+void tst_GridGraphics::controlDeletedBeforeItsTree()
+{
+    auto *control = new GraphicControl;
+    control->resize(200, 100);
+    auto *root = new ScrollableGraphicPrimitive(control);
+    control->setRoot(root);
+    root->setViewSize(QSize(500, 500));
+    root->setOverflow(ScrollOverflowVisible);
+    auto *cell = new EmbedGraphicPrimitive(root);
+    cell->setRect(QRect(0, 0, 50, 20));
+    QPointer<QLineEdit> editor = new QLineEdit;
+    cell->setWidget(editor);
+    control->effects()->startTimeout(cell, 100);
+    sendMouse(control, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    delete control;
+    QVERIFY(!editor); // a child of the control, gone with it
+    QVERIFY(!root->control());
+    QVERIFY(!cell->widget());
+    cell->update();
+    cell->setRect(QRect(0, 0, 60, 20));
+    QCOMPARE(cell->mapToSite(QPoint(1, 1)), QPoint(1, 1));
+    delete root;
 }
 
 void tst_GridGraphics::routingPressReleaseDoubleClick()
@@ -1019,6 +1046,57 @@ void tst_GridGraphics::embeddedWidgetDeletedThenPaintAndHover()
     auto *again = new CountingWidget;
     cell->setWidget(again); // a new widget is taken normally
     QCOMPARE(cell->widget(), again);
+}
+
+namespace {
+class HoverEmbed : public EmbedGraphicPrimitive
+{
+public:
+    using EmbedGraphicPrimitive::EmbedGraphicPrimitive;
+    QStringList log;
+    void mouseOverEvent(const QPoint &pos) override { log << QStringLiteral("over %1,%2").arg(pos.x()).arg(pos.y()); }
+    void mouseMoveEvent(const QPoint &pos, QMouseEvent *e) override
+    {
+        log << QStringLiteral("move %1,%2 %3").arg(pos.x()).arg(pos.y()).arg(int(e->buttons()));
+    }
+
+protected:
+    bool handlesHover() const override { return true; }
+};
+} // namespace
+
+void tst_GridGraphics::embeddingIntoFocusedAndHoveredPrimitive()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *host = new Host(&window);
+    host->resize(200, 100);
+    host->setFocusPolicy(Qt::StrongFocus);
+    auto *root = new Node(host, QStringLiteral("root"));
+    host->setRoot(root);
+    auto *focused = new EmbedGraphicPrimitive(root);
+    focused->setRect(QRect(0, 0, 80, 20));
+    auto *hovered = new HoverEmbed(root);
+    hovered->setRect(QRect(100, 50, 80, 20));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    host->setFocus();
+    QTRY_VERIFY(host->hasFocus());
+    host->setFocusGP(focused, Qt::OtherFocusReason);
+    auto *editor = new QLineEdit;
+    focused->setWidget(editor);
+    QTRY_VERIFY(editor->hasFocus()); // the focus primitive's new widget takes the keyboard at once
+
+    QCursor::setPos(host->mapToGlobal(QPoint(110, 55)));
+    host->mouseOverUpdate(host->mapFromGlobal(QCursor::pos()), true);
+    QCOMPARE(host->hoveredGP(), hovered);
+    hovered->log.clear();
+    hovered->setWidget(new QLineEdit);
+    const QPoint p = hovered->mapFromSite(host->mapFromGlobal(QCursor::pos()));
+    QCOMPARE(hovered->log, (QStringList { QStringLiteral("over %1,%2").arg(p.x()).arg(p.y()),
+                                          QStringLiteral("move %1,%2 0").arg(p.x()).arg(p.y()) }));
+    host->setRoot(nullptr);
 }
 
 // The effects clock is set by hand: T0 is noon.

@@ -48,10 +48,9 @@ void EmbededWidgetHolder::setWidget(QWidget *widget)
 
 void EmbededWidgetHolder::widgetDestroyed()
 {
+    // Nothing else to undo: the filter went with the widget, and the control may itself be mid-destruction.
     m_widget = nullptr;
     m_rendering = false;
-    if (GraphicControl *control = m_primitive->control())
-        control->changed();
 }
 
 void EmbededWidgetHolder::installFilter(QWidget *widget)
