@@ -1,6 +1,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QRandomGenerator>
 #include <QtGui/QPainter>
+#include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -86,6 +87,11 @@ public:
         rec(QStringLiteral("key %1").arg(e->key()));
         if (acceptKeys)
             e->accept();
+    }
+    void showContextMenuEvent(const QPoint &pos, QContextMenuEvent *e) override
+    {
+        rec(QStringLiteral("menu %1,%2").arg(pos.x()).arg(pos.y()));
+        GraphicPrimitive::showContextMenuEvent(pos, e);
     }
     int checkDragDropEvent(const QPoint &, GridDragDropObject *) override { return dropAnswer; }
     GridDragDropObject *createDragDropObject(const QPoint &) override { return makeDrag ? makeDrag() : nullptr; }
@@ -207,6 +213,8 @@ private Q_SLOTS:
     void routingLostReleaseIsEmulated();
     void routingTabAndKeysStayInControl();
     void routingWheelBubblesToScrollableParent();
+    void routingContextMenuGoesUpToParents();
+    void textDocumentStaysInItsRectangle();
     void dragStartDistanceAndLifecycle();
     void dragRefuseInsideAcceptingParent();
     void platformDragEnterMoveDrop();
@@ -743,6 +751,43 @@ void tst_GridGraphics::routingWheelBubblesToScrollableParent()
     QCOMPARE(area->scrollY(), before);
 }
 
+void tst_GridGraphics::routingContextMenuGoesUpToParents()
+{
+    QStringList log;
+    Host host;
+    host.resize(100, 100);
+    auto *root = new Node(&host, QStringLiteral("root"), &log);
+    host.setRoot(root);
+    auto *row = new Node(root, QStringLiteral("row"), QRect(0, 10, 100, 20), &log);
+    new Node(row, QStringLiteral("cell"), QRect(40, 0, 20, 20), &log);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(45, 15), host.mapToGlobal(QPoint(45, 15)));
+    QApplication::sendEvent(&host, &e);
+    // The same point and event travel up unchanged.
+    QCOMPARE(log, (QStringList { "cell menu 5,5", "row menu 5,5", "root menu 5,5" }));
+}
+
+void tst_GridGraphics::textDocumentStaysInItsRectangle()
+{
+    QTextDocument doc;
+    doc.setHtml(QStringLiteral("<p style='color:red'>WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW</p><p>more</p><p>more</p>"));
+    QImage img(200, 100, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const QRect rect(20, 10, 60, 20);
+    vln_drawTextDocument(&p, &doc, QPalette(), rect);
+    QVERIFY(p.worldTransform().isIdentity()); // the painter comes back as it was
+    p.end();
+    bool inside = false;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (img.pixelColor(x, y) == QColor(Qt::white))
+                continue;
+            QVERIFY2(rect.contains(x, y), qPrintable(QStringLiteral("ink outside at %1,%2").arg(x).arg(y)));
+            inside = true;
+        }
+    QVERIFY(inside);
+}
+
 void tst_GridGraphics::dragStartDistanceAndLifecycle()
 {
     QStringList log;
@@ -782,6 +827,9 @@ void tst_GridGraphics::dragStartDistanceAndLifecycle()
     QCOMPARE(made->target(), dst);
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
     QVERIFY(!log.contains(QStringLiteral("dst over"))); // the hover does not follow while dragging
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&host, &leave);
+    QCOMPARE(host.hoveredGP(), src); // leaving during a drag keeps the hovered primitive
     sendMouse(&host, QEvent::MouseButtonRelease, QPoint(120, 120), Qt::LeftButton);
     const QStringList tail = log.mid(log.indexOf(QStringLiteral("src release 1")));
     QCOMPARE(tail.mid(0, 3), (QStringList { "src release 1", "drag accept", "drag end" }));

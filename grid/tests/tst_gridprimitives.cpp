@@ -86,6 +86,7 @@ private Q_SLOTS:
     void clickOnlyOnAcceptedRelease_data();
     void clickOnlyOnAcceptedRelease();
     void backgroundByState();
+    void hoverForwardedToParent();
     void iconPlacement();
     void sizeHints();
     void toolTip();
@@ -185,6 +186,33 @@ void tst_GridPrimitives::backgroundByState()
     host.mouseOverUpdate(QPoint(150, 50), true);
     QCOMPARE(render(host).pixelColor(probe), host.palette().color(QPalette::Window)); // pressed, not hovered, flat: nothing
     sendMouse(&host, QEvent::MouseButtonRelease, QPoint(150, 50), Qt::LeftButton);
+}
+
+void tst_GridPrimitives::hoverForwardedToParent()
+{
+    struct Tab : GraphicPrimitive
+    {
+        using GraphicPrimitive::GraphicPrimitive;
+        QStringList seen;
+        void mouseOverEvent(const QPoint &) override { seen << QStringLiteral("over"); }
+        void mouseMoveEvent(const QPoint &, QMouseEvent *) override { seen << QStringLiteral("move"); }
+        void mouseOutEvent() override { seen << QStringLiteral("out"); }
+    };
+    Host host;
+    auto *tab = new Tab(host.root);
+    tab->setRect(QRect(0, 0, 100, 40));
+    auto *b = new GridCloseButtonPrimitive(tab);
+    b->setRect(QRect(80, 10, 13, 13));
+    hoverAt(&host, QPoint(85, 15));
+    hoverAt(&host, QPoint(50, 15));
+    QCOMPARE(tab->seen, (QStringList { "over", "move" })); // the button kept its hover to itself
+    tab->seen.clear();
+    b->setForwardHoverToParent(true);
+    hoverAt(&host, QPoint(85, 15));
+    QCOMPARE(tab->seen, (QStringList { "out", "over", "move" }));
+    tab->seen.clear();
+    hoverAt(&host, QPoint(50, 15));
+    QCOMPARE(tab->seen.first(), QStringLiteral("out"));
 }
 
 void tst_GridPrimitives::iconPlacement()
