@@ -1297,6 +1297,15 @@ void tst_GridGraphics::shadowEffect()
     QVERIFY2(edge.alpha() > 0 && edge.alpha() <= 80, qPrintable(QString::number(edge.alpha())));
     QVERIFY(edge.red() < 40);
     QCOMPARE(result.pixelColor(0, 39).alpha(), 0);
+
+    // The public blur spreads a dot's alpha to its neighbours and no further than its reach.
+    QImage dot(21, 21, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(0);
+    dot.setPixel(10, 10, 0xff000000);
+    vln_boxBlurImage(dot, 3.0, true);
+    QVERIFY(qAlpha(dot.pixel(10, 10)) < 255);
+    QVERIFY(qAlpha(dot.pixel(11, 11)) > 0);
+    QCOMPARE(qAlpha(dot.pixel(0, 0)), 0);
 }
 
 namespace {
