@@ -9,6 +9,7 @@
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/GridDragDropObject.h>
 #include <VorlinTestSupport/HandOver.h>
+#include <VorlinTestSupport/StyleGallery.h>
 
 #include "primitives/GridShadeButtonPrimitive_p.h"
 
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void renderedLook();
     void handOver_data();
     void handOver();
+    void gallery();
 };
 
 void tst_GridPrimitives::clickOnlyOnAcceptedRelease_data()
@@ -376,6 +378,87 @@ void tst_GridPrimitives::handOver()
     QFETCH(HandOverOwner, owner);
     QFETCH(HandOverRow, row);
     runHandOver(owner, row);
+}
+
+namespace {
+// Shade, push and close buttons side by side, as panels show them.
+class ButtonRow : public Host
+{
+public:
+    ButtonRow()
+    {
+        resize(200, 40);
+        shade = new GridShadeButtonPrimitive(root);
+        shade->setRect(QRect(5, 5, 70, 24));
+        shade->setText(QStringLiteral("Shade"));
+        push = new GridPushButtonPrimitive(root);
+        push->setRect(QRect(85, 5, 70, 24));
+        push->setText(QStringLiteral("Push"));
+        close = new GridCloseButtonPrimitive(root);
+        close->setRect(QRect(165, 10, 13, 13));
+    }
+    QSize sizeHint() const override { return QSize(200, 40); }
+    GridShadeButtonPrimitive *shade;
+    GridPushButtonPrimitive *push;
+    GridCloseButtonPrimitive *close;
+};
+
+QList<GalleryCase> buttonCases()
+{
+    auto rectOf = [](GraphicPrimitive *(*pick)(ButtonRow *)) {
+        return [pick](QWidget *w) { return pick(static_cast<ButtonRow *>(w))->rect(); };
+    };
+    const auto shadeRect = rectOf([](ButtonRow *r) -> GraphicPrimitive * { return r->shade; });
+    const auto pushRect = rectOf([](ButtonRow *r) -> GraphicPrimitive * { return r->push; });
+    const auto closeRect = rectOf([](ButtonRow *r) -> GraphicPrimitive * { return r->close; });
+    GalleryCase normal;
+    normal.widget = QStringLiteral("GridButtons");
+    normal.state = QStringLiteral("normal");
+    normal.create = [] { return new ButtonRow; };
+    normal.size = QSize(200, 40);
+    normal.ink = { { QStringLiteral("shade body"), shadeRect }, { QStringLiteral("push body"), pushRect },
+                   { QStringLiteral("close glyph"), closeRect } };
+    GalleryCase hovered = normal;
+    hovered.state = QStringLiteral("hover");
+    hovered.ink.clear();
+    hovered.enter = [](QWidget *w) { hover(w, static_cast<ButtonRow *>(w)->shade->rect().center()); };
+    hovered.differs = { { QStringLiteral("normal"), QStringLiteral("hover fill"), shadeRect } };
+    GalleryCase pressed = normal;
+    pressed.state = QStringLiteral("pressed");
+    pressed.ink.clear();
+    pressed.enter = [](QWidget *w) { press(w, static_cast<ButtonRow *>(w)->shade->rect().center()); };
+    pressed.differs = { { QStringLiteral("hover"), QStringLiteral("pressed fill"), shadeRect } };
+    GalleryCase closeHover = normal;
+    closeHover.state = QStringLiteral("close hover");
+    closeHover.ink.clear();
+    closeHover.enter = [](QWidget *w) { hover(w, static_cast<ButtonRow *>(w)->close->rect().center()); };
+    closeHover.differs = { { QStringLiteral("normal"), QStringLiteral("close glyph"), closeRect } };
+    GalleryCase disabled = normal;
+    disabled.state = QStringLiteral("disabled");
+    disabled.ink.clear();
+    disabled.incidental = true;
+    disabled.create = [] {
+        auto *r = new ButtonRow;
+        r->setEnabled(false);
+        return r;
+    };
+    disabled.differs = { { QStringLiteral("normal"), QStringLiteral("shade text"), shadeRect } };
+    return { normal, hovered, pressed, closeHover, disabled };
+}
+} // namespace
+
+// Contrast, ink, state differences and clipping under the application's style, at its device pixel ratio
+// (run with QT_SCALE_FACTOR=2 for the 2x paint path).
+void tst_GridPrimitives::gallery()
+{
+    const GalleryResult result = runGalleryCases(QStringLiteral("GridButtons-") + dprSuffix(), galleryOutputDir(),
+                                                 buttonCases());
+    // The recorder maps a clip set inside a primitive's translated painter by the control's offset in its window
+    // once more, so button texts read as clipped at the top; the pixel tests above see them whole in their buttons.
+    verifyGallery(result,
+                  { { "GridButtons-dpr[12]\\|GridButtons\\|.*\\|clipped\\|(Shade|Push)",
+                      "primitive clips are recorded shifted by the control's window offset" } },
+                  {});
 }
 
 QTEST_MAIN(tst_GridPrimitives)

@@ -32,13 +32,13 @@ double contrast(const QColor &a, const QColor &b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
-// Moves bg away from fg in lightness until the pair reads at 4.5:1 (or no further step is possible).
-QColor readableAgainst(QColor bg, const QColor &fg)
+// Moves bg away from fg in lightness until the pair reads at the ratio (or no further step is possible).
+QColor readableAgainst(QColor bg, const QColor &fg, double ratio = 4.5)
 {
     const bool darken = luminance(fg) > 0.4;
-    for (int i = 0; i < 40 && contrast(bg, fg) < 4.5; ++i)
+    for (int i = 0; i < 40 && contrast(bg, fg) < ratio; ++i)
         bg = darken ? bg.darker(110) : bg.lighter(108);
-    if (contrast(bg, fg) < 4.5)
+    if (contrast(bg, fg) < ratio)
         bg = darken ? QColor(Qt::black) : QColor(Qt::white);
     return bg;
 }
@@ -112,35 +112,35 @@ QSize GridShadeButtonPrimitive::sizeHint() const
 
 void GridShadeButtonPrimitive::mouseMoveEvent(const QPoint &pos, QMouseEvent *event)
 {
-    repaint();
+    update();
     if (m_forwardHoverToParent && parentGP())
         parentGP()->mouseMoveEvent(pos, event);
 }
 
 void GridShadeButtonPrimitive::mouseOverEvent(const QPoint &pos)
 {
-    repaint();
+    update();
     if (m_forwardHoverToParent && parentGP())
         parentGP()->mouseOverEvent(pos);
 }
 
 void GridShadeButtonPrimitive::mouseOutEvent()
 {
-    repaint();
+    update();
     if (m_forwardHoverToParent && parentGP())
         parentGP()->mouseOutEvent();
 }
 
-void GridShadeButtonPrimitive::mousePressEvent(const QPoint &, QMouseEvent *) { repaint(); }
+void GridShadeButtonPrimitive::mousePressEvent(const QPoint &, QMouseEvent *) { update(); }
 
 void GridShadeButtonPrimitive::mouseReleaseEvent(const QPoint &, QMouseEvent *event)
 {
-    repaint();
+    update();
     if (checkClickEvent(event, false, Qt::LeftButton))
         click(event);
 }
 
-void GridShadeButtonPrimitive::mouseDoubleClickEvent(const QPoint &, QMouseEvent *) { repaint(); }
+void GridShadeButtonPrimitive::mouseDoubleClickEvent(const QPoint &, QMouseEvent *) { update(); }
 
 void GridShadeButtonPrimitive::click(QMouseEvent *event)
 {
@@ -244,11 +244,11 @@ void GridPushButtonPrimitive::drawBackground(QPainter *painter, const QColor &co
 QPalette GridPushButtonPrimitive::buttonPalette() const
 {
     QPalette palette = GridShadeButtonPrimitive::buttonPalette();
-    // White text: the shade behind it is taken dark enough to read it.
+    // White text: the shade behind it is taken dark enough to read it through the glass picture's highlight.
     const QPalette::ColorGroup group = palette.currentColorGroup();
-    const QColor mid = readableAgainst(palette.color(group, QPalette::Mid), Qt::white);
-    const QColor light = readableAgainst(palette.color(group, QPalette::Light), Qt::white);
-    const QColor dark = readableAgainst(palette.color(group, QPalette::Dark), Qt::white);
+    const QColor mid = readableAgainst(palette.color(group, QPalette::Mid), Qt::white, 7.0);
+    const QColor light = readableAgainst(palette.color(group, QPalette::Light), Qt::white, 7.0);
+    const QColor dark = readableAgainst(palette.color(group, QPalette::Dark), Qt::white, 7.0);
     for (int g = 0; g < QPalette::NColorGroups; ++g) {
         const auto cg = QPalette::ColorGroup(g);
         palette.setBrush(cg, QPalette::Text, QBrush(Qt::white));
