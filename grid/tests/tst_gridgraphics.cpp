@@ -1384,8 +1384,18 @@ QList<HostileTable> gridGraphicsHostile()
     t.name = QStringLiteral("GraphicPrimitive");
     t.target = hostileTarget();
     t.setters = {
-        { QStringLiteral("rect left"), [=](QWidget *w, double v) { cell(w)->setRect(QRect(int(v), 10, 50, 30)); }, true },
-        { QStringLiteral("rect size"), [=](QWidget *w, double v) { cell(w)->setRect(QRect(70, 10, int(v), int(v))); }, true },
+        // Edges set one by one: a QRect built from a hostile size would overflow before it reaches us.
+        { QStringLiteral("rect left"), [=](QWidget *w, double v) {
+             QRect r = cell(w)->rect();
+             r.setLeft(int(v));
+             cell(w)->setRect(r);
+         }, true },
+        { QStringLiteral("rect right and bottom"), [=](QWidget *w, double v) {
+             QRect r = cell(w)->rect();
+             r.setRight(int(v));
+             r.setBottom(int(v));
+             cell(w)->setRect(r);
+         }, true },
         { QStringLiteral("width"), [=](QWidget *w, double v) { cell(w)->setWidth(int(v)); }, true },
         { QStringLiteral("border"), [=](QWidget *w, double v) { cell(w)->setBorder(int(v)); }, true },
         { QStringLiteral("border pen width"), [=](QWidget *w, double v) {
@@ -1405,7 +1415,7 @@ QList<HostileTable> gridGraphicsHostile()
              host(w)->changed();
          }, true },
         { QStringLiteral("mask rect"), [=](QWidget *w, double v) {
-             host(w)->area->mask().setRect(QRect(int(v), int(v), int(v), int(v)));
+             host(w)->area->mask().setRect(QRect(QPoint(0, 0), QPoint(int(v), int(v))));
              cell(w)->setMasked(true);
          }, true },
         { QStringLiteral("blur radius"), [](QWidget *, double v) {

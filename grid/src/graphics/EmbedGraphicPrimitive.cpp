@@ -231,7 +231,10 @@ QRect EmbedGraphicPrimitive::widgetRect() const
 
 void EmbedGraphicPrimitive::setWidgetMargins(int left, int top, int right, int bottom)
 {
-    m_margins = QMargins(left, top, right, bottom);
+    // Kept within what a widget can measure, so that placing the widget never overflows.
+    constexpr int limit = 1 << 24;
+    m_margins = QMargins(qBound(-limit, left, limit), qBound(-limit, top, limit), qBound(-limit, right, limit),
+                         qBound(-limit, bottom, limit));
 }
 
 void EmbedGraphicPrimitive::setVisibility(bool visible)
