@@ -217,6 +217,7 @@ private Q_SLOTS:
     void textDocumentStaysInItsRectangle();
     void dragStartDistanceAndLifecycle();
     void dragRefuseInsideAcceptingParent();
+    void dragStoppedFromItsOwnHandlers();
     void platformDragEnterMoveDrop();
     void platformDragLeaveDisposesAndPopsCursor();
     void embeddedWidgetMaskWhenHalfScrolled();
@@ -868,6 +869,54 @@ void tst_GridGraphics::dragRefuseInsideAcceptingParent()
     QVERIFY(!log.contains(QStringLiteral("drag accept")));
     QVERIFY(!QGuiApplication::overrideCursor());
     flushDeletes();
+}
+
+namespace {
+class SelfStopping : public Drag
+{
+public:
+    SelfStopping(GraphicControl *control, GraphicPrimitive *source, QStringList *log)
+        : Drag(source, log), control(control)
+    {
+    }
+    GraphicControl *control;
+    int ends = 0;
+    void acceptEvent() override
+    {
+        Drag::acceptEvent();
+        control->deleteDragDropObject();
+    }
+    void endEvent() override
+    {
+        ++ends;
+        Drag::endEvent();
+        control->deleteDragDropObject();
+    }
+};
+} // namespace
+
+void tst_GridGraphics::dragStoppedFromItsOwnHandlers()
+{
+    QStringList log;
+    Host host;
+    host.resize(200, 200);
+    auto *root = new Node(&host, QStringLiteral("root"), &log);
+    host.setRoot(root);
+    auto *src = new Node(root, QStringLiteral("src"), QRect(0, 0, 50, 50), &log);
+    auto *dst = new Node(root, QStringLiteral("dst"), QRect(100, 100, 50, 50), &log);
+    dst->dropAnswer = 2;
+    auto *drag = new SelfStopping(&host, src, &log);
+    drag->setImmediateStart(true);
+    src->makeDrag = [&] { return drag; };
+    QPointer<GridDragDropObject> guard(drag);
+    sendMouse(&host, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    sendHover(&host, QPoint(120, 120));
+    sendMouse(&host, QEvent::MouseButtonRelease, QPoint(120, 120), Qt::LeftButton);
+    QCOMPARE(drag->ends, 1);
+    QVERIFY(!host.getDragDropObject());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    flushDeletes();
+    QVERIFY(!guard);
 }
 
 void tst_GridGraphics::platformDragEnterMoveDrop()

@@ -375,6 +375,8 @@ void GraphicControl::deleteDragDropObject()
     GridDragDropObject *object = d->dragObject.data();
     const bool external = d->externalDrag;
     if (object) {
+        // Detached before its end runs: an end that stops the drag itself finds nothing left to end.
+        d->dragObject = nullptr;
         if (object->state() == 2) {
             if (!qobject_cast<GridNativeDragObject *>(object)) {
                 releaseKeyboard();
@@ -385,7 +387,6 @@ void GraphicControl::deleteDragDropObject()
         // An object that pushed an override cursor but never started (a platform drag's) must not leave it behind.
         while (object->hasPushedCursor())
             object->restoreCursor();
-        d->dragObject = nullptr;
         object->deleteLater();
         if (!external && d->root) {
             const QPoint global = QCursor::pos();
