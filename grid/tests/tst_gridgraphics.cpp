@@ -231,6 +231,7 @@ private Q_SLOTS:
     void smoothEffectRunsAndEnds();
     void effectAcrossMidnight();
     void shadowEffect();
+    void renderedTree();
     void handOver_data();
     void handOver();
     void hostileNumbers_data();
@@ -1476,6 +1477,31 @@ QList<HostileTable> gridGraphicsHostile()
     return { t };
 }
 } // namespace
+
+// A small grid area through the control itself, saved for a look at the application's device pixel ratio.
+void tst_GridGraphics::renderedTree()
+{
+    HandOverHost host;
+    for (Node *n : std::as_const(host.cells)) {
+        n->setBorder(1);
+        n->setBorderColor(Qt::black);
+    }
+    host.area->setOverflow(ScrollOverflowVisible);
+    host.area->updateLayout();
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    host.layoutUpdated();
+    const QImage img = host.grab().toImage();
+    const qreal dpr = img.devicePixelRatio();
+    img.save(QStringLiteral("%1/gridtree-dpr%2.png").arg(QDir::tempPath()).arg(int(dpr)));
+    auto at = [&](int x, int y) { return img.pixelColor(QPoint(x, y) * dpr); };
+    QCOMPARE(at(10, 25), QColor(Qt::black));    // the left border line of the first cell
+    QCOMPARE(at(30, 25), QColor(Qt::darkRed));  // its fill
+    QCOMPARE(at(59, 25), QColor(Qt::black));    // its right border line
+    QVERIFY(host.area->scrollVer()->isVisible());
+    QVERIFY(host.editor->isVisible());
+    QCOMPARE(host.editor->geometry(), QRect(10, 60, 120, 30));
+}
 
 void tst_GridGraphics::handOver_data() { addHandOverRows(gridGraphicsHandOver()); }
 
