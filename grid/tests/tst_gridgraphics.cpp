@@ -1230,6 +1230,24 @@ void tst_GridGraphics::timeoutEffects()
     fx->startTimeout(n, 500);
     delete n;
     QVERIFY(!fx->isTimerActive());
+
+    // A primitive that goes away from its own timeout (a popup closing itself).
+    struct Closing : GraphicPrimitive
+    {
+        using GraphicPrimitive::GraphicPrimitive;
+        bool *gone;
+        ~Closing() override { *gone = true; }
+        void timeoutEvent() override { delete this; }
+    };
+    bool gone = false;
+    auto *popup = new Closing(root);
+    popup->gone = &gone;
+    auto *other = new Node(root, QStringLiteral("other"), QRect(0, 0, 10, 10));
+    fx->startTimeout(popup, 0);
+    fx->startTimeout(other, 0);
+    QTRY_VERIFY(gone);
+    QTRY_COMPARE(other->timeouts, 1);
+    QTRY_VERIFY(!fx->isTimerActive());
 }
 
 void tst_GridGraphics::timeoutCancelledByHiddenParent()
