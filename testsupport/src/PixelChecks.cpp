@@ -169,11 +169,16 @@ public:
         if (run.text.trimmed().isEmpty())
             return;
         const QRectF logical(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-        run.box = m_transform.mapRect(logical);
+        // On restore, QPainter replays the saved clips to engines like this one
+        // with the redirection offset of a child widget applied twice, and leaves
+        // that transform behind: the painter's own state is the true one.
+        const QPainter *painter = this->painter();
+        const QTransform transform = painter ? painter->deviceTransform() : m_transform;
+        run.box = transform.mapRect(logical);
         QRegion clip;
         bool clipped = false;
-        if (m_clipEnabled) {
-            clip = m_clip;
+        if (painter ? painter->hasClipping() : m_clipEnabled) {
+            clip = painter ? transform.map(painter->clipRegion()) : m_clip;
             clipped = true;
         }
         const QRegion system = systemClip();

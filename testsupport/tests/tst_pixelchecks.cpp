@@ -19,6 +19,7 @@ public:
     bool mark = false;
     bool clipToUpperHalf = false;
     bool clipAroundText = false;
+    bool clipRestored = false;
     bool fill = true;
 
     QSize sizeHint() const override { return QSize(120, 30); }
@@ -36,6 +37,14 @@ protected:
         if (clipAroundText) {
             p.translate(2, 0);
             p.setClipRect(QRect(0, 2, width() - 4, height() - 4));
+        }
+        if (clipRestored) {
+            // What item views and primitive trees do: a clip for the whole
+            // widget, a narrower one for a part, then back.
+            p.setClipRect(QRect(0, 2, width(), height() - 4));
+            p.save();
+            p.setClipRect(QRect(0, 0, 4, 4), Qt::IntersectClip);
+            p.restore();
         }
         p.setPen(text);
         p.drawText(baseline, QStringLiteral("Sample"));
@@ -161,6 +170,7 @@ void tst_PixelChecks::galleryChecks_data()
     QTest::newRow("text below the widget") << QStringLiteral("outside") << QStringList{QStringLiteral("clipped")};
     QTest::newRow("text cut by a clip") << QStringLiteral("clip") << QStringList{QStringLiteral("clipped")};
     QTest::newRow("text inside a translated clip") << QStringLiteral("clip around") << QStringList();
+    QTest::newRow("text inside a clip restored") << QStringLiteral("clip restored") << QStringList();
     QTest::newRow("mark drawn") << QStringLiteral("marked") << QStringList();
     QTest::newRow("mark missing") << QStringLiteral("unmarked") << QStringList{QStringLiteral("ink")};
     QTest::newRow("state looks the same") << QStringLiteral("same") << QStringList{QStringLiteral("differs")};
@@ -182,6 +192,7 @@ void tst_PixelChecks::galleryChecks()
     cases << paintedCase(QStringLiteral("outside"), [](Painted *w) { w->baseline = QPoint(8, 34); });
     cases << paintedCase(QStringLiteral("clip"), [](Painted *w) { w->clipToUpperHalf = true; });
     cases << paintedCase(QStringLiteral("clip around"), [](Painted *w) { w->clipAroundText = true; });
+    cases << paintedCase(QStringLiteral("clip restored"), [](Painted *w) { w->clipRestored = true; });
     // Ink is measured against the host without the widget: these paint no background.
     GalleryCase marked = paintedCase(QStringLiteral("marked"), [](Painted *w) {
         w->mark = true;
