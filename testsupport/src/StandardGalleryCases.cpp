@@ -114,6 +114,32 @@ void disable(QWidget *w)
     w->setEnabled(false);
 }
 
+// Disabled: its texts are incidental, and it must not look like its enabled self.
+GalleryCase disabledCase(const QString &widget, std::function<QWidget *()> create, const QSize &size = QSize(),
+        const QString &state = QStringLiteral("disabled"),
+        const GalleryDiff &diff = GalleryDiff{QStringLiteral("normal"), QStringLiteral("disabled look"), {}})
+{
+    GalleryCase c = make(widget, state, std::move(create), disable);
+    c.size = size;
+    c.incidental = true;
+    c.differs = {diff};
+    return c;
+}
+
+// Hover, pressed and keyboard focus of a button: each must differ from its normal look.
+void addPointerStates(QList<GalleryCase> &list, const QString &widget, const std::function<QWidget *()> &create)
+{
+    GalleryCase c = make(widget, QStringLiteral("hover"), create, [](QWidget *w) { hover(w); });
+    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("hover"))};
+    list << c;
+    c = make(widget, QStringLiteral("pressed"), create, [](QWidget *w) { press(w); });
+    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("pressed"))};
+    list << c;
+    c = make(widget, QStringLiteral("focus"), create, giveKeyboardFocus);
+    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("focus frame"))};
+    list << c;
+}
+
 // -- buttons ------------------------------------------------------------------------------------------------
 
 void addCheckBoxes(QList<GalleryCase> &list)
@@ -130,30 +156,17 @@ void addCheckBoxes(QList<GalleryCase> &list)
     GalleryCase normal = make(name, QStringLiteral("normal"), create(Qt::Unchecked));
     normal.ink = {GalleryInk{QStringLiteral("check box"), checkIndicator}};
     list << normal;
-    GalleryCase c = make(name, QStringLiteral("hover"), create(Qt::Unchecked), [](QWidget *w) { hover(w); });
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("hover"))};
-    list << c;
-    c = make(name, QStringLiteral("pressed"), create(Qt::Unchecked), [](QWidget *w) { press(w); });
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("pressed"))};
-    list << c;
-    c = make(name, QStringLiteral("focus"), create(Qt::Unchecked), giveKeyboardFocus);
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("focus frame"))};
-    list << c;
-    c = make(name, QStringLiteral("checked"), create(Qt::Checked));
+    addPointerStates(list, name, create(Qt::Unchecked));
+    GalleryCase c = make(name, QStringLiteral("checked"), create(Qt::Checked));
     c.differs = {differs(QStringLiteral("normal"), QStringLiteral("check mark"), checkIndicator)};
     list << c;
     c = make(name, QStringLiteral("partial"), create(Qt::PartiallyChecked));
     c.differs = {differs(QStringLiteral("normal"), QStringLiteral("partial mark"), checkIndicator),
             differs(QStringLiteral("checked"), QStringLiteral("partial mark unlike check mark"), checkIndicator)};
     list << c;
-    c = make(name, QStringLiteral("disabled"), create(Qt::Unchecked), disable);
-    c.incidental = true;
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("disabled look"))};
-    list << c;
-    c = make(name, QStringLiteral("disabled checked"), create(Qt::Checked), disable);
-    c.incidental = true;
-    c.differs = {differs(QStringLiteral("disabled"), QStringLiteral("check mark when disabled"), checkIndicator)};
-    list << c;
+    list << disabledCase(name, create(Qt::Unchecked));
+    list << disabledCase(name, create(Qt::Checked), QSize(), QStringLiteral("disabled checked"),
+            differs(QStringLiteral("disabled"), QStringLiteral("check mark when disabled"), checkIndicator));
 }
 
 void addRadioButtons(QList<GalleryCase> &list)
@@ -170,26 +183,13 @@ void addRadioButtons(QList<GalleryCase> &list)
     GalleryCase normal = make(name, QStringLiteral("normal"), create(false));
     normal.ink = {GalleryInk{QStringLiteral("radio circle"), radioIndicator}};
     list << normal;
-    GalleryCase c = make(name, QStringLiteral("hover"), create(false), [](QWidget *w) { hover(w); });
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("hover"))};
-    list << c;
-    c = make(name, QStringLiteral("pressed"), create(false), [](QWidget *w) { press(w); });
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("pressed"))};
-    list << c;
-    c = make(name, QStringLiteral("focus"), create(false), giveKeyboardFocus);
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("focus frame"))};
-    list << c;
-    c = make(name, QStringLiteral("checked"), create(true));
+    addPointerStates(list, name, create(false));
+    GalleryCase c = make(name, QStringLiteral("checked"), create(true));
     c.differs = {differs(QStringLiteral("normal"), QStringLiteral("radio dot"), radioIndicator)};
     list << c;
-    c = make(name, QStringLiteral("disabled"), create(false), disable);
-    c.incidental = true;
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("disabled look"))};
-    list << c;
-    c = make(name, QStringLiteral("disabled checked"), create(true), disable);
-    c.incidental = true;
-    c.differs = {differs(QStringLiteral("disabled"), QStringLiteral("radio dot when disabled"), radioIndicator)};
-    list << c;
+    list << disabledCase(name, create(false));
+    list << disabledCase(name, create(true), QSize(), QStringLiteral("disabled checked"),
+            differs(QStringLiteral("disabled"), QStringLiteral("radio dot when disabled"), radioIndicator));
 }
 
 void addPushButtons(QList<GalleryCase> &list)
@@ -204,22 +204,11 @@ void addPushButtons(QList<GalleryCase> &list)
         };
     };
     list << make(name, QStringLiteral("normal"), create(false));
-    GalleryCase c = make(name, QStringLiteral("hover"), create(false), [](QWidget *w) { hover(w); });
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("hover"))};
-    list << c;
-    c = make(name, QStringLiteral("pressed"), create(false), [](QWidget *w) { press(w); });
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("pressed"))};
-    list << c;
-    c = make(name, QStringLiteral("focus"), create(false), giveKeyboardFocus);
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("focus frame"))};
-    list << c;
-    c = make(name, QStringLiteral("checked"), create(true));
+    addPointerStates(list, name, create(false));
+    GalleryCase c = make(name, QStringLiteral("checked"), create(true));
     c.differs = {differs(QStringLiteral("normal"), QStringLiteral("checked"))};
     list << c;
-    c = make(name, QStringLiteral("disabled"), create(false), disable);
-    c.incidental = true;
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("disabled look"))};
-    list << c;
+    list << disabledCase(name, create(false));
 }
 
 // -- inputs -------------------------------------------------------------------------------------------------
@@ -238,10 +227,7 @@ void addInputs(QList<GalleryCase> &list)
             giveKeyboardFocus(w);
             static_cast<QLineEdit *>(w)->selectAll();
         });
-        GalleryCase c = make(name, QStringLiteral("disabled"), create, disable);
-        c.incidental = true;
-        c.differs = {differs(QStringLiteral("normal"), QStringLiteral("disabled look"))};
-        list << c;
+        list << disabledCase(name, create);
     }
     {
         const QString name = QStringLiteral("QComboBox");
@@ -257,10 +243,7 @@ void addInputs(QList<GalleryCase> &list)
         c = make(name, QStringLiteral("hover"), create, [](QWidget *w) { hover(w); });
         c.differs = {differs(QStringLiteral("normal"), QStringLiteral("hover"))};
         list << c;
-        c = make(name, QStringLiteral("disabled"), create, disable);
-        c.incidental = true;
-        c.differs = {differs(QStringLiteral("normal"), QStringLiteral("disabled look"))};
-        list << c;
+        list << disabledCase(name, create);
         c = make(name, QStringLiteral("open"), create, [](QWidget *w) {
             auto *combo = static_cast<QComboBox *>(w);
             combo->setCurrentIndex(1);
@@ -287,10 +270,7 @@ void addInputs(QList<GalleryCase> &list)
                 GalleryInk{QStringLiteral("down arrow"),
                         subControl<GSpinBox, QStyleOptionSpinBox>(QStyle::CC_SpinBox, QStyle::SC_SpinBoxDown)}};
         list << c;
-        c = make(name, QStringLiteral("disabled"), create, disable);
-        c.incidental = true;
-        c.differs = {differs(QStringLiteral("normal"), QStringLiteral("disabled look"))};
-        list << c;
+        list << disabledCase(name, create);
     }
     for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
         const QString name = o == Qt::Horizontal ? QStringLiteral("QSlider") : QStringLiteral("QSlider vertical");
@@ -313,11 +293,7 @@ void addInputs(QList<GalleryCase> &list)
         c.differs = {differs(QStringLiteral("normal"), QStringLiteral("handle"),
                 subControl<GSlider, QStyleOptionSlider>(QStyle::CC_Slider, QStyle::SC_SliderHandle))};
         list << c;
-        c = make(name, QStringLiteral("disabled"), create, disable);
-        c.size = o == Qt::Horizontal ? QSize(160, 0) : QSize(0, 120);
-        c.incidental = true;
-        c.differs = {differs(QStringLiteral("normal"), QStringLiteral("disabled look"))};
-        list << c;
+        list << disabledCase(name, create, o == Qt::Horizontal ? QSize(160, 0) : QSize(0, 120));
     }
     {
         const QString name = QStringLiteral("QProgressBar");
@@ -342,11 +318,7 @@ void addInputs(QList<GalleryCase> &list)
             return QRect(contents.left(), contents.top(), contents.width() / 2, contents.height());
         })};
         list << c;
-        c = make(name, QStringLiteral("disabled"), create(60), disable);
-        c.size = QSize(200, 0);
-        c.incidental = true;
-        c.differs = {differs(QStringLiteral("normal"), QStringLiteral("disabled look"))};
-        list << c;
+        list << disabledCase(name, create(60), QSize(200, 0));
     }
     for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
         const QString name = o == Qt::Horizontal ? QStringLiteral("QScrollBar") : QStringLiteral("QScrollBar vertical");
@@ -381,11 +353,7 @@ void addInputs(QList<GalleryCase> &list)
         c.size = size;
         c.differs = {differs(QStringLiteral("normal"), QStringLiteral("hovered slider"))};
         list << c;
-        c = make(name, QStringLiteral("disabled"), create, disable);
-        c.size = size;
-        c.incidental = true;
-        c.differs = {differs(QStringLiteral("normal"), QStringLiteral("disabled look"))};
-        list << c;
+        list << disabledCase(name, create, size);
     }
 }
 
@@ -428,11 +396,7 @@ void addContainers(QList<GalleryCase> &list)
         c.size = QSize(340, 110);
         c.differs = {differs(QStringLiteral("normal"), QStringLiteral("hovered tab"), tabRect(1))};
         list << c;
-        c = make(name, QStringLiteral("disabled"), create, disable);
-        c.size = QSize(340, 110);
-        c.incidental = true;
-        c.differs = {differs(QStringLiteral("normal"), QStringLiteral("disabled look"))};
-        list << c;
+        list << disabledCase(name, create, QSize(340, 110));
     }
     {
         const QString name = QStringLiteral("QGroupBox");
@@ -450,10 +414,7 @@ void addContainers(QList<GalleryCase> &list)
         c.ink = {GalleryInk{QStringLiteral("check box"),
                 subControl<GGroupBox, QStyleOptionGroupBox>(QStyle::CC_GroupBox, QStyle::SC_GroupBoxCheckBox)}};
         list << c;
-        c = make(name, QStringLiteral("disabled"), create(false), disable);
-        c.incidental = true;
-        c.differs = {differs(QStringLiteral("normal"), QStringLiteral("disabled look"))};
-        list << c;
+        list << disabledCase(name, create(false));
     }
     {
         const QString name = QStringLiteral("QTableWidget");
@@ -694,10 +655,7 @@ void addToolBars(QList<GalleryCase> &list)
     c = make(name, QStringLiteral("checked"), [] { return makeToolBar(true); });
     c.differs = {differs(QStringLiteral("normal"), QStringLiteral("checked button"), toolButton("textOnly"))};
     list << c;
-    c = make(name, QStringLiteral("disabled"), [] { return makeToolBar(false); }, disable);
-    c.incidental = true;
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("disabled look"))};
-    list << c;
+    list << disabledCase(name, [] { return makeToolBar(false); });
 }
 
 void addWindowParts(QList<GalleryCase> &list)

@@ -12,6 +12,7 @@
 #include <QtGui/QEnterEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtGui/QStyleHints>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -292,6 +293,10 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
 {
     GalleryResult result;
     result.name = name;
+    // Pictures show the state a user ends up in, the same on every run: no fading
+    // popups, no blinking caret.
+    QApplication::setEffectEnabled(Qt::UI_General, false);
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     QMap<QString, Picture> pictures;
     QList<Cell> cells;
     const qreal appDpr = qApp->devicePixelRatio();
