@@ -107,178 +107,143 @@ void vln_fiGiveBlock(void *block, size_t bytes)
         ::operator delete(block);
 }
 
-FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity), Slot {nullptr, 0, 0}) { }
+FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity), FreeSlot) { }
 
 FastInfosetStringHash::FastInfosetStringHash(int initialCapacity, float loadFactor)
-    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), Slot {nullptr, 0, 0})
+    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), FreeSlot)
 { }
 
-FastInfosetStringHash::~FastInfosetStringHash()
-{
-    releaseSlabs();
-}
+FastInfosetStringHash::~FastInfosetStringHash() = default;
 
-void FastInfosetStringHash::releaseSlabs()
-{
-    for (const Slab &slab : m_slabs) {
-        for (int i = 0; i < slab.size; ++i)
-            slab.buckets[i].~FastInfosetStringHashBucket();
-        vln_fiGiveBlock(slab.buckets, size_t(slab.size) * sizeof(FastInfosetStringHashBucket));
-    }
-    m_slabs.clear();
-}
-
-FastInfosetStringHashBucket *FastInfosetStringHash::newBucket()
-{
-    if (m_slab < m_slabs.size() && m_slabUsed == m_slabs[m_slab].size) {
-        ++m_slab;
-        m_slabUsed = 0;
-    }
-    if (m_slab == m_slabs.size()) {
-        // As many buckets as the map holds so far, within bounds.
-        const int size = std::clamp(m_size, 64, 65536);
-        auto *buckets = static_cast<FastInfosetStringHashBucket *>(
-                vln_fiTakeBlock(size_t(size) * sizeof(FastInfosetStringHashBucket)));
-        for (int i = 0; i < size; ++i)
-            new (buckets + i) FastInfosetStringHashBucket {0, 0, QString(), nullptr};
-        m_slabs.push_back({buckets, size});
-    }
-    return &m_slabs[m_slab].buckets[size_t(m_slabUsed++)];
-}
-
-void FastInfosetStringHash::link(FastInfosetStringHashBucket *bucket)
-{
-    Slot &slot = m_table[bucket->hash & uint(m_table.size() - 1)];
-    bucket->next = slot.head;
-    slot.head = bucket;
-    slot.headHash = bucket->hash;
-    ++slot.length;
-}
-
-void FastInfosetStringHash::unlink(FastInfosetStringHashBucket *bucket)
-{
-    Slot &slot = m_table[bucket->hash & uint(m_table.size() - 1)];
-    FastInfosetStringHashBucket **at = &slot.head;
-    while (*at && *at != bucket)
-        at = &(*at)->next;
-    if (!*at)
-        return;
-    *at = bucket->next;
-    bucket->next = nullptr;
-    --slot.length;
-    if (slot.head)
-        slot.headHash = slot.head->hash;
-}
-
-void FastInfosetStringHash::growTable(int sizeBefore)
-{
-    if (sizeBefore < m_threshold)
-        return;
-    if (int(m_table.size()) >= MaximumCapacity) {
-        m_threshold = INT_MAX;
-        return;
-    }
-    const int capacity = int(m_table.size()) * 2;
-    SlotTable old(size_t(capacity), Slot {nullptr, 0, 0});
-    old.swap(m_table);
-    // Old chains in order, each from its head, every bucket pushed at the head of its new chain.
-    // A new chain is fed by one old chain only, so a bucket that was alone is alone again: it is
-    // placed from its slot without a visit.
-    const uint mask = uint(capacity - 1);
-    for (const Slot &slot : old) {
-        if (slot.length == 1) {
-            m_table[slot.headHash & mask] = slot;
-            continue;
-        }
-        FastInfosetStringHashBucket *b = slot.head;
-        while (b) {
-            FastInfosetStringHashBucket *next = b->next;
-            link(b);
-            b = next;
-        }
-    }
-    m_capacity = capacity;
-    m_threshold = int(float(capacity) * m_loadFactor);
-}
-
-void FastInfosetStringHash::insert(const QString &key, uint hash)
-{
-    FastInfosetStringHashBucket *bucket = newBucket();
-    bucket->hash = hash;
-    bucket->index = m_nextIndex++;
-    bucket->key = key;
-    link(bucket);
-    const int before = m_size++;
-    growTable(before);
-}
-
-void FastInfosetStringHash::add(const QString &key)
-{
-    insert(key, mixedHash(key));
-    m_totalCharacters += int(key.size());
-}
-
-int FastInfosetStringHash::lookupHashed(const QString &key, uint hash) const
+int FastInfosetStringHash::lookupHashed(QStringView key, uint hash, size_t *freeSlot) const
 {
     if (m_readOnly) {
         const int index = m_readOnly->lookupHashed(key, hash);
         if (index >= 0)
             return index;
     }
-    const Slot &slot = m_table[hash & uint(m_table.size() - 1)];
-    if (slot.length == 0 || (slot.length == 1 && slot.headHash != hash))
-        return -1;
-    for (const FastInfosetStringHashBucket *b = slot.head; b; b = b->next) {
-        if (b->hash == hash && b->key == key)
-            return b->index;
+    const size_t mask = m_table.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot &slot = m_table[i];
+        if (slot.index < 0) {
+            if (freeSlot)
+                *freeSlot = i;
+            return -1;
+        }
+        if (matches(slot, key, hash))
+            return slot.index;
     }
-    return -1;
 }
 
-int FastInfosetStringHash::lookupOrAdd(const QString &key)
+size_t FastInfosetStringHash::freeSlotFor(uint hash) const
+{
+    const size_t mask = m_table.size() - 1;
+    size_t i = hash & mask;
+    while (m_table[i].index >= 0)
+        i = (i + 1) & mask;
+    return i;
+}
+
+void FastInfosetStringHash::insert(QStringView key, uint hash, size_t freeSlot, int index)
+{
+    m_table[freeSlot] = Slot {hash, index, m_characters.add(key)};
+    m_hasLastHit = false;
+    growTable(m_size++);
+}
+
+// The table doubles at the threshold, as every map does; slots are probed, so it also doubles
+// before it is three quarters full, whatever the load factor, and past the largest capacity.
+void FastInfosetStringHash::growTable(int sizeBefore)
+{
+    const bool crowded = size_t(sizeBefore + 1) * 4 > m_table.size() * 3;
+    if (sizeBefore < m_threshold && !crowded)
+        return;
+    if (int(m_table.size()) >= MaximumCapacity) {
+        m_threshold = INT_MAX;
+        if (!crowded)
+            return;
+        rehash(m_table.size() * 2);
+        return;
+    }
+    const int capacity = int(m_table.size()) * 2;
+    rehash(size_t(capacity));
+    m_capacity = capacity;
+    m_threshold = int(float(capacity) * m_loadFactor);
+}
+
+void FastInfosetStringHash::rehash(size_t length)
+{
+    PooledArray<Slot> old(length, FreeSlot);
+    old.swap(m_table);
+    // The old slots in order: a run of them lands in order in the new table, so the writes go
+    // forward through it instead of all over it.
+    const size_t mask = length - 1;
+    for (const Slot &slot : old) {
+        if (slot.index < 0)
+            continue;
+        size_t i = slot.hash & mask;
+        while (m_table[i].index >= 0)
+            i = (i + 1) & mask;
+        m_table[i] = slot;
+    }
+    m_hasLastHit = false;
+}
+
+void FastInfosetStringHash::add(const QString &key)
 {
     const uint hash = mixedHash(key);
-    const int index = lookupHashed(key, hash);
+    insert(key, hash, freeSlotFor(hash), m_nextIndex++);
+    m_totalCharacters += int(key.size());
+}
+
+int FastInfosetStringHash::lookupOrAdd(QStringView key, uint hash)
+{
+    size_t free = 0;
+    const int index = lookupHashed(key, hash, &free);
     if (index >= 0)
         return index;
-    insert(key, hash);
+    insert(key, hash, free, m_nextIndex++);
     m_totalCharacters += int(key.size());
     return -1;
 }
 
 int FastInfosetStringHash::lookup(const QString &key)
 {
-    if (m_lastHit && m_lastHit->key == key)
-        return m_lastHit->index;
-    const uint hash = mixedHash(key);
+    // A key asked for again, as names are, is answered without hashing.
+    if (m_hasLastHit) {
+        const Slot &slot = m_table[m_lastHit];
+        if (CharacterBlocks::sizeOf(slot.characters) == key.size()
+                && std::equal(key.begin(), key.end(), m_characters.characters(slot.characters)))
+            return slot.index;
+    }
+    return lookup(key, mixedHash(key));
+}
+
+int FastInfosetStringHash::lookup(QStringView key, uint hash)
+{
     if (m_readOnly) {
         const int index = m_readOnly->lookupHashed(key, hash);
         if (index >= 0)
             return index;
     }
-    for (FastInfosetStringHashBucket *b = m_table[hash & uint(m_table.size() - 1)].head; b; b = b->next) {
-        if (b->hash == hash && b->key == key) {
-            m_lastHit = b;
-            return b->index;
+    const size_t mask = m_table.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot &slot = m_table[i];
+        if (slot.index < 0)
+            return -1;
+        if (matches(slot, key, hash)) {
+            m_lastHit = i;
+            m_hasLastHit = true;
+            return slot.index;
         }
     }
-    return -1;
 }
 
 void FastInfosetStringHash::clear()
 {
-    // Every bucket goes; the slabs stay for the next keys.
-    for (size_t s = 0; s < m_slabs.size() && s <= m_slab; ++s) {
-        const int used = s < m_slab ? m_slabs[s].size : m_slabUsed;
-        for (int i = 0; i < used; ++i) {
-            m_slabs[s].buckets[i].key = QString();
-            m_slabs[s].buckets[i].next = nullptr;
-        }
-    }
-    m_slab = 0;
-    m_slabUsed = 0;
-    std::fill(m_table.begin(), m_table.end(), Slot {nullptr, 0, 0});
-    m_lastHit = nullptr;
+    std::fill(m_table.begin(), m_table.end(), FreeSlot);
+    m_characters.clear();
+    m_hasLastHit = false;
     m_size = 0;
     m_totalCharacters = 0;
     m_nextIndex = m_readOnlySize;
@@ -301,43 +266,43 @@ void FastInfosetStringHash::attachReadOnly(FastInfosetHash *map, bool clearOwn)
 // FastInfosetStringAnchorHash
 
 FastInfosetStringAnchorHash::FastInfosetStringAnchorHash(const QString &fixedKey, int initialCapacity, float loadFactor)
-    : FastInfosetStringHash(initialCapacity, loadFactor)
+    : FastInfosetStringHash(initialCapacity, loadFactor), m_fixedKey(fixedKey)
 {
-    // The fixed bucket lives outside the slabs, so clearing the others leaves it.
-    m_fixed = new FastInfosetStringHashBucket {mixedHash(fixedKey), m_nextIndex++, fixedKey, nullptr};
-    link(m_fixed);
-    const int before = m_size++;
-    growTable(before);
+    const uint hash = mixedHash(fixedKey);
+    insert(fixedKey, hash, freeSlotFor(hash), m_nextIndex++);
 }
 
-FastInfosetStringAnchorHash::~FastInfosetStringAnchorHash()
-{
-    delete m_fixed;
-}
+FastInfosetStringAnchorHash::~FastInfosetStringAnchorHash() = default;
 
-void FastInfosetStringAnchorHash::unlinkFixed()
+// The fixed key goes from a map that becomes another's read-only part: the other one holds it.
+void FastInfosetStringAnchorHash::removeFixedKey()
 {
-    if (m_fixed)
-        unlink(m_fixed);
-}
-
-void FastInfosetStringAnchorHash::removeFixedBucket()
-{
-    unlinkFixed();
-    delete m_fixed;
-    m_fixed = nullptr;
+    if (!m_hasFixed)
+        return;
+    m_hasFixed = false;
+    const uint hash = mixedHash(m_fixedKey);
+    const size_t mask = m_table.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        if (m_table[i].index < 0)
+            return;
+        if (matches(m_table[i], m_fixedKey, hash)) {
+            m_table[i] = FreeSlot;
+            break;
+        }
+    }
     --m_size;
+    // The keys after it in its run are placed again, so none is cut off from its start.
+    rehash(m_table.size());
 }
 
 void FastInfosetStringAnchorHash::clear()
 {
     const int total = m_totalCharacters;
-    unlinkFixed();
     FastInfosetStringHash::clear();
     m_totalCharacters = total;
-    if (m_fixed) {
-        m_fixed->index = m_readOnlySize;
-        link(m_fixed);
+    if (m_hasFixed) {
+        const uint hash = mixedHash(m_fixedKey);
+        m_table[freeSlotFor(hash)] = Slot {hash, m_readOnlySize, m_characters.add(m_fixedKey)};
         m_size = 1;
         m_nextIndex = m_readOnlySize + 1;
     }
@@ -345,9 +310,8 @@ void FastInfosetStringAnchorHash::clear()
 
 void FastInfosetStringAnchorHash::attachReadOnly(FastInfosetHash *map, bool clearOwn)
 {
-    auto *other = dynamic_cast<FastInfosetStringAnchorHash *>(map);
-    if (other && other->m_fixed)
-        other->removeFixedBucket();
+    if (auto *other = dynamic_cast<FastInfosetStringAnchorHash *>(map))
+        other->removeFixedKey();
     m_readOnly = dynamic_cast<FastInfosetStringHash *>(map);
     if (m_readOnly) {
         m_readOnlySize = m_readOnly->count();
@@ -427,15 +391,17 @@ void WideCharBufferHash::growTable(int sizeBefore)
         return;
     }
     const int capacity = int(m_table.size()) * 2;
-    m_table.resize(size_t(capacity), Slot {0, -1});
+    PooledArray<Slot> old(size_t(capacity), Slot {0, -1});
+    old.swap(m_table);
+    // The old slots in order, so the writes go forward through the new table.
     const size_t mask = size_t(capacity - 1);
-    PooledArray<Slot> &table = m_table;
-    for (int b = 0; b < m_buckets.size(); ++b) {
-        const uint hash = m_buckets[b].hash;
-        size_t i = hash & mask;
-        while (table[i].bucket >= 0)
+    for (const Slot &slot : old) {
+        if (slot.bucket < 0)
+            continue;
+        size_t i = slot.hash & mask;
+        while (m_table[i].bucket >= 0)
             i = (i + 1) & mask;
-        table[i] = Slot {hash, int(b)};
+        m_table[i] = slot;
     }
     m_capacity = capacity;
     m_threshold = qMin(int(float(capacity) * m_loadFactor), capacity / 2 + capacity / 4);

@@ -96,14 +96,9 @@ private:
     size_t m_length = 0;
 };
 
-struct FastInfosetStringHashBucket
-{
-    uint hash;
-    int index;
-    QString key;
-    FastInfosetStringHashBucket *next;
-};
-
+// Keys and their indices, probed in place: each slot holds the key's hash, its index and where its
+// characters are, so a key that is not there mostly costs one look at one line, and a key that is
+// there one more for its characters. The characters are a copy, kept in blocks that never move.
 class VORLIN_FASTINFOSET_EXPORT FastInfosetStringHash : public FastInfosetHash
 {
 public:
@@ -116,43 +111,47 @@ public:
     int tableLength() const override { return int(m_table.size()); }
 
     void add(const QString &key);
-    int lookupOrAdd(const QString &key);
+    int lookupOrAdd(const QString &key) { return lookupOrAdd(key, mixedHash(key)); }
+    int lookupOrAdd(QStringView key, uint hash);
     int lookup(const QString &key);
+    int lookup(QStringView key, uint hash);
+    // Brings the slot a key of this hash starts at into the cache, ahead of its lookup.
+    void prefetch(uint hash) const
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(&m_table[hash & (m_table.size() - 1)]);
+#else
+        Q_UNUSED(hash);
+#endif
+    }
     int totalCharacters() const { return m_totalCharacters; }
     int nextIndex() const { return m_nextIndex; }
 
 protected:
-    // A chain's head with its hash and the chain's length: most keys a document adds land on an
-    // empty chain or one whose only bucket has another hash, and are told apart without a visit.
     struct Slot
     {
-        FastInfosetStringHashBucket *head;
-        uint headHash;
-        int length;
+        uint hash;
+        int index; // -1 when free
+        CharacterBlocks::Entry characters;
     };
-    int lookupHashed(const QString &key, uint hash) const;
-    void insert(const QString &key, uint hash);
-    void link(FastInfosetStringHashBucket *bucket);
-    void unlink(FastInfosetStringHashBucket *bucket);
-    FastInfosetStringHashBucket *newBucket();
-    void growTable(int sizeBefore);
-
-    using SlotTable = PooledArray<Slot>;
-    struct Slab
+    static constexpr Slot FreeSlot {0, -1, 0};
+    bool matches(const Slot &slot, QStringView key, uint hash) const
     {
-        FastInfosetStringHashBucket *buckets;
-        int size;
-    };
-    void releaseSlabs();
+        return slot.hash == hash && CharacterBlocks::sizeOf(slot.characters) == key.size()
+                && std::equal(key.begin(), key.end(), m_characters.characters(slot.characters));
+    }
+    // The index of the key, or -1 with the free slot where it would go.
+    int lookupHashed(QStringView key, uint hash, size_t *freeSlot = nullptr) const;
+    void insert(QStringView key, uint hash, size_t freeSlot, int index);
+    void growTable(int sizeBefore);
+    void rehash(size_t length);
+    size_t freeSlotFor(uint hash) const;
 
     FastInfosetStringHash *m_readOnly = nullptr;
-    FastInfosetStringHashBucket *m_lastHit = nullptr;
-    SlotTable m_table;
-    // Buckets live in slabs that are kept across clear(): adding a key allocates only a new slab
-    // now and then, and clearing frees nothing.
-    std::vector<Slab> m_slabs;
-    size_t m_slab = 0;
-    int m_slabUsed = 0;
+    size_t m_lastHit = 0; // slot of the last key lookup() found; checked before hashing
+    bool m_hasLastHit = false;
+    PooledArray<Slot> m_table;
+    CharacterBlocks m_characters;
     int m_nextIndex = 0;
     int m_totalCharacters = 0;
 };
@@ -168,10 +167,10 @@ public:
     void attachReadOnly(FastInfosetHash *map, bool clear) override;
 
 private:
-    void unlinkFixed();
-    void removeFixedBucket();
+    void removeFixedKey();
 
-    FastInfosetStringHashBucket *m_fixed = nullptr;
+    QString m_fixedKey;
+    bool m_hasFixed = true;
 };
 
 class VORLIN_FASTINFOSET_EXPORT WideCharBufferHash : public FastInfosetHash

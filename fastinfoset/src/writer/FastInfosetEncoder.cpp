@@ -463,7 +463,20 @@ void FastInfosetEncoder::emitAttributeName(
     writeQualifiedName(m_vocabulary->attributeNames, false, namespaceName, prefix, localName);
 }
 
-void FastInfosetEncoder::emitAttributeText(const QString &value)
+bool FastInfosetEncoder::hashAttributeText(const QString &value, uint &hash)
+{
+    const int n = int(value.size());
+    if (n == 0 || n < m_attributeValueMinimum || n >= m_attributeValueMaximum)
+        return false;
+    const CachedValue &cached = m_valueCache[cacheSlot<ValueCacheBits>(value)];
+    if (cached.index >= 0 && sameCharacters(cached.text, value))
+        return false;
+    hash = FastInfosetHash::mixedHash(value);
+    m_vocabulary->attributeValues.prefetch(hash);
+    return true;
+}
+
+void FastInfosetEncoder::emitAttributeText(const QString &value, bool hashed, uint hash)
 {
     if (value.isEmpty()) {
         writeOctet(0xFF);
@@ -480,13 +493,15 @@ void FastInfosetEncoder::emitAttributeText(const QString &value)
         writeIndexOnSecondBit(0x80, cached.index);
         return;
     }
+    if (!hashed)
+        hash = FastInfosetHash::mixedHash(value);
     int index;
     bool added = false;
     if (qint64(n) + table.totalCharacters() < m_attributeValueMapLimit && table.count() < Vocabulary::IndexLimit) {
-        index = table.lookupOrAdd(value);
+        index = table.lookupOrAdd(value, hash);
         added = index < 0;
     } else {
-        index = table.lookup(value);
+        index = table.lookup(value, hash);
     }
     if (index >= 0) {
         cached = CachedValue {value, index};

@@ -35,7 +35,10 @@ public:
     void emitNamespaceAttribute(const QString &prefix, const QString &namespaceName);
     void emitElementName(const QString &namespaceName, const QString &prefix, const QString &localName);
     void emitAttributeName(const QString &namespaceName, const QString &prefix, const QString &localName);
-    void emitAttributeText(const QString &value);
+    // Ahead of emitAttributeText, for all values of a start tag: hashes a value that will be
+    // looked up and starts fetching its slot, so the tag's lookups wait for memory together.
+    bool hashAttributeText(const QString &value, uint &hash);
+    void emitAttributeText(const QString &value, bool hashed = false, uint hash = 0);
     void emitCharacterChunk(const QString &characters);
     void emitAlgorithmAttribute(int id, const FastInfosetAlgorithmBuffer &values);
     void emitAlgorithmChunk(int id, const FastInfosetAlgorithmBuffer &values);

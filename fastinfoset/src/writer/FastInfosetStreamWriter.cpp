@@ -361,11 +361,13 @@ void FastInfosetStreamWriterPrivate::finishStartTag(bool flush)
         writeOctet(0xF0);
         m_pendingOctet = 0;
     }
+    for (PendingAttribute &attribute : m_pendingAttributes)
+        attribute.hashed = attribute.algorithm < 0 && hashAttributeText(attribute.text, attribute.hash);
     emitElementName(m_namespaceName, m_prefix, m_localName);
     for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
         emitAttributeName(attribute.namespaceName, attribute.prefix, attribute.localName);
         if (attribute.algorithm < 0) {
-            emitAttributeText(attribute.text);
+            emitAttributeText(attribute.text, attribute.hashed, attribute.hash);
         } else {
             std::unique_ptr<FastInfosetAlgorithmBuffer> values(
                     builtInAlgorithm(attribute.algorithm)->fromVariant(attribute.value));

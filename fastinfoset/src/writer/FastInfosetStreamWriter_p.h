@@ -47,6 +47,8 @@ struct PendingAttribute
     QVariant value; // a typed value only; text goes in `text`
     int algorithm = -1;
     QString text;
+    uint hash = 0; // of `text`, when `hashed`
+    bool hashed = false;
 };
 
 // The attributes of the start tag being built. Entries are reused from tag to tag, so
@@ -56,6 +58,8 @@ class PendingAttributeList
 public:
     const PendingAttribute *begin() const { return m_entries.data(); }
     const PendingAttribute *end() const { return m_entries.data() + m_count; }
+    PendingAttribute *begin() { return m_entries.data(); }
+    PendingAttribute *end() { return m_entries.data() + m_count; }
     bool isEmpty() const { return m_count == 0; }
     int size() const { return m_count; }
     void clear() { m_count = 0; }
