@@ -1,0 +1,82 @@
+#ifndef VORLIN_DOCKLAYOUTENGINE_P_H
+#define VORLIN_DOCKLAYOUTENGINE_P_H
+
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QRect>
+
+#include "manager/DockDefines.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+// Where a panel was last docked or shown, keyed by its id.
+struct PanelPlace
+{
+    bool isDocument = false;
+    bool active = false;
+    int tabIndex = -1;
+    DockLayoutPanel *floatingLayout = nullptr;
+    DockLayoutPanel *dockingLayout = nullptr;
+    DockLayoutPanel *lastLayout = nullptr;
+};
+
+// The panel tree of one manager and the placement rules behind its operations.
+class VORLIN_DOCKING_EXPORT DockLayoutEngine : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DockLayoutEngine(DockPanelManager *manager);
+    ~DockLayoutEngine() override;
+
+    DockPanelManager *manager() const { return m_manager; }
+    DockSplitLayoutPanel *root() const { return m_root; }
+    DockLayoutPanel *centralNode() const { return m_central; }
+    bool isDestroying() const { return m_destroying; }
+    const QList<DockPanelBase *> &dockPanels() const { return m_dockPanels; }
+    const QList<DockLayoutPanel *> &layoutPanels() const { return m_layoutPanels; }
+    QRect layoutRect() const { return m_layoutRect; }
+    void setLayoutRect(const QRect &rect) { m_layoutRect = rect; }
+    void markChanged() { m_changed = true; }
+    bool isChanged() const { return m_changed; }
+    int layoutCount() const { return m_layoutCount; }
+
+    void registerDockPanel(DockPanelBase *panel);
+    void unregisterDockPanel(DockPanelBase *panel);
+    void registerLayoutPanel(DockLayoutPanel *panel);
+    void unregisterLayoutPanel(DockLayoutPanel *panel);
+    DockWidgetPanel *findPanel(const QString &id) const;
+
+    bool hasPlace(const QString &id) const { return m_places.contains(id); }
+    PanelPlace *place(const QString &id);
+    PanelPlace *placeOf(DockWidgetPanel *panel);
+    bool renamePanelId(DockWidgetPanel *panel, const QString &oldId, const QString &newId);
+    void dropPlace(const QString &id);
+    QString generatePanelId(const QString &caption) const;
+
+    void createInitialTree(bool documents);
+    void insertPanel(DockPanelBase *panel, DockPanelArea area, DockPanelBase *relativeTo);
+    void dockIntoTabGroup(DockPanelBase *panel, DockPanelBase *target);
+    void showAtLastPlace(DockWidgetPanel *panel);
+    int sideOfPanel(DockPanelBase *panel) const;
+    void tidy();
+    void layout();
+    void recordPlaces();
+    void clear(bool deletePanels);
+
+private:
+    DockPanelManager *m_manager;
+    QPointer<DockSplitLayoutPanel> m_root;
+    QPointer<DockLayoutPanel> m_central;
+    QList<DockPanelBase *> m_dockPanels;
+    QList<DockLayoutPanel *> m_layoutPanels;
+    QHash<QString, PanelPlace> m_places;
+    QRect m_layoutRect;
+    bool m_changed = false;
+    bool m_destroying = false;
+    int m_layoutCount = 0;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_DOCKLAYOUTENGINE_P_H
