@@ -859,6 +859,35 @@ void tst_PaintedLooks::scrollBars()
                                    .arg(bar == free ? "free" : "dock")
                                    .arg(QColor(image.pixel(inThumb)).name(), QColor(image.pixel(inTrack)).name())));
     }
+
+    // a disabled bar: its thumb and its arrows look disabled, the thumb still there
+    {
+        const QPoint origin = free->mapTo(&window, QPoint(0, 0));
+        QStyleOptionSlider opt;
+        opt.initFrom(free);
+        opt.orientation = Qt::Vertical;
+        opt.minimum = free->minimum();
+        opt.maximum = free->maximum();
+        opt.sliderPosition = free->value();
+        opt.pageStep = free->pageStep();
+        opt.subControls = QStyle::SC_All;
+        auto area = [&](QStyle::SubControl sc) {
+            const QRect r = free->style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, free).translated(origin);
+            return QRect(r.topLeft() * dpr, r.size() * dpr);
+        };
+        const QRect thumb = area(QStyle::SC_ScrollBarSlider);
+        const QRect up = area(QStyle::SC_ScrollBarSubLine);
+        const QRect down = area(QStyle::SC_ScrollBarAddLine);
+        QVERIFY(thumb.isValid() && up.isValid() && down.isValid());
+        const QImage enabled = render(&window, dpr);
+        free->setEnabled(false);
+        const QImage disabled = render(&window, dpr);
+        QVERIFY2(inkContrast(disabled, enabled, thumb) > 1.0, "disabled scroll bar: thumb looks enabled");
+        QVERIFY2(inkContrast(disabled, enabled, up) > 1.0, "disabled scroll bar: arrow looks enabled");
+        QVERIFY2(inkContrast(disabled, enabled, down) > 1.0, "disabled scroll bar: arrow looks enabled");
+        // its fill or its outline still stands out where it lies
+        QVERIFY2(contrastOnDominant(disabled, thumb) >= 1.1, "disabled scroll bar: thumb gone");
+    }
 }
 
 // The ribbon: tab captions (also with the accented active tab), contextual tab captions, the status
