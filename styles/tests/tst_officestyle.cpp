@@ -113,6 +113,12 @@ void tst_OfficeStyle::defaults()
     style.setMDIWindowTitleIgnored(true);
     QCOMPARE(style.popupDecoration(), OfficeStyle::MSNDecoration);
     QVERIFY(style.isMDIWindowTitleIgnored());
+
+    // a value outside the enumeration is stored and reported as given
+    style.setPopupDecoration(OfficeStyle::OfficePopupDecoration(-2));
+    QCOMPARE(int(style.popupDecoration()), -2);
+    style.setPopupDecoration(OfficeStyle::OfficePopupDecoration(7));
+    QCOMPARE(int(style.popupDecoration()), 7);
 }
 
 void tst_OfficeStyle::metaObject()

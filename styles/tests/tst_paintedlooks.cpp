@@ -3,6 +3,7 @@
 #include <QtTest/QtTest>
 #include <cmath>
 #include <functional>
+#include <QtCore/QHash>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -128,6 +129,29 @@ double inkContrast(const QImage &with, const QImage &without, const QRect &area 
     return best;
 }
 
+// The strongest contrast in an area against the colour most of the area has: the text drawn on a
+// background that fills most of the area.
+double contrastOnDominant(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb dominant = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            dominant = it.key();
+        }
+    }
+    double best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, contrast(it.key(), dominant));
+    return best;
+}
+
 // How many pixels differ between two renderings of the same size.
 int differing(const QImage &a, const QImage &b)
 {
@@ -199,7 +223,63 @@ struct Hosted
     }
 };
 
+// Moves the pointer through the window system, as a user's mouse does: the window gets the enter
+// event a platform sends, then the move, so that widgets learn they are under the mouse.
+void moveMouse(QWidget *window, const QPoint &at)
+{
+    if (!window->underMouse()) {
+        QEnterEvent enter(at, at, window->mapToGlobal(at));
+        QCoreApplication::sendEvent(window->windowHandle(), &enter);
+    }
+    QTest::mouseMove(window->windowHandle(), at);
+    QCoreApplication::processEvents();
+}
+
+void hover(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    moveMouse(window, widget->mapTo(window, widget->rect().center()));
+}
+
+// Counts the paint events a widget gets: a state the user causes must repaint the widget.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// A widget alone in a window that is shown through the window system (not only rendered), so that
+// mouse moves reach it; the pointer starts in the window's corner, away from the widget.
+template<class W>
+struct OnScreen
+{
+    QWidget window;
+    W *widget;
+    bool exposed = false;
+    explicit OnScreen(W *w, const QSize &size = QSize(160, 40))
+        : widget(w)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(6, 6, 6, 6);
+        // at its own size: a check box shows hover only over its box and text
+        layout->addWidget(w, 0, Qt::AlignCenter);
+        window.setFixedSize(size);
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+        moveMouse(&window, QPoint(1, 1));
+    }
+};
+
 const char *kText = "HIll Mm";
+
+// The least contrast between two states of a control that a user sees as a change.
+const double kVisibleChange = 1.12;
 
 // Looks a check is expected to fail on, for the rows whose tag matches: configured colours that are
 // kept, and faults still being mended.
@@ -212,6 +292,10 @@ struct OpenLook
 const OpenLook kOpenLooks[] = {
         // configured colours, kept: window text #292929 on the window #5D6B99 (2.8:1)
         {"^VisualStudio2019Blue@", "text on window", "the theme's configured window and window text colours"},
+        // the look gives check boxes and radio buttons no hover state of their own, kept
+        {"^AdobePhotoshop", "hover check box", "the look's check boxes show no hover"},
+        {"^AdobePhotoshop", "hover checked check box", "the look's check boxes show no hover"},
+        {"^AdobePhotoshop", "hover radio button", "the look's radio buttons show no hover"},
         {"^AdobePhotoshopDarkGray@2x", "menu check mark", "menu check mark faint at 2x"},
         {"^AdobePhotoshopGray@1x", "radio focus", "radio button focus frame faint on the grey window"},
 };
@@ -220,7 +304,7 @@ const OpenLook kOpenLooks[] = {
 #define EXPECT_OPEN(checkName)                                                                                       \
     do {                                                                                                              \
         for (const OpenLook &open : kOpenLooks) {                                                                     \
-            if (QString::fromLatin1(open.check) == QLatin1String(checkName)                                           \
+            if (QString::fromLatin1(open.check) == QString(checkName)                                                 \
                     && QRegularExpression(QString::fromLatin1(open.tag)).match(QString::fromLatin1(QTest::currentDataTag())).hasMatch()) \
                 QEXPECT_FAIL("", open.reason, Continue);                                                              \
         }                                                                                                             \
@@ -241,6 +325,8 @@ private slots:
     void texts();
     void buttonStates_data() { lookTable(); }
     void buttonStates();
+    void hoverShown_data() { lookTable(); }
+    void hoverShown();
     void indicators_data() { lookTable(); }
     void indicators();
     void sliders_data() { lookTable(); }
@@ -249,6 +335,8 @@ private slots:
     void menus();
     void itemViews_data() { lookTable(); }
     void itemViews();
+    void lineEditSelection_data() { lookTable(); }
+    void lineEditSelection();
     void scrollBars_data() { lookTable(); }
     void scrollBars();
     void ribbon_data() { lookTable(); }
@@ -443,6 +531,65 @@ void tst_PaintedLooks::buttonStates()
     QVERIFY2(inkContrast(pushPressed, pushPressedBlank) >= 3.0, "push button: pressed caption unreadable");
 }
 
+// Hover as a user causes it, by moving the mouse over a shown window: the control repaints and
+// looks different from resting, visibly so and not by a shade no one can see.
+void tst_PaintedLooks::hoverShown()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+    };
+    // Controls without keyboard focus, except the focused push button: a shown window gives its
+    // first control the focus, and some looks show focus and hover alike.
+    auto unfocused = [](QWidget *w) {
+        w->setFocusPolicy(Qt::NoFocus);
+        return w;
+    };
+    const QList<Case> cases = {
+            {"push button", [&] { return unfocused(new QPushButton(QStringLiteral("Push"))); }},
+            {"focused push button", [] { return new QPushButton(QStringLiteral("Push")); }},
+            {"check box", [&] { return unfocused(new QCheckBox(QStringLiteral("Check"))); }},
+            {"checked check box",
+                    [&] {
+                        auto *b = new QCheckBox(QStringLiteral("Check"));
+                        b->setChecked(true);
+                        return unfocused(b);
+                    }},
+            {"radio button", [&] { return unfocused(new QRadioButton(QStringLiteral("Radio"))); }},
+            {"combo box",
+                    [&] {
+                        auto *c = new QComboBox;
+                        c->addItem(QStringLiteral("Combo"));
+                        return unfocused(c);
+                    }},
+    };
+    for (const Case &c : cases) {
+        OnScreen<QWidget> host(c.make());
+        QVERIFY(host.exposed);
+        QCOMPARE(host.widget->hasFocus(), host.widget->focusPolicy() != Qt::NoFocus);
+        const QImage resting = render(&host.window, dpr);
+        PaintCounter counter(host.widget);
+        hover(host.widget);
+        QVERIFY2(host.widget->underMouse(), c.name);
+        QVERIFY2(counter.paints > 0, qPrintable(QStringLiteral("%1: hover does not repaint").arg(c.name)));
+        const QImage hovered = render(&host.window, dpr);
+        const double seen = inkContrast(hovered, resting);
+        EXPECT_OPEN(QString::fromLatin1("hover %1").arg(QLatin1String(c.name)));
+        QVERIFY2(seen >= kVisibleChange,
+                qPrintable(QStringLiteral("%1: hover barely shows (%2)").arg(c.name).arg(seen)));
+        // leaving takes the hover away again
+        counter.paints = 0;
+        moveMouse(&host.window, QPoint(1, 1));
+        QVERIFY2(counter.paints > 0, qPrintable(QStringLiteral("%1: leaving does not repaint").arg(c.name)));
+        QVERIFY2(differing(render(&host.window, dpr), resting) == 0,
+                qPrintable(QStringLiteral("%1: hover stays after leaving").arg(c.name)));
+    }
+}
+
 // Check boxes and radio buttons: unchecked, checked and partly checked marks, hovered or not, and
 // the keyboard focus all leave visible ink.
 void tst_PaintedLooks::indicators()
@@ -608,7 +755,7 @@ void tst_PaintedLooks::menus()
     QVERIFY2(contrast(edge, panel) >= 1.2, "menu has no border");
 }
 
-// Selected rows are readable; disabled and enabled views differ.
+// Selected rows are readable, also in a disabled view, where they still look disabled.
 void tst_PaintedLooks::itemViews()
 {
     QFETCH(qreal, dpr);
@@ -625,6 +772,45 @@ void tst_PaintedLooks::itemViews()
     const QImage written = render(&host.window, dpr);
     const double ratio = inkContrast(written, blank);
     QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("selected row: contrast %1").arg(ratio)));
+
+    host.widget->setEnabled(false);
+    const QImage disabledWritten = render(&host.window, dpr);
+    item->setText(0, QString());
+    const QImage disabledBlank = render(&host.window, dpr);
+    const double disabledRatio = inkContrast(disabledWritten, disabledBlank);
+    QVERIFY2(disabledRatio >= 1.5,
+            qPrintable(QStringLiteral("disabled selected row: contrast %1").arg(disabledRatio)));
+    QVERIFY2(differing(disabledWritten, written) > 0, "disabled selected row looks enabled");
+}
+
+// Selected text of a line edit reads on the selection, in an active and in an inactive window.
+void tst_PaintedLooks::lineEditSelection()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    for (bool active : {true, false}) {
+        OnScreen<QLineEdit> host(new QLineEdit, QSize(120, 40));
+        QVERIFY(host.exposed);
+        // longer than the field, so that the selection fills the whole text area
+        host.widget->setText(QString::fromLatin1(kText).repeated(4));
+        host.widget->setCursorPosition(0);
+        host.widget->selectAll();
+        if (active) {
+            QApplication::setActiveWindow(&host.window);
+            host.widget->setFocus();
+        } else {
+            QApplication::setActiveWindow(nullptr);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(host.window.isActiveWindow(), active);
+        const QImage image = render(&host.window, dpr);
+        const QRect field = host.widget->geometry().adjusted(4, 4, -4, -4);
+        const QRect area(field.topLeft() * dpr, field.size() * dpr);
+        const double ratio = contrastOnDominant(image, area);
+        QVERIFY2(ratio >= 3.0,
+                qPrintable(QStringLiteral("selected text (active window %1): contrast %2").arg(active).arg(ratio)));
+    }
 }
 
 // Scroll bars show their thumb on the track, also inside dock widgets.
@@ -672,6 +858,35 @@ void tst_PaintedLooks::scrollBars()
                 qPrintable(QStringLiteral("%1 scroll bar: thumb %2 on track %3")
                                    .arg(bar == free ? "free" : "dock")
                                    .arg(QColor(image.pixel(inThumb)).name(), QColor(image.pixel(inTrack)).name())));
+    }
+
+    // a disabled bar: its thumb and its arrows look disabled, the thumb still there
+    {
+        const QPoint origin = free->mapTo(&window, QPoint(0, 0));
+        QStyleOptionSlider opt;
+        opt.initFrom(free);
+        opt.orientation = Qt::Vertical;
+        opt.minimum = free->minimum();
+        opt.maximum = free->maximum();
+        opt.sliderPosition = free->value();
+        opt.pageStep = free->pageStep();
+        opt.subControls = QStyle::SC_All;
+        auto area = [&](QStyle::SubControl sc) {
+            const QRect r = free->style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, free).translated(origin);
+            return QRect(r.topLeft() * dpr, r.size() * dpr);
+        };
+        const QRect thumb = area(QStyle::SC_ScrollBarSlider);
+        const QRect up = area(QStyle::SC_ScrollBarSubLine);
+        const QRect down = area(QStyle::SC_ScrollBarAddLine);
+        QVERIFY(thumb.isValid() && up.isValid() && down.isValid());
+        const QImage enabled = render(&window, dpr);
+        free->setEnabled(false);
+        const QImage disabled = render(&window, dpr);
+        QVERIFY2(inkContrast(disabled, enabled, thumb) > 1.0, "disabled scroll bar: thumb looks enabled");
+        QVERIFY2(inkContrast(disabled, enabled, up) > 1.0, "disabled scroll bar: arrow looks enabled");
+        QVERIFY2(inkContrast(disabled, enabled, down) > 1.0, "disabled scroll bar: arrow looks enabled");
+        // its fill or its outline still stands out where it lies
+        QVERIFY2(contrastOnDominant(disabled, thumb) >= 1.1, "disabled scroll bar: thumb gone");
     }
 }
 

@@ -238,6 +238,16 @@ QPen Office2013StylePrivate::thinPen(const QColor &color)
     return QPen(QBrush(color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
+QColor Office2013StylePrivate::fieldAccentOutline(const QPalette &palette) const
+{
+    // Some accents are the resting outline's own grey in lightness (Green and Teal on Black, Lime
+    // and Pink on White): hover and focus must still change the frame.
+    const QColor resting = palette.color(QPalette::Dark);
+    if (vln_contrastRatio(m_accentColor, resting) >= 1.12)
+        return m_accentColor;
+    return vln_standOut(m_accentColor, resting, 1.3);
+}
+
 bool Office2013StylePrivate::backstageVisibleOf(const QWidget *w)
 {
     if (w == nullptr)

@@ -196,7 +196,8 @@ bool Office2013StylePrivate::drawComboBox(const QStyleOptionComplex *option, QPa
         p->fillRect(opt->rect.adjusted(0, 0, -1, -1), fieldColor(opt));
         PainterPenRestorer restorer(p);
         PainterBrushRestorer brushRestorer(p);
-        p->setPen(thinPen(enabled && (used || arrowPressed) ? m_accentColor : opt->palette.color(QPalette::Dark)));
+        p->setPen(thinPen(enabled && (used || arrowPressed) ? fieldAccentOutline(opt->palette)
+                                                            : opt->palette.color(QPalette::Dark)));
         p->setBrush(Qt::NoBrush);
         vln_drawRect(p, opt->rect);
     }
@@ -236,7 +237,7 @@ bool Office2013StylePrivate::drawSpinBox(const QStyleOptionComplex *option, QPai
         if (!enabled)
             outline = opt->palette.color(QPalette::Shadow);
         else if (opt->state & (QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus))
-            outline = m_accentColor;
+            outline = fieldAccentOutline(opt->palette);
         PainterPenRestorer restorer(p);
         PainterBrushRestorer brushRestorer(p);
         p->setPen(thinPen(outline));

@@ -242,7 +242,7 @@ bool Office2013StylePrivate::drawFrameLineEdit(const QStyleOption *option, QPain
     p->setClipRegion(QRegion(r) - QRegion(r.adjusted(2, 2, -2, -2)));
     const bool enabled = opt->state & QStyle::State_Enabled;
     const bool active = opt->state & (QStyle::State_MouseOver | QStyle::State_HasFocus);
-    p->setPen(thinPen(enabled && active ? m_accentColor : opt->palette.color(QPalette::Dark)));
+    p->setPen(thinPen(enabled && active ? fieldAccentOutline(opt->palette) : opt->palette.color(QPalette::Dark)));
     p->setBrush(Qt::NoBrush);
     vln_drawRect(p, r);
     p->restore();

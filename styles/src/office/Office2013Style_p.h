@@ -112,6 +112,8 @@ public:
     QColor indicatorMark(const QPalette &palette, bool hoveredEnabled, const QColor &fill) const;
     QColor contextTabColor(const QColor &context) const;
     static QPen thinPen(const QColor &color);
+    // The accent outline of a hovered or focused field, told apart from its resting outline.
+    QColor fieldAccentOutline(const QPalette &palette) const;
     // Six 2x2 dots in a triangle at the rectangle's bottom-right corner.
     static void drawGripDots(QPainter *p, const QRect &rect, const QColor &color);
     static bool backstageVisibleOf(const QWidget *w);

@@ -95,6 +95,15 @@ void Office2016StylePrivate::completeTextRoles(QPalette &palette)
         palette.setColor(g, QPalette::HighlightedText,
                 vln_readableOn(palette.color(g, QPalette::HighlightedText), palette.color(g, QPalette::Highlight)));
     }
+    // The disabled group gives the selection and its text one grey: disabled selected text is then
+    // halfway between the enabled selected text and the disabled selection, dim but there.
+    const QColor selection = palette.color(QPalette::Disabled, QPalette::Highlight);
+    if (vln_contrastRatio(palette.color(QPalette::Disabled, QPalette::HighlightedText), selection) < 1.5) {
+        const QColor enabled = palette.color(QPalette::Active, QPalette::HighlightedText);
+        const QColor half((enabled.red() + selection.red()) / 2, (enabled.green() + selection.green()) / 2,
+                (enabled.blue() + selection.blue()) / 2);
+        palette.setColor(QPalette::Disabled, QPalette::HighlightedText, vln_standOut(half, selection, 2.0));
+    }
 }
 
 QMap<QString, QPalette> Office2016StylePrivate::getPaletteList() const

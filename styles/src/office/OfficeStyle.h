@@ -16,8 +16,9 @@ class VORLIN_STYLE_EXPORT OfficeStyle : public CommonStyle
     Q_PROPERTY(bool activeTabAccented READ isActiveTabAccented WRITE setActiveTabAccented)
     Q_PROPERTY(bool ignoreMDIWindowTitle READ isMDIWindowTitleIgnored WRITE setMDIWindowTitleIgnored)
 public:
-    enum AccentColor { Blue = 0, DarkRed, Green, Lime, Magenta, Orange, Pink, Purple, Red, Teal };
-    enum OfficePopupDecoration {
+    // Fixed underlying type: callers may hand in any int (values outside the table mean Blue).
+    enum AccentColor : int { Blue = 0, DarkRed, Green, Lime, Magenta, Orange, Pink, Purple, Red, Teal };
+    enum OfficePopupDecoration : int {
         SystemDecoration = 0,
         CompatibleDecoration = 1,
         FlatDecoration = 2,

@@ -4,7 +4,9 @@
 #include "visualstudio/VisualStudio2019Style_p.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAbstractSlider>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListView>
@@ -233,6 +235,10 @@ void VisualStudio2019Style::polish(QWidget *widget)
 {
     CommonStyle::polish(widget);
     vln_polishViewsAndTabBars(widget);
+    // The configuration asks no hover for buttons and sliders, yet their drawing shows it: without
+    // the attribute the pointer's arrival would not repaint them.
+    if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSlider *>(widget))
+        widget->setAttribute(Qt::WA_Hover);
 }
 
 QPixmap VisualStudio2019Style::standardPixmap(

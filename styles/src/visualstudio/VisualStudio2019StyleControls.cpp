@@ -22,6 +22,13 @@ QPen pen(const QColor &c, double width = 1.0)
     return QPen(QBrush(c), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
+// A state fill that a user can tell from the resting fill: the dark theme's selection grey is all
+// but its button and window grey, and would leave hover and press unseen there.
+QColor visibleOn(const QColor &fill, const QColor &resting, double ratio)
+{
+    return vln_contrastRatio(fill, resting) < 1.12 ? vln_standOut(fill, resting, ratio) : fill;
+}
+
 // Fill, outline and mark colours shared by the check box and the radio button.
 struct IndicatorColors
 {
@@ -40,7 +47,7 @@ IndicatorColors indicatorColors(const QStyleOption *opt)
     const bool hovered = st & QStyle::State_MouseOver;
     const bool sunken = st & QStyle::State_Sunken;
     IndicatorColors c;
-    c.fill = sunken ? D : hovered ? L : W;
+    c.fill = sunken ? visibleOn(D, W, 1.5) : hovered ? visibleOn(L, W, 1.3) : W;
     c.line = enabled && (hovered || sunken) ? D : T;
     if (enabled && hovered)
         c.mark = T.lighter(150);
@@ -283,13 +290,22 @@ bool VisualStudio2019StylePrivate::drawPanelButtonCommand(const QStyleOption *op
     const QPalette &pal = opt->palette;
     const QStyle::State st = opt->state;
     const bool on = st & QStyle::State_On;
+    const QColor button = pal.color(QPalette::Button);
     if (!(st & QStyle::State_Enabled)) {
-        p->fillRect(opt->rect, pal.color(QPalette::Button));
+        p->fillRect(opt->rect, button);
     } else if (!(st & QStyle::State_Sunken)) {
-        const bool lit = st & (QStyle::State_MouseOver | QStyle::State_HasFocus | QStyle::State_On);
-        p->fillRect(opt->rect, pal.color(lit ? QPalette::Highlight : QPalette::Button));
+        const QColor lit = visibleOn(pal.color(QPalette::Highlight), button, 1.3);
+        const bool hovered = st & QStyle::State_MouseOver;
+        const bool marked = st & (QStyle::State_HasFocus | QStyle::State_On);
+        if (hovered && marked) {
+            // focus and check already take the hover fill: hover on top of them goes a step further
+            p->fillRect(opt->rect, vln_standOut(lit, button, vln_contrastRatio(lit, button) * 1.3));
+        } else {
+            p->fillRect(opt->rect, hovered || marked ? lit : button);
+        }
     } else if (!on) {
-        p->fillRect(opt->rect, pal.color(QPalette::Highlight).lighter(80));
+        // pressed goes further than hover, so that the two differ
+        p->fillRect(opt->rect, visibleOn(pal.color(QPalette::Highlight).lighter(80), button, 2.0));
     }
     p->save();
     p->setPen(pen(pal.color(QPalette::Dark)));
@@ -717,7 +733,13 @@ bool VisualStudio2019StylePrivate::drawScrollBarAddSubLine(
         pe = (add != rtl) ? QStyle::PE_IndicatorArrowRight : QStyle::PE_IndicatorArrowLeft;
     else
         pe = add ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowUp;
+    // The arrow pictures have one colour for resting and disabled bars: a disabled bar shows faint arrows.
+    const bool enabled = opt->state & QStyle::State_Enabled;
+    const qreal opacity = p->opacity();
+    if (!enabled)
+        p->setOpacity(opacity * 0.4);
     vln_q_ptr->proxy()->drawPrimitive(pe, opt, p, w);
+    p->setOpacity(opacity);
     return true;
 }
 
@@ -744,7 +766,14 @@ bool VisualStudio2019StylePrivate::drawScrollBarSlider(const QStyleOption *opt, 
     QPalette::ColorRole role = QPalette::Light;
     if (enabled && active)
         role = (opt->state & QStyle::State_Sunken) ? QPalette::Dark : QPalette::Mid;
-    p->fillRect(r, opt->palette.color(role));
+    QColor fill = opt->palette.color(role);
+    if (!enabled) {
+        // A disabled bar's thumb fades halfway into the track, so that it reads as disabled.
+        const QColor track = opt->palette.color(QPalette::Shadow);
+        fill = QColor((fill.red() + track.red()) / 2, (fill.green() + track.green()) / 2,
+                (fill.blue() + track.blue()) / 2);
+    }
+    p->fillRect(r, fill);
     return true;
 }
 
