@@ -6,6 +6,7 @@
 #include "dcstyle/StyleObjectTreeEx_p.h"
 #include "design/StyleComponent_p.h"
 #include "design/StyleObjectTheme_p.h"
+#include "design/StyleShape_p.h"
 
 VORLIN_USE_NAMESPACE
 using namespace dc;
@@ -328,6 +329,17 @@ void tst_DCStyleResource::sizes()
     QCOMPARE(res->sizeFromContents(nullptr, QSizeF(7, 8)), QSizeF(7, 8));
     QCOMPARE(res->sizeFromContents(dial, QSizeF(7, 8)), res->componentSize(dial));
     QCOMPARE(res->componentSize(nullptr), QSizeF(-1, -1));
+
+    // A content part with a minimum height keeps the component at least that high for short contents.
+    StyleComponent *button = instance("Qt / PushButton");
+    auto *frame = asStyleShape(res->findPart(button, QStringLiteral("[ContentFrame]")));
+    QVERIFY(frame);
+    const QSizeF atMinimum = res->sizeFromContents(button, QSizeF(50, 30));
+    const QSizeF tall = res->sizeFromContents(button, QSizeF(50, 40));
+    QVERIFY(res->sizeFromContents(button, QSizeF(50, 10)).height() < atMinimum.height());
+    frame->setMinimumSize(QSizeF(0, 30));
+    QCOMPARE(res->sizeFromContents(button, QSizeF(50, 10)), atMinimum);
+    QCOMPARE(res->sizeFromContents(button, QSizeF(50, 40)), tall);
 }
 
 QTEST_MAIN(tst_DCStyleResource)

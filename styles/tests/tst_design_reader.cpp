@@ -151,8 +151,11 @@ void tst_DesignReader::errorMessage()
     QCOMPARE(StyleObjectReader::errorMessage(StyleObjectReader::FileNotFound, QStringLiteral("a.design"),
                                              QStringLiteral("ignored")),
              QStringLiteral("Error: 1. File not found: a.design\r\n"));
+    // A code past the list takes the first template and is still shown as given.
     QCOMPARE(StyleObjectReader::errorMessage(StyleObjectReader::ErrorCode(9), QStringLiteral("x")),
-             QStringLiteral("Error: 0. Data invalid - x\r\n"));
+             QStringLiteral("Error: 9. Data invalid - x\r\n"));
+    QCOMPARE(StyleObjectReader::errorMessage(StyleObjectReader::DataInvalid, QStringLiteral("y")),
+             QStringLiteral("Error: 0. Data invalid - y\r\n"));
 }
 
 void tst_DesignReader::sampleThemes()

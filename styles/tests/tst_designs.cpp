@@ -7,12 +7,14 @@
 #include "../tools/design2fi/DesignEncoding.h"
 #include "dcstyle/DCStyleDrawRequest_p.h"
 #include "dcstyle/DCStyleResource_p.h"
+#include "dcstyle/DCStyle_p.h"
 #include "dcstyle/StyleObjectTreeEx_p.h"
 #include "design/StyleComponent_p.h"
 #include "design/StyleObjectReader_p.h"
 #include "design/StyleObjectTheme_p.h"
 #include "design/StyleObjectTree_p.h"
 #include "design/StyleShape_p.h"
+#include "dpi/DPIHelper_p.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -144,6 +146,8 @@ private slots:
     void widgetPixels_data();
     void widgetPixels();
     void itemColourShows();
+    void typeRampAndHeights_data();
+    void typeRampAndHeights();
     void gallery();
     void menuBarShowsItems();
 
@@ -351,7 +355,7 @@ void tst_Designs::componentNames_data()
         { "Qt / GroupBox", true, true }, { "Qt / Panel", true, true }, { "Qt / StyledPanel", true, true },
         { "Qt / StackedPanel", true, true }, { "Qt / ScrollArea", true, true }, { "Qt / TableView", true, true },
         { "Qt / ListView", true, true }, { "Qt / Label", true, true }, { "Qt / Dialog", true, true },
-        { "Qt / ToolTip", false, true }, { "Qt / StatusBar", true, true }, { "Qt / StatusBarItem", true, true },
+        { "Qt / ToolTip", true, true }, { "Qt / StatusBar", true, true }, { "Qt / StatusBarItem", true, true },
         { "Qt / Splitter", true, true }, { "Qt / SizeGrip", false, true }, { "Qt / RubberBand", true, true },
         { "Qt / DockWidgetTitleBar", true, true }, { "Qt / DockWidgetFrame", true, true },
         { "Qt / MainWindow", true, true }, { "Qt / Window-MDI", true, true }, { "Qt / MDIControls", true, true },
@@ -564,7 +568,8 @@ void tst_Designs::layoutKeepsParts_data()
                                              << QRectF(0, 380, 20, 20);
     QTest::newRow("scroll groove between") << "Qt / ScrollBar" << QSizeF(20, 400) << "[Groove]"
                                            << QRectF(0, 20, 20, 360);
-    QTest::newRow("spin up at the right") << "Qt / SpinBox" << QSizeF(240, 40) << "[Up]" << QRectF(202, 3, 34, 17);
+    // The arrows keep the height each design gives them (a negative height is not compared).
+    QTest::newRow("spin up at the right") << "Qt / SpinBox" << QSizeF(240, 40) << "[Up]" << QRectF(202, 3, 34, -1);
     QTest::newRow("title bar on top") << "Qt / MainWindow" << QSizeF(800, 600) << "[TitleBar]"
                                       << QRectF(0, 0, 800, 40);
     QTest::newRow("close button at the right") << "Qt / MainWindow" << QSizeF(800, 600) << "[Close]"
@@ -578,7 +583,7 @@ void tst_Designs::popupsLeaveRoomForTheirShadow()
     // A popup's visible surface sits inside the popup with room for its drop shadow all round,
     // and its content inside the surface.
     for (const Design &d : designs) {
-        for (const QString name : { QStringLiteral("Qt / Menu"), QStringLiteral("Qt / ToolTip") }) {
+        for (const QString &name : { QStringLiteral("Qt / Menu"), QStringLiteral("Qt / ToolTip") }) {
             StyleComponent *c = instance(QLatin1String(d.key), name);
             if (!c)
                 continue;
@@ -612,7 +617,7 @@ void tst_Designs::layoutKeepsParts()
         const QRectF got = res->partRectDeep(c, part);
         const auto near = [](double a, double b) { return std::abs(a - b) < 0.01; };
         QVERIFY2(near(got.x(), expected.x()) && near(got.y(), expected.y()) && near(got.width(), expected.width())
-                         && near(got.height(), expected.height()),
+                         && (expected.height() < 0 || near(got.height(), expected.height())),
                  qPrintable(QStringLiteral("%1 %2 in %3: (%4, %5, %6 x %7)")
                                     .arg(name, part, QLatin1String(d.key))
                                     .arg(got.x())
@@ -1098,6 +1103,95 @@ void tst_Designs::itemColourShows()
     QVERIFY2(std::abs(got.red() - item.red()) <= 8 && std::abs(got.green() - item.green()) <= 8
                      && std::abs(got.blue() - item.blue()) <= 8,
              qPrintable(got.name()));
+#endif
+}
+
+void tst_Designs::typeRampAndHeights_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<double>("body");     // points of the body text
+    QTest::addColumn<double>("caption");  // points of captions under icons and progress labels
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<int>("menuItem");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("tab");
+    // Pixels at 96 DPI; a design pixel is 0.8 pixel and a pixel 0.75 point, so the
+    // design's 18, 15 and 14 pixel fonts are 10.8, 9 and 8.4 points.
+    QTest::newRow("WindowsUI") << "WindowsUI Light" << 10.8 << 9.0 << 32 << 32 << 32 << 32 << 36;
+    QTest::newRow("Microsoft365") << "Microsoft365 Light" << 9.0 << 8.4 << 26 << 26 << 28 << 24 << 30;
+}
+
+void tst_Designs::typeRampAndHeights()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(double, body);
+    QFETCH(double, caption);
+    QFETCH(int, button);
+    QFETCH(int, edit);
+    QFETCH(int, menuItem);
+    QFETCH(int, item);
+    QFETCH(int, tab);
+    vln_setDPIOverride(96);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    struct Peek : CommonStyle
+    {
+        static DCStylePrivate *d(CommonStyle *style)
+        {
+            return static_cast<DCStylePrivate *>(style->*(&Peek::vln_d_ptr));
+        }
+    };
+    DCStylePrivate *d = Peek::d(s.get());
+    // The class fonts an application style installs; a class without one keeps the application's.
+    const QMap<QString, QFont> fonts = d->getFontList();
+    const auto classFont = [&](const char *name) { return fonts.value(QLatin1String(name), QApplication::font()); };
+    QCOMPARE(classFont("QPushButton").pointSizeF(), body);
+    QCOMPARE(classFont("QMenu").pointSizeF(), body);
+    QCOMPARE(classFont("QProgressBar").pointSizeF(), caption);
+
+    // A control keeps its designed height with the text of its class, and grows for a taller one.
+    const auto check = [&](QWidget *w, const char *cls, int expected, const std::function<int()> &height) {
+        std::unique_ptr<QWidget> owner(w);
+        applyStyle(w, s.get());
+        w->setFont(classFont(cls));
+        w->ensurePolished();
+        QCOMPARE(height(), expected);
+        QFont tall = classFont(cls);
+        tall.setPointSizeF(tall.pointSizeF() * 3);
+        w->setFont(tall);
+        QVERIFY2(height() > expected, cls);
+    };
+    auto *push = new QPushButton(QStringLiteral("OK"));
+    check(push, "QPushButton", button, [push] { return push->sizeHint().height(); });
+    auto *combo = new QComboBox;
+    combo->addItem(QStringLiteral("Item"));
+    check(combo, "QComboBox", edit, [combo] { return combo->sizeHint().height(); });
+    auto *menu = new QMenu;
+    QAction *action = menu->addAction(QStringLiteral("Open"));
+    check(menu, "QMenu", menuItem, [menu, action] {
+        menu->setActiveAction(nullptr);
+        menu->adjustSize();
+        return menu->actionGeometry(action).height();
+    });
+    auto *list = new QListWidget;
+    list->addItem(QStringLiteral("Item"));
+    check(list, "QAbstractItemView", item, [list] { return list->sizeHintForRow(0); });
+    auto *bar = new QTabBar;
+    bar->addTab(QStringLiteral("Tab"));
+    check(bar, "QTabBar", tab, [bar] { return bar->tabRect(0).height(); });
+    // Line edits and spin boxes are as high as their component.
+    QLineEdit line;
+    applyStyle(&line, s.get());
+    line.setFont(classFont("QLineEdit"));
+    QCOMPARE(line.sizeHint().height(), edit);
+    QSpinBox spin;
+    applyStyle(&spin, s.get());
+    spin.setFont(classFont("QAbstractSpinBox"));
+    QCOMPARE(spin.sizeHint().height(), edit);
+    vln_setDPIOverride(0);
 #endif
 }
 

@@ -130,8 +130,7 @@ QString StyleObjectReader::errorMessage(ErrorCode code, const QString &first, co
     QString message = errorTemplate(code).arg(first);
     if (!second.isEmpty() && message.contains(QLatin1String("%2")))
         message = message.arg(second);
-    const int shown = code >= 1 && code <= 7 ? int(code) : 0;
-    return QStringLiteral("Error: %1. %2").arg(shown).arg(message) + QLatin1String("\r\n");
+    return QStringLiteral("Error: %1. %2").arg(int(code)).arg(message) + QLatin1String("\r\n");
 }
 
 void StyleObjectReader::appendError(ErrorCode code, const QString &first, const QString &second)

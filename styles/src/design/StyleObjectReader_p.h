@@ -95,7 +95,8 @@ class DC_EXPORT StyleObjectReader : public IStyleObjectReader
 {
 public:
     enum Format { UnknownFormat = 0, XmlFormat = 1, FastInfosetFormat = 2, ZipFormat = 3 };
-    enum ErrorCode {
+    // Callers may pass codes past the list; an int base keeps those values defined.
+    enum ErrorCode : int {
         DataInvalid = 0,
         FileNotFound = 1,
         UnknownFileFormat = 2,

@@ -377,6 +377,8 @@ QRectF StyleShape::geometryInParent(StyleShape *shape, const QSizeF &size)
         s.setWidth(shape->m_canonical.width - shape->m_margins.left() - shape->m_margins.right());
     if (s.height() <= 0)
         s.setHeight(shape->m_canonical.height - shape->m_margins.top() - shape->m_margins.bottom());
+    // The layout never makes a shape smaller than its minimum, so neither does the measure.
+    s = s.expandedTo(shape->m_minimumSize);
     StyleObjectLayout *layout = layoutOf(owner, true);
     if (!layout)
         return frameRectOf(owner);

@@ -171,6 +171,10 @@ FLAVOURS = {
         "shadow": (16, 0, 6),    # soft, deep popup shadow: blur, x, y
         "title": "Window / Title",
         "core": "",
+        # Type ramp in whole design pixels (fonts take whole pixels), control heights in
+        # device pixels at 96 DPI: roomy controls.
+        "type": {"body": 18, "caption": 15},
+        "heights": {"button": 32, "edit": 32, "menu_item": 32, "item": 32, "tab": 36},
     },
     "Microsoft365": {
         "file": "Microsoft365/Microsoft365Style.design",
@@ -188,11 +192,20 @@ FLAVOURS = {
         "shadow": (10, 0, 3),    # short, close popup shadow
         "title": "Palette / Window / Active",
         "core": "Core / ",
+        # Dense documents-and-ribbon look: a smaller ramp and shorter controls.
+        "type": {"body": 15, "caption": 14},
+        "heights": {"button": 26, "edit": 26, "menu_item": 28, "item": 24, "tab": 30},
     },
 }
 
-FONT_SIZE = 17.5          # design pixels: 14 device pixels at the styles' scale 0.8
-SMALL_FONT_SIZE = 15.0
+# The styles draw a design unit at 0.8 pixel at 96 DPI.
+UNIT = 0.8
+FONT_SIZE = "body"        # names in the flavour's type ramp
+SMALL_FONT_SIZE = "caption"
+
+
+def units(pixels):
+    return pixels / UNIT
 
 
 class Design:
@@ -219,6 +232,13 @@ class Design:
         light, dark = light_colors(self.f), dark_colors(self.f)
         for name in light:
             self.define(name, [light[name], dark[name]])
+
+    def font_size(self, size):
+        """A type ramp name or a size in design units."""
+        return self.f["type"][size] if isinstance(size, str) else size
+
+    def height(self, control):
+        return units(self.f["heights"][control])
 
     def define(self, name, values):
         self.colors[name] = uid(self.key, "color", name)
@@ -300,11 +320,13 @@ def radii(r):
 
 
 def rect(d, name, box, area, anchors, fill=None, stroke=None, radius=0, stroke_width=1.0,
-         visible=True, opacity=None, shadow=False, **extra):
+         visible=True, opacity=None, shadow=False, min_h=None, **extra):
     attrs = {"name": name} if name else {}
     attrs.update(place(box, area, anchors, extra.pop("align", None), extra.pop("spacing", None)))
     attrs.update({"width": box[2], "height": box[3]})
     attrs.update(radii(radius))
+    if min_h:
+        attrs["minimumHeight"] = min_h
     if not visible:
         attrs["visible"] = "false"
     d.count += 1
@@ -340,12 +362,15 @@ def path(d, name, box, area, anchors, points, stroke, width=1.5, closed=False, f
 
 
 def text(d, name, box, area, anchors, content="", color="Palette / ButtonText / Active",
-         align="left|vcenter", size=FONT_SIZE, weight=None, visible=True, frame="Area", **extra):
+         align="left|vcenter", size=FONT_SIZE, weight=None, visible=True, frame="Area", min_h=None, **extra):
     attrs = {"name": name}
     attrs.update(place(box, area, anchors, extra.pop("align_dock", None)))
+    # A control keeps its designed height however short its text measures.
+    if min_h:
+        attrs["minimumHeight"] = min_h
     if not visible:
         attrs["visible"] = "false"
-    font = {"size": size}
+    font = {"size": d.font_size(size)}
     if weight:
         font["weight"] = weight
     d.count += 1
@@ -493,7 +518,7 @@ def focus_rect(d, size, radius, inset=0, visible=False):
 def push_button(d, name, variant):
     """Push and command buttons; variant "", "accent" or "flat"."""
     command = "CommandButton" in name
-    size = (220, 60) if command else (120, 40)
+    size = (220, 60) if command else (120, d.height("button"))
     W, H = size
     r = d.f["radius"]
     states = []
@@ -521,12 +546,12 @@ def push_button(d, name, variant):
             kids.append(text(d, "[:description]", (48, 30, W - 62, 20), size, "ltrb", "",
                              "Text / Secondary" if not accent else tcol, "left|top", SMALL_FONT_SIZE))
         else:
-            kids.append(rect(d, "[ContentFrame]", (12, 5, W - 24, H - 10), size, FILL))
-            kids.append(group(d, "[Icon]", (12, 10, 20, 20), size, "lwh", [
+            kids.append(rect(d, "[ContentFrame]", (12, 5, W - 24, H - 10), size, FILL, min_h=H - 10))
+            kids.append(group(d, "[Icon]", (12, (H - 20) / 2.0, 20, 20), size, "lwh", [
                 rect(d, "[:icon]", (0, 0, 20, 20), (20, 20), FILL)], visible=False))
             kids.append(text(d, "[:text]", (12, 5, W - 24, H - 10), size, FILL, "Button",
                              tcol, "hcenter|vcenter"))
-            kids.append(chevron(d, "[MenuArrow]", (W - 24, 15, 10, 10), size, "rwh", "down", tcol,
+            kids.append(chevron(d, "[MenuArrow]", (W - 24, (H - 10) / 2.0, 10, 10), size, "rwh", "down", tcol,
                                 visible=False))
             kids.append(rect(d, "[CheckIndicator]", (0, 0, 0, 0), size, "ltwh", visible=False))
         if tint:
@@ -619,7 +644,7 @@ def toggle_switch(d, name, text_left):
 
 
 def line_edit(d, name, flat):
-    size = (200, 40)
+    size = (200, d.height("edit"))
     W, H = size
     r = d.f["radius"]
     states = []
@@ -703,7 +728,7 @@ def glyph_box(extent=10, double=False):
 
 
 def spin_box(d, name):
-    size = (160, 40)
+    size = (160, d.height("edit"))
     W, H = size
     r = d.f["radius"]
     states = []
@@ -722,7 +747,7 @@ def spin_box(d, name):
 
 
 def combo_box(d, name):
-    size = (200, 40)
+    size = (200, d.height("edit"))
     W, H = size
     r = d.f["radius"]
     states = []
@@ -733,9 +758,9 @@ def combo_box(d, name):
         kids = [
             row(d, "Row", (4, 0, W - 4, H), size, H, left=[
                 (30, lambda b, a, an, dk: docked(group(d, "[Icon]", b, a, an, [
-                    rect(d, "[:icon]", (6, 10, 20, 20), (30, H), CENTER)]), dk)),
+                    rect(d, "[:icon]", (6, (H - 20) / 2.0, 20, 20), (30, H), CENTER)]), dk)),
             ], center=lambda b, a, an, dk: group(d, "[Text]", b, a, an, [
-                text(d, "[:text]", (6, 4, b[2] - 6, H - 8), (b[2], H), FILL, "Item", tcol)]),
+                text(d, "[:text]", (6, 4, b[2] - 6, H - 8), (b[2], H), FILL, "Item", tcol, min_h=H - 8)]),
                 right=[(36, lambda b, a, an, dk: docked(
                     sub_button(d, "[MenuArrow]", b, a, an, glyph_chevron("down", 10)), dk))]),
             rect(d, "[Focus]", (1, H - 2, W - 2, 2), size, "lrbh", "Accent / Fill", radius=(0, 0, r, r),
@@ -843,7 +868,7 @@ def progress_bar(d, name, lite):
 
 
 def tab(d, name, ribbon=False, contextual=False):
-    size = (120, 44) if not ribbon else (90, 40)
+    size = (120, d.height("tab")) if not ribbon else (90, 40)
     W, H = size
     r = d.f["radius"]
     states = []
@@ -865,7 +890,7 @@ def tab(d, name, ribbon=False, contextual=False):
                     rect(d, "[:icon]", (2, (H - 4 - 18) / 2.0, 18, 18), (24, H - 4), CENTER)]), dk)),
             ], center=lambda b, a, an, dk: group(d, "Label", b, a, an, [
                 text(d, "[:text]", (8, 0, b[2] - 16, b[3]), (b[2], b[3]), FILL, "Tab", tcol, "hcenter|vcenter",
-                     weight="Semibold" if sel else None)]),
+                     weight="Semibold" if sel else None, min_h=None if ribbon else b[3])]),
                 right=[(24, lambda b, a, an, dk: docked(group(d, "[Close]", b, a, an, [
                     sub_button(d, "[Close]", (1, (H - 4 - 22) / 2.0, 22, 22), (24, H - 4), CENTER,
                                glyph_cross(8), radius=4)]), dk))]),
@@ -960,7 +985,7 @@ def docked(element, dock):
 
 
 def menu_item(d, name):
-    size = (240, 40)
+    size = (240, d.height("menu_item"))
     W, H = size
     r = d.f["radius"]
     states = []
@@ -969,17 +994,18 @@ def menu_item(d, name):
         tcol = text_color(s, "WindowText")
         kids = [row(d, "Row", (6, 0, W - 16, H), size, H, left=[
             (28, lambda b, a, an, dk: docked(group(d, "[CheckIndicator]", b, a, an, [
-                path(d, "Mark", (8, 14, 12, 12), (28, H), CENTER, scaled(CHECK_MARK, 1.2), tcol, 1.6,
+                path(d, "Mark", (8, (H - 12) / 2.0, 12, 12), (28, H), CENTER, scaled(CHECK_MARK, 1.2), tcol, 1.6,
                      visible=on)]), dk)),
             (30, lambda b, a, an, dk: docked(group(d, "[Icon]", b, a, an, [
-                rect(d, "[:icon]", (3, 10, 20, 20), (30, H), CENTER)]), dk)),
+                rect(d, "[:icon]", (3, (H - 20) / 2.0, 20, 20), (30, H), CENTER)]), dk)),
         ], center=lambda b, a, an, dk: group(d, "Label", b, a, an, [
-            text(d, "[:text]", (0, 9, b[2], H - 18), (b[2], H), FILL, "Item\tCtrl+I", tcol, "left|vcenter")]),
+            text(d, "[:text]", (0, 8, b[2], H - 16), (b[2], H), FILL, "Item\tCtrl+I", tcol, "left|vcenter",
+                 min_h=H - 16)]),
             right=[
             (8, lambda b, a, an, dk: docked(group(d, "[Default]", b, a, an, [
-                ellipse(d, "Dot", (0, 17, 6, 6), (8, H), CENTER, "Accent / Fill")]), dk)),
+                ellipse(d, "Dot", (0, (H - 6) / 2.0, 6, 6), (8, H), CENTER, "Accent / Fill")]), dk)),
             (30, lambda b, a, an, dk: docked(group(d, "[MenuArrow]", b, a, an, [
-                chevron(d, "Glyph", (10, 15, 10, 10), (30, H), CENTER, "right", tcol)]), dk)),
+                chevron(d, "Glyph", (10, (H - 10) / 2.0, 10, 10), (30, H), CENTER, "right", tcol)]), dk)),
         ])]
         states.append(state(d, s, size, kids, "Subtle / Hover" if kw(s, "Hover") else None, None, r,
                             active=s == "Default"))
@@ -1060,7 +1086,7 @@ def header_section(d, name):
 
 
 def item(d, name, card=False, row_only=False):
-    size = (200, 60) if card else (200, 36)
+    size = (200, 60) if card else (200, d.height("item"))
     W, H = size
     r = d.f["radius"]
     states = []
@@ -1093,7 +1119,7 @@ def item(d, name, card=False, row_only=False):
                 (28, lambda b, a, an, dk: docked(group(d, "[Icon]", b, a, an, [
                     rect(d, "[:icon]", (2, (H - 20) / 2.0, 20, 20), (28, H), CENTER)]), dk)),
             ], center=lambda b, a, an, dk: group(d, "[Text]", b, a, an, [
-                text(d, "[:text]", (0, 0, b[2], H), (b[2], H), FILL, "Item", tcol, "left|vcenter")])))
+                text(d, "[:text]", (0, 0, b[2], H), (b[2], H), FILL, "Item", tcol, "left|vcenter", min_h=H)])))
         hover = "Subtle / Hover" if kw(s, "Hover") and not sel else None
         states.append(state(d, s, size, kids, hover, None, 0 if row_only else r, active=s == "Default"))
     return component(d, name, size, states)
@@ -1586,8 +1612,8 @@ def build(key):
     add(framed_panel(d, "Qt / ListView", "Palette / Base / Active", "Control / Stroke", 0))
     add(framed_panel(d, "Qt / Label", None, None, 0, inset=0))
     add(framed_panel(d, "Qt / Dialog", "Palette / Window / Active", None, 0, inset=d.f["margin"]))
-    if M:
-        add(tool_tip(d, "Qt / Tooltip"))
+    # Both looks shadow their tool tips as they shadow menus; the second design spells the name its own way.
+    add(tool_tip(d, "Qt / Tooltip" if M else "Qt / ToolTip"))
     add(status_bar(d, "Qt / StatusBar"))
     add(status_bar_item(d, "Qt / StatusBarItem"))
     add(splitter(d, "Qt / Splitter"))
@@ -1633,7 +1659,7 @@ def document(d, comps):
     font = E("Font", {"uid": uid(d.key, "font", "Application"), "name": "Application", "count": 2})
     for role_color in ("#ff1b1b1b", "#ffffffff"):
         font.add(E("FontValue", {}, [E("Fill", {"fillType": "solid", "color": role_color}),
-                                     E("Font", {"size": FONT_SIZE, "weight": "Regular"})]))
+                                     E("Font", {"size": d.font_size(FONT_SIZE), "weight": "Regular"})]))
     themes.add(font)
     root = E("Root", {"uuid": "00000000-0000-0000-0000-000000000000"}, [
         E("Children", {}, [
