@@ -283,8 +283,26 @@ void FastInfosetEncoder::writeNonIdentifyingLiteral(const QString &text, bool ad
         if (m_fill + 2 + 3 * n > m_output.size())
             flushBuffer();
         uchar *const at = reinterpret_cast<uchar *>(m_output.data()) + m_fill;
-        const int length = toUtf8(text, at + 2);
         const quint8 bits = addToTable ? 0x40 : 0x00;
+        // Most short values are printable ASCII: their length is known before they are written.
+        const char16_t *const in = reinterpret_cast<const char16_t *>(text.constData());
+        bool outside = false;
+        for (qsizetype i = 0; i < n; ++i)
+            outside |= (in[i] < 0x20) | (in[i] > 0x7F);
+        if (!outside && n > 0) {
+            const int head = n <= 8 ? 1 : 2;
+            if (head == 1) {
+                at[0] = bits | quint8(n - 1);
+            } else {
+                at[0] = bits | 0x08;
+                at[1] = quint8(n - 9);
+            }
+            for (qsizetype i = 0; i < n; ++i)
+                at[head + i] = uchar(in[i]);
+            m_fill += head + int(n);
+            return;
+        }
+        const int length = toUtf8(text, at + 2);
         if (length <= 8) {
             at[0] = bits | quint8(length - 1);
             std::memmove(at + 1, at + 2, size_t(length));
