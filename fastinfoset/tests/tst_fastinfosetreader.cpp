@@ -1,6 +1,7 @@
 #include <VorlinFastInfoset/FastInfosetException.h>
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
 #include <VorlinFastInfoset/FastInfosetStreamWriter.h>
+#include "reader/FastInfosetStreamReader_p.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QRandomGenerator>
@@ -959,6 +960,151 @@ private slots:
         QCOMPARE(e, elements);
         for (const auto &[element, attributes] : std::as_const(kept))
             check(attributes, element);
+    }
+
+    // Every value form an attribute may take after a name given by index, read from a buffer (the
+    // reader takes most of them in its run over the attributes) and one octet at a time (never in
+    // that run), and with the attribute lists built byte by byte or through Qt. The table holds
+    // "0", "1", ... at the positions of those numbers, from the elements before the probe.
+    void attributeValueForms_data()
+    {
+        QTest::addColumn<int>("tableValues");
+        QTest::addColumn<QByteArray>("vOctets");
+        QTest::addColumn<QString>("v");
+        QTest::addColumn<QByteArray>("wOctets");
+        QTest::addColumn<QString>("w");
+        QTest::newRow("one-octet and two-octet indices") << 70 << hex("83") << "3" << hex("C0 05") << "69";
+        QTest::newRow("first two-octet index") << 70 << hex("C0 00") << "64" << hex("80") << "0";
+        QTest::newRow("three-octet indices") << 8300 << hex("E0 00 00") << "8256" << hex("E0 00 2B") << "8299";
+        // w names the entry v has just added.
+        QTest::newRow("literal added, then by index") << 1 << hex("41'ab'") << "ab" << hex("81") << "ab";
+        QTest::newRow("literals outside the table") << 1 << hex("02'xyz'") << "xyz" << hex("00'q'") << "q";
+        QTest::newRow("nine and sixteen octets")
+                << 1 << hex("08 00'123456789'") << "123456789" << hex("48 07'0123456789abcdef'")
+                << "0123456789abcdef";
+        QTest::newRow("seventeen octets") << 1 << hex("08 08'0123456789abcdefg'") << "0123456789abcdefg"
+                                          << hex("80") << "0";
+        QTest::newRow("beyond ASCII") << 1 << hex("01 C3A9") << QStringLiteral("\u00e9") << hex("42 E282AC")
+                                      << QStringLiteral("\u20ac");
+        QTest::newRow("tab and line feed") << 1 << hex("02 610962") << "a\tb" << hex("41 0A0A") << "\n\n";
+    }
+    void attributeValueForms()
+    {
+        QFETCH(int, tableValues);
+        QFETCH(QByteArray, vOctets);
+        QFETCH(QString, v);
+        QFETCH(QByteArray, wOctets);
+        QFETCH(QString, w);
+        // Root "r"; the first "e" adds "0" for v and leaves w empty, so names v and w are indices 0
+        // and 1 and element "e" is index 1; the next elements add "1", "2", ...
+        QByteArray bytes = hex("E0000001 00 3C00'r' 7C00'e' 7800'v' 40'0' 7800'w' FF F0 F0");
+        for (int i = 1; i < tableValues; ++i) {
+            const QByteArray digits = QByteArray::number(i);
+            bytes += hex("41 00") + char(0x40 | (digits.size() - 1)) + digits + hex("F0 F0");
+        }
+        bytes += hex("41 00") + vOctets + hex("01") + wOctets + hex("F0 F0");
+        bytes += hex("41 00 80 F0 F0 F0 F0"); // one more element after the probe, then the ends
+        for (const bool publicApi : {false, true}) {
+            FastInfosetStreamReaderPrivate::setQtLayoutAllowed(!publicApi);
+            for (const int step : {0, 1}) {
+                const std::unique_ptr<QIODevice> in = source(bytes, step);
+                FastInfosetStreamReader r(in.get());
+                int elements = 0;
+                QXmlStreamAttributes probe;
+                while (!r.atEnd()) {
+                    if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("e")) {
+                        if (++elements == tableValues + 1)
+                            probe = r.attributes();
+                    }
+                }
+                QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+                QCOMPARE(elements, tableValues + 2);
+                QCOMPARE(probe.size(), 2);
+                QCOMPARE(probe.at(0).name(), QLatin1String("v"));
+                QCOMPARE(probe.at(0).value(), v);
+                QCOMPARE(probe.at(1).name(), QLatin1String("w"));
+                QCOMPARE(probe.at(1).value(), w);
+            }
+        }
+        FastInfosetStreamReaderPrivate::setQtLayoutAllowed(true);
+    }
+
+    // An index past the values added so far is refused, whichever form it takes.
+    void attributeValueIndexPastTheTable_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("one octet") << hex("81");
+        QTest::newRow("two octets") << hex("C0 00");
+        QTest::newRow("three octets") << hex("E0 00 00");
+    }
+    void attributeValueIndexPastTheTable()
+    {
+        QFETCH(QByteArray, value);
+        const QByteArray bytes = hex("E0000001 00 3C00'r' 7C00'e' 7800'v' 40'0' F0 F0 41 00")
+                + value + hex("F0 F0 F0 F0")
+                + QByteArray(32, '\0'); // octets behind, as the reader's run looks ahead
+        const Reading r = readAll(bytes);
+        QCOMPARE(r.message, QStringLiteral("FastInfoset::ErrorCode: Illegal state when decoding AII value."));
+    }
+
+    // Short values outside the table live in a block the reader reuses from element to element:
+    // lists the caller keeps hold their own values, lists dropped at once see each element's.
+    void literalValuesOutsideTheTable_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<bool>("publicApi");
+        QTest::addColumn<int>("step");
+        QTest::newRow("lists dropped") << false << false << 0;
+        QTest::newRow("lists kept") << true << false << 0;
+        QTest::newRow("every other list kept") << true << false << 2;
+        QTest::newRow("through Qt, lists kept") << true << true << 0;
+        QTest::newRow("one octet at a time, lists kept") << true << false << 1;
+    }
+    void literalValuesOutsideTheTable()
+    {
+        QFETCH(bool, keep);
+        QFETCH(bool, publicApi);
+        QFETCH(int, step);
+        auto value = [](int element, int attribute) {
+            return QByteArray::number(element * 7 + attribute).rightJustified(attribute + 4, 'x');
+        };
+        // Enough elements that the values of all of them overflow one block many times.
+        const int count = 3000;
+        QByteArray bytes = hex("E0000001 00 3C00'r' 7C00'e' 7800'a' FF 7800'b' FF 7800'c' FF F0 F0");
+        for (int i = 0; i < count; ++i) {
+            bytes += hex("41");
+            for (int a = 0; a < 3; ++a) {
+                const QByteArray text = value(i, a);
+                bytes += QByteArray(1, char(a)) + char(text.size() - 1) + text; // name index a, literal not added
+            }
+            bytes += hex("F0 F0");
+        }
+        bytes += hex("F0 F0");
+        FastInfosetStreamReaderPrivate::setQtLayoutAllowed(!publicApi);
+        const std::unique_ptr<QIODevice> in = source(bytes, step == 1 ? 1 : 0);
+        FastInfosetStreamReader r(in.get());
+        QList<QPair<int, QXmlStreamAttributes>> kept;
+        int i = -1;
+        const QString names[3] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1String("e"))
+                continue;
+            if (i++ < 0)
+                continue;
+            const QXmlStreamAttributes attributes = r.attributes();
+            QCOMPARE(attributes.size(), 3);
+            for (int a = 0; a < 3; ++a)
+                QCOMPARE(attributes.value(names[a]), QLatin1String(value(i - 1, a)));
+            if (keep && (step != 2 || i % 2))
+                kept.append({i - 1, attributes});
+        }
+        FastInfosetStreamReaderPrivate::setQtLayoutAllowed(true);
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(i, count);
+        for (const auto &[element, attributes] : std::as_const(kept)) {
+            for (int a = 0; a < 3; ++a)
+                QCOMPARE(attributes.value(names[a]), QLatin1String(value(element, a)));
+        }
     }
 
     // An attribute written with an empty value is present: callers ask hasAttribute, and

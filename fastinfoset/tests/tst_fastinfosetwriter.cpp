@@ -174,6 +174,73 @@ private slots:
         QCOMPARE(bytes.toHex(' '), expected.toHex(' '));
     }
 
+    // An attribute value's literal and its length form, at the bounds of the one-octet and
+    // next-octet lengths, within and beyond ASCII; values of 32 characters and more are not added.
+    void attributeLiteralOctets_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("octets");
+        auto times = [](const QByteArray &unit, int n) { return unit.repeated(n); };
+        QTest::newRow("eight ASCII") << "12345678" << hex("47") + "12345678";
+        QTest::newRow("nine ASCII") << "123456789" << hex("48 00") + "123456789";
+        QTest::newRow("two octets for one character") << QStringLiteral("\u00e9") << hex("41 C3A9");
+        QTest::newRow("nine octets for three characters")
+                << QStringLiteral("\u20ac\u20ac\u20ac") << hex("48 00") + times(hex("E282AC"), 3);
+        QTest::newRow("tab inside") << "a\tb" << hex("42 610962");
+        QTest::newRow("line feed alone") << "\n" << hex("40 0A");
+        QTest::newRow("40 ASCII, not added") << QString(40, QLatin1Char('x')) << hex("08 1F") + QByteArray(40, 'x');
+        QTest::newRow("88 ASCII") << QString(88, QLatin1Char('x')) << hex("08 4F") + QByteArray(88, 'x');
+        QTest::newRow("89 ASCII") << QString(89, QLatin1Char('x')) << hex("08 50") + QByteArray(89, 'x');
+        QTest::newRow("176 octets for 88 characters")
+                << QString(88, QChar(0xE9)) << hex("08 A7") + times(hex("C3A9"), 88);
+        QTest::newRow("264 octets, the longest next-octet length")
+                << QString(88, QChar(0x20AC)) << hex("08 FF") + times(hex("E282AC"), 88);
+        QTest::newRow("267 octets take four")
+                << QString(89, QChar(0x20AC)) << hex("0C 00000002") + times(hex("E282AC"), 89);
+        QTest::newRow("surrogate pair") << QStringLiteral("a\U0001F600") << hex("44 61F09F9880");
+    }
+    void attributeLiteralOctets()
+    {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, octets);
+        const QByteArray bytes = written([&](FastInfosetStreamWriter &w) {
+            w.writeStartDocument();
+            w.writeEmptyElement(QStringLiteral("e"));
+            w.writeAttribute(QStringLiteral("v"), value);
+            w.writeEndDocument();
+            QVERIFY2(!w.hasError(), qPrintable(w.errorString()));
+        });
+        QCOMPARE(bytes.toHex(' '), (hex("E0000001 00 7C0065 780076") + octets + hex("FF F0")).toHex(' '));
+    }
+
+    // A character XML does not allow is refused, whatever the value's length, and nothing of the
+    // value reaches the output.
+    void attributeLiteralRefusals_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("short") << QStringLiteral("a\u0001");
+        QTest::newRow("long") << QString(60, QLatin1Char('a')) + QChar(0x1F);
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD800));
+        QTest::newRow("U+FFFE") << QString(QChar(0xFFFE));
+    }
+    void attributeLiteralRefusals()
+    {
+        QFETCH(QString, value);
+        FastInfosetStreamWriter *unused = nullptr;
+        bool failed = false;
+        const QByteArray bytes = written(
+                [&](FastInfosetStreamWriter &w) {
+                    w.writeStartDocument();
+                    w.writeEmptyElement(QStringLiteral("e"));
+                    w.writeAttribute(QStringLiteral("v"), value);
+                    w.writeEndDocument();
+                    failed = w.hasError();
+                },
+                &unused);
+        QVERIFY(failed);
+        QVERIFY(!bytes.contains("aaaa"));
+    }
+
     void secondDocumentStartsFromEmptyTables()
     {
         QByteArray bytes;

@@ -92,19 +92,12 @@ void FastInfosetHash::destroyTable(std::vector<Bucket *> &table)
 
 void *vln_fiTakeBlock(size_t bytes)
 {
-    if (bytes >= BlockPool::LargeEntryBlock) {
-        if (void *block = BlockPool::takeEntries(bytes))
-            return block;
-    }
-    return ::operator new(bytes);
+    return BlockPool::allocate(bytes);
 }
 
 void vln_fiGiveBlock(void *block, size_t bytes)
 {
-    if (bytes >= BlockPool::LargeEntryBlock)
-        BlockPool::giveEntries(block, bytes);
-    else
-        ::operator delete(block);
+    BlockPool::release(block, bytes);
 }
 
 FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity), FreeSlot) { }

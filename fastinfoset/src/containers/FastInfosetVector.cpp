@@ -4,7 +4,12 @@
 
 #include <QtCore/QPair>
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
+#include <new>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -71,12 +76,34 @@ int FastInfosetVector::grownLength(int allocated) const
 // BlockPool
 
 namespace {
+void *allocateFresh(size_t bytes)
+{
+    if (bytes < BlockPool::HugeBlock)
+        return ::operator new(bytes);
+    const size_t rounded = (bytes + BlockPool::HugeBlock - 1) & ~(BlockPool::HugeBlock - 1);
+    void *block = std::aligned_alloc(BlockPool::HugeBlock, rounded);
+    if (!block)
+        throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(block, rounded, MADV_HUGEPAGE); // only advice: without huge pages the block works the same
+#endif
+    return block;
+}
+
+void freeFresh(void *block, size_t bytes)
+{
+    if (bytes < BlockPool::HugeBlock)
+        ::operator delete(block);
+    else
+        std::free(block);
+}
+
 struct Pool
 {
     ~Pool()
     {
         for (const auto &block : std::as_const(entries))
-            ::operator delete(block.first);
+            freeFresh(block.first, block.second);
     }
     std::mutex mutex;
     size_t bytes = 0;
@@ -93,25 +120,29 @@ constexpr size_t PoolLimit = size_t(128) << 20;
 constexpr size_t CharacterBlockBytes = size_t(BlockPool::LargeCharacterBlock) * sizeof(QChar);
 } // namespace
 
-void *BlockPool::takeEntries(size_t bytes)
+void *BlockPool::allocate(size_t bytes)
 {
-    Pool &p = pool();
-    std::lock_guard<std::mutex> lock(p.mutex);
-    for (qsizetype i = p.entries.size() - 1; i >= 0; --i) {
-        if (p.entries.at(i).second == bytes) {
-            void *block = p.entries.at(i).first;
-            p.entries.removeAt(i);
-            p.bytes -= bytes;
-            return block;
+    if (bytes >= LargeEntryBlock) {
+        Pool &p = pool();
+        std::lock_guard<std::mutex> lock(p.mutex);
+        for (qsizetype i = p.entries.size() - 1; i >= 0; --i) {
+            if (p.entries.at(i).second == bytes) {
+                void *block = p.entries.at(i).first;
+                p.entries.removeAt(i);
+                p.bytes -= bytes;
+                return block;
+            }
         }
     }
-    return nullptr;
+    return allocateFresh(bytes);
 }
 
-void BlockPool::giveEntries(void *block, size_t bytes)
+void BlockPool::release(void *block, size_t bytes)
 {
-    Pool &p = pool();
-    {
+    if (!block)
+        return;
+    if (bytes >= LargeEntryBlock) {
+        Pool &p = pool();
         std::lock_guard<std::mutex> lock(p.mutex);
         if (p.bytes + bytes <= PoolLimit) {
             p.entries.append({block, bytes});
@@ -119,7 +150,7 @@ void BlockPool::giveEntries(void *block, size_t bytes)
             return;
         }
     }
-    ::operator delete(block);
+    freeFresh(block, bytes);
 }
 
 QString BlockPool::takeCharacters()

@@ -40,8 +40,12 @@ protected:
 namespace BlockPool {
 // Entry blocks from this many bytes up are kept.
 constexpr size_t LargeEntryBlock = size_t(512) << 10;
-VORLIN_FASTINFOSET_EXPORT void *takeEntries(size_t bytes);
-VORLIN_FASTINFOSET_EXPORT void giveEntries(void *block, size_t bytes);
+// Blocks from this size up are placed on huge pages where the system offers them: tables that
+// are looked up all over take one translation entry per 2 MiB instead of one per 4 KiB.
+constexpr size_t HugeBlock = size_t(2) << 20;
+// A block of `bytes` (from the pool when one of that size is kept there), and its return.
+VORLIN_FASTINFOSET_EXPORT void *allocate(size_t bytes);
+VORLIN_FASTINFOSET_EXPORT void release(void *block, size_t bytes);
 // Character blocks of exactly this many characters are kept.
 constexpr qsizetype LargeCharacterBlock = qsizetype(1) << 20;
 VORLIN_FASTINFOSET_EXPORT QString takeCharacters();
@@ -94,21 +98,8 @@ private:
         const int b = blockOf(i);
         return b ? i - (First << (b - 1)) : i;
     }
-    static void *acquire(size_t bytes)
-    {
-        if (bytes >= BlockPool::LargeEntryBlock) {
-            if (void *block = BlockPool::takeEntries(bytes))
-                return block;
-        }
-        return ::operator new(bytes);
-    }
-    static void release(void *block, size_t bytes)
-    {
-        if (bytes >= BlockPool::LargeEntryBlock)
-            BlockPool::giveEntries(block, bytes);
-        else
-            ::operator delete(block);
-    }
+    static void *acquire(size_t bytes) { return BlockPool::allocate(bytes); }
+    static void release(void *block, size_t bytes) { BlockPool::release(block, bytes); }
 
     T *m_blocks[Blocks] = {};
     int m_size = 0;

@@ -102,6 +102,7 @@ FastInfosetStreamReaderPrivate::FastInfosetStreamReaderPrivate(
     m_attributeNames.resize(FastClasses + 1);
     m_attributeTexts.resize(FastClasses + 1);
     m_attributeValueIndex.resize(FastClasses + 1);
+    m_attributeLiterals.resize(FastClasses + 1);
     m_attributeTyped.resize(FastClasses + 1);
     m_attributeImages = qtLayoutAllowed();
     m_attributeList.reserve(FastClasses + 1);
@@ -637,8 +638,7 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::readCommonAttributes()
     const AttributeNameRecord *const records = m_attributeRecords.data();
     // One unsigned comparison per octet covers both the form and the table's size.
     const unsigned nameLimit = unsigned(qMin(int(m_attributeRecords.size()), 64));
-    const unsigned valueLimit = unsigned(qMin(m_vocabulary->attributeValues.size(), 64));
-    const FastInfosetStringVector &values = m_vocabulary->attributeValues;
+    FastInfosetStringVector &values = m_vocabulary->attributeValues;
     const CharacterBlocks &valueCharacters = values.characters();
     quint64 mask = m_classMask;
     FastInfosetQName **const slotNames = m_attributeNames.data();
@@ -647,8 +647,7 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::readCommonAttributes()
     const int validHeads = m_validHeads;
     while (end - at >= 2) {
         const unsigned a = at[0];
-        const unsigned value = unsigned(at[1]) - 0x80u;
-        if (a >= nameLimit || value >= valueLimit)
+        if (a >= nameLimit)
             break;
         const AttributeNameRecord &record = records[a];
         // Prefixed names (their scope is checked), names past the first numbers and a repeated
@@ -657,24 +656,90 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::readCommonAttributes()
         const quint64 bit = record.fastBit;
         if (mask & bit)
             break;
+        const unsigned v = at[1];
+        const uchar *next;
+        int index;
+        if (v >= 0x80) {
+            // A table entry by index, in one, two or three octets.
+            if (v < 0xC0) {
+                index = int(v - 0x80);
+                next = at + 2;
+            } else if (v < 0xE0) {
+                if (end - at < 3)
+                    break;
+                index = int(((v & 0x1F) << 8) | at[2]) + 64;
+                next = at + 3;
+            } else if (v < 0xF0) {
+                if (end - at < 4)
+                    break;
+                index = int(((v & 0x0F) << 16) | (unsigned(at[2]) << 8) | at[3]) + 8256;
+                next = at + 4;
+            } else {
+                break;
+            }
+            if (index >= values.size())
+                break;
+        } else {
+#ifdef __SSE2__
+            // A short UTF-8 literal of printable ASCII, widened sixteen octets at once; anything
+            // else, and a literal too near the end of the input, goes the general way.
+            const unsigned form = v & 0xBF;
+            if (form > 0x08)
+                break;
+            int length;
+            const uchar *text;
+            if (form < 0x08) {
+                length = int(form) + 1;
+                text = at + 2;
+            } else {
+                if (end - at < 3)
+                    break;
+                length = int(at[2]) + 9;
+                text = at + 3;
+            }
+            if (length > 16 || end - text < 16)
+                break;
+            const bool add = v & 0x40;
+            if (add && values.isFull())
+                break;
+            QChar *const out = add ? values.reserve(16) : reserveLiteral(16);
+            if (!widenPrintableAscii(reinterpret_cast<const char *>(text), length, out))
+                break;
+            next = text + length;
+            if (add) {
+                index = values.appendReserved(length) - 1;
+            } else {
+                const QStringView literal = takeLiteral(length);
+                m_attributeLiterals[size_t(count)] = literal;
+                index = LiteralValueIndex;
+            }
+#else
+            break;
+#endif
+        }
         mask |= bit;
         // Elements of one kind repeat their names slot by slot: an entry whose name is already
         // there keeps its name strings.
         FastInfosetQName *const previous = slotNames[count];
         slotNames[count] = record.name;
-        slotValues[count] = int(value);
+        slotValues[count] = index;
         if (Images) {
             AttributeImage &entry = entries[count];
             if (count >= validHeads || previous != record.name) {
                 std::memcpy(&entry, record.head, sizeof record.head);
                 entry.flags = 0;
             }
-            const CharacterBlocks::Entry e = values.entry(int(value));
-            entry.value = imageOf(valueCharacters.block(CharacterBlocks::blockOf(e)), valueCharacters.characters(e),
-                    CharacterBlocks::sizeOf(e));
+            if (index >= 0) {
+                const CharacterBlocks::Entry e = values.entry(index);
+                entry.value = imageOf(valueCharacters.block(CharacterBlocks::blockOf(e)),
+                        valueCharacters.characters(e), CharacterBlocks::sizeOf(e));
+            } else {
+                const QStringView literal = m_attributeLiterals[size_t(count)];
+                entry.value = imageOf(m_literalBlock, literal.data(), literal.size());
+            }
         }
         ++count;
-        at += 2;
+        at = next;
     }
     m_classMask = mask;
     m_attributeCount = count;
@@ -694,6 +759,7 @@ void FastInfosetStreamReaderPrivate::growAttributeSlots(size_t least)
     m_attributeNames.resize(grown);
     m_attributeTexts.resize(grown);
     m_attributeValueIndex.resize(grown);
+    m_attributeLiterals.resize(grown);
     m_attributeTyped.resize(grown);
     growAttributeList(grown);
 }
@@ -716,6 +782,7 @@ Q_ALWAYS_INLINE void FastInfosetStreamReaderPrivate::readAttributes()
 {
     m_attributesToClear = true;
     resetAttributeList();
+    resetLiterals();
     m_classMask = GeneralNameBit;
     if (!readAttributeRun())
         readOtherAttributes();
@@ -808,10 +875,15 @@ bool FastInfosetStreamReaderPrivate::readOtherAttribute()
         }
         switch (readNonIdentifyingString()) {
         case LiteralString:
-            if (addToTable)
+            if (addToTable) {
                 valueIndex = m_vocabulary->attributeValues.append(characterView()) - 1;
-            else
-                m_attributeTexts[slot] = characters();
+            } else {
+                const QStringView text = characterView();
+                QChar *const out = reserveLiteral(text.size());
+                std::copy(text.begin(), text.end(), out);
+                m_attributeLiterals[slot] = takeLiteral(int(text.size()));
+                valueIndex = LiteralValueIndex;
+            }
             break;
         case IndexString:
             if (lastStringIndex >= m_vocabulary->attributeValues.size())
@@ -1214,14 +1286,41 @@ FastInfosetStreamReaderPrivate::StringImage FastInfosetStreamReaderPrivate::attr
     // reads a null value as an absent attribute.
     static const QString emptyValue = QStringLiteral("");
     const int index = m_attributeValueIndex[size_t(i)];
-    if (index != NoValueIndex) {
+    if (index >= 0) {
         const CharacterBlocks &characters = m_vocabulary->attributeValues.characters();
         const CharacterBlocks::Entry e = m_vocabulary->attributeValues.entry(index);
         return imageOf(characters.block(CharacterBlocks::blockOf(e)), characters.characters(e),
                 CharacterBlocks::sizeOf(e));
     }
+    if (index == LiteralValueIndex) {
+        // Written just now, into the current block.
+        const QStringView text = m_attributeLiterals[size_t(i)];
+        return imageOf(m_literalBlock, text.data(), text.size());
+    }
     const QString &text = m_attributeTexts[size_t(i)];
     return imageOf(text.isNull() ? emptyValue : text);
+}
+
+void FastInfosetStreamReaderPrivate::addLiteralBlock(qsizetype n)
+{
+    // Values of this element written so far stay where they are.
+    if (m_literalAt > 0)
+        m_retiredLiteralBlocks.push_back(std::move(m_literalBlock));
+    m_literalBlock = QString();
+    m_literalBlock.resize(qMax<qsizetype>(n, 4096));
+    m_literalAt = 0;
+}
+
+// At the start of an element's attributes, after its list was reset: the block is written over
+// when nobody holds a value of it any more, else the next values go to a new one.
+void FastInfosetStreamReaderPrivate::resetLiterals()
+{
+    if (m_literalAt == 0)
+        return;
+    m_retiredLiteralBlocks.clear();
+    if (!m_literalBlock.isDetached())
+        m_literalBlock = QString();
+    m_literalAt = 0;
 }
 
 void FastInfosetStreamReaderPrivate::setAttributeImage(int slot, const FastInfosetQName *name)

@@ -72,14 +72,33 @@ public:
     QStringView attributeView(int i) const
     {
         const int index = m_attributeValueIndex[size_t(i)];
-        return index == NoValueIndex ? QStringView(m_attributeTexts[size_t(i)])
-                                     : m_vocabulary->attributeValues.viewAt(index);
+        if (index >= 0)
+            return m_vocabulary->attributeValues.viewAt(index);
+        return index == LiteralValueIndex ? m_attributeLiterals[size_t(i)] : QStringView(m_attributeTexts[size_t(i)]);
     }
     QString attributeString(int i) const
     {
         const int index = m_attributeValueIndex[size_t(i)];
-        return index == NoValueIndex ? m_attributeTexts[size_t(i)] : m_vocabulary->attributeValues.at(index);
+        if (index >= 0)
+            return m_vocabulary->attributeValues.at(index);
+        return index == LiteralValueIndex ? m_attributeLiterals[size_t(i)].toString() : m_attributeTexts[size_t(i)];
     }
+    // Literal values that do not go into the table are decoded into a block the reader reuses
+    // from element to element, while nobody else holds it: room for n characters there.
+    QChar *reserveLiteral(qsizetype n)
+    {
+        if (Q_UNLIKELY(m_literalBlock.size() - m_literalAt < n))
+            addLiteralBlock(n);
+        return m_literalBlock.data() + m_literalAt;
+    }
+    QStringView takeLiteral(int n)
+    {
+        const QStringView view(m_literalBlock.constData() + m_literalAt, n);
+        m_literalAt += n;
+        return view;
+    }
+    void addLiteralBlock(qsizetype n);
+    void resetLiterals();
     // The value of slot i as an entry's string borrows it: from its table block or its slot.
     QtAttributeLayout::StringImage attributeImage(int i) const;
     bool readTableValue(int slot);
@@ -113,6 +132,11 @@ public:
     std::vector<QString> m_attributeTexts; // values that are not in the attribute-value table
     std::vector<int> m_attributeValueIndex; // position in the table, or NoValueIndex
     static constexpr int NoValueIndex = -1;
+    static constexpr int LiteralValueIndex = -2; // in m_attributeLiterals
+    std::vector<QStringView> m_attributeLiterals;
+    QString m_literalBlock;
+    qsizetype m_literalAt = 0;
+    std::vector<QString> m_retiredLiteralBlocks; // filled during the current element
     std::vector<QVariant> m_attributeTyped; // valid only for values written by an algorithm
     int m_typedAttributes = 0;
     // Duplicate attributes: one number per expanded name, stamped with the element's generation.

@@ -114,8 +114,13 @@ int FastInfosetEncoder::toUtf8(const QString &text)
     const qsizetype needed = text.size() * 4;
     if (m_conversion.size() < needed)
         m_conversion.resize(needed);
-    uchar *out = reinterpret_cast<uchar *>(m_conversion.data());
-    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
+    return toUtf8(text, reinterpret_cast<uchar *>(m_conversion.data()));
+}
+
+// Writes at most three octets per UTF-16 unit.
+int FastInfosetEncoder::toUtf8(QStringView text, uchar *out)
+{
+    const char16_t *in = text.utf16();
     const qsizetype n = text.size();
     int o = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -271,6 +276,44 @@ void FastInfosetEncoder::writeOctetLengthSeventhBit(quint8 firstBits, qint64 len
 
 void FastInfosetEncoder::writeNonIdentifyingLiteral(const QString &text, bool addToTable)
 {
+    // A short UTF-8 literal goes straight into the output, behind room for a two-octet length;
+    // a length of one octet then moves it one place back.
+    const qsizetype n = text.size();
+    if (m_utf8 && n <= 88) {
+        if (m_fill + 2 + 3 * n > m_output.size())
+            flushBuffer();
+        uchar *const at = reinterpret_cast<uchar *>(m_output.data()) + m_fill;
+        const quint8 bits = addToTable ? 0x40 : 0x00;
+        // Most short values are printable ASCII: their length is known before they are written.
+        const char16_t *const in = reinterpret_cast<const char16_t *>(text.constData());
+        bool outside = false;
+        for (qsizetype i = 0; i < n; ++i)
+            outside |= (in[i] < 0x20) | (in[i] > 0x7F);
+        if (!outside && n > 0) {
+            const int head = n <= 8 ? 1 : 2;
+            if (head == 1) {
+                at[0] = bits | quint8(n - 1);
+            } else {
+                at[0] = bits | 0x08;
+                at[1] = quint8(n - 9);
+            }
+            for (qsizetype i = 0; i < n; ++i)
+                at[head + i] = uchar(in[i]);
+            m_fill += head + int(n);
+            return;
+        }
+        const int length = toUtf8(text, at + 2);
+        if (length <= 8) {
+            at[0] = bits | quint8(length - 1);
+            std::memmove(at + 1, at + 2, size_t(length));
+            m_fill += 1 + length;
+        } else {
+            at[0] = bits | 0x08;
+            at[1] = quint8(length - 9);
+            m_fill += 2 + length;
+        }
+        return;
+    }
     const int length = convert(text);
     writeOctetLengthFifthBit(quint8(m_stringEncodingBits | (addToTable ? 0x40 : 0x00)), length);
     writeRun(m_conversion.constData(), length);

@@ -75,6 +75,7 @@ protected:
 
     // Returns the octet length of `text` converted into the conversion buffer.
     int toUtf8(const QString &text);
+    static int toUtf8(QStringView text, uchar *out);
     int toUtf16(const QString &text);
     [[noreturn]] static void refuseCharacter(uint c);
     int convert(const QString &text) { return m_utf8 ? toUtf8(text) : toUtf16(text); }
