@@ -7,6 +7,7 @@
 #include "controller/GridSelection.h"
 #include "controller/GridViewInterface.h"
 #include "filter/GridFilter.h"
+#include "filter/GridFilterHistory.h"
 #include "filter/GridSummary.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -287,8 +288,10 @@ void GridModelController::clearFilters()
     for (GridFilter *f : {d->filter, d->relationFilter, d->findFilter}) {
         f->clear();
         f->setActiveQuietly(false);
-        if (f->isHistoryEnabled())
-            f->clearHistory();
+    }
+    for (GridFilter *f : {d->filter, d->relationFilter, d->findFilter}) {
+        if (GridFilterHistory *history = f->history())
+            history->clear();
     }
 }
 
@@ -389,17 +392,24 @@ GridModelDataBinding *GridModelController::getDataBinding(int column) const
 
 GridModelDataBinding *GridModelController::getDataBindingByName(const QString &name) const
 {
-    for (GridModelDataBinding *b : vln_d_func()->dataBindings)
+    // Bindings are made on first use: a column not asked for yet is found through its binding made now.
+    const GridModelControllerPrivate *d = vln_d_func();
+    for (int c = 0; c < d->dataBindings.size(); ++c) {
+        GridModelDataBinding *b = d->dataBindings.at(c) ? d->dataBindings.at(c) : getDataBinding(c);
         if (b && b->columnName() == name)
             return b;
+    }
     return nullptr;
 }
 
 GridModelDataBinding *GridModelController::getDataBindingById(const QVariant &id) const
 {
-    for (GridModelDataBinding *b : vln_d_func()->dataBindings)
+    const GridModelControllerPrivate *d = vln_d_func();
+    for (int c = 0; c < d->dataBindings.size(); ++c) {
+        GridModelDataBinding *b = d->dataBindings.at(c) ? d->dataBindings.at(c) : getDataBinding(c);
         if (b && b->id() == id)
             return b;
+    }
     return nullptr;
 }
 
@@ -615,7 +625,7 @@ void GridModelController::modelDataChanged(const QModelIndex &topLeft, const QMo
     bool ruleColumn = false;
     GridSortColumnRules *rules = d->records->rules();
     for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
-        d->summary->columnChanged(c);
+        d->summary->markChanged(c);
         for (int i = 0; i < rules->count() && !ruleColumn; ++i) {
             const GridSortColumnRule *r = rules->rule(i);
             ruleColumn = r->binding && r->binding->column() == c;

@@ -24,6 +24,8 @@ class GridSelection;
 class GridSortColumnRules;
 class GridSummary;
 class GridViewInterface;
+class IXmlStreamReader;
+class IXmlStreamWriter;
 struct GridModelGroup;
 
 // Stands between an item model and one grid view: binds columns, keeps the shown rows as
@@ -170,6 +172,10 @@ public:
     bool isModified() const;
     EditStrategy editStrategy() const;
     void setEditStrategy(EditStrategy strategy);
+
+    // Expanded groups as a part of the layout document.
+    bool saveToXML(IXmlStreamWriter *writer);
+    bool loadFromXML(IXmlStreamReader *reader);
 
     // Drag data.
     QMimeData *createMimeData(const QModelIndexList &indexes);

@@ -1,36 +1,206 @@
 #include "filter/GridFilter.h"
 
+#include <QtCore/QBuffer>
+#include <QtCore/QDataStream>
+#include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QSaveFile>
+#include <QtCore/QSet>
+
+#include <memory>
+
+#include <VorlinFastInfoset/XmlStreamReader.h>
+#include <VorlinFastInfoset/XmlStreamWriter.h>
 
 #include "controller/GridModelController.h"
+#include "controller/GridModelDataBinding.h"
 #include "controller/GridViewInterface.h"
+#include "filter/GridFilterGroupCondition.h"
+#include "filter/GridFilterHistory.h"
+#include "filter/GridFilterValueCondition.h"
+#include "filter/GridFilterXml_p.h"
 
 VORLIN_BEGIN_NAMESPACE
+
+// ---- the process-wide factory of condition classes
+
+class GridFilterConditionFactory : public QObject
+{
+public:
+    explicit GridFilterConditionFactory(QObject *parent) : QObject(parent) { }
+    ~GridFilterConditionFactory() override { qDeleteAll(prototypes); }
+    QHash<QString, GridFilterCondition *> prototypes;
+};
+
+static QPointer<GridFilterConditionFactory> factoryInstance;
+
+static GridFilterConditionFactory *factory(bool create)
+{
+    if (!factoryInstance && create && QCoreApplication::instance())
+        factoryInstance = new GridFilterConditionFactory(QCoreApplication::instance());
+    return factoryInstance.data();
+}
+
+GridFilterCondition *vln_gridCreateCondition(QStringView name)
+{
+    // Only the two built-in classes and the registered prototypes, each by its exact name.
+    if (name == GridFilterGroupCondition::xml_name)
+        return new GridFilterGroupCondition;
+    if (name == GridFilterValueCondition::xml_name)
+        return new GridFilterValueCondition;
+    GridFilterConditionFactory *f = factory(false);
+    GridFilterCondition *prototype = f ? f->prototypes.value(name.toString()) : nullptr;
+    return prototype ? prototype->clone() : nullptr;
+}
+
+static void registerConditionTypes()
+{
+    // Ids by which code walking a tree tells the built-in classes apart.
+    static const bool done = [] {
+        qRegisterMetaType<GridFilterGroupCondition *>("GroupCondition");
+        qRegisterMetaType<GridFilterValueCondition *>("ValueCondition");
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+// ---- value text
+
+// Values are small scalars; anything above this is not a filter value.
+static const int kMaxValueBytes = 64 * 1024;
+
+static bool scalarType(int id)
+{
+    switch (id) {
+    case QMetaType::UnknownType:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::QChar:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime:
+    case QMetaType::QUuid:
+    case QMetaType::QUrl:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString vln_gridEncodeValue(const QVariant &value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    // One fixed version, so that files do not change with the Qt library that writes them.
+    stream.setVersion(QDataStream::Qt_6_0);
+    value.save(stream);
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+static bool decodeWith(const QByteArray &bytes, QDataStream::Version version, QVariant &value)
+{
+    QDataStream stream(bytes);
+    stream.setVersion(version);
+    QVariant v;
+    v.load(stream);
+    if (stream.status() != QDataStream::Ok || !stream.atEnd())
+        return false;
+    value = v;
+    return true;
+}
+
+bool vln_gridDecodeValue(QStringView text, QVariant &value, QString *error)
+{
+    auto fail = [error](const char *why) {
+        if (error)
+            *error = QString::fromLatin1(why);
+        return false;
+    };
+    if (text.size() > (kMaxValueBytes / 3 + 1) * 4 + 64)
+        return fail("value too long");
+    const QByteArray::FromBase64Result decoded =
+            QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return fail("value is not Base64");
+    const QByteArray &bytes = decoded.decoded;
+    if (bytes.size() < 4)
+        return fail("value truncated");
+    const quint32 typeId = (quint32(uchar(bytes[0])) << 24) | (quint32(uchar(bytes[1])) << 16)
+                           | (quint32(uchar(bytes[2])) << 8) | quint32(uchar(bytes[3]));
+    if (typeId > quint32(QMetaType::User) || !scalarType(int(typeId)))
+        return fail("value of a type a filter does not hold");
+    // Written with Qt 6.0's stream version; files written with the library's own version
+    // store these scalar types alike, and that version is tried second.
+    if (!decodeWith(bytes, QDataStream::Qt_6_0, value)
+        && !decodeWith(bytes, QDataStream::Version(QDataStream::Qt_DefaultCompiledVersion), value))
+        return fail("value cannot be read");
+    return true;
+}
+
+bool vln_gridStringToBool(const QString &text)
+{
+    return !(text.isEmpty() || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0
+             || text == QLatin1String("0"));
+}
+
+// ---- the filter
 
 class GridFilterPrivate
 {
 public:
     QPointer<GridModelController> controller;
+    GridFilterGroupCondition *condition = nullptr;
+    QString name;
     bool active = false;
-    bool history = false;
+    QSet<const GridFilterCondition *> presenting;
+    GridFilterHistory *history = nullptr;
+    QString error;
 };
 
 GridFilter::GridFilter(GridModelController *controller) : QObject(nullptr), vln_d_ptr(new GridFilterPrivate)
 {
+    registerConditionTypes();
     vln_d_ptr->controller = controller;
 }
 
-GridFilter::~GridFilter() { delete vln_d_ptr; }
+GridFilter::~GridFilter()
+{
+    VORLIN_D(GridFilter);
+    d->controller = nullptr;
+    delete std::exchange(d->condition, nullptr);
+    delete std::exchange(d->history, nullptr);
+    delete d;
+}
 
-GridModelController *GridFilter::controller() const { return vln_d_ptr->controller.data(); }
-bool GridFilter::isActive() const { return vln_d_ptr->active; }
+GridModelController *GridFilter::controller() const { return vln_d_func()->controller.data(); }
+GridFilterGroupCondition *GridFilter::condition() const { return vln_d_func()->condition; }
+GridFilterHistory *GridFilter::history() const { return vln_d_func()->history; }
+bool GridFilter::isActive() const { return vln_d_func()->active; }
+QString GridFilter::errorString() const { return vln_d_func()->error; }
+void GridFilter::setError(const QString &text) { vln_d_func()->error = text; }
 
 void GridFilter::setActive(bool active)
 {
-    if (vln_d_ptr->active == active)
+    VORLIN_D(GridFilter);
+    if (d->active == active)
         return;
-    vln_d_ptr->active = active;
-    GridModelController *controller = vln_d_ptr->controller.data();
+    d->active = active;
+    GridModelController *controller = d->controller.data();
     if (!controller)
         return;
     controller->refresh();
@@ -42,13 +212,246 @@ void GridFilter::setActive(bool active)
     }
 }
 
-void GridFilter::setActiveQuietly(bool active) { vln_d_ptr->active = active; }
-bool GridFilter::isHistoryEnabled() const { return vln_d_ptr->history; }
-void GridFilter::setHistoryEnabled(bool enabled) { vln_d_ptr->history = enabled; }
-void GridFilter::clearHistory() { }
-void GridFilter::clear() { }
-void GridFilter::clearForDataBinding(GridModelDataBinding *) { }
+void GridFilter::setActiveQuietly(bool active) { vln_d_func()->active = active; }
 
-bool GridFilter::validateIndex(const QModelIndex &) const { return true; }
+void GridFilter::setCondition(GridFilterGroupCondition *condition, bool addToHistory)
+{
+    VORLIN_D(GridFilter);
+    if (d->condition != condition)
+        delete d->condition;
+    d->condition = condition;
+    if (condition)
+        condition->setFilter(this);
+    if (addToHistory && d->history && condition)
+        d->history->addCondition(static_cast<GridFilterGroupCondition *>(condition->clone()));
+    if (d->active && d->controller)
+        d->controller->refresh();
+}
+
+void GridFilter::clear() { delete std::exchange(vln_d_func()->condition, nullptr); }
+
+bool GridFilter::validateIndex(const QModelIndex &index) const
+{
+    GridFilterGroupCondition *root = vln_d_func()->condition;
+    return root ? root->isTrue(index) : true;
+}
+
+int GridFilter::conditionCount() const
+{
+    const GridFilterGroupCondition *root = vln_d_func()->condition;
+    return root ? root->conditionCount() : 0;
+}
+
+void GridFilter::setName(const QString &name) { vln_d_func()->name = name; }
+
+QString GridFilter::getName()
+{
+    VORLIN_D(GridFilter);
+    if (d->name.isEmpty())
+        d->name = getPresentation(d->condition);
+    return d->name;
+}
+
+QString GridFilter::getPresentation(GridFilterCondition *condition)
+{
+    VORLIN_D(GridFilter);
+    if (!condition)
+        return QLatin1Char('<') + vln_gridTr("Filter is Empty") + QLatin1Char('>');
+    d->presenting.insert(condition);
+    const QString text = condition->createPresentation();
+    d->presenting.remove(condition);
+    return text;
+}
+
+bool GridFilter::isPresenting(const GridFilterCondition *condition) const
+{
+    return vln_d_func()->presenting.contains(condition);
+}
+
+void GridFilter::setPresenting(const GridFilterCondition *condition, bool presenting)
+{
+    if (presenting)
+        vln_d_func()->presenting.insert(condition);
+    else
+        vln_d_func()->presenting.remove(condition);
+}
+
+void GridFilter::setHistoryEnabled(bool enabled)
+{
+    VORLIN_D(GridFilter);
+    if (enabled && !d->history)
+        d->history = new GridFilterHistory(this);
+    else if (!enabled && d->history)
+        delete std::exchange(d->history, nullptr);
+}
+
+bool GridFilter::isHistoryEnabled() const { return vln_d_func()->history != nullptr; }
+
+void GridFilter::clearForDataBinding(GridModelDataBinding *binding)
+{
+    VORLIN_D(GridFilter);
+    if (!binding || !d->condition)
+        return;
+    if (d->condition->removeColumnConditions(binding->column()) && d->active && d->controller)
+        d->controller->refresh();
+}
+
+void GridFilter::addFactory(const QString &name, GridFilterCondition *prototype)
+{
+    GridFilterConditionFactory *f = factory(true);
+    if (!f) {
+        qWarning("GridFilter::addFactory: needs an application object");
+        delete prototype;
+        return;
+    }
+    delete f->prototypes.take(name);
+    if (prototype)
+        f->prototypes.insert(name, prototype);
+}
+
+// ---- the filter document
+
+bool GridFilter::saveToFile(const QString &fileName)
+{
+    // The old file stays until the new one is complete.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning("GridFilter::saveToFile: cannot open %s: %s", qPrintable(fileName), qPrintable(file.errorString()));
+        return false;
+    }
+    if (!saveToDevice(&file)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        qWarning("GridFilter::saveToFile: cannot write %s: %s", qPrintable(fileName), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool GridFilter::loadFromFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(QStringLiteral("cannot open %1: %2").arg(fileName, file.errorString()));
+        return false;
+    }
+    return loadFromDevice(&file);
+}
+
+bool GridFilter::saveToDevice(QIODevice *device)
+{
+    if (!device || !device->isWritable())
+        return false;
+    XmlStreamWriter writer(device);
+    writer.setAutoFormatting(true);
+    return saveToXML(&writer) && !writer.hasError();
+}
+
+bool GridFilter::loadFromDevice(QIODevice *device)
+{
+    if (!device || !device->isReadable()) {
+        setError(QStringLiteral("device not readable"));
+        return false;
+    }
+    XmlStreamReader reader(device);
+    return loadFromXML(&reader);
+}
+
+bool GridFilter::saveToXML(IXmlStreamWriter *writer)
+{
+    if (!writer)
+        return false;
+    writer->writeStartDocument();
+    writer->writeNamespace(vln_gridNamespace(), QStringLiteral("Vorlin"));
+    if (!saveDataToXML(writer, true))
+        return false;
+    writer->writeEndDocument();
+    return true;
+}
+
+bool GridFilter::loadFromXML(IXmlStreamReader *reader)
+{
+    if (!reader)
+        return false;
+    if (reader->readNext() != QXmlStreamReader::StartDocument || !reader->readNextStartElement()
+        || !vln_gridNameIs(reader->qualifiedName(), QLatin1String("Vorlin:Filter"))) {
+        setError(QStringLiteral("not a filter document"));
+        return false;
+    }
+    if (!loadDataFromXML(reader))
+        return false;
+    reader->readNext();
+    return true;
+}
+
+bool GridFilter::saveDataToXML(IXmlStreamWriter *writer, bool withHistory)
+{
+    VORLIN_D(GridFilter);
+    if (!writer)
+        return false;
+    writer->writeStartElement(QStringLiteral("Vorlin:Filter"));
+    writer->writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    if (d->active)
+        writer->writeAttribute(QStringLiteral("active"), QStringLiteral("true"));
+    if (d->condition && !d->condition->saveToXML(writer))
+        return false;
+    if (withHistory && d->history)
+        d->history->saveToXML(writer);
+    writer->writeEndElement();
+    return true;
+}
+
+bool GridFilter::loadDataFromXML(IXmlStreamReader *reader)
+{
+    VORLIN_D(GridFilter);
+    auto fail = [this](const QString &why) {
+        setError(why);
+        return false;
+    };
+    if (!reader || !vln_gridAtStart(reader, QLatin1String("Vorlin:Filter")))
+        return fail(QStringLiteral("not a filter element"));
+    const QString version = vln_gridAttribute(reader, QStringLiteral("version"));
+    if (version != QLatin1String("1.0"))
+        return fail(QStringLiteral("unsupported filter version \"%1\"").arg(version));
+    const bool active = vln_gridStringToBool(vln_gridAttribute(reader, QStringLiteral("active")));
+
+    // Everything is read aside first, so that a refused document changes nothing.
+    std::unique_ptr<GridFilterGroupCondition> root;
+    std::unique_ptr<GridFilterHistory> history;
+    while (reader->readNextStartElement()) {
+        if (vln_gridNameIs(reader->qualifiedName(), QLatin1String("Vorlin:GroupCondition"))) {
+            auto group = std::make_unique<GridFilterGroupCondition>(this);
+            if (!group->loadFromXML(reader))
+                return fail(QStringLiteral("bad condition near line %1").arg(reader->lineNumber()));
+            root = std::move(group);
+        } else if (vln_gridNameIs(reader->qualifiedName(), QLatin1String("Vorlin:FilterHistory")) && d->history) {
+            auto h = std::make_unique<GridFilterHistory>(this);
+            if (!h->loadFromXML(reader))
+                return fail(QStringLiteral("bad filter history near line %1").arg(reader->lineNumber()));
+            history = std::move(h);
+        } else {
+            reader->skipCurrentElement();
+        }
+    }
+    if (reader->tokenType() != QXmlStreamReader::EndElement)
+        return fail(reader->errorString().isEmpty() ? QStringLiteral("document ends early") : reader->errorString());
+
+    d->error.clear();
+    if (history)
+        d->history->adopt(history.get());
+    // A document without a root condition stands for an empty filter.
+    delete std::exchange(d->condition, root.release());
+    if (d->condition)
+        d->condition->setFilter(this);
+    if (d->active == active) {
+        if (d->active && d->controller)
+            d->controller->refresh();
+    } else {
+        setActive(active);
+    }
+    return true;
+}
 
 VORLIN_END_NAMESPACE

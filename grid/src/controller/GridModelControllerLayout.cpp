@@ -1,0 +1,133 @@
+#include "controller/GridModelController_p.h"
+
+#include "controller/GridModelDataBinding.h"
+#include "filter/GridFilterXml_p.h"
+#include "filter/GridLayoutXml_p.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+GridModelDataBinding *vln_gridResolveDataBinding(GridModelController *controller, IXmlStreamReader *reader)
+{
+    if (!controller || !reader)
+        return nullptr;
+    const QString id = vln_gridAttribute(reader, QStringLiteral("columnId"));
+    if (!id.isEmpty())
+        return controller->getDataBindingById(QVariant(id));
+    const QString name = vln_gridAttribute(reader, QStringLiteral("columnName"));
+    if (!name.isEmpty())
+        return controller->getDataBindingByName(name);
+    QString column = vln_gridAttribute(reader, QStringLiteral("groupColumn"));
+    if (column.isEmpty())
+        column = vln_gridAttribute(reader, QStringLiteral("column"));
+    if (column.isEmpty())
+        return nullptr;
+    bool ok = false;
+    const int n = column.toInt(&ok);
+    if (!ok)
+        return controller->getDataBinding(0);
+    if (n == -1)
+        return nullptr;
+    return controller->getDataBinding(n);
+}
+
+// Legacy files number every user-defined type alike.
+static const int kLegacyUserType = 65536;
+
+bool GridModelController::saveToXML(IXmlStreamWriter *writer)
+{
+    VORLIN_D(GridModelController);
+    if (!writer)
+        return false;
+    writer->writeStartElement(QStringLiteral("Vorlin:GridRows"));
+    writer->writeStartElement(QStringLiteral("Vorlin:Groups"));
+    QHash<QString, int> numbers;
+    for (const GridModelGroup &g : std::as_const(d->groups)) {
+        if (!g.expanded)
+            continue;
+        const int type = g.value.isValid() ? qMin(g.value.typeId(), kLegacyUserType) : 0;
+        QString text;
+        if (g.value.typeId() == QMetaType::QString) {
+            text = g.value.toString();
+        } else if (g.value.isValid()) {
+            QMetaType::convert(g.value.metaType(), g.value.constData(), QMetaType::fromType<QString>(), &text);
+        }
+        writer->writeStartElement(QStringLiteral("Vorlin:Group"));
+        writer->writeAttribute(QStringLiteral("valueType"), QString::number(type));
+        writer->writeAttribute(QStringLiteral("column"), QString::number(g.binding ? g.binding->column() : -1));
+        writer->writeAttribute(QStringLiteral("depth"), QString::number(g.depth));
+        auto known = numbers.constFind(text);
+        if (known != numbers.cend()) {
+            writer->writeAttribute(QStringLiteral("index"), QString::number(known.value()));
+        } else {
+            const int number = int(numbers.size());
+            numbers.insert(text, number);
+            writer->writeAttribute(QStringLiteral("index"), QString::number(number));
+            writer->writeAttribute(QStringLiteral("value"), text);
+        }
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+    writer->writeEndElement();
+    return true;
+}
+
+bool GridModelController::loadFromXML(IXmlStreamReader *reader)
+{
+    VORLIN_D(GridModelController);
+    beginUpdate();
+    struct End
+    {
+        GridModelController *c;
+        ~End() { c->endUpdate(); }
+    } end{this};
+    if (!reader || !vln_gridAtStart(reader, QLatin1String("Vorlin:GridRows")))
+        return false;
+    while (reader->readNextStartElement()) {
+        if (!vln_gridNameIs(reader->qualifiedName(), QLatin1String("Vorlin:Groups"))) {
+            reader->skipCurrentElement();
+            continue;
+        }
+        d->groupingState.clear();
+        d->groups.clear();
+        d->regroupPending = true;
+        QStringList texts;
+        while (reader->readNextStartElement()) {
+            const bool isGroup = vln_gridNameIs(reader->qualifiedName(), QLatin1String("Vorlin:Group"));
+            const QXmlStreamAttributes attributes = reader->attributes();
+            reader->skipCurrentElement();
+            if (!isGroup || !attributes.hasAttribute(QStringLiteral("valueType")))
+                continue;
+            const int type = vln_gridToInt(attributes.value(QStringLiteral("valueType")).toString());
+            QString text;
+            if (attributes.hasAttribute(QStringLiteral("value"))) {
+                text = attributes.value(QStringLiteral("value")).toString();
+                texts.append(text);
+            } else {
+                const QString indexText = attributes.value(QStringLiteral("index")).toString();
+                if (indexText.isEmpty())
+                    continue;
+                const int index = vln_gridToInt(indexText);
+                if (index < 0 || index >= texts.size())
+                    continue;
+                text = texts.at(index);
+            }
+            // Only the types of this process, never the legacy user-type number.
+            if (type < 0 || type >= kLegacyUserType || (type != QMetaType::UnknownType && !QMetaType::isRegistered(type)))
+                continue;
+            const QMetaType metaType(type);
+            QVariant value(text);
+            if (type != QMetaType::QString && !value.convert(metaType))
+                continue;
+            const QString columnText = attributes.value(QStringLiteral("column")).toString();
+            if (columnText.isEmpty())
+                continue;
+            const int column = vln_gridToInt(columnText);
+            if (column == -1)
+                continue;
+            d->groupingState.insert(GridGroupStateKey{value, column}, true);
+        }
+    }
+    return true;
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,1232 @@
+#include <QtCore/QBuffer>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include <VorlinFastInfoset/FastInfosetStreamReader.h>
+#include <VorlinFastInfoset/FastInfosetStreamWriter.h>
+#include <VorlinFastInfoset/XmlStreamReader.h>
+#include <VorlinFastInfoset/XmlStreamWriter.h>
+#include <VorlinGrid/GridFilter.h>
+#include <VorlinGrid/GridFilterGroupCondition.h>
+#include <VorlinGrid/GridFilterHistory.h>
+#include <VorlinGrid/GridFilterValueCondition.h>
+#include <VorlinGrid/GridSummary.h>
+
+#include <cmath>
+#include <limits>
+
+#include "GridTestSupport.h"
+
+using namespace Vorlin;
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// A view that also counts apply passes and names its columns.
+class CaptionView : public RecordingView
+{
+public:
+    QString getColumnCaption(int modelColumn) const override { return QStringLiteral("Col%1").arg(modelColumn); }
+};
+
+struct Grid
+{
+    TreeModel model;
+    CaptionView *view = new CaptionView;
+    GridModelController controller{view};
+
+    explicit Grid(const QList<QList<QVariant>> &rows, int columns = 2) : model(columns)
+    {
+        for (int c = 0; c < columns; ++c)
+            model.headers << QStringLiteral("h%1").arg(c);
+        for (const QList<QVariant> &r : rows)
+            model.appendRow(r);
+        controller.setModel(&model);
+    }
+    int passes() const { return int(view->calls.count(QStringLiteral("changing"))); }
+    GridFilter *filter() { return controller.filter(); }
+    QList<QVariant> shown(int column = 0)
+    {
+        QList<QVariant> values;
+        for (int r = 0; r < controller.getRecordCount(); ++r)
+            values << controller.recordModelIndex(r, column).data();
+        return values;
+    }
+};
+
+// A condition with a fixed answer that counts how often it is asked.
+class FixedCondition : public GridFilterCondition
+{
+public:
+    explicit FixedCondition(bool answer, int *asked = nullptr, int *destroyed = nullptr)
+        : GridFilterCondition(nullptr), m_answer(answer), m_asked(asked), m_destroyed(destroyed)
+    {
+    }
+    ~FixedCondition() override
+    {
+        if (m_destroyed)
+            ++*m_destroyed;
+    }
+    bool isTrue(const QModelIndex &) override
+    {
+        if (m_asked)
+            ++*m_asked;
+        return m_answer;
+    }
+    GridFilterCondition *clone() const override { return new FixedCondition(m_answer, m_asked, m_destroyed); }
+    QString createPresentation() const override { return m_answer ? QStringLiteral("T") : QStringLiteral("F"); }
+    int conditionCount() const override { return 1; }
+    bool saveToXML(IXmlStreamWriter *writer) override
+    {
+        writer->writeStartElement(QStringLiteral("Vorlin:Fixed"));
+        writer->writeAttribute(QStringLiteral("answer"), m_answer ? QStringLiteral("1") : QStringLiteral("0"));
+        writer->writeEndElement();
+        return true;
+    }
+    bool loadFromXML(IXmlStreamReader *reader) override
+    {
+        m_answer = reader->attributes().value(QStringLiteral("answer")) == QLatin1String("1");
+        reader->skipCurrentElement();
+        return true;
+    }
+    bool answer() const { return m_answer; }
+
+private:
+    bool m_answer;
+    int *m_asked;
+    int *m_destroyed;
+};
+
+// The tree as text, for deep comparisons.
+QString describe(const GridFilterCondition *c)
+{
+    if (!c)
+        return QStringLiteral("-");
+    if (auto *v = dynamic_cast<const GridFilterValueCondition *>(c)) {
+        QStringList values;
+        for (const QVariant &x : v->values())
+            values << QStringLiteral("%1:%2").arg(QString::fromLatin1(x.typeName() ? x.typeName() : "null"),
+                                                  x.toString());
+        return QStringLiteral("V(%1,%2,%3,[%4])")
+                .arg(v->modelColumn())
+                .arg(int(v->modelRole()))
+                .arg(int(v->valueOperator()))
+                .arg(values.join(QLatin1Char(' ')));
+    }
+    if (auto *g = dynamic_cast<const GridFilterGroupCondition *>(c)) {
+        QStringList children;
+        for (int i = 0; i < g->count(); ++i)
+            children << describe(g->getCondition(i));
+        return QStringLiteral("G%1{%2}").arg(int(g->groupOperator())).arg(children.join(QLatin1Char(',')));
+    }
+    if (auto *f = dynamic_cast<const FixedCondition *>(c))
+        return f->answer() ? QStringLiteral("T") : QStringLiteral("F");
+    return QStringLiteral("?");
+}
+
+QString describe(GridFilter *f)
+{
+    QString text = describe(f->condition()) + (f->isActive() ? QStringLiteral(" active") : QString());
+    if (GridFilterHistory *h = f->history()) {
+        QStringList entries;
+        for (int i = 0; i < h->count(); ++i)
+            entries << describe(h->getCondition(i));
+        text += QStringLiteral(" history[%1]@%2").arg(entries.join(QLatin1Char(';'))).arg(h->currentIndex());
+    }
+    return text;
+}
+
+GridFilterGroupCondition *sampleTree()
+{
+    auto *root = new GridFilterGroupCondition;
+    root->setGroupOperator(GridFilterCondition::Or);
+    GridFilterValueCondition *v = root->addValue(0, Qt::DisplayRole, 3, GridFilterCondition::Greater);
+    v->addValue(QStringLiteral("text"));
+    v->addValue(QVariant());
+    v->addValue(2.5);
+    GridFilterGroupCondition *inner = root->addGroup(GridFilterCondition::AndNot);
+    inner->addValue(1, Qt::EditRole, QStringLiteral("a*b?"), GridFilterCondition::Like);
+    inner->addValue(1, Qt::DisplayRole, QDate(2024, 2, 29), GridFilterCondition::NotEqual);
+    auto *empty = new GridFilterValueCondition;
+    empty->setModelColumn(1);
+    inner->addCondition(empty);
+    return root;
+}
+
+QByteArray saveXml(GridFilter *f)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return f->saveToDevice(&buffer) ? bytes : QByteArray();
+}
+
+bool loadXml(GridFilter *f, const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return f->loadFromDevice(&buffer);
+}
+
+QByteArray filterDocument(const QString &body, const QString &rootAttributes = QStringLiteral("version=\"1.0\""))
+{
+    return QStringLiteral("<?xml version=\"1.0\"?><Vorlin:Filter xmlns:Vorlin=\"urn:x\" %1>%2</Vorlin:Filter>")
+            .arg(rootAttributes, body)
+            .toUtf8();
+}
+
+} // namespace
+
+class tst_GridFilter : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void groupEvaluation_data();
+    void groupEvaluation();
+    void valueEvaluation_data();
+    void valueEvaluation();
+    void filterDecidesRecords();
+    void presentation_data();
+    void presentation();
+    void presentationCut();
+    void history();
+    void historyBranching();
+    void activationRefreshes();
+    void nameAndFactory();
+    void cloneOutlivesController();
+    void removedColumnDropsItsConditions();
+    void fileRoundTrip_data();
+    void fileRoundTrip();
+    void valueBase64_data();
+    void valueBase64();
+    void documentEdges();
+    void hostileDocuments_data();
+    void hostileDocuments();
+    void saveFailureKeepsOldFile();
+    void summaries_data();
+    void summaries();
+    void groupSummaries();
+    void summaryProgressAndCancel();
+    void summarySettings();
+    void summaryLayoutRoundTrip();
+    void groupingLayout();
+    void groupingLayoutHostile_data();
+    void groupingLayoutHostile();
+    void modelDeletedUnderFilterAndSummary();
+};
+
+void tst_GridFilter::groupEvaluation_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QList<bool>>("children");
+    QTest::addColumn<bool>("expected");
+    QTest::addColumn<int>("asked");
+    QTest::newRow("empty And") << 1 << QList<bool>{} << true << 0;
+    QTest::newRow("empty, operator 5") << 5 << QList<bool>{} << true << 0;
+    QTest::newRow("operator 5 with children") << 5 << QList<bool>{true} << false << 0;
+    QTest::newRow("Or F,T") << 0 << QList<bool>{false, true} << true << 2;
+    QTest::newRow("Or F,F") << 0 << QList<bool>{false, false} << false << 2;
+    QTest::newRow("And T,F asks both") << 1 << QList<bool>{true, false} << false << 2;
+    QTest::newRow("And F,T no short cut") << 1 << QList<bool>{false, true} << false << 2;
+    QTest::newRow("AndNot T,F,F") << 2 << QList<bool>{true, false, false} << true << 3;
+    QTest::newRow("AndNot T,F,T") << 2 << QList<bool>{true, false, true} << false << 3;
+    QTest::newRow("AndNot one child T") << 2 << QList<bool>{true} << true << 1;
+    QTest::newRow("AndNot one child F") << 2 << QList<bool>{false} << false << 1;
+}
+
+void tst_GridFilter::groupEvaluation()
+{
+    QFETCH(int, op);
+    QFETCH(QList<bool>, children);
+    QFETCH(bool, expected);
+    QFETCH(int, asked);
+    int count = 0;
+    GridFilterGroupCondition group;
+    group.setGroupOperator(GridFilterCondition::GroupOperator(op));
+    for (bool c : children)
+        group.addCondition(new FixedCondition(c, &count));
+    QCOMPARE(group.isTrue(QModelIndex()), expected);
+    QCOMPARE(count, asked);
+}
+
+void tst_GridFilter::valueEvaluation_data()
+{
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QVariantList>("cells");
+    QTest::addColumn<QList<bool>>("expected");
+    const QVariantList none;
+    QTest::newRow("Equal member") << 0 << QVariantList{1, 3} << QVariantList{1, 2, 3} << QList<bool>{true, false, true};
+    QTest::newRow("NotEqual member") << 1 << QVariantList{1, 3} << QVariantList{1, 2, 3}
+                                     << QList<bool>{false, true, false};
+    QTest::newRow("Equal empty set") << 0 << none << QVariantList{1, QString(), QVariant()}
+                                     << QList<bool>{false, false, false};
+    QTest::newRow("NotEqual empty set") << 1 << none << QVariantList{1, QString(), QVariant()}
+                                        << QList<bool>{true, true, true};
+    QTest::newRow("Less empty set") << 2 << none << QVariantList{1, QString()} << QList<bool>{true, true};
+    QTest::newRow("NotLike empty set") << 7 << none << QVariantList{1, QString()} << QList<bool>{true, true};
+    QTest::newRow("Equal blank") << 0 << QVariantList{QVariant()} << QVariantList{QString(""), QVariant(), 0}
+                                 << QList<bool>{true, true, false};
+    QTest::newRow("NotEqual blank") << 1 << QVariantList{QVariant()} << QVariantList{QString(""), QVariant(), 0}
+                                    << QList<bool>{false, false, true};
+    QTest::newRow("Greater 10 and 20") << 4 << QVariantList{10, 20} << QVariantList{25, 15, 20}
+                                       << QList<bool>{true, false, false};
+    QTest::newRow("GreaterOrEqual 10 and 20") << 5 << QVariantList{10, 20} << QVariantList{25, 15, 20}
+                                              << QList<bool>{true, false, true};
+    QTest::newRow("Less 10") << 2 << QVariantList{10} << QVariantList{9, 10, 11} << QList<bool>{true, false, false};
+    QTest::newRow("LessOrEqual 10") << 3 << QVariantList{10} << QVariantList{9, 10, 11}
+                                    << QList<bool>{true, true, false};
+    QTest::newRow("Less text ignores case") << 2 << QVariantList{QStringLiteral("b")}
+                                            << QVariantList{QStringLiteral("A"), QStringLiteral("B")}
+                                            << QList<bool>{true, false};
+    QTest::newRow("Like ar") << 6 << QVariantList{QStringLiteral("ar")}
+                             << QVariantList{QStringLiteral("car"), QStringLiteral("Arc"), QStringLiteral("BAR"),
+                                             QStringLiteral("a"), QStringLiteral("ra")}
+                             << QList<bool>{true, true, true, false, false};
+    QTest::newRow("NotLike ar") << 7 << QVariantList{QStringLiteral("ar")}
+                                << QVariantList{QStringLiteral("car"), QStringLiteral("ra")}
+                                << QList<bool>{false, true};
+    QTest::newRow("Like star keeps wildcard") << 6 << QVariantList{QStringLiteral("a*c")}
+                                              << QVariantList{QStringLiteral("xabbbcx"), QStringLiteral("ca")}
+                                              << QList<bool>{true, false};
+    QTest::newRow("Like question mark is one character")
+            << 6 << QVariantList{QStringLiteral("a?c")}
+            << QVariantList{QStringLiteral("abc"), QStringLiteral("ac"), QStringLiteral("aXXc")}
+            << QList<bool>{true, false, false};
+    QTest::newRow("Like character class") << 6 << QVariantList{QStringLiteral("[xy]1")}
+                                          << QVariantList{QStringLiteral("ay1"), QStringLiteral("a1")}
+                                          << QList<bool>{true, false};
+    // The wildcard conversion never lets a star cross a slash.
+    QTest::newRow("Like and slashes") << 6 << QVariantList{QStringLiteral("b")}
+                                      << QVariantList{QStringLiteral("a/b"), QStringLiteral("b"),
+                                                      QStringLiteral("/b/")}
+                                      << QList<bool>{false, true, false};
+    QTest::newRow("Like a number cell") << 6 << QVariantList{QStringLiteral("2")} << QVariantList{123, 45}
+                                        << QList<bool>{true, false};
+    QTest::newRow("Like any of several values") << 6 << QVariantList{QStringLiteral("zz"), QStringLiteral("ar")}
+                                                << QVariantList{QStringLiteral("car"), QStringLiteral("zzz"),
+                                                                QStringLiteral("q")}
+                                                << QList<bool>{true, true, false};
+    QTest::newRow("NotLike none of several values") << 7 << QVariantList{QStringLiteral("zz"), QStringLiteral("ar")}
+                                                    << QVariantList{QStringLiteral("car"), QStringLiteral("zzz"),
+                                                                    QStringLiteral("q")}
+                                                    << QList<bool>{false, false, true};
+    QTest::newRow("operator 9") << 9 << QVariantList{1} << QVariantList{1} << QList<bool>{false};
+    QTest::newRow("operator -1") << -1 << QVariantList{1} << QVariantList{1} << QList<bool>{false};
+    QTest::newRow("Greater with NaN cell") << 4 << QVariantList{0.0} << QVariantList{kNaN, kInf, -kInf}
+                                           << QList<bool>{false, true, false};
+    QTest::newRow("Less than infinity") << 2 << QVariantList{kInf} << QVariantList{1e308, kInf, kNaN}
+                                        << QList<bool>{true, false, true};
+    QTest::newRow("Equal NaN never matches") << 0 << QVariantList{kNaN} << QVariantList{kNaN, 0.0}
+                                             << QList<bool>{false, false};
+    QTest::newRow("Equal infinity") << 0 << QVariantList{kInf} << QVariantList{kInf, -kInf}
+                                    << QList<bool>{true, false};
+    QTest::newRow("Equal large set") << 0 << QVariantList{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}
+                                     << QVariantList{12, 13, 1.0} << QList<bool>{true, false, true};
+}
+
+void tst_GridFilter::valueEvaluation()
+{
+    QFETCH(int, op);
+    QFETCH(QVariantList, values);
+    QFETCH(QVariantList, cells);
+    QFETCH(QList<bool>, expected);
+    QList<QList<QVariant>> rows;
+    for (const QVariant &c : cells)
+        rows.append({c});
+    Grid g(rows, 1);
+    auto *v = new GridFilterValueCondition(g.filter());
+    v->setModelColumn(0);
+    v->setValueOperator(GridFilterCondition::ValueOperator(op));
+    for (const QVariant &x : values)
+        v->addValue(x);
+    QList<bool> results;
+    for (int r = 0; r < cells.size(); ++r)
+        results << v->isTrue(g.model.index(r, 0));
+    QCOMPARE(results, expected);
+    delete v;
+}
+
+void tst_GridFilter::filterDecidesRecords()
+{
+    Grid g({{1, QStringLiteral("car")}, {2, QStringLiteral("bus")}, {3, QStringLiteral("cart")}});
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(1, Qt::DisplayRole, QStringLiteral("car"), GridFilterCondition::Like);
+    g.filter()->setCondition(root, true);
+    QCOMPARE(g.controller.getRecordCount(), 3);
+    g.filter()->setActive(true);
+    QCOMPARE(g.shown(), (QList<QVariant>{1, 3}));
+    QCOMPARE(g.filter()->conditionCount(), 1);
+    g.filter()->setActive(false);
+    QCOMPARE(g.controller.getRecordCount(), 3);
+    QVERIFY(g.view->calls.contains(QStringLiteral("filterActivated")));
+    QVERIFY(g.view->calls.contains(QStringLiteral("filterDeactivated")));
+    // A column without a binding lets every record pass.
+    auto *other = new GridFilterGroupCondition;
+    other->addValue(7, Qt::DisplayRole, 1, GridFilterCondition::Equal);
+    g.filter()->setCondition(other, false);
+    g.filter()->setActive(true);
+    QCOMPARE(g.controller.getRecordCount(), 3);
+}
+
+void tst_GridFilter::presentation_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one value at top level") << 0 << QStringLiteral("'Col0' Equal 'Open'");
+    QTest::newRow("two values at top level") << 1 << QStringLiteral("'Col0' Equal 'Open' OR 'Col0' Equal 'Closed'");
+    QTest::newRow("two values inside a group")
+            << 2 << QStringLiteral("('Col0' Equal 'Open' OR 'Col0' Equal 'Closed') AND 'Col1' Greater '5'");
+    QTest::newRow("blank") << 3 << QStringLiteral("'Col0' is Blank'' OR 'Col0' is not Blank''");
+    QTest::newRow("operator -1") << 4 << QString();
+    QTest::newRow("group with two children, nested") << 5
+                                                     << QStringLiteral("'Col1' Less '1' OR ('Col1' Like 'x' NOT "
+                                                                       "'Col1' Not Like 'y')");
+    QTest::newRow("empty nested group") << 6 << QStringLiteral("'Col1' Less '1' AND ()");
+    QTest::newRow("empty root") << 7 << QString();
+    QTest::newRow("second child under operator 9") << 8 << QString();
+    QTest::newRow("no root") << 9 << QStringLiteral("<Filter is Empty>");
+}
+
+void tst_GridFilter::presentation()
+{
+    QFETCH(int, shape);
+    QFETCH(QString, expected);
+    Grid g({{1, 2}});
+    GridFilter *f = g.filter();
+    auto *root = new GridFilterGroupCondition(f);
+    GridFilterCondition *subject = root;
+    switch (shape) {
+    case 0:
+        subject = root->addValue(0, Qt::DisplayRole, QStringLiteral("Open"), GridFilterCondition::Equal);
+        break;
+    case 1: {
+        GridFilterValueCondition *v = root->addValue(0, Qt::DisplayRole, QStringLiteral("Open"),
+                                                     GridFilterCondition::Equal);
+        v->addValue(QStringLiteral("Closed"));
+        subject = v;
+        break;
+    }
+    case 2: {
+        GridFilterValueCondition *v = root->addValue(0, Qt::DisplayRole, QStringLiteral("Open"),
+                                                     GridFilterCondition::Equal);
+        v->addValue(QStringLiteral("Closed"));
+        root->addValue(1, Qt::DisplayRole, 5, GridFilterCondition::Greater);
+        break;
+    }
+    case 3: {
+        root->setGroupOperator(GridFilterCondition::Or);
+        root->addValue(0, Qt::DisplayRole, QVariant(), GridFilterCondition::Equal);
+        root->addValue(0, Qt::DisplayRole, QVariant(), GridFilterCondition::NotEqual);
+        break;
+    }
+    case 4: {
+        GridFilterValueCondition *v = root->addValue(0, Qt::DisplayRole, 1, GridFilterCondition::Equal);
+        v->setValueOperator(GridFilterCondition::ValueOperator(-1));
+        subject = v;
+        break;
+    }
+    case 5: {
+        root->setGroupOperator(GridFilterCondition::Or);
+        root->addValue(1, Qt::DisplayRole, 1, GridFilterCondition::Less);
+        GridFilterGroupCondition *inner = root->addGroup(GridFilterCondition::AndNot);
+        inner->addValue(1, Qt::DisplayRole, QStringLiteral("x"), GridFilterCondition::Like);
+        inner->addValue(1, Qt::DisplayRole, QStringLiteral("y"), GridFilterCondition::NotLike);
+        break;
+    }
+    case 6:
+        root->addValue(1, Qt::DisplayRole, 1, GridFilterCondition::Less);
+        root->addGroup(GridFilterCondition::Or);
+        break;
+    case 7:
+        break;
+    case 8:
+        root->setGroupOperator(GridFilterCondition::GroupOperator(9));
+        root->addValue(1, Qt::DisplayRole, 1, GridFilterCondition::Less);
+        root->addValue(1, Qt::DisplayRole, 2, GridFilterCondition::Less);
+        break;
+    case 9:
+        subject = nullptr;
+        break;
+    }
+    f->setCondition(root, false);
+    QCOMPARE(f->getPresentation(subject), expected);
+}
+
+void tst_GridFilter::presentationCut()
+{
+    Grid g({{1, 2}});
+    auto *root = new GridFilterGroupCondition(g.filter());
+    const QString long_ = QString(300, QLatin1Char('x'));
+    GridFilterValueCondition *v = root->addValue(0, Qt::DisplayRole, long_ + QLatin1Char('1'),
+                                                 GridFilterCondition::Equal);
+    for (int i = 2; i <= 6; ++i)
+        v->addValue(long_ + QString::number(i));
+    root->addValue(1, Qt::DisplayRole, 1, GridFilterCondition::Less);
+    g.filter()->setCondition(root, false);
+    // Each value adds 'Col0' Equal '<301 characters>' = 316 characters, " OR " between:
+    // 317, 637, 957, 1277 with the opening parenthesis -> the value crossing 1023 is the last,
+    // without the closing parenthesis.
+    const QString text = g.filter()->getPresentation(root);
+    QCOMPARE(text.size(), 1 + 316 * 4 + 4 * 3);
+    QVERIFY(text.startsWith(QLatin1Char('(')));
+    QVERIFY(text.endsWith(long_ + QLatin1String("4'")));
+}
+
+void tst_GridFilter::history()
+{
+    Grid g({{1, 2}});
+    GridFilterHistory *h = g.filter()->history();
+    QVERIFY(h);
+    QVERIFY(!g.controller.relationFilter()->history());
+    QSignalSpy changed(h, &GridFilterHistory::changed);
+    for (int i = 1; i <= 6; ++i) {
+        auto *root = new GridFilterGroupCondition;
+        root->addValue(0, Qt::DisplayRole, i, GridFilterCondition::Equal);
+        g.filter()->setCondition(root, true);
+    }
+    QCOMPARE(h->count(), 5);
+    QCOMPARE(h->currentIndex(), 4);
+    QCOMPARE(changed.count(), 6);
+    QCOMPARE(describe(h->getCondition(0)), QStringLiteral("G1{V(0,0,0,[int:2])}"));
+    QVERIFY(!h->getCondition(5));
+    QVERIFY(!h->getCondition(-1));
+    // The history keeps clones: the filter's root is another object.
+    QVERIFY(h->getCondition(4) != g.filter()->condition());
+    h->clear();
+    QCOMPARE(h->count(), 0);
+    QCOMPARE(h->currentIndex(), -1);
+    h->setCurrentIndex(0);
+    QCOMPARE(h->currentIndex(), -1);
+    g.filter()->setCondition(new GridFilterGroupCondition, true);
+    QCOMPARE(h->currentIndex(), 0);
+}
+
+void tst_GridFilter::historyBranching()
+{
+    Grid g({{1, 2}, {2, 3}, {3, 4}, {4, 5}});
+    GridFilter *f = g.filter();
+    for (int i = 1; i <= 4; ++i) {
+        auto *root = new GridFilterGroupCondition;
+        root->addValue(0, Qt::DisplayRole, i, GridFilterCondition::Equal);
+        f->setCondition(root, true);
+    }
+    QVERIFY(!f->isActive());
+    const int before = g.passes();
+    f->history()->setCurrentIndex(1);
+    // Activated with the entry's clone as root, refreshed once.
+    QVERIFY(f->isActive());
+    QCOMPARE(g.passes() - before, 1);
+    QCOMPARE(g.shown(), (QList<QVariant>{2}));
+    QCOMPARE(f->history()->count(), 4);
+    auto *e = new GridFilterGroupCondition;
+    e->addValue(0, Qt::DisplayRole, 4, GridFilterCondition::Equal);
+    f->setCondition(e, true);
+    QCOMPARE(describe(f), QStringLiteral("G1{V(0,0,0,[int:4])} active history[G1{V(0,0,0,[int:1])};"
+                                         "G1{V(0,0,0,[int:2])};G1{V(0,0,0,[int:4])}]@2"));
+    const int again = g.passes();
+    f->history()->setCurrentIndex(0);
+    QCOMPARE(g.passes() - again, 1);
+    f->history()->setCurrentIndex(7);
+    QCOMPARE(f->history()->currentIndex(), 0);
+}
+
+void tst_GridFilter::activationRefreshes()
+{
+    Grid g({{1, 2}, {2, 3}});
+    GridFilter *f = g.filter();
+    int before = g.passes();
+    f->setCondition(new GridFilterGroupCondition, false);
+    QCOMPARE(g.passes(), before);
+    f->setActive(true);
+    f->setActive(true);
+    QCOMPARE(g.passes() - before, 1);
+    before = g.passes();
+    f->setCondition(new GridFilterGroupCondition, false);
+    QCOMPARE(g.passes() - before, 1);
+    // Setting the root it already has keeps it.
+    GridFilterGroupCondition *root = f->condition();
+    f->setCondition(root, false);
+    QCOMPARE(f->condition(), root);
+    // clearFilters does not tell the view.
+    g.view->calls.clear();
+    g.controller.clearFilters();
+    QVERIFY(!f->isActive());
+    QVERIFY(!f->condition());
+    QVERIFY(!g.view->calls.contains(QStringLiteral("filterDeactivated")));
+}
+
+void tst_GridFilter::nameAndFactory()
+{
+    Grid g({{1, 2}});
+    GridFilter *f = g.filter();
+    QCOMPARE(f->getName(), QStringLiteral("<Filter is Empty>"));
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(0, Qt::DisplayRole, 1, GridFilterCondition::Equal);
+    f->setCondition(root, false);
+    QCOMPARE(f->getName(), QStringLiteral("<Filter is Empty>"));
+    f->setName(QString());
+    QCOMPARE(f->getName(), QStringLiteral("'Col0' Equal '1'"));
+
+    int destroyed = 0;
+    GridFilter::addFactory(QStringLiteral("Fixed"), new FixedCondition(true, nullptr, &destroyed));
+    GridFilter::addFactory(QStringLiteral("Fixed"), new FixedCondition(false, nullptr, &destroyed));
+    QCOMPARE(destroyed, 1);
+    GridFilter::addFactory(QStringLiteral("Fixed"), nullptr);
+    QCOMPARE(destroyed, 2);
+}
+
+void tst_GridFilter::cloneOutlivesController()
+{
+    GridFilterCondition *clone = nullptr;
+    {
+        Grid g({{1, 2}});
+        auto *root = new GridFilterGroupCondition;
+        root->addValue(0, Qt::DisplayRole, 1, GridFilterCondition::Equal);
+        g.filter()->setCondition(root, false);
+        clone = root->clone();
+        QCOMPARE(clone->filter(), g.filter());
+    }
+    QVERIFY(!clone->filter());
+    QVERIFY(clone->isTrue(QModelIndex()));
+    QCOMPARE(clone->createPresentation(), QString());
+    delete clone;
+}
+
+void tst_GridFilter::removedColumnDropsItsConditions()
+{
+    Grid g({{1, QStringLiteral("a")}, {2, QStringLiteral("b")}});
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(0, Qt::DisplayRole, 1, GridFilterCondition::Equal);
+    root->addGroup(GridFilterCondition::Or)->addValue(1, Qt::DisplayRole, QStringLiteral("b"),
+                                                       GridFilterCondition::Equal);
+    g.filter()->setCondition(root, false);
+    g.filter()->setActive(true);
+    QCOMPARE(g.controller.getRecordCount(), 0);
+    g.controller.destroyDataBinding(g.controller.getDataBinding(0));
+    QCOMPARE(describe(g.filter()->condition()), QStringLiteral("G1{G0{V(1,0,0,[QString:b])}}"));
+    QCOMPARE(g.controller.getRecordCount(), 1);
+}
+
+void tst_GridFilter::fileRoundTrip_data()
+{
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::newRow("XML text") << false;
+    QTest::newRow("Fast Infoset") << true;
+}
+
+void tst_GridFilter::fileRoundTrip()
+{
+    QFETCH(bool, fastInfoset);
+    GridFilter::addFactory(QStringLiteral("Fixed"), new FixedCondition(true));
+    Grid a({{1, 2}});
+    GridFilter *f = a.filter();
+    f->setCondition(sampleTree(), true);
+    auto *second = sampleTree();
+    second->addCondition(new FixedCondition(false));
+    f->setCondition(second, true);
+    f->history()->setCurrentIndex(0);
+    f->setActive(true);
+    QCOMPARE(f->condition()->typeId(), QMetaType::fromName("GroupCondition").id());
+    QVERIFY(QMetaType::fromName("GroupCondition").id() != QMetaType::fromName("ValueCondition").id());
+
+    QByteArray bytes;
+    if (fastInfoset) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        FastInfosetStreamWriter writer(&buffer);
+        QVERIFY(f->saveToXML(&writer));
+    } else {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("filter.xml"));
+        QVERIFY(f->saveToFile(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+        QVERIFY(bytes.contains("version=\"1.0\""));
+        QVERIFY(bytes.contains("<Vorlin:FilterHistory currentIndex=\"0\">"));
+        QVERIFY(bytes.contains("<Vorlin:Fixed answer=\"0\"/>"));
+        Grid fromFile({{1, 2}});
+        QVERIFY(fromFile.filter()->loadFromFile(path));
+        QCOMPARE(describe(fromFile.filter()), describe(f));
+    }
+    Grid b({{1, 2}});
+    if (fastInfoset) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader reader(&buffer);
+        QVERIFY2(b.filter()->loadFromXML(&reader), qPrintable(b.filter()->errorString()));
+    } else {
+        QVERIFY2(loadXml(b.filter(), bytes), qPrintable(b.filter()->errorString()));
+    }
+    QCOMPARE(describe(b.filter()), describe(f));
+    QCOMPARE(b.filter()->condition()->filter(), b.filter());
+    QVERIFY(b.view->calls.contains(QStringLiteral("filterActivated")));
+    GridFilter::addFactory(QStringLiteral("Fixed"), nullptr);
+}
+
+void tst_GridFilter::valueBase64_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("base64");
+    // Type id, null flag, data, big-endian: int 2 | 00 | 00000005; QString 10 | 00 | byte length 4 | "ab" in UTF-16.
+    QTest::newRow("int 5") << QVariant(5) << QStringLiteral("AAAAAgAAAAAF");
+    QTest::newRow("QString ab") << QVariant(QStringLiteral("ab")) << QStringLiteral("AAAACgAAAAAEAGEAYg==");
+    QTest::newRow("invalid") << QVariant() << QStringLiteral("AAAAAAE=");
+}
+
+void tst_GridFilter::valueBase64()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, base64);
+    Grid g({{1, 2}});
+    auto *root = new GridFilterGroupCondition;
+    GridFilterValueCondition *v = root->addValue(0, Qt::DisplayRole, value, GridFilterCondition::Equal);
+    Q_UNUSED(v);
+    g.filter()->setCondition(root, false);
+    const QByteArray bytes = saveXml(g.filter());
+    QVERIFY2(bytes.contains(QStringLiteral("<Vorlin:Value>%1</Vorlin:Value>").arg(base64).toUtf8()), bytes);
+    Grid h({{1, 2}});
+    QVERIFY(loadXml(h.filter(), filterDocument(QStringLiteral(
+            "<Vorlin:GroupCondition><Vorlin:Item><Vorlin:ValueCondition column=\"0\" role=\"0\" operator=\"0\">"
+            "<Vorlin:Value>%1</Vorlin:Value></Vorlin:ValueCondition></Vorlin:Item></Vorlin:GroupCondition>")
+                                                               .arg(base64))));
+    auto *loaded = static_cast<GridFilterValueCondition *>(h.filter()->condition()->getCondition(0));
+    QCOMPARE(loaded->values(), QList<QVariant>{value});
+    QCOMPARE(loaded->values().first().typeId(), value.typeId());
+}
+
+void tst_GridFilter::documentEdges()
+{
+    Grid g({{1, 2}});
+    GridFilter *f = g.filter();
+    // Inactive, no root: the element with its version only; loading it makes the filter inactive
+    // and, as a document without a root, empty.
+    QByteArray bytes = saveXml(f);
+    QVERIFY(bytes.contains("version=\"1.0\">"));
+    QVERIFY(!bytes.contains("active"));
+    QVERIFY(bytes.contains("<Vorlin:FilterHistory/>"));
+    f->setCondition(sampleTree(), false);
+    f->setActive(true);
+    QVERIFY(loadXml(f, bytes));
+    QVERIFY(!f->isActive());
+    QVERIFY(!f->condition());
+    // Names in another letter case; operator, currentIndex and values as written.
+    QVERIFY(loadXml(f, filterDocument(QStringLiteral(
+            "<VORLIN:groupcondition><vorlin:ITEM><Vorlin:ValueCondition column=\"2\" role=\"2\" operator=\"-1\"/>"
+            "</vorlin:ITEM></VORLIN:groupcondition><vorlin:filterhistory/>"),
+            QStringLiteral("version=\"1.0\" active=\"TRUE\" xmlns:VORLIN=\"urn:y\" xmlns:vorlin=\"urn:z\""))));
+    QCOMPARE(describe(f), QStringLiteral("G1{V(2,2,-1,[])} active history[]@-1"));
+    // An operator attribute that is missing means And; text that is not a number means 0.
+    QVERIFY(loadXml(f, filterDocument(QStringLiteral("<Vorlin:GroupCondition operator=\"x\"/>"))));
+    QCOMPARE(describe(f->condition()), QStringLiteral("G0{}"));
+    QVERIFY(loadXml(f, filterDocument(QStringLiteral("<Vorlin:GroupCondition/>"))));
+    QCOMPARE(describe(f->condition()), QStringLiteral("G1{}"));
+    // A current index beyond the entries is clamped to the last one.
+    QVERIFY(loadXml(f, filterDocument(QStringLiteral("<Vorlin:FilterHistory currentIndex=\"9\">"
+                                                     "<Vorlin:GroupCondition/><Vorlin:GroupCondition/>"
+                                                     "</Vorlin:FilterHistory>"))));
+    QCOMPARE(f->history()->currentIndex(), 1);
+    // Unknown elements are skipped.
+    QVERIFY(loadXml(f, filterDocument(QStringLiteral("<Vorlin:Other><x/></Vorlin:Other>"))));
+    // A history element for a filter without history is skipped.
+    GridFilter *find = g.controller.findFilter();
+    QVERIFY(loadXml(find, filterDocument(QStringLiteral("<Vorlin:FilterHistory><bad/></Vorlin:FilterHistory>"))));
+    // A value written by the library's own stream version loads as well.
+    QByteArray raw;
+    {
+        QDataStream s(&raw, QIODevice::WriteOnly);
+        QVariant(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC)).save(s);
+    }
+    QVERIFY(loadXml(f, filterDocument(QStringLiteral(
+            "<Vorlin:GroupCondition><Vorlin:Item><Vorlin:ValueCondition column=\"0\" role=\"0\" operator=\"0\">"
+            "<Vorlin:Value>%1</Vorlin:Value></Vorlin:ValueCondition></Vorlin:Item></Vorlin:GroupCondition>")
+                                                          .arg(QString::fromLatin1(raw.toBase64())))));
+    auto *v = static_cast<GridFilterValueCondition *>(f->condition()->getCondition(0));
+    QCOMPARE(v->values().first().toDateTime(), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC));
+}
+
+void tst_GridFilter::hostileDocuments_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    const QString item = QStringLiteral("<Vorlin:GroupCondition><Vorlin:Item>%1</Vorlin:Item></Vorlin:GroupCondition>");
+    const QString value = QStringLiteral("<Vorlin:ValueCondition column=\"0\" role=\"0\" operator=\"0\">%1"
+                                         "</Vorlin:ValueCondition>");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not XML") << QByteArray("\x01\x02garbage");
+    QTest::newRow("version 1.1") << filterDocument(QString(), QStringLiteral("version=\"1.1\""));
+    QTest::newRow("no version") << filterDocument(QString(), QString());
+    QTest::newRow("wrong root") << QByteArray("<?xml version=\"1.0\"?><Vorlin:Filters version=\"1.0\"/>");
+    QTest::newRow("truncated") << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value>AAAAAgAAAAAF"
+                                                                                   "</Vorlin:Value>"))))
+                                          .left(180);
+    QTest::newRow("unknown condition name") << filterDocument(item.arg(QStringLiteral("<Vorlin:Nothing/>")));
+    QTest::newRow("meta type name that is no condition") << filterDocument(item.arg(QStringLiteral("<Vorlin:QString/>")));
+    QTest::newRow("built-in name in other case") << filterDocument(item.arg(QStringLiteral("<Vorlin:valuecondition "
+                                                                                         "column=\"0\" role=\"0\" "
+                                                                                         "operator=\"0\"/>")));
+    QTest::newRow("empty item") << filterDocument(item.arg(QString()));
+    QTest::newRow("not an item") << filterDocument(QStringLiteral("<Vorlin:GroupCondition><Vorlin:Value/>"
+                                                                  "</Vorlin:GroupCondition>"));
+    QTest::newRow("value without text") << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value/>"))));
+    QTest::newRow("value not Base64") << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value>@@@@"
+                                                                                          "</Vorlin:Value>"))));
+    QTest::newRow("value truncated stream") << filterDocument(item.arg(value.arg(QStringLiteral(
+            "<Vorlin:Value>AAAAAgAAAA==</Vorlin:Value>"))));
+    QTest::newRow("value with trailing bytes") << filterDocument(item.arg(value.arg(QStringLiteral(
+            "<Vorlin:Value>AAAAAgAAAAAFAA==</Vorlin:Value>"))));
+    QTest::newRow("value of a list type") << filterDocument(item.arg(value.arg(QStringLiteral(
+            "<Vorlin:Value>AAAACQAAAAAA</Vorlin:Value>"))));
+    QTest::newRow("value of a user type") << filterDocument(item.arg(value.arg(QStringLiteral(
+            "<Vorlin:Value>AAEAAAAAAAAEZm9vAA==</Vorlin:Value>"))));
+    QTest::newRow("string claiming 2 GB") << filterDocument(item.arg(value.arg(QStringLiteral(
+            "<Vorlin:Value>AAAACgB/////AGE=</Vorlin:Value>"))));
+    QTest::newRow("huge Base64") << filterDocument(item.arg(value.arg(
+            QStringLiteral("<Vorlin:Value>AAAACg%1</Vorlin:Value>").arg(QString(4 * 1024 * 1024, QLatin1Char('A'))))));
+    QTest::newRow("missing column") << filterDocument(item.arg(QStringLiteral("<Vorlin:ValueCondition role=\"0\" "
+                                                                              "operator=\"0\"/>")));
+    QTest::newRow("bad history entry") << filterDocument(QStringLiteral("<Vorlin:FilterHistory><Vorlin:Other/>"
+                                                                        "</Vorlin:FilterHistory>"));
+    QString deep;
+    for (int i = 0; i < 5000; ++i)
+        deep += QStringLiteral("<Vorlin:GroupCondition><Vorlin:Item>");
+    QTest::newRow("deep nesting") << filterDocument(deep);
+    QTest::newRow("two roots, second bad") << filterDocument(QStringLiteral("<Vorlin:GroupCondition/>")
+                                                             + item.arg(QStringLiteral("<Vorlin:Nothing/>")));
+}
+
+void tst_GridFilter::hostileDocuments()
+{
+    QFETCH(QByteArray, document);
+    Grid g({{1, 2}});
+    GridFilter *f = g.filter();
+    f->setCondition(sampleTree(), true);
+    f->setActive(true);
+    const QString before = describe(f);
+    const int passes = g.passes();
+    QVERIFY(!loadXml(f, document));
+    QVERIFY(!f->errorString().isEmpty());
+    QCOMPARE(describe(f), before);
+    QCOMPARE(g.passes(), passes);
+}
+
+void tst_GridFilter::saveFailureKeepsOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("filter.xml"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    Grid g({{1, 2}});
+    // A root condition that refuses to write fails the save; the old file stays.
+    auto *root = new GridFilterGroupCondition;
+    g.filter()->setCondition(root, false);
+    class Mute : public GridFilterGroupCondition
+    {
+    public:
+        bool saveToXML(IXmlStreamWriter *) override { return false; }
+    };
+    g.filter()->setCondition(new Mute, false);
+    QVERIFY(!g.filter()->saveToFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
+    QVERIFY(!g.filter()->saveToFile(dir.filePath(QStringLiteral("missing/filter.xml"))));
+    QVERIFY(!g.filter()->loadFromFile(dir.filePath(QStringLiteral("missing.xml"))));
+}
+
+void tst_GridFilter::summaries_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariantList>("cells");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<int>("count");
+    const QVariantList mixed{3, QVariant(), 5, QStringLiteral("x")};
+    QTest::newRow("Sum") << 1 << QVariantList{1, 2.5, 3} << QVariant(6.5) << 3;
+    QTest::newRow("Sum skips empty and text") << 1 << mixed << QVariant(8.0) << 2;
+    QTest::newRow("Sum of text only is 0") << 1 << QVariantList{QStringLiteral("a"), QStringLiteral("b")}
+                                           << QVariant(0.0) << 0;
+    QTest::newRow("Avg counts numbers only") << 16 << mixed << QVariant(8.0) << 2;
+    QTest::newRow("Count counts every readable cell") << 8 << QVariantList{QVariant(), QVariant(), QVariant()}
+                                                      << QVariant(3.0) << 3;
+    QTest::newRow("Min skips empty") << 2 << QVariantList{3, QVariant(), 5} << QVariant(3) << 2;
+    QTest::newRow("Max skips empty") << 4 << QVariantList{QVariant(), 3, 5, QVariant()} << QVariant(5) << 2;
+    QTest::newRow("Min keeps the type") << 2 << QVariantList{2.5, 7} << QVariant(2.5) << 2;
+    QTest::newRow("Min over texts ignores case") << 2 << QVariantList{QStringLiteral("b"), QStringLiteral("A")}
+                                                 << QVariant(QStringLiteral("A")) << 2;
+    QTest::newRow("Max numbers before texts") << 4 << QVariantList{9, QStringLiteral("a")}
+                                              << QVariant(QStringLiteral("a")) << 2;
+    QTest::newRow("Sum skips NaN") << 1 << QVariantList{1.0, kNaN, 2.0} << QVariant(3.0) << 2;
+    QTest::newRow("Min skips NaN") << 2 << QVariantList{kNaN, 4.0, 2.0} << QVariant(2.0) << 2;
+    QTest::newRow("Max of infinity") << 4 << QVariantList{1.0, kInf, -kInf} << QVariant(kInf) << 3;
+    QTest::newRow("Min of minus infinity") << 2 << QVariantList{1.0, kInf, -kInf} << QVariant(-kInf) << 3;
+    QTest::newRow("Sum to infinity") << 1 << QVariantList{1e308, 1e308} << QVariant(kInf) << 2;
+    QTest::newRow("Sum of no records") << 1 << QVariantList{} << QVariant(0.0) << 0;
+    QTest::newRow("Min of no records") << 2 << QVariantList{} << QVariant() << 0;
+}
+
+void tst_GridFilter::summaries()
+{
+    QFETCH(int, type);
+    QFETCH(QVariantList, cells);
+    QFETCH(QVariant, expected);
+    QFETCH(int, count);
+    QList<QList<QVariant>> rows;
+    for (const QVariant &c : cells)
+        rows.append({0, c});
+    Grid g(rows);
+    GridModelDataBinding *b = g.controller.getDataBinding(1);
+    g.controller.summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::SummaryType(type));
+    const GridSummary::SummaryValue &v = g.controller.summary()->getFooterSummaryValue(b);
+    QCOMPARE(int(v.type), type);
+    QCOMPARE(v.count, count);
+    QCOMPARE(v.value.isValid(), expected.isValid());
+    if (expected.isValid()) {
+        QCOMPARE(v.value.typeId(), expected.typeId());
+        QCOMPARE(v.value, expected);
+    }
+    if (type == GridSummary::Avg)
+        QCOMPARE(GridSummary::average(v), QVariant(4.0));
+    // Other columns and other bindings read the shared default.
+    QCOMPARE(int(g.controller.summary()->getFooterSummaryValue(g.controller.getDataBinding(0)).type), 0);
+    QCOMPARE(int(g.controller.summary()->getFooterSummaryValue(nullptr).type), 0);
+}
+
+void tst_GridFilter::groupSummaries()
+{
+    // Column 0 groups a, a, b; column 1 groups x, y, y; column 2 holds numbers.
+    Grid g({{QStringLiteral("a"), QStringLiteral("x"), 1}, {QStringLiteral("a"), QStringLiteral("y"), 2},
+            {QStringLiteral("b"), QStringLiteral("y"), 4}},
+           3);
+    GridSummary *s = g.controller.summary();
+    GridModelDataBinding *a = g.controller.getDataBinding(0);
+    GridModelDataBinding *b = g.controller.getDataBinding(1);
+    GridModelDataBinding *n = g.controller.getDataBinding(2);
+    s->setDefaultGroupSetting(n, Qt::DisplayRole, GridSummary::Sum);
+    s->setGroupSetting(a, n, Qt::DisplayRole, GridSummary::None);
+    s->setGroupSetting(nullptr, a, Qt::DisplayRole, GridSummary::Count);
+    s->setGroupSetting(b, a, Qt::DisplayRole, GridSummary::Max);
+    g.controller.setGroupOrder(a, 0, SortAscending);
+    g.controller.setGroupOrder(b, 1, SortAscending);
+    QList<const GridSummary::GroupSetting *> settings;
+    s->getGroupSummarySettings(a, settings);
+    QCOMPARE(settings.size(), 1);
+    QCOMPARE(settings.first()->dataBinding.data(), a);
+    QCOMPARE(int(settings.first()->type), int(GridSummary::Count));
+    settings.clear();
+    s->getGroupSummarySettings(b, settings);
+    QCOMPARE(settings.size(), 2);
+    QCOMPARE(int(settings.at(0)->type), int(GridSummary::Max));
+    QCOMPARE(int(settings.at(1)->type), int(GridSummary::Sum));
+
+    QStringList seen;
+    for (const GridModelGroup &group : g.controller.groups()) {
+        const QString sum = s->getGroupSummaryValue(&group, n).value.toString();
+        const QString first = s->getGroupSummaryValue(&group, a).value.toString();
+        seen << QStringLiteral("%1:%2 n=%3 a=%4").arg(group.depth).arg(group.value.toString(), sum, first);
+    }
+    // Groups of column 0 hide the default Sum; groups of column 1 show it and the Max of column 0.
+    QCOMPARE(seen, (QStringList{QStringLiteral("0:a n= a=2"), QStringLiteral("1:x n=1 a=a"),
+                                QStringLiteral("1:y n=2 a=a"), QStringLiteral("0:b n= a=1"),
+                                QStringLiteral("1:y n=4 a=b")}));
+    // A binding that goes takes its settings along.
+    s->clearForDataBinding(a);
+    QCOMPARE(s->groupSettingsCount(a), 0);
+    QCOMPARE(s->groupSettingsCount(b), 0);
+    QCOMPARE(s->defaultGroupSettingsCount(), 1);
+}
+
+void tst_GridFilter::summaryProgressAndCancel()
+{
+    QList<QList<QVariant>> rows;
+    for (int i = 0; i < 10; ++i)
+        rows.append({i, i});
+    Grid g(rows);
+    GridSummary *s = g.controller.summary();
+    QStringList events;
+    bool cancel = false;
+    connect(&g.controller, &GridModelController::aboutToBeSummaryCalculated, this, [&](bool &c) {
+        events << QStringLiteral("about");
+        c = cancel;
+    });
+    connect(&g.controller, &GridModelController::summaryProgress, this,
+            [&](int p) { events << QString::number(p); });
+    connect(&g.controller, &GridModelController::summaryCompleted, this, [&] { events << QStringLiteral("done"); });
+    // Without settings an apply pass emits nothing.
+    g.controller.refresh();
+    QVERIFY(events.isEmpty());
+    // Two footers over 10 records: total 20, each record read adds 5 percent.
+    s->setFooterSetting(g.controller.getDataBinding(0), Qt::DisplayRole, GridSummary::Sum);
+    events.clear();
+    s->setFooterSetting(g.controller.getDataBinding(1), Qt::DisplayRole, GridSummary::Max);
+    QStringList expected{QStringLiteral("about")};
+    for (int p = 5; p <= 100; p += 5)
+        expected << QString::number(p);
+    expected << QStringLiteral("done");
+    QCOMPARE(events, expected);
+    // Records that cannot be read (a lookup column without its lookup model) do not advance:
+    // the progress stops at 50 and 100 follows the completion.
+    GridModelDataBinding *lookup = g.controller.getDataBinding(1);
+    lookup->setRelationMode(GridModelDataBinding::ModelRelation);
+    lookup->setRoleMapping(Qt::DisplayRole, 0, Qt::DisplayRole);
+    events.clear();
+    g.controller.refresh();
+    expected = QStringList{QStringLiteral("about")};
+    for (int p = 5; p <= 50; p += 5)
+        expected << QString::number(p);
+    expected << QStringLiteral("done") << QStringLiteral("100");
+    QCOMPARE(events, expected);
+    lookup->setRelationMode(GridModelDataBinding::NoRelation);
+    // Cancelled: defaults stay, no completion, until the next change.
+    cancel = true;
+    events.clear();
+    s->setFooterSetting(g.controller.getDataBinding(1), Qt::DisplayRole, GridSummary::Min);
+    QCOMPARE(events, QStringList{QStringLiteral("about")});
+    QCOMPARE(int(s->getFooterSummaryValue(g.controller.getDataBinding(1)).type), 0);
+    events.clear();
+    g.controller.beginUpdate();
+    g.controller.endUpdate();
+    QVERIFY(events.isEmpty());
+    cancel = false;
+    g.model.setData(g.model.index(0, 1), 100);
+    QCOMPARE(s->getFooterSummaryValue(g.controller.getDataBinding(1)).value, QVariant(1));
+}
+
+void tst_GridFilter::summarySettings()
+{
+    Grid g({{1, 2}});
+    GridSummary *s = g.controller.summary();
+    GridModelDataBinding *b = g.controller.getDataBinding(1);
+    g.controller.beginUpdate();
+    s->setFooterSetting(b, Qt::DisplayRole, GridSummary::None);
+    QVERIFY(!s->isChanged());
+    s->setGroupSetting(nullptr, b, Qt::DisplayRole, GridSummary::None);
+    QVERIFY(!s->isChanged());
+    s->setFooterSetting(b, Qt::DisplayRole, GridSummary::Sum);
+    QVERIFY(s->isChanged());
+    QCOMPARE(s->footerSettingsCount(), 1);
+    QVERIFY(s->footerSettingsExists(b));
+    QVERIFY(!s->footerSetting(1));
+    QVERIFY(!s->groupSetting(b, 0));
+    g.controller.endUpdate();
+    QVERIFY(!s->isChanged());
+    // A change in another column does not mark the summaries.
+    s->markChanged(0);
+    QVERIFY(!s->isChanged());
+    s->markChanged(1);
+    QVERIFY(s->isChanged());
+    // A None setting under a grouping column stays stored; a default None removes.
+    s->setGroupSetting(g.controller.getDataBinding(0), b, Qt::DisplayRole, GridSummary::None);
+    QCOMPARE(s->groupSettingsCount(g.controller.getDataBinding(0)), 1);
+    QVERIFY(s->groupSettingsExists(b));
+    s->setDefaultGroupSetting(b, Qt::DisplayRole, GridSummary::Avg);
+    QCOMPARE(s->defaultGroupSettingsCount(), 1);
+    s->setDefaultGroupSetting(b, Qt::DisplayRole, GridSummary::None);
+    QCOMPARE(s->defaultGroupSettingsCount(), 0);
+}
+
+void tst_GridFilter::summaryLayoutRoundTrip()
+{
+    Grid g({{1, 2, 3}}, 3);
+    g.model.headers = QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    GridSummary *s = g.controller.summary();
+    GridModelDataBinding *a = g.controller.getDataBinding(0);
+    GridModelDataBinding *b = g.controller.getDataBinding(1);
+    GridModelDataBinding *c = g.controller.getDataBinding(2);
+    s->setFooterSetting(a, Qt::DisplayRole, GridSummary::Sum);
+    s->setFooterSetting(c, Qt::DisplayRole, GridSummary::Max);
+    s->setDefaultGroupSetting(b, Qt::DisplayRole, GridSummary::Count);
+    s->setGroupSetting(a, c, Qt::DisplayRole, GridSummary::Avg);
+    s->setGroupSetting(a, b, Qt::DisplayRole, GridSummary::None);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        XmlStreamWriter writer(&buffer);
+        writer.writeStartDocument();
+        writer.writeNamespace(QStringLiteral("urn:x"), QStringLiteral("Vorlin"));
+        QVERIFY(s->saveToXML(&writer));
+        writer.writeEndDocument();
+    }
+    QVERIFY(bytes.contains("<Vorlin:FooterSetting type=\"1\" columnName=\"A\"/>"));
+    QVERIFY(bytes.contains("<Vorlin:GroupSettingItem columnName=\"A\">"));
+    QVERIFY(bytes.contains("<Vorlin:GroupSetting type=\"0\" columnName=\"B\"/>"));
+    QVERIFY(bytes.contains("<Vorlin:GroupSettingItem><Vorlin:GroupSetting type=\"8\" columnName=\"B\"/>"));
+
+    // Read into a grid whose columns come in another order and one extra item of a missing column.
+    bytes.replace("</Vorlin:Summary>", "<Vorlin:FooterSetting columnName=\"B\"/><Vorlin:FooterSetting type=\"0\" "
+                                       "columnName=\"B\"/><Vorlin:GroupSettingItem columnName=\"Z\"><Vorlin:"
+                                       "GroupSetting type=\"2\" column=\"1\"/></Vorlin:GroupSettingItem><Vorlin:"
+                                       "Unknown/></Vorlin:Summary>");
+    Grid h({{3, 2, 1}}, 3);
+    h.model.headers = QStringList{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")};
+    GridSummary *t = h.controller.summary();
+    t->setFooterSetting(h.controller.getDataBinding(1), Qt::DisplayRole, GridSummary::Min);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    reader.readNextStartElement();
+    QVERIFY(t->loadFromXML(&reader));
+    GridModelDataBinding *ha = h.controller.getDataBinding(2);
+    GridModelDataBinding *hb = h.controller.getDataBinding(1);
+    GridModelDataBinding *hc = h.controller.getDataBinding(0);
+    QCOMPARE(t->footerSettingsCount(), 2);
+    QCOMPARE(t->footerSetting(0)->dataBinding.data(), ha);
+    QCOMPARE(int(t->footerSetting(0)->type), int(GridSummary::Sum));
+    QCOMPARE(t->footerSetting(1)->dataBinding.data(), hc);
+    QCOMPARE(t->groupSettingsCount(ha), 1);
+    QCOMPARE(t->groupSetting(ha, 0)->dataBinding.data(), hc);
+    QCOMPARE(int(t->groupSetting(ha, 0)->type), int(GridSummary::Avg));
+    // The default item, then the settings of the unknown grouping column as defaults.
+    QCOMPARE(t->defaultGroupSettingsCount(), 1);
+    QCOMPARE(t->defaultGroupSetting(0)->dataBinding.data(), hb);
+    QCOMPARE(int(t->defaultGroupSetting(0)->type), int(GridSummary::Min));
+    QCOMPARE(t->footerSetting(0)->role, ha->summaryRole());
+    // The footer values were calculated after the load.
+    QCOMPARE(t->getFooterSummaryValue(ha).value, QVariant(1.0));
+    // The wrong element is refused.
+    XmlStreamReader wrong(&buffer);
+    QVERIFY(!t->loadFromXML(&wrong));
+}
+
+void tst_GridFilter::groupingLayout()
+{
+    Grid g({{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}, {QStringLiteral("A"), 3}, {QString(""), 4}});
+    GridModelDataBinding *a = g.controller.getDataBinding(0);
+    GridModelDataBinding *n = g.controller.getDataBinding(1);
+    g.controller.setGroupOrder(n, 0, SortAscending);
+    g.controller.setGroupOrder(a, 1, SortAscending);
+    g.controller.expandAllGroup();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        XmlStreamWriter writer(&buffer);
+        writer.writeStartDocument();
+        writer.writeNamespace(QStringLiteral("urn:x"), QStringLiteral("Vorlin"));
+        QVERIFY(g.controller.saveToXML(&writer));
+        writer.writeEndDocument();
+    }
+    // Groups 1, A, 2, B, 3, A, 4, "" depth-first; texts numbered as they first appear.
+    const QByteArray expected =
+            "<Vorlin:Groups>"
+            "<Vorlin:Group valueType=\"2\" column=\"1\" depth=\"0\" index=\"0\" value=\"1\"/>"
+            "<Vorlin:Group valueType=\"10\" column=\"0\" depth=\"1\" index=\"1\" value=\"A\"/>"
+            "<Vorlin:Group valueType=\"2\" column=\"1\" depth=\"0\" index=\"2\" value=\"2\"/>"
+            "<Vorlin:Group valueType=\"10\" column=\"0\" depth=\"1\" index=\"3\" value=\"B\"/>"
+            "<Vorlin:Group valueType=\"2\" column=\"1\" depth=\"0\" index=\"4\" value=\"3\"/>"
+            "<Vorlin:Group valueType=\"10\" column=\"0\" depth=\"1\" index=\"1\"/>"
+            "<Vorlin:Group valueType=\"2\" column=\"1\" depth=\"0\" index=\"5\" value=\"4\"/>"
+            "<Vorlin:Group valueType=\"10\" column=\"0\" depth=\"1\" index=\"6\" value=\"\"/>"
+            "</Vorlin:Groups>";
+    QVERIFY2(bytes.contains(expected), bytes);
+
+    // Read back into a fresh grid: every group expanded again, including the one of the empty text.
+    Grid h({{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}, {QStringLiteral("A"), 3}, {QString(""), 4}});
+    h.controller.setGroupOrder(h.controller.getDataBinding(1), 0, SortAscending);
+    h.controller.setGroupOrder(h.controller.getDataBinding(0), 1, SortAscending);
+    h.controller.collapseAllGroup();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    reader.readNextStartElement();
+    const int passes = h.passes();
+    QVERIFY(h.controller.loadFromXML(&reader));
+    QCOMPARE(h.passes() - passes, 1);
+    QStringList expanded;
+    for (const GridModelGroup &group : h.controller.groups())
+        expanded << QStringLiteral("%1%2").arg(group.value.toString()).arg(group.expanded ? '+' : '-');
+    QCOMPARE(expanded, (QStringList{QStringLiteral("1+"), QStringLiteral("A+"), QStringLiteral("2+"),
+                                    QStringLiteral("B+"), QStringLiteral("3+"), QStringLiteral("A+"),
+                                    QStringLiteral("4+"), QStringLiteral("+")}));
+}
+
+void tst_GridFilter::groupingLayoutHostile_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QStringList>("expanded");
+    const QByteArray head = "<?xml version=\"1.0\"?><Vorlin:GridRows xmlns:Vorlin=\"urn:x\">";
+    const QByteArray tail = "</Vorlin:GridRows>";
+    auto doc = [&](const char *groups) { return head + "<Vorlin:Groups>" + groups + "</Vorlin:Groups>" + tail; };
+    // The grid: groups of column 0 with values a and b, both collapsed before the load.
+    QTest::newRow("A,B,A by index") << doc("<Vorlin:Group valueType=\"10\" column=\"0\" index=\"0\" value=\"a\"/>"
+                                           "<Vorlin:Group valueType=\"10\" column=\"0\" index=\"1\" value=\"x\"/>"
+                                           "<Vorlin:Group valueType=\"10\" column=\"0\" index=\"0\"/>")
+                                    << true << QStringList{QStringLiteral("a+"), QStringLiteral("b-")};
+    QTest::newRow("user type 65536") << doc("<Vorlin:Group valueType=\"65536\" column=\"0\" value=\"a\"/>") << true
+                                     << QStringList{QStringLiteral("a-"), QStringLiteral("b-")};
+    QTest::newRow("index out of range") << doc("<Vorlin:Group valueType=\"10\" column=\"0\" index=\"5\"/>"
+                                               "<Vorlin:Group valueType=\"10\" column=\"0\" index=\"-1\"/>"
+                                               "<Vorlin:Group valueType=\"10\" column=\"0\" index=\"99999999999\"/>"
+                                               "<Vorlin:Group valueType=\"10\" column=\"0\" value=\"b\"/>")
+                                        << true << QStringList{QStringLiteral("a-"), QStringLiteral("b+")};
+    QTest::newRow("missing valueType and column") << doc("<Vorlin:Group column=\"0\" value=\"a\"/>"
+                                                         "<Vorlin:Group valueType=\"10\" value=\"b\"/>"
+                                                         "<Vorlin:Group valueType=\"10\" column=\"-1\" value=\"b\"/>")
+                                                  << true << QStringList{QStringLiteral("a-"), QStringLiteral("b-")};
+    QTest::newRow("hostile numbers") << doc("<Vorlin:Group valueType=\"-5\" column=\"0\" value=\"a\"/>"
+                                            "<Vorlin:Group valueType=\"2\" column=\"0\" value=\"1e999\"/>"
+                                            "<Vorlin:Group valueType=\"6\" column=\"nan\" value=\"nan\"/>")
+                                     << true << QStringList{QStringLiteral("a-"), QStringLiteral("b-")};
+    QTest::newRow("no groups element") << head + "<Vorlin:Other/>" + tail << true
+                                       << QStringList{QStringLiteral("a+"), QStringLiteral("b-")};
+    QTest::newRow("wrong element") << QByteArray("<?xml version=\"1.0\"?><Vorlin:Rows/>") << false
+                                   << QStringList{QStringLiteral("a+"), QStringLiteral("b-")};
+    QTest::newRow("truncated") << doc("<Vorlin:Group valueType=\"10\" column=\"0\" value=\"b\"/>").left(110) << true
+                               << QStringList{QStringLiteral("a-"), QStringLiteral("b-")};
+}
+
+void tst_GridFilter::groupingLayoutHostile()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, result);
+    QFETCH(QStringList, expanded);
+    Grid g({{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}});
+    g.controller.setGroupOrder(g.controller.getDataBinding(0), 0, SortAscending);
+    g.controller.collapseAllGroup();
+    g.controller.expandGroup(g.controller.modelGroup(0));
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    reader.readNextStartElement();
+    QCOMPARE(g.controller.loadFromXML(&reader), result);
+    QStringList seen;
+    for (const GridModelGroup &group : g.controller.groups())
+        seen << QStringLiteral("%1%2").arg(group.value.toString()).arg(group.expanded ? '+' : '-');
+    QCOMPARE(seen, expanded);
+    QVERIFY(!g.controller.isDataUpdating());
+}
+
+void tst_GridFilter::modelDeletedUnderFilterAndSummary()
+{
+    auto *view = new CaptionView;
+    GridModelController controller(view);
+    auto *model = new TreeModel(2);
+    model->appendRow({1, 2});
+    model->appendRow({3, 4});
+    controller.setModel(model);
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(0, Qt::DisplayRole, 1, GridFilterCondition::Equal);
+    controller.filter()->setCondition(root, true);
+    controller.filter()->setActive(true);
+    controller.summary()->setFooterSetting(controller.getDataBinding(1), Qt::DisplayRole, GridSummary::Sum);
+    QCOMPARE(controller.getRecordCount(), 1);
+    delete model;
+    controller.refresh();
+    QCOMPARE(controller.getRecordCount(), 0);
+    // Losing the model empties the filters as a new model would.
+    QVERIFY(!controller.filter()->condition());
+    QVERIFY(!controller.filter()->isActive());
+    QVERIFY(controller.filter()->validateIndex(QModelIndex()));
+    QCOMPARE(int(controller.summary()->getFooterSummaryValue(controller.getDataBinding(1)).type), 0);
+    QVERIFY(controller.filter()->history()->count() <= 5);
+}
+
+QTEST_MAIN(tst_GridFilter)
+#include "tst_gridfilter.moc"
