@@ -14,6 +14,7 @@
 #include "manager/DockLayoutEngine_p.h"
 #include "manager/DockPanelManager_p.h"
 #include "panels/DockLayoutPanel_p.h"
+#include <VorlinBase/DPIHelper.h>
 
 VORLIN_USE_NAMESPACE
 

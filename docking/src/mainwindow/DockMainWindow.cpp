@@ -227,11 +227,13 @@ ControllerWidget *DockMainWindowPrivate::controller() const
 bool DockMainWindowPrivate::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_mdiArea && watched == m_mdiArea->viewport()) {
-        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
+        // A sub-window is only one once constructed: ChildPolished follows ChildAdded for widgets.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::ChildAdded || type == QEvent::ChildPolished || type == QEvent::ChildRemoved) {
             auto *child = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(event)->child());
             if (child) {
                 ControllerWidget *c = controller();
-                if (event->type() == QEvent::ChildAdded) {
+                if (type != QEvent::ChildRemoved) {
                     child->installEventFilter(this);
                     if (c) {
                         connect(c, &ControllerWidget::_vln_close, child, &QWidget::close, Qt::UniqueConnection);

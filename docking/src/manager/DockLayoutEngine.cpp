@@ -46,6 +46,11 @@ void DockLayoutEngine::unregisterLayoutPanel(DockLayoutPanel *panel)
     const int index = m_layoutPanels.indexOf(panel);
     if (index >= 0)
         m_layoutPanels[index] = nullptr;
+    // Gone before its children: nothing may reach it through the engine from here on.
+    if (m_root == panel)
+        m_root = nullptr;
+    if (m_central == panel)
+        m_central = nullptr;
     if (m_destroying)
         return;
     for (PanelPlace &place : m_places) {
@@ -161,6 +166,8 @@ void DockLayoutEngine::insertPanel(DockPanelBase *panel, DockPanelArea area, Doc
 {
     if (!panel)
         return;
+    if (!m_root && !m_destroying)
+        createInitialTree(false); // the application deleted the tree; start a fresh one
     auto *relativeDock = qobject_cast<DockWidgetPanel *>(relativeTo);
     if (!relativeTo || (relativeDock && (relativeDock->isAutoHide() || relativeDock->isClosed())))
         relativeTo = m_root;
@@ -385,7 +392,7 @@ void DockLayoutEngine::layout()
         const int margin = md && md->m_options ? md->m_options->margin() : 0;
         if (margin != 0 && rect.isValid())
             rect.adjust(margin, margin, -margin, -margin);
-        DockPanelBasePrivate::get(m_root.data())->setPanelGeometry(rect);
+        DockPanelBasePrivate::get(m_root)->setPanelGeometry(rect);
     }
     recordPlaces();
 }

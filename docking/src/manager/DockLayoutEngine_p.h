@@ -66,8 +66,8 @@ public:
 
 private:
     DockPanelManager *m_manager;
-    QPointer<DockSplitLayoutPanel> m_root;
-    QPointer<DockLayoutPanel> m_central;
+    DockSplitLayoutPanel *m_root = nullptr;
+    DockLayoutPanel *m_central = nullptr;
     QList<DockPanelBase *> m_dockPanels;
     QList<DockLayoutPanel *> m_layoutPanels;
     QHash<QString, PanelPlace> m_places;

@@ -439,6 +439,8 @@ QWidget *DockPanelManager::centralWidget() const
 void DockPanelManager::setCentralWidget(QWidget *widget)
 {
     VORLIN_D(DockPanelManager);
+    if (d->m_engine && !d->m_engine->root())
+        d->m_engine->createInitialTree(false);
     auto *central = qobject_cast<DockCentralPanel *>(d->m_engine ? d->m_engine->centralNode() : nullptr);
     if (!central)
         return;

@@ -52,9 +52,10 @@ DockTitleBar *DockWidgetPanelPrivate::createTitleBar()
     VORLIN_Q(DockWidgetPanel);
     auto *bar = new DockTitleBar(q);
     q->setTitleBar(bar);
-    bar->addAction(m_menuAction);
-    bar->addAction(m_autoHideButtonAction);
-    bar->addAction(m_closeAction);
+    for (QAction *action : {m_menuAction.data(), m_autoHideButtonAction.data(), m_closeAction.data()}) {
+        if (action)
+            bar->addAction(action);
+    }
     bar->updateButtonsFromFeatures(m_features);
     return bar;
 }
@@ -125,6 +126,8 @@ void DockWidgetPanelPrivate::updateActions()
     const bool floating = q->isFloat();
     const bool autoHidden = q->isAutoHide();
     const DockWidgetPanel::DockPanelFeatures f = q->features();
+    if (!m_floatEntry || !m_dockEntry || !m_autoHideEntry || !m_hideEntry)
+        return;
     m_floatEntry->setEnabled(!floating && !autoHidden && parent);
     m_floatEntry->setVisible(f & DockWidgetPanel::DockPanelFloatable);
     m_dockEntry->setEnabled(parent && (floating || autoHidden));
@@ -312,7 +315,8 @@ void DockWidgetPanel::setMenuButton(QMenu *menu)
     }
     d->m_menu = menu;
     menu->setParent(this, menu->windowFlags());
-    d->m_menuAction->setMenu(menu);
+    if (d->m_menuAction)
+        d->m_menuAction->setMenu(menu);
 }
 
 DockWidgetPanel::DockPanelFeatures DockWidgetPanel::features() const

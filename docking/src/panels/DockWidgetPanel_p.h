@@ -41,14 +41,14 @@ public Q_SLOTS:
     void visibleChanged(bool checked);
 
 public:
-    QAction *m_closeAction = nullptr;
-    QAction *m_menuAction = nullptr;
-    QAction *m_autoHideButtonAction = nullptr;
-    QAction *m_autoHideEntry = nullptr;
-    QAction *m_floatEntry = nullptr;
-    QAction *m_dockEntry = nullptr;
-    QAction *m_hideEntry = nullptr;
-    QAction *m_visibleAction = nullptr;
+    QPointer<QAction> m_closeAction;
+    QPointer<QAction> m_menuAction;
+    QPointer<QAction> m_autoHideButtonAction;
+    QPointer<QAction> m_autoHideEntry;
+    QPointer<QAction> m_floatEntry;
+    QPointer<QAction> m_dockEntry;
+    QPointer<QAction> m_hideEntry;
+    QPointer<QAction> m_visibleAction;
     QPointer<QMenu> m_menu;
     QIcon m_icon;
     QString m_caption;
