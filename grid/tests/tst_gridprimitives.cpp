@@ -453,12 +453,7 @@ void tst_GridPrimitives::gallery()
 {
     const GalleryResult result = runGalleryCases(QStringLiteral("GridButtons-") + dprSuffix(), galleryOutputDir(),
                                                  buttonCases());
-    // The recorder maps a clip set inside a primitive's translated painter by the control's offset in its window
-    // once more, so button texts read as clipped at the top; the pixel tests above see them whole in their buttons.
-    verifyGallery(result,
-                  { { "GridButtons-dpr[12]\\|GridButtons\\|.*\\|clipped\\|(Shade|Push)",
-                      "primitive clips are recorded shifted by the control's window offset" } },
-                  {});
+    verifyGallery(result, {}, {});
 }
 
 QTEST_MAIN(tst_GridPrimitives)

@@ -27,8 +27,31 @@ def library(f, w):
         return 'the ribbon review'
     if w.startswith('Chart'):
         return 'the charts review'
+    if w.startswith('Grid'):
+        return 'the grid review'
     return {'Common': 'the common style', 'WindowsUI': 'the design-styles review', 'Microsoft365': 'the design-styles review',
             'FluentColorized': 'the design-styles review'}.get(f, 'the painted-styles review')
+
+def dprs(d):
+    return '[12]' if len(d) == 2 else next(iter(d))
+
+def compress(f, found):
+    """Configurations as patterns: a theme whose every accent shows the finding alike is one pattern."""
+    by = collections.defaultdict(set)
+    for c, d in found:
+        by[c].add(d)
+    themes = collections.defaultdict(set)
+    for c, _ in configs[f]:
+        if c.count('-') == 2:
+            themes[c.rsplit('-', 1)[0]].add(c)
+    parts, done = [], set()
+    for t, members in sorted(themes.items()):
+        kinds = {frozenset(by.get(c, ())) for c in members}
+        if len(kinds) == 1 and next(iter(kinds)):
+            parts.append(esc(t) + '-.*-dpr' + dprs(next(iter(kinds))))
+            done |= members
+    parts += [esc(c) + '-dpr' + dprs(d) for c, d in sorted(by.items()) if c not in done]
+    return parts
 
 what = {'contrast': 'text below 3:1', 'clipped': 'text cut by its widget', 'ink': 'part not drawn',
         'differs': 'state looks like another', 'crash': 'case could not be shown'}
@@ -38,10 +61,7 @@ for key in sorted(groups):
     if found == configs[f]:
         cfg = esc(f) + ('' if f == 'Common' else '-.*') + '-dpr[12]'
     else:
-        by = collections.defaultdict(set)
-        for c, d in found:
-            by[c].add(d)
-        cfg = '(' + '|'.join(esc(c) + '-dpr' + ('[12]' if len(d) == 2 else next(iter(d))) for c, d in sorted(by.items())) + ')'
+        cfg = '(' + '|'.join(compress(f, found)) + ')'
     pattern = cfg + r'\|' + esc(w) + r'\|' + esc(st) + r'\|' + ch + r'\|' + esc(sub)
     reason = '%s: %s %s, %s "%s" (%s)' % (f, w, st, what[ch], sub, library(f, w))
     q = lambda s: s.replace('\\', '\\\\').replace('"', '\\"')

@@ -2,33 +2,39 @@
 
 vorlin_add_test(tst_pixelchecks SOURCES tests/tst_pixelchecks.cpp LIBS Vorlin::TestSupport TIMEOUT 60)
 
-if(TARGET VorlinTestSupportStyles AND TARGET VorlinTestSupportRibbon AND TARGET VorlinTestSupportChart)
+if(TARGET VorlinTestSupportStyles AND TARGET VorlinTestSupportRibbon AND TARGET VorlinTestSupportChart
+        AND TARGET VorlinTestSupportGrid)
     vorlin_add_test(tst_stylegallery SOURCES tests/tst_stylegallery.cpp tests/stylegallery_tables.h
-        LIBS Vorlin::TestSupportStyles Vorlin::TestSupportRibbon Vorlin::TestSupportChart TIMEOUT 600)
-    # One CTest entry per family (Office per theme) and device pixel ratio, so they run in parallel.
+        LIBS Vorlin::TestSupportStyles Vorlin::TestSupportRibbon Vorlin::TestSupportChart Vorlin::TestSupportGrid
+        TIMEOUT 600)
+    # The whole program is every configuration at once: CTest runs one short entry
+    # per style, theme and accent and device pixel ratio instead, in parallel.
     set_tests_properties(tst_stylegallery PROPERTIES DISABLED ON)
-    set(_gallery_runs
-        "common|Common"
-        "office2013|Office2013-White" "office2013|Office2013-Gray" "office2013|Office2013-Dark"
-        "office2016|Office2016-Colorful" "office2016|Office2016-White" "office2016|Office2016-DarkGray"
-        "office2016|Office2016-Black"
-        "photoshop|Photoshop" "visualStudio2019|VisualStudio2019" "windowsUI|WindowsUI"
-        "microsoft365|Microsoft365" "fluentColorized|FluentColorized")
-    foreach(run IN LISTS _gallery_runs)
-        string(REPLACE "|" ";" parts "${run}")
-        list(GET parts 0 function)
-        list(GET parts 1 filter)
+    set(_accents Blue DarkRed Green Lime Magenta Orange Pink Purple Red Teal)
+    set(_gallery_configs Common)
+    foreach(theme White Gray Dark)
+        foreach(accent IN LISTS _accents)
+            list(APPEND _gallery_configs Office2013-${theme}-${accent})
+        endforeach()
+    endforeach()
+    foreach(theme Colorful White DarkGray Black)
+        foreach(accent IN LISTS _accents)
+            list(APPEND _gallery_configs Office2016-${theme}-${accent})
+        endforeach()
+    endforeach()
+    list(APPEND _gallery_configs
+        Photoshop-LightGray Photoshop-Gray Photoshop-DarkGray Photoshop-Black
+        VisualStudio2019-Blue VisualStudio2019-Dark VisualStudio2019-Light
+        WindowsUI-Light WindowsUI-Dark Microsoft365-Light Microsoft365-Dark
+        FluentColorized-Light FluentColorized-Dark FluentColorized-Blue FluentColorized-LightBlue
+        FluentColorized-Red)
+    foreach(config IN LISTS _gallery_configs)
         foreach(dpr 1 2)
-            set(name tst_stylegallery_${filter}_dpr${dpr})
-            add_test(NAME ${name} COMMAND tst_stylegallery ${function})
+            set(name tst_stylegallery_${config}_dpr${dpr})
+            add_test(NAME ${name} COMMAND tst_stylegallery gallery)
             set(env "QT_QPA_PLATFORM=offscreen" "QT_LOGGING_RULES=qt.qpa.*=false" "QT_SCALE_FACTOR=${dpr}"
-                "VORLIN_GALLERY_FILTER=^${filter}")
-            if(VORLIN_SANITIZE)
-                list(APPEND env "ASAN_OPTIONS=detect_leaks=0" "UBSAN_OPTIONS=print_stacktrace=1")
-            endif()
-            # Off in CI until the open-fault table is taken again with style animations
-            # off: hovered and pressed pictures of animated styles still vary between runs.
-            set_tests_properties(${name} PROPERTIES TIMEOUT 600 ENVIRONMENT "${env}" DISABLED ON)
+                "VORLIN_GALLERY_FILTER=^${config}$" ${VORLIN_SANITIZER_ENV})
+            set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "${env}" LABELS gallery)
         endforeach()
     endforeach()
 endif()

@@ -1,6 +1,7 @@
 #include <QtTest/QtTest>
 
 #include <VorlinTestSupport/ChartTables.h>
+#include <VorlinTestSupport/GridTables.h>
 #include <VorlinTestSupport/RibbonTables.h>
 #include <VorlinTestSupport/ShippedStyles.h>
 #include <VorlinTestSupport/StyleGallery.h>
@@ -10,54 +11,40 @@
 VORLIN_USE_NAMESPACE
 using namespace Vorlin::TestSupport;
 
-// Every shipped style, theme and accent over the standard widgets, the ribbon
-// and the charts. VORLIN_GALLERY_FILTER (a regular expression on the style's
-// name) narrows the rows, so CTest can run a family's themes in parallel.
+// Every shipped style, theme and accent over the standard widgets, the ribbon,
+// the charts and the grid's buttons. VORLIN_GALLERY_FILTER (a regular
+// expression on the style's name, "Office2016-Black-Teal") narrows the rows, so
+// CTest runs each configuration as its own short entry.
 class tst_StyleGallery : public QObject
 {
     Q_OBJECT
-private:
-    void rows(const QString &family);
-    void run();
-
 private Q_SLOTS:
     void initTestCase();
-    void common_data() { rows(QStringLiteral("Common")); }
-    void common() { run(); }
-    void office2013_data() { rows(QStringLiteral("Office2013")); }
-    void office2013() { run(); }
-    void office2016_data() { rows(QStringLiteral("Office2016")); }
-    void office2016() { run(); }
-    void photoshop_data() { rows(QStringLiteral("Photoshop")); }
-    void photoshop() { run(); }
-    void visualStudio2019_data() { rows(QStringLiteral("VisualStudio2019")); }
-    void visualStudio2019() { run(); }
-    void windowsUI_data() { rows(QStringLiteral("WindowsUI")); }
-    void windowsUI() { run(); }
-    void microsoft365_data() { rows(QStringLiteral("Microsoft365")); }
-    void microsoft365() { run(); }
-    void fluentColorized_data() { rows(QStringLiteral("FluentColorized")); }
-    void fluentColorized() { run(); }
+    void gallery_data();
+    void gallery();
 };
 
 void tst_StyleGallery::initTestCase()
 {
     registerRibbonGallery();
     registerChartGallery();
+    registerGridGallery();
 }
 
-void tst_StyleGallery::rows(const QString &family)
+void tst_StyleGallery::gallery_data()
 {
     QTest::addColumn<int>("index");
     const QRegularExpression filter(qEnvironmentVariable("VORLIN_GALLERY_FILTER", QStringLiteral(".*")));
+    if (!filter.isValid())
+        QFAIL(qPrintable(QStringLiteral("VORLIN_GALLERY_FILTER: ") + filter.errorString()));
     const QList<ShippedStyle> all = shippedStyles();
     for (int i = 0; i < all.size(); ++i) {
-        if (all.at(i).family == family && filter.match(all.at(i).name()).hasMatch())
+        if (filter.match(all.at(i).name()).hasMatch())
             QTest::newRow(qPrintable(all.at(i).name())) << i;
     }
 }
 
-void tst_StyleGallery::run()
+void tst_StyleGallery::gallery()
 {
     QFETCH(int, index);
     const ShippedStyle style = shippedStyles().at(index);

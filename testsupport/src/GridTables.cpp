@@ -1,0 +1,107 @@
+#include <VorlinTestSupport/GridTables.h>
+
+#include <VorlinGrid/GraphicControl.h>
+
+#include "primitives/GridShadeButtonPrimitive_p.h"
+
+VORLIN_BEGIN_NAMESPACE
+namespace TestSupport {
+
+namespace {
+
+const int gap = 8;
+
+class ButtonRow : public GraphicControl
+{
+public:
+    ButtonRow()
+    {
+        root = new GraphicPrimitive(this, nullptr);
+        setRoot(root);
+        shade = new GridShadeButtonPrimitive(root);
+        shade->setText(QStringLiteral("Shade"));
+        push = new GridPushButtonPrimitive(root);
+        push->setText(QStringLiteral("Push"));
+        close = new GridCloseButtonPrimitive(root);
+        // Buttons as wide as their texts ask, so a style's font shows in the check.
+        int x = gap / 2;
+        for (GridShadeButtonPrimitive *b : std::initializer_list<GridShadeButtonPrimitive *>{shade, push}) {
+            const QSize hint = b->sizeHint().expandedTo(QSize(70, 24));
+            b->setRect(QRect(QPoint(x, gap / 2), hint));
+            x += hint.width() + gap;
+            height = std::max(height, hint.height() + gap);
+        }
+        const QSize closeHint = close->sizeHint().expandedTo(QSize(13, 13));
+        close->setRect(QRect(QPoint(x, (height - closeHint.height()) / 2), closeHint));
+        width = x + closeHint.width() + gap / 2;
+        resize(width, height);
+    }
+    ~ButtonRow() override { setRoot(nullptr); }
+    QSize sizeHint() const override { return QSize(width, height); }
+
+    GraphicPrimitive *root;
+    GridShadeButtonPrimitive *shade;
+    GridPushButtonPrimitive *push;
+    GridCloseButtonPrimitive *close;
+    int width = 0;
+    int height = 0;
+};
+
+template<class B>
+std::function<QRect(QWidget *)> rectOf(B *ButtonRow::*button)
+{
+    return [button](QWidget *w) { return (static_cast<ButtonRow *>(w)->*button)->rect(); };
+}
+
+} // namespace
+
+QWidget *makeGridButtonRow()
+{
+    return new ButtonRow;
+}
+
+QList<GalleryCase> gridGalleryCases()
+{
+    const auto shadeRect = rectOf(&ButtonRow::shade);
+    const auto pushRect = rectOf(&ButtonRow::push);
+    const auto closeRect = rectOf(&ButtonRow::close);
+    const QString widget = QStringLiteral("GridButtons");
+    GalleryCase normal;
+    normal.widget = widget;
+    normal.state = QStringLiteral("normal");
+    normal.create = [] { return makeGridButtonRow(); };
+    normal.ink = {{QStringLiteral("shade body"), shadeRect}, {QStringLiteral("push body"), pushRect},
+            {QStringLiteral("close glyph"), closeRect}};
+    auto stateOf = [&normal](const QString &state, std::function<void(QWidget *)> enter) {
+        GalleryCase c = normal;
+        c.state = state;
+        c.ink.clear();
+        c.enter = std::move(enter);
+        return c;
+    };
+    GalleryCase hovered = stateOf(QStringLiteral("hover"),
+            [shadeRect](QWidget *w) { hover(w, shadeRect(w).center()); });
+    hovered.differs = {{QStringLiteral("normal"), QStringLiteral("hover fill"), shadeRect}};
+    GalleryCase pushHovered = stateOf(QStringLiteral("push hover"),
+            [pushRect](QWidget *w) { hover(w, pushRect(w).center()); });
+    pushHovered.differs = {{QStringLiteral("normal"), QStringLiteral("hover fill"), pushRect}};
+    GalleryCase pressed = stateOf(QStringLiteral("pressed"),
+            [shadeRect](QWidget *w) { press(w, shadeRect(w).center()); });
+    pressed.differs = {{QStringLiteral("hover"), QStringLiteral("pressed fill"), shadeRect}};
+    GalleryCase closeHover = stateOf(QStringLiteral("close hover"),
+            [closeRect](QWidget *w) { hover(w, closeRect(w).center()); });
+    closeHover.differs = {{QStringLiteral("normal"), QStringLiteral("close glyph"), closeRect}};
+    GalleryCase disabled = stateOf(QStringLiteral("disabled"), [](QWidget *w) { w->setEnabled(false); });
+    disabled.incidental = true;
+    disabled.differs = {{QStringLiteral("normal"), QStringLiteral("shade text"), shadeRect},
+            {QStringLiteral("normal"), QStringLiteral("push text"), pushRect}};
+    return {normal, hovered, pushHovered, pressed, closeHover, disabled};
+}
+
+void registerGridGallery()
+{
+    registerGalleryProvider(QStringLiteral("grid"), gridGalleryCases);
+}
+
+} // namespace TestSupport
+VORLIN_END_NAMESPACE
