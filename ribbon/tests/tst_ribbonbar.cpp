@@ -370,18 +370,25 @@ void tst_RibbonBar::pagesAndSwitching()
 
 void tst_RibbonBar::vetoedSwitch()
 {
-    RibbonBar bar;
-    bar.addPage(QStringLiteral("A"));
-    RibbonPage *b = bar.addPage(QStringLiteral("B"));
-    bar.setCurrentPageIndex(0);
     RibbonPage *asked = nullptr;
-    connect(&bar, &RibbonBar::pageAboutToBeChanged, this, [&](RibbonPage *page, bool &changed) {
-        asked = page;
-        changed = false;
-    });
-    bar.setCurrentPageIndex(1);
-    QCOMPARE(asked, b);
-    QCOMPARE(bar.currentPageIndex(), 0);
+    int askedCount = 0;
+    {
+        RibbonBar bar;
+        bar.addPage(QStringLiteral("A"));
+        RibbonPage *b = bar.addPage(QStringLiteral("B"));
+        bar.setCurrentPageIndex(0);
+        connect(&bar, &RibbonBar::pageAboutToBeChanged, this, [&](RibbonPage *page, bool &changed) {
+            asked = page;
+            ++askedCount;
+            changed = false;
+        });
+        bar.setCurrentPageIndex(1);
+        QCOMPARE(asked, b);
+        QCOMPARE(askedCount, 1);
+        QCOMPARE(bar.currentPageIndex(), 0);
+    }
+    // Taking the pages down with the bar is no switch a handler is asked about or can veto.
+    QCOMPARE(askedCount, 1);
 }
 
 void tst_RibbonBar::insertPageTwice()

@@ -540,6 +540,7 @@ void tst_RibbonGroup::deletedPartsOfGroup_data()
     QTest::addColumn<QString>("what");
     QTest::newRow("tool-bar control") << QStringLiteral("tool-bar control");
     QTest::newRow("button of a button control") << QStringLiteral("button of a button control");
+    QTest::newRow("button, then its control") << QStringLiteral("button, then its control");
 }
 
 void tst_RibbonGroup::deletedPartsOfGroup()
@@ -562,18 +563,29 @@ void tst_RibbonGroup::deletedPartsOfGroup()
         QVERIFY(group->controlByAction(italic));
         group->setControlsGrouping(false);
     } else {
-        QSKIP("open fault: the button control is freed twice after its button is deleted");
         QAction *paste = group->addAction(QStringLiteral("Paste"));
-        auto *control = qobject_cast<RibbonButtonControl *>(group->controlByAction(paste));
+        QAction *cut = group->addAction(QStringLiteral("Cut"));
+        QPointer<RibbonButtonControl> control = qobject_cast<RibbonButtonControl *>(group->controlByAction(paste));
         QVERIFY(control);
         delete control->widget();
-        // Every size change reaches the control, whose button is gone.
+        // Losing its button takes the control's action out of the group, and the control with it.
+        QVERIFY(!group->actions().contains(paste));
+        QVERIFY(!group->controlByAction(paste));
+        QCOMPARE(group->controlCount(), 1);
+        QVERIFY(group->controlByAction(cut));
         f.bar.resize(200, 200);
         f.bar.updateLayout();
         f.bar.resize(1600, 200);
         f.bar.updateLayout();
-        group->removeControl(control);
-        delete control;
+        if (what == QLatin1String("button, then its control")) {
+            // The application may still delete the control it was handed.
+            QVERIFY(control);
+            group->removeControl(control);
+            delete control.data();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(control.isNull());
+        QCOMPARE(group->controlCount(), 1);
     }
     f.bar.updateLayout();
     QVERIFY(!f.bar.grab().isNull());

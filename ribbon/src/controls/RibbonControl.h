@@ -19,7 +19,7 @@ class VORLIN_RIBBON_EXPORT RibbonControlSizeDefinition : public QObject
 {
     Q_OBJECT
 public:
-    enum GroupSize {
+    enum GroupSize : int {
         GroupLarge = 0x01,
         GroupMedium = 0x02,
         GroupSmall = 0x04,
@@ -30,7 +30,7 @@ public:
     Q_DECLARE_FLAGS(GroupSizes, GroupSize)
     Q_FLAG(GroupSizes)
 
-    enum ControlImageSize { ImageNone = 0, ImageLarge = 1, ImageSmall = 2 };
+    enum ControlImageSize : int { ImageNone = 0, ImageLarge = 1, ImageSmall = 2 };
     Q_ENUM(ControlImageSize)
 
     RibbonControlSizeDefinition(RibbonControl *control, GroupSize size);

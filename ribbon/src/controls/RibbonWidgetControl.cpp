@@ -1,5 +1,7 @@
 #include "controls/RibbonWidgetControl_p.h"
 
+#include <climits>
+
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -188,8 +190,11 @@ void RibbonWidgetControl::childEvent(QChildEvent *event)
         return;
     d->content = nullptr;
     d->contentRaw = nullptr;
-    if (d->parentGroup && d->defaultAction)
+    if (d->parentGroup && d->defaultAction) {
+        d->losingContent = true;
         d->parentGroup->removeAction(d->defaultAction);
+        d->losingContent = false;
+    }
 }
 
 // -- RibbonButtonControl -----------------------------------------------------------------------------------
@@ -645,11 +650,15 @@ bool RibbonGalleryControl::adjustCurrentSize(bool expand)
         gallery->setColumnCount(definition->minimumItemCount());
         return true;
     }
-    if (gallery) {
+    // Columns of items without width change nothing one could see.
+    if (gallery && gallery->itemSizeHint().width() > 0) {
         const int columns = gallery->columnCount();
-        const int next = qMax(qMin(expand ? columns + 1 : columns - 1, definition->maximumItemCount()),
-                              definition->minimumItemCount());
-        gallery->setColumnCount(next);
+        // The counts come from the application: stepping stays between -1 (no count) and 1024 columns,
+        // so hostile limits cannot keep the fitting stepping for ever.
+        const qint64 step = qint64(columns) + (expand ? 1 : -1);
+        const qint64 next = qMax(qMin(step, qint64(definition->maximumItemCount())),
+                                 qint64(definition->minimumItemCount()));
+        gallery->setColumnCount(int(qBound(qint64(-1), next, qint64(1024))));
         if (gallery->columnCount() != columns)
             return true;
     }

@@ -25,6 +25,9 @@ public:
     QWidget *contentRaw = nullptr;
     bool labelVisible = false;
     bool ignoreActionSettings = false;
+    // Set while the group drops this control because its content went away: the control is in the
+    // middle of its own child event then and must outlive it.
+    bool losingContent = false;
     qint32 marginLeft = 4;
     qint32 marginTop = 0;
     qint32 marginRight = 4;

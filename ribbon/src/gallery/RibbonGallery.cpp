@@ -19,6 +19,14 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+// Width or height of count cells plus extra; column and row counts come from the application unchecked,
+// so the product is taken wide and kept within what a widget can be.
+static int vln_cellsExtent(int count, int cell, int extra = 0)
+{
+    const qint64 extent = qint64(qMax(count, 0)) * cell + extra;
+    return int(qBound(qint64(0), extent, qint64(QWIDGETSIZE_MAX)));
+}
+
 RibbonGalleryButton::RibbonGalleryButton(QWidget *parent)
     : QToolButton(parent)
 {
@@ -52,7 +60,20 @@ int RibbonGalleryPrivate::labelHeight() const
     return labelHeightCache;
 }
 
-QSize RibbonGalleryPrivate::scaledItemSize() const { return vln_DPIScaled(itemSize, q); }
+// Item sizes come from the application; no cell is larger than this, so that sums of cells stay in range.
+static const int vln_maxItemExtent = 0xFFFF;
+
+static int vln_saturatedAdd(int a, int b)
+{
+    return int(qBound(qint64(INT_MIN), qint64(a) + b, qint64(INT_MAX)));
+}
+
+QSize RibbonGalleryPrivate::scaledItemSize() const
+{
+    const QSize bounded(qBound(0, itemSize.width(), vln_maxItemExtent), qBound(0, itemSize.height(), vln_maxItemExtent));
+    const QSize scaled = vln_DPIScaled(bounded, q);
+    return QSize(qBound(0, scaled.width(), vln_maxItemExtent), qBound(0, scaled.height(), vln_maxItemExtent));
+}
 
 int RibbonGalleryPrivate::rowHeight() const { return scaledItemSize().height() + labelHeight(); }
 
@@ -73,7 +94,7 @@ void RibbonGalleryPrivate::layoutItems()
             return;
         }
         if (group->itemCount() > 0 && columns != -1)
-            rowRight = x0 + m.left() + columns * size.width() + m.right() - 1;
+            rowRight = x0 + vln_cellsExtent(columns, size.width(), m.left() + m.right()) - 1;
     }
     layout.clear();
     if (!group || group->itemCount() == 0) {
@@ -107,30 +128,30 @@ void RibbonGalleryPrivate::layoutItems()
             const int w = size.width() == 0 ? fullWidth : size.width();
             if (atRowStart) {
                 entry.rowStart = true;
-            } else if (x + w > rowRight + 1) {
-                y += rowMax;
+            } else if (qint64(x) + w > qint64(rowRight) + 1) {
+                y = vln_saturatedAdd(y, rowMax);
                 rowMax = 0;
                 entry.rowStart = true;
                 x = x0;
             }
             entry.rect = QRect(x, y, w, rowH);
-            x += w;
+            x = vln_saturatedAdd(x, w);
             atRowStart = false;
             rowMax = qMax(rowMax, rowH);
         } else {
             const QString caption = item->caption();
             const QString text = caption.isEmpty() ? QStringLiteral("XX") : caption;
             const int sepH = 2 * focusMargin + captionMetrics.boundingRect(text).height();
-            const int top = atRowStart ? y : y + rowMax;
-            entry.rect = QRect(QPoint(x0, top), QPoint(rowRight, top + sepH));
-            y = top + sepH;
+            const int top = atRowStart ? y : vln_saturatedAdd(y, rowMax);
+            entry.rect = QRect(QPoint(x0, top), QPoint(rowRight, vln_saturatedAdd(top, sepH)));
+            y = vln_saturatedAdd(top, sepH);
             entry.rowStart = true;
             x = x0;
             atRowStart = true;
             rowMax = 0;
         }
     }
-    contentHeight = y + (atRowStart ? 0 : rowMax) - y0;
+    contentHeight = qBound(0, vln_saturatedAdd(y, atRowStart ? 0 : rowMax) - y0, int(QWIDGETSIZE_MAX));
 }
 
 void RibbonGalleryPrivate::layoutScrollButtons()
@@ -325,14 +346,19 @@ void RibbonGallery::setItemSize(const QSize &size)
     if (d->itemSize == size)
         return;
     d->itemSize = size;
-    const int m = int(std::ceil(0.05 * qMax(size.width(), size.height())));
+    const int m = int(std::ceil(0.05 * qBound(0, qMax(size.width(), size.height()), vln_maxItemExtent)));
     d->itemMargins = QMargins(m, m, m, m);
     d->layoutItems();
     d->repaint();
 }
 
 QSize RibbonGallery::itemSize() const { return vln_gd_ptr->itemSize; }
-void RibbonGallery::setItemMargins(const QMargins &margins) { vln_gd_ptr->itemMargins = margins; }
+void RibbonGallery::setItemMargins(const QMargins &margins)
+{
+    const auto bound = [](int v) { return qBound(-vln_maxItemExtent, v, vln_maxItemExtent); };
+    vln_gd_ptr->itemMargins = QMargins(bound(margins.left()), bound(margins.top()), bound(margins.right()),
+                                       bound(margins.bottom()));
+}
 QMargins RibbonGallery::itemMargins() const { return vln_gd_ptr->itemMargins; }
 
 QSize RibbonGallery::itemSizeHint() const
@@ -359,7 +385,7 @@ QRect RibbonGallery::getItemsRect() const
     const QMargins m = margins();
     QRect rect = QRect(0, 0, width(), height()).marginsRemoved(m);
     if (d->group && d->group->itemCount() > 0 && (d->minColumns != -1 || d->maxColumns != -1))
-        rect.setRight(rect.left() + (m.left() + d->columns * d->scaledItemSize().width() + m.right()) - 1);
+        rect.setRight(rect.left() + vln_cellsExtent(d->columns, d->scaledItemSize().width(), m.left() + m.right()) - 1);
     if (rect.isNull()) {
         // A gallery no larger than its margins still lays its items out in one row.
         rect.setWidth(32000);
@@ -642,7 +668,7 @@ QSize RibbonGallery::sizeHint() const
         const int w = qMax(m.left() + item.width() + m.right(), isResizable() ? minimumSizeHint().width() : 0);
         return QSize(w, d->draggedHeight >= 0 ? d->draggedHeight : m.top() + rowH + m.bottom());
     }
-    const int w = m.left() + d->columns * item.width() + m.right();
+    const int w = vln_cellsExtent(d->columns, item.width(), m.left() + m.right());
     const int h = d->rows == -1 ? m.top() + d->contentHeight + m.bottom() : minimumSizeHint().height();
     return QSize(w, d->draggedHeight >= 0 ? d->draggedHeight : h);
 }
@@ -653,9 +679,10 @@ QSize RibbonGallery::minimumSizeHint() const
     const QMargins m = margins();
     const QSize item = d->scaledItemSize();
     const int rowH = d->rowHeight();
-    const int w = d->minColumns == -1 ? m.left() + qMax(item.width(), 16) + m.right() : d->minColumns * item.width();
+    const int w = d->minColumns == -1 ? m.left() + qMax(item.width(), 16) + m.right()
+                                      : vln_cellsExtent(d->minColumns, item.width());
     const int h = d->rows == -1 ? qMax(m.top() + rowH + m.bottom(), 32)
-                                : qMax(m.top() + m.bottom() + d->rows * rowH, 32);
+                                : qMax(vln_cellsExtent(d->rows, rowH, m.top() + m.bottom()), 32);
     return QSize(w, h);
 }
 

@@ -17,7 +17,7 @@
 #include "controls/RibbonButton.h"
 #include "controls/RibbonControl_p.h"
 #include "controls/RibbonToolBarControl.h"
-#include "controls/RibbonWidgetControl.h"
+#include "controls/RibbonWidgetControl_p.h"
 #include "group/RibbonGroupPopup_p.h"
 #include "page/RibbonPage.h"
 #include "ribbonbar/RibbonBar.h"
@@ -1071,6 +1071,15 @@ void RibbonGroup::actionEvent(QActionEvent *event)
             control->actionChanged();
         break;
     case QEvent::ActionRemoved: {
+        // A control whose content is being deleted is inside its own child event: it goes later.
+        const auto dropControl = [](RibbonControl *control) {
+            const bool losingContent = qobject_cast<RibbonWidgetControl *>(control)
+                && static_cast<RibbonWidgetControlPrivate *>(control->vln_d_func())->losingContent;
+            if (losingContent)
+                control->deleteLater();
+            else
+                delete control;
+        };
         RibbonControl *control = controlByAction(action);
         if (!control)
             break;
@@ -1085,11 +1094,11 @@ void RibbonGroup::actionEvent(QActionEvent *event)
                 widgetAction->releaseWidget(wrapper->contentWidget());
                 delete wrapper;
             } else if (!widgetAction->defaultWidget()) {
-                delete control;
+                dropControl(control);
             }
         } else {
             control->hide();
-            delete control;
+            dropControl(control);
         }
         break;
     }

@@ -29,9 +29,9 @@ class VORLIN_RIBBON_EXPORT OfficePopupWindow : public QWidget
     Q_PROPERTY(bool titleCloseButtonVisible READ isTitleCloseButtonVisible WRITE setTitleCloseButtonVisible)
     Q_PROPERTY(PopupLocation location READ location WRITE setLocation)
 public:
-    enum PopupLocation { PopupLocationNearTaskBar = 0, PopupLocationBottomRight = 1, PopupLocationCenter = 2 };
+    enum PopupLocation : int { PopupLocationNearTaskBar = 0, PopupLocationBottomRight = 1, PopupLocationCenter = 2 };
     Q_ENUM(PopupLocation)
-    enum PopupAnimation { PopupAnimationNone = 0, PopupAnimationFade = 1, PopupAnimationSlide = 2, PopupAnimationUnfold = 3 };
+    enum PopupAnimation : int { PopupAnimationNone = 0, PopupAnimationFade = 1, PopupAnimationSlide = 2, PopupAnimationUnfold = 3 };
     Q_ENUM(PopupAnimation)
 
     explicit OfficePopupWindow(QWidget *parent = nullptr);

@@ -236,6 +236,9 @@ void RibbonBarPrivate::animationFinished()
 void RibbonBarPrivate::currentAboutToBeChanged(int index, bool &changed)
 {
     VORLIN_Q(RibbonBar);
+    // A dying bar asks nobody: the window holding it may be half destroyed, and no veto can keep it.
+    if (m_destroying)
+        return;
     emit q->pageAboutToBeChanged(q->page(index), changed);
 }
 

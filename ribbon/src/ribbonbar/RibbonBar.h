@@ -46,9 +46,9 @@ class VORLIN_RIBBON_EXPORT RibbonBar : public QMenuBar
     Q_PROPERTY(bool movableTabs READ isMovableTabs WRITE setMovableTabs)
     Q_PROPERTY(Qt::TextElideMode tabsElideMode READ tabsElideMode WRITE setTabsElideMode)
 public:
-    enum BarPosition { TopPosition = 1, BottomPosition = 2 };
+    enum BarPosition : int { TopPosition = 1, BottomPosition = 2 };
     Q_ENUM(BarPosition)
-    enum SearchBarAppearance { SearchBarCentral = 1, SearchBarCompact = 2, SearchBarHidden = 3 };
+    enum SearchBarAppearance : int { SearchBarCentral = 1, SearchBarCompact = 2, SearchBarHidden = 3 };
     Q_ENUM(SearchBarAppearance)
 
     explicit RibbonBar(QWidget *parent = nullptr);
