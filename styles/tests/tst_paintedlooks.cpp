@@ -292,12 +292,12 @@ struct OpenLook
 const OpenLook kOpenLooks[] = {
         // configured colours, kept: window text #292929 on the window #5D6B99 (2.8:1)
         {"^VisualStudio2019Blue@", "text on window", "the theme's configured window and window text colours"},
+        // configured colours, kept: the radio outline #C6C6C6, antialiased at 1x, on the grey window
+        {"^Office2013Gray/.*@1x", "radio box", "the theme's configured radio button outline"},
         // the look gives check boxes and radio buttons no hover state of their own, kept
         {"^AdobePhotoshop", "hover check box", "the look's check boxes show no hover"},
         {"^AdobePhotoshop", "hover checked check box", "the look's check boxes show no hover"},
         {"^AdobePhotoshop", "hover radio button", "the look's radio buttons show no hover"},
-        {"^AdobePhotoshopDarkGray@2x", "menu check mark", "menu check mark faint at 2x"},
-        {"^AdobePhotoshopGray@1x", "radio focus", "radio button focus frame faint on the grey window"},
 };
 
 // Marks the current row's check as expected to fail when an open look names it.
@@ -606,7 +606,9 @@ void tst_PaintedLooks::indicators()
         button->setGeometry(4, 4, 30, 22);
         window.show();
         const char *what = radio ? "radio button" : "check box";
-        // drawn as the button asks the style, in each state
+        // drawn as the button asks the style, in each state, on what lies behind it: the button
+        // fills no background of its own, its window's shows
+        QVERIFY(!button->autoFillBackground());
         auto draw = [&](QStyle::State state) {
             QStyleOptionButton opt;
             opt.initFrom(button);
@@ -616,7 +618,7 @@ void tst_PaintedLooks::indicators()
                     | state;
             QImage image(opt.rect.size() * dpr, QImage::Format_RGB32);
             image.setDevicePixelRatio(dpr);
-            image.fill(button->palette().color(QPalette::Window));
+            image.fill(window.palette().color(QPalette::Window));
             if (state != QStyle::State_None) {
                 QPainter p(&image);
                 style->drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &opt, &p, button);
@@ -628,6 +630,8 @@ void tst_PaintedLooks::indicators()
             const QStyle::State hover = hovered ? QStyle::State_MouseOver : QStyle::State_None;
             const QImage off = draw(QStyle::State_Off | hover);
             const QImage on = draw(QStyle::State_On | hover);
+            if (radio && !hovered)
+                EXPECT_OPEN("radio box");
             QVERIFY2(inkContrast(off, empty) >= 1.5,
                     qPrintable(QStringLiteral("%1 (hovered %2): box not visible").arg(what).arg(hovered)));
             QVERIFY2(inkContrast(on, off) >= 2.0,
@@ -648,7 +652,7 @@ void tst_PaintedLooks::indicators()
         opt.state &= ~QStyle::State_HasFocus;
         QImage plain(QSize(90, 22) * dpr, QImage::Format_RGB32);
         plain.setDevicePixelRatio(dpr);
-        plain.fill(button->palette().color(QPalette::Window));
+        plain.fill(window.palette().color(QPalette::Window));
         QImage focused = plain;
         {
             QPainter p(&plain);
@@ -659,8 +663,6 @@ void tst_PaintedLooks::indicators()
             QPainter p(&focused);
             style->drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &opt, &p, button);
         }
-        if (radio)
-            EXPECT_OPEN("radio focus");
         QVERIFY2(inkContrast(focused, plain) >= 1.5, qPrintable(QStringLiteral("%1: focus not visible").arg(what)));
     }
 }
