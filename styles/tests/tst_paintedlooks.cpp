@@ -327,6 +327,8 @@ private slots:
     void buttonStates();
     void hoverShown_data() { lookTable(); }
     void hoverShown();
+    void tabCloseButtons_data() { lookTable(); }
+    void tabCloseButtons();
     void indicators_data() { lookTable(); }
     void indicators();
     void sliders_data() { lookTable(); }
@@ -588,6 +590,55 @@ void tst_PaintedLooks::hoverShown()
         QVERIFY2(differing(render(&host.window, dpr), resting) == 0,
                 qPrintable(QStringLiteral("%1: hover stays after leaving").arg(c.name)));
     }
+}
+
+// Closable tabs: the current tab's close button is drawn, and another tab's at least while the
+// mouse is over that tab.
+void tst_PaintedLooks::tabCloseButtons()
+{
+    QFETCH(Look, look);
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    OnScreen<QTabWidget> host(new QTabWidget, QSize(320, 120));
+    QVERIFY(host.exposed);
+    QTabWidget *tabs = host.widget;
+    tabs->setTabsClosable(true);
+    tabs->addTab(new QWidget, QStringLiteral("First"));
+    tabs->addTab(new QWidget, QStringLiteral("Second"));
+    tabs->setCurrentIndex(0);
+    host.window.setFixedSize(320, 120);
+    QCoreApplication::processEvents();
+    QTabBar *bar = tabs->tabBar();
+    const auto side = QTabBar::ButtonPosition(
+            bar->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+    auto buttonArea = [&](int index) {
+        QWidget *button = bar->tabButton(index, side);
+        const QRect r(button->mapTo(&host.window, QPoint(0, 0)), button->size());
+        return QRect(r.topLeft() * dpr, r.size() * dpr);
+    };
+    QVERIFY(bar->tabButton(0, side) && bar->tabButton(1, side));
+    // with VORLIN_LOOKS_DIR set, the pictures are kept for a person to look at
+    auto keep = [&](const QImage &image, const char *what) {
+        const QString dir = qEnvironmentVariable("VORLIN_LOOKS_DIR");
+        if (!dir.isEmpty()) {
+            const QString name = lookName(look).replace(QLatin1Char('/'), QLatin1Char('-'));
+            image.save(QStringLiteral("%1/%2@%3x-%4.png").arg(dir, name).arg(dpr).arg(QLatin1String(what)));
+        }
+    };
+    const QImage resting = render(&host.window, dpr);
+    keep(resting, "tabs");
+    QVERIFY2(contrastOnDominant(resting, buttonArea(0)) >= 1.5, "close button of the current tab not drawn");
+
+    // the mouse over the other tab, beside its close button
+    const QRect tab1 = bar->tabRect(1);
+    const QPoint at = bar->mapTo(&host.window, QPoint(tab1.left() + 6, tab1.center().y()));
+    QCursor::setPos(host.window.mapToGlobal(at));
+    moveMouse(&host.window, at);
+    const QImage hovered = render(&host.window, dpr);
+    keep(hovered, "tabs-hovered");
+    QVERIFY2(contrastOnDominant(hovered, buttonArea(1)) >= 1.5, "close button of the hovered tab not drawn");
+    Q_UNUSED(look);
 }
 
 // Check boxes and radio buttons: unchecked, checked and partly checked marks, hovered or not, and
