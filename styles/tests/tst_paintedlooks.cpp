@@ -280,6 +280,8 @@ const char *kText = "HIll Mm";
 
 // The least contrast between two states of a control that a user sees as a change.
 const double kVisibleChange = 1.12;
+// Keyboard focus is the only sign of where typing goes: it must show more clearly than hover.
+const double kVisibleFocus = 1.4;
 
 // Looks a check is expected to fail on, for the rows whose tag matches: configured colours that are
 // kept, and faults still being mended.
@@ -327,6 +329,8 @@ private slots:
     void buttonStates();
     void hoverShown_data() { lookTable(); }
     void hoverShown();
+    void focusShown_data() { lookTable(); }
+    void focusShown();
     void tabCloseButtons_data() { lookTable(); }
     void tabCloseButtons();
     void indicators_data() { lookTable(); }
@@ -589,6 +593,48 @@ void tst_PaintedLooks::hoverShown()
         QVERIFY2(counter.paints > 0, qPrintable(QStringLiteral("%1: leaving does not repaint").arg(c.name)));
         QVERIFY2(differing(render(&host.window, dpr), resting) == 0,
                 qPrintable(QStringLiteral("%1: hover stays after leaving").arg(c.name)));
+    }
+}
+
+// Keyboard focus, given as Tab navigation gives it, shows on every control that takes it.
+void tst_PaintedLooks::focusShown()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+    };
+    const QList<Case> cases = {
+            {"push button", [] { return new QPushButton(QStringLiteral("Push")); }},
+            {"check box", [] { return new QCheckBox(QStringLiteral("Check")); }},
+            {"radio button", [] { return new QRadioButton(QStringLiteral("Radio")); }},
+            {"line edit", [] { return new QLineEdit(QStringLiteral("Edit")); }},
+            {"combo box",
+                    [] {
+                        auto *c = new QComboBox;
+                        c->addItem(QStringLiteral("Combo"));
+                        return c;
+                    }},
+    };
+    for (const Case &c : cases) {
+        OnScreen<QWidget> host(c.make());
+        QVERIFY(host.exposed);
+        QApplication::setActiveWindow(&host.window);
+        host.widget->clearFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(!host.widget->hasFocus());
+        const QImage plain = render(&host.window, dpr);
+        host.widget->setFocus(Qt::TabFocusReason);
+        host.window.setAttribute(Qt::WA_KeyboardFocusChange, true);
+        QCoreApplication::processEvents();
+        QVERIFY2(host.widget->hasFocus(), c.name);
+        const QImage focused = render(&host.window, dpr);
+        const double seen = inkContrast(focused, plain);
+        QVERIFY2(seen >= kVisibleFocus,
+                qPrintable(QStringLiteral("%1: focus barely shows (%2)").arg(c.name).arg(seen)));
     }
 }
 
