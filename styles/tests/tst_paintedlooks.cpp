@@ -280,6 +280,8 @@ const char *kText = "HIll Mm";
 
 // The least contrast between two states of a control that a user sees as a change.
 const double kVisibleChange = 1.12;
+// Keyboard focus is the only sign of where typing goes: it must show more clearly than hover.
+const double kVisibleFocus = 1.4;
 
 // Looks a check is expected to fail on, for the rows whose tag matches: configured colours that are
 // kept, and faults still being mended.
@@ -292,12 +294,12 @@ struct OpenLook
 const OpenLook kOpenLooks[] = {
         // configured colours, kept: window text #292929 on the window #5D6B99 (2.8:1)
         {"^VisualStudio2019Blue@", "text on window", "the theme's configured window and window text colours"},
+        // configured colours, kept: the radio outline #C6C6C6, antialiased at 1x, on the grey window
+        {"^Office2013Gray/.*@1x", "radio box", "the theme's configured radio button outline"},
         // the look gives check boxes and radio buttons no hover state of their own, kept
         {"^AdobePhotoshop", "hover check box", "the look's check boxes show no hover"},
         {"^AdobePhotoshop", "hover checked check box", "the look's check boxes show no hover"},
         {"^AdobePhotoshop", "hover radio button", "the look's radio buttons show no hover"},
-        {"^AdobePhotoshopDarkGray@2x", "menu check mark", "menu check mark faint at 2x"},
-        {"^AdobePhotoshopGray@1x", "radio focus", "radio button focus frame faint on the grey window"},
 };
 
 // Marks the current row's check as expected to fail when an open look names it.
@@ -327,6 +329,10 @@ private slots:
     void buttonStates();
     void hoverShown_data() { lookTable(); }
     void hoverShown();
+    void focusShown_data() { lookTable(); }
+    void focusShown();
+    void tabCloseButtons_data() { lookTable(); }
+    void tabCloseButtons();
     void indicators_data() { lookTable(); }
     void indicators();
     void sliders_data() { lookTable(); }
@@ -590,6 +596,97 @@ void tst_PaintedLooks::hoverShown()
     }
 }
 
+// Keyboard focus, given as Tab navigation gives it, shows on every control that takes it.
+void tst_PaintedLooks::focusShown()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+    };
+    const QList<Case> cases = {
+            {"push button", [] { return new QPushButton(QStringLiteral("Push")); }},
+            {"check box", [] { return new QCheckBox(QStringLiteral("Check")); }},
+            {"radio button", [] { return new QRadioButton(QStringLiteral("Radio")); }},
+            {"line edit", [] { return new QLineEdit(QStringLiteral("Edit")); }},
+            {"combo box",
+                    [] {
+                        auto *c = new QComboBox;
+                        c->addItem(QStringLiteral("Combo"));
+                        return c;
+                    }},
+    };
+    for (const Case &c : cases) {
+        OnScreen<QWidget> host(c.make());
+        QVERIFY(host.exposed);
+        QApplication::setActiveWindow(&host.window);
+        host.widget->clearFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(!host.widget->hasFocus());
+        const QImage plain = render(&host.window, dpr);
+        host.widget->setFocus(Qt::TabFocusReason);
+        host.window.setAttribute(Qt::WA_KeyboardFocusChange, true);
+        QCoreApplication::processEvents();
+        QVERIFY2(host.widget->hasFocus(), c.name);
+        const QImage focused = render(&host.window, dpr);
+        const double seen = inkContrast(focused, plain);
+        QVERIFY2(seen >= kVisibleFocus,
+                qPrintable(QStringLiteral("%1: focus barely shows (%2)").arg(c.name).arg(seen)));
+    }
+}
+
+// Closable tabs: the current tab's close button is drawn, and another tab's at least while the
+// mouse is over that tab.
+void tst_PaintedLooks::tabCloseButtons()
+{
+    QFETCH(Look, look);
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    OnScreen<QTabWidget> host(new QTabWidget, QSize(320, 120));
+    QVERIFY(host.exposed);
+    QTabWidget *tabs = host.widget;
+    tabs->setTabsClosable(true);
+    tabs->addTab(new QWidget, QStringLiteral("First"));
+    tabs->addTab(new QWidget, QStringLiteral("Second"));
+    tabs->setCurrentIndex(0);
+    host.window.setFixedSize(320, 120);
+    QCoreApplication::processEvents();
+    QTabBar *bar = tabs->tabBar();
+    const auto side = QTabBar::ButtonPosition(
+            bar->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, bar));
+    auto buttonArea = [&](int index) {
+        QWidget *button = bar->tabButton(index, side);
+        const QRect r(button->mapTo(&host.window, QPoint(0, 0)), button->size());
+        return QRect(r.topLeft() * dpr, r.size() * dpr);
+    };
+    QVERIFY(bar->tabButton(0, side) && bar->tabButton(1, side));
+    // with VORLIN_LOOKS_DIR set, the pictures are kept for a person to look at
+    auto keep = [&](const QImage &image, const char *what) {
+        const QString dir = qEnvironmentVariable("VORLIN_LOOKS_DIR");
+        if (!dir.isEmpty()) {
+            const QString name = lookName(look).replace(QLatin1Char('/'), QLatin1Char('-'));
+            image.save(QStringLiteral("%1/%2@%3x-%4.png").arg(dir, name).arg(dpr).arg(QLatin1String(what)));
+        }
+    };
+    const QImage resting = render(&host.window, dpr);
+    keep(resting, "tabs");
+    QVERIFY2(contrastOnDominant(resting, buttonArea(0)) >= 1.5, "close button of the current tab not drawn");
+
+    // the mouse over the other tab, beside its close button
+    const QRect tab1 = bar->tabRect(1);
+    const QPoint at = bar->mapTo(&host.window, QPoint(tab1.left() + 6, tab1.center().y()));
+    QCursor::setPos(host.window.mapToGlobal(at));
+    moveMouse(&host.window, at);
+    const QImage hovered = render(&host.window, dpr);
+    keep(hovered, "tabs-hovered");
+    QVERIFY2(contrastOnDominant(hovered, buttonArea(1)) >= 1.5, "close button of the hovered tab not drawn");
+    Q_UNUSED(look);
+}
+
 // Check boxes and radio buttons: unchecked, checked and partly checked marks, hovered or not, and
 // the keyboard focus all leave visible ink.
 void tst_PaintedLooks::indicators()
@@ -606,7 +703,9 @@ void tst_PaintedLooks::indicators()
         button->setGeometry(4, 4, 30, 22);
         window.show();
         const char *what = radio ? "radio button" : "check box";
-        // drawn as the button asks the style, in each state
+        // drawn as the button asks the style, in each state, on what lies behind it: the button
+        // fills no background of its own, its window's shows
+        QVERIFY(!button->autoFillBackground());
         auto draw = [&](QStyle::State state) {
             QStyleOptionButton opt;
             opt.initFrom(button);
@@ -616,7 +715,7 @@ void tst_PaintedLooks::indicators()
                     | state;
             QImage image(opt.rect.size() * dpr, QImage::Format_RGB32);
             image.setDevicePixelRatio(dpr);
-            image.fill(button->palette().color(QPalette::Window));
+            image.fill(window.palette().color(QPalette::Window));
             if (state != QStyle::State_None) {
                 QPainter p(&image);
                 style->drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &opt, &p, button);
@@ -628,6 +727,8 @@ void tst_PaintedLooks::indicators()
             const QStyle::State hover = hovered ? QStyle::State_MouseOver : QStyle::State_None;
             const QImage off = draw(QStyle::State_Off | hover);
             const QImage on = draw(QStyle::State_On | hover);
+            if (radio && !hovered)
+                EXPECT_OPEN("radio box");
             QVERIFY2(inkContrast(off, empty) >= 1.5,
                     qPrintable(QStringLiteral("%1 (hovered %2): box not visible").arg(what).arg(hovered)));
             QVERIFY2(inkContrast(on, off) >= 2.0,
@@ -648,7 +749,7 @@ void tst_PaintedLooks::indicators()
         opt.state &= ~QStyle::State_HasFocus;
         QImage plain(QSize(90, 22) * dpr, QImage::Format_RGB32);
         plain.setDevicePixelRatio(dpr);
-        plain.fill(button->palette().color(QPalette::Window));
+        plain.fill(window.palette().color(QPalette::Window));
         QImage focused = plain;
         {
             QPainter p(&plain);
@@ -659,8 +760,6 @@ void tst_PaintedLooks::indicators()
             QPainter p(&focused);
             style->drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &opt, &p, button);
         }
-        if (radio)
-            EXPECT_OPEN("radio focus");
         QVERIFY2(inkContrast(focused, plain) >= 1.5, qPrintable(QStringLiteral("%1: focus not visible").arg(what)));
     }
 }

@@ -240,12 +240,12 @@ QPen Office2013StylePrivate::thinPen(const QColor &color)
 
 QColor Office2013StylePrivate::fieldAccentOutline(const QPalette &palette) const
 {
-    // Some accents are the resting outline's own grey in lightness (Green and Teal on Black, Lime
-    // and Pink on White): hover and focus must still change the frame.
+    // Some accents are near the resting outline's own grey in lightness (Green and Teal on Black,
+    // Lime and Pink on White): hover and keyboard focus must still change the frame clearly.
     const QColor resting = palette.color(QPalette::Dark);
-    if (vln_contrastRatio(m_accentColor, resting) >= 1.12)
+    if (vln_contrastRatio(m_accentColor, resting) >= 1.5)
         return m_accentColor;
-    return vln_standOut(m_accentColor, resting, 1.3);
+    return vln_standOut(m_accentColor, resting, 1.6);
 }
 
 bool Office2013StylePrivate::backstageVisibleOf(const QWidget *w)

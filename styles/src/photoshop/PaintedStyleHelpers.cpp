@@ -68,17 +68,23 @@ QPixmap vln_readablePixmap(const QPixmap &pixmap, const QColor &background, doub
                 ink = line[x];
         }
     }
-    if (qAlpha(ink) == 0)
+    const int peak = qAlpha(ink);
+    if (peak == 0)
         return pixmap;
     const QColor colour = QColor::fromRgb(qRed(ink), qGreen(ink), qBlue(ink));
-    if (vln_contrastRatio(colour, background) >= ratio)
+    // what the eye sees is the mark's core blended over the background
+    const double a = peak / 255.0;
+    const QColor seen = QColor::fromRgbF(colour.redF() * a + background.redF() * (1 - a),
+            colour.greenF() * a + background.greenF() * (1 - a), colour.blueF() * a + background.blueF() * (1 - a));
+    if (vln_contrastRatio(seen, background) >= ratio)
         return pixmap;
+    // a thin mark whose core is not opaque gets an opaque core, then a colour that reads
     const QColor target = vln_standOut(colour, background, ratio);
     const QRgb rgb = target.rgb() & 0x00FFFFFF;
     for (int y = 0; y < image.height(); ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            line[x] = (line[x] & 0xFF000000) | rgb;
+            line[x] = (qMin(255, qAlpha(line[x]) * 255 / peak) << 24) | rgb;
     }
     QPixmap result = QPixmap::fromImage(image);
     result.setDevicePixelRatio(pixmap.devicePixelRatio());

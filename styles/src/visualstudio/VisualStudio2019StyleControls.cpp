@@ -501,7 +501,16 @@ bool VisualStudio2019StylePrivate::drawComboBox(const QStyleOptionComplex *opt, 
     p->save();
     if (combo->frame) {
         p->fillRect(opt->rect.adjusted(0, 0, -1, -1), pal.color(QPalette::Base));
-        p->setPen(pen(pal.color(enabled && hovered ? QPalette::Mid : QPalette::Midlight)));
+        QColor frame = pal.color(enabled && hovered ? QPalette::Mid : QPalette::Midlight);
+        if (enabled && (opt->state & QStyle::State_HasFocus)) {
+            // Keyboard focus would not show at all: the frame takes the box's accent, clearly apart
+            // from the resting frame.
+            const QColor resting = pal.color(QPalette::Midlight);
+            frame = pal.color(QPalette::Dark);
+            if (vln_contrastRatio(frame, resting) < 1.5)
+                frame = vln_standOut(frame, resting, 1.6);
+        }
+        p->setPen(pen(frame));
         p->setBrush(Qt::NoBrush);
         vln_drawRect(p, opt->rect);
     }

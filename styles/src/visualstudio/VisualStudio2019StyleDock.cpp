@@ -203,8 +203,11 @@ bool VisualStudio2019StylePrivate::drawIndicatorTabClose(const QStyleOption *opt
         }
     }
     const int s = proxy->pixelMetric(QStyle::PM_SmallIconSize, opt, w);
-    const QIcon icon(proxy->standardPixmap(QStyle::SP_TitleBarCloseButton, opt, w));
     const QStyle::State st = opt->state;
+    // The light theme's glyph colour is a pale blue meant for a coloured tab: on the white
+    // selected tab (or the hovered tab's fill) it would vanish, so it takes a colour that reads there.
+    const QColor under = opt->palette.color((st & QStyle::State_Selected) ? QPalette::Base : QPalette::Highlight);
+    const QIcon icon(vln_readablePixmap(proxy->standardPixmap(QStyle::SP_TitleBarCloseButton, opt, w), under, 3.0));
     QIcon::Mode mode = QIcon::Disabled;
     if (st & QStyle::State_Enabled)
         mode = (st & QStyle::State_Raised) ? QIcon::Active : QIcon::Normal;
