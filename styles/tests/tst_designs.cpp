@@ -147,6 +147,8 @@ private slots:
     void widgetPixels();
     void itemColourShows();
     void typeRampAndHeights_data();
+    void popupsCastShadows_data();
+    void popupsCastShadows();
     void typeRampAndHeights();
     void gallery();
     void menuBarShowsItems();
@@ -1103,6 +1105,101 @@ void tst_Designs::itemColourShows()
     QVERIFY2(std::abs(got.red() - item.red()) <= 8 && std::abs(got.green() - item.green()) <= 8
                      && std::abs(got.blue() - item.blue()) <= 8,
              qPrintable(got.name()));
+#endif
+}
+
+void tst_Designs::popupsCastShadows_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("popup");
+    for (const char *style : { "WindowsUI Light", "WindowsUI Dark", "Microsoft365 Light", "Microsoft365 Dark" }) {
+        for (const char *popup : { "combo", "tool tip" })
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(style), QLatin1String(popup))))
+                    << QString::fromLatin1(style) << QString::fromLatin1(popup);
+    }
+}
+
+void tst_Designs::popupsCastShadows()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(QString, popup);
+    // As an application style, so that the popups Qt makes on demand take it too.
+    QApplication::setStyle(makeStyle(style).release());
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *combo = new QComboBox;
+    combo->addItems({ QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third") });
+    layout->addWidget(combo);
+    window.resize(300, 200);
+    // Away from the screen's edges, which would push the popup aside.
+    window.move(200, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *shown = nullptr;
+    if (popup == QLatin1String("combo")) {
+        combo->showPopup();
+        shown = combo->findChild<QFrame *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(shown && shown->inherits("QComboBoxPrivateContainer"));
+    } else {
+        QToolTip::showText(window.mapToGlobal(QPoint(20, 20)), QStringLiteral("A tip"), &window);
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->inherits("QTipLabel") && w->isVisible())
+                shown = w;
+        }
+        QVERIFY(shown);
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QTest::qWait(50);
+    // Drawn over nothing, as the window system composes a translucent popup.
+    QImage image(shown->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    shown->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QString pngDir = qEnvironmentVariable("VORLIN_DESIGN_PNG_DIR");
+    if (!pngDir.isEmpty())
+        image.scaled(image.size() * 3).save(QStringLiteral("%1/shadow-%2-%3.png").arg(pngDir, style, popup).replace(QLatin1Char(' '), QLatin1Char('-')));
+    // Opaque surface in the middle, a soft shadow fading out below it and clear corners.
+    const int midX = image.width() / 2;
+    QCOMPARE(qAlpha(image.pixel(midX, image.height() / 2)), 255);
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    int soft = 0;
+    for (int y = image.height() / 2; y < image.height(); ++y) {
+        const int a = qAlpha(image.pixel(midX, y));
+        soft += a > 0 && a < 200;
+    }
+    QVERIFY2(soft >= 2, qPrintable(QStringLiteral("%1 shadow rows").arg(soft)));
+    // What the popup shows (the list, the tip's text) lies on the surface, also when the popup
+    // measured its frame before its first sizing.
+    const QRect contents = shown->contentsRect();
+    for (const QPoint &corner : { contents.topLeft(), contents.topRight(), contents.bottomLeft(), contents.bottomRight() })
+        QVERIFY2(qAlpha(image.pixel(corner)) == 255,
+                 qPrintable(QStringLiteral("contents %1,%2 %3x%4 leave the surface in a %5 x %6 popup")
+                                    .arg(contents.x()).arg(contents.y()).arg(contents.width()).arg(contents.height())
+                                    .arg(image.width()).arg(image.height())));
+    if (popup == QLatin1String("combo")) {
+        // The list lines up with the combo box; the surface around it overhangs by its small padding
+        // at most, never sitting inside the combo box's edges as a shadow's room would put it.
+        const int comboLeft = combo->mapToGlobal(QPoint(0, 0)).x();
+        const int comboRight = comboLeft + combo->width() - 1;
+        const int row = image.height() / 2;
+        int left = 0;
+        while (left < image.width() && qAlpha(image.pixel(left, row)) < 255)
+            ++left;
+        int right = image.width() - 1;
+        while (right > 0 && qAlpha(image.pixel(right, row)) < 255)
+            --right;
+        left = shown->mapToGlobal(QPoint(left, 0)).x();
+        right = shown->mapToGlobal(QPoint(right, 0)).x();
+        const QString span = QStringLiteral("surface %1..%2, combo %3..%4").arg(left).arg(right).arg(comboLeft).arg(comboRight);
+        QVERIFY2(left <= comboLeft && comboLeft - left <= 4, qPrintable(span));
+        QVERIFY2(right >= comboRight && right - comboRight <= 4, qPrintable(span));
+        combo->hidePopup();
+    } else {
+        QToolTip::hideText();
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
 #endif
 }
 

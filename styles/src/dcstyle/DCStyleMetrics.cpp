@@ -411,6 +411,18 @@ QRect DCStyle::subElementRect(SubElement se, const QStyleOption *option, const Q
     }
     if (isMissing(r))
         return CommonStyle::subElementRect(se, option, widget);
+    if (se == SE_ShapedFrameContents && option) {
+        // A frame keeps the widths it measures once, often while the widget is still too small
+        // for the design's insets (a popup before its first sizing); a squeezed layout would
+        // leave it with thin sides for good, so it takes the insets themselves.
+        // The master component, laid out at its designed size, holds the insets unsqueezed.
+        StyleComponent *master = d->findControlComponent(widget, CE_ShapedFrame, option);
+        const QMargins insets = d->toDeviceMargins(res->contentMargins(master), widget);
+        if (insets.left() >= 0 && insets.top() >= 0 && insets.right() >= 0 && insets.bottom() >= 0
+            && (option->rect.width() < insets.left() + insets.right()
+                || option->rect.height() < insets.top() + insets.bottom()))
+            return option->rect.marginsRemoved(insets);
+    }
     return d->partToOptionRect(request.transform.mapRect(r), option, widget);
 }
 
@@ -457,8 +469,22 @@ QRect DCStyle::subControlRect(
                                             : nullptr;
         break;
     case CC_ComboBox:
-        if (sc == SC_ComboBoxListBoxPopup)
-            return option ? option->rect : QRect();
+        if (sc == SC_ComboBoxListBoxPopup) {
+            if (!option)
+                return QRect();
+            // The popup leaves room for its shadow around the list: widen it by that room so
+            // the list lines up with the combo box instead of sitting inside its edges.
+            QStyleOption panel;
+            if (widget)
+                panel.initFrom(widget);
+            panel.rect = option->rect;
+            if (StyleComponent *menu = d->findPrimitiveComponent(widget, PE_PanelMenu, &panel)) {
+                const QMargins m = d->toDeviceMargins(res->contentMargins(menu), widget);
+                if (m.left() > 0 || m.right() > 0)
+                    return option->rect.adjusted(-qMax(0, m.left()), 0, qMax(0, m.right()), 0);
+            }
+            return option->rect;
+        }
         part = sc == SC_ComboBoxArrow ? "[MenuArrow]" : sc == SC_ComboBoxEditField ? "[Text]" : nullptr;
         break;
     case CC_ScrollBar:
