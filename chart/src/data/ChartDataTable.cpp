@@ -3,6 +3,8 @@
 #include "series/ChartItemSlabs_p.h"
 #include "series/ChartSeries.h"
 
+#include <cmath>
+
 VORLIN_BEGIN_NAMESPACE
 
 ChartDataTablePrivate::ChartDataTablePrivate() = default;
@@ -22,6 +24,57 @@ void ChartDataTablePrivate::requestUpdate()
 {
     if (m_series)
         m_series->internalUpdate(ChartObject::UpdateView);
+}
+
+const ChartTableSummary &ChartDataTablePrivate::summary()
+{
+    ChartTableSummary &s = m_summary;
+    const int n = count();
+    if (s.revision != m_revision || n < s.count) {
+        s = ChartTableSummary();
+        s.revision = m_revision;
+    }
+    if (s.count == n)
+        return s;
+    // Only the points appended since the last look are read.
+    s.xs.resize(n);
+    s.ys.resize(n);
+    double *xs = s.xs.data();
+    double *ys = s.ys.data();
+    const ChartDataPoint *points = m_points.constData();
+    double previous = s.count > 0 ? xs[s.count - 1] : 0;
+    for (int i = s.count; i < n; ++i) {
+        const ChartDataPoint &p = points[i];
+        const double x = p.m_valueX, y = p.m_valueY;
+        xs[i] = x;
+        ys[i] = y;
+        if (std::isfinite(x)) {
+            if (!s.anyX) {
+                s.minX = s.maxX = x;
+                s.anyX = true;
+            } else {
+                s.minX = qMin(s.minX, x);
+                s.maxX = qMax(s.maxX, x);
+            }
+            s.sortedX = s.sortedX && (i == 0 || !(x < previous));
+        } else {
+            s.sortedX = false;
+        }
+        previous = x;
+        if (std::isfinite(y)) {
+            if (!s.anyY) {
+                s.minY = s.maxY = y;
+                s.anyY = true;
+            } else {
+                s.minY = qMin(s.minY, y);
+                s.maxY = qMax(s.maxY, y);
+            }
+        }
+        if (p.constTexts())
+            s.plain = s.plain && p.valueCount() == 1 && !p.color().isValid();
+    }
+    s.count = n;
+    return s;
 }
 
 void ChartDataTablePrivate::storageChanged()
@@ -70,6 +123,7 @@ void ChartDataTablePrivate::renumber(int from)
 ChartDataPoint *ChartDataTablePrivate::place(int position, const ChartDataPoint &point)
 {
     m_points.insert(position, point);
+    ++m_revision;
     renumber(position);
     storageChanged();
     return &m_points[position];
@@ -80,6 +134,7 @@ void ChartDataTablePrivate::clear()
     if (m_points.isEmpty())
         return;
     m_points.clear();
+    ++m_revision;
     storageChanged();
 }
 
@@ -90,6 +145,7 @@ void ChartDataTablePrivate::remove(int i)
         return;
     }
     m_points.removeAt(i);
+    ++m_revision;
     renumber(i);
     storageChanged();
 }
@@ -104,6 +160,7 @@ void ChartDataTablePrivate::removeRange(int i, int n)
         return;
     }
     m_points.remove(i, n);
+    ++m_revision;
     renumber(i);
     storageChanged();
 }
@@ -232,9 +289,10 @@ void ChartDataTablePrivate::setPointLegendFormat(const QString &format)
 
 void ChartDataTablePrivate::setPointPaletteIndex(int i, int paletteIndex)
 {
-    if (i < 0 || i >= m_points.size())
+    if (i < 0 || i >= m_points.size() || m_points[i].m_paletteIndex == paletteIndex)
         return;
     m_points[i].m_paletteIndex = paletteIndex;
+    ++m_revision;
 }
 
 VORLIN_END_NAMESPACE

@@ -9,6 +9,22 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+// What a chart asks of every point of a table at each update, kept between updates: the arguments and values
+// in two flat arrays, their finite ranges, and whether the arguments come in order. Appended points extend it;
+// any other change makes it again.
+struct ChartTableSummary
+{
+    QList<double> xs;
+    QList<double> ys;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool anyX = false; // some argument is finite
+    bool anyY = false; // some value is finite
+    bool sortedX = true; // the arguments never go down and all are finite
+    bool plain = true; // every point has one value and no colour of its own
+    int count = 0;
+    quint64 revision = ~quint64(0);
+};
+
 // The point table of a series.
 class VORLIN_CHART_EXPORT ChartDataTablePrivate : public QObject
 {
@@ -56,6 +72,10 @@ public:
     void setPointPaletteIndex(int i, int paletteIndex);
 
     void requestUpdate();
+    // A point was changed in place: what was summed up of the points is stale.
+    void pointEdited() { ++m_revision; }
+    // The summary of the points as they are now.
+    const ChartTableSummary &summary();
 
 private:
     ChartDataPoint *place(int position, const ChartDataPoint &point);
@@ -73,6 +93,8 @@ private:
     QString m_legendText;
     QString m_pointLegendFormat;
     int m_paletteIndex = 0;
+    quint64 m_revision = 0;
+    ChartTableSummary m_summary;
 };
 
 VORLIN_END_NAMESPACE
