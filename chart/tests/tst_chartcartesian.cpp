@@ -123,6 +123,7 @@ private Q_SLOTS:
     void markerImagesKeepPicture();
     void coveredMarkersKeepPicture_data();
     void coveredMarkersKeepPicture();
+    void scrambledMarkersKeepPicture();
     void bisectedHits_data();
     void bisectedHits();
     void labelsMakePointItemsWhenAsked();
@@ -1554,12 +1555,16 @@ void tst_ChartCartesian::columnReductionKeepsPicture_data()
     QTest::addColumn<bool>("rotated");
     QTest::addColumn<bool>("reversedY");
     QTest::addColumn<bool>("repeating");
-    QTest::newRow("plain") << false << false << false;
-    QTest::newRow("rotated") << true << false << false;
-    QTest::newRow("values reversed") << false << true << false;
+    QTest::addColumn<bool>("scrambled");
+    QTest::newRow("plain") << false << false << false << false;
+    QTest::newRow("rotated") << true << false << false << false;
+    QTest::newRow("values reversed") << false << true << false << false;
     // Few values, each met many times in a column: ties on the lowest and highest pixel.
-    QTest::newRow("repeating values") << false << false << true;
-    QTest::newRow("rotated, repeating") << true << false << true;
+    QTest::newRow("repeating values") << false << false << true << false;
+    QTest::newRow("rotated, repeating") << true << false << true << false;
+    // Arguments added out of order, every one finite: walked in the order the table keeps for them.
+    QTest::newRow("scrambled arguments") << false << false << false << true;
+    QTest::newRow("scrambled, repeating") << false << false << true << true;
 }
 
 void tst_ChartCartesian::columnReductionKeepsPicture()
@@ -1567,6 +1572,7 @@ void tst_ChartCartesian::columnReductionKeepsPicture()
     QFETCH(bool, rotated);
     QFETCH(bool, reversedY);
     QFETCH(bool, repeating);
+    QFETCH(bool, scrambled);
     // Far more points than pixel columns, the default width of 2: each column is drawn from its first, lowest,
     // highest and last point only.
     FastPathGuard guard;
@@ -1577,8 +1583,10 @@ void tst_ChartCartesian::columnReductionKeepsPicture()
     series->label()->setVisible(false);
     series->setMarkerVisible(false);
     for (int i = 0; i < 40000; ++i) {
-        const double v = repeating ? 10.0 * (i % 7) : 50 + 40 * std::sin(i * 0.001) + (i % 7);
-        series->addXY(i, v + (i % 1000 == 0 ? qQNaN() : 0));
+        // 7919 is prime to 40000: a permutation of the arguments, with repeats of none.
+        const int x = scrambled ? int((qint64(i) * 7919) % 40000) : i;
+        const double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 0.001) + (x % 7);
+        series->addXY(x, v + (x % 1000 == 0 ? qQNaN() : 0));
     }
     chart.appendSeries(series);
     auto *view = qobject_cast<ChartView2D *>(series->view());
@@ -1712,6 +1720,36 @@ void tst_ChartCartesian::coveredMarkersKeepPicture_data()
     QTest::newRow("one colour") << false << false << false << false;
     QTest::newRow("one colour, rotated") << true << false << false << false;
     QTest::newRow("one colour, reversed") << false << true << false << false;
+}
+
+void tst_ChartCartesian::scrambledMarkersKeepPicture()
+{
+    // Arguments added out of order, all finite and of one colour: the markers are counted column by column in
+    // the order the table keeps, with the same picture as marker by marker.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(500, 350);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    for (int i = 0; i < 20000; ++i) {
+        const int x = int((qint64(i) * 7919) % 20000);
+        series->addXY(x, 50 + 40 * std::sin(x * 0.001) + (x % 7));
+    }
+    chart.appendSeries(series);
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage every = renderWith(chart, all & ~ChartLineSeriesItem::SkipCoveredMarkers);
+    const QImage stacked = renderWith(chart, all);
+    // As for markers in order: the same pixels covered, rims blended in another order by a quarter step at most.
+    int largest = 0;
+    for (int y = 0; y < every.height(); ++y) {
+        for (int x = 0; x < every.width(); ++x) {
+            const QRgb a = every.pixel(x, y), b = stacked.pixel(x, y);
+            QCOMPARE(a == qRgb(255, 255, 255), b == qRgb(255, 255, 255));
+            largest = qMax(largest, qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))));
+        }
+    }
+    QVERIFY2(largest <= 64, qPrintable(QString::number(largest)));
 }
 
 void tst_ChartCartesian::coveredMarkersKeepPicture()

@@ -133,13 +133,19 @@ QPointF ChartLineSeriesItem::mapPoint(int index, const Chart2DPixelMaps &maps) c
 bool ChartLineSeriesItem::columnWalk(const Chart2DPixelMaps &maps, const double **xs, const double **ys) const
 {
     const ChartTableSummary *summary = tableSummary();
-    if (!summary || !summary->sortedX || !pointItemsOnDemand() || !orderedByArgument()
-            || summary->count != pointItemCount())
+    if (!summary || !pointItemsOnDemand() || !orderedByArgument() || summary->count != pointItemCount())
         return false;
     if (!maps.x.usable || !maps.y.usable || maps.x.logarithmic || maps.y.logarithmic)
         return false;
-    *xs = m_arguments.constData();
-    *ys = summary->ys.constData();
+    if (summary->sortedX) {
+        *xs = m_arguments.constData();
+        *ys = summary->ys.constData();
+        return true;
+    }
+    if (!placesFromTable() || !summary->hasOrder)
+        return false;
+    *xs = summary->placeXs.constData();
+    *ys = summary->placeYs.constData();
     return true;
 }
 

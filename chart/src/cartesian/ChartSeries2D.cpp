@@ -460,9 +460,18 @@ void Chart2DViewSeriesItem::sortPoints()
         return;
     const int n = m_pointsItem->count();
     // Arguments read straight from a table known to be in order need no look.
+    m_placesFromTable = false;
     if (m_onDemand) {
         const ChartTableSummary *summary = tableSummary();
         if (summary && summary->sortedX && summary->count == n) {
+            m_orderedByArgument = true;
+            return;
+        }
+        // Out of order: the table keeps the order it found until its points change.
+        const ChartTableSummary *ordered = summary && summary->count == n ? m_table->orderedSummary() : nullptr;
+        if (ordered) {
+            m_onDemand->setOrder(ordered->order);
+            m_placesFromTable = true;
             m_orderedByArgument = true;
             return;
         }

@@ -3,7 +3,9 @@
 #include "series/ChartItemSlabs_p.h"
 #include "series/ChartSeries.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -59,6 +61,7 @@ const ChartTableSummary &ChartDataTablePrivate::summary()
             s.sortedX = s.sortedX && (i == 0 || !(x < previous));
         } else {
             s.sortedX = false;
+            s.finiteX = false;
         }
         previous = x;
         if (std::isfinite(y)) {
@@ -74,7 +77,42 @@ const ChartTableSummary &ChartDataTablePrivate::summary()
             s.plain = s.plain && p.valueCount() == 1 && !p.color().isValid();
     }
     s.count = n;
+    s.hasOrder = false;
+    s.order.clear();
+    s.placeXs.clear();
+    s.placeYs.clear();
     return s;
+}
+
+const ChartTableSummary *ChartDataTablePrivate::orderedSummary()
+{
+    summary();
+    ChartTableSummary &s = m_summary;
+    if (s.sortedX || !s.finiteX)
+        return nullptr;
+    if (!s.hasOrder) {
+        const int n = s.count;
+        const double *xs = s.xs.constData();
+        // Pairs of argument and index sort in place, and the index keeps equal arguments in table order.
+        std::vector<std::pair<double, int>> keyed(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            keyed[size_t(i)] = {xs[i], i};
+        std::sort(keyed.begin(), keyed.end());
+        s.order.resize(size_t(n));
+        for (int i = 0; i < n; ++i)
+            s.order[size_t(i)] = keyed[size_t(i)].second;
+        s.placeXs.resize(n);
+        s.placeYs.resize(n);
+        double *px = s.placeXs.data();
+        double *py = s.placeYs.data();
+        const double *ys = s.ys.constData();
+        for (int k = 0; k < n; ++k) {
+            px[k] = xs[s.order[size_t(k)]];
+            py[k] = ys[s.order[size_t(k)]];
+        }
+        s.hasOrder = true;
+    }
+    return &s;
 }
 
 void ChartDataTablePrivate::storageChanged()

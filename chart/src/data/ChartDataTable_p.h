@@ -5,6 +5,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointF>
 #include <QtCore/QVariant>
+#include <vector>
 #include <VorlinChart/ChartDataPoint.h>
 
 VORLIN_BEGIN_NAMESPACE
@@ -21,8 +22,15 @@ struct ChartTableSummary
     bool anyY = false; // some value is finite
     bool sortedX = true; // the arguments never go down and all are finite
     bool plain = true; // every point has one value and no colour of its own
+    bool finiteX = true; // every argument is finite
     int count = 0;
     quint64 revision = ~quint64(0);
+    // For arguments out of order, made when first asked for: the table indexes in argument order (stable) and
+    // the arguments and values in that order.
+    std::vector<int> order;
+    QList<double> placeXs;
+    QList<double> placeYs;
+    bool hasOrder = false;
 };
 
 // The point table of a series.
@@ -76,6 +84,8 @@ public:
     void pointEdited() { ++m_revision; }
     // The summary of the points as they are now.
     const ChartTableSummary &summary();
+    // The summary with its argument order made, for finite arguments out of order; null otherwise.
+    const ChartTableSummary *orderedSummary();
 
 private:
     ChartDataPoint *place(int position, const ChartDataPoint &point);
