@@ -437,9 +437,14 @@ int main(int argc, char **argv)
     if (argc == 4 && std::strcmp(argv[1], "--memory") == 0)
         return memoryChild(argv[2], std::atoi(argv[3]));
     // One case alone, for a profiler.
-    if (argc == 3 && std::strcmp(argv[1], "--line") == 0) {
-        const Result r = ours(std::atoi(argv[2]), false, 1);
-        std::printf("line, %s points: ours add %.1f ms, paint %.1f ms\n", argv[2], r.appendMs, r.paintMs);
+    if (argc >= 3 && std::strcmp(argv[1], "--line") == 0) {
+        // --line N [bare|unsorted|repeating]: ours alone, cold and steady, for a profiler.
+        const char *variant = argc >= 4 ? argv[3] : "";
+        shape = std::strstr(variant, "unsorted") ? Unsorted : std::strstr(variant, "repeating") ? Repeating : Distinct;
+        const bool markers = std::strstr(variant, "bare") == nullptr;
+        const Result r = ours(std::atoi(argv[2]), false, 20, markers);
+        std::printf("line, %s points: ours add %.1f ms, cold %.1f ms, steady %.1f ms\n", argv[2], r.appendMs,
+                r.coldMs, r.paintMs);
         return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "--labels") == 0) {

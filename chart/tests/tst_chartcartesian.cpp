@@ -110,7 +110,12 @@ private Q_SLOTS:
     void lineBreaksAndOrder();
     void fastPathsKeepPixels_data();
     void fastPathsKeepPixels();
+    void columnReductionKeepsPicture_data();
     void columnReductionKeepsPicture();
+    void editsAfterPaintShow_data();
+    void editsAfterPaintShow();
+    void deletedPartsLeaveChartWorking_data();
+    void deletedPartsLeaveChartWorking();
     void crowdedAxisKeepsPicture_data();
     void crowdedAxisKeepsPicture();
     void numericTextsKeepPicture_data();
@@ -118,6 +123,7 @@ private Q_SLOTS:
     void markerImagesKeepPicture();
     void coveredMarkersKeepPicture_data();
     void coveredMarkersKeepPicture();
+    void scrambledMarkersKeepPicture();
     void bisectedHits_data();
     void bisectedHits();
     void labelsMakePointItemsWhenAsked();
@@ -1544,8 +1550,29 @@ void tst_ChartCartesian::numericTextsKeepPicture()
     QCOMPARE(differing, 0);
 }
 
+void tst_ChartCartesian::columnReductionKeepsPicture_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("reversedY");
+    QTest::addColumn<bool>("repeating");
+    QTest::addColumn<bool>("scrambled");
+    QTest::newRow("plain") << false << false << false << false;
+    QTest::newRow("rotated") << true << false << false << false;
+    QTest::newRow("values reversed") << false << true << false << false;
+    // Few values, each met many times in a column: ties on the lowest and highest pixel.
+    QTest::newRow("repeating values") << false << false << true << false;
+    QTest::newRow("rotated, repeating") << true << false << true << false;
+    // Arguments added out of order, every one finite: walked in the order the table keeps for them.
+    QTest::newRow("scrambled arguments") << false << false << false << true;
+    QTest::newRow("scrambled, repeating") << false << false << true << true;
+}
+
 void tst_ChartCartesian::columnReductionKeepsPicture()
 {
+    QFETCH(bool, rotated);
+    QFETCH(bool, reversedY);
+    QFETCH(bool, repeating);
+    QFETCH(bool, scrambled);
     // Far more points than pixel columns, the default width of 2: each column is drawn from its first, lowest,
     // highest and last point only.
     FastPathGuard guard;
@@ -1555,9 +1582,16 @@ void tst_ChartCartesian::columnReductionKeepsPicture()
     series->setXScaleType(ChartSeries2D::Numerical);
     series->label()->setVisible(false);
     series->setMarkerVisible(false);
-    for (int i = 0; i < 40000; ++i)
-        series->addXY(i, 50 + 40 * std::sin(i * 0.001) + (i % 7) + (i % 1000 == 0 ? qQNaN() : 0));
+    for (int i = 0; i < 40000; ++i) {
+        // 7919 is prime to 40000: a permutation of the arguments, with repeats of none.
+        const int x = scrambled ? int((qint64(i) * 7919) % 40000) : i;
+        const double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 0.001) + (x % 7);
+        series->addXY(x, v + (x % 1000 == 0 ? qQNaN() : 0));
+    }
     chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->setRotated(rotated);
+    view->axisY()->setReversed(reversedY);
     const int all = ChartLineSeriesItem::AllFastPaths;
     const QImage full = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns);
     const QImage reduced = renderWith(chart, all);
@@ -1568,6 +1602,79 @@ void tst_ChartCartesian::columnReductionKeepsPicture()
     series->setThickness(3);
     const QImage full3 = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns);
     QCOMPARE(largestDifference(full3, renderWith(chart, all)), 0);
+}
+
+void tst_ChartCartesian::editsAfterPaintShow_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<bool>("markers");
+    // 0 a value raised in place, 1 an argument moved out of order, 2 points appended, 3 a point removed,
+    // 4 a point given its own colour, 5 a value made NaN.
+    const char *names[] = {"value raised", "argument out of order", "appended", "removed", "own colour", "NaN value"};
+    for (int edit = 0; edit < 6; ++edit) {
+        QTest::newRow(qPrintable(QString::fromLatin1(names[edit]) + QStringLiteral(", line"))) << edit << false;
+        QTest::newRow(qPrintable(QString::fromLatin1(names[edit]) + QStringLiteral(", markers"))) << edit << true;
+    }
+}
+
+void tst_ChartCartesian::editsAfterPaintShow()
+{
+    QFETCH(int, edit);
+    QFETCH(bool, markers);
+    // What a chart keeps of its points between updates follows every change made after a paint: the picture is
+    // the one of a fresh chart of the changed points.
+    auto fill = [markers](ChartLineSeries2D *series, int count) {
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->setMarkerVisible(markers);
+        for (int i = 0; i < count; ++i)
+            series->addXY(i, 50 + 40 * std::sin(i * 0.002) + (i % 5));
+    };
+    auto change = [edit](ChartLineSeries2D *series) {
+        switch (edit) {
+        case 0: series->at(3000)->setValueY(400); break;
+        case 1: series->at(100)->setValueX(9000); break;
+        case 2:
+            for (int i = 0; i < 2000; ++i)
+                series->addXY(6000 + i, -100 + i * 0.1);
+            break;
+        case 3: series->remove(0); break;
+        case 4: series->at(2500)->setColor(Qt::red); break;
+        default: series->at(4000)->setValueY(qQNaN()); break;
+        }
+    };
+    auto render = [](Chart &chart) {
+        QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.render(&painter);
+        return image;
+    };
+    Chart edited;
+    edited.resize(600, 350);
+    auto *series = new ChartLineSeries2D;
+    fill(series, 6000);
+    edited.appendSeries(series);
+    (void)render(edited);
+    change(series);
+    edited.updateView();
+    const QImage after = render(edited);
+
+    Chart fresh;
+    fresh.resize(600, 350);
+    auto *same = new ChartLineSeries2D;
+    fill(same, 6000);
+    change(same);
+    fresh.appendSeries(same);
+    const QImage expected = render(fresh);
+    int differing = 0;
+    const int largest = largestDifference(expected, after, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    auto *axisY = qobject_cast<ChartView2D *>(series->view())->axisY();
+    if (edit == 0)
+        QVERIFY(axisY->range()->max >= 400);
+    if (edit == 2)
+        QVERIFY(axisY->range()->min <= -100);
 }
 
 void tst_ChartCartesian::markerImagesKeepPicture()
@@ -1603,11 +1710,46 @@ void tst_ChartCartesian::coveredMarkersKeepPicture_data()
     QTest::addColumn<bool>("rotated");
     QTest::addColumn<bool>("reversed");
     QTest::addColumn<bool>("nanArgument");
-    QTest::newRow("plain") << false << false << false;
-    QTest::newRow("rotated") << true << false << false;
-    QTest::newRow("reversed") << false << true << false;
+    QTest::addColumn<bool>("ownColour");
+    QTest::newRow("plain") << false << false << false << true;
+    QTest::newRow("rotated") << true << false << false << true;
+    QTest::newRow("reversed") << false << true << false << true;
     // An argument that is no number leaves the points unordered: the whole plot is searched for covered markers.
-    QTest::newRow("unordered") << false << false << true;
+    QTest::newRow("unordered") << false << false << true << true;
+    // Every marker of the series' colours: the pixels are counted column by column straight from the table.
+    QTest::newRow("one colour") << false << false << false << false;
+    QTest::newRow("one colour, rotated") << true << false << false << false;
+    QTest::newRow("one colour, reversed") << false << true << false << false;
+}
+
+void tst_ChartCartesian::scrambledMarkersKeepPicture()
+{
+    // Arguments added out of order, all finite and of one colour: the markers are counted column by column in
+    // the order the table keeps, with the same picture as marker by marker.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(500, 350);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    for (int i = 0; i < 20000; ++i) {
+        const int x = int((qint64(i) * 7919) % 20000);
+        series->addXY(x, 50 + 40 * std::sin(x * 0.001) + (x % 7));
+    }
+    chart.appendSeries(series);
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage every = renderWith(chart, all & ~ChartLineSeriesItem::SkipCoveredMarkers);
+    const QImage stacked = renderWith(chart, all);
+    // As for markers in order: the same pixels covered, rims blended in another order by a quarter step at most.
+    int largest = 0;
+    for (int y = 0; y < every.height(); ++y) {
+        for (int x = 0; x < every.width(); ++x) {
+            const QRgb a = every.pixel(x, y), b = stacked.pixel(x, y);
+            QCOMPARE(a == qRgb(255, 255, 255), b == qRgb(255, 255, 255));
+            largest = qMax(largest, qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))));
+        }
+    }
+    QVERIFY2(largest <= 64, qPrintable(QString::number(largest)));
 }
 
 void tst_ChartCartesian::coveredMarkersKeepPicture()
@@ -1615,6 +1757,7 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
     QFETCH(bool, rotated);
     QFETCH(bool, reversed);
     QFETCH(bool, nanArgument);
+    QFETCH(bool, ownColour);
     // Far more markers than pixel columns: the markers copied to one pixel are drawn together, in the last one's turn.
     FastPathGuard guard;
     Chart chart;
@@ -1626,7 +1769,8 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
         series->addXY(i, 50 + 40 * std::sin(i * 0.001) + (i % 7));
     if (nanArgument)
         series->addXY(qQNaN(), 50);
-    series->at(7000)->setColor(Qt::red); // its own colour, drawn in its turn among the others
+    if (ownColour)
+        series->at(7000)->setColor(Qt::red); // its own colour, drawn in its turn among the others
     chart.appendSeries(series);
     auto *view = qobject_cast<ChartView2D *>(series->view());
     view->setRotated(rotated);
@@ -1650,7 +1794,7 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
                                 ->pixelOf(7000, series->at(7000)->valueY());
     // Turned, the line climbs through 350 rows instead of 500 columns: the red centre lies under the rims of the
     // markers after it, where the bound above applies.
-    if (!rotated)
+    if (!rotated && ownColour)
         QCOMPARE(skipped.pixelColor(red.toPoint()), every.pixelColor(red.toPoint()));
 }
 
@@ -2888,6 +3032,63 @@ void tst_ChartCartesian::snapshot()
     QCOMPARE(priceImage.pixelColor(QPointF(high.x(), (high.y() + body.top()) / 2).toPoint()), candles->upColor());
     if (qEnvironmentVariableIsSet("VORLIN_CHART_SNAPSHOT_BARS"))
         barImage.save(qEnvironmentVariable("VORLIN_CHART_SNAPSHOT_BARS"));
+}
+
+void tst_ChartCartesian::deletedPartsLeaveChartWorking_data()
+{
+    QTest::addColumn<int>("part"); // 0 legend, 1 series label, 2 axis X, 3 axis Y, 4 secondary axis Y
+    QTest::newRow("legend") << 0;
+    QTest::newRow("series label") << 1;
+    QTest::newRow("axis X") << 2;
+    QTest::newRow("axis Y") << 3;
+    QTest::newRow("secondary axis Y") << 4;
+}
+
+void tst_ChartCartesian::deletedPartsLeaveChartWorking()
+{
+    QFETCH(int, part);
+    // The application deletes a part the chart handed out: the chart draws its line without it, and an accessor
+    // that always answered something answers a fresh part.
+    Chart chart;
+    chart.resize(400, 300);
+    chart.enableMouseTrackingMode(0xFFFFFFFF);
+    auto *series = new ChartLineSeries2D;
+    series->setColor(QColor(255, 0, 0));
+    series->setMarkerVisible(false);
+    series->label()->setVisible(true);
+    for (int i = 0; i < 20; ++i)
+        series->addXY(i, i % 5);
+    chart.appendSeries(series);
+    (void)chart.grab();
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    QPointer<QObject> gone;
+    switch (part) {
+    case 0: gone = chart.legend(); break;
+    case 1: gone = series->label(); break;
+    case 2: gone = view->axisX(); break;
+    case 3: gone = view->axisY(); break;
+    default: gone = view->secondaryAxisY(); break;
+    }
+    QVERIFY(gone);
+    delete gone.data();
+    QMouseEvent move(QEvent::MouseMove, QPointF(200, 150), QPointF(200, 150), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &move);
+    const QImage image = chart.grab().toImage();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            red += image.pixelColor(x, y) == QColor(255, 0, 0);
+    }
+    QVERIFY(red > 50);
+    switch (part) {
+    case 0: QVERIFY(chart.legend() && chart.legend() != gone.data()); break;
+    case 1: QVERIFY(!series->label()); break;
+    case 2: QVERIFY(view->axisX() && !view->axisX()->isSecondary()); break;
+    case 3: QVERIFY(view->axisY() && !view->axisY()->isSecondary()); break;
+    default: QVERIFY(view->secondaryAxisY() && view->secondaryAxisY()->isSecondary()); break;
+    }
+    (void)chart.grab();
 }
 
 QTEST_MAIN(tst_ChartCartesian)

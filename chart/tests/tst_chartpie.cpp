@@ -83,6 +83,10 @@ private Q_SLOTS:
     void sliceAngles_data();
     void sliceAngles();
     void pieRectAndExplode();
+    void hugeExplodeKeepsPie_data();
+    void hugeExplodeKeepsPie();
+    void hugeBorderKeepsPie_data();
+    void hugeBorderKeepsPie();
     void hitTests();
     void painting();
     void legendMarkers();
@@ -220,6 +224,85 @@ void tst_ChartPie::pieRectAndExplode()
     chart.resize(25, 25);
     (void)chart.grab();
     QCOMPARE(pieItem(chart)->pieRect().size(), QSizeF(1, 1));
+}
+
+void tst_ChartPie::hugeExplodeKeepsPie_data()
+{
+    QTest::addColumn<bool>("threeD");
+    QTest::addColumn<int>("explode");
+    QTest::addColumn<double>("sideShare"); // of the pie square's side, what the flat pie keeps
+
+    // Up to three eighths of the side on every edge, the Part's pixels as they are; beyond, the pie keeps a quarter.
+    QTest::newRow("flat, 1e9") << false << 1000000000 << 0.25;
+    QTest::newRow("flat, INT_MAX") << false << INT_MAX << 0.25;
+    QTest::newRow("flat, INT_MIN") << false << INT_MIN << 2.0;
+    QTest::newRow("3D, 1e9") << true << 1000000000 << 0.0;
+    QTest::newRow("3D, INT_MAX") << true << INT_MAX << 0.0;
+}
+
+void tst_ChartPie::hugeExplodeKeepsPie()
+{
+    QFETCH(bool, threeD);
+    QFETCH(int, explode);
+    QFETCH(double, sideShare);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(400, 300);
+    ChartPieSeries *series = threeD ? addPie3D(chart, {1, 1, 2}) : addPie(chart, {1, 1, 2});
+    series->setExplodeRelativeSizePercent(0);
+    (void)chart.grab();
+    const QRectF square = pieItem(chart)->pieRect();
+    series->at(2)->setExploded(true);
+    series->setExplodeRelativeSizePercent(explode);
+    const QImage image = chart.grab().toImage();
+    if (!threeD) {
+        QCOMPARE(pieItem(chart)->pieRect().width(), square.width() * sideShare);
+        QCOMPARE(pieItem(chart)->pieRect().center(), square.center());
+    }
+    // Every slice is painted somewhere inside the view, the exploded one included.
+    for (int i = 0; i < 3; ++i) {
+        QPointF at;
+        if (threeD) {
+            const PieSlice3DGeometry *g = slice3D(chart, i)->geometry3D();
+            QVERIFY(g->rx > 1 && g->ry > 0);
+            const double mid = (g->start + g->end) / 2;
+            at = QPointF(g->center.x() + 0.6 * g->rx * std::sin(mid), g->center.y() - 0.6 * g->ry * std::cos(mid));
+        } else {
+            const PieSliceGeometry *g = slice(chart, i)->geometry();
+            at = onCircle(slice(chart, i)->circleCenter(), g->ellipse.radiusX() * 0.6, degrees(g->start + g->sweep / 2));
+        }
+        QVERIFY2(QRectF(chart.rect()).contains(at), qPrintable(QStringLiteral("slice %1").arg(i)));
+        QVERIFY2(image.pixelColor(at.toPoint()) != QColor(Qt::white), qPrintable(QStringLiteral("slice %1").arg(i)));
+    }
+}
+
+void tst_ChartPie::hugeBorderKeepsPie_data()
+{
+    QTest::addColumn<int>("thickness");
+    QTest::newRow("INT_MAX") << INT_MAX;
+    QTest::newRow("1e9") << 1000000000;
+    QTest::newRow("INT_MIN") << INT_MIN;
+}
+
+void tst_ChartPie::hugeBorderKeepsPie()
+{
+    QFETCH(int, thickness);
+    // However thick a border is asked for, it leaves the middle half of the chart to the pie.
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(400, 300);
+    addPie(chart, {1, 1, 2});
+    chart.setBorderThickness(thickness);
+    const QImage image = chart.grab().toImage();
+    const QRectF pie = pieItem(chart)->pieRect();
+    QVERIFY(pie.width() > 10);
+    QVERIFY(QRectF(100, 75, 200, 150).contains(pie.center()));
+    for (int i = 0; i < 3; ++i) {
+        const PieSliceGeometry *g = slice(chart, i)->geometry();
+        const QPointF at = onCircle(slice(chart, i)->circleCenter(), g->ellipse.radiusX() * 0.6,
+                degrees(g->start + g->sweep / 2));
+        QVERIFY(image.pixelColor(at.toPoint()) != QColor(Qt::white));
+    }
 }
 
 void tst_ChartPie::hitTests()

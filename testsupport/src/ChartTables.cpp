@@ -13,6 +13,7 @@
 #include <VorlinChart/ChartModelController.h>
 #include <VorlinChart/ChartPieSeries.h>
 #include <VorlinChart/ChartPolarSeries2D.h>
+#include <VorlinChart/ChartPolarView2D.h>
 #include <VorlinChart/ChartPyramidSeries.h>
 #include <VorlinChart/ChartSeries.h>
 #include <VorlinChart/ChartTitle.h>
@@ -214,10 +215,8 @@ QList<HandOverTable> chartHandOverTables()
                 {QStringLiteral("series"), [](QWidget *w) -> QObject * { return seriesOf(w); }, QString()},
                 {QStringLiteral("view"), [](QWidget *w) -> QObject * { return chartOf(w)->views().value(0); }, QString()},
                 {QStringLiteral("title"), [](QWidget *w) -> QObject * { return chartOf(w)->titles().value(0); }, QString()},
-                {QStringLiteral("legend()"), [](QWidget *w) -> QObject * { return chartOf(w)->legend(); },
-                        QStringLiteral("the chart keeps using its deleted legend (crash); for the charts review")},
-                {QStringLiteral("series label()"), [](QWidget *w) -> QObject * { return seriesOf(w)->label(); },
-                        QStringLiteral("the series keeps using its deleted label (crash); for the charts review")},
+                {QStringLiteral("legend()"), [](QWidget *w) -> QObject * { return chartOf(w)->legend(); }, QString()},
+                {QStringLiteral("series label()"), [](QWidget *w) -> QObject * { return seriesOf(w)->label(); }, QString()},
         };
         if (kind == QLatin1String("line") || kind == QLatin1String("pie")) {
             table.rows.append({QStringLiteral("model handed to the controller"),
@@ -227,10 +226,16 @@ QList<HandOverTable> chartHandOverTables()
             table.rows.append({QStringLiteral("axisX()"), [](QWidget *w) -> QObject * {
                                    auto *v = qobject_cast<ChartView2D *>(chartOf(w)->views().value(0));
                                    return v ? v->axisX() : nullptr;
-                               }, QStringLiteral("the view keeps using its deleted axis (crash); for the charts review")});
+                               }, QString()});
             table.rows.append({QStringLiteral("modelController()"), [](QWidget *w) -> QObject * {
                                    auto *s = qobject_cast<ChartPointSeries *>(seriesOf(w));
                                    return s ? s->modelController() : nullptr;
+                               }, QString()});
+        }
+        if (kind == QLatin1String("polarLine")) {
+            table.rows.append({QStringLiteral("polar axisX()"), [](QWidget *w) -> QObject * {
+                                   auto *v = qobject_cast<ChartPolarView2D *>(chartOf(w)->views().value(0));
+                                   return v ? v->axisX() : nullptr;
                                }, QString()});
         }
         tables.append(table);
@@ -246,8 +251,6 @@ QList<HostileTable> chartHostileTables()
     for (const QString &kind : chartKinds()) {
         HostileTable table;
         table.name = kind;
-        table.openFault = QStringLiteral("non-finite and overflowing values are being mended on branch charts "
-                                         "(a line with one value of 1e308 paints for more than 60 s)");
         table.target.size = QSize(420, 300);
         table.target.create = [kind] { return makeChart(kind); };
         table.target.hideData = [](QWidget *w) {

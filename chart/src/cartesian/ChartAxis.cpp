@@ -7,6 +7,7 @@
 #include "ChartView2D.h"
 #include "chart/Chart.h"
 #include "chart/ChartView.h"
+#include "chart/ChartView_p.h"
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
 #include "painter/ChartFillDrawHelper.h"
@@ -250,6 +251,19 @@ void ChartAxisRange::calculateAutoRange(ChartAxisItem *item)
             // Places, not made children: a series that makes its point items on demand has few of them.
             const int n = seriesItem->pointItemCount();
             const bool onDemand = seriesItem->pointItemsOnDemand();
+            // Points read straight from their table: the table keeps their ranges between updates.
+            const ChartTableSummary *summary = onDemand ? seriesItem->tableSummary() : nullptr;
+            if (summary && summary->count == n && (!values || summary->plain)) {
+                const bool any = values ? summary->anyY : summary->anyX;
+                if (any) {
+                    const double a = values ? summary->minY : summary->minX;
+                    const double b = values ? summary->maxY : summary->maxX;
+                    lo = first ? a : qMin(lo, a);
+                    hi = first ? b : qMax(hi, b);
+                    first = false;
+                }
+                continue;
+            }
             for (int place = 0; place < n; ++place) {
                 ChartSeriesPointItem *pointItem = onDemand ? nullptr : seriesItem->pointItemAt(place);
                 const ChartDataPoint *data = onDemand ? seriesItem->pointAt(place) : (pointItem ? pointItem->point() : nullptr);
@@ -389,6 +403,10 @@ void ChartAxis::init()
 
 ChartAxis::~ChartAxis()
 {
+    if (auto *view = qobject_cast<ChartView *>(parent())) {
+        if (ChartViewPrivate *vd = view->vln_d_func())
+            vd->forgetAxis(this);
+    }
     delete vln_d_ptr;
 }
 

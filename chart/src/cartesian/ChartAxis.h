@@ -240,6 +240,7 @@ private:
     void init();
     VORLIN_DECLARE_PRIVATE(ChartAxis)
     friend class ChartView2D;
+    friend class ChartView2DPrivate;
     friend class Chart2DViewItem;
     friend class Chart2DViewAxisItem;
     friend class ChartAxisItem;

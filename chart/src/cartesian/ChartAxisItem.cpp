@@ -176,6 +176,9 @@ double Chart2DViewAxisItem::calcTickStep(int scaleType, double span, double leng
         static const double factors[4] = {1, 2, 3, 5};
         for (double power = 1;; power *= 10) {
             for (double f : factors) {
+                // A step past the largest double is no step: the raw one is taken.
+                if (!std::isfinite(f * power))
+                    return raw;
                 if (f * power >= raw)
                     return f * power;
             }
@@ -228,7 +231,10 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int extent)
         return;
     }
     const ChartAxisTickMarks *ticks = m_axis->tickMarks();
-    m_bandSize = m_axis->thickness() + (ticks->isVisible() ? ticks->length() : 0) + int(scrollSpace())
+    // However long the ticks are asked to be, they leave the plot three quarters of the view.
+    const int room = qMax(0, qMin(plotRect.width(), plotRect.height()) / 4);
+    m_tickLength = qBound(-room, ticks->length(), room);
+    m_bandSize = m_axis->thickness() + (ticks->isVisible() ? m_tickLength : 0) + int(scrollSpace())
             + (extent != -1 ? extent : labelsAndTitleExtent());
 }
 
@@ -284,7 +290,9 @@ void Chart2DViewAxisItem::createTickLabels()
         m_glyphs = std::make_unique<ChartGlyphTable>(source.font);
     QSizeF boxFor(-1, -1);
     QSize box;
-    while (value < end) {
+    // Bounded: a step under the spacing of doubles as large as the values would not move them.
+    const qint64 most = qint64((end - value) / step) + 2;
+    for (qint64 made = 0; value < end && made < most; ++made) {
         Tick tick;
         tick.value = log ? untransformValue(value) : value;
         tick.text = map ? map->valueToText(source.format, tick.value) : QString();
@@ -308,17 +316,22 @@ QList<double> Chart2DViewAxisItem::minorValues() const
     const ChartAxisRange *r = m_axis->range();
     const int count = m_axis->minorCount();
     const double step = m_tickStep;
-    if (count <= 0 || !(step > 0) || m_axis->isLogarithmic())
+    if (count <= 0 || !(step > 0) || !std::isfinite(step) || m_axis->isLogarithmic())
         return result;
     const double start = qMax(r->min, r->viewMin);
     const double end = qMin(r->max, r->viewMax);
     if (!std::isfinite(start) || !std::isfinite(end) || (end - start) / step > 10000)
         return result;
-    const double minorStep = step / (count + 1);
+    const double minorStep = step / (double(count) + 1);
     const double firstMajor = std::ceil(start / step) * step;
     double value = firstMajor - step;
     int k = 0;
-    while (true) {
+    // Bounded as well: a step too small for the size of the values would not move them. More minor ticks than
+    // this are more than any axis has pixels for.
+    const qint64 turns = (qint64(std::ceil((end - start) / step)) + 3) * (qint64(count) + 1);
+    if (turns > 4000000)
+        return result;
+    for (qint64 turn = 0; turn < turns; ++turn) {
         value += minorStep;
         ++k;
         if (k == count + 1) {
@@ -554,13 +567,13 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
     const ChartAxisTickMarks *ticks = m_axis->tickMarks();
     if (ticks->isVisible()) {
         const double g = s + t - 1;
-        const double c = ticks->isCrossAxis() ? ticks->length() + g : 0;
+        const double c = ticks->isCrossAxis() ? m_tickLength + g : 0;
         RepeatedLines merged(painter, color, true);
         for (const Tick &tick : std::as_const(m_labels)) {
             const double p = map(tick.value);
             if (!std::isfinite(p) || merged.repeated(p))
                 continue;
-            chartPainter->drawLine(painter, alongAxis(p, g - c, vertical), alongAxis(p, g + ticks->length(), vertical),
+            chartPainter->drawLine(painter, alongAxis(p, g - c, vertical), alongAxis(p, g + m_tickLength, vertical),
                     color, ticks->thickness());
         }
         if (ticks->isMinorVisible()) {
@@ -577,7 +590,7 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
 
     const ChartAxisLabel *label = m_axis->label();
     if (label->isVisible()) {
-        const double l = t + (ticks->isVisible() ? ticks->length() : 0) + s;
+        const double l = t + (ticks->isVisible() ? m_tickLength : 0) + s;
         const QColor textColor = label->textColor();
         const QFont font = label->font();
         const bool antialiasing = label->antialiasing();

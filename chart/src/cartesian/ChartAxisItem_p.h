@@ -129,6 +129,7 @@ private:
     std::unique_ptr<ChartGlyphTable> m_glyphs;
     QRect m_rect;
     int m_bandSize = 0;
+    int m_tickLength = 0; // the ticks' length as laid out
     bool m_dragging = false;
     QPoint m_lastMousePos;
     QRectF m_scrollBand;

@@ -5,19 +5,23 @@
 #include "ChartTrendDataFormula.h"
 #include "chart/Chart.h"
 #include "data/ChartDataPoint.h"
+#include "data/ChartDataTable_p.h"
 #include "painter/ChartLineDrawHelper.h"
 #include "painter/ChartPainter.h"
 #include "series/ChartDataFormula.h"
 
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
 int s_fastPaths = ChartLineSeriesItem::AllFastPaths;
+const int kLargestMarkerImage = 1024;
 
 // A marker drawn once into an image for each colour pair, then copied to every point of that colour.
 struct MarkerImage
@@ -126,6 +130,44 @@ QPointF ChartLineSeriesItem::mapPoint(int index, const Chart2DPixelMaps &maps) c
     return maps(argumentAt(index), value);
 }
 
+bool ChartLineSeriesItem::columnWalk(const Chart2DPixelMaps &maps, const double **xs, const double **ys) const
+{
+    const ChartTableSummary *summary = tableSummary();
+    if (!summary || !pointItemsOnDemand() || !orderedByArgument() || summary->count != pointItemCount())
+        return false;
+    if (!maps.x.usable || !maps.y.usable || maps.x.logarithmic || maps.y.logarithmic)
+        return false;
+    if (summary->sortedX) {
+        *xs = m_arguments.constData();
+        *ys = summary->ys.constData();
+        return true;
+    }
+    if (!placesFromTable() || !summary->hasOrder)
+        return false;
+    *xs = summary->placeXs.constData();
+    *ys = summary->placeYs.constData();
+    return true;
+}
+
+int ChartLineSeriesItem::columnEnd(const double *xs, int from, int last, double column, const ChartAxisPixelMap &map)
+{
+    // Galloping, then halving: a column of one point costs one look, a crowded one a few.
+    int inside = from, step = 1;
+    while (inside + step <= last && map(xs[inside + step]) == column) {
+        inside += step;
+        step *= 2;
+    }
+    int outside = qMin(inside + step, last + 1);
+    while (outside - inside > 1) {
+        const int middle = inside + (outside - inside) / 2;
+        if (map(xs[middle]) == column)
+            inside = middle;
+        else
+            outside = middle;
+    }
+    return outside;
+}
+
 QList<QPointF> ChartLineSeriesItem::pixels() const
 {
     QList<QPointF> result;
@@ -229,7 +271,9 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     const bool ownColours = s && s->isAlternateColor();
     const QColor seriesStart = baseColor(), seriesFinal = secondColor();
     const Chart2DPixelMaps maps = pixelMaps();
-    if (!(s_fastPaths & MarkerImages) || (s && s->isShadow()) || !copiesLandOnPixels(painter)) {
+    // Markers larger than any plot are drawn themselves: an image of them would not fit in memory.
+    if (!(s_fastPaths & MarkerImages) || (s && s->isShadow()) || !copiesLandOnPixels(painter)
+            || m->size() > kLargestMarkerImage) {
         for (int i = first; i <= last; ++i) {
             const QPointF c = pointPixel(i, maps);
             if (!finitePoint(c))
@@ -251,6 +295,12 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     std::vector<int> times;
     const QRect plot = plotRect().adjusted(-half, -half, half, half);
     if ((s_fastPaths & SkipCoveredMarkers) && last - first > 2 * qMax(1, plot.width()) && !plot.isEmpty()) {
+        const double *xs = nullptr, *ys = nullptr;
+        if (!ownColours && columnWalk(maps, &xs, &ys) && tableSummary()->plain) {
+            paintStackedMarkers(painter, first, last, plot, maps, xs, ys, m, half, side, ratio, seriesStart,
+                    seriesFinal);
+            return;
+        }
         if (!countCoveredMarkers(first, last, plot, orderedByArgument(), maps, ownColours, &times))
             countCoveredMarkers(first, last, plot, false, maps, ownColours, &times);
     }
@@ -284,6 +334,68 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
             image = &images.back();
         }
         painter->drawImage(QPointF(c.x() - half, c.y() - half), image->stacked(copies));
+    }
+}
+
+void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int last, const QRect &plot,
+        const Chart2DPixelMaps &maps, const double *xs, const double *ys, ChartMarker *marker, int half, int side,
+        double ratio, const QColor &start, const QColor &final)
+{
+    QImage made(side, side, QImage::Format_ARGB32_Premultiplied);
+    made.setDevicePixelRatio(ratio);
+    made.fill(Qt::transparent);
+    {
+        QPainter p(&made);
+        p.setRenderHints(painter->renderHints());
+        marker->paint(&p, QPointF(half, half), start, final, start.darker(200));
+    }
+    MarkerImage image {start.rgba(), final.rgba(), {made}};
+    // The same copies as countCoveredMarkers gives, column by column: the markers of one pixel of the plot are
+    // drawn once, stacked, where the last of them stands in the order; those outside are drawn one by one.
+    const bool rotated = isRotated();
+    const int columnLow = rotated ? plot.top() : plot.left(), columnHigh = rotated ? plot.bottom() : plot.right();
+    const int rowLow = rotated ? plot.left() : plot.top(), rowHigh = rotated ? plot.right() : plot.bottom();
+    std::vector<int> copies(size_t(rowHigh - rowLow + 1), 0), owner(copies.size(), -1);
+    std::vector<int> touched;
+    struct Stamp
+    {
+        int index;
+        double row;
+        int copies;
+    };
+    std::vector<Stamp> stamps;
+    int i = first;
+    while (i <= last) {
+        const double c = maps.x(xs[i]);
+        const int end = columnEnd(xs, i, last, c, maps.x);
+        const bool columnInside = c >= columnLow && c <= columnHigh;
+        stamps.clear();
+        touched.clear();
+        for (int k = i; k < end; ++k) {
+            const double v = ys[k];
+            if (!std::isfinite(v))
+                continue;
+            const double row = maps.y(v);
+            if (columnInside && row >= rowLow && row <= rowHigh) {
+                const size_t cell = size_t(row - rowLow);
+                if (copies[cell] == 0)
+                    touched.push_back(int(cell));
+                ++copies[cell];
+                owner[cell] = k;
+            } else {
+                stamps.push_back({k, row, 1});
+            }
+        }
+        for (int cell : touched) {
+            stamps.push_back({owner[size_t(cell)], double(rowLow + cell), copies[size_t(cell)]});
+            copies[size_t(cell)] = 0;
+        }
+        std::sort(stamps.begin(), stamps.end(), [](const Stamp &a, const Stamp &b) { return a.index < b.index; });
+        for (const Stamp &stamp : stamps) {
+            const QPointF at = rotated ? QPointF(stamp.row, c) : QPointF(c, stamp.row);
+            painter->drawImage(QPointF(at.x() - half, at.y() - half), image.stacked(stamp.copies));
+        }
+        i = end;
     }
 }
 
@@ -367,12 +479,12 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
             }
             count = 0;
         };
-        for (int i = first; i <= last; ++i) {
+        auto feed = [&](int i) {
             const QPointF p = pointPixel(i, maps);
             if (!finitePoint(p)) {
                 flush();
                 breakLine();
-                continue;
+                return;
             }
             const double c = rotated ? p.y() : p.x();
             const double across = rotated ? p.x() : p.y();
@@ -388,7 +500,7 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
                 points[3] = p;
                 at[3] = count;
                 ++count;
-                continue;
+                return;
             }
             flush();
             column = c;
@@ -397,6 +509,65 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
                 at[k] = 0;
             }
             count = 1;
+        };
+        const double *xs = nullptr, *ys = nullptr;
+        if (!columnWalk(maps, &xs, &ys)) {
+            for (int i = first; i <= last; ++i)
+                feed(i);
+        } else {
+            // Straight from the table: a column's places are found by halving on the arguments, and only the
+            // points it keeps are mapped. The values of one pixel lie within a pixel's worth of each other.
+            const QRect b = maps.y.bounds;
+            const double length = maps.y.vertical ? b.bottom() - b.top() + 1 : b.right() - b.left() + 1;
+            double near = std::fabs(maps.y.span / length) * 1.5;
+            if (!std::isfinite(near) || !(near > 0))
+                near = std::numeric_limits<double>::infinity();
+            auto pixel = [rotated](double c, double across) {
+                return rotated ? QPointF(across, c) : QPointF(c, across);
+            };
+            int i = first;
+            while (i <= last) {
+                const double c = maps.x(xs[i]);
+                const int end = columnEnd(xs, i, last, c, maps.x);
+                double lo = ys[i], hi = ys[i];
+                bool finite = true;
+                for (int k = i; k < end && finite; ++k) {
+                    const double v = ys[k];
+                    finite = std::isfinite(v);
+                    lo = qMin(lo, v);
+                    hi = qMax(hi, v);
+                }
+                if (end - i == 1 || !finite) {
+                    for (int k = i; k < end; ++k)
+                        feed(k);
+                    i = end;
+                    continue;
+                }
+                flush();
+                const double rowLo = maps.y(lo), rowHi = maps.y(hi);
+                const double low = qMin(rowLo, rowHi), high = qMax(rowLo, rowHi);
+                const double lowValue = rowLo <= rowHi ? lo : hi, highValue = rowLo <= rowHi ? hi : lo;
+                // The first point on the lowest and on the highest pixel, as the point by point walk finds them.
+                int atLow = -1, atHigh = -1;
+                for (int k = i; k < end && (atLow < 0 || atHigh < 0); ++k) {
+                    const double v = ys[k];
+                    if (atLow < 0 && std::fabs(v - lowValue) <= near && maps.y(v) == low)
+                        atLow = k;
+                    if (atHigh < 0 && std::fabs(v - highValue) <= near && maps.y(v) == high)
+                        atHigh = k;
+                }
+                const int order[4] = {i, qMin(atLow, atHigh), qMax(atLow, atHigh), end - 1};
+                const double rows[4] = {maps.y(ys[i]), atLow <= atHigh ? low : high, atLow <= atHigh ? high : low,
+                        maps.y(ys[end - 1])};
+                int done = -1;
+                for (int k = 0; k < 4; ++k) {
+                    if (order[k] == done || (k != 0 && order[k] <= done))
+                        continue;
+                    lineTo(pixel(c, rows[k]));
+                    done = order[k];
+                }
+                i = end;
+            }
         }
         flush();
     }

@@ -77,6 +77,16 @@ protected:
 
 private:
     QPointF mapPoint(int index, const Chart2DPixelMaps &maps) const;
+    // The arguments and values of the places in table order, when the points are walked column by column
+    // straight from the table: in order, with plain linear maps. False otherwise.
+    bool columnWalk(const Chart2DPixelMaps &maps, const double **xs, const double **ys) const;
+    // The first place after `from`, up to last + 1, whose argument lands in another pixel column than `column`.
+    static int columnEnd(const double *xs, int from, int last, double column, const ChartAxisPixelMap &map);
+    // paintPoints for plain points walked column by column: each pixel's markers are counted without mapping
+    // a point twice.
+    void paintStackedMarkers(QPainter *painter, int first, int last, const QRect &plot,
+            const Chart2DPixelMaps &maps, const double *xs, const double *ys, ChartMarker *marker, int half,
+            int side, double ratio, const QColor &start, const QColor &final);
     // Sets times[i - first] to how often point i's marker is drawn: 0 for a marker another one of the same
     // colours covers on the same pixel, more for the one drawn in their place. False when `byColumn` finds the
     // points out of column order.

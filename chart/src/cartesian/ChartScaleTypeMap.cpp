@@ -28,6 +28,9 @@ void ChartScaleTypeMap::mapArguments(ChartAxisItem *item)
         ChartDataTablePrivate *table = seriesItem ? seriesItem->table() : nullptr;
         if (!table)
             continue;
+        // Arguments that are still the points' X values are what this map would write.
+        if (argumentsAreX() && seriesItem->tableSummary())
+            continue;
         for (int i = 0; i < table->count(); ++i)
             seriesItem->setArgument(i, mapPoint(table->at(i)));
     }

@@ -23,6 +23,8 @@ public:
     virtual void mapArguments(ChartAxisItem *item);
     virtual void prepareSeries(ChartDataTablePrivate *table);
     virtual double mapPoint(const ChartDataPoint *point);
+    // Whether mapPoint gives every point its X value unchanged.
+    virtual bool argumentsAreX() const { return true; }
     virtual QString valueToText(const QString &format, double value) = 0;
     virtual double textToValue(const QString &text) = 0;
     ChartAxis *axis() const { return m_axis; }
@@ -40,6 +42,7 @@ public:
     void mapArguments(ChartAxisItem *item) override;
     void prepareSeries(ChartDataTablePrivate *table) override;
     double mapPoint(const ChartDataPoint *point) override;
+    bool argumentsAreX() const override { return false; }
     QString valueToText(const QString &format, double value) override;
     double textToValue(const QString &text) override;
     // The category of a text, -1 when it has none.

@@ -322,15 +322,13 @@ Chart2DViewSeriesItem::Chart2DViewSeriesItem(ChartDataTablePrivate *table, Chart
 
 void Chart2DViewSeriesItem::createPointItems()
 {
+    // Shared with the table's summary until a scale writes arguments of its own: a large series is not copied
+    // at each update.
     m_arguments.clear();
+    m_argumentsFromTable = false;
     if (m_table) {
-        // The table keeps its points in one block.
-        const int n = m_table->count();
-        m_arguments.resize(n);
-        const ChartDataPoint *points = m_table->at(0);
-        double *arguments = m_arguments.data();
-        for (int i = 0; i < n; ++i)
-            arguments[i] = points[i].valueX();
+        m_arguments = m_table->summary().xs;
+        m_argumentsFromTable = true;
     }
     if (!m_table || !makesPointItemsOnDemand()) {
         ChartSeriesItem::createPointItems();
@@ -438,8 +436,21 @@ double Chart2DViewSeriesItem::argumentOf(const ChartDataPoint *point) const
 
 void Chart2DViewSeriesItem::setArgument(int index, double value)
 {
-    if (index >= 0 && index < m_arguments.size())
-        m_arguments[index] = value;
+    if (index < 0 || index >= m_arguments.size())
+        return;
+    const double old = m_arguments.at(index);
+    if (old == value || (std::isnan(old) && std::isnan(value)))
+        return;
+    m_arguments[index] = value;
+    m_argumentsFromTable = false;
+}
+
+const ChartTableSummary *Chart2DViewSeriesItem::tableSummary() const
+{
+    if (!m_table || !m_argumentsFromTable)
+        return nullptr;
+    const ChartTableSummary &summary = m_table->summary();
+    return summary.count == m_arguments.size() ? &summary : nullptr;
 }
 
 void Chart2DViewSeriesItem::sortPoints()
@@ -448,6 +459,23 @@ void Chart2DViewSeriesItem::sortPoints()
     if (!m_sortPointsByX || !m_pointsItem)
         return;
     const int n = m_pointsItem->count();
+    // Arguments read straight from a table known to be in order need no look.
+    m_placesFromTable = false;
+    if (m_onDemand) {
+        const ChartTableSummary *summary = tableSummary();
+        if (summary && summary->sortedX && summary->count == n) {
+            m_orderedByArgument = true;
+            return;
+        }
+        // Out of order: the table keeps the order it found until its points change.
+        const ChartTableSummary *ordered = summary && summary->count == n ? m_table->orderedSummary() : nullptr;
+        if (ordered) {
+            m_onDemand->setOrder(ordered->order);
+            m_placesFromTable = true;
+            m_orderedByArgument = true;
+            return;
+        }
+    }
     bool sorted = true;
     bool finite = true;
     double previous = 0;

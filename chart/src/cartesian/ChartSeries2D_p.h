@@ -23,6 +23,7 @@ inline bool finitePoint(const QPointF &p)
 }
 
 class Chart2DViewAxisItem;
+struct ChartTableSummary;
 class Chart2DViewItem;
 class ChartPointsItem;
 
@@ -119,6 +120,10 @@ public:
     // The argument of a point on its axis: its X, or what the axis's scale made of it.
     double argumentOf(const ChartDataPoint *point) const;
     void setArgument(int index, double value);
+    // The table's summary while the arguments are the points' X values as they stand; null otherwise.
+    const ChartTableSummary *tableSummary() const;
+    // Whether the places follow the table summary's argument order.
+    bool placesFromTable() const { return m_placesFromTable; }
     QPointF pixelOf(double x, double y) const;
     // The same mapping as pixelOf, for many points.
     Chart2DPixelMaps pixelMaps() const;
@@ -137,6 +142,8 @@ protected:
     Chart2DViewAxisItem *m_axisItemY = nullptr;
     bool m_sortPointsByX;
     bool m_orderedByArgument = false;
+    bool m_argumentsFromTable = false;
+    bool m_placesFromTable = false; // the places follow the order the table's summary keeps
     QList<double> m_arguments;
     ChartPointsItem *m_onDemand = nullptr;
     mutable std::unique_ptr<ChartGlyphTable> m_labelGlyphs;

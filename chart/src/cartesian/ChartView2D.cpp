@@ -34,6 +34,37 @@ QRect ChartView2DPrivate::viewRect() const
     return r;
 }
 
+void ChartView2DPrivate::makeSecondary(ChartAxis *axis, bool horizontal)
+{
+    axis->vln_d_func()->secondary = true;
+    axis->setVisible(false);
+    axis->setAlignment(ChartAxis::AlignFar);
+    axis->setGridLinesVisible(false);
+    if (horizontal)
+        axis->setInterlaced(false);
+}
+
+void ChartView2DPrivate::forgetAxis(ChartAxis *axis)
+{
+    auto *q = static_cast<ChartView2D *>(vln_q_ptr);
+    if (axis == axisX) {
+        axisX = new ChartAxisX(q);
+    } else if (axis == axisY) {
+        axisY = new ChartAxisY(q);
+    } else if (axis == secondaryAxisX) {
+        secondaryAxisX = new ChartAxisX(q);
+        makeSecondary(secondaryAxisX, true);
+    } else if (axis == secondaryAxisY) {
+        secondaryAxisY = new ChartAxisY(q);
+        makeSecondary(secondaryAxisY, false);
+    } else {
+        return;
+    }
+    // Axis items of the chart's tree point at the deleted axis.
+    if (Chart *c = q->chart())
+        c->internalUpdate(ChartObject::UpdateView);
+}
+
 ChartView2D::ChartView2D(QObject *parent) : ChartView(*new ChartView2DPrivate, parent)
 {
     VORLIN_D(ChartView2D);
@@ -41,13 +72,8 @@ ChartView2D::ChartView2D(QObject *parent) : ChartView(*new ChartView2DPrivate, p
     d->axisY = new ChartAxisY(this);
     d->secondaryAxisX = new ChartAxisX(this);
     d->secondaryAxisY = new ChartAxisY(this);
-    for (ChartAxis *axis : {d->secondaryAxisX, d->secondaryAxisY}) {
-        axis->vln_d_func()->secondary = true;
-        axis->setVisible(false);
-        axis->setAlignment(ChartAxis::AlignFar);
-        axis->setGridLinesVisible(false);
-    }
-    d->secondaryAxisX->setInterlaced(false);
+    ChartView2DPrivate::makeSecondary(d->secondaryAxisX, true);
+    ChartView2DPrivate::makeSecondary(d->secondaryAxisY, false);
 }
 
 ChartView2D::~ChartView2D()
@@ -55,11 +81,11 @@ ChartView2D::~ChartView2D()
     VORLIN_D(ChartView2D);
     // Series go first: their items and ranges refer to the axes.
     clearSeries();
-    delete d->axisX;
-    delete d->axisY;
-    delete d->secondaryAxisX;
-    delete d->secondaryAxisY;
+    // Unlisted before they go, so that their deletion is not taken for the application's.
+    const ChartAxis *axes[] = {d->axisX, d->axisY, d->secondaryAxisX, d->secondaryAxisY};
     d->axisX = d->axisY = d->secondaryAxisX = d->secondaryAxisY = nullptr;
+    for (const ChartAxis *axis : axes)
+        delete axis;
 }
 
 ChartAxis *ChartView2D::axisX() const

@@ -16,6 +16,8 @@ class VORLIN_CHART_EXPORT ChartView2DPrivate : public ChartViewPrivate
 public:
     ChartViewItem *createViewItem(GraphicsItem *parent) override;
     QRect viewRect() const override;
+    void forgetAxis(ChartAxis *axis) override;
+    static void makeSecondary(ChartAxis *axis, bool horizontal);
 
     QRect boundingRect;
     ChartAxis *axisX = nullptr;

@@ -52,6 +52,15 @@ void ChartPrivate::forgetView(ChartView *view)
     invalidateTree();
 }
 
+void ChartPrivate::forgetLegend(ChartLegend *gone)
+{
+    if (legend != gone)
+        return;
+    legend = nullptr;
+    invalidateTree();
+    vln_q_ptr->update();
+}
+
 void ChartPrivate::forgetTitle(ChartTitle *title)
 {
     titles.removeOne(title);
@@ -176,7 +185,8 @@ Chart::Chart(QWidget *parent) : QWidget(parent), vln_d_ptr(new ChartPrivate(this
     d->border = new ChartBorder(this);
     d->theme = new ChartTheme(this);
     d->legend = new ChartLegend(this);
-    d->backgroundFill = new ChartFillDrawHelper(d->legend);
+    // Owned by the chart itself: the application may delete the legend.
+    d->backgroundFill = new ChartFillDrawHelper(this);
 }
 
 Chart::~Chart()
@@ -202,9 +212,16 @@ const QList<ChartTitle *> &Chart::titles() const
     return vln_d_func()->titles;
 }
 
+// A legend the application deleted is replaced on demand, as a status bar of a main window is; until then the
+// chart draws none.
 ChartLegend *Chart::legend() const
 {
-    return vln_d_func()->legend;
+    ChartPrivate *d = vln_d_ptr;
+    if (!d->legend && !d->destroying) {
+        d->legend = new ChartLegend(const_cast<Chart *>(this));
+        d->invalidateTree();
+    }
+    return d->legend;
 }
 
 QList<ChartSeries *> Chart::series() const

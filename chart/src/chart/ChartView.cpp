@@ -23,6 +23,11 @@ QRect ChartViewPrivate::viewRect() const
     return QRect();
 }
 
+void ChartViewPrivate::forgetAxis(ChartAxis *axis)
+{
+    Q_UNUSED(axis);
+}
+
 ChartView::ChartView(ChartViewPrivate &d, QObject *parent) : QObject(parent), vln_d_ptr(&d)
 {
     d.vln_q_ptr = this;

@@ -48,6 +48,7 @@ private:
     friend class Chart;
     friend class ChartPrivate;
     friend class Chart2DItem;
+    friend class ChartAxis;
     Q_DISABLE_COPY(ChartView)
 };
 

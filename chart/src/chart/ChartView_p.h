@@ -6,6 +6,7 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+class ChartAxis;
 class ChartViewItem;
 class GraphicsItem;
 
@@ -19,6 +20,8 @@ public:
     virtual ChartViewItem *createViewItem(GraphicsItem *parent);
     // The view's share of Chart::viewRect(); null for views without a plot area.
     virtual QRect viewRect() const;
+    // An axis of the view was deleted by the application: replace it so the view keeps working.
+    virtual void forgetAxis(ChartAxis *axis);
 
     ChartView *vln_q_ptr = nullptr;
     QList<ChartTitle *> titles;

@@ -26,6 +26,7 @@ public:
     void invalidateTree() { updateState = 1; }
     void forgetView(ChartView *view);
     void forgetTitle(ChartTitle *title);
+    void forgetLegend(ChartLegend *legend);
     // Fills hitInfo for a tracked point; false when no tracking was asked for.
     bool hitAt(const QPoint &point, Qt::MouseButton button);
     void trackHit(const QPoint &point, Qt::MouseButton button);

@@ -32,6 +32,9 @@ ChartDataPoint &ChartDataPoint::operator=(ChartDataPoint &&other) noexcept = def
 
 ChartDataPointTexts *ChartDataPoint::texts()
 {
+    // Whatever is changed through here may change what the table summed up.
+    if (m_table)
+        m_table->pointEdited();
     if (!m_texts)
         m_texts = new ChartDataPointTexts;
     return m_texts.data();
@@ -174,6 +177,8 @@ void ChartDataPoint::setValueX(double value)
     if (!constTexts() || constTexts()->axisLabelFromX)
         setAxisLabelX(QString::number(m_valueX, 'g', 6));
     m_valueX = value;
+    if (m_table)
+        m_table->pointEdited();
 }
 
 double ChartDataPoint::leadingNumber(const QString &text)
@@ -245,6 +250,8 @@ void ChartDataPoint::setValueY(double value)
 {
     if (valueCount() <= 1)
         m_valueY = value;
+    if (m_table)
+        m_table->pointEdited();
 }
 
 void ChartDataPoint::setValueY1(double value)

@@ -3,6 +3,10 @@
 #include "series/ChartItemSlabs_p.h"
 #include "series/ChartSeries.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 VORLIN_BEGIN_NAMESPACE
 
 ChartDataTablePrivate::ChartDataTablePrivate() = default;
@@ -22,6 +26,93 @@ void ChartDataTablePrivate::requestUpdate()
 {
     if (m_series)
         m_series->internalUpdate(ChartObject::UpdateView);
+}
+
+const ChartTableSummary &ChartDataTablePrivate::summary()
+{
+    ChartTableSummary &s = m_summary;
+    const int n = count();
+    if (s.revision != m_revision || n < s.count) {
+        s = ChartTableSummary();
+        s.revision = m_revision;
+    }
+    if (s.count == n)
+        return s;
+    // Only the points appended since the last look are read.
+    s.xs.resize(n);
+    s.ys.resize(n);
+    double *xs = s.xs.data();
+    double *ys = s.ys.data();
+    const ChartDataPoint *points = m_points.constData();
+    double previous = s.count > 0 ? xs[s.count - 1] : 0;
+    for (int i = s.count; i < n; ++i) {
+        const ChartDataPoint &p = points[i];
+        const double x = p.m_valueX, y = p.m_valueY;
+        xs[i] = x;
+        ys[i] = y;
+        if (std::isfinite(x)) {
+            if (!s.anyX) {
+                s.minX = s.maxX = x;
+                s.anyX = true;
+            } else {
+                s.minX = qMin(s.minX, x);
+                s.maxX = qMax(s.maxX, x);
+            }
+            s.sortedX = s.sortedX && (i == 0 || !(x < previous));
+        } else {
+            s.sortedX = false;
+            s.finiteX = false;
+        }
+        previous = x;
+        if (std::isfinite(y)) {
+            if (!s.anyY) {
+                s.minY = s.maxY = y;
+                s.anyY = true;
+            } else {
+                s.minY = qMin(s.minY, y);
+                s.maxY = qMax(s.maxY, y);
+            }
+        }
+        if (p.constTexts())
+            s.plain = s.plain && p.valueCount() == 1 && !p.color().isValid();
+    }
+    s.count = n;
+    s.hasOrder = false;
+    s.order.clear();
+    s.placeXs.clear();
+    s.placeYs.clear();
+    return s;
+}
+
+const ChartTableSummary *ChartDataTablePrivate::orderedSummary()
+{
+    summary();
+    ChartTableSummary &s = m_summary;
+    if (s.sortedX || !s.finiteX)
+        return nullptr;
+    if (!s.hasOrder) {
+        const int n = s.count;
+        const double *xs = s.xs.constData();
+        // Pairs of argument and index sort in place, and the index keeps equal arguments in table order.
+        std::vector<std::pair<double, int>> keyed(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            keyed[size_t(i)] = {xs[i], i};
+        std::sort(keyed.begin(), keyed.end());
+        s.order.resize(size_t(n));
+        for (int i = 0; i < n; ++i)
+            s.order[size_t(i)] = keyed[size_t(i)].second;
+        s.placeXs.resize(n);
+        s.placeYs.resize(n);
+        double *px = s.placeXs.data();
+        double *py = s.placeYs.data();
+        const double *ys = s.ys.constData();
+        for (int k = 0; k < n; ++k) {
+            px[k] = xs[s.order[size_t(k)]];
+            py[k] = ys[s.order[size_t(k)]];
+        }
+        s.hasOrder = true;
+    }
+    return &s;
 }
 
 void ChartDataTablePrivate::storageChanged()
@@ -70,6 +161,7 @@ void ChartDataTablePrivate::renumber(int from)
 ChartDataPoint *ChartDataTablePrivate::place(int position, const ChartDataPoint &point)
 {
     m_points.insert(position, point);
+    ++m_revision;
     renumber(position);
     storageChanged();
     return &m_points[position];
@@ -80,6 +172,7 @@ void ChartDataTablePrivate::clear()
     if (m_points.isEmpty())
         return;
     m_points.clear();
+    ++m_revision;
     storageChanged();
 }
 
@@ -90,6 +183,7 @@ void ChartDataTablePrivate::remove(int i)
         return;
     }
     m_points.removeAt(i);
+    ++m_revision;
     renumber(i);
     storageChanged();
 }
@@ -104,6 +198,7 @@ void ChartDataTablePrivate::removeRange(int i, int n)
         return;
     }
     m_points.remove(i, n);
+    ++m_revision;
     renumber(i);
     storageChanged();
 }
@@ -232,9 +327,10 @@ void ChartDataTablePrivate::setPointLegendFormat(const QString &format)
 
 void ChartDataTablePrivate::setPointPaletteIndex(int i, int paletteIndex)
 {
-    if (i < 0 || i >= m_points.size())
+    if (i < 0 || i >= m_points.size() || m_points[i].m_paletteIndex == paletteIndex)
         return;
     m_points[i].m_paletteIndex = paletteIndex;
+    ++m_revision;
 }
 
 VORLIN_END_NAMESPACE

@@ -5,9 +5,33 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointF>
 #include <QtCore/QVariant>
+#include <vector>
 #include <VorlinChart/ChartDataPoint.h>
 
 VORLIN_BEGIN_NAMESPACE
+
+// What a chart asks of every point of a table at each update, kept between updates: the arguments and values
+// in two flat arrays, their finite ranges, and whether the arguments come in order. Appended points extend it;
+// any other change makes it again.
+struct ChartTableSummary
+{
+    QList<double> xs;
+    QList<double> ys;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool anyX = false; // some argument is finite
+    bool anyY = false; // some value is finite
+    bool sortedX = true; // the arguments never go down and all are finite
+    bool plain = true; // every point has one value and no colour of its own
+    bool finiteX = true; // every argument is finite
+    int count = 0;
+    quint64 revision = ~quint64(0);
+    // For arguments out of order, made when first asked for: the table indexes in argument order (stable) and
+    // the arguments and values in that order.
+    std::vector<int> order;
+    QList<double> placeXs;
+    QList<double> placeYs;
+    bool hasOrder = false;
+};
 
 // The point table of a series.
 class VORLIN_CHART_EXPORT ChartDataTablePrivate : public QObject
@@ -56,6 +80,12 @@ public:
     void setPointPaletteIndex(int i, int paletteIndex);
 
     void requestUpdate();
+    // A point was changed in place: what was summed up of the points is stale.
+    void pointEdited() { ++m_revision; }
+    // The summary of the points as they are now.
+    const ChartTableSummary &summary();
+    // The summary with its argument order made, for finite arguments out of order; null otherwise.
+    const ChartTableSummary *orderedSummary();
 
 private:
     ChartDataPoint *place(int position, const ChartDataPoint &point);
@@ -73,6 +103,8 @@ private:
     QString m_legendText;
     QString m_pointLegendFormat;
     int m_paletteIndex = 0;
+    quint64 m_revision = 0;
+    ChartTableSummary m_summary;
 };
 
 VORLIN_END_NAMESPACE

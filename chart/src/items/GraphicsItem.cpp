@@ -980,7 +980,8 @@ Chart2DItem::~Chart2DItem() = default;
 void Chart2DItem::createItems()
 {
     m_titlesItem = new GraphicsItem(this);
-    m_legendItem = qobject_cast<ChartLegendItem *>(m_chart->legend()->vln_d_func()->createItem(this));
+    ChartLegend *legend = ChartPrivate::of(m_chart)->legend;
+    m_legendItem = legend ? qobject_cast<ChartLegendItem *>(legend->vln_d_func()->createItem(this)) : nullptr;
     m_viewsItem = new GraphicsItem(this);
 
     const QList<ChartSeries *> allSeries = m_chart->series();
@@ -1008,12 +1009,19 @@ void Chart2DItem::createItems()
     }
 }
 
+int Chart2DItem::borderThickness() const
+{
+    // However thick the application asks for, the border leaves the middle half of the chart to its contents.
+    const int limit = qMin(m_rect.width(), m_rect.height()) / 4;
+    return qBound(0, m_chart->borderThickness(), qMax(0, limit));
+}
+
 void Chart2DItem::layout(const QRect &rect)
 {
     m_rect = rect;
     QRect r = rect;
     if (m_chart->isBorderVisible()) {
-        const int t = m_chart->borderThickness();
+        const int t = borderThickness();
         r.adjust(t, t, -t, -t);
     }
     if (m_titlesItem) {
@@ -1097,8 +1105,8 @@ void Chart2DItem::paintBackground(QPainter *painter)
             fill->fillBackground(painter, area, radius, radius);
         }
     }
-    if (!transparent && m_chart->isBorderVisible() && m_chart->borderThickness() > 0) {
-        const int thickness = m_chart->borderThickness();
+    if (!transparent && m_chart->isBorderVisible() && borderThickness() > 0) {
+        const int thickness = borderThickness();
         if (radius < 1) {
             chartPainter->drawBorder(painter,
                     QRectF(m_rect.left(), m_rect.top(), m_rect.width() - 1, m_rect.height() - 1),

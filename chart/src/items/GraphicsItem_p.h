@@ -125,6 +125,8 @@ public:
     void paint(QPainter *painter) override;
     // The chart's background and border, under everything else.
     void paintBackground(QPainter *painter);
+    // The border thickness in use: the chart's, kept within what the chart's rectangle can hold.
+    int borderThickness() const;
     bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "ChartLegend.h"
 #include "ChartLegend_p.h"
 #include "chart/Chart.h"
+#include "chart/Chart_p.h"
 #include "chart/ChartBorder.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
@@ -28,6 +29,8 @@ ChartLegend::ChartLegend(QObject *parent) : ChartObject(parent), vln_d_ptr(new C
 
 ChartLegend::~ChartLegend()
 {
+    if (ChartPrivate *cd = ChartPrivate::of(this))
+        cd->forgetLegend(this);
     delete vln_d_ptr;
 }
 

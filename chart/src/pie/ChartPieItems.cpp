@@ -131,11 +131,12 @@ ChartSeriesPointItem *ChartPieSeriesItem::createPointItem(ChartDataPoint *point,
 void ChartPieSeriesItem::calculateRect(const QRectF &cell)
 {
     ChartPieSeries *series = pieSeries();
-    ChartPieSeriesLabel *label = series ? series->label() : nullptr;
-    if (!label)
+    if (!series)
         return;
+    // A label the application deleted leaves the pie as with hidden labels.
+    ChartPieSeriesLabel *label = series->label();
     QRectF r;
-    if (label->isVisible() && label->position() == ChartPieSeriesLabel::PieLabelOutside) {
+    if (label && label->isVisible() && label->position() == ChartPieSeriesLabel::PieLabelOutside) {
         double w = 0, h = 0;
         const QFont font = label->font();
         for (int i = 0; m_table && i < m_table->count(); ++i) {
@@ -156,8 +157,14 @@ void ChartPieSeriesItem::calculateRect(const QRectF &cell)
     m_pieRect = QRectF(r.x() + (r.width() - side) / 2, r.y() + (r.height() - side) / 2, side, side);
     if (vln_chartIsPie3D(series))
         return;
-    const double e = series->explodeRelativeSizePercent();
+    const double e = usableExplode(series->explodeRelativeSizePercent(), side);
     m_pieRect = QRectF(m_pieRect.x() + e, m_pieRect.y() + e, side - 2 * e, side - 2 * e);
+}
+
+double ChartPieSeriesItem::usableExplode(double explode, double side)
+{
+    // Any explode is taken, but the pie keeps at least a quarter of its square and grows to at most twice it.
+    return qBound(-side / 2, explode, side * 3 / 8);
 }
 
 QSizeF ChartPieSeriesItem::labelSize(const QString &text, const QFont &font)
@@ -204,7 +211,8 @@ void ChartPieSeriesItem::layoutIn(const QRect &viewRect)
         g.ellipse = circle;
         if (slice->point()->isExploded()) {
             const double m = g.start + g.sweep / 2;
-            const double d = explode / 145.0 * radius;
+            // Never further out than the pie's radius, so that an exploded slice stays in the view.
+            const double d = qBound(-145.0, explode, 145.0) / 145.0 * radius;
             g.ellipse = ChartEllipse(QPointF(d * std::cos(m), d * std::sin(m)), radius, radius);
         }
         g.bounds = vln_chartPieSliceBounds(g.ellipse, g.start, g.sweep, hole);
@@ -342,8 +350,8 @@ void ChartPieSeriesItem::layout3D()
             anyExploded = anyExploded || static_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i))->point()->isExploded();
     }
     const ChartShareTotal total(slices, valueAt);
-    const double b = explode > 0 && anyExploded ? explode : 0;
     const double x = m_pieRect.x(), y = m_pieRect.y(), w = m_pieRect.width(), h = m_pieRect.height();
+    const double b = explode > 0 && anyExploded ? usableExplode(explode, qMin(w, h)) : 0;
     QPointF center(x + w / 2, y + h / 2);
     const double k = series->heightPercent() / 100.0 / 5;
     const double s = std::sin(aspect * M_PI / 180.0), c = std::cos(aspect * M_PI / 180.0);

@@ -154,6 +154,8 @@ public:
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     virtual void calculateRect(const QRectF &cell);
+    // The explode percent as the layout takes it in pixels, for a pie square of the given side.
+    static double usableExplode(double explode, double side);
 
     // Lays the slices out in the view rectangle.
     void layoutIn(const QRect &viewRect);

@@ -16,10 +16,25 @@ VORLIN_BEGIN_NAMESPACE
 
 ChartPolarView2DPrivate::~ChartPolarView2DPrivate()
 {
-    delete axisX;
+    // Unlisted before they go, so that their deletion is not taken for the application's.
+    ChartAxis *x = axisX, *y = axisY;
     axisX = nullptr;
-    delete axisY;
     axisY = nullptr;
+    delete x;
+    delete y;
+}
+
+void ChartPolarView2DPrivate::forgetAxis(ChartAxis *axis)
+{
+    auto *q = static_cast<ChartPolarView2D *>(vln_q_ptr);
+    if (axis == axisX)
+        axisX = new ChartPolarAxisX(q);
+    else if (axis == axisY)
+        axisY = new ChartPolarAxisY(q);
+    else
+        return;
+    if (Chart *c = q->chart())
+        c->internalUpdate(ChartObject::UpdateView);
 }
 
 ChartViewItem *ChartPolarView2DPrivate::createViewItem(GraphicsItem *parent)

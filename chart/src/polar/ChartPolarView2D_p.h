@@ -21,6 +21,7 @@ class VORLIN_CHART_EXPORT ChartPolarView2DPrivate : public ChartViewPrivate
 public:
     ~ChartPolarView2DPrivate() override;
     ChartViewItem *createViewItem(GraphicsItem *parent) override;
+    void forgetAxis(ChartAxis *axis) override;
 
     ChartPolarAxisX *axisX = nullptr;
     ChartPolarAxisY *axisY = nullptr;

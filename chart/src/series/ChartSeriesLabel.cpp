@@ -84,6 +84,8 @@ ChartSeriesLabel::ChartSeriesLabel(ChartSeriesLabelPrivate &d, QObject *parent) 
 
 ChartSeriesLabel::~ChartSeriesLabel()
 {
+    // Label items of the chart's tree point at this label.
+    chartUpdate(UpdateView);
     delete vln_d_ptr;
 }
 

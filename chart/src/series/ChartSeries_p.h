@@ -2,6 +2,7 @@
 #define VORLIN_CHARTSERIES_P_H
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtGui/QColor>
 #include <VorlinChart/ChartSeries.h>
 
@@ -35,7 +36,8 @@ public:
     int shadowTransparency = 140;
     int shadowAngle = -1;
     int shadowDistance = 3;
-    ChartSeriesLabel *label = nullptr;
+    // The application may delete the label: the series then shows none.
+    QPointer<ChartSeriesLabel> label;
     ChartDataFormula *dataFormula = nullptr;
     QColor color;
     bool alternateColor = false;
