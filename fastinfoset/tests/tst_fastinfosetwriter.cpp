@@ -318,6 +318,10 @@ private slots:
         QTest::newRow("empty name") << 9 << 2 << "FastInfoset::ErrorCode: Local name cannot be empty.";
         QTest::newRow("application algorithm")
                 << 10 << 4 << "FastInfoset::ErrorCode: Unsupported built-in encoding algorithm: 40";
+        // One name object on the element before and twice on this one.
+        QTest::newRow("duplicate of a name written before")
+                << 11 << 1 << "FastInfoset::ErrorCode: Duplicate attribute present.";
+        QTest::newRow("invalid name after valid ones") << 12 << 2 << "FastInfoset::ErrorCode: Invalid XML name: 1a";
     }
     void failures()
     {
@@ -370,6 +374,23 @@ private slots:
         case 10:
             w.writeEncodedAttribute(QStringLiteral("a"), QVariant(1), FastInfoset::EncodingAlgorithmId(40));
             break;
+        case 11: {
+            const QString name = QStringLiteral("a");
+            w.writeAttribute(name, QStringLiteral("1"));
+            w.writeStartElement(QStringLiteral("f"));
+            w.writeAttribute(name, QStringLiteral("1"));
+            w.writeAttribute(name, QStringLiteral("2"));
+            break;
+        }
+        case 12: {
+            const QString good = QStringLiteral("b");
+            for (int i = 0; i < 3; ++i) {
+                w.writeStartElement(QStringLiteral("f"));
+                w.writeAttribute(good, QStringLiteral("1"));
+            }
+            w.writeAttribute(QStringLiteral("1a"), QStringLiteral("x"));
+            break;
+        }
         }
         QCOMPARE(w.error(), code);
         QCOMPARE(w.errorString(), message);

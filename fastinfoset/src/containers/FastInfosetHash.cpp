@@ -100,10 +100,12 @@ void vln_fiGiveBlock(void *block, size_t bytes)
     BlockPool::release(block, bytes);
 }
 
-FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity), FreeSlot) { }
+FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity), FreeSlot), m_tags(size_t(m_capacity), 0)
+{ }
 
 FastInfosetStringHash::FastInfosetStringHash(int initialCapacity, float loadFactor)
-    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), FreeSlot)
+    : FastInfosetHash(initialCapacity, loadFactor), m_table(size_t(m_capacity), FreeSlot),
+      m_tags(size_t(m_capacity), 0)
 { }
 
 FastInfosetStringHash::~FastInfosetStringHash() = default;
@@ -116,15 +118,16 @@ int FastInfosetStringHash::lookupHashed(QStringView key, uint hash, size_t *free
             return index;
     }
     const size_t mask = m_table.size() - 1;
+    const quint8 tag = tagOf(hash);
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot &slot = m_table[i];
-        if (slot.index < 0) {
+        const quint8 t = m_tags[i];
+        if (t == 0) {
             if (freeSlot)
                 *freeSlot = i;
             return -1;
         }
-        if (matches(slot, key, hash))
-            return slot.index;
+        if (t == tag && matches(m_table[i], key, hash))
+            return m_table[i].index;
     }
 }
 
@@ -132,14 +135,20 @@ size_t FastInfosetStringHash::freeSlotFor(uint hash) const
 {
     const size_t mask = m_table.size() - 1;
     size_t i = hash & mask;
-    while (m_table[i].index >= 0)
+    while (m_tags[i])
         i = (i + 1) & mask;
     return i;
 }
 
+void FastInfosetStringHash::place(size_t slot, const Slot &entry)
+{
+    m_table[slot] = entry;
+    m_tags[slot] = tagOf(entry.hash);
+}
+
 void FastInfosetStringHash::insert(QStringView key, uint hash, size_t freeSlot, int index)
 {
-    m_table[freeSlot] = Slot {hash, index, m_characters.add(key)};
+    place(freeSlot, Slot {hash, index, m_characters.add(key)});
     m_hasLastHit = false;
     growTable(m_size++);
 }
@@ -168,16 +177,19 @@ void FastInfosetStringHash::rehash(size_t length)
 {
     PooledArray<Slot> old(length, FreeSlot);
     old.swap(m_table);
+    PooledArray<quint8> oldTags(length, 0);
+    oldTags.swap(m_tags);
     // The old slots in order: a run of them lands in order in the new table, so the writes go
     // forward through it instead of all over it.
     const size_t mask = length - 1;
-    for (const Slot &slot : old) {
-        if (slot.index < 0)
+    for (size_t j = 0; j < old.size(); ++j) {
+        if (!oldTags[j])
             continue;
+        const Slot &slot = old[j];
         size_t i = slot.hash & mask;
-        while (m_table[i].index >= 0)
+        while (m_tags[i])
             i = (i + 1) & mask;
-        m_table[i] = slot;
+        place(i, slot);
     }
     m_hasLastHit = false;
 }
@@ -220,14 +232,15 @@ int FastInfosetStringHash::lookup(QStringView key, uint hash)
             return index;
     }
     const size_t mask = m_table.size() - 1;
+    const quint8 tag = tagOf(hash);
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot &slot = m_table[i];
-        if (slot.index < 0)
+        const quint8 t = m_tags[i];
+        if (t == 0)
             return -1;
-        if (matches(slot, key, hash)) {
+        if (t == tag && matches(m_table[i], key, hash)) {
             m_lastHit = i;
             m_hasLastHit = true;
-            return slot.index;
+            return m_table[i].index;
         }
     }
 }
@@ -235,6 +248,7 @@ int FastInfosetStringHash::lookup(QStringView key, uint hash)
 void FastInfosetStringHash::clear()
 {
     std::fill(m_table.begin(), m_table.end(), FreeSlot);
+    std::fill(m_tags.begin(), m_tags.end(), quint8(0));
     m_characters.clear();
     m_hasLastHit = false;
     m_size = 0;
@@ -276,10 +290,11 @@ void FastInfosetStringAnchorHash::removeFixedKey()
     const uint hash = mixedHash(m_fixedKey);
     const size_t mask = m_table.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        if (m_table[i].index < 0)
+        if (!m_tags[i])
             return;
         if (matches(m_table[i], m_fixedKey, hash)) {
             m_table[i] = FreeSlot;
+            m_tags[i] = 0;
             break;
         }
     }
@@ -295,7 +310,7 @@ void FastInfosetStringAnchorHash::clear()
     m_totalCharacters = total;
     if (m_hasFixed) {
         const uint hash = mixedHash(m_fixedKey);
-        m_table[freeSlotFor(hash)] = Slot {hash, m_readOnlySize, m_characters.add(m_fixedKey)};
+        place(freeSlotFor(hash), Slot {hash, m_readOnlySize, m_characters.add(m_fixedKey)});
         m_size = 1;
         m_nextIndex = m_readOnlySize + 1;
     }

@@ -97,8 +97,7 @@ private:
 };
 
 // Keys and their indices, probed in place: each slot holds the key's hash, its index and where its
-// characters are, so a key that is not there mostly costs one look at one line, and a key that is
-// there one more for its characters. The characters are a copy, kept in blocks that never move.
+// characters are, beside an octet per slot that tells free slots and most other keys apart. The characters are a copy, kept in blocks that never move.
 class VORLIN_FASTINFOSET_EXPORT FastInfosetStringHash : public FastInfosetHash
 {
 public:
@@ -119,7 +118,7 @@ public:
     void prefetch(uint hash) const
     {
 #if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(&m_table[hash & (m_table.size() - 1)]);
+        __builtin_prefetch(&m_tags[hash & (m_tags.size() - 1)]);
 #else
         Q_UNUSED(hash);
 #endif
@@ -135,6 +134,10 @@ protected:
         CharacterBlocks::Entry characters;
     };
     static constexpr Slot FreeSlot {0, -1, 0};
+    // One octet per slot, apart from the slots: 0 when free, else seven bits of the hash. Probing
+    // reads these first, so a key that is not there mostly touches one small array only.
+    static quint8 tagOf(uint hash) { return quint8(0x80 | (hash >> 25)); }
+    void place(size_t slot, const Slot &entry);
     bool matches(const Slot &slot, QStringView key, uint hash) const
     {
         return slot.hash == hash && CharacterBlocks::sizeOf(slot.characters) == key.size()
@@ -151,6 +154,7 @@ protected:
     size_t m_lastHit = 0; // slot of the last key lookup() found; checked before hashing
     bool m_hasLastHit = false;
     PooledArray<Slot> m_table;
+    PooledArray<quint8> m_tags;
     CharacterBlocks m_characters;
     int m_nextIndex = 0;
     int m_totalCharacters = 0;

@@ -412,16 +412,16 @@ namespace {
 // Equal strings, told apart by their length and shared characters before their text.
 inline bool sameString(const QString &a, const QString &b)
 {
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    return a.size() == b.size() && (a.constData() == b.constData() || std::equal(a.begin(), a.end(), b.begin()));
 }
 } // namespace
 
 void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const QString &namespaceName,
-        const QString &localName, const QVariant &value, int algorithm, const QString *text)
+        const QString &localName, const QVariant &value, int algorithm, const QString *text, bool nameChecked)
 {
     if (!m_inStartTag)
         vln_fiThrow<FastInfosetIllegalStateError>("Current state does not allow attribute writing.");
-    if (namespaceName == FastInfosetMessages::xmlnsNamespaceName())
+    if (!namespaceName.isEmpty() && namespaceName == FastInfosetMessages::xmlnsNamespaceName())
         return;
     if (algorithm != -1) {
         checkAlgorithmId(algorithm);
@@ -431,7 +431,8 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
     }
     if (localName.isEmpty())
         vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
-    checkName(localName);
+    if (!nameChecked)
+        checkName(localName);
     QString attributePrefix = prefix;
     if (namespaceName.isEmpty()) {
         // Without a namespace a prefix is not written, so it cannot tell two names apart either.
@@ -518,9 +519,16 @@ void FastInfosetStreamWriterPrivate::startWithPrefix(
 void FastInfosetStreamWriterPrivate::attributeByQualifiedName(
         const QString &qualifiedName, const QVariant &value, int algorithm, const QString *text)
 {
-    // Most names have no prefix: they are passed on as they are, without a copy.
+    // Most names have no prefix: they are passed on as they are, without a copy, and checked once.
+    const quint32 h = (quint32(quintptr(qualifiedName.constData()) >> 3) + quint32(qualifiedName.size())) * 2654435761u;
+    QString &known = m_plainNames[h >> 26];
+    if (!known.isEmpty() && known.size() == qualifiedName.size() && known.constData() == qualifiedName.constData()) {
+        addAttribute(QString(), QString(), qualifiedName, value, algorithm, text, true);
+        return;
+    }
     if (qualifiedName.indexOf(QLatin1Char(':')) <= 0) {
         addAttribute(QString(), QString(), qualifiedName, value, algorithm, text);
+        known = qualifiedName; // reached only when the name passed its check
         return;
     }
     QString prefix;

@@ -92,7 +92,12 @@ public:
     void endElement();
     // `text`, when given, is the value of a text attribute and `value` is not used.
     void addAttribute(const QString &prefix, const QString &namespaceName, const QString &localName,
-            const QVariant &value, int algorithm, const QString *text = nullptr);
+            const QVariant &value, int algorithm, const QString *text = nullptr, bool nameChecked = false);
+    // Names without prefix that passed their check, known by where their characters are: the
+    // same name objects come again and again. The entries keep their strings, so the
+    // characters they point to stay alive.
+    static constexpr int PlainNameSlots = 64;
+    QString m_plainNames[PlainNameSlots];
     void bindPrefix(const QString &prefix, const QString &namespaceName);
     void declareFor(const QString &prefix, const QString &namespaceName);
     void ensureBound(const QString &prefix, const QString &namespaceName);
