@@ -5,6 +5,7 @@
 #include <VorlinGrid/GridCompare.h>
 #include <VorlinGrid/GridIndexList.h>
 #include <VorlinGrid/GridPersistentRow.h>
+#include <VorlinGrid/GridSelectionContext.h>
 #include <VorlinGrid/GridSortColumnRules.h>
 
 #include <cmath>
@@ -111,6 +112,90 @@ public:
     int drops = 0;
 };
 
+// Selection steps written as "add 0-2 1-1" (rows, columns) with the flags' names.
+struct SelectStep
+{
+    SelectionOperators flags;
+    QList<QRect> ranges;   // x: columns, y: rows
+};
+
+SelectionOperators parseFlags(const QString &text)
+{
+    SelectionOperators flags;
+    for (const QString &f : text.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+        if (f == QLatin1String("clear"))
+            flags |= SelectionClear;
+        else if (f == QLatin1String("add"))
+            flags |= SelectionAdd;
+        else if (f == QLatin1String("remove"))
+            flags |= SelectionRemove;
+        else if (f == QLatin1String("invert"))
+            flags |= SelectionInvert;
+        else if (f == QLatin1String("current"))
+            flags |= SelectionCurrent;
+    }
+    return flags;
+}
+
+// "flags r0-2c1-1 r3-5c1-1; flags ...; commit" -> one selectRanges call per step.
+void runSteps(GridModelController *c, const QString &script)
+{
+    for (const QString &step : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = step.simplified().split(QLatin1Char(' '));
+        if (parts.first() == QLatin1String("commit")) {
+            c->commitCurrentSelect();
+            continue;
+        }
+        QList<GridCellSelectionRange> ranges;
+        for (int i = 1; i < parts.size(); ++i) {
+            static const QRegularExpression rx(QStringLiteral("^r(\\d+)-(\\d+)c(\\d+)-(\\d+)$"));
+            const QRegularExpressionMatch m = rx.match(parts.at(i));
+            QVERIFY2(m.hasMatch(), qPrintable(parts.at(i)));
+            ranges << GridCellSelectionRange(c, GridCell(c, m.captured(1).toInt(), m.captured(3).toInt()),
+                                             GridCell(c, m.captured(2).toInt(), m.captured(4).toInt()));
+        }
+        c->selectRanges(ranges, parseFlags(parts.first()));
+    }
+}
+
+QString rangesText(const QList<GridCellSelectionRange> &ranges)
+{
+    QStringList out;
+    for (const GridCellSelectionRange &r : ranges)
+        out << QStringLiteral("r%1-%2c%3-%4").arg(r.top()).arg(r.bottom()).arg(r.left()).arg(r.right());
+    return out.join(QLatin1Char(' '));
+}
+
+QString selectedCells(GridModelController *c, int rows, int columns)
+{
+    QString out;
+    for (int r = 0; r < rows; ++r) {
+        for (int col = 0; col < columns; ++col)
+            out += c->isCellSelected(GridCell(c, r, col)) ? QLatin1Char('x') : QLatin1Char('.');
+        out += QLatin1Char('|');
+    }
+    return out;
+}
+
+// A view side for the selection context: selects through the controller like a view would.
+class SelectionSite : public GridSelectionContext::Site
+{
+public:
+    GridModelController *controller = nullptr;
+    int policy = 4;
+    int columns = 3;
+    GridModelController *selectionController() const override { return controller; }
+    int selectionPolicy() const override { return policy; }
+    int firstColumnIndex() const override { return columns ? 0 : -1; }
+    int lastColumnIndex() const override { return columns - 1; }
+    void selectRange(int startRow, int endRow, int startColumn, int endColumn, SelectionOperators flags) override
+    {
+        controller->selectRanges({GridCellSelectionRange(controller, GridCell(controller, startRow, startColumn),
+                                                         GridCell(controller, endRow, endColumn))},
+                                 flags);
+    }
+};
+
 } // namespace
 
 class tst_GridController : public QObject
@@ -142,6 +227,15 @@ private Q_SLOTS:
     void rowArithmetic();
     void persistentRowsAcrossRegroup();
     void selectionCleanupBeforeRemoval();
+    void rangeAlgebra_data();
+    void rangeAlgebra();
+    void selectedTest_data();
+    void selectedTest();
+    void selectionIteration();
+    void selectionNotifications();
+    void focus();
+    void updateSelection_data();
+    void updateSelection();
     void siblingIndexes();
     void relationModelDeleted();
     void destroyBindingClearsOnlyItsColumn();
@@ -800,6 +894,254 @@ void tst_GridController::selectionCleanupBeforeRemoval()
         QVERIFY(f.controller.isCellSelected(GridCell(&f.controller, 2, c)));
         QVERIFY(!f.controller.isCellSelected(GridCell(&f.controller, 3, c)));
     }
+}
+
+void tst_GridController::rangeAlgebra_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("expected");   // the selection object's ranges
+    QTest::newRow("adjacent blocks fuse") << "add r0-2c1-1; add r3-5c1-1" << "r0-5c1-1";
+    QTest::newRow("rows one by one fuse") << "add r0-0c0-2; add r1-1c0-2; add r2-2c0-2" << "r0-2c0-2";
+    QTest::newRow("different spans stay apart") << "add r0-2c1-1; add r3-5c1-2" << "r0-2c1-1 r3-5c1-2";
+    QTest::newRow("gap stays") << "add r0-1c0-0; add r3-4c0-0" << "r0-1c0-0 r3-4c0-0";
+    QTest::newRow("invert inside") << "add r0-5c0-0; invert r2-3c0-0" << "r0-1c0-0 r4-5c0-0";
+    QTest::newRow("invert overlapping") << "add r0-3c0-0; invert r2-5c0-0" << "r0-1c0-0 r4-5c0-0";
+    QTest::newRow("remove a middle block") << "add r0-4c0-4; remove r1-3c1-3"
+                                           << "r0-0c0-4 r1-3c0-0 r4-4c0-4 r1-3c4-4";
+    QTest::newRow("remove with invert removes") << "add r0-5c0-0; remove+invert r2-7c0-0" << "r0-1c0-0";
+    QTest::newRow("current replaces current")
+            << "add r0-0c0-0; current+add r0-1c0-0; current+add r0-2c0-0; current+add r0-1c0-0" << "r0-1c0-0";
+    QTest::newRow("without current commits first") << "add r0-0c0-0; current+add r0-2c0-0; add r4-4c0-0"
+                                                   << "r0-2c0-0 r4-4c0-0";
+    QTest::newRow("clear alone empties") << "add r0-2c0-1; clear" << "";
+    QTest::newRow("clear and add") << "add r0-2c0-1; clear+add r5-5c0-0" << "r5-5c0-0";
+    QTest::newRow("flags 0 change nothing") << "add r0-1c0-0; r4-4c0-0" << "r0-1c0-0";
+    QTest::newRow("invalid ranges are dropped") << "add r0-1c0-0 r2-99c0-0" << "r0-1c0-0";
+}
+
+void tst_GridController::rangeAlgebra()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, expected);
+    Fixture f(3);
+    for (int i = 0; i < 8; ++i)
+        f.model.appendRow({i, i, i});
+    f.bind();
+    runSteps(&f.controller, steps);
+    QCOMPARE(rangesText(f.controller.selection()->ranges()), expected);
+}
+
+void tst_GridController::selectedTest_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("beforeCommit");   // rows 0-5 of column 0, 'x' selected
+    QTest::addColumn<QString>("afterCommit");
+    QTest::newRow("invert") << "add r0-5c0-0; commit; current+invert r2-3c0-0" << "xx..xx" << "xx..xx";
+    // Before the commit the new ranges count as selected where the old ones are not.
+    QTest::newRow("remove with invert") << "add r0-3c0-0; commit; current+remove+invert r2-5c0-0" << "xx..xx" << "xx....";
+    QTest::newRow("remove alone") << "add r0-3c0-0; commit; current+remove r2-5c0-0" << "xx...." << "xx....";
+    QTest::newRow("remove with add") << "add r0-3c0-0; commit; current+remove+add r2-5c0-0" << "xx..xx" << "xx....";
+    QTest::newRow("add") << "add r0-1c0-0; commit; current+add r3-4c0-0" << "xx.xx." << "xx.xx.";
+    QTest::newRow("clear only") << "add r0-1c0-0; clear" << "......" << "......";
+}
+
+void tst_GridController::selectedTest()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, beforeCommit);
+    QFETCH(QString, afterCommit);
+    Fixture f(2);
+    for (int i = 0; i < 6; ++i)
+        f.model.appendRow({i, i});
+    f.bind();
+    runSteps(&f.controller, steps);
+    auto column0 = [&] {
+        QString out;
+        for (int r = 0; r < 6; ++r)
+            out += f.controller.isCellSelected(GridCell(&f.controller, r, 0)) ? QLatin1Char('x') : QLatin1Char('.');
+        return out;
+    };
+    auto rows = [&] {
+        QString out;
+        for (int r = 0; r < 6; ++r)
+            out += f.controller.isRowSelected(f.controller.getGridRow(r)) ? QLatin1Char('x') : QLatin1Char('.');
+        return out;
+    };
+    QCOMPARE(column0(), beforeCommit);
+    QCOMPARE(rows(), beforeCommit);
+    // The selection object always holds the committed result.
+    QString object;
+    for (int r = 0; r < 6; ++r) {
+        bool in = false;
+        for (const GridCellSelectionRange &range : f.controller.selection()->ranges())
+            in = in || range.contains(GridCell(&f.controller, r, 0));
+        object += in ? QLatin1Char('x') : QLatin1Char('.');
+    }
+    QCOMPARE(object, afterCommit);
+    f.controller.commitCurrentSelect();
+    QCOMPARE(column0(), afterCommit);
+    QVERIFY(!f.controller.isRowSelected(GridRow()));
+}
+
+void tst_GridController::selectionIteration()
+{
+    Fixture f(3);
+    for (int i = 0; i < 6; ++i)
+        f.model.appendRow({i % 2 ? QStringLiteral("b") : QStringLiteral("a"), i, i});
+    f.bind();
+    GridSelection *s = f.controller.selection();
+    QVERIFY(s->end());
+    QVERIFY(!f.controller.isAllSelected());
+    runSteps(&f.controller, QStringLiteral("add r1-2c0-1"));
+    Places cells;
+    for (s->toFirst(); !s->end(); s->next())
+        cells << qMakePair(s->cell().rowIndex(), s->cell().columnIndex());
+    QCOMPARE(cells, (Places{{1, 0}, {1, 1}, {2, 0}, {2, 1}}));
+    // Overlapping ranges through the selection object directly: every cell once, row-major,
+    // rows that are not grid rows first as row -1.
+    GridSelection own(&f.controller);
+    own.setRanges({GridCellSelectionRange(&f.controller, GridCell(&f.controller, 0, 0), GridCell(&f.controller, 2, 1)),
+                   GridCellSelectionRange(&f.controller, GridCell(&f.controller, 1, 1), GridCell(&f.controller, 3, 2)),
+                   GridCellSelectionRange(&f.controller, GridCell(&f.controller, 5, 2), GridCell(&f.controller, 5, 2))});
+    cells.clear();
+    for (own.toFirst(); !own.end(); own.next())
+        cells << qMakePair(own.cell().rowIndex(), own.cell().columnIndex());
+    QCOMPARE(cells, (Places{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {5, 2}}));
+    QCOMPARE(own.selectedIndexes().size(), 11);
+    QCOMPARE(own.cell().rowIndex(), 0);
+    const QModelIndexList rows = own.selectedRowIndexes();
+    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows.last(), f.model.index(5, 0));
+
+    // Select all: one range of every row in column 0 is enough.
+    runSteps(&f.controller, QStringLiteral("clear+add r0-5c0-0"));
+    QVERIFY(f.controller.isAllSelected());
+    runSteps(&f.controller, QStringLiteral("clear+add r0-4c0-2"));
+    QVERIFY(!f.controller.isAllSelected());
+
+    // Group rows are left out of the row indexes: grouping a, b gives group a (row 0), three
+    // data rows, group b (row 4), three data rows.
+    f.controller.setGroupOrder(f.controller.getDataBinding(0), 0, SortAscending);
+    f.controller.expandAllGroup();
+    QCOMPARE(f.controller.getGridRowCount(), 8);
+    runSteps(&f.controller, QStringLiteral("clear+add r0-4c0-0"));
+    QCOMPARE(f.controller.selection()->selectedRowIndexes().size(), 3);
+    QCOMPARE(f.controller.selection()->selectedIndexes().size(), 3);
+}
+
+void tst_GridController::selectionNotifications()
+{
+    Fixture f(2);
+    for (int i = 0; i < 4; ++i)
+        f.model.appendRow({i, i});
+    f.bind();
+    struct View : RecordingView
+    {
+        QList<QPair<QString, QString>> seen;
+        void selectionChanged(GridSelection *selection, GridSelection *previous) override
+        {
+            seen.append(qMakePair(rangesText(selection->ranges()), rangesText(previous->ranges())));
+        }
+    };
+    auto *view = new View;
+    GridModelController c(view);
+    c.setModel(&f.model);
+    runSteps(&c, QStringLiteral("add r0-1c0-0; r2-2c0-0; clear"));
+    // Flags 0 notify nobody; clearing hands over the former selection as previous.
+    QCOMPARE(view->seen.size(), 2);
+    QCOMPARE(view->seen.at(0), qMakePair(QStringLiteral("r0-1c0-0"), QString()));
+    QCOMPARE(view->seen.at(1), qMakePair(QString(), QStringLiteral("r0-1c0-0")));
+}
+
+void tst_GridController::focus()
+{
+    Fixture f(2);
+    for (int i = 0; i < 4; ++i)
+        f.model.appendRow({i, i});
+    f.bind();
+    QCOMPARE(f.controller.focusedRowIndex(), -1);
+    QVERIFY(!f.controller.ensureFocus(false) || f.controller.focusedRowIndex() == -1);
+    QVERIFY(f.controller.ensureFocus(true));
+    QCOMPARE(f.controller.focusedRowIndex(), 0);
+    QCOMPARE(f.controller.focusedColumnIndex(), 0);
+    QVERIFY(f.controller.setFocusCell(f.controller.getGridRow(2), 1));
+    QVERIFY(!f.controller.setFocusCell(f.controller.getGridRow(2), 1));
+    QVERIFY(f.controller.isCellFocused(f.controller.getGridRow(2), 1));
+    QVERIFY(!f.controller.ensureFocus(false));
+    QCOMPARE(f.controller.focusedRowIndex(), 2);
+    // The focus follows its record when rows go before it.
+    f.model.removeRows(0, 1);
+    QCOMPARE(f.controller.focusedRowIndex(), 1);
+    f.model.removeRows(1, 1);
+    QCOMPARE(f.controller.focusedRowIndex(), -1);
+    QVERIFY(f.controller.ensureFocus(true));
+    QCOMPARE(f.controller.focusedRowIndex(), 0);
+}
+
+void tst_GridController::updateSelection_data()
+{
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<QString>("clicks");     // "row,column,mods" with mods of s (Shift), c (Ctrl), k (Ctrl-click)
+    QTest::addColumn<QString>("expected");   // rows 0-4 x columns 0-2
+    QTest::newRow("plain clicks, cells") << 4 << "1,1; 3,2" << "...|...|...|..x|...|";
+    QTest::newRow("shift extends, cells") << 4 << "1,0; 3,1,s" << "...|xx.|xx.|xx.|...|";
+    QTest::newRow("shift grows and shrinks") << 4 << "1,0; 4,1,s; 2,1,s" << "...|xx.|xx.|...|...|";
+    QTest::newRow("ctrl-click adds") << 4 << "0,0; 2,2,k" << "x..|...|..x|...|...|";
+    QTest::newRow("ctrl-click removes one cell") << 4 << "0,0; 2,2,s; 1,1,k" << "xxx|x.x|xxx|...|...|";
+    QTest::newRow("shift-ctrl removes from the anchor") << 4 << "0,0; 3,2,s; 1,1,k; 2,2,sc"
+                                                        << "xxx|x..|x..|xxx|...|";
+    QTest::newRow("ctrl without click keeps a multi-selection") << 4 << "0,0; 1,1,k; 3,2,c"
+                                                                << "x..|.x.|...|...|...|";
+    QTest::newRow("ctrl without click empties a single selection") << 2 << "0,0; 3,2,c"
+                                                                   << "...|...|...|...|...|";
+    QTest::newRow("plain click on a selected cell keeps all") << 4 << "0,0; 2,1,s; 1,0" << "xx.|xx.|xx.|...|...|";
+    QTest::newRow("single selection ignores shift") << 2 << "0,0; 3,1,s" << "...|...|...|.x.|...|";
+    QTest::newRow("whole rows span every column") << 3 << "1,1; 2,0,s" << "...|xxx|xxx|...|...|";
+    QTest::newRow("whole rows, single") << 1 << "1,1; 3,0" << "...|...|...|xxx|...|";
+    QTest::newRow("policy 0 leaves nothing selected") << 0 << "1,1" << "...|.x.|...|...|...|";
+}
+
+void tst_GridController::updateSelection()
+{
+    QFETCH(int, policy);
+    QFETCH(QString, clicks);
+    QFETCH(QString, expected);
+    Fixture f(3);
+    for (int i = 0; i < 5; ++i)
+        f.model.appendRow({i, i, i});
+    f.bind();
+    SelectionSite site;
+    site.controller = &f.controller;
+    site.policy = policy;
+    GridSelectionContext context(&site);
+    for (const QString &click : clicks.split(QLatin1Char(';'))) {
+        const QStringList parts = click.trimmed().split(QLatin1Char(','));
+        const QString mods = parts.value(2);
+        Qt::KeyboardModifiers m;
+        if (mods.contains(QLatin1Char('s')))
+            m |= Qt::ShiftModifier;
+        if (mods.contains(QLatin1Char('c')) || mods.contains(QLatin1Char('k')))
+            m |= Qt::ControlModifier;
+        context.setModifiers(m);
+        context.setFocusReason(mods.contains(QLatin1Char('k')) ? GridSelectionContext::CtrlClickReason : 0);
+        const int row = parts.at(0).toInt();
+        const int column = parts.at(1).toInt();
+        f.controller.setFocusCell(f.controller.getGridRow(row), column);
+        // A view runs the context only under a selection policy; policy 0 is checked as the
+        // plain answer of isSelected.
+        if (policy != 0)
+            context.updateSelection(f.controller.focusedRowIndex(), f.controller.focusedColumnIndex());
+        else
+            f.controller.selectRanges({GridCellSelectionRange(&f.controller, GridCell(&f.controller, row, column),
+                                                              GridCell(&f.controller, row, column))},
+                                      SelectionAdd);
+        context.setModifiers({});
+        context.setFocusReason(0);
+    }
+    QCOMPARE(selectedCells(&f.controller, 5, 3), expected);
+    if (policy == 0)
+        QVERIFY(!context.isSelected(f.controller.getGridRow(1), 1));
+    QVERIFY(!context.isSelected(GridRow(), 0));
 }
 
 void tst_GridController::siblingIndexes()

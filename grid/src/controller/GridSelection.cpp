@@ -1,7 +1,5 @@
 #include "controller/GridSelection.h"
 
-#include <QtCore/QSet>
-
 #include <algorithm>
 
 #include "controller/GridModelController.h"
@@ -13,9 +11,10 @@ GridSelection::GridSelection(GridModelController *controller) : m_controller(con
 void GridSelection::clear()
 {
     m_ranges.clear();
-    m_cells.clear();
+    m_bands.clear();
     m_dirty = true;
-    m_current = 0;
+    m_band = 0;
+    m_cell = GridCell();
 }
 
 void GridSelection::setRanges(const QList<GridCellSelectionRange> &ranges)
@@ -24,80 +23,171 @@ void GridSelection::setRanges(const QList<GridCellSelectionRange> &ranges)
     m_dirty = true;
 }
 
-void GridSelection::reset()
+static void mergeSpans(QList<QPair<int, int>> &spans)
 {
-    m_cells.clear();
-    QSet<QPair<int, int>> seen;
-    for (const GridCellSelectionRange &range : std::as_const(m_ranges)) {
-        if (!range.isValid())
-            continue;
-        for (int i = range.top(); i <= range.bottom(); ++i) {
-            const GridRow row = m_controller ? m_controller->getGridRow(i) : GridRow();
-            for (int c = range.left(); c <= range.right(); ++c) {
-                const int r = row.isValid() ? i : -1;
-                if (seen.contains(qMakePair(r, c)))
-                    continue;
-                seen.insert(qMakePair(r, c));
-                m_cells.append(GridCell(row.isValid() ? m_controller : nullptr, r, c));
-            }
-        }
+    std::sort(spans.begin(), spans.end());
+    QList<QPair<int, int>> out;
+    for (const QPair<int, int> &s : std::as_const(spans)) {
+        if (!out.isEmpty() && qint64(s.first) <= qint64(out.last().second) + 1)
+            out.last().second = qMax(out.last().second, s.second);
+        else
+            out.append(s);
     }
-    std::sort(m_cells.begin(), m_cells.end(), [](const GridCell &a, const GridCell &b) {
-        return a.rowIndex() != b.rowIndex() ? a.rowIndex() < b.rowIndex() : a.columnIndex() < b.columnIndex();
-    });
-    m_dirty = false;
-    m_current = 0;
+    spans = out;
 }
 
-void GridSelection::ensureCells()
+void GridSelection::rebuild() const
+{
+    m_bands.clear();
+    const int rowCount = m_controller ? m_controller->getGridRowCount() : 0;
+    struct Rect
+    {
+        int top, bottom, left, right;
+    };
+    QList<Rect> rects;
+    QList<QPair<int, int>> outside;   // columns of rows that are not grid rows: they all become row -1
+    for (const GridCellSelectionRange &range : m_ranges) {
+        if (!range.isValid())
+            continue;
+        const int top = range.top();
+        const int bottom = range.bottom();
+        const int left = range.left();
+        const int right = range.right();
+        if (top < 0 || bottom >= rowCount)
+            outside.append(qMakePair(left, right));
+        const int t = qMax(top, 0);
+        const int b = qMin(bottom, rowCount - 1);
+        if (t <= b)
+            rects.append(Rect{t, b, left, right});
+    }
+    if (!outside.isEmpty()) {
+        mergeSpans(outside);
+        m_bands.append(Band{-1, -1, outside});
+    }
+    // Elementary row intervals between every top and every bottom + 1; each gets the union of
+    // the column spans of the ranges over it, and neighbours with equal spans are fused.
+    QList<int> cuts;
+    cuts.reserve(rects.size() * 2);
+    for (const Rect &r : std::as_const(rects)) {
+        cuts.append(r.top);
+        cuts.append(r.bottom + 1);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    for (int i = 0; i + 1 < cuts.size(); ++i) {
+        const int top = cuts.at(i);
+        const int bottom = cuts.at(i + 1) - 1;
+        QList<QPair<int, int>> spans;
+        for (const Rect &r : std::as_const(rects))
+            if (r.top <= top && r.bottom >= bottom)
+                spans.append(qMakePair(r.left, r.right));
+        if (spans.isEmpty())
+            continue;
+        mergeSpans(spans);
+        if (!m_bands.isEmpty() && m_bands.last().top >= 0 && m_bands.last().bottom + 1 == top
+            && m_bands.last().spans == spans)
+            m_bands.last().bottom = bottom;
+        else
+            m_bands.append(Band{top, bottom, spans});
+    }
+    m_dirty = false;
+    m_band = 0;
+    place();
+}
+
+// Puts the cursor on the first cell of the current band.
+void GridSelection::place() const
+{
+    if (m_band >= m_bands.size()) {
+        m_cell = GridCell();
+        return;
+    }
+    const Band &b = m_bands.at(m_band);
+    m_row = b.top;
+    m_span = 0;
+    m_column = b.spans.first().first;
+    m_cell = GridCell(m_row >= 0 ? m_controller : nullptr, m_row, m_column);
+}
+
+void GridSelection::reset() { rebuild(); }
+
+void GridSelection::ensureCells() const
 {
     if (m_dirty)
-        reset();
+        rebuild();
 }
 
 void GridSelection::toFirst()
 {
     ensureCells();
-    m_current = 0;
+    m_band = 0;
+    place();
 }
 
 bool GridSelection::end() const
 {
-    return m_dirty ? m_ranges.isEmpty() : m_current >= m_cells.size();
+    ensureCells();
+    return m_band >= m_bands.size();
 }
 
 bool GridSelection::next()
 {
     ensureCells();
-    if (m_current < m_cells.size())
-        ++m_current;
-    return m_current < m_cells.size();
+    if (m_band >= m_bands.size())
+        return false;
+    const Band &b = m_bands.at(m_band);
+    if (m_column < b.spans.at(m_span).second) {
+        ++m_column;
+    } else if (m_span + 1 < b.spans.size()) {
+        ++m_span;
+        m_column = b.spans.at(m_span).first;
+    } else if (m_row < b.bottom) {
+        ++m_row;
+        m_span = 0;
+        m_column = b.spans.first().first;
+    } else {
+        ++m_band;
+        place();
+        return m_band < m_bands.size();
+    }
+    m_cell = GridCell(m_row >= 0 ? m_controller : nullptr, m_row, m_column);
+    return true;
 }
 
-const GridCell &GridSelection::cell() const
+bool GridSelection::nextRow()
 {
-    static const GridCell none;
-    return m_current < m_cells.size() ? m_cells.at(m_current) : none;
+    ensureCells();
+    if (m_band >= m_bands.size())
+        return false;
+    const Band &b = m_bands.at(m_band);
+    if (m_row < b.bottom) {
+        ++m_row;
+        m_span = 0;
+        m_column = b.spans.first().first;
+        m_cell = GridCell(m_row >= 0 ? m_controller : nullptr, m_row, m_column);
+        return true;
+    }
+    ++m_band;
+    place();
+    return m_band < m_bands.size();
 }
+
+const GridCell &GridSelection::cell() const { return m_cell; }
 
 GridRow GridSelection::row() const
 {
-    return m_controller ? m_controller->getGridRow(cell().rowIndex()) : GridRow();
+    return m_controller ? m_controller->getGridRow(m_cell.rowIndex()) : GridRow();
 }
 
 QModelIndexList GridSelection::selectedRowIndexes()
 {
     QModelIndexList result;
     toFirst();
-    int lastRow = -2;
-    for (; !end(); next()) {
-        const GridCell &c = cell();
-        if (c.rowIndex() == lastRow)
-            continue;
-        lastRow = c.rowIndex();
+    while (!end()) {
         const GridRow r = row();
         if (r.isValid() && r.type() == GridRow::DataRow)
             result.append(r.modelIndex(0));
+        nextRow();
     }
     toFirst();
     return result;

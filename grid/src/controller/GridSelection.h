@@ -8,7 +8,9 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-// The effective selection as ranges, with an iteration over its distinct cells.
+// The effective selection as ranges, with an iteration over its distinct cells in row-major
+// order. The iteration walks the ranges themselves: memory grows with the number of ranges,
+// never with the number of selected cells.
 class VORLIN_GRID_EXPORT GridSelection
 {
 public:
@@ -22,18 +24,33 @@ public:
     void toFirst();
     bool end() const;
     bool next();
+    // Moves to the first cell of the next row; false past the end.
+    bool nextRow();
     const GridCell &cell() const;
     GridRow row() const;
     QModelIndexList selectedRowIndexes();
     QModelIndexList selectedIndexes();
 
 private:
-    void ensureCells();
+    // Rows top..bottom share one list of disjoint column spans, left to right.
+    struct Band
+    {
+        int top;
+        int bottom;
+        QList<QPair<int, int>> spans;
+    };
+    void ensureCells() const;
+    void rebuild() const;
+    void place() const;
     GridModelController *m_controller;
     QList<GridCellSelectionRange> m_ranges;
-    int m_current = 0;
-    QList<GridCell> m_cells;
-    bool m_dirty = true;
+    mutable QList<Band> m_bands;
+    mutable int m_band = 0;
+    mutable int m_row = 0;
+    mutable int m_span = 0;
+    mutable int m_column = 0;
+    mutable GridCell m_cell;
+    mutable bool m_dirty = true;
 };
 
 VORLIN_END_NAMESPACE
