@@ -1,6 +1,8 @@
 #include "panels/DockWidgetPanel_p.h"
 
 #include <QtGui/QPainter>
+
+#include <cmath>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QStyle>
@@ -178,6 +180,30 @@ void DockWidgetPanelPrivate::startTitleDrag(const QPoint &)
     if (auto *group = qobject_cast<DockTabbedLayoutPanel *>(m_parent))
         group->activateGroup();
     Q_UNUSED(q);
+}
+
+// Gray, moved towards the text colour until it reads on the window colour (3:1 at least) in every theme.
+static QColor placeholderColor(const QPalette &palette)
+{
+    const QColor back = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    auto luminance = [](const QColor &c) {
+        auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    auto contrast = [&](const QColor &a, const QColor &b) {
+        const qreal la = luminance(a), lb = luminance(b);
+        return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+    };
+    const QColor gray(Qt::gray);
+    for (int step = 0; step <= 10; ++step) {
+        const qreal t = step / 10.0;
+        const QColor c = QColor::fromRgbF(gray.redF() + (text.redF() - gray.redF()) * t,
+                gray.greenF() + (text.greenF() - gray.greenF()) * t, gray.blueF() + (text.blueF() - gray.blueF()) * t);
+        if (contrast(c, back) >= 3.5)
+            return c;
+    }
+    return text;
 }
 
 // -- DockWidgetPanel ------------------------------------------------------------------------------------------
@@ -497,7 +523,7 @@ void DockWidgetPanel::paintEvent(QPaintEvent *)
     if (widget())
         return;
     QPainter p(this);
-    p.setPen(Qt::gray);
+    p.setPen(placeholderColor(palette()));
     p.setFont(QFont(QStringLiteral("Arial")));
     QStyleOptionFrame opt;
     initStyleOption(&opt);

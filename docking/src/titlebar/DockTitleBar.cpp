@@ -411,8 +411,9 @@ void DockWidgetTitleButton::initStyleOption(QStyleOptionToolButton *option) cons
     option->features = QStyleOptionToolButton::None;
     option->arrowType = Qt::NoArrow;
     option->toolButtonStyle = Qt::ToolButtonIconOnly;
+    // Raised too, as Qt's own auto-raise buttons are, or styles draw no hover panel.
     if (isEnabled() && underMouse() && !isChecked() && !isDown())
-        option->state |= QStyle::State_MouseOver;
+        option->state |= QStyle::State_MouseOver | QStyle::State_Raised;
     if (isChecked())
         option->state |= QStyle::State_On;
     if (isDown())

@@ -1,0 +1,187 @@
+#include <QtTest/QtTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QTreeWidget>
+
+#include <VorlinDocking/DockDocumentPanel.h>
+#include <VorlinDocking/DockMainWindow.h>
+#include <VorlinDocking/DockPanelManager.h>
+#include <VorlinDocking/DockTitleBar.h>
+#include <VorlinTestSupport/ShippedStyles.h>
+#include <VorlinTestSupport/StyleGallery.h>
+
+VORLIN_USE_NAMESPACE
+using namespace Vorlin::TestSupport;
+
+namespace {
+
+DockWidgetPanel *panelNamed(QWidget *w, const char *caption)
+{
+    auto *window = qobject_cast<DockMainWindow *>(w);
+    if (!window)
+        return nullptr;
+    for (DockWidgetPanel *p : window->dockPanelManager()->widgetPanelList()) {
+        if (p->caption() == QLatin1String(caption))
+            return p;
+    }
+    return nullptr;
+}
+
+QRect rectOf(QWidget *w, QWidget *child)
+{
+    return child && child->isVisible() ? QRect(child->mapTo(w, QPoint()), child->size()) : QRect();
+}
+
+// Panels side by side and stacked, a tab group, documents and a central area.
+QWidget *makeWindow()
+{
+    auto *window = new DockMainWindow;
+    window->menuBar()->addMenu(QStringLiteral("File"));
+    window->menuBar()->addMenu(QStringLiteral("View"));
+    window->statusBar()->showMessage(QStringLiteral("Ready"));
+    DockPanelManager *m = window->dockPanelManager();
+    DockWidgetPanel *solution = m->addDockPanel(QStringLiteral("Solution Explorer"), QSize(210, 200),
+            LeftDockPanelArea);
+    auto *tree = new QTreeWidget;
+    tree->setHeaderHidden(true);
+    auto *item = new QTreeWidgetItem(tree, {QStringLiteral("Project")});
+    new QTreeWidgetItem(item, {QStringLiteral("main.cpp")});
+    tree->expandAll();
+    solution->setWidget(tree);
+    DockWidgetPanel *classes = m->addDockPanel(QStringLiteral("Class View"), InsideDockPanelArea, solution);
+    classes->setWidget(new QLabel(QStringLiteral("Classes")));
+    DockWidgetPanel *props = m->addDockPanel(QStringLiteral("Properties"), QSize(210, 160), BottomDockPanelArea,
+            solution);
+    props->setWidget(new QLabel(QStringLiteral("Name: value")));
+    DockWidgetPanel *output = m->addDockPanel(QStringLiteral("Output"), QSize(200, 110), BottomDockPanelArea);
+    output->setWidget(new QTextEdit(QStringLiteral("Build succeeded.")));
+    m->addDockPanel(QStringLiteral("Empty"), QSize(150, 200), RightDockPanelArea);
+    DockDocumentPanel *doc = m->addDocumentPanel(QStringLiteral("main.cpp"));
+    doc->setWidget(new QTextEdit(QStringLiteral("int main() { return 0; }")));
+    m->addDocumentPanel(QStringLiteral("readme.txt"))->setWidget(new QTextEdit(QStringLiteral("Read me")));
+    return window;
+}
+
+QList<GalleryCase> dockingCases()
+{
+    QList<GalleryCase> list;
+    const QSize size(900, 560);
+    auto titleOf = [](const char *caption) {
+        return [caption](QWidget *w) {
+            DockWidgetPanel *p = panelNamed(w, caption);
+            return rectOf(w, p ? p->titleBar() : nullptr);
+        };
+    };
+    GalleryCase c;
+    c.widget = QStringLiteral("DockMainWindow");
+    c.state = QStringLiteral("normal");
+    c.create = makeWindow;
+    c.size = size;
+    c.ink = {GalleryInk{QStringLiteral("panel title bar"), titleOf("Output")},
+        GalleryInk{QStringLiteral("tab group tabs"),
+                [](QWidget *w) {
+                    DockWidgetPanel *p = panelNamed(w, "Solution Explorer");
+                    auto *group = p ? qobject_cast<DockTabbedLayoutPanel *>(p->parentPanel()) : nullptr;
+                    return rectOf(w, group ? group->tabBar() : nullptr);
+                }},
+        GalleryInk{QStringLiteral("unconfigured panel"),
+                [](QWidget *w) {
+                    DockWidgetPanel *p = panelNamed(w, "Empty");
+                    return p && p->isVisible() ? QRect(p->mapTo(w, QPoint()), p->size()).adjusted(0, 30, 0, 0)
+                                               : QRect();
+                }}};
+    list << c;
+
+    GalleryCase active = c;
+    active.state = QStringLiteral("active panel");
+    active.ink.clear();
+    active.enter = [](QWidget *w) {
+        if (DockWidgetPanel *p = panelNamed(w, "Output")) {
+            giveKeyboardFocus(p->widget());
+            if (auto *bar = qobject_cast<DockTitleBar *>(p->titleBar()))
+                bar->setTitleActive(true);
+        }
+    };
+    active.differs = {GalleryDiff{QStringLiteral("normal"), QStringLiteral("active title bar"), titleOf("Output")}};
+    list << active;
+
+    GalleryCase hover = c;
+    hover.state = QStringLiteral("hover");
+    hover.ink.clear();
+    hover.enter = [](QWidget *w) {
+        DockWidgetPanel *p = panelNamed(w, "Output");
+        auto *bar = p ? qobject_cast<DockTitleBar *>(p->titleBar()) : nullptr;
+        if (bar && !bar->itemWidgets().isEmpty())
+            TestSupport::hover(bar->itemWidgets().last());
+    };
+    hover.differs = {GalleryDiff{QStringLiteral("normal"), QStringLiteral("hovered close button"),
+            [](QWidget *w) {
+                DockWidgetPanel *p = panelNamed(w, "Output");
+                auto *bar = p ? qobject_cast<DockTitleBar *>(p->titleBar()) : nullptr;
+                return bar && !bar->itemWidgets().isEmpty() ? rectOf(w, bar->itemWidgets().last()) : QRect();
+            }}};
+    list << hover;
+    return list;
+}
+
+// Looks that are meant to be so.
+const QList<GalleryException> exceptions = {
+};
+// Faults of the styles being mended in the styles library; each is expected to show.
+const QList<GalleryException> openFaults = {
+    {"docking-(WindowsUI|Microsoft365|FluentColorized)-[A-Za-z]+-dpr[12]\\|DockMainWindow\\|hover\\|differs\\|"
+     "hovered close button",
+        "design-driven styles: dock title buttons draw no hover (the styles library)"},
+    {"docking-(WindowsUI|Microsoft365|FluentColorized)-[A-Za-z]+-dpr[12]\\|DockMainWindow\\|active panel\\|differs\\|"
+     "active title bar",
+        "design-driven styles: an active dock title looks like an inactive one (the styles library)"},
+    {"docking-(Office2013-(Gray|White)|Office2016-White)-(Lime|Pink)-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|"
+     "Ready",
+        "Office: white status bar text on the light Lime and Pink accents (the styles library)"},
+    {"docking-VisualStudio2019-Light-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|readme.txt",
+        "Visual Studio 2019 Light: the current document tab's text is white on the light tab strip (the styles library)"},
+    {"docking-VisualStudio2019-Dark-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|"
+     "(Properties|Output|Empty|Solution Explorer)",
+        "Visual Studio 2019 Dark: dock title text below 3:1 on the accent title (the styles library)"},
+    {"docking-VisualStudio2019-Blue-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|(Name: value|The panel is.*)",
+        "Visual Studio 2019 Blue: dark window text on the blue panel background (the styles library)"},
+};
+
+} // namespace
+
+// The docking widgets under every shipped style, theme and accent.
+class tst_DockingGallery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void styles_data();
+    void styles();
+};
+
+void tst_DockingGallery::styles_data()
+{
+    QTest::addColumn<int>("index");
+    const QRegularExpression filter(qEnvironmentVariable("VORLIN_GALLERY_FILTER", QStringLiteral(".*")));
+    const QList<ShippedStyle> all = shippedStyles();
+    for (int i = 0; i < all.size(); ++i) {
+        if (filter.match(all.at(i).name()).hasMatch())
+            QTest::newRow(qPrintable(all.at(i).name())) << i;
+    }
+}
+
+void tst_DockingGallery::styles()
+{
+    QFETCH(int, index);
+    const ShippedStyle style = shippedStyles().at(index);
+    installStyle(style);
+    const GalleryResult result = runGalleryCases(
+            QStringLiteral("docking-") + style.name() + QLatin1Char('-') + dprSuffix(), galleryOutputDir(), dockingCases());
+    qInfo("%s: %d cases, %d texts, %d findings, %s", qPrintable(result.name), result.cases, result.texts,
+            int(result.findings.size()), qPrintable(result.contactSheet));
+    verifyGallery(result, exceptions, openFaults);
+}
+
+QTEST_MAIN(tst_DockingGallery)
+#include "tst_dockinggallery.moc"
