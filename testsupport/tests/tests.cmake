@@ -28,6 +28,12 @@ if(TARGET VorlinTestSupportStyles AND TARGET VorlinTestSupportRibbon AND TARGET 
         WindowsUI-Light WindowsUI-Dark Microsoft365-Light Microsoft365-Dark
         FluentColorized-Light FluentColorized-Dark FluentColorized-Blue FluentColorized-LightBlue
         FluentColorized-Red)
+    # The program checks that these entries name every style it ships, so a new one is not left out.
+    list(JOIN _gallery_configs "," _gallery_list)
+    target_compile_definitions(tst_stylegallery PRIVATE VORLIN_GALLERY_CONFIGS="${_gallery_list}")
+    add_test(NAME tst_stylegallery_configs COMMAND tst_stylegallery configs)
+    set_tests_properties(tst_stylegallery_configs PROPERTIES TIMEOUT 60
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;${VORLIN_SANITIZER_ENV}")
     foreach(config IN LISTS _gallery_configs)
         foreach(dpr 1 2)
             set(name tst_stylegallery_${config}_dpr${dpr})

@@ -20,6 +20,7 @@ class tst_StyleGallery : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void configs();
     void gallery_data();
     void gallery();
 };
@@ -29,6 +30,21 @@ void tst_StyleGallery::initTestCase()
     registerRibbonGallery();
     registerChartGallery();
     registerGridGallery();
+}
+
+void tst_StyleGallery::configs()
+{
+#ifdef VORLIN_GALLERY_CONFIGS
+    QStringList listed = QStringLiteral(VORLIN_GALLERY_CONFIGS).split(QLatin1Char(','));
+    QStringList shipped;
+    for (const ShippedStyle &style : shippedStyles())
+        shipped.append(style.name());
+    listed.sort();
+    shipped.sort();
+    QCOMPARE(listed, shipped);
+#else
+    QSKIP("built without the list of CTest entries");
+#endif
 }
 
 void tst_StyleGallery::gallery_data()
