@@ -329,6 +329,8 @@ private slots:
     void buttonStates();
     void hoverShown_data() { lookTable(); }
     void hoverShown();
+    void menuBarHover_data() { lookTable(); }
+    void menuBarHover();
     void focusShown_data() { lookTable(); }
     void focusShown();
     void tabCloseButtons_data() { lookTable(); }
@@ -596,6 +598,36 @@ void tst_PaintedLooks::hoverShown()
     }
 }
 
+// A menu bar title under the mouse is highlighted.
+void tst_PaintedLooks::menuBarHover()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Open"));
+    window.menuBar()->addMenu(QStringLiteral("&Edit"));
+    window.setCentralWidget(new QWidget);
+    window.setFixedSize(240, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    moveMouse(&window, QPoint(window.width() - 2, window.height() - 2));
+    const QImage resting = render(&window, dpr);
+    QMenuBar *bar = window.menuBar();
+    const QRect title = bar->actionGeometry(bar->actions().at(0));
+    moveMouse(&window, bar->mapTo(&window, title.center()));
+    const QImage hovered = render(&window, dpr);
+    const QString dir = qEnvironmentVariable("VORLIN_LOOKS_DIR");
+    if (!dir.isEmpty()) {
+        QFETCH(Look, look);
+        hovered.save(QStringLiteral("%1/%2@%3x-menubar.png")
+                             .arg(dir, lookName(look).replace(QLatin1Char('/'), QLatin1Char('-')))
+                             .arg(dpr));
+    }
+    const double seen = inkContrast(hovered, resting);
+    QVERIFY2(seen >= kVisibleChange, qPrintable(QStringLiteral("hovered menu bar title barely shows (%1)").arg(seen)));
+}
+
 // Keyboard focus, given as Tab navigation gives it, shows on every control that takes it.
 void tst_PaintedLooks::focusShown()
 {
@@ -833,6 +865,13 @@ void tst_PaintedLooks::menus()
         QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: contrast %2").arg(what).arg(ratio)));
     };
     textCheck(plain, "menu item");
+    {
+        const QImage resting = render(&menu, dpr);
+        menu.setActiveAction(checkable);
+        const double seen = inkContrast(render(&menu, dpr), resting);
+        menu.setActiveAction(nullptr);
+        QVERIFY2(seen >= kVisibleChange, qPrintable(QStringLiteral("selected menu item barely shows (%1)").arg(seen)));
+    }
     menu.setActiveAction(plain);
     textCheck(plain, "selected menu item");
     menu.setActiveAction(nullptr);

@@ -42,6 +42,7 @@ public:
     bool drawPanelStatusBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawShapedFrame(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawMenuItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
+    bool drawMenuBarItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawToolBoxTabShape(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawSizeGrip(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawToolBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
