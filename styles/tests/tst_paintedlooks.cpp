@@ -460,6 +460,19 @@ void tst_PaintedLooks::texts()
         }
     }
 
+    // status bar text, on the bar's own fill
+    {
+        Hosted<QStatusBar> host(new QStatusBar, QSize(200, 34));
+        host.widget->setSizeGripEnabled(false);
+        auto *label = new QLabel;
+        host.widget->addWidget(label);
+        QCoreApplication::processEvents();
+        const QImage blank = render(&host.window, dpr);
+        label->setText(text);
+        const double ratio = inkContrast(render(&host.window, dpr), blank);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("status bar label: contrast %1").arg(ratio)));
+    }
+
     // tab captions, the selected and an unselected one, drawn as the tab bar asks for them
     struct TabBar : QTabBar
     {
@@ -573,6 +586,12 @@ void tst_PaintedLooks::hoverShown()
                         auto *c = new QComboBox;
                         c->addItem(QStringLiteral("Combo"));
                         return unfocused(c);
+                    }},
+            {"focused combo box",
+                    [] {
+                        auto *c = new QComboBox;
+                        c->addItem(QStringLiteral("Combo"));
+                        return c;
                     }},
     };
     for (const Case &c : cases) {
@@ -819,6 +838,8 @@ void tst_PaintedLooks::sliders()
         const QImage high = render(&window, dpr);
         QVERIFY2(inkContrast(low, empty) >= 1.5, "slider not drawn");
         QVERIFY2(inkContrast(high, low) >= 1.5, "slider handle not drawn");
+        slider->setEnabled(false);
+        QVERIFY2(differing(render(&window, dpr), high) > 0, "disabled slider looks enabled");
     }
 
     // the filled part of a progress bar stands out from its groove
