@@ -329,6 +329,8 @@ private slots:
     void buttonStates();
     void hoverShown_data() { lookTable(); }
     void hoverShown();
+    void menuBarHover_data() { lookTable(); }
+    void menuBarHover();
     void focusShown_data() { lookTable(); }
     void focusShown();
     void tabCloseButtons_data() { lookTable(); }
@@ -458,6 +460,19 @@ void tst_PaintedLooks::texts()
         }
     }
 
+    // status bar text, on the bar's own fill
+    {
+        Hosted<QStatusBar> host(new QStatusBar, QSize(200, 34));
+        host.widget->setSizeGripEnabled(false);
+        auto *label = new QLabel;
+        host.widget->addWidget(label);
+        QCoreApplication::processEvents();
+        const QImage blank = render(&host.window, dpr);
+        label->setText(text);
+        const double ratio = inkContrast(render(&host.window, dpr), blank);
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("status bar label: contrast %1").arg(ratio)));
+    }
+
     // tab captions, the selected and an unselected one, drawn as the tab bar asks for them
     struct TabBar : QTabBar
     {
@@ -572,6 +587,12 @@ void tst_PaintedLooks::hoverShown()
                         c->addItem(QStringLiteral("Combo"));
                         return unfocused(c);
                     }},
+            {"focused combo box",
+                    [] {
+                        auto *c = new QComboBox;
+                        c->addItem(QStringLiteral("Combo"));
+                        return c;
+                    }},
     };
     for (const Case &c : cases) {
         OnScreen<QWidget> host(c.make());
@@ -594,6 +615,36 @@ void tst_PaintedLooks::hoverShown()
         QVERIFY2(differing(render(&host.window, dpr), resting) == 0,
                 qPrintable(QStringLiteral("%1: hover stays after leaving").arg(c.name)));
     }
+}
+
+// A menu bar title under the mouse is highlighted.
+void tst_PaintedLooks::menuBarHover()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("Open"));
+    window.menuBar()->addMenu(QStringLiteral("&Edit"));
+    window.setCentralWidget(new QWidget);
+    window.setFixedSize(240, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    moveMouse(&window, QPoint(window.width() - 2, window.height() - 2));
+    const QImage resting = render(&window, dpr);
+    QMenuBar *bar = window.menuBar();
+    const QRect title = bar->actionGeometry(bar->actions().at(0));
+    moveMouse(&window, bar->mapTo(&window, title.center()));
+    const QImage hovered = render(&window, dpr);
+    const QString dir = qEnvironmentVariable("VORLIN_LOOKS_DIR");
+    if (!dir.isEmpty()) {
+        QFETCH(Look, look);
+        hovered.save(QStringLiteral("%1/%2@%3x-menubar.png")
+                             .arg(dir, lookName(look).replace(QLatin1Char('/'), QLatin1Char('-')))
+                             .arg(dpr));
+    }
+    const double seen = inkContrast(hovered, resting);
+    QVERIFY2(seen >= kVisibleChange, qPrintable(QStringLiteral("hovered menu bar title barely shows (%1)").arg(seen)));
 }
 
 // Keyboard focus, given as Tab navigation gives it, shows on every control that takes it.
@@ -787,6 +838,8 @@ void tst_PaintedLooks::sliders()
         const QImage high = render(&window, dpr);
         QVERIFY2(inkContrast(low, empty) >= 1.5, "slider not drawn");
         QVERIFY2(inkContrast(high, low) >= 1.5, "slider handle not drawn");
+        slider->setEnabled(false);
+        QVERIFY2(differing(render(&window, dpr), high) > 0, "disabled slider looks enabled");
     }
 
     // the filled part of a progress bar stands out from its groove
@@ -833,6 +886,13 @@ void tst_PaintedLooks::menus()
         QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: contrast %2").arg(what).arg(ratio)));
     };
     textCheck(plain, "menu item");
+    {
+        const QImage resting = render(&menu, dpr);
+        menu.setActiveAction(checkable);
+        const double seen = inkContrast(render(&menu, dpr), resting);
+        menu.setActiveAction(nullptr);
+        QVERIFY2(seen >= kVisibleChange, qPrintable(QStringLiteral("selected menu item barely shows (%1)").arg(seen)));
+    }
     menu.setActiveAction(plain);
     textCheck(plain, "selected menu item");
     menu.setActiveAction(nullptr);

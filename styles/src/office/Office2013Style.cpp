@@ -101,8 +101,22 @@ QMap<QString, QPalette> Office2013StylePrivate::getPaletteList() const
             }
         }
     }
+    keepStatusTextReadable(list, dark);
     completePalettes(list);
     return list;
+}
+
+void Office2013StylePrivate::keepStatusTextReadable(QMap<QString, QPalette> &list, bool dark) const
+{
+    // The configuration's white status bar text sits on the accent the light themes fill the bar
+    // with: on Lime and Pink white is below 3:1, and the text turns black there.
+    const auto it = list.find(QStringLiteral("QStatusBar"));
+    if (dark || it == list.end())
+        return;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (it->isBrushSet(g, QPalette::WindowText))
+            it->setColor(g, QPalette::WindowText, vln_readableOn(it->color(g, QPalette::WindowText), m_accentColor, 3.0));
+    }
 }
 
 void Office2013StylePrivate::completePalettes(QMap<QString, QPalette> &list) const

@@ -211,6 +211,11 @@ bool Office2013StylePrivate::drawComboBox(const QStyleOptionComplex *option, QPa
                 fill = buttonHighlightColor(opt->palette, true, false, nullptr);
             else if ((opt->state & QStyle::State_HasFocus) || arrowHovered)
                 fill = buttonHighlightColor(opt->palette, false, false, nullptr);
+            // focus already takes the hover fill: the mouse over a focused box deepens it
+            if (!arrowPressed && (opt->state & QStyle::State_HasFocus) && (opt->state & QStyle::State_MouseOver)) {
+                const QColor window = opt->palette.color(QPalette::Window);
+                fill = vln_standOut(fill, window, qMax(1.2, vln_contrastRatio(fill, window) * 1.3));
+            }
             p->fillRect(r, fill);
         }
         const int e = dpiScaled(10, w);
@@ -287,7 +292,18 @@ bool Office2013StylePrivate::drawSlider(const QStyleOptionComplex *option, QPain
 {
     VORLIN_Q(const Office2013Style);
     if (!vln_widgetInherits(w, VORLIN_NAMESPACE_STR "RibbonSliderSlider")) {
+        // A theme whose disabled colours are its enabled ones (Office 2016 Black) would draw a
+        // disabled slider like an enabled one: it is then drawn faded.
+        const QPalette &pal = option->palette;
+        const bool sameColours = pal.color(QPalette::Disabled, QPalette::Highlight) == pal.color(QPalette::Active, QPalette::Highlight)
+                && pal.color(QPalette::Disabled, QPalette::Button) == pal.color(QPalette::Active, QPalette::Button)
+                && pal.color(QPalette::Disabled, QPalette::Window) == pal.color(QPalette::Active, QPalette::Window);
+        const bool fade = !(option->state & QStyle::State_Enabled) && sameColours;
+        const qreal opacity = p->opacity();
+        if (fade)
+            p->setOpacity(opacity * 0.45);
         q->QProxyStyle::drawComplexControl(QStyle::CC_Slider, option, p, w);
+        p->setOpacity(opacity);
         return true;
     }
     const QStyleOptionSlider *opt = qstyleoption_cast<const QStyleOptionSlider *>(option);

@@ -298,6 +298,37 @@ bool Office2013StylePrivate::drawShapedFrame(const QStyleOption *option, QPainte
 
 // -- panels and buttons ---------------------------------------------------------------------------------
 
+bool Office2013StylePrivate::drawMenuBarItem(const QStyleOption *option, QPainter *p, const QWidget *w) const
+{
+    // The plain fallback marks neither the title under the mouse nor the one whose menu is open:
+    // they take the button hover and press colours.
+    const QStyleOptionMenuItem *opt = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    if (opt == nullptr)
+        return false;
+    VORLIN_Q(const Office2013Style);
+    const QStyle *proxy = q->proxy();
+    const bool enabled = opt->state & QStyle::State_Enabled;
+    if (enabled && (opt->state & QStyle::State_Selected)) {
+        const bool open = opt->state & QStyle::State_Sunken;
+        const QColor bar = opt->palette.color(QPalette::Window);
+        PainterPenRestorer restorer(p);
+        PainterBrushRestorer brushRestorer(p);
+        p->setBrush(vln_visibleAgainst(buttonHighlightColor(opt->palette, open, false, nullptr), bar, 1.2));
+        p->setPen(thinPen(vln_visibleAgainst(buttonHighlightColor(opt->palette, open, true, nullptr), bar, 1.4)));
+        vln_drawRect(p, opt->rect);
+    }
+    const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip | Qt::TextShowMnemonic
+            | (proxy->styleHint(QStyle::SH_UnderlineShortcut, opt, w) ? 0 : Qt::TextHideMnemonic);
+    const int s = proxy->pixelMetric(QStyle::PM_SmallIconSize, opt, w);
+    const qreal dpr = w ? w->devicePixelRatio() : qApp->devicePixelRatio();
+    const QPixmap pixmap = opt->icon.pixmap(QSize(s, s), dpr, enabled ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
+    if (pixmap.isNull())
+        proxy->drawItemText(p, opt->rect, flags, opt->palette, enabled, opt->text, QPalette::ButtonText);
+    else
+        proxy->drawItemPixmap(p, opt->rect, flags, pixmap);
+    return true;
+}
+
 bool Office2013StylePrivate::drawPanelMenu(const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
     if (OfficeStylePrivate::drawPanelMenu(opt, p, w))
@@ -610,8 +641,10 @@ bool Office2013StylePrivate::drawMenuItem(const QStyleOption *option, QPainter *
     if (selected) {
         PainterPenRestorer restorer(p);
         PainterBrushRestorer brushRestorer(p);
-        p->setBrush(buttonHighlightColor(opt->palette, false, false, w));
-        p->setPen(thinPen(buttonHighlightColor(opt->palette, false, true, w)));
+        // a pale accent tint can be the menu's own lightness: the selection must still show
+        const QColor panel = opt->palette.color(QPalette::Window);
+        p->setBrush(vln_visibleAgainst(buttonHighlightColor(opt->palette, false, false, w), panel, 1.2));
+        p->setPen(thinPen(vln_visibleAgainst(buttonHighlightColor(opt->palette, false, true, w), panel, 1.4)));
         vln_drawRect(p, r.adjusted(2, 1, -2, -1));
     }
 

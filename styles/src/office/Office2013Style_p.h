@@ -42,6 +42,7 @@ public:
     bool drawPanelStatusBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawShapedFrame(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawMenuItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
+    bool drawMenuBarItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawToolBoxTabShape(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawSizeGrip(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawToolBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
@@ -104,6 +105,8 @@ public:
 
     // Fills the roles a class palette leaves open from the style's standard palette.
     void completePalettes(QMap<QString, QPalette> &list) const;
+    // Status bar text on an accent-filled bar reads at 3:1 at least.
+    void keepStatusTextReadable(QMap<QString, QPalette> &list, bool dark) const;
 
     // Shared helpers of the drawing.
     QColor pressedColor(const QPalette &palette) const;

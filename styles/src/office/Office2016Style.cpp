@@ -150,6 +150,7 @@ QMap<QString, QPalette> Office2016StylePrivate::getPaletteList() const
             }
         }
     }
+    keepStatusTextReadable(list, dark);
     completePalettes(list);
     for (QPalette &pal : list)
         completeTextRoles(pal);

@@ -45,6 +45,24 @@ QColor vln_standOut(const QColor &c, const QColor &against, double ratio)
     return best.toRgb();
 }
 
+QColor vln_visibleAgainst(const QColor &c, const QColor &resting, double ratio)
+{
+    if (vln_contrastRatio(c, resting) >= 1.12)
+        return c;
+    // Towards black on a light resting colour, towards white on a dark one, channels alike, so
+    // that a pale tint turns into a deeper tint of its own hue and not into a neon colour.
+    const bool up = relativeLuminance(resting) < 0.18;
+    QColor best = c;
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        auto channel = [&](int v) { return int(up ? v + (255 - v) * t : v * (1 - t)); };
+        best = QColor(channel(c.red()), channel(c.green()), channel(c.blue()), c.alpha());
+        if (vln_contrastRatio(best, resting) >= ratio)
+            break;
+    }
+    return best;
+}
+
 QColor vln_readableOn(const QColor &c, const QColor &background, double ratio)
 {
     if (vln_contrastRatio(c, background) >= ratio)

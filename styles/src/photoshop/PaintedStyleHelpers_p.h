@@ -46,6 +46,10 @@ double vln_contrastRatio(const QColor &a, const QColor &b);
 // of a control the same colour.
 QColor vln_standOut(const QColor &c, const QColor &against, double ratio);
 
+// A state colour (hover, selection, press) that a user can tell from the resting colour it
+// replaces: where the two are all but one lightness, c moves away from it to the ratio.
+QColor vln_visibleAgainst(const QColor &c, const QColor &resting, double ratio);
+
 // The colour among c, black and white that reads best on `background` when c does not reach the ratio.
 QColor vln_readableOn(const QColor &c, const QColor &background, double ratio = 4.5);
 

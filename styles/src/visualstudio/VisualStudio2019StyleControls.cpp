@@ -26,7 +26,7 @@ QPen pen(const QColor &c, double width = 1.0)
 // but its button and window grey, and would leave hover and press unseen there.
 QColor visibleOn(const QColor &fill, const QColor &resting, double ratio)
 {
-    return vln_contrastRatio(fill, resting) < 1.12 ? vln_standOut(fill, resting, ratio) : fill;
+    return vln_visibleAgainst(fill, resting, ratio);
 }
 
 // Fill, outline and mark colours shared by the check box and the radio button.

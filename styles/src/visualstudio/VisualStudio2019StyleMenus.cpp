@@ -267,8 +267,10 @@ bool VisualStudio2019StylePrivate::drawMenuItem(const QStyleOption *opt, QPainte
     }
 
     if (selected) {
-        p->fillRect(r, pal.color(QPalette::Highlight));
-        p->setPen(pen(pal.color(QPalette::Highlight)));
+        // the dark theme's selection grey is all but the menu's: the selected item must still show
+        const QColor selection = vln_visibleAgainst(pal.color(QPalette::Highlight), pal.color(QPalette::Window), 1.3);
+        p->fillRect(r, selection);
+        p->setPen(pen(selection));
         vln_drawRect(p, r);
     }
 
