@@ -899,6 +899,21 @@ void tst_Designs::widgetPixels()
           [](QWidget *w, const QString &t) { static_cast<QComboBox *>(w)->setItemText(0, t); } },
         { "tool button", [] { auto *b = new QToolButton; b->setToolButtonStyle(Qt::ToolButtonTextOnly); return b; },
           [](QWidget *w, const QString &t) { static_cast<QToolButton *>(w)->setText(t); } },
+        { "checked tool button", [] {
+              auto *b = new QToolButton;
+              b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+              b->setCheckable(true);
+              b->setChecked(true);
+              return b; },
+          [](QWidget *w, const QString &t) { static_cast<QToolButton *>(w)->setText(t); } },
+        { "menu section", [] {
+              auto *m = new QMenu;
+              m->addAction(QStringLiteral("x"));
+              m->addSection(QStringLiteral("x"));
+              // A section at the end would be dropped as a trailing separator.
+              m->addAction(QStringLiteral("x"));
+              return m; },
+          [](QWidget *w, const QString &t) { w->actions().at(1)->setText(t); } },
         { "group box", [] { return new QGroupBox; },
           [](QWidget *w, const QString &t) { static_cast<QGroupBox *>(w)->setTitle(t); } },
         { "tab", [] { auto *b = new QTabBar; b->addTab(QStringLiteral("x")); b->addTab(QString()); return b; },
