@@ -753,7 +753,8 @@ def combo_box(d, name):
     W, H = size
     r = d.f["radius"]
     states = []
-    for s in PUSH_STATES + ["Focused"]:
+    # A focused combo box still shows the pointer over it and a press.
+    for s in PUSH_STATES + ["Focused", "Focused / Hover", "Focused / Pressed"]:
         fill = "Palette / Button / Active"
         tint = control_fill(s, flat=True) if not kw(s, "Disabled") else None
         tcol = text_color(s)
