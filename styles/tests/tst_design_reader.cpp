@@ -59,13 +59,22 @@ StyleObject *child(StyleObject *parent, int index) { return asObjectContainer(pa
 
 QString line(int code, const QString &message) { return QStringLiteral("Error: %1. %2\r\n").arg(code).arg(message); }
 
+// A document with the given content under its root element.
+QByteArray document(const QByteArray &body)
+{
+    return "<?xml version=\"1.0\"?><DesignDocument>" + body + "</DesignDocument>";
+}
+
 // A minimal document around the given content of the first state of one component.
 QByteArray componentDocument(const QByteArray &stateChildren)
 {
-    return "<?xml version=\"1.0\"?><DesignDocument><Root><Children><Components><Children>"
-           "<Component name=\"C\"><States><State name=\"S\"><Children>"
-           + stateChildren + "</Children></State></States></Component></Children></Components></Children></Root>"
-                             "</DesignDocument>";
+    return document("<Root><Children><Components><Children><Component name=\"C\"><States><State name=\"S\"><Children>"
+                    + stateChildren + "</Children></State></States></Component></Children></Components></Children></Root>");
+}
+
+StyleComponent *firstComponent(StyleObjectTree &tree)
+{
+    return asStyleComponent(asObjectContainer(tree.components())->childAt(0));
 }
 
 } // namespace
@@ -427,7 +436,7 @@ void tst_DesignReader::absentAndEmpty()
     StyleObjectTree tree;
     StyleObjectReader reader(&tree);
     QVERIFY2(reader.load(path), qPrintable(reader.errorString()));
-    auto *component = asStyleComponent(asObjectContainer(tree.components())->childAt(0));
+    auto *component = firstComponent(tree);
     auto *r = asStyleRect(component->stateAt(0)->childAt(0));
     QVERIFY(r);
     double got = -99;
@@ -506,18 +515,16 @@ void tst_DesignReader::badDocuments_data()
                            line(3, nested.arg(QStringLiteral("Components"))),
                            line(3, nested.arg(QStringLiteral("Root")))};
     QTest::newRow("root without children first")
-            << QByteArray("<?xml version=\"1.0\"?><DesignDocument><Root><Other/><Children/></Root></DesignDocument>")
+            << document("<Root><Other/><Children/></Root>")
             << QStringList{line(3, nested.arg(QStringLiteral("Root")))};
     QTest::newRow("state list with another element")
-            << QByteArray("<?xml version=\"1.0\"?><DesignDocument><Root><Children><Components><Children>"
-                          "<Component><States><Bogus/></States></Component></Children></Components></Children>"
-                          "</Root></DesignDocument>")
+            << document("<Root><Children><Components><Children><Component><States><Bogus/></States></Component>"
+                        "</Children></Components></Children></Root>")
             << QStringList{line(3, nested.arg(QStringLiteral("Component"))),
                            line(3, nested.arg(QStringLiteral("Components"))),
                            line(3, nested.arg(QStringLiteral("Root")))};
     QTest::newRow("undecodable image")
-            << QByteArray("<?xml version=\"1.0\"?><DesignDocument><Resources><Resource content=\"AAAA\"/>"
-                          "</Resources></DesignDocument>")
+            << document("<Resources><Resource content=\"AAAA\"/></Resources>")
             << QStringList();
 }
 
@@ -563,7 +570,7 @@ void tst_DesignReader::failedLoadKeepsTree()
     QCOMPARE(tree.theme()->colorResourceCount(), 3);
     QCOMPARE(tree.theme()->imageResourceCount(), 2);
     QCOMPARE(asObjectContainer(tree.artboards())->childCount(), 2);
-    auto *button = asStyleComponent(asObjectContainer(tree.components())->childAt(0));
+    auto *button = firstComponent(tree);
     QCOMPARE(button->name(), QStringLiteral("Qt / PushButton"));
     QCOMPARE(button->currentStateIndex(), 2);
     QCOMPARE(asObjectContainer(tree.components())->childCount(), 1);
@@ -665,7 +672,7 @@ void tst_DesignReader::hostileNumbers()
         StyleObjectTree tree;
         StyleObjectReader reader(&tree);
         QVERIFY2(reader.load(path), qPrintable(reader.errorString()));
-        auto *component = asStyleComponent(asObjectContainer(tree.components())->childAt(0));
+        auto *component = firstComponent(tree);
         auto *r = asStyleRect(component->stateAt(0)->childAt(0));
         QVERIFY(r);
         QCOMPARE(r->rect().left(), value);
@@ -702,7 +709,7 @@ void tst_DesignReader::hostileShapes()
         if (!warning.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         QVERIFY2(reader.load(path), qPrintable(reader.errorString()));
-        auto *component = asStyleComponent(asObjectContainer(tree.components())->childAt(0));
+        auto *component = firstComponent(tree);
         // The first paint ends and draws the shape.
         QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);

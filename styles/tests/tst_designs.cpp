@@ -147,6 +147,8 @@ private slots:
     void widgetPixels();
     void itemColourShows();
     void typeRampAndHeights_data();
+    void comboHover_data();
+    void comboHover();
     void popupsCastShadows_data();
     void popupsCastShadows();
     void typeRampAndHeights();
@@ -899,6 +901,21 @@ void tst_Designs::widgetPixels()
           [](QWidget *w, const QString &t) { static_cast<QComboBox *>(w)->setItemText(0, t); } },
         { "tool button", [] { auto *b = new QToolButton; b->setToolButtonStyle(Qt::ToolButtonTextOnly); return b; },
           [](QWidget *w, const QString &t) { static_cast<QToolButton *>(w)->setText(t); } },
+        { "checked tool button", [] {
+              auto *b = new QToolButton;
+              b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+              b->setCheckable(true);
+              b->setChecked(true);
+              return b; },
+          [](QWidget *w, const QString &t) { static_cast<QToolButton *>(w)->setText(t); } },
+        { "menu section", [] {
+              auto *m = new QMenu;
+              m->addAction(QStringLiteral("x"));
+              m->addSection(QStringLiteral("x"));
+              // A section at the end would be dropped as a trailing separator.
+              m->addAction(QStringLiteral("x"));
+              return m; },
+          [](QWidget *w, const QString &t) { w->actions().at(1)->setText(t); } },
         { "group box", [] { return new QGroupBox; },
           [](QWidget *w, const QString &t) { static_cast<QGroupBox *>(w)->setTitle(t); } },
         { "tab", [] { auto *b = new QTabBar; b->addTab(QStringLiteral("x")); b->addTab(QString()); return b; },
@@ -1105,6 +1122,44 @@ void tst_Designs::itemColourShows()
     QVERIFY2(std::abs(got.red() - item.red()) <= 8 && std::abs(got.green() - item.green()) <= 8
                      && std::abs(got.blue() - item.blue()) <= 8,
              qPrintable(got.name()));
+#endif
+}
+
+void tst_Designs::comboHover_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const char *style : { "WindowsUI Light", "WindowsUI Dark", "Microsoft365 Light", "Microsoft365 Dark" })
+        QTest::newRow(style) << QString::fromLatin1(style);
+}
+
+void tst_Designs::comboHover()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *combo = new QComboBox;
+    combo->addItems({ QStringLiteral("First"), QStringLiteral("Second") });
+    layout->addWidget(combo);
+    layout->addStretch();
+    applyStyle(&window, s.get());
+    window.resize(240, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage normal = render(combo, 1.0);
+    // The pointer enters the window and rests on the combo box, as a user's does.
+    const QPoint at = combo->mapTo(&window, combo->rect().center());
+    QEnterEvent enter(at, at, window.mapToGlobal(at));
+    QCoreApplication::sendEvent(window.windowHandle(), &enter);
+    QTest::mouseMove(window.windowHandle(), at);
+    QCoreApplication::processEvents();
+    QVERIFY(combo->underMouse());
+    QTest::qWait(400);
+    const QImage hovered = render(combo, 1.0);
+    QVERIFY2(differing(normal, hovered) > 20, "a hovered combo box looks like one at rest");
 #endif
 }
 

@@ -162,7 +162,9 @@ FLAVOURS = {
         "accent_hover": ("#ff1a6fc0", "#ff59bfee"),
         "accent_pressed": ("#ff3380c6", "#ff52acd9"),
         "accent_text": ("#ffffffff", "#ff000000"),
-        "tint": ("#ffdcebf8", "#ff24394d"),
+        # Translucent, so a tinted fill darkens or lightens whatever window colour it sits on
+        # and the palette's text stays readable on it.
+        "tint": ("#26005fb8", "#4060cdff"),
         "link": "#ff60cdff",
         "contextual": ("#ff9a4ccf", "#ffc08ae6"),
         "radius": 5.0,           # rounded controls
@@ -183,7 +185,7 @@ FLAVOURS = {
         "accent_hover": ("#ff115ea3", "#ff2b7fd0"),
         "accent_pressed": ("#ff0c3b5e", "#ff195fa3"),
         "accent_text": ("#ffffffff", "#ffffffff"),
-        "tint": ("#ffebf3fc", "#ff1f3347"),
+        "tint": ("#260f6cbd", "#401e70c1"),
         "link": "#ff62abf5",
         "contextual": ("#ffc239b3", "#ffe07cd6"),
         "radius": 3.0,           # squarer controls
@@ -751,7 +753,8 @@ def combo_box(d, name):
     W, H = size
     r = d.f["radius"]
     states = []
-    for s in PUSH_STATES + ["Focused"]:
+    # A focused combo box still shows the pointer over it and a press.
+    for s in PUSH_STATES + ["Focused", "Focused / Hover", "Focused / Pressed"]:
         fill = "Palette / Button / Active"
         tint = control_fill(s, flat=True) if not kw(s, "Disabled") else None
         tcol = text_color(s)
@@ -1017,7 +1020,8 @@ def menu_separator(d, name):
     W, H = size
     kids = [rect(d, "Line", (0, 4, W, 1), size, "lrh", "Divider"),
             group(d, "[Text]", (12, 0, W - 24, H), size, FILL, [
-                text(d, "[:text]", (0, 0, W - 24, H), (W - 24, H), FILL, "", "Text / Secondary",
+                # The palette's text colour: application colours may make the menu dark.
+                text(d, "[:text]", (0, 0, W - 24, H), (W - 24, H), FILL, "", "Palette / WindowText / Active",
                      "left|vcenter", SMALL_FONT_SIZE, "Semibold")], visible=False)]
     return component(d, name, size, [state(d, "Default", size, kids, active=True)])
 
