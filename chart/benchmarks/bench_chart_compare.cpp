@@ -455,6 +455,31 @@ int main(int argc, char **argv)
     const int rounds = argc == 3 && std::strcmp(argv[1], "--rounds") == 0 ? std::max(2, std::atoi(argv[2])) : 6;
     if (argc == 2 && std::strcmp(argv[1], "--pies") == 0)
         return pies();
+    if (argc == 2 && std::strcmp(argv[1], "--pie3d") == 0) {
+        // First paints of fresh 3D pies of 10,000 distinct slices, for a profiler: the best and the worst.
+        using namespace Vorlin;
+        double best = 1e300, worst = 0;
+        for (int round = 0; round < 6; ++round) {
+            Chart chart;
+            chart.resize(imageSize);
+            auto *series = new ChartPieSeries3D;
+            for (int i = 0; i < 10000; ++i)
+                series->add(value(i));
+            chart.appendSeries(series);
+            QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+            QElapsedTimer timer;
+            timer.start();
+            QPainter painter(&image);
+            chart.render(&painter);
+            const double ms = elapsedMs(timer);
+            if (round > 0) {
+                best = std::min(best, ms);
+                worst = std::max(worst, ms);
+            }
+        }
+        std::printf("3D pie, 10000 distinct slices, first paint: best %.1f ms, worst %.1f ms\n", best, worst);
+        return 0;
+    }
     // Whichever library paints first would pay for loading fonts and filling the process's caches alone.
     for (bool bars : {false, true}) {
         ours(100, bars, 1);

@@ -392,7 +392,25 @@ struct HitProbeResult
     int checked = 0;
     int wrong = 0;
     QStringList faults; // the first few
+
+    QString report() const
+    {
+        return QStringLiteral("%1 of %2: ").arg(wrong).arg(checked) + faults.join(u' ');
+    }
 };
+
+// The colour a probed point is painted in: clearly coloured, of the given hue.
+inline QColor probeColor(int hue)
+{
+    return QColor::fromHsv(hue, 230, 230);
+}
+
+// Whether a pixel keeps a hue, within `tolerance` degrees round the circle (faces, shading and outlines do).
+inline bool nearHue(const QColor &color, int hue, int tolerance = 15)
+{
+    const int d = qAbs(color.hsvHue() - hue) % 360;
+    return qMin(d, 360 - d) <= tolerance;
+}
 
 inline HitProbeResult probeHitsAgainstPaint(Chart &chart, GraphicsItem *root, const QList<int> &hues, int step = 2)
 {
@@ -406,8 +424,7 @@ inline HitProbeResult probeHitsAgainstPaint(Chart &chart, GraphicsItem *root, co
                 painted = -1;
             } else if (color.hsvSaturationF() > 0.45 && color.valueF() > 0.2) {
                 for (int i = 0; i < hues.size(); ++i) {
-                    int d = qAbs(color.hsvHue() - hues.at(i)) % 360;
-                    if (qMin(d, 360 - d) <= 15)
+                    if (nearHue(color, hues.at(i)))
                         painted = i;
                 }
             }

@@ -224,7 +224,7 @@ void tst_ChartFunnel::paintedBottomUp()
     chart.appendSeries(series);
     const int hues[] = {0, 120, 240};
     for (int i = 0; i < 3; ++i)
-        series->data()->at(i)->setColor(QColor::fromHsv(hues[i], 230, 230));
+        series->data()->at(i)->setColor(probeColor(hues[i]));
     const QImage image = chart.grab().toImage();
     // Just below the front edge where two parts meet, the upper part's rim covers the lower part's top face.
     for (int i = 0; i < 3; ++i) {
@@ -241,9 +241,8 @@ void tst_ChartFunnel::paintedBottomUp()
         const double depth = series->depthPercent() * r.height() / 100;
         const double scale = (r.height() - depth) / r.height();
         const QPoint below(int(r.center().x()), int(r.y() + depth / 2 + lower->top() * scale) + 3);
-        const int hue = image.pixelColor(below).hsvHue();
-        QVERIFY2(qAbs(hue - hues[upper]) <= 15 || qAbs(hue - hues[upper]) >= 345,
-                qPrintable(QStringLiteral("below part %1: hue %2").arg(upper).arg(hue)));
+        const QColor color = image.pixelColor(below);
+        QVERIFY2(nearHue(color, hues[upper]), qPrintable(QStringLiteral("below part %1: hue %2").arg(upper).arg(color.hsvHue())));
     }
 }
 
@@ -272,12 +271,11 @@ void tst_ChartFunnel::hitsFollowPaint()
     chart.appendSeries(series);
     const QList<int> hues = {0, 90, 180, 270};
     for (int i = 0; i < 4; ++i)
-        series->data()->at(i)->setColor(QColor::fromHsv(hues.at(i), 230, 230));
+        series->data()->at(i)->setColor(probeColor(hues.at(i)));
     (void)chart.grab();
     const HitProbeResult result = probeHitsAgainstPaint(chart, priv(chart)->rootItem, hues);
     QVERIFY(result.checked > 1000);
-    QVERIFY2(result.wrong == 0,
-            qPrintable(QStringLiteral("%1 of %2: ").arg(result.wrong).arg(result.checked) + result.faults.join(u' ')));
+    QVERIFY2(result.wrong == 0, qPrintable(result.report()));
 }
 
 void tst_ChartFunnel::hostileValues_data()

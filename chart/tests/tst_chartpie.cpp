@@ -922,14 +922,13 @@ void tst_ChartPie::hitsFollowPaint3D()
     series->setRotation(rotation);
     const QList<int> hues = {0, 90, 180, 270};
     for (int i = 0; i < 4; ++i) {
-        series->at(i)->setColor(QColor::fromHsv(hues.at(i), 230, 230));
+        series->at(i)->setColor(probeColor(hues.at(i)));
         series->at(i)->setExploded(i % 2 == 0);
     }
     (void)chart.grab();
     const HitProbeResult result = probeHitsAgainstPaint(chart, priv(chart)->rootItem, hues);
     QVERIFY(result.checked > 1000);
-    QVERIFY2(result.wrong == 0,
-            qPrintable(QStringLiteral("%1 of %2: ").arg(result.wrong).arg(result.checked) + result.faults.join(u' ')));
+    QVERIFY2(result.wrong == 0, qPrintable(result.report()));
 }
 
 void tst_ChartPie::thinSlicesDrawn_data()

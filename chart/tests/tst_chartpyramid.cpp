@@ -429,7 +429,7 @@ void tst_ChartPyramid::paintedBottomUp()
     series->setGapSize(0);
     const int hues[] = {0, 120, 240};
     for (int i = 0; i < 3; ++i)
-        series->data()->at(i)->setColor(QColor::fromHsv(hues[i], 230, 230));
+        series->data()->at(i)->setColor(probeColor(hues[i]));
     const QImage image = chart.grab().toImage();
     // Just above the front edge where two parts meet, the upper part's front covers the lower part's top face.
     for (int i = 0; i < 3; ++i) {
@@ -443,9 +443,8 @@ void tst_ChartPyramid::paintedBottomUp()
         }
         QVERIFY(upper >= 0);
         const QPoint above(int(lower->bodyRect().center().x()), int(lower->bodyRect().y() + lower->top()) - 2);
-        const int hue = image.pixelColor(above).hsvHue();
-        QVERIFY2(qAbs(hue - hues[upper]) <= 15 || qAbs(hue - hues[upper]) >= 345,
-                qPrintable(QStringLiteral("above part %1: hue %2").arg(i).arg(hue)));
+        const QColor color = image.pixelColor(above);
+        QVERIFY2(nearHue(color, hues[upper]), qPrintable(QStringLiteral("above part %1: hue %2").arg(i).arg(color.hsvHue())));
     }
 }
 
@@ -479,12 +478,11 @@ void tst_ChartPyramid::hitsFollowPaint()
     }
     const QList<int> hues = {0, 90, 180, 270};
     for (int i = 0; i < 4; ++i)
-        series->data()->at(i)->setColor(QColor::fromHsv(hues.at(i), 230, 230));
+        series->data()->at(i)->setColor(probeColor(hues.at(i)));
     (void)chart.grab();
     const HitProbeResult result = probeHitsAgainstPaint(chart, priv(chart)->rootItem, hues);
     QVERIFY(result.checked > 1000);
-    QVERIFY2(result.wrong == 0,
-            qPrintable(QStringLiteral("%1 of %2: ").arg(result.wrong).arg(result.checked) + result.faults.join(u' ')));
+    QVERIFY2(result.wrong == 0, qPrintable(result.report()));
 }
 
 QTEST_MAIN(tst_ChartPyramid)
