@@ -7,6 +7,7 @@
 // namespace, and prefixes of qualified names are bound.)
 
 #include "VorlinFuzz.h"
+#include "../tests/TokenCopy.h"
 #include "../tests/TokenDump.h"
 #include "InfosetCompare.h"
 
@@ -192,23 +193,10 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             QStringLiteral("our reader refused our writer's output: ") + fiReader.errorString());
 
     // Read and written again, the document stays the same.
-    QByteArray again;
-    {
-        QBuffer source;
-        source.setData(fi);
-        source.open(QIODevice::ReadOnly);
-        FastInfosetStreamReader reader(&source);
-        QBuffer target(&again);
-        target.open(QIODevice::WriteOnly);
-        FastInfosetStreamWriter writer(&target);
-        while (!reader.atEnd()) {
-            reader.readNext();
-            writer.writeCurrentToken(reader);
-        }
-        VORLIN_FUZZ_CHECK(!writer.hasError(),
-                QStringLiteral("the writer refused a copy of its own document: ") + writer.errorString());
-    }
-    const QStringList copied = expanded(TokenDump::dumpBytes<FastInfosetStreamReader>(again), true);
+    const TokenCopy::Result again = TokenCopy::copy<FastInfosetStreamReader>(fi);
+    VORLIN_FUZZ_CHECK(!again.writeFailed,
+            QStringLiteral("the writer refused a copy of its own document: ") + again.writeError);
+    const QStringList copied = expanded(TokenDump::dumpBytes<FastInfosetStreamReader>(again.bytes), true);
     const QStringList original = expanded(dump, true);
     VORLIN_FUZZ_CHECK(copied == original, VorlinFuzz::firstDifference(original, copied));
 

@@ -1,4 +1,5 @@
 #include "DocumentScript.h"
+#include "TokenCopy.h"
 #include "TokenDump.h"
 
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
@@ -46,29 +47,6 @@ QByteArray writeXml(DocumentScript &script, bool *failed)
 QStringList readFastInfoset(const QByteArray &bytes)
 {
     return TokenDump::dumpBytes<FastInfosetStreamReader>(bytes);
-}
-
-// Every token of the document, read with Reader, written again as Fast Infoset.
-template<typename Reader>
-QByteArray copyTokens(const QByteArray &bytes, bool *failed, QString *error)
-{
-    QByteArray copy;
-    {
-        QBuffer source;
-        source.setData(bytes);
-        source.open(QIODevice::ReadOnly);
-        Reader reader(&source);
-        QBuffer target(&copy);
-        target.open(QIODevice::WriteOnly);
-        FastInfosetStreamWriter writer(&target);
-        while (!reader.atEnd()) {
-            reader.readNext();
-            writer.writeCurrentToken(reader);
-        }
-        *failed = writer.hasError();
-        *error = writer.errorString();
-    }
-    return copy;
 }
 
 } // namespace
@@ -129,14 +107,15 @@ private slots:
             const QStringList expected = TokenDump::dumpBytes<XmlStreamReader>(xml);
             QVERIFY(expected.contains(QStringLiteral("DTD r.dtd -//V//EN")));
 
-            QString error;
-            const QByteArray fi = copyTokens<QXmlStreamReader>(xml, &failed, &error);
-            QVERIFY2(!failed, qPrintable(error));
-            QCOMPARE(readFastInfoset(fi), expected);
+            const TokenCopy::Result fi = TokenCopy::copy<QXmlStreamReader>(xml);
+            QVERIFY(!fi.readFailed);
+            QVERIFY2(!fi.writeFailed, qPrintable(fi.writeError));
+            QCOMPARE(readFastInfoset(fi.bytes), expected);
 
-            const QByteArray copy = copyTokens<FastInfosetStreamReader>(fi, &failed, &error);
-            QVERIFY2(!failed, qPrintable(error));
-            QCOMPARE(readFastInfoset(copy), expected);
+            const TokenCopy::Result copy = TokenCopy::copy<FastInfosetStreamReader>(fi.bytes);
+            QVERIFY(!copy.readFailed);
+            QVERIFY2(!copy.writeFailed, qPrintable(copy.writeError));
+            QCOMPARE(readFastInfoset(copy.bytes), expected);
         }
     }
 

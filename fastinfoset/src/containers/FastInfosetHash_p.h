@@ -118,7 +118,11 @@ public:
     void prefetch(uint hash) const
     {
 #if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(&m_tags[hash & (m_tags.size() - 1)]);
+        const size_t i = hash & (m_tags.size() - 1);
+        __builtin_prefetch(&m_tags[i]);
+        // While keys are still added, the key's slot is read or written either way.
+        if (m_size < m_slotPrefetchLimit)
+            __builtin_prefetch(&m_table[i], 1);
 #else
         Q_UNUSED(hash);
 #endif
@@ -155,6 +159,7 @@ protected:
     bool m_hasLastHit = false;
     PooledArray<Slot> m_table;
     PooledArray<quint8> m_tags;
+    int m_slotPrefetchLimit = 1048576; // the most keys a vocabulary table holds
     CharacterBlocks m_characters;
     int m_nextIndex = 0;
     int m_totalCharacters = 0;

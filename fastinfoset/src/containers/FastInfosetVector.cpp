@@ -5,6 +5,7 @@
 #include <QtCore/QPair>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <new>
 #ifdef __linux__
@@ -117,7 +118,6 @@ Pool &pool()
 }
 // Enough for the vocabulary of a document of some hundred megabytes; beyond, blocks go back.
 constexpr size_t PoolLimit = size_t(128) << 20;
-constexpr size_t CharacterBlockBytes = size_t(BlockPool::LargeCharacterBlock) * sizeof(QChar);
 } // namespace
 
 void *BlockPool::allocate(size_t bytes)
@@ -153,26 +153,32 @@ void BlockPool::release(void *block, size_t bytes)
     freeFresh(block, bytes);
 }
 
-QString BlockPool::takeCharacters()
+QString BlockPool::takeCharacters(qsizetype size)
 {
+    if (size < PooledCharacterBlock)
+        return QString();
     Pool &p = pool();
     std::lock_guard<std::mutex> lock(p.mutex);
-    if (p.characters.isEmpty())
-        return QString();
-    p.bytes -= CharacterBlockBytes;
-    return p.characters.takeLast();
+    for (qsizetype i = p.characters.size() - 1; i >= 0; --i) {
+        if (p.characters.at(i).size() == size) {
+            p.bytes -= size_t(size) * sizeof(QChar);
+            return p.characters.takeAt(i);
+        }
+    }
+    return QString();
 }
 
 void BlockPool::giveCharacters(QString &block)
 {
     // A block someone still shares is theirs to free.
-    if (block.size() != LargeCharacterBlock || !block.isDetached())
+    const size_t bytes = size_t(block.size()) * sizeof(QChar);
+    if (block.size() < PooledCharacterBlock || !block.isDetached())
         return;
     Pool &p = pool();
     std::lock_guard<std::mutex> lock(p.mutex);
-    if (p.bytes + CharacterBlockBytes <= PoolLimit) {
+    if (p.bytes + bytes <= PoolLimit) {
         p.characters.append(std::move(block));
-        p.bytes += CharacterBlockBytes;
+        p.bytes += bytes;
     }
 }
 
@@ -190,9 +196,7 @@ void CharacterBlocks::addBlock(qsizetype n)
         vln_fiThrow<FastInfosetMiscError>("Maximum number of characters is reached.");
     const qsizetype size
             = std::max<qsizetype>(n, std::clamp<qint64>(m_total, 256, BlockPool::LargeCharacterBlock));
-    QString block;
-    if (size == BlockPool::LargeCharacterBlock)
-        block = BlockPool::takeCharacters();
+    QString block = BlockPool::takeCharacters(size);
     if (block.isNull())
         block.resize(size); // characters left unset: only what is written is ever touched
     m_base = m_at = block.data();
@@ -203,9 +207,20 @@ void CharacterBlocks::addBlock(qsizetype n)
 
 CharacterBlocks::Entry CharacterBlocks::add(QStringView s)
 {
-    QChar *at = reserve(s.size());
-    std::copy(s.begin(), s.end(), at);
-    return take(int(s.size()));
+    const qsizetype n = s.size();
+    char16_t *const to = reinterpret_cast<char16_t *>(reserve(n));
+    const char16_t *const from = s.utf16();
+    // Short keys, the most common, in two overlapping moves of fixed size instead of a call.
+    if (n >= 8 && n <= 16) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 8, from + n - 8, 16);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 4, from + n - 4, 8);
+    } else {
+        std::copy(from, from + n, to);
+    }
+    return take(int(n));
 }
 
 void CharacterBlocks::shareFirst(const CharacterBlocks &other)

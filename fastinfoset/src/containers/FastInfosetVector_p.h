@@ -46,9 +46,12 @@ constexpr size_t HugeBlock = size_t(2) << 20;
 // A block of `bytes` (from the pool when one of that size is kept there), and its return.
 VORLIN_FASTINFOSET_EXPORT void *allocate(size_t bytes);
 VORLIN_FASTINFOSET_EXPORT void release(void *block, size_t bytes);
-// Character blocks of exactly this many characters are kept.
+// The largest character block grown by the document; longer strings get blocks of their own.
 constexpr qsizetype LargeCharacterBlock = qsizetype(1) << 20;
-VORLIN_FASTINFOSET_EXPORT QString takeCharacters();
+// Character blocks from this many characters up are kept, by their size.
+constexpr qsizetype PooledCharacterBlock = qsizetype(1) << 16;
+// A kept block of exactly `size` characters, or a null string.
+VORLIN_FASTINFOSET_EXPORT QString takeCharacters(qsizetype size);
 VORLIN_FASTINFOSET_EXPORT void giveCharacters(QString &block);
 } // namespace BlockPool
 
