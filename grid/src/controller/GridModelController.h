@@ -5,6 +5,8 @@
 #include <QtCore/QList>
 #include <QtCore/QObject>
 
+#include <vector>
+
 #include <VorlinGrid/GridRow.h>
 #include <VorlinGrid/GridTypes.h>
 
@@ -131,6 +133,9 @@ public:
     bool hasMoreSiblings(const GridRow &row) const;
     bool hasChildren(const GridRow &row) const;
     bool validateIndex(const QModelIndex &index) const;
+    // validateIndex for rows 0..count-1 of parent at once: accepted[r] is 0 for a row that is
+    // filtered out; left empty when every row passes.
+    void validateRows(const QModelIndex &parent, int count, std::vector<char> &accepted) const;
     int findRecord(const QModelIndex &index) const;
     QModelIndex recordModelIndex(int record, int column) const;
 

@@ -464,6 +464,25 @@ bool GridModelController::validateIndex(const QModelIndex &index) const
     return true;
 }
 
+void GridModelController::validateRows(const QModelIndex &parent, int count, std::vector<char> &accepted) const
+{
+    const GridModelControllerPrivate *d = vln_d_func();
+    accepted.clear();
+    for (GridFilter *f : {d->relationFilter, d->filter, d->findFilter}) {
+        if (!f->isActive() || !f->condition())
+            continue;
+        if (accepted.empty())
+            accepted.assign(size_t(qMax(0, count)), 1);
+        f->filterRows(parent, count, accepted);
+    }
+    // The row being added stays whatever the filters say.
+    if (d->newRow && !accepted.empty()) {
+        const QModelIndex fresh = d->newRow->modelIndex();
+        if (fresh.isValid() && fresh.parent() == parent && fresh.row() >= 0 && fresh.row() < count)
+            accepted[size_t(fresh.row())] = 1;
+    }
+}
+
 int GridModelController::findRecord(const QModelIndex &index) const { return vln_d_func()->records->findRecord(index); }
 
 QModelIndex GridModelController::recordModelIndex(int record, int column) const

@@ -9,6 +9,8 @@
 #include "controller/GridModelDataBinding.h"
 #include "controller/GridRowMove_p.h"
 
+#include <vector>
+
 VORLIN_BEGIN_NAMESPACE
 
 GridSortProgress::GridSortProgress(GridModelController *c, int records) : controller(c)
@@ -461,11 +463,14 @@ void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last
     m_list.insert(at, n, GridRecordEntry{node, -1});
     int filled = at;
     const bool anyPinned = m_pinned.hasEntries();
+    // The filters decide all rows of the parent in one sweep, reading the model's cells directly.
+    std::vector<char> accepted;
+    if (m_controller)
+        m_controller->validateRows(parent, n, accepted);
     for (int r = 0; r < n; ++r) {
-        const QModelIndex index = m_model->index(r, 0, parent);
-        if (m_controller && !m_controller->validateIndex(index))
+        if (!accepted.empty() && !accepted[size_t(r)])
             continue;
-        if (anyPinned && m_pinned.position(index) != ItemPositionNone)
+        if (anyPinned && m_pinned.position(m_model->index(r, 0, parent)) != ItemPositionNone)
             continue;
         m_list[filled++].row = r;
     }

@@ -160,9 +160,28 @@ bool vln_gridStringToBool(const QString &text)
 
 // ---- the filter
 
+struct GridFilterPlanNode
+{
+    enum Kind { Group, Value, Other };
+    Kind kind = Other;
+    int op = 0;
+    int firstChild = 0;   // into the child list
+    int childCount = 0;
+    GridFilterCondition *condition = nullptr;
+    int column = -1;
+    Qt::ItemDataRole role = Qt::DisplayRole;
+    bool direct = false;   // a plain column: read the model itself
+};
+
 class GridFilterPrivate
 {
 public:
+    QList<GridFilterPlanNode> plan;
+    QList<int> planChildren;
+    QAbstractItemModel *planModel = nullptr;
+    int addPlan(GridFilterCondition *c);
+    bool evaluate(int node, const QModelIndex &parent, int row) const;
+
     QPointer<GridModelController> controller;
     GridFilterGroupCondition *condition = nullptr;
     QString name;
@@ -234,6 +253,101 @@ bool GridFilter::validateIndex(const QModelIndex &index) const
 {
     GridFilterGroupCondition *root = vln_d_func()->condition;
     return root ? root->isTrue(index) : true;
+}
+
+int GridFilterPrivate::addPlan(GridFilterCondition *c)
+{
+    const int at = int(plan.size());
+    plan.append(GridFilterPlanNode());
+    GridFilterPlanNode node;
+    node.condition = c;
+    if (auto *group = dynamic_cast<GridFilterGroupCondition *>(c)) {
+        node.kind = GridFilterPlanNode::Group;
+        node.op = group->groupOperator();
+        QList<int> children;
+        for (int i = 0; i < group->count(); ++i)
+            children.append(addPlan(group->getCondition(i)));
+        node.firstChild = int(planChildren.size());
+        node.childCount = int(children.size());
+        planChildren.append(children);
+    } else if (auto *value = dynamic_cast<GridFilterValueCondition *>(c)) {
+        node.kind = GridFilterPlanNode::Value;
+        node.column = value->modelColumn();
+        node.role = value->modelRole();
+        GridModelController *controller = this->controller.data();
+        GridModelDataBinding *binding = controller ? controller->getDataBinding(node.column) : nullptr;
+        // Lookup columns read through their binding.
+        node.direct = binding && binding->relationMode() != GridModelDataBinding::ModelRelation;
+        if (!binding)
+            node.kind = GridFilterPlanNode::Other;
+    }
+    plan[at] = node;
+    return at;
+}
+
+bool GridFilterPrivate::evaluate(int at, const QModelIndex &parent, int row) const
+{
+    const GridFilterPlanNode &node = plan.at(at);
+    switch (node.kind) {
+    case GridFilterPlanNode::Group: {
+        if (node.childCount == 0)
+            return true;
+        if (node.op != GridFilterCondition::Or && node.op != GridFilterCondition::And
+            && node.op != GridFilterCondition::AndNot)
+            return false;
+        bool result = evaluate(planChildren.at(node.firstChild), parent, row);
+        for (int i = 1; i < node.childCount; ++i) {
+            const bool child = evaluate(planChildren.at(node.firstChild + i), parent, row);
+            result = node.op == GridFilterCondition::Or    ? (result || child)
+                     : node.op == GridFilterCondition::And ? (result && child)
+                                                            : (result && !child);
+        }
+        return result;
+    }
+    case GridFilterPlanNode::Value:
+        if (node.direct) {
+            const QModelIndex cell = planModel->index(row, node.column, parent);
+            return static_cast<const GridFilterValueCondition *>(node.condition)
+                    ->isValueTrue(cell.isValid() ? planModel->data(cell, node.role) : QVariant());
+        }
+        Q_FALLTHROUGH();
+    default:
+        return node.condition->isTrue(planModel->index(row, 0, parent));
+    }
+}
+
+void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<char> &accepted)
+{
+    VORLIN_D(GridFilter);
+    d->plan.clear();
+    d->planChildren.clear();
+    d->planModel = d->controller ? d->controller->model() : nullptr;
+    if (!d->condition || !d->planModel)
+        return;
+    d->addPlan(d->condition);
+    const GridFilterPlanNode &root = d->plan.first();
+    // One condition on a plain column under the root: a tight loop over that column.
+    if (root.kind == GridFilterPlanNode::Group && root.childCount == 1) {
+        const GridFilterPlanNode &only = d->plan.at(d->planChildren.at(root.firstChild));
+        if (only.kind == GridFilterPlanNode::Value && only.direct) {
+            const auto *condition = static_cast<const GridFilterValueCondition *>(only.condition);
+            QAbstractItemModel *model = d->planModel;
+            for (int r = 0; r < count; ++r) {
+                if (!accepted[size_t(r)])
+                    continue;
+                const QModelIndex cell = model->index(r, only.column, parent);
+                accepted[size_t(r)] = condition->isValueTrue(cell.isValid() ? model->data(cell, only.role) : QVariant());
+            }
+            d->plan.clear();
+            return;
+        }
+    }
+    for (int r = 0; r < count; ++r)
+        if (accepted[size_t(r)])
+            accepted[size_t(r)] = d->evaluate(0, parent, r);
+    // The plan points into the tree, which may change before the next sweep.
+    d->plan.clear();
+    d->planChildren.clear();
 }
 
 int GridFilter::conditionCount() const

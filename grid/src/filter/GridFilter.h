@@ -4,6 +4,8 @@
 #include <QtCore/QModelIndex>
 #include <QtCore/QObject>
 
+#include <vector>
+
 #include <VorlinGlobal/VorlinGlobal.h>
 
 QT_BEGIN_NAMESPACE
@@ -64,6 +66,9 @@ public:
 
 private:
     friend class GridModelController;
+    // Row validation of a whole pass: the tree is read once into a plan, then every row of a
+    // plain column is tested on the model's value directly.
+    void filterRows(const QModelIndex &parent, int count, std::vector<char> &accepted);
     friend class GridFilterGroupCondition;
     void setActiveQuietly(bool active);
     void setPresenting(const GridFilterCondition *condition, bool presenting);

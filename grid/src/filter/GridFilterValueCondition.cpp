@@ -81,8 +81,17 @@ static inline size_t valueHash(const QVariant &v) { return qHash(v.toString(), 0
 // the set's hash by text would have it.
 static inline bool sameMember(const QVariant &a, const QVariant &b)
 {
-    if (a.metaType() == b.metaType())
-        return a == b;
+    if (a.metaType() == b.metaType()) {
+        // The common cells, compared without the meta-type dispatch.
+        switch (a.typeId()) {
+        case QMetaType::Int:
+            return *static_cast<const int *>(a.constData()) == *static_cast<const int *>(b.constData());
+        case QMetaType::QString:
+            return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
+        default:
+            return a == b;
+        }
+    }
     return a == b && a.toString() == b.toString();
 }
 
@@ -165,11 +174,11 @@ bool GridFilterValueCondition::isValueTrue(const QVariant &value) const
     case Equal:
         if (d->contains(value))
             return true;
-        return value.toString().isEmpty() && d->hasBlank;
+        return d->hasBlank && value.toString().isEmpty();
     case NotEqual:
         if (d->contains(value))
             return false;
-        return !value.toString().isEmpty() || !d->hasBlank;
+        return !d->hasBlank || !value.toString().isEmpty();
     default:
         break;
     }

@@ -323,12 +323,23 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
                               GridSummaryProgress *progress)
 {
     GridModelController *c = controller.data();
+    QAbstractItemModel *model = c ? c->model() : nullptr;
+    if (!model)
+        return;
     const int column = binding->column();
+    // Plain columns are read from the model directly; lookup columns through their binding.
+    const bool direct = binding->relationMode() != GridModelDataBinding::ModelRelation;
     double sum = acc.value.toDouble();
-    for (int r = first; r <= last && c; ++r) {
+    for (int r = first; r <= last; ++r) {
         QVariant value;
-        if (!binding->getValue(c->recordModelIndex(r, column), acc.role, value))
+        const QModelIndex index = c->recordModelIndex(r, column);
+        if (direct) {
+            if (!index.isValid())
+                continue;
+            value = model->data(index, acc.role);
+        } else if (!binding->getValue(index, acc.role, value)) {
             continue;
+        }
         switch (acc.type) {
         case GridSummary::Sum:
         case GridSummary::Avg: {

@@ -1,0 +1,363 @@
+// The grid's value filters against Qt's filter proxy, footer summaries against a plain loop over
+// the model, and select-all over a million rows and twenty columns, on one flat model of a
+// million rows. Run pinned: taskset -c N bench_gridfilter
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSortFilterProxyModel>
+
+#include <VorlinGrid/GridCellSelectionRange.h>
+#include <VorlinGrid/GridFilter.h>
+#include <VorlinGrid/GridFilterGroupCondition.h>
+#include <VorlinGrid/GridFilterValueCondition.h>
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridModelDataBinding.h>
+#include <VorlinGrid/GridSelection.h>
+#include <VorlinGrid/GridSummary.h>
+#include <VorlinGrid/GridViewInterface.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <random>
+
+using namespace Vorlin;
+
+namespace {
+
+constexpr int kRows = 1000000;
+constexpr int kRounds = 3;
+
+// Columns: 0 distinct ints shuffled, 1 distinct texts shuffled, 2 ints of 1000 values,
+// 3 texts of 1000 values, 4 doubles, 5 ints sorted, 6 ints reversed, 7 ints of 10 values.
+class FlatModel : public QAbstractTableModel
+{
+public:
+    explicit FlatModel(int rows)
+    {
+        QRandomGenerator random(12345);
+        QList<int> perm(rows);
+        for (int i = 0; i < rows; ++i)
+            perm[i] = i;
+        std::shuffle(perm.begin(), perm.end(), std::mt19937(7));
+        ints.resize(rows);
+        texts.resize(rows);
+        groups.resize(rows);
+        groupTexts.resize(rows);
+        doubles.resize(rows);
+        tens.resize(rows);
+        QList<QString> names(1000);
+        for (int i = 0; i < 1000; ++i)
+            names[i] = QStringLiteral("group %1").arg(i * 7919 % 1000, 4, 10, QLatin1Char('0'));
+        for (int i = 0; i < rows; ++i) {
+            ints[i] = perm[i];
+            texts[i] = QStringLiteral("name %1").arg(perm[i] * 2654435761u % 1000003u, 7, 10, QLatin1Char('0'));
+            groups[i] = int(random.bounded(1000));
+            groupTexts[i] = names.at(random.bounded(1000));
+            doubles[i] = random.generateDouble() * 1e6;
+            tens[i] = int(random.bounded(10));
+        }
+    }
+    int rowCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : int(ints.size()); }
+    int columnCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : 8; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QVariant();
+        const int r = index.row();
+        switch (index.column()) {
+        case 0: return ints[r];
+        case 1: return texts[r];
+        case 2: return groups[r];
+        case 3: return groupTexts[r];
+        case 4: return doubles[r];
+        case 5: return r;
+        case 6: return int(ints.size()) - r;
+        default: return tens[r];
+        }
+    }
+    void changeInt(int row, int value)
+    {
+        ints[row] = value;
+        Q_EMIT dataChanged(index(row, 0), index(row, 7));
+    }
+    QList<int> ints;
+    QList<QString> texts;
+    QList<int> groups;
+    QList<QString> groupTexts;
+    QList<double> doubles;
+    QList<int> tens;
+};
+
+class QuietView : public GridViewInterface
+{
+public:
+    void controllerChanging() override { }
+    void controllerChanged(GridModelController::ChangeFlags) override { }
+    void relationConnecting(RelationEventArgs *) override { }
+    void groupExpanding(GridModelGroup *, bool &) override { }
+    void groupExpanded(GridModelGroup *) override { }
+    void groupCollapsing(GridModelGroup *, bool &) override { }
+    void groupCollapsed(GridModelGroup *) override { }
+    void filterActivated() override { }
+    void filterDeactivated() override { }
+    void selectionChanged(GridSelection *, GridSelection *) override { }
+    GridModelDataBinding *getColumnDataBinding(int) const override { return nullptr; }
+    int getFirstColumnIndex() const override { return 0; }
+    QString getColumnCaption(int) const override { return QString(); }
+    QString getColumnText(int, const QVariant &) const override { return QString(); }
+    void modelChanging(bool) override { }
+    void modelChanged() override { }
+    void columnInserted(int) override { }
+    void dataBindingRemoved(GridModelDataBinding *) override { }
+    void headerDataChanged(GridModelDataBinding *, Qt::Orientation, const QVariant &) override { }
+    int keepGroupLevelExpanded() const override { return -1; }
+    bool isDestroying() const override { return false; }
+    bool isTreeGrid() const override { return false; }
+    bool showWaitCursor() const override { return false; }
+};
+
+struct Timing
+{
+    double cold = 0;
+    double best = 1e300;
+};
+
+long statusKb(const char *field)
+{
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+bool resetPeak()
+{
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// The proxy's equivalent of a value condition, as a user would write it.
+class ValueProxy : public QSortFilterProxyModel
+{
+public:
+    int column = 0;
+    int op = -1;   // -1 accepts every row
+    QVariant value;
+    QRegularExpression pattern;
+    void apply(int newOp)
+    {
+        op = newOp;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        if (op < 0)
+            return true;
+        const QVariant cell = sourceModel()->data(sourceModel()->index(row, column, parent), Qt::DisplayRole);
+        if (op == 0)
+            return cell == value;
+        return pattern.match(cell.toString()).hasMatch();
+    }
+};
+
+void setActive(GridModelController &controller, bool active) { controller.filter()->setActive(active); }
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int rounds = 3;
+    std::printf("building a flat model of %d rows x 8 columns...\n", kRows);
+    FlatModel model(kRows);
+    ValueProxy proxy;
+    proxy.setSourceModel(&model);
+    proxy.rowCount();
+    GridModelController controller(new QuietView);
+    controller.setModel(&model);
+
+    struct Case
+    {
+        const char *name;
+        int column;
+        int op;   // 0 Equal, 6 Like
+        QVariant value;
+    };
+    // "profile": only the controller's side of the first case, for a profiler.
+    if (app.arguments().contains(QStringLiteral("profile"))) {
+        auto *root = new GridFilterGroupCondition;
+        root->addValue(2, Qt::DisplayRole, 7, GridFilterCondition::Equal);
+        controller.filter()->setCondition(root, false);
+        for (int i = 0; i < 60; ++i) {
+            setActive(controller, false);
+            QElapsedTimer timer;
+            timer.start();
+            setActive(controller, true);
+            std::printf("%.1f ms\n", timer.nsecsElapsed() / 1e6);
+        }
+        return 0;
+    }
+    const Case cases[] = {
+            {"Equal, distinct ints (1 row)", 0, 0, 123456},
+            {"Equal, ints of 1000 values", 2, 0, 7},
+            {"Equal, ints of 10 values", 7, 0, 3},
+            {"Equal, ints sorted (1 row)", 5, 0, 500000},
+            {"Like 12*4, distinct texts", 1, 6, QStringLiteral("12*4")},
+            {"Like 0?1, texts of 1000 values", 3, 6, QStringLiteral("0?1")},
+            {"Like name, every row matches", 1, 6, QStringLiteral("name")},
+    };
+    std::printf("\nfilter, ms (cold / best of %d)          controller           QSortFilterProxyModel   ratio "
+                "(limit 0.5)\n",
+                rounds);
+    for (const Case &c : cases) {
+        auto *root = new GridFilterGroupCondition;
+        root->addValue(c.column, Qt::DisplayRole, c.value, GridFilterCondition::ValueOperator(c.op));
+        controller.filter()->setCondition(root, false);
+        proxy.column = c.column;
+        proxy.value = c.value;
+        proxy.pattern = QRegularExpression(
+                QRegularExpression::wildcardToRegularExpression(QStringLiteral("*%1*").arg(c.value.toString())),
+                QRegularExpression::CaseInsensitiveOption);
+        Timing ours;
+        Timing theirs;
+        int ourRows = 0;
+        int theirRows = 0;
+        // The sides take turns, each from an unfiltered state.
+        for (int round = 0; round <= rounds; ++round) {
+            setActive(controller, false);
+            QElapsedTimer timer;
+            timer.start();
+            setActive(controller, true);
+            ourRows = controller.getRecordCount();
+            const double a = timer.nsecsElapsed() / 1e6;
+            proxy.apply(-1);
+            proxy.rowCount();
+            timer.restart();
+            proxy.apply(c.op);
+            theirRows = proxy.rowCount();
+            const double b = timer.nsecsElapsed() / 1e6;
+            if (round == 0) {
+                ours.cold = a;
+                theirs.cold = b;
+            } else {
+                ours.best = std::min(ours.best, a);
+                theirs.best = std::min(theirs.best, b);
+            }
+        }
+        std::printf("  %-34s %8.1f / %8.1f   %8.1f / %8.1f      %.2f  rows %d%s\n", c.name, ours.cold, ours.best,
+                    theirs.cold, theirs.best, ours.best / theirs.best, ourRows,
+                    ourRows == theirRows ? "" : "  ROWS DIFFER");
+        setActive(controller, false);
+        proxy.apply(-1);
+    }
+    controller.filter()->setCondition(nullptr, false);
+    proxy.setSourceModel(nullptr);
+
+    // Footer summaries: the four of one column, against the same reads in a plain loop.
+    std::printf("\nfooter summaries over %d rows, ms (cold / best of %d)   controller        plain loop   ratio "
+                "(limit 50 ms)\n",
+                kRows, rounds);
+    struct Column
+    {
+        const char *name;
+        int column;
+    };
+    for (const Column &col : {Column{"doubles", 4}, Column{"distinct ints", 0}, Column{"ints of 10 values", 7}}) {
+        GridSummary *s = controller.summary();
+        GridModelDataBinding *b = controller.getDataBinding(col.column);
+        GridModelDataBinding *others[] = {controller.getDataBinding(5), controller.getDataBinding(6),
+                                          controller.getDataBinding(2)};
+        s->clear();
+        controller.beginUpdate();
+        s->setFooterSetting(b, Qt::DisplayRole, GridSummary::Sum);
+        s->setFooterSetting(others[0], Qt::DisplayRole, GridSummary::Avg);
+        s->setFooterSetting(others[1], Qt::DisplayRole, GridSummary::Min);
+        s->setFooterSetting(others[2], Qt::DisplayRole, GridSummary::Max);
+        controller.endUpdate();
+        Timing ours;
+        Timing loop;
+        double check = 0;
+        for (int round = 0; round <= rounds; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            s->markChanged();
+            s->calculate();
+            const double a = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            double sum = 0;
+            double avg = 0;
+            QVariant mn;
+            QVariant mx;
+            const int cols[] = {col.column, 5, 6, 2};
+            for (int r = 0; r < kRows; ++r)
+                sum += model.data(model.index(r, cols[0]), Qt::DisplayRole).toDouble();
+            for (int r = 0; r < kRows; ++r)
+                avg += model.data(model.index(r, cols[1]), Qt::DisplayRole).toDouble();
+            for (int r = 0; r < kRows; ++r) {
+                const QVariant v = model.data(model.index(r, cols[2]), Qt::DisplayRole);
+                if (!mn.isValid() || QVariant::compare(v, mn) < 0)
+                    mn = v;
+            }
+            for (int r = 0; r < kRows; ++r) {
+                const QVariant v = model.data(model.index(r, cols[3]), Qt::DisplayRole);
+                if (!mx.isValid() || QVariant::compare(v, mx) >= 0)
+                    mx = v;
+            }
+            const double l = timer.nsecsElapsed() / 1e6;
+            check = sum;
+            if (round == 0) {
+                ours.cold = a;
+                loop.cold = l;
+            } else {
+                ours.best = std::min(ours.best, a);
+                loop.best = std::min(loop.best, l);
+            }
+        }
+        const double got = s->getFooterSummaryValue(b).value.toDouble();
+        std::printf("  Sum/Avg/Min/Max, %-18s %8.1f / %8.1f   %8.1f / %8.1f   %.2f%s\n", col.name, ours.cold,
+                    ours.best, loop.cold, loop.best, ours.best / loop.best,
+                    std::abs(got - check) <= 1e-6 * std::abs(check) ? "" : "  SUM DIFFERS");
+    }
+    controller.summary()->clear();
+
+    // Select all of a million rows by twenty view columns, then walk the selected rows and cells.
+    std::printf("\nselect-all, %d rows x 20 columns\n", kRows);
+    const bool reset = resetPeak();
+    const long before = statusKb("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    controller.selectRanges({GridCellSelectionRange(&controller, GridCell(&controller, 0, 0),
+                                                    GridCell(&controller, kRows - 1, 19))},
+                            SelectionClear | SelectionAdd);
+    GridSelection *selection = controller.selection();
+    const double selectMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    qint64 rows = 0;
+    for (selection->toFirst(); !selection->end(); selection->nextRow())
+        rows += selection->row().isValid();
+    const double rowsMs = timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    qint64 cells = 0;
+    for (selection->toFirst(); !selection->end(); selection->next())
+        cells += selection->cell().columnIndex() >= 0;
+    const double cellsMs = timer.nsecsElapsed() / 1e6;
+    const long peak = statusKb("VmHWM:");
+    std::printf("  select %.1f ms, %lld rows walked in %.1f ms, %lld cells in %.1f ms; extra memory %.2f MB "
+                "(limit 10 MB)%s\n",
+                selectMs, rows, rowsMs, cells, cellsMs, (peak - before) / 1024.0,
+                reset ? "" : " (peak not reset: figure too low)");
+    return 0;
+}
