@@ -285,6 +285,14 @@ int main(int argc, char **argv)
     };
     const Shape shapes[] = {{"labels, tabs forwards", false, false}, {"labels, tabs backwards", false, true},
         {"text edits, tabs forwards", true, false}, {"text edits, tabs backwards", true, true}};
+    // "ours" as the second argument: only this library, first shape (for profiling).
+    const bool profile = argc > 2 && QByteArray(argv[2]) == "ours";
+    if (profile) {
+        OurSide ours;
+        const Figures a = measure(ours, false, false, rounds);
+        report("labels, tabs forwards (this library only)", a, a);
+        return 0;
+    }
     for (const Shape &s : shapes) {
         OurSide ours;
         QtSide qt;

@@ -1,6 +1,7 @@
 #ifndef VORLIN_DOCKWIDGETPANEL_H
 #define VORLIN_DOCKWIDGETPANEL_H
 
+#include <QtCore/QPointer>
 #include <QtGui/QIcon>
 #include <QtWidgets/QLayout>
 #include <VorlinDocking/DockPanelBase.h>

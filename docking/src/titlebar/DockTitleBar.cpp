@@ -35,6 +35,7 @@ int DockTitleBarPrivate::effectiveMinHeight(QWidget *w) const
 
 void DockTitleBarPrivate::applyButtonVisibility()
 {
+    m_minimumSizeHint = QSize();
     bool done[3] = {false, false, false};
     const bool wanted[3] = {m_closeVisible, m_autoHideVisible, m_menuVisible};
     for (const Item &item : m_items) {
@@ -274,6 +275,8 @@ QSize DockTitleBar::minimumSizeHint() const
     VORLIN_D(const DockTitleBar);
     if (!parentWidget())
         return QSize(0, 0);
+    if (d->m_minimumSizeHint.isValid())
+        return d->m_minimumSizeHint;
     int w = 0;
     int h = QFontMetrics(parentWidget()->font()).boundingRect(QLatin1Char('X')).height();
     h = qMax(h, 2 * style()->pixelMetric(QStyle::PM_DockWidgetTitleBarButtonMargin, nullptr, this));
@@ -284,7 +287,8 @@ QSize DockTitleBar::minimumSizeHint() const
         if (!item.widget->isHidden())
             w += item.widget->sizeHint().width();
     }
-    return QSize(w, 2 * vln_DPIScaled(2, this) + h);
+    d->m_minimumSizeHint = QSize(w, 2 * vln_DPIScaled(2, this) + h);
+    return d->m_minimumSizeHint;
 }
 
 QSize DockTitleBar::sizeHint() const
@@ -294,8 +298,17 @@ QSize DockTitleBar::sizeHint() const
 
 bool DockTitleBar::event(QEvent *event)
 {
-    if (event->type() == QEvent::StyleChange)
-        vln_d_func()->layoutItems();
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::ParentChange:
+        vln_d_func()->m_minimumSizeHint = QSize();
+        if (event->type() == QEvent::StyleChange)
+            vln_d_func()->layoutItems();
+        break;
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 
@@ -316,6 +329,7 @@ void DockTitleBar::resizeEvent(QResizeEvent *event)
 void DockTitleBar::actionEvent(QActionEvent *event)
 {
     VORLIN_D(DockTitleBar);
+    d->m_minimumSizeHint = QSize();
     QAction *action = event->action();
     if (event->type() == QEvent::ActionAdded) {
         DockTitleBarPrivate::Item item;
@@ -399,10 +413,8 @@ void DockWidgetTitleButton::setPinned(bool pinned)
     update();
 }
 
-void DockWidgetTitleButton::initStyleOption(QStyleOptionToolButton *option) const
+void DockWidgetTitleButton::initBaseOption(QStyleOptionToolButton *option) const
 {
-    if (!option)
-        return;
     option->initFrom(this);
     option->state &= ~QStyle::State_HasFocus;
     option->state |= QStyle::State_AutoRaise;
@@ -428,6 +440,13 @@ void DockWidgetTitleButton::initStyleOption(QStyleOptionToolButton *option) cons
     }
     const int s = int(0.75 * style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this));
     option->iconSize = QSize(s, s);
+}
+
+void DockWidgetTitleButton::initStyleOption(QStyleOptionToolButton *option) const
+{
+    if (!option)
+        return;
+    initBaseOption(option);
     switch (buttonType()) {
     case 0:
         option->icon = style()->standardIcon(QStyle::SP_TitleBarCloseButton, option, this);
@@ -453,11 +472,22 @@ void DockWidgetTitleButton::initStyleOption(QStyleOptionToolButton *option) cons
 
 QSize DockWidgetTitleButton::sizeHint() const
 {
+    if (m_sizeHint.isValid())
+        return m_sizeHint;
     ensurePolished();
+    // The size does not depend on the picture, so no icon is made for it.
     QStyleOptionToolButton opt;
-    initStyleOption(&opt);
+    initBaseOption(&opt);
     const int m = style()->pixelMetric(QStyle::PM_TitleBarButtonIconSize, &opt, this);
-    return style()->sizeFromContents(QStyle::CT_ToolButton, &opt, QSize(m, m), this);
+    m_sizeHint = style()->sizeFromContents(QStyle::CT_ToolButton, &opt, QSize(m, m), this);
+    return m_sizeHint;
+}
+
+void DockWidgetTitleButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        m_sizeHint = QSize();
+    QToolButton::changeEvent(event);
 }
 
 QSize DockWidgetTitleButton::minimumSizeHint() const

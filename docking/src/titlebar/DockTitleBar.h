@@ -78,12 +78,15 @@ public:
     void initStyleOption(QStyleOptionToolButton *option) const override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void initBaseOption(QStyleOptionToolButton *option) const;
     bool m_pinned = false;
+    mutable QSize m_sizeHint;
 };
 
 VORLIN_END_NAMESPACE

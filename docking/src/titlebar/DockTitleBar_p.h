@@ -32,6 +32,8 @@ public:
     bool m_gripShown = false;
     bool m_autoHideVisible = false;
     bool m_menuVisible = false;
+    // Layouts ask for the bar's size many times per pass; it changes only with its items, font and style.
+    mutable QSize m_minimumSizeHint;
 };
 
 VORLIN_END_NAMESPACE
