@@ -62,6 +62,7 @@ private Q_SLOTS:
     void fittingOrder();
     void growthOvershootIsTakenBack();
     void reducedSingleControl();
+    void reducedGroupHandsControlsToPopup();
     void controlsCenteringClearsAlignment();
     void actionRemoval();
 
@@ -391,6 +392,49 @@ void tst_RibbonGroup::reducedSingleControl()
     f.bar.updateLayout();
     QVERIFY(onPage->isReduced());
     QCOMPARE(onPage->sizeHint().width(), 40);
+}
+
+void tst_RibbonGroup::reducedGroupHandsControlsToPopup()
+{
+    FittingFixture f;
+    f.bar.show();
+    RibbonGroup *last = f.groups.last();
+    last->setOptionButtonVisible(true);
+    f.fitTo(130);
+    QVERIFY(last->isReduced());
+    RibbonGroupPrivate *d = last->vln_d_func();
+    // Reduced, the group shows none of its controls or its option button in the ribbon.
+    for (int i = 0; i < last->controlCount(); ++i) {
+        RibbonControl *control = last->controlByIndex(i);
+        QVERIFY2(control->parentWidget() != last || control->isHidden(), qPrintable(control->objectName()));
+    }
+    QVERIFY(d->m_optionButton->parentWidget() != last || d->m_optionButton->isHidden());
+
+    // Opened, the popup holds them, laid out apart, with the option button.
+    d->showPopup();
+    RibbonGroupPopup *popup = d->popup();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(last->controlByIndex(0)->parentWidget(), popup);
+    QCOMPARE(last->controlByIndex(1)->parentWidget(), popup);
+    QVERIFY(last->controlByIndex(0)->isVisible());
+    QVERIFY(last->controlByIndex(1)->isVisible());
+    QVERIFY(!last->controlByIndex(0)->geometry().intersects(last->controlByIndex(1)->geometry()));
+    QVERIFY(popup->rect().contains(last->controlByIndex(1)->geometry()));
+    QCOMPARE(d->m_optionButton->parentWidget(), popup);
+    QVERIFY(d->m_optionButton->isVisible());
+    popup->hide();
+
+    // Given room again, the controls come back into the group and show there.
+    f.fitTo(400);
+    QVERIFY(!last->isReduced());
+    for (int i = 0; i < last->controlCount(); ++i) {
+        RibbonControl *control = last->controlByIndex(i);
+        QCOMPARE(control->parentWidget(), last);
+        QVERIFY(control->isVisible());
+        QVERIFY(last->rect().contains(control->geometry()));
+    }
+    QCOMPARE(d->m_optionButton->parentWidget(), last);
+    QVERIFY(d->m_optionButton->isVisible());
 }
 
 void tst_RibbonGroup::controlsCenteringClearsAlignment()
