@@ -273,9 +273,11 @@ QSize RibbonGroupPrivate::layoutControls(QWidget *host, int x, int y, bool place
         const int size = control->currentSize();
         const bool visible = size != GS::GroupSimplifiedOverflow && isControlVisible(control, size);
         if (place) {
+            const bool lent = size == GS::GroupSimplifiedOverflow && control->parentWidget() != host;
             if (size != GS::GroupSimplifiedOverflow && control->parentWidget() != host)
                 control->setParent(host);
-            if (control->isHidden() == visible)
+            // A control lent to the open overflow menu stays shown there.
+            if (!lent && control->isHidden() == visible)
                 control->setVisible(visible);
         }
         if (!visible)
