@@ -40,6 +40,18 @@ const int Groups = 8;
 const int Wide = 1900;
 const int Narrow = 420;
 
+// What each group holds. Mixed is the 10-control group of the build figures; the other two repeat one
+// kind of button, with the same caption everywhere (Small) or a different one per button (Large).
+enum Shape { Mixed, SmallButtons, LargeButtons };
+const char *shapeName(Shape shape)
+{
+    switch (shape) {
+    case Mixed: return "mixed controls";
+    case SmallButtons: return "10 small buttons, same text";
+    default: return "6 large buttons, distinct text";
+    }
+}
+
 // Counts the style calls that layout makes (metrics, sizes, hints).
 class CountingStyle : public QProxyStyle
 {
@@ -82,7 +94,7 @@ double worst(const std::vector<double> &values)
 
 // -- ours ---------------------------------------------------------------------------------------------------
 
-RibbonMainWindow *buildRibbon(bool batched = true)
+RibbonMainWindow *buildRibbon(bool batched = true, Shape shape = Mixed)
 {
     RibbonMainWindow *window = new RibbonMainWindow;
     window->resize(Wide, 500);
@@ -94,6 +106,16 @@ RibbonMainWindow *buildRibbon(bool batched = true)
         RibbonPage *page = bar->addPage(QStringLiteral("Page %1").arg(p + 1));
         for (int g = 0; g < Groups; ++g) {
             RibbonGroup *group = page->addGroup(QStringLiteral("Group %1").arg(g + 1));
+            if (shape == SmallButtons) {
+                for (int b = 0; b < 10; ++b)
+                    group->addAction(icon(++n), QStringLiteral("Button"), Qt::ToolButtonTextBesideIcon);
+                continue;
+            }
+            if (shape == LargeButtons) {
+                for (int b = 0; b < 6; ++b)
+                    group->addAction(icon(++n), QStringLiteral("Large %1-%2").arg(g).arg(b), Qt::ToolButtonTextUnderIcon);
+                continue;
+            }
             group->addAction(icon(++n), QStringLiteral("Large one"), Qt::ToolButtonTextUnderIcon);
             group->addAction(icon(++n), QStringLiteral("Large two"), Qt::ToolButtonTextUnderIcon);
             for (int s = 0; s < 4; ++s)
@@ -115,7 +137,18 @@ RibbonMainWindow *buildRibbon(bool batched = true)
 
 // -- Qt's own classes ---------------------------------------------------------------------------------------
 
-QMainWindow *buildPeer(QTabWidget **tabsOut)
+QToolButton *peerButton(int n, const QString &text, bool large)
+{
+    QToolButton *button = new QToolButton;
+    button->setIcon(icon(n));
+    if (large)
+        button->setIconSize(QSize(32, 32));
+    button->setText(text);
+    button->setToolButtonStyle(large ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+    return button;
+}
+
+QMainWindow *buildPeer(QTabWidget **tabsOut, Shape shape = Mixed)
 {
     QMainWindow *window = new QMainWindow;
     window->resize(Wide, 500);
@@ -127,6 +160,22 @@ QMainWindow *buildPeer(QTabWidget **tabsOut)
         for (int g = 0; g < Groups; ++g) {
             QGroupBox *group = new QGroupBox(QStringLiteral("Group %1").arg(g + 1));
             QHBoxLayout *columns = new QHBoxLayout(group);
+            row->addWidget(group);
+            if (shape == SmallButtons) {
+                // Three rows of small buttons, as the ribbon stacks them.
+                for (int c = 0; c < 4; ++c) {
+                    QVBoxLayout *column = new QVBoxLayout;
+                    for (int b = 0; b < 3 && c * 3 + b < 10; ++b)
+                        column->addWidget(peerButton(++n, QStringLiteral("Button"), false));
+                    columns->addLayout(column);
+                }
+                continue;
+            }
+            if (shape == LargeButtons) {
+                for (int b = 0; b < 6; ++b)
+                    columns->addWidget(peerButton(++n, QStringLiteral("Large %1-%2").arg(g).arg(b), true));
+                continue;
+            }
             for (int l = 0; l < 2; ++l) {
                 QToolButton *button = new QToolButton;
                 button->setIcon(icon(++n));
@@ -152,7 +201,6 @@ QMainWindow *buildPeer(QTabWidget **tabsOut)
             editors->addWidget(new QCheckBox(QStringLiteral("Check")));
             editors->addWidget(new QSpinBox);
             columns->addLayout(editors);
-            row->addWidget(group);
         }
         tabs->addTab(page, QStringLiteral("Page %1").arg(p + 1));
     }
@@ -241,52 +289,6 @@ int main(int argc, char *argv[])
         }
     }
 
-    // Reduce and re-expand; round 0 warms up. The sides alternate which goes first.
-    std::vector<double> reduceOurs, expandOurs, reducePeer, expandPeer;
-    long callsReduce = 0;
-    long callsExpand = 0;
-    double coldReduce = 0, coldReducePeer = 0;
-    for (int r = 0; r <= rounds; ++r) {
-        for (int side = 0; side < 2; ++side) {
-            if ((side + r) % 2 == 0) {
-                style->calls = 0;
-                timer.start();
-                window->resize(Narrow, 500);
-                QApplication::processEvents();
-                const double reduce = timer.nsecsElapsed() / 1e6;
-                const long calls = style->calls;
-                style->calls = 0;
-                timer.start();
-                window->resize(Wide, 500);
-                QApplication::processEvents();
-                const double expand = timer.nsecsElapsed() / 1e6;
-                if (r == 0) {
-                    coldReduce = reduce;
-                } else {
-                    reduceOurs.push_back(reduce);
-                    expandOurs.push_back(expand);
-                    callsReduce = calls;
-                    callsExpand = style->calls;
-                }
-            } else {
-                timer.start();
-                peer->resize(Narrow, 500);
-                QApplication::processEvents();
-                const double reduce = timer.nsecsElapsed() / 1e6;
-                timer.start();
-                peer->resize(Wide, 500);
-                QApplication::processEvents();
-                const double expand = timer.nsecsElapsed() / 1e6;
-                if (r == 0) {
-                    coldReducePeer = reduce;
-                } else {
-                    reducePeer.push_back(reduce);
-                    expandPeer.push_back(expand);
-                }
-            }
-        }
-    }
-
     style->calls = 0;
     timer.start();
     bar->updateLayout();
@@ -294,17 +296,60 @@ int main(int argc, char *argv[])
     const long callsRelayout = style->calls;
 
     std::printf("%d pages x %d groups x 10 controls; best of %d rounds after a warm-up\n", Pages, Groups, rounds);
-    std::printf("cold: build batched %.2f ms, unbatched %.2f ms, Qt widgets %.2f ms; reducing resize %.2f ms, "
-                "Qt widgets %.2f ms\n",
-                coldBatched, coldUnbatched, coldPlain, coldReduce, coldReducePeer);
+    std::printf("cold: build batched %.2f ms, unbatched %.2f ms, Qt widgets %.2f ms\n", coldBatched, coldUnbatched,
+                coldPlain);
     report("build, batched", batched, "Qt widgets", plain);
     report("build, unbatched", unbatched, "ribbon batched", batched);
     report("page switch", switchOurs, "Qt widgets", switchPeer);
-    report("resize reducing every group", reduceOurs, "Qt widgets", reducePeer);
-    report("resize re-expanding every group", expandOurs, "Qt widgets", expandPeer);
-    std::printf("%-34s %9.2f ms\n", "relayout at the same width", relayout);
-    std::printf("style calls: reducing resize %ld, re-expanding resize %ld, plain relayout %ld\n", callsReduce,
-                callsExpand, callsRelayout);
+    std::printf("%-34s %9.2f ms, %ld style calls\n", "relayout at the same width", relayout, callsRelayout);
+
+    // Reduce and re-expand, per group shape; round 0 warms up. The sides alternate which goes first.
+    for (Shape shape : {Mixed, SmallButtons, LargeButtons}) {
+        RibbonMainWindow *shaped = shape == Mixed ? window : buildRibbon(true, shape);
+        QTabWidget *shapedTabs = nullptr;
+        QMainWindow *shapedPeer = shape == Mixed ? peer : buildPeer(&shapedTabs, shape);
+        std::vector<double> reduceOurs, expandOurs, reducePeer, expandPeer;
+        long callsReduce = 0;
+        long callsExpand = 0;
+        double coldReduce = 0, coldReducePeer = 0;
+        for (int r = 0; r <= rounds; ++r) {
+            for (int side = 0; side < 2; ++side) {
+                const bool ours = (side + r) % 2 == 0;
+                QWidget *target = ours ? static_cast<QWidget *>(shaped) : static_cast<QWidget *>(shapedPeer);
+                style->calls = 0;
+                timer.start();
+                target->resize(Narrow, 500);
+                QApplication::processEvents();
+                const double reduce = timer.nsecsElapsed() / 1e6;
+                const long calls = style->calls;
+                style->calls = 0;
+                timer.start();
+                target->resize(Wide, 500);
+                QApplication::processEvents();
+                const double expand = timer.nsecsElapsed() / 1e6;
+                if (r == 0) {
+                    (ours ? coldReduce : coldReducePeer) = reduce;
+                } else if (ours) {
+                    reduceOurs.push_back(reduce);
+                    expandOurs.push_back(expand);
+                    callsReduce = calls;
+                    callsExpand = style->calls;
+                } else {
+                    reducePeer.push_back(reduce);
+                    expandPeer.push_back(expand);
+                }
+            }
+        }
+        std::printf("-- %s: cold reducing resize %.2f ms, Qt widgets %.2f ms\n", shapeName(shape), coldReduce,
+                    coldReducePeer);
+        report("resize reducing every group", reduceOurs, "Qt widgets", reducePeer);
+        report("resize re-expanding every group", expandOurs, "Qt widgets", expandPeer);
+        std::printf("style calls: reducing resize %ld, re-expanding resize %ld\n", callsReduce, callsExpand);
+        if (shape != Mixed) {
+            delete shaped;
+            delete shapedPeer;
+        }
+    }
     delete window;
     delete peer;
     return 0;

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void fittingOrder();
     void growthOvershootIsTakenBack();
     void reducedSingleControl();
+    void reducedGroupHandsControlsToPopup();
     void controlsCenteringClearsAlignment();
     void actionRemoval();
 
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void popupClampedToScreen();
     void popupsTakeTheRibbonFont();
     void overflowMenuDropsEmptySections();
+    void overflowMenuEmbedsWidgetsInside();
     void deletedGroupLeavesPage();
     void destructorDeletesControls();
     void deletedPartsOfGroup_data();
@@ -393,6 +395,49 @@ void tst_RibbonGroup::reducedSingleControl()
     QCOMPARE(onPage->sizeHint().width(), 40);
 }
 
+void tst_RibbonGroup::reducedGroupHandsControlsToPopup()
+{
+    FittingFixture f;
+    f.bar.show();
+    RibbonGroup *last = f.groups.last();
+    last->setOptionButtonVisible(true);
+    f.fitTo(130);
+    QVERIFY(last->isReduced());
+    RibbonGroupPrivate *d = last->vln_d_func();
+    // Reduced, the group shows none of its controls or its option button in the ribbon.
+    for (int i = 0; i < last->controlCount(); ++i) {
+        RibbonControl *control = last->controlByIndex(i);
+        QVERIFY2(control->parentWidget() != last || control->isHidden(), qPrintable(control->objectName()));
+    }
+    QVERIFY(d->m_optionButton->parentWidget() != last || d->m_optionButton->isHidden());
+
+    // Opened, the popup holds them, laid out apart, with the option button.
+    d->showPopup();
+    RibbonGroupPopup *popup = d->popup();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(last->controlByIndex(0)->parentWidget(), popup);
+    QCOMPARE(last->controlByIndex(1)->parentWidget(), popup);
+    QVERIFY(last->controlByIndex(0)->isVisible());
+    QVERIFY(last->controlByIndex(1)->isVisible());
+    QVERIFY(!last->controlByIndex(0)->geometry().intersects(last->controlByIndex(1)->geometry()));
+    QVERIFY(popup->rect().contains(last->controlByIndex(1)->geometry()));
+    QCOMPARE(d->m_optionButton->parentWidget(), popup);
+    QVERIFY(d->m_optionButton->isVisible());
+    popup->hide();
+
+    // Given room again, the controls come back into the group and show there.
+    f.fitTo(400);
+    QVERIFY(!last->isReduced());
+    for (int i = 0; i < last->controlCount(); ++i) {
+        RibbonControl *control = last->controlByIndex(i);
+        QCOMPARE(control->parentWidget(), last);
+        QVERIFY(control->isVisible());
+        QVERIFY(last->rect().contains(control->geometry()));
+    }
+    QCOMPARE(d->m_optionButton->parentWidget(), last);
+    QVERIFY(d->m_optionButton->isVisible());
+}
+
 void tst_RibbonGroup::controlsCenteringClearsAlignment()
 {
     RibbonGroup group;
@@ -502,6 +547,42 @@ void tst_RibbonGroup::overflowMenuDropsEmptySections()
     QVERIFY(entries.at(0)->isSeparator());
     QCOMPARE(entries.at(0)->text(), QStringLiteral("Moved"));
     QCOMPARE(entries.at(1), action);
+}
+
+void tst_RibbonGroup::overflowMenuEmbedsWidgetsInside()
+{
+    PageFixture f;
+    f.bar.show();
+    RibbonGroup *group = f.addGroup(QStringLiteral("Font"));
+    auto *combo = new RibbonComboBoxControl;
+    combo->widget()->addItems({QStringLiteral("Calibri"), QStringLiteral("A rather long font name")});
+    group->addControl(combo);
+    auto *check = new RibbonCheckBoxControl(QStringLiteral("Bold"));
+    group->addControl(check);
+    f.bar.setSimplifiedMode(true);
+    f.bar.resize(40, 200);
+    f.bar.updateLayout();
+    QCOMPARE(int(combo->currentSize()), int(GS::GroupSimplifiedOverflow));
+    QCOMPARE(int(check->currentSize()), int(GS::GroupSimplifiedOverflow));
+
+    RibbonOverflowMenu &menu = *f.page->vln_d_func()->m_overflowMenu;
+    menu.fillMenu();
+    menu.popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    // A relayout of the bar while the menu is open leaves the lent controls where they are.
+    f.bar.updateLayout();
+    QCoreApplication::processEvents();
+    QVERIFY(!menu.grab().isNull());
+    // Each embedded control keeps clear of the menu's left and right edges and shows whole.
+    for (RibbonControl *control : {static_cast<RibbonControl *>(combo), static_cast<RibbonControl *>(check)}) {
+        QCOMPARE(control->window(), static_cast<QWidget *>(&menu));
+        QVERIFY(control->isVisible());
+        const QRect inMenu(control->mapTo(&menu, QPoint(0, 0)), control->size());
+        QVERIFY2(inMenu.left() >= 4, qPrintable(QString::number(inMenu.left())));
+        QVERIFY2(inMenu.right() <= menu.width() - 1 - 4, qPrintable(QString::number(inMenu.right())));
+        QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
+    }
+    menu.hide();
 }
 
 void tst_RibbonGroup::deletedGroupLeavesPage()

@@ -17,6 +17,8 @@
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinRibbon/OfficePopupMenu.h>
 
+#include "controls/RibbonWidgetControl.h"
+
 VORLIN_BEGIN_NAMESPACE
 
 // Width or height of count cells plus extra; column and row counts come from the application unchecked,
@@ -885,7 +887,8 @@ void RibbonGallery::paintEvent(QPaintEvent *event)
     const bool enabled = isEnabled();
     // A gallery in the ribbon scrolls by whole rows; a row its height cuts off is not shown in part.
     const QRect items = getItemsRect();
-    const int lastBottom = d->popupMenu ? items.bottom() : INT_MAX;
+    const bool inRibbon = d->popupMenu || qobject_cast<RibbonGalleryControl *>(parentWidget());
+    const int lastBottom = inRibbon ? items.bottom() : INT_MAX;
     for (int i = 0; i < d->layout.size(); ++i) {
         const RibbonGalleryPrivate::Entry &entry = d->layout.at(i);
         if (entry.rect.isEmpty())

@@ -227,27 +227,14 @@ bool RibbonGroupPrivate::isControlVisible(RibbonControl *control, int size) cons
     return !action || action->isVisible();
 }
 
-QSize RibbonGroupPrivate::layoutControls(QWidget *host, int x, int y)
+// The sizes the controls allow and whether any of them waits in the overflow menu; cheap, no measuring.
+void RibbonGroupPrivate::scanControls()
 {
-    VORLIN_Q(RibbonGroup);
-    RibbonBar *bar = q->ribbonBar();
-    if (!bar)
-        return QSize(-1, -1);
-
-    m_hasOverflow = false;
-    const GS::GroupSizes allowed = m_sizeDefinition;
-    int mask = GS::GroupLarge | GS::GroupSimplified;
-    const int rows = bar->rowItemCount();
-    const int rowHeight = bar->rowItemHeight();
-    sortedControls(m_sorted);
-    RibbonControl *last = m_sorted.isEmpty() ? nullptr : m_sorted.last();
-    m_column.clear();
-    m_columnSizes.clear();
-
     static const int sizes[] = {GS::GroupLarge, GS::GroupMedium, GS::GroupSmall,
                                 GS::GroupPopup, GS::GroupSimplified, GS::GroupSimplifiedOverflow};
-    for (RibbonControl *control : std::as_const(m_sorted)) {
-        RibbonControlPrivate *cd = control->vln_d_func();
+    int mask = GS::GroupLarge | GS::GroupSimplified;
+    m_hasOverflow = false;
+    for (RibbonControl *control : std::as_const(m_controls)) {
         for (int size : sizes) {
             if (isControlVisible(control, size))
                 mask |= size;
@@ -256,20 +243,43 @@ QSize RibbonGroupPrivate::layoutControls(QWidget *host, int x, int y)
         if (size == GS::GroupSimplifiedOverflow) {
             m_hasOverflow = true;
         } else if (!m_hasOverflow && size == GS::GroupSimplified) {
-            if (cd->kind == RibbonControlPrivate::ToolBarKind)
+            if (control->vln_d_func()->kind == RibbonControlPrivate::ToolBarKind)
                 m_hasOverflow = !static_cast<RibbonToolBarControl *>(control)->isOverflowMenuIsEmpty();
             if (!m_hasOverflow && !control->sizeDefinition(GS::GroupSimplified)->isVisible()
                 && control->sizeDefinition(GS::GroupSimplifiedOverflow)->isVisible())
                 m_hasOverflow = true;
         }
-        bool visible = isControlVisible(control, size);
-        if (size == GS::GroupSimplifiedOverflow) {
-            visible = false;
-        } else if (control->parentWidget() != host) {
-            control->setParent(host);
+    }
+    m_allowedSizes = m_sizeDefinition & GS::GroupSizes(mask);
+}
+
+QSize RibbonGroupPrivate::layoutControls(QWidget *host, int x, int y, bool place)
+{
+    VORLIN_Q(RibbonGroup);
+    RibbonBar *bar = q->ribbonBar();
+    if (!bar)
+        return QSize(-1, -1);
+
+    scanControls();
+    const int rows = bar->rowItemCount();
+    const int rowHeight = bar->rowItemHeight();
+    sortedControls(m_sorted);
+    RibbonControl *last = m_sorted.isEmpty() ? nullptr : m_sorted.last();
+    m_column.clear();
+    m_columnSizes.clear();
+
+    for (RibbonControl *control : std::as_const(m_sorted)) {
+        RibbonControlPrivate *cd = control->vln_d_func();
+        const int size = control->currentSize();
+        const bool visible = size != GS::GroupSimplifiedOverflow && isControlVisible(control, size);
+        if (place) {
+            const bool lent = size == GS::GroupSimplifiedOverflow && control->parentWidget() != host;
+            if (size != GS::GroupSimplifiedOverflow && control->parentWidget() != host)
+                control->setParent(host);
+            // A control lent to the open overflow menu stays shown there.
+            if (!lent && control->isHidden() == visible)
+                control->setVisible(visible);
         }
-        if (control->isHidden() == visible)
-            control->setVisible(visible);
         if (!visible)
             continue;
 
@@ -279,49 +289,49 @@ QSize RibbonGroupPrivate::layoutControls(QWidget *host, int x, int y)
             m_column.append(control);
             m_columnSizes.append(hint);
             if (m_column.size() == rows) {
-                x += layoutColumn(m_column, x, y, rowHeight, rows, host);
+                x += layoutColumn(m_column, x, y, rowHeight, rows, place);
                 if (control != last)
                     x += m_spacing;
             }
         } else {
             if (!m_column.isEmpty())
-                x += layoutColumn(m_column, x, y, rowHeight, rows, host);
-            const int height = hint.height() > rows * rowHeight ? rows * rowHeight : qMax(hint.height(), rowHeight);
-            control->setGeometry(x, y, hint.width(), height);
+                x += layoutColumn(m_column, x, y, rowHeight, rows, place);
+            if (place) {
+                const int height = hint.height() > rows * rowHeight ? rows * rowHeight : qMax(hint.height(), rowHeight);
+                control->setGeometry(x, y, hint.width(), height);
+            }
             x += hint.width();
             if (control != last)
                 x += m_spacing;
         }
     }
     if (!m_column.isEmpty())
-        x += layoutColumn(m_column, x, y, rowHeight, rows, host);
-
-    m_allowedSizes = allowed & GS::GroupSizes(mask);
+        x += layoutColumn(m_column, x, y, rowHeight, rows, place);
     return QSize(x, rows * rowHeight);
 }
 
-int RibbonGroupPrivate::layoutColumn(QList<RibbonControl *> &column, int x, int y, int rowHeight, int rows,
-                                     QWidget *)
+int RibbonGroupPrivate::layoutColumn(QList<RibbonControl *> &column, int x, int y, int rowHeight, int rows, bool place)
 {
     VORLIN_Q(RibbonGroup);
     const int n = column.size();
-    int offset = 0;
-    if (m_contentAlignment & Qt::AlignVCenter)
-        offset = int((rows - n) * rowHeight * 0.5);
-    else if (m_contentAlignment & Qt::AlignBottom)
-        offset = (rows - n) * rowHeight;
-
     int columnWidth = 0;
     for (const QSize &size : std::as_const(m_columnSizes))
         columnWidth = qMax(columnWidth, size.width());
 
-    for (int i = 0; i < n; ++i) {
-        RibbonControl *control = column.at(i);
-        const QSize own = m_columnSizes.at(i);
-        const QRect cell(x, y + offset + i * rowHeight, columnWidth, rowHeight);
-        const bool stretch = control->sizeDefinition(control->currentSize())->isStretchable();
-        const QSize size(stretch ? columnWidth : own.width(), qMin(own.height(), rowHeight));
-        control->setGeometry(QStyle::alignedRect(q->layoutDirection(), m_controlsAlignment, size, cell));
+    if (place) {
+        int offset = 0;
+        if (m_contentAlignment & Qt::AlignVCenter)
+            offset = int((rows - n) * rowHeight * 0.5);
+        else if (m_contentAlignment & Qt::AlignBottom)
+            offset = (rows - n) * rowHeight;
+        for (int i = 0; i < n; ++i) {
+            RibbonControl *control = column.at(i);
+            const QSize own = m_columnSizes.at(i);
+            const QRect cell(x, y + offset + i * rowHeight, columnWidth, rowHeight);
+            const bool stretch = control->sizeDefinition(control->currentSize())->isStretchable();
+            const QSize size(stretch ? columnWidth : own.width(), qMin(own.height(), rowHeight));
+            control->setGeometry(QStyle::alignedRect(q->layoutDirection(), m_controlsAlignment, size, cell));
+        }
     }
     column.clear();
     m_columnSizes.clear();
@@ -351,7 +361,7 @@ QWidget *RibbonGroupPrivate::controlsHost()
     return q;
 }
 
-QSize RibbonGroupPrivate::calculateSizeHint()
+QSize RibbonGroupPrivate::calculateSizeHint(bool place)
 {
     VORLIN_Q(RibbonGroup);
     RibbonBar *bar = q->ribbonBar();
@@ -374,7 +384,7 @@ QSize RibbonGroupPrivate::calculateSizeHint()
         height += layout.top() + layout.bottom();
         start = QPoint(layout.left() + group.left(), layout.top() + group.top());
     }
-    const QSize end = layoutControls(controlsHost(), start.x(), start.y());
+    const QSize end = layoutControls(controlsHost(), start.x(), start.y(), place);
     // The control block is as tall as its rows; the start offset is a margin, not part of it.
     m_contentSize = QSize(end.width() - start.x(), rows * rowHeight);
 
@@ -411,7 +421,7 @@ QSize RibbonGroupPrivate::calculateSizeHint()
     return QSize(width, height + bd->m_groupTitleHeight);
 }
 
-void RibbonGroupPrivate::updateOptionButtonLayout(QWidget *host)
+void RibbonGroupPrivate::updateOptionButtonLayout(QWidget *host, const QSize &hostSize)
 {
     VORLIN_Q(RibbonGroup);
     if (m_optionButton->parentWidget() != host)
@@ -425,7 +435,7 @@ void RibbonGroupPrivate::updateOptionButtonLayout(QWidget *host)
     initStyleOption(&option);
     QRect r = option.rect;
     if (host != q)
-        r = QRect(r.topLeft(), host->sizeHint());
+        r = QRect(r.topLeft(), hostSize.isValid() ? hostSize : host->sizeHint());
     const QSize size = m_optionButton->sizeHint();
     RibbonBar *bar = q->ribbonBar();
     int top;
@@ -448,8 +458,38 @@ RibbonGroupPopup *RibbonGroupPrivate::popup()
 void RibbonGroupPrivate::showPopup()
 {
     VORLIN_Q(RibbonGroup);
-    popup()->showAt(q->mapToGlobal(QPoint(0, q->height() - 1)));
+    RibbonGroupPopup *popup = this->popup();
+    updateOptionButtonLayout(popup, popup->sizeHint());
+    popup->showAt(q->mapToGlobal(QPoint(0, q->height() - 1)));
     q->update();
+}
+
+void RibbonGroupPrivate::placeControls(QWidget *host, const QSize &hostSize)
+{
+    VORLIN_Q(RibbonGroup);
+    RibbonBar *bar = q->ribbonBar();
+    if (!bar)
+        return;
+    const RibbonBarPrivate *bd = bar->vln_d_func();
+    QRect frame = QRect(QPoint(0, 0), hostSize).marginsRemoved(bd->m_groupMargins);
+    frame.setBottom(frame.bottom() - bd->m_groupTitleHeight);
+    const QRect block = QStyle::alignedRect(Qt::LeftToRight, m_controlsAlignment, m_contentSize, frame);
+    layoutControls(host, block.left(), block.top());
+    updateOptionButtonLayout(host, hostSize);
+}
+
+// Moving widgets into another window walks that window's whole focus chain, so a group that only
+// changes size while the window is resized keeps its controls and hides them.
+void RibbonGroupPrivate::parkControls()
+{
+    VORLIN_Q(RibbonGroup);
+    scanControls();
+    for (RibbonControl *control : std::as_const(m_controls)) {
+        if (control->parentWidget() == q && !control->isHidden())
+            control->hide();
+    }
+    if (m_optionButton->parentWidget() == q && !m_optionButton->isHidden())
+        m_optionButton->hide();
 }
 
 // -- RibbonGroup -------------------------------------------------------------------------------------------
@@ -877,14 +917,27 @@ RibbonControl *RibbonGroup::controlByWidget(QWidget *widget) const
     return nullptr;
 }
 
+// Measures only; the page places the controls once the fitting is done.
 QSize RibbonGroup::sizeHint() const
 {
     RibbonGroupPrivate *d = const_cast<RibbonGroupPrivate *>(vln_d_func());
-    QSize size = d->calculateSizeHint();
-    if (isReduced() && ribbonBar()) {
+    QSize size;
+    RibbonBar *bar = ribbonBar();
+    if (isReduced() && bar) {
+        // One button wide: the controls are measured when the popup shows them.
+        RibbonBarPrivate *bd = bar->vln_d_func();
+        bd->measureMetrics();
+        d->scanControls();
+        const QMargins group = bd->m_groupMargins;
+        const QMargins layout = bd->m_layoutMargins;
+        const int height = bar->rowItemCount() * bar->rowItemHeight() + group.top() + group.bottom() + layout.top()
+            + layout.bottom() + bd->m_groupTitleHeight;
         RibbonGroupStyleOption option;
         d->initStyleOption(&option);
-        size.setWidth(style()->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonReducedGroupWidth), &option, this));
+        size = QSize(style()->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonReducedGroupWidth), &option, this),
+                     height);
+    } else {
+        size = d->calculateSizeHint(false);
     }
     d->m_lastWidth = size.width();
     d->m_lastHint = size;

@@ -280,6 +280,48 @@ void RibbonOverflowMenu::fillMenu()
     }
 }
 
+void RibbonOverflowMenu::updateLayout()
+{
+    PopupMenu::updateLayout();
+    insetHostedControls();
+}
+
+bool RibbonOverflowMenu::event(QEvent *event)
+{
+    const bool result = PopupMenu::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Resize:
+    case QEvent::LayoutRequest:
+    case QEvent::ActionAdded:
+    case QEvent::ActionChanged:
+        insetHostedControls();
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+void RibbonOverflowMenu::insetHostedControls()
+{
+    const int gap = vln_DPIScaled(4, this) + style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, this);
+    const QList<QAction *> list = actions();
+    for (QAction *action : list) {
+        RibbonOverflowAction *entry = qobject_cast<RibbonOverflowAction *>(action);
+        QWidget *control = entry ? entry->control() : nullptr;
+        QWidget *host = control ? control->parentWidget() : nullptr;
+        if (!host || host == this || control->isWindow())
+            continue;
+        // The row the menu gave the control, at most as wide as the visible part of its host.
+        const QRect given = control->geometry();
+        const int width = qMin(given.width(), host->width() - given.left()) - 2 * gap;
+        if (width <= 0 || given.left() >= gap)
+            continue;
+        control->setGeometry(QRect(given.left() + gap, given.top(), width, given.height()));
+    }
+}
+
 RibbonOverflowMenuButton::RibbonOverflowMenuButton(QWidget *parent)
     : RibbonButton(parent)
 {

@@ -99,8 +99,15 @@ public:
     bool isEmptyGroups() const { return m_groups.isEmpty(); }
     const QList<RibbonGroup *> &groups() const { return m_groups; }
     void fillMenu();
+    void updateLayout() override;
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
+    // The menu gives a hosted control the whole item row, frame edge to frame edge; it keeps clear of both.
+    void insetHostedControls();
+
     QList<RibbonGroup *> m_groups;
 };
 
@@ -121,6 +128,7 @@ class VORLIN_RIBBON_EXPORT RibbonOverflowAction : public QWidgetAction
     Q_OBJECT
 public:
     RibbonOverflowAction(QWidget *control, QObject *parent);
+    QWidget *control() const { return m_control; }
 
 protected:
     QWidget *createWidget(QWidget *parent) override;

@@ -45,13 +45,20 @@ public:
     // Layout and measurement
     void sortedControls(QList<RibbonControl *> &out) const;
     bool isControlVisible(RibbonControl *control, int size) const;
-    QSize layoutControls(QWidget *host, int x, int y);
-    int layoutColumn(QList<RibbonControl *> &column, int x, int y, int rowHeight, int rows, QWidget *host);
-    QSize calculateSizeHint();
+    // With place false the controls are measured only: nothing is moved, shown, hidden or re-parented.
+    QSize layoutControls(QWidget *host, int x, int y, bool place = true);
+    int layoutColumn(QList<RibbonControl *> &column, int x, int y, int rowHeight, int rows, bool place);
+    QSize calculateSizeHint(bool place = true);
+    void scanControls();
     int minimumWidth(int size) const;
     QWidget *controlsHost();
-    void updateOptionButtonLayout(QWidget *host);
+    // hostSize: the popup's size when the host is the popup (measured by the caller), else unused.
+    void updateOptionButtonLayout(QWidget *host, const QSize &hostSize = QSize());
     QSize contentSize() const { return m_contentSize; }
+    // Places the measured controls in the host of that size (the group, or the popup of a reduced group).
+    void placeControls(QWidget *host, const QSize &hostSize);
+    // A reduced group's controls go to its popup when it opens; until then those still in the group are hidden.
+    void parkControls();
     bool hasOverflow() const { return m_hasOverflow; }
 
     void showPopup();

@@ -185,14 +185,10 @@ void RibbonPagePrivate::updateLayout(bool updateScroll_)
 {
     VORLIN_Q(RibbonPage);
     QMargins layout;
-    QMargins groupMargins;
-    int titleHeight = 0;
     if (m_bar) {
         RibbonBarPrivate *bd = m_bar->vln_d_func();
         bd->measureMetrics();
         layout = bd->m_layoutMargins;
-        groupMargins = bd->m_groupMargins;
-        titleHeight = bd->m_groupTitleHeight;
     }
 
     const int available = q->width() - layout.left() - layout.right();
@@ -214,18 +210,17 @@ void RibbonPagePrivate::updateLayout(bool updateScroll_)
         QWidget *host = gd->controlsHost();
         // Every group was measured by the fitting above, in the size it has now.
         const QSize hint = gd->m_lastHint.isValid() ? gd->m_lastHint : group->sizeHint();
-        const QSize content = gd->contentSize();
         QRect rect(QPoint(x - m_scrollOffset, layout.top()), QPoint(x - m_scrollOffset + hint.width() - 1,
                                                                      q->height() - 1 - layout.bottom()));
         group->setGeometry(QStyle::visualRect(q->layoutDirection(), q->rect(), rect));
         x += hint.width();
 
-        QRect frame = group->isReduced() ? QRect(QPoint(0, 0), host->sizeHint()) : QRect(QPoint(0, 0), hint);
-        frame = frame.marginsRemoved(groupMargins);
-        frame.setBottom(frame.bottom() - titleHeight);
-        const QRect block = QStyle::alignedRect(Qt::LeftToRight, gd->m_controlsAlignment, content, frame);
-        gd->layoutControls(host, block.left(), block.top());
-        gd->updateOptionButtonLayout(host);
+        if (host == group)
+            gd->placeControls(host, hint);
+        else if (host->isVisible())
+            gd->placeControls(host, host->sizeHint()); // an open popup follows at once
+        else
+            gd->parkControls();
         if (gd->hasOverflow())
             m_overflowMenu->addGroup(group);
     }

@@ -360,15 +360,19 @@ bool CommonStylePrivate::drawToggleSwitch(const QStyleOption *option, QPainter *
         painter->setPen(color);
         QFont font = painter->font();
         if (trackShape != S) {
-            // An inset track is lower than the switch: the label keeps inside it, in a smaller font
-            // where the text would be taller than the track.
+            // An inset track is lower than the switch: the label keeps inside it.
             const QRectF inner = trackShape.adjusted(1, 1, -1, -1);
             label = label.intersected(QRectF(inner.left(), label.top(), inner.width(), label.height()));
             label.setTop(inner.top());
             label.setBottom(inner.bottom());
-            const QFontMetricsF metrics(font);
-            if (metrics.height() > inner.height() && inner.height() > 0)
-                font.setPixelSize(qMax(1, int(QFontInfo(font).pixelSize() * inner.height() / metrics.height())));
+        }
+        // The switch is as tall as its label's font, and the label's box is the track less its inset:
+        // the label takes a smaller font where the text would be cut.
+        if (label.height() > 0 && QFontMetricsF(font).height() > label.height()) {
+            int pixels = qMax(1, int(QFontInfo(font).pixelSize() * label.height() / QFontMetricsF(font).height()));
+            font.setPixelSize(pixels);
+            while (pixels > 1 && QFontMetricsF(font).height() > label.height())
+                font.setPixelSize(--pixels);
         }
         painter->save();
         painter->setFont(font);
