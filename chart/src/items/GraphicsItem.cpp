@@ -1046,8 +1046,10 @@ void Chart2DItem::layout(const QRect &rect)
     const int n = int(viewItems.size());
     if (n == 0)
         return;
-    const int s = m_chart->areasSpacing();
     const Qt::Orientation o = m_chart->areasOrientation();
+    // A spacing past the chart's own size is taken as that size: the sums below stay within int.
+    const int extent = o == Qt::Horizontal ? r.width() : r.height();
+    const int s = qBound(-qMax(0, extent), m_chart->areasSpacing(), qMax(0, extent));
     QList<QRect> rects;
     if (o == Qt::Horizontal) {
         const int w = (r.width() - s * (n - 1)) / n;
