@@ -115,9 +115,14 @@ bool play(const QByteArray &script, IXmlStreamWriter &w)
         case 5:
             w.writeCharacters(in.pick(texts));
             break;
-        case 6:
-            w.writeCDATA(in.pick(texts));
+        case 6: {
+            // An empty section is nothing to the Fast Infoset writer but closes the start tag of
+            // the XML text writer: the two would differ on purpose.
+            const QString text = in.pick(texts);
+            if (!text.isEmpty())
+                w.writeCDATA(text);
             break;
+        }
         case 7:
             w.writeComment(in.pick(texts));
             break;
