@@ -128,7 +128,12 @@ bool play(const QByteArray &script, IXmlStreamWriter &w)
             break;
         case 8: {
             const QString target = in.name(locals);
-            w.writeProcessingInstruction(target, in.pick(texts));
+            // In XML text the blanks that open an instruction's data separate it from the target,
+            // so they cannot be read back: the data is played without them.
+            QString data = in.pick(texts);
+            while (!data.isEmpty() && data.at(0).isSpace())
+                data.remove(0, 1);
+            w.writeProcessingInstruction(target, data);
             break;
         }
         case 9: {
