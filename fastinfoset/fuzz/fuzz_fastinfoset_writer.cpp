@@ -115,15 +115,25 @@ bool play(const QByteArray &script, IXmlStreamWriter &w)
         case 5:
             w.writeCharacters(in.pick(texts));
             break;
-        case 6:
-            w.writeCDATA(in.pick(texts));
+        case 6: {
+            // An empty section is nothing to the Fast Infoset writer but closes the start tag of
+            // the XML text writer: the two would differ on purpose.
+            const QString text = in.pick(texts);
+            if (!text.isEmpty())
+                w.writeCDATA(text);
             break;
+        }
         case 7:
             w.writeComment(in.pick(texts));
             break;
         case 8: {
             const QString target = in.name(locals);
-            w.writeProcessingInstruction(target, in.pick(texts));
+            // In XML text the blanks that open an instruction's data separate it from the target,
+            // so they cannot be read back: the data is played without them.
+            QString data = in.pick(texts);
+            while (!data.isEmpty() && data.at(0).isSpace())
+                data.remove(0, 1);
+            w.writeProcessingInstruction(target, data);
             break;
         }
         case 9: {

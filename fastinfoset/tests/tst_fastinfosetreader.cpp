@@ -176,6 +176,10 @@ private slots:
         // One octet ends the declaration's instruction list and the document's list of children.
         QTest::newRow("document type declaration ending the document")
                 << hex("E0000001 00 C6 04'urn:s' FF") << QStringList {"StartDocument", "DTD", "EndDocument"};
+        QTest::newRow("names beyond ASCII")
+                << hex("E0000001 00 7C 01 C3A9 78 02 E382A1 40'1' F0 F0 F0")
+                << QStringList {"StartDocument", QStringLiteral("StartElement \u00e9"),
+                           QStringLiteral("EndElement \u00e9"), "EndDocument"};
         QTest::newRow("entity reference skipped")
                 << hex("E0000001 00 3C0061 C8 00'e' FF")
                 << QStringList {"StartDocument", "StartElement a", "EndElement a", "EndDocument"};
@@ -281,6 +285,15 @@ private slots:
         QTest::newRow("length beyond the input") << h + hex("3C 60 7F000000 61") << 1 << "Unexpeceted EOF error.";
         QTest::newRow("length beyond any buffer")
                 << h + hex("3C 60 FFFFFFFF 61") << 5 << "Illegal state when decoding octets.";
+        // Names that are no XML names: no reader or writer of XML could take them further.
+        const QString notAName = QStringLiteral("Illegal state for UTF-8 encoded NCName.");
+        QTest::newRow("element name with a slash") << h + hex("3C 03'Ax/s' F0 F0") << 5 << notAName;
+        QTest::newRow("element name starting with a digit") << h + hex("3C 00'1' F0 F0") << 5 << notAName;
+        QTest::newRow("attribute name with a colon") << h + hex("7C 00'e' 78 02'a:b' 40'1' F0 F0") << 5 << notAName;
+        QTest::newRow("declared prefix with a blank")
+                << h + hex("38 CF 02'p q' 04'urn:x' F0 3C 00'e' F0 F0") << 5 << notAName;
+        QTest::newRow("name surrogate of a local name that is none")
+                << hex("E0000001 20 0082 00 00'1' 00 00 80 F0") << 5 << notAName;
         QTest::newRow("not a document") << QByteArray("hello, world") << 1
                                         << "Input stream is not a fast infoset document.";
         QTest::newRow("other XML declaration") << hex("'<?xml version=\"1.0\"?>' E0000001 00 F0") << 1

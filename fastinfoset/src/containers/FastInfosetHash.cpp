@@ -92,12 +92,12 @@ void FastInfosetHash::destroyTable(std::vector<Bucket *> &table)
 
 void *vln_fiTakeBlock(size_t bytes)
 {
-    return BlockPool::allocate(bytes);
+    return BlockPool::allocate(bytes, true);
 }
 
 void vln_fiGiveBlock(void *block, size_t bytes)
 {
-    BlockPool::release(block, bytes);
+    BlockPool::release(block, bytes, true);
 }
 
 FastInfosetStringHash::FastInfosetStringHash() : m_table(size_t(m_capacity), FreeSlot), m_tags(size_t(m_capacity), 0)

@@ -77,7 +77,7 @@ int FastInfosetVector::grownLength(int allocated) const
 // BlockPool
 
 namespace {
-void *allocateFresh(size_t bytes)
+void *allocateFresh(size_t bytes, bool scattered)
 {
     if (bytes < BlockPool::HugeBlock)
         return ::operator new(bytes);
@@ -86,7 +86,10 @@ void *allocateFresh(size_t bytes)
     if (!block)
         throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    madvise(block, rounded, MADV_HUGEPAGE); // only advice: without huge pages the block works the same
+    if (scattered)
+        madvise(block, rounded, MADV_HUGEPAGE); // only advice: without huge pages the block works the same
+#else
+    Q_UNUSED(scattered);
 #endif
     return block;
 }
@@ -99,12 +102,18 @@ void freeFresh(void *block, size_t bytes)
         std::free(block);
 }
 
+// The pool's key: the size, and in its lowest bit (sizes are even) whether the block is scattered.
+size_t keyOf(size_t bytes, bool scattered)
+{
+    return bytes | (scattered ? 1 : 0);
+}
+
 struct Pool
 {
     ~Pool()
     {
         for (const auto &block : std::as_const(entries))
-            freeFresh(block.first, block.second);
+            freeFresh(block.first, block.second & ~size_t(1));
     }
     std::mutex mutex;
     size_t bytes = 0;
@@ -120,13 +129,14 @@ Pool &pool()
 constexpr size_t PoolLimit = size_t(128) << 20;
 } // namespace
 
-void *BlockPool::allocate(size_t bytes)
+void *BlockPool::allocate(size_t bytes, bool scattered)
 {
     if (bytes >= LargeEntryBlock) {
+        const size_t key = keyOf(bytes, scattered);
         Pool &p = pool();
         std::lock_guard<std::mutex> lock(p.mutex);
         for (qsizetype i = p.entries.size() - 1; i >= 0; --i) {
-            if (p.entries.at(i).second == bytes) {
+            if (p.entries.at(i).second == key) {
                 void *block = p.entries.at(i).first;
                 p.entries.removeAt(i);
                 p.bytes -= bytes;
@@ -134,10 +144,10 @@ void *BlockPool::allocate(size_t bytes)
             }
         }
     }
-    return allocateFresh(bytes);
+    return allocateFresh(bytes, scattered);
 }
 
-void BlockPool::release(void *block, size_t bytes)
+void BlockPool::release(void *block, size_t bytes, bool scattered)
 {
     if (!block)
         return;
@@ -145,7 +155,7 @@ void BlockPool::release(void *block, size_t bytes)
         Pool &p = pool();
         std::lock_guard<std::mutex> lock(p.mutex);
         if (p.bytes + bytes <= PoolLimit) {
-            p.entries.append({block, bytes});
+            p.entries.append({block, keyOf(bytes, scattered)});
             p.bytes += bytes;
             return;
         }

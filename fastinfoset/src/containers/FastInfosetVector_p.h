@@ -40,12 +40,13 @@ protected:
 namespace BlockPool {
 // Entry blocks from this many bytes up are kept.
 constexpr size_t LargeEntryBlock = size_t(512) << 10;
-// Blocks from this size up are placed on huge pages where the system offers them: tables that
-// are looked up all over take one translation entry per 2 MiB instead of one per 4 KiB.
+// Blocks of tables that are looked up all over, from this size up, are placed on huge pages
+// where the system offers them: one translation entry per 2 MiB instead of one per 4 KiB. Blocks
+// filled front to back are not: a huge page is resident as a whole once touched.
 constexpr size_t HugeBlock = size_t(2) << 20;
-// A block of `bytes` (from the pool when one of that size is kept there), and its return.
-VORLIN_FASTINFOSET_EXPORT void *allocate(size_t bytes);
-VORLIN_FASTINFOSET_EXPORT void release(void *block, size_t bytes);
+// A block of `bytes` (from the pool when one of that size and kind is kept there), and its return.
+VORLIN_FASTINFOSET_EXPORT void *allocate(size_t bytes, bool scattered = false);
+VORLIN_FASTINFOSET_EXPORT void release(void *block, size_t bytes, bool scattered = false);
 // The largest character block grown by the document; longer strings get blocks of their own.
 constexpr qsizetype LargeCharacterBlock = qsizetype(1) << 20;
 // Character blocks from this many characters up are kept, by their size.

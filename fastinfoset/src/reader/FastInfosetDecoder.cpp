@@ -430,6 +430,24 @@ QString FastInfosetDecoder::utf8OctetString(quint8 octet)
     return characters();
 }
 
+void FastInfosetDecoder::checkNCName(QStringView name)
+{
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const uint c = name.at(i).unicode();
+        // Letters, and digits, "-", "." and "_" past the first place, without the table.
+        if ((c | 0x20) - 'a' < 26 || c == '_' || (i > 0 && (c - '0' < 10 || c == '-' || c == '.')))
+            continue;
+        if (XmlCharacterClasses::isHighSurrogate(c) && i + 1 < n
+                && XmlCharacterClasses::isLowSurrogate(name.at(i + 1).unicode())) {
+            ++i;
+            continue;
+        }
+        if (!(i == 0 ? XmlCharacterClasses::isNCNameStart(c) : XmlCharacterClasses::isNCName(c)))
+            vln_fiThrow<FastInfosetIllegalStateError>("Illegal state for UTF-8 encoded NCName.");
+    }
+}
+
 // Identifying strings
 
 QString FastInfosetDecoder::readIdentifyingString(FastInfosetStringVector &table)
@@ -520,6 +538,7 @@ QString FastInfosetDecoder::readNamespaceAttributePrefix(bool &isXml)
     if (octet < 0x40 || octet == 0x40 || octet == 0x60) {
         readOctet();
         const QString prefix = utf8OctetString(octet);
+        checkNCName(prefix);
         if (prefix == QLatin1String("xml"))
             vln_fiThrow<FastInfosetMiscError>("The literal identifying string for the 'xml' prefix is illegal.");
         if (prefix == QLatin1String("xmlns"))

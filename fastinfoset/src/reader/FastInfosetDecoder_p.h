@@ -96,6 +96,9 @@ public:
     QString readNamespaceAttributeNamespaceName(bool hasPrefix, bool prefixIsXml);
     StringKind readNonIdentifyingString();
     QString utf8OctetString(quint8 octet);
+    // Names of elements, attributes and prefixes must be XML names without colon: a document that
+    // gives another string is refused, as no XML reader or writer could take it.
+    static void checkNCName(QStringView name);
 
     int lastIdentifyingIndex = -1;
     int lastPrefixIndex = -1;

@@ -408,6 +408,7 @@ void FastInfosetStreamReaderPrivate::readInitialVocabulary()
             const QString namespaceName = n < 0 ? QString()
                     : n == 0                    ? FastInfosetMessages::xmlNamespaceName()
                                                 : v->namespaceNames.at(n - 1);
+            checkNCName(v->localNames.viewAt(l));
             auto *name = new FastInfosetQName(prefix, namespaceName, v->localNames.at(l), p, n, l);
             if (table == 0) {
                 v->elementNames.append(name);
@@ -487,6 +488,7 @@ FastInfosetQName *FastInfosetStreamReaderPrivate::readLiteralName(quint8 bits, b
         namespaceIndex = lastNamespaceIndex;
     }
     const QString localName = readIdentifyingString(m_vocabulary->localNames);
+    checkNCName(localName);
     auto *name
             = new FastInfosetQName(prefix, namespaceName, localName, prefixIndex, namespaceIndex, lastIdentifyingIndex);
     QualifiedNameVector &table = element ? m_vocabulary->elementNames : m_vocabulary->attributeNames;
