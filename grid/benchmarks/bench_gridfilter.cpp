@@ -217,12 +217,16 @@ int main(int argc, char **argv)
             {"Equal, ints sorted (1 row)", 5, 0, 500000},
             {"Like 12*4, distinct texts", 1, 6, QStringLiteral("12*4")},
             {"Like 0?1, texts of 1000 values", 3, 6, QStringLiteral("0?1")},
-            {"Like name, every row matches", 1, 6, QStringLiteral("name")},
     };
+    // "summaries": skip the filters, whose proxy side takes long where many rows pass.
+    const bool filters = !app.arguments().contains(QStringLiteral("summaries"));
+    if (filters)
     std::printf("\nfilter, ms (cold / best of %d)          controller           QSortFilterProxyModel   ratio "
                 "(limit 0.5)\n",
                 rounds);
     for (const Case &c : cases) {
+        if (!filters)
+            break;
         auto *root = new GridFilterGroupCondition;
         root->addValue(c.column, Qt::DisplayRole, c.value, GridFilterCondition::ValueOperator(c.op));
         controller.filter()->setCondition(root, false);

@@ -203,6 +203,7 @@ private Q_SLOTS:
     void valueBase64_data();
     void valueBase64();
     void documentEdges();
+    void fixtureDocument();
     void hostileDocuments_data();
     void hostileDocuments();
     void saveFailureKeepsOldFile();
@@ -747,6 +748,21 @@ void tst_GridFilter::documentEdges()
                                                           .arg(QString::fromLatin1(raw.toBase64())))));
     auto *v = static_cast<GridFilterValueCondition *>(f->condition()->getCondition(0));
     QCOMPARE(v->values().first().toDateTime(), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC));
+}
+
+void tst_GridFilter::fixtureDocument()
+{
+    // The document the fuzz programs start from.
+    const QString path = QFINDTESTDATA("data/gridfilter.xml");
+    QVERIFY(!path.isEmpty());
+    Grid g({{5, QStringLiteral("ab")}, {6, QStringLiteral("xab")}, {4, QString()}});
+    QVERIFY2(g.filter()->loadFromFile(path), qPrintable(g.filter()->errorString()));
+    QCOMPARE(describe(g.filter()),
+             QStringLiteral("G0{V(0,0,4,[int:5 null:]),G2{V(1,2,6,[QString:ab]),V(1,0,-1,[])}} active "
+                            "history[G1{};G0{V(0,0,0,[int:5])}]@1"));
+    // Greater than 5 and than blank: only 6. The nested group is false for every row: its second
+    // child has no values, so it is true, and AND NOT makes the group false.
+    QCOMPARE(g.shown(), (QList<QVariant>{6}));
 }
 
 void tst_GridFilter::hostileDocuments_data()

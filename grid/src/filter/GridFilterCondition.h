@@ -18,7 +18,8 @@ class IXmlStreamWriter;
 class VORLIN_GRID_EXPORT GridFilterCondition
 {
 public:
-    enum ValueOperator {
+    // Any other number is kept as "no operator": the types hold every int.
+    enum ValueOperator : int {
         Equal = 0,
         NotEqual = 1,
         Less = 2,
@@ -28,7 +29,7 @@ public:
         Like = 6,
         NotLike = 7
     };
-    enum GroupOperator { Or = 0, And = 1, AndNot = 2 };
+    enum GroupOperator : int { Or = 0, And = 1, AndNot = 2 };
 
     explicit GridFilterCondition(GridFilter *filter);
     virtual ~GridFilterCondition() = 0;

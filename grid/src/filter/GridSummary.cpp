@@ -28,6 +28,7 @@ struct GridSummaryProgress
     qint64 total = 1;
     qint64 processed = 0;
     int last = 0;
+    qint64 next = 0;   // processed count at which the percentage grows next
 };
 
 class GridSummaryPrivate
@@ -303,17 +304,30 @@ void GridSummaryPrivate::advance(GridSummaryProgress *progress)
 {
     if (!progress)
         return;
-    ++progress->processed;
+    if (++progress->processed < progress->next)
+        return;
     const int percent = int(qMin<qint64>(100, progress->processed * 100 / progress->total));
     if (percent > progress->last) {
         progress->last = percent;
         Q_EMIT controller->summaryProgress(percent);
     }
+    // The smallest count whose percentage is above the last one reported.
+    progress->next = ((progress->last + 1) * progress->total + 99) / 100;
 }
 
 // Whether a value counts as a number for sums and averages: NaN and text do not.
 static inline bool numeric(const QVariant &v, double &d)
 {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        d = *static_cast<const int *>(v.constData());
+        return true;
+    case QMetaType::Double:
+        d = *static_cast<const double *>(v.constData());
+        return !std::isnan(d);
+    default:
+        break;
+    }
     bool ok = false;
     d = v.toDouble(&ok);
     return ok && !std::isnan(d);
@@ -363,7 +377,22 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
             if ((value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
                 && std::isnan(value.toDouble()))
                 continue;
-            const int cmp = acc.value.isValid() ? vln_compareVariant(value, acc.value, Qt::CaseInsensitive, false) : 0;
+            int cmp = 0;
+            if (acc.value.isValid()) {
+                // Same-typed numbers compare directly; everything else by the grid's total order.
+                const int type = value.typeId();
+                if (type == acc.value.typeId() && type == QMetaType::Int) {
+                    const int a = *static_cast<const int *>(value.constData());
+                    const int b = *static_cast<const int *>(acc.value.constData());
+                    cmp = a < b ? -1 : (a > b ? 1 : 0);
+                } else if (type == acc.value.typeId() && type == QMetaType::Double) {
+                    const double a = *static_cast<const double *>(value.constData());
+                    const double b = *static_cast<const double *>(acc.value.constData());
+                    cmp = a < b ? -1 : (a > b ? 1 : 0);
+                } else {
+                    cmp = vln_compareVariant(value, acc.value, Qt::CaseInsensitive, false);
+                }
+            }
             if (!acc.value.isValid() || (acc.type == GridSummary::Min ? cmp < 0 : cmp >= 0))
                 acc.value = value;
             ++acc.count;

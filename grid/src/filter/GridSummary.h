@@ -23,7 +23,7 @@ class VORLIN_GRID_EXPORT GridSummary : public QObject
 {
     Q_OBJECT
 public:
-    enum SummaryType { None = 0, Sum = 1, Min = 2, Max = 4, Count = 8, Avg = 16 };
+    enum SummaryType : int { None = 0, Sum = 1, Min = 2, Max = 4, Count = 8, Avg = 16 };
 
     struct FooterSetting
     {
