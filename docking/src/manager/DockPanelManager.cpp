@@ -451,6 +451,7 @@ void DockPanelManager::setCentralWidget(QWidget *widget)
         d->m_centralPanelVisible = visible;
         d->m_engine->markChanged();
     }
+    d->m_engine->markGeometryDirty();
     endUpdate();
 }
 
@@ -509,6 +510,7 @@ void DockPanelManager::bestFit()
         if (auto *split = qobject_cast<DockSplitLayoutPanel *>(l))
             split->bestFit();
     }
+    d->m_engine->markGeometryDirty();
     endUpdate();
 }
 
