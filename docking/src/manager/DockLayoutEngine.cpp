@@ -391,7 +391,9 @@ void DockLayoutEngine::layout()
     if (m_root) {
         QRect rect = m_layoutRect;
         const DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(m_manager);
-        const int margin = md && md->m_options ? md->m_options->margin() : 0;
+        int margin = md && md->m_options ? md->m_options->margin() : 0;
+        // A margin never turns the rectangle inside out nor pushes panels off the window.
+        margin = qBound(0, margin, qMin(rect.width(), rect.height()) / 2);
         if (margin != 0 && rect.isValid())
             rect.adjust(margin, margin, -margin, -margin);
         // A batch that moved nothing (activating a tab, showing a shown panel) leaves the tree as it is.

@@ -96,7 +96,7 @@ QSize DockPanelManagerPrivate::defaultPanelSize(DockWidgetPanel *panel, const QS
 {
     VORLIN_Q(const DockPanelManager);
     if (size.width() > 0 && size.height() > 0)
-        return size;
+        return size.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QWidget *managed = q->managedWidget();
     if (!managed)
         return size;
