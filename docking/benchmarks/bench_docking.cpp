@@ -287,6 +287,17 @@ int main(int argc, char **argv)
         {"text edits, tabs forwards", true, false}, {"text edits, tabs backwards", true, true}};
     // "ours" as the second argument: only this library, first shape (for profiling).
     const bool profile = argc > 2 && QByteArray(argv[2]) == "ours";
+    if (profile && qEnvironmentVariableIsSet("BENCH_RESIZES")) {
+        OurSide ours;
+        ours.build(false);
+        QElapsedTimer t;
+        t.start();
+        const int n = qEnvironmentVariableIntValue("BENCH_RESIZES");
+        for (int i = 0; i < n; ++i)
+            ours.resize(i % 2 ? QSize(1400, 900) : QSize(1300, 850));
+        std::printf("resize %.3f ms\n", t.nsecsElapsed() / 1e6 / n);
+        return 0;
+    }
     if (profile) {
         OurSide ours;
         const Figures a = measure(ours, false, false, rounds);

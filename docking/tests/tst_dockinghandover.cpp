@@ -104,27 +104,27 @@ void tst_DockingHandOver::handOver_data()
     HandOverTable table{owner, {}};
     table.rows = {
         {QStringLiteral("widget() of a panel"),
-                [](QWidget *w) -> QObject * { return panelNamed(w, "a")->widget(); }},
-        {QStringLiteral("panel from addDockPanel"), panel("a")},
-        {QStringLiteral("panel of a tab group, not current"), panel("b")},
-        {QStringLiteral("panel handed to insertDockPanel"), panel("given")},
-        {QStringLiteral("document panel"), panel("doc")},
+                [](QWidget *w) -> QObject * { return panelNamed(w, "a")->widget(); }, QString()},
+        {QStringLiteral("panel from addDockPanel"), panel("a"), QString()},
+        {QStringLiteral("panel of a tab group, not current"), panel("b"), QString()},
+        {QStringLiteral("panel handed to insertDockPanel"), panel("given"), QString()},
+        {QStringLiteral("document panel"), panel("doc"), QString()},
         {QStringLiteral("widget() of a document"),
-                [](QWidget *w) -> QObject * { return panelNamed(w, "doc")->widget(); }},
+                [](QWidget *w) -> QObject * { return panelNamed(w, "doc")->widget(); }, QString()},
         {QStringLiteral("menu handed to setMenuButton"),
-                [](QWidget *w) -> QObject * { return panelNamed(w, "b")->menuButton(); }},
+                [](QWidget *w) -> QObject * { return panelNamed(w, "b")->menuButton(); }, QString()},
         {QStringLiteral("title widget handed to setTitleBar"),
-                [](QWidget *w) -> QObject * { return panelNamed(w, "titled")->titleBar(); }},
+                [](QWidget *w) -> QObject * { return panelNamed(w, "titled")->titleBar(); }, QString()},
         {QStringLiteral("titleBar() of a panel"),
-                [](QWidget *w) -> QObject * { return panelNamed(w, "a")->titleBar(); }},
+                [](QWidget *w) -> QObject * { return panelNamed(w, "a")->titleBar(); }, QString()},
         {QStringLiteral("visibleAction()"),
-                [](QWidget *w) -> QObject * { return panelNamed(w, "a")->visibleAction(); }},
+                [](QWidget *w) -> QObject * { return panelNamed(w, "a")->visibleAction(); }, QString()},
         {QStringLiteral("parentPanel() of a panel"),
-                [](QWidget *w) -> QObject * { return panelNamed(w, "a")->parentPanel(); }},
-        {QStringLiteral("menuBar()"), [](QWidget *w) -> QObject * { return windowOf(w)->menuBar(); }},
-        {QStringLiteral("statusBar()"), [](QWidget *w) -> QObject * { return windowOf(w)->statusBar(); }},
+                [](QWidget *w) -> QObject * { return panelNamed(w, "a")->parentPanel(); }, QString()},
+        {QStringLiteral("menuBar()"), [](QWidget *w) -> QObject * { return windowOf(w)->menuBar(); }, QString()},
+        {QStringLiteral("statusBar()"), [](QWidget *w) -> QObject * { return windowOf(w)->statusBar(); }, QString()},
         {QStringLiteral("dockPanelManager()"),
-                [](QWidget *w) -> QObject * { return windowOf(w)->dockPanelManager(); }},
+                [](QWidget *w) -> QObject * { return windowOf(w)->dockPanelManager(); }, QString()},
     };
     // Without documents the central widget sits in the tree's central node.
     HandOverOwner plain{QStringLiteral("DockMainWindow with a central widget"),
@@ -139,9 +139,9 @@ void tst_DockingHandOver::handOver_data()
             ownerCalls(), QSize(700, 500)};
     HandOverTable central{plain, {}};
     central.rows = {
-        {QStringLiteral("centralWidget()"), [](QWidget *w) -> QObject * { return windowOf(w)->centralWidget(); }},
+        {QStringLiteral("centralWidget()"), [](QWidget *w) -> QObject * { return windowOf(w)->centralWidget(); }, QString()},
         {QStringLiteral("layoutPanel()"),
-                [](QWidget *w) -> QObject * { return windowOf(w)->dockPanelManager()->layoutPanel(); }},
+                [](QWidget *w) -> QObject * { return windowOf(w)->dockPanelManager()->layoutPanel(); }, QString()},
     };
     addHandOverRows({table, central});
 }

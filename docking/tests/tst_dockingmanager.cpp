@@ -35,6 +35,8 @@ private Q_SLOTS:
     void mainWindowHostInstalled();
     void centralWidgetAfterDocumentLayout();
     void options();
+    void hostileSizes_data();
+    void hostileSizes();
     void defaultPanelSize();
     void restoreUnknownPanel();
     void loadTranslationOnce();
@@ -250,6 +252,43 @@ void tst_DockingManager::options()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(m->layoutPanel()->geometry(), QRect(6, 6, 388, 288));
+}
+
+void tst_DockingManager::hostileSizes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("margin");
+    QTest::newRow("huge size") << QSize(INT_MAX, INT_MAX) << 0;
+    QTest::newRow("negative size") << QSize(-5, INT_MIN) << 0;
+    QTest::newRow("huge margin") << QSize(200, 100) << INT_MAX;
+    QTest::newRow("negative margin") << QSize(200, 100) << -INT_MAX;
+    QTest::newRow("margin wider than the window") << QSize(200, 100) << 100000;
+}
+
+void tst_DockingManager::hostileSizes()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, margin);
+    DockMainWindow window;
+    window.setCentralWidget(new QTextEdit);
+    DockPanelManager *m = window.dockPanelManager();
+    m->setMargin(margin);
+    DockWidgetPanel *a = m->addDockPanel(QStringLiteral("a"), size, LeftDockPanelArea);
+    DockWidgetPanel *b = m->addDockPanel(QStringLiteral("b"), size, BottomDockPanelArea, a);
+    window.resize(500, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(300, 200);
+    QCoreApplication::processEvents();
+    // Everything that shows stays inside the window (the tree clips what lies outside it).
+    const QRect area = window.rect();
+    const QRect tree = m->layoutPanel()->geometry();
+    QVERIFY(area.contains(tree) || tree.isEmpty());
+    for (QWidget *w : {static_cast<QWidget *>(a), static_cast<QWidget *>(b), window.centralWidget()}) {
+        const QRect r = QRect(w->mapTo(&window, QPoint()), w->size()) & tree;
+        QVERIFY2(area.contains(r) || r.isEmpty(), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y())
+                                                                   .arg(r.width()).arg(r.height())));
+    }
 }
 
 void tst_DockingManager::defaultPanelSize()

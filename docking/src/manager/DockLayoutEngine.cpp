@@ -49,6 +49,7 @@ void DockLayoutEngine::unregisterLayoutPanel(DockLayoutPanel *panel)
     // Gone before its children: nothing may reach it through the engine from here on.
     if (m_root == panel)
         m_root = nullptr;
+    m_geometryDirty = true;
     if (m_central == panel)
         m_central = nullptr;
     if (m_destroying)
@@ -384,15 +385,23 @@ void DockLayoutEngine::layout()
     if (m_destroying)
         return;
     ++m_layoutCount;
+    const bool changed = m_changed;
     if (m_changed)
         tidy();
     if (m_root) {
         QRect rect = m_layoutRect;
         const DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(m_manager);
-        const int margin = md && md->m_options ? md->m_options->margin() : 0;
+        int margin = md && md->m_options ? md->m_options->margin() : 0;
+        // A margin never turns the rectangle inside out nor pushes panels off the window.
+        margin = qBound(0, margin, qMin(rect.width(), rect.height()) / 2);
         if (margin != 0 && rect.isValid())
             rect.adjust(margin, margin, -margin, -margin);
-        DockPanelBasePrivate::get(m_root)->setPanelGeometry(rect);
+        // A batch that moved nothing (activating a tab, showing a shown panel) leaves the tree as it is.
+        if (changed || m_geometryDirty || rect != m_laidOutRect) {
+            DockPanelBasePrivate::get(m_root)->setPanelGeometry(rect);
+            m_laidOutRect = rect;
+            m_geometryDirty = false;
+        }
     }
     recordPlaces();
 }

@@ -38,6 +38,8 @@ public:
     QRect layoutRect() const { return m_layoutRect; }
     void setLayoutRect(const QRect &rect) { m_layoutRect = rect; }
     void markChanged() { m_changed = true; }
+    // Sizes stored in the tree changed without a change of its shape (a splitter drag, a best fit).
+    void markGeometryDirty() { m_geometryDirty = true; }
     bool isChanged() const { return m_changed; }
     int layoutCount() const { return m_layoutCount; }
 
@@ -73,6 +75,8 @@ private:
     QHash<QString, PanelPlace> m_places;
     QRect m_layoutRect;
     bool m_changed = false;
+    bool m_geometryDirty = true;
+    QRect m_laidOutRect;
     bool m_destroying = false;
     int m_layoutCount = 0;
 };

@@ -96,7 +96,7 @@ QSize DockPanelManagerPrivate::defaultPanelSize(DockWidgetPanel *panel, const QS
 {
     VORLIN_Q(const DockPanelManager);
     if (size.width() > 0 && size.height() > 0)
-        return size;
+        return size.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QWidget *managed = q->managedWidget();
     if (!managed)
         return size;
@@ -451,6 +451,7 @@ void DockPanelManager::setCentralWidget(QWidget *widget)
         d->m_centralPanelVisible = visible;
         d->m_engine->markChanged();
     }
+    d->m_engine->markGeometryDirty();
     endUpdate();
 }
 
@@ -509,6 +510,7 @@ void DockPanelManager::bestFit()
         if (auto *split = qobject_cast<DockSplitLayoutPanel *>(l))
             split->bestFit();
     }
+    d->m_engine->markGeometryDirty();
     endUpdate();
 }
 

@@ -272,8 +272,11 @@ void DockPanelSplitterPrivate::moveTo(int handleStart)
         d1->m_dockSize.setHeight(first);
         d2->m_dockSize.setHeight(second);
     }
-    if (DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(m_owner ? m_owner->dockManager() : nullptr))
+    if (DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(m_owner ? m_owner->dockManager() : nullptr)) {
+        if (md->m_engine)
+            md->m_engine->markGeometryDirty();
         md->relayout();
+    }
 }
 
 bool DockPanelSplitter::event(QEvent *event)

@@ -361,6 +361,8 @@ void DockWidgetPanel::setFeatures(DockPanelFeatures features)
     if (features == d->m_features)
         return;
     d->m_features = features;
+    if (d->m_engine)
+        d->m_engine->markGeometryDirty(); // a title bar may come or go
     auto *group = qobject_cast<DockTabbedLayoutPanel *>(d->m_parent);
     if ((features & DockPanelNoCaption) && titleBar()) {
         if (group)
