@@ -9,6 +9,7 @@
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/GridDragDropObject.h>
 #include <VorlinTestSupport/HandOver.h>
+#include <VorlinTestSupport/PixelChecks.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
 #include "primitives/GridShadeButtonPrimitive_p.h"
@@ -93,6 +94,9 @@ private Q_SLOTS:
     void toolTip();
     void closeGlyph();
     void renderedLook();
+    void readableOnWhatIsPainted_data();
+    void readableOnWhatIsPainted();
+    void disabledPushTextDiffers();
     void handOver_data();
     void handOver();
     void gallery();
@@ -347,6 +351,87 @@ void tst_GridPrimitives::renderedLook()
             QVERIFY(inked);
         }
     }
+}
+
+// Themes whose accent is pale, or whose window is a mid tone under dark text: the push text is judged
+// against the glass as painted, the close glyph against the window it sits on.
+void tst_GridPrimitives::readableOnWhatIsPainted_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("accent");
+    QTest::addColumn<QString>("state");
+    const struct { const char *name; QColor window, text, accent; } themes[] = {
+        { "pale accent, light", QColor(0xFF, 0xFF, 0xFF), QColor(0x1E, 0x1E, 0x1E), QColor(0xA8, 0xD2, 0xF0) },
+        { "pale accent, dark", QColor(0x20, 0x20, 0x20), QColor(0xFF, 0xFF, 0xFF), QColor(0x99, 0xEB, 0xFF) },
+        { "mid window, dark text", QColor(0x5C, 0x6A, 0x98), QColor(0x29, 0x29, 0x29), QColor(0x9E, 0xB2, 0xD8) },
+        { "saturated accent", QColor(0xF3, 0xF3, 0xF3), QColor(0x00, 0x00, 0x00), QColor(0x00, 0x78, 0xD4) },
+    };
+    for (const auto &t : themes)
+        for (const char *state : { "normal", "push hover", "push pressed", "close hover" })
+            QTest::addRow("%s, %s", t.name, state) << t.window << t.text << t.accent << QString::fromLatin1(state);
+}
+
+void tst_GridPrimitives::readableOnWhatIsPainted()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(QColor, accent);
+    QFETCH(QString, state);
+    Host host;
+    QPalette pal = host.palette();
+    pal.setColor(QPalette::Window, window);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::Highlight, accent);
+    host.setPalette(pal);
+    auto *push = new GridPushButtonPrimitive(host.root);
+    push->setRect(QRect(10, 10, 70, 24));
+    push->setText(QStringLiteral("Push"));
+    auto *close = new GridCloseButtonPrimitive(host.root);
+    close->setRect(QRect(100, 15, 13, 13));
+    if (state == QLatin1String("push hover"))
+        hoverAt(&host, QPoint(45, 22));
+    else if (state == QLatin1String("push pressed")) {
+        hoverAt(&host, QPoint(45, 22));
+        sendMouse(&host, QEvent::MouseButtonPress, QPoint(45, 22), Qt::LeftButton);
+    } else if (state == QLatin1String("close hover"))
+        hoverAt(&host, QPoint(106, 21));
+    const QImage img = render(host);
+    // The body behind the text is the most common colour around it; white must read on it at 3:1.
+    const QColor body = backgroundBehindText(img, QRegion(QRect(20, 14, 50, 16)), Qt::white);
+    QVERIFY2(contrastRatio(body, Qt::white) >= 3.0,
+             qPrintable(QStringLiteral("white on %1: %2").arg(body.name()).arg(contrastRatio(body, Qt::white))));
+    // The glass keeps its tint: the accent's hue, not darkened to black.
+    const int hueGap = qAbs(body.toHsv().hsvHue() - accent.toHsv().hsvHue());
+    QVERIFY2(qMin(hueGap, 360 - hueGap) <= 20 && body.toHsv().value() > 0x30, qPrintable(body.name()));
+    // The glyph's strongest ink against the window it is drawn on.
+    double best = 1.0;
+    for (int y = 15; y < 28; ++y)
+        for (int x = 100; x < 113; ++x)
+            best = qMax(best, contrastRatio(img.pixelColor(x, y), window));
+    QVERIFY2(best >= (state == QLatin1String("close hover") ? 4.5 : 1.5), qPrintable(QString::number(best)));
+}
+
+// A disabled push button keeps white text, dimmed: it must not look like the enabled one.
+void tst_GridPrimitives::disabledPushTextDiffers()
+{
+    Host host;
+    QPalette pal = host.palette();
+    // One accent and one text colour for every group, as some dark themes ship them: the fills are then the
+    // same enabled and disabled, and only the text can tell the states apart.
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        pal.setColor(QPalette::ColorGroup(g), QPalette::Highlight, QColor(0x00, 0x7A, 0xCC));
+        pal.setColor(QPalette::ColorGroup(g), QPalette::Text, QColor(0xF1, 0xF1, 0xF1));
+    }
+    host.setPalette(pal);
+    auto *push = new GridPushButtonPrimitive(host.root);
+    push->setRect(QRect(10, 10, 70, 24));
+    push->setText(QStringLiteral("Push"));
+    const QImage enabled = render(host);
+    host.setEnabled(false);
+    const QImage disabled = render(host);
+    QVERIFY(differingPixels(enabled, disabled, push->rect()) > 0);
 }
 
 void tst_GridPrimitives::handOver_data()

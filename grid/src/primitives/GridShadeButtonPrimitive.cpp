@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QHelpEvent>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QToolTip>
@@ -46,6 +47,60 @@ QColor readableAgainst(QColor bg, const QColor &fg, double ratio = 4.5)
 QString gridTr(const char *text) { return QCoreApplication::translate("Vorlin::GridBase", text); }
 
 } // namespace
+
+QList<QColor> vln_glassBand(const QString &picture, int height, int textHeight, int left, int top, int right,
+                            int bottom)
+{
+    QList<QColor> band;
+    const QPixmap p(picture);
+    if (p.isNull() || height <= 0)
+        return band;
+    // The picture as it is stretched over a button of this height, read down its middle column.
+    QImage stretched(p.width(), height, QImage::Format_ARGB32);
+    stretched.fill(Qt::transparent);
+    {
+        QPainter sp(&stretched);
+        vln_draw_pixmap_texture(&sp, stretched.rect(), p, left, top, right, bottom);
+    }
+    const int text = qBound(1, textHeight, height);
+    const int first = (height - text) / 2;
+    for (int y = first; y < first + text; ++y)
+        band.append(QColor::fromRgba(stretched.pixel(stretched.width() / 2, y)));
+    return band;
+}
+
+QColor vln_scaledColor(const QColor &color, double factor)
+{
+    const QColor c = color.toRgb();
+    return QColor::fromRgbF(float(c.redF() * factor), float(c.greenF() * factor), float(c.blueF() * factor),
+                            c.alphaF());
+}
+
+double vln_readableTintFactor(const QList<QColor> &band, const QColor &tint, const QColor &text)
+{
+    // Text under 3:1 on any row is unreadable; the band as a whole should read at 4.5:1.
+    auto readable = [&](double factor) {
+        const QColor t = vln_scaledColor(tint, factor);
+        double sum = 0;
+        for (const QColor &glass : band) {
+            const double a = glass.alphaF();
+            const QColor over = QColor::fromRgbF(float(glass.redF() * a + t.redF() * (1 - a)),
+                                                 float(glass.greenF() * a + t.greenF() * (1 - a)),
+                                                 float(glass.blueF() * a + t.blueF() * (1 - a)));
+            if (contrast(over, text) < 3.0)
+                return false;
+            sum += luminance(over);
+        }
+        if (band.isEmpty())
+            return contrast(t, text) >= 4.5;
+        const double mean = sum / band.size();
+        return (qMax(mean, luminance(text)) + 0.05) / (qMin(mean, luminance(text)) + 0.05) >= 4.5;
+    };
+    double factor = 1.0;
+    for (int i = 0; i < 40 && !readable(factor); ++i)
+        factor *= 0.92;
+    return factor;
+}
 
 QPalette vln_gridShadePalette(const QWidget *widget)
 {
@@ -244,14 +299,27 @@ void GridPushButtonPrimitive::drawBackground(QPainter *painter, const QColor &co
 QPalette GridPushButtonPrimitive::buttonPalette() const
 {
     QPalette palette = GridShadeButtonPrimitive::buttonPalette();
-    // White text: the shade behind it is taken dark enough to read it through the glass picture's highlight.
     const QPalette::ColorGroup group = palette.currentColorGroup();
-    const QColor mid = readableAgainst(palette.color(group, QPalette::Mid), Qt::white, 7.0);
-    const QColor light = readableAgainst(palette.color(group, QPalette::Light), Qt::white, 7.0);
-    const QColor dark = readableAgainst(palette.color(group, QPalette::Dark), Qt::white, 7.0);
+    const QColor fills[3] = {palette.color(group, QPalette::Mid), palette.color(group, QPalette::Light),
+                             palette.color(group, QPalette::Dark)};
+    // The glass picture lightens the tint where the text sits: judge white against what ends up painted there,
+    // and darken all three fills by one factor so hover and press still look different.
+    GraphicControl *c = control();
+    const QFontMetrics fm(c ? c->font() : QFont());
+    const QList<QColor> band = vln_glassBand(QStringLiteral(":/res/glass_background.png"), height(), fm.ascent(),
+                                             2, 2, 2, 2);
+    double factor = 1.0;
+    for (const QColor &fill : fills)
+        factor = qMin(factor, vln_readableTintFactor(band, fill, Qt::white));
+    const QColor mid = vln_scaledColor(fills[0], factor);
+    const QColor light = vln_scaledColor(fills[1], factor);
+    const QColor dark = vln_scaledColor(fills[2], factor);
+    // White in every state, dimmed when disabled so a disabled button does not read as an enabled one.
+    QColor disabledText(Qt::white);
+    disabledText.setAlphaF(0.55f);
     for (int g = 0; g < QPalette::NColorGroups; ++g) {
         const auto cg = QPalette::ColorGroup(g);
-        palette.setBrush(cg, QPalette::Text, QBrush(Qt::white));
+        palette.setBrush(cg, QPalette::Text, QBrush(cg == QPalette::Disabled ? disabledText : QColor(Qt::white)));
         palette.setBrush(cg, QPalette::Mid, QBrush(mid));
         palette.setBrush(cg, QPalette::Light, QBrush(light));
         palette.setBrush(cg, QPalette::Dark, QBrush(dark));
@@ -271,8 +339,15 @@ void GridCloseButtonPrimitive::paintEvent(QPainter &painter)
 {
     painter.save();
     // The glyph takes the painter's pen colour: the control's text colour reads in every theme.
-    if (GraphicControl *c = control())
-        painter.setPen(c->palette().color(QPalette::WindowText));
+    if (GraphicControl *c = control()) {
+        const QPalette pal = c->palette();
+        const QColor back = pal.color(c->backgroundRole());
+        QColor ink = pal.color(QPalette::WindowText);
+        // Some themes pair a mid-tone window with dark text: fall back to whichever of black and white reads.
+        if (contrast(ink, back) < 4.5)
+            ink = contrast(Qt::black, back) >= contrast(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
+        painter.setPen(ink);
+    }
     vln_drawCloseGlyph(&painter, boundedRect(), isPressed(), isMouseOver(), control());
     painter.restore();
 }

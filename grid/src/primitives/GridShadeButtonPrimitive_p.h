@@ -2,7 +2,9 @@
 #define VORLIN_GRIDSHADEBUTTONPRIMITIVE_P_H
 
 #include <QtCore/QObject>
+#include <QtGui/QColor>
 #include <QtGui/QIcon>
+#include <QtCore/QList>
 #include <QtGui/QPalette>
 
 #include "graphics/GraphicPrimitive.h"
@@ -82,6 +84,14 @@ public:
 // The shade palette of the grid's theme. Until the grid's theme manager is in place it is derived from
 // the widget's palette: the accent colour, kept readable against the palette's text.
 VORLIN_GRID_EXPORT QPalette vln_gridShadePalette(const QWidget *widget);
+
+// The glass picture's pixels down the middle of a button of the given height, over the rows the text covers.
+VORLIN_GRID_EXPORT QList<QColor> vln_glassBand(const QString &picture, int height, int textHeight, int left, int top,
+                                               int right, int bottom);
+// The colour with its channels multiplied by factor (a darker shade of the same hue).
+VORLIN_GRID_EXPORT QColor vln_scaledColor(const QColor &color, double factor);
+// The factor (at most 1) that darkens tint until text reads on it under the glass band.
+VORLIN_GRID_EXPORT double vln_readableTintFactor(const QList<QColor> &band, const QColor &tint, const QColor &text);
 
 // Icon and text into a rectangle, the icon aligned, the text elided in the rest.
 VORLIN_GRID_EXPORT QRect vln_drawButtonText(QPainter *painter, Qt::LayoutDirection direction, const QPalette &palette,
