@@ -2,12 +2,12 @@
 #define VORLIN_GRIDDRAGDROPOBJECT_H
 
 #include <QtCore/QObject>
+#include <QtCore/QMimeData>
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
 
 #include <VorlinGlobal/VorlinGlobal.h>
 
-class QMimeData;
 class QPainter;
 
 VORLIN_BEGIN_NAMESPACE
