@@ -7,12 +7,12 @@
 #include <QtGui/QCursor>
 
 #include <VorlinGlobal/VorlinGlobal.h>
+#include <VorlinGrid/GraphicControl.h>
 
 class QPainter;
 
 VORLIN_BEGIN_NAMESPACE
 
-class GraphicControl;
 class GraphicPrimitive;
 
 // One drag in or over a control: in-grid (header moves, sizing, rubber band) or a platform drag.
