@@ -336,11 +336,15 @@ public:
         if (left <= right)
             m_box = QRect(QPoint(left, top), QPoint(right, bottom));
         // Nothing to cover, or too far spread for a table: every candidate takes the full test.
-        m_usable = !m_box.isEmpty() && qint64(m_box.width()) * m_box.height() <= 16 * 1024 * 1024;
+        // Areas in 64 bits: a huge marker spans more than an int.
+        auto area = [](const QRect &box) {
+            return (qint64(box.right()) - box.left() + 1) * (qint64(box.bottom()) - box.top() + 1);
+        };
+        m_usable = !m_box.isEmpty() && area(m_box) <= 16 * 1024 * 1024;
         if (!m_usable)
             return;
         const QRect tableBox = reach.normalized();
-        if (tableBox.isEmpty() || qint64(tableBox.width()) * tableBox.height() > 16 * 1024 * 1024)
+        if (tableBox.isEmpty() || area(tableBox) > 16 * 1024 * 1024)
             return;
         m_tableBox = tableBox;
         // A table pays off for a height many labels have; the others take the coverage's answer. The commonest
