@@ -211,12 +211,15 @@ public:
     {
         const QRect bounds = area.normalized();
         m_origin = bounds.topLeft();
-        const qint64 width = qMax<qint64>(1, bounds.width()), height = qMax<qint64>(1, bounds.height());
+        // In 64 bits: the area of huge markers spans more than an int.
+        const qint64 width = qMax<qint64>(1, qint64(bounds.right()) - bounds.left() + 1);
+        const qint64 height = qMax<qint64>(1, qint64(bounds.bottom()) - bounds.top() + 1);
         // About a handful of rectangles per cell, and not many more cells than rectangles.
-        m_cell = int(qBound(16.0, std::sqrt(double(width) * double(height) * 4.0 / qMax(1, count)), 256.0));
+        qint64 cell = qint64(qBound(16.0, std::sqrt(double(width) * double(height) * 4.0 / qMax(1, count)), 256.0));
         const qint64 limit = qMax<qint64>(4096, 4 * qint64(count));
-        while ((width / m_cell + 1) * (height / m_cell + 1) > limit)
-            m_cell *= 2;
+        while ((width / cell + 1) * (height / cell + 1) > limit)
+            cell *= 2;
+        m_cell = int(qMin<qint64>(cell, INT_MAX));
         m_columns = int(width / m_cell + 1);
         m_rows = int(height / m_cell + 1);
         m_cells.resize(size_t(m_columns) * size_t(m_rows));
@@ -336,11 +339,15 @@ public:
         if (left <= right)
             m_box = QRect(QPoint(left, top), QPoint(right, bottom));
         // Nothing to cover, or too far spread for a table: every candidate takes the full test.
-        m_usable = !m_box.isEmpty() && qint64(m_box.width()) * m_box.height() <= 16 * 1024 * 1024;
+        // Areas in 64 bits: a huge marker spans more than an int.
+        auto area = [](const QRect &box) {
+            return (qint64(box.right()) - box.left() + 1) * (qint64(box.bottom()) - box.top() + 1);
+        };
+        m_usable = !m_box.isEmpty() && area(m_box) <= 16 * 1024 * 1024;
         if (!m_usable)
             return;
         const QRect tableBox = reach.normalized();
-        if (tableBox.isEmpty() || qint64(tableBox.width()) * tableBox.height() > 16 * 1024 * 1024)
+        if (tableBox.isEmpty() || area(tableBox) > 16 * 1024 * 1024)
             return;
         m_tableBox = tableBox;
         // A table pays off for a height many labels have; the others take the coverage's answer. The commonest
