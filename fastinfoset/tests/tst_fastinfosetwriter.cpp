@@ -504,6 +504,8 @@ private slots:
                 << 19 << QStringList {"E urn:p|p:r", "N p=urn:p"} << none;
         QTest::newRow("rebinding a prefix the element already uses")
                 << 20 << QStringList() << "FastInfoset::ErrorCode: Duplicate namespace attribute entry.";
+        QTest::newRow("element namespace declared again under a prefix an attribute uses")
+                << 21 << QStringList() << "FastInfoset::ErrorCode: Duplicate namespace attribute entry.";
     }
     void sequencesReadBack()
     {
@@ -523,6 +525,9 @@ private slots:
             w.writeCharacters(QStringLiteral(" \n"));
         if (script == 19) {
             w.writeNamespace(p, QStringLiteral("p"));
+            w.writeNamespace(p, QStringLiteral("p"));
+            w.writeStartElement(QStringLiteral("p:r"));
+        } else if (script == 21) {
             w.writeNamespace(p, QStringLiteral("p"));
             w.writeStartElement(QStringLiteral("p:r"));
         } else {
@@ -616,6 +621,14 @@ private slots:
         case 20:
             w.writeEmptyElement(QStringLiteral("p"), QStringLiteral("e"), p);
             w.writeNamespace(d, QStringLiteral("p"));
+            break;
+        case 21:
+            // p is bound to urn:p on the root, then to urn:d on a child; an element in urn:p can
+            // only take p again, which its attribute p:a already holds for urn:d.
+            w.writeStartElement(QStringLiteral("c"));
+            w.writeNamespace(d, QStringLiteral("p"));
+            w.writeStartElement(p, QStringLiteral("e"));
+            w.writeAttribute(QStringLiteral("p:a"), QStringLiteral("1"));
             break;
         }
         w.writeEndDocument();

@@ -294,6 +294,12 @@ void FastInfosetStreamWriterPrivate::ensureBound(const QString &prefix, const QS
         return;
     if (declaredHere(prefix))
         vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+    // An attribute already given keeps the binding its prefix had: rebinding it here would put
+    // the attribute out of scope.
+    for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
+        if (attribute.prefix == prefix && attribute.namespaceName != namespaceName)
+            vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+    }
     m_pendingDeclarations.append(qMakePair(prefix, namespaceName));
     m_declaredPrefixes.insert(namespaceName, prefix);
     bindPrefix(prefix, namespaceName);
