@@ -506,6 +506,9 @@ private slots:
                 << 20 << QStringList() << "FastInfoset::ErrorCode: Duplicate namespace attribute entry.";
         QTest::newRow("element namespace declared again under a prefix an attribute uses")
                 << 21 << QStringList() << "FastInfoset::ErrorCode: Duplicate namespace attribute entry.";
+        QTest::newRow("attribute namespace through an older prefix still in scope")
+                << 22 << QStringList {"E |r", "N q=urn:p", "N p=urn:p", "E |c", "A urn:p|q:a=1", "N p=urn:d"}
+                << none;
     }
     void sequencesReadBack()
     {
@@ -630,6 +633,13 @@ private slots:
             w.writeStartElement(p, QStringLiteral("e"));
             w.writeAttribute(QStringLiteral("p:a"), QStringLiteral("1"));
             break;
+        case 22:
+            w.writeNamespace(p, QStringLiteral("q"));
+            w.writeNamespace(p, QStringLiteral("p"));
+            w.writeStartElement(QStringLiteral("c"));
+            w.writeNamespace(d, QStringLiteral("p"));
+            w.writeAttribute(p, QStringLiteral("a"), QStringLiteral("1"));
+            break;
         }
         w.writeEndDocument();
         if (!error.isEmpty()) {
@@ -651,7 +661,7 @@ private slots:
                 for (const QXmlStreamAttribute &a : attributes)
                     lines << QStringLiteral("A ") + a.namespaceUri().toString() + QLatin1Char('|')
                                     + a.qualifiedName().toString() + QLatin1Char('=') + a.value().toString();
-                if (script == 19) {
+                if (script == 19 || script == 22) {
                     const QXmlStreamNamespaceDeclarations declarations = r.namespaceDeclarations();
                     for (const QXmlStreamNamespaceDeclaration &n : declarations)
                         lines << QStringLiteral("N ") + n.prefix().toString() + QLatin1Char('=')

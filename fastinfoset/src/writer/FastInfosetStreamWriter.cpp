@@ -107,6 +107,16 @@ QString NamespaceScopeStack::nonDefaultPrefixForNamespace(const QString &namespa
     return QString();
 }
 
+// Any non-empty prefix still bound to the namespace, past prefixes bound again since.
+QString NamespaceScopeStack::visiblePrefixForNamespace(const QString &namespaceName) const
+{
+    for (int i = m_bindingCount - 1; i >= 0; --i) {
+        if (m_namespaces.at(i) == namespaceName && !m_prefixes.at(i).isEmpty() && !reboundAfter(m_prefixes.at(i), i))
+            return m_prefixes.at(i);
+    }
+    return QString();
+}
+
 // FastInfosetStreamWriterPrivate
 
 FastInfosetStreamWriterPrivate::FastInfosetStreamWriterPrivate(
@@ -448,6 +458,8 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
             // An attribute takes its namespace only through a prefix.
             attributePrefix = m_scopes->nonDefaultPrefixForNamespace(namespaceName);
             if (attributePrefix.isEmpty())
+                attributePrefix = m_scopes->visiblePrefixForNamespace(namespaceName);
+            if (attributePrefix.isEmpty())
                 attributePrefix = m_declaredPrefixes.value(namespaceName);
             if (attributePrefix.isEmpty())
                 vln_fiThrow<FastInfosetMiscError>("URI is unbound for this attribute: ", namespaceName);
@@ -553,6 +565,9 @@ void FastInfosetStreamWriterPrivate::attributeByNamespace(
         if (namespaceName == FastInfosetMessages::xmlnsNamespaceName())
             return;
         prefix = m_scopes->nonDefaultPrefixForNamespace(namespaceName);
+        // Its newest prefix bound again since, an older one may still be in scope.
+        if (prefix.isEmpty())
+            prefix = m_scopes->visiblePrefixForNamespace(namespaceName);
         // Declared earlier in the document but out of scope now: declared again on this element.
         if (prefix.isEmpty())
             prefix = m_declaredPrefixes.value(namespaceName);
