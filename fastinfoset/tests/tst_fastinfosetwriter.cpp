@@ -504,6 +504,11 @@ private slots:
                 << 19 << QStringList {"E urn:p|p:r", "N p=urn:p"} << none;
         QTest::newRow("rebinding a prefix the element already uses")
                 << 20 << QStringList() << "FastInfoset::ErrorCode: Duplicate namespace attribute entry.";
+        QTest::newRow("element namespace declared again under a prefix an attribute uses")
+                << 21 << QStringList() << "FastInfoset::ErrorCode: Duplicate namespace attribute entry.";
+        QTest::newRow("attribute namespace through an older prefix still in scope")
+                << 22 << QStringList {"E |r", "N q=urn:p", "N p=urn:p", "E |c", "A urn:p|q:a=1", "N p=urn:d"}
+                << none;
     }
     void sequencesReadBack()
     {
@@ -523,6 +528,9 @@ private slots:
             w.writeCharacters(QStringLiteral(" \n"));
         if (script == 19) {
             w.writeNamespace(p, QStringLiteral("p"));
+            w.writeNamespace(p, QStringLiteral("p"));
+            w.writeStartElement(QStringLiteral("p:r"));
+        } else if (script == 21) {
             w.writeNamespace(p, QStringLiteral("p"));
             w.writeStartElement(QStringLiteral("p:r"));
         } else {
@@ -617,6 +625,21 @@ private slots:
             w.writeEmptyElement(QStringLiteral("p"), QStringLiteral("e"), p);
             w.writeNamespace(d, QStringLiteral("p"));
             break;
+        case 21:
+            // p is bound to urn:p on the root, then to urn:d on a child; an element in urn:p can
+            // only take p again, which its attribute p:a already holds for urn:d.
+            w.writeStartElement(QStringLiteral("c"));
+            w.writeNamespace(d, QStringLiteral("p"));
+            w.writeStartElement(p, QStringLiteral("e"));
+            w.writeAttribute(QStringLiteral("p:a"), QStringLiteral("1"));
+            break;
+        case 22:
+            w.writeNamespace(p, QStringLiteral("q"));
+            w.writeNamespace(p, QStringLiteral("p"));
+            w.writeStartElement(QStringLiteral("c"));
+            w.writeNamespace(d, QStringLiteral("p"));
+            w.writeAttribute(p, QStringLiteral("a"), QStringLiteral("1"));
+            break;
         }
         w.writeEndDocument();
         if (!error.isEmpty()) {
@@ -638,7 +661,7 @@ private slots:
                 for (const QXmlStreamAttribute &a : attributes)
                     lines << QStringLiteral("A ") + a.namespaceUri().toString() + QLatin1Char('|')
                                     + a.qualifiedName().toString() + QLatin1Char('=') + a.value().toString();
-                if (script == 19) {
+                if (script == 19 || script == 22) {
                     const QXmlStreamNamespaceDeclarations declarations = r.namespaceDeclarations();
                     for (const QXmlStreamNamespaceDeclaration &n : declarations)
                         lines << QStringLiteral("N ") + n.prefix().toString() + QLatin1Char('=')

@@ -107,6 +107,16 @@ QString NamespaceScopeStack::nonDefaultPrefixForNamespace(const QString &namespa
     return QString();
 }
 
+// Any non-empty prefix still bound to the namespace, past prefixes bound again since.
+QString NamespaceScopeStack::visiblePrefixForNamespace(const QString &namespaceName) const
+{
+    for (int i = m_bindingCount - 1; i >= 0; --i) {
+        if (m_namespaces.at(i) == namespaceName && !m_prefixes.at(i).isEmpty() && !reboundAfter(m_prefixes.at(i), i))
+            return m_prefixes.at(i);
+    }
+    return QString();
+}
+
 // FastInfosetStreamWriterPrivate
 
 FastInfosetStreamWriterPrivate::FastInfosetStreamWriterPrivate(
@@ -294,6 +304,12 @@ void FastInfosetStreamWriterPrivate::ensureBound(const QString &prefix, const QS
         return;
     if (declaredHere(prefix))
         vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+    // An attribute already given keeps the binding its prefix had: rebinding it here would put
+    // the attribute out of scope.
+    for (const PendingAttribute &attribute : std::as_const(m_pendingAttributes)) {
+        if (attribute.prefix == prefix && attribute.namespaceName != namespaceName)
+            vln_fiThrow<FastInfosetMiscError>("Duplicate namespace attribute entry.");
+    }
     m_pendingDeclarations.append(qMakePair(prefix, namespaceName));
     m_declaredPrefixes.insert(namespaceName, prefix);
     bindPrefix(prefix, namespaceName);
@@ -442,6 +458,8 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
             // An attribute takes its namespace only through a prefix.
             attributePrefix = m_scopes->nonDefaultPrefixForNamespace(namespaceName);
             if (attributePrefix.isEmpty())
+                attributePrefix = m_scopes->visiblePrefixForNamespace(namespaceName);
+            if (attributePrefix.isEmpty())
                 attributePrefix = m_declaredPrefixes.value(namespaceName);
             if (attributePrefix.isEmpty())
                 vln_fiThrow<FastInfosetMiscError>("URI is unbound for this attribute: ", namespaceName);
@@ -547,6 +565,9 @@ void FastInfosetStreamWriterPrivate::attributeByNamespace(
         if (namespaceName == FastInfosetMessages::xmlnsNamespaceName())
             return;
         prefix = m_scopes->nonDefaultPrefixForNamespace(namespaceName);
+        // Its newest prefix bound again since, an older one may still be in scope.
+        if (prefix.isEmpty())
+            prefix = m_scopes->visiblePrefixForNamespace(namespaceName);
         // Declared earlier in the document but out of scope now: declared again on this element.
         if (prefix.isEmpty())
             prefix = m_declaredPrefixes.value(namespaceName);

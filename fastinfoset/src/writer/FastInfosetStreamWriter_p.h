@@ -25,6 +25,7 @@ public:
     QString namespaceForPrefix(const QString &prefix) const;
     QString prefixForNamespace(const QString &namespaceName) const;
     QString nonDefaultPrefixForNamespace(const QString &namespaceName) const;
+    QString visiblePrefixForNamespace(const QString &namespaceName) const;
     int bindingCount() const { return m_bindingCount; }
     int contextCount() const { return m_contextCount; }
 
