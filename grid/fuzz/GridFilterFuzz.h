@@ -26,7 +26,16 @@ struct Grid
         for (int i = 0; i < 4; ++i)
             model.appendRow({i, QStringLiteral("ab%1").arg(i)});
         controller.setModel(&model);
+        // The bindings belong to the view's columns, which delete them when the grid goes.
+        for (int c = 0; c < model.columnCount(); ++c)
+            columns.append(controller.getDataBinding(c));
     }
+    ~Grid()
+    {
+        controller.setModel(nullptr);
+        qDeleteAll(columns);
+    }
+    QList<Vorlin::GridModelDataBinding *> columns;
 };
 
 inline QString describe(const Vorlin::GridFilterCondition *c)
