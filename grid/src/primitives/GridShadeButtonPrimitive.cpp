@@ -78,7 +78,8 @@ QColor vln_scaledColor(const QColor &color, double factor)
 
 double vln_readableTintFactor(const QList<QColor> &band, const QColor &tint, const QColor &text)
 {
-    // Text under 3:1 on any row is unreadable; the band as a whole should read at 4.5:1.
+    // Text under 3:1 on any row is unreadable (kept a little above, for antialiased edges); the band as a
+    // whole should read at 4.5:1.
     auto readable = [&](double factor) {
         const QColor t = vln_scaledColor(tint, factor);
         double sum = 0;
@@ -87,7 +88,7 @@ double vln_readableTintFactor(const QList<QColor> &band, const QColor &tint, con
             const QColor over = QColor::fromRgbF(float(glass.redF() * a + t.redF() * (1 - a)),
                                                  float(glass.greenF() * a + t.greenF() * (1 - a)),
                                                  float(glass.blueF() * a + t.blueF() * (1 - a)));
-            if (contrast(over, text) < 3.0)
+            if (contrast(over, text) < 3.3)
                 return false;
             sum += luminance(over);
         }
@@ -306,7 +307,7 @@ QPalette GridPushButtonPrimitive::buttonPalette() const
     // and darken all three fills by one factor so hover and press still look different.
     GraphicControl *c = control();
     const QFontMetrics fm(c ? c->font() : QFont());
-    const QList<QColor> band = vln_glassBand(QStringLiteral(":/res/glass_background.png"), height(), fm.ascent(),
+    const QList<QColor> band = vln_glassBand(QStringLiteral(":/res/glass_background.png"), height(), fm.height(),
                                              2, 2, 2, 2);
     double factor = 1.0;
     for (const QColor &fill : fills)
