@@ -753,8 +753,8 @@ void tst_GridFilter::documentEdges()
 void tst_GridFilter::fixtureDocument()
 {
     // The document the fuzz programs start from.
-    const QString path = QFINDTESTDATA("data/gridfilter.xml");
-    QVERIFY(!path.isEmpty());
+    const QString path = QStringLiteral(VORLIN_TEST_DATA "/gridfilter.xml");
+    QVERIFY(QFileInfo::exists(path));
     Grid g({{5, QStringLiteral("ab")}, {6, QStringLiteral("xab")}, {4, QString()}});
     QVERIFY2(g.filter()->loadFromFile(path), qPrintable(g.filter()->errorString()));
     QCOMPARE(describe(g.filter()),
