@@ -287,7 +287,7 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     }
     const int half = m->size() / 2 + 3;
     const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const int side = int(std::ceil((2 * half + 1) * ratio));
+    const int side = int(qMin(std::ceil((2.0 * half + 1) * ratio), double(INT_MAX)));
     std::vector<MarkerImage> images;
     // Pixels are whole and so is the device shift: markers of one colour copied k times to one pixel make the
     // same picture as one copy of the marker blended k times over itself, drawn when the last of them was.

@@ -641,16 +641,18 @@ struct CandidateShape
         int step = range / 20;
         if (step == 0 && range != 0)
             step = range;
-        for (int j = from; j <= from + range;) {
-            const double radians = j * M_PI / 180.0;
-            angles.push_back({j, std::cos(radians), std::sin(radians)});
+        // 64-bit steps: a hostile start angle or length near INT_MAX must not wrap.
+        for (qint64 j = from; j <= qint64(from) + range;) {
+            const int angle = j > INT_MAX ? int(j % 360) : int(j);
+            const double radians = angle * M_PI / 180.0;
+            angles.push_back({angle, std::cos(radians), std::sin(radians)});
             if (step == 0)
                 break;
             j += step;
         }
-        for (int r = s.length; r <= s.maxLength;) {
-            lengths.push_back(r);
-            if (!longer || s.lengthStep == 0)
+        for (qint64 r = s.length; r <= s.maxLength;) {
+            lengths.push_back(int(r));
+            if (!longer || s.lengthStep <= 0)
                 break;
             r += s.lengthStep;
         }

@@ -194,7 +194,7 @@ void ChartPieSeriesItem::layoutIn(const QRect &viewRect)
     const QPointF pieCenter(m_pieRect.x() + side / 2, m_pieRect.y() + side / 2);
     const int hole = holeOf(series);
     const double explode = series->explodeRelativeSizePercent();
-    double running = -(series->rotation() + 90) * M_PI / 180.0;
+    double running = -(double(series->rotation()) + 90) * M_PI / 180.0;
     const int slices = m_pointsItem->count();
     for (int i = 0; i < slices; ++i) {
         auto *slice = qobject_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i));
@@ -361,7 +361,7 @@ void ChartPieSeriesItem::layout3D()
     double ry = rx * s;
     if (ry <= 0)
         ry = 0.1;
-    double running = -series->rotation() * M_PI / 180.0;
+    double running = -double(series->rotation()) * M_PI / 180.0;
     for (int i = 0; i < slices; ++i) {
         auto *slice = qobject_cast<ChartPie3DSeriesSliceItem *>(m_pointsItem->at(i));
         if (!slice || !slice->point())

@@ -308,7 +308,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
 {
     ChartMarker *m = marker();
     ChartSeries *s = series();
-    const int side = m ? 2 * (m->size() / 2 + 3) + 1 : 0;
+    const int side = m ? int(qMin<qint64>(2 * (qint64(m->size()) / 2 + 3) + 1, INT_MAX)) : 0;
     // Alternating colours give each point its own; a shadow draws the marker twice, offset.
     const bool copies = (s_fastPaths & MarkerImages) && m && m->isVisible() && m->size() > 0
             && side <= kLargestImageSide && s && !s->isShadow() && !s->isAlternateColor()
