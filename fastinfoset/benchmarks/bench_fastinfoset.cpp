@@ -24,7 +24,10 @@
 #include <QtCore/QXmlStreamWriter>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 #ifdef __linux__
 #include <sched.h>
 #endif
@@ -356,8 +359,6 @@ qint64 statusKiB(const char *field)
     return -1;
 }
 
-// The peak is taken against what is resident once the document is loaded, not against the peak
-// before: loading it may have needed more for a moment.
 qint64 peakMemoryKiB()
 {
     return statusKiB("VmHWM:");
@@ -368,33 +369,116 @@ qint64 residentMemoryKiB()
     return statusKiB("VmRSS:");
 }
 
-// One read in this fresh process: "seconds touched peak-growth-KiB". The file is loaded before the
-// peak is taken, so the growth is the reader's alone.
-int readOnce(const QString &kind, const QString &path, int rounds)
+// Resets the process's peak resident size to what is resident now, so that a peak taken later is
+// the peak of what came after.
+bool resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+// The reader of one kind over `bytes`, `tokens` tokens at most (all when negative).
+qint64 readBytes(const QString &kind, const QByteArray &bytes, qint64 tokens = -1)
+{
+    if (kind.startsWith(QLatin1String("fi"))) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader reader(&buffer);
+        if (tokens < 0)
+            return readDocument(reader);
+        for (qint64 i = 0; i < tokens && !reader.atEnd(); ++i)
+            reader.readNext();
+        return 0;
+    }
+    QXmlStreamReader reader(bytes);
+    if (tokens < 0)
+        return readDocument(reader);
+    for (qint64 i = 0; i < tokens && !reader.atEnd(); ++i)
+        reader.readNext();
+    return 0;
+}
+
+// The process's own memory (anonymous pages), exact: the page tables are walked. The counters of
+// /proc/self/status are kept per processor and may be behind by some hundred KiB.
+qint64 anonymousKiB()
+{
+    const int fd = ::open("/proc/self/smaps_rollup", O_RDONLY);
+    if (fd < 0)
+        return -1;
+    char text[4096];
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0)
+        return -1;
+    text[n] = 0;
+    const char *field = std::strstr(text, "\nAnonymous:");
+    return field ? std::strtoll(field + 11, nullptr, 10) : -1;
+}
+
+// The peak of the process's own memory while a reader of `kind` reads `bytes`, less what it was
+// before: sampled every 4096 tokens and at the end, before the reader goes.
+template<class Reader>
+qint64 sampledGrowth(Reader &reader)
+{
+    const qint64 before = anonymousKiB();
+    qint64 peak = before;
+    for (qint64 token = 1; !reader.atEnd(); ++token) {
+        reader.readNext();
+        if ((token & 4095) == 0)
+            peak = qMax(peak, anonymousKiB());
+    }
+    return qMax(peak, anonymousKiB()) - before;
+}
+
+qint64 sampledGrowth(const QString &kind, const QByteArray &bytes)
+{
+    if (kind.startsWith(QLatin1String("fi"))) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader reader(&buffer);
+        return sampledGrowth(reader);
+    }
+    QXmlStreamReader reader(bytes);
+    return sampledGrowth(reader);
+}
+
+// One read in this fresh process: "seconds touched peak-growth-KiB".
+// The file is loaded, and each of its pages touched once, before anything is timed: the system
+// writes a read file's pages without mapping them into the process, and the first touch of each
+// would be charged to the reader (the Java peer's array is zeroed before the file goes in, so its
+// pages are mapped already). The growth is that of the whole process's resident size, the code
+// that runs for the first time included, unless `own`: then a reader is made first and reads the
+// document's header (the tables built once per process are then there), and the growth is the peak
+// of the process's own memory during one more read, untimed: what the reader holds for the document.
+int readOnce(const QString &kind, const QString &path, int rounds, bool own)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 1;
     const QByteArray bytes = file.readAll();
-    const qint64 before = residentMemoryKiB();
-    qint64 touched = 0;
-    double seconds = 1e30;
+    volatile quint8 page = 0;
+    for (qsizetype i = 0; i < bytes.size(); i += 4096)
+        page = quint8(bytes.at(i));
+    Q_UNUSED(page);
     // "fi-public": attribute lists built through Qt's public API only, for comparison.
     if (kind == QLatin1String("fi-public"))
         FastInfosetStreamReaderPrivate::setQtLayoutAllowed(false);
-    for (int i = 0; i < rounds; ++i) seconds = qMin(seconds, timed([&] {
-        if (kind.startsWith(QLatin1String("fi"))) {
-            QBuffer buffer;
-            buffer.setData(bytes);
-            buffer.open(QIODevice::ReadOnly);
-            FastInfosetStreamReader reader(&buffer);
-            touched = readDocument(reader);
-        } else {
-            QXmlStreamReader reader(bytes);
-            touched = readDocument(reader);
-        }
-    }));
-    std::printf("%.6f %lld %lld\n", seconds, touched, peakMemoryKiB() - before);
+    qint64 growth = -1;
+    if (own) {
+        readBytes(kind, bytes, 2);
+        growth = sampledGrowth(kind, bytes);
+    }
+    resetPeak();
+    const qint64 before = residentMemoryKiB();
+    qint64 touched = 0;
+    double seconds = 1e30;
+    for (int i = 0; i < rounds; ++i)
+        seconds = qMin(seconds, timed([&] { touched = readBytes(kind, bytes); }));
+    if (!own)
+        growth = peakMemoryKiB() - before;
+    std::printf("%.6f %lld %lld\n", seconds, touched, growth);
     return 0;
 }
 
@@ -470,10 +554,11 @@ struct Cold
     double processSeconds = -1;
 };
 
-Cold coldRead(const QString &kind, const QString &path)
+Cold coldRead(const QString &kind, const QString &path, bool own = false)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--read-once"), kind, path});
+    child.start(QCoreApplication::applicationFilePath(),
+            {own ? QStringLiteral("--read-once-own") : QStringLiteral("--read-once"), kind, path});
     child.waitForFinished(-1);
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
     Cold cold;
@@ -504,8 +589,21 @@ Cold coldJava(const QString &classPath, const QString &path)
     return cold;
 }
 
+// The first write of a fresh process (the document's texts made before the timing).
+double coldWrite(const char *writer, const char *shape, int megabytes)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--write-only"), QLatin1String(writer), QLatin1String(shape), QString::number(megabytes),
+                    QStringLiteral("1")});
+    child.waitForFinished(-1);
+    bool ok = false;
+    const double seconds = child.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? seconds : -1;
+}
+
 template<class S>
-void run(const S &shape, const QString &folder, const QString &classPath)
+void run(const S &shape, int megabytes, const QString &folder, const QString &classPath)
 {
     const double mb = 1024.0 * 1024.0;
     QByteArray fi;
@@ -571,7 +669,11 @@ void run(const S &shape, const QString &folder, const QString &classPath)
     }
     const Cold fiCold = coldRead(QStringLiteral("fi"), fiPath);
     const Cold xmlCold = coldRead(QStringLiteral("xml"), xmlPath);
+    const Cold fiOwn = coldRead(QStringLiteral("fi"), fiPath, true);
+    const Cold xmlOwn = coldRead(QStringLiteral("xml"), xmlPath, true);
     const Cold javaCold = coldJava(classPath, fiPath);
+    const double fiWriteCold = coldWrite("fi", shape.name(), megabytes);
+    const double xmlWriteCold = coldWrite("xml", shape.name(), megabytes);
 
     const double xmlMB = xml.size() / mb;
     std::printf("\n%s (%s): XML text %.1f MB, Fast Infoset %.1f MB (%.2fx the XML)\n", shape.name(),
@@ -594,6 +696,8 @@ void run(const S &shape, const QString &folder, const QString &classPath)
     } else
         std::printf("    read   Java SAX parser: not installed (java, javac, libfastinfoset-java)\n");
     std::printf("  first round of a fresh process:\n");
+    std::printf("    write  FastInfosetStreamWriter %7.1f   QXmlStreamWriter %7.1f   ratio %.2fx\n",
+            xmlMB / fiWriteCold, xmlMB / xmlWriteCold, xmlWriteCold / fiWriteCold);
     std::printf("    read   FastInfosetStreamReader %7.1f   QXmlStreamReader %7.1f   ratio %.2fx\n",
             xmlMB / fiCold.seconds, xmlMB / xmlCold.seconds, xmlCold.seconds / fiCold.seconds);
     if (javaCold.seconds > 0)
@@ -601,11 +705,15 @@ void run(const S &shape, const QString &folder, const QString &classPath)
                     "           against its whole virtual machine)\n",
                 xmlMB / fiCold.seconds, xmlMB / javaCold.seconds, javaCold.seconds / fiCold.seconds,
                 javaCold.processSeconds / fiCold.seconds);
-    std::printf("  peak memory growth while reading: %lld KiB (QXmlStreamReader %lld KiB); vocabulary %lld KiB\n"
-                "    (%lld table strings), largest string %lld KiB\n",
-            fiCold.peakKiB, xmlCold.peakKiB, vocabulary.bytes() / 1024,
+    const qint64 boundKiB = (vocabulary.bytes() + vocabulary.largest * 2 + 1023) / 1024;
+    std::printf("  peak growth of the process's own memory while reading (the reader's code and the tables made\n"
+                "    once per process in place): %lld KiB (QXmlStreamReader %lld KiB); bound %lld KiB: vocabulary %lld KiB (%lld table strings) + largest string %lld KiB: %s\n",
+            fiOwn.peakKiB, xmlOwn.peakKiB, boundKiB, vocabulary.bytes() / 1024,
             qint64(vocabulary.values.size() + vocabulary.chunks.size() + vocabulary.names.size()),
-            vocabulary.largest * 2 / 1024);
+            (vocabulary.largest * 2 + 1023) / 1024, fiOwn.peakKiB <= boundKiB ? "within" : "OVER");
+    std::printf("  growth of the whole process in the first read of a fresh one, the pages of the code that\n"
+                "    runs for the first time counted too: %lld KiB (QXmlStreamReader %lld KiB)\n",
+            fiCold.peakKiB, xmlCold.peakKiB);
     std::fflush(stdout);
     if (!qEnvironmentVariableIsSet("VORLIN_BENCH_KEEP")) {
         QFile::remove(fiPath);
@@ -620,8 +728,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     // One reader alone in a fresh process (several rounds, the best printed, for profiling).
-    if (args.size() >= 4 && args.at(1) == QLatin1String("--read-once"))
-        return readOnce(args.at(2), args.at(3), args.size() > 4 ? args.at(4).toInt() : 1);
+    if (args.size() >= 4 && args.at(1).startsWith(QLatin1String("--read-once")))
+        return readOnce(args.at(2), args.at(3), args.size() > 4 ? args.at(4).toInt() : 1,
+                args.at(1) == QLatin1String("--read-once-own"));
     // One writer alone, several rounds, for profiling: --write-only fi|xml shape megabytes rounds
     if (args.size() == 6 && args.at(1) == QLatin1String("--write-only")) {
         const bool fast = args.at(2) == QLatin1String("fi");
@@ -676,10 +785,10 @@ int main(int argc, char **argv)
     const QString classPath = javaClasses(dir.path());
     auto wanted = [&](const char *name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
     if (wanted("layout"))
-        run(LayoutShape(megabytes), dir.path(), classPath);
+        run(LayoutShape(megabytes), megabytes, dir.path(), classPath);
     if (wanted("records"))
-        run(RecordShape(megabytes), dir.path(), classPath);
+        run(RecordShape(megabytes), megabytes, dir.path(), classPath);
     if (wanted("text"))
-        run(TextShape(megabytes), dir.path(), classPath);
+        run(TextShape(megabytes), megabytes, dir.path(), classPath);
     return 0;
 }

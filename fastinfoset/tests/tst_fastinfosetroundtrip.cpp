@@ -10,7 +10,6 @@
 #include "vocabulary/Vocabulary_p.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QUuid>
 #include <QtTest/QtTest>
@@ -247,8 +246,6 @@ private slots:
             valid16 = writeFastInfoset(script, true);
         }
         QRandomGenerator random(99);
-        QElapsedTimer timer;
-        timer.start();
         int errors = 0;
         for (int round = 0; round < 3000; ++round) {
             QByteArray bytes = round % 2 ? valid : valid16;
@@ -262,9 +259,13 @@ private slots:
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
             FastInfosetStreamReader r(&buffer);
+            // Every token but the document's start and end takes an octet of its own, except that
+            // one double terminator closes two elements: a reader that gives more tokens than that
+            // is going round without reading.
+            const int most = 2 * int(bytes.size()) + 2;
             int steps = 0;
             bool ended = false;
-            while (!r.atEnd() && steps < 100000) {
+            while (!r.atEnd() && steps <= most) {
                 ended = r.readNext() == QXmlStreamReader::EndDocument || ended;
                 if (r.tokenType() == QXmlStreamReader::StartElement) {
                     r.attributes();
@@ -274,7 +275,7 @@ private slots:
                 }
                 ++steps;
             }
-            QVERIFY(steps < 100000);
+            QVERIFY2(steps <= most, qPrintable(QStringLiteral("round %1").arg(round)));
             // A damaged copy either fails or still reaches its end: never stops short without an error.
             QVERIFY(r.hasError() || ended);
             if (r.hasError()) {
@@ -285,7 +286,6 @@ private slots:
             }
         }
         QVERIFY(errors > 1000);
-        QVERIFY(timer.elapsed() < 20000);
     }
 };
 

@@ -207,8 +207,10 @@ void CharacterBlocks::addBlock(qsizetype n)
     const qsizetype size
             = std::max<qsizetype>(n, std::clamp<qint64>(m_total, 256, BlockPool::LargeCharacterBlock));
     QString block = BlockPool::takeCharacters(size);
+    // Exactly the size asked for (a resize would round the block up for growth that never comes),
+    // characters left unset: only what is written is ever touched.
     if (block.isNull())
-        block.resize(size); // characters left unset: only what is written is ever touched
+        block = QString(size, Qt::Uninitialized);
     m_base = m_at = block.data();
     m_end = m_at + size;
     m_total += size;
