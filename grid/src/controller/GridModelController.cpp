@@ -9,6 +9,7 @@
 #include "filter/GridFilter.h"
 #include "filter/GridFilterHistory.h"
 #include "filter/GridSummary.h"
+#include "filter/GridSummary_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -572,6 +573,7 @@ void GridModelController::modelHeaderDataChanged(Qt::Orientation orientation, in
 void GridModelController::modelColumnsInserted(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
+    vln_gridSummaryForgetAll(d->summary);
     if (!d->view || parent != d->records->rootIndex())
         return;
     GridUpdateBracket bracket(this);
@@ -580,11 +582,15 @@ void GridModelController::modelColumnsInserted(const QModelIndex &parent, int st
         d->view->columnInserted(c);
 }
 
-void GridModelController::modelColumnsMoved(const QModelIndex &, int, int, const QModelIndex &, int) { }
+void GridModelController::modelColumnsMoved(const QModelIndex &, int, int, const QModelIndex &, int)
+{
+    vln_gridSummaryForgetAll(vln_d_func()->summary);
+}
 
 void GridModelController::modelColumnsRemoved(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
+    vln_gridSummaryForgetAll(d->summary);
     if (!d->view || parent != d->records->rootIndex())
         return;
     GridUpdateBracket bracket(this);
@@ -611,6 +617,7 @@ void GridModelController::modelLayoutChanged()
 {
     VORLIN_D(GridModelController);
     GridUpdateBracket bracket(this);
+    vln_gridSummaryForgetAll(d->summary);
     restoreIndexes();
     d->records->restoreNodes();
     d->changes |= ChangeRefresh | ChangeRows;
@@ -622,15 +629,24 @@ void GridModelController::modelDataChanged(const QModelIndex &topLeft, const QMo
     VORLIN_D(GridModelController);
     if (!topLeft.isValid() || !bottomRight.isValid())
         return;
+    vln_gridSummaryForgetCells(d->summary, topLeft, bottomRight);
     bool ruleColumn = false;
+    bool groupColumn = false;
     GridSortColumnRules *rules = d->records->rules();
     for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
         d->summary->markChanged(c);
-        for (int i = 0; i < rules->count() && !ruleColumn; ++i) {
+        for (int i = 0; i < rules->count() && !groupColumn; ++i) {
             const GridSortColumnRule *r = rules->rule(i);
-            ruleColumn = r->binding && r->binding->column() == c;
+            if (r->binding && r->binding->column() == c) {
+                ruleColumn = true;
+                groupColumn = i < rules->groupRulesCount();
+            }
         }
     }
+    // A changed grouping value moves its record into another group: the groups are built again,
+    // or they would keep their old record ranges around the re-placed records.
+    if (groupColumn)
+        d->regroupPending = true;
     if (ruleColumn || d->filter->isActive() || d->relationFilter->isActive() || d->findFilter->isActive()) {
         d->records->dataChanged(topLeft, bottomRight);
         d->changes |= ChangeGroupRows | ChangeData;
@@ -645,6 +661,7 @@ void GridModelController::modelRowsAboutToBeInserted(const QModelIndex &, int, i
 void GridModelController::modelRowsInserted(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
+    vln_gridSummaryForgetAll(d->summary);
     updatePersistentRows(true, parent, start, end);
     if (d->newRow && !d->newRow->isValid())
         d->newRow->setModelIndex(d->model->index(start, 0, parent));
@@ -685,6 +702,7 @@ void GridModelController::modelRowsAboutToBeRemoved(const QModelIndex &parent, i
 void GridModelController::modelRowsRemoved(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
+    vln_gridSummaryForgetAll(d->summary);
     updatePersistentRows(false, parent, start, end);
     d->records->rowsRemoved(parent, start, end);
     d->regroupPending = true;
@@ -733,6 +751,7 @@ void GridModelController::modelRowsMoved(const QModelIndex &sourceParent, int so
                                          const QModelIndex &destinationParent, int destinationRow)
 {
     VORLIN_D(GridModelController);
+    vln_gridSummaryForgetAll(d->summary);
     // The parents are read after the move, so they are the model's current indexes.
     d->updateMovedPersistentRows(sourceParent, sourceStart, sourceEnd, destinationParent, destinationRow);
     d->records->rowsMoved(sourceParent, sourceStart, sourceEnd, destinationParent, destinationRow);
@@ -761,6 +780,7 @@ void GridModelController::modelAboutToBeReset()
 void GridModelController::modelReset()
 {
     VORLIN_D(GridModelController);
+    vln_gridSummaryForgetAll(d->summary);
     const int n = getModelColumnCount();
     insertDataBindings(0, n);
     for (int i = 0; i < n; ++i) {

@@ -227,6 +227,7 @@ private:
     friend class GridPersistentRow;
     friend class GridModelRecords;
     friend class GridRow;
+    friend class GridSummaryPrivate;
     GridModelControllerPrivate *vln_d_ptr;
     VORLIN_DECLARE_PRIVATE(GridModelController)
     Q_DISABLE_COPY(GridModelController)
