@@ -61,17 +61,22 @@ GridModelController::~GridModelController()
     d->selectionRanges.clear();
     d->currentRanges.clear();
     clearPersistRows();
+    // The view has removed its columns with the model; the bindings no column took go now.
+    const QSet<GridModelDataBinding *> owned = std::exchange(d->ownedBindings, {});
+    for (GridModelDataBinding *binding : owned) {
+        binding->detachController();
+        delete binding;
+    }
     delete d->summary;
     delete d->filter;
     delete d->relationFilter;
     delete d->findFilter;
     delete d->view;
     delete d->selection;
+    if (d->previewRowDataBinding)
+        d->previewRowDataBinding->detachController();
     delete d->previewRowDataBinding;
     delete d->records;
-    for (GridModelDataBinding *binding : std::as_const(d->dataBindings))
-        if (binding)
-            binding->detachController();
     delete d;
 }
 
@@ -386,8 +391,10 @@ GridModelDataBinding *GridModelController::getDataBinding(int column) const
     if (column < 0 || column >= d->dataBindings.size())
         return nullptr;
     GridModelDataBinding *&slot = d->dataBindings[column];
-    if (!slot)
+    if (!slot) {
         slot = new GridModelDataBinding(const_cast<GridModelController *>(this), column);
+        d->ownedBindings.insert(slot);
+    }
     return slot;
 }
 
@@ -457,8 +464,21 @@ void GridModelController::destroyDataBinding(GridModelDataBinding *binding)
     VORLIN_D(GridModelController);
     if (!binding)
         return;
+    d->releaseDataBinding(binding);
+    d->forgetDataBinding(binding);
+    // It knows it is going: its destructor has nothing left to tell.
+    if (binding->controller() == this)
+        binding->detachController();
+    delete binding;
+}
+
+void GridModelControllerPrivate::releaseDataBinding(GridModelDataBinding *binding)
+{
+    VORLIN_Q(GridModelController);
+    GridModelControllerPrivate *d = this;
+    GridModelController *self = q;
     {
-        GridUpdateBracket bracket(this);
+        GridUpdateBracket bracket(self);
         d->records->rules()->setSortRule(binding, -1, SortNone, false, false);
         d->records->rules()->setGroupRule(binding, -1, SortNone, false, false);
         d->resetPending = true;
@@ -486,9 +506,37 @@ void GridModelController::destroyDataBinding(GridModelDataBinding *binding)
         const int column = binding->column();
         if (column >= 0 && column < d->dataBindings.size() && d->dataBindings.at(column) == binding)
             d->dataBindings[column] = nullptr;
-        d->changes |= ChangeData;
+        d->changes |= GridModelController::ChangeData;
     }
-    delete binding;
+}
+
+void GridModelControllerPrivate::forgetDataBinding(GridModelDataBinding *binding)
+{
+    VORLIN_Q(GridModelController);
+    ownedBindings.remove(binding);
+    if (previewRowDataBinding == binding)
+        previewRowDataBinding = nullptr;
+    for (GridModelDataBinding *&slot : dataBindings)
+        if (slot == binding)
+            slot = nullptr;
+    for (auto it = savedBindings.begin(); it != savedBindings.end();)
+        it = it.value() == binding ? savedBindings.erase(it) : std::next(it);
+    for (GridModelGroup &g : groups)
+        if (g.binding == binding)
+            g.binding = nullptr;
+    // The typed rule values read through it.
+    records->invalidateKeys();
+    GridSortColumnRules *rules = records->rules();
+    const bool ruled = rules->sortRuleByColumn(binding) || rules->groupRuleByColumn(binding);
+    summary->clearForDataBinding(binding);
+    if (!ruled)
+        return;
+    // Its rules go, and the records are ordered and grouped again without them.
+    GridUpdateBracket bracket(q);
+    rules->setSortRule(binding, -1, SortNone, false, false);
+    rules->setGroupRule(binding, -1, SortNone, false, false);
+    resetPending = true;
+    regroupPending = true;
 }
 
 // ---- persistent rows

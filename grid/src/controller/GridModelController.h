@@ -228,6 +228,7 @@ private:
     friend class GridModelRecords;
     friend class GridRow;
     friend class GridSummaryPrivate;
+    friend class GridModelDataBinding;
     GridModelControllerPrivate *vln_d_ptr;
     VORLIN_DECLARE_PRIVATE(GridModelController)
     Q_DISABLE_COPY(GridModelController)
