@@ -210,6 +210,8 @@ private Q_SLOTS:
     void summaries_data();
     void summaries();
     void groupSummaries();
+    void summariesFollowModelChanges_data();
+    void summariesFollowModelChanges();
     void summaryProgressAndCancel();
     void summarySettings();
     void summaryLayoutRoundTrip();
@@ -884,6 +886,15 @@ void tst_GridFilter::summaries_data()
     QTest::newRow("Sum to infinity") << 1 << QVariantList{1e308, 1e308} << QVariant(kInf) << 2;
     QTest::newRow("Sum of no records") << 1 << QVariantList{} << QVariant(0.0) << 0;
     QTest::newRow("Min of no records") << 2 << QVariantList{} << QVariant() << 0;
+    // 64-bit values beyond 2^53 do not survive a double: the exact value, in its type.
+    const qint64 big = (qint64(1) << 53) + 1;
+    QTest::newRow("Max of 64-bit values") << 4 << QVariantList{big, big - 1} << QVariant(big) << 2;
+    QTest::newRow("Min of 64-bit values") << 2 << QVariantList{big, big - 1, QVariant()} << QVariant(big - 1) << 2;
+    QTest::newRow("Min keeps float") << 2 << QVariantList{2.5f, 0.25f} << QVariant(0.25f) << 2;
+    QTest::newRow("Max keeps unsigned") << 4 << QVariantList{7u, 4000000000u} << QVariant(4000000000u) << 2;
+    QTest::newRow("Max of ints and a text") << 4 << QVariantList{9, 3, QStringLiteral("a"), 4}
+                                            << QVariant(QStringLiteral("a")) << 4;
+    QTest::newRow("Sum of text numbers") << 1 << QVariantList{QStringLiteral("1.5"), 2} << QVariant(3.5) << 2;
 }
 
 void tst_GridFilter::summaries()
@@ -955,6 +966,93 @@ void tst_GridFilter::groupSummaries()
     QCOMPARE(s->groupSettingsCount(a), 0);
     QCOMPARE(s->groupSettingsCount(b), 0);
     QCOMPARE(s->defaultGroupSettingsCount(), 1);
+}
+
+void tst_GridFilter::summariesFollowModelChanges_data()
+{
+    // Rows (group, number): a 1, b 2, a 4, b 8. Groups of column 0 sum column 1; the footer
+    // shows the minimum of column 1. Each change must be seen by the next pass, whatever the
+    // summary kept of the values before it.
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing") << 0 << QStringLiteral("a=5 b=10 min=1");
+    QTest::newRow("a number changed") << 1 << QStringLiteral("a=20 b=10 min=2");
+    QTest::newRow("a group value changed") << 2 << QStringLiteral("a=4 b=11 min=1");
+    QTest::newRow("row inserted") << 3 << QStringLiteral("a=37 b=10 min=1");
+    QTest::newRow("first row removed") << 4 << QStringLiteral("a=4 b=10 min=2");
+    QTest::newRow("first row moved to the end") << 5 << QStringLiteral("a=5 b=10 min=1");
+    QTest::newRow("rows reordered by a layout change") << 6 << QStringLiteral("a=5 b=10 min=1");
+    QTest::newRow("model reset") << 7 << QStringLiteral("a=64 b=3 min=1");
+    QTest::newRow("filter leaves out 4") << 8 << QStringLiteral("a=1 b=10 min=1");
+    QTest::newRow("all cells changed at once") << 9 << QStringLiteral("a=10 b=20 min=2");
+}
+
+void tst_GridFilter::summariesFollowModelChanges()
+{
+    QFETCH(int, change);
+    QFETCH(QString, expected);
+    Grid g({{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("a"), 4}, {QStringLiteral("b"), 8}});
+    GridSummary *s = g.controller.summary();
+    GridModelDataBinding *group = g.controller.getDataBinding(0);
+    GridModelDataBinding *number = g.controller.getDataBinding(1);
+    s->setDefaultGroupSetting(number, Qt::DisplayRole, GridSummary::Sum);
+    s->setFooterSetting(number, Qt::DisplayRole, GridSummary::Min);
+    g.controller.setGroupOrder(group, 0, SortAscending);
+    const QModelIndex root;
+    switch (change) {
+    case 1:
+        g.model.setData(g.model.index(0, 1), 16);
+        break;
+    case 2:
+        g.model.setData(g.model.index(0, 0), QStringLiteral("b"));
+        break;
+    case 3:
+        g.model.appendRow({QStringLiteral("a"), 32});
+        break;
+    case 4:
+        g.model.removeRows(0, 1);
+        break;
+    case 5:
+        QVERIFY(g.model.moveRows(root, 0, 1, root, 4));
+        break;
+    case 6:
+        g.model.sortTopDescending();
+        break;
+    case 7:
+        g.model.resetTo({{QStringLiteral("b"), 3}, {QStringLiteral("a"), 64}, {QStringLiteral("b"), QVariant()},
+                         {QStringLiteral("c"), 1}},
+                        {QStringLiteral("h0"), QStringLiteral("h1")});
+        break;
+    case 8: {
+        auto *condition = new GridFilterGroupCondition;
+        condition->addValue(1, Qt::DisplayRole, 4, GridFilterCondition::NotEqual);
+        g.filter()->setCondition(condition, true);
+        g.filter()->setActive(true);
+        break;
+    }
+    case 9: {
+        // The model writes every cell and tells of them in one signal.
+        for (int r = 0; r < 4; ++r)
+            g.model.node(g.model.index(r, 0))->values[1] = g.model.index(r, 1).data().toInt() * 2;
+        Q_EMIT g.model.dataChanged(g.model.index(0, 0), g.model.index(3, 1));
+        break;
+    }
+    default:
+        break;
+    }
+    // A reset brings new bindings; the settings went with the old ones.
+    if (change == 7) {
+        number = g.controller.getDataBinding(1);
+        s->setDefaultGroupSetting(number, Qt::DisplayRole, GridSummary::Sum);
+        s->setFooterSetting(number, Qt::DisplayRole, GridSummary::Min);
+    }
+    QStringList seen;
+    for (const GridModelGroup &gr : g.controller.groups()) {
+        if (gr.value.toString() == QLatin1String("a") || gr.value.toString() == QLatin1String("b"))
+            seen << QStringLiteral("%1=%2").arg(gr.value.toString(), s->getGroupSummaryValue(&gr, number).value.toString());
+    }
+    seen << QStringLiteral("min=%1").arg(s->getFooterSummaryValue(number).value.toString());
+    QCOMPARE(seen.join(QLatin1Char(' ')), expected);
 }
 
 void tst_GridFilter::summaryProgressAndCancel()

@@ -54,9 +54,14 @@ public:
     void updateMovedPersistentRows(const QModelIndex &sourceParent, int first, int last,
                                    const QModelIndex &destinationParent, int destinationRow);
     QModelIndex checkedIndex(const QModelIndex &index) const;
+    void releaseDataBinding(GridModelDataBinding *binding);
+    void forgetDataBinding(GridModelDataBinding *binding);
 
     QPointer<QAbstractItemModel> model;
     QList<GridModelDataBinding *> dataBindings;
+    // Every binding getDataBinding made and nobody destroyed yet: the controller deletes what
+    // is left of them when it goes, whether a view column ever took them or not.
+    QSet<GridModelDataBinding *> ownedBindings;
     QMultiHash<QString, GridModelDataBinding *> savedBindings;
     QMap<GridPersistentRow *, QPersistentModelIndex> savedIndexes;
     GridModelRecords *records = nullptr;

@@ -126,6 +126,9 @@ public:
     }
     QAbstractItemModel *model() const { return m_model; }
     GridModelController *controller() const { return m_controller; }
+    // True while every record is a row right under the root: then rowOf() names each record's row.
+    bool isFlat() const { return m_rootNode && m_rootNode->children.isEmpty(); }
+    const GridRecordEntry *entries() const { return m_list.constData(); }
 
 protected:
     virtual bool isTable() const = 0;
