@@ -8,6 +8,7 @@
 
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/MaterialWidget.h>
+#include <VorlinBase/ToggleSwitch.h>
 #include <VorlinBase/WindowTitleBar.h>
 #include <VorlinRibbon/RibbonBar.h>
 #include <VorlinRibbon/RibbonGroup.h>
@@ -32,11 +33,12 @@ public:
     {
     }
     int styledFrame;
+    int titleHeight = 30;
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         if (metric == PM_TitleBarHeight)
-            return 30;
+            return titleHeight;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -92,6 +94,8 @@ private Q_SLOTS:
     void searchBarAppearance();
     void titleButtons();
     void titleAreaWithoutFrameTheme();
+    void titleStripHoldsTheSwitch_data();
+    void titleStripHoldsTheSwitch();
     void quickAccessBarPlacement();
     void contextualHeaders();
     void findRibbonBar();
@@ -313,6 +317,37 @@ void tst_RibbonTitleBar::titleAreaWithoutFrameTheme()
     fixture.bar->setContextualTabsVisible(false);
     QVERIFY(!title->isVisible());
     QCOMPARE(fixture.bar->vln_d_func()->m_rcTabBar.top(), 0);
+}
+
+void tst_RibbonTitleBar::titleStripHoldsTheSwitch_data()
+{
+    QTest::addColumn<int>("metric");
+    QTest::newRow("frame metric taller than the switch") << 30;
+    // What the frame metric gives at ratio 2 when the application asks for 96 DPI.
+    QTest::newRow("frame metric lower than the switch") << 8;
+}
+
+void tst_RibbonTitleBar::titleStripHoldsTheSwitch()
+{
+    QFETCH(int, metric);
+    QScopedPointer<FrameStyle> style(new FrameStyle(1));
+    style->titleHeight = metric;
+    MainWindowFixture fixture(style.data());
+    fixture.bar->setSimplifiedModeEnabled(true);
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    RibbonTitleBarWidget *title = titleArea(fixture.bar);
+    QWidget *toggle = fixture.bar->vln_d_func()->m_simplifiedSwitch.data();
+    QVERIFY(toggle && toggle->isVisible());
+    const int needed = toggle->sizeHint().height();
+    QVERIFY(needed > 8 && needed < 30);
+    const int strip = qMax(metric, needed);
+    QCOMPARE(title->geometry(), QRect(0, 0, fixture.bar->width(), strip));
+    QCOMPARE(fixture.bar->vln_d_func()->m_rcTabBar.top(), strip);
+    // Whole inside the strip, and 6 pixels off the window's right edge.
+    QVERIFY(title->rect().contains(toggle->geometry()));
+    QCOMPARE(toggle->height(), needed);
+    QCOMPARE(toggle->geometry().right(), title->width() - 1 - 6);
 }
 
 void tst_RibbonTitleBar::quickAccessBarPlacement()
