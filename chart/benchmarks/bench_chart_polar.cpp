@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 
 VORLIN_USE_NAMESPACE
 
@@ -69,13 +70,18 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int count = 100000;
     const char *only = nullptr; // a single case, for profiling
+    int repeats = 3;
+    bool polarOnly = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--polar-only") == 0)
+            polarOnly = true;
+        else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
+            repeats = std::max(1, std::atoi(argv[++i]));
         if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc)
             count = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
             only = argv[++i];
     }
-    const int repeats = 3;
     struct Case
     {
         const char *name;
@@ -87,9 +93,13 @@ int main(int argc, char **argv)
             {"polar point", &measure<ChartPolarPointSeries2D>}};
     if (only) {
         for (bool markers : {false, true}) {
-            const double ms = std::strcmp(only, "line") == 0 ? measure<ChartLineSeries2D>(count, markers, repeats) : 0;
+            if (polarOnly)
+                break;
+            const double ms = std::strcmp(only, "line") == 0 ? measure<ChartLineSeries2D>(count, markers, repeats)
+                    : std::strcmp(only, "area") == 0      ? measure<ChartAreaSeries2D>(count, markers, repeats)
+                                                          : 0;
             if (ms > 0)
-                std::printf("cartesian line%s %.1f ms\n", markers ? " + markers" : "", ms);
+                std::printf("cartesian %s%s %.1f ms\n", only, markers ? " + markers" : "", ms);
         }
         for (const Case &c : cases) {
             if (std::strcmp(c.name + 6, only) == 0) {
