@@ -445,6 +445,10 @@ private slots:
         for (const QString &file : files) {
             const QString path = m_dir.filePath(file);
             FastInfosetStreamReaderPrivate::setQtLayoutAllowed(true);
+#if VORLIN_FASTINFOSET_QT_LAYOUT
+            // On the Qt release the layout was checked against, the layout way is the one compared.
+            QVERIFY2(FastInfosetStreamReaderPrivate::qtLayoutAllowed(), "the layout way is taken");
+#endif
             const QStringList layout = keptAttributeDump(path);
             FastInfosetStreamReaderPrivate::setQtLayoutAllowed(false);
             const QStringList publicApi = keptAttributeDump(path);

@@ -170,7 +170,7 @@ QString BlockPool::takeCharacters(qsizetype size)
     Pool &p = pool();
     std::lock_guard<std::mutex> lock(p.mutex);
     for (qsizetype i = p.characters.size() - 1; i >= 0; --i) {
-        if (p.characters.at(i).size() == size) {
+        if (p.characters.at(i).capacity() == size) {
             p.bytes -= size_t(size) * sizeof(QChar);
             return p.characters.takeAt(i);
         }
@@ -181,8 +181,8 @@ QString BlockPool::takeCharacters(qsizetype size)
 void BlockPool::giveCharacters(QString &block)
 {
     // A block someone still shares is theirs to free.
-    const size_t bytes = size_t(block.size()) * sizeof(QChar);
-    if (block.size() < PooledCharacterBlock || !block.isDetached())
+    const size_t bytes = size_t(block.capacity()) * sizeof(QChar);
+    if (block.capacity() < PooledCharacterBlock || !block.isDetached())
         return;
     Pool &p = pool();
     std::lock_guard<std::mutex> lock(p.mutex);
@@ -207,10 +207,12 @@ void CharacterBlocks::addBlock(qsizetype n)
     const qsizetype size
             = std::max<qsizetype>(n, std::clamp<qint64>(m_total, 256, BlockPool::LargeCharacterBlock));
     QString block = BlockPool::takeCharacters(size);
-    // Exactly the size asked for (a resize would round the block up for growth that never comes),
-    // characters left unset: only what is written is ever touched.
+    // Room for exactly the characters asked for (growth would round the block up for more that
+    // never comes), the string itself left empty: a string of that size would have its end marked
+    // at once, touching the block's last page before anything is written there. Only what is
+    // written is ever touched.
     if (block.isNull())
-        block = QString(size, Qt::Uninitialized);
+        block.reserve(size);
     m_base = m_at = block.data();
     m_end = m_at + size;
     m_total += size;

@@ -51,7 +51,7 @@ VORLIN_FASTINFOSET_EXPORT void release(void *block, size_t bytes, bool scattered
 constexpr qsizetype LargeCharacterBlock = qsizetype(1) << 20;
 // Character blocks from this many characters up are kept, by their size.
 constexpr qsizetype PooledCharacterBlock = qsizetype(1) << 16;
-// A kept block of exactly `size` characters, or a null string.
+// A kept block with room for exactly `size` characters, or a null string.
 VORLIN_FASTINFOSET_EXPORT QString takeCharacters(qsizetype size);
 VORLIN_FASTINFOSET_EXPORT void giveCharacters(QString &block);
 } // namespace BlockPool
@@ -110,7 +110,8 @@ private:
 };
 
 // Characters of a table in blocks that never move. Each block is a QString of its own, so a
-// string handed out of it can share the block. A new block holds as many characters as all before
+// string handed out of it can share the block; the block's string stays empty, its characters
+// are written into its reserved room. A new block holds as many characters as all before
 // it (at least 256, at most 1M, or the string that asked for it), so small documents stay small
 // and large ones take few blocks; pages of a block not written yet are not touched. An entry is
 // one 64-bit word: block number (12 bits), offset in the block (20 bits), length (32 bits).

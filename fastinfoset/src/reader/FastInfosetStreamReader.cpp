@@ -1308,7 +1308,7 @@ void FastInfosetStreamReaderPrivate::addLiteralBlock(qsizetype n)
     // Values of this element written so far stay where they are.
     if (m_literalAt > 0)
         m_retiredLiteralBlocks.push_back(std::move(m_literalBlock));
-    m_literalBlock = QString(qMax<qsizetype>(n, 4096), Qt::Uninitialized);
+    m_literalBlock = QString(qMax<qsizetype>(n, 512), Qt::Uninitialized);
     m_literalAt = 0;
 }
 

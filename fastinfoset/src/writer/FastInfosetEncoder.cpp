@@ -418,21 +418,27 @@ void FastInfosetEncoder::writeQualifiedName(FastInfosetQNameHash &map, bool elem
 {
     if (localName.isEmpty())
         vln_fiThrow<FastInfosetIllegalArgumentError>("Local name cannot be empty.");
-    CachedName &cached = m_nameCache[(element ? 0 : NameCacheSlots) + cacheSlot<NameCacheBits>(localName)];
-    if (cached.index >= 0 && sameCharacters(cached.localName, localName) && sameCharacters(cached.prefix, prefix)
-            && sameCharacters(cached.namespaceName, namespaceName)) {
-        if (element)
-            writeElementNameIndex(cached.index);
-        else
-            writeIndexOnSecondBit(0x00, cached.index);
-        return;
+    // Two ways per set: two names of an element that meet in one set do not push each other out.
+    CachedName *const ways
+            = &m_nameCache[(element ? 0 : NameCacheSlots) + (cacheSlot<NameCacheBits>(localName) & ~1)];
+    for (int w = 0; w < 2; ++w) {
+        const CachedName &cached = ways[w];
+        if (cached.index >= 0 && sameCharacters(cached.localName, localName) && sameCharacters(cached.prefix, prefix)
+                && sameCharacters(cached.namespaceName, namespaceName)) {
+            if (element)
+                writeElementNameIndex(cached.index);
+            else
+                writeIndexOnSecondBit(0x00, cached.index);
+            return;
+        }
     }
     FastInfosetQNameHashBucket *bucket = map.obtainBucket(localName);
     for (int i = 0; i < bucket->count; ++i) {
         const FastInfosetQName *name = bucket->names[i];
         if (name->prefix() == prefix && name->namespaceName() == namespaceName) {
             const int index = name->index();
-            cached = CachedName {localName, prefix, namespaceName, index};
+            ways[1] = std::move(ways[0]);
+            ways[0] = CachedName {localName, prefix, namespaceName, index};
             if (element)
                 writeElementNameIndex(index);
             else

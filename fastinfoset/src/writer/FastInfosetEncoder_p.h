@@ -109,12 +109,15 @@ protected:
     {
         return a.size() == b.size() && a.constData() == b.constData();
     }
-    // Slot of a string in a cache of 2^bits entries, from where its characters are.
+    // Slot of a string in a cache of 2^bits entries, from where its characters are. Characters
+    // are two-octet aligned only: names that are string literals lie a few octets apart, so every
+    // bit of the address from the second one up counts, mixed by one multiplication into the top
+    // bits taken.
     template<int bits>
     static int cacheSlot(const QString &s)
     {
-        const quint32 h = (quint32(quintptr(s.constData()) >> 3) + quint32(s.size())) * 2654435761u;
-        return int(h >> (32 - bits));
+        const quint64 key = (quint64(quintptr(s.constData())) >> 1) ^ (quint64(s.size()) << 47);
+        return int((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
     }
     void clearCaches();
     void writeElementNameIndex(int index);

@@ -538,15 +538,19 @@ void FastInfosetStreamWriterPrivate::attributeByQualifiedName(
         const QString &qualifiedName, const QVariant &value, int algorithm, const QString *text)
 {
     // Most names have no prefix: they are passed on as they are, without a copy, and checked once.
-    const quint32 h = (quint32(quintptr(qualifiedName.constData()) >> 3) + quint32(qualifiedName.size())) * 2654435761u;
-    QString &known = m_plainNames[h >> 26];
-    if (!known.isEmpty() && known.size() == qualifiedName.size() && known.constData() == qualifiedName.constData()) {
-        addAttribute(QString(), QString(), qualifiedName, value, algorithm, text, true);
-        return;
+    // Two ways per set, as for the encoder's names.
+    QString *const ways = &m_plainNames[cacheSlot<PlainNameBits>(qualifiedName) & ~1];
+    for (int w = 0; w < 2; ++w) {
+        if (!ways[w].isEmpty() && sameCharacters(ways[w], qualifiedName)) {
+            addAttribute(QString(), QString(), qualifiedName, value, algorithm, text, true);
+            return;
+        }
     }
     if (qualifiedName.indexOf(QLatin1Char(':')) <= 0) {
         addAttribute(QString(), QString(), qualifiedName, value, algorithm, text);
-        known = qualifiedName; // reached only when the name passed its check
+        // Reached only when the name passed its check.
+        ways[1] = std::move(ways[0]);
+        ways[0] = qualifiedName;
         return;
     }
     QString prefix;

@@ -97,7 +97,8 @@ public:
     // Names without prefix that passed their check, known by where their characters are: the
     // same name objects come again and again. The entries keep their strings, so the
     // characters they point to stay alive.
-    static constexpr int PlainNameSlots = 64;
+    static constexpr int PlainNameBits = 6;
+    static constexpr int PlainNameSlots = 1 << PlainNameBits;
     QString m_plainNames[PlainNameSlots];
     void bindPrefix(const QString &prefix, const QString &namespaceName);
     void declareFor(const QString &prefix, const QString &namespaceName);
