@@ -747,6 +747,15 @@ void tst_GridController::grouping()
     QVERIFY(!f.controller.expandGroup(f.controller.modelGroup(0)));
     QCOMPARE(f.view->calls, QStringList({"expanding", "changing"}));
     QCOMPARE(f.controller.getGridRowCount(), 5);
+    // A record whose grouping value changes joins its new group: b (rows 1, 3), a (rows 0, 2).
+    f.model.setData(f.model.index(3, 0), QStringLiteral("b"));
+    QCOMPARE(f.controller.modelGroupCount(), 2);
+    QCOMPARE(f.controller.modelGroup(0)->value.toString(), QString("b"));
+    QCOMPARE(f.controller.modelGroup(0)->firstRecord, 0);
+    QCOMPARE(f.controller.modelGroup(0)->lastRecord, 1);
+    QCOMPARE(f.controller.modelGroup(1)->firstRecord, 2);
+    QCOMPARE(f.controller.modelGroup(1)->lastRecord, 3);
+    QCOMPARE(f.recordRows(), (QList<int>{1, 3, 0, 2}));
 }
 
 void tst_GridController::nestedGroupNumbering()

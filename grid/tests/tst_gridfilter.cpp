@@ -216,6 +216,8 @@ private Q_SLOTS:
     void summarySettings();
     void summaryLayoutRoundTrip();
     void groupingLayout();
+    void layoutWritersReportFailure_data();
+    void layoutWritersReportFailure();
     void groupingLayoutHostile_data();
     void groupingLayoutHostile();
     void modelDeletedUnderFilterAndSummary();
@@ -1206,6 +1208,43 @@ void tst_GridFilter::summaryLayoutRoundTrip()
     // The wrong element is refused.
     XmlStreamReader wrong(&buffer);
     QVERIFY(!t->loadFromXML(&wrong));
+}
+
+void tst_GridFilter::layoutWritersReportFailure_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::newRow("summary part") << 0;
+    QTest::newRow("groups part") << 1;
+    QTest::newRow("filter element") << 2;
+}
+
+void tst_GridFilter::layoutWritersReportFailure()
+{
+    QFETCH(int, part);
+    Grid g({{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}});
+    g.controller.summary()->setFooterSetting(g.controller.getDataBinding(1), Qt::DisplayRole, GridSummary::Sum);
+    g.controller.setGroupOrder(g.controller.getDataBinding(0), 0, SortAscending);
+    g.controller.expandAllGroup();
+    auto save = [&](IXmlStreamWriter *writer) {
+        switch (part) {
+        case 0:
+            return g.controller.summary()->saveToXML(writer);
+        case 1:
+            return g.controller.saveToXML(writer);
+        default:
+            return g.filter()->saveToXML(writer);
+        }
+    };
+    // A device that takes nothing: the writer fails and the part says so.
+    QBuffer closed;
+    XmlStreamWriter failing(&closed);
+    QVERIFY(!save(&failing));
+    QByteArray bytes;
+    QBuffer open(&bytes);
+    open.open(QIODevice::WriteOnly);
+    XmlStreamWriter writer(&open);
+    QVERIFY(save(&writer));
+    QVERIFY(!bytes.isEmpty());
 }
 
 void tst_GridFilter::groupingLayout()

@@ -35,13 +35,16 @@ public:
     virtual ~GridModelRecordsNode() { qDeleteAll(children); }
     GridModelRecordsNode *parent;
     int row;
+    quint32 id = 0;   // its place in the records' node table
     bool expanded = false;
     QList<GridModelRecordsNode *> children;
 };
 
+// One record: a row under a node, the node named by its place in the node table so that an
+// entry takes 8 bytes (a re-placed record moves every entry in between).
 struct GridRecordEntry
 {
-    GridModelRecordsNode *node;
+    quint32 node;
     int row;
 };
 
@@ -142,6 +145,10 @@ protected:
     void removeEntriesOf(GridModelRecordsNode *node, int first, int last, bool renumber);
     bool isBelow(const GridModelRecordsNode *node, const GridModelRecordsNode *ancestor) const;
     bool movedWithKeys(int row);
+    GridModelRecordsNode *nodeOf(const GridRecordEntry &e) const { return m_nodes.at(e.node); }
+    GridModelRecordsNode *newNode(GridModelRecordsNode *parent, int row);
+    // Deletes a node with its subtree and frees their places in the table.
+    void deleteNode(GridModelRecordsNode *node);
     QList<GridSortColumnRule> rulesFor(const QModelIndex &parent) const;
 
     GridModelController *m_controller = nullptr;
@@ -151,6 +158,8 @@ protected:
     GridRecordsPinnedRowsRule m_pinned;
     GridModelRecordsNode *m_rootNode = nullptr;
     QList<GridRecordEntry> m_list;
+    QList<GridModelRecordsNode *> m_nodes;   // by id; null where a node was deleted
+    QList<quint32> m_freeIds;
     QHash<GridModelRecordsNode *, QPersistentModelIndex> m_savedNodes;
     QList<GridModelRecordsNode *> m_movedNodes;   // collapsed for a move, expanded again after it
     GridSortKeys m_keys;

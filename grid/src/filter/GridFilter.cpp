@@ -482,7 +482,7 @@ bool GridFilter::saveToXML(IXmlStreamWriter *writer)
     if (!saveDataToXML(writer, true))
         return false;
     writer->writeEndDocument();
-    return true;
+    return !writer->hasError();
 }
 
 bool GridFilter::loadFromXML(IXmlStreamReader *reader)

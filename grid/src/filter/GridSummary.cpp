@@ -790,7 +790,7 @@ bool GridSummary::saveToXML(IXmlStreamWriter *writer)
         writer->writeEndElement();
     }
     writer->writeEndElement();
-    return true;
+    return !writer->hasError();
 }
 
 bool GridSummary::loadFromXML(IXmlStreamReader *reader)
