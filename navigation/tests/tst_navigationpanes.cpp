@@ -158,7 +158,7 @@ void tst_NavigationPanes::autoClose()
     NavigationBackstageMenuItem *item = menu->addItem(QStringLiteral("A"), QIcon(), QStringLiteral("Open"), Qt::red);
     QSignalSpy triggered(item->defaultAction(), &QAction::triggered);
     // Opened from a bar button, which clears the bar's menu when the menu hides itself.
-    w.bar->addAction(QIcon(), QStringLiteral("Backstage"), static_cast<QWidget *>(menu));
+    w.bar->addAction(QIcon(), QStringLiteral("Backstage"), menu);
     w.bar->setCurrentMenu(menu);
     QVERIFY(menu->isVisible());
     item->click();

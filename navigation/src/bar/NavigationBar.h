@@ -2,6 +2,8 @@
 #define VORLIN_NAVIGATIONBAR_H
 
 #include <QtWidgets/QWidget>
+
+#include <type_traits>
 #include <VorlinPathweave/NavigationDefines.h>
 
 QT_BEGIN_NAMESPACE
@@ -37,6 +39,13 @@ public:
 
     using QWidget::addAction;
     QAction *addAction(const QIcon &icon, const QString &text, QWidget *menu = nullptr);
+    // A pane or any other widget class as menu: without this, QWidget's own addAction(icon, text, functor)
+    // would take the pointer as a slot object.
+    template<class Menu, typename std::enable_if<std::is_base_of<QWidget, Menu>::value, int>::type = 0>
+    QAction *addAction(const QIcon &icon, const QString &text, Menu *menu)
+    {
+        return addAction(icon, text, static_cast<QWidget *>(menu));
+    }
     QAction *addAction(NavigationIcon icon, const QString &text, QWidget *menu = nullptr);
     QAction *addAction(QAction *action, Qt::ToolButtonStyle style, QWidget *menu = nullptr);
     QAction *addWidget(QWidget *widget, const QIcon &icon);
