@@ -8,8 +8,8 @@ NavigationOpacityWidget::NavigationOpacityWidget(QWidget *parent) : QWidget(pare
 
 void NavigationOpacityWidget::setOpacity(double opacity)
 {
-    // A non-finite opacity would leave the picture in an undefined state; treat it as fully visible.
-    m_opacity = qIsFinite(opacity) ? qBound(0.0, opacity, 1.0) : 1.0;
+    // NaN would leave the picture in an undefined state: it shows fully; anything else is clamped.
+    m_opacity = qIsNaN(opacity) ? 1.0 : qBound(0.0, opacity, 1.0);
     update();
 }
 

@@ -175,6 +175,12 @@ void NavigationViewPrivate::setPaneOpenInternal(bool open)
 {
     VORLIN_Q(NavigationView);
     NavigationViewMenuItemBar *bar = itemBar();
+    if (!bar) {
+        paneOpen = open;
+        animatePane = false;
+        q->updateLayout();
+        return;
+    }
     const bool batchOpen = bar->isUpdating();
     bar->beginUpdate();
     paneOpen = open;
@@ -297,12 +303,16 @@ void NavigationView::addItem(NavigationViewItem *item)
         return;
     d->items.append(item);
     connect(item, &QObject::destroyed, this, &NavigationView::itemDestroyed);
-    NavigationViewMenuItemBar *bar = d->itemBar();
-    bar->beginUpdate();
-    bar->addWidget(item);
-    // Re-parenting hid the row; the bar lays out shown rows only.
-    item->show();
-    bar->endUpdate();
+    if (NavigationViewMenuItemBar *bar = d->itemBar()) {
+        bar->beginUpdate();
+        bar->addWidget(item);
+        // Re-parenting hid the row; the bar lays out shown rows only.
+        item->show();
+        bar->endUpdate();
+    } else {
+        // The pane was deleted by the application: the row is kept, unseen.
+        item->hide();
+    }
     if (auto *pageItem = qobject_cast<NavigationViewPageItem *>(item)) {
         if (QWidget *page = pageItem->page()) {
             page->hide();
@@ -317,10 +327,13 @@ void NavigationView::removeItem(NavigationViewItem *item)
     if (!item || !d->items.contains(item))
         return;
     d->items.removeAll(item);
+    // An item in destruction is only compared, never touched; its pane may be going too, and the
+    // item bar drops a destroyed row by itself.
+    if (static_cast<const QObject *>(item) == d->dyingItem)
+        return;
     if (NavigationViewMenuItemBar *bar = d->itemBar())
         bar->removeWidget(item);
-    // An item in destruction is only compared, never touched.
-    if (static_cast<const QObject *>(item) == d->dyingItem || item->isDestroying())
+    if (item->isDestroying())
         return;
     if (auto *pageItem = qobject_cast<NavigationViewPageItem *>(item)) {
         if (QWidget *page = pageItem->page())
@@ -390,11 +403,15 @@ NavigationViewPageItem *NavigationView::settingsItem()
     if (!d->settingsItem) {
         auto *item = new NavigationViewPageItem(this, SegoeMDL2Font::Settings, QStringLiteral("Settings"), nullptr);
         item->setTransition(SlideSideTransition);
-        item->setParent(d->menuItems);
-        item->show();
         d->settingsItem = item;
-        setTabOrder(item, d->frame);
-        d->menuItems->layoutItems();
+        if (d->menuItems) {
+            item->show();
+            if (d->frame)
+                setTabOrder(item, d->frame);
+            d->menuItems->layoutItems();
+        } else {
+            item->hide();
+        }
     }
     return d->settingsItem;
 }
@@ -471,29 +488,34 @@ void NavigationView::setPanelOpenLength(int length)
     if (d->panelOpenLength == length)
         return;
     NavigationViewMenuItemBar *bar = d->itemBar();
-    bar->beginUpdate();
+    if (bar)
+        bar->beginUpdate();
     d->panelOpenLength = length;
-    bar->endUpdate();
-    if (!bar->isUpdating())
+    if (bar)
+        bar->endUpdate();
+    if (!bar || !bar->isUpdating())
         updateLayout();
 }
 
 void NavigationView::beginUpdate()
 {
-    vln_d_func()->itemBar()->beginUpdate();
+    if (NavigationViewMenuItemBar *bar = vln_d_func()->itemBar())
+        bar->beginUpdate();
 }
 
 void NavigationView::endUpdate()
 {
     NavigationViewMenuItemBar *bar = vln_d_func()->itemBar();
-    bar->endUpdate();
-    if (!bar->isUpdating())
+    if (bar)
+        bar->endUpdate();
+    if (!bar || !bar->isUpdating())
         updateLayout();
 }
 
 bool NavigationView::isUpdating() const
 {
-    return vln_d_func()->itemBar()->isUpdating();
+    NavigationViewMenuItemBar *bar = vln_d_func()->itemBar();
+    return bar && bar->isUpdating();
 }
 
 namespace {
@@ -508,7 +530,7 @@ void NavigationView::updateLayout()
 {
     VORLIN_D(NavigationView);
     NavigationViewMenuItemBar *bar = d->itemBar();
-    if (!bar || bar->isUpdating())
+    if (bar && bar->isUpdating())
         return;
     const int c = vln_DPIScaled(48, this);
     const int o = vln_DPIScaled(clampedLength(d->panelOpenLength), this);
@@ -516,12 +538,19 @@ void NavigationView::updateLayout()
     const int w = width();
     const int h = height();
 
-    d->backButton->setGeometry(QRect(QPoint(0, 0), d->backButton->sizeHint()));
-    const QSize menuHint = d->menuButton->sizeHint();
-    if (d->expandingMode == MinimalMode)
-        d->menuButton->setGeometry(QRect(QPoint(d->backButton->width() + 3, 0), menuHint));
-    else
-        d->menuButton->setGeometry(QRect(QPoint(0, d->backButton->height() + 3), menuHint));
+    // Every part may have been deleted by the application: each is laid out only while it lives.
+    QSize backSize;
+    if (d->backButton) {
+        d->backButton->setGeometry(QRect(QPoint(0, 0), d->backButton->sizeHint()));
+        backSize = d->backButton->size();
+    }
+    if (d->menuButton) {
+        const QSize menuHint = d->menuButton->sizeHint();
+        if (d->expandingMode == MinimalMode)
+            d->menuButton->setGeometry(QRect(QPoint(backSize.width() + 3, 0), menuHint));
+        else
+            d->menuButton->setGeometry(QRect(QPoint(0, backSize.height() + 3), menuHint));
+    }
 
     QRect pane;
     int x = 0;
@@ -539,25 +568,33 @@ void NavigationView::updateLayout()
         x = 0;
         break;
     }
-    if (d->animatePane) {
-        d->animatePane = false;
-        d->paneAnimation->stop();
-        d->paneAnimation->setDuration(250);
-        d->paneAnimation->setEasingCurve(QEasingCurve::OutExpo);
-        d->paneAnimation->setStartValue(d->menuItems->geometry());
-        d->paneAnimation->setEndValue(pane);
-        d->paneAnimation->start();
-    } else {
-        d->paneAnimation->stop();
-        d->menuItems->setGeometry(pane);
+    if (d->menuItems) {
+        if (d->animatePane && d->paneAnimation) {
+            d->paneAnimation->stop();
+            d->paneAnimation->setDuration(250);
+            d->paneAnimation->setEasingCurve(QEasingCurve::OutExpo);
+            d->paneAnimation->setStartValue(d->menuItems->geometry());
+            d->paneAnimation->setEndValue(pane);
+            d->paneAnimation->start();
+        } else {
+            if (d->paneAnimation)
+                d->paneAnimation->stop();
+            d->menuItems->setGeometry(pane);
+        }
+        d->menuItems->setBlendType(d->expandingMode == ExpandedMode ? MaterialWidget::BackgroundBlend
+                                                                    : MaterialWidget::InAppBlend);
     }
-    d->menuItems->setBlendType(d->expandingMode == ExpandedMode ? MaterialWidget::BackgroundBlend
-                                                                : MaterialWidget::InAppBlend);
-    d->header->setGeometry(x, 0, qMax(0, w - x), t);
-    d->frame->setGeometry(x, t, qMax(0, w - x), qMax(0, h - t));
-    d->menuItems->raise();
-    d->backButton->raise();
-    d->menuButton->raise();
+    d->animatePane = false;
+    if (d->header)
+        d->header->setGeometry(x, 0, qMax(0, w - x), t);
+    if (d->frame)
+        d->frame->setGeometry(x, t, qMax(0, w - x), qMax(0, h - t));
+    if (d->menuItems)
+        d->menuItems->raise();
+    if (d->backButton)
+        d->backButton->raise();
+    if (d->menuButton)
+        d->menuButton->raise();
 }
 
 void NavigationView::backButtonClicked()
@@ -619,14 +656,16 @@ void NavigationView::resizeEvent(QResizeEvent *event)
         return;
     }
     NavigationViewMenuItemBar *bar = d->itemBar();
-    bar->beginUpdate();
+    if (bar)
+        bar->beginUpdate();
     if (d->expandingMode == ExpandedMode && d->paneOpen)
         d->setPaneOpenInternal(false);
     else if (mode == ExpandedMode && !d->paneOpen)
         d->setPaneOpenInternal(true);
     d->expandingMode = mode;
-    bar->endUpdate();
-    if (!bar->isUpdating())
+    if (bar)
+        bar->endUpdate();
+    if (!bar || !bar->isUpdating())
         updateLayout();
 }
 

@@ -2,6 +2,8 @@
 #define VORLIN_NAVIGATIONVIEW_H
 
 #include <QtWidgets/QWidget>
+
+#include <type_traits>
 #include <VorlinBase/ScrollWidgetBar.h>
 #include <VorlinBase/SegoeMDL2Font.h>
 #include <VorlinPathweave/NavigationButton.h>
@@ -106,6 +108,13 @@ public:
     NavigationViewItemHeader *addHeader(const QString &text);
     using QWidget::addAction;
     QAction *addAction(const QIcon &icon, const QString &text, QWidget *menu = nullptr);
+    // A pane or any other widget class as menu: without this, QWidget's own addAction(icon, text, functor)
+    // would take the pointer as a slot object.
+    template<class Menu, typename std::enable_if<std::is_base_of<QWidget, Menu>::value, int>::type = 0>
+    QAction *addAction(const QIcon &icon, const QString &text, Menu *menu)
+    {
+        return addAction(icon, text, static_cast<QWidget *>(menu));
+    }
     QAction *addSeparator();
 
     virtual void addItem(NavigationViewItem *item);

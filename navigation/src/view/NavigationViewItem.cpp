@@ -8,9 +8,14 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
+// Rows live in the view's item pane; should the application have deleted that, in the view itself.
 QWidget *paneOf(NavigationView *view)
 {
-    return view ? static_cast<QWidget *>(view->viewMenuItems()) : nullptr;
+    if (!view)
+        return nullptr;
+    if (QWidget *pane = view->viewMenuItems())
+        return pane;
+    return view;
 }
 } // namespace
 
