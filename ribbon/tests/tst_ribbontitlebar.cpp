@@ -8,6 +8,7 @@
 
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/MaterialWidget.h>
+#include <VorlinBase/StyleOption.h>
 #include <VorlinBase/ToggleSwitch.h>
 #include <VorlinBase/WindowTitleBar.h>
 #include <VorlinRibbon/RibbonBar.h>
@@ -98,6 +99,10 @@ private Q_SLOTS:
     void titleStripHoldsTheSwitch();
     void quickAccessBarPlacement();
     void contextualHeaders();
+    void contextualTitleFitsItsTabs_data();
+    void contextualTitleFitsItsTabs();
+    void contextualTitleColour_data();
+    void contextualTitleColour();
     void findRibbonBar();
     void windowTitle();
     void progressBarBelowPages();
@@ -417,6 +422,91 @@ void tst_RibbonTitleBar::contextualHeaders()
     fixture.bar->setContextualTabsVisible(false);
     QVERIFY(title->contextualTabs().isEmpty());
     QVERIFY(title->contextualAreaRect().isNull());
+}
+
+// A style that upper-cases ribbon items, or not, over the title-bar metrics above.
+class UpperCaseStyle : public FrameStyle
+{
+public:
+    explicit UpperCaseStyle(bool upper) : FrameStyle(1), upper(upper) { }
+    bool upper;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (int(hint) == int(CommonStyle::SH_RibbonItemUpperCase))
+            return upper ? 1 : 0;
+        return FrameStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+void tst_RibbonTitleBar::contextualTitleFitsItsTabs_data()
+{
+    QTest::addColumn<bool>("upper");
+    QTest::newRow("as written") << false;
+    QTest::newRow("upper-cased by the style") << true;
+}
+
+void tst_RibbonTitleBar::contextualTitleFitsItsTabs()
+{
+    QFETCH(bool, upper);
+    QScopedPointer<UpperCaseStyle> style(new UpperCaseStyle(upper));
+    MainWindowFixture fixture(style.data());
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    // The header is the title-area widget's drawing.
+    titleArea(fixture.bar)->setStyle(style.data());
+    // A short tab under a long title, made current after the window is shown: the row scrolls to it.
+    RibbonPage *design = fixture.bar->addPage(QStringLiteral("Do"));
+    const QString caption = QStringLiteral("Table Tools And More");
+    design->setContextTitle(caption);
+    fixture.bar->setCurrentPageIndex(fixture.bar->pageIndex(design));
+    fixture.bar->updateLayout();
+
+    RibbonTitleBarWidget *title = titleArea(fixture.bar);
+    QCOMPARE(title->contextualTabs().size(), 1);
+    const QString drawn = upper ? caption.toUpper() : caption;
+    QWidget *tab = fixture.bar->vln_d_func()->m_tabBar->ribbonTab(fixture.bar->pageIndex(design));
+    const int needed = QFontMetrics(title->font()).horizontalAdvance(drawn)
+        + 2 * tab->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, fixture.bar->vln_d_func()->m_tabBar) + 1;
+    QVERIFY(tab->sizeHint().width() >= needed);
+    // Laid out with that width in this very pass, and wholly inside the strip that holds the tabs.
+    QCOMPARE(tab->width(), tab->sizeHint().width());
+    QVERIFY(tab->geometry().right() < tab->parentWidget()->width());
+    QCOMPARE(title->contextualTabs().at(0)->rect(title).width(), tab->width());
+}
+
+void tst_RibbonTitleBar::contextualTitleColour_data()
+{
+    QTest::addColumn<QColor>("context");
+    QTest::addColumn<QColor>("own");
+    QTest::addColumn<QColor>("expected");
+    // The lightest and the darkest context colours of the style's table, and a dark one of the application's.
+    QTest::newRow("green") << QColor(113, 190, 89) << QColor() << QColor(Qt::black);
+    QTest::newRow("yellow") << QColor(253, 229, 27) << QColor() << QColor(Qt::black);
+    QTest::newRow("navy") << QColor(0, 0, 128) << QColor() << QColor(Qt::white);
+    QTest::newRow("page's own colour kept") << QColor(113, 190, 89) << QColor(Qt::darkRed) << QColor(Qt::darkRed);
+}
+
+void tst_RibbonTitleBar::contextualTitleColour()
+{
+    QFETCH(QColor, context);
+    QFETCH(QColor, own);
+    QFETCH(QColor, expected);
+    MainWindowFixture fixture;
+    RibbonPage *design = fixture.bar->addPage(QStringLiteral("Design"));
+    design->setContextTitle(QStringLiteral("Table Tools"));
+    design->setContextColor(context);
+    if (own.isValid())
+        design->setContextTextColor(own);
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    fixture.bar->updateLayout();
+    RibbonTitleBarWidget *title = titleArea(fixture.bar);
+    QCOMPARE(title->contextualTabs().size(), 1);
+    RibbonContextualTabOption option;
+    title->contextualTabs().at(0)->initStyleOption(&option, title);
+    QCOMPARE(option.color, context);
+    QCOMPARE(option.textColor, expected);
 }
 
 void tst_RibbonTitleBar::findRibbonBar()

@@ -80,8 +80,6 @@ static const QList<GalleryException> galleryOpenFaults = {
         "Photoshop: QScrollBar hover, state looks like another \"hovered slider\" (the painted-styles review)"},
     {"Photoshop-.*-dpr[12]\\|QScrollBar vertical\\|hover\\|differs\\|hovered slider",
         "Photoshop: QScrollBar vertical hover, state looks like another \"hovered slider\" (the painted-styles review)"},
-    {"Photoshop-.*-dpr[12]\\|RibbonMainWindow\\|simplified\\|clipped\\|Cut",
-        "Photoshop: RibbonMainWindow simplified, text cut by its widget \"Cut\" (the ribbon review)"},
     {"(VisualStudio2019-Blue-dpr[12])\\|QCheckBox\\|checked\\|contrast\\|Check box",
         "VisualStudio2019: QCheckBox checked, text below 3:1 \"Check box\" (the painted-styles review)"},
     {"(VisualStudio2019-Blue-dpr[12])\\|QCheckBox\\|focus\\|contrast\\|Check box",

@@ -194,9 +194,14 @@ void RibbonTitleBarWidget::updateLayout()
             widget->updateGeometry();
     }
 
+    const bool hadContextual = !m_contextualTabs.isEmpty();
     clearContextualTabs();
     if (bd->m_contextualTabsVisible && bd->m_tabBar)
         m_contextualTabs = bd->m_tabBar->buildContextualTabs();
+    // The last tab of a group is as wide as the group's title: the tab row is laid out again
+    // with the groups just built, or the row keeps the widths of the pass before.
+    if ((hadContextual || !m_contextualTabs.isEmpty()) && bd->m_tabBar)
+        bd->m_tabBar->updateLayout(true);
     int right = -1;
     bool any = false;
     for (const QRect &rect : headerRects()) {
