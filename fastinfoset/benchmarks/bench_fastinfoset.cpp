@@ -7,7 +7,10 @@
 //   text     sections of long paragraphs, some of them beyond ASCII
 //   bench_fastinfoset [megabytes of XML per document]    default 50
 // Nothing in the allocator or the environment is tuned: every round makes a fresh reader or
-// writer, and the first round of a fresh process is timed separately for each reader.
+// writer, and the first round of a fresh process is timed separately for each reader and writer.
+// The memory a reader holds is the peak growth of the process's own pages while it reads, taken
+// exactly in a fresh process; the growth with the pages of code run for the first time is printed
+// beside it.
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
 #include <VorlinFastInfoset/FastInfosetStreamWriter.h>
 #include "reader/FastInfosetStreamReader_p.h"

@@ -56,6 +56,19 @@ VORLIN_FASTINFOSET_EXPORT QString takeCharacters(qsizetype size);
 VORLIN_FASTINFOSET_EXPORT void giveCharacters(QString &block);
 } // namespace BlockPool
 
+// Tables are written front to back, each entry into memory no cache holds yet: the line some
+// entries ahead is asked for while the current one is written. (Asking past a block's end is
+// harmless: nothing is read or written there.)
+inline void aheadForWriting(const void *p, quintptr bytesAhead)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(reinterpret_cast<const void *>(quintptr(p) + bytesAhead), 1);
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(bytesAhead);
+#endif
+}
+
 // Entries that never move once added: blocks are appended, never reallocated and copied. The
 // first block holds 16 entries, each further one as many as all before it, so the room follows
 // what the document has shown so far and an index is found with one bit scan.
@@ -82,7 +95,9 @@ public:
         const int b = blockOf(m_size);
         if (Q_UNLIKELY(!m_blocks[b]))
             m_blocks[b] = static_cast<T *>(acquire(sizeof(T) * size_t(capacityOf(b))));
-        return m_blocks[b][offsetOf(m_size++)];
+        T *const at = m_blocks[b] + offsetOf(m_size++);
+        aheadForWriting(at, 256);
+        return *at;
     }
     void append(const T &value) { append() = value; }
     // Keeps the blocks for the entries that come next.
@@ -139,6 +154,7 @@ public:
     {
         const Entry entry = (quint64(m_blocks.size() - 1) << 52) | (quint64(m_at - m_base) << 32) | quint32(n);
         m_at += n;
+        aheadForWriting(m_at, 256);
         // A block made for one long string takes nothing past the offsets an entry can name.
         if (Q_UNLIKELY(m_at - m_base >= MaximumOffset))
             m_end = m_at;

@@ -732,9 +732,16 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::readCommonAttributes()
                 entry.flags = 0;
             }
             if (index >= 0) {
-                const CharacterBlocks::Entry e = values.entry(index);
-                entry.value = imageOf(valueCharacters.block(CharacterBlocks::blockOf(e)),
-                        valueCharacters.characters(e), CharacterBlocks::sizeOf(e));
+                StringImage *const cached = index < FirstValueImages ? &m_firstValueImages[index] : nullptr;
+                if (cached && cached->characters) {
+                    entry.value = *cached;
+                } else {
+                    const CharacterBlocks::Entry e = values.entry(index);
+                    entry.value = imageOf(valueCharacters.block(CharacterBlocks::blockOf(e)),
+                            valueCharacters.characters(e), CharacterBlocks::sizeOf(e));
+                    if (cached)
+                        *cached = entry.value;
+                }
             } else {
                 const QStringView literal = m_attributeLiterals[size_t(count)];
                 entry.value = imageOf(m_literalBlock, literal.data(), literal.size());

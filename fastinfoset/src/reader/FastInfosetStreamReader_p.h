@@ -165,6 +165,10 @@ public:
         quint64 fastBit;
     };
     std::vector<AttributeNameRecord> m_attributeRecords;
+    // The string images of the first attribute values, made when first read by index: the values
+    // that come again and again take the one-octet index, and their entries never move.
+    static constexpr int FirstValueImages = 64;
+    StringImage m_firstValueImages[FirstValueImages] = {};
     void appendAttributeName(FastInfosetQName *name);
     // The list attributes() hands out; its entries borrow their strings (resetAttributeList).
     QXmlStreamAttributes m_attributeList;

@@ -180,14 +180,16 @@ int FastInfosetStreamWriterPrivate::algorithmFor(const QVariant &value)
     }
 }
 
-void FastInfosetStreamWriterPrivate::startElement(
-        const QString &prefix, const QString &localName, const QString &namespaceName, bool empty, bool resolvePrefix)
+void FastInfosetStreamWriterPrivate::startElement(const QString &prefix, const QString &localName,
+        const QString &namespaceName, bool empty, bool resolvePrefix, bool nameChecked)
 {
     finishStartTag(false);
     if (m_depth < 0 && m_rootWritten)
         vln_fiThrow<FastInfosetIllegalStateError>("Only one root element is allowed.");
-    checkName(localName);
-    checkName(prefix);
+    if (!nameChecked) {
+        checkName(localName);
+        checkName(prefix);
+    }
     m_prefix = prefix;
     m_localName = localName;
     m_namespaceName = namespaceName;
@@ -516,11 +518,33 @@ void FastInfosetStreamWriterPrivate::addAttribute(const QString &prefix, const Q
 
 void FastInfosetStreamWriterPrivate::startByQualifiedName(const QString &qualifiedName, bool empty)
 {
+    if (isKnownPlainName(qualifiedName)) {
+        startElement(QString(), qualifiedName, QString(), empty, true, true);
+        return;
+    }
     QString prefix;
     QString localName;
     splitName(qualifiedName, prefix, localName);
     // An empty element is resolved like a start tag, so a prefixed one keeps its namespace.
     startElement(prefix, localName, QString(), empty, true);
+    if (prefix.isEmpty())
+        rememberPlainName(qualifiedName); // reached only when the name passed its check
+}
+
+// Names without prefix that passed their check, by where their characters are; two ways per set,
+// as for the encoder's names.
+bool FastInfosetStreamWriterPrivate::isKnownPlainName(const QString &name) const
+{
+    const QString *const ways = &m_plainNames[cacheSlot<PlainNameBits>(name) & ~1];
+    return (!ways[0].isEmpty() && sameCharacters(ways[0], name))
+            || (!ways[1].isEmpty() && sameCharacters(ways[1], name));
+}
+
+void FastInfosetStreamWriterPrivate::rememberPlainName(const QString &name)
+{
+    QString *const ways = &m_plainNames[cacheSlot<PlainNameBits>(name) & ~1];
+    ways[1] = std::move(ways[0]);
+    ways[0] = name;
 }
 
 void FastInfosetStreamWriterPrivate::startWithPrefix(
@@ -538,19 +562,13 @@ void FastInfosetStreamWriterPrivate::attributeByQualifiedName(
         const QString &qualifiedName, const QVariant &value, int algorithm, const QString *text)
 {
     // Most names have no prefix: they are passed on as they are, without a copy, and checked once.
-    // Two ways per set, as for the encoder's names.
-    QString *const ways = &m_plainNames[cacheSlot<PlainNameBits>(qualifiedName) & ~1];
-    for (int w = 0; w < 2; ++w) {
-        if (!ways[w].isEmpty() && sameCharacters(ways[w], qualifiedName)) {
-            addAttribute(QString(), QString(), qualifiedName, value, algorithm, text, true);
-            return;
-        }
+    if (isKnownPlainName(qualifiedName)) {
+        addAttribute(QString(), QString(), qualifiedName, value, algorithm, text, true);
+        return;
     }
     if (qualifiedName.indexOf(QLatin1Char(':')) <= 0) {
         addAttribute(QString(), QString(), qualifiedName, value, algorithm, text);
-        // Reached only when the name passed its check.
-        ways[1] = std::move(ways[0]);
-        ways[0] = qualifiedName;
+        rememberPlainName(qualifiedName); // reached only when the name passed its check
         return;
     }
     QString prefix;

@@ -84,7 +84,7 @@ public:
     ~FastInfosetStreamWriterPrivate() override;
 
     void startElement(const QString &prefix, const QString &localName, const QString &namespaceName, bool empty,
-            bool resolvePrefix = false);
+            bool resolvePrefix = false, bool nameChecked = false);
     // The start and empty element calls by qualified name and by prefix.
     void startByQualifiedName(const QString &qualifiedName, bool empty);
     void startWithPrefix(const QString &prefix, const QString &name, const QString &namespaceUri, bool empty);
@@ -100,6 +100,8 @@ public:
     static constexpr int PlainNameBits = 6;
     static constexpr int PlainNameSlots = 1 << PlainNameBits;
     QString m_plainNames[PlainNameSlots];
+    bool isKnownPlainName(const QString &name) const;
+    void rememberPlainName(const QString &name);
     void bindPrefix(const QString &prefix, const QString &namespaceName);
     void declareFor(const QString &prefix, const QString &namespaceName);
     void ensureBound(const QString &prefix, const QString &namespaceName);
