@@ -213,6 +213,7 @@ private Q_SLOTS:
     void summariesFollowModelChanges_data();
     void summariesFollowModelChanges();
     void summaryProgressAndCancel();
+    void emptyCellsAdvanceSummaryProgress();
     void summarySettings();
     void summaryLayoutRoundTrip();
     void groupingLayout();
@@ -1111,6 +1112,22 @@ void tst_GridFilter::summaryProgressAndCancel()
     cancel = false;
     g.model.setData(g.model.index(0, 1), 100);
     QCOMPARE(s->getFooterSummaryValue(g.controller.getDataBinding(1)).value, QVariant(1));
+}
+
+void tst_GridFilter::emptyCellsAdvanceSummaryProgress()
+{
+    // Empty cells are read (they are not taken in): each of the four records adds 25 percent,
+    // so 100 comes before the completion.
+    Grid g({{0, 1}, {0, QVariant()}, {0, QVariant()}, {0, 2}});
+    QStringList events;
+    connect(&g.controller, &GridModelController::summaryProgress, this,
+            [&](int p) { events << QString::number(p); });
+    connect(&g.controller, &GridModelController::summaryCompleted, this, [&] { events << QStringLiteral("done"); });
+    GridModelDataBinding *b = g.controller.getDataBinding(1);
+    g.controller.summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::Max);
+    QCOMPARE(events, (QStringList{"25", "50", "75", "100", "done"}));
+    QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).value, QVariant(2));
+    QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).count, 2);
 }
 
 void tst_GridFilter::summarySettings()
