@@ -125,12 +125,13 @@ int main(int argc, char **argv)
                             {"doubles", 4},                 {"ints already sorted", 5},
                             {"ints in reverse", 6},         {"ints of 10 values", 7}};
     // Texts compare with case, as the proxy does by default.
-    // "apply": only the single-row apply passes.
+    // "apply": only the single-row apply passes; "group": only the grouping.
     const bool all = !args.contains(QStringLiteral("apply"));
-    if (all)
+    const bool onlyGroup = args.contains(QStringLiteral("group"));
+    if (all && !onlyGroup)
         std::printf("\nsort, ms (cold / best of %d)        controller           QSortFilterProxyModel   ratio\n", kRounds);
     for (const Shape &shape : shapes) {
-        if (!all)
+        if (!all || onlyGroup)
             break;
         GridModelDataBinding *binding = controller.getDataBinding(shape.column);
         // Alternate the sides, each in its own round.
@@ -170,6 +171,8 @@ int main(int argc, char **argv)
                     controller.modelGroupCount());
     }
     controller.clearGrouping();
+    if (onlyGroup)
+        return 0;
 
     // The proxy would follow the changes too; only the controller is timed here.
     proxy.setSourceModel(nullptr);

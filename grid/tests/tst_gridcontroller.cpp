@@ -553,6 +553,10 @@ void tst_GridController::sortAndSearchAgree_data()
     QTest::newRow("texts with invalid") << QList<QVariant>{"b", QVariant(), "a", "B"} << QList<int>{1, 2, 0, 3};
     QTest::newRow("texts sharing a beginning, case ignored")
         << QList<QVariant>{"name b", "name a", "name B", "name", QVariant(), "name ab"} << QList<int>{4, 3, 1, 5, 0, 2};
+    // After the shared "ab" every text fits the packed key, except the one with a NUL in it.
+    QTest::newRow("texts that fit the packed key")
+        << QList<QVariant>{"ab", QString::fromUtf16(u"ab\0", 3), "ab", "abcde", "abcd", "AB"}
+        << QList<int>{0, 2, 5, 1, 4, 3};
     QTest::newRow("mixed kinds") << QList<QVariant>{"x", 3, QVariant(), nan, true, QDate(2000, 1, 1)}
                                  << QList<int>{2, 3, 4, 1, 0, 5};
 }

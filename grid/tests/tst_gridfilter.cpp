@@ -213,6 +213,7 @@ private Q_SLOTS:
     void summariesFollowModelChanges_data();
     void summariesFollowModelChanges();
     void summaryProgressAndCancel();
+    void emptyCellsAdvanceSummaryProgress();
     void summarySettings();
     void summaryLayoutRoundTrip();
     void groupingLayout();
@@ -221,6 +222,8 @@ private Q_SLOTS:
     void groupingLayoutHostile_data();
     void groupingLayoutHostile();
     void modelDeletedUnderFilterAndSummary();
+    void handedOutObjectsDeleted_data();
+    void handedOutObjectsDeleted();
 };
 
 void tst_GridFilter::groupEvaluation_data()
@@ -1113,6 +1116,22 @@ void tst_GridFilter::summaryProgressAndCancel()
     QCOMPARE(s->getFooterSummaryValue(g.controller.getDataBinding(1)).value, QVariant(1));
 }
 
+void tst_GridFilter::emptyCellsAdvanceSummaryProgress()
+{
+    // Empty cells are read (they are not taken in): each of the four records adds 25 percent,
+    // so 100 comes before the completion.
+    Grid g({{0, 1}, {0, QVariant()}, {0, QVariant()}, {0, 2}});
+    QStringList events;
+    connect(&g.controller, &GridModelController::summaryProgress, this,
+            [&](int p) { events << QString::number(p); });
+    connect(&g.controller, &GridModelController::summaryCompleted, this, [&] { events << QStringLiteral("done"); });
+    GridModelDataBinding *b = g.controller.getDataBinding(1);
+    g.controller.summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::Max);
+    QCOMPARE(events, (QStringList{"25", "50", "75", "100", "done"}));
+    QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).value, QVariant(2));
+    QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).count, 2);
+}
+
 void tst_GridFilter::summarySettings()
 {
     Grid g({{1, 2}});
@@ -1379,6 +1398,69 @@ void tst_GridFilter::modelDeletedUnderFilterAndSummary()
     QVERIFY(controller.filter()->validateIndex(QModelIndex()));
     QCOMPARE(int(controller.summary()->getFooterSummaryValue(controller.getDataBinding(1)).type), 0);
     QVERIFY(controller.filter()->history()->count() <= 5);
+}
+
+void tst_GridFilter::handedOutObjectsDeleted_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("summary") << 0;
+    QTest::newRow("active filter") << 1;
+    QTest::newRow("find filter") << 2;
+    QTest::newRow("relation filter") << 3;
+    QTest::newRow("filter history") << 4;
+}
+
+void tst_GridFilter::handedOutObjectsDeleted()
+{
+    // The application deletes what the controller handed out; the grid goes on with a fresh one
+    // (or, for the history, without one) and shows every record again.
+    QFETCH(int, which);
+    Grid g({{1, 10}, {2, 20}, {3, 30}});
+    GridModelDataBinding *b = g.controller.getDataBinding(1);
+    g.controller.summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::Sum);
+    GridFilter *filters[] = {g.controller.filter(), g.controller.findFilter(), g.controller.relationFilter()};
+    for (GridFilter *f : filters) {
+        auto *root = new GridFilterGroupCondition;
+        root->addValue(0, Qt::DisplayRole, 2, GridFilterCondition::NotEqual);
+        f->setCondition(root, true);
+    }
+    g.filter()->setActive(true);
+    QCOMPARE(g.controller.getRecordCount(), 2);
+    QPointer<QObject> gone;
+    switch (which) {
+    case 0:
+        gone = g.controller.summary();
+        break;
+    case 1:
+    case 2:
+    case 3:
+        gone = filters[which - 1];
+        break;
+    default:
+        gone = g.filter()->history();
+        break;
+    }
+    QVERIFY(gone);
+    delete gone.data();
+    QVERIFY(g.controller.summary());
+    QVERIFY(g.controller.filter());
+    QVERIFY(g.controller.findFilter());
+    QVERIFY(g.controller.relationFilter());
+    g.filter()->setActive(false);
+    g.controller.summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::Max);
+    QCOMPARE(g.controller.getRecordCount(), 3);
+    QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).value, QVariant(30));
+    // The filters still work: a new condition with history, saved.
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(0, Qt::DisplayRole, 1, GridFilterCondition::Equal);
+    g.filter()->setCondition(root, true);
+    g.filter()->setActive(true);
+    QCOMPARE(g.controller.getRecordCount(), 1);
+    QCOMPARE(g.filter()->history() != nullptr, which != 4);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(g.filter()->saveToDevice(&buffer));
 }
 
 QTEST_MAIN(tst_GridFilter)

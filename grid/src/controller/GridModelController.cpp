@@ -32,11 +32,10 @@ GridModelController::GridModelController(GridViewInterface *view)
     VORLIN_D(GridModelController);
     d->view = view;
     d->focusRow = new GridPersistentRow(this, QModelIndex());
-    d->summary = new GridSummary(this);
-    d->filter = new GridFilter(this);
-    d->filter->setHistoryEnabled(true);
-    d->relationFilter = new GridFilter(this);
-    d->findFilter = new GridFilter(this);
+    d->makeSummary();
+    d->makeFilter(&GridModelControllerPrivate::filter, true);
+    d->makeFilter(&GridModelControllerPrivate::relationFilter, false);
+    d->makeFilter(&GridModelControllerPrivate::findFilter, false);
     d->selection = new GridSelection(this);
     d->selection->clear();
     d->previewRowDataBinding = new GridModelDataBinding(this, 0);
@@ -47,9 +46,43 @@ GridModelController::GridModelController(GridViewInterface *view)
         d->records = new GridModelRecordsTable;
 }
 
+void GridModelControllerPrivate::makeSummary()
+{
+    VORLIN_Q(GridModelController);
+    summary = new GridSummary(q);
+    QObject::connect(summary, &QObject::destroyed, q, [this] {
+        if (dying)
+            return;
+        // Its settings went with it; the footer and groups show nothing until set again.
+        makeSummary();
+        changes |= GridModelController::ChangeData;
+        vln_q_func()->applyChanges();
+    });
+}
+
+void GridModelControllerPrivate::makeFilter(GridFilter *GridModelControllerPrivate::*slot, bool withHistory)
+{
+    VORLIN_Q(GridModelController);
+    GridFilter *filter = new GridFilter(q);
+    if (withHistory)
+        filter->setHistoryEnabled(true);
+    this->*slot = filter;
+    QObject::connect(filter, &QObject::destroyed, q, [this, slot, withHistory] {
+        if (dying)
+            return;
+        // A new, inactive filter in its place; the records it hid come back.
+        makeFilter(slot, withHistory);
+        changes |= GridModelController::ChangeRefresh | GridModelController::ChangeRows;
+        regroupPending = true;
+        summary->markChanged();
+        vln_q_func()->applyChanges();
+    });
+}
+
 GridModelController::~GridModelController()
 {
     VORLIN_D(GridModelController);
+    d->dying = true;
     delete d->focusRow;
     d->focusRow = nullptr;
     delete d->newRow;

@@ -68,7 +68,7 @@ bool GridModelController::saveToXML(IXmlStreamWriter *writer)
     }
     writer->writeEndElement();
     writer->writeEndElement();
-    // A writer that failed (a full disk, a refused name) has not stored the part.
+    // A writer that failed (a full disk, a refused name) has not stored the groups.
     return !writer->hasError();
 }
 

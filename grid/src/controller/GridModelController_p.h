@@ -55,6 +55,9 @@ public:
                                    const QModelIndex &destinationParent, int destinationRow);
     QModelIndex checkedIndex(const QModelIndex &index) const;
     void releaseDataBinding(GridModelDataBinding *binding);
+    // The summary and the filters are handed out: one the application deletes is made afresh.
+    void makeSummary();
+    void makeFilter(GridFilter *GridModelControllerPrivate::*slot, bool withHistory);
     void forgetDataBinding(GridModelDataBinding *binding);
 
     QPointer<QAbstractItemModel> model;
@@ -79,6 +82,7 @@ public:
     SelectionOperators selectionFlags;
     GridSelection *selection = nullptr;
     int updateCount = 0;
+    bool dying = false;
     QSet<GridPersistentRow *> persistentRows;
     QSet<GridPersistentRow *> movingRows;
     GridViewInterface *view = nullptr;

@@ -21,11 +21,8 @@ GridSortProgress::GridSortProgress(GridModelController *c, int records) : contro
     next = (total + 99) / 100;
 }
 
-void GridSortProgress::step()
+void GridSortProgress::report()
 {
-    ++steps;
-    if (steps < next)
-        return;
     const int p = int(qMin<qint64>(100, steps * 100 / total));
     if (p > last) {
         last = p;

@@ -24,7 +24,13 @@ struct VORLIN_GRID_EXPORT GridSortProgress
     qint64 next = 0;   // the step count at which the percentage grows next
 
     GridSortProgress(GridModelController *c, int records);
-    void step();
+    // Called for every pointer step of the sort: only the rare growth leaves the inline code.
+    inline void step()
+    {
+        if (++steps >= next)
+            report();
+    }
+    void report();
 };
 
 // Where model rows sit: a node for the root and for every row ever expanded.

@@ -474,12 +474,16 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         const bool number = numeric(value, d);
         numbers[row] = d;
         state[row] = number ? GridSummaryColumnValues::Number : GridSummaryColumnValues::NoNumber;
-        if (!value.isValid() || value.isNull() || kept->typeId == -1)
+        const int type = value.typeId();
+        // Most cells: the column's one type, which a double always holds.
+        if (type == kept->typeId && (type == QMetaType::Int || type == QMetaType::Double))
             continue;
-        if (!exactInDouble(value) || (kept->typeId != 0 && kept->typeId != value.typeId()))
+        if (type == QMetaType::UnknownType || kept->typeId == -1 || value.isNull())
+            continue;
+        if (!exactInDouble(value) || (kept->typeId != 0 && kept->typeId != type))
             kept->typeId = -1;
         else
-            kept->typeId = value.typeId();
+            kept->typeId = type;
     }
     return kept;
 }
