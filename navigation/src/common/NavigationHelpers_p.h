@@ -2,6 +2,7 @@
 #define VORLIN_NAVIGATIONHELPERS_P_H
 
 #include <QtCore/QRect>
+#include <QtGui/QPalette>
 #include <QtWidgets/QWidget>
 #include <VorlinBase/CustomLayout.h>
 
@@ -28,6 +29,11 @@ VORLIN_PATHWEAVE_EXPORT QRect paneRectBeside(LayoutArea area, const QRect &bar, 
 // What a window leaves for content once its bars are taken away.
 VORLIN_PATHWEAVE_EXPORT QRect clientRectOf(QWidget *window);
 VORLIN_PATHWEAVE_EXPORT void paintSelectionRect(QPainter *painter, const QRect &rect, bool highlighted, bool pressed);
+// The bright text colour of the palette when it reads on the background (3:1 at least), else the window
+// text colour: most palettes keep their bright text for dark backgrounds.
+QColor brightTextOn(const QPalette &palette, QPalette::ColorGroup group, const QColor &background);
+// The preferred colour when it reads on the background (3:1 at least), else black or white, whichever reads better.
+QColor readableOn(const QColor &preferred, const QColor &background);
 // Makes the ":/res/NavigationBar/" pictures available (once per process).
 VORLIN_PATHWEAVE_EXPORT void ensureResources();
 // A picture of the library, loaded once per process.

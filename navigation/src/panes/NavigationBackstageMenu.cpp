@@ -49,7 +49,16 @@ void NavigationBackstageMenuItemGroup::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QPalette::ColorGroup group = palette().currentColorGroup();
-    painter.setPen(palette().color(group, QPalette::BrightText));
+    // The column sits on the menu's background.
+    const QWidget *menu = window() ? parentWidget() : nullptr;
+    QColor background = palette().color(group, QPalette::Window);
+    for (const QWidget *w = menu; w; w = w->parentWidget()) {
+        if (qobject_cast<const NavigationMenu *>(w)) {
+            background = w->palette().color(group, w->backgroundRole());
+            break;
+        }
+    }
+    painter.setPen(brightTextOn(palette(), group, background));
     const QRect r(0, 0, width() - 1, height());
     painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, name());
     if (hasFocus() && keyFocus)

@@ -213,7 +213,8 @@ void NavigationMainMenuItem::paintEvent(QPaintEvent *)
         r.translate(2, 2);
     if (!isMenuVisible())
         r.setBottom(r.bottom() - 8);
-    painter.fillRect(r, color());
+    const QColor tile = color();
+    painter.fillRect(r, tile);
     paintLight(&painter, true, r);
     const QIcon ownIcon = icon();
     if (!ownIcon.isNull()) {
@@ -227,7 +228,8 @@ void NavigationMainMenuItem::paintEvent(QPaintEvent *)
     }
     const QString ownText = text();
     if (!ownText.isEmpty()) {
-        painter.setPen(palette().color(palette().currentColorGroup(), foregroundRole()));
+        // The tile's colour is the application's: the text keeps the palette's colour only where it reads.
+        painter.setPen(readableOn(palette().color(palette().currentColorGroup(), foregroundRole()), tile));
         const QRect area(QPoint(r.left() + 10, r.top()), QPoint(r.right(), r.bottom() - 4));
         const QRect b = fontMetrics().boundingRect(ownText);
         const QSize box(b.width() + 2, b.height() + 2);

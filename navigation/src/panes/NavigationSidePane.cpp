@@ -3,6 +3,8 @@
 #include <QtGui/QPainter>
 #include <VorlinBase/SegoeMDL2Font.h>
 
+#include "common/NavigationHelpers_p.h"
+
 VORLIN_BEGIN_NAMESPACE
 
 // -- NavigationPanelContainer -----------------------------------------------------------------------------------
@@ -21,7 +23,10 @@ QSize NavigationPanelContainer::sizeHint() const
 void NavigationPanelContainer::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(palette().color(palette().currentColorGroup(), QPalette::BrightText));
+    const QPalette::ColorGroup group = palette().currentColorGroup();
+    const QWidget *pane = parentWidget();
+    const QColor background = pane ? pane->palette().color(group, pane->backgroundRole()) : palette().color(group, QPalette::Window);
+    painter.setPen(NavigationHelpers::brightTextOn(palette(), group, background));
     painter.setFont(font());
     painter.drawText(QRectF(0, 0, width() - 1, height() - 1), caption, QTextOption(Qt::AlignLeft | Qt::AlignTop));
 }

@@ -6,6 +6,7 @@
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/DPIHelper.h>
 
+#include "common/NavigationHelpers_p.h"
 #include "frame/NavigationFrame.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -49,7 +50,7 @@ void NavigationViewHeader::paintEvent(QPaintEvent *)
     QFont f = font();
     f.setPixelSize(qMax(1, qRound(height() / 2.3)));
     painter.setFont(f);
-    painter.setPen(palette().color(group, QPalette::BrightText));
+    painter.setPen(NavigationHelpers::brightTextOn(palette(), group, palette().color(group, QPalette::Window)));
     painter.drawText(QRect(m, 0, width() - 2 * m, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
             text);
 }
