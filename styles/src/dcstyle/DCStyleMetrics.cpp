@@ -1,3 +1,4 @@
+#include <cmath>
 #include "DCStyle_p.h"
 #include "DCStyleResource_p.h"
 
@@ -826,6 +827,20 @@ QSize DCStyle::sizeFromContents(
     }
     case CommonStyle::CT_RibbonSystemButton:
         content = measure(c, static_cast<const QStyleOptionToolButton *>(option)->text, false);
+        break;
+    case CT_CheckBox:
+    case CT_RadioButton:
+        if (auto *b = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            // The widget measured its label in its own font, the design draws it in the text
+            // part's font (a larger type ramp): the label keeps the room the design's text needs.
+            const QFont font = res->textPartFont(c);
+            if (!b->text.isEmpty() && font != QFont()) {
+                QSizeF text = res->textSize(c, font, b->text, false);
+                if (!b->icon.isNull())
+                    text.rwidth() += (b->iconSize.width() + 4) / s;
+                content = content.expandedTo(QSizeF(std::ceil(text.width() + 2 / s), text.height()));
+            }
+        }
         break;
     case CT_ProgressBar: {
         auto *bar = static_cast<const QStyleOptionProgressBar *>(option);
