@@ -133,20 +133,6 @@ const QList<GalleryException> exceptions = {
 };
 // Faults of the styles being mended in the styles library; each is expected to show.
 const QList<GalleryException> openFaults = {
-    {"docking-(WindowsUI|Microsoft365|FluentColorized)-[A-Za-z]+-dpr[12]\\|DockMainWindow\\|hover\\|differs\\|"
-     "hovered close button",
-        "design-driven styles: dock title buttons draw no hover (the styles library)"},
-    {"docking-(WindowsUI|Microsoft365|FluentColorized)-[A-Za-z]+-dpr[12]\\|DockMainWindow\\|active panel\\|differs\\|"
-     "active title bar",
-        "design-driven styles: an active dock title looks like an inactive one (the styles library)"},
-    {"docking-(Office2013-(Gray|White)|Office2016-White)-(Lime|Pink)-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|"
-     "Ready",
-        "Office: white status bar text on the light Lime and Pink accents (the styles library)"},
-    {"docking-VisualStudio2019-Light-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|readme.txt",
-        "Visual Studio 2019 Light: the current document tab's text is white on the light tab strip (the styles library)"},
-    {"docking-VisualStudio2019-Dark-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|"
-     "(Properties|Output|Empty|Solution Explorer)",
-        "Visual Studio 2019 Dark: dock title text below 3:1 on the accent title (the styles library)"},
 };
 
 } // namespace

@@ -817,9 +817,11 @@ QSize DCStyle::sizeFromContents(
     switch (uint(ct)) {
     case CT_ToolButton:
     case CommonStyle::CT_RibbonButton: {
-        // An icon-only button shows no text, so none is measured.
+        // An icon-only button shows no text, so none is measured (also while it has no icon yet:
+        // a dock title button is measured without its picture).
         auto *tb = static_cast<const QStyleOptionToolButton *>(option);
-        const bool iconOnly = tb->toolButtonStyle == Qt::ToolButtonIconOnly && !tb->icon.isNull();
+        const bool iconOnly = tb->toolButtonStyle == Qt::ToolButtonIconOnly
+                && (!tb->icon.isNull() || widgetInherits(widget, "Vorlin::DockWidgetTitleButton"));
         content = measure(c, iconOnly ? QString() : tb->text, widget && widget->property("wordWrap").toBool());
         if (iconOnly && content.width() > 0)
             content.setWidth(0);
@@ -897,7 +899,8 @@ QSize DCStyle::sizeFromContents(
     if (ct == CT_ToolButton) {
         // An icon-only button without a menu part is a square around its icon, the icon centred.
         auto *tb = static_cast<const QStyleOptionToolButton *>(option);
-        if (tb->toolButtonStyle == Qt::ToolButtonIconOnly && !tb->icon.isNull()
+        if (tb->toolButtonStyle == Qt::ToolButtonIconOnly
+            && (!tb->icon.isNull() || widgetInherits(widget, "Vorlin::DockWidgetTitleButton"))
             && !(tb->features & (QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu)))
             result.setWidth(result.height());
     }
