@@ -129,7 +129,8 @@ QList<GalleryCase> dockingCases()
 // Looks that are meant to be so.
 const QList<GalleryException> exceptions = {
     {"docking-VisualStudio2019-Blue-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|(Name: value|The panel is.*)",
-        "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's own palette"},
+        "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
+        "own palette"},
 };
 // Faults of the styles being mended in the styles library; each is expected to show.
 const QList<GalleryException> openFaults = {

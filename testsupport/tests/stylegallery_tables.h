@@ -19,7 +19,8 @@ static const QList<GalleryException> galleryExceptions = {
         "Photoshop: the scroll bar thumb has no hover look; the theme draws it the same under the mouse"},
     {"(VisualStudio2019-Blue-dpr[12])\\|(QCheckBox|QRadioButton|QGroupBox|QLabel|QProgressBar|QDockWidget)\\|[a-z ]+\\|contrast\\|"
      "(Check box|Radio button|Group box|Label in a group|Plain label text|0%|60%|Central widget)",
-        "VisualStudio2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's own palette"},
+        "VisualStudio2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
+        "own palette"},
     {"(VisualStudio2019-Dark-dpr[12]|VisualStudio2019-Light-dpr[12])\\|QTabWidget\\|normal\\|ink\\|close button of other tab",
         "VisualStudio2019: the close glyph shows only on the current tab and the tab under the mouse"},
 };

@@ -227,7 +227,8 @@ void tst_PixelChecks::openFaultConfig_data()
     const QByteArray radio = "WindowsUI-.*-dpr[12]\\|QRadioButton\\|hover\\|clipped\\|Radio button";
     QTest::newRow("plain config") << radio << QStringLiteral("WindowsUI-Light-dpr1") << true;
     QTest::newRow("other style") << radio << QStringLiteral("Microsoft365-Light-dpr1") << false;
-    const QByteArray alternatives = "(VisualStudio2019-Dark-dpr[12]|VisualStudio2019-Light-dpr[12])\\|QTabWidget\\|normal";
+    const QByteArray alternatives =
+            "(VisualStudio2019-Dark-dpr[12]|VisualStudio2019-Light-dpr[12])\\|QTabWidget\\|normal";
     QTest::newRow("alternatives, first") << alternatives << QStringLiteral("VisualStudio2019-Dark-dpr2") << true;
     QTest::newRow("alternatives, second") << alternatives << QStringLiteral("VisualStudio2019-Light-dpr1") << true;
     QTest::newRow("alternatives, none") << alternatives << QStringLiteral("VisualStudio2019-Blue-dpr1") << false;

@@ -61,9 +61,10 @@ QMap<QString, QPalette> VisualStudio2019StylePrivate::getPaletteList() const
     // A theme that gives the dock title no inactive fill (Dark) would leave the inactive caption
     // colour on the active accent fill; an inactive title stands on the window colour instead.
     const auto it = list.find(QStringLiteral(VORLIN_NAMESPACE_STR "DockTitleBar"));
-    if (it != list.end()
-            && it->color(QPalette::Inactive, QPalette::Window) == it->color(QPalette::Active, QPalette::Window)
-            && it->color(QPalette::Inactive, QPalette::WindowText) != it->color(QPalette::Active, QPalette::WindowText)) {
+    const auto same = [](const QPalette &p, QPalette::ColorRole role) {
+        return p.color(QPalette::Inactive, role) == p.color(QPalette::Active, role);
+    };
+    if (it != list.end() && same(*it, QPalette::Window) && !same(*it, QPalette::WindowText)) {
         QPalette standard;
         initStandardPalette(standard);
         it->setBrush(QPalette::Inactive, QPalette::Window, standard.brush(QPalette::Active, QPalette::Window));
