@@ -550,14 +550,19 @@ bool galleryMatches(const GalleryException &row, const QString &name, const Gall
     return compiled(row.pattern).match(name + QLatin1Char('|') + finding.key()).hasMatch();
 }
 
-static bool configMatches(const GalleryException &row, const QString &name)
+bool galleryConfigMatches(const GalleryException &row, const QString &name)
 {
-    // The configuration part ends at the first '|' outside parentheses.
+    // The configuration part ends at the first field separator, an escaped '|', outside parentheses
+    // (a bare '|' there is an alternative of the pattern).
     const QString pattern = QString::fromUtf8(row.pattern);
     int depth = 0, end = int(pattern.size());
     for (int i = 0; i < pattern.size(); ++i) {
         const QChar ch = pattern.at(i);
         if (ch == QLatin1Char('\\')) {
+            if (depth == 0 && i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char('|')) {
+                end = i;
+                break;
+            }
             ++i;
         } else if (ch == QLatin1Char('(')) {
             ++depth;
@@ -592,7 +597,7 @@ void verifyGallery(const GalleryResult &result, const QList<GalleryException> &e
             unexplained.append(f);
     }
     for (const GalleryException &e : openFaults) {
-        if (!configMatches(e, result.name))
+        if (!galleryConfigMatches(e, result.name))
             continue;
         QStringList seen;
         for (const GalleryFinding &f : std::as_const(left)) {
