@@ -509,7 +509,8 @@ int main(int argc, char **argv)
             {"line", 1000000, false, true, Distinct}, {"line-", 10000, false, false, Distinct},
             {"line-", 100000, false, false, Distinct}, {"line-", 1000000, false, false, Distinct},
             {"line-", 1000000, false, false, Repeating}, {"line", 1000000, false, true, Repeating},
-            {"line-", 1000000, false, false, Unsorted}, {"bar", 10000, true, true, Distinct}};
+            {"line-", 1000000, false, false, Unsorted}, {"line", 1000000, false, true, Unsorted},
+            {"bar", 10000, true, true, Distinct}};
     const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
     for (const Case &c : cases) {
         shape = c.shape;

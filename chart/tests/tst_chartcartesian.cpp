@@ -123,6 +123,8 @@ private Q_SLOTS:
     void markerImagesKeepPicture();
     void coveredMarkersKeepPicture_data();
     void coveredMarkersKeepPicture();
+    void directBlendKeepsPicture_data();
+    void directBlendKeepsPicture();
     void bisectedHits_data();
     void bisectedHits();
     void labelsMakePointItemsWhenAsked();
@@ -1784,6 +1786,49 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
     // markers after it, where the bound above applies.
     if (!rotated && ownColour)
         QCOMPARE(skipped.pixelColor(red.toPoint()), every.pixelColor(red.toPoint()));
+}
+
+void tst_ChartCartesian::directBlendKeepsPicture_data()
+{
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<bool>("clipped");
+    QTest::addColumn<bool>("repeating");
+    QTest::newRow("plain") << QPoint(0, 0) << false << false;
+    QTest::newRow("repeating values") << QPoint(0, 0) << false << true;
+    QTest::newRow("shifted") << QPoint(13, 7) << false << false;
+    QTest::newRow("shifted past the edge") << QPoint(-40, -25) << false << false;
+    QTest::newRow("clipped") << QPoint(5, 3) << true << false;
+}
+
+void tst_ChartCartesian::directBlendKeepsPicture()
+{
+    QFETCH(QPoint, shift);
+    QFETCH(bool, clipped);
+    QFETCH(bool, repeating);
+    // Marker copies blended straight into the image give the pixels the painter gives them, wherever the painter
+    // is shifted or clipped.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(400, 300);
+    largeLine(chart, 20000, false,
+            [repeating](int x) { return repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 0.001) + (x % 7); });
+    auto render = [&](int fastPaths) {
+        ChartLineSeriesItem::setFastPaths(fastPaths);
+        QImage image(430, 320, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(shift);
+        if (clipped)
+            painter.setClipRect(QRect(60, 50, 200, 120));
+        chart.render(&painter);
+        return image;
+    };
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage drawn = render(all & ~ChartLineSeriesItem::BlendDirectly);
+    const QImage blended = render(all);
+    int differing = 0;
+    const int largest = largestDifference(drawn, blended, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
 void tst_ChartCartesian::bisectedHits_data()

@@ -14,6 +14,7 @@
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -55,6 +56,142 @@ bool sameMarkerColours(const ChartDataPoint *a, const ChartDataPoint *b, bool al
         return a->color() == b->color() && (a->color().isValid() || a->paletteIndex() == b->paletteIndex());
     return a->color() == b->color();
 }
+
+// Where marker copies can be blended straight into the painter's image: a premultiplied image painted at full
+// opacity in plain blending, shifted by whole pixels, clipped to one rectangle at most. The rectangle is in
+// device pixels; `shift` takes logical pixels there.
+struct DirectTarget
+{
+    uchar *bits = nullptr;
+    qsizetype bytesPerLine = 0;
+    QRect clip;
+    QPoint shift;
+
+    static DirectTarget of(QPainter *painter)
+    {
+        DirectTarget t;
+        // A widget rendered into an image paints on the widget, redirected: the engine knows the image.
+        QPaintEngine *engine = painter->paintEngine();
+        QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image || painter->opacity() != 1.0
+                || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+            return t;
+        auto *image = static_cast<QImage *>(device);
+        if (image->format() != QImage::Format_ARGB32_Premultiplied || image->devicePixelRatio() != 1.0)
+            return t;
+        const QTransform m = painter->deviceTransform();
+        if (m.type() > QTransform::TxTranslate || m.dx() != std::floor(m.dx()) || m.dy() != std::floor(m.dy()))
+            return t;
+        t.shift = QPoint(int(m.dx()), int(m.dy()));
+        t.clip = image->rect();
+        if (painter->hasClipping()) {
+            const QRegion region = painter->clipRegion();
+            if (region.rectCount() > 1)
+                return t;
+            t.clip &= region.boundingRect().translated(t.shift);
+        }
+        const QRegion system = engine->systemClip();
+        if (!system.isEmpty()) {
+            if (system.rectCount() > 1)
+                return t;
+            t.clip &= system.boundingRect();
+        }
+        t.bits = image->bits();
+        t.bytesPerLine = image->bytesPerLine();
+        return t;
+    }
+
+    bool usable() const { return bits != nullptr; }
+
+    // The raster engine's blend of a premultiplied source over a premultiplied pixel.
+    static inline uint byteMul(uint x, uint a)
+    {
+        uint t = (x & 0xff00ff) * a;
+        t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+        t &= 0xff00ff;
+        x = ((x >> 8) & 0xff00ff) * a;
+        x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+        x &= 0xff00ff00;
+        return x | t;
+    }
+
+    // Per row of a source image: where its pixels start and end, and the first run of opaque ones, which is
+    // copied rather than blended.
+    struct Row
+    {
+        int begin, opaqueBegin, opaqueEnd, end;
+    };
+    struct Shape
+    {
+        qint64 key;
+        std::vector<Row> rows;
+    };
+    mutable std::vector<Shape> shapes;
+
+    const std::vector<Row> &rowsOf(const QImage &source) const
+    {
+        for (const Shape &known : shapes) {
+            if (known.key == source.cacheKey())
+                return known.rows;
+        }
+        Shape shape {source.cacheKey(), {}};
+        const int w = source.width();
+        for (int y = 0; y < source.height(); ++y) {
+            const uint *s = reinterpret_cast<const uint *>(source.constScanLine(y));
+            int begin = 0, end = w;
+            while (begin < w && s[begin] == 0)
+                ++begin;
+            while (end > begin && s[end - 1] == 0)
+                --end;
+            int opaqueBegin = begin;
+            while (opaqueBegin < end && s[opaqueBegin] < 0xff000000u)
+                ++opaqueBegin;
+            int opaqueEnd = opaqueBegin;
+            while (opaqueEnd < end && s[opaqueEnd] >= 0xff000000u)
+                ++opaqueEnd;
+            shape.rows.push_back({begin, opaqueBegin, opaqueEnd, end});
+        }
+        shapes.push_back(std::move(shape));
+        return shapes.back().rows;
+    }
+
+    static inline void blendSpan(uint *d, const uint *s, int from, int to)
+    {
+        for (int x = from; x < to; ++x) {
+            const uint p = s[x];
+            if (p >= 0xff000000u)
+                d[x] = p;
+            else if (p != 0)
+                d[x] = p + byteMul(d[x], 255 - (p >> 24));
+        }
+    }
+
+    // Blends `source` with its top left at the logical pixel `at`, as drawImage would at a whole position.
+    void blend(const QImage &source, const QPoint &at) const
+    {
+        const QPoint origin = at + shift;
+        const QRect r = QRect(origin, source.size()) & clip;
+        if (r.isEmpty())
+            return;
+        const std::vector<Row> &rows = rowsOf(source);
+        const uchar *sourceBits = source.constBits();
+        const qsizetype sourceLine = source.bytesPerLine();
+        // The clip in the source's columns.
+        const int left = r.left() - origin.x(), right = r.right() + 1 - origin.x();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const int sy = y - origin.y();
+            const uint *s = reinterpret_cast<const uint *>(sourceBits + sy * sourceLine);
+            uint *d = reinterpret_cast<uint *>(bits + y * bytesPerLine) + origin.x();
+            const Row &row = rows[size_t(sy)];
+            const int begin = qMax(row.begin, left), end = qMin(row.end, right);
+            const int opaqueBegin = qBound(begin, row.opaqueBegin, end), opaqueEnd = qBound(opaqueBegin, row.opaqueEnd, end);
+            blendSpan(d, s, begin, opaqueBegin);
+            if (opaqueEnd > opaqueBegin)
+                std::memcpy(d + opaqueBegin, s + opaqueBegin, size_t(opaqueEnd - opaqueBegin) * sizeof(uint));
+            blendSpan(d, s, opaqueEnd, end);
+        }
+    }
+};
 
 // Copies are placed exactly only on whole pixels of a raster device: a painter that scales, rotates or shifts by
 // a fraction, or that records vectors (printing, pictures), draws each marker itself.
@@ -350,6 +487,7 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
         marker->paint(&p, QPointF(half, half), start, final, start.darker(200));
     }
     MarkerImage image {start.rgba(), final.rgba(), {made}};
+    const DirectTarget direct = (s_fastPaths & BlendDirectly) && ratio == 1.0 ? DirectTarget::of(painter) : DirectTarget();
     // The same copies as countCoveredMarkers gives, column by column: the markers of one pixel of the plot are
     // drawn once, stacked, where the last of them stands in the order; those outside are drawn one by one.
     const bool rotated = isRotated();
@@ -357,20 +495,17 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
     const int rowLow = rotated ? plot.left() : plot.top(), rowHigh = rotated ? plot.right() : plot.bottom();
     std::vector<int> copies(size_t(rowHigh - rowLow + 1), 0), owner(copies.size(), -1);
     std::vector<int> touched;
-    struct Stamp
-    {
-        int index;
-        double row;
-        int copies;
-    };
-    std::vector<Stamp> stamps;
+    // Per place of a column: how many copies its stamp carries (0: none) and on which row.
+    std::vector<int> times;
+    std::vector<double> rows;
     int i = first;
     while (i <= last) {
         const double c = maps.x(xs[i]);
         const int end = columnEnd(xs, i, last, c, maps.x);
         const bool columnInside = c >= columnLow && c <= columnHigh;
-        stamps.clear();
         touched.clear();
+        times.assign(size_t(end - i), 0);
+        rows.resize(size_t(end - i));
         for (int k = i; k < end; ++k) {
             const double v = ys[k];
             if (!std::isfinite(v))
@@ -383,17 +518,28 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
                 ++copies[cell];
                 owner[cell] = k;
             } else {
-                stamps.push_back({k, row, 1});
+                times[size_t(k - i)] = 1;
+                rows[size_t(k - i)] = row;
             }
         }
         for (int cell : touched) {
-            stamps.push_back({owner[size_t(cell)], double(rowLow + cell), copies[size_t(cell)]});
+            const size_t at = size_t(owner[size_t(cell)] - i);
+            times[at] = copies[size_t(cell)];
+            rows[at] = double(rowLow + cell);
             copies[size_t(cell)] = 0;
         }
-        std::sort(stamps.begin(), stamps.end(), [](const Stamp &a, const Stamp &b) { return a.index < b.index; });
-        for (const Stamp &stamp : stamps) {
-            const QPointF at = rotated ? QPointF(stamp.row, c) : QPointF(c, stamp.row);
-            painter->drawImage(QPointF(at.x() - half, at.y() - half), image.stacked(stamp.copies));
+        // The stamps in the order of their places.
+        for (int k = 0; k < end - i; ++k) {
+            if (times[size_t(k)] == 0)
+                continue;
+            const QPointF at = rotated ? QPointF(rows[size_t(k)], c) : QPointF(c, rows[size_t(k)]);
+            const QPointF corner(at.x() - half, at.y() - half);
+            // Blended here, the copies cost a pass over their pixels and none of the painter's set-up for each.
+            if (direct.usable() && std::fabs(corner.x()) < 1e9 && std::fabs(corner.y()) < 1e9
+                    && corner.x() == std::floor(corner.x()) && corner.y() == std::floor(corner.y()))
+                direct.blend(image.stacked(times[size_t(k)]), QPoint(int(corner.x()), int(corner.y())));
+            else
+                painter->drawImage(corner, image.stacked(times[size_t(k)]));
         }
         i = end;
     }

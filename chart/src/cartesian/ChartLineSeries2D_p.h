@@ -60,7 +60,8 @@ public:
         BisectHits = 0x10, // hit tests visit only the points near the mouse
         SkipCoveredMarkers = 0x20, // of the markers copied to one pixel, only the last is drawn
         MapOnce = 0x40, // each visible point is mapped to its pixel once per paint
-        AllFastPaths = 0x7F
+        BlendDirectly = 0x80, // marker copies blended straight into the painter's image
+        AllFastPaths = 0xFF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
