@@ -22,6 +22,15 @@ function(_vorlin_stage_headers module)
     endforeach()
 endfunction()
 
+# Sources whose file-local helpers share a name with another source of their
+# library: they compile alone, outside the unity batches. Paths from the top folder.
+set(VORLIN_UNITY_ALONE
+    chart/src/cartesian/ChartAxisConstantLine.cpp
+    chart/src/cartesian/ChartAxisItem.cpp
+    chart/src/polar/ChartPolarAxisItems.cpp
+    ribbon/src/customize/RibbonQuickAccessBarCustomizePage.cpp
+    styles/src/dcstyle/DCStyleInstances.cpp)
+
 # vorlin_add_library(Base OUTPUT VorlinBase4 VERSION 4.0.0 MODULE VorlinBase
 #                    QT Core Gui Widgets [QT_PRIVATE GuiPrivate] [LINKS Vorlin::Base ...]
 #                    [SOURCES extra ...])
@@ -51,7 +60,9 @@ function(vorlin_add_library name)
         AUTOMOC ON AUTORCC ON AUTOUIC ON
         CXX_VISIBILITY_PRESET hidden
         VISIBILITY_INLINES_HIDDEN ON
-        VORLIN_MODULE ${A_MODULE})
+        VORLIN_MODULE ${A_MODULE}
+        UNITY_BUILD ${VORLIN_UNITY}
+        UNITY_BUILD_BATCH_SIZE ${VORLIN_UNITY_BATCH})
     target_compile_definitions(${A_OUTPUT} PRIVATE
         VORLIN_BUILD_${upper}
         VORLIN_${upper}_VERSION_STR="${A_VERSION}"
@@ -76,6 +87,11 @@ function(vorlin_add_library name)
     target_link_libraries(${A_OUTPUT} PUBLIC Vorlin::Global ${qt_libs} ${A_LINKS} PRIVATE ${qt_private})
     vorlin_compile_options(${A_OUTPUT})
     vorlin_precompile(${A_OUTPUT} ${A_QT})
+    foreach(alone IN LISTS VORLIN_UNITY_ALONE)
+        if(EXISTS "${PROJECT_SOURCE_DIR}/${alone}")
+            set_source_files_properties("${PROJECT_SOURCE_DIR}/${alone}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
 
     _vorlin_stage_headers(${A_MODULE} ${public_headers})
     install(TARGETS ${A_OUTPUT} EXPORT VorlinTargets

@@ -55,6 +55,7 @@ private slots:
     void sizeHintCountsItems();
     void moveToAndEnsureVisible();
     void movesRefusedWhileAnimating();
+    void itemsGrowDuringScroll();
     void widgetBarLayout();
     void removeUnknownWidget();
     void deletedWidget();
@@ -248,6 +249,22 @@ void tst_ScrollWidgetBar::movesRefusedWhileAnimating()
     // The geometry belongs to the animation until it ends.
     finishAnimation(&bar);
     QCOMPARE(bar.viewWidget()->pos(), QPoint(-180, 0));
+}
+
+void tst_ScrollWidgetBar::itemsGrowDuringScroll()
+{
+    FixedBar bar(Qt::Horizontal, 10, QSize(100, 30), 20);
+    bar.resize(300, 30);
+    bar.updateLayout();
+    QCOMPARE(bar.viewWidget()->width(), 1000);
+    bar.moveNext();
+    QVERIFY(bar.isAnimationRunning());
+    // The last column grows while the view moves: the view takes the new length at once and keeps it.
+    bar.sizes[9] = QSize(150, 30);
+    bar.updateLayout();
+    QCOMPARE(bar.viewWidget()->width(), 1050);
+    finishAnimation(&bar);
+    QCOMPARE(bar.viewWidget()->geometry(), QRect(-180, 0, 1050, 30));
 }
 
 void tst_ScrollWidgetBar::widgetBarLayout()

@@ -3,6 +3,8 @@
 #include "polar/ChartPolarSeries2D_p.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -13,6 +15,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sys/resource.h>
+#include <algorithm>
 
 VORLIN_USE_NAMESPACE
 
@@ -62,20 +66,123 @@ double measure(int count, bool markers, int repeats)
     return paintMs(series, repeats);
 }
 
+// Milliseconds per mouse move across the plot, each hit-tested by the chart, over a polar line of `count` points.
+double hoverMs(int count, int moves)
+{
+    Chart chart;
+    chart.resize(imageSize);
+    chart.enableMouseTrackingMode(0xFFFFFFFF);
+    auto *series = new ChartPolarLineSeries2D;
+    fill(series, count, false);
+    chart.appendSeries(series);
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&image);
+        chart.render(&painter);
+    }
+    auto move = [&chart](const QPointF &pos) {
+        QMouseEvent event(QEvent::MouseMove, pos, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&chart, &event);
+    };
+    move(QPointF(10, 10)); // the first move may still carry a pending relayout
+    QElapsedTimer timer;
+    timer.start();
+    for (int k = 0; k < moves; ++k)
+        move(QPointF(100 + k * (imageSize.width() - 200) / moves, imageSize.height() / 2 + (k % 40) * 5));
+    return timer.nsecsElapsed() / 1e6 / moves;
+}
+
+// The first paint of a fresh polar line with its default labels shown, in milliseconds.
+double labelledFirstPaintMs(int count)
+{
+    Chart chart;
+    chart.resize(imageSize);
+    auto *series = new ChartPolarLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->reserve(count);
+    for (int i = 0; i < count; ++i)
+        series->addXY(i, value(i));
+    chart.appendSeries(series);
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer timer;
+    timer.start();
+    QPainter painter(&image);
+    chart.render(&painter);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Peak resident memory in MB of a process that builds and paints one polar line or area of `count` points.
+int memoryChild(const char *kind, int count)
+{
+    {
+        Chart chart;
+        chart.resize(imageSize);
+        ChartSeries2D *series = nullptr;
+        if (std::strcmp(kind, "area") == 0) {
+            auto *area = new ChartPolarAreaSeries2D;
+            fill(area, count, false);
+            series = area;
+        } else {
+            auto *line = new ChartPolarLineSeries2D;
+            fill(line, count, false);
+            series = line;
+        }
+        chart.appendSeries(series);
+        QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+        for (int k = 0; k < 2; ++k) {
+            chart.updateView();
+            QPainter painter(&image);
+            chart.render(&painter);
+        }
+    }
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%ld\n", usage.ru_maxrss / 1024);
+    return 0;
+}
+
+double peakMemoryMb(const char *kind, int count)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--memory"), QString::fromLatin1(kind), QString::number(count)});
+    if (!child.waitForFinished(600000))
+        return -1;
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--memory") == 0)
+        return memoryChild(argv[2], std::atoi(argv[3]));
+    if (argc >= 2 && std::strcmp(argv[1], "--extras") == 0) {
+        // Mouse moves, peak memory and the labelled first paint, at a million points unless told otherwise.
+        const int n = argc >= 3 ? std::atoi(argv[2]) : 1000000;
+        std::printf("%d points: peak memory line %.0f MB, area %.0f MB\n", n, peakMemoryMb("line", n),
+                peakMemoryMb("area", n));
+        std::fflush(stdout);
+        std::printf("mouse move over a polar line: %.3f ms\n", hoverMs(n, 200));
+        std::fflush(stdout);
+        std::printf("first paint with default labels: %.1f ms\n", labelledFirstPaintMs(n));
+        return 0;
+    }
     int count = 100000;
     const char *only = nullptr; // a single case, for profiling
+    int repeats = 3;
+    bool polarOnly = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--polar-only") == 0)
+            polarOnly = true;
+        else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
+            repeats = std::max(1, std::atoi(argv[++i]));
         if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc)
             count = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
             only = argv[++i];
     }
-    const int repeats = 3;
     struct Case
     {
         const char *name;
@@ -87,9 +194,13 @@ int main(int argc, char **argv)
             {"polar point", &measure<ChartPolarPointSeries2D>}};
     if (only) {
         for (bool markers : {false, true}) {
-            const double ms = std::strcmp(only, "line") == 0 ? measure<ChartLineSeries2D>(count, markers, repeats) : 0;
+            if (polarOnly)
+                break;
+            const double ms = std::strcmp(only, "line") == 0 ? measure<ChartLineSeries2D>(count, markers, repeats)
+                    : std::strcmp(only, "area") == 0      ? measure<ChartAreaSeries2D>(count, markers, repeats)
+                                                          : 0;
             if (ms > 0)
-                std::printf("cartesian line%s %.1f ms\n", markers ? " + markers" : "", ms);
+                std::printf("cartesian %s%s %.1f ms\n", only, markers ? " + markers" : "", ms);
         }
         for (const Case &c : cases) {
             if (std::strcmp(c.name + 6, only) == 0) {

@@ -123,7 +123,6 @@ private Q_SLOTS:
     void markerImagesKeepPicture();
     void coveredMarkersKeepPicture_data();
     void coveredMarkersKeepPicture();
-    void scrambledMarkersKeepPicture();
     void bisectedHits_data();
     void bisectedHits();
     void labelsMakePointItemsWhenAsked();
@@ -1378,6 +1377,38 @@ QImage renderWith(Chart &chart, int fastPaths)
     return image;
 }
 
+// A large line over numbers, its labels hidden, with value(x) at each argument x in 0..count-1; scrambled, the
+// arguments come as a permutation (7919 is prime to the counts used here, so no argument repeats).
+template<typename Value>
+ChartLineSeries2D *largeLine(Chart &chart, int count, bool scrambled, Value value)
+{
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    for (int i = 0; i < count; ++i) {
+        const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+        series->addXY(x, value(x));
+    }
+    chart.appendSeries(series);
+    return series;
+}
+
+// The largest colour step between two pictures that cover the same pixels; -1 when a pixel is background in
+// one and not in the other.
+int largestStepOverSameCover(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if ((p == qRgb(255, 255, 255)) != (q == qRgb(255, 255, 255)))
+                return -1;
+            largest = qMax(largest, qMax(qAbs(qRed(p) - qRed(q)), qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))));
+        }
+    }
+    return largest;
+}
+
 } // namespace
 
 void tst_ChartCartesian::fastPathsKeepPixels_data()
@@ -1578,17 +1609,11 @@ void tst_ChartCartesian::columnReductionKeepsPicture()
     FastPathGuard guard;
     Chart chart;
     chart.resize(800, 400);
-    auto *series = new ChartLineSeries2D;
-    series->setXScaleType(ChartSeries2D::Numerical);
-    series->label()->setVisible(false);
-    series->setMarkerVisible(false);
-    for (int i = 0; i < 40000; ++i) {
-        // 7919 is prime to 40000: a permutation of the arguments, with repeats of none.
-        const int x = scrambled ? int((qint64(i) * 7919) % 40000) : i;
+    auto *series = largeLine(chart, 40000, scrambled, [repeating](int x) {
         const double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 0.001) + (x % 7);
-        series->addXY(x, v + (x % 1000 == 0 ? qQNaN() : 0));
-    }
-    chart.appendSeries(series);
+        return v + (x % 1000 == 0 ? qQNaN() : 0);
+    });
+    series->setMarkerVisible(false);
     auto *view = qobject_cast<ChartView2D *>(series->view());
     view->setRotated(rotated);
     view->axisY()->setReversed(reversedY);
@@ -1711,45 +1736,18 @@ void tst_ChartCartesian::coveredMarkersKeepPicture_data()
     QTest::addColumn<bool>("reversed");
     QTest::addColumn<bool>("nanArgument");
     QTest::addColumn<bool>("ownColour");
-    QTest::newRow("plain") << false << false << false << true;
-    QTest::newRow("rotated") << true << false << false << true;
-    QTest::newRow("reversed") << false << true << false << true;
+    QTest::addColumn<bool>("scrambled");
+    QTest::newRow("plain") << false << false << false << true << false;
+    QTest::newRow("rotated") << true << false << false << true << false;
+    QTest::newRow("reversed") << false << true << false << true << false;
     // An argument that is no number leaves the points unordered: the whole plot is searched for covered markers.
-    QTest::newRow("unordered") << false << false << true << true;
+    QTest::newRow("unordered") << false << false << true << true << false;
     // Every marker of the series' colours: the pixels are counted column by column straight from the table.
-    QTest::newRow("one colour") << false << false << false << false;
-    QTest::newRow("one colour, rotated") << true << false << false << false;
-    QTest::newRow("one colour, reversed") << false << true << false << false;
-}
-
-void tst_ChartCartesian::scrambledMarkersKeepPicture()
-{
-    // Arguments added out of order, all finite and of one colour: the markers are counted column by column in
-    // the order the table keeps, with the same picture as marker by marker.
-    FastPathGuard guard;
-    Chart chart;
-    chart.resize(500, 350);
-    auto *series = new ChartLineSeries2D;
-    series->setXScaleType(ChartSeries2D::Numerical);
-    series->label()->setVisible(false);
-    for (int i = 0; i < 20000; ++i) {
-        const int x = int((qint64(i) * 7919) % 20000);
-        series->addXY(x, 50 + 40 * std::sin(x * 0.001) + (x % 7));
-    }
-    chart.appendSeries(series);
-    const int all = ChartLineSeriesItem::AllFastPaths;
-    const QImage every = renderWith(chart, all & ~ChartLineSeriesItem::SkipCoveredMarkers);
-    const QImage stacked = renderWith(chart, all);
-    // As for markers in order: the same pixels covered, rims blended in another order by a quarter step at most.
-    int largest = 0;
-    for (int y = 0; y < every.height(); ++y) {
-        for (int x = 0; x < every.width(); ++x) {
-            const QRgb a = every.pixel(x, y), b = stacked.pixel(x, y);
-            QCOMPARE(a == qRgb(255, 255, 255), b == qRgb(255, 255, 255));
-            largest = qMax(largest, qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))));
-        }
-    }
-    QVERIFY2(largest <= 64, qPrintable(QString::number(largest)));
+    QTest::newRow("one colour") << false << false << false << false << false;
+    QTest::newRow("one colour, rotated") << true << false << false << false << false;
+    QTest::newRow("one colour, reversed") << false << true << false << false << false;
+    // Arguments added out of order, all finite: counted column by column in the order the table keeps.
+    QTest::newRow("one colour, scrambled") << false << false << false << false << true;
 }
 
 void tst_ChartCartesian::coveredMarkersKeepPicture()
@@ -1758,20 +1756,17 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
     QFETCH(bool, reversed);
     QFETCH(bool, nanArgument);
     QFETCH(bool, ownColour);
+    QFETCH(bool, scrambled);
     // Far more markers than pixel columns: the markers copied to one pixel are drawn together, in the last one's turn.
     FastPathGuard guard;
     Chart chart;
     chart.resize(500, 350);
-    auto *series = new ChartLineSeries2D;
-    series->setXScaleType(ChartSeries2D::Numerical);
-    series->label()->setVisible(false);
-    for (int i = 0; i < 20000; ++i)
-        series->addXY(i, 50 + 40 * std::sin(i * 0.001) + (i % 7));
+    auto *series = largeLine(
+            chart, 20000, scrambled, [](int x) { return 50 + 40 * std::sin(x * 0.001) + (x % 7); });
     if (nanArgument)
         series->addXY(qQNaN(), 50);
     if (ownColour)
         series->at(7000)->setColor(Qt::red); // its own colour, drawn in its turn among the others
-    chart.appendSeries(series);
     auto *view = qobject_cast<ChartView2D *>(series->view());
     view->setRotated(rotated);
     view->axisX()->setReversed(reversed);
@@ -1781,15 +1776,8 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
     // The same pixels are covered; inside a marker the last one drawn decides either way, and a marker's own rim
     // is blended as often as before. Only where the rims of two neighbours overlap does the order of blending
     // change: by a(1 - a) <= 1/4 of the colour step for a rim pixel of coverage a.
-    int largest = 0;
-    for (int y = 0; y < every.height(); ++y) {
-        for (int x = 0; x < every.width(); ++x) {
-            const QRgb a = every.pixel(x, y), b = skipped.pixel(x, y);
-            QCOMPARE(a == qRgb(255, 255, 255), b == qRgb(255, 255, 255));
-            largest = qMax(largest, qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))));
-        }
-    }
-    QVERIFY2(largest <= 64, qPrintable(QString::number(largest)));
+    const int largest = largestStepOverSameCover(every, skipped);
+    QVERIFY2(largest >= 0 && largest <= 64, qPrintable(QString::number(largest)));
     const QPointF red = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0))
                                 ->pixelOf(7000, series->at(7000)->valueY());
     // Turned, the line climbs through 350 rows instead of 500 columns: the red centre lies under the rims of the
@@ -2332,6 +2320,15 @@ void tst_ChartCartesian::financial()
 
 }
 
+// Two days of prices (open, high, low, close) as bars or candles.
+static ChartOpenHighLowCloseSeries *twoPriceBars(bool candles)
+{
+    ChartOpenHighLowCloseSeries *series = candles ? new ChartCandleStickSeries : new ChartOpenHighLowCloseSeries;
+    series->addXYY1Y2Y3(QStringLiteral("Mon"), 90, 120, 100, 110);
+    series->addXYY1Y2Y3(QStringLiteral("Tue"), 95, 118, 112, 105);
+    return series;
+}
+
 void tst_ChartCartesian::financialWidths_data()
 {
     QTest::addColumn<double>("unit");
@@ -2352,9 +2349,7 @@ void tst_ChartCartesian::financialWidths()
     for (bool candles : {false, true}) {
         Chart chart;
         chart.resize(600, 400);
-        ChartOpenHighLowCloseSeries *series = candles ? new ChartCandleStickSeries : new ChartOpenHighLowCloseSeries;
-        series->addXYY1Y2Y3(QStringLiteral("Mon"), 90, 120, 100, 110);
-        series->addXYY1Y2Y3(QStringLiteral("Tue"), 95, 118, 112, 105);
+        ChartOpenHighLowCloseSeries *series = twoPriceBars(candles);
         chart.appendSeries(series);
         (void)chart.grab();
         // The argument axis spans as many units as put the bars `unit` pixels apart.
@@ -2449,9 +2444,7 @@ void tst_ChartCartesian::financialLabels()
     for (bool candles : {false, true}) {
         Chart chart;
         chart.resize(400, 300);
-        ChartOpenHighLowCloseSeries *series = candles ? new ChartCandleStickSeries : new ChartOpenHighLowCloseSeries;
-        series->addXYY1Y2Y3(QStringLiteral("Mon"), 90, 120, 100, 110);
-        series->addXYY1Y2Y3(QStringLiteral("Tue"), 95, 118, 112, 105);
+        ChartOpenHighLowCloseSeries *series = twoPriceBars(candles);
         QVERIFY(series->label());
         QCOMPARE(series->label()->parent(), series);
         chart.appendSeries(series);
@@ -2572,14 +2565,21 @@ void tst_ChartCartesian::trendTexts()
     QCOMPARE(formula.formulaToString(), text);
 }
 
+// A 600 x 400 chart with three entry points and an empty series for the trend drawn from them.
+static void addEntryAndTrend(Chart &chart, ChartLineSeries2D **entry, ChartLineSeries2D **trend)
+{
+    chart.resize(600, 400);
+    *entry = entrySeries({{0, 1}, {50, 30}, {100, 90}}, ChartSeries2D::Numerical);
+    chart.appendSeries(*entry);
+    *trend = new ChartLineSeries2D;
+    chart.appendSeries(*trend);
+}
+
 void tst_ChartCartesian::trendCurves()
 {
     Chart chart;
-    chart.resize(600, 400);
-    auto *entry = entrySeries({{0, 1}, {50, 30}, {100, 90}}, ChartSeries2D::Numerical);
-    chart.appendSeries(entry);
-    auto *trend = new ChartLineSeries2D;
-    chart.appendSeries(trend);
+    ChartLineSeries2D *entry = nullptr, *trend = nullptr;
+    addEntryAndTrend(chart, &entry, &trend);
     auto *formula = new ChartTrendDataFormula(ChartTrendDataFormula::PolynomialTrend, entry);
     trend->setDataFormula(formula);
     (void)chart.grab();
@@ -2608,11 +2608,8 @@ void tst_ChartCartesian::trendCurves()
 void tst_ChartCartesian::trendChartGoesIdle()
 {
     Chart chart;
-    chart.resize(600, 400);
-    auto *entry = entrySeries({{0, 1}, {50, 30}, {100, 90}}, ChartSeries2D::Numerical);
-    chart.appendSeries(entry);
-    auto *trend = new ChartLineSeries2D;
-    chart.appendSeries(trend);
+    ChartLineSeries2D *entry = nullptr, *trend = nullptr;
+    addEntryAndTrend(chart, &entry, &trend);
     auto *formula = new ChartTrendDataFormula(ChartTrendDataFormula::ExponentialTrend, entry);
     formula->setTrendRange(0, 80);
     trend->setDataFormula(formula);

@@ -184,6 +184,11 @@ private Q_SLOTS:
     void deletedPartsAreForgotten();
     void markerImagesKeepPicture_data();
     void markerImagesKeepPicture();
+    void crowdedSpokesKeepPicture_data();
+    void crowdedSpokesKeepPicture();
+    void bisectedHitsAnswerAlike_data();
+    void bisectedHitsAnswerAlike();
+    void pointItemsMadeOnDemand();
 };
 
 void tst_ChartPolar::defaults()
@@ -1197,6 +1202,143 @@ void tst_ChartPolar::markerImagesKeepPicture()
     };
     QCOMPARE(largestDifference(translucent(all & ~ChartPolarViewSeriesItem::MarkerImages), translucent(all), &differing),
             0);
+}
+
+// A crowded series: many points per pixel of angle, values that swing across a band, one NaN gap.
+QList<QPointF> crowdedPoints(int count, bool scrambled)
+{
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        // 7919 is prime: the scrambled arguments are a permutation of 0..count-1.
+        const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+        points.append(QPointF(x, x == count / 3 ? qQNaN() : 50 + 40 * std::sin(x * 0.05) + (x % 7)));
+    }
+    return points;
+}
+
+void tst_ChartPolar::crowdedSpokesKeepPicture_data()
+{
+    QTest::addColumn<bool>("area");
+    QTest::addColumn<bool>("scrambled");
+    QTest::newRow("line, sorted") << false << false;
+    QTest::newRow("line, scrambled") << false << true;
+    QTest::newRow("area, sorted") << true << false;
+}
+
+void tst_ChartPolar::crowdedSpokesKeepPicture()
+{
+    QFETCH(bool, area);
+    QFETCH(bool, scrambled);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(300, 300);
+    const int count = 20000;
+    ChartPolarPointSeries2D *series = area
+            ? static_cast<ChartPolarPointSeries2D *>(addNumbers<ChartPolarAreaSeries2D>(chart, crowdedPoints(count, false)))
+            : addNumbers<ChartPolarLineSeries2D>(chart, crowdedPoints(count, scrambled));
+    series->setMarkerVisible(false);
+    series->setColor(QColor(20, 60, 200));
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    const QImage every = renderWith(chart, all & ~ChartPolarViewSeriesItem::ReduceAngles);
+    const QImage reduced = renderWith(chart, all);
+    // A left-out point lies on its spoke between the kept nearest and farthest ones, within a pixel of the pieces
+    // drawn through them: only antialiased edge pixels may change. A lost extreme, a piece joined across the NaN
+    // gap or a run placed on the wrong spoke changes whole pixels from the background to the line colour.
+    int differing = 0;
+    largestDifference(every, reduced, &differing);
+    int strong = 0, painted = 0;
+    for (int y = 0; y < every.height(); ++y) {
+        for (int x = 0; x < every.width(); ++x) {
+            const QRgb a = every.pixel(x, y), b = reduced.pixel(x, y);
+            painted += qBlue(a) > qRed(a) + 60 ? 1 : 0;
+            strong += qAbs(qRed(a) - qRed(b)) > 128 || qAbs(qBlue(a) - qBlue(b)) > 128 ? 1 : 0;
+        }
+    }
+    QVERIFY(painted > 2000);
+    QVERIFY2(strong * 100 <= painted, qPrintable(QStringLiteral("%1 of %2 painted pixels changed by half or more, "
+                                                               "%3 changed at all")
+                                                         .arg(strong)
+                                                         .arg(painted)
+                                                         .arg(differing)));
+    // Sorted arguments are reduced to a few pieces per spoke: far fewer than one per point.
+    if (!area && !scrambled) {
+        const Recorded lines = record(chart.size(), [&](QPainter *painter) { seriesItem(chart)->paint(painter); });
+        const int spokes = int(std::ceil(2 * M_PI * polarItem(chart)->radius()));
+        QVERIFY(lines.ofKind("line").size() <= 4 * spokes);
+    }
+}
+
+void tst_ChartPolar::bisectedHitsAnswerAlike_data()
+{
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<int>("startAngle");
+    QTest::addColumn<int>("markerSize");
+    QTest::newRow("sorted, from 12 o'clock") << false << 0 << 9;
+    QTest::newRow("sorted, turned, large markers") << false << 135 << 17;
+    QTest::newRow("scrambled") << true << 0 << 9;
+}
+
+void tst_ChartPolar::bisectedHitsAnswerAlike()
+{
+    QFETCH(bool, scrambled);
+    QFETCH(int, startAngle);
+    QFETCH(int, markerSize);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(320, 300);
+    // Few enough points to leave gaps between markers, so that misses are probed too; the first and the last
+    // point meet where the turn wraps.
+    auto *series = addNumbers<ChartPolarPointSeries2D>(chart, crowdedPoints(400, scrambled));
+    series->setMarkerSize(markerSize);
+    polarView(chart)->setStartAngle(startAngle);
+    (void)chart.grab();
+    ChartPolarViewSeriesItem *item = seriesItem(chart);
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    int hits = 0, misses = 0;
+    for (int y = 0; y < chart.height(); y += 2) {
+        for (int x = 0; x < chart.width(); x += 2) {
+            ChartHitInfo scanned, bisected;
+            ChartPolarViewSeriesItem::setFastPaths(all & ~ChartPolarViewSeriesItem::BisectHits);
+            const bool a = item->hitTest(QPoint(x, y), &scanned, ChartHitInfo::HitDataPoint);
+            ChartPolarViewSeriesItem::setFastPaths(all);
+            const bool b = item->hitTest(QPoint(x, y), &bisected, ChartHitInfo::HitDataPoint);
+            QCOMPARE(b, a);
+            QCOMPARE(bisected.index2, scanned.index2); // the first point in order still wins
+            (a ? hits : misses)++;
+        }
+    }
+    QVERIFY(hits > 1000);
+    QVERIFY(misses > 1000);
+}
+
+void tst_ChartPolar::pointItemsMadeOnDemand()
+{
+    Chart chart;
+    chart.resize(300, 300);
+    auto *series = addNumbers<ChartPolarLineSeries2D>(chart, crowdedPoints(5000, false));
+    series->setMarkerSize(9);
+    (void)chart.grab();
+    ChartPolarViewSeriesItem *item = seriesItem(chart);
+    QVERIFY(item->pointItemsOnDemand());
+    auto *points = static_cast<ChartPointsItem *>(item->pointsItem());
+    auto made = [&] {
+        int n = 0;
+        for (int i = 0; i < series->count(); ++i)
+            n += points->isMade(i) ? 1 : 0;
+        return n;
+    };
+    // Painting, markers included, reads the table.
+    QCOMPARE(made(), 0);
+    // A hit makes the item of the point it reports, and only that one.
+    const QPointF p = polarItem(chart)->pointOf(1234, series->at(1234)->valueY());
+    ChartHitInfo info;
+    QVERIFY(item->hitTest(p.toPoint(), &info, ChartHitInfo::HitDataPoint));
+    QCOMPARE(made(), 1);
+    QVERIFY(points->isMade(info.index2));
+    // The first point in order whose marker covers the probe: near the centre, markers of other angles overlap.
+    const QPointF hit = polarItem(chart)->pointOf(info.index2, series->at(info.index2)->valueY());
+    QVERIFY(info.index2 <= 1234);
+    QVERIFY(qAbs(hit.x() - p.toPoint().x()) <= 4.5 && qAbs(hit.y() - p.toPoint().y()) <= 4.5);
 }
 
 QTEST_MAIN(tst_ChartPolar)

@@ -4,6 +4,8 @@
 // is printed apart. Shapes: light widgets (labels) and heavy ones (text edits), tabs walked
 // forwards and backwards.
 #include <QtCore/QElapsedTimer>
+
+#include <ctime>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
@@ -287,15 +289,23 @@ int main(int argc, char **argv)
         {"text edits, tabs forwards", true, false}, {"text edits, tabs backwards", true, true}};
     // "ours" as the second argument: only this library, first shape (for profiling).
     const bool profile = argc > 2 && QByteArray(argv[2]) == "ours";
-    if (profile && qEnvironmentVariableIsSet("BENCH_RESIZES")) {
+    // BENCH_RESIZES=n with "ours" or "qt": n resizes of one side, wall and process CPU time per resize
+    // (the CPU time holds up better on a busy machine); BENCH_HEAVY picks the text-edit shape.
+    if (argc > 2 && qEnvironmentVariableIsSet("BENCH_RESIZES")) {
         OurSide ours;
-        ours.build(false);
+        QtSide qt;
+        Side &side = profile ? static_cast<Side &>(ours) : static_cast<Side &>(qt);
+        side.build(qEnvironmentVariableIsSet("BENCH_HEAVY"));
         QElapsedTimer t;
         t.start();
+        timespec c0, c1;
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c0);
         const int n = qEnvironmentVariableIntValue("BENCH_RESIZES");
         for (int i = 0; i < n; ++i)
-            ours.resize(i % 2 ? QSize(1400, 900) : QSize(1300, 850));
-        std::printf("resize %.3f ms\n", t.nsecsElapsed() / 1e6 / n);
+            side.resize(i % 2 ? QSize(1400, 900) : QSize(1300, 850));
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
+        std::printf("%s resize %.3f ms wall, %.3f ms cpu\n", profile ? "ours" : "qt", t.nsecsElapsed() / 1e6 / n,
+                ((c1.tv_sec - c0.tv_sec) * 1e3 + (c1.tv_nsec - c0.tv_nsec) / 1e6) / n);
         return 0;
     }
     if (profile) {

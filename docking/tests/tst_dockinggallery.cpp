@@ -128,25 +128,12 @@ QList<GalleryCase> dockingCases()
 
 // Looks that are meant to be so.
 const QList<GalleryException> exceptions = {
+    {"docking-VisualStudio2019-Blue-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|(Name: value|The panel is.*)",
+        "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
+        "own palette"},
 };
 // Faults of the styles being mended in the styles library; each is expected to show.
 const QList<GalleryException> openFaults = {
-    {"docking-(WindowsUI|Microsoft365|FluentColorized)-[A-Za-z]+-dpr[12]\\|DockMainWindow\\|hover\\|differs\\|"
-     "hovered close button",
-        "design-driven styles: dock title buttons draw no hover (the styles library)"},
-    {"docking-(WindowsUI|Microsoft365|FluentColorized)-[A-Za-z]+-dpr[12]\\|DockMainWindow\\|active panel\\|differs\\|"
-     "active title bar",
-        "design-driven styles: an active dock title looks like an inactive one (the styles library)"},
-    {"docking-(Office2013-(Gray|White)|Office2016-White)-(Lime|Pink)-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|"
-     "Ready",
-        "Office: white status bar text on the light Lime and Pink accents (the styles library)"},
-    {"docking-VisualStudio2019-Light-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|readme.txt",
-        "Visual Studio 2019 Light: the current document tab's text is white on the light tab strip (the styles library)"},
-    {"docking-VisualStudio2019-Dark-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|"
-     "(Properties|Output|Empty|Solution Explorer)",
-        "Visual Studio 2019 Dark: dock title text below 3:1 on the accent title (the styles library)"},
-    {"docking-VisualStudio2019-Blue-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|(Name: value|The panel is.*)",
-        "Visual Studio 2019 Blue: dark window text on the blue panel background (the styles library)"},
 };
 
 } // namespace

@@ -125,8 +125,14 @@ int main(int argc, char **argv)
                             {"doubles", 4},                 {"ints already sorted", 5},
                             {"ints in reverse", 6},         {"ints of 10 values", 7}};
     // Texts compare with case, as the proxy does by default.
-    std::printf("\nsort, ms (cold / best of %d)        controller           QSortFilterProxyModel   ratio\n", kRounds);
+    // "apply": only the single-row apply passes; "group": only the grouping.
+    const bool all = !args.contains(QStringLiteral("apply"));
+    const bool onlyGroup = args.contains(QStringLiteral("group"));
+    if (all && !onlyGroup)
+        std::printf("\nsort, ms (cold / best of %d)        controller           QSortFilterProxyModel   ratio\n", kRounds);
     for (const Shape &shape : shapes) {
+        if (!all || onlyGroup)
+            break;
         GridModelDataBinding *binding = controller.getDataBinding(shape.column);
         // Alternate the sides, each in its own round.
         Timing ours;
@@ -153,8 +159,11 @@ int main(int argc, char **argv)
     controller.clearSorting();
     proxy.sort(-1);
 
-    std::printf("\ngroup, ms (cold / best of %d)\n", kRounds);
+    if (all)
+        std::printf("\ngroup, ms (cold / best of %d)\n", kRounds);
     for (const Shape &shape : {Shape{"ints of 1000 values", 2}, Shape{"texts of 1000 values", 3}}) {
+        if (!all)
+            break;
         GridModelDataBinding *binding = controller.getDataBinding(shape.column);
         const Timing t = measure([&] { controller.clearGrouping(); },
                                  [&] { controller.setGroupOrder(binding, 0, SortAscending, true); });
@@ -162,6 +171,8 @@ int main(int argc, char **argv)
                     controller.modelGroupCount());
     }
     controller.clearGrouping();
+    if (onlyGroup)
+        return 0;
 
     // The proxy would follow the changes too; only the controller is timed here.
     proxy.setSourceModel(nullptr);
@@ -195,9 +206,10 @@ int main(int argc, char **argv)
     });
     const bool same = controllerOrder(controller) == expected;
     std::sort(times.begin(), times.end());
-    std::printf("  cold %.3f, best %.3f, median %.3f, 99th %.3f, worst %.3f (limit 5 ms); record order %s a full sort\n",
+    std::printf("  cold %.3f, best %.3f, median %.3f, 99th %.3f, worst %.3f (next worst %.3f, %.3f; limit 5 ms); "
+                "record order %s a full sort\n",
                 cold, best, times.at(times.size() / 2), times.at(times.size() * 99 / 100), worst,
-                same ? "equals" : "DIFFERS FROM");
+                times.at(times.size() - 2), times.at(times.size() - 3), same ? "equals" : "DIFFERS FROM");
     controller.setModel(nullptr);
 
     std::fflush(stdout);

@@ -172,15 +172,19 @@ int main(int argc, char **argv)
     controller.filter()->setCondition(nullptr, false);
     proxy.setSourceModel(nullptr);
 
-    // Footer summaries: the four of one column, against the same reads in a plain loop.
-    std::printf("\nfooter summaries over %d rows, ms (cold / best of %d)   controller        plain loop   ratio "
-                "(limit 50 ms)\n",
-                kRows, rounds);
+    // Footer summaries of four columns (Sum, Avg, Min, Max), against the same reads in a plain loop
+    // over the model. Three cases: a recalculation while no value changed (after a sort, a filter
+    // or a regroup), the apply pass after one row's data changed, and the pass after a data change
+    // of every cell, which reads every value afresh.
+    std::printf("\nfooter summaries over %d rows, ms (cold / best of %d); limit 50 ms\n", kRows, rounds);
+    std::printf("  %-26s %-20s %-20s %-20s %-20s\n", "columns", "recalculation", "one row changed",
+                "every cell changed", "plain loop");
     struct Column
     {
         const char *name;
         int column;
     };
+    QRandomGenerator random(31);
     for (const Column &col : {Column{"doubles", 4}, Column{"distinct ints", 0}, Column{"ints of 10 values", 7}}) {
         GridSummary *s = controller.summary();
         GridModelDataBinding *b = controller.getDataBinding(col.column);
@@ -193,15 +197,30 @@ int main(int argc, char **argv)
         s->setFooterSetting(others[1], Qt::DisplayRole, GridSummary::Min);
         s->setFooterSetting(others[2], Qt::DisplayRole, GridSummary::Max);
         controller.endUpdate();
-        Timing ours;
+        Timing recalc;
+        Timing oneRow;
+        Timing allCells;
         Timing loop;
         double check = 0;
+        auto keep = [&](Timing &t, int round, double ms) {
+            if (round == 0)
+                t.cold = ms;
+            else
+                t.best = std::min(t.best, ms);
+        };
         for (int round = 0; round <= rounds; ++round) {
             QElapsedTimer timer;
             timer.start();
+            Q_EMIT model.dataChanged(model.index(0, 0), model.index(kRows - 1, 7));
+            keep(allCells, round, timer.nsecsElapsed() / 1e6);
+            timer.restart();
             s->markChanged();
             s->calculate();
-            const double a = timer.nsecsElapsed() / 1e6;
+            keep(recalc, round, timer.nsecsElapsed() / 1e6);
+            const int row = int(random.bounded(kRows));
+            timer.restart();
+            model.changeInt(row, model.ints[row] + 1);
+            keep(oneRow, round, timer.nsecsElapsed() / 1e6);
             timer.restart();
             double sum = 0;
             double avg = 0;
@@ -222,20 +241,18 @@ int main(int argc, char **argv)
                 if (!mx.isValid() || QVariant::compare(v, mx) >= 0)
                     mx = v;
             }
-            const double l = timer.nsecsElapsed() / 1e6;
+            keep(loop, round, timer.nsecsElapsed() / 1e6);
             check = sum;
-            if (round == 0) {
-                ours.cold = a;
-                loop.cold = l;
-            } else {
-                ours.best = std::min(ours.best, a);
-                loop.best = std::min(loop.best, l);
-            }
         }
         const double got = s->getFooterSummaryValue(b).value.toDouble();
-        std::printf("  Sum/Avg/Min/Max, %-18s %8.1f / %8.1f   %8.1f / %8.1f   %.2f%s\n", col.name, ours.cold,
-                    ours.best, loop.cold, loop.best, ours.best / loop.best,
-                    std::abs(got - check) <= 1e-6 * std::abs(check) ? "" : "  SUM DIFFERS");
+        const bool same = std::abs(got - check) <= 1e-6 * std::abs(check)
+                && s->getFooterSummaryValue(others[1]).value == QVariant(1)
+                && s->getFooterSummaryValue(others[2]).value == QVariant(999);
+        auto cell = [](const Timing &t) { return QByteArray::number(t.cold, 'f', 1) + " / " + QByteArray::number(t.best, 'f', 1); };
+        std::printf("  %-26s %-20s %-20s %-20s %-20s ratio to loop %.3f / %.3f / %.2f%s\n", col.name,
+                    cell(recalc).constData(), cell(oneRow).constData(), cell(allCells).constData(),
+                    cell(loop).constData(), recalc.best / loop.best, oneRow.best / loop.best,
+                    allCells.best / loop.best, same ? "" : "  VALUES DIFFER");
     }
     controller.summary()->clear();
 

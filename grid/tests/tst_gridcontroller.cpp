@@ -7,6 +7,7 @@
 #include <VorlinGrid/GridPersistentRow.h>
 #include <VorlinGrid/GridSelectionContext.h>
 #include <VorlinGrid/GridSortColumnRules.h>
+#include <VorlinGrid/GridSummary.h>
 
 #include <cmath>
 #include <limits>
@@ -239,6 +240,8 @@ private Q_SLOTS:
     void siblingIndexes();
     void relationModelDeleted();
     void destroyBindingClearsOnlyItsColumn();
+    void bindingsOwnedByController();
+    void bindingDeletedByApplication();
     void modelDeletedByApplication();
     void submitFlows_data();
     void submitFlows();
@@ -550,6 +553,10 @@ void tst_GridController::sortAndSearchAgree_data()
     QTest::newRow("texts with invalid") << QList<QVariant>{"b", QVariant(), "a", "B"} << QList<int>{1, 2, 0, 3};
     QTest::newRow("texts sharing a beginning, case ignored")
         << QList<QVariant>{"name b", "name a", "name B", "name", QVariant(), "name ab"} << QList<int>{4, 3, 1, 5, 0, 2};
+    // After the shared "ab" every text fits the packed key, except the one with a NUL in it.
+    QTest::newRow("texts that fit the packed key")
+        << QList<QVariant>{"ab", QString::fromUtf16(u"ab\0", 3), "ab", "abcde", "abcd", "AB"}
+        << QList<int>{0, 2, 5, 1, 4, 3};
     QTest::newRow("mixed kinds") << QList<QVariant>{"x", 3, QVariant(), nan, true, QDate(2000, 1, 1)}
                                  << QList<int>{2, 3, 4, 1, 0, 5};
 }
@@ -744,6 +751,15 @@ void tst_GridController::grouping()
     QVERIFY(!f.controller.expandGroup(f.controller.modelGroup(0)));
     QCOMPARE(f.view->calls, QStringList({"expanding", "changing"}));
     QCOMPARE(f.controller.getGridRowCount(), 5);
+    // A record whose grouping value changes joins its new group: b (rows 1, 3), a (rows 0, 2).
+    f.model.setData(f.model.index(3, 0), QStringLiteral("b"));
+    QCOMPARE(f.controller.modelGroupCount(), 2);
+    QCOMPARE(f.controller.modelGroup(0)->value.toString(), QString("b"));
+    QCOMPARE(f.controller.modelGroup(0)->firstRecord, 0);
+    QCOMPARE(f.controller.modelGroup(0)->lastRecord, 1);
+    QCOMPARE(f.controller.modelGroup(1)->firstRecord, 2);
+    QCOMPARE(f.controller.modelGroup(1)->lastRecord, 3);
+    QCOMPARE(f.recordRows(), (QList<int>{1, 3, 0, 2}));
 }
 
 void tst_GridController::nestedGroupNumbering()
@@ -1210,6 +1226,73 @@ void tst_GridController::destroyBindingClearsOnlyItsColumn()
     f.controller.destroyDataBinding(b2);
     QCOMPARE(f.controller.focusedRowIndex(), 2);
     QCOMPARE(f.controller.focusedColumnIndex(), -1);
+}
+
+void tst_GridController::bindingsOwnedByController()
+{
+    // Bindings asked for with no view column to take them, bindings left unbound by another
+    // model, and the preview-row binding all go with the controller.
+    TreeModel other(1);
+    QPointer<GridModelDataBinding> first;
+    QPointer<GridModelDataBinding> unbound;
+    QPointer<GridModelDataBinding> destroyed;
+    QPointer<GridModelDataBinding> preview;
+    {
+        Fixture f(2);
+        f.model.appendRow({1, 2});
+        f.controller.setModel(&f.model);
+        first = f.controller.getDataBinding(0);
+        unbound = f.controller.getDataBinding(1);
+        preview = f.controller.previewRowDataBinding();
+        QCOMPARE(f.controller.getDataBinding(0), first.data());
+        f.controller.setModel(&other);
+        // Unbound, not deleted: a view column may still hold it.
+        QVERIFY(unbound);
+        QCOMPARE(unbound->column(), -1);
+        QVERIFY(f.controller.getDataBinding(0) != first.data());
+        destroyed = f.controller.getDataBinding(0);
+        f.controller.destroyDataBinding(destroyed);
+        QVERIFY(!destroyed);
+        QVERIFY(f.controller.getDataBinding(0));
+    }
+    QVERIFY(!first);
+    QVERIFY(!unbound);
+    QVERIFY(!preview);
+}
+
+void tst_GridController::bindingDeletedByApplication()
+{
+    Fixture f(2);
+    for (int i = 0; i < 4; ++i)
+        f.model.appendRow({i % 2 ? QStringLiteral("b") : QStringLiteral("a"), 3 - i});
+    f.bind();
+    GridModelDataBinding *group = f.view->columns.at(0);
+    GridModelDataBinding *number = f.view->columns.at(1);
+    f.controller.setSortOrder(number, -1, SortAscending);
+    f.controller.setGroupOrder(group, -1, SortAscending);
+    f.controller.summary()->setFooterSetting(number, Qt::DisplayRole, GridSummary::Sum);
+    QCOMPARE(f.recordRows(), (QList<int>{2, 0, 3, 1}));
+    // Inside an update bracket: nothing may read the deleted bindings before the pass.
+    f.controller.beginUpdate();
+    f.view->columns.clear();
+    delete number;
+    delete group;
+    f.model.setData(f.model.index(0, 1), 9);
+    QCOMPARE(f.controller.sortRules()->count(), 0);
+    f.controller.endUpdate();
+    QCOMPARE(f.controller.modelGroupCount(), 0);
+    QCOMPARE(f.recordRows(), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(f.controller.summary()->footerSettingsCount(), 0);
+    // The slots hand out new bindings.
+    GridModelDataBinding *fresh = f.controller.getDataBinding(1);
+    QVERIFY(fresh);
+    QCOMPARE(fresh->column(), 1);
+    f.controller.setSortOrder(fresh, -1, SortDescending);
+    QCOMPARE(f.recordRows(), (QList<int>{0, 1, 2, 3}));
+    f.model.setData(f.model.index(3, 1), 20);
+    QCOMPARE(f.recordRows(), (QList<int>{3, 0, 1, 2}));
+    delete f.controller.previewRowDataBinding();
+    QVERIFY(!f.controller.previewRowDataBinding());
 }
 
 void tst_GridController::modelDeletedByApplication()

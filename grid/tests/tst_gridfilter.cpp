@@ -210,13 +210,20 @@ private Q_SLOTS:
     void summaries_data();
     void summaries();
     void groupSummaries();
+    void summariesFollowModelChanges_data();
+    void summariesFollowModelChanges();
     void summaryProgressAndCancel();
+    void emptyCellsAdvanceSummaryProgress();
     void summarySettings();
     void summaryLayoutRoundTrip();
     void groupingLayout();
+    void layoutWritersReportFailure_data();
+    void layoutWritersReportFailure();
     void groupingLayoutHostile_data();
     void groupingLayoutHostile();
     void modelDeletedUnderFilterAndSummary();
+    void handedOutObjectsDeleted_data();
+    void handedOutObjectsDeleted();
 };
 
 void tst_GridFilter::groupEvaluation_data()
@@ -884,6 +891,15 @@ void tst_GridFilter::summaries_data()
     QTest::newRow("Sum to infinity") << 1 << QVariantList{1e308, 1e308} << QVariant(kInf) << 2;
     QTest::newRow("Sum of no records") << 1 << QVariantList{} << QVariant(0.0) << 0;
     QTest::newRow("Min of no records") << 2 << QVariantList{} << QVariant() << 0;
+    // 64-bit values beyond 2^53 do not survive a double: the exact value, in its type.
+    const qint64 big = (qint64(1) << 53) + 1;
+    QTest::newRow("Max of 64-bit values") << 4 << QVariantList{big, big - 1} << QVariant(big) << 2;
+    QTest::newRow("Min of 64-bit values") << 2 << QVariantList{big, big - 1, QVariant()} << QVariant(big - 1) << 2;
+    QTest::newRow("Min keeps float") << 2 << QVariantList{2.5f, 0.25f} << QVariant(0.25f) << 2;
+    QTest::newRow("Max keeps unsigned") << 4 << QVariantList{7u, 4000000000u} << QVariant(4000000000u) << 2;
+    QTest::newRow("Max of ints and a text") << 4 << QVariantList{9, 3, QStringLiteral("a"), 4}
+                                            << QVariant(QStringLiteral("a")) << 4;
+    QTest::newRow("Sum of text numbers") << 1 << QVariantList{QStringLiteral("1.5"), 2} << QVariant(3.5) << 2;
 }
 
 void tst_GridFilter::summaries()
@@ -957,6 +973,93 @@ void tst_GridFilter::groupSummaries()
     QCOMPARE(s->defaultGroupSettingsCount(), 1);
 }
 
+void tst_GridFilter::summariesFollowModelChanges_data()
+{
+    // Rows (group, number): a 1, b 2, a 4, b 8. Groups of column 0 sum column 1; the footer
+    // shows the minimum of column 1. Each change must be seen by the next pass, whatever the
+    // summary kept of the values before it.
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing") << 0 << QStringLiteral("a=5 b=10 min=1");
+    QTest::newRow("a number changed") << 1 << QStringLiteral("a=20 b=10 min=2");
+    QTest::newRow("a group value changed") << 2 << QStringLiteral("a=4 b=11 min=1");
+    QTest::newRow("row inserted") << 3 << QStringLiteral("a=37 b=10 min=1");
+    QTest::newRow("first row removed") << 4 << QStringLiteral("a=4 b=10 min=2");
+    QTest::newRow("first row moved to the end") << 5 << QStringLiteral("a=5 b=10 min=1");
+    QTest::newRow("rows reordered by a layout change") << 6 << QStringLiteral("a=5 b=10 min=1");
+    QTest::newRow("model reset") << 7 << QStringLiteral("a=64 b=3 min=1");
+    QTest::newRow("filter leaves out 4") << 8 << QStringLiteral("a=1 b=10 min=1");
+    QTest::newRow("all cells changed at once") << 9 << QStringLiteral("a=10 b=20 min=2");
+}
+
+void tst_GridFilter::summariesFollowModelChanges()
+{
+    QFETCH(int, change);
+    QFETCH(QString, expected);
+    Grid g({{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("a"), 4}, {QStringLiteral("b"), 8}});
+    GridSummary *s = g.controller.summary();
+    GridModelDataBinding *group = g.controller.getDataBinding(0);
+    GridModelDataBinding *number = g.controller.getDataBinding(1);
+    s->setDefaultGroupSetting(number, Qt::DisplayRole, GridSummary::Sum);
+    s->setFooterSetting(number, Qt::DisplayRole, GridSummary::Min);
+    g.controller.setGroupOrder(group, 0, SortAscending);
+    const QModelIndex root;
+    switch (change) {
+    case 1:
+        g.model.setData(g.model.index(0, 1), 16);
+        break;
+    case 2:
+        g.model.setData(g.model.index(0, 0), QStringLiteral("b"));
+        break;
+    case 3:
+        g.model.appendRow({QStringLiteral("a"), 32});
+        break;
+    case 4:
+        g.model.removeRows(0, 1);
+        break;
+    case 5:
+        QVERIFY(g.model.moveRows(root, 0, 1, root, 4));
+        break;
+    case 6:
+        g.model.sortTopDescending();
+        break;
+    case 7:
+        g.model.resetTo({{QStringLiteral("b"), 3}, {QStringLiteral("a"), 64}, {QStringLiteral("b"), QVariant()},
+                         {QStringLiteral("c"), 1}},
+                        {QStringLiteral("h0"), QStringLiteral("h1")});
+        break;
+    case 8: {
+        auto *condition = new GridFilterGroupCondition;
+        condition->addValue(1, Qt::DisplayRole, 4, GridFilterCondition::NotEqual);
+        g.filter()->setCondition(condition, true);
+        g.filter()->setActive(true);
+        break;
+    }
+    case 9: {
+        // The model writes every cell and tells of them in one signal.
+        for (int r = 0; r < 4; ++r)
+            g.model.node(g.model.index(r, 0))->values[1] = g.model.index(r, 1).data().toInt() * 2;
+        Q_EMIT g.model.dataChanged(g.model.index(0, 0), g.model.index(3, 1));
+        break;
+    }
+    default:
+        break;
+    }
+    // A reset brings new bindings; the settings went with the old ones.
+    if (change == 7) {
+        number = g.controller.getDataBinding(1);
+        s->setDefaultGroupSetting(number, Qt::DisplayRole, GridSummary::Sum);
+        s->setFooterSetting(number, Qt::DisplayRole, GridSummary::Min);
+    }
+    QStringList seen;
+    for (const GridModelGroup &gr : g.controller.groups()) {
+        if (gr.value.toString() == QLatin1String("a") || gr.value.toString() == QLatin1String("b"))
+            seen << QStringLiteral("%1=%2").arg(gr.value.toString(), s->getGroupSummaryValue(&gr, number).value.toString());
+    }
+    seen << QStringLiteral("min=%1").arg(s->getFooterSummaryValue(number).value.toString());
+    QCOMPARE(seen.join(QLatin1Char(' ')), expected);
+}
+
 void tst_GridFilter::summaryProgressAndCancel()
 {
     QList<QList<QVariant>> rows;
@@ -1011,6 +1114,22 @@ void tst_GridFilter::summaryProgressAndCancel()
     cancel = false;
     g.model.setData(g.model.index(0, 1), 100);
     QCOMPARE(s->getFooterSummaryValue(g.controller.getDataBinding(1)).value, QVariant(1));
+}
+
+void tst_GridFilter::emptyCellsAdvanceSummaryProgress()
+{
+    // Empty cells are read (they are not taken in): each of the four records adds 25 percent,
+    // so 100 comes before the completion.
+    Grid g({{0, 1}, {0, QVariant()}, {0, QVariant()}, {0, 2}});
+    QStringList events;
+    connect(&g.controller, &GridModelController::summaryProgress, this,
+            [&](int p) { events << QString::number(p); });
+    connect(&g.controller, &GridModelController::summaryCompleted, this, [&] { events << QStringLiteral("done"); });
+    GridModelDataBinding *b = g.controller.getDataBinding(1);
+    g.controller.summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::Max);
+    QCOMPARE(events, (QStringList{"25", "50", "75", "100", "done"}));
+    QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).value, QVariant(2));
+    QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).count, 2);
 }
 
 void tst_GridFilter::summarySettings()
@@ -1108,6 +1227,43 @@ void tst_GridFilter::summaryLayoutRoundTrip()
     // The wrong element is refused.
     XmlStreamReader wrong(&buffer);
     QVERIFY(!t->loadFromXML(&wrong));
+}
+
+void tst_GridFilter::layoutWritersReportFailure_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::newRow("summary part") << 0;
+    QTest::newRow("groups part") << 1;
+    QTest::newRow("filter element") << 2;
+}
+
+void tst_GridFilter::layoutWritersReportFailure()
+{
+    QFETCH(int, part);
+    Grid g({{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}});
+    g.controller.summary()->setFooterSetting(g.controller.getDataBinding(1), Qt::DisplayRole, GridSummary::Sum);
+    g.controller.setGroupOrder(g.controller.getDataBinding(0), 0, SortAscending);
+    g.controller.expandAllGroup();
+    auto save = [&](IXmlStreamWriter *writer) {
+        switch (part) {
+        case 0:
+            return g.controller.summary()->saveToXML(writer);
+        case 1:
+            return g.controller.saveToXML(writer);
+        default:
+            return g.filter()->saveToXML(writer);
+        }
+    };
+    // A device that takes nothing: the writer fails and the part says so.
+    QBuffer closed;
+    XmlStreamWriter failing(&closed);
+    QVERIFY(!save(&failing));
+    QByteArray bytes;
+    QBuffer open(&bytes);
+    open.open(QIODevice::WriteOnly);
+    XmlStreamWriter writer(&open);
+    QVERIFY(save(&writer));
+    QVERIFY(!bytes.isEmpty());
 }
 
 void tst_GridFilter::groupingLayout()
@@ -1242,6 +1398,69 @@ void tst_GridFilter::modelDeletedUnderFilterAndSummary()
     QVERIFY(controller.filter()->validateIndex(QModelIndex()));
     QCOMPARE(int(controller.summary()->getFooterSummaryValue(controller.getDataBinding(1)).type), 0);
     QVERIFY(controller.filter()->history()->count() <= 5);
+}
+
+void tst_GridFilter::handedOutObjectsDeleted_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("summary") << 0;
+    QTest::newRow("active filter") << 1;
+    QTest::newRow("find filter") << 2;
+    QTest::newRow("relation filter") << 3;
+    QTest::newRow("filter history") << 4;
+}
+
+void tst_GridFilter::handedOutObjectsDeleted()
+{
+    // The application deletes what the controller handed out; the grid goes on with a fresh one
+    // (or, for the history, without one) and shows every record again.
+    QFETCH(int, which);
+    Grid g({{1, 10}, {2, 20}, {3, 30}});
+    GridModelDataBinding *b = g.controller.getDataBinding(1);
+    g.controller.summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::Sum);
+    GridFilter *filters[] = {g.controller.filter(), g.controller.findFilter(), g.controller.relationFilter()};
+    for (GridFilter *f : filters) {
+        auto *root = new GridFilterGroupCondition;
+        root->addValue(0, Qt::DisplayRole, 2, GridFilterCondition::NotEqual);
+        f->setCondition(root, true);
+    }
+    g.filter()->setActive(true);
+    QCOMPARE(g.controller.getRecordCount(), 2);
+    QPointer<QObject> gone;
+    switch (which) {
+    case 0:
+        gone = g.controller.summary();
+        break;
+    case 1:
+    case 2:
+    case 3:
+        gone = filters[which - 1];
+        break;
+    default:
+        gone = g.filter()->history();
+        break;
+    }
+    QVERIFY(gone);
+    delete gone.data();
+    QVERIFY(g.controller.summary());
+    QVERIFY(g.controller.filter());
+    QVERIFY(g.controller.findFilter());
+    QVERIFY(g.controller.relationFilter());
+    g.filter()->setActive(false);
+    g.controller.summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::Max);
+    QCOMPARE(g.controller.getRecordCount(), 3);
+    QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).value, QVariant(30));
+    // The filters still work: a new condition with history, saved.
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(0, Qt::DisplayRole, 1, GridFilterCondition::Equal);
+    g.filter()->setCondition(root, true);
+    g.filter()->setActive(true);
+    QCOMPARE(g.controller.getRecordCount(), 1);
+    QCOMPARE(g.filter()->history() != nullptr, which != 4);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(g.filter()->saveToDevice(&buffer));
 }
 
 QTEST_MAIN(tst_GridFilter)

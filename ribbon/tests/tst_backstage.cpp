@@ -107,6 +107,16 @@ void move(QWidget *w, const QPoint &pos)
 
 } // namespace
 
+// Counts the paint events it gets.
+class PaintCounter : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
 class tst_Backstage : public QObject
 {
     Q_OBJECT
@@ -125,6 +135,8 @@ private Q_SLOTS:
     void geometryWithHideTabsHint();
     void geometryOnRibbonWindow_data();
     void geometryOnRibbonWindow();
+    void openViewHidesWhatIsBeneath_data();
+    void openViewHidesWhatIsBeneath();
     void verticalScrollAndWheel();
     void horizontalScroll();
     void plainCommandClosesThenTriggers_data();
@@ -334,6 +346,55 @@ void tst_Backstage::geometryOnRibbonWindow()
     }
     view->close();
     QVERIFY(!tabBar->isHidden());
+}
+
+void tst_Backstage::openViewHidesWhatIsBeneath_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("opaque palette") << QColor(0x20, 0x40, 0x60);
+    QTest::newRow("translucent palette") << QColor(0x20, 0x40, 0x60, 0x40);
+}
+
+void tst_Backstage::openViewHidesWhatIsBeneath()
+{
+    QFETCH(QColor, window);
+    HintStyle style(true);
+    RibbonMainWindow mainWindow;
+    mainWindow.setStyle(&style);
+    RibbonBar *bar = mainWindow.ribbonBar();
+    bar->setStyle(&style);
+    bar->addPage(QStringLiteral("Home"));
+    bar->addSystemButton(QStringLiteral("File"));
+    auto *central = new PaintCounter;
+    mainWindow.setCentralWidget(central);
+    mainWindow.resize(600, 400);
+    mainWindow.show();
+    QTest::qWait(0);
+    RibbonBackstageView *view = new RibbonBackstageView(&mainWindow);
+    view->setStyle(&style);
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Base, window);
+    view->setPalette(palette);
+    view->addPage(new SizedPage(QSize(300, 200)));
+    bar->systemButton()->setBackstage(view);
+
+    QImage image(mainWindow.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::magenta);
+    mainWindow.render(&image);
+    QVERIFY(central->paints > 0);
+
+    bar->systemButton()->defaultAction()->trigger();
+    QVERIFY(view->isVisible());
+    central->paints = 0;
+    image.fill(Qt::magenta);
+    mainWindow.render(&image);
+    // Covered by the open view, the window's content is not painted at all.
+    QCOMPARE(central->paints, 0);
+    // Where the view shows its own ground, nothing of what was there before shows through.
+    const QPoint probe = view->geometry().bottomRight() - QPoint(4, 4);
+    QCOMPARE(image.pixelColor(probe).alpha(), 255);
+    QVERIFY(image.pixelColor(probe) != QColor(Qt::magenta));
 }
 
 void tst_Backstage::verticalScrollAndWheel()

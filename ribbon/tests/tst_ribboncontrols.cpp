@@ -282,6 +282,17 @@ void tst_RibbonControls::buttonMinimumHeight()
     QCOMPARE(button->minimumSizeHint().width(), button->sizeHint().width());
     button->setLargeIcon(true);
     QCOMPARE(button->minimumSizeHint().height(), 66);
+
+    // Text beside the icon: 22 + 8 per character wide, 22 high; the simplified row is 5 higher and
+    // the icon's square box grows with it, so the button widens by as much and keeps the text's room.
+    QAction *cut = f.group->addAction(colourIcon(Qt::red), QStringLiteral("Cut"), Qt::ToolButtonTextBesideIcon);
+    RibbonButton *beside = qobject_cast<RibbonButtonControl *>(f.group->controlByAction(cut))->widget();
+    QCOMPARE(beside->minimumSizeHint(), QSize(22 + 24, 22));
+    f.bar.setSimplifiedModeEnabled(true);
+    f.bar.setSimplifiedMode(true);
+    QCOMPARE(f.bar.rowItemHeight(), 27);
+    QCOMPARE(beside->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(beside->minimumSizeHint(), QSize(22 + 24 + 5, 27));
 }
 
 void tst_RibbonControls::buttonControlLook()

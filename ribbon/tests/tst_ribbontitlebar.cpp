@@ -8,6 +8,8 @@
 
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/MaterialWidget.h>
+#include <VorlinBase/StyleOption.h>
+#include <VorlinBase/ToggleSwitch.h>
 #include <VorlinBase/WindowTitleBar.h>
 #include <VorlinRibbon/RibbonBar.h>
 #include <VorlinRibbon/RibbonGroup.h>
@@ -32,11 +34,12 @@ public:
     {
     }
     int styledFrame;
+    int titleHeight = 30;
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         if (metric == PM_TitleBarHeight)
-            return 30;
+            return titleHeight;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -92,8 +95,14 @@ private Q_SLOTS:
     void searchBarAppearance();
     void titleButtons();
     void titleAreaWithoutFrameTheme();
+    void titleStripHoldsTheSwitch_data();
+    void titleStripHoldsTheSwitch();
     void quickAccessBarPlacement();
     void contextualHeaders();
+    void contextualTitleFitsItsTabs_data();
+    void contextualTitleFitsItsTabs();
+    void contextualTitleColour_data();
+    void contextualTitleColour();
     void findRibbonBar();
     void windowTitle();
     void progressBarBelowPages();
@@ -315,6 +324,37 @@ void tst_RibbonTitleBar::titleAreaWithoutFrameTheme()
     QCOMPARE(fixture.bar->vln_d_func()->m_rcTabBar.top(), 0);
 }
 
+void tst_RibbonTitleBar::titleStripHoldsTheSwitch_data()
+{
+    QTest::addColumn<int>("metric");
+    QTest::newRow("frame metric taller than the switch") << 30;
+    // What the frame metric gives at ratio 2 when the application asks for 96 DPI.
+    QTest::newRow("frame metric lower than the switch") << 8;
+}
+
+void tst_RibbonTitleBar::titleStripHoldsTheSwitch()
+{
+    QFETCH(int, metric);
+    QScopedPointer<FrameStyle> style(new FrameStyle(1));
+    style->titleHeight = metric;
+    MainWindowFixture fixture(style.data());
+    fixture.bar->setSimplifiedModeEnabled(true);
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    RibbonTitleBarWidget *title = titleArea(fixture.bar);
+    QWidget *toggle = fixture.bar->vln_d_func()->m_simplifiedSwitch.data();
+    QVERIFY(toggle && toggle->isVisible());
+    const int needed = toggle->sizeHint().height();
+    QVERIFY(needed > 8 && needed < 30);
+    const int strip = qMax(metric, needed);
+    QCOMPARE(title->geometry(), QRect(0, 0, fixture.bar->width(), strip));
+    QCOMPARE(fixture.bar->vln_d_func()->m_rcTabBar.top(), strip);
+    // Whole inside the strip, and 6 pixels off the window's right edge.
+    QVERIFY(title->rect().contains(toggle->geometry()));
+    QCOMPARE(toggle->height(), needed);
+    QCOMPARE(toggle->geometry().right(), title->width() - 1 - 6);
+}
+
 void tst_RibbonTitleBar::quickAccessBarPlacement()
 {
     MainWindowFixture fixture;
@@ -382,6 +422,91 @@ void tst_RibbonTitleBar::contextualHeaders()
     fixture.bar->setContextualTabsVisible(false);
     QVERIFY(title->contextualTabs().isEmpty());
     QVERIFY(title->contextualAreaRect().isNull());
+}
+
+// A style that upper-cases ribbon items, or not, over the title-bar metrics above.
+class UpperCaseStyle : public FrameStyle
+{
+public:
+    explicit UpperCaseStyle(bool upper) : FrameStyle(1), upper(upper) { }
+    bool upper;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (int(hint) == int(CommonStyle::SH_RibbonItemUpperCase))
+            return upper ? 1 : 0;
+        return FrameStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+void tst_RibbonTitleBar::contextualTitleFitsItsTabs_data()
+{
+    QTest::addColumn<bool>("upper");
+    QTest::newRow("as written") << false;
+    QTest::newRow("upper-cased by the style") << true;
+}
+
+void tst_RibbonTitleBar::contextualTitleFitsItsTabs()
+{
+    QFETCH(bool, upper);
+    QScopedPointer<UpperCaseStyle> style(new UpperCaseStyle(upper));
+    MainWindowFixture fixture(style.data());
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    // The header is the title-area widget's drawing.
+    titleArea(fixture.bar)->setStyle(style.data());
+    // A short tab under a long title, made current after the window is shown: the row scrolls to it.
+    RibbonPage *design = fixture.bar->addPage(QStringLiteral("Do"));
+    const QString caption = QStringLiteral("Table Tools And More");
+    design->setContextTitle(caption);
+    fixture.bar->setCurrentPageIndex(fixture.bar->pageIndex(design));
+    fixture.bar->updateLayout();
+
+    RibbonTitleBarWidget *title = titleArea(fixture.bar);
+    QCOMPARE(title->contextualTabs().size(), 1);
+    const QString drawn = upper ? caption.toUpper() : caption;
+    QWidget *tab = fixture.bar->vln_d_func()->m_tabBar->ribbonTab(fixture.bar->pageIndex(design));
+    const int needed = QFontMetrics(title->font()).horizontalAdvance(drawn)
+        + 2 * tab->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, fixture.bar->vln_d_func()->m_tabBar) + 1;
+    QVERIFY(tab->sizeHint().width() >= needed);
+    // Laid out with that width in this very pass, and wholly inside the strip that holds the tabs.
+    QCOMPARE(tab->width(), tab->sizeHint().width());
+    QVERIFY(tab->geometry().right() < tab->parentWidget()->width());
+    QCOMPARE(title->contextualTabs().at(0)->rect(title).width(), tab->width());
+}
+
+void tst_RibbonTitleBar::contextualTitleColour_data()
+{
+    QTest::addColumn<QColor>("context");
+    QTest::addColumn<QColor>("own");
+    QTest::addColumn<QColor>("expected");
+    // The lightest and the darkest context colours of the style's table, and a dark one of the application's.
+    QTest::newRow("green") << QColor(113, 190, 89) << QColor() << QColor(Qt::black);
+    QTest::newRow("yellow") << QColor(253, 229, 27) << QColor() << QColor(Qt::black);
+    QTest::newRow("navy") << QColor(0, 0, 128) << QColor() << QColor(Qt::white);
+    QTest::newRow("page's own colour kept") << QColor(113, 190, 89) << QColor(Qt::darkRed) << QColor(Qt::darkRed);
+}
+
+void tst_RibbonTitleBar::contextualTitleColour()
+{
+    QFETCH(QColor, context);
+    QFETCH(QColor, own);
+    QFETCH(QColor, expected);
+    MainWindowFixture fixture;
+    RibbonPage *design = fixture.bar->addPage(QStringLiteral("Design"));
+    design->setContextTitle(QStringLiteral("Table Tools"));
+    design->setContextColor(context);
+    if (own.isValid())
+        design->setContextTextColor(own);
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    fixture.bar->updateLayout();
+    RibbonTitleBarWidget *title = titleArea(fixture.bar);
+    QCOMPARE(title->contextualTabs().size(), 1);
+    RibbonContextualTabOption option;
+    title->contextualTabs().at(0)->initStyleOption(&option, title);
+    QCOMPARE(option.color, context);
+    QCOMPARE(option.textColor, expected);
 }
 
 void tst_RibbonTitleBar::findRibbonBar()

@@ -15,6 +15,8 @@
 #include "design/StyleObjectTree_p.h"
 #include "design/StyleShape_p.h"
 #include "dpi/DPIHelper_p.h"
+#include "style/CommonStyle.h"
+#include "style/StyleOption.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -38,6 +40,23 @@
 
 VORLIN_USE_NAMESPACE
 using namespace dc;
+
+// Stand-ins with the class names the styles recognise from the docking library.
+VORLIN_BEGIN_NAMESPACE
+class DockWidgetTitleButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    using QToolButton::QToolButton;
+};
+
+class DockTitleBar : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+VORLIN_END_NAMESPACE
 
 namespace {
 
@@ -154,6 +173,10 @@ private slots:
     void typeRampAndHeights();
     void gallery();
     void menuBarShowsItems();
+    void labelsFitTheirSizeHint_data();
+    void labelsFitTheirSizeHint();
+    void dockTitles_data();
+    void dockTitles();
 
 private:
     StyleComponent *instance(const QString &key, const QString &name);
@@ -1482,6 +1505,145 @@ void tst_Designs::menuBarShowsItems()
         }
         QVERIFY2(ink > 10, qPrintable(action->text()));
     }
+#endif
+}
+
+void tst_Designs::labelsFitTheirSizeHint_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("radio");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Light" }) {
+        for (const bool radio : { false, true }) {
+            for (const char *text : { "Radio button", "A much longer label with WWW and mmm" }) {
+                for (const qreal dpr : { 1.0, 2.0 })
+                    QTest::addRow("%s, %s, \"%s\" @%g", style, radio ? "radio" : "check box", text, dpr)
+                            << QString::fromLatin1(style) << radio << QString::fromLatin1(text) << dpr;
+            }
+        }
+    }
+}
+
+// The widgets measure their label in their own font, the designs draw it in the type ramp's: at its
+// size hint the whole label shows, exactly as it does with room to spare.
+void tst_Designs::labelsFitTheirSizeHint()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(bool, radio);
+    QFETCH(QString, text);
+    QFETCH(qreal, dpr);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    std::unique_ptr<QAbstractButton> button(radio ? static_cast<QAbstractButton *>(new QRadioButton)
+                                                  : new QCheckBox);
+    applyStyle(button.get(), s.get());
+    button->setText(text);
+    button->ensurePolished();
+    const QSize hint = button->sizeHint();
+    // The text's ink: the picture with the label against the same widget without it.
+    auto ink = [&](int width, int *count, int *right) {
+        button->setText(text);
+        button->resize(width, hint.height());
+        const QImage with = render(button.get(), dpr);
+        button->setText(QString());
+        button->resize(width, hint.height());
+        const QImage without = render(button.get(), dpr);
+        *count = 0;
+        *right = -1;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) != without.pixel(x, y)) {
+                    ++*count;
+                    *right = std::max(*right, x);
+                }
+            }
+        }
+    };
+    button->show();
+    QVERIFY(QTest::qWaitForWindowExposed(button.get()));
+    int tight = 0, tightRight = 0, roomy = 0, roomyRight = 0;
+    ink(hint.width(), &tight, &tightRight);
+    ink(hint.width() + 200, &roomy, &roomyRight);
+    QVERIFY(roomy > 0);
+    QVERIFY2(roomyRight < qRound(hint.width() * dpr),
+            qPrintable(QStringLiteral("label ends at %1, the size hint is %2 wide").arg(roomyRight).arg(hint.width())));
+    // A cut label would stop short of where the roomy one ends (the text lands on other sub-pixel
+    // positions at another width, so the ink itself is not compared pixel by pixel).
+    QVERIFY(tight > 0);
+    QVERIFY2(tightRight >= roomyRight - 1,
+            qPrintable(QStringLiteral("label ends at %1, with room at %2").arg(tightRight).arg(roomyRight)));
+#endif
+}
+
+void tst_Designs::dockTitles_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const char *name : { "WindowsUI Light", "WindowsUI Dark", "Microsoft365 Light", "Microsoft365 Dark",
+                              "FluentColorized Blue" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A dock panel's title bar: its own buttons get room and a square size, the design adds no float
+// or close glyph of its own, and the active panel's title stands out.
+void tst_Designs::dockTitles()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    DockTitleBar bar;
+    DockWidgetTitleButton button(&bar);
+    applyStyle(&bar, s.get());
+
+    // Measured without its picture, as the title bar does; its action's text is never shown.
+    QStyleOptionToolButton tool;
+    tool.initFrom(&button);
+    tool.toolButtonStyle = Qt::ToolButtonIconOnly;
+    tool.subControls = QStyle::SC_ToolButton;
+    tool.text = QStringLiteral("Close the panel");
+    const int m = s->pixelMetric(QStyle::PM_TitleBarButtonIconSize, &tool, &button);
+    const QSize size = s->sizeFromContents(QStyle::CT_ToolButton, &tool, QSize(m, m), &button);
+    QVERIFY(size.height() > 0);
+    QCOMPARE(size.width(), size.height());
+
+    DockTitleBarStyleOption title;
+    title.initFrom(&bar);
+    title.rect = QRect(0, 0, 400, 36);
+    title.title = QStringLiteral("Output");
+    title.closable = false;
+    title.floatable = false;
+    title.buttonsSize = QSize(3 * size.width(), size.height());
+    const QRect area = s->subElementRect(QStyle::SubElement(CommonStyle::SE_DockTitleBarWidgets), &title, &bar);
+    QVERIFY2(area.width() >= title.buttonsSize.width() && area.right() <= title.rect.right(),
+            qPrintable(QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())));
+
+    auto paint = [&](QStyle::State state, const QSize &buttons) {
+        QStyleOptionDockWidget *o = &title;
+        title.state = QStyle::State_Enabled | state;
+        title.palette.setCurrentColorGroup(state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive);
+        title.buttonsSize = buttons;
+        QImage image(title.rect.size(), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter p(&image);
+        s->drawControl(QStyle::CE_DockWidgetTitle, o, &p, &bar);
+        return image;
+    };
+    // Without buttons of its own the right end of the title is its bare background.
+    const QImage bare = paint({}, QSize(0, 0));
+    const QRgb background = bare.pixel(bare.width() - 2, bare.height() / 2);
+    for (int y = 4; y < bare.height() - 4; ++y) {
+        for (int x = bare.width() - 80; x < bare.width() - 2; ++x)
+            QVERIFY2(bare.pixel(x, y) == background, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+    }
+    // The active title's fill differs from the inactive one's and keeps its caption readable.
+    const QImage active = paint(QStyle::State_Active, QSize(0, 0));
+    const QColor activeFill = active.pixelColor(active.width() - 2, active.height() / 2);
+    QVERIFY(activeFill != QColor(background));
+    QVERIFY(contrast(activeFill, title.palette.color(QPalette::Active, QPalette::WindowText)) >= 4.5);
 #endif
 }
 

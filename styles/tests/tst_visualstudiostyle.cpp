@@ -34,6 +34,20 @@ class DockBarSite : public QWidget
 public:
     using QWidget::QWidget;
 };
+
+class DockAreaTabBar : public QTabBar
+{
+    Q_OBJECT
+public:
+    using QTabBar::QTabBar;
+};
+
+class DockDocumentAreaTabBar : public DockAreaTabBar
+{
+    Q_OBJECT
+public:
+    using DockAreaTabBar::DockAreaTabBar;
+};
 VORLIN_END_NAMESPACE
 
 VORLIN_USE_NAMESPACE
@@ -88,6 +102,10 @@ private slots:
     void dockPanelsAndSplitters();
     void narrowDockGrip();
     void separatorsOutsideStatusBars();
+    void dockTitleInactiveFill_data();
+    void dockTitleInactiveFill();
+    void dockTabFills_data();
+    void dockTabFills();
 };
 
 void tst_VisualStudioStyle::themeEnumeration()
@@ -750,6 +768,88 @@ void tst_VisualStudioStyle::separatorsOutsideStatusBars()
     QVERIFY(style.d()->drawIndicatorToolBarSeparator(&opt, &p, &statusBar));
     p.end();
     QCOMPARE(image.pixelColor(5, 10), QColor(Qt::red));
+}
+
+void tst_VisualStudioStyle::dockTitleInactiveFill_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QColor>("active");
+    QTest::addColumn<QColor>("inactive");
+    QTest::addColumn<QColor>("inactiveText");
+    // Blue and Light give the inactive title its own fill; Dark gives none, and its inactive caption
+    // #D0D0D0 stands on the theme's window colour #2D2D30, not on the active accent #007ACC.
+    QTest::newRow("Blue") << int(VisualStudio2019Style::Blue) << QColor("#F5CC84") << QColor("#40568D")
+                          << QColor("#FFFFFF");
+    QTest::newRow("Dark") << int(VisualStudio2019Style::Dark) << QColor("#007ACC") << QColor("#2D2D30")
+                          << QColor("#D0D0D0");
+    QTest::newRow("Light") << int(VisualStudio2019Style::Light) << QColor("#007ACC") << QColor("#EEEEF2")
+                           << QColor("#444444");
+}
+
+void tst_VisualStudioStyle::dockTitleInactiveFill()
+{
+    QFETCH(int, theme);
+    QFETCH(QColor, active);
+    QFETCH(QColor, inactive);
+    QFETCH(QColor, inactiveText);
+    ProbeStyle style;
+    style.setTheme(VisualStudio2019Style::Theme(theme));
+    const QMap<QString, QPalette> list = style.d()->getPaletteList();
+    const QPalette title = list.value(QStringLiteral(VORLIN_NAMESPACE_STR "DockTitleBar"));
+    QCOMPARE(title.color(QPalette::Active, QPalette::Window), active);
+    QCOMPARE(title.color(QPalette::Inactive, QPalette::Window), inactive);
+    QCOMPARE(title.color(QPalette::Inactive, QPalette::WindowText), inactiveText);
+}
+
+void tst_VisualStudioStyle::dockTabFills_data()
+{
+    QTest::addColumn<bool>("document");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("hovered");
+    QTest::addColumn<QPoint>("probe");
+    QTest::addColumn<QColor>("expected");
+    const QColor base("#007ACC"), button("#EEEEF2"), highlight("#1C97EA"), strip(Qt::white);
+    // A 60 x 24 tab in the middle of its bar: the current tab is filled with Base (its WindowText
+    // caption is meant for that fill); other tabs with Button, or Highlight under the mouse, inset
+    // by 2 at the top and 4 at the bottom on the document bar and by 1 and 2 on the area bar.
+    QTest::newRow("document, current") << true << true << false << QPoint(30, 12) << base;
+    QTest::newRow("document, current, top row") << true << true << false << QPoint(30, 0) << base;
+    QTest::newRow("document, other") << true << false << false << QPoint(30, 12) << button;
+    QTest::newRow("document, other, hovered") << true << false << true << QPoint(30, 12) << highlight;
+    QTest::newRow("document, other, above the fill") << true << false << false << QPoint(30, 1) << strip;
+    QTest::newRow("document, other, below the fill") << true << false << false << QPoint(30, 21) << strip;
+    QTest::newRow("area, current") << false << true << false << QPoint(30, 12) << base;
+    QTest::newRow("area, other") << false << false << false << QPoint(30, 1) << button;
+    QTest::newRow("area, other, below the fill") << false << false << false << QPoint(30, 22) << strip;
+}
+
+void tst_VisualStudioStyle::dockTabFills()
+{
+    QFETCH(bool, document);
+    QFETCH(bool, selected);
+    QFETCH(bool, hovered);
+    QFETCH(QPoint, probe);
+    QFETCH(QColor, expected);
+    ProbeStyle style;
+    DockAreaTabBar area;
+    DockDocumentAreaTabBar documents;
+    QStyleOptionTab tab;
+    tab.rect = QRect(0, 0, 60, 24);
+    tab.shape = QTabBar::RoundedNorth;
+    tab.position = QStyleOptionTab::Middle;
+    tab.state = QStyle::State_Enabled;
+    if (selected)
+        tab.state |= QStyle::State_Selected;
+    if (hovered)
+        tab.state |= QStyle::State_MouseOver;
+    tab.palette.setColor(QPalette::Base, QColor("#007ACC"));
+    tab.palette.setColor(QPalette::Button, QColor("#EEEEF2"));
+    tab.palette.setColor(QPalette::Highlight, QColor("#1C97EA"));
+    QImage image = blankImage(QSize(60, 24), Qt::white);
+    QPainter p(&image);
+    QVERIFY(style.d()->drawTabBarTabShape(&tab, &p, document ? static_cast<QWidget *>(&documents) : &area));
+    p.end();
+    QCOMPARE(image.pixelColor(probe), expected);
 }
 
 QTEST_MAIN(tst_VisualStudioStyle)

@@ -84,7 +84,7 @@ public:
 // A pixel of about the text's colour (glyph stems reach the pen's colour).
 bool hasColorNear(const QImage &image, const QRegion &area, const QColor &color)
 {
-    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage img = image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
     const int r0 = color.red(), g0 = color.green(), b0 = color.blue();
     for (const QRect &part : area) {
         const QRect r = part.intersected(img.rect());
@@ -356,6 +356,8 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
         const QImage image = renderWidget(target, dpr);
         const QList<TextRun> runs = recordTexts(target, dpr);
         const QRect imageRect = image.rect();
+        // The text checks read plain colours: convert once per picture, not once per text.
+        const QImage plain = image.convertToFormat(QImage::Format_ARGB32);
         // Case coordinates to picture pixels.
         auto toPicture = [&](const QRect &r) {
             if (target == host)
@@ -382,10 +384,10 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                     || c.incidentalTexts.contains(run.text.trimmed());
             // Text another widget paints over (a backstage over the ribbon) leaves
             // none of its colour in its box: nobody sees it, nothing to judge.
-            if (!area.isEmpty() && run.color.alpha() == 255 && !hasColorNear(image, area, run.color))
+            if (!area.isEmpty() && run.color.alpha() == 255 && !hasColorNear(plain, area, run.color))
                 continue;
             if (!incidental && run.color.alpha() > 0 && !area.isEmpty()) {
-                const QColor behind = backgroundBehindText(image, area, run.color);
+                const QColor behind = backgroundBehindText(plain, area, run.color);
                 QColor seen = run.color;
                 if (seen.alpha() < 255) {
                     const qreal a = seen.alphaF();
@@ -548,14 +550,19 @@ bool galleryMatches(const GalleryException &row, const QString &name, const Gall
     return compiled(row.pattern).match(name + QLatin1Char('|') + finding.key()).hasMatch();
 }
 
-static bool configMatches(const GalleryException &row, const QString &name)
+bool galleryConfigMatches(const GalleryException &row, const QString &name)
 {
-    // The configuration part ends at the first '|' outside parentheses.
+    // The configuration part ends at the first field separator, an escaped '|', outside parentheses
+    // (a bare '|' there is an alternative of the pattern).
     const QString pattern = QString::fromUtf8(row.pattern);
     int depth = 0, end = int(pattern.size());
     for (int i = 0; i < pattern.size(); ++i) {
         const QChar ch = pattern.at(i);
         if (ch == QLatin1Char('\\')) {
+            if (depth == 0 && i + 1 < pattern.size() && pattern.at(i + 1) == QLatin1Char('|')) {
+                end = i;
+                break;
+            }
             ++i;
         } else if (ch == QLatin1Char('(')) {
             ++depth;
@@ -590,7 +597,7 @@ void verifyGallery(const GalleryResult &result, const QList<GalleryException> &e
             unexplained.append(f);
     }
     for (const GalleryException &e : openFaults) {
-        if (!configMatches(e, result.name))
+        if (!galleryConfigMatches(e, result.name))
             continue;
         QStringList seen;
         for (const GalleryFinding &f : std::as_const(left)) {

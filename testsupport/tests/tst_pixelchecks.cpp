@@ -87,6 +87,8 @@ private Q_SLOTS:
     void recordedTexts();
     void galleryChecks_data();
     void galleryChecks();
+    void openFaultConfig_data();
+    void openFaultConfig();
 };
 
 void tst_PixelChecks::contrastRatio_data()
@@ -213,6 +215,35 @@ void tst_PixelChecks::galleryChecks()
     const GalleryResult result = runGalleryCases(QStringLiteral("selftest-") + dprSuffix(),
             QDir::temp().filePath(QStringLiteral("vorlin-gallery-selftest")), cases);
     QCOMPARE(checksOf(result, state), checks);
+}
+
+// An open fault is expected only in the configurations its pattern names; a row that is never
+// expected cannot report its fix.
+void tst_PixelChecks::openFaultConfig_data()
+{
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("matches");
+    const QByteArray radio = "WindowsUI-.*-dpr[12]\\|QRadioButton\\|hover\\|clipped\\|Radio button";
+    QTest::newRow("plain config") << radio << QStringLiteral("WindowsUI-Light-dpr1") << true;
+    QTest::newRow("other style") << radio << QStringLiteral("Microsoft365-Light-dpr1") << false;
+    const QByteArray alternatives =
+            "(VisualStudio2019-Dark-dpr[12]|VisualStudio2019-Light-dpr[12])\\|QTabWidget\\|normal";
+    QTest::newRow("alternatives, first") << alternatives << QStringLiteral("VisualStudio2019-Dark-dpr2") << true;
+    QTest::newRow("alternatives, second") << alternatives << QStringLiteral("VisualStudio2019-Light-dpr1") << true;
+    QTest::newRow("alternatives, none") << alternatives << QStringLiteral("VisualStudio2019-Blue-dpr1") << false;
+    QTest::newRow("escaped dot stays in the config")
+            << QByteArray("docking-A\\.B-dpr1\\|W") << QStringLiteral("docking-A.B-dpr1") << true;
+    QTest::newRow("config only") << QByteArray("Common-dpr[12]") << QStringLiteral("Common-dpr2") << true;
+}
+
+void tst_PixelChecks::openFaultConfig()
+{
+    QFETCH(QByteArray, pattern);
+    QFETCH(QString, name);
+    QFETCH(bool, matches);
+    const Vorlin::TestSupport::GalleryException row{pattern.constData(), "reason"};
+    QCOMPARE(Vorlin::TestSupport::galleryConfigMatches(row, name), matches);
 }
 
 QTEST_MAIN(tst_PixelChecks)

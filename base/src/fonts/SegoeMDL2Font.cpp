@@ -1,6 +1,7 @@
 #include "fonts/SegoeMDL2Font.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 
 #include "fonts/IconFont_p.h"
 
@@ -76,10 +77,21 @@ QPixmap SegoeMDL2Font::pixmap(IconSymbol symbol, const QColor &color)
 
 QPixmap SegoeMDL2Font::pixmap(unsigned short code, const QSize &size, const QColor &color)
 {
-    if (code == 0)
+    if (code == 0 || size.width() <= 0 || size.height() <= 0)
         return QPixmap();
-    return IconFontHelper::paintedPixmap(
+    // Styles ask for the same few glyphs at every paint of every title or tool button.
+    const QString key = QStringLiteral("vln_mdl2_%1_%2x%3_%4")
+                                .arg(code)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(quint64(color.rgba64()), 0, 16);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
+    cached = IconFontHelper::paintedPixmap(
             size, [&](QPainter *painter) { SegoeMDL2Font().paint(painter, code, QRect(QPoint(0, 0), size), color); });
+    QPixmapCache::insert(key, cached);
+    return cached;
 }
 
 QPixmap SegoeMDL2Font::pixmap(IconSymbol symbol, const QSize &size, const QColor &color)

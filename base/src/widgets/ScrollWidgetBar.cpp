@@ -360,14 +360,22 @@ void AbstractScrollWidgetBar::updateLayout()
     d->laidOutFirstColumn = d->firstColumn;
     d->endColumn = nextPageColumn(d->firstColumn, false);
 
+    const int total = calcColumnsLength(0, count - 1) + d->itemIndent * qMax(0, count - 1);
+    QRect rect(getViewOffset(), QSize());
+    if (d->orientation == Qt::Horizontal)
+        rect.setSize(QSize(total + d->margins.left() + d->margins.right(), height()));
+    else
+        rect.setSize(QSize(width(), total + d->margins.top() + d->margins.bottom()));
     if (d->animation->state() != QAbstractAnimation::Running) {
-        const int total = calcColumnsLength(0, count - 1) + d->itemIndent * qMax(0, count - 1);
-        QRect rect(getViewOffset(), QSize());
-        if (d->orientation == Qt::Horizontal)
-            rect.setSize(QSize(total + d->margins.left() + d->margins.right(), height()));
-        else
-            rect.setSize(QSize(width(), total + d->margins.top() + d->margins.bottom()));
         viewWidget()->setGeometry(rect);
+    } else {
+        // A scroll under way moves the view; items that grew meanwhile get their room at once,
+        // not only when the scroll ends.
+        const QRect from = d->animation->startValue().toRect();
+        const QRect to = d->animation->endValue().toRect();
+        d->animation->setStartValue(QRect(from.topLeft(), rect.size()));
+        d->animation->setEndValue(QRect(to.topLeft(), rect.size()));
+        viewWidget()->resize(rect.size());
     }
 
     const bool canGoForward = d->endColumn < count;

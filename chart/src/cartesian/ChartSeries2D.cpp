@@ -343,16 +343,21 @@ void Chart2DViewSeriesItem::createPointItems()
         return;
     // A shown label is made before its point's item, which it makes only when asked for it (the colours of a
     // placed label): most labels of a crowded series find no place. Places are still in table order here.
+    bool beforePoints = true;
     for (int i = 0; i < m_table->count(); ++i) {
-        ChartSeriesLabelItem *item = createLabelItem(label, nullptr);
-        if (auto *item2D = qobject_cast<Chart2DViewSeriesLabelItem *>(item)) {
-            item2D->setSource(this, i, m_table->at(i));
-        } else if (item) {
-            // A label kind that needs its point item from the start gets it.
+        if (beforePoints) {
+            ChartSeriesLabelItem *item = createLabelItem(label, nullptr);
+            if (auto *item2D = qobject_cast<Chart2DViewSeriesLabelItem *>(item)) {
+                item2D->setSource(this, i, m_table->at(i));
+                continue;
+            }
+            // A label kind that needs its point item from the start gets it, and is not tried again: each try
+            // would leave the container's list from its far end.
             delete item;
-            if (ChartSeriesPointItem *pointItem = pointItemAt(i))
-                createLabelItem(label, pointItem);
+            beforePoints = false;
         }
+        if (ChartSeriesPointItem *pointItem = pointItemAt(i))
+            createLabelItem(label, pointItem);
     }
 }
 

@@ -51,8 +51,12 @@ GraphicsItem::~GraphicsItem()
         if (auto *item = qobject_cast<GraphicsItem *>(object))
             delete item;
     }
-    if (GraphicsItem *parent = parentItem())
-        parent->m_children.removeOne(this);
+    // An item that goes alone is most often one of the last made: looked for from the end.
+    if (GraphicsItem *parent = parentItem()) {
+        const qsizetype at = parent->m_children.lastIndexOf(this);
+        if (at >= 0)
+            parent->m_children.remove(at);
+    }
 }
 
 GraphicsItem *GraphicsItem::parentItem() const

@@ -5,6 +5,7 @@
 #include "chart/Chart.h"
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
+#include "data/ChartDataTable_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartLineDrawHelper.h"
 #include "painter/ChartPainter.h"
@@ -12,6 +13,7 @@
 
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,6 +27,8 @@ int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 const int kSubPixelSteps = 64;
 // Larger markers are few to a plot and are drawn one by one.
 const int kLargestImageSide = 32;
+// Neighbouring points closer in angle than this many pixels at the rim are taken as on one spoke.
+const double kSpokePixels = 1.0;
 
 // Copies are placed exactly only on a raster device whose painter shifts by whole pixels at most. Without
 // antialiasing an edge jumps by a whole pixel for the least shift: each marker is drawn where it is. A copy
@@ -276,16 +280,158 @@ QPointF ChartPolarViewSeriesItem::positionOf(const ChartSeriesPointItem *pointIt
     return view->pointOf(argumentOf(pointItem->point()), value);
 }
 
-const QList<QPointF> &ChartPolarViewSeriesItem::collectPositions()
+int ChartPolarViewSeriesItem::placeCount() const
+{
+    if (!m_table)
+        return 0;
+    const qsizetype n = qMin<qsizetype>(qMin<qsizetype>(pointItemCount(), m_arguments.size()), m_table->count());
+    return int(qMin<qsizetype>(n, m_table->summary().ys.size()));
+}
+
+const double *ChartPolarViewSeriesItem::placeValues() const
+{
+    return m_table ? m_table->summary().ys.constData() : nullptr;
+}
+
+void ChartPolarViewSeriesItem::sortPoints()
+{
+    m_sortedArguments = false;
+    const int n = placeCount();
+    if (const ChartTableSummary *summary = tableSummary()) {
+        m_sortedArguments = summary->sortedX && summary->count == n;
+        return;
+    }
+    // Arguments a scale wrote itself (categories) are looked at once per update.
+    const double *xs = m_arguments.constData();
+    bool sorted = true;
+    for (int i = 0; i < n && sorted; ++i)
+        sorted = std::isfinite(xs[i]) && (i == 0 || !(xs[i] < xs[i - 1]));
+    m_sortedArguments = sorted;
+}
+
+template<typename To, typename Gap>
+void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap) const
+{
+    ChartPolarViewItem *view = polarViewItem();
+    ChartPolarAxisXItem *axis = view ? view->axisXItem() : nullptr;
+    const int n = placeCount();
+    if (!axis || n == 0)
+        return;
+    const double *xs = m_arguments.constData();
+    const double *ys = placeValues();
+    auto place = [&](int i) {
+        const QPointF p = std::isfinite(ys[i]) ? view->pointOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
+        if (finitePoint(p))
+            to(p);
+        else
+            gap();
+    };
+    const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
+    // Spokes this far apart at the rim stay within a pixel of each other everywhere inside it.
+    const double spokes = std::ceil(2 * M_PI * qMax(1, view->radius()) / kSpokePixels);
+    const bool reduce = reduction != EveryPoint && (s_fastPaths & ReduceAngles) && n > 2 * spokes && span != 0
+            && std::isfinite(span);
+    if (!reduce) {
+        for (int i = 0; i < n; ++i)
+            place(i);
+        return;
+    }
+    // One run of points on one spoke: its first, its extremes in the order met, its last. The distance grows or
+    // shrinks with the value alike for every point, so extremes of the value are extremes of the distance.
+    // An outline to fill keeps a run's ends only: its pieces along the spoke enclose nothing.
+    const bool ends = reduction == RunEnds;
+    auto placeRun = [&](int first, int low, int high, int last) {
+        const int order[4] = {first, ends ? first : qMin(low, high), ends ? first : qMax(low, high), last};
+        int done = -1;
+        for (int k : order) {
+            if (k <= done)
+                continue;
+            place(k);
+            done = k;
+        }
+    };
+    const double perSpoke = spokes / span;
+    auto spokeOf = [&](double x) { return std::floor((x - start) * perSpoke); };
+    if (m_sortedArguments) {
+        // Arguments in order: a spoke's run is found by galloping, then halving, on the arguments, and only the
+        // points it keeps are mapped.
+        int i = 0;
+        while (i < n) {
+            const double s = spokeOf(xs[i]);
+            int inside = i, step = 1;
+            while (inside + step < n && spokeOf(xs[inside + step]) == s) {
+                inside += step;
+                step *= 2;
+            }
+            int outside = qMin(inside + step, n);
+            while (outside - inside > 1) {
+                const int middle = inside + (outside - inside) / 2;
+                if (spokeOf(xs[middle]) == s)
+                    inside = middle;
+                else
+                    outside = middle;
+            }
+            const int end = outside;
+            double lo = ys[i], hi = ys[i];
+            int low = i, high = i;
+            bool finite = true;
+            for (int k = i; k < end; ++k) {
+                const double v = ys[k];
+                finite = finite && std::isfinite(v);
+                if (v < lo) {
+                    lo = v;
+                    low = k;
+                }
+                if (v > hi) {
+                    hi = v;
+                    high = k;
+                }
+            }
+            if (finite && end - i > 4) {
+                placeRun(i, low, high, end - 1);
+            } else {
+                // A NaN value breaks the line inside the run: every point is placed.
+                for (int k = i; k < end; ++k)
+                    place(k);
+            }
+            i = end;
+        }
+        return;
+    }
+    double spoke = 0;
+    int first = -1, low = -1, high = -1, last = -1;
+    auto flush = [&] {
+        if (first >= 0)
+            placeRun(first, low, high, last);
+        first = -1;
+    };
+    for (int i = 0; i < n; ++i) {
+        const double y = ys[i];
+        const double s = spokeOf(xs[i]);
+        if (!std::isfinite(y) || !std::isfinite(s)) {
+            flush();
+            gap();
+            continue;
+        }
+        if (first >= 0 && s == spoke) {
+            if (y < ys[low])
+                low = i;
+            if (y > ys[high])
+                high = i;
+            last = i;
+            continue;
+        }
+        flush();
+        spoke = s;
+        first = low = high = last = i;
+    }
+    flush();
+}
+
+const QList<QPointF> &ChartPolarViewSeriesItem::collectPositions(Reduction reduction)
 {
     m_positions.clear();
-    const int n = pointItemCount();
-    m_positions.reserve(n + 1);
-    for (int i = 0; i < n; ++i) {
-        const QPointF p = positionOf(pointItemAt(i));
-        if (finitePoint(p))
-            m_positions.append(p);
-    }
+    walkPositions(reduction, [this](const QPointF &p) { m_positions.append(p); }, [] { });
     return m_positions;
 }
 
@@ -308,64 +454,148 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
 {
     ChartMarker *m = marker();
     ChartSeries *s = series();
-    const int side = m ? int(qMin<qint64>(2 * (qint64(m->size()) / 2 + 3) + 1, INT_MAX)) : 0;
+    ChartPolarViewItem *view = polarViewItem();
+    if (!m || !m->isVisible() || m->size() <= 0 || !s || !view)
+        return;
+    const int side = int(qMin<qint64>(2 * (qint64(m->size()) / 2 + 3) + 1, INT_MAX));
+    const bool alternate = s->isAlternateColor();
     // Alternating colours give each point its own; a shadow draws the marker twice, offset.
-    const bool copies = (s_fastPaths & MarkerImages) && m && m->isVisible() && m->size() > 0
-            && side <= kLargestImageSide && s && !s->isShadow() && !s->isAlternateColor()
+    const bool copies = (s_fastPaths & MarkerImages) && side <= kLargestImageSide && !s->isShadow() && !alternate
             && copiesLandOnPixels(painter);
-    for (GraphicsItem *child : childItems()) {
-        if (child != m_pointsItem || !copies) {
-            // Point items paint their marker and nothing else: hidden markers need no visit.
-            const bool hidden = child == m_pointsItem && (s_fastPaths & MarkerImages) && !(m && m->isVisible());
-            if (!hidden)
-                child->paint(painter);
+    const bool plain = m_table->summary().plain && !alternate;
+    const int n = placeCount();
+    const double *xs = m_arguments.constData();
+    const double *ys = placeValues();
+    // One atlas of the marker at each place within a pixel, each drawn the first time a point needs it.
+    const int half = side / 2;
+    const QColor start = baseColor(), final = secondColor(), border = start.darker(200);
+    QImage atlas;
+    QPainter atlasPainter;
+    std::vector<bool> made;
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(ys[i]))
+            continue;
+        const QPointF c = view->pointOf(xs[i], ys[i]);
+        if (!finitePoint(c))
+            continue;
+        const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
+        if (!copies || (point && (alternate || point->color().isValid()))) {
+            // What the point's own item paints: the marker in the point's colours.
+            const QColor a = point ? pointColor(point, false) : start;
+            m->paint(painter, c, a, point ? pointColor(point, true) : final, a.darker(200));
             continue;
         }
-        // One atlas of the marker at each place within a pixel, each drawn the first time a point needs it.
-        const int half = side / 2;
-        const QColor start = baseColor(), final = secondColor(), border = start.darker(200);
-        QImage atlas;
-        QPainter atlasPainter;
-        bool made[kSubPixelSteps * kSubPixelSteps] = {};
-        const int n = pointItemCount();
-        for (int i = 0; i < n; ++i) {
-            ChartSeriesPointItem *item = pointItemAt(i);
-            if (!std::isfinite(item->value()))
-                continue;
-            if (item->point() && item->point()->color().isValid()) {
-                item->paint(painter); // a point of its own colour
-                continue;
-            }
-            const QPointF c = positionOf(item);
-            if (!finitePoint(c))
-                continue;
-            const double fx = std::floor(c.x()), fy = std::floor(c.y());
-            int qx = int(std::lround((c.x() - fx) * kSubPixelSteps));
-            int qy = int(std::lround((c.y() - fy) * kSubPixelSteps));
-            int px = int(fx), py = int(fy);
-            if (qx == kSubPixelSteps) {
-                qx = 0;
-                ++px;
-            }
-            if (qy == kSubPixelSteps) {
-                qy = 0;
-                ++py;
-            }
-            if (!made[qy * kSubPixelSteps + qx]) {
-                if (atlas.isNull()) {
-                    atlas = QImage(side * kSubPixelSteps, side * kSubPixelSteps, QImage::Format_ARGB32_Premultiplied);
-                    atlas.fill(Qt::transparent);
-                    atlasPainter.begin(&atlas);
-                    atlasPainter.setRenderHints(painter->renderHints());
-                }
-                const QPointF centre(qx * side + half + double(qx) / kSubPixelSteps,
-                        qy * side + half + double(qy) / kSubPixelSteps);
-                m->paint(&atlasPainter, centre, start, final, border);
-                made[qy * kSubPixelSteps + qx] = true;
-            }
-            painter->drawImage(QPoint(px - half, py - half), atlas, QRect(qx * side, qy * side, side, side));
+        const double fx = std::floor(c.x()), fy = std::floor(c.y());
+        int qx = int(std::lround((c.x() - fx) * kSubPixelSteps));
+        int qy = int(std::lround((c.y() - fy) * kSubPixelSteps));
+        int px = int(fx), py = int(fy);
+        if (qx == kSubPixelSteps) {
+            qx = 0;
+            ++px;
         }
+        if (qy == kSubPixelSteps) {
+            qy = 0;
+            ++py;
+        }
+        if (made.empty()) {
+            made.assign(kSubPixelSteps * kSubPixelSteps, false);
+            atlas = QImage(side * kSubPixelSteps, side * kSubPixelSteps, QImage::Format_ARGB32_Premultiplied);
+            atlas.fill(Qt::transparent);
+            atlasPainter.begin(&atlas);
+            atlasPainter.setRenderHints(painter->renderHints());
+        }
+        if (!made[size_t(qy * kSubPixelSteps + qx)]) {
+            const QPointF centre(qx * side + half + double(qx) / kSubPixelSteps,
+                    qy * side + half + double(qy) / kSubPixelSteps);
+            m->paint(&atlasPainter, centre, start, final, border);
+            made[size_t(qy * kSubPixelSteps + qx)] = true;
+        }
+        painter->drawImage(QPoint(px - half, py - half), atlas, QRect(qx * side, qy * side, side, side));
     }
+}
+
+bool ChartPolarViewSeriesItem::hitPlace(int index, const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    ChartSeriesPointItem *item = pointItemOfIndex(index);
+    return item && item->hitTest(point, info, mask);
+}
+
+bool ChartPolarViewSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    ChartMarker *m = marker();
+    ChartPolarViewItem *view = polarViewItem();
+    ChartPolarAxisXItem *axisX = view ? view->axisXItem() : nullptr;
+    ChartPolarAxisYItem *axisY = view ? view->axisYItem() : nullptr;
+    if (!(mask & ChartHitInfo::HitDataPoint) || !m || !axisX || !axisY)
+        return false;
+    const int n = placeCount();
+    const double *xs = m_arguments.constData();
+    const double *ys = placeValues();
+    const double size = m->size();
+    const QPointF mouse(point);
+    // A marker's square reaches this far from its centre.
+    const double reach = size / 2 * M_SQRT2 + 1;
+    const double dx = mouse.x() - view->center().x(), dy = view->center().y() - mouse.y();
+    const double distance = std::hypot(dx, dy);
+    auto covers = [&](int i) {
+        // The marker's centre lies as far from the centre as its value: a cheap look before the angle's.
+        if (!std::isfinite(ys[i]) || std::fabs(std::fabs(axisY->distanceOf(ys[i])) - distance) > reach)
+            return false;
+        const QPointF c = view->pointOf(xs[i], ys[i]);
+        return finitePoint(c) && QRectF(c.x() - size / 2, c.y() - size / 2, size, size).contains(mouse);
+    };
+    const double start = axisX->rangeStart(), span = axisX->rangeEnd() - start;
+    const ChartTableSummary &summary = m_table->summary();
+    // Bisection needs arguments in order, all on one turn, and the mouse away from the centre where every
+    // angle meets.
+    const bool oneTurn = summary.anyX && summary.minX >= qMin(start, axisX->rangeEnd())
+            && summary.maxX <= qMax(start, axisX->rangeEnd());
+    if (!(s_fastPaths & BisectHits) || !m_sortedArguments || !(span != 0) || !std::isfinite(span) || !oneTurn
+            || !(distance > 2 * reach) || !std::isfinite(size)) {
+        for (int i = 0; i < n; ++i) {
+            if (covers(i) && hitPlace(i, point, info, mask))
+                return true;
+        }
+        return false;
+    }
+    // The turn of the mouse, as angleOf places arguments: clockwise from the start angle.
+    const int startAngle = view->polarView()->startAngle();
+    const double zero = (90.0 - startAngle) * M_PI / 180.0;
+    double turn = (zero - std::atan2(dy, dx)) / (2 * M_PI);
+    turn -= std::floor(turn);
+    const double width = std::asin(qMin(1.0, reach / distance)) / (2 * M_PI) + 1e-9;
+    // Windows of arguments around the mouse's turn, wrapped round the circle; in place order.
+    struct Window
+    {
+        int first;
+        int last;
+    };
+    Window windows[3];
+    int count = 0;
+    auto lowerBound = [&](double x) { return int(std::lower_bound(xs, xs + n, x) - xs); };
+    auto upperBound = [&](double x) { return int(std::upper_bound(xs, xs + n, x) - xs); };
+    for (int k = -1; k <= 1; ++k) {
+        const double a = qMax(0.0, turn - width + k), b = qMin(1.0, turn + width + k);
+        if (a > b)
+            continue;
+        const double x1 = start + a * span, x2 = start + b * span;
+        const int first = lowerBound(qMin(x1, x2)), last = upperBound(qMax(x1, x2)) - 1;
+        if (first <= last)
+            windows[count++] = {first, last};
+    }
+    for (int a = 1; a < count; ++a) { // at most three, by place
+        for (int b = a; b > 0 && windows[b].first < windows[b - 1].first; --b)
+            std::swap(windows[b], windows[b - 1]);
+    }
+    int done = -1;
+    for (int w = 0; w < count; ++w) {
+        for (int i = qMax(windows[w].first, done + 1); i <= windows[w].last; ++i) {
+            if (covers(i) && hitPlace(i, point, info, mask))
+                return true;
+        }
+        done = qMax(done, windows[w].last);
+    }
+    return false;
 }
 
 ChartSeriesPointItem *ChartPolarViewSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
@@ -402,24 +632,30 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
     ChartLineDrawHelper *helper = lineHelper();
-    const int n = pointItemCount();
-    if (helper && helper->dashStyle() != Qt::NoPen && n > 1) {
+    if (helper && helper->dashStyle() != Qt::NoPen && placeCount() > 1) {
         // One pen for all segments, as the line helper would set it for each.
         const QPen saved = painter->pen();
         painter->setPen(chartPainter->linePen(baseColor(), helper->thickness(), Qt::PenStyle(helper->dashStyle())));
         QPointF previous;
-        bool hasPrevious = false;
-        for (int i = 0; i < n; ++i) {
-            const QPointF p = positionOf(pointItemAt(i));
-            if (!finitePoint(p)) {
-                hasPrevious = false; // the line breaks
-                continue;
-            }
-            if (hasPrevious)
-                painter->drawLine(previous, p);
-            previous = p;
-            hasPrevious = true;
-        }
+        bool started = false, zeroDrawn = false;
+        // Of a run of pieces that stay on one spot, one is drawn.
+        const bool solid = helper->dashStyle() == Qt::SolidLine;
+        walkPositions(
+                solid ? RunExtremes : EveryPoint,
+                [&](const QPointF &p) {
+                    if (started) {
+                        const bool zero = p == previous;
+                        if (!(zero && zeroDrawn && solid))
+                            painter->drawLine(previous, p);
+                        zeroDrawn = zero;
+                    }
+                    previous = p;
+                    started = true;
+                },
+                [&] {
+                    started = false; // the line breaks
+                    zeroDrawn = false;
+                });
         painter->setPen(saved);
     }
     paintPoints(painter);
@@ -439,23 +675,17 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
     ChartLineDrawHelper *helper = lineHelper();
-    const int n = pointItemCount();
     if (helper) {
         const QColor color = baseColor();
         m_positions.clear();
-        m_positions.reserve(n);
         auto flush = [&]() {
             if (m_positions.size() > 1)
                 helper->drawSpline(painter, m_positions, color);
             m_positions.clear();
         };
-        for (int i = 0; i < n; ++i) {
-            const QPointF p = positionOf(pointItemAt(i));
-            if (finitePoint(p))
-                m_positions.append(p);
-            else
-                flush(); // a NaN value ends the run
-        }
+        // A spline bends through every point: none is left out.
+        walkPositions(
+                EveryPoint, [&](const QPointF &p) { m_positions.append(p); }, flush); // a NaN value ends the run
         flush();
     }
     paintPoints(painter);
@@ -489,25 +719,28 @@ void ChartPolarViewLineSeriesItem::paint(QPainter *painter)
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
     ChartPolarAreaSeries2DPrivate *d = areaPrivate();
-    if (d && pointItemCount() > 1) {
-        collectPositions();
-        if (m_positions.size() > 1) {
-            m_positions.append(m_positions.first()); // closed back to the first point, not through the centre
-            paintArea(painter, d, m_positions);
-        }
-    }
+    if (d && placeCount() > 1)
+        paintArea(painter, d);
     paintPoints(painter);
     chartPainter->endAntialiasing(painter);
 }
 
-void ChartPolarViewLineSeriesItem::paintArea(
-        QPainter *painter, ChartPolarAreaSeries2DPrivate *d, const QList<QPointF> &closed)
+const QList<QPointF> &ChartPolarViewLineSeriesItem::closedPositions(Reduction reduction)
+{
+    collectPositions(reduction);
+    if (m_positions.size() > 1)
+        m_positions.append(m_positions.first()); // closed back to the first point, not through the centre
+    return m_positions;
+}
+
+void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
     QColor c1, c2;
     fillColors(&c1, &c2);
-    d->fill->fillPolygon(painter, closed, c1, c2);
-    if (d->border->isVisible())
-        ChartPainter::painter()->drawPolyline(painter, closed, borderColor(), d->border->thickness());
+    if (closedPositions(RunEnds).size() > 2)
+        d->fill->fillPolygon(painter, m_positions, c1, c2);
+    if (d->border->isVisible() && closedPositions(RunExtremes).size() > 2)
+        ChartPainter::painter()->drawPolyline(painter, m_positions, borderColor(), d->border->thickness());
 }
 
 void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
@@ -527,16 +760,17 @@ void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRe
         drawMarkerGlyph(painter, corners.at(i), 5);
 }
 
-void ChartPolarSplineAreaSeriesItem::paintArea(
-        QPainter *painter, ChartPolarAreaSeries2DPrivate *d, const QList<QPointF> &closed)
+void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
-    // The spline area is filled in the first colour only.
+    // The spline area is filled in the first colour only, and bends through every point.
+    if (closedPositions(EveryPoint).size() <= 2)
+        return;
     QColor c1, c2;
     fillColors(&c1, &c2);
     ChartPainter *chartPainter = ChartPainter::painter();
-    chartPainter->fillSplineArea(painter, closed, c1, 2);
+    chartPainter->fillSplineArea(painter, m_positions, c1, 2);
     if (d->border->isVisible())
-        chartPainter->drawSpline(painter, closed, borderColor(), d->border->thickness());
+        chartPainter->drawSpline(painter, m_positions, borderColor(), d->border->thickness());
 }
 
 // Point items

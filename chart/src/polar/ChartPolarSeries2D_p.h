@@ -72,8 +72,12 @@ public:
     void setValueAxisItem(ChartAxisItem *item) { m_valueAxisItem = item; }
 
     void prepareRanges() override { }
-    void sortPoints() override { }
+    // Places stay in table order; this only notes whether the arguments come in order, for hit tests.
+    void sortPoints() override;
+    // Points are read from the table; an item is made only for a hit, a label or a legend entry.
+    bool makesPointItemsOnDemand() const override { return true; }
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
+    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
 
     ChartPolarViewItem *polarViewItem() const;
@@ -88,7 +92,10 @@ public:
     enum FastPath {
         MarkerImages = 0x1, // markers in the series' colours drawn once for each place within a pixel, then copied;
                             // hidden markers skip the point items
-        AllFastPaths = 0x1
+        ReduceAngles = 0x2, // a run of points within a fraction of a pixel's angle keeps its first, nearest,
+                            // farthest and last point
+        BisectHits = 0x4, // hit tests visit only the points whose angle is near the mouse's
+        AllFastPaths = 0x7
     };
     static int fastPaths();
     static void setFastPaths(int paths);
@@ -98,12 +105,25 @@ protected:
     void paintPoints(QPainter *painter);
     // The marker at the centre of a legend rectangle, in the series colours.
     void drawMarkerGlyph(QPainter *painter, const QPointF &center, int size);
-    // The positions of the point items, NaN values left out, into the reused buffer.
-    const QList<QPointF> &collectPositions();
+    // What a crowded spoke keeps of its run of points: all of them (curves), the first, nearest, farthest and
+    // last (lines), or the first and last (outlines to fill).
+    enum Reduction { EveryPoint, RunExtremes, RunEnds };
+    // The positions of the points, NaN values left out, into the reused buffer.
+    const QList<QPointF> &collectPositions(Reduction reduction);
+    // The places that can be read: the table's points as the arguments were taken at this update.
+    int placeCount() const;
+    const double *placeValues() const;
+    // Hands the position of each place in order to `to`, and a break (a NaN value) to `gap`. Crowded spokes are
+    // reduced as asked: the pieces of a run along one spoke cover the same pixels through its extremes.
+    template<typename To, typename Gap>
+    void walkPositions(Reduction reduction, To to, Gap gap) const;
+    // Whether the place of `index` shows its marker under the mouse; reports the hit through its item.
+    bool hitPlace(int index, const QPoint &point, ChartHitInfo *info, unsigned mask);
 
     ChartAxisItem *m_argumentAxisItem = nullptr;
     ChartAxisItem *m_valueAxisItem = nullptr;
     QList<QPointF> m_positions;
+    bool m_sortedArguments = false;
 };
 
 class VORLIN_CHART_EXPORT ChartPolarPointSeriesItem : public ChartPolarViewSeriesItem
@@ -140,8 +160,10 @@ public:
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
 
 protected:
-    // Fills and outlines the closed list of positions.
-    virtual void paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d, const QList<QPointF> &closed);
+    // Fills and outlines the closed outline of the positions.
+    virtual void paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d);
+    // The positions closed back to the first, into the reused buffer.
+    const QList<QPointF> &closedPositions(Reduction reduction);
     ChartPolarAreaSeries2DPrivate *areaPrivate() const;
     // Both fill colours with the series' transparency as alpha.
     void fillColors(QColor *c1, QColor *c2) const;
@@ -155,7 +177,7 @@ public:
     using ChartPolarViewLineSeriesItem::ChartPolarViewLineSeriesItem;
 
 protected:
-    void paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d, const QList<QPointF> &closed) override;
+    void paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d) override;
 };
 
 class VORLIN_CHART_EXPORT ChartPolarPointSeriesPointItem : public ChartSeriesPointItem

@@ -9,6 +9,7 @@
 #include "filter/GridFilter.h"
 #include "filter/GridFilterHistory.h"
 #include "filter/GridSummary.h"
+#include "filter/GridSummary_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -31,11 +32,10 @@ GridModelController::GridModelController(GridViewInterface *view)
     VORLIN_D(GridModelController);
     d->view = view;
     d->focusRow = new GridPersistentRow(this, QModelIndex());
-    d->summary = new GridSummary(this);
-    d->filter = new GridFilter(this);
-    d->filter->setHistoryEnabled(true);
-    d->relationFilter = new GridFilter(this);
-    d->findFilter = new GridFilter(this);
+    d->makeSummary();
+    d->makeFilter(&GridModelControllerPrivate::filter, true);
+    d->makeFilter(&GridModelControllerPrivate::relationFilter, false);
+    d->makeFilter(&GridModelControllerPrivate::findFilter, false);
     d->selection = new GridSelection(this);
     d->selection->clear();
     d->previewRowDataBinding = new GridModelDataBinding(this, 0);
@@ -46,9 +46,43 @@ GridModelController::GridModelController(GridViewInterface *view)
         d->records = new GridModelRecordsTable;
 }
 
+void GridModelControllerPrivate::makeSummary()
+{
+    VORLIN_Q(GridModelController);
+    summary = new GridSummary(q);
+    QObject::connect(summary, &QObject::destroyed, q, [this] {
+        if (dying)
+            return;
+        // Its settings went with it; the footer and groups show nothing until set again.
+        makeSummary();
+        changes |= GridModelController::ChangeData;
+        vln_q_func()->applyChanges();
+    });
+}
+
+void GridModelControllerPrivate::makeFilter(GridFilter *GridModelControllerPrivate::*slot, bool withHistory)
+{
+    VORLIN_Q(GridModelController);
+    GridFilter *filter = new GridFilter(q);
+    if (withHistory)
+        filter->setHistoryEnabled(true);
+    this->*slot = filter;
+    QObject::connect(filter, &QObject::destroyed, q, [this, slot, withHistory] {
+        if (dying)
+            return;
+        // A new, inactive filter in its place; the records it hid come back.
+        makeFilter(slot, withHistory);
+        changes |= GridModelController::ChangeRefresh | GridModelController::ChangeRows;
+        regroupPending = true;
+        summary->markChanged();
+        vln_q_func()->applyChanges();
+    });
+}
+
 GridModelController::~GridModelController()
 {
     VORLIN_D(GridModelController);
+    d->dying = true;
     delete d->focusRow;
     d->focusRow = nullptr;
     delete d->newRow;
@@ -60,17 +94,22 @@ GridModelController::~GridModelController()
     d->selectionRanges.clear();
     d->currentRanges.clear();
     clearPersistRows();
+    // The view has removed its columns with the model; the bindings no column took go now.
+    const QSet<GridModelDataBinding *> owned = std::exchange(d->ownedBindings, {});
+    for (GridModelDataBinding *binding : owned) {
+        binding->detachController();
+        delete binding;
+    }
     delete d->summary;
     delete d->filter;
     delete d->relationFilter;
     delete d->findFilter;
     delete d->view;
     delete d->selection;
+    if (d->previewRowDataBinding)
+        d->previewRowDataBinding->detachController();
     delete d->previewRowDataBinding;
     delete d->records;
-    for (GridModelDataBinding *binding : std::as_const(d->dataBindings))
-        if (binding)
-            binding->detachController();
     delete d;
 }
 
@@ -385,8 +424,10 @@ GridModelDataBinding *GridModelController::getDataBinding(int column) const
     if (column < 0 || column >= d->dataBindings.size())
         return nullptr;
     GridModelDataBinding *&slot = d->dataBindings[column];
-    if (!slot)
+    if (!slot) {
         slot = new GridModelDataBinding(const_cast<GridModelController *>(this), column);
+        d->ownedBindings.insert(slot);
+    }
     return slot;
 }
 
@@ -456,8 +497,21 @@ void GridModelController::destroyDataBinding(GridModelDataBinding *binding)
     VORLIN_D(GridModelController);
     if (!binding)
         return;
+    d->releaseDataBinding(binding);
+    d->forgetDataBinding(binding);
+    // It knows it is going: its destructor has nothing left to tell.
+    if (binding->controller() == this)
+        binding->detachController();
+    delete binding;
+}
+
+void GridModelControllerPrivate::releaseDataBinding(GridModelDataBinding *binding)
+{
+    VORLIN_Q(GridModelController);
+    GridModelControllerPrivate *d = this;
+    GridModelController *self = q;
     {
-        GridUpdateBracket bracket(this);
+        GridUpdateBracket bracket(self);
         d->records->rules()->setSortRule(binding, -1, SortNone, false, false);
         d->records->rules()->setGroupRule(binding, -1, SortNone, false, false);
         d->resetPending = true;
@@ -485,9 +539,37 @@ void GridModelController::destroyDataBinding(GridModelDataBinding *binding)
         const int column = binding->column();
         if (column >= 0 && column < d->dataBindings.size() && d->dataBindings.at(column) == binding)
             d->dataBindings[column] = nullptr;
-        d->changes |= ChangeData;
+        d->changes |= GridModelController::ChangeData;
     }
-    delete binding;
+}
+
+void GridModelControllerPrivate::forgetDataBinding(GridModelDataBinding *binding)
+{
+    VORLIN_Q(GridModelController);
+    ownedBindings.remove(binding);
+    if (previewRowDataBinding == binding)
+        previewRowDataBinding = nullptr;
+    for (GridModelDataBinding *&slot : dataBindings)
+        if (slot == binding)
+            slot = nullptr;
+    for (auto it = savedBindings.begin(); it != savedBindings.end();)
+        it = it.value() == binding ? savedBindings.erase(it) : std::next(it);
+    for (GridModelGroup &g : groups)
+        if (g.binding == binding)
+            g.binding = nullptr;
+    // The typed rule values read through it.
+    records->invalidateKeys();
+    GridSortColumnRules *rules = records->rules();
+    const bool ruled = rules->sortRuleByColumn(binding) || rules->groupRuleByColumn(binding);
+    summary->clearForDataBinding(binding);
+    if (!ruled)
+        return;
+    // Its rules go, and the records are ordered and grouped again without them.
+    GridUpdateBracket bracket(q);
+    rules->setSortRule(binding, -1, SortNone, false, false);
+    rules->setGroupRule(binding, -1, SortNone, false, false);
+    resetPending = true;
+    regroupPending = true;
 }
 
 // ---- persistent rows
@@ -572,6 +654,7 @@ void GridModelController::modelHeaderDataChanged(Qt::Orientation orientation, in
 void GridModelController::modelColumnsInserted(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
+    vln_gridSummaryForgetAll(d->summary);
     if (!d->view || parent != d->records->rootIndex())
         return;
     GridUpdateBracket bracket(this);
@@ -580,11 +663,15 @@ void GridModelController::modelColumnsInserted(const QModelIndex &parent, int st
         d->view->columnInserted(c);
 }
 
-void GridModelController::modelColumnsMoved(const QModelIndex &, int, int, const QModelIndex &, int) { }
+void GridModelController::modelColumnsMoved(const QModelIndex &, int, int, const QModelIndex &, int)
+{
+    vln_gridSummaryForgetAll(vln_d_func()->summary);
+}
 
 void GridModelController::modelColumnsRemoved(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
+    vln_gridSummaryForgetAll(d->summary);
     if (!d->view || parent != d->records->rootIndex())
         return;
     GridUpdateBracket bracket(this);
@@ -611,6 +698,7 @@ void GridModelController::modelLayoutChanged()
 {
     VORLIN_D(GridModelController);
     GridUpdateBracket bracket(this);
+    vln_gridSummaryForgetAll(d->summary);
     restoreIndexes();
     d->records->restoreNodes();
     d->changes |= ChangeRefresh | ChangeRows;
@@ -622,15 +710,24 @@ void GridModelController::modelDataChanged(const QModelIndex &topLeft, const QMo
     VORLIN_D(GridModelController);
     if (!topLeft.isValid() || !bottomRight.isValid())
         return;
+    vln_gridSummaryForgetCells(d->summary, topLeft, bottomRight);
     bool ruleColumn = false;
+    bool groupColumn = false;
     GridSortColumnRules *rules = d->records->rules();
     for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
         d->summary->markChanged(c);
-        for (int i = 0; i < rules->count() && !ruleColumn; ++i) {
+        for (int i = 0; i < rules->count() && !groupColumn; ++i) {
             const GridSortColumnRule *r = rules->rule(i);
-            ruleColumn = r->binding && r->binding->column() == c;
+            if (r->binding && r->binding->column() == c) {
+                ruleColumn = true;
+                groupColumn = i < rules->groupRulesCount();
+            }
         }
     }
+    // A changed grouping value moves its record into another group: the groups are built again,
+    // or they would keep their old record ranges around the re-placed records.
+    if (groupColumn)
+        d->regroupPending = true;
     if (ruleColumn || d->filter->isActive() || d->relationFilter->isActive() || d->findFilter->isActive()) {
         d->records->dataChanged(topLeft, bottomRight);
         d->changes |= ChangeGroupRows | ChangeData;
@@ -645,6 +742,7 @@ void GridModelController::modelRowsAboutToBeInserted(const QModelIndex &, int, i
 void GridModelController::modelRowsInserted(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
+    vln_gridSummaryForgetAll(d->summary);
     updatePersistentRows(true, parent, start, end);
     if (d->newRow && !d->newRow->isValid())
         d->newRow->setModelIndex(d->model->index(start, 0, parent));
@@ -685,6 +783,7 @@ void GridModelController::modelRowsAboutToBeRemoved(const QModelIndex &parent, i
 void GridModelController::modelRowsRemoved(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
+    vln_gridSummaryForgetAll(d->summary);
     updatePersistentRows(false, parent, start, end);
     d->records->rowsRemoved(parent, start, end);
     d->regroupPending = true;
@@ -733,6 +832,7 @@ void GridModelController::modelRowsMoved(const QModelIndex &sourceParent, int so
                                          const QModelIndex &destinationParent, int destinationRow)
 {
     VORLIN_D(GridModelController);
+    vln_gridSummaryForgetAll(d->summary);
     // The parents are read after the move, so they are the model's current indexes.
     d->updateMovedPersistentRows(sourceParent, sourceStart, sourceEnd, destinationParent, destinationRow);
     d->records->rowsMoved(sourceParent, sourceStart, sourceEnd, destinationParent, destinationRow);
@@ -761,6 +861,7 @@ void GridModelController::modelAboutToBeReset()
 void GridModelController::modelReset()
 {
     VORLIN_D(GridModelController);
+    vln_gridSummaryForgetAll(d->summary);
     const int n = getModelColumnCount();
     insertDataBindings(0, n);
     for (int i = 0; i < n; ++i) {

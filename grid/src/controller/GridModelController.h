@@ -227,6 +227,8 @@ private:
     friend class GridPersistentRow;
     friend class GridModelRecords;
     friend class GridRow;
+    friend class GridSummaryPrivate;
+    friend class GridModelDataBinding;
     GridModelControllerPrivate *vln_d_ptr;
     VORLIN_DECLARE_PRIVATE(GridModelController)
     Q_DISABLE_COPY(GridModelController)

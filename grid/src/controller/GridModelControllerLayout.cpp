@@ -68,7 +68,8 @@ bool GridModelController::saveToXML(IXmlStreamWriter *writer)
     }
     writer->writeEndElement();
     writer->writeEndElement();
-    return true;
+    // A writer that failed (a full disk, a refused name) has not stored the groups.
+    return !writer->hasError();
 }
 
 bool GridModelController::loadFromXML(IXmlStreamReader *reader)

@@ -54,9 +54,17 @@ public:
     void updateMovedPersistentRows(const QModelIndex &sourceParent, int first, int last,
                                    const QModelIndex &destinationParent, int destinationRow);
     QModelIndex checkedIndex(const QModelIndex &index) const;
+    void releaseDataBinding(GridModelDataBinding *binding);
+    // The summary and the filters are handed out: one the application deletes is made afresh.
+    void makeSummary();
+    void makeFilter(GridFilter *GridModelControllerPrivate::*slot, bool withHistory);
+    void forgetDataBinding(GridModelDataBinding *binding);
 
     QPointer<QAbstractItemModel> model;
     QList<GridModelDataBinding *> dataBindings;
+    // Every binding getDataBinding made and nobody destroyed yet: the controller deletes what
+    // is left of them when it goes, whether a view column ever took them or not.
+    QSet<GridModelDataBinding *> ownedBindings;
     QMultiHash<QString, GridModelDataBinding *> savedBindings;
     QMap<GridPersistentRow *, QPersistentModelIndex> savedIndexes;
     GridModelRecords *records = nullptr;
@@ -74,6 +82,7 @@ public:
     SelectionOperators selectionFlags;
     GridSelection *selection = nullptr;
     int updateCount = 0;
+    bool dying = false;
     QSet<GridPersistentRow *> persistentRows;
     QSet<GridPersistentRow *> movingRows;
     GridViewInterface *view = nullptr;

@@ -1,5 +1,7 @@
 #include "controller/GridModelDataBinding_p.h"
 
+#include "controller/GridModelController_p.h"
+
 #include "controller/GridRow.h"
 #include "controller/GridViewInterface.h"
 #include "controller/RelationEventArgs.h"
@@ -20,6 +22,9 @@ GridModelDataBinding::GridModelDataBinding(GridModelController *controller, int 
 
 GridModelDataBinding::~GridModelDataBinding()
 {
+    // Deleted by the application: the controller drops every reference to it first.
+    if (GridModelController *c = vln_d_func()->controller.data())
+        c->vln_d_func()->forgetDataBinding(this);
     delete vln_d_ptr;
 }
 

@@ -21,11 +21,8 @@ GridSortProgress::GridSortProgress(GridModelController *c, int records) : contro
     next = (total + 99) / 100;
 }
 
-void GridSortProgress::step()
+void GridSortProgress::report()
 {
-    ++steps;
-    if (steps < next)
-        return;
     const int p = int(qMin<qint64>(100, steps * 100 / total));
     if (p > last) {
         last = p;
@@ -133,6 +130,33 @@ GridModelRecords::~GridModelRecords()
     delete m_rootNode;
 }
 
+GridModelRecordsNode *GridModelRecords::newNode(GridModelRecordsNode *parent, int row)
+{
+    auto *node = new GridModelRecordsNode(parent, row);
+    if (!m_freeIds.isEmpty()) {
+        node->id = m_freeIds.takeLast();
+        m_nodes[node->id] = node;
+    } else {
+        node->id = quint32(m_nodes.size());
+        m_nodes.append(node);
+    }
+    return node;
+}
+
+void GridModelRecords::deleteNode(GridModelRecordsNode *node)
+{
+    auto forget = [this](auto &&self, GridModelRecordsNode *n) -> void {
+        if (n->id < quint32(m_nodes.size()) && m_nodes.at(n->id) == n) {
+            m_nodes[n->id] = nullptr;
+            m_freeIds.append(n->id);
+        }
+        for (GridModelRecordsNode *child : std::as_const(n->children))
+            self(self, child);
+    };
+    forget(forget, node);
+    delete node;
+}
+
 void GridModelRecords::bind(GridModelController *controller, QAbstractItemModel *model, const QModelIndex &root)
 {
     m_controller = controller;
@@ -147,7 +171,11 @@ void GridModelRecords::reset()
     m_list.squeeze();
     m_pinned.clear();
     delete m_rootNode;
-    m_rootNode = m_model ? new GridModelRecordsNode(nullptr, -1) : nullptr;
+    m_rootNode = nullptr;
+    m_nodes.clear();
+    m_freeIds.clear();
+    if (m_model)
+        m_rootNode = newNode(nullptr, -1);
     m_savedNodes.clear();
     m_keys.clear();
 }
@@ -181,7 +209,7 @@ GridModelRecordsNode *GridModelRecords::nodeOfRecord(int record) const
     if (record < 0 || record >= m_list.size())
         return nullptr;
     const GridRecordEntry &e = m_list.at(record);
-    for (GridModelRecordsNode *child : std::as_const(e.node->children))
+    for (GridModelRecordsNode *child : std::as_const(nodeOf(e)->children))
         if (child->row == e.row)
             return child;
     return nullptr;
@@ -200,7 +228,7 @@ QModelIndex GridModelRecords::modelIndex(int record, int column) const
     if (record < 0 || record >= m_list.size() || !m_model)
         return QModelIndex();
     const GridRecordEntry &e = m_list.at(record);
-    return m_model->index(e.row, column, nodeIndex(e.node));
+    return m_model->index(e.row, column, nodeIndex(nodeOf(e)));
 }
 
 int GridModelRecords::depth(const QModelIndex &index) const
@@ -423,7 +451,8 @@ void GridModelRecords::sort(int first, int last, GridSortProgress *progress)
         return;
     }
     quickSort(entries, first, last, progress, [this](const GridRecordEntry &a, const GridRecordEntry &b) {
-        return compareIndexes(m_model->index(a.row, 0, nodeIndex(a.node)), m_model->index(b.row, 0, nodeIndex(b.node)));
+        return compareIndexes(m_model->index(a.row, 0, nodeIndex(nodeOf(a))),
+                              m_model->index(b.row, 0, nodeIndex(nodeOf(b))));
     });
 }
 
@@ -445,7 +474,7 @@ void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last
             int pos = -1;
             if (locate(index, pos))
                 continue;
-            m_list.insert(pos + 1, GridRecordEntry{node, r});
+            m_list.insert(pos + 1, GridRecordEntry{node->id, r});
         }
         return;
     }
@@ -460,7 +489,7 @@ void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last
     const int n = m_model->rowCount(parent);
     if (n <= 0)
         return;
-    m_list.insert(at, n, GridRecordEntry{node, -1});
+    m_list.insert(at, n, GridRecordEntry{node->id, -1});
     int filled = at;
     const bool anyPinned = m_pinned.hasEntries();
     // The filters decide all rows of the parent in one sweep, reading the model's cells directly.
@@ -537,7 +566,7 @@ bool GridModelRecords::expand(const QModelIndex &index)
         GridModelRecordsNode *parent = findNode(index.parent());
         if (!parent)
             return false;
-        node = new GridModelRecordsNode(parent, index.row());
+        node = newNode(parent, index.row());
         parent->children.append(node);
     }
     if (m_model->canFetchMore(index))
@@ -599,18 +628,18 @@ void GridModelRecords::removeEntriesOf(GridModelRecordsNode *node, int first, in
         return false;
     };
     m_list.removeIf([&](const GridRecordEntry &e) {
-        if (e.node == node && e.row >= first && e.row <= last)
+        if (e.node == node->id && e.row >= first && e.row <= last)
             return true;
-        return !doomed.isEmpty() && e.node != node && below(e.node);
+        return !doomed.isEmpty() && e.node != node->id && below(nodeOf(e));
     });
     if (!renumber)
         return;
     for (GridRecordEntry &e : m_list)
-        if (e.node == node && e.row > last)
+        if (e.node == node->id && e.row > last)
             e.row -= count;
     for (GridModelRecordsNode *d : std::as_const(doomed)) {
         node->children.removeOne(d);
-        delete d;
+        deleteNode(d);
     }
     for (GridModelRecordsNode *child : std::as_const(node->children))
         if (child->row > last)
@@ -624,7 +653,7 @@ void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int la
         return;
     const int count = last - first + 1;
     for (GridRecordEntry &e : m_list)
-        if (e.node == node && e.row >= first)
+        if (e.node == node->id && e.row >= first)
             e.row += count;
     for (GridModelRecordsNode *child : std::as_const(node->children))
         if (child->row >= first)
@@ -740,7 +769,7 @@ void GridModelRecords::rowsAboutToBeMoved(const QModelIndex &sourceParent, int f
                     child->row = destinationRow + child->row - first;
                     destination->children.append(child);
                 } else {
-                    delete child;
+                    deleteNode(child);
                 }
             } else if (child->row > last) {
                 child->row -= count;
@@ -792,7 +821,7 @@ int GridModelRecordsTree::lastDescendant(int record) const
     if (!node)
         return record;
     int j = record + 1;
-    while (j < m_list.size() && isBelow(m_list.at(j).node, node))
+    while (j < m_list.size() && isBelow(nodeOf(m_list.at(j)), node))
         ++j;
     return j - 1;
 }

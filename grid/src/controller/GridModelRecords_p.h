@@ -24,7 +24,13 @@ struct VORLIN_GRID_EXPORT GridSortProgress
     qint64 next = 0;   // the step count at which the percentage grows next
 
     GridSortProgress(GridModelController *c, int records);
-    void step();
+    // Called for every pointer step of the sort: only the rare growth leaves the inline code.
+    inline void step()
+    {
+        if (++steps >= next)
+            report();
+    }
+    void report();
 };
 
 // Where model rows sit: a node for the root and for every row ever expanded.
@@ -35,13 +41,16 @@ public:
     virtual ~GridModelRecordsNode() { qDeleteAll(children); }
     GridModelRecordsNode *parent;
     int row;
+    quint32 id = 0;   // its place in the records' node table
     bool expanded = false;
     QList<GridModelRecordsNode *> children;
 };
 
+// One record: a row under a node, the node named by its place in the node table so that an
+// entry takes 8 bytes (a re-placed record moves every entry in between).
 struct GridRecordEntry
 {
-    GridModelRecordsNode *node;
+    quint32 node;
     int row;
 };
 
@@ -126,6 +135,9 @@ public:
     }
     QAbstractItemModel *model() const { return m_model; }
     GridModelController *controller() const { return m_controller; }
+    // True while every record is a row right under the root: then rowOf() names each record's row.
+    bool isFlat() const { return m_rootNode && m_rootNode->children.isEmpty(); }
+    const GridRecordEntry *entries() const { return m_list.constData(); }
 
 protected:
     virtual bool isTable() const = 0;
@@ -139,6 +151,10 @@ protected:
     void removeEntriesOf(GridModelRecordsNode *node, int first, int last, bool renumber);
     bool isBelow(const GridModelRecordsNode *node, const GridModelRecordsNode *ancestor) const;
     bool movedWithKeys(int row);
+    GridModelRecordsNode *nodeOf(const GridRecordEntry &e) const { return m_nodes.at(e.node); }
+    GridModelRecordsNode *newNode(GridModelRecordsNode *parent, int row);
+    // Deletes a node with its subtree and frees their places in the table.
+    void deleteNode(GridModelRecordsNode *node);
     QList<GridSortColumnRule> rulesFor(const QModelIndex &parent) const;
 
     GridModelController *m_controller = nullptr;
@@ -148,6 +164,8 @@ protected:
     GridRecordsPinnedRowsRule m_pinned;
     GridModelRecordsNode *m_rootNode = nullptr;
     QList<GridRecordEntry> m_list;
+    QList<GridModelRecordsNode *> m_nodes;   // by id; null where a node was deleted
+    QList<quint32> m_freeIds;
     QHash<GridModelRecordsNode *, QPersistentModelIndex> m_savedNodes;
     QList<GridModelRecordsNode *> m_movedNodes;   // collapsed for a move, expanded again after it
     GridSortKeys m_keys;

@@ -216,12 +216,18 @@ GridSortKeys::Packed GridSortKeys::pack(int row) const
             const QString &text = c.strings[row];
             const bool fold = c.cs == Qt::CaseInsensitive;
             const int from = int(m_common.size());
+            // Equal keys of two texts that fit wholly (no NUL to mistake for the padding) are equal texts.
+            bool exact = text.size() <= from + 4;
             for (int i = from; i < from + 4; ++i) {
                 quint16 unit = i < text.size() ? text.at(i).unicode() : 0;
+                if (unit == 0 && i < text.size())
+                    exact = false;
                 if (fold && unit >= 'A' && unit <= 'Z')
                     unit += 'a' - 'A';
                 p.key = (p.key << 16) | unit;
             }
+            if (exact)
+                p.rank |= kExactText;
         }
         break;
     case Variant:

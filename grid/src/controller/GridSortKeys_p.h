@@ -64,20 +64,23 @@ public:
     {
         quint64 key;
         qint32 row;
-        quint32 rank;
+        quint32 rank;   // the value's kind, and kExactText when the key holds the whole text
     };
+    static constexpr quint32 kExactText = 0x80000000u;
     bool isPackable() const { return m_columns.size() == 1 && m_columns.first().kind != Variant; }
     Packed pack(int row) const;
     inline int comparePacked(const Packed &a, const Packed &b) const
     {
         const Column &c = m_columns.first();
         int d = 0;
-        if (a.rank != b.rank) {
-            d = a.rank < b.rank ? -1 : 1;
-        } else if (a.rank == GridKindNumber || a.rank == GridKindString) {
+        const quint32 ra = a.rank & ~kExactText;
+        const quint32 rb = b.rank & ~kExactText;
+        if (ra != rb) {
+            d = ra < rb ? -1 : 1;
+        } else if (ra == GridKindNumber || ra == GridKindString) {
             if (a.key != b.key)
                 d = a.key < b.key ? -1 : 1;
-            else if (c.kind == String)
+            else if (c.kind == String && !(a.rank & b.rank & kExactText))
                 d = c.localeAware ? QString::localeAwareCompare(c.strings[a.row], c.strings[b.row])
                                   : QString::compare(c.strings[a.row], c.strings[b.row], c.cs);
         }

@@ -187,7 +187,7 @@ public:
     QString name;
     bool active = false;
     QSet<const GridFilterCondition *> presenting;
-    GridFilterHistory *history = nullptr;
+    QPointer<GridFilterHistory> history;   // the application may delete it: then there is none
     QString error;
 };
 
@@ -202,7 +202,7 @@ GridFilter::~GridFilter()
     VORLIN_D(GridFilter);
     d->controller = nullptr;
     delete std::exchange(d->condition, nullptr);
-    delete std::exchange(d->history, nullptr);
+    delete d->history.data();
     delete d;
 }
 
@@ -396,7 +396,7 @@ void GridFilter::setHistoryEnabled(bool enabled)
     if (enabled && !d->history)
         d->history = new GridFilterHistory(this);
     else if (!enabled && d->history)
-        delete std::exchange(d->history, nullptr);
+        delete d->history.data();
 }
 
 bool GridFilter::isHistoryEnabled() const { return vln_d_func()->history != nullptr; }
@@ -482,7 +482,7 @@ bool GridFilter::saveToXML(IXmlStreamWriter *writer)
     if (!saveDataToXML(writer, true))
         return false;
     writer->writeEndDocument();
-    return true;
+    return !writer->hasError();
 }
 
 bool GridFilter::loadFromXML(IXmlStreamReader *reader)

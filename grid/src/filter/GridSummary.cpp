@@ -3,16 +3,20 @@
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "controller/GridCompare.h"
 #include "controller/GridModelController.h"
+#include "controller/GridModelController_p.h"
 #include "controller/GridModelDataBinding.h"
 #include "controller/GridModelGroup.h"
 #include "controller/GridSortColumnRules.h"
 #include "controller/GridViewInterface.h"
 #include "filter/GridFilterXml_p.h"
 #include "filter/GridLayoutXml_p.h"
+#include "filter/GridSummary_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -31,6 +35,21 @@ struct GridSummaryProgress
     qint64 next = 0;   // processed count at which the percentage grows next
 };
 
+// The values of one model column in one role, by model row, read once and kept until the model
+// changes them: recalculating after a sort, a filter or a regroup then reads no variant at all.
+struct GridSummaryColumnValues
+{
+    enum State : quint8 { Unread = 0, NoNumber = 1, Number = 2 };
+    int column = -1;
+    int role = 0;
+    std::vector<double> numbers;
+    std::vector<quint8> state;
+    // The one type of every non-empty value read, while that is a plain number type whose values
+    // all convert to double and back; 0 before the first, -1 once they differ.
+    int typeId = 0;
+    bool used = false;
+};
+
 class GridSummaryPrivate
 {
 public:
@@ -43,6 +62,8 @@ public:
     QList<GridSummary::SummaryValue> footerValues;
     QList<GridSummary::SummaryValue> groupValues;
     bool changed = false;
+    std::vector<GridSummaryColumnValues> columnValues;
+    QPointer<QAbstractItemModel> valuesModel;   // the model the kept values came from
 
     GridSummaryGroupItem *item(GridModelDataBinding *groupBinding)
     {
@@ -67,7 +88,23 @@ public:
     int columnCount() const { return controller ? controller->getModelColumnCount() : 0; }
     void feed(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first, int last,
               GridSummaryProgress *progress);
-    void advance(GridSummaryProgress *progress);
+    void feedVariants(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first, int last,
+                      GridSummaryProgress *progress);
+    GridSummaryColumnValues *keptValues(GridModelDataBinding *binding, int role, int first, int last);
+    inline void advance(GridSummaryProgress *progress)
+    {
+        if (progress && ++progress->processed >= progress->next)
+            report(progress);
+    }
+    void report(GridSummaryProgress *progress);
+    static GridSummaryPrivate *get(GridSummary *summary) { return summary ? summary->vln_d_func() : nullptr; }
+    void forgetCells(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void forgetValues()
+    {
+        columnValues.clear();
+        columnValues.shrink_to_fit();
+        valuesModel = nullptr;
+    }
 };
 
 class GridSummaryBracket
@@ -235,6 +272,7 @@ void GridSummary::clear()
     d->groups.clear();
     d->footerValues.clear();
     d->groupValues.clear();
+    d->forgetValues();
 }
 
 void GridSummary::clearForDataBinding(GridModelDataBinding *binding)
@@ -300,22 +338,20 @@ QVariant GridSummary::average(const SummaryValue &value)
     return value.value.toDouble() / value.count;
 }
 
-void GridSummaryPrivate::advance(GridSummaryProgress *progress)
+void GridSummaryPrivate::report(GridSummaryProgress *progress)
 {
-    if (!progress)
-        return;
-    if (++progress->processed < progress->next)
-        return;
     const int percent = int(qMin<qint64>(100, progress->processed * 100 / progress->total));
     if (percent > progress->last) {
         progress->last = percent;
-        Q_EMIT controller->summaryProgress(percent);
+        if (controller)
+            Q_EMIT controller->summaryProgress(percent);
     }
     // The smallest count whose percentage is above the last one reported.
     progress->next = ((progress->last + 1) * progress->total + 99) / 100;
 }
 
-// Whether a value counts as a number for sums and averages: NaN and text do not.
+// Whether a value counts as a number for sums and averages: empty values, NaN and text that is
+// not a number do not.
 static inline bool numeric(const QVariant &v, double &d)
 {
     switch (v.typeId()) {
@@ -325,16 +361,206 @@ static inline bool numeric(const QVariant &v, double &d)
     case QMetaType::Double:
         d = *static_cast<const double *>(v.constData());
         return !std::isnan(d);
+    case QMetaType::UnknownType:
+        return false;
     default:
         break;
     }
+    if (v.isNull())
+        return false;
     bool ok = false;
     d = v.toDouble(&ok);
     return ok && !std::isnan(d);
 }
 
+// Whether Min and Max take a value in: empty cells and NaN never become the minimum or maximum.
+static inline bool comparable(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return false;
+    const int type = v.typeId();
+    return !((type == QMetaType::Double || type == QMetaType::Float) && std::isnan(v.toDouble()));
+}
+
+// The number types whose values a double holds exactly (64-bit ones only within 2^53).
+static bool exactInDouble(const QVariant &v)
+{
+    constexpr qint64 limit = qint64(1) << 53;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    case QMetaType::LongLong: {
+        const qint64 x = v.toLongLong();
+        return x >= -limit && x <= limit;
+    }
+    case QMetaType::ULongLong:
+        return v.toULongLong() <= quint64(limit);
+    default:
+        return false;
+    }
+}
+
+static QVariant fromDouble(int typeId, double d)
+{
+    switch (typeId) {
+    case QMetaType::Int:
+        return QVariant(int(d));
+    case QMetaType::UInt:
+        return QVariant(uint(d));
+    case QMetaType::LongLong:
+        return QVariant(qint64(d));
+    case QMetaType::ULongLong:
+        return QVariant(quint64(d));
+    case QMetaType::Float:
+        return QVariant(float(d));
+    default:
+        return QVariant(d);
+    }
+}
+
+GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *binding, int role, int first, int last)
+{
+    GridModelController *c = controller.data();
+    QAbstractItemModel *model = c ? c->model() : nullptr;
+    const int column = binding->column();
+    // Lookup columns read another model, whose changes the controller does not see; rows below
+    // the top level are not kept either.
+    if (!model || column < 0 || binding->relationMode() == GridModelDataBinding::ModelRelation)
+        return nullptr;
+    GridModelRecords *records = c->vln_d_func()->records;
+    if (!records->isFlat())
+        return nullptr;
+    const QModelIndex root = records->rootIndex();
+    const int rows = model->rowCount(root);
+    if (valuesModel != model)
+        forgetValues();
+    GridSummaryColumnValues *kept = nullptr;
+    for (GridSummaryColumnValues &v : columnValues) {
+        if (v.column == column && v.role == role) {
+            kept = &v;
+            break;
+        }
+    }
+    if (kept && kept->state.size() != size_t(rows)) {
+        // The rows changed without the controller telling: nothing kept can be trusted.
+        forgetValues();
+        kept = nullptr;
+    }
+    if (!kept) {
+        valuesModel = model;
+        GridSummaryColumnValues fresh;
+        fresh.column = column;
+        fresh.role = role;
+        fresh.numbers.resize(size_t(rows));
+        fresh.state.resize(size_t(rows), GridSummaryColumnValues::Unread);
+        columnValues.push_back(std::move(fresh));
+        kept = &columnValues.back();
+    }
+    kept->used = true;
+    const GridRecordEntry *entries = records->entries();
+    quint8 *state = kept->state.data();
+    double *numbers = kept->numbers.data();
+    for (int r = first; r <= last; ++r) {
+        const int row = entries[r].row;
+        if (row < 0 || row >= rows)
+            return nullptr;
+        if (state[row] != GridSummaryColumnValues::Unread)
+            continue;
+        const QVariant value = model->data(model->index(row, column, root), role);
+        double d = 0;
+        const bool number = numeric(value, d);
+        numbers[row] = d;
+        state[row] = number ? GridSummaryColumnValues::Number : GridSummaryColumnValues::NoNumber;
+        const int type = value.typeId();
+        // Most cells: the column's one type, which a double always holds.
+        if (type == kept->typeId && (type == QMetaType::Int || type == QMetaType::Double))
+            continue;
+        if (type == QMetaType::UnknownType || kept->typeId == -1 || value.isNull())
+            continue;
+        if (!exactInDouble(value) || (kept->typeId != 0 && kept->typeId != type))
+            kept->typeId = -1;
+        else
+            kept->typeId = type;
+    }
+    return kept;
+}
+
 void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first, int last,
                               GridSummaryProgress *progress)
+{
+    GridModelController *c = controller.data();
+    if (!c || !c->model())
+        return;
+    GridSummaryColumnValues *kept = keptValues(binding, acc.role, first, last);
+    const bool minMax = acc.type == GridSummary::Min || acc.type == GridSummary::Max;
+    // Min and Max keep their result in its own type: from the numbers only while all share one.
+    if (!kept || (minMax && kept->typeId == -1)) {
+        feedVariants(acc, binding, first, last, progress);
+        return;
+    }
+    const GridRecordEntry *entries = c->vln_d_func()->records->entries();
+    const quint8 *state = kept->state.data();
+    const double *numbers = kept->numbers.data();
+    switch (acc.type) {
+    case GridSummary::Sum:
+    case GridSummary::Avg: {
+        double sum = acc.value.toDouble();
+        for (int r = first; r <= last; ++r) {
+            const int row = entries[r].row;
+            if (state[row] == GridSummaryColumnValues::Number) {
+                sum += numbers[row];
+                ++acc.count;
+            }
+            advance(progress);
+        }
+        acc.value = sum;
+        break;
+    }
+    case GridSummary::Count: {
+        double sum = acc.value.toDouble();
+        for (int r = first; r <= last; ++r) {
+            sum += 1.0;
+            ++acc.count;
+            advance(progress);
+        }
+        acc.value = sum;
+        break;
+    }
+    case GridSummary::Min:
+    case GridSummary::Max: {
+        const bool isMin = acc.type == GridSummary::Min;
+        bool have = false;
+        double best = 0;
+        for (int r = first; r <= last; ++r) {
+            const int row = entries[r].row;
+            if (state[row] == GridSummaryColumnValues::Number) {
+                const double x = numbers[row];
+                // The earlier of equal minimums stays, the later of equal maximums replaces.
+                if (!have || (isMin ? x < best : x >= best))
+                    best = x;
+                have = true;
+                ++acc.count;
+            }
+            advance(progress);
+        }
+        if (have)
+            acc.value = fromDouble(kept->typeId, best);
+        break;
+    }
+    default:
+        for (int r = first; r <= last; ++r) {
+            ++acc.count;
+            advance(progress);
+        }
+        break;
+    }
+}
+
+void GridSummaryPrivate::feedVariants(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first,
+                                      int last, GridSummaryProgress *progress)
 {
     GridModelController *c = controller.data();
     QAbstractItemModel *model = c ? c->model() : nullptr;
@@ -357,7 +583,6 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
         switch (acc.type) {
         case GridSummary::Sum:
         case GridSummary::Avg: {
-            // Empty cells, text and NaN are not values of a sum and do not count for its average.
             double d = 0;
             if (numeric(value, d)) {
                 sum += d;
@@ -371,12 +596,8 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
             break;
         case GridSummary::Min:
         case GridSummary::Max: {
-            // Empty cells and NaN never become the minimum or the maximum.
-            if (!value.isValid() || value.isNull())
-                continue;
-            if ((value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-                && std::isnan(value.toDouble()))
-                continue;
+            if (!comparable(value))
+                break;
             int cmp = 0;
             if (acc.value.isValid()) {
                 // Same-typed numbers compare directly; everything else by the grid's total order.
@@ -402,6 +623,7 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
             ++acc.count;
             break;
         }
+        // Every record read advances, whether its value was taken in or not.
         advance(progress);
     }
     if (acc.type == GridSummary::Sum || acc.type == GridSummary::Avg || acc.type == GridSummary::Count)
@@ -474,6 +696,8 @@ void GridSummary::calculate()
     }
     progress.total = qMax<qint64>(1, progress.total);
 
+    for (GridSummaryColumnValues &v : d->columnValues)
+        v.used = false;
     for (const FooterSetting &s : std::as_const(d->footer)) {
         GridModelDataBinding *binding = s.dataBinding.data();
         if (s.type == None || !binding || binding->column() < 0 || binding->column() >= d->footerValues.size())
@@ -484,6 +708,10 @@ void GridSummary::calculate()
     }
     for (GridModelDataBinding *level : std::as_const(levels))
         do_calculate_summary(level, &progress);
+    // Values no setting reads any more are let go.
+    d->columnValues.erase(std::remove_if(d->columnValues.begin(), d->columnValues.end(),
+                                         [](const GridSummaryColumnValues &v) { return !v.used; }),
+                          d->columnValues.end());
 
     if (d->controller) {
         Q_EMIT c->summaryCompleted();
@@ -492,6 +720,41 @@ void GridSummary::calculate()
     }
     if (cursor)
         QGuiApplication::restoreOverrideCursor();
+}
+
+void vln_gridSummaryForgetCells(GridSummary *summary, const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (GridSummaryPrivate *d = GridSummaryPrivate::get(summary))
+        d->forgetCells(topLeft, bottomRight);
+}
+
+void vln_gridSummaryForgetAll(GridSummary *summary)
+{
+    if (GridSummaryPrivate *d = GridSummaryPrivate::get(summary))
+        d->forgetValues();
+}
+
+void GridSummaryPrivate::forgetCells(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    GridSummaryPrivate *d = this;
+    if (d->columnValues.empty())
+        return;
+    GridModelController *c = d->controller.data();
+    if (!c || topLeft.model() != d->valuesModel.data()) {
+        d->forgetValues();
+        return;
+    }
+    // Only rows right under the root are kept.
+    if (topLeft.parent() != c->vln_d_func()->records->rootIndex())
+        return;
+    for (GridSummaryColumnValues &v : d->columnValues) {
+        if (v.column < topLeft.column() || v.column > bottomRight.column())
+            continue;
+        const int top = qMax(0, topLeft.row());
+        const int bottom = qMin(bottomRight.row(), int(v.state.size()) - 1);
+        if (top <= bottom)
+            std::fill(v.state.begin() + top, v.state.begin() + bottom + 1, GridSummaryColumnValues::Unread);
+    }
 }
 
 // ---- layout part
@@ -531,7 +794,7 @@ bool GridSummary::saveToXML(IXmlStreamWriter *writer)
         writer->writeEndElement();
     }
     writer->writeEndElement();
-    return true;
+    return !writer->hasError();
 }
 
 bool GridSummary::loadFromXML(IXmlStreamReader *reader)

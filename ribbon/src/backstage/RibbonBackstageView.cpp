@@ -333,6 +333,9 @@ void RibbonBackstageViewPrivate::init()
 {
     VORLIN_Q(RibbonBackstageView);
     q->setAttribute(Qt::WA_NoMousePropagation);
+    // The view covers the window while open: saying so keeps Qt from painting the
+    // ribbon, the central widget and the status bar beneath it.
+    q->setAttribute(Qt::WA_OpaquePaintEvent);
     if (q->parentWidget() != nullptr)
         q->parentWidget()->installEventFilter(q);
     menu = new RibbonBackstageViewMenu(q);
@@ -680,6 +683,10 @@ void RibbonBackstageView::paintEvent(QPaintEvent *event)
     RibbonBackstageStyleOption option;
     option.initFrom(this);
     option.menuWidth = -1;
+    // Opaque paint: a translucent frame colour must not leave old pixels behind.
+    QColor ground = option.palette.color(QPalette::Window);
+    ground.setAlpha(255);
+    painter.fillRect(rect(), ground);
     style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonBackstageFrame), &option, &painter, this);
 }
 

@@ -122,6 +122,10 @@ QSize RibbonButton::minimumSizeHint() const
     int height = bar->rowItemHeight();
     if (vln_d_func()->largeIcon)
         height *= bar->rowItemCount();
+    // Beside the text the style draws the icon in a square box as high as the button: a row
+    // higher than the hint (the simplified row) would take that height from the text.
+    if (toolButtonStyle() == Qt::ToolButtonTextBesideIcon && height > size.height())
+        size.setWidth(size.width() + height - size.height());
     size.setHeight(height);
     return size;
 }

@@ -312,6 +312,18 @@ int RibbonBarPrivate::tabBarAreaHeight() const
     return height;
 }
 
+int RibbonBarPrivate::titleStripHeight() const
+{
+    const RibbonBar *q = vln_q_func();
+    int height = q->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q->window());
+    // The simplified switch's caption is never cut, whatever the frame metric says (the
+    // frame metric drops to half at device pixel ratio 2 when the application asks for 96 DPI).
+    if (m_titleBarWidget && m_titleBarWidget->parentWidget() == m_barView && m_simplifiedSwitch
+        && !m_simplifiedSwitch->isHidden())
+        height = qMax(height, m_simplifiedSwitch->sizeHint().height());
+    return height;
+}
+
 void RibbonBarPrivate::closeBackstage()
 {
     RibbonSystemButton *button = qobject_cast<RibbonSystemButton *>(m_systemButton);
@@ -952,7 +964,7 @@ void RibbonBar::paintContent(QPainter *painter)
     WindowTitleBar *titleBar = d->windowTitleBar();
     if ((titleBar && titleBar->isVisible() && titleBar->styledFrame())
         || (!(titleBar && titleBar->isVisible()) && d->m_contextualTabsVisible))
-        option.titleBarHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window());
+        option.titleBarHeight = d->titleStripHeight();
     option.minimized = d->m_minimized;
     option.backstageVisible = isBackstageVisible();
     option.quickAccessBarPosition = d->m_quickAccessBarPosition;

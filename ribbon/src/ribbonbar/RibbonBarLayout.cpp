@@ -101,7 +101,7 @@ void RibbonBarPrivate::calcRects()
         m_systemButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
     QStyle *style = q->style();
-    const int titleHeight = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q->window());
+    const int titleHeight = titleStripHeight();
     const int overlap = m_minimized ? 0 : style->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonTabBarBaseOverlap), nullptr, q);
     WindowTitleBar *titleBar = windowTitleBar();
     const bool ext = titleBar && titleBar->isVisible() && titleBar->extendViewIntoTitleBar();

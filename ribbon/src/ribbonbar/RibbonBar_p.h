@@ -84,6 +84,7 @@ public:
 
     // Backstage cooperation
     int tabBarAreaHeight() const;
+    int titleStripHeight() const;
     void setBackstageActive(bool active);
     void closeBackstage();
 

@@ -1,5 +1,7 @@
 #include "ribbonbar/RibbonTabBar_p.h"
 
+#include <cmath>
+
 #include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
 #include <QtWidgets/QMenu>
@@ -75,6 +77,14 @@ QRect ContextualTab::rect(const QWidget *titleAreaWidget) const
     return QRect(QPoint(left, 0), QPoint(right, height - 1));
 }
 
+// Relative luminance as the contrast formula of the web's accessibility guidelines takes it.
+static double relativeLuminance(const QColor &colour)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
 void ContextualTab::initStyleOption(RibbonContextualTabOption *option, const QWidget *titleAreaWidget) const
 {
     if (firstTab)
@@ -85,6 +95,12 @@ void ContextualTab::initStyleOption(RibbonContextualTabOption *option, const QWi
         option->font = titleAreaWidget->font();
     option->color = color();
     option->textColor = textColor();
+    // Without a text colour of the page's own, black or white, whichever reads better on the
+    // group's colour (the derived grey reads poorly on the lighter context colours).
+    if (!option->textColor.isValid() && option->color.isValid()) {
+        const double l = relativeLuminance(option->color);
+        option->textColor = (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+    }
 }
 
 // -- RibbonTabBar ------------------------------------------------------------------------------------------
@@ -356,7 +372,12 @@ QSize RibbonTab::sizeHint() const
     if (contextual && contextual->lastTab == this && contextual->ribbonBar) {
         QWidget *title = contextual->ribbonBar->vln_d_func()->m_titleBarWidget;
         const QFontMetrics fm(title ? title->font() : font());
-        const int width = fm.horizontalAdvance(contextual->title())
+        // Measured as drawn: styles that upper-case ribbon items do so with the title too.
+        QString text = contextual->title();
+        const QStyle *drawing = title ? title->style() : style();
+        if (drawing->styleHint(QStyle::StyleHint(CommonStyle::SH_RibbonItemUpperCase), nullptr, title))
+            text = text.toUpper();
+        const int width = fm.horizontalAdvance(text)
             + 2 * style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, tabBar()) + 1;
         size.setWidth(qMax(size.width(), width));
     }

@@ -33,7 +33,7 @@ RibbonTitleBarWidget::RibbonTitleBarWidget(RibbonBar *bar)
     setAttribute(Qt::WA_MouseTracking);
     setAttribute(Qt::WA_NoSystemBackground);
     m_layout->setSpacing(1);
-    m_layout->setContentsMargins(6, 0, 0, 0);
+    m_layout->setContentsMargins(6, 0, 6, 0);
     m_contextualSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_titleSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_searchSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
@@ -187,15 +187,21 @@ void RibbonTitleBarWidget::updateLayout()
     if (bd->m_systemButton && bd->m_systemButton->isVisible()
         && bd->m_systemButton->toolButtonStyle() == Qt::ToolButtonIconOnly)
         left = bd->m_systemButton->width() + 7;
-    m_layout->setContentsMargins(left, 0, 0, 0);
+    // The last widget of the row (the simplified switch) keeps off the window's edge.
+    m_layout->setContentsMargins(left, 0, 6, 0);
     for (int i = 0; i < m_layout->count(); ++i) {
         if (QWidget *widget = m_layout->itemAt(i)->widget())
             widget->updateGeometry();
     }
 
+    const bool hadContextual = !m_contextualTabs.isEmpty();
     clearContextualTabs();
     if (bd->m_contextualTabsVisible && bd->m_tabBar)
         m_contextualTabs = bd->m_tabBar->buildContextualTabs();
+    // The last tab of a group is as wide as the group's title: the tab row is laid out again
+    // with the groups just built, or the row keeps the widths of the pass before.
+    if ((hadContextual || !m_contextualTabs.isEmpty()) && bd->m_tabBar)
+        bd->m_tabBar->updateLayout(true);
     int right = -1;
     bool any = false;
     for (const QRect &rect : headerRects()) {

@@ -372,12 +372,16 @@ void DCStyleDrawRequest::describeControl(QObject *&object, int element_, const Q
             }
             addSubControl(BitGrip, dock->movable, 0);
             bool visible = false;
-            if (dock->floatable)
-                addSubControl(BitFloat, true,
-                              dcstyle::childButtonState(object, QStringLiteral("qt_dockwidget_floatbutton"), visible));
-            if (dock->closable)
-                addSubControl(BitClose, true,
-                              dcstyle::childButtonState(object, QStringLiteral("qt_dockwidget_closebutton"), visible));
+            // A title that is neither floatable nor closable (a dock panel's title bar brings its own
+            // buttons) shows no float or close glyph of the design: they would answer no click.
+            addSubControl(BitFloat, dock->floatable,
+                          dock->floatable ? dcstyle::childButtonState(
+                                                    object, QStringLiteral("qt_dockwidget_floatbutton"), visible)
+                                          : 0);
+            addSubControl(BitClose, dock->closable,
+                          dock->closable ? dcstyle::childButtonState(
+                                                   object, QStringLiteral("qt_dockwidget_closebutton"), visible)
+                                         : 0);
         }
         break;
     case QStyle::CE_ToolBar:

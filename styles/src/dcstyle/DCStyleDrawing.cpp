@@ -1,5 +1,6 @@
 #include "DCStyle_p.h"
 #include "DCStyleResource_p.h"
+#include "photoshop/PaintedStyleHelpers_p.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
@@ -198,9 +199,31 @@ bool DCStylePrivate::drawToolBoxTab(const QStyleOption *opt, QPainter *p, const 
 bool DCStylePrivate::drawDockWidgetTitle(const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
     bool drawn = false;
+    if (opt && opt->version >= DockTitleBarStyleOption::Version && opt->type == QStyleOption::SO_DockWidget
+            && (opt->state & QStyle::State_Active) && (opt->state & QStyle::State_Enabled)) {
+        // The designs have no state for the active panel, and the title fill follows the palette's
+        // current group; the active panel's title gets an accent tint so that it stands out.
+        DockTitleBarStyleOption copy(*static_cast<const DockTitleBarStyleOption *>(opt));
+        copy.palette.setBrush(QPalette::Active, QPalette::Window, vln_activeTitleColor(copy.palette));
+        copy.palette.setBrush(QPalette::Active, QPalette::WindowText,
+                vln_readableOn(copy.palette.color(QPalette::Active, QPalette::WindowText),
+                        copy.palette.color(QPalette::Active, QPalette::Window), 4.5));
+        setupAndPaint(Control, QStyle::CE_DockWidgetTitle, &copy, p, w, false, drawn);
+        return drawn || CommonStylePrivate::drawDockWidgetTitle(opt, p, w);
+    }
     if (opt && opt->version > 0 && opt->type == QStyleOption::SO_DockWidget)
         setupAndPaint(Control, QStyle::CE_DockWidgetTitle, opt, p, w, false, drawn);
     return drawn || CommonStylePrivate::drawDockWidgetTitle(opt, p, w);
+}
+
+QColor vln_activeTitleColor(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    const QColor accent = palette.color(QPalette::Active, QPalette::Highlight);
+    const qreal t = 0.22;
+    return QColor::fromRgbF(float(window.redF() + (accent.redF() - window.redF()) * t),
+            float(window.greenF() + (accent.greenF() - window.greenF()) * t),
+            float(window.blueF() + (accent.blueF() - window.blueF()) * t));
 }
 
 // -- repaint and paint hooks --------------------------------------------------------------------------------

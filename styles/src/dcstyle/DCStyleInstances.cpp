@@ -789,6 +789,11 @@ QTransform DCStylePrivate::layoutInstance(
     if (option) {
         if (isOption(option, QStyleOption::SO_DockWidget, 101) && option->version == 101) {
             const QSize buttons = static_cast<const DockTitleBarStyleOption *>(option)->buttonsSize;
+            // The area that holds them takes their width too, so the title row makes room for them.
+            if (StyleShape *more = resource->findPart(instance, QStringLiteral("[More]")))
+                more->setFrameRect(QRectF(more->frameRect().topLeft(),
+                                          QSizeF(qMax(0, buttons.width()) / s, more->frameRect().height())),
+                                   GeometryFromPreferred);
             resizePart("[:customButtons]", QSizeF(buttons) / s);
         } else if (auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(option)) {
             resizePart("[:icon]", QSizeF(tool->iconSize) / s);

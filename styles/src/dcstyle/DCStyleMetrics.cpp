@@ -1,3 +1,4 @@
+#include <cmath>
 #include "DCStyle_p.h"
 #include "DCStyleResource_p.h"
 
@@ -816,9 +817,11 @@ QSize DCStyle::sizeFromContents(
     switch (uint(ct)) {
     case CT_ToolButton:
     case CommonStyle::CT_RibbonButton: {
-        // An icon-only button shows no text, so none is measured.
+        // An icon-only button shows no text, so none is measured (also while it has no icon yet:
+        // a dock title button is measured without its picture).
         auto *tb = static_cast<const QStyleOptionToolButton *>(option);
-        const bool iconOnly = tb->toolButtonStyle == Qt::ToolButtonIconOnly && !tb->icon.isNull();
+        const bool iconOnly = tb->toolButtonStyle == Qt::ToolButtonIconOnly
+                && (!tb->icon.isNull() || widgetInherits(widget, "Vorlin::DockWidgetTitleButton"));
         content = measure(c, iconOnly ? QString() : tb->text, widget && widget->property("wordWrap").toBool());
         if (iconOnly && content.width() > 0)
             content.setWidth(0);
@@ -826,6 +829,20 @@ QSize DCStyle::sizeFromContents(
     }
     case CommonStyle::CT_RibbonSystemButton:
         content = measure(c, static_cast<const QStyleOptionToolButton *>(option)->text, false);
+        break;
+    case CT_CheckBox:
+    case CT_RadioButton:
+        if (auto *b = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            // The widget measured its label in its own font, the design draws it in the text
+            // part's font (a larger type ramp): the label keeps the room the design's text needs.
+            const QFont font = res->textPartFont(c);
+            if (!b->text.isEmpty() && font != QFont()) {
+                QSizeF text = res->textSize(c, font, b->text, false);
+                if (!b->icon.isNull())
+                    text.rwidth() += (b->iconSize.width() + 4) / s;
+                content = content.expandedTo(QSizeF(std::ceil(text.width() + 2 / s), text.height()));
+            }
+        }
         break;
     case CT_ProgressBar: {
         auto *bar = static_cast<const QStyleOptionProgressBar *>(option);
@@ -882,7 +899,8 @@ QSize DCStyle::sizeFromContents(
     if (ct == CT_ToolButton) {
         // An icon-only button without a menu part is a square around its icon, the icon centred.
         auto *tb = static_cast<const QStyleOptionToolButton *>(option);
-        if (tb->toolButtonStyle == Qt::ToolButtonIconOnly && !tb->icon.isNull()
+        if (tb->toolButtonStyle == Qt::ToolButtonIconOnly
+            && (!tb->icon.isNull() || widgetInherits(widget, "Vorlin::DockWidgetTitleButton"))
             && !(tb->features & (QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu)))
             result.setWidth(result.height());
     }

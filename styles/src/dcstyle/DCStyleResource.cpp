@@ -4,6 +4,7 @@
 
 #include "../design/StyleComponent_p.h"
 #include "../design/StyleObjectReader_p.h"
+#include "../design/StylePaintInfo_p.h"
 #include "../design/StyleShapes_p.h"
 #include "DCStyleDrawRequest_p.h"
 #include "StyleObjectTreeEx_p.h"
@@ -348,6 +349,15 @@ QSizeF DCStyleResource::textSize(StyleObject *instance, const QFont &font, const
     if (text.isEmpty())
         size.setWidth(0);
     return size;
+}
+
+QFont DCStyleResource::textPartFont(StyleObject *instance) const
+{
+    StyleText *textShape = asStyleText(findPart(instance, QStringLiteral("[:text]")));
+    if (!textShape)
+        return QFont();
+    auto *info = static_cast<StyleTextPaintInfo *>(StyleShape::ensurePaintInfo(textShape));
+    return info ? info->font : QFont();
 }
 
 double DCStyleResource::frameWidth(StyleObject *instance) const

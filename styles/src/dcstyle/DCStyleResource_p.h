@@ -64,6 +64,8 @@ public:
     QSizeF componentSize(dc::StyleObject *instance) const;
     QSizeF sizeFromContents(dc::StyleObject *instance, const QSizeF &contents) const;
     QSizeF textSize(dc::StyleObject *instance, const QFont &font, const QString &text, bool wordWrap) const;
+    // The font the design draws its "[:text]" part in (design units); a default font without one.
+    QFont textPartFont(dc::StyleObject *instance) const;
     double frameWidth(dc::StyleObject *instance) const;
     QColor partColor(dc::StyleObject *instance, const QString &name) const;
 

@@ -85,6 +85,9 @@ struct DCStyleWidgetInstances
     Qt::WindowFlags savedWindowFlags;
 };
 
+// The title fill of the active dock panel: the window colour tinted towards the accent.
+QColor vln_activeTitleColor(const QPalette &palette);
+
 class DC_EXPORT DCStylePrivate : public CommonStylePrivate
 {
     Q_OBJECT

@@ -55,6 +55,23 @@ QMap<QString, QFont> VisualStudio2019StylePrivate::getFontList() const
     return list;
 }
 
+QMap<QString, QPalette> VisualStudio2019StylePrivate::getPaletteList() const
+{
+    QMap<QString, QPalette> list = CommonStylePrivate::getPaletteList();
+    // A theme that gives the dock title no inactive fill (Dark) would leave the inactive caption
+    // colour on the active accent fill; an inactive title stands on the window colour instead.
+    const auto it = list.find(QStringLiteral(VORLIN_NAMESPACE_STR "DockTitleBar"));
+    const auto same = [](const QPalette &p, QPalette::ColorRole role) {
+        return p.color(QPalette::Inactive, role) == p.color(QPalette::Active, role);
+    };
+    if (it != list.end() && same(*it, QPalette::Window) && !same(*it, QPalette::WindowText)) {
+        QPalette standard;
+        initStandardPalette(standard);
+        it->setBrush(QPalette::Inactive, QPalette::Window, standard.brush(QPalette::Active, QPalette::Window));
+    }
+    return list;
+}
+
 void VisualStudio2019StylePrivate::updateTheme()
 {
     VORLIN_Q(VisualStudio2019Style);

@@ -279,7 +279,9 @@ bool VisualStudio2019StylePrivate::drawTabBarTabShape(const QStyleOption *opt, Q
     if (tab->state & QStyle::State_Selected) {
         if (autoHide)
             p->fillRect(QRect(QPoint(r.left(), r.bottom() - m), QPoint(r.right(), r.bottom())), hoverOr);
-        else if (areaTabs && !documentTabs)
+        else if (areaTabs)
+            // The current document tab is filled too: its WindowText is meant for the Base fill
+            // (white on the accent in Light), left on the bare strip it cannot be read.
             p->fillRect(r, pal.color(QPalette::Base));
     } else {
         const int pad = tab->position == QStyleOptionTab::Beginning ? 0 : 1;

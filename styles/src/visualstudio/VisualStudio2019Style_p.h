@@ -27,6 +27,7 @@ public:
 
     bool isVorlinStyle() const override;
     QMap<QString, QFont> getFontList() const override;
+    QMap<QString, QPalette> getPaletteList() const override;
 
     bool drawHighDpiAreaDockMarker(
             QStyle::SubControl sc, const QStyleOption *opt, QPainter *p, const QWidget *w) const override;

@@ -123,6 +123,8 @@ struct GalleryException
     const char *reason;
 };
 bool galleryMatches(const GalleryException &row, const QString &name, const GalleryFinding &finding);
+// Whether the row's configuration part (up to its first "\\|" outside parentheses) matches name.
+bool galleryConfigMatches(const GalleryException &row, const QString &name);
 
 // Drops findings matched by known exceptions; for every open fault whose
 // configuration part matches name, expects it (QEXPECT_FAIL) to be present, so

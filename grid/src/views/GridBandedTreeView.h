@@ -1,0 +1,33 @@
+#ifndef VORLIN_GRIDBANDEDTREEVIEW_H
+#define VORLIN_GRIDBANDEDTREEVIEW_H
+
+#include <QtCore/QPointer>
+
+#include <VorlinGrid/GridBandedTableView.h>
+#include <VorlinGrid/GridTreeViewOptions.h>
+
+VORLIN_BEGIN_NAMESPACE
+
+// A banded table view over a tree model.
+class VORLIN_GRID_EXPORT GridBandedTreeView : public GridBandedTableView
+{
+    Q_OBJECT
+public:
+    static GridBandedTreeView *create(GridBase *grid);
+    ~GridBandedTreeView() override;
+
+    GridTreeViewOptions *treeOptions() const { return m_treeOptions; }
+
+protected:
+    explicit GridBandedTreeView(GridBase *grid);
+    void initialize() override;
+
+private:
+    QPointer<GridTreeViewOptions> m_treeOptions;
+
+    Q_DISABLE_COPY(GridBandedTreeView)
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRIDBANDEDTREEVIEW_H

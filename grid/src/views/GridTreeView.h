@@ -1,0 +1,33 @@
+#ifndef VORLIN_GRIDTREEVIEW_H
+#define VORLIN_GRIDTREEVIEW_H
+
+#include <QtCore/QPointer>
+
+#include <VorlinGrid/GridTableView.h>
+#include <VorlinGrid/GridTreeViewOptions.h>
+
+VORLIN_BEGIN_NAMESPACE
+
+// A table view over a tree model.
+class VORLIN_GRID_EXPORT GridTreeView : public GridTableView
+{
+    Q_OBJECT
+public:
+    static GridTreeView *create(GridBase *grid);
+    ~GridTreeView() override;
+
+    GridTreeViewOptions *treeOptions() const { return m_treeOptions; }
+
+protected:
+    explicit GridTreeView(GridBase *grid);
+    void initialize() override;
+
+private:
+    QPointer<GridTreeViewOptions> m_treeOptions;
+
+    Q_DISABLE_COPY(GridTreeView)
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRIDTREEVIEW_H

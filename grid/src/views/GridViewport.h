@@ -1,0 +1,29 @@
+#ifndef VORLIN_GRIDVIEWPORT_H
+#define VORLIN_GRIDVIEWPORT_H
+
+#include <QtCore/QPointer>
+
+#include <VorlinGrid/GraphicControl.h>
+
+VORLIN_BEGIN_NAMESPACE
+
+class GridViewBase;
+
+// The grid widget's viewport: hosts the root primitive of the current root view.
+class VORLIN_GRID_EXPORT GridViewport : public GraphicControl
+{
+    Q_OBJECT
+public:
+    explicit GridViewport(QWidget *parent);
+    ~GridViewport() override;
+
+    GridViewBase *view() const { return m_view; }
+    void setView(GridViewBase *view);
+
+private:
+    QPointer<GridViewBase> m_view;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRIDVIEWPORT_H

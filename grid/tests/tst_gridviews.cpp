@@ -1,0 +1,1336 @@
+#include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
+#include <QtGui/QStandardItemModel>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlTableModel>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTableView>
+
+#include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/FluentIcons.h>
+#include <VorlinGrid/CardGrid.h>
+#include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridBandedTableView.h>
+#include <VorlinGrid/GridBandedTableViewOptions.h>
+#include <VorlinGrid/GridCardView.h>
+#include <VorlinGrid/GridCardViewOptions.h>
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridEventArgs.h>
+#include <VorlinGrid/GridSQLSupport.h>
+#include <VorlinGrid/GridStyleSheetInfo.h>
+#include <VorlinGrid/GridTableView.h>
+#include <VorlinGrid/GridTableViewOptions.h>
+#include <VorlinGrid/GridThemeManager.h>
+#include <VorlinGrid/GridTreeViewOptions.h>
+#include <VorlinGrid/GridViewOptions.h>
+#include <VorlinGrid/GridViewPrimitiveBase.h>
+#include <VorlinGrid/GridViewport.h>
+#include <VorlinGrid/TreeGrid.h>
+#include <VorlinTestSupport/HandOver.h>
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+// A root primitive that counts the relayouts the view asks of it.
+class CountingLayout : public GridViewPrimitiveBase
+{
+public:
+    using GridViewPrimitiveBase::GridViewPrimitiveBase;
+    void updateLayout() override
+    {
+        ++fullLayouts;
+        GridViewPrimitiveBase::updateLayout();
+    }
+    void layoutRows() override { ++rowPasses; }
+    void updateMetrics() override { ++metricUpdates; }
+    int fullLayouts = 0;
+    int rowPasses = 0;
+    int metricUpdates = 0;
+};
+
+class CountingView : public GridViewBase
+{
+public:
+    static CountingView *create(GridBase *grid)
+    {
+        CountingView *view = new CountingView(grid);
+        view->initialize();
+        return view;
+    }
+    CountingLayout *counter() const { return static_cast<CountingLayout *>(layout()); }
+
+protected:
+    explicit CountingView(GridBase *grid) : GridViewBase(grid) {}
+    GridViewPrimitiveBase *createLayout() override { return new CountingLayout(grid()->viewportControl()); }
+    GridColumnBase *createColumn(int modelColumn, const QString &caption) override
+    {
+        return new GridColumn(this, modelColumn, caption);
+    }
+};
+
+// A column that is not bound to a model column, as bands are.
+class BandLike : public GridColumnBase
+{
+public:
+    explicit BandLike(GridViewBase *view) : GridColumnBase(view, QStringLiteral("Band")) {}
+};
+
+QStandardItemModel *makeModel(int rows, int columns, QObject *parent = nullptr)
+{
+    auto *model = new QStandardItemModel(rows, columns, parent);
+    for (int c = 0; c < columns; ++c)
+        model->setHeaderData(c, Qt::Horizontal, QStringLiteral("Column %1").arg(c));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            model->setData(model->index(r, c), r * 10 + c);
+    return model;
+}
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(QSize(24, 24)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+class tst_GridViews : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void version();
+    void freshGrid();
+    void viewTypes_data();
+    void viewTypes();
+    void setViewTypeOnceAndSwitch();
+    void setRootViewCurrentView();
+    void applicationDeletesRootView();
+    void handOver_data();
+    void handOver();
+
+    void batchedLayoutRequests();
+    void endUpdateWithNothingPending();
+    void sameModelTwiceKeepsColumns();
+    void raiseError();
+
+    void themeManagerLifetime();
+    void shadeColorRoles_data();
+    void shadeColorRoles();
+    void clearingShade();
+    void icons_data();
+    void icons();
+    void iconOverride();
+    void gridRegisteredTwice();
+    void variantToPixmap_data();
+    void variantToPixmap();
+    void cardBackgroundCache();
+
+    void optionDefaults();
+    void zoomClamp();
+    void zoomChangedRounding_data();
+    void zoomChangedRounding();
+    void zoomHostileNumbers_data();
+    void zoomHostileNumbers();
+    void scaleFactorFollowsZoom();
+    void fontChangeResetsFonts();
+    void paletteChangeResetsGridLineColour();
+    void sortEnabledClears();
+    void groupRowFont();
+    void groupPalette_data();
+    void groupPalette();
+    void groupPaletteShaded();
+    void dragDropMode_data();
+    void dragDropMode();
+    void borderStyled();
+    void previewExpandButton();
+    void viewKindOptions();
+
+    void headerBorderStyle_data();
+    void headerBorderStyle();
+    void styleSheetRevert();
+    void styleSheetWinsOverOption();
+    void fixedSeparatorPen();
+    void groupColorLevelFromStyleSheet();
+    void styleTemplateWidget();
+
+    void eventArgsDefaults();
+
+    void sqlCreateModel();
+    void sqlPrimaryKey();
+};
+
+void tst_GridViews::version() { QCOMPARE(QByteArray(getGridVersion()), QByteArray("10.0.0")); }
+
+void tst_GridViews::freshGrid()
+{
+    Grid grid;
+    grid.resize(300, 200);
+    QVERIFY(!grid.rootView());
+    QCOMPARE(grid.viewType(), Grid::UndefinedView);
+    QCOMPARE(grid.sizeHint(), vln_DPIScaled(QSize(200, 200), &grid));
+    for (const QPoint &p : {QPoint(0, 0), QPoint(50, 50), QPoint(-5, 400)}) {
+        const GridHitInfo info = grid.hitInfo(p);
+        QCOMPARE(int(info.info()), 0);
+        QCOMPARE(info.rowIndex(), -1);
+        QCOMPARE(info.columnIndex(), -1);
+        QVERIFY(info.rect().isNull());
+    }
+    QVERIFY(grid.hitInfoAll().isEmpty());
+    // Scrolling without a view falls back to the plain scroll area.
+    grid.verticalScrollBar()->setRange(0, 100);
+    grid.verticalScrollBar()->setValue(40);
+    grid.horizontalScrollBar()->setRange(0, 100);
+    grid.horizontalScrollBar()->setValue(10);
+    QCOMPARE(grid.scaleFactor(), 1.0);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.viewport()->repaint();
+}
+
+void tst_GridViews::viewTypes_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("viewClass");
+    QTest::addColumn<int>("orientation");
+    QTest::newRow("table") << "Grid" << int(Grid::TableView) << "Vorlin::GridTableView" << 1;
+    QTest::newRow("banded") << "Grid" << int(Grid::BandedTableView) << "Vorlin::GridBandedTableView" << 1;
+    QTest::newRow("table vertical") << "Grid" << int(Grid::TableViewVertical) << "Vorlin::GridTableViewVertical" << 2;
+    QTest::newRow("banded vertical") << "Grid" << int(Grid::BandedTableViewVertical)
+                                     << "Vorlin::GridBandedTableViewVertical" << 2;
+    QTest::newRow("card") << "CardGrid" << int(CardGrid::CardView) << "Vorlin::GridCardView" << 1;
+    QTest::newRow("card vertical") << "CardGrid" << int(CardGrid::CardViewVertical) << "Vorlin::GridCardViewVertical"
+                                   << 2;
+    QTest::newRow("tree") << "TreeGrid" << int(TreeGrid::TreeView) << "Vorlin::GridTreeView" << 1;
+    QTest::newRow("banded tree") << "TreeGrid" << int(TreeGrid::BandedTreeView) << "Vorlin::GridBandedTreeView" << 1;
+    QTest::newRow("grid beyond range") << "Grid" << 5 << QString() << 0;
+    QTest::newRow("card beyond range") << "CardGrid" << 3 << QString() << 0;
+    QTest::newRow("tree negative") << "TreeGrid" << -1 << QString() << 0;
+}
+
+void tst_GridViews::viewTypes()
+{
+    QFETCH(QString, widget);
+    QFETCH(int, type);
+    QFETCH(QString, viewClass);
+    QFETCH(int, orientation);
+    std::unique_ptr<GridBase> grid;
+    if (widget == QLatin1String("Grid")) {
+        auto *g = new Grid;
+        grid.reset(g);
+        g->setViewType(Grid::GridViewType(type));
+    } else if (widget == QLatin1String("CardGrid")) {
+        auto *g = new CardGrid;
+        grid.reset(g);
+        g->setViewType(CardGrid::GridViewType(type));
+    } else {
+        auto *g = new TreeGrid;
+        grid.reset(g);
+        g->setViewType(TreeGrid::GridViewType(type));
+    }
+    GridViewBase *view = grid->rootView();
+    if (viewClass.isEmpty()) {
+        QVERIFY(!view);
+        return;
+    }
+    QVERIFY(view);
+    QCOMPARE(QString::fromLatin1(view->metaObject()->className()), viewClass);
+    QCOMPARE(view->grid(), grid.get());
+    QCOMPARE(view->parent(), grid.get());
+    QVERIFY(view->options());
+    QVERIFY(view->modelController());
+    QCOMPARE(view->layout()->orientation(), orientation);
+    QCOMPARE(grid->viewportControl()->rootPrimitive(), static_cast<GraphicPrimitive *>(view->layout()));
+    // The grid marks its root view and hands it the widget's state.
+    QCOMPARE(int(view->options()->scrollBars()), 4);
+    QCOMPARE(grid->property("rootView").value<GridViewBase *>(), view);
+}
+
+void tst_GridViews::setViewTypeOnceAndSwitch()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    QPointer<GridViewBase> table = grid.rootView();
+    QVERIFY(table);
+    QPointer<GridModelController> controller = table->modelController();
+    grid.setViewType(Grid::TableView);
+    QCOMPARE(grid.rootView(), table.data());
+    QCOMPARE(grid.findChildren<GridViewBase *>().size(), 1);
+
+    QStandardItemModel model(3, 2);
+    table->setModel(&model);
+    QCOMPARE(table->columnCount(), 2);
+    QPointer<GridColumnBase> column = table->column(0);
+
+    // The old view, its columns and controller are gone before the new one is made.
+    int bandedAtDestruction = -1;
+    GridViewBase *rootAtDestruction = reinterpret_cast<GridViewBase *>(1);
+    connect(table.data(), &QObject::destroyed, this, [&]() {
+        bandedAtDestruction = int(grid.findChildren<GridBandedTableView *>().size());
+        rootAtDestruction = grid.rootView();
+    });
+    grid.setViewType(Grid::BandedTableView);
+    QVERIFY(!table);
+    QVERIFY(!controller);
+    QVERIFY(!column);
+    QCOMPARE(bandedAtDestruction, 0);
+    QCOMPARE(rootAtDestruction, static_cast<GridViewBase *>(nullptr));
+    QVERIFY(qobject_cast<GridBandedTableView *>(grid.rootView()));
+    QCOMPARE(grid.findChildren<GridViewBase *>().size(), 1);
+
+    grid.setViewType(Grid::UndefinedView);
+    QVERIFY(!grid.rootView());
+    QVERIFY(grid.findChildren<GridViewBase *>().isEmpty());
+    QVERIFY(!grid.viewportControl()->rootPrimitive());
+}
+
+void tst_GridViews::setRootViewCurrentView()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    QPointer<GridViewBase> view = grid.rootView();
+    GridViewPrimitiveBase *layout = view->layout();
+    grid.setRootView(view);
+    QVERIFY(view);
+    QCOMPARE(grid.rootView(), view.data());
+    QCOMPARE(view->layout(), layout);
+    QCOMPARE(grid.viewportControl()->rootPrimitive(), static_cast<GraphicPrimitive *>(layout));
+    grid.resize(200, 150);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.viewport()->repaint();
+
+    // A view of another grid is refused, the current one stays.
+    Grid other;
+    GridTableView *foreign = GridTableView::create(&other);
+    QTest::ignoreMessage(QtWarningMsg, "GridBase::setRootView: the view belongs to another grid");
+    grid.setRootView(foreign);
+    QCOMPARE(grid.rootView(), view.data());
+    other.setRootView(foreign);
+    QCOMPARE(other.rootView(), foreign);
+}
+
+void tst_GridViews::applicationDeletesRootView()
+{
+    Grid grid;
+    grid.resize(240, 160);
+    grid.setViewType(Grid::TableView);
+    QStandardItemModel model(4, 3);
+    grid.rootView()->setModel(&model);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    delete grid.rootView();
+    QVERIFY(!grid.rootView());
+    QVERIFY(!grid.viewportControl()->rootPrimitive());
+    grid.viewport()->repaint();
+    QCOMPARE(int(grid.hitInfo(QPoint(10, 10)).info()), 0);
+    QVERIFY(grid.hitInfoAll().isEmpty());
+    QCOMPARE(grid.sizeHint(), vln_DPIScaled(QSize(200, 200), &grid));
+    grid.setViewType(Grid::BandedTableView);
+    QVERIFY(grid.rootView());
+    grid.viewport()->repaint();
+}
+
+void tst_GridViews::handOver_data()
+{
+    using namespace TestSupport;
+    HandOverOwner owner;
+    owner.name = QStringLiteral("Grid");
+    owner.create = [] {
+        auto *grid = new Grid;
+        grid->setViewType(Grid::TableView);
+        return grid;
+    };
+    owner.size = QSize(320, 200);
+    const auto view = [](QWidget *w) { return static_cast<Grid *>(w)->rootView(); };
+    owner.calls = {
+        {QStringLiteral("hitInfo"), [](QWidget *w) { static_cast<Grid *>(w)->hitInfo(QPoint(20, 20)); }},
+        {QStringLiteral("hitInfoAll"), [](QWidget *w) { static_cast<Grid *>(w)->hitInfoAll(); }},
+        {QStringLiteral("setScaleFactor"), [](QWidget *w) { static_cast<Grid *>(w)->setScaleFactor(1.5); }},
+        {QStringLiteral("palette"), [](QWidget *w) { w->setPalette(QPalette(Qt::darkBlue)); }},
+        {QStringLiteral("font"), [](QWidget *w) { w->setFont(QFont(QStringLiteral("Sans"), 13)); }},
+        {QStringLiteral("requestUpdateLayout"),
+         [view](QWidget *w) {
+             if (GridViewBase *v = view(w))
+                 v->requestUpdateLayout(true);
+         }},
+        {QStringLiteral("switch view"),
+         [](QWidget *w) { static_cast<Grid *>(w)->setViewType(Grid::BandedTableView); }},
+    };
+    HandOverTable table{owner, {}};
+    table.rows.append({QStringLiteral("rootView()"), [view](QWidget *w) -> QObject * { return view(w); }, {}});
+    table.rows.append({QStringLiteral("model"),
+                       [view](QWidget *w) -> QObject * {
+                           QStandardItemModel *model = makeModel(5, 3);
+                           view(w)->setModel(model);
+                           return model;
+                       },
+                       {}});
+    table.rows.append({QStringLiteral("column(0)"),
+                       [view](QWidget *w) -> QObject * {
+                           view(w)->setModel(makeModel(5, 3, w));
+                           return view(w)->column(0);
+                       },
+                       {}});
+    table.rows.append({QStringLiteral("options()"),
+                       [view](QWidget *w) -> QObject * { return view(w)->options(); },
+                       {}});
+    addHandOverRows({table});
+}
+
+void tst_GridViews::handOver()
+{
+    QFETCH(TestSupport::HandOverOwner, owner);
+    QFETCH(TestSupport::HandOverRow, row);
+    TestSupport::runHandOver(owner, row);
+}
+
+void tst_GridViews::batchedLayoutRequests()
+{
+    Grid grid;
+    CountingView *view = CountingView::create(&grid);
+    grid.setRootView(view);
+    CountingLayout *layout = view->counter();
+    layout->fullLayouts = 0;
+    layout->metricUpdates = 0;
+    view->beginUpdate();
+    view->requestUpdateLayout();
+    view->requestUpdateLayout(true);
+    view->beginUpdate();
+    view->requestUpdateLayout();
+    view->endUpdate();
+    QCOMPARE(layout->fullLayouts, 0);
+    QVERIFY(view->isUpdating());
+    view->endUpdate();
+    QCOMPARE(layout->fullLayouts, 1);
+    QCOMPARE(layout->metricUpdates, 1);
+    QCOMPARE(int(view->state()), 0);
+
+    // A lone request relayouts at once, without recomputing metrics.
+    view->requestUpdateLayout();
+    QCOMPARE(layout->fullLayouts, 2);
+    QCOMPARE(layout->metricUpdates, 1);
+}
+
+void tst_GridViews::endUpdateWithNothingPending()
+{
+    Grid grid;
+    CountingView *view = CountingView::create(&grid);
+    grid.setRootView(view);
+    CountingLayout *layout = view->counter();
+    const int full = layout->fullLayouts;
+    const int rows = layout->rowPasses;
+    view->beginUpdate();
+    view->endUpdate();
+    QCOMPARE(layout->fullLayouts, full);
+    QCOMPARE(layout->rowPasses, rows);
+
+    // A data change with no pending request of the view runs the rows pass only.
+    QStandardItemModel model(3, 2);
+    view->setModel(&model);
+    const int fullBefore = layout->fullLayouts;
+    const int rowsBefore = layout->rowPasses;
+    model.setData(model.index(1, 1), 99);
+    view->modelController()->applyChanges();
+    QCOMPARE(layout->fullLayouts, fullBefore);
+    QVERIFY(layout->rowPasses > rowsBefore);
+}
+
+void tst_GridViews::sameModelTwiceKeepsColumns()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    std::unique_ptr<QStandardItemModel> model(makeModel(2, 3));
+    view->setModel(model.get());
+    QCOMPARE(view->columnCount(), 3);
+    QCOMPARE(view->column(1)->caption(), QStringLiteral("Column 1"));
+    QPointer<GridColumnBase> first = view->column(0);
+    view->setModel(model.get());
+    QCOMPARE(view->column(0), first.data());
+    QCOMPARE(view->columnCount(), 3);
+    view->setModel(nullptr);
+    QVERIFY(!first);
+    QCOMPARE(view->columnCount(), 0);
+}
+
+void tst_GridViews::raiseError()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    QString seenTitle;
+    QString seenText;
+    bool handle = true;
+    connect(view, &GridViewBase::error, this, [&](ErrorEventArgs *args) {
+        seenTitle = args->error();
+        seenText = args->description();
+        QCOMPARE(args->view(), view);
+        args->setHandled(handle);
+    });
+    // Any box that opens is closed and recorded, so the test never blocks.
+    QStringList boxes;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&]() {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes << box->windowTitle() + QLatin1Char('|') + box->text();
+            box->close();
+        }
+    });
+    closer.start(20);
+    view->raiseError(QStringLiteral("Data Error"), QStringLiteral("The value was refused."));
+    QCOMPARE(seenTitle, QStringLiteral("Data Error"));
+    QCOMPARE(seenText, QStringLiteral("The value was refused."));
+    QVERIFY(boxes.isEmpty());
+
+    handle = false;
+    view->raiseError(QStringLiteral("Data Error"), QStringLiteral("Second"));
+    QCOMPARE(boxes, QStringList{QStringLiteral("Data Error|Second")});
+}
+
+void tst_GridViews::themeManagerLifetime()
+{
+    {
+        Grid first;
+        GridThemeManager *theme = GridBase::themeManager();
+        QVERIFY(theme->hasGrid());
+        theme->setShadeColor(QColor(Qt::darkGreen));
+        theme->setIcon(GridThemeManager::IconSortAscending, QIcon(QPixmap(8, 8)));
+        {
+            Grid second;
+            QCOMPARE(GridBase::themeManager(), theme);
+            QCOMPARE(theme->gridCount(), 2);
+        }
+        QCOMPARE(GridBase::themeManager(), theme);
+        QVERIFY(theme->hasShadeColor());
+    }
+    // The last grid took the manager with it: a new one starts plain.
+    Grid fresh;
+    GridThemeManager *theme = GridBase::themeManager();
+    QCOMPARE(theme->gridCount(), 1);
+    QVERIFY(!theme->hasShadeColor());
+    QCOMPARE(iconImage(theme->getIcon(GridThemeManager::IconSortAscending)),
+             iconImage(FluentIcons::icon(FluentIcons::IconSymbol(4872), QColor())));
+}
+
+void tst_GridViews::shadeColorRoles_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("Mid") << int(QPalette::Mid) << "same" << 100;
+    QTest::newRow("Base") << int(QPalette::Base) << "same" << 100;
+    QTest::newRow("Dark") << int(QPalette::Dark) << "darker" << 300;
+    QTest::newRow("Light") << int(QPalette::Light) << "lighter" << 350;
+    QTest::newRow("ButtonText") << int(QPalette::ButtonText) << "darker" << 200;
+    QTest::newRow("WindowText") << int(QPalette::WindowText) << "lighter" << 150;
+    QTest::newRow("BrightText") << int(QPalette::BrightText) << "lighter" << 380;
+}
+
+void tst_GridViews::shadeColorRoles()
+{
+    QFETCH(int, role);
+    QFETCH(QString, change);
+    QFETCH(int, factor);
+    Grid grid;
+    const QColor shade(0x40, 0x80, 0xC0);
+    GridThemeManager *theme = GridBase::themeManager();
+    theme->setShadeColor(shade);
+    QVERIFY(theme->hasShadeColor());
+    const QColor expected = change == QLatin1String("darker")
+            ? shade.darker(factor)
+            : change == QLatin1String("lighter") ? shade.lighter(factor) : shade;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        QCOMPARE(theme->shadePalette().color(group, QPalette::ColorRole(role)), expected);
+}
+
+void tst_GridViews::clearingShade()
+{
+    Grid grid;
+    GridThemeManager *theme = GridBase::themeManager();
+    theme->setShadeColor(Qt::red);
+    theme->setShadeColor(QColor());
+    QVERIFY(!theme->hasShadeColor());
+    QCOMPARE(theme->shadePalette(), QApplication::palette("Vorlin::GridBase"));
+    // A style change of any grid clears a shade set before.
+    theme->setShadeColor(Qt::red);
+    grid.setStyle(QApplication::style());
+    QVERIFY(!theme->hasShadeColor());
+}
+
+void tst_GridViews::icons_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("symbol");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("quick button") << 1 << 2721 << "shade";
+    QTest::newRow("focus row") << 2 << 2550 << "shade";
+    QTest::newRow("sort ascending") << 6 << 4872 << "shade";
+    QTest::newRow("pin") << 8 << 3488 << "shade";
+    QTest::newRow("pinned") << 9 << 3492 << "shade";
+    QTest::newRow("pin place start") << 10 << 186 << "shade";
+    QTest::newRow("remove row") << 20 << 1654 << "red";
+    QTest::newRow("kind 22") << 22 << 3878 << "shade";
+    QTest::newRow("add condition") << 36 << 14 << "shade";
+    QTest::newRow("popup ok") << 39 << 1059 << "pen";
+    QTest::newRow("popup cancel") << 40 << 3598 << "red";
+    QTest::newRow("popup cross") << 41 << 1652 << "red";
+    QTest::newRow("none") << 0 << 0 << "null";
+    QTest::newRow("past the table") << 42 << 0 << "null";
+    QTest::newRow("far past") << 50 << 0 << "null";
+    QTest::newRow("negative") << -3 << 0 << "null";
+}
+
+void tst_GridViews::icons()
+{
+    QFETCH(int, kind);
+    QFETCH(int, symbol);
+    QFETCH(QString, colour);
+    Grid grid;
+    GridThemeManager *theme = GridBase::themeManager();
+    const QColor shade(0x20, 0x90, 0x30);
+    theme->setShadeColor(shade);
+    const QIcon icon = theme->getIcon(GridThemeManager::IconKind(kind));
+    if (colour == QLatin1String("null")) {
+        QVERIFY(icon.isNull());
+        return;
+    }
+    const QColor expected = colour == QLatin1String("shade") ? shade
+            : colour == QLatin1String("red")                ? QColor(0xC2, 0x1C, 0x14)
+                                                             : QColor();
+    QCOMPARE(iconImage(icon), iconImage(FluentIcons::icon(FluentIcons::IconSymbol(symbol), expected)));
+    QCOMPARE(GridThemeManager::iconSymbol(GridThemeManager::IconKind(kind)), symbol);
+}
+
+void tst_GridViews::iconOverride()
+{
+    Grid grid;
+    GridThemeManager *theme = GridBase::themeManager();
+    QPixmap own(16, 16);
+    own.fill(Qt::magenta);
+    theme->setIcon(GridThemeManager::IconSortAscending, QIcon(own));
+    QCOMPARE(iconImage(theme->getIcon(GridThemeManager::IconSortAscending)), iconImage(QIcon(own)));
+    theme->setIcon(GridThemeManager::IconSortAscending, QIcon());
+    QCOMPARE(iconImage(theme->getIcon(GridThemeManager::IconSortAscending)),
+             iconImage(FluentIcons::icon(FluentIcons::IconSymbol(4872), theme->shadeColor())));
+}
+
+void tst_GridViews::gridRegisteredTwice()
+{
+    Grid grid;
+    GridThemeManager *theme = GridBase::themeManager();
+    Grid extra;
+    theme->addGrid(&extra);
+    QCOMPARE(theme->gridCount(), 3);
+    theme->removeGrid(&extra);
+    QCOMPARE(theme->gridCount(), 1);
+    theme->addGrid(&extra);
+}
+
+void tst_GridViews::variantToPixmap_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QSize>("size");
+    QImage image(5, 4, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    QTest::newRow("png bytes") << QVariant(png) << true << QSize(5, 4);
+    QTest::newRow("image") << QVariant(image) << true << QSize(5, 4);
+    QTest::newRow("pixmap") << QVariant(QPixmap::fromImage(image)) << true << QSize(5, 4);
+    QTest::newRow("bitmap") << QVariant(QBitmap(3, 3)) << true << QSize(3, 3);
+    QTest::newRow("string") << QVariant(QStringLiteral("picture.png")) << false << QSize();
+    QTest::newRow("garbage bytes") << QVariant(QByteArray("\x89PNG\r\n\x1a\nbroken", 14)) << false << QSize();
+    QTest::newRow("truncated png") << QVariant(png.left(png.size() / 2)) << false << QSize();
+    QTest::newRow("invalid") << QVariant() << false << QSize();
+    QTest::newRow("number") << QVariant(42) << false << QSize();
+}
+
+void tst_GridViews::variantToPixmap()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, ok);
+    QFETCH(QSize, size);
+    QPixmap pixmap(9, 9);
+    QCOMPARE(vln_qvariant_to_pixmap(value, pixmap), ok);
+    QCOMPARE(pixmap.isNull(), !ok);
+    if (ok)
+        QCOMPARE(pixmap.size(), size);
+    QCOMPARE(vln_variant_to_pixmap(value).isNull(), !ok);
+}
+
+void tst_GridViews::cardBackgroundCache()
+{
+    Grid grid;
+    GridThemeManager *theme = GridBase::themeManager();
+    const QSize size(120, 80);
+    const QBrush white(Qt::white);
+    const QString base = GridThemeManager::cardBackgroundKey(size, 10, white, 1.0);
+    QVERIFY(base != GridThemeManager::cardBackgroundKey(size, 10, QBrush(Qt::yellow), 1.0));
+    QVERIFY(base != GridThemeManager::cardBackgroundKey(size, 6, white, 1.0));
+    QVERIFY(base != GridThemeManager::cardBackgroundKey(size, 10, white, 2.0));
+    QVERIFY(base != GridThemeManager::cardBackgroundKey(QSize(80, 120), 10, white, 1.0));
+
+    // Cards of another colour get their own picture.
+    const QPixmap light = theme->cardBackground(size, 10, white, 1.0);
+    const QPixmap dark = theme->cardBackground(size, 10, QBrush(Qt::black), 1.0);
+    QVERIFY(!light.isNull());
+    const QPoint middle(size.width() / 2, size.height() / 2);
+    QCOMPARE(light.toImage().pixelColor(middle), QColor(Qt::white));
+    QCOMPARE(dark.toImage().pixelColor(middle), QColor(Qt::black));
+    const QPixmap sharp = theme->cardBackground(size, 10, white, 2.0);
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+
+    // A palette change drops only the grid's own entries.
+    QPixmap foreign(4, 4);
+    foreign.fill(Qt::green);
+    QVERIFY(QPixmapCache::insert(QStringLiteral("application entry"), foreign));
+    QPixmap found;
+    QVERIFY(QPixmapCache::find(base, &found));
+    theme->setShadeColor(Qt::darkCyan);
+    QVERIFY(!QPixmapCache::find(base, &found));
+    QVERIFY(QPixmapCache::find(QStringLiteral("application entry"), &found));
+    QPixmapCache::remove(QStringLiteral("application entry"));
+
+    // Hostile sizes and ratios give no picture and no crash.
+    QVERIFY(theme->cardBackground(QSize(0, 10), 10, white, 1.0).isNull());
+    QVERIFY(theme->cardBackground(size, 10, white, qQNaN()).isNull());
+    QVERIFY(theme->cardBackground(size, 10, white, qInf()).isNull());
+    QVERIFY(theme->cardBackground(size, 10, white, -1.0).isNull());
+}
+
+void tst_GridViews::optionDefaults()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewOptions *o = grid.rootView()->options();
+    QCOMPARE(int(o->gridLines()), 2);
+    QCOMPARE(int(o->selectionPolicy()), 1);
+    QCOMPARE(int(o->newRowPlace()), 0);
+    QCOMPARE(int(o->groupSummaryPlace()), 0);
+    QCOMPARE(o->previewRowHeight(), 50);
+    QCOMPARE(o->newRowFlashInterval(), 170);
+    QCOMPARE(o->newRowOpacity(), 0.7);
+    QCOMPARE(o->selectedDecorationOpacity(), 0.5);
+    QCOMPARE(o->zoomFactor(), 1.0);
+    QCOMPARE(o->keepGroupLevelExpanded(), -1);
+    QCOMPARE(o->supportedDropActions(), Qt::DropActions(Qt::CopyAction | Qt::MoveAction));
+    QCOMPARE(o->gridLineWidth(), 1);
+    QCOMPARE(o->columnHeight(), -1);
+    QCOMPARE(o->cellHeight(), -1);
+    QCOMPARE(o->groupRowHeight(), -1);
+    QVERIFY(o->showWaitCursor());
+    QVERIFY(o->keepFocusedRow());
+    QVERIFY(o->alternatingRowColors());
+    QVERIFY(o->autoCreateColumns());
+    QVERIFY(o->zoomEnabled());
+    QVERIFY(o->isSortEnabled());
+    QVERIFY(o->groupsHeader());
+    QVERIFY(!o->rowAutoHeight());
+    QVERIFY(!o->isMultiSelect());
+    QCOMPARE(o->borderColor(), QColor(Qt::black));
+    QCOMPARE(o->groupsHeaderText(), QStringLiteral("Drag a column header here to group by that column"));
+    QCOMPARE(o->findPanelPlaceholderText(), QStringLiteral("Type here to find a text"));
+    QCOMPARE(o->newRowText(), QStringLiteral("Click here to add a new row"));
+    QCOMPARE(o->previewRowText(), QStringLiteral("PREVIEW"));
+    QCOMPARE(o->groupsHeaderBorderPen().color(), QColor(Qt::transparent));
+    QCOMPARE(o->groupsHeaderBorderPen().width(), 0);
+    QCOMPARE(o->dragDropMode(), QAbstractItemView::NoDragDrop);
+    // The column pen follows the text colour until one is set.
+    QCOMPARE(o->columnPen().color(), grid.palette().color(QPalette::Text));
+    // The group panel height of the common style: three times the font's height.
+    QVERIFY(o->groupsHeaderHeight() > 0);
+}
+
+void tst_GridViews::zoomClamp()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    QSignalSpy zoom(view, &GridViewBase::zoomChanged);
+    view->options()->setZoomFactor(0.1);
+    QCOMPARE(view->options()->zoomFactor(), 0.25);
+    QCOMPARE(zoom.size(), 1);
+    QCOMPARE(zoom.at(0).at(0).toInt(), 25);
+    view->options()->setZoomFactor(0.2);
+    QCOMPARE(zoom.size(), 1);
+    view->options()->setZoomFactor(0.25);
+    QCOMPARE(zoom.size(), 1);
+    // No upper clamp in the option itself.
+    view->options()->setZoomFactor(7.0);
+    QCOMPARE(view->options()->zoomFactor(), 7.0);
+    // The view's own steps stay within 0.25 and 3.
+    view->zoomIn();
+    QCOMPARE(view->options()->zoomFactor(), 3.0);
+    view->options()->setZoomFactor(0.3);
+    view->zoomOut();
+    QCOMPARE(view->options()->zoomFactor(), 0.25);
+}
+
+void tst_GridViews::zoomChangedRounding_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("1.125 rounds up") << 1.125 << 113;
+    QTest::newRow("2.375 rounds up") << 2.375 << 238;
+    QTest::newRow("0.5") << 0.5 << 50;
+    QTest::newRow("1.5") << 1.5 << 150;
+    QTest::newRow("0.3") << 0.3 << 30;
+    QTest::newRow("1.2549 rounds down") << 1.2549 << 125;
+}
+
+void tst_GridViews::zoomChangedRounding()
+{
+    QFETCH(double, factor);
+    QFETCH(int, percent);
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    QSignalSpy zoom(grid.rootView(), &GridViewBase::zoomChanged);
+    grid.rootView()->options()->setZoomFactor(factor);
+    QCOMPARE(zoom.size(), 1);
+    QCOMPARE(zoom.at(0).at(0).toInt(), percent);
+}
+
+void tst_GridViews::zoomHostileNumbers_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("nan") << qQNaN() << 1.0;
+    QTest::newRow("+inf") << qInf() << 1.0;
+    QTest::newRow("-inf") << -qInf() << 1.0;
+    QTest::newRow("negative") << -4.0 << 0.25;
+    QTest::newRow("huge") << 1e300 << 1e300;
+    QTest::newRow("lowest") << std::numeric_limits<double>::lowest() << 0.25;
+}
+
+void tst_GridViews::zoomHostileNumbers()
+{
+    QFETCH(double, factor);
+    QFETCH(double, stored);
+    Grid grid;
+    grid.resize(200, 120);
+    grid.setViewType(Grid::TableView);
+    GridViewOptions *o = grid.rootView()->options();
+    QSignalSpy zoom(grid.rootView(), &GridViewBase::zoomChanged);
+    if (!qIsFinite(factor))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("GridViewOptions::setZoomFactor: .* is not a finite factor"));
+    o->setZoomFactor(factor);
+    QCOMPARE(o->zoomFactor(), stored);
+    if (stored == 1e300)
+        QCOMPARE(zoom.at(0).at(0).toInt(), std::numeric_limits<int>::max());
+    grid.setScaleFactor(factor);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.viewport()->repaint();
+}
+
+void tst_GridViews::scaleFactorFollowsZoom()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewOptions *o = grid.rootView()->options();
+    QVERIFY(grid.setScaleFactor(1.5));
+    QCOMPARE(grid.scaleFactor(), 1.5);
+    QVERIFY(!grid.setScaleFactor(1.5));
+    o->setZoomEnabled(false);
+    QCOMPARE(grid.scaleFactor(), 1.0);
+    QCOMPARE(o->zoomFactor(), 1.0);
+    QVERIFY(!grid.setScaleFactor(2.0));
+    o->setZoomEnabled(true);
+    QCOMPARE(o->zoomFactor(), 2.0);
+}
+
+void tst_GridViews::fontChangeResetsFonts()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewOptions *o = grid.rootView()->options();
+    QFont header = grid.font();
+    header.setItalic(true);
+    o->setGroupsHeaderTextFont(header);
+    QFont level = grid.font();
+    level.setBold(true);
+    o->setGroupRowFont(level, 2);
+    QFont own = grid.font();
+    own.setPointSize(21);
+    o->setColumnFont(own);
+    o->setCellFont(own);
+    QFont changed = grid.font();
+    changed.setPointSize(15);
+    grid.setFont(changed);
+    QCOMPARE(o->columnFont().pointSize(), 15);
+    QCOMPARE(o->cellFont().pointSize(), 15);
+    QVERIFY(o->groupsHeaderTextFont().italic());
+    QVERIFY(o->groupRowFont(2).bold());
+}
+
+void tst_GridViews::paletteChangeResetsGridLineColour()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewOptions *o = grid.rootView()->options();
+    QStyleOptionViewItem option;
+    option.initFrom(&grid);
+    const QColor styleColour =
+            QColor::fromRgba(QRgb(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid)));
+    QCOMPARE(o->gridLineColor(), styleColour);
+    o->setGridLineColor(Qt::magenta);
+    QCOMPARE(o->gridLineColor(), QColor(Qt::magenta));
+    QPalette p = grid.palette();
+    p.setColor(QPalette::Base, QColor(250, 250, 240));
+    grid.setPalette(p);
+    option.initFrom(&grid);
+    QCOMPARE(o->gridLineColor(),
+             QColor::fromRgba(QRgb(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid))));
+}
+
+void tst_GridViews::sortEnabledClears()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    QSignalSpy sorting(view, &GridViewBase::sortingChanged);
+    view->options()->setSortEnabled(false);
+    view->options()->setSortEnabled(false);
+    QCOMPARE(sorting.size(), 2);
+    view->options()->setSortEnabled(true);
+    QCOMPARE(sorting.size(), 2);
+}
+
+void tst_GridViews::groupRowFont()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewOptions *o = grid.rootView()->options();
+    QCOMPARE(o->groupRowFont(3), o->cellFont());
+    QFont f;
+    f.setItalic(true);
+    o->setGroupRowFont(f, -7);
+    QVERIFY(o->groupRowFont(-1).italic());
+    QVERIFY(o->groupRowFont(3).italic());
+    QCOMPARE(o->groupRowFont(3).family(), o->cellFont().family());
+}
+
+void tst_GridViews::groupPalette_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("darkerFactor");
+    QTest::newRow("level 0") << 0 << 200;
+    QTest::newRow("level 1") << 1 << 180;
+    QTest::newRow("level 5 keeps the window colour") << 5 << 100;
+    QTest::newRow("level 12 like level 2") << 12 << 160;
+    QTest::newRow("level 10 like level 0") << 10 << 200;
+}
+
+void tst_GridViews::groupPalette()
+{
+    QFETCH(int, level);
+    QFETCH(int, darkerFactor);
+    Grid grid;
+    const QColor window(0xF0, 0xF0, 0xE8);
+    QPalette p = grid.palette();
+    p.setColor(QPalette::Window, window);
+    grid.setPalette(p);
+    grid.setViewType(Grid::TableView);
+    GridBase::themeManager()->setShadeColor(QColor());
+    const QPalette result = grid.rootView()->options()->groupPalette(level);
+    QCOMPARE(result.color(QPalette::Dark), window.darker(darkerFactor));
+    QCOMPARE(result.color(QPalette::BrightText), grid.palette().color(QPalette::ButtonText));
+}
+
+void tst_GridViews::groupPaletteShaded()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewOptions *o = grid.rootView()->options();
+    GridThemeManager *theme = GridBase::themeManager();
+    // A dark shade: its light colour is the base, lightened per level (levels 6 to 9 come out lighter).
+    theme->setShadeColor(QColor(0x10, 0x10, 0x30));
+    const QColor base = theme->shadePalette().color(QPalette::Light);
+    const bool light = base.lightness() > 127;
+    const QColor level3 = o->groupPalette(3).color(QPalette::Dark);
+    QCOMPARE(level3, light ? base.darker(200 - 60) : base.lighter(120 + 60));
+    QCOMPARE(o->groupPalette(0).color(QPalette::BrightText), theme->shadePalette().color(QPalette::BrightText));
+    // A palette the application stored wins for the roles it sets.
+    QPalette own;
+    own.setColor(QPalette::Dark, Qt::red);
+    o->setGroupPalette(4, own);
+    QCOMPARE(o->groupPalette(4).color(QPalette::Dark), QColor(Qt::red));
+    QCOMPARE(o->groupPalette(14).color(QPalette::Dark), o->groupPalette(4 + 10).color(QPalette::Dark));
+    QVERIFY(o->groupPalette(14).color(QPalette::Dark) != QColor(Qt::red));
+    theme->setShadeColor(QColor());
+}
+
+void tst_GridViews::dragDropMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("drag");
+    QTest::addColumn<bool>("drop");
+    QTest::newRow("none") << int(QAbstractItemView::NoDragDrop) << false << false;
+    QTest::newRow("drag only") << int(QAbstractItemView::DragOnly) << true << false;
+    QTest::newRow("drop only") << int(QAbstractItemView::DropOnly) << false << true;
+    QTest::newRow("drag drop") << int(QAbstractItemView::DragDrop) << true << true;
+    QTest::newRow("internal move") << int(QAbstractItemView::InternalMove) << true << true;
+}
+
+void tst_GridViews::dragDropMode()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, drag);
+    QFETCH(bool, drop);
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewOptions *o = grid.rootView()->options();
+    o->setDragDropMode(QAbstractItemView::DragDropMode(mode));
+    QCOMPARE(o->dragEnabled(), drag);
+    QCOMPARE(o->dropEnabled(), drop);
+    QCOMPARE(grid.acceptDrops(), drop);
+    QCOMPARE(int(o->dragDropMode()), mode);
+}
+
+void tst_GridViews::borderStyled()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewOptions *o = grid.rootView()->options();
+    o->setBorderStyled(false);
+    QCOMPARE(grid.frameShape(), QFrame::Panel);
+    QVERIFY(!o->borderStyled());
+    o->setBorderStyled(true);
+    QCOMPARE(grid.frameShape(), QFrame::StyledPanel);
+    o->setBorderWidth(3);
+    QCOMPARE(grid.lineWidth(), 3);
+    QCOMPARE(grid.midLineWidth(), 3);
+    QCOMPARE(o->borderWidth(), 3);
+}
+
+void tst_GridViews::previewExpandButton()
+{
+    Grid grid;
+    CountingView *view = CountingView::create(&grid);
+    grid.setRootView(view);
+    GridViewOptions *o = view->options();
+    o->setPreviewRowExpandStyle(GridViewOptions::PreviewButton);
+    const int metrics = view->counter()->metricUpdates;
+    o->setPreviewExpandButtonVisible(true);
+    QCOMPARE(int(o->previewRowExpandStyle()), 1);
+    QCOMPARE(view->counter()->metricUpdates, metrics + 1);
+    o->setPreviewExpandButtonVisible(true);
+    QCOMPARE(view->counter()->metricUpdates, metrics + 1);
+    o->setPreviewExpandButtonVisible(false);
+    QCOMPARE(int(o->previewRowExpandStyle()), 0);
+}
+
+void tst_GridViews::viewKindOptions()
+{
+    Grid grid;
+    grid.setViewType(Grid::BandedTableView);
+    GridViewBase *banded = grid.rootView();
+    QVERIFY(GridTableViewOptions::get(banded));
+    QVERIFY(GridBandedTableViewOptions::get(banded));
+    QVERIFY(!GridCardViewOptions::get(banded));
+    QVERIFY(!GridTreeViewOptions::get(banded));
+    // The band font is the column font in bold, also after a font change.
+    GridBandedTableViewOptions *bands = GridBandedTableViewOptions::get(banded);
+    QCOMPARE(bands->bandFont().weight(), int(QFont::Bold));
+    QFont f = grid.font();
+    f.setPointSize(17);
+    bands->setBandFont(QFont(QStringLiteral("Serif"), 9));
+    grid.setFont(f);
+    QCOMPARE(bands->bandFont().pointSize(), 17);
+    QCOMPARE(bands->bandFont().weight(), int(QFont::Bold));
+    QCOMPARE(bands->bandPen(), banded->options()->columnPen());
+    QCOMPARE(bands->bandsQuickCustomizationMaxDropDownCount(), 10);
+
+    grid.setViewType(Grid::TableView);
+    QVERIFY(!GridBandedTableViewOptions::get(grid.rootView()));
+    GridTableViewOptions *table = GridTableViewOptions::get(grid.rootView());
+    QCOMPARE(table->fixedSeparatorPen().width(), 2);
+    QCOMPARE(table->fixedSeparatorColor(), QColor(Qt::black));
+    QCOMPARE(table->columnsQuickCustomizationMaxDropDownCount(), 15);
+
+    CardGrid cards;
+    cards.setViewType(CardGrid::CardView);
+    GridCardViewOptions *card = GridCardViewOptions::get(cards.rootView());
+    QVERIFY(card);
+    QVERIFY(!GridTreeViewOptions::get(cards.rootView()));
+    QCOMPARE(card->itemTitleText(), QStringLiteral("Record"));
+    card->setMinimumItemCount(0);
+    QCOMPARE(card->minimumItemCount(), 1);
+    card->setMinimumItemCount(-3);
+    QCOMPARE(card->minimumItemCount(), 1);
+    card->setMaximumItemCount(-5);
+    QCOMPARE(card->maximumItemCount(), -1);
+    card->setMaximumItemCount(0);
+    QCOMPARE(card->maximumItemCount(), 0);
+
+    TreeGrid trees;
+    trees.setViewType(TreeGrid::BandedTreeView);
+    GridTreeViewOptions *tree = GridTreeViewOptions::get(trees.rootView());
+    QVERIFY(tree);
+    QCOMPARE(tree->indentation(), trees.style()->pixelMetric(QStyle::PM_TreeViewIndentation, nullptr, &trees));
+}
+
+void tst_GridViews::headerBorderStyle_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<int>("style");
+    QTest::newRow("dotted") << "dotted" << int(Qt::DotLine);
+    QTest::newRow("dashed") << "dashed" << int(Qt::DashLine);
+    QTest::newRow("dot-dash") << "dot-dash" << int(Qt::DashDotLine);
+    QTest::newRow("dot-dot-dash") << "dot-dot-dash" << int(Qt::DashDotDotLine);
+    QTest::newRow("solid") << "solid" << int(Qt::SolidLine);
+    QTest::newRow("double") << "double" << int(Qt::SolidLine);
+}
+
+void tst_GridViews::headerBorderStyle()
+{
+    QFETCH(QString, keyword);
+    QFETCH(int, style);
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    grid.setStyleSheet(QStringLiteral("Vorlin--Grid { qproperty-headerBorderStyle: %1; }").arg(keyword));
+    grid.ensurePolished();
+    QVERIFY(grid.styleSheetInfo()->isSet(GridStyleSheetInfo::SlotHeaderBorderStyle));
+    QCOMPARE(int(grid.rootView()->options()->groupsHeaderBorderPen().style()), style);
+}
+
+void tst_GridViews::styleSheetRevert()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewOptions *o = grid.rootView()->options();
+    const QPen stored = o->groupsHeaderBorderPen();
+    grid.setStyleSheet(QStringLiteral("Vorlin--Grid { qproperty-headerBorderStyle: dashed; "
+                                      "qproperty-headerColor: #123456; qproperty-headerHeight: 70; }"));
+    grid.ensurePolished();
+    QCOMPARE(grid.getHeaderColor(), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(o->groupsHeaderHeight(), 70);
+    QCOMPARE(o->groupsHeaderBorderPen().style(), Qt::DashLine);
+    grid.setStyleSheet(QString());
+    grid.ensurePolished();
+    QVERIFY(!grid.getHeaderColor().isValid());
+    QCOMPARE(grid.getHeaderHeight(), 0);
+    QCOMPARE(o->groupsHeaderBorderPen(), stored);
+    QVERIFY(o->groupsHeaderHeight() != 70);
+    QCOMPARE(grid.getFixedSeparatorStyle(), 0);
+}
+
+void tst_GridViews::styleSheetWinsOverOption()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewOptions *o = grid.rootView()->options();
+    o->setColumnHeight(30);
+    grid.setColumnHeight(24);
+    QCOMPARE(o->columnHeight(), 24);
+    grid.styleSheetInfo()->clear();
+    QCOMPARE(o->columnHeight(), 30);
+    // A value of another type converts; one that cannot gives the type's default.
+    grid.styleSheetInfo()->setValue(GridStyleSheetInfo::SlotCellHeight, QStringLiteral("18"));
+    QCOMPARE(o->cellHeight(), 18);
+    grid.styleSheetInfo()->setValue(GridStyleSheetInfo::SlotCellHeight, QStringLiteral("tall"));
+    QCOMPARE(o->cellHeight(), 0);
+    grid.setRowAutoHeight(true);
+    QVERIFY(o->rowAutoHeight());
+    grid.setGridLineWidth(3);
+    QCOMPARE(o->gridLineWidth(), 3);
+    QCOMPARE(o->gridLinePen().width(), 3);
+    // An explicitly invalid colour still counts as set.
+    grid.setViewBackgroundColor(QColor());
+    QVERIFY(!o->backgroundColor().isValid());
+}
+
+void tst_GridViews::fixedSeparatorPen()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridTableViewOptions *t = GridTableViewOptions::get(grid.rootView());
+    t->setFixedSeparatorPen(QPen(QBrush(Qt::blue), 2.0, Qt::DotLine));
+    grid.setFixedSeparatorWidth(5);
+    QCOMPARE(t->fixedSeparatorPen().width(), 5);
+    QCOMPARE(t->fixedSeparatorPen().style(), Qt::DotLine);
+    QCOMPARE(t->fixedSeparatorPen().color(), QColor(Qt::blue));
+    QCOMPARE(t->fixedSeparatorColor(), QColor(Qt::blue));
+    QCOMPARE(t->fixedSeparatorWidth(), 5);
+    // dot-dot-dash, as the style-sheet engine of this Qt numbers it.
+    grid.setFixedSeparatorStyle(GridStyleSheetInfo::solidBorderStyleValue() + 4);
+    QCOMPARE(t->fixedSeparatorPen().style(), Qt::DashDotDotLine);
+}
+
+void tst_GridViews::groupColorLevelFromStyleSheet()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewOptions *o = grid.rootView()->options();
+    const QColor level11 = o->groupPalette(11).color(QPalette::Dark);
+    const QColor level9 = o->groupPalette(9).color(QPalette::Dark);
+    grid.setStyleSheet(QStringLiteral("Vorlin--Grid { qproperty-groupColorLevel3: red; "
+                                      "qproperty-groupColorLevel7: blue; }"));
+    grid.ensurePolished();
+    QCOMPARE(o->groupPalette(3).color(QPalette::Dark), QColor(Qt::red));
+    QCOMPARE(o->groupPalette(7).color(QPalette::Dark), QColor(Qt::blue));
+    QCOMPARE(o->groupPalette(11).color(QPalette::Dark), level11);
+    QCOMPARE(o->groupPalette(9).color(QPalette::Dark), level9);
+}
+
+void tst_GridViews::styleTemplateWidget()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    QWidget *rows = grid.styleTemplateWidget(QAbstractItemView::SelectRows);
+    auto *table = qobject_cast<QTableView *>(rows);
+    QVERIFY(table);
+    QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(table->alternatingRowColors(), true);
+    QCOMPARE(grid.styleTemplateWidget(QAbstractItemView::SelectItems), rows);
+    QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectItems);
+    grid.setStyleSheet(QStringLiteral("Vorlin--Grid { background: white; }"));
+    QCOMPARE(grid.styleTemplateWidget(QAbstractItemView::SelectRows), static_cast<QWidget *>(&grid));
+}
+
+void tst_GridViews::eventArgsDefaults()
+{
+    SummaryTextEventArgs summary(nullptr, GridSummary::Sum, 12, QStringLiteral("12"));
+    QCOMPARE(summary.textColor(), QColor(Qt::transparent));
+    QCOMPARE(summary.backgroundColor(), QColor(Qt::transparent));
+    QCOMPARE(summary.textAlignment(), Qt::AlignRight | Qt::AlignVCenter);
+    QVERIFY(!summary.isHandled());
+
+    CellButtonEventArgs button(GridRow(), 2, 1);
+    QVERIFY(button.isEnabled());
+    QCOMPARE(button.columnIndex(), 2);
+    QVERIFY(!button.modelIndex().isValid());
+
+    PreviewRowArgs preview(GridRow(), nullptr);
+    QVERIFY(!preview.index().isValid());
+
+    EditorValidationEventArgs validation(nullptr, 1, 2);
+    QVERIFY(validation.isValueValid());
+    QCOMPARE(validation.errorHint(), QStringLiteral("Validation Error"));
+    QVERIFY(!validation.isEditingValueReplaced());
+    validation.setEditingValue(5);
+    QVERIFY(validation.isEditingValueReplaced());
+
+    DragDropArgs drop(nullptr, 3, 1, QModelIndex());
+    QCOMPARE(drop.supportedDropActions(), Qt::DropActions(Qt::CopyAction | Qt::MoveAction));
+    QCOMPARE(drop.defaultDropAction(), Qt::CopyAction);
+    QVERIFY(drop.isAccepted());
+    DragArgs drag(nullptr);
+    QCOMPARE(drag.row(), -1);
+    QCOMPARE(drag.column(), -1);
+
+    NewRowEventArgs newRow;
+    QVERIFY(!newRow.isModified());
+
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    std::unique_ptr<QStandardItemModel> model(makeModel(4, 2));
+    view->setModel(model.get());
+    BandLike band(view);
+    EditorEventArgs onBand(&band, GridRow(), 0);
+    QVERIFY(!onBand.dataBinding());
+    EditorEventArgs onColumn(view->column(1), GridRow(), 0);
+    QVERIFY(onColumn.dataBinding());
+    QCOMPARE(onColumn.dataBinding()->column(), 1);
+
+    QList<int> rows{2, 0};
+    RowRemovingEventArgs removing(view, rows);
+    QCOMPARE(removing.count(), 2);
+    QCOMPARE(removing.index(0), model->index(2, 0));
+    QVERIFY(!removing.index(2).isValid());
+    QVERIFY(!removing.index(-1).isValid());
+}
+
+void tst_GridViews::sqlCreateModel()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        QSKIP("the SQLite driver of Qt SQL is not installed");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("create"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        // An empty name is refused before the database is touched.
+        QVERIFY(!GridSQLSupport::createSQLModel(db, QString(), this));
+        QVERIFY(!db.isOpen());
+        // A closed database that can be opened is opened.
+        QSqlTableModel *missing = GridSQLSupport::createSQLModel(db, QStringLiteral("nothing_here"), this);
+        QVERIFY(!missing);
+        QVERIFY(db.isOpen());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE people (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT)")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO people (name) VALUES ('Ada'), ('Bo')")));
+        QSqlTableModel *model = GridSQLSupport::createSQLModel(db, QStringLiteral("people"), this);
+        QVERIFY(model);
+        QCOMPARE(model->parent(), this);
+        QCOMPARE(model->rowCount(), 2);
+        // A name that is not a plain identifier reaches no statement of ours.
+        QVERIFY(!GridSQLSupport::createSQLModel(db, QStringLiteral("people; DROP TABLE people"), this));
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM people")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+        delete model;
+        QSqlDatabase invalid;
+        QVERIFY(!GridSQLSupport::createSQLModel(invalid, QStringLiteral("people"), this));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("create"));
+}
+
+void tst_GridViews::sqlPrimaryKey()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        QSKIP("the SQLite driver of Qt SQL is not installed");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("keys"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE items (id INTEGER PRIMARY KEY AUTOINCREMENT, label TEXT)")));
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE codes (code TEXT PRIMARY KEY, label TEXT)")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO items (label) VALUES ('one')")));
+
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        std::unique_ptr<QSqlTableModel> items(GridSQLSupport::createSQLModel(db, QStringLiteral("items"), nullptr));
+        QVERIFY(items);
+        // The view marks key columns as it creates them.
+        view->setModel(items.get());
+        QCOMPARE(view->columnCount(), 2);
+        QVERIFY(qobject_cast<GridColumn *>(view->column(0))->dataBinding()->isAutoValue());
+        QVERIFY(!qobject_cast<GridColumn *>(view->column(1))->dataBinding()->isAutoValue());
+
+        // A bound name that differs in letter case only is not the key field.
+        std::unique_ptr<QSqlTableModel> again(GridSQLSupport::createSQLModel(db, QStringLiteral("items"), nullptr));
+        view->options()->setAutoCreateColumns(false);
+        view->setModel(again.get());
+        QCOMPARE(view->columnCount(), 0);
+        again->setHeaderData(0, Qt::Horizontal, QStringLiteral("ID"));
+        GridColumnBase *upper = view->addColumn(0);
+        QVERIFY(!qobject_cast<GridColumn *>(upper)->dataBinding()->isAutoValue());
+
+        // A key that the database does not generate marks nothing; other models and bands are left alone.
+        std::unique_ptr<QSqlTableModel> codes(GridSQLSupport::createSQLModel(db, QStringLiteral("codes"), nullptr));
+        view->options()->setAutoCreateColumns(true);
+        view->setModel(codes.get());
+        QVERIFY(!qobject_cast<GridColumn *>(view->column(0))->dataBinding()->isAutoValue());
+        BandLike band(view);
+        GridSQLSupport::setPrimaryKey(items.get(), &band);
+        GridSQLSupport::setPrimaryKey(nullptr, view->column(0));
+        std::unique_ptr<QStandardItemModel> plain(makeModel(1, 1));
+        GridSQLSupport::setPrimaryKey(plain.get(), view->column(0));
+        view->setModel(nullptr);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("keys"));
+}
+
+QTEST_MAIN(tst_GridViews)
+#include "tst_gridviews.moc"

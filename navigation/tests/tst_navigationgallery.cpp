@@ -1,0 +1,253 @@
+#include "NavigationTestSupport.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTextEdit>
+#include <VorlinPathweave/NavigationBackstageMenu.h>
+#include <VorlinPathweave/NavigationBar.h>
+#include <VorlinPathweave/NavigationMainMenu.h>
+#include <VorlinPathweave/NavigationMainWindow.h>
+#include <VorlinPathweave/NavigationSidePane.h>
+#include <VorlinPathweave/NavigationToolButton.h>
+#include <VorlinTestSupport/ShippedStyles.h>
+#include <VorlinTestSupport/StyleGallery.h>
+
+#include "panes/NavigationPane_p.h"
+
+using namespace NavigationTest;
+using namespace Vorlin::TestSupport;
+
+namespace {
+
+QRect rectOf(QWidget *w, QWidget *child)
+{
+    return child && child->isVisible() ? QRect(child->mapTo(w, QPoint()), child->size()) : QRect();
+}
+
+// Plays every running animation of the subject to its end, so that the picture shows the settled look.
+void settle(QWidget *w)
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents();
+        for (QAbstractAnimation *a : w->findChildren<QAbstractAnimation *>()) {
+            if (a->state() == QAbstractAnimation::Running)
+                a->setCurrentTime(a->totalDuration());
+        }
+        for (NavigationPane *pane : w->findChildren<NavigationPane *>()) {
+            QPropertyAnimation *fade = NavigationPanePrivate::get(pane)->fadeAnimation;
+            if (fade && fade->state() == QAbstractAnimation::Running)
+                fade->setCurrentTime(fade->totalDuration());
+        }
+    }
+}
+
+QWidget *makeView()
+{
+    auto *view = new NavigationView;
+    view->addHeader(QStringLiteral("Library"));
+    const char *rows[] = {"Home", "Documents", "Pictures", "Music"};
+    const SegoeMDL2Font::IconSymbol icons[]
+            = {SegoeMDL2Font::Home, SegoeMDL2Font::Document, SegoeMDL2Font::Picture, SegoeMDL2Font::Play};
+    for (int i = 0; i < 4; ++i) {
+        auto *page = new QLabel(QStringLiteral("Content of %1").arg(QLatin1String(rows[i])));
+        page->setAlignment(Qt::AlignCenter);
+        view->addPageItem(icons[i], QString::fromLatin1(rows[i]), page)->setObjectName(QString::fromLatin1(rows[i]));
+    }
+    view->addSeparator();
+    view->addAction(SegoeMDL2Font::icon(SegoeMDL2Font::Mail), QStringLiteral("Mail"));
+    view->settingsItem();
+    view->findChild<NavigationViewPageItem *>(QStringLiteral("Documents"))->click();
+    return view;
+}
+
+QRect itemRect(QWidget *w, const char *name)
+{
+    return rectOf(w, w->findChild<QWidget *>(QString::fromLatin1(name)));
+}
+
+QWidget *makeWindow(CustomLayout::LayoutArea area)
+{
+    auto *window = new NavigationMainWindow;
+    window->statusBar()->showMessage(QStringLiteral("Ready"));
+    window->setCentralWidget(new QTextEdit(QStringLiteral("Document text")));
+    NavigationBar *bar = window->navigationBar();
+    bar->addSystemButton(QStringLiteral("Outlook"));
+    auto *mainMenu = new NavigationMainMenu(bar);
+    mainMenu->setObjectName(QStringLiteral("mainMenu"));
+    auto *backstage = new NavigationBackstageMenu(bar);
+    backstage->setObjectName(QStringLiteral("backstage"));
+    backstage->addItem(QStringLiteral("Files"), SegoeMDL2Font::icon(SegoeMDL2Font::Save, Qt::white),
+            QStringLiteral("Save"), QColor(0, 99, 177));
+    backstage->addItem(QStringLiteral("Files"), SegoeMDL2Font::icon(SegoeMDL2Font::Print, Qt::white),
+            QStringLiteral("Print"), QColor(0, 99, 177));
+    backstage->addItem(QStringLiteral("Share"), SegoeMDL2Font::icon(SegoeMDL2Font::Mail, Qt::white),
+            QStringLiteral("Send"), QColor(16, 124, 16));
+    mainMenu->addItem(SegoeMDL2Font::icon(SegoeMDL2Font::Mail, Qt::white), QStringLiteral("Mail"), QColor(0, 99, 177),
+            backstage)->setObjectName(QStringLiteral("mailTile"));
+    mainMenu->addItem(SegoeMDL2Font::icon(SegoeMDL2Font::Calendar, Qt::white), QStringLiteral("Calendar"),
+            QColor(16, 124, 16));
+    bar->addMainMenuButton(mainMenu);
+    bar->buttonByAction(bar->addAction(NavigationBar::Home, QStringLiteral("Home")))->setObjectName(
+            QStringLiteral("home"));
+    bar->addAction(NavigationBar::New, QStringLiteral("New contact"));
+    bar->addSeparator();
+    auto *pane = new NavigationSidePane(bar);
+    pane->setObjectName(QStringLiteral("sidePane"));
+    pane->setWidget(new QLabel(QStringLiteral("How can we help?")));
+    bar->addHelpButton(pane);
+    bar->buttonByAction(bar->addHelpButton())->setDescription(QStringLiteral("Help"), QString());
+    window->setNavigationBarArea(area);
+    return window;
+}
+
+QList<GalleryCase> navigationCases()
+{
+    QList<GalleryCase> list;
+    struct Mode
+    {
+        const char *state;
+        int width;
+    };
+    const Mode modes[] = {{"expanded", 1100}, {"compact", 800}, {"minimal", 600}};
+    for (const Mode &mode : modes) {
+        GalleryCase c;
+        c.widget = QStringLiteral("NavigationView");
+        c.state = QString::fromLatin1(mode.state);
+        c.create = makeView;
+        c.size = QSize(mode.width, 420);
+        c.enter = settle;
+        if (mode.width >= 1080) {
+            c.ink = {GalleryInk{QStringLiteral("selection mark"), [](QWidget *w) {
+                         const QRect r = itemRect(w, "Documents");
+                         return QRect(r.left(), r.top() + r.height() / 4, 5, r.height() / 2);
+                     }}};
+        }
+        list << c;
+    }
+    GalleryCase open;
+    open.widget = QStringLiteral("NavigationView");
+    open.state = QStringLiteral("compact, pane open");
+    open.create = makeView;
+    open.size = QSize(800, 420);
+    open.enter = [](QWidget *w) {
+        static_cast<NavigationView *>(w)->setPaneOpen(true);
+        settle(w);
+    };
+    open.differs = {GalleryDiff{QStringLiteral("compact"), QStringLiteral("open pane"),
+            [](QWidget *w) { return QRect(60, 120, 200, 200).intersected(w->rect()); }}};
+    list << open;
+
+    GalleryCase edge;
+    edge.widget = QStringLiteral("NavigationEdgeView");
+    edge.state = QStringLiteral("tabs");
+    edge.create = []() -> QWidget * {
+        auto *view = new NavigationEdgeView;
+        for (const char *name : {"Start", "News"}) {
+            auto *page = new QLabel(QStringLiteral("Page %1").arg(QLatin1String(name)));
+            view->addPageItem(SegoeMDL2Font::Page, QString::fromLatin1(name), page)->click();
+        }
+        return view;
+    };
+    edge.size = QSize(1100, 420);
+    edge.enter = settle;
+    list << edge;
+
+    struct Side
+    {
+        const char *state;
+        CustomLayout::LayoutArea area;
+    };
+    const Side sides[] = {{"bar top", CustomLayout::TopArea}, {"bar left", CustomLayout::LeftArea},
+            {"bar right", CustomLayout::RightArea}, {"bar bottom", CustomLayout::BottomArea}};
+    for (const Side &side : sides) {
+        GalleryCase c;
+        c.widget = QStringLiteral("NavigationMainWindow");
+        c.state = QString::fromLatin1(side.state);
+        const CustomLayout::LayoutArea area = side.area;
+        c.create = [area]() { return makeWindow(area); };
+        c.size = QSize(820, 520);
+        c.enter = settle;
+        c.ink = {GalleryInk{QStringLiteral("home button"), [](QWidget *w) { return itemRect(w, "home"); }}};
+        list << c;
+    }
+    struct Open
+    {
+        const char *state;
+        const char *menu;
+        bool submenu;
+    };
+    const Open opens[] = {{"main menu open", "mainMenu", false}, {"backstage open", "mainMenu", true},
+            {"side pane open", "sidePane", false}};
+    for (const Open &o : opens) {
+        GalleryCase c;
+        c.widget = QStringLiteral("NavigationMainWindow");
+        c.state = QString::fromLatin1(o.state);
+        c.create = []() { return makeWindow(CustomLayout::TopArea); };
+        c.size = QSize(820, 520);
+        const QString menuName = QString::fromLatin1(o.menu);
+        const bool submenu = o.submenu;
+        c.enter = [menuName, submenu](QWidget *w) {
+            NavigationBar *bar = static_cast<NavigationMainWindow *>(w)->navigationBar();
+            bar->setCurrentMenu(w->findChild<QWidget *>(menuName));
+            settle(w);
+            if (submenu) {
+                w->findChild<NavigationMainMenuItem *>(QStringLiteral("mailTile"))->click();
+                settle(w);
+            }
+        };
+        c.differs = {GalleryDiff{QStringLiteral("bar top"), QStringLiteral("opened pane"),
+                [menuName, submenu](QWidget *w) {
+                    QWidget *pane = submenu ? w->findChild<QWidget *>(QStringLiteral("backstage"))
+                                            : w->findChild<QWidget *>(menuName);
+                    return rectOf(w, pane);
+                }}};
+        list << c;
+    }
+    return list;
+}
+
+// Looks that are meant to be so.
+const QList<GalleryException> exceptions = {};
+// Faults of the styles being mended elsewhere; each is expected to show.
+const QList<GalleryException> openFaults = {
+    {"navigation-.*\\|NavigationEdgeView\\|tabs\\|clipped\\|.?",
+        "base style: a tab's close glyph is drawn 20 pixels wide into a 10-pixel close area (the base library)"},
+};
+
+} // namespace
+
+// The navigation widgets under every shipped style, theme and accent.
+class tst_NavigationGallery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void styles_data();
+    void styles();
+};
+
+void tst_NavigationGallery::styles_data()
+{
+    QTest::addColumn<int>("index");
+    const QRegularExpression filter(qEnvironmentVariable("VORLIN_GALLERY_FILTER", QStringLiteral(".*")));
+    const QList<ShippedStyle> all = shippedStyles();
+    for (int i = 0; i < all.size(); ++i) {
+        if (filter.match(all.at(i).name()).hasMatch())
+            QTest::newRow(qPrintable(all.at(i).name())) << i;
+    }
+}
+
+void tst_NavigationGallery::styles()
+{
+    QFETCH(int, index);
+    const ShippedStyle style = shippedStyles().at(index);
+    installStyle(style);
+    const GalleryResult result = runGalleryCases(QStringLiteral("navigation-") + style.name() + QLatin1Char('-')
+                    + dprSuffix(),
+            galleryOutputDir(), navigationCases());
+    qInfo("%s: %d cases, %d texts, %d findings, %s", qPrintable(result.name), result.cases, result.texts,
+            int(result.findings.size()), qPrintable(result.contactSheet));
+    verifyGallery(result, exceptions, openFaults);
+}
+
+QTEST_MAIN(tst_NavigationGallery)
+#include "tst_navigationgallery.moc"
