@@ -859,20 +859,30 @@ private slots:
 
     // An element with more attributes than the reader has room for at first, whose names and
     // values enter the tables in that element; the next element takes them all by index, in
-    // another order of values. Devices that hand out a few octets cut the items anywhere.
+    // another order of values. Devices that hand out a few octets cut the items anywhere. Long
+    // values among them are read the general way, between runs of the common way.
     void attributesAcrossGrowth_data()
     {
         QTest::addColumn<int>("step");
-        QTest::newRow("whole buffer") << 0;
-        QTest::newRow("one octet at a time") << 1;
-        QTest::newRow("five octets at a time") << 5;
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("longEvery");
+        QTest::newRow("whole buffer") << 0 << 30 << 0;
+        QTest::newRow("one octet at a time") << 1 << 30 << 0;
+        QTest::newRow("five octets at a time") << 5 << 30 << 0;
+        QTest::newRow("past the first room, long values between") << 0 << 150 << 7;
+        QTest::newRow("past the first room, one octet at a time") << 1 << 150 << 7;
+        QTest::newRow("past the first room, every other value long") << 0 << 150 << 2;
     }
     void attributesAcrossGrowth()
     {
         QFETCH(int, step);
-        const int count = 30;
+        QFETCH(int, count);
+        QFETCH(int, longEvery);
         auto name = [](int i) { return QStringLiteral("n%1").arg(i); };
-        auto value = [](int i) { return QStringLiteral("v%1").arg(i); };
+        auto value = [&](int i) {
+            return longEvery && i % longEvery == 1 ? QStringLiteral("v%1 and some more characters").arg(i)
+                                                   : QStringLiteral("v%1").arg(i);
+        };
         const QByteArray bytes = rootDocument([&](FastInfosetStreamWriter &w) {
             for (int element = 0; element < 2; ++element) {
                 w.writeStartElement(QStringLiteral("e"));
@@ -898,13 +908,13 @@ private slots:
                 QCOMPARE(attributes.at(i).value(), expected);
                 QCOMPARE(r.attributeValue(name(i)).toString(), expected);
             }
-            QVERIFY(!r.hasAttribute(QStringLiteral("n30")));
+            QVERIFY(!r.hasAttribute(name(count)));
             lists << attributes;
         }
         QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
         QCOMPARE(lists.size(), 2);
-        QCOMPARE(lists.at(0).value(name(29)), value(29));
-        QCOMPARE(lists.at(1).value(name(29)), value(6));
+        QCOMPARE(lists.at(0).value(name(count - 1)), value(count - 1));
+        QCOMPARE(lists.at(1).value(name(count - 1)), value((count - 1 + 7) % count));
     }
 
     // Elements whose names change from slot to slot between elements: the same name at the same

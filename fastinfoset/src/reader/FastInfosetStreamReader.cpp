@@ -631,9 +631,11 @@ template<bool Images>
 Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::readCommonAttributes()
 {
     int count = m_attributeCount;
-    // Room for the longest run there can be, one per duplicate number, so the run never checks.
-    if (Q_UNLIKELY(size_t(count) + FastClasses > m_attributeNames.size()))
-        growAttributeSlots(size_t(count) + FastClasses);
+    // Room for the longest run there can be, so the run never checks: each attribute it takes
+    // sets a bit of its own among the first FastClasses, one not set before in this element.
+    const size_t room = size_t(count) + size_t(FastClasses - qPopulationCount(m_classMask & ~GeneralNameBit));
+    if (Q_UNLIKELY(room > m_attributeNames.size()))
+        growAttributeSlots(room);
     const uchar *const data = reinterpret_cast<const uchar *>(m_buffer.constData());
     const uchar *at = data + m_position;
     const uchar *const end = data + m_fill;
