@@ -222,6 +222,7 @@ private Q_SLOTS:
     void persistentRows();
     void treeNodesFollowMoves_data();
     void treeNodesFollowMoves();
+    void treeNodesReplaced();
     void bindingsAfterReset();
     void grouping();
     void nestedGroupNumbering();
@@ -692,6 +693,34 @@ void tst_GridController::treeNodesFollowMoves()
     QVERIFY(f.controller.expand(f.model.index(5, 0)));
     QVERIFY(f.model.moveRows(QModelIndex(), from, 1, QModelIndex(), to));
     QCOMPARE(f.recordTexts(), records);
+}
+
+void tst_GridController::treeNodesReplaced()
+{
+    // Expanded rows go and others open in their place: every record keeps naming its own parent.
+    Fixture f(1, true);
+    for (int i = 0; i < 3; ++i) {
+        const QModelIndex top = f.model.appendRow({QStringLiteral("t%1").arg(i)});
+        for (int c = 0; c < 2; ++c)
+            f.model.appendRow({QStringLiteral("t%1.%2").arg(i).arg(c)}, top);
+    }
+    f.bind();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(f.controller.expand(f.model.index(i, 0)));
+    QCOMPARE(f.recordTexts(), QStringList({"t0", "t0.0", "t0.1", "t1", "t1.0", "t1.1", "t2", "t2.0", "t2.1"}));
+    f.model.removeRows(0, 1);
+    QVERIFY(f.controller.collapse(f.model.index(1, 0)));
+    const QModelIndex added = f.model.appendRow({QStringLiteral("t3")});
+    f.model.appendRow({QStringLiteral("t3.0")}, added);
+    QVERIFY(f.controller.expand(added));
+    QVERIFY(f.controller.expand(f.model.index(1, 0)));
+    const QModelIndex nested = f.model.index(0, 0, f.model.index(2, 0));
+    f.model.appendRow({QStringLiteral("t3.0.0")}, nested);
+    QVERIFY(f.controller.expand(nested));
+    QCOMPARE(f.recordTexts(),
+             QStringList({"t1", "t1.0", "t1.1", "t2", "t2.0", "t2.1", "t3", "t3.0", "t3.0.0"}));
+    for (int r = 0; r < f.controller.getRecordCount(); ++r)
+        QCOMPARE(f.controller.findRecord(f.controller.recordModelIndex(r, 0)), r);
 }
 
 void tst_GridController::bindingsAfterReset()

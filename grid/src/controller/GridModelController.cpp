@@ -283,11 +283,18 @@ void GridModelController::applyChanges()
 
 void GridModelController::refresh()
 {
-    VORLIN_D(GridModelController);
-    d->changes |= ChangeRefresh | ChangeRows;
+    // Asked for by the application: everything is read from the model again.
+    vln_gridSummaryForgetAll(vln_d_func()->summary);
+    GridModelControllerPrivate::refreshRecords(this);
+}
+
+void GridModelControllerPrivate::refreshRecords(GridModelController *controller)
+{
+    GridModelControllerPrivate *d = controller->vln_d_func();
+    d->changes |= GridModelController::ChangeRefresh | GridModelController::ChangeRows;
     d->regroupPending = true;
     d->summary->markChanged();
-    applyChanges();
+    controller->applyChanges();
 }
 
 GridModelController::ChangeFlags GridModelController::changes() const { return vln_d_func()->changes; }

@@ -57,6 +57,9 @@ public:
     void releaseDataBinding(GridModelDataBinding *binding);
     // The summary and the filters are handed out: one the application deletes is made afresh.
     void makeSummary();
+    // refresh() for the filters: the records are built again, the values the summary keeps
+    // (which follow the model's signals) stay.
+    static void refreshRecords(GridModelController *controller);
     void makeFilter(GridFilter *GridModelControllerPrivate::*slot, bool withHistory);
     void forgetDataBinding(GridModelDataBinding *binding);
 

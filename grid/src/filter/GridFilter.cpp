@@ -14,6 +14,7 @@
 #include <VorlinFastInfoset/XmlStreamWriter.h>
 
 #include "controller/GridModelController.h"
+#include "controller/GridModelController_p.h"
 #include "controller/GridModelDataBinding.h"
 #include "controller/GridViewInterface.h"
 #include "filter/GridFilterGroupCondition.h"
@@ -222,7 +223,7 @@ void GridFilter::setActive(bool active)
     GridModelController *controller = d->controller.data();
     if (!controller)
         return;
-    controller->refresh();
+    GridModelControllerPrivate::refreshRecords(controller);
     if (GridViewInterface *view = controller->viewInterface()) {
         if (active)
             view->filterActivated();
@@ -244,7 +245,7 @@ void GridFilter::setCondition(GridFilterGroupCondition *condition, bool addToHis
     if (addToHistory && d->history && condition)
         d->history->addCondition(static_cast<GridFilterGroupCondition *>(condition->clone()));
     if (d->active && d->controller)
-        d->controller->refresh();
+        GridModelControllerPrivate::refreshRecords(d->controller);
 }
 
 void GridFilter::clear() { delete std::exchange(vln_d_func()->condition, nullptr); }
@@ -407,7 +408,7 @@ void GridFilter::clearForDataBinding(GridModelDataBinding *binding)
     if (!binding || !d->condition)
         return;
     if (d->condition->removeColumnConditions(binding->column()) && d->active && d->controller)
-        d->controller->refresh();
+        GridModelControllerPrivate::refreshRecords(d->controller);
 }
 
 void GridFilter::addFactory(const QString &name, GridFilterCondition *prototype)
@@ -561,7 +562,7 @@ bool GridFilter::loadDataFromXML(IXmlStreamReader *reader)
         d->condition->setFilter(this);
     if (d->active == active) {
         if (d->active && d->controller)
-            d->controller->refresh();
+            GridModelControllerPrivate::refreshRecords(d->controller);
     } else {
         setActive(active);
     }
