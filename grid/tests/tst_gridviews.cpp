@@ -162,6 +162,9 @@ private Q_SLOTS:
 
     void sqlCreateModel();
     void sqlPrimaryKey();
+
+    void loadTranslation_data();
+    void loadTranslation();
 };
 
 void tst_GridViews::version() { QCOMPARE(QByteArray(getGridVersion()), QByteArray("10.0.0")); }
@@ -1332,5 +1335,120 @@ void tst_GridViews::sqlPrimaryKey()
     QSqlDatabase::removeDatabase(QStringLiteral("keys"));
 }
 
-QTEST_MAIN(tst_GridViews)
+void tst_GridViews::loadTranslation_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("german interface") << "german";
+    QTest::newRow("english, then italian") << "english";
+    QTest::newRow("chinese") << "chinese";
+    QTest::newRow("longer names fall back") << "fallback";
+    QTest::newRow("every language") << "languages";
+}
+
+// The installed translation lasts for the process, so each sequence runs in a process of its own.
+void tst_GridViews::loadTranslation()
+{
+    QFETCH(QString, scenario);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VLN_GRID_TRANSLATION_SCENARIO"), scenario);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+}
+
+namespace {
+
+#define VLN_EXPECT(cond)                                                                                               \
+    if (!(cond)) {                                                                                                     \
+        std::fprintf(stderr, "failed: %s (line %d)\n", #cond, __LINE__);                                              \
+        return 1;                                                                                                      \
+    }
+
+int runTranslationScenario(const QString &scenario)
+{
+    const auto tr = [](const char *text) { return GridBase::tr_compatible(text); };
+    if (scenario == QLatin1String("german")) {
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        VLN_EXPECT(GridBase::loadTranslation());
+        VLN_EXPECT(tr("Sort Ascending") == QStringLiteral("Aufsteigend sortieren"));
+        VLN_EXPECT(GridBase::loadTranslation(QStringLiteral("fr_FR")));
+        VLN_EXPECT(tr("Sort Ascending") == QStringLiteral("Aufsteigend sortieren"));
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        VLN_EXPECT(grid.rootView()->options()->newRowText()
+                   == QStringLiteral("Hier klicken, um eine neue Zeile hinzuzufügen"));
+        return 0;
+    }
+    if (scenario == QLatin1String("english")) {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        VLN_EXPECT(!GridBase::loadTranslation());
+        VLN_EXPECT(tr("Close") == QStringLiteral("Close"));
+        VLN_EXPECT(GridBase::loadTranslation(QStringLiteral("it_IT")));
+        VLN_EXPECT(tr("Close") == QStringLiteral("Chiudi"));
+        return 0;
+    }
+    if (scenario == QLatin1String("chinese")) {
+        QLocale::setDefault(QLocale(QStringLiteral("zh_CN")));
+        VLN_EXPECT(GridBase::loadTranslation());
+        VLN_EXPECT(tr("Close") == QStringLiteral("Close"));
+        VLN_EXPECT(GridBase::loadTranslation(QStringLiteral("de_DE")));
+        VLN_EXPECT(tr("Close") == QStringLiteral("Close"));
+        return 0;
+    }
+    if (scenario == QLatin1String("fallback")) {
+        VLN_EXPECT(!GridBase::loadTranslation(QStringLiteral("xx_YY")));
+        VLN_EXPECT(!GridBase::loadTranslation(QStringLiteral("../../etc/passwd")));
+        VLN_EXPECT(GridBase::loadTranslation(QStringLiteral("ru_RU.UTF-8")));
+        VLN_EXPECT(tr("Record") == QStringLiteral("Запись"));
+        return 0;
+    }
+    if (scenario == QLatin1String("languages")) {
+        // Every shipped file loads and carries the same texts.
+        const QStringList files{QStringLiteral("pl_PL"), QStringLiteral("fr_FR"), QStringLiteral("it_IT"),
+                                QStringLiteral("de_DE"), QStringLiteral("ru_RU")};
+        const char *texts[] = {"Close", "Filter is Empty", "OR", "Equal", "Greater or Equal", "is not Blank",
+                               "Drag a column header here to group by that column", "Type here to find a text",
+                               "Click here to add a new row", "PREVIEW", "Record", "Validation Error"};
+        for (const QString &file : files) {
+            QTranslator translator;
+            VLN_EXPECT(translator.load(file, QStringLiteral(":/translations/grid")));
+            for (const char *text : texts) {
+                const QString translated = translator.translate("Vorlin::GridBase", text);
+                // A missing message comes back empty (Italian keeps "Record" as it is).
+                if (translated.isEmpty()) {
+                    std::fprintf(stderr, "%s lacks \"%s\"\n", qPrintable(file), text);
+                    return 1;
+                }
+            }
+        }
+        for (const QString &file : files) {
+            QTranslator translator;
+            VLN_EXPECT(translator.load(file, QStringLiteral(":/translations/grid")));
+            VLN_EXPECT(translator.translate("Vorlin::GridBase", "Close") != QLatin1String("Close"));
+        }
+        QTranslator chinese;
+        VLN_EXPECT(chinese.load(QStringLiteral("zh_CN"), QStringLiteral(":/translations/grid")));
+        VLN_EXPECT(chinese.isEmpty());
+        return 0;
+    }
+    std::fprintf(stderr, "unknown scenario\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString scenario = qEnvironmentVariable("VLN_GRID_TRANSLATION_SCENARIO");
+    if (!scenario.isEmpty())
+        return runTranslationScenario(scenario);
+    tst_GridViews test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_gridviews.moc"
