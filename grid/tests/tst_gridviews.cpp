@@ -30,7 +30,9 @@
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 #include <VorlinGrid/GridViewport.h>
 #include <VorlinGrid/TreeGrid.h>
+#include <VorlinTestSupport/GridTables.h>
 #include <VorlinTestSupport/HandOver.h>
+#include <VorlinTestSupport/StyleGallery.h>
 
 VORLIN_USE_NAMESPACE
 
@@ -165,6 +167,10 @@ private Q_SLOTS:
 
     void loadTranslation_data();
     void loadTranslation();
+
+    void millionRowsRendered_data();
+    void millionRowsRendered();
+    void gallery();
 };
 
 void tst_GridViews::version() { QCOMPARE(QByteArray(getGridVersion()), QByteArray("10.0.0")); }
@@ -1358,6 +1364,61 @@ void tst_GridViews::loadTranslation()
     QVERIFY(child.waitForFinished(60000));
     const QString output = QString::fromUtf8(child.readAll());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+}
+
+void tst_GridViews::millionRowsRendered_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("96 dpi") << 1.0;
+    QTest::newRow("pixel ratio 2") << 2.0;
+}
+
+void tst_GridViews::millionRowsRendered()
+{
+    QFETCH(double, ratio);
+    Grid grid;
+    grid.resize(320, 200);
+    grid.setViewType(Grid::TableView);
+    // A model that answers from arithmetic, so that a million rows cost no memory of their own.
+    class Million : public QAbstractTableModel
+    {
+    public:
+        int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : 1000000; }
+        int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : 4; }
+        QVariant data(const QModelIndex &index, int role) const override
+        {
+            return role == Qt::DisplayRole ? QVariant(index.row() * 4 + index.column()) : QVariant();
+        }
+    } model;
+    grid.rootView()->setModel(&model);
+    QCOMPARE(grid.rootView()->columnCount(), 4);
+    QCOMPARE(grid.rootView()->modelController()->getGridRowCount(), 1000000);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QImage image(grid.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    grid.render(&image);
+    // Nothing left unpainted inside the frame: the view fills its area with the view background.
+    const QColor background = grid.rootView()->options()->backgroundColor();
+    const QPoint inside = grid.viewport()->geometry().center() * ratio;
+    QCOMPARE(image.pixelColor(inside), background);
+    const QString out = TestSupport::galleryOutputDir();
+    if (!out.isEmpty())
+        image.save(QStringLiteral("%1/grid-million-dpr%2.png").arg(out).arg(ratio));
+}
+
+void tst_GridViews::gallery()
+{
+    QList<TestSupport::GalleryCase> cases;
+    for (const TestSupport::GalleryCase &c : TestSupport::gridGalleryCases()) {
+        if (c.widget == QLatin1String("Grid"))
+            cases << c;
+    }
+    QVERIFY(!cases.isEmpty());
+    const TestSupport::GalleryResult result = TestSupport::runGalleryCases(
+            QStringLiteral("Grid-") + TestSupport::dprSuffix(), TestSupport::galleryOutputDir(), cases);
+    TestSupport::verifyGallery(result, {}, {});
 }
 
 namespace {
