@@ -168,6 +168,8 @@ private Q_SLOTS:
     void loadTranslation_data();
     void loadTranslation();
 
+    void pictures_data();
+    void pictures();
     void millionRowsRendered_data();
     void millionRowsRendered();
     void gallery();
@@ -1364,6 +1366,54 @@ void tst_GridViews::loadTranslation()
     QVERIFY(child.waitForFinished(60000));
     const QString output = QString::fromUtf8(child.readAll());
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+}
+
+void tst_GridViews::pictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("magentaMasked");
+    const QSize icon(16, 16);
+    const QSize cursor(32, 32);
+    QTest::newRow("sum") << ":/res/Grid/summaryMenuSum.png" << icon << false;
+    QTest::newRow("min") << ":/res/Grid/summaryMenuMin.png" << icon << false;
+    QTest::newRow("max") << ":/res/Grid/summaryMenuMax.png" << icon << false;
+    QTest::newRow("count") << ":/res/Grid/summaryMenuCount.png" << icon << false;
+    QTest::newRow("average") << ":/res/Grid/summaryMenuAvg.png" << icon << false;
+    QTest::newRow("preview button") << ":res/Grid/preview_row_button.png" << icon << false;
+    QTest::newRow("remove cursor") << ":res/Grid/remove_cursor.png" << cursor << true;
+    QTest::newRow("scroll cursor") << ":res/Grid/scroll_left_cursor.png" << cursor << true;
+    QTest::newRow("table icon") << ":res/Grid/combobox_table_icon.png" << icon << true;
+    QTest::newRow("image icon") << ":res/Grid/combobox_image_icon.png" << icon << true;
+    QTest::newRow("text icon") << ":res/Grid/combobox_text_icon.png" << icon << true;
+}
+
+void tst_GridViews::pictures()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(bool, magentaMasked);
+    Grid grid;
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), size);
+    int drawn = 0;
+    int magenta = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == QColor(Qt::magenta))
+                ++magenta;
+            else if (c.alpha() > 0)
+                ++drawn;
+        }
+    }
+    QVERIFY(drawn > 0);
+    // Masked pictures keep their corners magenta, the others are transparent there.
+    QCOMPARE(image.pixelColor(0, 0) == QColor(Qt::magenta), magentaMasked);
+    QCOMPARE(magenta > 0, magentaMasked);
+    if (!magentaMasked)
+        QCOMPARE(image.pixelColor(0, 0).alpha() < 255, true);
 }
 
 void tst_GridViews::millionRowsRendered_data()
