@@ -12,6 +12,12 @@
 #include <VorlinTestSupport/PixelChecks.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
+#include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridThemeManager.h>
+#include <VorlinGrid/GridViewOptions.h>
+#include <VorlinGrid/GridViewPrimitiveBase.h>
+
+#include "primitives/GridPinButtonPrimitive_p.h"
 #include "primitives/GridShadeButtonPrimitive_p.h"
 
 VORLIN_USE_NAMESPACE
@@ -97,6 +103,8 @@ private Q_SLOTS:
     void readableOnWhatIsPainted_data();
     void readableOnWhatIsPainted();
     void disabledPushTextDiffers();
+    void pinFollowsAutoHide();
+    void pinOutlivesItsView();
     void handOver_data();
     void handOver();
     void gallery();
@@ -432,6 +440,74 @@ void tst_GridPrimitives::disabledPushTextDiffers()
     host.setEnabled(false);
     const QImage disabled = render(host);
     QVERIFY(differingPixels(enabled, disabled, push->rect()) > 0);
+}
+
+namespace {
+
+// The pin painted on its own, and the theme icon it should show painted the same way.
+QImage paintPin(GridPinButtonPrimitive *pin)
+{
+    QImage image(pin->rect().size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    pin->paintEvent(p);
+    return image;
+}
+
+QImage paintIcon(const QSize &size, GridThemeManager::IconKind kind)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    // The icon fills the button less one pixel on each side.
+    GridBase::themeManager()->getIcon(kind).paint(&p, QRect(1, 1, size.width() - 2, size.height() - 2),
+                                                  Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+    return image;
+}
+
+} // namespace
+
+void tst_GridPrimitives::pinFollowsAutoHide()
+{
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    GridBase::themeManager()->setShadeColor(QColor(0x20, 0x40, 0x90));
+    auto *pin = new GridPinButtonPrimitive(view, view->layout());
+    QCOMPARE(pin->sizeHint(), vln_DPIScaled(QSize(13, 13), grid.viewport()));
+    pin->setRect(QRect(QPoint(4, 4), QSize(18, 18)));
+    const QImage off = paintPin(pin);
+    QCOMPARE(off, paintIcon(QSize(18, 18), GridThemeManager::IconPin));
+    view->options()->setFilterAutoHide(true);
+    const QImage on = paintPin(pin);
+    QCOMPARE(on, paintIcon(QSize(18, 18), GridThemeManager::IconPinned));
+    QVERIFY(on != off);
+    // The button never changes the option itself.
+    QSignalSpy clicked(pin, &GridShadeButtonPrimitive::clicked);
+    pin->click(nullptr);
+    QCOMPARE(clicked.size(), 1);
+    QVERIFY(view->options()->filterAutoHide());
+    GridBase::themeManager()->setShadeColor(QColor());
+}
+
+void tst_GridPrimitives::pinOutlivesItsView()
+{
+    Grid grid;
+    grid.resize(200, 120);
+    grid.setViewType(Grid::TableView);
+    GraphicControl control;
+    control.resize(40, 40);
+    auto *root = new GraphicPrimitive(&control, nullptr);
+    control.setRoot(root);
+    auto *pin = new GridPinButtonPrimitive(grid.rootView(), root);
+    pin->setRect(QRect(2, 2, 16, 16));
+    grid.setViewType(Grid::UndefinedView);
+    QVERIFY(!pin->view());
+    QCOMPARE(paintPin(pin), paintIcon(QSize(16, 16), GridThemeManager::IconPin));
+    control.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    QTest::mouseMove(&control, QPoint(8, 8));
+    control.repaint();
 }
 
 void tst_GridPrimitives::handOver_data()

@@ -30,7 +30,9 @@
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 #include <VorlinGrid/GridViewport.h>
 #include <VorlinGrid/TreeGrid.h>
+#include <VorlinTestSupport/GridTables.h>
 #include <VorlinTestSupport/HandOver.h>
+#include <VorlinTestSupport/StyleGallery.h>
 
 VORLIN_USE_NAMESPACE
 
@@ -162,6 +164,15 @@ private Q_SLOTS:
 
     void sqlCreateModel();
     void sqlPrimaryKey();
+
+    void loadTranslation_data();
+    void loadTranslation();
+
+    void pictures_data();
+    void pictures();
+    void millionRowsRendered_data();
+    void millionRowsRendered();
+    void gallery();
 };
 
 void tst_GridViews::version() { QCOMPARE(QByteArray(getGridVersion()), QByteArray("10.0.0")); }
@@ -1332,5 +1343,223 @@ void tst_GridViews::sqlPrimaryKey()
     QSqlDatabase::removeDatabase(QStringLiteral("keys"));
 }
 
-QTEST_MAIN(tst_GridViews)
+void tst_GridViews::loadTranslation_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("german interface") << "german";
+    QTest::newRow("english, then italian") << "english";
+    QTest::newRow("chinese") << "chinese";
+    QTest::newRow("longer names fall back") << "fallback";
+    QTest::newRow("every language") << "languages";
+}
+
+// The installed translation lasts for the process, so each sequence runs in a process of its own.
+void tst_GridViews::loadTranslation()
+{
+    QFETCH(QString, scenario);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VLN_GRID_TRANSLATION_SCENARIO"), scenario);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+}
+
+void tst_GridViews::pictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("magentaMasked");
+    const QSize icon(16, 16);
+    const QSize cursor(32, 32);
+    QTest::newRow("sum") << ":/res/Grid/summaryMenuSum.png" << icon << false;
+    QTest::newRow("min") << ":/res/Grid/summaryMenuMin.png" << icon << false;
+    QTest::newRow("max") << ":/res/Grid/summaryMenuMax.png" << icon << false;
+    QTest::newRow("count") << ":/res/Grid/summaryMenuCount.png" << icon << false;
+    QTest::newRow("average") << ":/res/Grid/summaryMenuAvg.png" << icon << false;
+    QTest::newRow("preview button") << ":res/Grid/preview_row_button.png" << icon << false;
+    QTest::newRow("remove cursor") << ":res/Grid/remove_cursor.png" << cursor << true;
+    QTest::newRow("scroll cursor") << ":res/Grid/scroll_left_cursor.png" << cursor << true;
+    QTest::newRow("table icon") << ":res/Grid/combobox_table_icon.png" << icon << true;
+    QTest::newRow("image icon") << ":res/Grid/combobox_image_icon.png" << icon << true;
+    QTest::newRow("text icon") << ":res/Grid/combobox_text_icon.png" << icon << true;
+}
+
+void tst_GridViews::pictures()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(bool, magentaMasked);
+    Grid grid;
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), size);
+    int drawn = 0;
+    int magenta = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == QColor(Qt::magenta))
+                ++magenta;
+            else if (c.alpha() > 0)
+                ++drawn;
+        }
+    }
+    QVERIFY(drawn > 0);
+    // Masked pictures keep their corners magenta, the others are transparent there.
+    QCOMPARE(image.pixelColor(0, 0) == QColor(Qt::magenta), magentaMasked);
+    QCOMPARE(magenta > 0, magentaMasked);
+    if (!magentaMasked)
+        QCOMPARE(image.pixelColor(0, 0).alpha() < 255, true);
+}
+
+void tst_GridViews::millionRowsRendered_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("96 dpi") << 1.0;
+    QTest::newRow("pixel ratio 2") << 2.0;
+}
+
+void tst_GridViews::millionRowsRendered()
+{
+    QFETCH(double, ratio);
+    Grid grid;
+    grid.resize(320, 200);
+    grid.setViewType(Grid::TableView);
+    // A model that answers from arithmetic, so that a million rows cost no memory of their own.
+    class Million : public QAbstractTableModel
+    {
+    public:
+        int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : 1000000; }
+        int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : 4; }
+        QVariant data(const QModelIndex &index, int role) const override
+        {
+            return role == Qt::DisplayRole ? QVariant(index.row() * 4 + index.column()) : QVariant();
+        }
+    } model;
+    grid.rootView()->setModel(&model);
+    QCOMPARE(grid.rootView()->columnCount(), 4);
+    QCOMPARE(grid.rootView()->modelController()->getGridRowCount(), 1000000);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QImage image(grid.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    grid.render(&image);
+    // Nothing left unpainted inside the frame: the view fills its area with the view background.
+    const QColor background = grid.rootView()->options()->backgroundColor();
+    const QPoint inside = grid.viewport()->geometry().center() * ratio;
+    QCOMPARE(image.pixelColor(inside), background);
+    const QString out = TestSupport::galleryOutputDir();
+    if (!out.isEmpty())
+        image.save(QStringLiteral("%1/grid-million-dpr%2.png").arg(out).arg(ratio));
+}
+
+void tst_GridViews::gallery()
+{
+    QList<TestSupport::GalleryCase> cases;
+    for (const TestSupport::GalleryCase &c : TestSupport::gridGalleryCases()) {
+        if (c.widget == QLatin1String("Grid"))
+            cases << c;
+    }
+    QVERIFY(!cases.isEmpty());
+    const TestSupport::GalleryResult result = TestSupport::runGalleryCases(
+            QStringLiteral("Grid-") + TestSupport::dprSuffix(), TestSupport::galleryOutputDir(), cases);
+    TestSupport::verifyGallery(result, {}, {});
+}
+
+namespace {
+
+#define VLN_EXPECT(cond)                                                                                               \
+    if (!(cond)) {                                                                                                     \
+        std::fprintf(stderr, "failed: %s (line %d)\n", #cond, __LINE__);                                              \
+        return 1;                                                                                                      \
+    }
+
+int runTranslationScenario(const QString &scenario)
+{
+    const auto tr = [](const char *text) { return GridBase::tr_compatible(text); };
+    if (scenario == QLatin1String("german")) {
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        VLN_EXPECT(GridBase::loadTranslation());
+        VLN_EXPECT(tr("Sort Ascending") == QStringLiteral("Aufsteigend sortieren"));
+        VLN_EXPECT(GridBase::loadTranslation(QStringLiteral("fr_FR")));
+        VLN_EXPECT(tr("Sort Ascending") == QStringLiteral("Aufsteigend sortieren"));
+        Grid grid;
+        grid.setViewType(Grid::TableView);
+        VLN_EXPECT(grid.rootView()->options()->newRowText()
+                   == QStringLiteral("Hier klicken, um eine neue Zeile hinzuzufügen"));
+        return 0;
+    }
+    if (scenario == QLatin1String("english")) {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        VLN_EXPECT(!GridBase::loadTranslation());
+        VLN_EXPECT(tr("Close") == QStringLiteral("Close"));
+        VLN_EXPECT(GridBase::loadTranslation(QStringLiteral("it_IT")));
+        VLN_EXPECT(tr("Close") == QStringLiteral("Chiudi"));
+        return 0;
+    }
+    if (scenario == QLatin1String("chinese")) {
+        QLocale::setDefault(QLocale(QStringLiteral("zh_CN")));
+        VLN_EXPECT(GridBase::loadTranslation());
+        VLN_EXPECT(tr("Close") == QStringLiteral("Close"));
+        VLN_EXPECT(GridBase::loadTranslation(QStringLiteral("de_DE")));
+        VLN_EXPECT(tr("Close") == QStringLiteral("Close"));
+        return 0;
+    }
+    if (scenario == QLatin1String("fallback")) {
+        VLN_EXPECT(!GridBase::loadTranslation(QStringLiteral("xx_YY")));
+        VLN_EXPECT(!GridBase::loadTranslation(QStringLiteral("../../etc/passwd")));
+        VLN_EXPECT(GridBase::loadTranslation(QStringLiteral("ru_RU.UTF-8")));
+        VLN_EXPECT(tr("Record") == QStringLiteral("Запись"));
+        return 0;
+    }
+    if (scenario == QLatin1String("languages")) {
+        // Every shipped file loads and carries the same texts.
+        const QStringList files{QStringLiteral("pl_PL"), QStringLiteral("fr_FR"), QStringLiteral("it_IT"),
+                                QStringLiteral("de_DE"), QStringLiteral("ru_RU")};
+        const char *texts[] = {"Close", "Filter is Empty", "OR", "Equal", "Greater or Equal", "is not Blank",
+                               "Drag a column header here to group by that column", "Type here to find a text",
+                               "Click here to add a new row", "PREVIEW", "Record", "Validation Error"};
+        for (const QString &file : files) {
+            QTranslator translator;
+            VLN_EXPECT(translator.load(file, QStringLiteral(":/translations/grid")));
+            for (const char *text : texts) {
+                const QString translated = translator.translate("Vorlin::GridBase", text);
+                // A missing message comes back empty (Italian keeps "Record" as it is).
+                if (translated.isEmpty()) {
+                    std::fprintf(stderr, "%s lacks \"%s\"\n", qPrintable(file), text);
+                    return 1;
+                }
+            }
+        }
+        for (const QString &file : files) {
+            QTranslator translator;
+            VLN_EXPECT(translator.load(file, QStringLiteral(":/translations/grid")));
+            VLN_EXPECT(translator.translate("Vorlin::GridBase", "Close") != QLatin1String("Close"));
+        }
+        QTranslator chinese;
+        VLN_EXPECT(chinese.load(QStringLiteral("zh_CN"), QStringLiteral(":/translations/grid")));
+        VLN_EXPECT(chinese.isEmpty());
+        return 0;
+    }
+    std::fprintf(stderr, "unknown scenario\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString scenario = qEnvironmentVariable("VLN_GRID_TRANSLATION_SCENARIO");
+    if (!scenario.isEmpty())
+        return runTranslationScenario(scenario);
+    tst_GridViews test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_gridviews.moc"

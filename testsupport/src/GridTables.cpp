@@ -1,6 +1,9 @@
 #include <VorlinTestSupport/GridTables.h>
 
+#include <QtGui/QStandardItemModel>
+
 #include <VorlinGrid/GraphicControl.h>
+#include <VorlinGrid/Grid.h>
 
 #include "primitives/GridShadeButtonPrimitive_p.h"
 
@@ -95,7 +98,22 @@ QList<GalleryCase> gridGalleryCases()
     disabled.incidental = true;
     disabled.differs = {{QStringLiteral("normal"), QStringLiteral("shade text"), shadeRect},
             {QStringLiteral("normal"), QStringLiteral("push text"), pushRect}};
-    return {normal, hovered, pushHovered, pressed, closeHover, disabled};
+    // The grid widget with a table view over a small model: what its root view draws so far.
+    GalleryCase grid;
+    grid.widget = QStringLiteral("Grid");
+    grid.state = QStringLiteral("normal");
+    grid.size = QSize(240, 140);
+    grid.create = [] {
+        auto *g = new Grid;
+        g->setViewType(Grid::TableView);
+        auto *model = new QStandardItemModel(20, 3, g);
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 3; ++c)
+                model->setData(model->index(r, c), r * 3 + c);
+        g->rootView()->setModel(model);
+        return static_cast<QWidget *>(g);
+    };
+    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid};
 }
 
 void registerGridGallery()

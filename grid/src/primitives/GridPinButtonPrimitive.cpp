@@ -1,0 +1,67 @@
+#include "primitives/GridPinButtonPrimitive_p.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
+
+#include <VorlinBase/DPIHelper.h>
+
+#include "graphics/GraphicControl.h"
+#include "views/GridBase.h"
+#include "views/GridThemeManager.h"
+#include "views/GridViewBase.h"
+#include "views/GridViewOptions.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
+
+GridPinButtonPrimitive::GridPinButtonPrimitive(GridViewBase *view, GraphicPrimitive *parent)
+    : GridShadeButtonPrimitive(parent), m_view(view)
+{
+}
+
+QSize GridPinButtonPrimitive::sizeHint() const { return vln_DPIScaled(QSize(13, 13), control()); }
+
+void GridPinButtonPrimitive::paintEvent(QPainter &painter)
+{
+    const QRect bounds = boundedRect();
+    if (bounds.width() <= 2 || bounds.height() <= 2)
+        return;
+    painter.save();
+    if (isPressed() && isMouseOver())
+        painter.translate(1.0, 1.0);
+    // Without a shade colour the glyph takes the pen: the control's text colour, or whichever of black
+    // and white reads where a theme pairs a mid-tone window with dark text.
+    if (GraphicControl *c = control()) {
+        const QPalette pal = c->palette();
+        const QColor back = pal.color(c->backgroundRole());
+        QColor ink = pal.color(QPalette::WindowText);
+        if (contrast(ink, back) < 4.5)
+            ink = contrast(Qt::black, back) >= contrast(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
+        painter.setPen(ink);
+    }
+    const bool autoHide = m_view && m_view->options() && m_view->options()->filterAutoHide();
+    const QIcon icon = GridBase::themeManager()->getIcon(autoHide ? GridThemeManager::IconPinned
+                                                                  : GridThemeManager::IconPin);
+    const QSize size(bounds.width() - 2, bounds.height() - 2);
+    const QRect target = QStyle::alignedRect(control() ? control()->layoutDirection() : Qt::LeftToRight,
+                                             Qt::AlignCenter, size, bounds);
+    icon.paint(&painter, target, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+    painter.restore();
+}
+
+VORLIN_END_NAMESPACE
