@@ -6,6 +6,7 @@
 
 #include <VorlinFastInfoset/FastInfosetException.h>
 
+#include <cstring>
 #include <QtTest/QtTest>
 
 VORLIN_USE_NAMESPACE
@@ -240,6 +241,59 @@ private slots:
         QCOMPARE(blocks.view(longEntry).count(QChar(u'x')), taken);
         for (int i = 0; i < 1000; ++i)
             QCOMPARE(blocks.view(small.at(i)), QString::number(i));
+    }
+
+    // Blocks of every size class hold all their bytes, blocks for scattered lookups from 2 MiB up
+    // start on a 2 MiB boundary, and a large block given back is handed out again for its size.
+    void blockPool_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("scattered");
+        QTest::newRow("small") << qint64(4096) << false;
+        QTest::newRow("just under mapped") << qint64((128 << 10) - 8) << false;
+        QTest::newRow("mapped, page multiple") << qint64(128 << 10) << false;
+        QTest::newRow("mapped, odd size") << qint64((256 << 10) + 24) << false;
+        QTest::newRow("pooled") << qint64(1 << 20) << false;
+        QTest::newRow("huge, front to back") << qint64(4 << 20) << false;
+        QTest::newRow("huge, scattered") << qint64(2 << 20) << true;
+        QTest::newRow("huge, scattered, odd size") << qint64((3 << 20) + 40) << true;
+    }
+    void blockPool()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, scattered);
+        auto *block = static_cast<unsigned char *>(BlockPool::allocate(size_t(bytes), scattered));
+        QVERIFY(block);
+        if (scattered)
+            QCOMPARE(quintptr(block) % BlockPool::HugeBlock, quintptr(0));
+        std::memset(block, 0xA5, size_t(bytes));
+        QCOMPARE(block[0], 0xA5);
+        QCOMPARE(block[bytes - 1], 0xA5);
+        BlockPool::release(block, size_t(bytes), scattered);
+        auto *again = static_cast<unsigned char *>(BlockPool::allocate(size_t(bytes), scattered));
+        if (size_t(bytes) >= BlockPool::LargeEntryBlock)
+            QCOMPARE(again, block);
+        std::memset(again, 0x5A, size_t(bytes));
+        QCOMPARE(again[bytes - 1], 0x5A);
+        BlockPool::release(again, size_t(bytes), scattered);
+    }
+
+    // Large character blocks are a little short of their round size; strings fill them to the
+    // last character and go on in the next block unchanged.
+    void characterBlocksFilledToTheEnd()
+    {
+        CharacterBlocks blocks;
+        QList<CharacterBlocks::Entry> entries;
+        const QString text = QStringLiteral("0123456789abcdef");
+        qint64 total = 0;
+        for (int i = 0; total < (5 << 20); ++i) {
+            const QStringView piece = QStringView(text).left(1 + i % 16);
+            entries << blocks.add(piece);
+            total += piece.size();
+        }
+        for (int i = 0; i < entries.size(); ++i)
+            QCOMPARE(blocks.view(entries.at(i)), QStringView(text).left(1 + i % 16));
+        QVERIFY(CharacterBlocks::blockOf(entries.last()) > 5);
     }
 
     void algorithmBuffer()

@@ -77,25 +77,71 @@ int FastInfosetVector::grownLength(int allocated) const
 // BlockPool
 
 namespace {
+#ifdef __linux__
+// Blocks from this size up are mapped on their own: a block from the allocator would carry its
+// header on a page of its own, one page more for every block than the entries it holds.
+constexpr size_t MappedBlock = size_t(128) << 10;
+constexpr size_t PageBytes = 4096;
+size_t mappedLength(size_t bytes)
+{
+    return (bytes + PageBytes - 1) & ~(PageBytes - 1);
+}
+#endif
+
 void *allocateFresh(size_t bytes, bool scattered)
 {
+#ifdef __linux__
+    if (bytes >= MappedBlock) {
+        const size_t length = mappedLength(bytes);
+        if (length < BlockPool::HugeBlock || !scattered) {
+            void *block = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (block == MAP_FAILED)
+                throw std::bad_alloc();
+            return block;
+        }
+        // Huge pages need a block on a 2 MiB boundary: map more, give back the ends.
+        const size_t rounded = (bytes + BlockPool::HugeBlock - 1) & ~(BlockPool::HugeBlock - 1);
+        void *mapped = mmap(nullptr, rounded + BlockPool::HugeBlock, PROT_READ | PROT_WRITE,
+                MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            throw std::bad_alloc();
+        const quintptr start = quintptr(mapped);
+        const quintptr aligned = (start + BlockPool::HugeBlock - 1) & ~quintptr(BlockPool::HugeBlock - 1);
+        if (aligned > start)
+            munmap(mapped, aligned - start);
+        const quintptr end = start + rounded + BlockPool::HugeBlock;
+        if (end > aligned + rounded)
+            munmap(reinterpret_cast<void *>(aligned + rounded), end - (aligned + rounded));
+        void *block = reinterpret_cast<void *>(aligned);
+#ifdef MADV_HUGEPAGE
+        madvise(block, rounded, MADV_HUGEPAGE); // only advice: without huge pages the block works the same
+#endif
+        return block;
+    }
+#endif
     if (bytes < BlockPool::HugeBlock)
         return ::operator new(bytes);
     const size_t rounded = (bytes + BlockPool::HugeBlock - 1) & ~(BlockPool::HugeBlock - 1);
     void *block = std::aligned_alloc(BlockPool::HugeBlock, rounded);
     if (!block)
         throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (scattered)
-        madvise(block, rounded, MADV_HUGEPAGE); // only advice: without huge pages the block works the same
-#else
     Q_UNUSED(scattered);
-#endif
     return block;
 }
 
-void freeFresh(void *block, size_t bytes)
+void freeFresh(void *block, size_t bytes, bool scattered)
 {
+#ifdef __linux__
+    if (bytes >= MappedBlock) {
+        const size_t length = mappedLength(bytes);
+        if (length < BlockPool::HugeBlock || !scattered)
+            munmap(block, length);
+        else
+            munmap(block, (bytes + BlockPool::HugeBlock - 1) & ~(BlockPool::HugeBlock - 1));
+        return;
+    }
+#endif
+    Q_UNUSED(scattered);
     if (bytes < BlockPool::HugeBlock)
         ::operator delete(block);
     else
@@ -113,7 +159,7 @@ struct Pool
     ~Pool()
     {
         for (const auto &block : std::as_const(entries))
-            freeFresh(block.first, block.second & ~size_t(1));
+            freeFresh(block.first, block.second & ~size_t(1), block.second & 1);
     }
     std::mutex mutex;
     size_t bytes = 0;
@@ -160,12 +206,18 @@ void BlockPool::release(void *block, size_t bytes, bool scattered)
             return;
         }
     }
-    freeFresh(block, bytes);
+    freeFresh(block, bytes, scattered);
 }
+
+namespace {
+// The allocator's and the string's headers and the terminator, in characters, with room to spare:
+// large blocks are that much short of their round size.
+constexpr qsizetype BlockHeaderCharacters = 32;
+} // namespace
 
 QString BlockPool::takeCharacters(qsizetype size)
 {
-    if (size < PooledCharacterBlock)
+    if (size < PooledCharacterBlock - BlockHeaderCharacters)
         return QString();
     Pool &p = pool();
     std::lock_guard<std::mutex> lock(p.mutex);
@@ -182,7 +234,7 @@ void BlockPool::giveCharacters(QString &block)
 {
     // A block someone still shares is theirs to free.
     const size_t bytes = size_t(block.capacity()) * sizeof(QChar);
-    if (block.capacity() < PooledCharacterBlock || !block.isDetached())
+    if (block.capacity() < PooledCharacterBlock - BlockHeaderCharacters || !block.isDetached())
         return;
     Pool &p = pool();
     std::lock_guard<std::mutex> lock(p.mutex);
@@ -204,8 +256,12 @@ void CharacterBlocks::addBlock(qsizetype n)
     // The entry's word has room for 4096 blocks; from 1M characters on, every block holds 1M or more.
     if (m_blocks.size() >= 4095)
         vln_fiThrow<FastInfosetMiscError>("Maximum number of characters is reached.");
-    const qsizetype size
-            = std::max<qsizetype>(n, std::clamp<qint64>(m_total, 256, BlockPool::LargeCharacterBlock));
+    qsizetype grown = std::clamp<qint64>(m_total, 256, BlockPool::LargeCharacterBlock);
+    // Large blocks are mapped on their own pages, headers included: a block a little short of
+    // the round size fills its pages exactly, where the round size would start one more page.
+    if (grown >= BlockPool::PooledCharacterBlock)
+        grown -= BlockHeaderCharacters;
+    const qsizetype size = std::max<qsizetype>(n, grown);
     QString block = BlockPool::takeCharacters(size);
     // Room for exactly the characters asked for (growth would round the block up for more that
     // never comes), the string itself left empty: a string of that size would have its end marked
