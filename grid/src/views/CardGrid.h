@@ -11,7 +11,8 @@ class VORLIN_GRID_EXPORT CardGrid : public GridBase
     Q_OBJECT
     Q_PROPERTY(GridViewType viewType READ viewType WRITE setViewType)
 public:
-    enum GridViewType { UndefinedView = 0, CardView = 1, CardViewVertical = 2 };
+    // A fixed underlying type: any int an application passes is a value of the type (it simply makes no view).
+    enum GridViewType : int { UndefinedView = 0, CardView = 1, CardViewVertical = 2 };
     Q_ENUM(GridViewType)
 
     explicit CardGrid(QWidget *parent = nullptr);

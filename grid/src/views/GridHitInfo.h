@@ -15,7 +15,7 @@ class GridViewBase;
 class VORLIN_GRID_EXPORT GridHitInfo
 {
 public:
-    enum Info {
+    enum Info : int {
         NoHit = 0,
         GroupPanel = 1,
         FieldChooser = 2,

@@ -20,7 +20,7 @@ class GridBase;
 class VORLIN_GRID_EXPORT GridThemeManager
 {
 public:
-    enum IconKind {
+    enum IconKind : int {
         IconNone = 0,
         IconColumnQuickButton = 1,
         IconFocusRowIndicator = 2,

@@ -17,7 +17,7 @@ VORLIN_BEGIN_NAMESPACE
 
 class GridViewOptionsPrivate;
 
-enum LinesStyle {
+enum LinesStyle : int {
     LinesNone = 0,
     LinesBoth = 1,
     LinesBoth2D = 2,
@@ -26,10 +26,10 @@ enum LinesStyle {
     LinesVertical = 5,
     LinesVertical2D = 6
 };
-enum HighlightEffect { FlashEffect = 0, AlphaEffect = 1 };
-enum ScrollItemStyle { ScrollByItem = 0, ScrollByPixel = 1 };
+enum HighlightEffect : int { FlashEffect = 0, AlphaEffect = 1 };
+enum ScrollItemStyle : int { ScrollByItem = 0, ScrollByPixel = 1 };
 // Stored for the grid, not interpreted; a root view gets 4.
-enum ScrollBarsMode { ScrollBarsNone = 0, ScrollBarsRootView = 4 };
+enum ScrollBarsMode : int { ScrollBarsNone = 0, ScrollBarsRootView = 4 };
 
 // The settings every view kind shares. Setters never emit: they ask the view for a relayout
 // or a repaint; getters prefer a value the grid's style sheet set.
@@ -37,16 +37,16 @@ class VORLIN_GRID_EXPORT GridViewOptions : public GridViewOptionsAbstract
 {
     Q_OBJECT
 public:
-    enum SelectionPolicy {
+    enum SelectionPolicy : int {
         NoSelection = 0,
         RowSelection = 1,
         CellSelection = 2,
         MultiRowSelection = 3,
         MultiCellSelection = 4
     };
-    enum GroupSummaryPlace { SummaryHide = 0, SummaryGroupRow = 1, SummaryGroupRowPlus = 2, SummaryGroupFooter = 3 };
-    enum PreviewRowExpandStyle { PreviewKeepExpanded = 0, PreviewTextButton = 1, PreviewButton = 2 };
-    enum RowStyle { StandardRowStyle = 0, OfficeRowStyle = 1 };
+    enum GroupSummaryPlace : int { SummaryHide = 0, SummaryGroupRow = 1, SummaryGroupRowPlus = 2, SummaryGroupFooter = 3 };
+    enum PreviewRowExpandStyle : int { PreviewKeepExpanded = 0, PreviewTextButton = 1, PreviewButton = 2 };
+    enum RowStyle : int { StandardRowStyle = 0, OfficeRowStyle = 1 };
 
     explicit GridViewOptions(GridViewBase *view);
     ~GridViewOptions() override;

@@ -14,7 +14,7 @@ class VORLIN_GRID_EXPORT GridViewOptionsAbstract : public QObject
 {
     Q_OBJECT
 public:
-    enum Changes { AllChanged = 0, PaletteChanged = 1, StyleChanged = 2, FontChanged = 3 };
+    enum Changes : int { AllChanged = 0, PaletteChanged = 1, StyleChanged = 2, FontChanged = 3 };
 
     explicit GridViewOptionsAbstract(GridViewBase *view);
     ~GridViewOptionsAbstract() override;

@@ -11,7 +11,8 @@ class VORLIN_GRID_EXPORT TreeGrid : public GridBase
     Q_OBJECT
     Q_PROPERTY(GridViewType viewType READ viewType WRITE setViewType)
 public:
-    enum GridViewType { UndefinedView = 0, TreeView = 1, BandedTreeView = 2 };
+    // A fixed underlying type: any int an application passes is a value of the type (it simply makes no view).
+    enum GridViewType : int { UndefinedView = 0, TreeView = 1, BandedTreeView = 2 };
     Q_ENUM(GridViewType)
 
     explicit TreeGrid(QWidget *parent = nullptr);
