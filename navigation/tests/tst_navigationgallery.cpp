@@ -207,11 +207,19 @@ QList<GalleryCase> navigationCases()
 }
 
 // Looks that are meant to be so.
-const QList<GalleryException> exceptions = {};
+const QList<GalleryException> exceptions = {
+    {"navigation-.*\\|NavigationView\\|compact, pane open\\|contrast\\|Documents",
+        "the open pane lies over the header in compact mode; the title shows through its acrylic"},
+};
 // Faults of the styles being mended elsewhere; each is expected to show.
 const QList<GalleryException> openFaults = {
     {"navigation-.*\\|NavigationEdgeView\\|tabs\\|clipped\\|.?",
         "base style: a tab's close glyph is drawn 20 pixels wide into a 10-pixel close area (the base library)"},
+    {"navigation-(VisualStudio2019-Blue|FluentColorized-LightBlue)-dpr[12]\\|Navigation(Edge)?View\\|[a-z ,]+\\|contrast\\|"
+     "(Content of Documents|Page News|Start|News|.?)",
+        "Visual Studio 2019 Blue, Fluent colorized light blue: window text on the window colour below 3:1 (the styles library)"},
+    {"navigation-FluentColorized-Red-dpr[12]\\|NavigationEdgeView\\|tabs\\|contrast\\|(Start|.?)",
+        "Fluent colorized red: a tab's text on the tab colour below 3:1 (the styles library)"},
 };
 
 } // namespace

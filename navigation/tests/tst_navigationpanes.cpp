@@ -35,7 +35,8 @@ struct Window
         bar = window.navigationBar();
         window.setCentralWidget(new QWidget);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("the test window was not exposed");
     }
 };
 } // namespace

@@ -285,9 +285,11 @@ void tst_NavigationView::actionsMakeItems()
     QCOMPARE(item->menu(), menu);
     QCOMPARE(item->actualText(), QStringLiteral("Mail"));
     QCOMPARE(item->toolTip(), QStringLiteral("Mail"));
-    // Adding it again creates nothing.
+    // Adding it again (Qt takes it out and puts it back) leaves one row for it.
     view.QWidget::addAction(action);
     QCOMPARE(NavigationViewPrivate::get(&view)->items.size(), 1);
+    item = view.itemByAction(action);
+    QVERIFY(item);
     // A change of the action reaches the item: a separator takes no focus.
     QCOMPARE(item->focusPolicy(), Qt::StrongFocus);
     action->setSeparator(true);

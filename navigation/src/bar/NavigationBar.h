@@ -3,7 +3,6 @@
 
 #include <QtWidgets/QWidget>
 
-#include <type_traits>
 #include <VorlinPathweave/NavigationDefines.h>
 
 QT_BEGIN_NAMESPACE
@@ -23,9 +22,9 @@ class VORLIN_PATHWEAVE_EXPORT NavigationBar : public QWidget
     Q_OBJECT
     Q_PROPERTY(OverflowMode overflowMode READ overflowMode WRITE setOverflowMode DESIGNABLE true STORED true)
 public:
-    enum NavigationIcon { System, Shelf, Home, MRU, New, Delete, Settings, Question, Help };
+    enum NavigationIcon : int { System, Shelf, Home, MRU, New, Delete, Settings, Question, Help };
     Q_ENUM(NavigationIcon)
-    enum OverflowMode { Popup, Menu };
+    enum OverflowMode : int { Popup, Menu };
     Q_ENUM(OverflowMode)
 
     explicit NavigationBar(QWidget *parent = nullptr);
@@ -37,15 +36,10 @@ public:
     QRect viewRect() const;
     QRect overflowButtonRect() const;
 
-    using QWidget::addAction;
+    // QWidget's own overloads stay hidden: with them, addAction(icon, text) would be ambiguous and
+    // addAction(icon, text, pane) would take the pane for a slot object.
+    void addAction(QAction *action) { QWidget::addAction(action); }
     QAction *addAction(const QIcon &icon, const QString &text, QWidget *menu = nullptr);
-    // A pane or any other widget class as menu: without this, QWidget's own addAction(icon, text, functor)
-    // would take the pointer as a slot object.
-    template<class Menu, typename std::enable_if<std::is_base_of<QWidget, Menu>::value, int>::type = 0>
-    QAction *addAction(const QIcon &icon, const QString &text, Menu *menu)
-    {
-        return addAction(icon, text, static_cast<QWidget *>(menu));
-    }
     QAction *addAction(NavigationIcon icon, const QString &text, QWidget *menu = nullptr);
     QAction *addAction(QAction *action, Qt::ToolButtonStyle style, QWidget *menu = nullptr);
     QAction *addWidget(QWidget *widget, const QIcon &icon);

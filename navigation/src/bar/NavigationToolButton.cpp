@@ -590,7 +590,10 @@ void NavigationToolButton::paintEvent(QPaintEvent *)
 void NavigationToolButton::paintContent(
         QPainter *painter, const QRect &rect, ExpandingMode mode, Qt::Orientation orientation, bool hover)
 {
-    const QColor foreground = palette().color(palette().currentColorGroup(), foregroundRole());
+    QColor foreground = palette().color(palette().currentColorGroup(), foregroundRole());
+    // On the checked fill (the menu's background) the glyph and text keep to a colour that reads there.
+    if (isCheckable() && isChecked())
+        foreground = readableOn(foreground, getCheckedBackgroundBrush().color());
     painter->setPen(foreground);
     if (isCheckable()) {
         if (hover) {
@@ -633,17 +636,20 @@ void NavigationToolButton::paintContent(
     if (textRect.isEmpty())
         return;
     const QString text = actualText();
+    // The text box is the bounding rectangle's height across the bar; fonts whose line is a fraction
+    // taller would be cut at a higher pixel ratio, so the text is centred across the whole button instead.
+    QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
+    option.setWrapMode(QTextOption::NoWrap);
     if (orientation == Qt::Horizontal) {
         const QString elided = fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
-        painter->drawText(QRectF(textRect), elided, QTextOption());
+        painter->drawText(QRectF(textRect.left(), rect.top(), textRect.width(), rect.height()), elided, option);
     } else {
         const QString elided = fontMetrics().elidedText(text, Qt::ElideRight, textRect.height());
         painter->save();
         painter->rotate(-90);
         // Vertical text reads from bottom to top.
-        const QRect rotated(QPoint(-(textRect.bottom() + 1), textRect.left()),
-                QPoint(-(textRect.top() + 1), textRect.right()));
-        painter->drawText(QRectF(rotated), elided, QTextOption());
+        const QRect rotated(QPoint(-(textRect.bottom() + 1), rect.left()), QPoint(-(textRect.top() + 1), rect.right()));
+        painter->drawText(QRectF(rotated), elided, option);
         painter->restore();
     }
 }

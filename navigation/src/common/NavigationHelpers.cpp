@@ -45,12 +45,14 @@ double contrast(const QColor &a, const QColor &b)
 }
 } // namespace
 
+QColor readableOn(const QColor &preferred, const QColor &background);
+
 QColor brightTextOn(const QPalette &palette, QPalette::ColorGroup group, const QColor &background)
 {
     const QColor bright = palette.color(group, QPalette::BrightText);
     if (contrast(bright, background) >= 3.0)
         return bright;
-    return palette.color(group, QPalette::WindowText);
+    return readableOn(palette.color(group, QPalette::WindowText), background);
 }
 
 QColor readableOn(const QColor &preferred, const QColor &background)

@@ -14,7 +14,7 @@ VORLIN_BEGIN_NAMESPACE
 
 // -- NavigationEdgeButton ---------------------------------------------------------------------------------------
 
-NavigationEdgeButton::NavigationEdgeButton(NavigationTabBar *bar, int kind) : QToolButton(bar), m_bar(bar), m_kind(kind)
+NavigationEdgeButton::NavigationEdgeButton(NavigationTabBar *bar, int kind) : QToolButton(bar), m_kind(kind)
 {
     m_icons[0] = SegoeMDL2Font::icon(SegoeMDL2Font::Add, QColor());
     m_icons[1] = SegoeMDL2Font::icon(SegoeMDL2Font::ChevronDownMed, QColor());

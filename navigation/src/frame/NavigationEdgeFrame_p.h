@@ -25,7 +25,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    NavigationTabBar *m_bar;
     int m_kind;
     QIcon m_icons[3];
 };

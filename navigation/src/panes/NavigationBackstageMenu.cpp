@@ -338,7 +338,12 @@ void NavigationBackstageMenuItem::paintEvent(QPaintEvent *)
     const QString ownText = text();
     if (!ownText.isEmpty()) {
         const QRect area = r.adjusted(50, 5, -5, -5);
-        painter.setPen(palette().color(palette().currentColorGroup(), foregroundRole()));
+        // The text sits on the menu's background, whose colour the style chooses apart from the text's.
+        const QPalette::ColorGroup group = palette().currentColorGroup();
+        NavigationMenu *menu = ownerMenu();
+        const QColor background = menu ? menu->palette().color(group, menu->backgroundRole())
+                                       : palette().color(group, backgroundRole());
+        painter.setPen(readableOn(palette().color(group, foregroundRole()), background));
         const QRect b = fontMetrics().boundingRect(ownText);
         const QSize box(b.width() + 2, b.height() + 2);
         painter.drawText(QRectF(QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, box, area)),

@@ -3,7 +3,6 @@
 
 #include <QtWidgets/QWidget>
 
-#include <type_traits>
 #include <VorlinBase/ScrollWidgetBar.h>
 #include <VorlinBase/SegoeMDL2Font.h>
 #include <VorlinPathweave/NavigationButton.h>
@@ -106,15 +105,10 @@ public:
     NavigationViewWidgetItem *addWidgetItem(const QIcon &icon, QWidget *widget);
     NavigationViewWidgetItem *addWidgetItem(SegoeMDL2Font::IconSymbol symbol, QWidget *widget);
     NavigationViewItemHeader *addHeader(const QString &text);
-    using QWidget::addAction;
+    // QWidget's own overloads stay hidden: with them, addAction(icon, text) would be ambiguous and
+    // addAction(icon, text, pane) would take the pane for a slot object.
+    void addAction(QAction *action) { QWidget::addAction(action); }
     QAction *addAction(const QIcon &icon, const QString &text, QWidget *menu = nullptr);
-    // A pane or any other widget class as menu: without this, QWidget's own addAction(icon, text, functor)
-    // would take the pointer as a slot object.
-    template<class Menu, typename std::enable_if<std::is_base_of<QWidget, Menu>::value, int>::type = 0>
-    QAction *addAction(const QIcon &icon, const QString &text, Menu *menu)
-    {
-        return addAction(icon, text, static_cast<QWidget *>(menu));
-    }
     QAction *addSeparator();
 
     virtual void addItem(NavigationViewItem *item);
