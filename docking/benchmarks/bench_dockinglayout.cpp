@@ -16,6 +16,8 @@
 #include <VorlinFastInfoset/FastInfosetStreamWriter.h>
 #include <VorlinFastInfoset/XmlStreamReader.h>
 
+#include "manager/DockPanelLayoutDocument_p.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -143,6 +145,21 @@ void run(bool grouped)
         QApplication::processEvents();
         return ok;
     });
+    // Reading and checking alone, before anything is applied.
+    const Timing xmlRead = measure([&] {
+        QBuffer b(&xml);
+        b.open(QIODevice::ReadOnly);
+        XmlStreamReader reader(&b);
+        DockLayoutDocument doc;
+        return doc.read(&reader, nullptr);
+    });
+    const Timing fiRead = measure([&] {
+        QBuffer b(&fi);
+        b.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader reader(&b);
+        DockLayoutDocument doc;
+        return doc.read(&reader, nullptr);
+    });
     const Timing xmlSave = measure([&] {
         QByteArray out;
         QBuffer b(&out);
@@ -174,6 +191,8 @@ void run(bool grouped)
                 "%.3f/%.3f (ours fi %.2fx)\n",
             xmlLoad.best, xmlLoad.cold, fiLoad.best, fiLoad.cold, fiLoad.best / xmlLoad.best, qtLoad.best, qtLoad.cold,
             fiLoad.best / qtLoad.best);
+    std::printf("read+check only ms (best/cold): xml %.3f/%.3f, fast infoset %.3f/%.3f (%.2fx of xml)\n", xmlRead.best,
+            xmlRead.cold, fiRead.best, fiRead.cold, fiRead.best / xmlRead.best);
     std::printf("save ms (best/cold): xml %.3f/%.3f, fast infoset %.3f/%.3f, QMainWindow %.3f/%.3f\n", xmlSave.best,
             xmlSave.cold, fiSave.best, fiSave.cold, qtSave.best, qtSave.cold);
 }
