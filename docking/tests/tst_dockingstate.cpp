@@ -119,6 +119,7 @@ private Q_SLOTS:
     void oldAutoHideSide();
     void refused_data();
     void refused();
+    void nestedTooDeep();
     void truncatedAtEveryOffset();
     void hostileSizes_data();
     void hostileSizes();
@@ -302,6 +303,32 @@ void tst_DockingState::refused()
     // Still usable afterwards.
     QVERIFY(load(w.manager, fixture("docklayout-1.3.xml")));
     QCOMPARE(treeOf(w.manager), kFixtureTree);
+}
+
+void tst_DockingState::nestedTooDeep()
+{
+    // Splits nested far deeper than a window can show, each holding the next.
+    const int depth = 5000;
+    QByteArray panels;
+    for (int i = 0; i < depth; ++i) {
+        const QByteArray child = i + 1 < depth ? "L" + QByteArray::number(i + 1) : QByteArray("CentralPanel-id");
+        panels += "<Panel ID=\"L" + QByteArray::number(i)
+                + "\" Type=\"1\" Horizontal=\"True\"><Panels Count=\"1\">"
+                  "<Panel ID=\""
+                + child + "\"/></Panels></Panel>";
+    }
+    panels += "<Panel ID=\"CentralPanel-id\" Type=\"0\"/>";
+    const QByteArray bytes = "<?xml version=\"1.0\"?><DockPanelLayouts type=\"layoutPanel\" version=\"1.3\">"
+                             "<Panels Count=\""
+            + QByteArray::number(depth + 1) + "\">" + panels
+            + "</Panels><Windows Count=\"0\"/><TopLayout ID=\"L0\"/><Client ID=\"CentralPanel-id\"/>"
+              "</DockPanelLayouts>";
+    Window w;
+    const QString before = w.state();
+    QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^DockPanelManager::loadStateFromXML: .*nested")));
+    QVERIFY(!load(w.manager, bytes));
+    QCOMPARE(w.state(), before);
 }
 
 void tst_DockingState::truncatedAtEveryOffset()

@@ -28,6 +28,7 @@ const QString kDocumentPanelType = QStringLiteral("Vorlin::DockDocumentPanel");
 const QString kWidgetPanelType = QStringLiteral("Vorlin::DockWidgetPanel");
 // Beyond any screen; used when no screen is known.
 const int kMaximumExtent = 16384;
+const int kMaximumDepth = 64;
 
 QString boolText(bool value)
 {
@@ -276,15 +277,25 @@ bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
         }
     }
     // Every layout has one parent at most and the root none, so a walk from the root meets no cycle.
+    // Deeper trees than any screen can show are refused, which also bounds the recursion below and when applying.
     QSet<QString> reached;
-    std::function<void(const QString &)> walk = [&](const QString &id) {
+    bool tooDeep = false;
+    std::function<void(const QString &, int)> walk = [&](const QString &id, int depth) {
         reached.insert(id);
+        if (depth > kMaximumDepth) {
+            tooDeep = true;
+            return;
+        }
         if (const Layout *l = layout(id)) {
             for (const QString &child : l->children)
-                walk(child);
+                walk(child, depth + 1);
         }
     };
-    walk(root);
+    walk(root, 0);
+    for (const Window &window : windows)
+        walk(window.topLayout, 0);
+    if (tooDeep)
+        return fail(QStringLiteral("the panels are nested more than %1 deep").arg(kMaximumDepth));
     if (!reached.contains(client))
         return fail(QStringLiteral("the central panel \"%1\" is not inside the top layout").arg(client));
     return true;
