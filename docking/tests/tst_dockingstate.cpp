@@ -123,6 +123,8 @@ private Q_SLOTS:
     void truncatedAtEveryOffset();
     void hostileSizes_data();
     void hostileSizes();
+    void windowRectangleClamped_data();
+    void windowRectangleClamped();
     void requestsUnknownPanel();
     void writeErrorsReported();
     void saveFileReplacesWhole();
@@ -385,6 +387,44 @@ void tst_DockingState::hostileSizes()
     const QRect root = w.manager->layoutPanel()->geometry();
     QVERIFY(w.tasks->isVisible());
     QVERIFY(root.contains(w.tasks->parentPanel()->geometry()));
+}
+
+void tst_DockingState::windowRectangleClamped_data()
+{
+    QTest::addColumn<QByteArray>("corners"); // left, top, right, bottom
+    QTest::newRow("whole int range") << QByteArray("-2147483648 -2147483648 2147483647 2147483647");
+    QTest::newRow("inside out") << QByteArray("500 400 -100 -300");
+    QTest::newRow("far away") << QByteArray("90000000 90000000 90000100 90000100");
+    QTest::newRow("not numbers") << QByteArray("NaN inf -inf 1e99");
+}
+
+void tst_DockingState::windowRectangleClamped()
+{
+    QFETCH(QByteArray, corners);
+    const QList<QByteArray> c = corners.split(' ');
+    QByteArray bytes = fixture("docklayout-1.3.xml");
+    bytes.replace("<Windows Count=\"0\"/>",
+            "<Windows Count=\"1\"><Panel Type=\"Vorlin::DockWindow\" DockCX=\"300\" DockCY=\"200\" WindowRectLeft=\""
+                    + c[0] + "\" WindowRectTop=\"" + c[1] + "\" WindowRectRight=\"" + c[2] + "\" WindowRectBottom=\""
+                    + c[3] + "\"><TopLayout ID=\"Layout2\"/></Panel></Windows>");
+    QRect area;
+    for (QScreen *screen : QGuiApplication::screens())
+        area = area.united(screen->availableGeometry());
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    DockLayoutDocument doc;
+    QString error;
+    QVERIFY2(doc.read(&reader, &error), qPrintable(error));
+    QCOMPARE(doc.windows.size(), 1);
+    QVERIFY(!doc.windows.first().rect.isEmpty());
+    QVERIFY2(area.contains(doc.windows.first().rect),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                               .arg(doc.windows.first().rect.x())
+                               .arg(doc.windows.first().rect.y())
+                               .arg(doc.windows.first().rect.width())
+                               .arg(doc.windows.first().rect.height())));
 }
 
 void tst_DockingState::requestsUnknownPanel()
