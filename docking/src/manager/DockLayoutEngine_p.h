@@ -21,6 +21,8 @@ struct PanelPlace
     DockLayoutPanel *lastLayout = nullptr;
 };
 
+struct DockLayoutDocument;
+
 // The panel tree of one manager and the placement rules behind its operations.
 class VORLIN_DOCKING_EXPORT DockLayoutEngine : public QObject
 {
@@ -65,6 +67,10 @@ public:
     void layout();
     void recordPlaces();
     void clear(bool deletePanels);
+
+    // Layout documents: ids given before saving, and a checked document put in place of the tree.
+    void prepareIds();
+    void applyLayout(const DockLayoutDocument &doc, const QHash<QString, DockWidgetPanel *> &docks);
 
 private:
     DockPanelManager *m_manager;

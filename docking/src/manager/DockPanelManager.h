@@ -7,6 +7,7 @@
 #include <VorlinDocking/DockWidgetPanel.h>
 
 QT_BEGIN_NAMESPACE
+class QIODevice;
 class QMainWindow;
 QT_END_NAMESPACE
 
@@ -32,6 +33,8 @@ private:
 };
 
 class DockPanelManagerPrivate;
+class IXmlStreamWriter;
+class IXmlStreamReader;
 
 // The dock panels of one window: every change of a panel's place goes through here.
 class VORLIN_DOCKING_EXPORT DockPanelManager : public QObject
@@ -81,6 +84,15 @@ public:
     void setDefaultPaneFeatures(DockWidgetPanel::DockPanelFeatures features);
     QString dockWindowTitle() const;
     void setDockWindowTitle(const QString &title);
+
+    bool saveStateToXML(IXmlStreamWriter *writer);
+    bool saveStateToDevice(QIODevice *device, bool autoFormatting);
+    bool saveStateToFile(const QString &fileName, bool autoFormatting);
+    bool loadStateFromXML(IXmlStreamReader *reader);
+    bool loadStateFromDevice(QIODevice *device);
+    bool loadStateFromFile(const QString &fileName);
+    // Why the last save or load failed; empty after a success.
+    QString errorString() const;
 
     void bestFit();
     void beginUpdate();

@@ -37,7 +37,8 @@ public:
     QPointer<QWidget> m_focused;
     QString m_dockWindowTitle;
     DockPanelOptions *m_options = nullptr;
-    int m_persistence = 0;
+    int m_persistence = 0; // 1 while saving, 2 while loading a layout
+    QString m_errorString;
     bool m_centralPanelVisible = true;
     bool m_laidOut = false;
     int m_minimumPanelExtent = 22;

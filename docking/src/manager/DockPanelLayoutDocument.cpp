@@ -1,0 +1,654 @@
+#include "manager/DockPanelLayoutDocument_p.h"
+
+#include <functional>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+#include <QtCore/QSet>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+
+#include <VorlinFastInfoset/XmlStreamReader.h>
+#include <VorlinFastInfoset/XmlStreamWriter.h>
+
+#include "manager/DockLayoutEngine_p.h"
+#include "manager/DockPanelManager_p.h"
+#include "panels/DockDocumentPanel_p.h"
+#include "panels/DockLayoutPanel_p.h"
+#include "panels/DockTabbedLayoutPanel_p.h"
+#include "panels/DockWidgetPanel_p.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+
+const QString kNamespaceUri = QStringLiteral("urn:vorlin:docking");
+const QString kDocumentPanelType = QStringLiteral("Vorlin::DockDocumentPanel");
+const QString kWidgetPanelType = QStringLiteral("Vorlin::DockWidgetPanel");
+// Beyond any screen; used when no screen is known.
+const int kMaximumExtent = 16384;
+const int kMaximumDepth = 64;
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+int intValue(const QXmlStreamAttributes &attributes, const QString &name, int fallback)
+{
+    bool ok = false;
+    const int value = attributes.value(name).toInt(&ok);
+    return ok ? value : fallback;
+}
+
+// Reads to the end of the element whose start was read last.
+void finishElement(IXmlStreamReader *reader)
+{
+    while (reader->readNextStartElement())
+        reader->skipCurrentElement();
+}
+
+QRect availableArea()
+{
+    QRect area;
+    for (QScreen *screen : QGuiApplication::screens())
+        area = area.united(screen->availableGeometry());
+    return area.isValid() ? area : QRect(0, 0, kMaximumExtent, kMaximumExtent);
+}
+
+} // namespace
+
+int DockLayoutDocument::layoutTypeOf(const QString &text)
+{
+    bool ok = false;
+    const uint number = text.toUInt(&ok, 10);
+    if (ok)
+        return number <= 5 ? int(number) : 100; // numbers of no known kind create nothing
+    if (!text.contains(QLatin1String("Vorlin")))
+        return -1;
+    static const QHash<QString, int> names = {
+            {QStringLiteral("Vorlin::DockCentralWidget"), 0},
+            {QStringLiteral("Vorlin::DockCentralPanel"), 0},
+            {QStringLiteral("Vorlin::DockDocumentLayoutPanel"), 4},
+            {QStringLiteral("Vorlin::DockSplitLayoutPanel"), 1},
+            {QStringLiteral("Vorlin::DockTabbedLayoutPanel"), 2},
+            {QStringLiteral("Vorlin::DockAutoHideLayoutPanel"), 3},
+            {QStringLiteral("Vorlin::DockDocumentTabbedLayoutPanel"), 5},
+    };
+    return names.value(text, -1);
+}
+
+QSize DockLayoutDocument::clampedSize(const QSize &size)
+{
+    const QRect area = availableArea();
+    const int w = size.width() < 0 ? -1 : qMin(size.width(), qMin(area.width(), kMaximumExtent));
+    const int h = size.height() < 0 ? -1 : qMin(size.height(), qMin(area.height(), kMaximumExtent));
+    return QSize(w, h);
+}
+
+QRect DockLayoutDocument::clampedRect(const QRect &rect)
+{
+    const QRect area = availableArea();
+    QRect r = rect.normalized();
+    r.setWidth(qBound(1, r.width(), area.width()));
+    r.setHeight(qBound(1, r.height(), area.height()));
+    r.moveLeft(qBound(area.left(), r.left(), area.right() - r.width() + 1));
+    r.moveTop(qBound(area.top(), r.top(), area.bottom() - r.height() + 1));
+    return r;
+}
+
+bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
+{
+    auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    auto at = [reader](const char *name) { return reader->name() == QLatin1String(name); };
+    auto attr = [reader](const char *name) { return reader->attributes().value(QLatin1String(name)).toString(); };
+
+    if (reader->readNext() != QXmlStreamReader::StartDocument)
+        return fail(QStringLiteral("not an XML document"));
+    if (!reader->readNextStartElement() || !at("DockPanelLayouts"))
+        return fail(QStringLiteral("the root element is not DockPanelLayouts"));
+    if (reader->attributes().hasAttribute(QLatin1String("type")) && attr("type") != QLatin1String("layoutPanel"))
+        return fail(QStringLiteral("the document is not a panel layout"));
+    version = attr("version");
+    if (version != QLatin1String("1.1") && version != QLatin1String("1.2") && version != QLatin1String("1.3"))
+        return fail(QStringLiteral("unsupported version \"%1\"").arg(version));
+    const bool old = version != QLatin1String("1.3");
+
+    if (!reader->readNextStartElement() || !at("Panels"))
+        return fail(QStringLiteral("Panels is missing"));
+    bool ok = false;
+    const uint count = attr("Count").toUInt(&ok);
+    if (!ok || count <= 1)
+        return fail(QStringLiteral("the panel count is not a number above 1"));
+
+    QSet<QString> ids;
+    for (uint i = 0; i < count; ++i) {
+        if (!reader->readNextStartElement() || !at("Panel"))
+            return fail(QStringLiteral("fewer panels than counted"));
+        const QXmlStreamAttributes a = reader->attributes();
+        const QString id = a.value(QLatin1String("ID")).toString();
+        const QString typeText = a.value(QLatin1String("Type")).toString();
+        if (id.isEmpty() || typeText.isEmpty()) {
+            // A nameless record counts but carries nothing; one with content is malformed.
+            if (reader->readNextStartElement())
+                return fail(QStringLiteral("a panel without ID or Type has content"));
+            continue;
+        }
+        const QSize size(intValue(a, QStringLiteral("DockCX"), -1), intValue(a, QStringLiteral("DockCY"), -1));
+        const int type = layoutTypeOf(typeText);
+        if (type == -1) {
+            Dock dock;
+            dock.id = id;
+            dock.document = typeText == kDocumentPanelType;
+            dock.active = a.value(QLatin1String("Active")) == QLatin1String("True");
+            dock.size = clampedSize(size);
+            if (!reader->readNextStartElement() || !at("Layouts"))
+                return fail(QStringLiteral("Layouts is missing for panel \"%1\"").arg(id));
+            QString *targets[] = {&dock.docking, &dock.floating, &dock.last};
+            const char *names[] = {"DockingLayout", "FloatingLayout", "LastLayout"};
+            for (int k = 0; k < 3; ++k) {
+                if (!reader->readNextStartElement() || !at(names[k]))
+                    return fail(QStringLiteral("%1 is missing for panel \"%2\"").arg(QLatin1String(names[k]), id));
+                *targets[k] = attr("ID");
+                reader->skipCurrentElement();
+            }
+            finishElement(reader); // Layouts
+            if (ids.contains(id))
+                return fail(QStringLiteral("panel id \"%1\" occurs twice").arg(id));
+            ids.insert(id);
+            docks.append(dock);
+            finishElement(reader); // Panel, with the extra records of older versions
+            continue;
+        }
+        if (type > 5) {
+            reader->skipCurrentElement();
+            continue;
+        }
+        Layout layout;
+        layout.id = id;
+        layout.type = type;
+        layout.size = clampedSize(size);
+        layout.horizontal = a.value(QLatin1String("Horizontal")) == QLatin1String("True");
+        if (type == 3) {
+            int side = intValue(a, QStringLiteral("Dirrection"), 1);
+            if (version == QLatin1String("1.1"))
+                side = side >= 0 && side <= 3 ? side + 1 : 1;
+            layout.side = side >= 1 && side <= 4 ? side : 1;
+        }
+        if (type != 0) {
+            if (!reader->readNextStartElement() || !at("Panels"))
+                return fail(QStringLiteral("the children of \"%1\" are missing").arg(id));
+            const uint children = attr("Count").toUInt(&ok);
+            if (!ok)
+                return fail(QStringLiteral("the child count of \"%1\" is not a number").arg(id));
+            for (uint c = 0; c < children; ++c) {
+                if (!reader->readNextStartElement() || reader->name().isEmpty())
+                    return fail(QStringLiteral("fewer children of \"%1\" than counted").arg(id));
+                QString child = attr("ID");
+                if (type == 3 && old)
+                    child.remove(QLatin1String("Panel"));
+                reader->skipCurrentElement();
+                if (!child.isEmpty())
+                    layout.children.append(child);
+            }
+            finishElement(reader); // Panels
+        }
+        finishElement(reader); // Panel
+        if (ids.contains(id))
+            return fail(QStringLiteral("panel id \"%1\" occurs twice").arg(id));
+        ids.insert(id);
+        layoutIndex.insert(id, layouts.size());
+        layouts.append(layout);
+    }
+    finishElement(reader); // Panels
+
+    if (!reader->readNextStartElement() || !at("Windows"))
+        return fail(QStringLiteral("Windows is missing"));
+    const uint windowCount = attr("Count").toUInt(&ok);
+    if (!ok)
+        return fail(QStringLiteral("the window count is not a number"));
+    for (uint i = 0; i < windowCount; ++i) {
+        if (!reader->readNextStartElement() || !at("Panel"))
+            return fail(QStringLiteral("fewer windows than counted"));
+        const QXmlStreamAttributes a = reader->attributes();
+        Window window;
+        window.size = clampedSize(
+                QSize(intValue(a, QStringLiteral("DockCX"), -1), intValue(a, QStringLiteral("DockCY"), -1)));
+        const int left = intValue(a, QStringLiteral("WindowRectLeft"), 0);
+        const int top = intValue(a, QStringLiteral("WindowRectTop"), 0);
+        const int right = intValue(a, QStringLiteral("WindowRectRight"), 0);
+        const int bottom = intValue(a, QStringLiteral("WindowRectBottom"), 0);
+        // Computed in 64 bits: the corners of a hostile file may be far apart.
+        const qint64 width = qBound(qint64(1), qint64(right) - left + 1, qint64(kMaximumExtent));
+        const qint64 height = qBound(qint64(1), qint64(bottom) - top + 1, qint64(kMaximumExtent));
+        window.rect = clampedRect(QRect(left, top, int(width), int(height)));
+        if (!reader->readNextStartElement() || !at("TopLayout"))
+            return fail(QStringLiteral("a window has no TopLayout"));
+        window.topLayout = attr("ID");
+        reader->skipCurrentElement();
+        finishElement(reader);
+        windows.append(window);
+    }
+    finishElement(reader); // Windows
+
+    if (!reader->readNextStartElement() || !at("TopLayout"))
+        return fail(QStringLiteral("TopLayout is missing"));
+    root = attr("ID");
+    reader->skipCurrentElement();
+    if (!reader->readNextStartElement() || !at("Client"))
+        return fail(QStringLiteral("Client is missing"));
+    client = attr("ID");
+    reader->skipCurrentElement();
+    if (reader->readNextStartElement())
+        return fail(QStringLiteral("more content follows Client"));
+    QXmlStreamReader::TokenType token = reader->readNext();
+    while (token == QXmlStreamReader::Characters || token == QXmlStreamReader::Comment
+            || token == QXmlStreamReader::ProcessingInstruction)
+        token = reader->readNext();
+    if (token != QXmlStreamReader::EndDocument || reader->hasError())
+        return fail(QStringLiteral("the document does not end after the root element"));
+
+    // The whole tree is checked here so that applying it cannot fail half-way.
+    auto isSplit = [](const Layout *l) { return l && (l->type == 1 || l->type == 4); };
+    if (!isSplit(layout(root)))
+        return fail(QStringLiteral("the top layout \"%1\" is not a split panel").arg(root));
+    if (!layout(client))
+        return fail(QStringLiteral("the central id \"%1\" names no layout panel").arg(client));
+    for (const Window &window : windows) {
+        if (!isSplit(layout(window.topLayout)))
+            return fail(QStringLiteral("a window's top layout \"%1\" is not a split panel").arg(window.topLayout));
+    }
+    QSet<QString> placed;
+    for (const Layout &l : layouts) {
+        for (const QString &child : l.children) {
+            if (!ids.contains(child))
+                return fail(QStringLiteral("\"%1\" names an unknown panel \"%2\"").arg(l.id, child));
+            const bool dock = !layoutIndex.contains(child);
+            if ((l.type == 2 || l.type == 5) != dock)
+                return fail(QStringLiteral("\"%1\" cannot hold \"%2\"").arg(l.id, child));
+            if (child == root || placed.contains(child))
+                return fail(QStringLiteral("\"%1\" has more than one parent").arg(child));
+            placed.insert(child);
+        }
+    }
+    // Every layout has one parent at most and the root none, so a walk from the root meets no cycle.
+    // Deeper trees than any screen can show are refused, which also bounds the recursion below and when applying.
+    QSet<QString> reached;
+    bool tooDeep = false;
+    std::function<void(const QString &, int)> walk = [&](const QString &id, int depth) {
+        reached.insert(id);
+        if (depth > kMaximumDepth) {
+            tooDeep = true;
+            return;
+        }
+        if (const Layout *l = layout(id)) {
+            for (const QString &child : l->children)
+                walk(child, depth + 1);
+        }
+    };
+    walk(root, 0);
+    for (const Window &window : windows)
+        walk(window.topLayout, 0);
+    if (tooDeep)
+        return fail(QStringLiteral("the panels are nested more than %1 deep").arg(kMaximumDepth));
+    if (!reached.contains(client))
+        return fail(QStringLiteral("the central panel \"%1\" is not inside the top layout").arg(client));
+    return true;
+}
+
+void DockLayoutEngine::prepareIds()
+{
+    tidy();
+    if (m_central)
+        m_central->setId(QStringLiteral("CentralPanel-id"));
+    for (DockPanelBase *p : m_dockPanels) {
+        auto *panel = qobject_cast<DockWidgetPanel *>(p);
+        if (panel && panel->id().isEmpty())
+            panel->setId(generatePanelId(panel->caption()));
+    }
+    for (int i = 0; i < m_layoutPanels.size(); ++i) {
+        if (m_layoutPanels.at(i) && m_layoutPanels.at(i) != m_central)
+            m_layoutPanels.at(i)->setId(QStringLiteral("Layout%1").arg(i));
+    }
+}
+
+void DockLayoutEngine::applyLayout(const DockLayoutDocument &doc, const QHash<QString, DockWidgetPanel *> &docks)
+{
+    QPointer<QWidget> centralWidget;
+    if (auto *central = qobject_cast<DockCentralPanel *>(m_central)) {
+        centralWidget = central->widget();
+        if (centralWidget)
+            central->setWidget(nullptr);
+    }
+    clear(false);
+    m_places.clear();
+
+    // Made in the document's order, so that a second save numbers them alike.
+    auto creatable = [](int type) { return type == 0 || type == 1 || type == 2 || type == 4 || type == 5; };
+    QSet<QString> wanted;
+    std::function<void(const QString &)> reach = [&](const QString &id) {
+        const DockLayoutDocument::Layout *l = doc.layout(id);
+        if (!l || !creatable(l->type)) // auto-hide groups are not restored yet; their panels stay closed
+            return;
+        wanted.insert(id);
+        for (const QString &child : l->children)
+            reach(child);
+    };
+    reach(doc.root);
+    QHash<QString, DockLayoutPanel *> made;
+    for (const DockLayoutDocument::Layout &l : doc.layouts) {
+        if (!wanted.contains(l.id))
+            continue;
+        DockLayoutPanel *panel = nullptr;
+        switch (l.type) {
+        case 0:
+            panel = new DockCentralPanel(this);
+            break;
+        case 1:
+            panel = new DockSplitLayoutPanel(this);
+            break;
+        case 2:
+            panel = new DockTabbedLayoutPanel(this);
+            break;
+        case 4:
+            panel = new DockDocumentLayoutPanel(this);
+            break;
+        default:
+            panel = new DockDocumentTabbedLayoutPanel(this);
+            break;
+        }
+        panel->setId(l.id);
+        DockPanelBasePrivate::get(panel)->m_dockSize = l.size;
+        if (auto *split = qobject_cast<DockSplitLayoutPanel *>(panel))
+            split->setHorizontal(l.horizontal);
+        made.insert(l.id, panel);
+    }
+    std::function<void(const QString &)> link = [&](const QString &id) {
+        const DockLayoutDocument::Layout *l = doc.layout(id);
+        DockLayoutPanel *panel = made.value(id);
+        if (!l || !panel)
+            return;
+        auto *split = qobject_cast<DockSplitLayoutPanel *>(panel);
+        for (const QString &child : l->children) {
+            DockPanelBase *node = (l->type == 2 || l->type == 5) ? static_cast<DockPanelBase *>(docks.value(child))
+                                                                 : made.value(child);
+            if (!node)
+                continue;
+            if (split)
+                split->setInsertPosition(nullptr, true);
+            node->setParentPanel(panel);
+            link(child);
+        }
+    };
+    link(doc.root);
+    m_root = qobject_cast<DockSplitLayoutPanel *>(made.value(doc.root));
+    m_central = made.value(doc.client);
+    if (m_root) {
+        if (QWidget *managed = m_manager ? m_manager->managedWidget() : nullptr) {
+            m_root->setParent(managed);
+            m_root->show();
+        }
+    }
+    if (auto *central = qobject_cast<DockCentralPanel *>(m_central)) {
+        if (centralWidget)
+            central->setWidget(centralWidget);
+    }
+
+    for (const DockLayoutDocument::Dock &record : doc.docks) {
+        DockWidgetPanel *panel = docks.value(record.id);
+        PanelPlace place;
+        place.isDocument = panel ? qobject_cast<DockDocumentPanel *>(panel) != nullptr : record.document;
+        place.active = record.active;
+        place.dockingLayout = made.value(record.docking);
+        place.floatingLayout = made.value(record.floating);
+        place.lastLayout = made.value(record.last);
+        m_places.insert(panel ? panel->id() : record.id, place);
+        if (!panel)
+            continue;
+        DockPanelBasePrivate::get(panel)->m_dockSize = record.size;
+        if (record.active) {
+            if (auto *group = qobject_cast<DockTabbedLayoutPanel *>(panel->parentPanel()))
+                group->setCurrentPanel(panel, false, false);
+        }
+    }
+    m_changed = true;
+    m_geometryDirty = true;
+}
+
+bool DockPanelManager::saveStateToXML(IXmlStreamWriter *writer)
+{
+    VORLIN_D(DockPanelManager);
+    d->m_errorString.clear();
+    if (!writer || !d->m_engine) {
+        d->m_errorString = QStringLiteral("no writer");
+        qWarning("DockPanelManager::saveStateToXML: %s", qPrintable(d->m_errorString));
+        return false;
+    }
+    if (d->m_persistence != 0) {
+        d->m_errorString = QStringLiteral("a layout is being saved or loaded");
+        qWarning("DockPanelManager::saveStateToXML: %s", qPrintable(d->m_errorString));
+        return false;
+    }
+    d->m_persistence = 1;
+    DockLayoutEngine *engine = d->m_engine;
+    engine->prepareIds();
+    DockWidgetPanel *active = activeDockPanel();
+
+    auto number = [](int value) { return QString::number(value); };
+    auto writeSize = [&](DockPanelBase *panel) {
+        const QSize size = DockPanelBasePrivate::get(panel)->m_dockSize;
+        writer->writeAttribute(QStringLiteral("DockCX"), number(size.width()));
+        writer->writeAttribute(QStringLiteral("DockCY"), number(size.height()));
+    };
+    auto writeIdElement = [&](const QString &name, const QString &id) {
+        writer->writeEmptyElement(name);
+        writer->writeAttribute(QStringLiteral("ID"), id);
+    };
+
+    QList<DockLayoutPanel *> layouts;
+    for (DockLayoutPanel *l : engine->layoutPanels()) {
+        if (l)
+            layouts.append(l);
+    }
+    QList<DockWidgetPanel *> docks;
+    for (DockPanelBase *p : engine->dockPanels()) {
+        if (auto *w = qobject_cast<DockWidgetPanel *>(p))
+            docks.append(w);
+    }
+
+    writer->writeStartDocument(QStringLiteral("1.0"));
+    writer->writeStartElement(QStringLiteral("DockPanelLayouts"));
+    writer->writeNamespace(kNamespaceUri, QStringLiteral("Vorlin"));
+    writer->writeAttribute(QStringLiteral("type"), QStringLiteral("layoutPanel"));
+    writer->writeAttribute(QStringLiteral("version"), QStringLiteral("1.3"));
+
+    writer->writeStartElement(QStringLiteral("Panels"));
+    writer->writeAttribute(QStringLiteral("Count"), number(layouts.size() + docks.size()));
+    for (DockLayoutPanel *layout : layouts) {
+        const int type = qobject_cast<DockDocumentTabbedLayoutPanel *>(layout) ? 5 : layout->layoutType();
+        writer->writeStartElement(QStringLiteral("Panel"));
+        writer->writeAttribute(QStringLiteral("ID"), layout->id());
+        writer->writeAttribute(QStringLiteral("Type"), number(type));
+        writeSize(layout);
+        if (type != 0) {
+            if (auto *split = qobject_cast<DockSplitLayoutPanel *>(layout))
+                writer->writeAttribute(QStringLiteral("Horizontal"), boolText(split->isHorizontal()));
+            const QList<DockPanelBase *> children = layout->panels();
+            writer->writeStartElement(QStringLiteral("Panels"));
+            writer->writeAttribute(QStringLiteral("Count"), number(children.size()));
+            for (int i = 0; i < children.size(); ++i)
+                writeIdElement(
+                        type == 3 ? QStringLiteral("Layout_%1").arg(i) : QStringLiteral("Panel"), children.at(i)->id());
+            writer->writeEndElement();
+        }
+        writer->writeEndElement();
+    }
+    for (DockWidgetPanel *dock : docks) {
+        writer->writeStartElement(QStringLiteral("Panel"));
+        writer->writeAttribute(QStringLiteral("ID"), dock->id());
+        writer->writeAttribute(QStringLiteral("Type"),
+                qobject_cast<DockDocumentPanel *>(dock) ? kDocumentPanelType : kWidgetPanelType);
+        writeSize(dock);
+        if (dock == active)
+            writer->writeAttribute(QStringLiteral("Active"), boolText(true));
+        const PanelPlace *place = engine->hasPlace(dock->id()) ? engine->place(dock->id()) : nullptr;
+        auto idOf = [](DockLayoutPanel *l) { return l ? l->id() : QString(); };
+        writer->writeStartElement(QStringLiteral("Layouts"));
+        writeIdElement(QStringLiteral("DockingLayout"), place ? idOf(place->dockingLayout) : QString());
+        writeIdElement(QStringLiteral("FloatingLayout"), place ? idOf(place->floatingLayout) : QString());
+        writeIdElement(QStringLiteral("LastLayout"), place ? idOf(place->lastLayout) : QString());
+        writer->writeEndElement();
+        writer->writeEndElement();
+    }
+    writer->writeEndElement(); // Panels
+
+    // Floating windows come with the floating support; none exist yet.
+    writer->writeStartElement(QStringLiteral("Windows"));
+    writer->writeAttribute(QStringLiteral("Count"), number(0));
+    writer->writeEndElement();
+    writeIdElement(QStringLiteral("TopLayout"), engine->root() ? engine->root()->id() : QString());
+    writeIdElement(QStringLiteral("Client"), engine->centralNode() ? engine->centralNode()->id() : QString());
+    writer->writeEndElement();
+    writer->writeEndDocument();
+    d->m_persistence = 0;
+
+    if (writer->hasError()) {
+        d->m_errorString = QStringLiteral("the layout could not be written");
+        if (QIODevice *device = writer->device();
+                device && !device->errorString().isEmpty() && device->errorString() != QLatin1String("Unknown error"))
+            d->m_errorString += QStringLiteral(": ") + device->errorString();
+        qWarning("DockPanelManager::saveStateToXML: %s", qPrintable(d->m_errorString));
+        return false;
+    }
+    return true;
+}
+
+bool DockPanelManager::saveStateToDevice(QIODevice *device, bool autoFormatting)
+{
+    VORLIN_D(DockPanelManager);
+    if (!device || !device->isWritable()) {
+        d->m_errorString = QStringLiteral("the device is not open for writing");
+        qWarning("DockPanelManager::saveStateToDevice: %s", qPrintable(d->m_errorString));
+        return false;
+    }
+    XmlStreamWriter writer(device);
+    writer.setAutoFormatting(autoFormatting);
+    return saveStateToXML(&writer);
+}
+
+bool DockPanelManager::saveStateToFile(const QString &fileName, bool autoFormatting)
+{
+    VORLIN_D(DockPanelManager);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        d->m_errorString = QStringLiteral("cannot open \"%1\": %2").arg(fileName, file.errorString());
+        qWarning("DockPanelManager::saveStateToFile: %s", qPrintable(d->m_errorString));
+        return false;
+    }
+    // The old layout stays on disk until the new one is complete.
+    if (!saveStateToDevice(&file, autoFormatting)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        d->m_errorString = QStringLiteral("cannot write \"%1\": %2").arg(fileName, file.errorString());
+        qWarning("DockPanelManager::saveStateToFile: %s", qPrintable(d->m_errorString));
+        return false;
+    }
+    return true;
+}
+
+bool DockPanelManager::loadStateFromXML(IXmlStreamReader *reader)
+{
+    VORLIN_D(DockPanelManager);
+    d->m_errorString.clear();
+    auto refuse = [d](const QString &reason) {
+        d->m_errorString = reason;
+        qWarning("DockPanelManager::loadStateFromXML: %s", qPrintable(reason));
+        return false;
+    };
+    if (!reader || !d->m_engine)
+        return refuse(QStringLiteral("no reader"));
+    if (d->m_persistence != 0)
+        return refuse(QStringLiteral("a layout is being saved or loaded"));
+    DockLayoutDocument doc;
+    QString error;
+    if (!doc.read(reader, &error))
+        return refuse(error);
+
+    d->m_persistence = 2;
+    DockLayoutEngine *engine = d->m_engine;
+    // Panels the document names are found, or asked for, before anything moves.
+    QHash<QString, QPointer<DockWidgetPanel>> found;
+    QSet<DockWidgetPanel *> taken;
+    for (const DockLayoutDocument::Dock &record : doc.docks) {
+        DockWidgetPanel *panel = engine->findPanel(record.id);
+        if (!panel)
+            panel = engine->findPanel(QStringLiteral("Panel_") + record.id);
+        if (!panel)
+            panel = engine->findPanel(QStringLiteral("Panel") + record.id);
+        if (!panel) {
+            DockPanelRequestedArgs args(record.id, record.document);
+            emit panelRequested(&args);
+            panel = args.panel();
+            if (!d->m_engine || d->m_engine != engine) {
+                d->m_persistence = 0;
+                return refuse(QStringLiteral("the manager changed while panels were requested"));
+            }
+            if (panel && !engine->dockPanels().contains(panel))
+                panel = nullptr;
+            if (panel && panel->id().isEmpty())
+                panel->setId(record.id);
+        }
+        if (panel && !taken.contains(panel)) {
+            taken.insert(panel);
+            found.insert(record.id, panel);
+        }
+    }
+    QHash<QString, DockWidgetPanel *> docks;
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        if (it.value())
+            docks.insert(it.key(), it.value());
+    }
+    beginUpdate();
+    engine->applyLayout(doc, docks);
+    d->m_persistence = 0;
+    endUpdate();
+    return true;
+}
+
+bool DockPanelManager::loadStateFromDevice(QIODevice *device)
+{
+    VORLIN_D(DockPanelManager);
+    if (!device || !device->isReadable()) {
+        d->m_errorString = QStringLiteral("the device is not open for reading");
+        qWarning("DockPanelManager::loadStateFromDevice: %s", qPrintable(d->m_errorString));
+        return false;
+    }
+    XmlStreamReader reader(device);
+    return loadStateFromXML(&reader);
+}
+
+bool DockPanelManager::loadStateFromFile(const QString &fileName)
+{
+    VORLIN_D(DockPanelManager);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        d->m_errorString = QStringLiteral("cannot open \"%1\": %2").arg(fileName, file.errorString());
+        qWarning("DockPanelManager::loadStateFromFile: %s", qPrintable(d->m_errorString));
+        return false;
+    }
+    return loadStateFromDevice(&file);
+}
+
+QString DockPanelManager::errorString() const
+{
+    return vln_d_func()->m_errorString;
+}
+
+VORLIN_END_NAMESPACE
