@@ -67,7 +67,7 @@ public:
     CountingLayout *counter() const { return static_cast<CountingLayout *>(layout()); }
 
 protected:
-    explicit CountingView(GridBase *grid) : GridViewBase(grid) {}
+    explicit CountingView(GridBase *grid) : GridViewBase(grid) { }
     GridViewPrimitiveBase *createLayout() override { return new CountingLayout(grid()->viewportControl()); }
     GridColumnBase *createColumn(int modelColumn, const QString &caption) override
     {
@@ -79,7 +79,7 @@ protected:
 class BandLike : public GridColumnBase
 {
 public:
-    explicit BandLike(GridViewBase *view) : GridColumnBase(view, QStringLiteral("Band")) {}
+    explicit BandLike(GridViewBase *view) : GridColumnBase(view, QStringLiteral("Band")) { }
 };
 
 QStandardItemModel *makeModel(int rows, int columns, QObject *parent = nullptr)
@@ -175,7 +175,10 @@ private Q_SLOTS:
     void gallery();
 };
 
-void tst_GridViews::version() { QCOMPARE(QByteArray(getGridVersion()), QByteArray("10.0.0")); }
+void tst_GridViews::version()
+{
+    QCOMPARE(QByteArray(getGridVersion()), QByteArray("10.0.0"));
+}
 
 void tst_GridViews::freshGrid()
 {
@@ -360,37 +363,36 @@ void tst_GridViews::handOver_data()
     owner.size = QSize(320, 200);
     const auto view = [](QWidget *w) { return static_cast<Grid *>(w)->rootView(); };
     owner.calls = {
-        {QStringLiteral("hitInfo"), [](QWidget *w) { static_cast<Grid *>(w)->hitInfo(QPoint(20, 20)); }},
-        {QStringLiteral("hitInfoAll"), [](QWidget *w) { static_cast<Grid *>(w)->hitInfoAll(); }},
-        {QStringLiteral("setScaleFactor"), [](QWidget *w) { static_cast<Grid *>(w)->setScaleFactor(1.5); }},
-        {QStringLiteral("palette"), [](QWidget *w) { w->setPalette(QPalette(Qt::darkBlue)); }},
-        {QStringLiteral("font"), [](QWidget *w) { w->setFont(QFont(QStringLiteral("Sans"), 13)); }},
-        {QStringLiteral("requestUpdateLayout"),
-         [view](QWidget *w) {
-             if (GridViewBase *v = view(w))
-                 v->requestUpdateLayout(true);
-         }},
-        {QStringLiteral("switch view"),
-         [](QWidget *w) { static_cast<Grid *>(w)->setViewType(Grid::BandedTableView); }},
+            {QStringLiteral("hitInfo"), [](QWidget *w) { static_cast<Grid *>(w)->hitInfo(QPoint(20, 20)); }},
+            {QStringLiteral("hitInfoAll"), [](QWidget *w) { static_cast<Grid *>(w)->hitInfoAll(); }},
+            {QStringLiteral("setScaleFactor"), [](QWidget *w) { static_cast<Grid *>(w)->setScaleFactor(1.5); }},
+            {QStringLiteral("palette"), [](QWidget *w) { w->setPalette(QPalette(Qt::darkBlue)); }},
+            {QStringLiteral("font"), [](QWidget *w) { w->setFont(QFont(QStringLiteral("Sans"), 13)); }},
+            {QStringLiteral("requestUpdateLayout"),
+                    [view](QWidget *w) {
+                        if (GridViewBase *v = view(w))
+                            v->requestUpdateLayout(true);
+                    }},
+            {QStringLiteral("switch view"),
+                    [](QWidget *w) { static_cast<Grid *>(w)->setViewType(Grid::BandedTableView); }},
     };
-    HandOverTable table{owner, {}};
+    HandOverTable table {owner, {}};
     table.rows.append({QStringLiteral("rootView()"), [view](QWidget *w) -> QObject * { return view(w); }, {}});
     table.rows.append({QStringLiteral("model"),
-                       [view](QWidget *w) -> QObject * {
-                           QStandardItemModel *model = makeModel(5, 3);
-                           view(w)->setModel(model);
-                           return model;
-                       },
-                       {}});
+            [view](QWidget *w) -> QObject * {
+                QStandardItemModel *model = makeModel(5, 3);
+                view(w)->setModel(model);
+                return model;
+            },
+            {}});
     table.rows.append({QStringLiteral("column(0)"),
-                       [view](QWidget *w) -> QObject * {
-                           view(w)->setModel(makeModel(5, 3, w));
-                           return view(w)->column(0);
-                       },
-                       {}});
-    table.rows.append({QStringLiteral("options()"),
-                       [view](QWidget *w) -> QObject * { return view(w)->options(); },
-                       {}});
+            [view](QWidget *w) -> QObject * {
+                view(w)->setModel(makeModel(5, 3, w));
+                return view(w)->column(0);
+            },
+            {}});
+    table.rows.append(
+            {QStringLiteral("options()"), [view](QWidget *w) -> QObject * { return view(w)->options(); }, {}});
     addHandOverRows({table});
 }
 
@@ -501,7 +503,7 @@ void tst_GridViews::raiseError()
 
     handle = false;
     view->raiseError(QStringLiteral("Data Error"), QStringLiteral("Second"));
-    QCOMPARE(boxes, QStringList{QStringLiteral("Data Error|Second")});
+    QCOMPARE(boxes, QStringList {QStringLiteral("Data Error|Second")});
 }
 
 void tst_GridViews::themeManagerLifetime()
@@ -526,7 +528,7 @@ void tst_GridViews::themeManagerLifetime()
     QCOMPARE(theme->gridCount(), 1);
     QVERIFY(!theme->hasShadeColor());
     QCOMPARE(iconImage(theme->getIcon(GridThemeManager::IconSortAscending)),
-             iconImage(FluentIcons::icon(FluentIcons::IconSymbol(4872), QColor())));
+            iconImage(FluentIcons::icon(FluentIcons::IconSymbol(4872), QColor())));
 }
 
 void tst_GridViews::shadeColorRoles_data()
@@ -553,9 +555,9 @@ void tst_GridViews::shadeColorRoles()
     GridThemeManager *theme = GridBase::themeManager();
     theme->setShadeColor(shade);
     QVERIFY(theme->hasShadeColor());
-    const QColor expected = change == QLatin1String("darker")
-            ? shade.darker(factor)
-            : change == QLatin1String("lighter") ? shade.lighter(factor) : shade;
+    const QColor expected = change == QLatin1String("darker") ? shade.darker(factor)
+            : change == QLatin1String("lighter")              ? shade.lighter(factor)
+                                                              : shade;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         QCOMPARE(theme->shadePalette().color(group, QPalette::ColorRole(role)), expected);
 }
@@ -612,7 +614,7 @@ void tst_GridViews::icons()
         return;
     }
     const QColor expected = colour == QLatin1String("shade") ? shade
-            : colour == QLatin1String("red")                ? QColor(0xC2, 0x1C, 0x14)
+            : colour == QLatin1String("red")                 ? QColor(0xC2, 0x1C, 0x14)
                                                              : QColor();
     QCOMPARE(iconImage(icon), iconImage(FluentIcons::icon(FluentIcons::IconSymbol(symbol), expected)));
     QCOMPARE(GridThemeManager::iconSymbol(GridThemeManager::IconKind(kind)), symbol);
@@ -628,7 +630,7 @@ void tst_GridViews::iconOverride()
     QCOMPARE(iconImage(theme->getIcon(GridThemeManager::IconSortAscending)), iconImage(QIcon(own)));
     theme->setIcon(GridThemeManager::IconSortAscending, QIcon());
     QCOMPARE(iconImage(theme->getIcon(GridThemeManager::IconSortAscending)),
-             iconImage(FluentIcons::icon(FluentIcons::IconSymbol(4872), theme->shadeColor())));
+            iconImage(FluentIcons::icon(FluentIcons::IconSymbol(4872), theme->shadeColor())));
 }
 
 void tst_GridViews::gridRegisteredTwice()
@@ -832,7 +834,8 @@ void tst_GridViews::zoomHostileNumbers()
     GridViewOptions *o = grid.rootView()->options();
     QSignalSpy zoom(grid.rootView(), &GridViewBase::zoomChanged);
     if (!qIsFinite(factor))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("GridViewOptions::setZoomFactor: .* is not a finite factor"));
+        QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression("GridViewOptions::setZoomFactor: .* is not a finite factor"));
     o->setZoomFactor(factor);
     QCOMPARE(o->zoomFactor(), stored);
     if (stored == 1e300)
@@ -890,8 +893,8 @@ void tst_GridViews::paletteChangeResetsGridLineColour()
     GridViewOptions *o = grid.rootView()->options();
     QStyleOptionViewItem option;
     option.initFrom(&grid);
-    const QColor styleColour =
-            QColor::fromRgba(QRgb(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid)));
+    const QColor styleColour
+            = QColor::fromRgba(QRgb(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid)));
     QCOMPARE(o->gridLineColor(), styleColour);
     o->setGridLineColor(Qt::magenta);
     QCOMPARE(o->gridLineColor(), QColor(Qt::magenta));
@@ -900,7 +903,7 @@ void tst_GridViews::paletteChangeResetsGridLineColour()
     grid.setPalette(p);
     option.initFrom(&grid);
     QCOMPARE(o->gridLineColor(),
-             QColor::fromRgba(QRgb(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid))));
+            QColor::fromRgba(QRgb(grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &grid))));
 }
 
 void tst_GridViews::sortEnabledClears()
@@ -1254,7 +1257,7 @@ void tst_GridViews::eventArgsDefaults()
     QVERIFY(onColumn.dataBinding());
     QCOMPARE(onColumn.dataBinding()->column(), 1);
 
-    QList<int> rows{2, 0};
+    QList<int> rows {2, 0};
     RowRemovingEventArgs removing(view, rows);
     QCOMPARE(removing.count(), 2);
     QCOMPARE(removing.index(0), model->index(2, 0));
@@ -1475,7 +1478,7 @@ namespace {
 
 #define VLN_EXPECT(cond)                                                                                               \
     if (!(cond)) {                                                                                                     \
-        std::fprintf(stderr, "failed: %s (line %d)\n", #cond, __LINE__);                                              \
+        std::fprintf(stderr, "failed: %s (line %d)\n", #cond, __LINE__);                                               \
         return 1;                                                                                                      \
     }
 
@@ -1491,7 +1494,7 @@ int runTranslationScenario(const QString &scenario)
         Grid grid;
         grid.setViewType(Grid::TableView);
         VLN_EXPECT(grid.rootView()->options()->newRowText()
-                   == QStringLiteral("Hier klicken, um eine neue Zeile hinzuzufügen"));
+                == QStringLiteral("Hier klicken, um eine neue Zeile hinzuzufügen"));
         return 0;
     }
     if (scenario == QLatin1String("english")) {
@@ -1519,11 +1522,11 @@ int runTranslationScenario(const QString &scenario)
     }
     if (scenario == QLatin1String("languages")) {
         // Every shipped file loads and carries the same texts.
-        const QStringList files{QStringLiteral("pl_PL"), QStringLiteral("fr_FR"), QStringLiteral("it_IT"),
-                                QStringLiteral("de_DE"), QStringLiteral("ru_RU")};
+        const QStringList files {QStringLiteral("pl_PL"), QStringLiteral("fr_FR"), QStringLiteral("it_IT"),
+                QStringLiteral("de_DE"), QStringLiteral("ru_RU")};
         const char *texts[] = {"Close", "Filter is Empty", "OR", "Equal", "Greater or Equal", "is not Blank",
-                               "Drag a column header here to group by that column", "Type here to find a text",
-                               "Click here to add a new row", "PREVIEW", "Record", "Validation Error"};
+                "Drag a column header here to group by that column", "Type here to find a text",
+                "Click here to add a new row", "PREVIEW", "Record", "Validation Error"};
         for (const QString &file : files) {
             QTranslator translator;
             VLN_EXPECT(translator.load(file, QStringLiteral(":/translations/grid")));

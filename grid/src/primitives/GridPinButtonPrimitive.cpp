@@ -31,10 +31,12 @@ double contrast(const QColor &a, const QColor &b)
 
 GridPinButtonPrimitive::GridPinButtonPrimitive(GridViewBase *view, GraphicPrimitive *parent)
     : GridShadeButtonPrimitive(parent), m_view(view)
-{
-}
+{ }
 
-QSize GridPinButtonPrimitive::sizeHint() const { return vln_DPIScaled(QSize(13, 13), control()); }
+QSize GridPinButtonPrimitive::sizeHint() const
+{
+    return vln_DPIScaled(QSize(13, 13), control());
+}
 
 void GridPinButtonPrimitive::paintEvent(QPainter &painter)
 {
@@ -55,11 +57,11 @@ void GridPinButtonPrimitive::paintEvent(QPainter &painter)
         painter.setPen(ink);
     }
     const bool autoHide = m_view && m_view->options() && m_view->options()->filterAutoHide();
-    const QIcon icon = GridBase::themeManager()->getIcon(autoHide ? GridThemeManager::IconPinned
-                                                                  : GridThemeManager::IconPin);
+    const QIcon icon
+            = GridBase::themeManager()->getIcon(autoHide ? GridThemeManager::IconPinned : GridThemeManager::IconPin);
     const QSize size(bounds.width() - 2, bounds.height() - 2);
-    const QRect target = QStyle::alignedRect(control() ? control()->layoutDirection() : Qt::LeftToRight,
-                                             Qt::AlignCenter, size, bounds);
+    const QRect target = QStyle::alignedRect(
+            control() ? control()->layoutDirection() : Qt::LeftToRight, Qt::AlignCenter, size, bounds);
     icon.paint(&painter, target, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
     painter.restore();
 }

@@ -5,11 +5,14 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-CardGrid::CardGrid(QWidget *parent) : GridBase(parent) {}
+CardGrid::CardGrid(QWidget *parent) : GridBase(parent) { }
 
 CardGrid::~CardGrid() = default;
 
-CardGrid::GridViewType CardGrid::viewType() const { return GridViewType(storedViewType()); }
+CardGrid::GridViewType CardGrid::viewType() const
+{
+    return GridViewType(storedViewType());
+}
 
 void CardGrid::setViewType(GridViewType type)
 {

@@ -7,11 +7,14 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-Grid::Grid(QWidget *parent) : GridBase(parent) {}
+Grid::Grid(QWidget *parent) : GridBase(parent) { }
 
 Grid::~Grid() = default;
 
-Grid::GridViewType Grid::viewType() const { return GridViewType(storedViewType()); }
+Grid::GridViewType Grid::viewType() const
+{
+    return GridViewType(storedViewType());
+}
 
 void Grid::setViewType(GridViewType type)
 {

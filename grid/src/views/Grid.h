@@ -12,7 +12,13 @@ class VORLIN_GRID_EXPORT Grid : public GridBase
     Q_PROPERTY(GridViewType viewType READ viewType WRITE setViewType)
 public:
     // A fixed underlying type: any int an application passes is a value of the type (it simply makes no view).
-    enum GridViewType : int { UndefinedView = 0, TableView = 1, BandedTableView = 2, TableViewVertical = 3, BandedTableViewVertical = 4 };
+    enum GridViewType : int {
+        UndefinedView = 0,
+        TableView = 1,
+        BandedTableView = 2,
+        TableViewVertical = 3,
+        BandedTableViewVertical = 4
+    };
     Q_ENUM(GridViewType)
 
     explicit Grid(QWidget *parent = nullptr);

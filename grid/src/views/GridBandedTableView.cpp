@@ -9,9 +9,12 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-GridBandedTableView::GridBandedTableView(GridBase *grid) : GridTableView(grid) {}
+GridBandedTableView::GridBandedTableView(GridBase *grid) : GridTableView(grid) { }
 
-GridBandedTableView::~GridBandedTableView() { delete m_bandedOptions.data(); }
+GridBandedTableView::~GridBandedTableView()
+{
+    delete m_bandedOptions.data();
+}
 
 GridBandedTableView *GridBandedTableView::create(GridBase *grid)
 {

@@ -6,7 +6,7 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-GridBandedTableViewOptions::GridBandedTableViewOptions(GridBandedTableView *view) : GridViewOptionsAbstract(view) {}
+GridBandedTableViewOptions::GridBandedTableViewOptions(GridBandedTableView *view) : GridViewOptionsAbstract(view) { }
 
 GridBandedTableViewOptions::~GridBandedTableViewOptions() = default;
 

@@ -8,7 +8,7 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-GridBandedTableViewVertical::GridBandedTableViewVertical(GridBase *grid) : GridBandedTableView(grid) {}
+GridBandedTableViewVertical::GridBandedTableViewVertical(GridBase *grid) : GridBandedTableView(grid) { }
 
 GridBandedTableViewVertical::~GridBandedTableViewVertical() = default;
 

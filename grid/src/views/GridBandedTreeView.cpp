@@ -9,9 +9,12 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-GridBandedTreeView::GridBandedTreeView(GridBase *grid) : GridBandedTableView(grid) {}
+GridBandedTreeView::GridBandedTreeView(GridBase *grid) : GridBandedTableView(grid) { }
 
-GridBandedTreeView::~GridBandedTreeView() { delete m_treeOptions.data(); }
+GridBandedTreeView::~GridBandedTreeView()
+{
+    delete m_treeOptions.data();
+}
 
 GridBandedTreeView *GridBandedTreeView::create(GridBase *grid)
 {

@@ -38,7 +38,10 @@ const char *const translationContext = "Vorlin::GridBase";
 
 } // namespace
 
-const char *getGridVersion() { return "10.0.0"; }
+const char *getGridVersion()
+{
+    return "10.0.0";
+}
 
 GridBase::GridBase(QWidget *parent) : AbstractScrollArea(parent), vln_d_ptr(new GridBasePrivate)
 {
@@ -76,7 +79,10 @@ GridViewBase *GridBase::rootView() const
     return viewport ? viewport->view() : nullptr;
 }
 
-GridViewport *GridBase::viewportControl() const { return vln_d_func()->viewport; }
+GridViewport *GridBase::viewportControl() const
+{
+    return vln_d_func()->viewport;
+}
 
 void GridBase::setRootView(GridViewBase *view)
 {
@@ -120,7 +126,10 @@ GridThemeManager *GridBase::themeManager()
     return sharedThemeManager;
 }
 
-GridStyleSheetInfo *GridBase::styleSheetInfo() const { return &vln_d_func()->styleSheet; }
+GridStyleSheetInfo *GridBase::styleSheetInfo() const
+{
+    return &vln_d_func()->styleSheet;
+}
 
 QWidget *GridBase::styleTemplateWidget(QAbstractItemView::SelectionBehavior behavior)
 {
@@ -372,20 +381,29 @@ void GridBase::styleChanged()
         view->updateOptions(GridViewOptionsAbstract::StyleChanged);
 }
 
-int GridBase::storedViewType() const { return vln_d_func()->viewType; }
+int GridBase::storedViewType() const
+{
+    return vln_d_func()->viewType;
+}
 
-void GridBase::setStoredViewType(int type) { vln_d_func()->viewType = type; }
+void GridBase::setStoredViewType(int type)
+{
+    vln_d_func()->viewType = type;
+}
 
 // Style-sheet properties: each stores its value in its slot; getters convert back.
-#define VLN_GRID_SHEET_PROPERTY(Type, Name, Slot)                                                                     \
-    Type GridBase::get##Name() const                                                                                  \
-    {                                                                                                                 \
-        QVariant v = vln_d_func()->styleSheet.value(Slot);                                                            \
-        if (!v.isValid() || (v.metaType() != QMetaType::fromType<Type>() && !v.convert(QMetaType::fromType<Type>()))) \
-            return Type();                                                                                            \
-        return v.value<Type>();                                                                                       \
-    }                                                                                                                 \
-    void GridBase::set##Name(VLN_ARG_##Type value) { vln_d_func()->styleSheet.setValue(Slot, QVariant::fromValue(value)); }
+#define VLN_GRID_SHEET_PROPERTY(Type, Name, Slot)                                                                      \
+    Type GridBase::get##Name() const                                                                                   \
+    {                                                                                                                  \
+        QVariant v = vln_d_func()->styleSheet.value(Slot);                                                             \
+        if (!v.isValid() || (v.metaType() != QMetaType::fromType<Type>() && !v.convert(QMetaType::fromType<Type>())))  \
+            return Type();                                                                                             \
+        return v.value<Type>();                                                                                        \
+    }                                                                                                                  \
+    void GridBase::set##Name(VLN_ARG_##Type value)                                                                     \
+    {                                                                                                                  \
+        vln_d_func()->styleSheet.setValue(Slot, QVariant::fromValue(value));                                           \
+    }
 
 #define VLN_ARG_int int
 #define VLN_ARG_bool bool

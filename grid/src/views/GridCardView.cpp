@@ -10,9 +10,12 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-GridCardView::GridCardView(GridBase *grid) : GridViewBase(grid) {}
+GridCardView::GridCardView(GridBase *grid) : GridViewBase(grid) { }
 
-GridCardView::~GridCardView() { delete m_cardOptions.data(); }
+GridCardView::~GridCardView()
+{
+    delete m_cardOptions.data();
+}
 
 GridCardView *GridCardView::create(GridBase *grid)
 {

@@ -7,8 +7,7 @@ VORLIN_BEGIN_NAMESPACE
 
 GridCardViewOptions::GridCardViewOptions(GridCardView *view)
     : GridViewOptionsAbstract(view), m_itemTitleText(GridBase::tr_compatible("Record"))
-{
-}
+{ }
 
 GridCardViewOptions::~GridCardViewOptions() = default;
 
@@ -18,7 +17,7 @@ GridCardViewOptions *GridCardViewOptions::get(GridViewBase *view)
     return card ? card->cardOptions() : nullptr;
 }
 
-void GridCardViewOptions::updateOptions(Changes) {}
+void GridCardViewOptions::updateOptions(Changes) { }
 
 void GridCardViewOptions::relayout()
 {

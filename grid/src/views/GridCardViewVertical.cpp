@@ -8,7 +8,7 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-GridCardViewVertical::GridCardViewVertical(GridBase *grid) : GridCardView(grid) {}
+GridCardViewVertical::GridCardViewVertical(GridBase *grid) : GridCardView(grid) { }
 
 GridCardViewVertical::~GridCardViewVertical() = default;
 

@@ -14,6 +14,9 @@ GridColumn::GridColumn(GridViewBase *view, int modelColumn, const QString &capti
 
 GridColumn::~GridColumn() = default;
 
-int GridColumn::modelColumn() const { return m_binding ? m_binding->column() : -1; }
+int GridColumn::modelColumn() const
+{
+    return m_binding ? m_binding->column() : -1;
+}
 
 VORLIN_END_NAMESPACE

@@ -7,8 +7,7 @@ VORLIN_BEGIN_NAMESPACE
 
 GridColumnBase::GridColumnBase(GridViewBase *view, const QString &caption)
     : QObject(view ? view->grid() : nullptr), m_view(view), m_caption(caption)
-{
-}
+{ }
 
 GridColumnBase::~GridColumnBase() = default;
 

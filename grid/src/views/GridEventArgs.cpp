@@ -20,13 +20,10 @@ GridModelDataBinding *EditorEventArgs::dataBinding() const
     return column ? column->dataBinding() : nullptr;
 }
 
-EditorValidationEventArgs::EditorValidationEventArgs(GridEditor *editor, const QVariant &editingValue,
-                                                     const QVariant &editValue)
-    : m_editor(editor),
-      m_editingValue(editingValue),
-      m_editValue(editValue),
+EditorValidationEventArgs::EditorValidationEventArgs(
+        GridEditor *editor, const QVariant &editingValue, const QVariant &editValue)
+    : m_editor(editor), m_editingValue(editingValue), m_editValue(editValue),
       m_errorHint(GridBase::tr_compatible("Validation Error"))
-{
-}
+{ }
 
 VORLIN_END_NAMESPACE

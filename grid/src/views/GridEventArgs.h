@@ -38,7 +38,7 @@ class GridViewBase;
 class VORLIN_GRID_EXPORT ColumnClickEventArgs : public BaseEventArgs
 {
 public:
-    explicit ColumnClickEventArgs(GridColumnBase *column) : m_column(column) {}
+    explicit ColumnClickEventArgs(GridColumnBase *column) : m_column(column) { }
     GridColumnBase *column() const { return m_column; }
 
 private:
@@ -49,8 +49,7 @@ class VORLIN_GRID_EXPORT ColumnLinkEventArgs : public ColumnClickEventArgs
 {
 public:
     ColumnLinkEventArgs(GridColumnBase *column, const QString &anchor) : ColumnClickEventArgs(column), m_anchor(anchor)
-    {
-    }
+    { }
     const QString &anchor() const { return m_anchor; }
 
 private:
@@ -60,7 +59,7 @@ private:
 class VORLIN_GRID_EXPORT RowClickEventArgs : public BaseEventArgs
 {
 public:
-    explicit RowClickEventArgs(const GridRow &row) : m_row(row) {}
+    explicit RowClickEventArgs(const GridRow &row) : m_row(row) { }
     const GridRow &row() const { return m_row; }
 
 private:
@@ -70,7 +69,7 @@ private:
 class VORLIN_GRID_EXPORT PreviewRowLinkEventArgs : public RowClickEventArgs
 {
 public:
-    PreviewRowLinkEventArgs(const GridRow &row, const QString &anchor) : RowClickEventArgs(row), m_anchor(anchor) {}
+    PreviewRowLinkEventArgs(const GridRow &row, const QString &anchor) : RowClickEventArgs(row), m_anchor(anchor) { }
     const QString &anchor() const { return m_anchor; }
 
 private:
@@ -80,7 +79,7 @@ private:
 class VORLIN_GRID_EXPORT CellClickEventArgs : public BaseEventArgs
 {
 public:
-    explicit CellClickEventArgs(const GridCell &cell) : m_cell(cell) {}
+    explicit CellClickEventArgs(const GridCell &cell) : m_cell(cell) { }
     const GridCell &cell() const { return m_cell; }
 
 private:
@@ -92,8 +91,7 @@ class VORLIN_GRID_EXPORT ContextMenuEventArgs : public BaseEventArgs
 public:
     ContextMenuEventArgs(GridViewBase *view, QMenu *menu, const GridHitInfo &info)
         : m_view(view), m_menu(menu), m_info(info)
-    {
-    }
+    { }
     GridViewBase *view() const { return m_view; }
     QMenu *contextMenu() const { return m_menu; }
     const GridHitInfo &hitInfo() const { return m_info; }
@@ -109,8 +107,7 @@ class VORLIN_GRID_EXPORT ErrorEventArgs : public BaseEventArgs
 public:
     ErrorEventArgs(GridViewBase *view, const QString &error, const QString &description)
         : m_view(view), m_error(error), m_description(description)
-    {
-    }
+    { }
     GridViewBase *view() const { return m_view; }
     const QString &error() const { return m_error; }
     const QString &description() const { return m_description; }
@@ -127,8 +124,7 @@ class VORLIN_GRID_EXPORT ColumnFilterMenuArgs : public BaseEventArgs
 public:
     ColumnFilterMenuArgs(GridViewBase *view, GridColumn *column, QAbstractItemModel *model)
         : m_view(view), m_column(column), m_model(model)
-    {
-    }
+    { }
     GridViewBase *view() const { return m_view; }
     GridColumn *column() const { return m_column; }
     QAbstractItemModel *model() const { return m_model; }
@@ -143,7 +139,7 @@ private:
 class VORLIN_GRID_EXPORT RowRemovingEventArgs : public BaseEventArgs
 {
 public:
-    RowRemovingEventArgs(GridViewBase *view, const QList<int> &rows) : m_view(view), m_rows(rows) {}
+    RowRemovingEventArgs(GridViewBase *view, const QList<int> &rows) : m_view(view), m_rows(rows) { }
     GridViewBase *view() const { return m_view; }
     int count() const { return int(m_rows.size()); }
     QModelIndex index(int i) const;
@@ -158,8 +154,7 @@ class VORLIN_GRID_EXPORT EditorEventArgs : public BaseEventArgs
 public:
     EditorEventArgs(const GridColumnBase *column, const GridRow &row, int activationPolicy)
         : m_column(column), m_row(row), m_policy(activationPolicy)
-    {
-    }
+    { }
     const GridColumnBase *column() const { return m_column; }
     const GridRow &row() const { return m_row; }
     GridModelDataBinding *dataBinding() const;
@@ -176,8 +171,7 @@ class VORLIN_GRID_EXPORT EditorLinkEventArgs : public EditorEventArgs
 public:
     EditorLinkEventArgs(const GridColumnBase *column, const GridRow &row, const QString &anchor)
         : EditorEventArgs(column, row, 0), m_anchor(anchor)
-    {
-    }
+    { }
     const QString &anchor() const { return m_anchor; }
 
 private:
@@ -216,8 +210,7 @@ class VORLIN_GRID_EXPORT EditorValueToTextEventArgs : public BaseEventArgs
 public:
     EditorValueToTextEventArgs(GridEditorRepository *repository, const QVariant &value)
         : m_repository(repository), m_value(value)
-    {
-    }
+    { }
     GridEditorRepository *repository() const { return m_repository; }
     const QVariant &value() const { return m_value; }
     const QString &text() const { return m_text; }
@@ -232,11 +225,10 @@ private:
 class VORLIN_GRID_EXPORT SummaryTextEventArgs : public BaseEventArgs
 {
 public:
-    SummaryTextEventArgs(GridModelDataBinding *binding, GridSummary::SummaryType type, const QVariant &value,
-                         const QString &text)
+    SummaryTextEventArgs(
+            GridModelDataBinding *binding, GridSummary::SummaryType type, const QVariant &value, const QString &text)
         : m_binding(binding), m_type(type), m_value(value), m_text(text)
-    {
-    }
+    { }
     GridModelDataBinding *dataBinding() const { return m_binding; }
     GridSummary::SummaryType type() const { return m_type; }
     const QVariant &value() const { return m_value; }
@@ -264,10 +256,9 @@ class VORLIN_GRID_EXPORT SummaryGroupTextEventArgs : public SummaryTextEventArgs
 {
 public:
     SummaryGroupTextEventArgs(GridModelDataBinding *binding, GridSummary::SummaryType type, const QVariant &value,
-                              int modelGroupColumn, const QString &text)
+            int modelGroupColumn, const QString &text)
         : SummaryTextEventArgs(binding, type, value, text), m_groupColumn(modelGroupColumn)
-    {
-    }
+    { }
     int modelGroupColumn() const { return m_groupColumn; }
 
 private:
@@ -277,7 +268,7 @@ private:
 class VORLIN_GRID_EXPORT PreviewRowArgs : public BaseEventArgs
 {
 public:
-    PreviewRowArgs(const GridRow &row, QWidget *widget) : m_row(row), m_widget(widget) {}
+    PreviewRowArgs(const GridRow &row, QWidget *widget) : m_row(row), m_widget(widget) { }
     const GridRow &row() const { return m_row; }
     QModelIndex index() const { return m_row.isValid() ? m_row.modelIndex(0) : QModelIndex(); }
     QWidget *widget() const { return m_widget; }
@@ -293,8 +284,7 @@ class VORLIN_GRID_EXPORT CellButtonClickEventArgs : public BaseEventArgs
 public:
     CellButtonClickEventArgs(int buttonIndex, GridTableColumn *column, const GridRow &row)
         : m_buttonIndex(buttonIndex), m_column(column), m_row(row)
-    {
-    }
+    { }
     int buttonIndex() const { return m_buttonIndex; }
     GridTableColumn *column() const { return m_column; }
     const GridRow &row() const { return m_row; }
@@ -310,8 +300,7 @@ class VORLIN_GRID_EXPORT CellButtonEventArgs : public BaseEventArgs
 public:
     CellButtonEventArgs(const GridRow &row, int columnIndex, int buttonIndex)
         : m_cell(row, columnIndex), m_buttonIndex(buttonIndex)
-    {
-    }
+    { }
     GridRow row() const { return m_cell.row(); }
     int columnIndex() const { return m_cell.columnIndex(); }
     QModelIndex modelIndex() const { return m_cell.modelIndex(); }
@@ -339,7 +328,7 @@ private:
 class VORLIN_GRID_EXPORT ColumnGroupArgs : public BaseEventArgs
 {
 public:
-    ColumnGroupArgs(GridColumnBase *column, int groupIndex) : m_column(column), m_groupIndex(groupIndex) {}
+    ColumnGroupArgs(GridColumnBase *column, int groupIndex) : m_column(column), m_groupIndex(groupIndex) { }
     GridColumnBase *column() const { return m_column; }
     int groupIndex() const { return m_groupIndex; }
 
@@ -353,8 +342,7 @@ class VORLIN_GRID_EXPORT DragDropArgs : public BaseEventArgs
 public:
     DragDropArgs(const QMimeData *mimeData, int row, int column, const QModelIndex &parent)
         : m_mimeData(mimeData), m_row(row), m_column(column), m_parent(parent)
-    {
-    }
+    { }
     const QMimeData *mimeData() const { return m_mimeData; }
     void setMimeData(const QMimeData *data) { m_mimeData = data; }
     Qt::DropActions supportedDropActions() const { return m_supported; }
@@ -380,7 +368,7 @@ private:
 class VORLIN_GRID_EXPORT DragArgs : public DragDropArgs
 {
 public:
-    explicit DragArgs(const QMimeData *mimeData) : DragDropArgs(mimeData, -1, -1, QModelIndex()) {}
+    explicit DragArgs(const QMimeData *mimeData) : DragDropArgs(mimeData, -1, -1, QModelIndex()) { }
     const QModelIndexList &indexes() const { return m_indexes; }
     void setIndexes(const QModelIndexList &indexes) { m_indexes = indexes; }
     const QPixmap &pixmap() const { return m_pixmap; }
@@ -394,16 +382,14 @@ private:
 class VORLIN_GRID_EXPORT GridCellButtonStyleOption : public QStyleOption
 {
 public:
-    GridCellButtonStyleOption(int version, int type) : QStyleOption(version, type) {}
+    GridCellButtonStyleOption(int version, int type) : QStyleOption(version, type) { }
 };
 
 class VORLIN_GRID_EXPORT GridCustomDrawEventArgs : public BaseEventArgs
 {
 public:
-    GridCustomDrawEventArgs(QPainter *painter, GridCellButtonStyleOption *option)
-        : m_painter(painter), m_option(option)
-    {
-    }
+    GridCustomDrawEventArgs(QPainter *painter, GridCellButtonStyleOption *option) : m_painter(painter), m_option(option)
+    { }
     QPainter *painter() const { return m_painter; }
     GridCellButtonStyleOption *option() const { return m_option; }
 

@@ -6,8 +6,7 @@ VORLIN_BEGIN_NAMESPACE
 
 GridHitInfo::GridHitInfo(Info info, GridViewBase *view, const QRect &rect, int row, int column)
     : m_info(info), m_view(view), m_rect(rect), m_cell(view ? view->modelController() : nullptr, row, column)
-{
-}
+{ }
 
 GridRow GridHitInfo::row() const
 {

@@ -6,7 +6,10 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-GridStyleSheetInfo::GridStyleSheetInfo() { clear(); }
+GridStyleSheetInfo::GridStyleSheetInfo()
+{
+    clear();
+}
 
 GridStyleSheetInfo::~GridStyleSheetInfo() = default;
 

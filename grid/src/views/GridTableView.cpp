@@ -9,9 +9,12 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-GridTableView::GridTableView(GridBase *grid) : GridViewBase(grid) {}
+GridTableView::GridTableView(GridBase *grid) : GridViewBase(grid) { }
 
-GridTableView::~GridTableView() { delete m_tableOptions.data(); }
+GridTableView::~GridTableView()
+{
+    delete m_tableOptions.data();
+}
 
 GridTableView *GridTableView::create(GridBase *grid)
 {
@@ -36,6 +39,9 @@ GridColumnBase *GridTableView::createColumn(int modelColumn, const QString &capt
     return new GridColumn(this, modelColumn, caption);
 }
 
-bool GridTableView::rowHeightsFollowData() const { return options() && options()->rowAutoHeight(); }
+bool GridTableView::rowHeightsFollowData() const
+{
+    return options() && options()->rowAutoHeight();
+}
 
 VORLIN_END_NAMESPACE

@@ -27,8 +27,7 @@ T converted(QVariant v)
 GridTableViewOptions::GridTableViewOptions(GridTableView *view)
     : GridViewOptionsAbstract(view),
       m_fixedSeparatorPen(QBrush(Qt::black, Qt::SolidPattern), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)
-{
-}
+{ }
 
 GridTableViewOptions::~GridTableViewOptions() = default;
 
@@ -38,7 +37,7 @@ GridTableViewOptions *GridTableViewOptions::get(GridViewBase *view)
     return table ? table->tableOptions() : nullptr;
 }
 
-void GridTableViewOptions::updateOptions(Changes) {}
+void GridTableViewOptions::updateOptions(Changes) { }
 
 void GridTableViewOptions::relayout()
 {
@@ -141,7 +140,10 @@ void GridTableViewOptions::setFixedSeparatorPen(const QPen &pen)
     repaint();
 }
 
-QColor GridTableViewOptions::fixedSeparatorColor() const { return fixedSeparatorPen().color(); }
+QColor GridTableViewOptions::fixedSeparatorColor() const
+{
+    return fixedSeparatorPen().color();
+}
 
 void GridTableViewOptions::setFixedSeparatorColor(const QColor &color)
 {

@@ -8,7 +8,7 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-GridTableViewVertical::GridTableViewVertical(GridBase *grid) : GridTableView(grid) {}
+GridTableViewVertical::GridTableViewVertical(GridBase *grid) : GridTableView(grid) { }
 
 GridTableViewVertical::~GridTableViewVertical() = default;
 

@@ -18,28 +18,34 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace {
 
-struct IconEntry {
+struct IconEntry
+{
     int symbol;
     // 0 shade colour, 1 fixed red, 2 the painter's pen (invalid colour).
     int colour;
 };
 
 // Glyph and colour of every built-in icon, by kind.
-const IconEntry iconTable[] = {
-    {0, 0},    {2721, 0}, {2550, 0}, {2098, 0}, {2100, 0}, {4462, 0}, {4872, 0}, {4874, 0}, {3488, 0},
-    {3492, 0}, {186, 0},  {226, 0},  {2610, 0}, {1993, 0}, {1992, 0}, {1069, 0}, {5329, 0}, {5331, 0},
-    {4189, 0}, {4882, 0}, {1654, 1}, {2715, 0}, {3878, 0}, {334, 0},  {3200, 0}, {3208, 0}, {4016, 0},
-    {1084, 0}, {1080, 0}, {59, 0},   {53, 0},   {61, 0},   {3137, 0}, {3139, 0}, {4041, 0}, {4039, 0},
-    {14, 0},   {2104, 0}, {2102, 0}, {1059, 2}, {3598, 1}, {1652, 1}};
+const IconEntry iconTable[] = {{0, 0}, {2721, 0}, {2550, 0}, {2098, 0}, {2100, 0}, {4462, 0}, {4872, 0}, {4874, 0},
+        {3488, 0}, {3492, 0}, {186, 0}, {226, 0}, {2610, 0}, {1993, 0}, {1992, 0}, {1069, 0}, {5329, 0}, {5331, 0},
+        {4189, 0}, {4882, 0}, {1654, 1}, {2715, 0}, {3878, 0}, {334, 0}, {3200, 0}, {3208, 0}, {4016, 0}, {1084, 0},
+        {1080, 0}, {59, 0}, {53, 0}, {61, 0}, {3137, 0}, {3139, 0}, {4041, 0}, {4039, 0}, {14, 0}, {2104, 0}, {2102, 0},
+        {1059, 2}, {3598, 1}, {1652, 1}};
 const int iconCount = int(sizeof(iconTable) / sizeof(iconTable[0]));
 
 const char *const gridClassName = "Vorlin::GridBase";
 
 } // namespace
 
-GridThemeManager::GridThemeManager() { styleChanged(); }
+GridThemeManager::GridThemeManager()
+{
+    styleChanged();
+}
 
-GridThemeManager::~GridThemeManager() { clearCardBackgrounds(); }
+GridThemeManager::~GridThemeManager()
+{
+    clearCardBackgrounds();
+}
 
 void GridThemeManager::addGrid(GridBase *grid)
 {
@@ -47,11 +53,20 @@ void GridThemeManager::addGrid(GridBase *grid)
     updateViews();
 }
 
-void GridThemeManager::removeGrid(GridBase *grid) { m_grids.removeAll(grid); }
+void GridThemeManager::removeGrid(GridBase *grid)
+{
+    m_grids.removeAll(grid);
+}
 
-bool GridThemeManager::hasGrid() const { return !m_grids.isEmpty(); }
+bool GridThemeManager::hasGrid() const
+{
+    return !m_grids.isEmpty();
+}
 
-QColor GridThemeManager::alertColor() { return QColor(0xC2, 0x1C, 0x14); }
+QColor GridThemeManager::alertColor()
+{
+    return QColor(0xC2, 0x1C, 0x14);
+}
 
 void GridThemeManager::setShadeColor(const QColor &color)
 {
@@ -137,8 +152,8 @@ void GridThemeManager::setIcon(IconKind kind, const QIcon &icon)
         m_icons.insert(int(kind), icon);
 }
 
-QString GridThemeManager::cardBackgroundKey(const QSize &outerSize, int margin, const QBrush &brush,
-                                            double devicePixelRatio)
+QString GridThemeManager::cardBackgroundKey(
+        const QSize &outerSize, int margin, const QBrush &brush, double devicePixelRatio)
 {
     // Colour, margin and pixel ratio change the picture, so they belong in the key next to the size.
     return QStringLiteral("vln_grid_card_%1_%2_%3_%4_%5_%6")
@@ -150,8 +165,8 @@ QString GridThemeManager::cardBackgroundKey(const QSize &outerSize, int margin, 
             .arg(devicePixelRatio, 0, 'g', 6);
 }
 
-QPixmap GridThemeManager::cardBackground(const QSize &outerSize, int margin, const QBrush &brush,
-                                         double devicePixelRatio)
+QPixmap GridThemeManager::cardBackground(
+        const QSize &outerSize, int margin, const QBrush &brush, double devicePixelRatio)
 {
     if (outerSize.isEmpty() || !qIsFinite(devicePixelRatio) || devicePixelRatio <= 0)
         return QPixmap();

@@ -9,9 +9,12 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-GridTreeView::GridTreeView(GridBase *grid) : GridTableView(grid) {}
+GridTreeView::GridTreeView(GridBase *grid) : GridTableView(grid) { }
 
-GridTreeView::~GridTreeView() { delete m_treeOptions.data(); }
+GridTreeView::~GridTreeView()
+{
+    delete m_treeOptions.data();
+}
 
 GridTreeView *GridTreeView::create(GridBase *grid)
 {

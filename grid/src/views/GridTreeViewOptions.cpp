@@ -8,7 +8,7 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-GridTreeViewOptions::GridTreeViewOptions(GridViewBase *view) : GridViewOptionsAbstract(view) {}
+GridTreeViewOptions::GridTreeViewOptions(GridViewBase *view) : GridViewOptionsAbstract(view) { }
 
 GridTreeViewOptions::~GridTreeViewOptions() = default;
 
@@ -21,7 +21,7 @@ GridTreeViewOptions *GridTreeViewOptions::get(GridViewBase *view)
     return nullptr;
 }
 
-void GridTreeViewOptions::updateOptions(Changes) {}
+void GridTreeViewOptions::updateOptions(Changes) { }
 
 int GridTreeViewOptions::indentation() const
 {

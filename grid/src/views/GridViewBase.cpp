@@ -27,7 +27,10 @@ const double ZoomMax = 3.0;
 
 GridViewBasePrivate::~GridViewBasePrivate() = default;
 
-int GridViewBasePrivate::selectionPolicy() const { return options ? int(options->selectionPolicy()) : 0; }
+int GridViewBasePrivate::selectionPolicy() const
+{
+    return options ? int(options->selectionPolicy()) : 0;
+}
 
 int GridViewBasePrivate::firstColumnIndex() const
 {
@@ -35,19 +38,22 @@ int GridViewBasePrivate::firstColumnIndex() const
     return q->getFirstColumn();
 }
 
-int GridViewBasePrivate::lastColumnIndex() const { return int(columns.size()) - 1; }
+int GridViewBasePrivate::lastColumnIndex() const
+{
+    return int(columns.size()) - 1;
+}
 
-void GridViewBasePrivate::selectRange(int startRow, int endRow, int startColumn, int endColumn,
-                                      SelectionOperators flags)
+void GridViewBasePrivate::selectRange(
+        int startRow, int endRow, int startColumn, int endColumn, SelectionOperators flags)
 {
     if (!controller)
         return;
-    const GridCellSelectionRange range(controller, GridCell(controller, startRow, startColumn),
-                                       GridCell(controller, endRow, endColumn));
+    const GridCellSelectionRange range(
+            controller, GridCell(controller, startRow, startColumn), GridCell(controller, endRow, endColumn));
     controller->selectRanges({range}, flags);
 }
 
-GridViewBase::GridViewBase(GridBase *grid) : GridViewBase(*new GridViewBasePrivate, grid) {}
+GridViewBase::GridViewBase(GridBase *grid) : GridViewBase(*new GridViewBasePrivate, grid) { }
 
 GridViewBase::GridViewBase(GridViewBasePrivate &d, GridBase *grid) : QObject(grid), vln_d_ptr(&d)
 {
@@ -79,10 +85,19 @@ void GridViewBase::destroyView(GridViewBase *view)
     delete view;
 }
 
-bool GridViewBase::isDestroying() const { return vln_d_func()->state.testFlag(Destroying); }
+bool GridViewBase::isDestroying() const
+{
+    return vln_d_func()->state.testFlag(Destroying);
+}
 
-GridBase *GridViewBase::grid() const { return vln_d_func()->grid; }
-GridModelController *GridViewBase::modelController() const { return vln_d_func()->controller; }
+GridBase *GridViewBase::grid() const
+{
+    return vln_d_func()->grid;
+}
+GridModelController *GridViewBase::modelController() const
+{
+    return vln_d_func()->controller;
+}
 QAbstractItemModel *GridViewBase::model() const
 {
     return vln_d_func()->controller ? vln_d_func()->controller->model() : nullptr;
@@ -91,9 +106,18 @@ GridFilter *GridViewBase::filter() const
 {
     return vln_d_func()->controller ? vln_d_func()->controller->filter() : nullptr;
 }
-GridViewOptions *GridViewBase::options() const { return vln_d_func()->options; }
-GridViewPrimitiveBase *GridViewBase::layout() const { return vln_d_func()->layout; }
-const QHash<int, QAction *> &GridViewBase::actions() const { return vln_d_func()->actions; }
+GridViewOptions *GridViewBase::options() const
+{
+    return vln_d_func()->options;
+}
+GridViewPrimitiveBase *GridViewBase::layout() const
+{
+    return vln_d_func()->layout;
+}
+const QHash<int, QAction *> &GridViewBase::actions() const
+{
+    return vln_d_func()->actions;
+}
 QScrollBar *GridViewBase::verticalScrollBar() const
 {
     return vln_d_func()->grid ? vln_d_func()->grid->verticalScrollBar() : nullptr;
@@ -133,7 +157,10 @@ void GridViewBase::finalize()
     delete controller;
 }
 
-GridViewPrimitiveBase *GridViewBase::createLayout() { return nullptr; }
+GridViewPrimitiveBase *GridViewBase::createLayout()
+{
+    return nullptr;
+}
 
 void GridViewBase::setModel(QAbstractItemModel *model, const QModelIndex &parent)
 {
@@ -142,10 +169,11 @@ void GridViewBase::setModel(QAbstractItemModel *model, const QModelIndex &parent
         return;
     beginUpdate();
     // The batch closes even when the controller throws.
-    struct Closer {
+    struct Closer
+    {
         GridViewBase *view;
         ~Closer() { view->endUpdate(); }
-    } closer{this};
+    } closer {this};
     d->controller->setModel(model, parent);
 }
 
@@ -185,7 +213,10 @@ void GridViewBase::requestUpdateLayout(bool reset)
     endUpdate();
 }
 
-void GridViewBase::markColumnsChanged() { vln_d_func()->state |= ColumnsChanged; }
+void GridViewBase::markColumnsChanged()
+{
+    vln_d_func()->state |= ColumnsChanged;
+}
 
 void GridViewBase::updateOptions(GridViewOptionsAbstract::Changes changes)
 {
@@ -196,8 +227,14 @@ void GridViewBase::updateOptions(GridViewOptionsAbstract::Changes changes)
         requestUpdateLayout(true);
 }
 
-GridViewBase::GridViewState GridViewBase::state() const { return vln_d_func()->state; }
-GridViewBase::GridViewState GridViewBase::applyingState() const { return vln_d_func()->applyingState; }
+GridViewBase::GridViewState GridViewBase::state() const
+{
+    return vln_d_func()->state;
+}
+GridViewBase::GridViewState GridViewBase::applyingState() const
+{
+    return vln_d_func()->applyingState;
+}
 
 void GridViewBase::controllerChanging()
 {
@@ -310,11 +347,20 @@ void GridViewBase::applyChanges(GridModelController::ChangeFlags c, GridViewStat
     d->applyingState = GridViewState();
 }
 
-bool GridViewBase::rowHeightsFollowData() const { return false; }
+bool GridViewBase::rowHeightsFollowData() const
+{
+    return false;
+}
 
-int GridViewBase::columnCount() const { return int(vln_d_func()->columns.size()); }
+int GridViewBase::columnCount() const
+{
+    return int(vln_d_func()->columns.size());
+}
 
-GridColumnBase *GridViewBase::column(int index) const { return vln_d_func()->columns.value(index); }
+GridColumnBase *GridViewBase::column(int index) const
+{
+    return vln_d_func()->columns.value(index);
+}
 
 void GridViewBase::addColumns()
 {
@@ -380,15 +426,21 @@ GridColumn *GridViewBase::columnByModelColumn(int modelColumn) const
     return nullptr;
 }
 
-int GridViewBase::getFirstColumn() const { return vln_d_func()->columns.isEmpty() ? -1 : 0; }
+int GridViewBase::getFirstColumn() const
+{
+    return vln_d_func()->columns.isEmpty() ? -1 : 0;
+}
 
-void GridViewBase::columnCreated(GridColumnBase *column) { GridSQLSupport::setPrimaryKey(model(), column); }
+void GridViewBase::columnCreated(GridColumnBase *column)
+{
+    GridSQLSupport::setPrimaryKey(model(), column);
+}
 
-void GridViewBase::columnDestroying(GridColumnBase *) {}
+void GridViewBase::columnDestroying(GridColumnBase *) { }
 
-void GridViewBase::showColumnOnScreen(int, int) {}
+void GridViewBase::showColumnOnScreen(int, int) { }
 
-void GridViewBase::showRowOnScreen(int, int) {}
+void GridViewBase::showRowOnScreen(int, int) { }
 
 void GridViewBase::raiseError(const QString &title, const QString &text)
 {
@@ -439,32 +491,50 @@ void GridViewBase::zoomOut()
 
 // The controller's callbacks.
 
-void GridViewInterfaceImpl::controllerChanging() { m_view->controllerChanging(); }
+void GridViewInterfaceImpl::controllerChanging()
+{
+    m_view->controllerChanging();
+}
 
 void GridViewInterfaceImpl::controllerChanged(GridModelController::ChangeFlags changes)
 {
     m_view->controllerChanged(changes);
 }
 
-void GridViewInterfaceImpl::relationConnecting(RelationEventArgs *args) { Q_EMIT m_view->relationConnecting(args); }
+void GridViewInterfaceImpl::relationConnecting(RelationEventArgs *args)
+{
+    Q_EMIT m_view->relationConnecting(args);
+}
 
 void GridViewInterfaceImpl::groupExpanding(GridModelGroup *group, bool &allow)
 {
     Q_EMIT m_view->groupExpanding(group, allow);
 }
 
-void GridViewInterfaceImpl::groupExpanded(GridModelGroup *group) { Q_EMIT m_view->groupExpanded(group); }
+void GridViewInterfaceImpl::groupExpanded(GridModelGroup *group)
+{
+    Q_EMIT m_view->groupExpanded(group);
+}
 
 void GridViewInterfaceImpl::groupCollapsing(GridModelGroup *group, bool &allow)
 {
     Q_EMIT m_view->groupCollapsing(group, allow);
 }
 
-void GridViewInterfaceImpl::groupCollapsed(GridModelGroup *group) { Q_EMIT m_view->groupCollapsed(group); }
+void GridViewInterfaceImpl::groupCollapsed(GridModelGroup *group)
+{
+    Q_EMIT m_view->groupCollapsed(group);
+}
 
-void GridViewInterfaceImpl::filterActivated() { Q_EMIT m_view->filterActivated(); }
+void GridViewInterfaceImpl::filterActivated()
+{
+    Q_EMIT m_view->filterActivated();
+}
 
-void GridViewInterfaceImpl::filterDeactivated() { Q_EMIT m_view->filterDeactivated(); }
+void GridViewInterfaceImpl::filterDeactivated()
+{
+    Q_EMIT m_view->filterDeactivated();
+}
 
 void GridViewInterfaceImpl::selectionChanged(GridSelection *selection, GridSelection *previous)
 {
@@ -477,7 +547,10 @@ GridModelDataBinding *GridViewInterfaceImpl::getColumnDataBinding(int columnInde
     return column ? column->dataBinding() : nullptr;
 }
 
-int GridViewInterfaceImpl::getFirstColumnIndex() const { return m_view->getFirstColumn(); }
+int GridViewInterfaceImpl::getFirstColumnIndex() const
+{
+    return m_view->getFirstColumn();
+}
 
 QString GridViewInterfaceImpl::getColumnCaption(int modelColumn) const
 {
@@ -510,7 +583,10 @@ void GridViewInterfaceImpl::modelChanged()
         m_view->requestUpdateLayout();
 }
 
-void GridViewInterfaceImpl::columnInserted(int modelColumn) { m_view->addColumn(modelColumn); }
+void GridViewInterfaceImpl::columnInserted(int modelColumn)
+{
+    m_view->addColumn(modelColumn);
+}
 
 void GridViewInterfaceImpl::dataBindingRemoved(GridModelDataBinding *binding)
 {
@@ -523,8 +599,8 @@ void GridViewInterfaceImpl::dataBindingRemoved(GridModelDataBinding *binding)
     }
 }
 
-void GridViewInterfaceImpl::headerDataChanged(GridModelDataBinding *binding, Qt::Orientation orientation,
-                                              const QVariant &value)
+void GridViewInterfaceImpl::headerDataChanged(
+        GridModelDataBinding *binding, Qt::Orientation orientation, const QVariant &value)
 {
     if (orientation != Qt::Horizontal)
         return;
@@ -540,9 +616,15 @@ int GridViewInterfaceImpl::keepGroupLevelExpanded() const
     return m_view->options() ? m_view->options()->keepGroupLevelExpanded() : -1;
 }
 
-bool GridViewInterfaceImpl::isDestroying() const { return m_view->isDestroying(); }
+bool GridViewInterfaceImpl::isDestroying() const
+{
+    return m_view->isDestroying();
+}
 
-bool GridViewInterfaceImpl::isTreeGrid() const { return qobject_cast<TreeGrid *>(m_view->grid()) != nullptr; }
+bool GridViewInterfaceImpl::isTreeGrid() const
+{
+    return qobject_cast<TreeGrid *>(m_view->grid()) != nullptr;
+}
 
 bool GridViewInterfaceImpl::showWaitCursor() const
 {

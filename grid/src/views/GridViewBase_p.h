@@ -48,7 +48,7 @@ public:
 class GridViewInterfaceImpl : public GridViewInterface
 {
 public:
-    explicit GridViewInterfaceImpl(GridViewBase *view) : m_view(view) {}
+    explicit GridViewInterfaceImpl(GridViewBase *view) : m_view(view) { }
 
     void controllerChanging() override;
     void controllerChanged(GridModelController::ChangeFlags changes) override;
@@ -68,8 +68,7 @@ public:
     void modelChanged() override;
     void columnInserted(int modelColumn) override;
     void dataBindingRemoved(GridModelDataBinding *binding) override;
-    void headerDataChanged(GridModelDataBinding *binding, Qt::Orientation orientation,
-                           const QVariant &value) override;
+    void headerDataChanged(GridModelDataBinding *binding, Qt::Orientation orientation, const QVariant &value) override;
     int keepGroupLevelExpanded() const override;
     bool isDestroying() const override;
     bool isTreeGrid() const override;

@@ -49,7 +49,7 @@ QPen solidPen(const QBrush &brush, double width, Qt::PenJoinStyle join = Qt::Bev
 
 } // namespace
 
-GridViewOptionsAbstract::GridViewOptionsAbstract(GridViewBase *view) : QObject(nullptr), m_view(view) {}
+GridViewOptionsAbstract::GridViewOptionsAbstract(GridViewBase *view) : QObject(nullptr), m_view(view) { }
 
 GridViewOptionsAbstract::~GridViewOptionsAbstract() = default;
 
@@ -125,10 +125,22 @@ void GridViewOptions::updateOptions(Changes changes)
 
 // General and scrolling
 
-bool GridViewOptions::showWaitCursor() const { return vln_d_func()->showWaitCursor; }
-void GridViewOptions::setShowWaitCursor(bool on) { vln_d_func()->showWaitCursor = on; }
-ScrollBarsMode GridViewOptions::scrollBars() const { return vln_d_func()->scrollBars; }
-void GridViewOptions::setScrollBars(ScrollBarsMode mode) { vln_d_func()->scrollBars = mode; }
+bool GridViewOptions::showWaitCursor() const
+{
+    return vln_d_func()->showWaitCursor;
+}
+void GridViewOptions::setShowWaitCursor(bool on)
+{
+    vln_d_func()->showWaitCursor = on;
+}
+ScrollBarsMode GridViewOptions::scrollBars() const
+{
+    return vln_d_func()->scrollBars;
+}
+void GridViewOptions::setScrollBars(ScrollBarsMode mode)
+{
+    vln_d_func()->scrollBars = mode;
+}
 
 bool GridViewOptions::isScrollBarsTransparent() const
 {
@@ -145,7 +157,10 @@ void GridViewOptions::setScrollBarsTransparent(bool on)
     grid->setKineticAnimationEnabled(on);
 }
 
-ScrollItemStyle GridViewOptions::scrollRowStyle() const { return vln_d_func()->scrollRowStyle; }
+ScrollItemStyle GridViewOptions::scrollRowStyle() const
+{
+    return vln_d_func()->scrollRowStyle;
+}
 void GridViewOptions::setScrollRowStyle(ScrollItemStyle style)
 {
     if (vln_d_func()->scrollRowStyle == style)
@@ -154,7 +169,10 @@ void GridViewOptions::setScrollRowStyle(ScrollItemStyle style)
     relayout(view(), false);
 }
 
-GridViewOptions::RowStyle GridViewOptions::rowStyle() const { return vln_d_func()->rowStyle; }
+GridViewOptions::RowStyle GridViewOptions::rowStyle() const
+{
+    return vln_d_func()->rowStyle;
+}
 void GridViewOptions::setRowStyle(RowStyle style)
 {
     if (vln_d_func()->rowStyle == style)
@@ -163,13 +181,34 @@ void GridViewOptions::setRowStyle(RowStyle style)
     relayout(view(), false);
 }
 
-bool GridViewOptions::columnAutoScroll() const { return vln_d_func()->columnAutoScroll; }
-void GridViewOptions::setColumnAutoScroll(bool on) { vln_d_func()->columnAutoScroll = on; }
-bool GridViewOptions::rowsAutoScroll() const { return vln_d_func()->rowsAutoScroll; }
-void GridViewOptions::setRowsAutoScroll(bool on) { vln_d_func()->rowsAutoScroll = on; }
-bool GridViewOptions::fastScrollEffect() const { return vln_d_func()->fastScrollEffect; }
-void GridViewOptions::setFastScrollEffect(bool on) { vln_d_func()->fastScrollEffect = on; }
-bool GridViewOptions::isGestureEnabled() const { return vln_d_func()->gestureEnabled; }
+bool GridViewOptions::columnAutoScroll() const
+{
+    return vln_d_func()->columnAutoScroll;
+}
+void GridViewOptions::setColumnAutoScroll(bool on)
+{
+    vln_d_func()->columnAutoScroll = on;
+}
+bool GridViewOptions::rowsAutoScroll() const
+{
+    return vln_d_func()->rowsAutoScroll;
+}
+void GridViewOptions::setRowsAutoScroll(bool on)
+{
+    vln_d_func()->rowsAutoScroll = on;
+}
+bool GridViewOptions::fastScrollEffect() const
+{
+    return vln_d_func()->fastScrollEffect;
+}
+void GridViewOptions::setFastScrollEffect(bool on)
+{
+    vln_d_func()->fastScrollEffect = on;
+}
+bool GridViewOptions::isGestureEnabled() const
+{
+    return vln_d_func()->gestureEnabled;
+}
 void GridViewOptions::setGestureEnabled(bool on)
 {
     VORLIN_D(GridViewOptions);
@@ -181,11 +220,26 @@ void GridViewOptions::setGestureEnabled(bool on)
         grid->viewport()->setAttribute(Qt::WA_AcceptTouchEvents, on);
 }
 
-bool GridViewOptions::keepFocusedRow() const { return vln_d_func()->keepFocusedRow; }
-void GridViewOptions::setKeepFocusedRow(bool on) { vln_d_func()->keepFocusedRow = on; }
-bool GridViewOptions::isFocusFollowsMouse() const { return vln_d_func()->focusFollowsMouse; }
-void GridViewOptions::setFocusFollowsMouse(bool on) { vln_d_func()->focusFollowsMouse = on; }
-bool GridViewOptions::focusFrameEnabled() const { return vln_d_func()->focusFrameEnabled; }
+bool GridViewOptions::keepFocusedRow() const
+{
+    return vln_d_func()->keepFocusedRow;
+}
+void GridViewOptions::setKeepFocusedRow(bool on)
+{
+    vln_d_func()->keepFocusedRow = on;
+}
+bool GridViewOptions::isFocusFollowsMouse() const
+{
+    return vln_d_func()->focusFollowsMouse;
+}
+void GridViewOptions::setFocusFollowsMouse(bool on)
+{
+    vln_d_func()->focusFollowsMouse = on;
+}
+bool GridViewOptions::focusFrameEnabled() const
+{
+    return vln_d_func()->focusFrameEnabled;
+}
 void GridViewOptions::setFocusFrameEnabled(bool on)
 {
     if (vln_d_func()->focusFrameEnabled == on)
@@ -194,11 +248,26 @@ void GridViewOptions::setFocusFrameEnabled(bool on)
     repaint(view());
 }
 
-bool GridViewOptions::alternatingRowColors() const { return vln_d_func()->alternatingRowColors; }
-void GridViewOptions::setAlternatingRowColors(bool on) { vln_d_func()->alternatingRowColors = on; }
-bool GridViewOptions::autoCreateColumns() const { return vln_d_func()->autoCreateColumns; }
-void GridViewOptions::setAutoCreateColumns(bool on) { vln_d_func()->autoCreateColumns = on; }
-bool GridViewOptions::modelDecoration() const { return vln_d_func()->modelDecoration; }
+bool GridViewOptions::alternatingRowColors() const
+{
+    return vln_d_func()->alternatingRowColors;
+}
+void GridViewOptions::setAlternatingRowColors(bool on)
+{
+    vln_d_func()->alternatingRowColors = on;
+}
+bool GridViewOptions::autoCreateColumns() const
+{
+    return vln_d_func()->autoCreateColumns;
+}
+void GridViewOptions::setAutoCreateColumns(bool on)
+{
+    vln_d_func()->autoCreateColumns = on;
+}
+bool GridViewOptions::modelDecoration() const
+{
+    return vln_d_func()->modelDecoration;
+}
 void GridViewOptions::setModelDecoration(bool on)
 {
     if (vln_d_func()->modelDecoration == on)
@@ -207,20 +276,44 @@ void GridViewOptions::setModelDecoration(bool on)
     relayout(view(), true);
 }
 
-bool GridViewOptions::cellButtonAutoRaise() const { return vln_d_func()->cellButtonAutoRaise; }
+bool GridViewOptions::cellButtonAutoRaise() const
+{
+    return vln_d_func()->cellButtonAutoRaise;
+}
 void GridViewOptions::setCellButtonAutoRaise(bool on)
 {
     vln_d_func()->cellButtonAutoRaise = on;
     repaint(view());
 }
 
-bool GridViewOptions::columnHeaderHints() const { return vln_d_func()->columnHeaderHints; }
-void GridViewOptions::setColumnHeaderHints(bool on) { vln_d_func()->columnHeaderHints = on; }
-bool GridViewOptions::isMainMenuDisabled() const { return vln_d_func()->mainMenuDisabled; }
-void GridViewOptions::setMainMenuDisabled(bool on) { vln_d_func()->mainMenuDisabled = on; }
-bool GridViewOptions::isSummaryMenuDisabled() const { return vln_d_func()->summaryMenuDisabled; }
-void GridViewOptions::setSummaryMenuDisabled(bool on) { vln_d_func()->summaryMenuDisabled = on; }
-bool GridViewOptions::rowRemoveEnabled() const { return vln_d_func()->rowRemoveEnabled; }
+bool GridViewOptions::columnHeaderHints() const
+{
+    return vln_d_func()->columnHeaderHints;
+}
+void GridViewOptions::setColumnHeaderHints(bool on)
+{
+    vln_d_func()->columnHeaderHints = on;
+}
+bool GridViewOptions::isMainMenuDisabled() const
+{
+    return vln_d_func()->mainMenuDisabled;
+}
+void GridViewOptions::setMainMenuDisabled(bool on)
+{
+    vln_d_func()->mainMenuDisabled = on;
+}
+bool GridViewOptions::isSummaryMenuDisabled() const
+{
+    return vln_d_func()->summaryMenuDisabled;
+}
+void GridViewOptions::setSummaryMenuDisabled(bool on)
+{
+    vln_d_func()->summaryMenuDisabled = on;
+}
+bool GridViewOptions::rowRemoveEnabled() const
+{
+    return vln_d_func()->rowRemoveEnabled;
+}
 void GridViewOptions::setRowRemoveEnabled(bool on)
 {
     if (vln_d_func()->rowRemoveEnabled == on)
@@ -245,7 +338,10 @@ void GridViewOptions::setRowAutoHeight(bool on)
 
 // Grid lines, borders, fonts and colours
 
-LinesStyle GridViewOptions::gridLines() const { return vln_d_func()->gridLines; }
+LinesStyle GridViewOptions::gridLines() const
+{
+    return vln_d_func()->gridLines;
+}
 void GridViewOptions::setGridLines(LinesStyle style)
 {
     vln_d_func()->gridLines = style;
@@ -267,9 +363,18 @@ void GridViewOptions::setGridLinePen(const QPen &pen)
     relayout(view(), true);
 }
 
-QColor GridViewOptions::gridLineColor() const { return vln_d_func()->gridLinePen.color(); }
-void GridViewOptions::setGridLineColor(const QColor &color) { vln_d_func()->gridLinePen.setColor(color); }
-int GridViewOptions::gridLineWidth() const { return gridLinePen().width(); }
+QColor GridViewOptions::gridLineColor() const
+{
+    return vln_d_func()->gridLinePen.color();
+}
+void GridViewOptions::setGridLineColor(const QColor &color)
+{
+    vln_d_func()->gridLinePen.setColor(color);
+}
+int GridViewOptions::gridLineWidth() const
+{
+    return gridLinePen().width();
+}
 void GridViewOptions::setGridLineWidth(int width)
 {
     VORLIN_D(GridViewOptions);
@@ -279,14 +384,20 @@ void GridViewOptions::setGridLineWidth(int width)
     relayout(view(), true);
 }
 
-QBrush GridViewOptions::gridLineBrush() const { return vln_d_func()->gridLinePen.brush(); }
+QBrush GridViewOptions::gridLineBrush() const
+{
+    return vln_d_func()->gridLinePen.brush();
+}
 void GridViewOptions::setGridLineBrush(const QBrush &brush)
 {
     vln_d_func()->gridLinePen.setBrush(brush);
     relayout(view(), true);
 }
 
-QFont GridViewOptions::columnFont() const { return vln_d_func()->columnFont; }
+QFont GridViewOptions::columnFont() const
+{
+    return vln_d_func()->columnFont;
+}
 void GridViewOptions::setColumnFont(const QFont &font)
 {
     vln_d_func()->columnFont = font;
@@ -315,9 +426,15 @@ QPen GridViewOptions::columnPen() const
     return solidPen(palette.brush(palette.currentColorGroup(), QPalette::Text), 1.0);
 }
 
-void GridViewOptions::setColumnPen(const QPen &pen) { vln_d_func()->columnPen = pen; }
+void GridViewOptions::setColumnPen(const QPen &pen)
+{
+    vln_d_func()->columnPen = pen;
+}
 
-QFont GridViewOptions::cellFont() const { return vln_d_func()->cellFont; }
+QFont GridViewOptions::cellFont() const
+{
+    return vln_d_func()->cellFont;
+}
 void GridViewOptions::setCellFont(const QFont &font)
 {
     VLN_GRID();
@@ -325,7 +442,10 @@ void GridViewOptions::setCellFont(const QFont &font)
     relayout(view(), true);
 }
 
-int GridViewOptions::cellWidth() const { return vln_d_func()->cellWidth; }
+int GridViewOptions::cellWidth() const
+{
+    return vln_d_func()->cellWidth;
+}
 void GridViewOptions::setCellWidth(int width)
 {
     vln_d_func()->cellWidth = width;
@@ -403,7 +523,10 @@ void GridViewOptions::setGroupPalette(int level, const QPalette &palette)
     vln_d_func()->groupPalettes.insert(level, palette);
 }
 
-int GridViewOptions::groupRowHeight() const { return vln_d_func()->groupRowHeight; }
+int GridViewOptions::groupRowHeight() const
+{
+    return vln_d_func()->groupRowHeight;
+}
 void GridViewOptions::setGroupRowHeight(int height)
 {
     if (vln_d_func()->groupRowHeight == height)
@@ -412,7 +535,10 @@ void GridViewOptions::setGroupRowHeight(int height)
     relayout(view(), true);
 }
 
-double GridViewOptions::selectedDecorationOpacity() const { return vln_d_func()->selectedDecorationOpacity; }
+double GridViewOptions::selectedDecorationOpacity() const
+{
+    return vln_d_func()->selectedDecorationOpacity;
+}
 void GridViewOptions::setSelectedDecorationOpacity(double opacity)
 {
     vln_d_func()->selectedDecorationOpacity = opacity;
@@ -440,7 +566,10 @@ void GridViewOptions::setBackgroundColor(const QColor &color)
     grid->setPalette(palette);
 }
 
-bool GridViewOptions::isTransparentBackground() const { return vln_d_func()->transparentBackground; }
+bool GridViewOptions::isTransparentBackground() const
+{
+    return vln_d_func()->transparentBackground;
+}
 void GridViewOptions::setTransparentBackground(bool on)
 {
     if (vln_d_func()->transparentBackground == on)
@@ -477,8 +606,14 @@ void GridViewOptions::setBorderMargins(const QMargins &margins)
         grid->setContentsMargins(margins);
 }
 
-QColor GridViewOptions::borderColor() const { return vln_d_func()->borderColor; }
-void GridViewOptions::setBorderColor(const QColor &color) { vln_d_func()->borderColor = color; }
+QColor GridViewOptions::borderColor() const
+{
+    return vln_d_func()->borderColor;
+}
+void GridViewOptions::setBorderColor(const QColor &color)
+{
+    vln_d_func()->borderColor = color;
+}
 
 bool GridViewOptions::borderStyled() const
 {
@@ -495,7 +630,10 @@ void GridViewOptions::setBorderStyled(bool on)
 
 // Group panel
 
-bool GridViewOptions::groupsHeader() const { return vln_d_func()->groupsHeader; }
+bool GridViewOptions::groupsHeader() const
+{
+    return vln_d_func()->groupsHeader;
+}
 void GridViewOptions::setGroupsHeader(bool on)
 {
     if (vln_d_func()->groupsHeader == on)
@@ -504,8 +642,14 @@ void GridViewOptions::setGroupsHeader(bool on)
     relayout(view(), false);
 }
 
-QString GridViewOptions::groupsHeaderText() const { return vln_d_func()->groupsHeaderText; }
-void GridViewOptions::setGroupsHeaderText(const QString &text) { vln_d_func()->groupsHeaderText = text; }
+QString GridViewOptions::groupsHeaderText() const
+{
+    return vln_d_func()->groupsHeaderText;
+}
+void GridViewOptions::setGroupsHeaderText(const QString &text)
+{
+    vln_d_func()->groupsHeaderText = text;
+}
 
 int GridViewOptions::groupsHeaderHeight() const
 {
@@ -533,8 +677,14 @@ QBrush GridViewOptions::groupsHeaderBrush() const
     return sheetValue(view(), GridStyleSheetInfo::SlotHeaderBrush, v) ? v : vln_d_func()->groupsHeaderBrush;
 }
 
-void GridViewOptions::setGroupsHeaderBrush(const QBrush &brush) { vln_d_func()->groupsHeaderBrush = brush; }
-QColor GridViewOptions::groupsHeaderColor() const { return groupsHeaderBrush().color(); }
+void GridViewOptions::setGroupsHeaderBrush(const QBrush &brush)
+{
+    vln_d_func()->groupsHeaderBrush = brush;
+}
+QColor GridViewOptions::groupsHeaderColor() const
+{
+    return groupsHeaderBrush().color();
+}
 void GridViewOptions::setGroupsHeaderColor(const QColor &color)
 {
     vln_d_func()->groupsHeaderBrush = QBrush(color, Qt::SolidPattern);
@@ -608,7 +758,10 @@ void GridViewOptions::setGroupsHeaderTextFont(const QFont &font)
 
 // Sorting, grouping and columns
 
-bool GridViewOptions::isSortEnabled() const { return vln_d_func()->sortEnabled; }
+bool GridViewOptions::isSortEnabled() const
+{
+    return vln_d_func()->sortEnabled;
+}
 void GridViewOptions::setSortEnabled(bool on)
 {
     vln_d_func()->sortEnabled = on;
@@ -618,7 +771,10 @@ void GridViewOptions::setSortEnabled(bool on)
     }
 }
 
-bool GridViewOptions::isGroupSortEnabled() const { return vln_d_func()->groupSortEnabled; }
+bool GridViewOptions::isGroupSortEnabled() const
+{
+    return vln_d_func()->groupSortEnabled;
+}
 void GridViewOptions::setGroupSortEnabled(bool on)
 {
     vln_d_func()->groupSortEnabled = on;
@@ -628,7 +784,10 @@ void GridViewOptions::setGroupSortEnabled(bool on)
     }
 }
 
-bool GridViewOptions::isGroupingEnabled() const { return vln_d_func()->groupingEnabled; }
+bool GridViewOptions::isGroupingEnabled() const
+{
+    return vln_d_func()->groupingEnabled;
+}
 void GridViewOptions::setGroupingEnabled(bool on)
 {
     vln_d_func()->groupingEnabled = on;
@@ -643,19 +802,49 @@ int GridViewOptions::keepGroupLevelExpanded() const
 {
     int v;
     return sheetValue(view(), GridStyleSheetInfo::SlotKeepGroupLevelExpanded, v) ? v
-                                                                                  : vln_d_func()->keepGroupLevelExpanded;
+                                                                                 : vln_d_func()->keepGroupLevelExpanded;
 }
 
-void GridViewOptions::setGroupKeepLevelExpanded(int level) { vln_d_func()->keepGroupLevelExpanded = level; }
-bool GridViewOptions::isColumnHidingEnabled() const { return vln_d_func()->columnHidingEnabled; }
-void GridViewOptions::setColumnHidingEnabled(bool on) { vln_d_func()->columnHidingEnabled = on; }
-bool GridViewOptions::isColumnMovingEnabled() const { return vln_d_func()->columnMovingEnabled; }
-void GridViewOptions::setColumnMovingEnabled(bool on) { vln_d_func()->columnMovingEnabled = on; }
-bool GridViewOptions::isLastColumnMovingEnabled() const { return vln_d_func()->lastColumnMovingEnabled; }
-void GridViewOptions::setLastColumnMovingEnabled(bool on) { vln_d_func()->lastColumnMovingEnabled = on; }
-bool GridViewOptions::isColumnHidingOnGroupingEnabled() const { return vln_d_func()->columnHidingOnGroupingEnabled; }
-void GridViewOptions::setColumnHidingOnGroupingEnabled(bool on) { vln_d_func()->columnHidingOnGroupingEnabled = on; }
-bool GridViewOptions::isFieldChooserEnabled() const { return vln_d_func()->fieldChooserEnabled; }
+void GridViewOptions::setGroupKeepLevelExpanded(int level)
+{
+    vln_d_func()->keepGroupLevelExpanded = level;
+}
+bool GridViewOptions::isColumnHidingEnabled() const
+{
+    return vln_d_func()->columnHidingEnabled;
+}
+void GridViewOptions::setColumnHidingEnabled(bool on)
+{
+    vln_d_func()->columnHidingEnabled = on;
+}
+bool GridViewOptions::isColumnMovingEnabled() const
+{
+    return vln_d_func()->columnMovingEnabled;
+}
+void GridViewOptions::setColumnMovingEnabled(bool on)
+{
+    vln_d_func()->columnMovingEnabled = on;
+}
+bool GridViewOptions::isLastColumnMovingEnabled() const
+{
+    return vln_d_func()->lastColumnMovingEnabled;
+}
+void GridViewOptions::setLastColumnMovingEnabled(bool on)
+{
+    vln_d_func()->lastColumnMovingEnabled = on;
+}
+bool GridViewOptions::isColumnHidingOnGroupingEnabled() const
+{
+    return vln_d_func()->columnHidingOnGroupingEnabled;
+}
+void GridViewOptions::setColumnHidingOnGroupingEnabled(bool on)
+{
+    vln_d_func()->columnHidingOnGroupingEnabled = on;
+}
+bool GridViewOptions::isFieldChooserEnabled() const
+{
+    return vln_d_func()->fieldChooserEnabled;
+}
 void GridViewOptions::setFieldChooserEnabled(bool on)
 {
     if (vln_d_func()->fieldChooserEnabled == on)
@@ -671,7 +860,10 @@ void GridViewOptions::setFieldChooserEnabled(bool on)
 
 // Filter and find
 
-bool GridViewOptions::isFilterEnabled() const { return vln_d_func()->filterEnabled; }
+bool GridViewOptions::isFilterEnabled() const
+{
+    return vln_d_func()->filterEnabled;
+}
 void GridViewOptions::setFilterEnabled(bool on)
 {
     if (vln_d_func()->filterEnabled == on)
@@ -680,14 +872,20 @@ void GridViewOptions::setFilterEnabled(bool on)
     relayout(view(), false);
 }
 
-bool GridViewOptions::filterAutoHide() const { return vln_d_func()->filterAutoHide; }
+bool GridViewOptions::filterAutoHide() const
+{
+    return vln_d_func()->filterAutoHide;
+}
 void GridViewOptions::setFilterAutoHide(bool on)
 {
     vln_d_func()->filterAutoHide = on;
     relayout(view(), false);
 }
 
-int GridViewOptions::filterPanelHeight() const { return vln_d_func()->filterPanelHeight; }
+int GridViewOptions::filterPanelHeight() const
+{
+    return vln_d_func()->filterPanelHeight;
+}
 void GridViewOptions::setFilterPanelHeight(int height)
 {
     if (vln_d_func()->filterPanelHeight == height)
@@ -696,7 +894,10 @@ void GridViewOptions::setFilterPanelHeight(int height)
     relayout(view(), false);
 }
 
-bool GridViewOptions::allowFilterEditor() const { return vln_d_func()->allowFilterEditor; }
+bool GridViewOptions::allowFilterEditor() const
+{
+    return vln_d_func()->allowFilterEditor;
+}
 void GridViewOptions::setAllowFilterEditor(bool on)
 {
     if (vln_d_func()->allowFilterEditor == on)
@@ -705,7 +906,10 @@ void GridViewOptions::setAllowFilterEditor(bool on)
     relayout(view(), false);
 }
 
-bool GridViewOptions::columnFilterPopupStyled() const { return vln_d_func()->columnFilterPopupStyled; }
+bool GridViewOptions::columnFilterPopupStyled() const
+{
+    return vln_d_func()->columnFilterPopupStyled;
+}
 void GridViewOptions::setColumnFilterPopupStyled(bool on)
 {
     if (vln_d_func()->columnFilterPopupStyled == on)
@@ -731,9 +935,18 @@ void GridViewOptions::setColumnFilterPopupBorder(const QPen &pen)
     relayout(view(), false);
 }
 
-bool GridViewOptions::isFindEnabled() const { return vln_d_func()->findEnabled; }
-void GridViewOptions::setFindEnabled(bool on) { vln_d_func()->findEnabled = on; }
-QString GridViewOptions::findPanelPlaceholderText() const { return vln_d_func()->findPanelPlaceholderText; }
+bool GridViewOptions::isFindEnabled() const
+{
+    return vln_d_func()->findEnabled;
+}
+void GridViewOptions::setFindEnabled(bool on)
+{
+    vln_d_func()->findEnabled = on;
+}
+QString GridViewOptions::findPanelPlaceholderText() const
+{
+    return vln_d_func()->findPanelPlaceholderText;
+}
 void GridViewOptions::setFindPanelPlaceholderText(const QString &text)
 {
     if (vln_d_func()->findPanelPlaceholderText == text)
@@ -742,13 +955,25 @@ void GridViewOptions::setFindPanelPlaceholderText(const QString &text)
     repaint(view());
 }
 
-QStringList GridViewOptions::findColumnList() const { return vln_d_func()->findColumnList; }
-void GridViewOptions::setFindColumnList(const QStringList &columns) { vln_d_func()->findColumnList = columns; }
+QStringList GridViewOptions::findColumnList() const
+{
+    return vln_d_func()->findColumnList;
+}
+void GridViewOptions::setFindColumnList(const QStringList &columns)
+{
+    vln_d_func()->findColumnList = columns;
+}
 
 // Drag and drop, zoom, selection
 
-bool GridViewOptions::dragEnabled() const { return vln_d_func()->dragEnabled; }
-void GridViewOptions::setDragEnabled(bool on) { vln_d_func()->dragEnabled = on; }
+bool GridViewOptions::dragEnabled() const
+{
+    return vln_d_func()->dragEnabled;
+}
+void GridViewOptions::setDragEnabled(bool on)
+{
+    vln_d_func()->dragEnabled = on;
+}
 bool GridViewOptions::dropEnabled() const
 {
     VLN_GRID();
@@ -762,13 +987,19 @@ void GridViewOptions::setDropEnabled(bool on)
         grid->setAcceptDrops(on);
 }
 
-Qt::DropActions GridViewOptions::supportedDropActions() const { return vln_d_func()->supportedDropActions; }
+Qt::DropActions GridViewOptions::supportedDropActions() const
+{
+    return vln_d_func()->supportedDropActions;
+}
 void GridViewOptions::setSupportedDropActions(Qt::DropActions actions)
 {
     vln_d_func()->supportedDropActions = actions;
 }
 
-QAbstractItemView::DragDropMode GridViewOptions::dragDropMode() const { return vln_d_func()->dragDropMode; }
+QAbstractItemView::DragDropMode GridViewOptions::dragDropMode() const
+{
+    return vln_d_func()->dragDropMode;
+}
 void GridViewOptions::setDragDropMode(QAbstractItemView::DragDropMode mode)
 {
     VORLIN_D(GridViewOptions);
@@ -776,21 +1007,42 @@ void GridViewOptions::setDragDropMode(QAbstractItemView::DragDropMode mode)
     d->dragEnabled = mode == QAbstractItemView::DragOnly || mode == QAbstractItemView::DragDrop
             || mode == QAbstractItemView::InternalMove;
     setDropEnabled(mode == QAbstractItemView::DropOnly || mode == QAbstractItemView::DragDrop
-                   || mode == QAbstractItemView::InternalMove);
+            || mode == QAbstractItemView::InternalMove);
 }
 
-bool GridViewOptions::modelItemsDragEnabled() const { return vln_d_func()->modelItemsDragEnabled; }
-void GridViewOptions::setModelItemsDragEnabled(bool on) { vln_d_func()->modelItemsDragEnabled = on; }
-bool GridViewOptions::rubberBandSelection() const { return vln_d_func()->rubberBandSelection; }
-void GridViewOptions::setRubberBandSelection(bool on) { vln_d_func()->rubberBandSelection = on; }
-GridViewOptions::SelectionPolicy GridViewOptions::selectionPolicy() const { return vln_d_func()->selectionPolicy; }
-void GridViewOptions::setSelectionPolicy(SelectionPolicy policy) { vln_d_func()->selectionPolicy = policy; }
+bool GridViewOptions::modelItemsDragEnabled() const
+{
+    return vln_d_func()->modelItemsDragEnabled;
+}
+void GridViewOptions::setModelItemsDragEnabled(bool on)
+{
+    vln_d_func()->modelItemsDragEnabled = on;
+}
+bool GridViewOptions::rubberBandSelection() const
+{
+    return vln_d_func()->rubberBandSelection;
+}
+void GridViewOptions::setRubberBandSelection(bool on)
+{
+    vln_d_func()->rubberBandSelection = on;
+}
+GridViewOptions::SelectionPolicy GridViewOptions::selectionPolicy() const
+{
+    return vln_d_func()->selectionPolicy;
+}
+void GridViewOptions::setSelectionPolicy(SelectionPolicy policy)
+{
+    vln_d_func()->selectionPolicy = policy;
+}
 bool GridViewOptions::isMultiSelect() const
 {
     return selectionPolicy() == MultiRowSelection || selectionPolicy() == MultiCellSelection;
 }
 
-bool GridViewOptions::zoomEnabled() const { return vln_d_func()->zoomEnabled; }
+bool GridViewOptions::zoomEnabled() const
+{
+    return vln_d_func()->zoomEnabled;
+}
 void GridViewOptions::setZoomEnabled(bool on)
 {
     if (vln_d_func()->zoomEnabled == on)
@@ -799,7 +1051,10 @@ void GridViewOptions::setZoomEnabled(bool on)
     relayout(view(), true);
 }
 
-double GridViewOptions::zoomFactor() const { return vln_d_func()->zoomEnabled ? vln_d_func()->zoomFactor : 1.0; }
+double GridViewOptions::zoomFactor() const
+{
+    return vln_d_func()->zoomEnabled ? vln_d_func()->zoomFactor : 1.0;
+}
 
 void GridViewOptions::setZoomFactor(double factor)
 {
@@ -818,18 +1073,27 @@ void GridViewOptions::setZoomFactor(double factor)
         view()->layout()->zoomFactorChanged();
     // Percent, halves away from zero; factors beyond the int range are clamped to it.
     const double percent = qBound(double(std::numeric_limits<int>::min()), std::round(factor * 100.0),
-                                  double(std::numeric_limits<int>::max()));
+            double(std::numeric_limits<int>::max()));
     if (view())
         Q_EMIT view()->zoomChanged(int(percent));
     relayout(view(), true);
 }
 
-bool GridViewOptions::isZoomIndicatorActive() const { return vln_d_func()->zoomIndicatorActive; }
-void GridViewOptions::setZoomIndicatorActive(bool on) { vln_d_func()->zoomIndicatorActive = on; }
+bool GridViewOptions::isZoomIndicatorActive() const
+{
+    return vln_d_func()->zoomIndicatorActive;
+}
+void GridViewOptions::setZoomIndicatorActive(bool on)
+{
+    vln_d_func()->zoomIndicatorActive = on;
+}
 
 // New row, preview row and summaries
 
-ItemPosition GridViewOptions::newRowPlace() const { return vln_d_func()->newRowPlace; }
+ItemPosition GridViewOptions::newRowPlace() const
+{
+    return vln_d_func()->newRowPlace;
+}
 void GridViewOptions::setNewRowPlace(ItemPosition place)
 {
     if (vln_d_func()->newRowPlace == place)
@@ -838,16 +1102,43 @@ void GridViewOptions::setNewRowPlace(ItemPosition place)
     relayout(view(), false);
 }
 
-QString GridViewOptions::newRowText() const { return vln_d_func()->newRowText; }
-void GridViewOptions::setNewRowText(const QString &text) { vln_d_func()->newRowText = text; }
-HighlightEffect GridViewOptions::newRowHighlightEffect() const { return vln_d_func()->newRowHighlightEffect; }
-void GridViewOptions::setNewRowHighlightEffect(HighlightEffect effect) { vln_d_func()->newRowHighlightEffect = effect; }
-int GridViewOptions::newRowFlashInterval() const { return vln_d_func()->newRowFlashInterval; }
-void GridViewOptions::setNewRowFlashInterval(int msec) { vln_d_func()->newRowFlashInterval = msec; }
-double GridViewOptions::newRowOpacity() const { return vln_d_func()->newRowOpacity; }
-void GridViewOptions::setNewRowOpacity(double opacity) { vln_d_func()->newRowOpacity = opacity; }
+QString GridViewOptions::newRowText() const
+{
+    return vln_d_func()->newRowText;
+}
+void GridViewOptions::setNewRowText(const QString &text)
+{
+    vln_d_func()->newRowText = text;
+}
+HighlightEffect GridViewOptions::newRowHighlightEffect() const
+{
+    return vln_d_func()->newRowHighlightEffect;
+}
+void GridViewOptions::setNewRowHighlightEffect(HighlightEffect effect)
+{
+    vln_d_func()->newRowHighlightEffect = effect;
+}
+int GridViewOptions::newRowFlashInterval() const
+{
+    return vln_d_func()->newRowFlashInterval;
+}
+void GridViewOptions::setNewRowFlashInterval(int msec)
+{
+    vln_d_func()->newRowFlashInterval = msec;
+}
+double GridViewOptions::newRowOpacity() const
+{
+    return vln_d_func()->newRowOpacity;
+}
+void GridViewOptions::setNewRowOpacity(double opacity)
+{
+    vln_d_func()->newRowOpacity = opacity;
+}
 
-bool GridViewOptions::isPreviewRowEnabled() const { return vln_d_func()->previewRowEnabled; }
+bool GridViewOptions::isPreviewRowEnabled() const
+{
+    return vln_d_func()->previewRowEnabled;
+}
 void GridViewOptions::setPreviewRowEnabled(bool on)
 {
     if (vln_d_func()->previewRowEnabled == on)
@@ -878,7 +1169,10 @@ void GridViewOptions::setPreviewExpandButtonVisible(bool visible)
     setPreviewRowExpandStyle(visible ? PreviewTextButton : PreviewKeepExpanded);
 }
 
-int GridViewOptions::previewRowHeight() const { return vln_d_func()->previewRowHeight; }
+int GridViewOptions::previewRowHeight() const
+{
+    return vln_d_func()->previewRowHeight;
+}
 void GridViewOptions::setPreviewRowHeight(int height)
 {
     if (vln_d_func()->previewRowHeight == height)
@@ -887,7 +1181,10 @@ void GridViewOptions::setPreviewRowHeight(int height)
     relayout(view(), true);
 }
 
-QString GridViewOptions::previewRowText() const { return vln_d_func()->previewRowText; }
+QString GridViewOptions::previewRowText() const
+{
+    return vln_d_func()->previewRowText;
+}
 void GridViewOptions::setPreviewRowText(const QString &text)
 {
     if (vln_d_func()->previewRowText == text)
@@ -896,7 +1193,10 @@ void GridViewOptions::setPreviewRowText(const QString &text)
     relayout(view(), true);
 }
 
-bool GridViewOptions::isFooterSummaryVisible() const { return vln_d_func()->footerSummaryVisible; }
+bool GridViewOptions::isFooterSummaryVisible() const
+{
+    return vln_d_func()->footerSummaryVisible;
+}
 void GridViewOptions::setFooterSummaryVisible(bool on)
 {
     if (vln_d_func()->footerSummaryVisible == on)

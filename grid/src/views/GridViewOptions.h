@@ -44,7 +44,12 @@ public:
         MultiRowSelection = 3,
         MultiCellSelection = 4
     };
-    enum GroupSummaryPlace : int { SummaryHide = 0, SummaryGroupRow = 1, SummaryGroupRowPlus = 2, SummaryGroupFooter = 3 };
+    enum GroupSummaryPlace : int {
+        SummaryHide = 0,
+        SummaryGroupRow = 1,
+        SummaryGroupRowPlus = 2,
+        SummaryGroupFooter = 3
+    };
     enum PreviewRowExpandStyle : int { PreviewKeepExpanded = 0, PreviewTextButton = 1, PreviewButton = 2 };
     enum RowStyle : int { StandardRowStyle = 0, OfficeRowStyle = 1 };
 

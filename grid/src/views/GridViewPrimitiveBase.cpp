@@ -8,13 +8,19 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-GridViewPrimitiveBase::GridViewPrimitiveBase(GraphicControl *control) : ScrollableGraphicPrimitive(control) {}
+GridViewPrimitiveBase::GridViewPrimitiveBase(GraphicControl *control) : ScrollableGraphicPrimitive(control) { }
 
 GridViewPrimitiveBase::~GridViewPrimitiveBase() = default;
 
-void GridViewPrimitiveBase::initialize(GridViewBase *view) { m_view = view; }
+void GridViewPrimitiveBase::initialize(GridViewBase *view)
+{
+    m_view = view;
+}
 
-QSize GridViewPrimitiveBase::sizeHint() const { return QSize(200, 200); }
+QSize GridViewPrimitiveBase::sizeHint() const
+{
+    return QSize(200, 200);
+}
 
 void GridViewPrimitiveBase::paintEvent(QPainter &painter)
 {
@@ -23,14 +29,17 @@ void GridViewPrimitiveBase::paintEvent(QPainter &painter)
     painter.fillRect(boundedRect(), m_view->options()->backgroundColor());
 }
 
-void GridViewPrimitiveBase::updateMetrics() {}
-void GridViewPrimitiveBase::pruneSavedRowValues(bool) {}
-void GridViewPrimitiveBase::resetRowItems() {}
-void GridViewPrimitiveBase::resetRowHeights() {}
-void GridViewPrimitiveBase::layoutRows() {}
-void GridViewPrimitiveBase::updateRows() { update(); }
-void GridViewPrimitiveBase::invalidateColumnHeaderLayout(bool) {}
-void GridViewPrimitiveBase::updateFocusedGP() {}
-void GridViewPrimitiveBase::zoomFactorChanged() {}
+void GridViewPrimitiveBase::updateMetrics() { }
+void GridViewPrimitiveBase::pruneSavedRowValues(bool) { }
+void GridViewPrimitiveBase::resetRowItems() { }
+void GridViewPrimitiveBase::resetRowHeights() { }
+void GridViewPrimitiveBase::layoutRows() { }
+void GridViewPrimitiveBase::updateRows()
+{
+    update();
+}
+void GridViewPrimitiveBase::invalidateColumnHeaderLayout(bool) { }
+void GridViewPrimitiveBase::updateFocusedGP() { }
+void GridViewPrimitiveBase::zoomFactorChanged() { }
 
 VORLIN_END_NAMESPACE

@@ -10,7 +10,10 @@ GridViewport::GridViewport(QWidget *parent) : GraphicControl(parent)
     setAttribute(Qt::WA_InputMethodEnabled);
 }
 
-GridViewport::~GridViewport() { setRoot(nullptr); }
+GridViewport::~GridViewport()
+{
+    setRoot(nullptr);
+}
 
 void GridViewport::setView(GridViewBase *view)
 {

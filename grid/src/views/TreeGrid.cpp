@@ -5,11 +5,14 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-TreeGrid::TreeGrid(QWidget *parent) : GridBase(parent) {}
+TreeGrid::TreeGrid(QWidget *parent) : GridBase(parent) { }
 
 TreeGrid::~TreeGrid() = default;
 
-TreeGrid::GridViewType TreeGrid::viewType() const { return GridViewType(storedViewType()); }
+TreeGrid::GridViewType TreeGrid::viewType() const
+{
+    return GridViewType(storedViewType());
+}
 
 void TreeGrid::setViewType(GridViewType type)
 {

@@ -46,8 +46,8 @@ QImage summarySum()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(pen(ink, 1.6));
-    p.drawPolyline(QPolygonF({QPointF(12.5, 3.5), QPointF(3.5, 3.5), QPointF(8.5, 8), QPointF(3.5, 12.5),
-                              QPointF(12.5, 12.5)}));
+    p.drawPolyline(QPolygonF(
+            {QPointF(12.5, 3.5), QPointF(3.5, 3.5), QPointF(8.5, 8), QPointF(3.5, 12.5), QPointF(12.5, 12.5)}));
     return image;
 }
 
