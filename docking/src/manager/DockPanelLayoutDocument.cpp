@@ -226,7 +226,10 @@ bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
         // Computed in 64 bits: the corners of a hostile file may be far apart.
         const qint64 width = qBound(qint64(1), qint64(right) - left + 1, qint64(kMaximumExtent));
         const qint64 height = qBound(qint64(1), qint64(bottom) - top + 1, qint64(kMaximumExtent));
-        window.rect = clampedRect(QRect(left, top, int(width), int(height)));
+        // Corners far off every screen are brought near before QRect arithmetic can overflow.
+        const int x = int(qBound(qint64(-kMaximumExtent) * 4, qint64(left), qint64(kMaximumExtent) * 4));
+        const int y = int(qBound(qint64(-kMaximumExtent) * 4, qint64(top), qint64(kMaximumExtent) * 4));
+        window.rect = clampedRect(QRect(x, y, int(width), int(height)));
         if (!reader->readNextStartElement() || !at("TopLayout"))
             return fail(QStringLiteral("a window has no TopLayout"));
         window.topLayout = attr("ID");
