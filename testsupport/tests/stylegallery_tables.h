@@ -9,19 +9,20 @@ using Vorlin::TestSupport::GalleryException;
 
 // Looks that are meant to be so.
 static const QList<GalleryException> galleryExceptions = {
+    // The plain common style draws check boxes, radio buttons, menu-bar titles and
+    // tabs through the Qt style it wraps (its own operations for them decline), and
+    // that style gives these four no hover look.
+    {"Common-dpr[12]\\|(QCheckBox|QRadioButton)\\|hover\\|differs\\|hover",
+        "Common: check box and radio button hover come from the wrapped Qt style, which draws none"},
+    {"Common-dpr[12]\\|QMenuBar\\|hover\\|differs\\|hovered title",
+        "Common: menu-bar title hover comes from the wrapped Qt style, which draws none"},
+    {"Common-dpr[12]\\|QTabWidget\\|hover\\|differs\\|hovered tab",
+        "Common: tab hover comes from the wrapped Qt style, which draws none"},
 };
 
 // Faults being mended now; each is expected to show (QEXPECT_FAIL), so the fix
 // turns into an unexpected pass that asks for the row to go.
 static const QList<GalleryException> galleryOpenFaults = {
-    {"Common-dpr[12]\\|QCheckBox\\|hover\\|differs\\|hover",
-        "Common: QCheckBox hover, state looks like another \"hover\" (the common style)"},
-    {"Common-dpr[12]\\|QMenuBar\\|hover\\|differs\\|hovered title",
-        "Common: QMenuBar hover, state looks like another \"hovered title\" (the common style)"},
-    {"Common-dpr[12]\\|QRadioButton\\|hover\\|differs\\|hover",
-        "Common: QRadioButton hover, state looks like another \"hover\" (the common style)"},
-    {"Common-dpr[12]\\|QTabWidget\\|hover\\|differs\\|hovered tab",
-        "Common: QTabWidget hover, state looks like another \"hovered tab\" (the common style)"},
     {"Common-dpr[12]\\|RibbonMainWindow\\|pressed\\|contrast\\|Paste",
         "Common: RibbonMainWindow pressed, text below 3:1 \"Paste\" (the ribbon review)"},
     {"(FluentColorized-Blue-dpr[12]|FluentColorized-Red-dpr[12])\\|RibbonMainWindow\\|backstage\\|contrast\\|Paste",
