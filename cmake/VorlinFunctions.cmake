@@ -134,6 +134,22 @@ if(NOT TARGET vorlin_qt_test)
     target_compile_definitions(vorlin_qt_test INTERFACE QT_TESTLIB_LIB)
 endif()
 
+# Test and fuzz programs' own code: under the sanitizers it compiles without
+# optimisation (most of their time is the libraries' code, which keeps it); the
+# shared precompiled header is made the same way, as its users must match it.
+# moc reads them without the compiler's predefined macros: none of their classes
+# depends on them, and with them moc walks far more of the Qt headers (seconds per program).
+function(_vorlin_test_code target)
+    set_target_properties(${target} PROPERTIES AUTOMOC_COMPILER_PREDEFINES OFF)
+    if(VORLIN_SANITIZE)
+        target_compile_options(${target} PRIVATE -O0)
+    endif()
+    if(VORLIN_FUZZ)
+        # The fuzzers' guidance comes from the libraries' code; test code needs no coverage counters.
+        target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
+endfunction()
+
 # Every test program of the suite reuses one precompiled header, made once here.
 if(VORLIN_PCH AND VORLIN_BUILD_TESTS AND NOT TARGET vorlin_test_pch)
     file(WRITE "${PROJECT_BINARY_DIR}/vorlin_test_pch.cpp" "// precompiled header holder\n")
@@ -141,6 +157,7 @@ if(VORLIN_PCH AND VORLIN_BUILD_TESTS AND NOT TARGET vorlin_test_pch)
     set_target_properties(vorlin_test_pch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_link_libraries(vorlin_test_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets vorlin_qt_test Vorlin::Global)
     target_compile_options(vorlin_test_pch PRIVATE -Wall -Wextra)
+    _vorlin_test_code(vorlin_test_pch)
     target_precompile_headers(vorlin_test_pch PRIVATE
         <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtTest/QtTest>)
 endif()
@@ -164,6 +181,7 @@ function(vorlin_add_test name)
         VORLIN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         VORLIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     vorlin_compile_options(${name})
+    _vorlin_test_code(${name})
     if(NOT A_NO_PCH)
         _vorlin_test_pch(${name})
     endif()
@@ -252,6 +270,7 @@ function(vorlin_add_fuzzers)
                 Vorlin::Global ${libraries})
             target_compile_definitions(${name} PRIVATE VORLIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
             vorlin_compile_options(${name})
+            _vorlin_test_code(${name})
             _vorlin_test_pch(${name})
             if(VORLIN_FUZZ)
                 target_compile_definitions(${name} PRIVATE VORLIN_LIBFUZZER)

@@ -162,7 +162,8 @@ void writeSheet(const QString &path, const QString &title, const QList<Cell> &ce
     }
     p.end();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    sheet.save(path);
+    // Quick compression: a sheet is written on every run and read by a person now and then.
+    sheet.save(path, "PNG", 80);
 }
 
 } // namespace

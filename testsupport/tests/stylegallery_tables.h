@@ -69,19 +69,20 @@ static const QList<GalleryException> galleryExceptions = {
         "own palette"},
     {"(VisualStudio2019-Dark-dpr[12]|VisualStudio2019-Light-dpr[12])\\|QTabWidget\\|normal\\|ink\\|close button of other tab",
         "VisualStudio2019: the close glyph shows only on the current tab and the tab under the mouse"},
+    // The plain common style draws check boxes, radio buttons, menu-bar titles and
+    // tabs through the Qt style it wraps (its own operations for them decline), and
+    // that style gives these four no hover look.
+    {"Common-dpr[12]\\|(QCheckBox|QRadioButton)\\|hover\\|differs\\|hover",
+        "Common: check box and radio button hover come from the wrapped Qt style, which draws none"},
+    {"Common-dpr[12]\\|QMenuBar\\|hover\\|differs\\|hovered title",
+        "Common: menu-bar title hover comes from the wrapped Qt style, which draws none"},
+    {"Common-dpr[12]\\|QTabWidget\\|hover\\|differs\\|hovered tab",
+        "Common: tab hover comes from the wrapped Qt style, which draws none"},
 };
 
 // Faults being mended now; each is expected to show (QEXPECT_FAIL), so the fix
 // turns into an unexpected pass that asks for the row to go.
 static const QList<GalleryException> galleryOpenFaults = {
-    {"Common-dpr[12]\\|QCheckBox\\|hover\\|differs\\|hover",
-        "Common: QCheckBox hover, state looks like another \"hover\" (the common style)"},
-    {"Common-dpr[12]\\|QMenuBar\\|hover\\|differs\\|hovered title",
-        "Common: QMenuBar hover, state looks like another \"hovered title\" (the common style)"},
-    {"Common-dpr[12]\\|QRadioButton\\|hover\\|differs\\|hover",
-        "Common: QRadioButton hover, state looks like another \"hover\" (the common style)"},
-    {"Common-dpr[12]\\|QTabWidget\\|hover\\|differs\\|hovered tab",
-        "Common: QTabWidget hover, state looks like another \"hovered tab\" (the common style)"},
     {"FluentColorized-.*-dpr[12]\\|RibbonMainWindow\\|contextual tab\\|clipped\\|Table Tools",
         "FluentColorized: RibbonMainWindow contextual tab, text cut by its widget \"Table Tools\" (the ribbon review)"},
     {"Microsoft365-.*-dpr[12]\\|RibbonMainWindow\\|contextual tab\\|clipped\\|Table Tools",
