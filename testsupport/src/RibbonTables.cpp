@@ -21,7 +21,9 @@
 #include <VorlinRibbon/RibbonSearchBar.h>
 #include <VorlinRibbon/RibbonSliderPane.h>
 #include <VorlinRibbon/RibbonStatusBar.h>
+#include <VorlinRibbon/RibbonPageSystemRecentFileList.h>
 #include <VorlinRibbon/RibbonSystemButton.h>
+#include <VorlinRibbon/RibbonSystemMenu.h>
 #include <VorlinRibbon/RibbonToolBarControl.h>
 #include <VorlinRibbon/RibbonWidgetControl.h>
 
@@ -240,6 +242,49 @@ QList<GalleryCase> ribbonGalleryCases()
         return b ? QRect(b->mapTo(w, QPoint()), b->size()) : QRect();
     }}};
     list << disabled;
+
+    // The application menu open, with its recent-file page.
+    GalleryCase menu;
+    menu.widget = QStringLiteral("RibbonSystemMenu");
+    menu.state = QStringLiteral("open");
+    menu.size = QSize(640, 320);
+    menu.create = []() -> QWidget * {
+        auto *w = new RibbonMainWindow;
+        w->setWindowTitle(QStringLiteral("Ribbon window"));
+        RibbonBar *rb = w->ribbonBar();
+        rb->addSystemButton(QStringLiteral("File"));
+        rb->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
+        if (RibbonSystemButton *system = rb->systemButton()) {
+            auto *m = new RibbonSystemMenu(rb);
+            m->setObjectName(QStringLiteral("systemMenu"));
+            m->addAction(ribbonIcon(QColor(0x2E, 0x7D, 0xD2)), QStringLiteral("New"));
+            m->addAction(ribbonIcon(QColor(0x38, 0x8E, 0x3C)), QStringLiteral("Open"));
+            m->addSeparator();
+            m->addAction(QStringLiteral("Close"));
+            RibbonPageSystemRecentFileList *recent = m->addPageRecentFile(QString());
+            recent->setSize(3);
+            recent->updateRecentFileActions(
+                    {QStringLiteral("Report.txt"), QStringLiteral("Budget.txt"), QStringLiteral("Notes.txt")});
+            m->addPopupBarAction(QStringLiteral("Options"));
+            system->setSystemMenu(m);
+        }
+        w->setCentralWidget(new QLabel(QStringLiteral("Document")));
+        return w;
+    };
+    menu.enter = [](QWidget *w) {
+        RibbonBar *b = bar(w);
+        RibbonSystemButton *system = b ? b->systemButton() : nullptr;
+        if (RibbonSystemMenu *m = system ? system->systemMenu() : nullptr)
+            m->popup(system->mapToGlobal(QPoint(0, system->height())));
+        QCoreApplication::processEvents();
+    };
+    menu.target = [](QWidget *w) -> QWidget * {
+        RibbonBar *b = bar(w);
+        RibbonSystemButton *system = b ? b->systemButton() : nullptr;
+        RibbonSystemMenu *m = system ? system->systemMenu() : nullptr;
+        return m && m->isVisible() ? m : nullptr;
+    };
+    list << menu;
     return list;
 }
 
