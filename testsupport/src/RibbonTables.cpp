@@ -367,22 +367,22 @@ QList<HandOverTable> ribbonHandOverTables()
         table.rows.append(HandOverRow{name, std::move(f), open});
     };
     row(QStringLiteral("ribbonBar()"), [](QWidget *w) -> QObject * { return bar(w); });
-    row(QStringLiteral("systemButton()"), [](QWidget *w) -> QObject * { return bar(w)->systemButton(); }, QStringLiteral("crashes at the next paint (being mended on branch ribbon)"));
-    row(QStringLiteral("simplifiedAction()"), [](QWidget *w) -> QObject * { return bar(w)->simplifiedAction(); }, QStringLiteral("setSimplifiedMode uses the deleted action (being mended on branch ribbon)"));
-    row(QStringLiteral("searchBar()"), [](QWidget *w) -> QObject * { return bar(w)->searchBar(); }, QStringLiteral("setSearchBarAppearance uses the deleted search bar (being mended on branch ribbon)"));
+    row(QStringLiteral("systemButton()"), [](QWidget *w) -> QObject * { return bar(w)->systemButton(); });
+    row(QStringLiteral("simplifiedAction()"), [](QWidget *w) -> QObject * { return bar(w)->simplifiedAction(); });
+    row(QStringLiteral("searchBar()"), [](QWidget *w) -> QObject * { return bar(w)->searchBar(); });
     row(QStringLiteral("quickAccessBar()"), [](QWidget *w) -> QObject * { return bar(w)->quickAccessBar(); });
     row(QStringLiteral("actionCustomizeButton()"),
-            [](QWidget *w) -> QObject * { return bar(w)->quickAccessBar()->actionCustomizeButton(); }, QStringLiteral("addAction on the quick access bar uses the deleted action (being mended on branch ribbon)"));
+            [](QWidget *w) -> QObject * { return bar(w)->quickAccessBar()->actionCustomizeButton(); });
     row(QStringLiteral("progressBar()"), [](QWidget *w) -> QObject * { return bar(w)->progressBar(); });
     row(QStringLiteral("page(1)"), [](QWidget *w) -> QObject * { return bar(w)->page(1); });
     row(QStringLiteral("currentPage()"), [](QWidget *w) -> QObject * { return bar(w)->currentPage(); });
     row(QStringLiteral("group(0)"), [](QWidget *w) -> QObject * { return bar(w)->page(0)->group(0); });
     row(QStringLiteral("optionButtonAction()"),
-            [](QWidget *w) -> QObject * { return named<RibbonGroup>(w, "clipboard")->optionButtonAction(); }, QStringLiteral("setOptionButtonAction deletes the action a second time (being mended on branch ribbon)"));
+            [](QWidget *w) -> QObject * { return named<RibbonGroup>(w, "clipboard")->optionButtonAction(); });
     row(QStringLiteral("group action"), [](QWidget *w) -> QObject * { return w->findChild<QAction *>(QStringLiteral("cut")); });
     row(QStringLiteral("button control"), [](QWidget *w) -> QObject * { return named<RibbonButtonControl>(w, "paste"); });
     row(QStringLiteral("button control widget()"),
-            [](QWidget *w) -> QObject * { return named<RibbonButtonControl>(w, "paste")->widget(); }, QStringLiteral("the button control keeps a raw pointer to its button (being mended on branch ribbon)"));
+            [](QWidget *w) -> QObject * { return named<RibbonButtonControl>(w, "paste")->widget(); });
     row(QStringLiteral("combo control widget()"),
             [](QWidget *w) -> QObject * { return named<RibbonComboBoxControl>(w, "combo")->widget(); });
     row(QStringLiteral("gallery control widget()"),
