@@ -234,38 +234,47 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     const int rounds = 7;
 
-    // Build: the ribbon batched and unbatched, and the Qt widgets peer, in alternating order. Round 0 is
-    // the cold one (fonts, style caches, allocator) and is printed apart.
-    std::vector<double> batched, unbatched, plain;
-    double coldBatched = 0, coldUnbatched = 0, coldPlain = 0;
+    // Build, per group shape: the ribbon batched and unbatched, and the Qt widgets peer, in alternating
+    // order. Round 0 is the cold one (fonts, style caches, allocator) and is printed apart.
+    struct BuildFigures {
+        Shape shape;
+        std::vector<double> batched, unbatched, plain;
+        double coldBatched = 0, coldUnbatched = 0, coldPlain = 0;
+    };
+    std::vector<BuildFigures> builds;
     auto record = [](int round, double t, double &cold, std::vector<double> &steady) {
         if (round == 0)
             cold = t;
         else
             steady.push_back(t);
     };
-    for (int r = 0; r <= rounds; ++r) {
-        for (int side = 0; side < 3; ++side) {
-            const int which = (side + r) % 3;
-            timer.start();
-            if (which == 0) {
-                RibbonMainWindow *window = buildRibbon(true);
-                const double t = timer.nsecsElapsed() / 1e6;
-                record(r, t, coldBatched, batched);
-                delete window;
-            } else if (which == 1) {
-                RibbonMainWindow *window = buildRibbon(false);
-                const double t = timer.nsecsElapsed() / 1e6;
-                record(r, t, coldUnbatched, unbatched);
-                delete window;
-            } else {
-                QTabWidget *tabs = nullptr;
-                QMainWindow *peer = buildPeer(&tabs);
-                const double t = timer.nsecsElapsed() / 1e6;
-                record(r, t, coldPlain, plain);
-                delete peer;
+    for (Shape shape : {Mixed, SmallButtons, LargeButtons}) {
+        BuildFigures f;
+        f.shape = shape;
+        for (int r = 0; r <= rounds; ++r) {
+            for (int side = 0; side < 3; ++side) {
+                const int which = (side + r) % 3;
+                timer.start();
+                if (which == 0) {
+                    RibbonMainWindow *window = buildRibbon(true, shape);
+                    const double t = timer.nsecsElapsed() / 1e6;
+                    record(r, t, f.coldBatched, f.batched);
+                    delete window;
+                } else if (which == 1) {
+                    RibbonMainWindow *window = buildRibbon(false, shape);
+                    const double t = timer.nsecsElapsed() / 1e6;
+                    record(r, t, f.coldUnbatched, f.unbatched);
+                    delete window;
+                } else {
+                    QTabWidget *tabs = nullptr;
+                    QMainWindow *peer = buildPeer(&tabs, shape);
+                    const double t = timer.nsecsElapsed() / 1e6;
+                    record(r, t, f.coldPlain, f.plain);
+                    delete peer;
+                }
             }
         }
+        builds.push_back(std::move(f));
     }
 
     RibbonMainWindow *window = buildRibbon();
@@ -296,10 +305,12 @@ int main(int argc, char *argv[])
     const long callsRelayout = style->calls;
 
     std::printf("%d pages x %d groups x 10 controls; best of %d rounds after a warm-up\n", Pages, Groups, rounds);
-    std::printf("cold: build batched %.2f ms, unbatched %.2f ms, Qt widgets %.2f ms\n", coldBatched, coldUnbatched,
-                coldPlain);
-    report("build, batched", batched, "Qt widgets", plain);
-    report("build, unbatched", unbatched, "ribbon batched", batched);
+    for (const BuildFigures &f : builds) {
+        std::printf("-- %s: cold build batched %.2f ms, unbatched %.2f ms, Qt widgets %.2f ms\n", shapeName(f.shape),
+                    f.coldBatched, f.coldUnbatched, f.coldPlain);
+        report("build, batched", f.batched, "Qt widgets", f.plain);
+        report("build, unbatched", f.unbatched, "ribbon batched", f.batched);
+    }
     report("page switch", switchOurs, "Qt widgets", switchPeer);
     std::printf("%-34s %9.2f ms, %ld style calls\n", "relayout at the same width", relayout, callsRelayout);
 

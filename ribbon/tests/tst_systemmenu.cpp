@@ -247,6 +247,14 @@ void tst_SystemMenu::entryLayout()
     QCOMPARE(d->entryRect(entries.at(2)).top(), first.bottom() + 1);
     QAction stranger;
     QVERIFY(d->entryRect(&stranger).isNull());
+
+    // A page too low for the third entry leaves it out whole instead of cutting it.
+    page.resize(300, first.bottom() + 1 + first.height() / 2);
+    page.updateRecentFileActions(paths(4));
+    page.actions().at(1)->setVisible(false);
+    QCOMPARE(d->entryRect(page.actions().at(0)), first);
+    QVERIFY(d->entryRect(page.actions().at(2)).isNull());
+    QVERIFY(d->entryRect(page.actions().at(3)).isNull());
 }
 
 void tst_SystemMenu::mnemonicOpensSingleMatch()

@@ -21,7 +21,9 @@
 #include <VorlinRibbon/RibbonSearchBar.h>
 #include <VorlinRibbon/RibbonSliderPane.h>
 #include <VorlinRibbon/RibbonStatusBar.h>
+#include <VorlinRibbon/RibbonPageSystemRecentFileList.h>
 #include <VorlinRibbon/RibbonSystemButton.h>
+#include <VorlinRibbon/RibbonSystemMenu.h>
 #include <VorlinRibbon/RibbonToolBarControl.h>
 #include <VorlinRibbon/RibbonWidgetControl.h>
 
@@ -240,6 +242,49 @@ QList<GalleryCase> ribbonGalleryCases()
         return b ? QRect(b->mapTo(w, QPoint()), b->size()) : QRect();
     }}};
     list << disabled;
+
+    // The application menu open, with its recent-file page.
+    GalleryCase menu;
+    menu.widget = QStringLiteral("RibbonSystemMenu");
+    menu.state = QStringLiteral("open");
+    menu.size = QSize(640, 320);
+    menu.create = []() -> QWidget * {
+        auto *w = new RibbonMainWindow;
+        w->setWindowTitle(QStringLiteral("Ribbon window"));
+        RibbonBar *rb = w->ribbonBar();
+        rb->addSystemButton(QStringLiteral("File"));
+        rb->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Clipboard"));
+        if (RibbonSystemButton *system = rb->systemButton()) {
+            auto *m = new RibbonSystemMenu(rb);
+            m->setObjectName(QStringLiteral("systemMenu"));
+            m->addAction(ribbonIcon(QColor(0x2E, 0x7D, 0xD2)), QStringLiteral("New"));
+            m->addAction(ribbonIcon(QColor(0x38, 0x8E, 0x3C)), QStringLiteral("Open"));
+            m->addSeparator();
+            m->addAction(QStringLiteral("Close"));
+            RibbonPageSystemRecentFileList *recent = m->addPageRecentFile(QString());
+            recent->setSize(3);
+            recent->updateRecentFileActions(
+                    {QStringLiteral("Report.txt"), QStringLiteral("Budget.txt"), QStringLiteral("Notes.txt")});
+            m->addPopupBarAction(QStringLiteral("Options"));
+            system->setSystemMenu(m);
+        }
+        w->setCentralWidget(new QLabel(QStringLiteral("Document")));
+        return w;
+    };
+    menu.enter = [](QWidget *w) {
+        RibbonBar *b = bar(w);
+        RibbonSystemButton *system = b ? b->systemButton() : nullptr;
+        if (RibbonSystemMenu *m = system ? system->systemMenu() : nullptr)
+            m->popup(system->mapToGlobal(QPoint(0, system->height())));
+        QCoreApplication::processEvents();
+    };
+    menu.target = [](QWidget *w) -> QWidget * {
+        RibbonBar *b = bar(w);
+        RibbonSystemButton *system = b ? b->systemButton() : nullptr;
+        RibbonSystemMenu *m = system ? system->systemMenu() : nullptr;
+        return m && m->isVisible() ? m : nullptr;
+    };
+    list << menu;
     return list;
 }
 
@@ -322,22 +367,22 @@ QList<HandOverTable> ribbonHandOverTables()
         table.rows.append(HandOverRow{name, std::move(f), open});
     };
     row(QStringLiteral("ribbonBar()"), [](QWidget *w) -> QObject * { return bar(w); });
-    row(QStringLiteral("systemButton()"), [](QWidget *w) -> QObject * { return bar(w)->systemButton(); }, QStringLiteral("crashes at the next paint (being mended on branch ribbon)"));
-    row(QStringLiteral("simplifiedAction()"), [](QWidget *w) -> QObject * { return bar(w)->simplifiedAction(); }, QStringLiteral("setSimplifiedMode uses the deleted action (being mended on branch ribbon)"));
-    row(QStringLiteral("searchBar()"), [](QWidget *w) -> QObject * { return bar(w)->searchBar(); }, QStringLiteral("setSearchBarAppearance uses the deleted search bar (being mended on branch ribbon)"));
+    row(QStringLiteral("systemButton()"), [](QWidget *w) -> QObject * { return bar(w)->systemButton(); });
+    row(QStringLiteral("simplifiedAction()"), [](QWidget *w) -> QObject * { return bar(w)->simplifiedAction(); });
+    row(QStringLiteral("searchBar()"), [](QWidget *w) -> QObject * { return bar(w)->searchBar(); });
     row(QStringLiteral("quickAccessBar()"), [](QWidget *w) -> QObject * { return bar(w)->quickAccessBar(); });
     row(QStringLiteral("actionCustomizeButton()"),
-            [](QWidget *w) -> QObject * { return bar(w)->quickAccessBar()->actionCustomizeButton(); }, QStringLiteral("addAction on the quick access bar uses the deleted action (being mended on branch ribbon)"));
+            [](QWidget *w) -> QObject * { return bar(w)->quickAccessBar()->actionCustomizeButton(); });
     row(QStringLiteral("progressBar()"), [](QWidget *w) -> QObject * { return bar(w)->progressBar(); });
     row(QStringLiteral("page(1)"), [](QWidget *w) -> QObject * { return bar(w)->page(1); });
     row(QStringLiteral("currentPage()"), [](QWidget *w) -> QObject * { return bar(w)->currentPage(); });
     row(QStringLiteral("group(0)"), [](QWidget *w) -> QObject * { return bar(w)->page(0)->group(0); });
     row(QStringLiteral("optionButtonAction()"),
-            [](QWidget *w) -> QObject * { return named<RibbonGroup>(w, "clipboard")->optionButtonAction(); }, QStringLiteral("setOptionButtonAction deletes the action a second time (being mended on branch ribbon)"));
+            [](QWidget *w) -> QObject * { return named<RibbonGroup>(w, "clipboard")->optionButtonAction(); });
     row(QStringLiteral("group action"), [](QWidget *w) -> QObject * { return w->findChild<QAction *>(QStringLiteral("cut")); });
     row(QStringLiteral("button control"), [](QWidget *w) -> QObject * { return named<RibbonButtonControl>(w, "paste"); });
     row(QStringLiteral("button control widget()"),
-            [](QWidget *w) -> QObject * { return named<RibbonButtonControl>(w, "paste")->widget(); }, QStringLiteral("the button control keeps a raw pointer to its button (being mended on branch ribbon)"));
+            [](QWidget *w) -> QObject * { return named<RibbonButtonControl>(w, "paste")->widget(); });
     row(QStringLiteral("combo control widget()"),
             [](QWidget *w) -> QObject * { return named<RibbonComboBoxControl>(w, "combo")->widget(); });
     row(QStringLiteral("gallery control widget()"),

@@ -78,6 +78,10 @@ static const QList<GalleryException> galleryExceptions = {
         "Common: menu-bar title hover comes from the wrapped Qt style, which draws none"},
     {"Common-dpr[12]\\|QTabWidget\\|hover\\|differs\\|hovered tab",
         "Common: tab hover comes from the wrapped Qt style, which draws none"},
+    {"(Office2013-Gray-Lime-dpr[12]|Office2013-White-Lime-dpr[12])\\|RibbonSystemMenu\\|open\\|contrast\\|FILE",
+        "Office2013: white text on the Lime or Pink accent, as the theme colours it \"FILE\""},
+    {"(Office2016-Colorful-Lime-dpr[12]|Office2016-White-Lime-dpr[12])\\|RibbonSystemMenu\\|open\\|contrast\\|File",
+        "Office2016: white text on the Lime or Pink accent, as the theme colours it \"File\""},
 };
 
 // Faults being mended now; each is expected to show (QEXPECT_FAIL), so the fix
@@ -109,6 +113,16 @@ static const QList<GalleryException> galleryOpenFaults = {
         "WindowsUI: RibbonMainWindow pressed, text cut by its widget \"Simplified Ribbon\" (the ribbon review)"},
     {"WindowsUI-.*-dpr[12]\\|RibbonMainWindow\\|simplified\\|clipped\\|Simplified Ribbon",
         "WindowsUI: RibbonMainWindow simplified, text cut by its widget \"Simplified Ribbon\" (the ribbon review)"},
+    {"(FluentColorized-Blue-dpr[12]|FluentColorized-Dark-dpr[12]|FluentColorized-Red-dpr[12])\\|RibbonSystemMenu\\|open\\|contrast\\|Recent Documents",
+        "FluentColorized: RibbonSystemMenu open, text below 3:1 \"Recent Documents\" (the ribbon review)"},
+    {"(Microsoft365-Dark-dpr[12])\\|RibbonSystemMenu\\|open\\|contrast\\|Recent Documents",
+        "Microsoft365: RibbonSystemMenu open, text below 3:1 \"Recent Documents\" (the ribbon review)"},
+    {"(Photoshop-Black-dpr[12]|Photoshop-DarkGray-dpr[12])\\|RibbonSystemMenu\\|open\\|contrast\\|Recent Documents",
+        "Photoshop: RibbonSystemMenu open, text below 3:1 \"Recent Documents\" (the ribbon review)"},
+    {"(VisualStudio2019-Dark-dpr[12]|VisualStudio2019-Light-dpr[12])\\|RibbonSystemMenu\\|open\\|contrast\\|Recent Documents",
+        "VisualStudio2019: RibbonSystemMenu open, text below 3:1 \"Recent Documents\" (the ribbon review)"},
+    {"(WindowsUI-Dark-dpr[12])\\|RibbonSystemMenu\\|open\\|contrast\\|Recent Documents",
+        "WindowsUI: RibbonSystemMenu open, text below 3:1 \"Recent Documents\" (the ribbon review)"},
 };
 
 #endif

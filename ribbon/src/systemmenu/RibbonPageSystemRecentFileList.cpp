@@ -85,6 +85,11 @@ void RibbonPageSystemRecentFileListPrivate::updateLayout()
         if (r.isNull())
             continue;
         const int h = r.height();
+        // An entry the page has no room for is left out whole rather than shown cut.
+        if (y + h > q->height()) {
+            r = QRect();
+            continue;
+        }
         r = QRect(hm + pw, y, entryWidth, h);
         y += h;
     }
