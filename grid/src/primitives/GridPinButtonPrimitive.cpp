@@ -10,24 +10,9 @@
 #include "views/GridThemeManager.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
+#include "primitives/GridContrast_p.h"
 
 VORLIN_BEGIN_NAMESPACE
-
-namespace {
-
-double luminance(const QColor &c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-} // namespace
 
 GridPinButtonPrimitive::GridPinButtonPrimitive(GridViewBase *view, GraphicPrimitive *parent)
     : GridShadeButtonPrimitive(parent), m_view(view)
@@ -52,8 +37,8 @@ void GridPinButtonPrimitive::paintEvent(QPainter &painter)
         const QPalette pal = c->palette();
         const QColor back = pal.color(c->backgroundRole());
         QColor ink = pal.color(QPalette::WindowText);
-        if (contrast(ink, back) < 4.5)
-            ink = contrast(Qt::black, back) >= contrast(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
+        if (vln_gridContrast(ink, back) < 4.5)
+            ink = vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
         painter.setPen(ink);
     }
     const bool autoHide = m_view && m_view->options() && m_view->options()->filterAutoHide();

@@ -16,30 +16,19 @@
 
 #include "graphics/GraphicControl.h"
 #include "primitives/CloseGlyph.h"
+#include "primitives/GridContrast_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
 
-double luminance(const QColor &c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
 // Moves bg away from fg in lightness until the pair reads at the ratio (or no further step is possible).
 QColor readableAgainst(QColor bg, const QColor &fg, double ratio = 4.5)
 {
-    const bool darken = luminance(fg) > 0.4;
-    for (int i = 0; i < 40 && contrast(bg, fg) < ratio; ++i)
+    const bool darken = vln_gridLuminance(fg) > 0.4;
+    for (int i = 0; i < 40 && vln_gridContrast(bg, fg) < ratio; ++i)
         bg = darken ? bg.darker(110) : bg.lighter(108);
-    if (contrast(bg, fg) < ratio)
+    if (vln_gridContrast(bg, fg) < ratio)
         bg = darken ? QColor(Qt::black) : QColor(Qt::white);
     return bg;
 }
@@ -88,14 +77,14 @@ double vln_readableTintFactor(const QList<QColor> &band, const QColor &tint, con
             const QColor over = QColor::fromRgbF(float(glass.redF() * a + t.redF() * (1 - a)),
                                                  float(glass.greenF() * a + t.greenF() * (1 - a)),
                                                  float(glass.blueF() * a + t.blueF() * (1 - a)));
-            if (contrast(over, text) < 3.3)
+            if (vln_gridContrast(over, text) < 3.3)
                 return false;
-            sum += luminance(over);
+            sum += vln_gridLuminance(over);
         }
         if (band.isEmpty())
-            return contrast(t, text) >= 4.5;
+            return vln_gridContrast(t, text) >= 4.5;
         const double mean = sum / band.size();
-        return (qMax(mean, luminance(text)) + 0.05) / (qMin(mean, luminance(text)) + 0.05) >= 4.5;
+        return (qMax(mean, vln_gridLuminance(text)) + 0.05) / (qMin(mean, vln_gridLuminance(text)) + 0.05) >= 4.5;
     };
     double factor = 1.0;
     for (int i = 0; i < 40 && !readable(factor); ++i)
@@ -345,8 +334,8 @@ void GridCloseButtonPrimitive::paintEvent(QPainter &painter)
         const QColor back = pal.color(c->backgroundRole());
         QColor ink = pal.color(QPalette::WindowText);
         // Some themes pair a mid-tone window with dark text: fall back to whichever of black and white reads.
-        if (contrast(ink, back) < 4.5)
-            ink = contrast(Qt::black, back) >= contrast(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
+        if (vln_gridContrast(ink, back) < 4.5)
+            ink = vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
         painter.setPen(ink);
     }
     vln_drawCloseGlyph(&painter, boundedRect(), isPressed(), isMouseOver(), control());

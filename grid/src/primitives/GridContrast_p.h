@@ -1,0 +1,28 @@
+#ifndef VORLIN_GRIDCONTRAST_P_H
+#define VORLIN_GRIDCONTRAST_P_H
+
+#include <QtCore/QtGlobal>
+#include <QtGui/QColor>
+
+#include <cmath>
+
+#include <VorlinGlobal/VorlinGlobal.h>
+
+VORLIN_BEGIN_NAMESPACE
+
+// Relative luminance and the contrast ratio of two colours, as the readability checks measure them.
+inline double vln_gridLuminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+inline double vln_gridContrast(const QColor &a, const QColor &b)
+{
+    const double la = vln_gridLuminance(a), lb = vln_gridLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+VORLIN_END_NAMESPACE
+
+#endif
