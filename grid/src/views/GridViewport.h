@@ -4,10 +4,9 @@
 #include <QtCore/QPointer>
 
 #include <VorlinGrid/GraphicControl.h>
+#include <VorlinGrid/GridViewBase.h>
 
 VORLIN_BEGIN_NAMESPACE
-
-class GridViewBase;
 
 // The grid widget's viewport: hosts the root primitive of the current root view.
 class VORLIN_GRID_EXPORT GridViewport : public GraphicControl
