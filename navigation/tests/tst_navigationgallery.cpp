@@ -213,7 +213,7 @@ const QList<GalleryException> exceptions = {
 };
 // Faults of the styles being mended elsewhere; each is expected to show.
 const QList<GalleryException> openFaults = {
-    {"navigation-.*\\|NavigationEdgeView\\|tabs\\|clipped\\|.?",
+    {"navigation-(Common|Photoshop-[A-Za-z]+)-dpr[12]\\|NavigationEdgeView\\|tabs\\|clipped\\|.?",
         "base style: a tab's close glyph is drawn 20 pixels wide into a 10-pixel close area (the base library)"},
     {"navigation-(VisualStudio2019-Blue|FluentColorized-LightBlue)-dpr[12]\\|Navigation(Edge)?View\\|[a-z ,]+\\|contrast\\|"
      "(Content of Documents|Page News|Start|News|.?)",
