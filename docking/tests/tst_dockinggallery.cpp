@@ -149,25 +149,13 @@ private Q_SLOTS:
 
 void tst_DockingGallery::styles_data()
 {
-    QTest::addColumn<int>("index");
-    const QRegularExpression filter(qEnvironmentVariable("VORLIN_GALLERY_FILTER", QStringLiteral(".*")));
-    const QList<ShippedStyle> all = shippedStyles();
-    for (int i = 0; i < all.size(); ++i) {
-        if (filter.match(all.at(i).name()).hasMatch())
-            QTest::newRow(qPrintable(all.at(i).name())) << i;
-    }
+    addShippedStyleRows();
 }
 
 void tst_DockingGallery::styles()
 {
     QFETCH(int, index);
-    const ShippedStyle style = shippedStyles().at(index);
-    installStyle(style);
-    const GalleryResult result = runGalleryCases(
-            QStringLiteral("docking-") + style.name() + QLatin1Char('-') + dprSuffix(), galleryOutputDir(), dockingCases());
-    qInfo("%s: %d cases, %d texts, %d findings, %s", qPrintable(result.name), result.cases, result.texts,
-            int(result.findings.size()), qPrintable(result.contactSheet));
-    verifyGallery(result, exceptions, openFaults);
+    verifyShippedStyleGallery(index, QStringLiteral("docking"), dockingCases(), exceptions, openFaults);
 }
 
 QTEST_MAIN(tst_DockingGallery)

@@ -235,26 +235,13 @@ private Q_SLOTS:
 
 void tst_NavigationGallery::styles_data()
 {
-    QTest::addColumn<int>("index");
-    const QRegularExpression filter(qEnvironmentVariable("VORLIN_GALLERY_FILTER", QStringLiteral(".*")));
-    const QList<ShippedStyle> all = shippedStyles();
-    for (int i = 0; i < all.size(); ++i) {
-        if (filter.match(all.at(i).name()).hasMatch())
-            QTest::newRow(qPrintable(all.at(i).name())) << i;
-    }
+    addShippedStyleRows();
 }
 
 void tst_NavigationGallery::styles()
 {
     QFETCH(int, index);
-    const ShippedStyle style = shippedStyles().at(index);
-    installStyle(style);
-    const GalleryResult result = runGalleryCases(QStringLiteral("navigation-") + style.name() + QLatin1Char('-')
-                    + dprSuffix(),
-            galleryOutputDir(), navigationCases());
-    qInfo("%s: %d cases, %d texts, %d findings, %s", qPrintable(result.name), result.cases, result.texts,
-            int(result.findings.size()), qPrintable(result.contactSheet));
-    verifyGallery(result, exceptions, openFaults);
+    verifyShippedStyleGallery(index, QStringLiteral("navigation"), navigationCases(), exceptions, openFaults);
 }
 
 QTEST_MAIN(tst_NavigationGallery)

@@ -1,7 +1,10 @@
 #include <VorlinTestSupport/ShippedStyles.h>
+#include <VorlinTestSupport/StyleGallery.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaEnum>
+#include <QtCore/QRegularExpression>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinStyle/AdobePhotoshopStyle.h>
@@ -108,6 +111,29 @@ void installStyle(const ShippedStyle &style)
         common->setAnimationEnabled(false);
     QApplication::setStyle(created);
     QCoreApplication::processEvents();
+}
+
+void addShippedStyleRows()
+{
+    QTest::addColumn<int>("index");
+    const QRegularExpression filter(qEnvironmentVariable("VORLIN_GALLERY_FILTER", QStringLiteral(".*")));
+    const QList<ShippedStyle> all = shippedStyles();
+    for (int i = 0; i < all.size(); ++i) {
+        if (filter.match(all.at(i).name()).hasMatch())
+            QTest::newRow(qPrintable(all.at(i).name())) << i;
+    }
+}
+
+void verifyShippedStyleGallery(int index, const QString &prefix, const QList<GalleryCase> &cases,
+        const QList<GalleryException> &exceptions, const QList<GalleryException> &openFaults)
+{
+    const ShippedStyle style = shippedStyles().at(index);
+    installStyle(style);
+    const GalleryResult result = runGalleryCases(
+            prefix + QLatin1Char('-') + style.name() + QLatin1Char('-') + dprSuffix(), galleryOutputDir(), cases);
+    qInfo("%s: %d cases, %d texts, %d findings, %s", qPrintable(result.name), result.cases, result.texts,
+            int(result.findings.size()), qPrintable(result.contactSheet));
+    verifyGallery(result, exceptions, openFaults);
 }
 
 } // namespace TestSupport

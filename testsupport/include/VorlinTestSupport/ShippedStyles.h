@@ -41,6 +41,15 @@ QStringList shippedFamilies();
 // Installs the style on the application (which owns it) and lets the change settle.
 void installStyle(const ShippedStyle &style);
 
+struct GalleryCase;
+struct GalleryException;
+// A library's gallery test over every shipped style: the _data function adds an "index" column
+// with a row per style matching $VORLIN_GALLERY_FILTER; the test function installs that row's
+// style, renders the cases as "<prefix>-<style>-dpr<N>" and verifies them against the tables.
+void addShippedStyleRows();
+void verifyShippedStyleGallery(int index, const QString &prefix, const QList<GalleryCase> &cases,
+        const QList<GalleryException> &exceptions, const QList<GalleryException> &openFaults);
+
 } // namespace TestSupport
 VORLIN_END_NAMESPACE
 
