@@ -277,7 +277,8 @@ QList<QPointF> saw(double left, double right, double base, int count)
     // A wide jagged band over a base line, closed down to it: an area series seen whole.
     QList<QPointF> points;
     for (int i = 0; i < count; ++i)
-        points.append(QPointF(left + (right - left) * i / (count - 1), base - 20 - 60 * std::fabs(std::sin(i * 0.21)) - (i % 5) * 3));
+        points.append(QPointF(
+                left + (right - left) * i / (count - 1), base - 20 - 60 * std::fabs(std::sin(i * 0.21)) - (i % 5) * 3));
     points.append(QPointF(right, base));
     points.append(QPointF(left, base));
     return points;
