@@ -97,6 +97,9 @@ public:
     bool pointItemsOnDemand() const { return m_onDemand != nullptr; }
     // The point item of the point at a table index, made on demand; null when items are not made on demand.
     ChartSeriesPointItem *pointItemOfIndex(int index) const;
+    // Hands a label item made without its point item the table index it shows; false when its kind needs the
+    // point item from the start.
+    virtual bool setLabelSource(ChartSeriesLabelItem *item, int index);
 
     // The point item at a place of the points container; the container holds point items only.
     ChartSeriesPointItem *pointItemAt(int index) const
