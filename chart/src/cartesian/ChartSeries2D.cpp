@@ -371,7 +371,7 @@ bool Chart2DViewSeriesItem::setLabelSource(ChartSeriesLabelItem *item, int index
 ChartGlyphTable *Chart2DViewSeriesItem::labelGlyphs(const QFont &font) const
 {
     if (!m_labelGlyphs || m_labelGlyphs->font() != font)
-        m_labelGlyphs = std::make_unique<ChartGlyphTable>(font);
+        m_labelGlyphs = ChartGlyphTable::shared(font);
     return m_labelGlyphs.get();
 }
 

@@ -149,7 +149,7 @@ protected:
     bool m_placesFromTable = false; // the places follow the order the table's summary keeps
     QList<double> m_arguments;
     ChartPointsItem *m_onDemand = nullptr;
-    mutable std::unique_ptr<ChartGlyphTable> m_labelGlyphs;
+    mutable std::shared_ptr<ChartGlyphTable> m_labelGlyphs;
 };
 
 // The points container of a series whose point items are made on demand. Its places follow the argument order
