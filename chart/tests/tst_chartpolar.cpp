@@ -187,6 +187,7 @@ private Q_SLOTS:
     void crowdedSpokesKeepPicture_data();
     void crowdedSpokesKeepPicture();
     void labelsTogetherKeepPicture_data();
+    void crowdedAreaInWindow();
     void labelsTogetherKeepPicture();
     void bisectedHitsAnswerAlike_data();
     void bisectedHitsAnswerAlike();
@@ -1268,6 +1269,28 @@ void tst_ChartPolar::crowdedSpokesKeepPicture()
         const int spokes = int(std::ceil(2 * M_PI * polarItem(chart)->radius()));
         QVERIFY(lines.ofKind("line").size() <= 4 * spokes);
     }
+}
+
+void tst_ChartPolar::crowdedAreaInWindow()
+{
+    // A chart inside a window paints into the window's image, moved to its place there: a crowded area filled
+    // from its coverage lands where the chart painted alone puts it, not cut off at the chart's own size.
+    QWidget window;
+    window.resize(700, 560);
+    auto *chart = new Chart(&window);
+    chart->setGeometry(260, 170, 400, 360);
+    auto *series = addNumbers<ChartPolarAreaSeries2D>(*chart, crowdedPoints(20000, false));
+    series->setMarkerVisible(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    chart->repaint();
+    const QImage screen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (screen.size() != window.size())
+        QSKIP("the platform does not grab windows");
+    const QImage alone = chart->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage placed = screen.copy(chart->geometry());
+    int differing = 0;
+    QCOMPARE(largestDifference(alone, placed, &differing), 0);
 }
 
 void tst_ChartPolar::labelsTogetherKeepPicture_data()

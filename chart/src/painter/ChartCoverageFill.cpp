@@ -159,7 +159,8 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
         minY = qMin(minY, y);
         maxY = qMax(maxY, y);
     }
-    QPaintDevice *device = p->device();
+    // The pixels painted on: a widget's painter is redirected into its window's image, which the engine holds.
+    QPaintDevice *device = p->paintEngine()->paintDevice() ? p->paintEngine()->paintDevice() : p->device();
     const double ratio = device->devType() == QInternal::Widget ? device->devicePixelRatioF() : 1.0;
     QRectF area(0, 0, std::ceil(device->width() * ratio), std::ceil(device->height() * ratio));
     if (p->hasClipping())
