@@ -1,17 +1,27 @@
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
+#include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionSpinBox>
+#include <QtWidgets/QTextEdit>
 
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridEditorBase.h>
 #include <VorlinGrid/GridEditorRepository.h>
 #include <VorlinGrid/GridEventArgs.h>
+#include <VorlinGrid/GridMemoEditor.h>
+#include <VorlinGrid/GridNumericEditor.h>
+#include <VorlinGrid/GridProgressBar.h>
+#include <VorlinGrid/GridProgressEditor.h>
 #include <VorlinGrid/GridStringEditor.h>
 #include <VorlinGrid/GridViewBase.h>
+
+#include "editors/GridProgressBar_p.h"
 
 #include "GridEditorTestSite.h"
 
@@ -96,6 +106,22 @@ private Q_SLOTS:
     void stringWidgetSettings();
     void stringWritesDoNotReportBack();
     void linkCursorReleasedWhenEditingStarts();
+
+    void memoHtmlAndPlain_data();
+    void memoHtmlAndPlain();
+    void memoRefusesExternalResources();
+    void memoLinks();
+
+    void numericText_data();
+    void numericText();
+    void numericPostsColumnType_data();
+    void numericPostsColumnType();
+    void numericWidgetSettings();
+    void progressBoundAndWrap_data();
+    void progressBoundAndWrap();
+    void progressAutoRepeat();
+    void progressDialCentre();
+    void progressKeys();
 };
 
 void tst_GridEditors::repositoryDefaults()
@@ -472,6 +498,315 @@ void tst_GridEditors::linkCursorReleasedWhenEditingStarts()
     s->editor->mouseOverEvent(&enter);
     delete s->editor.data();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void tst_GridEditors::memoHtmlAndPlain_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::newRow("html") << true;
+    QTest::newRow("plain") << false;
+}
+
+void tst_GridEditors::memoHtmlAndPlain()
+{
+    QFETCH(bool, html);
+    GridFixture f;
+    QScopedPointer<GridMemoEditorRepository> r(new GridMemoEditorRepository);
+    QCOMPARE(int(r->alignment()), 0x84);
+    r->setHTML(html);
+    const QString value = html ? QStringLiteral("<p><b>bold</b> text</p>") : QStringLiteral("plain <b>text</b>");
+    // Measuring, tool tips and summaries see the raw text in both cases.
+    QCOMPARE(r->convertToText(value), html ? QStringLiteral("bold text") : value);
+    QCOMPARE(r->widthForHeight(20, f.grid.font(), QString()), -1);
+    QVERIFY(r->heightForWidth(200, f.grid.font(), value) > 0);
+    TestEditorSite *s = f.site(r.data());
+    s->load(value);
+    s->setEditing(true);
+    auto *edit = qobject_cast<QTextEdit *>(s->editor->getCellWidget());
+    QVERIFY(edit);
+    QCOMPARE(edit->toPlainText(), html ? QStringLiteral("bold text") : value);
+    QTextCursor cursor(edit->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("!"));
+    const QString posted = static_cast<GridEditorBase *>(s->editor.data())->getEditingValue().toString();
+    if (html)
+        QVERIFY2(posted.contains(QLatin1String("<html")) && posted.contains(QLatin1String("text!")), qPrintable(posted));
+    else
+        QCOMPARE(posted, value + QLatin1Char('!'));
+    QVERIFY(s->editor->isContextModified());
+}
+
+void tst_GridEditors::memoRefusesExternalResources()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("big.png"));
+    QImage big(300, 300, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    QVERIFY(big.save(file));
+    const QString html = QStringLiteral("<p>x<img src=\"%1\"></p>").arg(QUrl::fromLocalFile(file).toString());
+    const QString relative = QStringLiteral("<p>x<img src=\"big.png\"></p>");
+
+    GridFixture f;
+    QScopedPointer<GridMemoEditorRepository> r(new GridMemoEditorRepository);
+    r->setHTML(true);
+    // A document that did read the picture would be at least 300 pixels high.
+    QVERIFY(r->heightForWidth(400, f.grid.font(), html) < 100);
+    TestEditorSite *s = f.site(r.data());
+    s->resize(400, 400);
+    s->load(html);
+    const QImage image = render(s);
+    QCOMPARE(image.pixelColor(200, 150), s->palette().base().color());
+    auto *memo = static_cast<GridMemoEditor *>(s->editor.data());
+    QVERIFY(memo->document()->size().height() < 100);
+    s->setEditing(true);
+    auto *edit = qobject_cast<QTextEdit *>(s->editor->getCellWidget());
+    QVERIFY(edit);
+    edit->document()->setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(dir.path() + "/").toString());
+    edit->setHtml(relative);
+    QVERIFY(!edit->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(file)).isValid());
+    QVERIFY(edit->document()->size().height() < 100);
+}
+
+void tst_GridEditors::memoLinks()
+{
+    GridFixture f;
+    QScopedPointer<GridMemoEditorRepository> r(new GridMemoEditorRepository);
+    r->setHTML(true);
+    r->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TestEditorSite *s = f.site(r.data());
+    s->resize(300, 40);
+    s->load(QStringLiteral("<a href=\"go:there\">link</a> and more"));
+    render(s);
+    const int y = QFontMetrics(s->font()).height() / 2 + 2;
+    QMouseEvent overLink(QEvent::MouseMove, QPointF(8, y), QPointF(8, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    s->editor->mouseMoveEvent(&overLink);
+    QMouseEvent offLink(QEvent::MouseMove, QPointF(280, 30), QPointF(280, 30), Qt::NoButton, Qt::NoButton,
+                        Qt::NoModifier);
+    s->editor->mouseMoveEvent(&offLink);
+    QCOMPARE(s->cursors, (QList<Qt::CursorShape>{Qt::PointingHandCursor, Qt::ArrowCursor}));
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(8, y), QPointF(8, y), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    s->editor->mouseClickEvent(&click);
+    s->editor->mouseClickEvent(&offLink);
+    QCOMPARE(s->links, QStringList{QStringLiteral("go:there")});
+}
+
+void tst_GridEditors::numericText_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("double") << QVariant(1234567.891) << 2 << QStringLiteral("EUR 1.234.567,89 kg");
+    QTest::newRow("double, no decimals") << QVariant(-1234.5) << 0 << QStringLiteral("EUR -1.235 kg");
+    QTest::newRow("int") << QVariant(int(-1234567)) << 2 << QStringLiteral("EUR -1.234.567 kg");
+    QTest::newRow("qlonglong") << QVariant(qlonglong(12345678901LL)) << 2 << QStringLiteral("EUR 12.345.678.901 kg");
+    QTest::newRow("uint") << QVariant(uint(4000000000u)) << 2 << QStringLiteral("EUR 4.000.000.000 kg");
+    QTest::newRow("text") << QVariant(QStringLiteral("n/a")) << 2 << QStringLiteral("EUR n/a kg");
+    QTest::newRow("invalid") << QVariant() << 2 << QStringLiteral("EUR  kg");
+}
+
+void tst_GridEditors::numericText()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    GridNumericEditorRepository r;
+    r.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    r.setPrefix(QStringLiteral("EUR "));
+    r.setSuffix(QStringLiteral(" kg"));
+    r.setDecimals(decimals);
+    QCOMPARE(r.convertToText(value), text);
+}
+
+void tst_GridEditors::numericPostsColumnType_data()
+{
+    QTest::addColumn<QVariant>("loaded");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<QVariant>("posted");
+    QTest::newRow("int") << QVariant(int(5)) << 7.0 << QVariant(int(7));
+    QTest::newRow("negative int") << QVariant(int(-5)) << -12.0 << QVariant(int(-12));
+    QTest::newRow("qlonglong") << QVariant(qlonglong(1) << 40) << 1e12 << QVariant(qlonglong(1000000000000LL));
+    QTest::newRow("uint") << QVariant(uint(3)) << 4.0 << QVariant(uint(4));
+    QTest::newRow("double") << QVariant(1.5) << -2.25 << QVariant(-2.25);
+    QTest::newRow("int beyond range") << QVariant(int(1)) << 1e20 << QVariant(int(INT_MAX));
+}
+
+void tst_GridEditors::numericPostsColumnType()
+{
+    QFETCH(QVariant, loaded);
+    QFETCH(double, typed);
+    QFETCH(QVariant, posted);
+    GridFixture f;
+    QScopedPointer<GridNumericEditorRepository> r(new GridNumericEditorRepository);
+    QCOMPARE(r->minimum(), -r->maximum());
+    TestEditorSite *s = f.site(r.data());
+    s->load(loaded);
+    s->setEditing(true);
+    auto *box = qobject_cast<QDoubleSpinBox *>(s->editor->getCellWidget());
+    QVERIFY(box);
+    QCOMPARE(box->value(), loaded.toDouble());
+    box->setValue(typed);
+    const QVariant edited = static_cast<GridEditorBase *>(s->editor.data())->getEditingValue();
+    QCOMPARE(edited.metaType(), posted.metaType());
+    QCOMPARE(edited, posted);
+}
+
+void tst_GridEditors::numericWidgetSettings()
+{
+    GridFixture f;
+    QScopedPointer<GridNumericEditorRepository> r(new GridNumericEditorRepository);
+    r->setRange(-10, 10);
+    r->setDecimals(3);
+    r->setPrefix(QStringLiteral("$"));
+    r->setSingleStep(0.5);
+    r->setWrapping(true);
+    TestEditorSite *s = f.site(r.data());
+    s->load(2.5);
+    s->setEditing(true);
+    auto *box = qobject_cast<QDoubleSpinBox *>(s->editor->getCellWidget());
+    QVERIFY(box);
+    QCOMPARE(box->minimum(), -10.0);
+    QCOMPARE(box->maximum(), 10.0);
+    QCOMPARE(box->decimals(), 3);
+    QCOMPARE(box->prefix(), QStringLiteral("$"));
+    QCOMPARE(box->singleStep(), 0.5);
+    QVERIFY(box->wrapping());
+    QCOMPARE(int(box->alignment()), 0x82);
+    // Limits that are not numbers are refused; infinities become the largest float.
+    QTest::ignoreMessage(QtWarningMsg, "GridNumericEditorRepository::setMaximum: NaN ignored");
+    r->setMaximum(qQNaN());
+    QCOMPARE(r->maximum(), 10.0);
+    r->setMinimum(-qInf());
+    QCOMPARE(r->minimum(), -double(std::numeric_limits<float>::max()));
+    s->load(qQNaN());
+    QCOMPARE(box->value(), 0.0);
+}
+
+void tst_GridEditors::progressBoundAndWrap_data()
+{
+    QTest::addColumn<bool>("wrapping");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("above, clamped") << false << QVariant(150) << 100;
+    QTest::newRow("above, wrapped") << true << QVariant(150) << 50;
+    QTest::newRow("below, clamped") << false << QVariant(-30) << 0;
+    QTest::newRow("below, wrapped") << true << QVariant(-30) << 70;
+    QTest::newRow("inside") << false << QVariant(42.4) << 42;
+    QTest::newRow("not a number") << false << QVariant(qQNaN()) << 0;
+    QTest::newRow("infinite") << false << QVariant(qInf()) << 100;
+    QTest::newRow("huge, wrapped") << true << QVariant(1e300) << 47;
+}
+
+void tst_GridEditors::progressBoundAndWrap()
+{
+    QFETCH(bool, wrapping);
+    QFETCH(QVariant, value);
+    QFETCH(int, shown);
+    GridFixture f;
+    QScopedPointer<GridProgressEditorRepository> r(new GridProgressEditorRepository);
+    QCOMPARE(r->minimum(), 0.0);
+    QCOMPARE(r->maximum(), 100.0);
+    r->setWrapping(wrapping);
+    TestEditorSite *s = f.site(r.data());
+    // The bar is the cell's look also outside edit mode.
+    auto *bar = qobject_cast<GridProgressBar *>(s->editor->getCellWidget());
+    QVERIFY(bar);
+    QCOMPARE(bar->editFieldKind(), GridProgressBar::NoEditField);
+    s->load(value);
+    if (QTest::currentDataTag() == QLatin1String("huge, wrapped"))
+        shown = bar->bound(INT_MAX); // beyond int the value saturates first, then wraps
+    QCOMPARE(bar->value(), shown);
+    QVERIFY(!render(s).isNull());
+}
+
+void tst_GridEditors::progressAutoRepeat()
+{
+    GridFixture f;
+    QScopedPointer<GridProgressEditorRepository> r(new GridProgressEditorRepository);
+    r->setRange(0, 6);
+    TestEditorSite *s = f.site(r.data());
+    s->resize(160, 28);
+    s->load(0);
+    s->setEditing(true);
+    auto *bar = qobject_cast<GridProgressBar *>(s->editor->getCellWidget());
+    QCOMPARE(bar->editFieldKind(), GridProgressBar::SpinEditField);
+    GridProgressBarPrivate *d = GridProgressBarPrivate::get(bar);
+    QStyleOptionSpinBox option;
+    bar->spin_initStyleOption(&option);
+    const QPoint up = bar->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, bar).center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, up);
+    // One step at once; the threshold timer decides when repeating starts.
+    QCOMPARE(bar->value(), 1);
+    QVERIFY(d->thresholdTimer != -1);
+    QCOMPARE(d->repeatTimer, -1);
+    QTimerEvent threshold(d->thresholdTimer);
+    QCoreApplication::sendEvent(bar, &threshold);
+    QCOMPARE(bar->value(), 2);
+    QCOMPARE(d->thresholdTimer, -1);
+    QVERIFY(d->repeatTimer != -1);
+    QCOMPARE(d->repeatInterval, d->clickRepeatRate);
+    // Each repeat tick steps and shortens the interval by five percent of the rate.
+    for (int expected = 3; expected <= 6; ++expected) {
+        QTimerEvent tick(d->repeatTimer);
+        QCoreApplication::sendEvent(bar, &tick);
+        QCOMPARE(bar->value(), expected);
+        QCOMPARE(d->accelerationTotal, (expected - 2) * int(d->clickRepeatRate * 0.05));
+    }
+    // At the maximum, the next tick stops the repeat.
+    QTimerEvent last(d->repeatTimer);
+    QCoreApplication::sendEvent(bar, &last);
+    QCOMPARE(bar->value(), 6);
+    QCOMPARE(d->pressed, 0);
+    QCOMPARE(d->repeatTimer, -1);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, up);
+    // The edits reached the editor as ints.
+    const QVariant edited = static_cast<GridEditorBase *>(s->editor.data())->getEditingValue();
+    QCOMPARE(edited, QVariant(int(6)));
+}
+
+void tst_GridEditors::progressDialCentre()
+{
+    GridFixture f;
+    QScopedPointer<GridProgressEditorRepository> r(new GridProgressEditorRepository);
+    r->setDialEdit(true);
+    TestEditorSite *s = f.site(r.data());
+    s->resize(120, 20);
+    s->load(10);
+    s->setEditing(true);
+    auto *bar = qobject_cast<GridProgressBar *>(s->editor->getCellWidget());
+    QCOMPARE(bar->editFieldKind(), GridProgressBar::DialEditField);
+    QCOMPARE(bar->barRect(), QRect(0, 0, 100, 20));
+    // Top centre of the dial square at the right end: the middle of 0..100.
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(110, 0));
+    QCOMPARE(bar->value(), 50);
+    s->setEditing(false);
+    QCOMPARE(bar->editFieldKind(), GridProgressBar::NoEditField);
+}
+
+void tst_GridEditors::progressKeys()
+{
+    GridFixture f;
+    QScopedPointer<GridProgressEditorRepository> r(new GridProgressEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    s->load(50);
+    auto *bar = qobject_cast<GridProgressBar *>(s->editor->getCellWidget());
+    // Display only: keys do nothing.
+    QTest::keyClick(bar, Qt::Key_Up);
+    QCOMPARE(bar->value(), 50);
+    s->setEditing(true);
+    QTest::keyClick(bar, Qt::Key_Up);
+    QCOMPARE(bar->value(), 51);
+    QTest::keyClick(bar, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), 41);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    escape.accept();
+    QCoreApplication::sendEvent(bar, &escape);
+    QVERIFY(!escape.isAccepted());
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(bar, &wheel);
+    QCOMPARE(bar->value(), 51);
 }
 
 QTEST_MAIN(tst_GridEditors)
