@@ -406,7 +406,12 @@ void tst_DockingState::windowRectangleClamped()
     bytes.replace("<Windows Count=\"0\"/>",
             "<Windows Count=\"1\"><Panel Type=\"Vorlin::DockWindow\" DockCX=\"300\" DockCY=\"200\" WindowRectLeft=\""
                     + c[0] + "\" WindowRectTop=\"" + c[1] + "\" WindowRectRight=\"" + c[2] + "\" WindowRectBottom=\""
-                    + c[3] + "\"><TopLayout ID=\"Layout2\"/></Panel></Windows>");
+                    + c[3] + "\"><TopLayout ID=\"Layout9\"/></Panel></Windows>");
+    // The window's tree is a split of its own, outside the main one.
+    bytes.replace("<Panels Count=\"10\">", "<Panels Count=\"11\">");
+    bytes.replace("<Panel ID=\"Layout0\"",
+            "<Panel ID=\"Layout9\" Type=\"1\" DockCX=\"-1\" DockCY=\"-1\" Horizontal=\"True\">"
+            "<Panels Count=\"0\"/></Panel><Panel ID=\"Layout0\"");
     QRect area;
     for (QScreen *screen : QGuiApplication::screens())
         area = area.united(screen->availableGeometry());
