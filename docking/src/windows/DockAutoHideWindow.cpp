@@ -136,15 +136,16 @@ QRect DockAutoHideWindowPrivate::computeTarget(const QRect &R) const
     const int h = int(qMax<qint64>(qMin<qint64>(mx.height(), g), mn.height()));
     const int W = R.width();
     const int H = R.height();
+    // w and h are the whole extent, splitter included, so a resized window opens again at the size it was left.
     switch (side) {
     case 1:
-        return QRect(QPoint(0, 0), QPoint(w, H - 1));
+        return QRect(0, 0, w, H);
     case 2:
-        return QRect(QPoint(W - 1 - w, 0), QPoint(W - 1, H - 1));
+        return QRect(W - w, 0, w, H);
     case 3:
-        return QRect(QPoint(0, 0), QPoint(W - 1, h));
+        return QRect(0, 0, W, h);
     default:
-        return QRect(QPoint(0, H - 1 - h), QPoint(W - 1, H - 1));
+        return QRect(0, H - h, W, h);
     }
 }
 
@@ -505,11 +506,13 @@ void DockAutoHideWindow::mouseMoveEvent(QMouseEvent *event)
         r.setBottom(d->m_area.bottom());
         break;
     }
+    // The group's own extent is stored, without the splitter strip that opening adds again.
     DockPanelBasePrivate *gd = DockPanelBasePrivate::get(d->m_group.data());
+    const int s = style()->pixelMetric(QStyle::PM_SplitterWidth, nullptr, this);
     if (side == 1 || side == 2)
-        gd->m_dockSize.setWidth(r.width());
+        gd->m_dockSize.setWidth(qMax(0, r.width() - s));
     else
-        gd->m_dockSize.setHeight(r.height());
+        gd->m_dockSize.setHeight(qMax(0, r.height() - s));
     QWidget *parent = parentWidget();
     const QRect local = parent ? QRect(parent->mapFromGlobal(r.topLeft()), r.size()) : r;
     d->m_target = local;
