@@ -12,6 +12,7 @@
 #include <VorlinGrid/GridCell.h>
 #include <VorlinGrid/GridCellButton.h>
 #include <VorlinGrid/GridDataRowPrimitive.h>
+#include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridGroupRowPrimitive.h>
 #include <VorlinGrid/GridModelDataBinding.h>
@@ -75,9 +76,30 @@ public:
     }
 };
 
+// Different display and edit values, and one cell flagged with the model's own "no editor" bit.
+class RoleModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+    QModelIndex hidden;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::EditRole)
+            return QStringLiteral("edit %1").arg(index.row());
+        return QStandardItemModel::data(index, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = QStandardItemModel::flags(index);
+        if (index == hidden)
+            f |= Qt::ItemFlags(0x10000);
+        return f;
+    }
+};
+
 struct RowsFixture
 {
-    QStandardItemModel model{ 8, 3 };
+    RoleModel model{ 8, 3 };
     Grid grid;
     GridTableView *view = nullptr;
     TestLayout *layout = nullptr;
@@ -181,6 +203,12 @@ private Q_SLOTS:
     void previewLinkHandledFlag();
     void rubberBandSelectsBlock();
     void rubberBandAutoScrollsOncePerTick();
+    void editorCreatedAndDestroyed();
+    void editorDeletedByApplication();
+    void editorValueByRole_data();
+    void editorValueByRole();
+    void modelFlagHidesEditor();
+    void fastScrollRebindFades();
 };
 
 void tst_GridRows::fixedHeights_data()
@@ -652,13 +680,13 @@ void tst_GridRows::activationFlags()
 
 void tst_GridRows::rowClickBeforeCellClick()
 {
+    QList<QString> events;
+    GridCell clicked;
     RowsFixture f;
     f.grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
     f.layoutRows();
-    QList<QString> events;
     f.layout->events = &events;
-    GridCell clicked;
     QObject::connect(f.view, &GridViewBase::rowClicked, [&](RowClickEventArgs *args) {
         events.append(QStringLiteral("row:%1").arg(args->row().rowIndex()));
     });
@@ -833,6 +861,7 @@ void tst_GridRows::previewLinkHandledFlag_data()
 void tst_GridRows::previewLinkHandledFlag()
 {
     QFETCH(bool, keepHandled);
+    QStringList anchors;
     RowsFixture f;
     f.model.setData(f.model.index(0, 0), QStringLiteral("<a href=\"go\">WWWWWWWWWWWWWWWW</a>"), Qt::WhatsThisRole);
     f.view->options()->setPreviewRowEnabled(true);
@@ -843,7 +872,6 @@ void tst_GridRows::previewLinkHandledFlag()
     f.render();
     GridTablePreviewRowPrimitive *preview = f.itemOf(0)->dataRowPrimitive()->previewRowPrimitive();
     QVERIFY(preview->textRect().isValid());
-    QStringList anchors;
     QObject::connect(f.view, &GridViewBase::previewLinkActivated, [&](PreviewRowLinkEventArgs *args) {
         QVERIFY(args->isHandled());
         anchors.append(args->anchor());
@@ -925,6 +953,127 @@ void tst_GridRows::rubberBandAutoScrollsOncePerTick()
     QCoreApplication::sendEvent(selection, &again);
     QCOMPARE(bar->value(), 2);
     QVERIFY(!selection->isAutoScrolling());
+}
+
+void tst_GridRows::editorCreatedAndDestroyed()
+{
+    // Declared before the fixture: the cells announce their editors' end while the fixture goes.
+    QList<GridEditor *> created;
+    QList<GridEditor *> destroying;
+    RowsFixture f;
+    QObject::connect(f.view, &GridViewBase::editorCreated, [&](GridEditor *e) { created.append(e); });
+    QObject::connect(f.view, &GridViewBase::editorDestroying, [&](GridEditor *e) {
+        QVERIFY(e); // announced while it still exists
+        destroying.append(e);
+    });
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.layoutRows();
+    GridTableCellPrimitive *cell = f.cellOf(1, 0);
+    QVERIFY(cell);
+    QVERIFY(!cell->currentEditor());
+    f.render();
+    QPointer<GridEditor> first = cell->currentEditor();
+    GridEditor *announced = first.data();
+    QVERIFY(first);
+    QVERIFY(created.contains(announced));
+    // A column whose editor settings change drops its editors; they come back on the next paint.
+    f.rows->layoutEngine()->updateCell(f.view->column(0));
+    QVERIFY(destroying.contains(announced));
+    QVERIFY(!first);
+    QVERIFY(!cell->currentEditor());
+    const int before = int(created.size());
+    f.render();
+    QVERIFY(cell->currentEditor());
+    QVERIFY(created.mid(before).contains(cell->currentEditor()));
+}
+
+void tst_GridRows::editorDeletedByApplication()
+{
+    RowsFixture f;
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.layoutRows();
+    f.render();
+    GridTableCellPrimitive *cell = f.cellOf(2, 1);
+    QVERIFY(cell && cell->currentEditor());
+    delete cell->currentEditor();
+    QVERIFY(!cell->currentEditor());
+    // Painting, refreshing, hovering and dropping after that neither crash nor reuse the dead editor.
+    cell->resetEditorState();
+    f.render();
+    QVERIFY(cell->currentEditor());
+    delete cell->currentEditor();
+    GraphicControl *control = f.grid.viewportControl();
+    QTest::mouseMove(control, cell->mapToSite(QPoint(5, 5)));
+    cell->dropEditor();
+    f.rows->layoutEngine()->updateCell(f.view->column(1));
+}
+
+void tst_GridRows::editorValueByRole_data()
+{
+    QTest::addColumn<bool>("editMode");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("idle shows the display value") << false << "r3c1";
+    QTest::newRow("editing loads the edit value") << true << "edit 3";
+}
+
+void tst_GridRows::editorValueByRole()
+{
+    QFETCH(bool, editMode);
+    QFETCH(QString, value);
+    RowsFixture f;
+    f.layoutRows();
+    GridTableCellPrimitive *cell = f.cellOf(3, 1);
+    QVERIFY(cell);
+    GridEditor *editor = cell->editor();
+    QVERIFY(editor);
+    editor->setEditMode(editMode);
+    cell->resetEditorState();
+    cell->updateContent();
+    QCOMPARE(editor->getContextValue().toString(), value);
+    QVERIFY(!cell->isContentDirty());
+}
+
+void tst_GridRows::modelFlagHidesEditor()
+{
+    RowsFixture f;
+    f.model.hidden = f.model.index(2, 1);
+    f.layoutRows();
+    GridTableCellPrimitive *hidden = f.cellOf(2, 1);
+    GridTableCellPrimitive *shown = f.cellOf(2, 0);
+    hidden->updateContent();
+    shown->updateContent();
+    QVERIFY(hidden->currentEditor());
+    QVERIFY(!hidden->currentEditor()->isVisible());
+    QVERIFY(shown->currentEditor()->isVisible());
+}
+
+void tst_GridRows::fastScrollRebindFades()
+{
+    RowsFixture f;
+    f.view->options()->setFastScrollEffect(true);
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.layoutRows();
+    GridTableCellPrimitive *cell = f.cellOf(1, 1);
+    QVERIFY(cell);
+    GraphicControl *control = f.grid.viewportControl();
+    // A freshly bound row: the first paint leaves the cell empty and starts a 300 ms fade.
+    cell->resetEditorState();
+    QVERIFY(cell->isFadeAllowed());
+    f.render();
+    SmoothEffect *fade = control->effects()->findSmoothEffect(cell);
+    QVERIFY(fade);
+    QCOMPARE(fade->duration(), 300);
+    QVERIFY(cell->isContentDirty());
+    // While the view applies model changes no fade is allowed.
+    f.view->options()->setFastScrollEffect(false);
+    control->effects()->removeEffects(cell);
+    cell->resetEditorState();
+    f.render();
+    QVERIFY(!control->effects()->findSmoothEffect(cell));
+    QVERIFY(!cell->isContentDirty());
 }
 
 QTEST_MAIN(tst_GridRows)

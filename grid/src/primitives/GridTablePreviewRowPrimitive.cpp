@@ -8,6 +8,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QStyleOptionViewItem>
+
+#include <VorlinBase/StyleOption.h>
 #include <QtWidgets/QWidget>
 
 #include "controller/GridModelController.h"
@@ -160,7 +162,7 @@ void GridTablePreviewRowPrimitive::updateContent()
     m_document->setHtml(text);
 }
 
-void GridTablePreviewRowPrimitive::initStyleOption(QStyleOptionViewItem &option) const
+void GridTablePreviewRowPrimitive::initStyleOption(GridEditorStyleOption &option) const
 {
     if (m_item)
         m_item->initCellStyleOption(option, previewBinding(m_view), -1, isMouseOverRecursive(), true, boundedRect(),
@@ -188,13 +190,14 @@ void GridTablePreviewRowPrimitive::editorMouseReleaseEvent(const QPoint &pos, QM
     }
 }
 
-void GridTablePreviewRowPrimitive::paintContent(QPainter *painter, const QStyleOptionViewItem &option)
+void GridTablePreviewRowPrimitive::paintContent(QPainter *painter, const GridEditorStyleOption &option)
 {
     GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);
     if (!painter || !layout || !layout->isPreviewExpanded(row()))
         return;
     if (widget()) {
-        GridTableCellPrimitiveAbstract::paintContent(painter, option);
+        if (holder())
+            holder()->paint(*painter);
         return;
     }
     QRect text = boundedRect();
