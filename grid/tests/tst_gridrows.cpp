@@ -2,7 +2,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
 #include <QtTest/QtTest>
 
 #include <VorlinGrid/CellMouseClickHandler.h>
@@ -35,6 +37,8 @@
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 #include <VorlinGrid/GridViewport.h>
+
+#include <VorlinTestSupport/HandOver.h>
 
 #include "primitives/GridRowsViewLayout_p.h"
 
@@ -151,7 +155,9 @@ struct RowsFixture
     {
         GraphicControl *control = grid.viewportControl();
         control->updateLayout();
-        QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+        const qreal dpr = control->devicePixelRatioF();
+        QImage image(control->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
         image.fill(Qt::magenta);
         control->render(&image);
         return image;
@@ -159,6 +165,48 @@ struct RowsFixture
     // Gives the pinned row at a grid index its own extent through the row size the user would drag.
     void sizeRow(int rowIndex, int extent) { layout->setRowSize(controller()->getGridRow(rowIndex), extent); }
 };
+
+// An owner for the deletion table: a grid with rows, previews given as widgets and editors.
+class RowsHost : public QWidget
+{
+public:
+    RowsHost()
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        fixture = new RowsFixture;
+        fixture->grid.setParent(this);
+        layout->addWidget(&fixture->grid);
+        fixture->view->options()->setPreviewRowEnabled(true);
+        fixture->view->options()->setPreviewRowHeight(30);
+        QObject::connect(fixture->view, &GridViewBase::previewRowChanged, this, [this](PreviewRowArgs *args) {
+            if (args->row().rowIndex() == 0 && !args->widget()) {
+                previewLabel = new QLabel(QStringLiteral("Preview widget"));
+                previewLabel->setObjectName(QStringLiteral("previewLabel"));
+                args->setWidget(previewLabel);
+            } else if (args->row().rowIndex() == 0) {
+                args->setWidget(args->widget());
+            }
+        });
+    }
+    ~RowsHost() override
+    {
+        fixture->grid.setParent(nullptr);
+        delete fixture;
+    }
+    void refresh()
+    {
+        fixture->layoutRows();
+        fixture->render();
+    }
+    RowsFixture *fixture;
+    QPointer<QLabel> previewLabel;
+};
+
+RowsHost *hostOf(QWidget *w)
+{
+    return static_cast<RowsHost *>(w);
+}
 
 QList<int> sizesFromText(const QString &text)
 {
@@ -209,6 +257,10 @@ private Q_SLOTS:
     void editorValueByRole();
     void modelFlagHidesEditor();
     void fastScrollRebindFades();
+    void handOver_data();
+    void handOver();
+    void renderedSheet_data();
+    void renderedSheet();
 };
 
 void tst_GridRows::fixedHeights_data()
@@ -562,15 +614,15 @@ void tst_GridRows::indentBandsByPixels()
             const QPoint probe = primitive->mapToSite(QPoint(15 * level + 6, primitive->height() / 2));
             if (row.type() == GridRow::GroupRow && level == row.depth())
                 continue; // the branch button sits over the group row's own band
-            QCOMPARE(QColor(image.pixel(probe)).name(), band.name());
+            QCOMPARE(QColor(image.pixel(probe * image.devicePixelRatio())).name(), band.name());
         }
         if (row.type() == GridRow::DataRow) {
             // Past the last band the row's own background shows, and a grid line closes each band.
             const QColor band = f.view->options()->groupPalette(row.depth()).color(QPalette::Dark);
             const QPoint beyond = primitive->mapToSite(QPoint(15 * (row.depth() + 1) + 40, primitive->height() / 2));
-            QVERIFY(QColor(image.pixel(beyond)).name() != band.name());
+            QVERIFY(QColor(image.pixel(beyond * image.devicePixelRatio())).name() != band.name());
             const QPoint line = primitive->mapToSite(QPoint(15 * (row.depth() + 1) - 1, primitive->height() / 2));
-            QVERIFY(QColor(image.pixel(line)).name() != band.name());
+            QVERIFY(QColor(image.pixel(line * image.devicePixelRatio())).name() != band.name());
         }
     }
 }
@@ -1074,6 +1126,128 @@ void tst_GridRows::fastScrollRebindFades()
     f.render();
     QVERIFY(!control->effects()->findSmoothEffect(cell));
     QVERIFY(!cell->isContentDirty());
+}
+
+void tst_GridRows::handOver_data()
+{
+    using namespace TestSupport;
+    HandOverOwner owner;
+    owner.name = QStringLiteral("GridTableRows");
+    owner.size = QSize(420, 260);
+    owner.create = []() -> QWidget * { return new RowsHost; };
+    owner.calls = {
+        { QStringLiteral("lay out the rows"), [](QWidget *w) { hostOf(w)->refresh(); } },
+        { QStringLiteral("refresh every cell"),
+          [](QWidget *w) {
+              RowsFixture *f = hostOf(w)->fixture;
+              for (int r = 0; r < 3; ++r) {
+                  if (GridRowLayoutItem *item = f->itemOf(r))
+                      item->dataRowPrimitive()->resetCellsEditorState();
+              }
+              hostOf(w)->refresh();
+          } },
+        { QStringLiteral("drop the editors"),
+          [](QWidget *w) {
+              RowsFixture *f = hostOf(w)->fixture;
+              for (int c = 0; c < f->view->columnCount(); ++c)
+                  f->rows->layoutEngine()->updateCell(f->view->column(c));
+              hostOf(w)->refresh();
+          } },
+    };
+    HandOverTable table{ owner, {} };
+    table.rows = {
+        { QStringLiteral("editorCreated() editor"),
+          [](QWidget *w) -> QObject * {
+              hostOf(w)->refresh();
+              GridTableCellPrimitive *cell = hostOf(w)->fixture->cellOf(1, 1);
+              return cell ? cell->editor() : nullptr;
+          },
+          QString() },
+        { QStringLiteral("edit widget of an editor"),
+          [](QWidget *w) -> QObject * {
+              hostOf(w)->refresh();
+              GridTableCellPrimitive *cell = hostOf(w)->fixture->cellOf(1, 1);
+              GridEditor *editor = cell ? cell->editor() : nullptr;
+              if (!editor)
+                  return nullptr;
+              editor->setEditMode(true);
+              cell->resetEditorState();
+              cell->updateContent();
+              return cell->widget();
+          },
+          QString() },
+        { QStringLiteral("previewRowChanged() widget"),
+          [](QWidget *w) -> QObject * {
+              hostOf(w)->refresh();
+              return hostOf(w)->previewLabel.data();
+          },
+          QString() },
+    };
+    addHandOverRows({ table });
+}
+
+void tst_GridRows::handOver()
+{
+    QFETCH(TestSupport::HandOverOwner, owner);
+    QFETCH(TestSupport::HandOverRow, row);
+    TestSupport::runHandOver(owner, row);
+}
+
+void tst_GridRows::renderedSheet_data()
+{
+    QTest::addColumn<int>("expandStyle");
+    QTest::newRow("text button previews") << 1;
+    QTest::newRow("small button previews") << 2;
+}
+
+void tst_GridRows::renderedSheet()
+{
+    QFETCH(int, expandStyle);
+    RowsFixture f;
+    GridViewOptions *o = f.view->options();
+    o->setGridLines(LinesStyle(1));
+    o->setPreviewRowEnabled(true);
+    o->setPreviewRowExpandStyle(GridViewOptions::PreviewRowExpandStyle(expandStyle));
+    o->setPreviewRowHeight(34);
+    f.layout->m.horizontalLineWidth = 1;
+    f.layout->m.verticalLineWidth = 1;
+    f.model.setData(f.model.index(0, 0), QStringLiteral("<b>Order</b> shipped, see <a href=\"t\">tracking</a>"),
+                    Qt::WhatsThisRole);
+    auto *column = qobject_cast<GridColumn *>(f.view->column(2));
+    column->addButton(GridColumn::EllipsisButtonIcon, ItemPositionEnd, GridColumn::AlwaysShow);
+    column->addButton(GridColumn::ClearButtonIcon, ItemPositionStart, GridColumn::AlwaysShow, QStringLiteral("Go"));
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    for (int r = 0; r < 4; ++r)
+        f.layout->setPreviewExpanded(f.controller()->getGridRow(r), r % 2 == 0);
+    f.layoutRows();
+    const QImage image = f.render();
+    const QString dir = qEnvironmentVariable("VORLIN_ROWS_SHEETS");
+    if (!dir.isEmpty())
+        image.save(QStringLiteral("%1/rows-style%2-dpr%3.png").arg(dir).arg(expandStyle).arg(image.devicePixelRatio()));
+    // The empty preview of an expanded row reads in red; the expanded first row shows its text, not the red.
+    GridTablePreviewRowPrimitive *first = f.itemOf(0)->dataRowPrimitive()->previewRowPrimitive();
+    GridTablePreviewRowPrimitive *third = f.itemOf(2)->dataRowPrimitive()->previewRowPrimitive();
+    QVERIFY(first->visibility() && third->visibility());
+    QCOMPARE(third->document()->toPlainText(), QStringLiteral("Preview is empty."));
+    QCOMPARE(first->document()->toPlainText(), QStringLiteral("Order shipped, see tracking"));
+    auto redIn = [&image](GraphicPrimitive *p) {
+        const QRect r(p->mapToSite(QPoint(0, 0)), p->rect().size());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = image.pixelColor(QPoint(x, y) * image.devicePixelRatio());
+                if (c.red() > 180 && c.green() < 80 && c.blue() < 80)
+                    return true;
+            }
+        return false;
+    };
+    QVERIFY(redIn(third));
+    QVERIFY(!redIn(first));
+    // The end button sits at the cell's right, the start button's room pushes the text in.
+    GridTableCellPrimitive *cell = f.cellOf(1, 2);
+    QCOMPARE(cell->buttonGraphics().size(), 2);
+    QVERIFY(cell->buttonGraphics().at(0)->visibility());
+    QVERIFY(cell->buttonGraphics().at(0)->rect().left() > cell->buttonGraphics().at(1)->rect().right());
 }
 
 QTEST_MAIN(tst_GridRows)

@@ -87,6 +87,8 @@ void GridTableCellPrimitive::updateButtonsState()
                 end += graphic->currentWidth();
         }
     }
+    m_startRoom = start;
+    m_endRoom = end;
     const GridRowsMetrics m = layout ? layout->metrics() : GridRowsMetrics();
     setBorder(0, m.verticalLineWidth, 0, m.horizontalLineWidth);
     if (GridViewOptions *o = m_view ? m_view->options() : nullptr)

@@ -249,7 +249,8 @@ void GridTableCellPrimitiveAbstract::paintContent(QPainter *painter, const GridE
     }
     if (m_editor && m_editor->isVisible()) {
         GridEditorStyleOption opt(option);
-        opt.rect = boundedRect();
+        // The value keeps clear of the cell's buttons and indent, as the edit widget does.
+        opt.rect = boundedRect().adjusted(qMax(0, m_startRoom), 0, -qMax(0, m_endRoom), 0);
         m_editor->paintEvent(*painter, opt);
     }
 }

@@ -81,6 +81,9 @@ protected:
     bool m_fadeRestart = false;
     bool m_fadeAllowed = true;
     int m_contentIndent = 0;
+    // Room at the start and the end of the content that buttons and the content indent take.
+    int m_startRoom = 0;
+    int m_endRoom = 0;
 };
 
 // The cell or preview row a primitive is, or null.

@@ -7,6 +7,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionViewItem>
 
 #include <VorlinBase/StyleOption.h>
@@ -216,8 +217,14 @@ void GridTablePreviewRowPrimitive::paintContent(QPainter *painter, const GridEdi
         m_document->setDefaultFont(font);
     if (draw.width() > 0 && !qFuzzyCompare(m_document->textWidth(), double(draw.width())))
         m_document->setTextWidth(draw.width());
+    // On a selected row the text takes the selection's text colour, links included.
+    QPalette palette = option.palette;
+    if (option.state & QStyle::State_Selected) {
+        palette.setColor(QPalette::Text, palette.color(QPalette::HighlightedText));
+        palette.setColor(QPalette::Link, palette.color(QPalette::HighlightedText));
+    }
     if (draw.isValid())
-        vln_drawTextDocument(painter, m_document, option.palette, draw);
+        vln_drawTextDocument(painter, m_document, palette, draw);
 }
 
 VORLIN_END_NAMESPACE
