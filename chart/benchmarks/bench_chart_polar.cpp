@@ -172,10 +172,12 @@ int main(int argc, char **argv)
     int count = 100000;
     const char *only = nullptr; // a single case, for profiling
     int repeats = 3;
-    bool polarOnly = false;
+    bool polarOnly = false, bare = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--polar-only") == 0)
             polarOnly = true;
+        else if (std::strcmp(argv[i], "--bare") == 0)
+            bare = true;
         else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
             repeats = std::max(1, std::atoi(argv[++i]));
         if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc)
@@ -194,7 +196,7 @@ int main(int argc, char **argv)
             {"polar point", &measure<ChartPolarPointSeries2D>}};
     if (only) {
         for (bool markers : {false, true}) {
-            if (polarOnly)
+            if (polarOnly || (markers && bare))
                 break;
             const double ms = std::strcmp(only, "line") == 0 ? measure<ChartLineSeries2D>(count, markers, repeats)
                     : std::strcmp(only, "area") == 0      ? measure<ChartAreaSeries2D>(count, markers, repeats)
@@ -204,8 +206,11 @@ int main(int argc, char **argv)
         }
         for (const Case &c : cases) {
             if (std::strcmp(c.name + 6, only) == 0) {
-                for (bool markers : {false, true})
-                    std::printf("%s%s %.1f ms\n", c.name, markers ? " + markers" : "", c.run(count, markers, repeats));
+                for (bool markers : {false, true}) {
+                    if (!(markers && bare))
+                        std::printf("%s%s %.1f ms\n", c.name, markers ? " + markers" : "",
+                                c.run(count, markers, repeats));
+                }
             }
         }
         return 0;

@@ -11,6 +11,8 @@
 
 #include "manager/DockPanelLayoutDocument_p.h"
 #include "panels/DockPanelBase_p.h"
+#include <VorlinDocking/DockAutoHideLayoutPanel.h>
+#include <VorlinDocking/DockWindow.h>
 
 using namespace DockingTest;
 
@@ -114,6 +116,8 @@ private Q_SLOTS:
     void loadsFixture();
     void roundTrip_data();
     void roundTrip();
+    void floatingAndAutoHideRoundTrip_data();
+    void floatingAndAutoHideRoundTrip();
     void secondSaveIdentical();
     void olderVersions();
     void oldAutoHideSide();
@@ -174,6 +178,69 @@ void tst_DockingState::roundTrip()
     Window other;
     QVERIFY(load(other.manager, bytes, fastInfoset));
     QCOMPARE(other.state(), before);
+}
+
+void tst_DockingState::floatingAndAutoHideRoundTrip_data()
+{
+    roundTrip_data();
+}
+
+void tst_DockingState::floatingAndAutoHideRoundTrip()
+{
+    QFETCH(bool, fastInfoset);
+    Window w;
+    w.manager->options()->setAutoHideAnimationEnabled(false);
+    // Properties floats alone; Solution is pinned to the left edge and Tasks to the bottom.
+    w.manager->setDockPanelFloat(w.properties, true);
+    auto *window = qobject_cast<DockWindow *>(w.properties->topDockWindow());
+    QVERIFY(window);
+    const QRect rect(QPoint(140, 120), QSize(320, 260));
+    window->setGeometry(rect);
+    w.manager->setDockPanelAutoHide(w.solution, true);
+    w.manager->closeDockPanel(w.output);
+    w.manager->setDockPanelAutoHide(w.tasks, true);
+    QVERIFY(w.solution->isAutoHide());
+    QCOMPARE(engineOf(w.manager)->sideOfPanel(w.solution->parentPanel()), 1);
+    const QString tree = treeOf(w.manager);
+    const QByteArray bytes = save(w.manager, fastInfoset);
+    QVERIFY(!bytes.isEmpty());
+    if (!fastInfoset) {
+        QVERIFY(bytes.contains("<Windows Count=\"1\">"));
+        QVERIFY(bytes.contains("Type=\"Vorlin::DockWindow\""));
+        QVERIFY(bytes.contains("WindowRectTop=\"120\""));
+        QVERIFY(bytes.contains("WindowRectBottom=\"379\""));
+        QVERIFY(bytes.contains("WindowRectLeft=\"140\""));
+        QVERIFY(bytes.contains("WindowRectRight=\"459\""));
+        QVERIFY(bytes.contains("Dirrection=\"1\""));
+        QVERIFY(bytes.contains("Dirrection=\"4\""));
+    }
+
+    Window other;
+    QVERIFY2(load(other.manager, bytes, fastInfoset), qPrintable(other.manager->errorString()));
+    QCoreApplication::processEvents();
+    QCOMPARE(treeOf(other.manager), tree);
+    QVERIFY(other.properties->isFloat());
+    auto *restored = qobject_cast<DockWindow *>(other.properties->topDockWindow());
+    QVERIFY(restored);
+    QCOMPARE(restored->geometry(), rect);
+    QVERIFY(other.solution->isAutoHide());
+    QVERIFY(other.tasks->isAutoHide());
+    QVERIFY(other.output->isClosed());
+    DockLayoutEngine *engine = engineOf(other.manager);
+    QVERIFY(engine->autoHidePanel(1));
+    QVERIFY(engine->autoHidePanel(4));
+    QCOMPARE(other.solution->parentPanel()->parentPanel(), engine->autoHidePanel(1));
+    QCOMPARE(other.tasks->parentPanel()->parentPanel(), engine->autoHidePanel(4));
+    // The edges show their tabs, and the floated panel docks back where it was.
+    QCOMPARE(engine->autoHidePanel(1)->tabBar()->count(), 1);
+    // Saved again, the same document but for which panel has the focus now.
+    if (!fastInfoset) {
+        QByteArray again = save(other.manager);
+        QByteArray first = bytes;
+        again.replace(" Active=\"True\"", "");
+        first.replace(" Active=\"True\"", "");
+        QCOMPARE(again, first);
+    }
 }
 
 void tst_DockingState::secondSaveIdentical()
@@ -406,7 +473,12 @@ void tst_DockingState::windowRectangleClamped()
     bytes.replace("<Windows Count=\"0\"/>",
             "<Windows Count=\"1\"><Panel Type=\"Vorlin::DockWindow\" DockCX=\"300\" DockCY=\"200\" WindowRectLeft=\""
                     + c[0] + "\" WindowRectTop=\"" + c[1] + "\" WindowRectRight=\"" + c[2] + "\" WindowRectBottom=\""
-                    + c[3] + "\"><TopLayout ID=\"Layout2\"/></Panel></Windows>");
+                    + c[3] + "\"><TopLayout ID=\"Layout9\"/></Panel></Windows>");
+    // The window's tree is a split of its own, outside the main one.
+    bytes.replace("<Panels Count=\"10\">", "<Panels Count=\"11\">");
+    bytes.replace("<Panel ID=\"Layout0\"",
+            "<Panel ID=\"Layout9\" Type=\"1\" DockCX=\"-1\" DockCY=\"-1\" Horizontal=\"True\">"
+            "<Panels Count=\"0\"/></Panel><Panel ID=\"Layout0\"");
     QRect area;
     for (QScreen *screen : QGuiApplication::screens())
         area = area.united(screen->availableGeometry());

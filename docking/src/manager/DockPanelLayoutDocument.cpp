@@ -17,7 +17,9 @@
 #include "panels/DockDocumentPanel_p.h"
 #include "panels/DockLayoutPanel_p.h"
 #include "panels/DockTabbedLayoutPanel_p.h"
+#include "panels/DockAutoHideLayoutPanel_p.h"
 #include "panels/DockWidgetPanel_p.h"
+#include "windows/DockWindow_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -26,6 +28,7 @@ namespace {
 const QString kNamespaceUri = QStringLiteral("urn:vorlin:docking");
 const QString kDocumentPanelType = QStringLiteral("Vorlin::DockDocumentPanel");
 const QString kWidgetPanelType = QStringLiteral("Vorlin::DockWidgetPanel");
+const QString kWindowType = QStringLiteral("Vorlin::DockWindow");
 // Beyond any screen; used when no screen is known.
 const int kMaximumExtent = 16384;
 const int kMaximumDepth = 64;
@@ -262,19 +265,34 @@ bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
         return fail(QStringLiteral("the top layout \"%1\" is not a split panel").arg(root));
     if (!layout(client))
         return fail(QStringLiteral("the central id \"%1\" names no layout panel").arg(client));
+    QSet<QString> placed;
+    placed.insert(root);
     for (const Window &window : windows) {
         if (!isSplit(layout(window.topLayout)))
             return fail(QStringLiteral("a window's top layout \"%1\" is not a split panel").arg(window.topLayout));
+        if (placed.contains(window.topLayout))
+            return fail(QStringLiteral("\"%1\" is the top of more than one tree").arg(window.topLayout));
+        placed.insert(window.topLayout);
     }
-    QSet<QString> placed;
+    bool sides[4] = {false, false, false, false};
     for (const Layout &l : layouts) {
+        if (l.type == 3) {
+            if (sides[l.side - 1])
+                return fail(QStringLiteral("two auto-hide panels on side %1").arg(l.side));
+            sides[l.side - 1] = true;
+            if (placed.contains(l.id))
+                return fail(QStringLiteral("the auto-hide panel \"%1\" is the top of another tree").arg(l.id));
+        }
         for (const QString &child : l.children) {
             if (!ids.contains(child))
                 return fail(QStringLiteral("\"%1\" names an unknown panel \"%2\"").arg(l.id, child));
             const bool dock = !layoutIndex.contains(child);
             if ((l.type == 2 || l.type == 5) != dock)
                 return fail(QStringLiteral("\"%1\" cannot hold \"%2\"").arg(l.id, child));
-            if (child == root || placed.contains(child))
+            const Layout *childLayout = layout(child);
+            if (childLayout && (l.type == 3 ? childLayout->type != 2 : childLayout->type == 3))
+                return fail(QStringLiteral("\"%1\" cannot hold \"%2\"").arg(l.id, child));
+            if (placed.contains(child))
                 return fail(QStringLiteral("\"%1\" has more than one parent").arg(child));
             placed.insert(child);
         }
@@ -297,6 +315,10 @@ bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
     walk(root, 0);
     for (const Window &window : windows)
         walk(window.topLayout, 0);
+    for (const Layout &l : layouts) {
+        if (l.type == 3)
+            walk(l.id, 0);
+    }
     if (tooDeep)
         return fail(QStringLiteral("the panels are nested more than %1 deep").arg(kMaximumDepth));
     if (!reached.contains(client))
@@ -332,17 +354,23 @@ void DockLayoutEngine::applyLayout(const DockLayoutDocument &doc, const QHash<QS
     m_places.clear();
 
     // Made in the document's order, so that a second save numbers them alike.
-    auto creatable = [](int type) { return type == 0 || type == 1 || type == 2 || type == 4 || type == 5; };
     QSet<QString> wanted;
     std::function<void(const QString &)> reach = [&](const QString &id) {
         const DockLayoutDocument::Layout *l = doc.layout(id);
-        if (!l || !creatable(l->type)) // auto-hide groups are not restored yet; their panels stay closed
+        if (!l || l->type < 0 || l->type > 5)
             return;
         wanted.insert(id);
         for (const QString &child : l->children)
             reach(child);
     };
     reach(doc.root);
+    for (const DockLayoutDocument::Window &window : doc.windows)
+        reach(window.topLayout);
+    for (const DockLayoutDocument::Layout &l : doc.layouts) {
+        if (l.type == 3)
+            reach(l.id);
+    }
+    QWidget *managed = m_manager ? m_manager->managedWidget() : nullptr;
     QHash<QString, DockLayoutPanel *> made;
     for (const DockLayoutDocument::Layout &l : doc.layouts) {
         if (!wanted.contains(l.id))
@@ -358,6 +386,17 @@ void DockLayoutEngine::applyLayout(const DockLayoutDocument &doc, const QHash<QS
         case 2:
             panel = new DockTabbedLayoutPanel(this);
             break;
+        case 3: {
+            auto *node = new DockAutoHideLayoutPanel(this);
+            node->setSide(l.side);
+            if (managed)
+                node->setParent(managed);
+            node->hide();
+            if (!m_autoHide[l.side - 1])
+                m_autoHide[l.side - 1] = node;
+            panel = node;
+            break;
+        }
         case 4:
             panel = new DockDocumentLayoutPanel(this);
             break;
@@ -389,13 +428,27 @@ void DockLayoutEngine::applyLayout(const DockLayoutDocument &doc, const QHash<QS
         }
     };
     link(doc.root);
+    for (const DockLayoutDocument::Window &window : doc.windows)
+        link(window.topLayout);
+    for (const DockLayoutDocument::Layout &l : doc.layouts) {
+        if (l.type == 3)
+            link(l.id);
+    }
     m_root = qobject_cast<DockSplitLayoutPanel *>(made.value(doc.root));
     m_central = made.value(doc.client);
-    if (m_root) {
-        if (QWidget *managed = m_manager ? m_manager->managedWidget() : nullptr) {
-            m_root->setParent(managed);
-            m_root->show();
-        }
+    if (m_root && managed) {
+        m_root->setParent(managed);
+        m_root->show();
+    }
+    for (const DockLayoutDocument::Window &record : doc.windows) {
+        auto *top = qobject_cast<DockLayoutPanel *>(made.value(record.topLayout));
+        if (!top)
+            continue;
+        auto *window = new DockWindow(this);
+        window->initializationWindow(top);
+        if (DockLayoutPanel *root = window->layoutPanel())
+            DockPanelBasePrivate::get(root)->m_dockSize = record.size;
+        window->setGeometry(record.rect);
     }
     if (auto *central = qobject_cast<DockCentralPanel *>(m_central)) {
         if (centralWidget)
@@ -481,6 +534,8 @@ bool DockPanelManager::saveStateToXML(IXmlStreamWriter *writer)
         if (type != 0) {
             if (auto *split = qobject_cast<DockSplitLayoutPanel *>(layout))
                 writer->writeAttribute(QStringLiteral("Horizontal"), boolText(split->isHorizontal()));
+            if (auto *node = qobject_cast<DockAutoHideLayoutPanel *>(layout))
+                writer->writeAttribute(QStringLiteral("Dirrection"), number(node->side()));
             const QList<DockPanelBase *> children = layout->panels();
             writer->writeStartElement(QStringLiteral("Panels"));
             writer->writeAttribute(QStringLiteral("Count"), number(children.size()));
@@ -510,9 +565,25 @@ bool DockPanelManager::saveStateToXML(IXmlStreamWriter *writer)
     }
     writer->writeEndElement(); // Panels
 
-    // Floating windows come with the floating support; none exist yet.
+    QList<DockWindow *> windows;
+    for (DockWindow *window : engine->windows()) {
+        if (window && window->layoutPanel())
+            windows.append(window);
+    }
     writer->writeStartElement(QStringLiteral("Windows"));
-    writer->writeAttribute(QStringLiteral("Count"), number(0));
+    writer->writeAttribute(QStringLiteral("Count"), number(windows.size()));
+    for (DockWindow *window : windows) {
+        const QRect g = window->geometry();
+        writer->writeStartElement(QStringLiteral("Panel"));
+        writer->writeAttribute(QStringLiteral("Type"), kWindowType);
+        writeSize(window->layoutPanel());
+        writer->writeAttribute(QStringLiteral("WindowRectTop"), number(g.top()));
+        writer->writeAttribute(QStringLiteral("WindowRectBottom"), number(g.bottom()));
+        writer->writeAttribute(QStringLiteral("WindowRectLeft"), number(g.left()));
+        writer->writeAttribute(QStringLiteral("WindowRectRight"), number(g.right()));
+        writeIdElement(QStringLiteral("TopLayout"), window->layoutPanel()->id());
+        writer->writeEndElement();
+    }
     writer->writeEndElement();
     writeIdElement(QStringLiteral("TopLayout"), engine->root() ? engine->root()->id() : QString());
     writeIdElement(QStringLiteral("Client"), engine->centralNode() ? engine->centralNode()->id() : QString());

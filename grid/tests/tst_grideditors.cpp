@@ -1,0 +1,813 @@
+#include <QtGui/QPainter>
+#include <QtGui/QStandardItemModel>
+#include <QtGui/QTextDocument>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionSpinBox>
+#include <QtWidgets/QTextEdit>
+
+#include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridEditorBase.h>
+#include <VorlinGrid/GridEditorRepository.h>
+#include <VorlinGrid/GridEventArgs.h>
+#include <VorlinGrid/GridMemoEditor.h>
+#include <VorlinGrid/GridNumericEditor.h>
+#include <VorlinGrid/GridProgressBar.h>
+#include <VorlinGrid/GridProgressEditor.h>
+#include <VorlinGrid/GridStringEditor.h>
+#include <VorlinGrid/GridViewBase.h>
+
+#include "editors/GridProgressBar_p.h"
+
+#include "GridEditorTestSite.h"
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+// A grid whose first column's binding and view serve the repositories under test.
+struct GridFixture
+{
+    GridFixture(int rows = 3, int columns = 2)
+    {
+        grid.setViewType(Grid::TableView);
+        model = new QStandardItemModel(rows, columns, &grid);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                model->setData(model->index(r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
+        grid.rootView()->setModel(model);
+    }
+    GridViewBase *view() { return grid.rootView(); }
+    GridModelDataBinding *binding(int column = 0)
+    {
+        GridColumn *c = view()->columnByModelColumn(column);
+        return c ? c->dataBinding() : nullptr;
+    }
+    // A site over cell (row, column) of the model with an editor of the repository.
+    TestEditorSite *site(GridEditorRepository *repository, int row = 0, int column = 0)
+    {
+        auto *s = new TestEditorSite;
+        sites.append(s);
+        s->binding = binding(column);
+        s->index = model->index(row, column);
+        if (!repository->view())
+            repository->initialize(view(), binding(column));
+        s->attach(repository);
+        return s;
+    }
+    ~GridFixture() { qDeleteAll(sites); }
+
+    Grid grid;
+    QStandardItemModel *model = nullptr;
+    QList<TestEditorSite *> sites;
+};
+
+QImage render(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    widget->render(&image);
+    return image;
+}
+
+int inkPixels(const QImage &image, const QColor &background = Qt::white)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) != background;
+    return n;
+}
+
+} // namespace
+
+class tst_GridEditors : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void repositoryDefaults();
+    void activation_data();
+    void activation();
+    void changeNotification();
+    void validation_data();
+    void validation();
+    void validationReplacesValue();
+    void valueToTextHandler();
+    void toolTipOnlyWhenElided();
+    void editorOutlivesRepository();
+
+    void stringPainting_data();
+    void stringPainting();
+    void stringWidgetSettings();
+    void stringWritesDoNotReportBack();
+    void linkCursorReleasedWhenEditingStarts();
+
+    void memoHtmlAndPlain_data();
+    void memoHtmlAndPlain();
+    void memoRefusesExternalResources();
+    void memoLinks();
+
+    void numericText_data();
+    void numericText();
+    void numericPostsColumnType_data();
+    void numericPostsColumnType();
+    void numericWidgetSettings();
+    void progressBoundAndWrap_data();
+    void progressBoundAndWrap();
+    void progressAutoRepeat();
+    void progressDialCentre();
+    void progressKeys();
+};
+
+void tst_GridEditors::repositoryDefaults()
+{
+    GridStringEditorRepository r;
+    QCOMPARE(int(r.alignment()), 0x82);
+    QCOMPARE(int(r.iconAlignment()), 0x81);
+    QCOMPARE(int(r.editorActivationPolicy()), 0x0138);
+    QVERIFY(r.isEnabled());
+    QVERIFY(r.isEditable());
+    QVERIFY(r.transparentBackground());
+    QVERIFY(!r.autoSelect());
+    QVERIFY(r.isHintVisible());
+    QVERIFY(r.validateOnEnter());
+    QVERIFY(r.isValidationEnabled());
+    QVERIFY(!r.immediatePost());
+    QCOMPARE(r.validator(), nullptr);
+    QCOMPARE(r.maxLength(), 32767);
+    QCOMPARE(r.echoMode(), QLineEdit::Normal);
+    QVERIFY(!r.isHLink());
+
+    // The kind's defaults reach the column's binding, except for an auto-value binding.
+    GridFixture f;
+    GridModelDataBinding *binding = f.binding();
+    QVERIFY(binding);
+    r.initialize(f.view(), binding);
+    QCOMPARE(binding->defaultValue(Qt::DisplayRole).metaType().id(), int(QMetaType::QString));
+    GridModelDataBinding *auto1 = f.binding(1);
+    auto1->setAutoValue(true);
+    auto1->removeDefaultValues();
+    GridStringEditorRepository r2;
+    r2.initialize(f.view(), auto1);
+    QVERIFY(!auto1->defaultValue(Qt::DisplayRole).isValid());
+}
+
+void tst_GridEditors::activation_data()
+{
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<int>("request");
+    QTest::addColumn<bool>("opens");
+    const int def = 0x0138, check = 0x0FFF, date = 0x03FF;
+    const int key = GridEditor::KeyPress, fwd = GridEditor::ForwardKeyPress;
+    QTest::newRow("default/click on other cell") << def << int(GridEditor::MouseClick) << false;
+    QTest::newRow("default/press on focused") << def << int(GridEditor::FocusedMousePress) << true;
+    QTest::newRow("default/double click") << def << int(GridEditor::MouseDblClick) << true;
+    QTest::newRow("default/focused double click") << def << int(GridEditor::FocusedMouseDblClick) << true;
+    QTest::newRow("default/enter") << def << int(GridEditor::EnterKey) << true;
+    QTest::newRow("default/F2") << def << int(GridEditor::F2Key) << false;
+    QTest::newRow("default/typing") << def << key << false;
+    QTest::newRow("default/empty request") << def << 0 << false;
+    QTest::newRow("check box/click on other cell") << check << int(GridEditor::MouseClick) << true;
+    QTest::newRow("check box/typing forwarded") << check << (key | fwd) << true;
+    QTest::newRow("check box/pass-through alone") << check << int(GridEditor::MousePassThrough) << true;
+    QTest::newRow("check box/control click") << check << int(GridEditor::SelectionToggle) << false;
+    QTest::newRow("check box/hover") << check << int(GridEditor::MouseHover) << false;
+    QTest::newRow("check box/empty request") << check << 0 << false;
+    QTest::newRow("date/F2") << date << int(GridEditor::F2Key) << true;
+    QTest::newRow("date/typing") << date << key << true;
+    QTest::newRow("date/typing forwarded") << date << (key | fwd) << false;
+    QTest::newRow("date/navigation") << date << int(GridEditor::NavigationKey) << true;
+}
+
+void tst_GridEditors::activation()
+{
+    QFETCH(int, policy);
+    QFETCH(int, request);
+    QFETCH(bool, opens);
+    QCOMPARE(vln_isEditorActivation(GridEditor::ActivationPolicy(policy), request), opens);
+    GridStringEditorRepository r;
+    r.setEditorActivationPolicy(GridEditor::ActivationPolicy(policy));
+    QCOMPARE(r.canActivateEditor(request), opens);
+    // Neither a disabled nor a read-only repository ever opens an editor.
+    r.setEnabled(false);
+    QVERIFY(!r.canActivateEditor(request));
+    r.setEnabled(true);
+    r.setEditable(false);
+    QVERIFY(!r.canActivateEditor(request));
+}
+
+namespace {
+class CountingEditor : public GridEditorBase
+{
+public:
+    int updates = 0;
+    void repositoryUpdated() override { ++updates; }
+
+protected:
+    void createEditModeContext() override { }
+    void destroyEditModeContext() override { }
+    void setValueToWidget(const QVariant &) override { }
+};
+} // namespace
+
+void tst_GridEditors::changeNotification()
+{
+    GridStringEditorRepository r;
+    CountingEditor a, b;
+    a.initEditor(&r, nullptr);
+    b.initEditor(&r, nullptr);
+    QCOMPARE(r.editors(), (QList<GridEditor *>{&a, &b}));
+    QCOMPARE(a.updates, 1);
+    // Setters of the base settings notify only on a real change ...
+    r.setAlignment(r.alignment());
+    r.setAutoSelect(false);
+    QCOMPARE(a.updates, 1);
+    r.setAutoSelect(true);
+    QCOMPARE(a.updates, 2);
+    QCOMPARE(b.updates, 2);
+    // ... the icon, locale and validation switch always; immediate posting never.
+    r.setLocale(r.locale());
+    r.setValidationEnabled(true);
+    r.setImmediatePost(true);
+    QCOMPARE(a.updates, 4);
+    {
+        CountingEditor c;
+        c.initEditor(&r, nullptr);
+        QCOMPARE(r.editors().size(), 3);
+    }
+    QCOMPARE(r.editors(), (QList<GridEditor *>{&a, &b}));
+}
+
+void tst_GridEditors::validation_data()
+{
+    QTest::addColumn<bool>("onEnter");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("verdict"); // -1 no handler, 0 reject, 1 accept
+    QTest::addColumn<int>("validationsPerEdit");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("modifyingSignals");
+    QTest::addColumn<bool>("posts");
+
+    QTest::newRow("on enter, accepted at post") << true << true << 1 << 0 << true << 1 << true;
+    QTest::newRow("on enter, rejected at post") << true << true << 0 << 0 << true << 1 << false;
+    QTest::newRow("each edit, accepted") << false << true << 1 << 1 << true << 1 << true;
+    QTest::newRow("each edit, rejected") << false << true << 0 << 1 << false << 0 << false;
+    QTest::newRow("each edit, no handler") << false << true << -1 << 1 << true << 1 << true;
+    QTest::newRow("validation off") << true << false << 0 << 0 << true << 1 << true;
+    QTest::newRow("validation off, each edit") << false << false << 0 << 0 << true << 1 << true;
+}
+
+void tst_GridEditors::validation()
+{
+    QFETCH(bool, onEnter);
+    QFETCH(bool, enabled);
+    QFETCH(int, verdict);
+    QFETCH(int, validationsPerEdit);
+    QFETCH(bool, modified);
+    QFETCH(int, modifyingSignals);
+    QFETCH(bool, posts);
+
+    GridFixture f;
+    auto *r = new GridStringEditorRepository;
+    QScopedPointer<GridStringEditorRepository> owner(r);
+    r->setValidateOnEnter(onEnter);
+    r->setValidationEnabled(enabled);
+    TestEditorSite *s = f.site(r);
+    int validations = 0;
+    int modifying = 0;
+    QObject::connect(f.view(), &GridViewBase::editorValidating, f.view(), [&](EditorValidationEventArgs *args) {
+        ++validations;
+        if (verdict < 0)
+            return;
+        args->setHandled(true);
+        args->setValueValid(verdict == 1);
+        args->setErrorHint(QStringLiteral("too short"));
+    });
+    QObject::connect(f.view(), &GridViewBase::editorModifying, f.view(), [&](GridEditor *) { ++modifying; });
+    s->load(QStringLiteral("old"));
+    s->setEditing(true);
+    auto *edit = qobject_cast<QLineEdit *>(s->editor->getCellWidget());
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), QStringLiteral("old"));
+    QTest::keyClick(edit, Qt::Key_X);
+    QCOMPARE(validations, validationsPerEdit);
+    QCOMPARE(s->editor->isContextModified(), modified);
+    QCOMPARE(modifying, modifyingSignals);
+    QCOMPARE(s->updates, QList<bool>{false});
+    // Posting: the view validates and writes the context value.
+    validations = 0;
+    const bool accepted = s->editor->validate();
+    QCOMPARE(accepted, posts);
+    QCOMPARE(s->editor->getContextValue().toString(), posts ? QStringLiteral("oldx") : QStringLiteral("old"));
+    if (!posts && enabled)
+        QCOMPARE(s->toolTips.value(0), QStringLiteral("too short"));
+    if (!enabled)
+        QCOMPARE(validations, 0);
+}
+
+void tst_GridEditors::validationReplacesValue()
+{
+    GridFixture f;
+    QScopedPointer<GridStringEditorRepository> r(new GridStringEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    QObject::connect(f.view(), &GridViewBase::editorValidating, f.view(), [](EditorValidationEventArgs *args) {
+        args->setHandled(true);
+        args->setEditingValue(args->editingValue().toString().toUpper());
+    });
+    s->load(QStringLiteral("a"));
+    s->setEditing(true);
+    auto *edit = qobject_cast<QLineEdit *>(s->editor->getCellWidget());
+    QTest::keyClick(edit, Qt::Key_B);
+    QVERIFY(s->editor->validate());
+    QCOMPARE(s->editor->getContextValue().toString(), QStringLiteral("AB"));
+    QCOMPARE(edit->text(), QStringLiteral("AB"));
+    // Loading a value again makes the editor validated and unmodified.
+    s->load(QStringLiteral("c"));
+    QVERIFY(s->editor->isValidated());
+    QVERIFY(!s->editor->isContextModified());
+    QCOMPARE(edit->text(), QStringLiteral("c"));
+}
+
+void tst_GridEditors::valueToTextHandler()
+{
+    GridFixture f;
+    GridStringEditorRepository r;
+    r.initialize(f.view(), f.binding());
+    bool handle = false;
+    QObject::connect(f.view(), &GridViewBase::editorValueToText, f.view(), [&](EditorValueToTextEventArgs *args) {
+        args->setText(QStringLiteral("<%1>").arg(args->value().toString()));
+        args->setHandled(handle);
+    });
+    QCOMPARE(r.valueToText(QStringLiteral("v")), QStringLiteral("v"));
+    handle = true;
+    QCOMPARE(r.valueToText(QStringLiteral("v")), QStringLiteral("<v>"));
+}
+
+void tst_GridEditors::toolTipOnlyWhenElided()
+{
+    GridFixture f;
+    QScopedPointer<GridStringEditorRepository> r(new GridStringEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    s->resize(60, 24);
+    s->load(QStringLiteral("short"));
+    render(s);
+    QCOMPARE(s->editor->getToolTipText(), QString());
+    const QString longText = QStringLiteral("a text far too long for sixty pixels");
+    s->load(longText);
+    render(s);
+    QCOMPARE(s->editor->getToolTipText(), longText);
+    r->setHintVisible(false);
+    QCOMPARE(s->editor->getToolTipText(), QString());
+}
+
+void tst_GridEditors::editorOutlivesRepository()
+{
+    auto *r = new GridStringEditorRepository;
+    TestEditorSite s;
+    s.attach(r);
+    s.load(QStringLiteral("x"));
+    delete r;
+    // The column replaced its repository; the cell's editor still paints and goes quietly.
+    QCOMPARE(s.editor->editorRepository(), nullptr);
+    render(&s);
+    s.setEditing(true);
+    s.setEditing(false);
+}
+
+void tst_GridEditors::stringPainting_data()
+{
+    QTest::addColumn<int>("echo");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("looksLike"); // empty: nothing drawn; "*": one mask char per char
+
+    QTest::newRow("normal") << int(QLineEdit::Normal) << 32767 << QStringLiteral("abcdefgh")
+                            << QStringLiteral("abcdefgh");
+    QTest::newRow("max length 5") << int(QLineEdit::Normal) << 5 << QStringLiteral("abcdefgh")
+                                  << QStringLiteral("abcde");
+    QTest::newRow("password") << int(QLineEdit::Password) << 32767 << QStringLiteral("secret")
+                              << QStringLiteral("*");
+    QTest::newRow("password on edit") << int(QLineEdit::PasswordEchoOnEdit) << 32767 << QStringLiteral("pw")
+                                      << QStringLiteral("*");
+    QTest::newRow("no echo") << int(QLineEdit::NoEcho) << 32767 << QStringLiteral("hidden") << QString();
+}
+
+void tst_GridEditors::stringPainting()
+{
+    QFETCH(int, echo);
+    QFETCH(int, maxLength);
+    QFETCH(QString, value);
+    QFETCH(QString, looksLike);
+    GridFixture f;
+    QScopedPointer<GridStringEditorRepository> r(new GridStringEditorRepository);
+    QScopedPointer<GridStringEditorRepository> plain(new GridStringEditorRepository);
+    r->setEchoMode(QLineEdit::EchoMode(echo));
+    r->setMaxLength(maxLength);
+    TestEditorSite *s = f.site(r.data());
+    TestEditorSite *reference = f.site(plain.data(), 1);
+    // A narrow cell: masked values must not offer their text even when cut.
+    s->resize(24, 24);
+    reference->resize(24, 24);
+    s->load(value);
+    if (looksLike == QLatin1String("*")) {
+        GridEditorStyleOption option;
+        s->initStyleOption(&option);
+        const QChar mask(f.grid.style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &option, &f.grid));
+        reference->load(QString(value.size(), mask));
+    } else {
+        reference->load(looksLike);
+    }
+    QCOMPARE(render(s), render(reference));
+    if (looksLike.isEmpty())
+        QCOMPARE(inkPixels(render(s), s->palette().base().color()), 0);
+    if (echo == QLineEdit::Password || echo == QLineEdit::PasswordEchoOnEdit || echo == QLineEdit::NoEcho)
+        QCOMPARE(s->editor->getToolTipText(), QString());
+}
+
+void tst_GridEditors::stringWidgetSettings()
+{
+    GridFixture f;
+    QScopedPointer<GridStringEditorRepository> r(new GridStringEditorRepository);
+    QIntValidator validator(0, 99);
+    r->setMaxLength(5);
+    r->setEchoMode(QLineEdit::Password);
+    r->setValidator(&validator);
+    TestEditorSite *s = f.site(r.data());
+    s->load(QStringLiteral("12"));
+    QCOMPARE(s->editor->getCellWidget(), nullptr);
+    s->setEditing(true);
+    auto *edit = qobject_cast<QLineEdit *>(s->editor->getCellWidget());
+    QVERIFY(edit);
+    QCOMPARE(edit->maxLength(), 5);
+    QCOMPARE(edit->echoMode(), QLineEdit::Password);
+    QCOMPARE(edit->validator(), &validator);
+    QCOMPARE(int(edit->alignment()), 0x82);
+    QVERIFY(edit->testAttribute(Qt::WA_NoSystemBackground));
+    r->setInputMask(QStringLiteral("99"));
+    QCOMPARE(edit->inputMask(), QStringLiteral("99"));
+    s->setEditing(false);
+    QCOMPARE(s->editor->getCellWidget(), nullptr);
+}
+
+void tst_GridEditors::stringWritesDoNotReportBack()
+{
+    GridFixture f;
+    QScopedPointer<GridStringEditorRepository> r(new GridStringEditorRepository);
+    r->setValidateOnEnter(false);
+    TestEditorSite *s = f.site(r.data());
+    int modifying = 0, validating = 0;
+    QObject::connect(f.view(), &GridViewBase::editorModifying, f.view(), [&](GridEditor *) { ++modifying; });
+    QObject::connect(f.view(), &GridViewBase::editorValidating, f.view(),
+                     [&](EditorValidationEventArgs *) { ++validating; });
+    s->setEditing(true);
+    s->load(QStringLiteral("loaded"));
+    QCOMPARE(qobject_cast<QLineEdit *>(s->editor->getCellWidget())->text(), QStringLiteral("loaded"));
+    QCOMPARE(modifying, 0);
+    QCOMPARE(validating, 0);
+    QVERIFY(!s->editor->isContextModified());
+}
+
+void tst_GridEditors::linkCursorReleasedWhenEditingStarts()
+{
+    GridFixture f;
+    QScopedPointer<GridStringEditorRepository> r(new GridStringEditorRepository);
+    r->setHLink(true);
+    TestEditorSite *s = f.site(r.data());
+    s->load(QStringLiteral("https://example.invalid"));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    s->editor->mouseOverEvent(&enter);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+    // Editing starts while the pointer is still over the link: the hand must not stay behind.
+    s->setEditing(true);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    s->editor->mouseOutEvent();
+    s->setEditing(false);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    // A second hover while one push is pending does not stack another.
+    s->editor->mouseOverEvent(&enter);
+    s->editor->mouseOverEvent(&enter);
+    s->editor->mouseOutEvent();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    s->editor->mouseOverEvent(&enter);
+    delete s->editor.data();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void tst_GridEditors::memoHtmlAndPlain_data()
+{
+    QTest::addColumn<bool>("html");
+    QTest::newRow("html") << true;
+    QTest::newRow("plain") << false;
+}
+
+void tst_GridEditors::memoHtmlAndPlain()
+{
+    QFETCH(bool, html);
+    GridFixture f;
+    QScopedPointer<GridMemoEditorRepository> r(new GridMemoEditorRepository);
+    QCOMPARE(int(r->alignment()), 0x84);
+    r->setHTML(html);
+    const QString value = html ? QStringLiteral("<p><b>bold</b> text</p>") : QStringLiteral("plain <b>text</b>");
+    // Measuring, tool tips and summaries see the raw text in both cases.
+    QCOMPARE(r->convertToText(value), html ? QStringLiteral("bold text") : value);
+    QCOMPARE(r->widthForHeight(20, f.grid.font(), QString()), -1);
+    QVERIFY(r->heightForWidth(200, f.grid.font(), value) > 0);
+    TestEditorSite *s = f.site(r.data());
+    s->load(value);
+    s->setEditing(true);
+    auto *edit = qobject_cast<QTextEdit *>(s->editor->getCellWidget());
+    QVERIFY(edit);
+    QCOMPARE(edit->toPlainText(), html ? QStringLiteral("bold text") : value);
+    QTextCursor cursor(edit->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("!"));
+    const QString posted = static_cast<GridEditorBase *>(s->editor.data())->getEditingValue().toString();
+    if (html)
+        QVERIFY2(posted.contains(QLatin1String("<html")) && posted.contains(QLatin1String("text!")), qPrintable(posted));
+    else
+        QCOMPARE(posted, value + QLatin1Char('!'));
+    QVERIFY(s->editor->isContextModified());
+}
+
+void tst_GridEditors::memoRefusesExternalResources()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("big.png"));
+    QImage big(300, 300, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    QVERIFY(big.save(file));
+    const QString html = QStringLiteral("<p>x<img src=\"%1\"></p>").arg(QUrl::fromLocalFile(file).toString());
+    const QString relative = QStringLiteral("<p>x<img src=\"big.png\"></p>");
+
+    GridFixture f;
+    QScopedPointer<GridMemoEditorRepository> r(new GridMemoEditorRepository);
+    r->setHTML(true);
+    // A document that did read the picture would be at least 300 pixels high.
+    QVERIFY(r->heightForWidth(400, f.grid.font(), html) < 100);
+    TestEditorSite *s = f.site(r.data());
+    s->resize(400, 400);
+    s->load(html);
+    const QImage image = render(s);
+    QCOMPARE(image.pixelColor(200, 150), s->palette().base().color());
+    auto *memo = static_cast<GridMemoEditor *>(s->editor.data());
+    QVERIFY(memo->document()->size().height() < 100);
+    s->setEditing(true);
+    auto *edit = qobject_cast<QTextEdit *>(s->editor->getCellWidget());
+    QVERIFY(edit);
+    edit->document()->setMetaInformation(QTextDocument::DocumentUrl, QUrl::fromLocalFile(dir.path() + "/").toString());
+    edit->setHtml(relative);
+    QVERIFY(!edit->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(file)).isValid());
+    QVERIFY(edit->document()->size().height() < 100);
+}
+
+void tst_GridEditors::memoLinks()
+{
+    GridFixture f;
+    QScopedPointer<GridMemoEditorRepository> r(new GridMemoEditorRepository);
+    r->setHTML(true);
+    r->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TestEditorSite *s = f.site(r.data());
+    s->resize(300, 40);
+    s->load(QStringLiteral("<a href=\"go:there\">link</a> and more"));
+    render(s);
+    const int y = QFontMetrics(s->font()).height() / 2 + 2;
+    QMouseEvent overLink(QEvent::MouseMove, QPointF(8, y), QPointF(8, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    s->editor->mouseMoveEvent(&overLink);
+    QMouseEvent offLink(QEvent::MouseMove, QPointF(280, 30), QPointF(280, 30), Qt::NoButton, Qt::NoButton,
+                        Qt::NoModifier);
+    s->editor->mouseMoveEvent(&offLink);
+    QCOMPARE(s->cursors, (QList<Qt::CursorShape>{Qt::PointingHandCursor, Qt::ArrowCursor}));
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(8, y), QPointF(8, y), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    s->editor->mouseClickEvent(&click);
+    s->editor->mouseClickEvent(&offLink);
+    QCOMPARE(s->links, QStringList{QStringLiteral("go:there")});
+}
+
+void tst_GridEditors::numericText_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("double") << QVariant(1234567.891) << 2 << QStringLiteral("EUR 1.234.567,89 kg");
+    QTest::newRow("double, no decimals") << QVariant(-1234.5) << 0 << QStringLiteral("EUR -1.235 kg");
+    QTest::newRow("int") << QVariant(int(-1234567)) << 2 << QStringLiteral("EUR -1.234.567 kg");
+    QTest::newRow("qlonglong") << QVariant(qlonglong(12345678901LL)) << 2 << QStringLiteral("EUR 12.345.678.901 kg");
+    QTest::newRow("uint") << QVariant(uint(4000000000u)) << 2 << QStringLiteral("EUR 4.000.000.000 kg");
+    QTest::newRow("text") << QVariant(QStringLiteral("n/a")) << 2 << QStringLiteral("EUR n/a kg");
+    QTest::newRow("invalid") << QVariant() << 2 << QStringLiteral("EUR  kg");
+}
+
+void tst_GridEditors::numericText()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    GridNumericEditorRepository r;
+    r.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    r.setPrefix(QStringLiteral("EUR "));
+    r.setSuffix(QStringLiteral(" kg"));
+    r.setDecimals(decimals);
+    QCOMPARE(r.convertToText(value), text);
+}
+
+void tst_GridEditors::numericPostsColumnType_data()
+{
+    QTest::addColumn<QVariant>("loaded");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<QVariant>("posted");
+    QTest::newRow("int") << QVariant(int(5)) << 7.0 << QVariant(int(7));
+    QTest::newRow("negative int") << QVariant(int(-5)) << -12.0 << QVariant(int(-12));
+    QTest::newRow("qlonglong") << QVariant(qlonglong(1) << 40) << 1e12 << QVariant(qlonglong(1000000000000LL));
+    QTest::newRow("uint") << QVariant(uint(3)) << 4.0 << QVariant(uint(4));
+    QTest::newRow("double") << QVariant(1.5) << -2.25 << QVariant(-2.25);
+    QTest::newRow("int beyond range") << QVariant(int(1)) << 1e20 << QVariant(int(INT_MAX));
+}
+
+void tst_GridEditors::numericPostsColumnType()
+{
+    QFETCH(QVariant, loaded);
+    QFETCH(double, typed);
+    QFETCH(QVariant, posted);
+    GridFixture f;
+    QScopedPointer<GridNumericEditorRepository> r(new GridNumericEditorRepository);
+    QCOMPARE(r->minimum(), -r->maximum());
+    TestEditorSite *s = f.site(r.data());
+    s->load(loaded);
+    s->setEditing(true);
+    auto *box = qobject_cast<QDoubleSpinBox *>(s->editor->getCellWidget());
+    QVERIFY(box);
+    QCOMPARE(box->value(), loaded.toDouble());
+    box->setValue(typed);
+    const QVariant edited = static_cast<GridEditorBase *>(s->editor.data())->getEditingValue();
+    QCOMPARE(edited.metaType(), posted.metaType());
+    QCOMPARE(edited, posted);
+}
+
+void tst_GridEditors::numericWidgetSettings()
+{
+    GridFixture f;
+    QScopedPointer<GridNumericEditorRepository> r(new GridNumericEditorRepository);
+    r->setRange(-10, 10);
+    r->setDecimals(3);
+    r->setPrefix(QStringLiteral("$"));
+    r->setSingleStep(0.5);
+    r->setWrapping(true);
+    TestEditorSite *s = f.site(r.data());
+    s->load(2.5);
+    s->setEditing(true);
+    auto *box = qobject_cast<QDoubleSpinBox *>(s->editor->getCellWidget());
+    QVERIFY(box);
+    QCOMPARE(box->minimum(), -10.0);
+    QCOMPARE(box->maximum(), 10.0);
+    QCOMPARE(box->decimals(), 3);
+    QCOMPARE(box->prefix(), QStringLiteral("$"));
+    QCOMPARE(box->singleStep(), 0.5);
+    QVERIFY(box->wrapping());
+    QCOMPARE(int(box->alignment()), 0x82);
+    // Limits that are not numbers are refused; infinities become the largest float.
+    QTest::ignoreMessage(QtWarningMsg, "GridNumericEditorRepository::setMaximum: NaN ignored");
+    r->setMaximum(qQNaN());
+    QCOMPARE(r->maximum(), 10.0);
+    r->setMinimum(-qInf());
+    QCOMPARE(r->minimum(), -double(std::numeric_limits<float>::max()));
+    s->load(qQNaN());
+    QCOMPARE(box->value(), 0.0);
+}
+
+void tst_GridEditors::progressBoundAndWrap_data()
+{
+    QTest::addColumn<bool>("wrapping");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("above, clamped") << false << QVariant(150) << 100;
+    QTest::newRow("above, wrapped") << true << QVariant(150) << 50;
+    QTest::newRow("below, clamped") << false << QVariant(-30) << 0;
+    QTest::newRow("below, wrapped") << true << QVariant(-30) << 70;
+    QTest::newRow("inside") << false << QVariant(42.4) << 42;
+    QTest::newRow("not a number") << false << QVariant(qQNaN()) << 0;
+    QTest::newRow("infinite") << false << QVariant(qInf()) << 100;
+    QTest::newRow("huge, wrapped") << true << QVariant(1e300) << 47;
+}
+
+void tst_GridEditors::progressBoundAndWrap()
+{
+    QFETCH(bool, wrapping);
+    QFETCH(QVariant, value);
+    QFETCH(int, shown);
+    GridFixture f;
+    QScopedPointer<GridProgressEditorRepository> r(new GridProgressEditorRepository);
+    QCOMPARE(r->minimum(), 0.0);
+    QCOMPARE(r->maximum(), 100.0);
+    r->setWrapping(wrapping);
+    TestEditorSite *s = f.site(r.data());
+    // The bar is the cell's look also outside edit mode.
+    auto *bar = qobject_cast<GridProgressBar *>(s->editor->getCellWidget());
+    QVERIFY(bar);
+    QCOMPARE(bar->editFieldKind(), GridProgressBar::NoEditField);
+    s->load(value);
+    if (QTest::currentDataTag() == QLatin1String("huge, wrapped"))
+        shown = bar->bound(INT_MAX); // beyond int the value saturates first, then wraps
+    QCOMPARE(bar->value(), shown);
+    QVERIFY(!render(s).isNull());
+}
+
+void tst_GridEditors::progressAutoRepeat()
+{
+    GridFixture f;
+    QScopedPointer<GridProgressEditorRepository> r(new GridProgressEditorRepository);
+    r->setRange(0, 6);
+    TestEditorSite *s = f.site(r.data());
+    s->resize(160, 28);
+    s->load(0);
+    s->setEditing(true);
+    auto *bar = qobject_cast<GridProgressBar *>(s->editor->getCellWidget());
+    QCOMPARE(bar->editFieldKind(), GridProgressBar::SpinEditField);
+    GridProgressBarPrivate *d = GridProgressBarPrivate::get(bar);
+    QStyleOptionSpinBox option;
+    bar->spin_initStyleOption(&option);
+    const QPoint up = bar->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, bar).center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, up);
+    // One step at once; the threshold timer decides when repeating starts.
+    QCOMPARE(bar->value(), 1);
+    QVERIFY(d->thresholdTimer != -1);
+    QCOMPARE(d->repeatTimer, -1);
+    QTimerEvent threshold(d->thresholdTimer);
+    QCoreApplication::sendEvent(bar, &threshold);
+    QCOMPARE(bar->value(), 2);
+    QCOMPARE(d->thresholdTimer, -1);
+    QVERIFY(d->repeatTimer != -1);
+    QCOMPARE(d->repeatInterval, d->clickRepeatRate);
+    // Each repeat tick steps and shortens the interval by five percent of the rate.
+    for (int expected = 3; expected <= 6; ++expected) {
+        QTimerEvent tick(d->repeatTimer);
+        QCoreApplication::sendEvent(bar, &tick);
+        QCOMPARE(bar->value(), expected);
+        QCOMPARE(d->accelerationTotal, (expected - 2) * int(d->clickRepeatRate * 0.05));
+    }
+    // At the maximum, the next tick stops the repeat.
+    QTimerEvent last(d->repeatTimer);
+    QCoreApplication::sendEvent(bar, &last);
+    QCOMPARE(bar->value(), 6);
+    QCOMPARE(d->pressed, 0);
+    QCOMPARE(d->repeatTimer, -1);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, up);
+    // The edits reached the editor as ints.
+    const QVariant edited = static_cast<GridEditorBase *>(s->editor.data())->getEditingValue();
+    QCOMPARE(edited, QVariant(int(6)));
+}
+
+void tst_GridEditors::progressDialCentre()
+{
+    GridFixture f;
+    QScopedPointer<GridProgressEditorRepository> r(new GridProgressEditorRepository);
+    r->setDialEdit(true);
+    TestEditorSite *s = f.site(r.data());
+    s->resize(120, 20);
+    s->load(10);
+    s->setEditing(true);
+    auto *bar = qobject_cast<GridProgressBar *>(s->editor->getCellWidget());
+    QCOMPARE(bar->editFieldKind(), GridProgressBar::DialEditField);
+    QCOMPARE(bar->barRect(), QRect(0, 0, 100, 20));
+    // Top centre of the dial square at the right end: the middle of 0..100.
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(110, 0));
+    QCOMPARE(bar->value(), 50);
+    s->setEditing(false);
+    QCOMPARE(bar->editFieldKind(), GridProgressBar::NoEditField);
+}
+
+void tst_GridEditors::progressKeys()
+{
+    GridFixture f;
+    QScopedPointer<GridProgressEditorRepository> r(new GridProgressEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    s->load(50);
+    auto *bar = qobject_cast<GridProgressBar *>(s->editor->getCellWidget());
+    // Display only: keys do nothing.
+    QTest::keyClick(bar, Qt::Key_Up);
+    QCOMPARE(bar->value(), 50);
+    s->setEditing(true);
+    QTest::keyClick(bar, Qt::Key_Up);
+    QCOMPARE(bar->value(), 51);
+    QTest::keyClick(bar, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), 41);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    escape.accept();
+    QCoreApplication::sendEvent(bar, &escape);
+    QVERIFY(!escape.isAccepted());
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(bar, &wheel);
+    QCOMPARE(bar->value(), 51);
+}
+
+QTEST_MAIN(tst_GridEditors)
+#include "tst_grideditors.moc"
