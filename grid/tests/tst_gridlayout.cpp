@@ -1122,6 +1122,8 @@ void tst_GridLayout::firstUsableGrid()
     QImage image(f.grid.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::magenta);
     f.grid.render(&image);
+    if (!qEnvironmentVariableIsEmpty("VORLIN_GALLERY_DIR"))
+        image.save(TestSupport::galleryOutputDir() + QStringLiteral("/grid-table-first.png"));
     const QPoint origin = f.grid.viewport()->geometry().topLeft();
     // The header and the first cell's text are drawn: some pixel in each differs from its fill.
     const QRect headerRect(

@@ -17,6 +17,7 @@
 #include "views/GridRowLayoutItem.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
+#include "views/GridViewPrimitiveBase.h"
 
 VORLIN_BEGIN_NAMESPACE
 

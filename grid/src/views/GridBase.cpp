@@ -152,8 +152,8 @@ QWidget *GridBase::styleTemplateWidget(QAbstractItemView::SelectionBehavior beha
 
 namespace {
 
-GridHitInfo hitInfoOf(GridViewBase *view, const GraphicPrimitive *primitive, const QRect &rect,
-                      const QPoint *pos = nullptr)
+GridHitInfo hitInfoOf(
+        GridViewBase *view, const GraphicPrimitive *primitive, const QRect &rect, const QPoint *pos = nullptr)
 {
     if (!primitive)
         return GridHitInfo(GridHitInfo::NoHit, view, QRect(), -1, -1);
@@ -163,14 +163,17 @@ GridHitInfo hitInfoOf(GridViewBase *view, const GraphicPrimitive *primitive, con
     GridViewPrimitiveBase *root = view ? view->layout() : nullptr;
     if (id == GridHitInfo::ColumnHeader || id == GridHitInfo::ColumnFilterButton || id == GridHitInfo::BandHeader)
         column = 0;
-    if (root && pos && id == GridHitInfo::RowsArea && root->rowsPrimitive() == primitive) {
-        // One rows primitive paints every laid-out row: its hit test is the rows layout's.
-        row = root->rowAt(primitive->mapFromSite(*pos), &column);
+    const bool rowsPart = id == GridHitInfo::RowsArea || id == GridHitInfo::Cell || id == GridHitInfo::DataRow
+            || id == GridHitInfo::PreviewRow || id == GridHitInfo::GroupRow || id == GridHitInfo::CellButton;
+    if (root && pos && rowsPart && root->rowsPrimitive()) {
+        // Rows and cells are pooled: the row and column come from the last rows layout pass.
+        row = root->rowAt(root->rowsPrimitive()->mapFromSite(*pos), &column);
         if (row >= 0) {
             const GridRow r = view->getRow(row);
             if (r.isValid() && r.type() == GridRow::GroupRow)
                 return GridHitInfo(GridHitInfo::GroupRow, view, rect, row, -1);
-            return GridHitInfo(column >= 0 ? GridHitInfo::Cell : GridHitInfo::DataRow, view, rect, row, column);
+            if (id == GridHitInfo::RowsArea || id == GridHitInfo::DataRow)
+                return GridHitInfo(column >= 0 ? GridHitInfo::Cell : GridHitInfo::DataRow, view, rect, row, column);
         }
     }
     return GridHitInfo(GridHitInfo::Info(id), view, rect, row, column);

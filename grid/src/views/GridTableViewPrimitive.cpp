@@ -16,6 +16,7 @@
 #include <VorlinGrid/GridSummary.h>
 
 #include "GridBase.h"
+#include "primitives/GridTableRowsPrimitive.h"
 #include "GridColumn.h"
 #include "GridColumnHeaderLayout.h"
 #include "GridTableView.h"
@@ -30,7 +31,6 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 // Hit kinds of the grid's primitives.
 const int ColumnHeaderId = 4;
-const int RowsAreaId = 11;
 const int FooterSummaryId = 14;
 
 QFont tableZoomedFont(const QFont &font, double factor)
@@ -211,196 +211,6 @@ void GridTableHeaderSection::toolTipEvent(const QPoint &, QHelpEvent *event)
         m_root->view()->grid()->setToolTip(tip);
 }
 
-// The rows of a table view: paints the rows of the last rows layout pass.
-class GridTableRowsArea : public GraphicPrimitive
-{
-public:
-    GridTableRowsArea(GraphicPrimitive *parent, GridTableViewPrimitive *root) : GraphicPrimitive(parent), m_root(root)
-    {
-        setId(RowsAreaId);
-    }
-    void resizeEvent(const QRect &) override { m_root->layoutRows(false); }
-    void paintEvent(QPainter &painter) override;
-    void mouseMoveEvent(const QPoint &pos, QMouseEvent *event) override
-    {
-        GraphicPrimitive::mouseMoveEvent(pos, event);
-        int column = -1;
-        const int row = m_root->rowAt(pos, &column);
-        if (row != m_hoverRow || column != m_hoverColumn) {
-            m_hoverRow = row;
-            m_hoverColumn = column;
-            update();
-        }
-    }
-    void mouseOutEvent() override
-    {
-        GraphicPrimitive::mouseOutEvent();
-        m_hoverRow = m_hoverColumn = -1;
-        update();
-    }
-    void mousePressEvent(const QPoint &pos, QMouseEvent *event) override
-    {
-        GraphicPrimitive::mousePressEvent(pos, event);
-        int column = -1;
-        const int row = m_root->rowAt(pos, &column);
-        GridViewBase *view = m_root->view();
-        if (row < 0 || !view)
-            return;
-        if (event)
-            event->accept();
-        const GridRow r = view->getRow(row);
-        if (r.type() == GridRow::GroupRow && event && event->button() == Qt::LeftButton) {
-            GridRow copy = r;
-            copy.setGroupExpanded(!r.isGroupExpanded());
-            return;
-        }
-        view->setCellFocus(row, column < 0 ? qMax(0, view->modelController()->focusedColumnIndex()) : column,
-                event ? event->modifiers() : Qt::NoModifier, 16);
-    }
-    void paintDataRow(QPainter &painter, const GridLaidOutRow &laid, GridViewBase *view, QWidget *grid, QStyle *style);
-    void paintGroupRow(QPainter &painter, const GridLaidOutRow &laid, GridViewBase *view, QWidget *grid);
-
-private:
-    GridTableViewPrimitive *m_root;
-    int m_hoverRow = -1;
-    int m_hoverColumn = -1;
-};
-
-void GridTableRowsArea::paintEvent(QPainter &painter)
-{
-    GridViewBase *view = m_root->view();
-    QWidget *grid = view ? view->grid() : nullptr;
-    if (!view || !grid || !view->options())
-        return;
-    QStyle *style = grid->style();
-    const QRect clip = painter.clipBoundingRect().toAlignedRect();
-    for (const GridLaidOutRow &laid : m_root->laidOutRows()) {
-        if (!clip.isEmpty() && !laid.rect.intersects(clip))
-            continue;
-        if (laid.kind == 4)
-            paintGroupRow(painter, laid, view, grid);
-        else if (laid.kind == 2 || laid.kind == 3)
-            paintDataRow(painter, laid, view, grid, style);
-    }
-}
-
-void GridTableRowsArea::paintDataRow(
-        QPainter &painter, const GridLaidOutRow &laid, GridViewBase *view, QWidget *grid, QStyle *style)
-{
-    GridColumnHeaderLayout *l = m_root->columnHeaderLayout();
-    GridModelController *c = view->modelController();
-    GridViewOptions *o = view->options();
-    if (!l || !c)
-        return;
-    const GridLayoutMetrics &m = m_root->layoutMetrics();
-    const int indent = m_root->rowIndent(laid.row);
-    const int policy = int(o->selectionPolicy());
-    const bool byRow = policy == 1 || policy == 3;
-    const bool rowSelected = c->isRowSelected(laid.row);
-    const int visibleRight = width();
-    GridEditorStyleOption option;
-    QPen linePen = o->gridLinePen();
-    const int scrolledLeft = indent + m_root->rowHeaderExtent();
-    // Scrolled cells first, then the fixed ones over them.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (GridColumnHeaderItem *item : l->orderedItems()) {
-            GridColumnBase *base = item->column();
-            const bool fixed = base->fixedPosition() != ItemPositionNone;
-            if (fixed != (pass == 1))
-                continue;
-            const QRect cell = item->cellRect();
-            const int x = m_root->columnOffset(base) + indent;
-            if (x + cell.width() <= (fixed ? 0 : scrolledLeft) || x >= visibleRight)
-                continue;
-            GridColumn *column = static_cast<GridColumn *>(base);
-            const int index = base->index();
-            const QRect rect(x, laid.rect.top() + cell.top(), cell.width() - m.verticalLineWidth,
-                    cell.height() - m.horizontalLineWidth);
-            const bool selected = byRow ? rowSelected : c->isCellSelected(laid.row.cell(index));
-            const bool hovered = m_hoverRow == laid.row.rowIndex() && m_hoverColumn == index;
-            GridModelDataBinding *binding = column->dataBinding();
-            view->initCellStyleOption(option, binding, laid.row, index, false, selected, true, hovered, rect,
-                    Qt::AlignLeft | Qt::AlignVCenter);
-            if (m.verticalLineWidth <= 0 && m.horizontalLineWidth <= 0)
-                option.viewItemPosition = QStyleOptionViewItem::OnlyOne;
-            style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, &painter, grid);
-            QVariant value;
-            if (binding && binding->getValue(laid.row, Qt::DisplayRole, value) && value.isValid()) {
-                const QString text = value.toString();
-                painter.setFont(option.font);
-                const QPalette::ColorRole role = selected ? QPalette::HighlightedText : QPalette::Text;
-                painter.setPen(option.palette.color(role));
-                const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-                vln_drawCellText(&painter, option.direction, option.palette, rect.adjusted(margin, 0, -margin, 0),
-                        option.icon, option.decorationSize, true, Qt::AlignLeft | Qt::AlignVCenter, text,
-                        option.displayAlignment & Qt::AlignHorizontal_Mask, Qt::ElideRight, margin);
-            }
-            if (option.state & QStyle::State_HasFocus) {
-                QStyleOptionFocusRect focus;
-                focus.QStyleOption::operator=(option);
-                focus.rect = rect;
-                focus.backgroundColor = option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
-                style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, grid);
-            }
-            if (m.verticalLineWidth > 0)
-                painter.fillRect(
-                        QRect(rect.right() + 1, rect.top(), m.verticalLineWidth, cell.height()), linePen.brush());
-            if (m.horizontalLineWidth > 0)
-                painter.fillRect(
-                        QRect(rect.left(), rect.bottom() + 1, cell.width(), m.horizontalLineWidth), linePen.brush());
-        }
-    }
-}
-
-void GridTableRowsArea::paintGroupRow(QPainter &painter, const GridLaidOutRow &laid, GridViewBase *view, QWidget *grid)
-{
-    GridViewOptions *o = view->options();
-    const GridRow &row = laid.row;
-    const int level = row.depth();
-    const QPalette palette = o->groupPalette(level);
-    const int indent = m_root->rowIndent(row);
-    QRect r = laid.rect;
-    r.setLeft(indent);
-    const QColor back = palette.color(QPalette::Window);
-    painter.fillRect(r, back);
-    // Expand glyph, a chevron pointing right (collapsed) or down (expanded).
-    const int side = qMin(r.height(), vln_DPIScaled(16, grid));
-    const QRect glyph(r.left() + vln_DPIScaled(4, grid), r.top() + (r.height() - side) / 2, side, side);
-    const QColor text = readableOn(palette.color(QPalette::WindowText), back);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(text, qMax(1.0, side / 10.0)));
-    const QPointF c = QRectF(glyph).center();
-    const double a = side / 5.0;
-    if (row.isGroupExpanded())
-        painter.drawPolyline(QPolygonF({c + QPointF(-a, -a / 2), c + QPointF(0, a / 2), c + QPointF(a, -a / 2)}));
-    else
-        painter.drawPolyline(QPolygonF({c + QPointF(-a / 2, -a), c + QPointF(a / 2, 0), c + QPointF(-a / 2, a)}));
-    painter.restore();
-    GridModelController *c2 = view->modelController();
-    QString caption;
-    if (GridColumn *column = view->columnByModelColumn(row.groupColumn()))
-        caption = column->caption();
-    QString value = row.groupValue().toString();
-    const QString line = caption.isEmpty() ? value : caption + QStringLiteral(": ") + value;
-    painter.setFont(tableZoomedFont(vln_groupRowFont(level, o), o->zoomFactor()));
-    painter.setPen(text);
-    const QRect textRect(glyph.right() + vln_DPIScaled(6, grid), r.top(), r.right() - glyph.right(), r.height());
-    vln_drawCellText(&painter, grid->layoutDirection(), palette, textRect, QIcon(), QSize(), true, Qt::AlignLeft, line,
-            Qt::AlignLeft, Qt::ElideRight, 0);
-    if (c2 && (c2->isRowFocused(row))) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(grid);
-        focus.rect = r.adjusted(0, 0, -1, -1);
-        focus.backgroundColor = back;
-        grid->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, grid);
-    }
-    const GridLayoutMetrics &m = m_root->layoutMetrics();
-    if (m.horizontalLineWidth > 0)
-        painter.fillRect(QRect(r.left(), r.bottom() - m.horizontalLineWidth + 1, r.width(), m.horizontalLineWidth),
-                o->gridLinePen().brush());
-}
-
 // The footer summary row of a table view.
 class GridTableFooterArea : public GraphicPrimitive
 {
@@ -481,7 +291,7 @@ GraphicPrimitive *GridTableViewPrimitive::footerPanel() const
 
 GraphicPrimitive *GridTableViewPrimitive::createRowsPrimitive(GraphicPrimitive *parent)
 {
-    return new GridTableRowsArea(parent, this);
+    return m_view ? new GridTableRowsPrimitive(m_view, parent) : nullptr;
 }
 
 void GridTableViewPrimitive::columnCreated(GridColumnBase *column)

@@ -24,7 +24,14 @@
 #include "GridTableViewOptions.h"
 #include "GridViewBase.h"
 #include "GridViewOptions.h"
+#include "GridViewRowsLayout_p.h"
 #include "GridViewport.h"
+#include "primitives/GridDataRowPrimitive.h"
+#include "primitives/GridGroupRowPrimitive.h"
+#include "primitives/GridRowsPrimitiveAbstract.h"
+#include "primitives/GridSummaryRowPrimitive.h"
+#include "views/GridRowLayoutItem.h"
+#include "views/GridRowsLayoutEngine.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -75,6 +82,9 @@ void GridViewPrimitiveBase::initialize(GridViewBase *view)
 {
     m_view = view;
     m_columnHeaderLayout = new GridColumnHeaderLayout(view);
+    // The rows ask their geometry of this root from now on.
+    if (view)
+        GridRowsViewLayout::install(view, new GridViewRowsLayout(view, this));
     m_rowsPrimitive = createRowsPrimitive(m_centralRows);
     if (m_rowsPrimitive) {
         setFixedGPX(m_rowsPrimitive, true);
@@ -429,13 +439,51 @@ void GridViewPrimitiveBase::updateMasks()
     else if (!office)
         lead = rowHeaderExtent();
     const int trail = fixedTrailingExtent();
+    // Rows clip their scrolling cells to the span between the fixed columns.
+    const int shift = office ? 0 : rowHeaderExtent();
     if (m_orientation != 2) {
         const int right = b.width() - lead - trail < 0 ? lead - 1 : b.width() - 1 - trail;
         setHeaderClipRect(QRect(QPoint(lead, 0), QPoint(right, m_columns->height() - 1)));
+        m_rowsViewRect = QRect(QPoint(lead - shift, 0), QPoint(right - shift, 0xFFFF));
     } else {
         const int bottom = b.height() - lead - trail < 0 ? lead - 1 : b.height() - 1 - trail;
         setHeaderClipRect(QRect(QPoint(0, lead), QPoint(m_columns->width() - 1, bottom)));
+        m_rowsViewRect = QRect(QPoint(0, lead - shift), QPoint(0xFFFF, bottom - shift));
     }
+    if (m_rowsPrimitive) {
+        const QRect own(0, 0, m_rowsPrimitive->width(), m_rowsPrimitive->height());
+        QRect mask = own;
+        if (m_orientation != 2) {
+            mask.setTop(qMin(own.bottom() + 1, topFixedHeight()));
+            mask.setBottom(qMax(mask.top() - 1, own.bottom() - bottomFixedHeight()));
+        } else {
+            mask.setLeft(qMin(own.right() + 1, topFixedHeight()));
+            mask.setRight(qMax(mask.left() - 1, own.right() - bottomFixedHeight()));
+        }
+        m_rowsPrimitive->mask().setRect(mask);
+    }
+    applyRowsViewRect();
+}
+
+void GridViewPrimitiveBase::applyRowsViewRect()
+{
+    GridRowsPrimitiveAbstract *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
+    GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr;
+    if (!engine)
+        return;
+    const auto apply = [this](GridRowLayoutItem *item) {
+        if (!item)
+            return;
+        if (GraphicPrimitive *p = static_cast<GraphicPrimitive *>(item->dataRowPrimitive()))
+            p->mask().setRect(m_rowsViewRect);
+        if (GraphicPrimitive *p = static_cast<GraphicPrimitive *>(item->groupRowPrimitive()))
+            p->mask().setRect(m_rowsViewRect);
+        if (GraphicPrimitive *p = static_cast<GraphicPrimitive *>(item->summaryRowPrimitive()))
+            p->mask().setRect(m_rowsViewRect);
+    };
+    for (int i = 0; i < engine->itemCount(); ++i)
+        apply(engine->itemAt(i));
+    apply(engine->newRowItem());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -607,65 +655,66 @@ void GridViewPrimitiveBase::layoutRows()
     layoutRows(false);
 }
 
-bool GridViewPrimitiveBase::layoutRows(bool)
+int GridViewPrimitiveBase::topFixedHeight() const
 {
-    m_laidOutRows.clear();
+    GridRowsPrimitiveAbstract *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
+    return rows ? rows->topFixedHeight() : 0;
+}
+
+int GridViewPrimitiveBase::bottomFixedHeight() const
+{
+    GridRowsPrimitiveAbstract *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
+    return rows ? rows->bottomFixedHeight() : 0;
+}
+
+bool GridViewPrimitiveBase::layoutRows(bool force)
+{
     GridModelController *c = controllerOf(m_view);
-    if (!c || !c->model() || m_view->isUpdating())
+    GridRowsPrimitiveAbstract *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
+    GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr;
+    if (!c || !c->model() || !engine || m_view->isUpdating())
         return false;
     const QRect r = scrollableRowsRect();
     const bool o1 = m_orientation != 2;
     const int extent = o1 ? r.height() : r.width();
+    const int content = o1 ? contentWidth() : contentHeight();
     int offset = 0;
     const int first = firstVisibleRow(offset);
-    if (first == -1)
-        return true;
-    const int pinnedStart = c->getPinnedGridRowAtBeginningCount();
-    const int pinnedEnd = c->getPinnedGridRowAtEndCount();
-    const int rows = c->getGridRowCount();
-    GridViewOptions *o = m_view->options();
-    const bool summaryBelow = o && int(o->groupSummaryPlace()) == 3;
-    int pos = (o1 ? r.top() : r.left()) - offset;
-    const int cross = o1 ? contentWidth() : contentHeight();
-    const int end = (o1 ? r.top() : r.left()) + extent;
-    // Never more rows than the pool of the rows engine would hold.
-    const int cap = 699;
-    for (int i = 0; i < pinnedStart && m_laidOutRows.size() < cap; ++i) {
-        GridLaidOutRow out;
-        out.row = c->getGridRow(i);
-        out.kind = 2;
-        const int e = rowExtent(out.row, false);
-        out.rect = o1 ? QRect(0, pos, cross, e) : QRect(pos, 0, e, cross);
-        m_laidOutRows.append(out);
-    }
-    for (int i = first; i < rows - pinnedEnd && pos < end && m_laidOutRows.size() < cap; ++i) {
-        GridLaidOutRow out;
-        out.row = c->getGridRow(i);
-        if (!out.row.isValid())
-            break;
-        out.kind = out.row.type() == GridRow::GroupRow ? 4 : 3;
-        const int own = rowExtent(out.row, false);
-        out.rect = o1 ? QRect(0, pos, cross, own) : QRect(pos, 0, own, cross);
-        m_laidOutRows.append(out);
-        pos += qMax(1, own);
-        if (summaryBelow && isLastRowOfGroup(out.row)) {
-            GridRow current = out.row;
-            while (current.isValid() && pos < end) {
-                GridLaidOutRow s;
-                s.row = current;
-                s.kind = 5;
-                const int e = groupSummaryExtent(current);
-                s.rect = o1 ? QRect(0, pos, cross, e) : QRect(pos, 0, e, cross);
-                m_laidOutRows.append(s);
-                pos += e;
-                if (!current.last())
-                    break;
-                current = current.parentGroupRow();
-            }
+    engine->beginLayout(content, extent, offset, force);
+    if (first != -1) {
+        const int rowCount = c->getGridRowCount();
+        const int pinnedStart = c->getPinnedGridRowAtBeginningCount();
+        const int pinnedEnd = c->getPinnedGridRowAtEndCount();
+        for (int i = 0; i < pinnedStart; ++i) {
+            if (!engine->addPinnedRow(c->getGridRow(i), true))
+                break;
+        }
+        for (int i = rowCount - pinnedEnd; i < rowCount; ++i) {
+            if (i >= 0 && !engine->addPinnedRow(c->getGridRow(i), false))
+                break;
+        }
+        for (int i = first; i < rowCount - pinnedEnd; ++i) {
+            if (!engine->addRow(c->getGridRow(i)))
+                break;
         }
     }
-    if (GraphicControl *control = this->control())
-        control->geometryChanged();
+    engine->endLayout();
+    applyRowsViewRect();
+    // The rows in display order, for hit tests and measurements.
+    m_laidOutRows.clear();
+    for (GridRowLayoutItem *item : engine->layoutItems()) {
+        if (!item || item->kind() == 0)
+            continue;
+        GridLaidOutRow out;
+        out.row = item->gridRow();
+        out.rect = item->rect();
+        out.kind = item->kind();
+        m_laidOutRows.append(out);
+    }
+    std::stable_sort(
+            m_laidOutRows.begin(), m_laidOutRows.end(), [o1](const GridLaidOutRow &a, const GridLaidOutRow &b) {
+                return o1 ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
+            });
     return true;
 }
 

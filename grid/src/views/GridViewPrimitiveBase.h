@@ -110,8 +110,8 @@ public:
     virtual void resetRowHeights();
     QRect columnsSpanRect() const;
     void updateMasks();
-    int topFixedHeight() const { return 0; }
-    int bottomFixedHeight() const { return 0; }
+    int topFixedHeight() const;
+    int bottomFixedHeight() const;
 
     // Passes.
     bool layoutRows(bool force);
@@ -168,9 +168,11 @@ protected:
     QHash<QPersistentModelIndex, GridPersistentRow *> m_savedRowValues;
     GridLayoutMetrics m_layoutMetrics;
     QList<GridLaidOutRow> m_laidOutRows;
+    QRect m_rowsViewRect;
 
 private:
     int blockExtent(int row, int *count);
+    void applyRowsViewRect();
     bool autoScrollHit(bool columnDrag, Qt::Orientation *axis, bool *backward, int *distance) const;
     void endAutoScroll(GridDragDropObject *object);
     Q_DISABLE_COPY(GridViewPrimitiveBase)
