@@ -16,7 +16,15 @@
 #include <VorlinGrid/GridCheckBoxEditor.h>
 #include <VorlinGrid/GridColorEditor.h>
 #include <VorlinGrid/GridDateTimeEditor.h>
+#include <VorlinGrid/CustomComboBox.h>
+#include <VorlinGrid/EditorPopup.h>
 #include <VorlinGrid/GridEditorBase.h>
+#include <VorlinGrid/GridEditorButton.h>
+#include <VorlinGrid/GridGroupPanelToolButton.h>
+#include <VorlinGrid/GridThemeManager.h>
+#include <VorlinGrid/PictureComboBox.h>
+#include <VorlinGrid/PictureEditorWidget.h>
+#include <VorlinGrid/TextComboBox.h>
 #include <VorlinGrid/GridEditorRepository.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridMemoEditor.h>
@@ -144,6 +152,21 @@ private Q_SLOTS:
     void factory_data();
     void factory();
     void factoryTristate();
+
+    void editorButtonPalette();
+    void toolButtonFlatWithoutFocus();
+    void popupButtonsAndCommit_data();
+    void popupButtonsAndCommit();
+    void popupKeys_data();
+    void popupKeys();
+    void popupGeometry_data();
+    void popupGeometry();
+    void popupAutoHiding();
+    void pictureZoomSteps();
+    void pictureSaveName_data();
+    void pictureSaveName();
+    void pictureSaveWritesAndReports();
+    void pictureLoadAndPaste();
 };
 
 void tst_GridEditors::repositoryDefaults()
@@ -1136,6 +1159,283 @@ void tst_GridEditors::factoryTristate()
         QCOMPARE(binding->displayRole(), autoTristate ? Qt::CheckStateRole : Qt::DisplayRole);
         QCOMPARE(binding->editRole(), autoTristate ? Qt::CheckStateRole : Qt::EditRole);
     }
+}
+
+void tst_GridEditors::editorButtonPalette()
+{
+    GridEditorButton outside;
+    QCOMPARE(outside.getButtonPalette(), outside.palette());
+    GridFixture f;
+    auto *inside = new GridEditorButton(&f.grid);
+    const QPalette shade = GridBase::themeManager()->shadePalette();
+    const QPalette pal = inside->getButtonPalette();
+    for (QPalette::ColorRole role : {QPalette::Mid, QPalette::Light, QPalette::Dark})
+        QCOMPARE(pal.color(QPalette::Inactive, role), shade.color(role));
+    // Raised with the pointer away: no texture, only the text.
+    inside->setText(QStringLiteral("Ok"));
+    inside->resize(80, 24);
+    inside->setAutoRaise(true);
+    QVERIFY(inside->autoRise());
+    QImage raised(inside->size(), QImage::Format_ARGB32_Premultiplied);
+    raised.fill(Qt::transparent);
+    inside->render(&raised, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(raised.pixelColor(2, 2).alpha(), 0);
+    inside->setAutoRaise(false);
+    raised.fill(Qt::transparent);
+    inside->render(&raised, QPoint(), QRegion(), QWidget::DrawChildren);
+    QVERIFY(raised.pixelColor(3, inside->height() / 2).alpha() > 0);
+}
+
+void tst_GridEditors::toolButtonFlatWithoutFocus()
+{
+    GridGroupPanelToolButton button;
+    button.setText(QStringLiteral("Group"));
+    QCOMPARE(button.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(QString::fromLatin1(button.metaObject()->className()).section(QLatin1String("::"), -1),
+             QStringLiteral("GridGroupPanelToolButton"));
+    const QSize plain = button.sizeHint();
+    button.setHasMenu(true);
+    QVERIFY(button.hasMenu());
+    QVERIFY(button.sizeHint().isValid());
+    QVERIFY(plain.width() > button.fontMetrics().horizontalAdvance(QStringLiteral("Group")) - 1);
+}
+
+namespace {
+void clickButton(QAbstractButton *button)
+{
+    QVERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+    button->click();
+}
+} // namespace
+
+void tst_GridEditors::popupButtonsAndCommit_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("dataChanged");
+    QTest::addColumn<QString>("textAfter");
+    QTest::newRow("ok after edit") << "ok" << true << 1 << "loaded!";
+    QTest::newRow("close after edit") << "close" << true << 1 << "loaded!";
+    QTest::newRow("outside after edit") << "outside" << true << 1 << "loaded!";
+    QTest::newRow("cancel after edit") << "cancel" << true << 0 << "loaded";
+    QTest::newRow("close without edit") << "close" << false << 0 << "loaded";
+}
+
+void tst_GridEditors::popupButtonsAndCommit()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, edit);
+    QFETCH(int, dataChanged);
+    QFETCH(QString, textAfter);
+    QWidget window;
+    window.resize(300, 60);
+    auto *box = new TextComboBox(&window);
+    box->setGeometry(10, 10, 200, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setText(QStringLiteral("loaded"));
+    int changes = 0;
+    QObject::connect(box, &CustomComboBox::dataChanged, box, [&] { ++changes; });
+    box->showPopup();
+    EditorPopup *popup = box->popup();
+    QVERIFY(popup && popup->isVisible());
+    QVERIFY(popup->okButton()->isVisible() && popup->cancelButton()->isVisible() && popup->crossButton()->isVisible());
+    QVERIFY(!popup->okButton()->isEnabled());
+    QVERIFY(popup->width() >= qMax(150, box->width()));
+    if (edit) {
+        box->textEdit()->moveCursor(QTextCursor::End);
+        box->textEdit()->insertPlainText(QStringLiteral("!"));
+        QVERIFY(popup->okButton()->isEnabled());
+    }
+    if (how == QLatin1String("ok"))
+        clickButton(popup->okButton());
+    else if (how == QLatin1String("close"))
+        clickButton(popup->crossButton());
+    else if (how == QLatin1String("cancel"))
+        clickButton(popup->cancelButton());
+    else
+        popup->close(); // what Qt does for a click outside a popup window
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(changes, dataChanged);
+    QCOMPARE(box->text(), textAfter);
+    // Only the OK button when asked so.
+    box->setPopupButtons(EditorPopup::OkButton);
+    box->showPopup();
+    QVERIFY(popup->okButton()->isVisible());
+    QVERIFY(!popup->cancelButton()->isVisible());
+    QVERIFY(!popup->crossButton()->isVisible());
+    popup->close();
+}
+
+void tst_GridEditors::popupKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("consumed");
+    QTest::newRow("space") << int(Qt::Key_Space) << 0 << true << true;
+    QTest::newRow("F4") << int(Qt::Key_F4) << 0 << true << true;
+    QTest::newRow("shift space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << false << true;
+    QTest::newRow("down") << int(Qt::Key_Down) << 0 << false << true;
+    QTest::newRow("alt down") << int(Qt::Key_Down) << int(Qt::AltModifier) << true << true;
+    QTest::newRow("letter") << int(Qt::Key_A) << 0 << false << false;
+}
+
+void tst_GridEditors::popupKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    QFETCH(bool, consumed);
+    TextComboBox box;
+    box.resize(200, 24);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::sendEvent(&box, &event);
+    QCOMPARE(box.popup() && box.popup()->isVisible(), opens);
+    QCOMPARE(event.isAccepted(), consumed);
+    if (box.popup())
+        box.popup()->close();
+}
+
+void tst_GridEditors::popupGeometry_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QRect>("expected");
+    const QRect screen(0, 0, 1000, 800);
+    Q_UNUSED(screen);
+    QTest::newRow("room below") << QRect(100, 100, 200, 24) << 170 << QRect(100, 124, 200, 170);
+    QTest::newRow("cut at bottom edge") << QRect(100, 650, 200, 24) << 170 << QRect(100, 674, 200, 126);
+    QTest::newRow("narrow anchor") << QRect(100, 100, 60, 24) << 170 << QRect(100, 124, 150, 170);
+    QTest::newRow("anchor at the bottom edge") << QRect(100, 780, 200, 20) << 170 << QRect(100, 610, 200, 170);
+    QTest::newRow("anchor below the screen") << QRect(100, 820, 200, 20) << 170 << QRect(100, 650, 200, 170);
+}
+
+void tst_GridEditors::popupGeometry()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(int, height);
+    QFETCH(QRect, expected);
+    const QRect geometry = vln_editorPopupGeometry(anchor, QRect(0, 0, 1000, 800), height, 150, 100);
+    QCOMPARE(geometry, expected);
+    QVERIFY(geometry.height() > 0);
+}
+
+void tst_GridEditors::popupAutoHiding()
+{
+    EditorPopup popup(nullptr, true, true, true);
+    popup.setCentralWidget(new QWidget);
+    popup.show();
+    QVERIFY(popup.isVisible());
+    popup.setAutoHiding(true);
+    popup.close();
+    QVERIFY(popup.isVisible());
+    popup.setAutoHiding(false);
+    popup.close();
+    QVERIFY(!popup.isVisible());
+    QCOMPARE(popup.okButton()->text(), QStringLiteral("Ok"));
+    QCOMPARE(popup.crossButton()->text(), QStringLiteral("Close"));
+}
+
+void tst_GridEditors::pictureZoomSteps()
+{
+    PictureEditorWidget widget;
+    QPixmap picture(40, 20);
+    picture.fill(Qt::red);
+    widget.setPixmap(picture);
+    QAction *in = widget.action(QStringLiteral("zoomIn"));
+    QVERIFY(in);
+    for (int i = 0; i < 4; ++i)
+        widget.zoomIn();
+    QVERIFY(qAbs(widget.scaleFactor() - 2.44140625) < 1e-9);
+    QVERIFY(in->isEnabled());
+    widget.zoomIn();
+    QVERIFY(qAbs(widget.scaleFactor() - 3.0517578125) < 1e-9);
+    QVERIFY(!in->isEnabled());
+    QCOMPARE(widget.widget()->size(), QSize(qRound(40 * 3.0517578125), qRound(20 * 3.0517578125)));
+    widget.actualSize();
+    QCOMPARE(widget.widget()->size(), QSize(40, 20));
+    QStringList texts;
+    for (QAction *a : widget.contextMenu()->actions())
+        texts << a->text();
+    QCOMPARE(texts, (QStringList{"Load", "Save", "", "Copy", "Paste", "Zoom In", "Zoom Out", "", "A&djust Size",
+                                 "&Actual Size", "", "&Print"}));
+}
+
+void tst_GridEditors::pictureSaveName_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("dotted name kept") << "/tmp/x/my.photo.jpeg" << "PNG" << "/tmp/x/my.photo.jpeg";
+    QTest::newRow("no suffix") << "/tmp/x/image" << "PNG" << "/tmp/x/image.png";
+    QTest::newRow("suffix differs from filter") << "/tmp/x/shot.bmp" << "PNG" << "/tmp/x/shot.bmp";
+}
+
+void tst_GridEditors::pictureSaveName()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, format);
+    QFETCH(QString, written);
+    QCOMPARE(vln_pictureSaveFileName(chosen, format), written);
+}
+
+void tst_GridEditors::pictureSaveWritesAndReports()
+{
+    QTemporaryDir dir;
+    PictureEditorWidget widget;
+    QVERIFY(!widget.saveImage(dir.filePath(QStringLiteral("empty.png")), QStringLiteral("PNG")));
+    QVERIFY(!widget.errorString().isEmpty());
+    QPixmap picture(40, 20);
+    picture.fill(Qt::blue);
+    widget.setPixmap(picture);
+    const QString name = dir.filePath(QStringLiteral("my.photo.jpeg"));
+    QVERIFY(widget.saveImage(name, QStringLiteral("PNG")));
+    QImageReader reader(name);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.size(), QSize(40, 20));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("my.PNG"))));
+    // A folder that does not exist: the failure is reported, not swallowed.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PictureEditorWidget::saveImage: cannot write .*"));
+    QVERIFY(!widget.saveImage(dir.filePath(QStringLiteral("missing/x.png")), QStringLiteral("PNG")));
+    QVERIFY(widget.errorString().contains(QStringLiteral("x.png")));
+}
+
+void tst_GridEditors::pictureLoadAndPaste()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("p.png"));
+    QImage image(30, 10, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(file));
+    QFile junk(dir.filePath(QStringLiteral("junk.png")));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+
+    PictureComboBox box;
+    QPixmap start(5, 5);
+    start.fill(Qt::black);
+    box.setPixmap(start);
+    int changes = 0;
+    QObject::connect(&box, &CustomComboBox::dataChanged, &box, [&] { ++changes; });
+    QVERIFY(!box.pictureEditor()->loadImage(junk.fileName()));
+    QVERIFY(!box.isModified());
+    QVERIFY(box.pictureEditor()->loadImage(file));
+    QVERIFY(box.isModified());
+    QCOMPARE(box.pixmap().size(), QSize(30, 10));
+    // Cancel brings back the picture loaded last and reports nothing.
+    box.showPopup();
+    box.popup()->cancelButton()->click();
+    QCOMPARE(changes, 0);
+    QCOMPARE(box.pixmap().size(), QSize(5, 5));
+    QGuiApplication::clipboard()->setImage(image);
+    box.pictureEditor()->paste();
+    QCOMPARE(box.pixmap().size(), QSize(30, 10));
+    QVERIFY(box.isModified());
 }
 
 QTEST_MAIN(tst_GridEditors)
