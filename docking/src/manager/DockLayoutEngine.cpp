@@ -672,8 +672,11 @@ void DockLayoutEngine::layout()
         return;
     ++m_layoutCount;
     const bool changed = m_changed;
-    if (m_changed)
+    if (m_changed) {
+        // Places recorded first, so a group the last change emptied is no longer named and goes now.
+        recordPlaces();
         tidy();
+    }
     if (m_root) {
         QRect rect = m_layoutRect;
         const DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(m_manager);
