@@ -124,6 +124,7 @@ private Q_SLOTS:
     void refused_data();
     void refused();
     void nestedTooDeep();
+    void deepTreeOfAlternatingSides();
     void truncatedAtEveryOffset();
     void hostileSizes_data();
     void hostileSizes();
@@ -372,6 +373,23 @@ void tst_DockingState::refused()
     // Still usable afterwards.
     QVERIFY(load(w.manager, fixture("docklayout-1.3.xml")));
     QCOMPARE(treeOf(w.manager), kFixtureTree);
+}
+
+void tst_DockingState::deepTreeOfAlternatingSides()
+{
+    // Each panel put on the other axis around the main area wraps the root once more.
+    Window w;
+    w.manager->beginUpdate();
+    QList<DockWidgetPanel *> extra;
+    for (int i = 0; i < 100; ++i)
+        extra << w.manager->addDockPanel(QStringLiteral("Deep %1").arg(i), i % 2 ? LeftDockPanelArea : TopDockPanelArea);
+    w.manager->endUpdate();
+    const QString tree = treeOf(w.manager);
+    const QByteArray bytes = save(w.manager);
+    QVERIFY(!bytes.isEmpty());
+    w.manager->closeDockPanel(extra.first());
+    QVERIFY2(load(w.manager, bytes), qPrintable(w.manager->errorString()));
+    QCOMPARE(treeOf(w.manager), tree);
 }
 
 void tst_DockingState::nestedTooDeep()
