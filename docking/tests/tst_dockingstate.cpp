@@ -131,6 +131,7 @@ private Q_SLOTS:
     void windowRectangleClamped_data();
     void windowRectangleClamped();
     void requestsUnknownPanel();
+    void mainWindowDevices();
     void writeErrorsReported();
     void saveFileReplacesWhole();
 };
@@ -515,6 +516,33 @@ void tst_DockingState::windowRectangleClamped()
                                .arg(doc.windows.first().rect.y())
                                .arg(doc.windows.first().rect.width())
                                .arg(doc.windows.first().rect.height())));
+}
+
+void tst_DockingState::mainWindowDevices()
+{
+    Window w;
+    QByteArray bytes;
+    QBuffer panels(&bytes);
+    panels.open(QIODevice::WriteOnly);
+    QVERIFY(w.window.saveStateToDevice(nullptr, &panels));
+    panels.close();
+    // Written as the panel manager writes it, auto-formatted.
+    QCOMPARE(bytes, save(w.manager));
+    const QString before = treeOf(w.manager);
+    w.manager->closeDockPanel(w.tasks);
+
+    QVERIFY(!w.window.loadStateFromDevice(nullptr, nullptr));
+    // A tool-bar layout that cannot be read stops the load before the panels.
+    QBuffer bars;
+    bars.setData(QByteArray("<DockBarLayouts/>"));
+    bars.open(QIODevice::ReadOnly);
+    panels.open(QIODevice::ReadOnly);
+    QVERIFY(!w.window.loadStateFromDevice(&bars, &panels));
+    QVERIFY(w.tasks->isClosed());
+    panels.close();
+    panels.open(QIODevice::ReadOnly);
+    QVERIFY(w.window.loadStateFromDevice(nullptr, &panels));
+    QCOMPARE(treeOf(w.manager), before);
 }
 
 void tst_DockingState::requestsUnknownPanel()
