@@ -159,8 +159,14 @@ void ModalDriver::poll()
             modal->close();
         return;
     }
+    // Answered from the event loop, not from this timer's slot: an answer may open a nested
+    // dialog (a warning of the file dialog, say), which this timer must still be able to reach.
     const Answer next = m_answers.takeFirst();
-    next(modal);
+    QPointer<QWidget> target = modal;
+    QTimer::singleShot(0, this, [next, target] {
+        if (target)
+            next(target);
+    });
 }
 
 UrlRecorder::UrlRecorder(QObject *parent) : QObject(parent)
