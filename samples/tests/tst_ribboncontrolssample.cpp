@@ -269,11 +269,12 @@ private Q_SLOTS:
         QFETCH(QString, style);
         MainWindow w;
         w.applyStyleByName(style);
+        w.resize(1500, 560); // wide enough for every group at full size
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (int page = 0; page < w.ribbonBar()->pageCount(); ++page) {
             w.ribbonBar()->setCurrentPageIndex(page);
-            QCoreApplication::processEvents();
+            QTest::qWait(250); // the page slides in when it changes
             const QImage shot = w.grab().toImage();
             QVERIFY(drawnShare(shot) > 0.01);
             QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonControlsSample-%1-page%2").arg(style).arg(page))
