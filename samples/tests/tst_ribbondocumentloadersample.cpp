@@ -74,6 +74,8 @@ private Q_SLOTS:
         QFETCH(QString, style);
         MainWindow w;
         w.applyStyleByName(style);
+        w.resize(1000, 420);
+        w.ribbonBar()->progressBar()->setValue(60); // as in the middle of a run
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(100);
