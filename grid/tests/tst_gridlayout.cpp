@@ -16,6 +16,10 @@
 #include <VorlinGrid/GridTranslucentWindow.h>
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewport.h>
+#include <VorlinGrid/GridRowLayoutItem.h>
+#include <VorlinGrid/GridRowsLayoutEngine.h>
+#include <VorlinGrid/GridRowsPrimitiveAbstract.h>
+#include <VorlinGrid/GridTableRowsLayoutEngine.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
 VORLIN_USE_NAMESPACE
@@ -120,8 +124,14 @@ private Q_SLOTS:
     void dropPosition();
     void arrowColour();
 
+    // Rows layout engine under the table root.
+    void poolSizes();
+    void identityAcrossOneRowScroll();
+    void focusedItemRebinding();
+
     // Table view.
     void fixedPositionMoves();
+    void columnResizeRelayout();
     void samePositionNoBatch();
     void headerToolTips_data();
     void headerToolTips();
@@ -984,6 +994,99 @@ void tst_GridLayout::arrowColour()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Rows layout engine
+
+namespace {
+GridRowsLayoutEngine *engineOf(GridViewBase *view)
+{
+    GridRowsPrimitiveAbstract *rows = GridRowsPrimitiveAbstract::of(view);
+    return rows ? rows->layoutEngine() : nullptr;
+}
+
+// Scrolls by whole rows and runs the coalesced rows pass at once.
+void scrollRows(TableFixture &f, int rows)
+{
+    f.grid.verticalScrollBar()->setValue(rows * 24);
+    f.root()->updateRowsScrollTimeout();
+}
+} // namespace
+
+void tst_GridLayout::poolSizes()
+{
+    TableFixture f(100, 2);
+    // A print engine starts with an empty pool: an area of 0 pixels still reserves 3 rows.
+    GridTableRowsLayoutEngine engine(f.view(), nullptr);
+    engine.createNewRowItem();
+    QCOMPARE(engine.itemCount(), 0);
+    engine.beginLayout(300, 0, 0, false);
+    engine.endLayout();
+    QCOMPARE(engine.itemCount(), 4);
+    // The pool only grows, and never beyond 700 whatever the area.
+    engine.beginLayout(300, 200, 0, false);
+    engine.endLayout();
+    const int h = f.root()->layoutMetrics().itemSize.height();
+    QVERIFY(h > 0);
+    QVERIFY(engine.itemCount() >= 4);
+    engine.beginLayout(300, 0, 0, false);
+    engine.endLayout();
+    const int grown = engine.itemCount();
+    QVERIFY(grown >= 4);
+    engine.beginLayout(300, std::numeric_limits<int>::max(), 0, false);
+    engine.endLayout();
+    QCOMPARE(engine.itemCount(), 700);
+    engine.beginLayout(300, -50, 0, false);
+    engine.endLayout();
+    QCOMPARE(engine.itemCount(), 700);
+}
+
+void tst_GridLayout::identityAcrossOneRowScroll()
+{
+    TableFixture f(200, 3, QSize(400, 300));
+    f.show();
+    GridRowsLayoutEngine *engine = engineOf(f.view());
+    QVERIFY(engine);
+    const int visible = f.root()->laidOutRows().size();
+    QVERIFY(visible > 3);
+    // The focus stays on a row that remains visible, so no item is held back for it.
+    QVERIFY(f.view()->setCellFocus(2, 0, Qt::NoModifier, 128));
+    f.root()->layoutRows(false);
+    QHash<int, GridRowLayoutItem *> before;
+    for (int r = 0; r < visible; ++r)
+        before.insert(r, engine->findItem(r));
+    scrollRows(f, 1);
+    QCOMPARE(f.root()->laidOutRows().first().row.rowIndex(), 1);
+    // Every row that stays keeps its item; the row that left is free.
+    for (int r = 1; r < visible; ++r)
+        QCOMPARE(engine->findItem(r), before.value(r));
+    QVERIFY(!engine->findItem(0));
+    const int entered = f.root()->laidOutRows().last().row.rowIndex();
+    GridRowLayoutItem *newcomer = engine->findItem(entered);
+    QVERIFY(newcomer);
+    // The first pass bound rows in pool order, so the first untaken item is the one row 0 had.
+    QCOMPARE(newcomer, before.value(0));
+    QCOMPARE(engine->itemAt(0), before.value(0));
+}
+
+void tst_GridLayout::focusedItemRebinding()
+{
+    TableFixture f(200, 3, QSize(400, 300));
+    f.show();
+    GridRowsLayoutEngine *engine = engineOf(f.view());
+    QVERIFY(f.view()->setCellFocus(5, 0, Qt::NoModifier, 128));
+    f.root()->layoutRows(false);
+    GridRowLayoutItem *focused = engine->findItem(5);
+    QVERIFY(focused);
+    // Scrolled out of view: the focused item is freed and held back from the other rows.
+    scrollRows(f, 20);
+    QCOMPARE(focused->kind(), 0);
+    for (const GridLaidOutRow &laid : f.root()->laidOutRows())
+        QVERIFY(engine->findItem(laid.row.rowIndex()) != focused);
+    // Back in view the focused row takes that item again, though free items come first.
+    scrollRows(f, 0);
+    QCOMPARE(engine->findItem(5), focused);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Table view
 
 void tst_GridLayout::fixedPositionMoves()
@@ -1011,6 +1114,22 @@ void tst_GridLayout::fixedPositionMoves()
     QVERIFY(!tc->fixedRightAction()->isChecked());
     tc->fixedRightAction()->trigger();
     QCOMPARE(c3->fixedPosition(), ItemPositionEnd);
+}
+
+void tst_GridLayout::columnResizeRelayout()
+{
+    TableFixture f(30, 4, QSize(600, 300));
+    f.show();
+    GridColumnHeaderLayout *l = f.root()->columnHeaderLayout();
+    GridColumnBase *first = f.view()->column(1);
+    GridColumnBase *next = f.view()->column(2);
+    const int width = first->width();
+    const int nextLeft = l->findItem(next)->geometry().left();
+    first->setWidth(width + 40);
+    QCOMPARE(first->width(), width + 40);
+    // The relayout has run: the next caption moved by the same amount.
+    QCOMPARE(l->findItem(next)->geometry().left(), nextLeft + 40);
+    QCOMPARE(l->findItem(next)->cellRect().left(), nextLeft + 40);
 }
 
 void tst_GridLayout::samePositionNoBatch()
