@@ -20,6 +20,10 @@
 #include <VorlinGrid/GridRowsLayoutEngine.h>
 #include <VorlinGrid/GridRowsPrimitiveAbstract.h>
 #include <VorlinGrid/GridTableRowsLayoutEngine.h>
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridSummary.h>
+#include <VorlinTestSupport/GridTables.h>
+#include <VorlinTestSupport/ShippedStyles.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
 VORLIN_USE_NAMESPACE
@@ -140,6 +144,12 @@ private Q_SLOTS:
     void bestFitHeaderOnly();
     void firstUsableGrid();
     void hitTestCells();
+
+    // Drawing.
+    void millionGroupedRendered_data();
+    void millionGroupedRendered();
+    void shippedStylesGallery_data();
+    void shippedStylesGallery();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1287,6 +1297,117 @@ void tst_GridLayout::hitTestCells()
     QCOMPARE(f.view()->modelController()->focusedRowIndex(), 3);
     QTest::keyClick(f.grid.viewport(), Qt::Key_Right);
     QCOMPARE(f.view()->modelController()->focusedColumnIndex(), 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void tst_GridLayout::millionGroupedRendered_data()
+{
+    QTest::addColumn<QString>("styleName");
+    QTest::addColumn<double>("ratio");
+    QStringList names;
+    for (const TestSupport::ShippedStyle &style : TestSupport::shippedStyles())
+        names << style.name();
+    const QString common = names.value(0);
+    QString office;
+    for (const QString &n : names) {
+        if (n.contains(QLatin1String("Office"), Qt::CaseInsensitive)) {
+            office = n;
+            break;
+        }
+    }
+    for (const QString &n : {common, office}) {
+        if (n.isEmpty())
+            continue;
+        QTest::newRow(qPrintable(n + QStringLiteral(" 1x"))) << n << 1.0;
+        QTest::newRow(qPrintable(n + QStringLiteral(" 2x"))) << n << 2.0;
+    }
+}
+
+void tst_GridLayout::millionGroupedRendered()
+{
+    QFETCH(QString, styleName);
+    QFETCH(double, ratio);
+    for (const TestSupport::ShippedStyle &style : TestSupport::shippedStyles()) {
+        if (style.name() == styleName)
+            TestSupport::installStyle(style);
+    }
+    // A model that answers from arithmetic: a million rows cost no memory of their own.
+    class Million : public QAbstractTableModel
+    {
+    public:
+        int rowCount(const QModelIndex &p) const override { return p.isValid() ? 0 : 1000000; }
+        int columnCount(const QModelIndex &p) const override { return p.isValid() ? 0 : 4; }
+        QVariant data(const QModelIndex &index, int role) const override
+        {
+            if (role != Qt::DisplayRole && role != Qt::EditRole)
+                return QVariant();
+            switch (index.column()) {
+            case 0:
+                return QStringLiteral("Region %1").arg(index.row() % 7);
+            case 1:
+                return index.row();
+            default:
+                return (index.row() * 31 + index.column()) % 1000;
+            }
+        }
+        QVariant headerData(int section, Qt::Orientation o, int role) const override
+        {
+            if (o == Qt::Horizontal && role == Qt::DisplayRole)
+                return QStringList({"Region", "Order", "Quantity", "Price"}).value(section);
+            return QAbstractTableModel::headerData(section, o, role);
+        }
+    } model;
+    Grid grid;
+    grid.resize(640, 400);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    GridModelController *c = view->modelController();
+    QCOMPARE(c->getRecordCount(), 1000000);
+    c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+    c->summary()->setFooterSetting(c->getDataBinding(2), Qt::DisplayRole, GridSummary::SummaryType(1));
+    view->options()->setFooterSummaryVisible(true);
+    view->expandAll();
+    QVERIFY(c->hasGrouping());
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    view->requestUpdateLayout(true);
+    GridViewPrimitiveBase *root = view->layout();
+    QVERIFY(!root->laidOutRows().isEmpty());
+    QCOMPARE(root->laidOutRows().first().kind, 4); // a group row leads
+    QImage image(grid.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    grid.render(&image);
+    // Nothing left unpainted inside the frame.
+    const QPoint inside = grid.viewport()->geometry().center() * ratio;
+    QVERIFY(image.pixelColor(inside) != QColor(Qt::magenta));
+    const QString out = TestSupport::galleryOutputDir();
+    if (!out.isEmpty()) {
+        QString name = styleName;
+        name.replace(QLatin1Char(' '), QLatin1Char('_'));
+        image.save(QStringLiteral("%1/grid-million-grouped-%2-%3x.png").arg(out, name).arg(ratio));
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void tst_GridLayout::shippedStylesGallery_data()
+{
+    TestSupport::addShippedStyleRows();
+}
+
+void tst_GridLayout::shippedStylesGallery()
+{
+    QFETCH(int, index);
+    QList<TestSupport::GalleryCase> cases;
+    for (const TestSupport::GalleryCase &c : TestSupport::gridGalleryCases()) {
+        if (c.widget == QLatin1String("Grid"))
+            cases << c;
+    }
+    QVERIFY(!cases.isEmpty());
+    TestSupport::verifyShippedStyleGallery(index, QStringLiteral("GridTable"), cases, {}, {});
 }
 
 QTEST_MAIN(tst_GridLayout)
