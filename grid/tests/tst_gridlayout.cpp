@@ -23,6 +23,7 @@
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridSummary.h>
 #include <VorlinTestSupport/GridTables.h>
+#include <VorlinTestSupport/HostileNumbers.h>
 #include <VorlinTestSupport/ShippedStyles.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
@@ -150,6 +151,8 @@ private Q_SLOTS:
     void millionGroupedRendered();
     void shippedStylesGallery_data();
     void shippedStylesGallery();
+    void hostileNumbers_data();
+    void hostileNumbers();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1408,6 +1411,76 @@ void tst_GridLayout::shippedStylesGallery()
     }
     QVERIFY(!cases.isEmpty());
     TestSupport::verifyShippedStyleGallery(index, QStringLiteral("GridTable"), cases, {}, {});
+}
+
+namespace {
+QList<TestSupport::HostileTable> hostileTables()
+{
+    using namespace TestSupport;
+    HostileTable table;
+    table.name = QStringLiteral("table view");
+    table.target.create = [] {
+        auto *grid = new Grid;
+        grid->setViewType(Grid::TableView);
+        auto *model = new QStandardItemModel(40, 3, grid);
+        for (int r = 0; r < 40; ++r)
+            for (int c = 0; c < 3; ++c)
+                model->setData(model->index(r, c), r * 3 + c);
+        grid->rootView()->setModel(model);
+        return static_cast<QWidget *>(grid);
+    };
+    const auto view = [](QWidget *w) { return qobject_cast<GridTableView *>(static_cast<Grid *>(w)->rootView()); };
+    const auto column = [view](QWidget *w) { return view(w)->column(1); };
+    const auto asInt = [](double v) { return int(v); };
+    table.setters = {
+            {QStringLiteral("column width"), [=](QWidget *w, double v) { column(w)->setWidth(asInt(v)); }, true},
+            {QStringLiteral("column minimum"), [=](QWidget *w, double v) { column(w)->setMinWidth(asInt(v)); }, true},
+            {QStringLiteral("column maximum"), [=](QWidget *w, double v) { column(w)->setMaxWidth(asInt(v)); }, true},
+            {QStringLiteral("column extra width"), [=](QWidget *w, double v) { column(w)->setExtraWidth(asInt(v)); },
+                    true},
+            {QStringLiteral("visual index"), [=](QWidget *w, double v) { column(w)->setVisualIndex(asInt(v)); }, true},
+            {QStringLiteral("rows scroll"),
+                    [](QWidget *w, double v) { static_cast<Grid *>(w)->verticalScrollBar()->setValue(int(v)); }, true},
+            {QStringLiteral("user row height"),
+                    [=](QWidget *w, double v) {
+                        view(w)->tableOptions()->setRowSizingEnabled(true);
+                        view(w)->layout()->setUserRowHeight(view(w)->getRow(2), asInt(v));
+                    },
+                    true},
+            {QStringLiteral("saved row height"),
+                    [=](QWidget *w, double v) {
+                        view(w)->tableOptions()->setRowSizingEnabled(true);
+                        view(w)->layout()->setSavedRowValue(
+                                view(w)->getRow(3), GridViewPrimitiveBase::UserRowHeightKey, v);
+                        view(w)->requestUpdateLayout(false);
+                    }},
+            {QStringLiteral("grid line width"),
+                    [=](QWidget *w, double v) { view(w)->options()->setGridLineWidth(asInt(v)); }, true},
+            {QStringLiteral("cell height"), [=](QWidget *w, double v) { view(w)->options()->setCellHeight(asInt(v)); },
+                    true},
+    };
+    // Cells sit in the rows; the rows area is where they must still be drawn.
+    table.target.dataArea = [](QWidget *w) {
+        auto *g = static_cast<Grid *>(w);
+        GridViewPrimitiveBase *root = g->rootView()->layout();
+        const QRect r = root->centralRowsItem()->rect();
+        return r.translated(g->viewport()->geometry().topLeft());
+    };
+    return {table};
+}
+} // namespace
+
+void tst_GridLayout::hostileNumbers_data()
+{
+    TestSupport::addHostileRows(hostileTables());
+}
+
+void tst_GridLayout::hostileNumbers()
+{
+    QFETCH(int, table);
+    QFETCH(int, setter);
+    QFETCH(double, value);
+    TestSupport::runHostile(hostileTables().at(table), setter, value);
 }
 
 QTEST_MAIN(tst_GridLayout)
