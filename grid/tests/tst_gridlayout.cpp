@@ -15,7 +15,9 @@
 #include <VorlinGrid/GridTableViewPrimitive.h>
 #include <VorlinGrid/GridTranslucentWindow.h>
 #include <VorlinGrid/GridViewOptions.h>
+#include <VorlinGrid/GridTreeViewOptions.h>
 #include <VorlinGrid/GridViewport.h>
+#include <VorlinGrid/TreeGrid.h>
 #include <VorlinGrid/GridRowLayoutItem.h>
 #include <VorlinGrid/GridRowsLayoutEngine.h>
 #include <VorlinGrid/GridRowsPrimitiveAbstract.h>
@@ -143,6 +145,7 @@ private Q_SLOTS:
     void resizeRules();
     void verticalActionTexts();
     void bestFitHeaderOnly();
+    void bestFitTreeIndentation();
     void firstUsableGrid();
     void hitTestCells();
 
@@ -1237,6 +1240,38 @@ void tst_GridLayout::bestFitHeaderOnly()
     const int expected = qMax(header.width(), fm.horizontalAdvance("a much longer cell text than the header") + pad);
     QCOMPARE(root->bestFitSize(column, 4).width(), expected);
     QCOMPARE(root->bestFitSize(column, 0).width(), 0);
+}
+
+void tst_GridLayout::bestFitTreeIndentation()
+{
+    // The same text at depth 1 and at depth 3: the deeper row needs two indentation steps more.
+    QStandardItemModel model;
+    auto *top = new QStandardItem("abcdef");
+    auto *middle = new QStandardItem("x");
+    auto *deep = new QStandardItem("abcdef");
+    middle->appendRow(deep);
+    top->appendRow(middle);
+    model.appendRow(top);
+    TreeGrid grid;
+    grid.resize(400, 300);
+    grid.setViewType(TreeGrid::TreeView);
+    GridViewBase *view = grid.rootView();
+    QVERIFY(view);
+    view->setModel(&model);
+    view->modelController()->expandToLevel(5, QModelIndex());
+    QCOMPARE(view->getRowCount(), 3);
+    GridViewPrimitiveBase *root = view->layout();
+    const int step = GridTreeViewOptions::get(view)->indentation();
+    QVERIFY(step > 0);
+    const QFontMetrics fm(view->options()->cellFont());
+    const int pad = vln_DPIScaled(4, &grid) + vln_getPixelMetric(QStyle::PM_SmallIconSize, &grid);
+    QCOMPARE(root->bestFitSize(view->column(0), 4).width(), fm.horizontalAdvance("abcdef") + pad + 3 * step);
+    // Without a tree grid nothing is indented: the same rows in a table.
+    Grid flat;
+    flat.setViewType(Grid::TableView);
+    flat.rootView()->setModel(&model);
+    QCOMPARE(flat.rootView()->layout()->bestFitSize(flat.rootView()->column(0), 4).width(),
+            fm.horizontalAdvance("abcdef") + pad);
 }
 
 void tst_GridLayout::firstUsableGrid()
