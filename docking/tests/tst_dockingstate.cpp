@@ -124,12 +124,14 @@ private Q_SLOTS:
     void refused_data();
     void refused();
     void nestedTooDeep();
+    void deepTreeOfAlternatingSides();
     void truncatedAtEveryOffset();
     void hostileSizes_data();
     void hostileSizes();
     void windowRectangleClamped_data();
     void windowRectangleClamped();
     void requestsUnknownPanel();
+    void mainWindowDevices();
     void writeErrorsReported();
     void saveFileReplacesWhole();
 };
@@ -374,6 +376,23 @@ void tst_DockingState::refused()
     QCOMPARE(treeOf(w.manager), kFixtureTree);
 }
 
+void tst_DockingState::deepTreeOfAlternatingSides()
+{
+    // Each panel put on the other axis around the main area wraps the root once more.
+    Window w;
+    w.manager->beginUpdate();
+    QList<DockWidgetPanel *> extra;
+    for (int i = 0; i < 100; ++i)
+        extra << w.manager->addDockPanel(QStringLiteral("Deep %1").arg(i), i % 2 ? LeftDockPanelArea : TopDockPanelArea);
+    w.manager->endUpdate();
+    const QString tree = treeOf(w.manager);
+    const QByteArray bytes = save(w.manager);
+    QVERIFY(!bytes.isEmpty());
+    w.manager->closeDockPanel(extra.first());
+    QVERIFY2(load(w.manager, bytes), qPrintable(w.manager->errorString()));
+    QCOMPARE(treeOf(w.manager), tree);
+}
+
 void tst_DockingState::nestedTooDeep()
 {
     // Splits nested far deeper than a window can show, each holding the next.
@@ -497,6 +516,33 @@ void tst_DockingState::windowRectangleClamped()
                                .arg(doc.windows.first().rect.y())
                                .arg(doc.windows.first().rect.width())
                                .arg(doc.windows.first().rect.height())));
+}
+
+void tst_DockingState::mainWindowDevices()
+{
+    Window w;
+    QByteArray bytes;
+    QBuffer panels(&bytes);
+    panels.open(QIODevice::WriteOnly);
+    QVERIFY(w.window.saveStateToDevice(nullptr, &panels));
+    panels.close();
+    // Written as the panel manager writes it, auto-formatted.
+    QCOMPARE(bytes, save(w.manager));
+    const QString before = treeOf(w.manager);
+    w.manager->closeDockPanel(w.tasks);
+
+    QVERIFY(!w.window.loadStateFromDevice(nullptr, nullptr));
+    // A tool-bar layout that cannot be read stops the load before the panels.
+    QBuffer bars;
+    bars.setData(QByteArray("<DockBarLayouts/>"));
+    bars.open(QIODevice::ReadOnly);
+    panels.open(QIODevice::ReadOnly);
+    QVERIFY(!w.window.loadStateFromDevice(&bars, &panels));
+    QVERIFY(w.tasks->isClosed());
+    panels.close();
+    panels.open(QIODevice::ReadOnly);
+    QVERIFY(w.window.loadStateFromDevice(nullptr, &panels));
+    QCOMPARE(treeOf(w.manager), before);
 }
 
 void tst_DockingState::requestsUnknownPanel()

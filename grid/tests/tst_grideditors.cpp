@@ -3,6 +3,8 @@
 #include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDateTimeEdit>
+#include <VorlinBase/ColorButton.h>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyle>
@@ -11,7 +13,18 @@
 
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridCheckBoxEditor.h>
+#include <VorlinGrid/GridColorEditor.h>
+#include <VorlinGrid/GridDateTimeEditor.h>
+#include <VorlinGrid/CustomComboBox.h>
+#include <VorlinGrid/EditorPopup.h>
 #include <VorlinGrid/GridEditorBase.h>
+#include <VorlinGrid/GridEditorButton.h>
+#include <VorlinGrid/GridGroupPanelToolButton.h>
+#include <VorlinGrid/GridThemeManager.h>
+#include <VorlinGrid/PictureComboBox.h>
+#include <VorlinGrid/PictureEditorWidget.h>
+#include <VorlinGrid/TextComboBox.h>
 #include <VorlinGrid/GridEditorRepository.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridMemoEditor.h>
@@ -122,6 +135,38 @@ private Q_SLOTS:
     void progressAutoRepeat();
     void progressDialCentre();
     void progressKeys();
+
+    void checkBoxStates_data();
+    void checkBoxStates();
+    void checkBoxClickArea();
+    void checkBoxSpringsBackOutsideEditing();
+    void colorText_data();
+    void colorText();
+    void colorButtonShowsValue();
+    void dateTimeFormats_data();
+    void dateTimeFormats();
+    void dateTimePostsType_data();
+    void dateTimePostsType();
+    void dateTimeNoSectionSelected();
+
+    void factory_data();
+    void factory();
+    void factoryTristate();
+
+    void editorButtonPalette();
+    void toolButtonFlatWithoutFocus();
+    void popupButtonsAndCommit_data();
+    void popupButtonsAndCommit();
+    void popupKeys_data();
+    void popupKeys();
+    void popupGeometry_data();
+    void popupGeometry();
+    void popupAutoHiding();
+    void pictureZoomSteps();
+    void pictureSaveName_data();
+    void pictureSaveName();
+    void pictureSaveWritesAndReports();
+    void pictureLoadAndPaste();
 };
 
 void tst_GridEditors::repositoryDefaults()
@@ -807,6 +852,590 @@ void tst_GridEditors::progressKeys()
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(bar, &wheel);
     QCOMPARE(bar->value(), 51);
+}
+
+void tst_GridEditors::checkBoxStates_data()
+{
+    QTest::addColumn<bool>("tristate");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QVariant>("afterClick");
+    QTest::newRow("two-state true") << false << QVariant(true) << int(Qt::Checked) << QVariant(false);
+    QTest::newRow("two-state false") << false << QVariant(false) << int(Qt::Unchecked) << QVariant(true);
+    QTest::newRow("two-state text") << false << QVariant(QStringLiteral("true")) << int(Qt::Checked)
+                                    << QVariant(false);
+    QTest::newRow("tristate 3") << true << QVariant(3) << int(Qt::Unchecked) << QVariant(int(Qt::PartiallyChecked));
+    QTest::newRow("tristate 1") << true << QVariant(1) << int(Qt::PartiallyChecked) << QVariant(int(Qt::Checked));
+    QTest::newRow("tristate 2") << true << QVariant(2) << int(Qt::Checked) << QVariant(int(Qt::Unchecked));
+    QTest::newRow("tristate not a number") << true << QVariant(QStringLiteral("x")) << int(Qt::Unchecked)
+                                           << QVariant(int(Qt::PartiallyChecked));
+}
+
+void tst_GridEditors::checkBoxStates()
+{
+    QFETCH(bool, tristate);
+    QFETCH(QVariant, value);
+    QFETCH(int, shown);
+    QFETCH(QVariant, afterClick);
+    GridFixture f;
+    QScopedPointer<GridCheckBoxEditorRepository> r(new GridCheckBoxEditorRepository);
+    QCOMPARE(int(r->editorActivationPolicy()), 0x0FFF);
+    QCOMPARE(int(r->alignment()), 0x84);
+    r->setTristate(tristate);
+    TestEditorSite *s = f.site(r.data());
+    s->load(value);
+    auto *box = qobject_cast<GridCheckBox *>(s->editor->getCellWidget());
+    QVERIFY(box);
+    QCOMPARE(int(box->checkState()), shown);
+    QCOMPARE(box->isTristate(), tristate);
+    s->setEditing(true);
+    QCOMPARE(box, s->editor->getCellWidget());
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    const QVariant edited = static_cast<GridEditorBase *>(s->editor.data())->getEditingValue();
+    QCOMPARE(edited.metaType(), afterClick.metaType());
+    QCOMPARE(edited, afterClick);
+    QCOMPARE(r->convertToText(true), QStringLiteral("true"));
+    QCOMPARE(r->convertToText(0), QStringLiteral("false"));
+}
+
+void tst_GridEditors::checkBoxClickArea()
+{
+    GridFixture f;
+    GridCheckBox box(&f.grid);
+    box.resize(200, 30);
+    box.setAlignment(Qt::AlignCenter);
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    const QRect area = box.clickAreaRect(&option);
+    QVERIFY(area.width() < 100);
+    QCOMPARE(area.center().x(), box.rect().center().x());
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 15));
+    QVERIFY(!box.isChecked());
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, area.center());
+    QVERIFY(box.isChecked());
+    box.setHitAnywhereEnabled(true);
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 15));
+    QVERIFY(!box.isChecked());
+    // Keys go on to the grid as well.
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(&box, &space);
+    QVERIFY(!space.isAccepted());
+}
+
+void tst_GridEditors::checkBoxSpringsBackOutsideEditing()
+{
+    GridFixture f;
+    QScopedPointer<GridCheckBoxEditorRepository> r(new GridCheckBoxEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    s->load(false);
+    auto *box = qobject_cast<GridCheckBox *>(s->editor->getCellWidget());
+    int modifying = 0;
+    QObject::connect(f.view(), &GridViewBase::editorModifying, f.view(), [&](GridEditor *) { ++modifying; });
+    box->click();
+    QCOMPARE(box->checkState(), Qt::Unchecked);
+    QCOMPARE(modifying, 0);
+    QVERIFY(!s->editor->isContextModified());
+}
+
+void tst_GridEditors::colorText_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("colour") << QVariant(QColor(0x12, 0xab, 0x34)) << QStringLiteral("#12ab34");
+    QTest::newRow("translucent colour") << QVariant(QColor(255, 0, 0, 10)) << QStringLiteral("#ff0000");
+    QTest::newRow("colour name") << QVariant(QStringLiteral("blue")) << QStringLiteral("#0000ff");
+    QTest::newRow("number") << QVariant(5) << QString();
+    QTest::newRow("invalid") << QVariant() << QString();
+}
+
+void tst_GridEditors::colorText()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    GridColorEditorRepository r;
+    QCOMPARE(int(r.editorActivationPolicy()), 0x0FFF);
+    QCOMPARE(r.convertToText(value), text);
+}
+
+void tst_GridEditors::colorButtonShowsValue()
+{
+    GridFixture f;
+    QScopedPointer<GridColorEditorRepository> r(new GridColorEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    const QBrush brush(QColor(10, 200, 30), Qt::Dense4Pattern);
+    s->load(QVariant(brush));
+    auto *button = qobject_cast<ColorPickerButton *>(s->editor->getCellWidget());
+    QVERIFY(button);
+    QCOMPARE(button->brush(), brush);
+    s->load(QVariant(QColor(Qt::red)));
+    QCOMPARE(button->brush(), QBrush(QColor(Qt::red)));
+    s->load(QVariant(42));
+    QCOMPARE(button->brush(), QBrush());
+    s->setEditing(true);
+    Q_EMIT button->colorSelected(QColor(Qt::green));
+    QCOMPARE(static_cast<GridEditorBase *>(s->editor.data())->getEditingValue(), QVariant(QColor(Qt::green)));
+}
+
+void tst_GridEditors::dateTimeFormats_data()
+{
+    QTest::addColumn<int>("kind"); // 0 date-time, 1 time, 2 date
+    QTest::addColumn<QVariant>("value");
+    const QDateTime dt(QDate(2024, 3, 9), QTime(14, 5));
+    QTest::newRow("date-time") << 0 << QVariant(dt);
+    QTest::newRow("time") << 1 << QVariant(dt.time());
+    QTest::newRow("date") << 2 << QVariant(dt.date());
+    QTest::newRow("date-time from text") << 0 << QVariant(QStringLiteral("2024-03-09T14:05:00"));
+}
+
+void tst_GridEditors::dateTimeFormats()
+{
+    QFETCH(int, kind);
+    QFETCH(QVariant, value);
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QScopedPointer<GridDateTimeEditorRepository> r(kind == 1   ? new GridTimeEditorRepository
+                                                   : kind == 2 ? new GridDateEditorRepository
+                                                               : new GridDateTimeEditorRepository);
+    QLocale::setDefault(saved);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QString format = kind == 1   ? de.timeFormat(QLocale::ShortFormat)
+                           : kind == 2 ? de.dateFormat(QLocale::ShortFormat)
+                                       : de.dateTimeFormat(QLocale::ShortFormat);
+    QCOMPARE(r->displayFormat(), format);
+    QCOMPARE(int(r->editorActivationPolicy()), 0x03FF);
+    const QDateTime dt(QDate(2024, 3, 9), QTime(14, 5));
+    const QString expected = kind == 1   ? dt.time().toString(format)
+                             : kind == 2 ? dt.date().toString(format)
+                                         : dt.toString(format);
+    QCOMPARE(r->convertToText(value), expected);
+    // A later locale does not change the format taken at construction.
+    r->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(r->displayFormat(), format);
+    GridDateTimeEditorRepository limits;
+    QCOMPARE(limits.minimumDate(), QDate(1752, 9, 14));
+    QCOMPARE(limits.maximumDateTime(), QDateTime(QDate(7999, 12, 31), QTime(23, 59, 59, 999)));
+    limits.setMaximumDate(QDate(2000, 1, 1));
+    QCOMPARE(limits.maximumDateTime(), QDateTime(QDate(7999, 12, 31), QTime(23, 59, 59, 999)));
+}
+
+void tst_GridEditors::dateTimePostsType_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("postedType");
+    const QDateTime dt(QDate(2024, 3, 9), QTime(14, 5));
+    QTest::newRow("date-time") << 0 << QVariant(dt) << int(QMetaType::QDateTime);
+    QTest::newRow("time") << 1 << QVariant(dt.time()) << int(QMetaType::QTime);
+    QTest::newRow("date") << 2 << QVariant(dt.date()) << int(QMetaType::QDate);
+}
+
+void tst_GridEditors::dateTimePostsType()
+{
+    QFETCH(int, kind);
+    QFETCH(QVariant, value);
+    QFETCH(int, postedType);
+    GridFixture f;
+    QScopedPointer<GridDateTimeEditorRepository> r(kind == 1   ? new GridTimeEditorRepository
+                                                   : kind == 2 ? new GridDateEditorRepository
+                                                               : new GridDateTimeEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    s->load(value);
+    s->setEditing(true);
+    auto *edit = qobject_cast<QDateTimeEdit *>(s->editor->getCellWidget());
+    QVERIFY(edit);
+    QCOMPARE(edit->calendarPopup(), true);
+    edit->setFocus();
+    edit->setSelectedSection(kind == 1 ? QDateTimeEdit::HourSection : QDateTimeEdit::DaySection);
+    edit->stepBy(1);
+    const QVariant edited = static_cast<GridEditorBase *>(s->editor.data())->getEditingValue();
+    QCOMPARE(edited.metaType().id(), postedType);
+    QVERIFY(edited != value);
+    QVERIFY(s->editor->isContextModified());
+}
+
+void tst_GridEditors::dateTimeNoSectionSelected()
+{
+    GridFixture f;
+    QScopedPointer<GridDateEditorRepository> r(new GridDateEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    s->load(QDate(2020, 1, 2));
+    s->setEditing(true);
+    auto *edit = qobject_cast<QDateTimeEdit *>(s->editor->getCellWidget());
+    edit->setSelectedSection(QDateTimeEdit::DaySection);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    s->editor->focusInEvent(&in);
+    QVERIFY(edit->findChild<QLineEdit *>()->selectedText().isEmpty());
+    r->setAutoSelect(true);
+    s->editor->focusInEvent(&in);
+    QCOMPARE(edit->findChild<QLineEdit *>()->selectedText(), edit->text());
+}
+
+void tst_GridEditors::factory_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("first");
+    QTest::addColumn<QString>("repository");
+    QTest::addColumn<int>("summaries");
+    const int all = 31, order = 14, count = 8;
+    const QString str = QStringLiteral("GridStringEditorRepository");
+    const QString num = QStringLiteral("GridNumericEditorRepository");
+    QTest::newRow("auto/empty model") << 0 << QVariant() << str << count;
+    QTest::newRow("auto/bool") << 0 << QVariant(true) << QStringLiteral("GridCheckBoxEditorRepository") << 15;
+    QTest::newRow("auto/int") << 0 << QVariant(7) << num << all;
+    QTest::newRow("auto/uint") << 0 << QVariant(7u) << num << all;
+    QTest::newRow("auto/qlonglong") << 0 << QVariant(qlonglong(7)) << num << all;
+    QTest::newRow("auto/double") << 0 << QVariant(7.5) << num << all;
+    QTest::newRow("auto/char") << 0 << QVariant(QChar('x')) << str << order;
+    QTest::newRow("auto/string") << 0 << QVariant(QStringLiteral("x")) << str << count;
+    QTest::newRow("auto/date") << 0 << QVariant(QDate(2020, 1, 1)) << QStringLiteral("GridDateEditorRepository")
+                               << order;
+    QTest::newRow("auto/time") << 0 << QVariant(QTime(1, 2)) << QStringLiteral("GridTimeEditorRepository") << all;
+    QTest::newRow("auto/date-time") << 0 << QVariant(QDateTime(QDate(2020, 1, 1), QTime(1, 2)))
+                                    << QStringLiteral("GridDateTimeEditorRepository") << order;
+    QTest::newRow("auto/colour") << 0 << QVariant(QColor(Qt::red)) << QStringLiteral("GridColorEditorRepository")
+                                 << count;
+    QTest::newRow("auto/other") << 0 << QVariant(QSize(1, 2)) << str << count;
+    QTest::newRow("memo") << 2 << QVariant(7) << QStringLiteral("GridMemoEditorRepository") << count;
+    QTest::newRow("numeric") << 4 << QVariant(QStringLiteral("x")) << num << all;
+    QTest::newRow("time") << 10 << QVariant() << QStringLiteral("GridTimeEditorRepository") << all;
+    QTest::newRow("date") << 11 << QVariant() << QStringLiteral("GridDateEditorRepository") << order;
+    QTest::newRow("progress") << 15 << QVariant() << QStringLiteral("GridProgressEditorRepository") << all;
+    QTest::newRow("check box keeps the mask") << 5 << QVariant(7) << QStringLiteral("GridCheckBoxEditorRepository")
+                                              << 15;
+    QTest::newRow("colour") << 6 << QVariant() << QStringLiteral("GridColorEditorRepository") << count;
+    QTest::newRow("out of range") << 99 << QVariant(7) << str << count;
+    QTest::newRow("negative") << -1 << QVariant(7) << str << count;
+}
+
+void tst_GridEditors::factory()
+{
+    QFETCH(int, type);
+    QFETCH(QVariant, first);
+    QFETCH(QString, repository);
+    QFETCH(int, summaries);
+    GridFixture f(first.isValid() ? 2 : 0, 1);
+    if (first.isValid())
+        f.model->setData(f.model->index(0, 0), first);
+    GridModelDataBinding *binding = f.binding();
+    QVERIFY(binding);
+    binding->setSupportedSummaryTypes(15);
+    int created = 0;
+    QObject::connect(f.view(), &GridViewBase::editorRepositoryCreated, f.view(),
+                     [&](const GridColumn *, GridEditorRepository *) { ++created; });
+    QScopedPointer<GridEditorRepository> r(
+            vln_createEditorRepository(f.view(), nullptr, type, binding, Qt::AlignLeft | Qt::AlignTop));
+    QCOMPARE(QString::fromLatin1(r->metaObject()->className()).section(QLatin1String("::"), -1), repository);
+    QCOMPARE(binding->supportedSummaryTypes(), summaries);
+    QCOMPARE(int(r->alignment()), int(Qt::AlignLeft | Qt::AlignTop));
+    QCOMPARE(r->view(), f.view());
+    QCOMPARE(r->dataBinding(), binding);
+    QCOMPARE(created, 1);
+    if (auto *numeric = qobject_cast<GridNumericEditorRepository *>(r.data())) {
+        const bool integral = type == 0 && (first.metaType().id() == QMetaType::Int
+                                            || first.metaType().id() == QMetaType::UInt);
+        QCOMPARE(numeric->decimals(), integral ? 0 : 2);
+    }
+    // Until the column installs it, the binding's defaults follow the first row's types.
+    if (first.isValid())
+        QCOMPARE(binding->defaultValue(Qt::DisplayRole).metaType(), first.metaType());
+}
+
+void tst_GridEditors::factoryTristate()
+{
+    for (bool autoTristate : {false, true}) {
+        GridFixture f(2, 1);
+        f.model->setData(f.model->index(0, 0), true);
+        if (autoTristate)
+            f.model->item(0, 0)->setFlags(f.model->item(0, 0)->flags() | Qt::ItemIsAutoTristate);
+        GridModelDataBinding *binding = f.binding();
+        QScopedPointer<GridEditorRepository> r(
+                vln_createEditorRepository(f.view(), nullptr, GridEditor::Auto, binding, Qt::AlignCenter));
+        auto *check = qobject_cast<GridCheckBoxEditorRepository *>(r.data());
+        QVERIFY(check);
+        QCOMPARE(check->isTristate(), autoTristate);
+        QCOMPARE(binding->displayRole(), autoTristate ? Qt::CheckStateRole : Qt::DisplayRole);
+        QCOMPARE(binding->editRole(), autoTristate ? Qt::CheckStateRole : Qt::EditRole);
+    }
+}
+
+void tst_GridEditors::editorButtonPalette()
+{
+    GridEditorButton outside;
+    QCOMPARE(outside.getButtonPalette(), outside.palette());
+    GridFixture f;
+    auto *inside = new GridEditorButton(&f.grid);
+    const QPalette shade = GridBase::themeManager()->shadePalette();
+    const QPalette pal = inside->getButtonPalette();
+    for (QPalette::ColorRole role : {QPalette::Mid, QPalette::Light, QPalette::Dark})
+        QCOMPARE(pal.color(QPalette::Inactive, role), shade.color(role));
+    // Raised with the pointer away: no texture, only the text.
+    inside->setText(QStringLiteral("Ok"));
+    inside->resize(80, 24);
+    inside->setAutoRaise(true);
+    QVERIFY(inside->autoRise());
+    QImage raised(inside->size(), QImage::Format_ARGB32_Premultiplied);
+    raised.fill(Qt::transparent);
+    inside->render(&raised, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(raised.pixelColor(2, 2).alpha(), 0);
+    inside->setAutoRaise(false);
+    raised.fill(Qt::transparent);
+    inside->render(&raised, QPoint(), QRegion(), QWidget::DrawChildren);
+    QVERIFY(raised.pixelColor(3, inside->height() / 2).alpha() > 0);
+}
+
+void tst_GridEditors::toolButtonFlatWithoutFocus()
+{
+    GridGroupPanelToolButton button;
+    button.setText(QStringLiteral("Group"));
+    QCOMPARE(button.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(QString::fromLatin1(button.metaObject()->className()).section(QLatin1String("::"), -1),
+             QStringLiteral("GridGroupPanelToolButton"));
+    const QSize plain = button.sizeHint();
+    button.setHasMenu(true);
+    QVERIFY(button.hasMenu());
+    QVERIFY(button.sizeHint().isValid());
+    QVERIFY(plain.width() > button.fontMetrics().horizontalAdvance(QStringLiteral("Group")) - 1);
+}
+
+namespace {
+void clickButton(QAbstractButton *button)
+{
+    QVERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+    button->click();
+}
+} // namespace
+
+void tst_GridEditors::popupButtonsAndCommit_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<int>("dataChanged");
+    QTest::addColumn<QString>("textAfter");
+    QTest::newRow("ok after edit") << "ok" << true << 1 << "loaded!";
+    QTest::newRow("close after edit") << "close" << true << 1 << "loaded!";
+    QTest::newRow("outside after edit") << "outside" << true << 1 << "loaded!";
+    QTest::newRow("cancel after edit") << "cancel" << true << 0 << "loaded";
+    QTest::newRow("close without edit") << "close" << false << 0 << "loaded";
+}
+
+void tst_GridEditors::popupButtonsAndCommit()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, edit);
+    QFETCH(int, dataChanged);
+    QFETCH(QString, textAfter);
+    QWidget window;
+    window.resize(300, 60);
+    auto *box = new TextComboBox(&window);
+    box->setGeometry(10, 10, 200, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setText(QStringLiteral("loaded"));
+    int changes = 0;
+    QObject::connect(box, &CustomComboBox::dataChanged, box, [&] { ++changes; });
+    box->showPopup();
+    EditorPopup *popup = box->popup();
+    QVERIFY(popup && popup->isVisible());
+    QVERIFY(popup->okButton()->isVisible() && popup->cancelButton()->isVisible() && popup->crossButton()->isVisible());
+    QVERIFY(!popup->okButton()->isEnabled());
+    QVERIFY(popup->width() >= qMax(150, box->width()));
+    if (edit) {
+        box->textEdit()->moveCursor(QTextCursor::End);
+        box->textEdit()->insertPlainText(QStringLiteral("!"));
+        QVERIFY(popup->okButton()->isEnabled());
+    }
+    if (how == QLatin1String("ok"))
+        clickButton(popup->okButton());
+    else if (how == QLatin1String("close"))
+        clickButton(popup->crossButton());
+    else if (how == QLatin1String("cancel"))
+        clickButton(popup->cancelButton());
+    else
+        popup->close(); // what Qt does for a click outside a popup window
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(changes, dataChanged);
+    QCOMPARE(box->text(), textAfter);
+    // Only the OK button when asked so.
+    box->setPopupButtons(EditorPopup::OkButton);
+    box->showPopup();
+    QVERIFY(popup->okButton()->isVisible());
+    QVERIFY(!popup->cancelButton()->isVisible());
+    QVERIFY(!popup->crossButton()->isVisible());
+    popup->close();
+}
+
+void tst_GridEditors::popupKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("consumed");
+    QTest::newRow("space") << int(Qt::Key_Space) << 0 << true << true;
+    QTest::newRow("F4") << int(Qt::Key_F4) << 0 << true << true;
+    QTest::newRow("shift space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << false << true;
+    QTest::newRow("down") << int(Qt::Key_Down) << 0 << false << true;
+    QTest::newRow("alt down") << int(Qt::Key_Down) << int(Qt::AltModifier) << true << true;
+    QTest::newRow("letter") << int(Qt::Key_A) << 0 << false << false;
+}
+
+void tst_GridEditors::popupKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    QFETCH(bool, consumed);
+    TextComboBox box;
+    box.resize(200, 24);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::sendEvent(&box, &event);
+    QCOMPARE(box.popup() && box.popup()->isVisible(), opens);
+    QCOMPARE(event.isAccepted(), consumed);
+    if (box.popup())
+        box.popup()->close();
+}
+
+void tst_GridEditors::popupGeometry_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QRect>("expected");
+    const QRect screen(0, 0, 1000, 800);
+    Q_UNUSED(screen);
+    QTest::newRow("room below") << QRect(100, 100, 200, 24) << 170 << QRect(100, 124, 200, 170);
+    QTest::newRow("cut at bottom edge") << QRect(100, 650, 200, 24) << 170 << QRect(100, 674, 200, 126);
+    QTest::newRow("narrow anchor") << QRect(100, 100, 60, 24) << 170 << QRect(100, 124, 150, 170);
+    QTest::newRow("anchor at the bottom edge") << QRect(100, 780, 200, 20) << 170 << QRect(100, 610, 200, 170);
+    QTest::newRow("anchor below the screen") << QRect(100, 820, 200, 20) << 170 << QRect(100, 650, 200, 170);
+}
+
+void tst_GridEditors::popupGeometry()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(int, height);
+    QFETCH(QRect, expected);
+    const QRect geometry = vln_editorPopupGeometry(anchor, QRect(0, 0, 1000, 800), height, 150, 100);
+    QCOMPARE(geometry, expected);
+    QVERIFY(geometry.height() > 0);
+}
+
+void tst_GridEditors::popupAutoHiding()
+{
+    EditorPopup popup(nullptr, true, true, true);
+    popup.setCentralWidget(new QWidget);
+    popup.show();
+    QVERIFY(popup.isVisible());
+    popup.setAutoHiding(true);
+    popup.close();
+    QVERIFY(popup.isVisible());
+    popup.setAutoHiding(false);
+    popup.close();
+    QVERIFY(!popup.isVisible());
+    QCOMPARE(popup.okButton()->text(), QStringLiteral("Ok"));
+    QCOMPARE(popup.crossButton()->text(), QStringLiteral("Close"));
+}
+
+void tst_GridEditors::pictureZoomSteps()
+{
+    PictureEditorWidget widget;
+    QPixmap picture(40, 20);
+    picture.fill(Qt::red);
+    widget.setPixmap(picture);
+    QAction *in = widget.action(QStringLiteral("zoomIn"));
+    QVERIFY(in);
+    for (int i = 0; i < 4; ++i)
+        widget.zoomIn();
+    QVERIFY(qAbs(widget.scaleFactor() - 2.44140625) < 1e-9);
+    QVERIFY(in->isEnabled());
+    widget.zoomIn();
+    QVERIFY(qAbs(widget.scaleFactor() - 3.0517578125) < 1e-9);
+    QVERIFY(!in->isEnabled());
+    QCOMPARE(widget.widget()->size(), QSize(qRound(40 * 3.0517578125), qRound(20 * 3.0517578125)));
+    widget.actualSize();
+    QCOMPARE(widget.widget()->size(), QSize(40, 20));
+    QStringList texts;
+    for (QAction *a : widget.contextMenu()->actions())
+        texts << a->text();
+    QCOMPARE(texts, (QStringList{"Load", "Save", "", "Copy", "Paste", "Zoom In", "Zoom Out", "", "A&djust Size",
+                                 "&Actual Size", "", "&Print"}));
+}
+
+void tst_GridEditors::pictureSaveName_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("dotted name kept") << "/tmp/x/my.photo.jpeg" << "PNG" << "/tmp/x/my.photo.jpeg";
+    QTest::newRow("no suffix") << "/tmp/x/image" << "PNG" << "/tmp/x/image.png";
+    QTest::newRow("suffix differs from filter") << "/tmp/x/shot.bmp" << "PNG" << "/tmp/x/shot.bmp";
+}
+
+void tst_GridEditors::pictureSaveName()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, format);
+    QFETCH(QString, written);
+    QCOMPARE(vln_pictureSaveFileName(chosen, format), written);
+}
+
+void tst_GridEditors::pictureSaveWritesAndReports()
+{
+    QTemporaryDir dir;
+    PictureEditorWidget widget;
+    QVERIFY(!widget.saveImage(dir.filePath(QStringLiteral("empty.png")), QStringLiteral("PNG")));
+    QVERIFY(!widget.errorString().isEmpty());
+    QPixmap picture(40, 20);
+    picture.fill(Qt::blue);
+    widget.setPixmap(picture);
+    const QString name = dir.filePath(QStringLiteral("my.photo.jpeg"));
+    QVERIFY(widget.saveImage(name, QStringLiteral("PNG")));
+    QImageReader reader(name);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.size(), QSize(40, 20));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("my.PNG"))));
+    // A folder that does not exist: the failure is reported, not swallowed.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PictureEditorWidget::saveImage: cannot write .*"));
+    QVERIFY(!widget.saveImage(dir.filePath(QStringLiteral("missing/x.png")), QStringLiteral("PNG")));
+    QVERIFY(widget.errorString().contains(QStringLiteral("x.png")));
+}
+
+void tst_GridEditors::pictureLoadAndPaste()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("p.png"));
+    QImage image(30, 10, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(file));
+    QFile junk(dir.filePath(QStringLiteral("junk.png")));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+
+    PictureComboBox box;
+    QPixmap start(5, 5);
+    start.fill(Qt::black);
+    box.setPixmap(start);
+    int changes = 0;
+    QObject::connect(&box, &CustomComboBox::dataChanged, &box, [&] { ++changes; });
+    QVERIFY(!box.pictureEditor()->loadImage(junk.fileName()));
+    QVERIFY(!box.isModified());
+    QVERIFY(box.pictureEditor()->loadImage(file));
+    QVERIFY(box.isModified());
+    QCOMPARE(box.pixmap().size(), QSize(30, 10));
+    // Cancel brings back the picture loaded last and reports nothing.
+    box.showPopup();
+    box.popup()->cancelButton()->click();
+    QCOMPARE(changes, 0);
+    QCOMPARE(box.pixmap().size(), QSize(5, 5));
+    QGuiApplication::clipboard()->setImage(image);
+    box.pictureEditor()->paste();
+    QCOMPARE(box.pixmap().size(), QSize(30, 10));
+    QVERIFY(box.isModified());
 }
 
 QTEST_MAIN(tst_GridEditors)

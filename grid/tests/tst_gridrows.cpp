@@ -1,8 +1,29 @@
 // Rows area, fixed strips, row items and row extents of table views.
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QScrollBar>
 #include <QtTest/QtTest>
 
+#include <VorlinGrid/CellMouseClickHandler.h>
+#include <VorlinGrid/Effects.h>
+#include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridCell.h>
+#include <VorlinGrid/GridCellButton.h>
+#include <VorlinGrid/GridDataRowPrimitive.h>
+#include <VorlinGrid/GridEventArgs.h>
+#include <VorlinGrid/GridGroupRowPrimitive.h>
+#include <VorlinGrid/GridModelDataBinding.h>
+#include <VorlinGrid/GridPreviewExpandButtonPrimitive.h>
+#include <VorlinGrid/GridRowLayoutItem.h>
+#include <VorlinGrid/GridSelection.h>
+#include <VorlinGrid/GridTableCellButtonGraphic.h>
+#include <VorlinGrid/GridTableCellPrimitive.h>
+#include <VorlinGrid/GridTablePreviewRowPrimitive.h>
+#include <VorlinGrid/GridTableRowHeaderPrimitive.h>
+#include <VorlinGrid/GridTableViewOptions.h>
+#include <VorlinGrid/GridTableViewSelectionObject.h>
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridNewRowPrimitive.h>
@@ -34,6 +55,24 @@ public:
     QSize viewSize() const override { return size; }
     int rowSizingGripSize() const override { return grip; }
     int groupRowTextHeight(int) const override { return 18; }
+
+    // The view spy: every focus request the rows make, with its activation flag.
+    struct Focus
+    {
+        int row;
+        int column;
+        int modifiers;
+        int flag;
+    };
+    QList<Focus> focus;
+    QList<QString> *events = nullptr;
+    bool setCellFocus(int row, int column, Qt::KeyboardModifiers modifiers, int policy) override
+    {
+        focus.append({ row, column, int(modifiers), policy });
+        if (events)
+            events->append(QStringLiteral("focus:%1").arg(policy));
+        return GridRowsViewLayout::setCellFocus(row, column, modifiers, policy);
+    }
 };
 
 struct RowsFixture
@@ -68,6 +107,33 @@ struct RowsFixture
         controller()->setIndexPinnedPosition(model.index(modelRow, 0), place);
         view->endUpdate();
     }
+    void group()
+    {
+        view->beginUpdate();
+        controller()->setGroupOrder(controller()->getDataBinding(0), 0, SortAscending);
+        view->endUpdate();
+        controller()->expandAllGroup();
+    }
+    void layoutRows()
+    {
+        rows->updateFixedRowsHeight();
+        rows->updateLayout();
+    }
+    GridRowLayoutItem *itemOf(int rowIndex) const { return rows->layoutEngine()->findItem(rowIndex); }
+    GridTableCellPrimitive *cellOf(int rowIndex, int column) const
+    {
+        GridRowLayoutItem *item = itemOf(rowIndex);
+        return item && item->dataRowPrimitive() ? item->dataRowPrimitive()->cell(view->column(column)) : nullptr;
+    }
+    QImage render()
+    {
+        GraphicControl *control = grid.viewportControl();
+        control->updateLayout();
+        QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        control->render(&image);
+        return image;
+    }
     // Gives the pinned row at a grid index its own extent through the row size the user would drag.
     void sizeRow(int rowIndex, int extent) { layout->setRowSize(controller()->getGridRow(rowIndex), extent); }
 };
@@ -101,6 +167,20 @@ private Q_SLOTS:
     void hostileMetricsStayFinite();
     void scaledFont_data();
     void scaledFont();
+    void indentBandsByPixels();
+    void rowHeaderParts_data();
+    void rowHeaderParts();
+    void activationFlags_data();
+    void activationFlags();
+    void rowClickBeforeCellClick();
+    void cellButtonSlides_data();
+    void cellButtonSlides();
+    void cellButtonMargins();
+    void previewEmptyTextAndNoResources();
+    void previewLinkHandledFlag_data();
+    void previewLinkHandledFlag();
+    void rubberBandSelectsBlock();
+    void rubberBandAutoScrollsOncePerTick();
 };
 
 void tst_GridRows::fixedHeights_data()
@@ -424,6 +504,427 @@ void tst_GridRows::scaledFont()
         QCOMPARE(scaled.pixelSize(), pixels);
     else
         QCOMPARE(scaled.pointSizeF(), points);
+}
+
+
+void tst_GridRows::indentBandsByPixels()
+{
+    RowsFixture f;
+    f.view->options()->setGridLines(LinesStyle(1));
+    f.layout->m.verticalLineWidth = 1;
+    f.layout->m.horizontalLineWidth = 1;
+    f.group();
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.layoutRows();
+    const QImage image = f.render();
+    QCOMPARE(f.controller()->groupingDepth(), 1);
+    for (int rowIndex : { 0, 1 }) {
+        GridRowLayoutItem *item = f.itemOf(rowIndex);
+        QVERIFY(item);
+        const GridRow row = item->gridRow();
+        QVERIFY(row.depth() >= 0);
+        GraphicPrimitive *primitive = row.type() == GridRow::GroupRow
+            ? static_cast<GraphicPrimitive *>(item->groupRowPrimitive())
+            : static_cast<GraphicPrimitive *>(item->dataRowPrimitive());
+        QVERIFY(primitive && primitive->visibility());
+        // Depth d paints d + 1 bands of 15 pixels in the group palette's dark colour.
+        for (int level = 0; level <= row.depth(); ++level) {
+            const QColor band = f.view->options()->groupPalette(level).color(QPalette::Dark);
+            const QPoint probe = primitive->mapToSite(QPoint(15 * level + 6, primitive->height() / 2));
+            if (row.type() == GridRow::GroupRow && level == row.depth())
+                continue; // the branch button sits over the group row's own band
+            QCOMPARE(QColor(image.pixel(probe)).name(), band.name());
+        }
+        if (row.type() == GridRow::DataRow) {
+            // Past the last band the row's own background shows, and a grid line closes each band.
+            const QColor band = f.view->options()->groupPalette(row.depth()).color(QPalette::Dark);
+            const QPoint beyond = primitive->mapToSite(QPoint(15 * (row.depth() + 1) + 40, primitive->height() / 2));
+            QVERIFY(QColor(image.pixel(beyond)).name() != band.name());
+            const QPoint line = primitive->mapToSite(QPoint(15 * (row.depth() + 1) - 1, primitive->height() / 2));
+            QVERIFY(QColor(image.pixel(line)).name() != band.name());
+        }
+    }
+}
+
+void tst_GridRows::rowHeaderParts_data()
+{
+    QTest::addColumn<bool>("quickSelection");
+    QTest::addColumn<bool>("frozen");
+    QTest::addColumn<bool>("customization");
+    QTest::addColumn<QRect>("frozenPart");
+    QTest::addColumn<QRect>("selectPart");
+    QTest::addColumn<QRect>("indicator");
+    const QRect none;
+    QTest::newRow("three parts") << true << true << true << QRect(0, 0, 20, 20) << QRect(20, 0, 20, 20)
+                                 << QRect(40, 0, 20, 20);
+    QTest::newRow("selection and indicator") << true << false << true << none << QRect(0, 0, 30, 20)
+                                             << QRect(30, 0, 30, 20);
+    QTest::newRow("frozen room kept without indicator") << false << true << false << QRect(0, 0, 60, 20) << none
+                                                        << none;
+    QTest::newRow("indicator alone takes the header") << false << false << true << none << none
+                                                      << QRect(0, 0, 60, 20);
+    QTest::newRow("no indicator without customization") << false << false << false << none << none << none;
+}
+
+void tst_GridRows::rowHeaderParts()
+{
+    QFETCH(bool, quickSelection);
+    QFETCH(bool, frozen);
+    QFETCH(bool, customization);
+    QFETCH(QRect, frozenPart);
+    QFETCH(QRect, selectPart);
+    QFETCH(QRect, indicator);
+    RowsFixture f;
+    GridTableViewOptions *t = f.view->tableOptions();
+    t->setRowsQuickSelection(quickSelection);
+    t->setRowFrozenButtonVisible(frozen);
+    t->setColumnsQuickCustomization(customization);
+    f.layoutRows();
+    GridRowLayoutItem *item = f.itemOf(0);
+    QVERIFY(item);
+    QCOMPARE(item->kind(), int(GridRowLayoutItem::DataRow));
+    GridTableRowHeaderPrimitive *header = item->rowHeaderPrimitive();
+    header->setRect(QRect(0, 0, 60, 20));
+    header->updateLayout();
+    QCOMPARE(header->frozenButtonPart(), frozenPart);
+    QCOMPARE(header->selectButtonPart(), selectPart);
+    QCOMPARE(header->indicatorRect(), indicator);
+}
+
+void tst_GridRows::activationFlags_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("focusedBefore");
+    QTest::addColumn<QList<int>>("flags");
+    QTest::newRow("plain click") << "click" << false << QList<int>{ 4, 1 };
+    QTest::newRow("plain click on the focused cell") << "click" << true << QList<int>{ 8, 2 };
+    QTest::newRow("ctrl click does not refocus on release") << "ctrl" << false << QList<int>{ 0x1000 };
+    QTest::newRow("right press focuses without modifiers") << "right" << false << QList<int>{ 0 };
+    QTest::newRow("middle press does nothing") << "middle" << false << QList<int>{};
+    QTest::newRow("double click") << "double" << false << QList<int>{ 4, 1, 16 };
+    QTest::newRow("double click on the focused cell") << "double" << true << QList<int>{ 8, 2, 32 };
+}
+
+void tst_GridRows::activationFlags()
+{
+    QFETCH(QString, gesture);
+    QFETCH(bool, focusedBefore);
+    QFETCH(QList<int>, flags);
+    RowsFixture f;
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.layoutRows();
+    if (focusedBefore) {
+        f.view->beginUpdate();
+        f.controller()->setFocusCell(f.controller()->getGridRow(2), 1);
+        f.view->endUpdate();
+    }
+    f.layout->focus.clear();
+    GridTableCellPrimitive *cell = f.cellOf(2, 1);
+    QVERIFY(cell && cell->visibility());
+    GraphicControl *control = f.grid.viewportControl();
+    const QPoint at = cell->mapToSite(QPoint(10, 5));
+    QTest::mouseMove(control, at);
+    // Sent one by one, as a widget receives them: a double click replaces the second press.
+    auto send = [control, at](QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, QPointF(at), QPointF(control->mapToGlobal(at)), button, buttons, modifiers);
+        QCoreApplication::sendEvent(control, &event);
+    };
+    const Qt::MouseButton button = gesture == QLatin1String("right")
+        ? Qt::RightButton : (gesture == QLatin1String("middle") ? Qt::MiddleButton : Qt::LeftButton);
+    const Qt::KeyboardModifiers modifiers = gesture == QLatin1String("ctrl") ? Qt::ControlModifier : Qt::NoModifier;
+    send(QEvent::MouseButtonPress, button, modifiers);
+    send(QEvent::MouseButtonRelease, button, modifiers);
+    if (gesture == QLatin1String("double")) {
+        send(QEvent::MouseButtonDblClick, button, modifiers);
+        send(QEvent::MouseButtonRelease, button, modifiers);
+    }
+    QList<int> seen;
+    for (const TestLayout::Focus &focus : qAsConst(f.layout->focus)) {
+        QCOMPARE(focus.row, 2);
+        QCOMPARE(focus.column, 1);
+        seen.append(focus.flag);
+    }
+    QCOMPARE(seen, flags);
+}
+
+void tst_GridRows::rowClickBeforeCellClick()
+{
+    RowsFixture f;
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.layoutRows();
+    QList<QString> events;
+    f.layout->events = &events;
+    GridCell clicked;
+    QObject::connect(f.view, &GridViewBase::rowClicked, [&](RowClickEventArgs *args) {
+        events.append(QStringLiteral("row:%1").arg(args->row().rowIndex()));
+    });
+    QObject::connect(f.view, &GridViewBase::cellClicked, [&](CellClickEventArgs *args) {
+        events.append(QStringLiteral("cell:%1").arg(args->cell().columnIndex()));
+        clicked = args->cell();
+    });
+    GraphicControl *control = f.grid.viewportControl();
+    GridTableCellPrimitive *pressed = f.cellOf(1, 0);
+    GridTableCellPrimitive *other = f.cellOf(3, 2);
+    QVERIFY(pressed && other);
+    const QPoint from = pressed->mapToSite(QPoint(10, 5));
+    const QPoint to = other->mapToSite(QPoint(10, 5));
+    QTest::mouseMove(control, from);
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, to);
+    // The release over another cell still reports the pressed cell, row first.
+    QCOMPARE(events, (QList<QString>{ QStringLiteral("focus:4"), QStringLiteral("focus:1"), QStringLiteral("row:1"),
+                                      QStringLiteral("cell:0") }));
+    QCOMPARE(clicked.rowIndex(), 1);
+    f.layout->events = nullptr;
+}
+
+void tst_GridRows::cellButtonSlides_data()
+{
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("slides");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("always, at once") << 0 << false << false << true;
+    QTest::newRow("always, sliding") << 1 << false << true << true;
+    QTest::newRow("on focus, at once, focused") << 4 << true << false << true;
+    QTest::newRow("on focus, sliding, focused") << 5 << true << true << true;
+    QTest::newRow("on focus, not focused") << 5 << false << false << false;
+    QTest::newRow("on hover, not hovered") << 3 << false << false << false;
+    QTest::newRow("unknown policy never shows") << 9 << true << false << false;
+}
+
+void tst_GridRows::cellButtonSlides()
+{
+    QFETCH(int, policy);
+    QFETCH(bool, focused);
+    QFETCH(bool, slides);
+    QFETCH(bool, shown);
+    RowsFixture f;
+    f.layoutRows();
+    auto *column = qobject_cast<GridColumn *>(f.view->column(1));
+    QVERIFY(column);
+    column->addButton(GridColumn::EllipsisButtonIcon, ItemPositionEnd, GridColumn::CellButtonActivatePolicy(policy));
+    if (focused) {
+        f.view->beginUpdate();
+        f.controller()->setFocusCell(f.controller()->getGridRow(0), 1);
+        f.view->endUpdate();
+    }
+    GridTableCellPrimitive *cell = f.cellOf(0, 1);
+    QVERIFY(cell);
+    QCOMPARE(cell->buttonGraphics().size(), 1);
+    GridTableCellButtonGraphic *graphic = cell->buttonGraphics().first();
+    const int full = graphic->button()->width();
+    QVERIFY(full > 4);
+    GraphicControl *control = f.grid.viewportControl();
+    control->effects()->removeEffects(cell);
+    const int before = graphic->currentWidth();
+    cell->updateButtonsState();
+    if (!shown) {
+        QCOMPARE(graphic->currentWidth(), 0);
+        QVERIFY(!graphic->visibility());
+        return;
+    }
+    if (!slides) {
+        QCOMPARE(graphic->currentWidth(), full);
+        QVERIFY(graphic->visibility());
+        QVERIFY(!control->effects()->findTimeoutEffect(cell));
+        return;
+    }
+    // Sliding in: 2 pixels a step, a 10 ms tick registered while it grows, shown once full.
+    QVERIFY(before < full - 2);
+    QCOMPARE(graphic->currentWidth(), before + 2);
+    QVERIFY(!graphic->visibility());
+    QVERIFY(control->effects()->findTimeoutEffect(cell));
+    int steps = 0;
+    while (graphic->currentWidth() < full && steps < 1000) {
+        const int width = graphic->currentWidth();
+        cell->timeoutEvent();
+        QCOMPARE(graphic->currentWidth(), qMin(width + 2, full));
+        QCOMPARE(graphic->visibility(), graphic->currentWidth() == full);
+        ++steps;
+    }
+    QCOMPARE(graphic->currentWidth(), full);
+    QVERIFY(graphic->visibility());
+    // Hiding: invisible at once, the room given back 2 pixels a step.
+    QVERIFY(graphic->step(false, true));
+    QVERIFY(!graphic->visibility());
+    QCOMPARE(graphic->currentWidth(), full - 2);
+}
+
+void tst_GridRows::cellButtonMargins()
+{
+    RowsFixture f;
+    f.layoutRows();
+    GridTableCellPrimitive *cell = f.cellOf(0, 1);
+    QVERIFY(cell);
+    cell->updateButtonsState();
+    const QMargins bare = cell->widgetMargins();
+    auto *column = qobject_cast<GridColumn *>(f.view->column(1));
+    column->addButton(GridColumn::EllipsisButtonIcon, ItemPositionStart, GridColumn::AlwaysShow);
+    column->addButton(GridColumn::ClearButtonIcon, ItemPositionStart, GridColumn::AlwaysShow, QStringLiteral("Go"));
+    column->addButton(GridColumn::MenuButtonIcon, ItemPositionEnd, GridColumn::AlwaysShow);
+    QCOMPARE(cell->buttonGraphics().size(), 3);
+    cell->updateButtonsState();
+    const int w0 = column->button(0)->width();
+    const int w1 = column->button(1)->width();
+    const int w2 = column->button(2)->width();
+    QVERIFY(w1 > w0); // the text widens the second button
+    QCOMPARE(column->extraCellWidth(), w0 + w1 + w2);
+    const QMargins m = cell->widgetMargins();
+    QCOMPARE(m.left() - bare.left(), w0 + w1);
+    QCOMPARE(m.right() - bare.right(), w2);
+    // The start buttons sit side by side from the text's left edge, the end one ends at its right.
+    const QRect a = cell->buttonGraphics().at(0)->rect();
+    const QRect b = cell->buttonGraphics().at(1)->rect();
+    const QRect c = cell->buttonGraphics().at(2)->rect();
+    QCOMPARE(b.left(), a.right() + 1);
+    QCOMPARE(a.left(), bare.left());
+    QCOMPARE(c.right(), cell->boundedRect().right() - bare.right());
+}
+
+void tst_GridRows::previewEmptyTextAndNoResources()
+{
+    RowsFixture f;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("local.png"));
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(picture));
+    f.model.setData(f.model.index(1, 0), QStringLiteral("<b>Hi</b><img src=\"%1\">").arg(picture), Qt::WhatsThisRole);
+    f.view->options()->setPreviewRowEnabled(true);
+    f.view->options()->setPreviewRowHeight(40);
+    f.layoutRows();
+    GridTablePreviewRowPrimitive *empty = f.itemOf(0)->dataRowPrimitive()->previewRowPrimitive();
+    GridTablePreviewRowPrimitive *html = f.itemOf(1)->dataRowPrimitive()->previewRowPrimitive();
+    QVERIFY(empty->visibility() && html->visibility());
+    empty->updateContent();
+    QCOMPARE(empty->document()->toPlainText(), QStringLiteral("Preview is empty."));
+    html->updateContent();
+    QCOMPARE(html->document()->toPlainText().left(2), QStringLiteral("Hi"));
+    html->document()->setTextWidth(200);
+    html->document()->size();
+    // The markup is rich text, but the local picture it names is never read: no red reaches the page.
+    for (const QUrl &url : { QUrl(picture), QUrl::fromLocalFile(picture) }) {
+        const QImage loaded = qvariant_cast<QImage>(html->document()->resource(QTextDocument::ImageResource, url));
+        QVERIFY(loaded.size() != red.size());
+    }
+    QImage page(220, 60, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        html->document()->drawContents(&painter);
+    }
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            QVERIFY(page.pixel(x, y) != qRgb(255, 0, 0));
+}
+
+void tst_GridRows::previewLinkHandledFlag_data()
+{
+    QTest::addColumn<bool>("keepHandled");
+    QTest::newRow("handled") << true;
+    QTest::newRow("handler clears the flag") << false;
+}
+
+void tst_GridRows::previewLinkHandledFlag()
+{
+    QFETCH(bool, keepHandled);
+    RowsFixture f;
+    f.model.setData(f.model.index(0, 0), QStringLiteral("<a href=\"go\">WWWWWWWWWWWWWWWW</a>"), Qt::WhatsThisRole);
+    f.view->options()->setPreviewRowEnabled(true);
+    f.view->options()->setPreviewRowHeight(40);
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.layoutRows();
+    f.render();
+    GridTablePreviewRowPrimitive *preview = f.itemOf(0)->dataRowPrimitive()->previewRowPrimitive();
+    QVERIFY(preview->textRect().isValid());
+    QStringList anchors;
+    QObject::connect(f.view, &GridViewBase::previewLinkActivated, [&](PreviewRowLinkEventArgs *args) {
+        QVERIFY(args->isHandled());
+        anchors.append(args->anchor());
+        args->setHandled(keepHandled);
+    });
+    const QPoint local = preview->textRect().topLeft() + QPoint(8, 6);
+    QCOMPARE(preview->anchorAt(local), QStringLiteral("go"));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local), QPointF(preview->mapToSite(local)),
+                        QPointF(preview->mapToGlobal(local)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    release.setAccepted(false);
+    GraphicControl *control = f.grid.viewportControl();
+    QTest::mouseMove(control, preview->mapToSite(local));
+    preview->editorMouseReleaseEvent(local, &release);
+    QCOMPARE(anchors, QStringList{ QStringLiteral("go") });
+    QCOMPARE(release.isAccepted(), keepHandled);
+}
+
+void tst_GridRows::rubberBandSelectsBlock()
+{
+    RowsFixture f;
+    f.view->options()->setSelectionPolicy(GridViewOptions::SelectionPolicy(4));
+    f.layoutRows();
+    GridRowLayoutItem *first = f.itemOf(1);
+    GridRowLayoutItem *last = f.itemOf(3);
+    QVERIFY(first && last);
+    const QPoint press(150, first->rect().top() + 5);
+    QScopedPointer<GridDragDropObject> object(f.rows->createDragDropObject(press));
+    auto *selection = qobject_cast<GridTableViewSelectionObject *>(object.data());
+    QVERIFY(selection);
+    QCOMPARE(selection->anchorRow(), 1);
+    selection->beginEvent();
+    QVERIFY(selection->band()->visibility());
+    selection->moveEvent(f.rows->mapToSite(QPoint(160, last->rect().top() + 5)));
+    selection->endEvent();
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const bool inBlock = row >= 1 && row <= 3 && column == 1;
+            QCOMPARE(f.controller()->isCellSelected(GridCell(f.controller()->getGridRow(row), column)), inBlock);
+        }
+    }
+    // Without a rubber band the selection follows every move and no band shows.
+    f.view->options()->setRubberBandSelection(false);
+    QScopedPointer<GridDragDropObject> plain(f.rows->createDragDropObject(press));
+    auto *follow = qobject_cast<GridTableViewSelectionObject *>(plain.data());
+    follow->beginEvent();
+    QVERIFY(!follow->band()->visibility());
+    follow->moveEvent(f.rows->mapToSite(QPoint(160, f.itemOf(2)->rect().top() + 5)));
+    QVERIFY(f.controller()->isCellSelected(GridCell(f.controller()->getGridRow(2), 1)));
+    QVERIFY(!f.controller()->isCellSelected(GridCell(f.controller()->getGridRow(3), 1)));
+    // Single selection offers no rubber band at all.
+    f.view->options()->setSelectionPolicy(GridViewOptions::SelectionPolicy(1));
+    QVERIFY(!f.rows->createDragDropObject(press));
+}
+
+void tst_GridRows::rubberBandAutoScrollsOncePerTick()
+{
+    RowsFixture f;
+    f.view->options()->setSelectionPolicy(GridViewOptions::SelectionPolicy(3));
+    f.layoutRows();
+    QScrollBar *bar = f.view->verticalScrollBar();
+    QVERIFY(bar);
+    bar->setRange(0, 2);
+    bar->setSingleStep(1);
+    bar->setValue(0);
+    QScopedPointer<GridDragDropObject> object(f.rows->createDragDropObject(QPoint(50, 5)));
+    auto *selection = qobject_cast<GridTableViewSelectionObject *>(object.data());
+    QVERIFY(selection);
+    selection->beginEvent();
+    QCOMPARE(int(GridViewSelectionObject::AutoScrollInterval), 1000);
+    // Below the rows area: one single step now, then one per timer tick until the bar's end.
+    selection->moveEvent(f.rows->mapToSite(QPoint(50, f.rows->height() + 20)));
+    QCOMPARE(bar->value(), 1);
+    QVERIFY(selection->isAutoScrolling());
+    QTimerEvent tick(selection->autoScrollTimerId());
+    QCoreApplication::sendEvent(selection, &tick);
+    QCOMPARE(bar->value(), 2);
+    QVERIFY(selection->isAutoScrolling());
+    QTimerEvent again(selection->autoScrollTimerId());
+    QCoreApplication::sendEvent(selection, &again);
+    QCOMPARE(bar->value(), 2);
+    QVERIFY(!selection->isAutoScrolling());
 }
 
 QTEST_MAIN(tst_GridRows)

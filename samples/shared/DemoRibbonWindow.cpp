@@ -17,6 +17,7 @@
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProxyStyle>
 
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/RoundIcon.h>
@@ -99,6 +100,12 @@ QAction *addCheckable(QMenu *menu, const QString &text, bool checked)
 DemoRibbonWindow::DemoRibbonWindow(QWidget *parent) : RibbonMainWindow(parent, Qt::WindowFlags())
 {
     m_defaultStyleName = QApplication::style()->objectName();
+    // Once a ribbon exists the Qt style sits inside the suite's bare proxy, which has no name of
+    // its own: remember the wrapped style, or "Default" could never be installed again.
+    if (m_defaultStyleName.isEmpty()) {
+        if (auto *proxy = qobject_cast<QProxyStyle *>(QApplication::style()); proxy && proxy->baseStyle())
+            m_defaultStyleName = proxy->baseStyle()->objectName();
+    }
     m_styleName = QStringLiteral("Default");
     m_loggedIn = false;
 

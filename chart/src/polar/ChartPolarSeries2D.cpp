@@ -280,6 +280,17 @@ QPointF ChartPolarViewSeriesItem::positionOf(const ChartSeriesPointItem *pointIt
     return view->pointOf(argumentOf(pointItem->point()), value);
 }
 
+QPointF ChartPolarViewSeriesItem::positionOfIndex(int index) const
+{
+    ChartPolarViewItem *view = polarViewItem();
+    if (!view || index < 0 || index >= placeCount())
+        return QPointF(qQNaN(), qQNaN());
+    const double value = placeValues()[index];
+    if (!std::isfinite(value))
+        return QPointF(qQNaN(), qQNaN());
+    return view->pointOf(m_arguments.at(index), value);
+}
+
 int ChartPolarViewSeriesItem::placeCount() const
 {
     if (!m_table)
@@ -603,6 +614,15 @@ ChartSeriesPointItem *ChartPolarViewSeriesItem::createPointItem(ChartDataPoint *
     return new ChartPolarPointSeriesPointItem(point, parent);
 }
 
+bool ChartPolarViewSeriesItem::setLabelSource(ChartSeriesLabelItem *item, int index)
+{
+    auto *polar = qobject_cast<ChartPolarPointSeriesLabelItem *>(item);
+    if (!polar)
+        return Chart2DViewSeriesItem::setLabelSource(item, index);
+    polar->setSource(this, index, m_table->at(index));
+    return true;
+}
+
 static QPointF legendCenter(const QRect &r)
 {
     return QPointF((r.left() + 1 + r.right() - 2) / 2, (r.top() + 1 + r.bottom() - 2) / 2);
@@ -831,14 +851,31 @@ void ChartPolarPointSeriesPointItem::drawLegendMarker(QPainter *painter, const Q
 
 ChartPolarViewSeriesItem *ChartPolarPointSeriesLabelItem::polarSeriesItem() const
 {
-    auto *point = static_cast<ChartPolarPointSeriesPointItem *>(m_pointItem);
-    return point ? point->polarSeriesItem() : nullptr;
+    if (!m_pointItem)
+        return m_owner;
+    return static_cast<ChartPolarPointSeriesPointItem *>(m_pointItem)->polarSeriesItem();
+}
+
+void ChartPolarPointSeriesLabelItem::setSource(ChartPolarViewSeriesItem *owner, int index, ChartDataPoint *point)
+{
+    m_owner = owner;
+    m_index = index;
+    m_dataPoint = point;
+}
+
+ChartSeriesPointItem *ChartPolarPointSeriesLabelItem::makePointItem() const
+{
+    return m_owner ? m_owner->pointItemOfIndex(m_index) : nullptr;
 }
 
 QPointF ChartPolarPointSeriesLabelItem::anchorPoint() const
 {
     ChartPolarViewSeriesItem *item = polarSeriesItem();
-    return item && m_pointItem ? item->positionOf(m_pointItem) : QPointF(qQNaN(), qQNaN());
+    if (!item)
+        return QPointF(qQNaN(), qQNaN());
+    if (m_pointItem)
+        return item->positionOf(m_pointItem);
+    return m_owner ? m_owner->positionOfIndex(m_index) : QPointF(qQNaN(), qQNaN());
 }
 
 double ChartPolarPointSeriesLabelItem::labelAngle() const
@@ -849,17 +886,24 @@ double ChartPolarPointSeriesLabelItem::labelAngle() const
 
 QSizeF ChartPolarPointSeriesLabelItem::textSize() const
 {
-    if (!m_label || !m_pointItem)
+    ChartDataPoint *point = dataPoint();
+    if (!m_label || !point)
         return QSizeF();
-    const ChartTextPainter text(
-            m_label->pointLabel(m_pointItem->point(), -1), m_label->font(), m_label->antialiasing());
-    return text.size();
+    if (m_isMeasured)
+        return m_measured;
+    const QString text = m_label->pointLabel(point, -1);
+    // The glyph table gives the text painter's size to the last bit, without running the text engine for each.
+    ChartPolarViewSeriesItem *item = polarSeriesItem();
+    m_measured = item ? item->labelGlyphs(labelFont())->measure(text)
+                      : ChartTextPainter(text, m_label->font(), m_label->antialiasing()).size();
+    m_isMeasured = true;
+    return m_measured;
 }
 
 void ChartPolarPointSeriesLabelItem::layout()
 {
     ChartPolarViewSeriesItem *item = polarSeriesItem();
-    if (!m_pointItem || !m_pointItem->point() || !m_label || !item)
+    if (!dataPoint() || !m_label || !item)
         return;
     m_record = ChartLabelPlacement();
     const QPointF anchor = anchorPoint();
@@ -898,9 +942,9 @@ bool ChartPolarPointSeriesLabelItem::labelGeometry(
 
 void ChartPolarPointSeriesLabelItem::paint(QPainter *painter)
 {
-    if (!m_record.visible || !m_label || !m_pointItem)
+    if (!m_record.visible || !m_label || !dataPoint())
         return;
-    const QString text = m_label->pointLabel(m_pointItem->point(), -1);
+    const QString text = m_label->pointLabel(dataPoint(), -1);
     if (text.isEmpty() || text == QObject::tr(" "))
         return;
     ChartPolarViewSeriesItem *item = polarSeriesItem();

@@ -77,12 +77,15 @@ public:
     // Points are read from the table; an item is made only for a hit, a label or a legend entry.
     bool makesPointItemsOnDemand() const override { return true; }
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
+    bool setLabelSource(ChartSeriesLabelItem *item, int index) override;
     bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
 
     ChartPolarViewItem *polarViewItem() const;
     // The pixel of a point item, not finite when its value is NaN or the view is not laid out.
     QPointF positionOf(const ChartSeriesPointItem *pointItem) const;
+    // The same for the point at a table index, read without its item.
+    QPointF positionOfIndex(int index) const;
     ChartMarker *marker() const;
     ChartPolarPointSeries2D *polarSeries() const;
     void paint(QPainter *painter) override;
@@ -197,6 +200,12 @@ class VORLIN_CHART_EXPORT ChartPolarPointSeriesLabelItem : public ChartSeriesLab
     Q_OBJECT
 public:
     using ChartSeriesLabelItem::ChartSeriesLabelItem;
+    // A label for every point of a large series: kept in slabs, as the Cartesian ones are.
+    static void *operator new(std::size_t size) { return ChartItemSlabs::allocate(size); }
+    static void operator delete(void *pointer, std::size_t size) { ChartItemSlabs::release(pointer, size); }
+    // A label made before its point item: the point at `index` of the series item's table. Most labels of a
+    // crowded series find no place and never need their point item.
+    void setSource(ChartPolarViewSeriesItem *owner, int index, ChartDataPoint *point);
     void layout() override;
     ChartLabelPlacement *placement() override { return &m_record; }
     void paint(QPainter *painter) override;
@@ -206,9 +215,17 @@ public:
     // The label rectangle, its text rectangle and the connector end; false when the anchor lies outside.
     bool labelGeometry(const QRect &bounds, QRectF *labelRect, QRectF *textRect, QPointF *end) const;
 
+protected:
+    ChartSeriesPointItem *makePointItem() const override;
+
 private:
     ChartPolarViewSeriesItem *polarSeriesItem() const;
     ChartLabelPlacement m_record;
+    ChartPolarViewSeriesItem *m_owner = nullptr;
+    int m_index = -1;
+    // The text size, measured once per item: layout runs twice when labels reach out of the view.
+    mutable QSizeF m_measured;
+    mutable bool m_isMeasured = false;
 };
 
 VORLIN_END_NAMESPACE

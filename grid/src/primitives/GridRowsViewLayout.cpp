@@ -406,6 +406,12 @@ void GridRowsViewLayout::layoutRows(bool force)
     const QRect area = scrollableRowsRect();
     const bool horizontal = orientation() == 1;
     const QSize size = viewSize();
+    // Scrolling rows never draw over the fixed strips; their cells never over fixed columns.
+    rows->mask().setRect(area);
+    const int cross = horizontal ? size.width() : size.height();
+    const int lead = fixedStartWidth();
+    const int open = qMax(0, cross - lead - fixedEndWidth());
+    engine->setViewRect(horizontal ? QRect(lead, -(1 << 29), open, 1 << 30) : QRect(-(1 << 29), lead, 1 << 30, open));
     engine->beginLayout(horizontal ? size.width() : size.height(), horizontal ? area.height() : area.width(), 0,
                         force);
     const int count = controller->getGridRowCount();

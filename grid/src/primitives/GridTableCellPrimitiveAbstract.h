@@ -4,7 +4,9 @@
 #include <QtCore/QPointer>
 
 #include <VorlinGrid/EmbedGraphicPrimitive.h>
+#include <VorlinGrid/GridColumnBase.h>
 #include <VorlinGrid/GridRow.h>
+#include <VorlinGrid/GridViewBase.h>
 
 class QStyleOptionViewItem;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
@@ -12,7 +13,7 @@
 #include "controller/GridModelController.h"
 #include "controller/GridModelDataBinding.h"
 #include "graphics/GraphicControl.h"
-#include "primitives/GridPreviewExpandButtonPrimitive.h"
+#include "primitives/GridPreviewExpandButtonPrimitive_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "primitives/GridTableCellPrimitive.h"
 #include "views/GridEventArgs.h"
@@ -24,14 +25,26 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace {
 
-// Model text is shown as rich text; it must not make the grid read files or the network.
+// Model text is shown as rich text; it must not make the grid read files or the network. Every
+// resource gets a blank answer: a null one would make the image handler read the named file itself.
 class PreviewDocument : public QTextDocument
 {
 public:
     using QTextDocument::QTextDocument;
 
 protected:
-    QVariant loadResource(int, const QUrl &) override { return QVariant(); }
+    QVariant loadResource(int type, const QUrl &) override
+    {
+        if (type == QTextDocument::ImageResource) {
+            static const QImage blank = [] {
+                QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                return image;
+            }();
+            return blank;
+        }
+        return QString();
+    }
 };
 
 GridModelDataBinding *previewBinding(GridViewBase *view)

@@ -7,6 +7,7 @@
 
 #include <VorlinGrid/GridColumnBase.h>
 #include <VorlinGrid/GridModelDataBinding.h>
+#include <VorlinGrid/GridTypes.h>
 
 VORLIN_BEGIN_NAMESPACE
 

@@ -191,6 +191,16 @@ void GridRowLayoutItem::updateLayout()
     }
 }
 
+void GridRowLayoutItem::applyViewRect(const QRect &rect)
+{
+    if (m_dataRow)
+        m_dataRow->mask().setRect(rect);
+    if (m_groupRow)
+        m_groupRow->mask().setRect(rect);
+    if (m_summaryRow)
+        m_summaryRow->mask().setRect(rect);
+}
+
 void GridRowLayoutItem::refreshContent()
 {
     if (isDataItem() && m_dataRow)

@@ -45,6 +45,8 @@ public:
     void setRect(const QRect &rect, bool force);
     void updateLayout();
     void refreshContent();
+    // Clips the scrolling content of the row primitives: the rect is in row coordinates.
+    void applyViewRect(const QRect &rect);
 
     GridRowsLayoutEngine *engine() const { return m_engine; }
     GridViewBase *view() const { return m_view; }

@@ -112,6 +112,11 @@ bool GridRowsLayoutEngine::addEntry(const GridRow &row, bool isSummary, int pinn
     GridRowLayoutItem *item = findItem(row.rowIndex(), isSummary);
     if (item && item->kind() != entry.kind)
         item = nullptr;
+    // A kept item whose row handle went stale (regrouped without a reset of the items) is bound afresh.
+    if (item && (item->gridRow().type() != row.type() || item->gridRow().modelGroup() != row.modelGroup())) {
+        item->setRow(row.rowIndex(), entry.kind);
+        item->refreshContent();
+    }
     if (!item && entry.focused && m_focusedItem && !m_focusedItem->isBound()) {
         item = m_focusedItem;
         item->setRow(row.rowIndex(), entry.kind);
@@ -182,6 +187,7 @@ void GridRowsLayoutEngine::endLayout()
             item->setRect(entry.rect, true);
             item->refreshContent();
         }
+        entry.item->applyViewRect(m_viewRect);
         if (entry.focused && !focused)
             focused = entry.item;
         if (!entry.row.isPinned()) {

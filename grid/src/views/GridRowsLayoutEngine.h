@@ -59,6 +59,8 @@ public:
     void columnCreated(GridColumnBase *column);
     void columnDestroyed(GridColumnBase *column);
     void setSize(int width, int height);
+    void setViewRect(const QRect &rect) { m_viewRect = rect; }
+    QRect viewRect() const { return m_viewRect; }
 
 protected:
     int remainingExtent() const { return m_remainingExtent; }
@@ -75,6 +77,7 @@ private:
     GridRowLayoutItem *m_focusedItem = nullptr;
     QList<GridRowLayoutItem *> m_items;
     QList<GridRowLayoutEntry> m_entries;
+    QRect m_viewRect;
     int m_entryCount = 0;
     int m_crossSize = 0;
     int m_remainingExtent = 0;

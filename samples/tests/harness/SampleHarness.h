@@ -1,6 +1,7 @@
 #ifndef SAMPLEHARNESS_H
 #define SAMPLEHARNESS_H
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -60,6 +61,7 @@ private:
     QList<Answer> m_answers;
     QList<SeenDialog> m_seen;
     QPointer<QWidget> m_current;
+    QElapsedTimer m_answered;
     int m_unexpected = 0;
 };
 

@@ -58,6 +58,20 @@ bool drawGlyphs(QPainter &p, const QString &motif, const QSize &size, const QCol
         return false;
     const int side = qMin(size.width(), size.height());
     const QRect full((size.width() - side) / 2, (size.height() - side) / 2, side, side);
+    // A light halo keeps the outline glyph readable where it is drawn on a dark or accent-coloured
+    // background (the backstage command column, dark themes); on light backgrounds it vanishes.
+    QImage halo(size, QImage::Format_ARGB32_Premultiplied);
+    halo.fill(Qt::transparent);
+    {
+        QPainter hp(&halo);
+        hp.setRenderHint(QPainter::Antialiasing);
+        SegoeMDL2Font::paintSymbol(&hp, *main, full, QColor(255, 255, 255));
+    }
+    p.save();
+    p.setOpacity(0.85);
+    for (const QPoint &o : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+        p.drawImage(o, halo);
+    p.restore();
     SegoeMDL2Font::paintSymbol(&p, *main, full, color);
     if (parts.size() > 1) {
         const auto badge = symbols().constFind(parts.value(1));
