@@ -19,6 +19,7 @@
 #include "primitives/GridTableRowsPrimitive.h"
 #include "GridColumn.h"
 #include "GridColumnHeaderLayout.h"
+#include "GridTableColumn.h"
 #include "GridTableView.h"
 #include "GridTableViewOptions.h"
 #include "GridViewBase.h"
