@@ -15,7 +15,18 @@
 #include <VorlinGrid/GridTableViewPrimitive.h>
 #include <VorlinGrid/GridTranslucentWindow.h>
 #include <VorlinGrid/GridViewOptions.h>
+#include <VorlinGrid/GridTreeViewOptions.h>
 #include <VorlinGrid/GridViewport.h>
+#include <VorlinGrid/TreeGrid.h>
+#include <VorlinGrid/GridRowLayoutItem.h>
+#include <VorlinGrid/GridRowsLayoutEngine.h>
+#include <VorlinGrid/GridRowsPrimitiveAbstract.h>
+#include <VorlinGrid/GridTableRowsLayoutEngine.h>
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridSummary.h>
+#include <VorlinTestSupport/GridTables.h>
+#include <VorlinTestSupport/HostileNumbers.h>
+#include <VorlinTestSupport/ShippedStyles.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
 VORLIN_USE_NAMESPACE
@@ -120,16 +131,31 @@ private Q_SLOTS:
     void dropPosition();
     void arrowColour();
 
+    // Rows layout engine under the table root.
+    void poolSizes();
+    void identityAcrossOneRowScroll();
+    void focusedItemRebinding();
+
     // Table view.
     void fixedPositionMoves();
+    void columnResizeRelayout();
     void samePositionNoBatch();
     void headerToolTips_data();
     void headerToolTips();
     void resizeRules();
     void verticalActionTexts();
     void bestFitHeaderOnly();
+    void bestFitTreeIndentation();
     void firstUsableGrid();
     void hitTestCells();
+
+    // Drawing.
+    void millionGroupedRendered_data();
+    void millionGroupedRendered();
+    void shippedStylesGallery_data();
+    void shippedStylesGallery();
+    void hostileNumbers_data();
+    void hostileNumbers();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -984,6 +1010,99 @@ void tst_GridLayout::arrowColour()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Rows layout engine
+
+namespace {
+GridRowsLayoutEngine *engineOf(GridViewBase *view)
+{
+    GridRowsPrimitiveAbstract *rows = GridRowsPrimitiveAbstract::of(view);
+    return rows ? rows->layoutEngine() : nullptr;
+}
+
+// Scrolls by whole rows and runs the coalesced rows pass at once.
+void scrollRows(TableFixture &f, int rows)
+{
+    f.grid.verticalScrollBar()->setValue(rows * 24);
+    f.root()->updateRowsScrollTimeout();
+}
+} // namespace
+
+void tst_GridLayout::poolSizes()
+{
+    TableFixture f(100, 2);
+    // A print engine starts with an empty pool: an area of 0 pixels still reserves 3 rows.
+    GridTableRowsLayoutEngine engine(f.view(), nullptr);
+    engine.createNewRowItem();
+    QCOMPARE(engine.itemCount(), 0);
+    engine.beginLayout(300, 0, 0, false);
+    engine.endLayout();
+    QCOMPARE(engine.itemCount(), 4);
+    // The pool only grows, and never beyond 700 whatever the area.
+    engine.beginLayout(300, 200, 0, false);
+    engine.endLayout();
+    const int h = f.root()->layoutMetrics().itemSize.height();
+    QVERIFY(h > 0);
+    QVERIFY(engine.itemCount() >= 4);
+    engine.beginLayout(300, 0, 0, false);
+    engine.endLayout();
+    const int grown = engine.itemCount();
+    QVERIFY(grown >= 4);
+    engine.beginLayout(300, std::numeric_limits<int>::max(), 0, false);
+    engine.endLayout();
+    QCOMPARE(engine.itemCount(), 700);
+    engine.beginLayout(300, -50, 0, false);
+    engine.endLayout();
+    QCOMPARE(engine.itemCount(), 700);
+}
+
+void tst_GridLayout::identityAcrossOneRowScroll()
+{
+    TableFixture f(200, 3, QSize(400, 300));
+    f.show();
+    GridRowsLayoutEngine *engine = engineOf(f.view());
+    QVERIFY(engine);
+    const int visible = f.root()->laidOutRows().size();
+    QVERIFY(visible > 3);
+    // The focus stays on a row that remains visible, so no item is held back for it.
+    QVERIFY(f.view()->setCellFocus(2, 0, Qt::NoModifier, 128));
+    f.root()->layoutRows(false);
+    QHash<int, GridRowLayoutItem *> before;
+    for (int r = 0; r < visible; ++r)
+        before.insert(r, engine->findItem(r));
+    scrollRows(f, 1);
+    QCOMPARE(f.root()->laidOutRows().first().row.rowIndex(), 1);
+    // Every row that stays keeps its item; the row that left is free.
+    for (int r = 1; r < visible; ++r)
+        QCOMPARE(engine->findItem(r), before.value(r));
+    QVERIFY(!engine->findItem(0));
+    const int entered = f.root()->laidOutRows().last().row.rowIndex();
+    GridRowLayoutItem *newcomer = engine->findItem(entered);
+    QVERIFY(newcomer);
+    // The first pass bound rows in pool order, so the first untaken item is the one row 0 had.
+    QCOMPARE(newcomer, before.value(0));
+    QCOMPARE(engine->itemAt(0), before.value(0));
+}
+
+void tst_GridLayout::focusedItemRebinding()
+{
+    TableFixture f(200, 3, QSize(400, 300));
+    f.show();
+    GridRowsLayoutEngine *engine = engineOf(f.view());
+    QVERIFY(f.view()->setCellFocus(5, 0, Qt::NoModifier, 128));
+    f.root()->layoutRows(false);
+    GridRowLayoutItem *focused = engine->findItem(5);
+    QVERIFY(focused);
+    // Scrolled out of view: the focused item is freed and held back from the other rows.
+    scrollRows(f, 20);
+    QCOMPARE(focused->kind(), 0);
+    for (const GridLaidOutRow &laid : f.root()->laidOutRows())
+        QVERIFY(engine->findItem(laid.row.rowIndex()) != focused);
+    // Back in view the focused row takes that item again, though free items come first.
+    scrollRows(f, 0);
+    QCOMPARE(engine->findItem(5), focused);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Table view
 
 void tst_GridLayout::fixedPositionMoves()
@@ -1011,6 +1130,22 @@ void tst_GridLayout::fixedPositionMoves()
     QVERIFY(!tc->fixedRightAction()->isChecked());
     tc->fixedRightAction()->trigger();
     QCOMPARE(c3->fixedPosition(), ItemPositionEnd);
+}
+
+void tst_GridLayout::columnResizeRelayout()
+{
+    TableFixture f(30, 4, QSize(600, 300));
+    f.show();
+    GridColumnHeaderLayout *l = f.root()->columnHeaderLayout();
+    GridColumnBase *first = f.view()->column(1);
+    GridColumnBase *next = f.view()->column(2);
+    const int width = first->width();
+    const int nextLeft = l->findItem(next)->geometry().left();
+    first->setWidth(width + 40);
+    QCOMPARE(first->width(), width + 40);
+    // The relayout has run: the next caption moved by the same amount.
+    QCOMPARE(l->findItem(next)->geometry().left(), nextLeft + 40);
+    QCOMPARE(l->findItem(next)->cellRect().left(), nextLeft + 40);
 }
 
 void tst_GridLayout::samePositionNoBatch()
@@ -1107,6 +1242,38 @@ void tst_GridLayout::bestFitHeaderOnly()
     QCOMPARE(root->bestFitSize(column, 0).width(), 0);
 }
 
+void tst_GridLayout::bestFitTreeIndentation()
+{
+    // The same text at depth 1 and at depth 3: the deeper row needs two indentation steps more.
+    QStandardItemModel model;
+    auto *top = new QStandardItem("abcdef");
+    auto *middle = new QStandardItem("x");
+    auto *deep = new QStandardItem("abcdef");
+    middle->appendRow(deep);
+    top->appendRow(middle);
+    model.appendRow(top);
+    TreeGrid grid;
+    grid.resize(400, 300);
+    grid.setViewType(TreeGrid::TreeView);
+    GridViewBase *view = grid.rootView();
+    QVERIFY(view);
+    view->setModel(&model);
+    view->modelController()->expandToLevel(5, QModelIndex());
+    QCOMPARE(view->getRowCount(), 3);
+    GridViewPrimitiveBase *root = view->layout();
+    const int step = GridTreeViewOptions::get(view)->indentation();
+    QVERIFY(step > 0);
+    const QFontMetrics fm(view->options()->cellFont());
+    const int pad = vln_DPIScaled(4, &grid) + vln_getPixelMetric(QStyle::PM_SmallIconSize, &grid);
+    QCOMPARE(root->bestFitSize(view->column(0), 4).width(), fm.horizontalAdvance("abcdef") + pad + 3 * step);
+    // Without a tree grid nothing is indented: the same rows in a table.
+    Grid flat;
+    flat.setViewType(Grid::TableView);
+    flat.rootView()->setModel(&model);
+    QCOMPARE(flat.rootView()->layout()->bestFitSize(flat.rootView()->column(0), 4).width(),
+            fm.horizontalAdvance("abcdef") + pad);
+}
+
 void tst_GridLayout::firstUsableGrid()
 {
     TableFixture f(1000000 / 1000, 4, QSize(500, 300));
@@ -1168,6 +1335,187 @@ void tst_GridLayout::hitTestCells()
     QCOMPARE(f.view()->modelController()->focusedRowIndex(), 3);
     QTest::keyClick(f.grid.viewport(), Qt::Key_Right);
     QCOMPARE(f.view()->modelController()->focusedColumnIndex(), 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void tst_GridLayout::millionGroupedRendered_data()
+{
+    QTest::addColumn<QString>("styleName");
+    QTest::addColumn<double>("ratio");
+    QStringList names;
+    for (const TestSupport::ShippedStyle &style : TestSupport::shippedStyles())
+        names << style.name();
+    const QString common = names.value(0);
+    QString office;
+    for (const QString &n : names) {
+        if (n.contains(QLatin1String("Office"), Qt::CaseInsensitive)) {
+            office = n;
+            break;
+        }
+    }
+    for (const QString &n : {common, office}) {
+        if (n.isEmpty())
+            continue;
+        QTest::newRow(qPrintable(n + QStringLiteral(" 1x"))) << n << 1.0;
+        QTest::newRow(qPrintable(n + QStringLiteral(" 2x"))) << n << 2.0;
+    }
+}
+
+void tst_GridLayout::millionGroupedRendered()
+{
+    QFETCH(QString, styleName);
+    QFETCH(double, ratio);
+    for (const TestSupport::ShippedStyle &style : TestSupport::shippedStyles()) {
+        if (style.name() == styleName)
+            TestSupport::installStyle(style);
+    }
+    // A model that answers from arithmetic: a million rows cost no memory of their own.
+    class Million : public QAbstractTableModel
+    {
+    public:
+        int rowCount(const QModelIndex &p) const override { return p.isValid() ? 0 : 1000000; }
+        int columnCount(const QModelIndex &p) const override { return p.isValid() ? 0 : 4; }
+        QVariant data(const QModelIndex &index, int role) const override
+        {
+            if (role != Qt::DisplayRole && role != Qt::EditRole)
+                return QVariant();
+            switch (index.column()) {
+            case 0:
+                return QStringLiteral("Region %1").arg(index.row() % 7);
+            case 1:
+                return index.row();
+            default:
+                return (index.row() * 31 + index.column()) % 1000;
+            }
+        }
+        QVariant headerData(int section, Qt::Orientation o, int role) const override
+        {
+            if (o == Qt::Horizontal && role == Qt::DisplayRole)
+                return QStringList({"Region", "Order", "Quantity", "Price"}).value(section);
+            return QAbstractTableModel::headerData(section, o, role);
+        }
+    } model;
+    Grid grid;
+    grid.resize(640, 400);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    GridModelController *c = view->modelController();
+    QCOMPARE(c->getRecordCount(), 1000000);
+    c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+    c->summary()->setFooterSetting(c->getDataBinding(2), Qt::DisplayRole, GridSummary::SummaryType(1));
+    view->options()->setFooterSummaryVisible(true);
+    view->expandAll();
+    QVERIFY(c->hasGrouping());
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    view->requestUpdateLayout(true);
+    GridViewPrimitiveBase *root = view->layout();
+    QVERIFY(!root->laidOutRows().isEmpty());
+    QCOMPARE(root->laidOutRows().first().kind, 4); // a group row leads
+    QImage image(grid.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    grid.render(&image);
+    // Nothing left unpainted inside the frame.
+    const QPoint inside = grid.viewport()->geometry().center() * ratio;
+    QVERIFY(image.pixelColor(inside) != QColor(Qt::magenta));
+    const QString out = TestSupport::galleryOutputDir();
+    if (!out.isEmpty()) {
+        QString name = styleName;
+        name.replace(QLatin1Char(' '), QLatin1Char('_'));
+        image.save(QStringLiteral("%1/grid-million-grouped-%2-%3x.png").arg(out, name).arg(ratio));
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void tst_GridLayout::shippedStylesGallery_data()
+{
+    TestSupport::addShippedStyleRows();
+}
+
+void tst_GridLayout::shippedStylesGallery()
+{
+    QFETCH(int, index);
+    QList<TestSupport::GalleryCase> cases;
+    for (const TestSupport::GalleryCase &c : TestSupport::gridGalleryCases()) {
+        if (c.widget == QLatin1String("Grid"))
+            cases << c;
+    }
+    QVERIFY(!cases.isEmpty());
+    TestSupport::verifyShippedStyleGallery(index, QStringLiteral("GridTable"), cases, {}, {});
+}
+
+namespace {
+QList<TestSupport::HostileTable> hostileTables()
+{
+    using namespace TestSupport;
+    HostileTable table;
+    table.name = QStringLiteral("table view");
+    table.target.create = [] {
+        auto *grid = new Grid;
+        grid->setViewType(Grid::TableView);
+        auto *model = new QStandardItemModel(40, 3, grid);
+        for (int r = 0; r < 40; ++r)
+            for (int c = 0; c < 3; ++c)
+                model->setData(model->index(r, c), r * 3 + c);
+        grid->rootView()->setModel(model);
+        return static_cast<QWidget *>(grid);
+    };
+    const auto view = [](QWidget *w) { return qobject_cast<GridTableView *>(static_cast<Grid *>(w)->rootView()); };
+    const auto column = [view](QWidget *w) { return view(w)->column(1); };
+    const auto asInt = [](double v) { return int(v); };
+    table.setters = {
+            {QStringLiteral("column width"), [=](QWidget *w, double v) { column(w)->setWidth(asInt(v)); }, true},
+            {QStringLiteral("column minimum"), [=](QWidget *w, double v) { column(w)->setMinWidth(asInt(v)); }, true},
+            {QStringLiteral("column maximum"), [=](QWidget *w, double v) { column(w)->setMaxWidth(asInt(v)); }, true},
+            {QStringLiteral("column extra width"), [=](QWidget *w, double v) { column(w)->setExtraWidth(asInt(v)); },
+                    true},
+            {QStringLiteral("visual index"), [=](QWidget *w, double v) { column(w)->setVisualIndex(asInt(v)); }, true},
+            {QStringLiteral("rows scroll"),
+                    [](QWidget *w, double v) { static_cast<Grid *>(w)->verticalScrollBar()->setValue(int(v)); }, true},
+            {QStringLiteral("user row height"),
+                    [=](QWidget *w, double v) {
+                        view(w)->tableOptions()->setRowSizingEnabled(true);
+                        view(w)->layout()->setUserRowHeight(view(w)->getRow(2), asInt(v));
+                    },
+                    true},
+            {QStringLiteral("saved row height"),
+                    [=](QWidget *w, double v) {
+                        view(w)->tableOptions()->setRowSizingEnabled(true);
+                        view(w)->layout()->setSavedRowValue(
+                                view(w)->getRow(3), GridViewPrimitiveBase::UserRowHeightKey, v);
+                        view(w)->requestUpdateLayout(false);
+                    }},
+            {QStringLiteral("grid line width"),
+                    [=](QWidget *w, double v) { view(w)->options()->setGridLineWidth(asInt(v)); }, true},
+            {QStringLiteral("cell height"), [=](QWidget *w, double v) { view(w)->options()->setCellHeight(asInt(v)); },
+                    true},
+    };
+    // Cells sit in the rows; the rows area is where they must still be drawn.
+    table.target.dataArea = [](QWidget *w) {
+        auto *g = static_cast<Grid *>(w);
+        GridViewPrimitiveBase *root = g->rootView()->layout();
+        const QRect r = root->centralRowsItem()->rect();
+        return r.translated(g->viewport()->geometry().topLeft());
+    };
+    return {table};
+}
+} // namespace
+
+void tst_GridLayout::hostileNumbers_data()
+{
+    TestSupport::addHostileRows(hostileTables());
+}
+
+void tst_GridLayout::hostileNumbers()
+{
+    QFETCH(int, table);
+    QFETCH(int, setter);
+    QFETCH(double, value);
+    TestSupport::runHostile(hostileTables().at(table), setter, value);
 }
 
 QTEST_MAIN(tst_GridLayout)

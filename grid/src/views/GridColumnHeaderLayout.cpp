@@ -18,6 +18,13 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 // Summary lines get a little air of their own.
 const int SummaryAllowance = 4;
+// Limits beyond this come only from hostile callers; a wider column cannot be drawn anyway.
+const int WidthLimit = 100000;
+
+int sanitizedLimit(qint64 v)
+{
+    return int(qBound(qint64(0), v, qint64(WidthLimit)));
+}
 
 int clampInt(qint64 v)
 {
@@ -104,8 +111,8 @@ void GridColumnHeaderItem::updateLimits()
     if (!m_column)
         return;
     if (!m_layout->isVertical()) {
-        m_minWidth = clampInt(qint64(m_column->extraWidth()) + m_column->minWidth());
-        m_maxWidth = clampInt(qint64(m_column->extraWidth()) + m_column->maxWidth());
+        m_minWidth = sanitizedLimit(qint64(m_column->extraWidth()) + m_column->minWidth());
+        m_maxWidth = sanitizedLimit(qint64(m_column->extraWidth()) + m_column->maxWidth());
         return;
     }
     // The limits belong to the whole line in vertical orientation.
@@ -114,8 +121,8 @@ void GridColumnHeaderItem::updateLimits()
     for (GridColumnHeaderItem *s : siblings()) {
         if (s->m_rowIndex != m_rowIndex || !s->m_column)
             continue;
-        maxW = qMin(maxW, clampInt(qint64(s->m_column->extraWidth()) + s->m_column->maxWidth()));
-        minW = qMax(minW, clampInt(qint64(s->m_column->extraWidth()) + s->m_column->minWidth()));
+        maxW = qMin(maxW, sanitizedLimit(qint64(s->m_column->extraWidth()) + s->m_column->maxWidth()));
+        minW = qMax(minW, sanitizedLimit(qint64(s->m_column->extraWidth()) + s->m_column->minWidth()));
     }
     m_maxWidth = maxW;
     m_minWidth = minW;
@@ -425,9 +432,9 @@ void GridGroupColumnHeaderItem::updateLimits()
             continue;
         }
         if (!vertical) {
-            m_minWidth = qMax(m_minWidth, clampInt(minSum));
+            m_minWidth = qMax(m_minWidth, sanitizedLimit(minSum));
             if (maxSum > 0)
-                m_maxWidth = qMin(m_maxWidth, clampInt(maxSum));
+                m_maxWidth = qMin(m_maxWidth, sanitizedLimit(maxSum));
         }
         ++i;
     }

@@ -19,6 +19,7 @@
 #include "primitives/GridTableRowsPrimitive.h"
 #include "GridColumn.h"
 #include "GridColumnHeaderLayout.h"
+#include "GridTableColumn.h"
 #include "GridTableView.h"
 #include "GridTableViewOptions.h"
 #include "GridViewBase.h"
@@ -176,7 +177,11 @@ public:
             if (!shown)
                 continue;
             const QRect g = item->geometry();
-            s->setRect(QRect(m_root->columnOffset(s->column()), g.top(), g.width(), g.height()));
+            const int offset = m_root->columnOffset(s->column());
+            if (m_root->orientation() == 2)
+                s->setRect(QRect(g.left(), offset, g.width(), g.height()));
+            else
+                s->setRect(QRect(offset, g.top(), g.width(), g.height()));
         }
         // Fixed captions paint over the scrolled ones.
         for (GridTableHeaderSection *s : std::as_const(m_sections)) {

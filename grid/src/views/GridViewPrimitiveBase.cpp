@@ -104,14 +104,26 @@ void GridViewPrimitiveBase::columnCreated(GridColumnBase *column)
 {
     if (!m_columnHeaderLayout || !column)
         return;
-    if (qobject_cast<GridColumn *>(column))
+    GridRowsPrimitiveAbstract *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
+    GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr;
+    if (qobject_cast<GridColumn *>(column)) {
         m_columnHeaderLayout->addColumn(column);
-    else
+        // Pooled rows made before the column get its cell now.
+        if (engine)
+            engine->columnCreated(column);
+    } else {
         m_columnHeaderLayout->addBand(column);
+    }
 }
 
 void GridViewPrimitiveBase::columnDestroying(GridColumnBase *column)
 {
+    GridRowsPrimitiveAbstract *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
+    GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr;
+    // A column the application deleted is no GridColumn any more; the engine matches by address.
+    if (engine && m_columnHeaderLayout && m_columnHeaderLayout->findItem(column)
+            && !m_columnHeaderLayout->findItem(column)->isGroup())
+        engine->columnDestroyed(column);
     if (m_columnHeaderLayout)
         m_columnHeaderLayout->removeColumn(column);
 }
