@@ -3,6 +3,10 @@
 #include "controller/GridModelController.h"
 #include "editors/GridCheckBoxEditor.h"
 #include "editors/GridColorEditor.h"
+#include "editors/GridComboBoxEditor.h"
+#include "editors/GridDelegateAdapterEditor.h"
+#include "editors/GridPictureEditor.h"
+#include "editors/GridTableEditor.h"
 #include "editors/GridDateTimeEditor.h"
 #include "editors/GridMemoEditor.h"
 #include "editors/GridNumericEditor.h"
@@ -38,6 +42,18 @@ GridEditorRepository *makeRepository(int type)
         return new GridDateEditorRepository;
     case GridEditor::Progress:
         return new GridProgressEditorRepository;
+    case GridEditor::Blob:
+        return new GridBlobEditorRepository;
+    case GridEditor::ComboBox:
+        return new GridComboBoxEditorRepository;
+    case GridEditor::Table:
+        return new GridTableEditorRepository;
+    case GridEditor::Picture:
+        return new GridPictureEditorRepository;
+    case GridEditor::PictureComboBox:
+        return new GridPictureComboBoxEditorRepository;
+    case GridEditor::DelegateAdapter:
+        return new GridDelegateAdapterEditorRepository;
     default:
         return new GridStringEditorRepository;
     }
