@@ -220,12 +220,16 @@ QList<GalleryCase> dockingCases()
 
 // Looks that are meant to be so.
 const QList<GalleryException> exceptions = {
-    {"docking-VisualStudio2019-Blue-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|(Name: value|The panel is.*)",
+    {"docking-VisualStudio2019-Blue-dpr[12]\\|(DockMainWindow|DockWindow|DockAutoHideWindow)\\|[a-z ]+\\|contrast\\|"
+     "(Name: value|The panel is.*)",
         "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
         "own palette"},
 };
 // Faults of the styles being mended in the styles library; each is expected to show.
 const QList<GalleryException> openFaults = {
+    {"docking-Photoshop-[A-Za-z]+-dpr[12]\\|DockWindow\\|two groups\\|clipped\\|tst_dockinggallery",
+        "Photoshop: the suite's window frame paints the floating window's caption into the window's top border row "
+        "(base window frame under this style)"},
 };
 
 } // namespace
