@@ -254,11 +254,15 @@ void tst_DockingState::goldenDocument()
 {
     // Written by hand in the document's format, layouts numbered by their place in the list, the central
     // node's place included: the arrangement it describes saves back byte for byte.
-    Window w;
+    // The window is never laid out, so no size comes from the screen.
+    DockMainWindow window;
+    window.setCentralWidget(new QTextEdit);
+    DockPanelManager *manager = window.dockPanelManager();
+    for (const char *id : {"solution", "properties", "output", "tasks"})
+        manager->addDockPanel(QString::fromLatin1(id), LeftDockPanelArea)->setId(QString::fromLatin1(id));
     const QByteArray golden = fixture("docklayout-golden.xml");
-    QVERIFY(load(w.manager, golden));
-    QCoreApplication::processEvents();
-    const QByteArray saved = save(w.manager);
+    QVERIFY(load(manager, golden));
+    const QByteArray saved = save(manager);
     if (saved != golden) {
         const QList<QByteArray> a = saved.split('\n');
         const QList<QByteArray> b = golden.split('\n');
