@@ -123,6 +123,7 @@ private Q_SLOTS:
     void floatingAndAutoHideRoundTrip();
     void secondSaveIdentical();
     void goldenDocument();
+    void loadsWindowsAndEdges();
     void olderVersions();
     void oldAutoHideSide();
     void refused_data();
@@ -274,6 +275,31 @@ void tst_DockingState::goldenDocument()
         }
     }
     QCOMPARE(saved, golden);
+}
+
+void tst_DockingState::loadsWindowsAndEdges()
+{
+    Window w;
+    w.manager->options()->setAutoHideAnimationEnabled(false);
+    QVERIFY2(load(w.manager, fixture("docklayout-windows.xml")), qPrintable(w.manager->errorString()));
+    QCoreApplication::processEvents();
+    QCOMPARE(treeOf(w.manager), QStringLiteral("H[T(Solution),C,T(Output)]"));
+    // Properties floats in a window at the saved corners (inclusive), Tasks is pinned to the right edge.
+    auto *window = qobject_cast<DockWindow *>(w.properties->topDockWindow());
+    QVERIFY(window);
+    QVERIFY(w.properties->isFloat());
+    QCOMPARE(window->geometry(), QRect(QPoint(120, 150), QPoint(419, 349)));
+    QCOMPARE(shape(window->layoutPanel()), QStringLiteral("H[T(Properties)]"));
+    DockAutoHideLayoutPanel *right = engineOf(w.manager)->autoHidePanel(2);
+    QVERIFY(right);
+    QVERIFY(w.tasks->isAutoHide());
+    QCOMPARE(w.tasks->parentPanel()->parentPanel(), right);
+    QCOMPARE(right->tabBar()->count(), 1);
+    QVERIFY(right->isVisible());
+    // Docked back, each goes to its docking place.
+    w.manager->setDockPanelFloat(w.properties, false);
+    w.manager->setDockPanelAutoHide(w.tasks, false);
+    QCOMPARE(treeOf(w.manager), QStringLiteral("H[T(Solution),C,T(Output,Properties,Tasks)]"));
 }
 
 void tst_DockingState::secondSaveIdentical()
