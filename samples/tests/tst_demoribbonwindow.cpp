@@ -1,5 +1,8 @@
 #include <QtTest/QtTest>
 
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinRibbon/RibbonBar.h>
 #include <VorlinRibbon/RibbonCustomizeManager.h>
@@ -118,6 +121,42 @@ private Q_SLOTS:
         QVERIFY(!driver.seen().first().informativeText.isEmpty());
         // It deletes itself once closed; the next one is a new box.
         QTRY_VERIFY(box.isNull());
+    }
+
+    // The driver itself: every kind of standard dialog the samples open is answered.
+    void driverAnswersStandardDialogs()
+    {
+        ModalDriver driver;
+        driver.chooseColor(QColor(0x20, 0x40, 0x60));
+        QCOMPARE(QColorDialog::getColor(Qt::white, nullptr, QStringLiteral("Pick")), QColor(0x20, 0x40, 0x60));
+
+        QFont wanted(QStringLiteral("DejaVu Sans"), 13);
+        driver.chooseFont(wanted);
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, QFont(), nullptr, QStringLiteral("Font"));
+        QVERIFY(ok);
+        QCOMPARE(chosen.pointSize(), 13);
+
+        driver.inputText(QStringLiteral("typed"));
+        QCOMPARE(QInputDialog::getText(nullptr, QStringLiteral("T"), QStringLiteral("L"), QLineEdit::Normal,
+                         QString(), &ok),
+                QStringLiteral("typed"));
+        QVERIFY(ok);
+
+        driver.pressButton(QMessageBox::No);
+        QCOMPARE(QMessageBox::question(nullptr, QStringLiteral("Q"), QStringLiteral("Sure?")), QMessageBox::No);
+
+        QPrinter printer;
+        QPrintDialog print(&printer);
+        driver.acceptPrintDialog(true);
+        QCOMPARE(print.exec(), int(QDialog::Accepted));
+
+        // A dialog nobody expected is closed and counted, never left hanging.
+        QCOMPARE(driver.unexpected(), 0);
+        QMessageBox::information(nullptr, QStringLiteral("Unasked"), QStringLiteral("Nobody answers this"));
+        QCOMPARE(driver.unexpected(), 1);
+        QCOMPARE(driver.seen().size(), 6);
+        QCOMPARE(driver.seen().last().title, QStringLiteral("Unasked"));
     }
 
     void aboutButtonOfTheWindow()
@@ -510,6 +549,37 @@ private Q_SLOTS:
             QCOMPARE(w.currentBackgroundName(), QStringLiteral("treerings"));
             QCOMPARE(w.ribbonBar()->quickAccessBarPosition(), RibbonBar::TopPosition);
         }
+    }
+
+    void hostileSettingsAreTakenSafely_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("unknown style") << "style" << QVariant(QStringLiteral("Nope\\u0000Style"));
+        QTest::newRow("style of another type") << "style" << QVariant(12345);
+        QTest::newRow("garbage geometry") << "geometry" << QVariant(QByteArray("\x01\xD9\xD0\xCB\xff\xff\xff\x7f", 8));
+        QTest::newRow("garbage ribbon state") << "ribbonUICustomization" << QVariant(QByteArray("<RibbonStorage version"));
+        QTest::newRow("invalid accent") << "accentColor" << QVariant(QStringLiteral("not a colour"));
+        QTest::newRow("unknown background") << "backgroundName" << QVariant(QStringLiteral("../../etc/passwd"));
+        QTest::newRow("position as text") << "quickAccessBarPosition" << QVariant(QStringLiteral("sideways"));
+    }
+
+    void hostileSettingsAreTakenSafely()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("autosave"), true);
+            settings.setValue(key, value);
+        }
+        TestWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.grab().isNull());
+        QVERIFY(!w.currentBackgroundName().isEmpty()); // the constructor's background stays
+        QCOMPARE(w.ribbonBar()->pageCount(), 1);
+        QCOMPARE(w.ribbonBar()->page(0)->title(), QStringLiteral("&Home"));
     }
 
     void accentColorOfOtherStylesStays()
