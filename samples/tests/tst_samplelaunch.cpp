@@ -79,8 +79,8 @@ private Q_SLOTS:
         run.process->kill();
         run.process->waitForFinished(10000);
         errors += QString::fromLocal8Bit(run.process->readAllStandardError());
-        for (const char *fatal : {"FATAL", "ASSERT", "AddressSanitizer", "runtime error:", "QObject::connect:",
-                     "No such slot", "No such signal"}) {
+        for (const char *fatal : {"FATAL", "ASSERT", "AddressSanitizer",
+                     "runtime error:", "QObject::connect:", "No such slot", "No such signal"}) {
             QVERIFY2(!errors.contains(QLatin1String(fatal)), qPrintable(errors));
         }
     }
