@@ -72,8 +72,9 @@ private Q_SLOTS:
         QStringList entries;
         for (QAction *a : systemMenu(w)->actions())
             entries << (a->isSeparator() ? QStringLiteral("--") : a->text());
-        QCOMPARE(entries.mid(0, 10), QStringList({"&New", "&Open...", "&Save", "Save &As...", "--", "&Print",
-                                             "Print Pre&view", "P&rint Setup...", "--", "&Close"}));
+        QCOMPARE(entries.mid(0, 10),
+                QStringList({"&New", "&Open...", "&Save", "Save &As...", "--", "&Print", "Print Pre&view",
+                        "P&rint Setup...", "--", "&Close"}));
         QVERIFY(!menuEntry(w, QStringLiteral("&New"))->isEnabled());
         // Close takes the platform's close key, never the copy key of the editors in the window.
         QAction *close = menuEntry(w, QStringLiteral("&Close"));
@@ -277,7 +278,8 @@ private Q_SLOTS:
             QTest::qWait(250); // the page slides in when it changes
             const QImage shot = w.grab().toImage();
             QVERIFY(drawnShare(shot) > 0.01);
-            QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonControlsSample-%1-page%2").arg(style).arg(page))
+            QVERIFY(!SampleHarness::saveScreenshot(
+                    &w, QStringLiteral("RibbonControlsSample-%1-page%2").arg(style).arg(page))
                              .isEmpty());
         }
         QApplication::setStyle(QStringLiteral("fusion"));
