@@ -158,6 +158,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--memory") == 0)
         return memoryChild(argv[2], std::atoi(argv[3]));
+    if (argc == 3 && std::strcmp(argv[1], "--labels") == 0) {
+        // The labelled first paint alone, for a profiler.
+        std::printf("first paint with default labels: %.1f ms\n", labelledFirstPaintMs(std::atoi(argv[2])));
+        return 0;
+    }
     if (argc >= 2 && std::strcmp(argv[1], "--extras") == 0) {
         // Mouse moves, peak memory and the labelled first paint, at a million points unless told otherwise.
         const int n = argc >= 3 ? std::atoi(argv[2]) : 1000000;

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void textBoundingRect();
     void glyphTableMeasures_data();
     void glyphTableMeasures();
+    void glyphTablesShared();
     void glyphTableDraws_data();
     void glyphTableDraws();
 };
@@ -1012,6 +1013,31 @@ void tst_ChartPainter::glyphTableMeasures()
     }
     QCOMPARE(table.measure(QString()), ChartTextPainterBase::measure(metrics, QString()));
     QVERIFY(!table.takesShortWay(QString()));
+}
+
+void tst_ChartPainter::glyphTablesShared()
+{
+    // One table per font on the application's thread, so that rebuilt items keep what was learnt; never another
+    // font's table, and never a table another thread uses.
+    const QFont label(QStringLiteral("Tahoma"), 8);
+    QFont bigger = label;
+    bigger.setPointSize(14);
+    const std::shared_ptr<ChartGlyphTable> first = ChartGlyphTable::shared(label);
+    QCOMPARE(ChartGlyphTable::shared(label).get(), first.get());
+    const std::shared_ptr<ChartGlyphTable> other = ChartGlyphTable::shared(bigger);
+    QVERIFY(other.get() != first.get());
+    QCOMPARE(other->measure(QStringLiteral("12.5")), ChartTextPainterBase::measure(QFontMetricsF(bigger),
+                                                                                 QStringLiteral("12.5")));
+    QCOMPARE(first->measure(QStringLiteral("12.5")), ChartTextPainterBase::measure(QFontMetricsF(label),
+                                                                                 QStringLiteral("12.5")));
+    ChartGlyphTable *fromThread = nullptr;
+    std::unique_ptr<QThread> thread(QThread::create([&] { fromThread = ChartGlyphTable::shared(label).get(); }));
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    QVERIFY(fromThread != first.get());
+    // A change of the fonts the application knows drops the tables.
+    emit qGuiApp->fontDatabaseChanged();
+    QVERIFY(ChartGlyphTable::shared(label).get() != first.get());
 }
 
 void tst_ChartPainter::glyphTableDraws_data()

@@ -6,6 +6,11 @@
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTextEdit>
 
+#include <QtCore/QBuffer>
+
+#include <VorlinDocking/DockAutoHideLayoutPanel.h>
+#include <VorlinDocking/DockAutoHideWindow.h>
+#include <VorlinDocking/DockWindow.h>
 #include <VorlinTestSupport/HandOver.h>
 
 using namespace DockingTest;
@@ -80,6 +85,33 @@ QList<HandOverCall> ownerCalls()
                     if (DockPanelManager *m = windowOf(w)->dockPanelManager())
                         m->bestFit();
                 }},
+        {QStringLiteral("float, pin to an edge and dock back every panel"),
+                [](QWidget *w) {
+                    DockPanelManager *m = windowOf(w)->dockPanelManager();
+                    if (!m)
+                        return;
+                    m->options()->setAutoHideAnimationEnabled(false);
+                    const QList<DockWidgetPanel *> panels = m->widgetPanelList();
+                    for (DockWidgetPanel *p : panels)
+                        m->setDockPanelFloat(p, true);
+                    for (DockWidgetPanel *p : m->widgetPanelList())
+                        m->setDockPanelFloat(p, false);
+                    for (DockWidgetPanel *p : m->widgetPanelList())
+                        m->setDockPanelAutoHide(p, true);
+                    for (DockWidgetPanel *p : m->widgetPanelList())
+                        m->setDockPanelAutoHide(p, false);
+                }},
+        {QStringLiteral("save and load the layout"),
+                [](QWidget *w) {
+                    QByteArray bytes;
+                    QBuffer buffer(&bytes);
+                    buffer.open(QIODevice::WriteOnly);
+                    if (!windowOf(w)->saveStateToDevice(nullptr, &buffer))
+                        return;
+                    buffer.close();
+                    buffer.open(QIODevice::ReadOnly);
+                    windowOf(w)->loadStateFromDevice(nullptr, &buffer);
+                }},
         {QStringLiteral("clearDockPanels"), [](QWidget *w) { windowOf(w)->clearDockPanels(); }},
     };
 }
@@ -143,7 +175,50 @@ void tst_DockingHandOver::handOver_data()
         {QStringLiteral("layoutPanel()"),
                 [](QWidget *w) -> QObject * { return windowOf(w)->dockPanelManager()->layoutPanel(); }, QString()},
     };
-    addHandOverRows({table, central});
+    // Floating and edge windows handed out through the panels that live in them.
+    HandOverOwner moved{QStringLiteral("DockMainWindow with floating and auto-hidden panels"),
+            []() -> QWidget * {
+                auto *window = new DockMainWindow;
+                window->setCentralWidget(new QTextEdit);
+                DockPanelManager *m = window->dockPanelManager();
+                m->options()->setAutoHideAnimationEnabled(false);
+                DockWidgetPanel *floating = m->addDockPanel(QStringLiteral("floating"), LeftDockPanelArea);
+                floating->setWidget(new QTextEdit);
+                DockWidgetPanel *pinned = m->addDockPanel(QStringLiteral("pinned"), RightDockPanelArea);
+                pinned->setWidget(new QTextEdit);
+                m->addDockPanel(QStringLiteral("docked"), BottomDockPanelArea);
+                m->setDockPanelFloat(floating, true);
+                m->setDockPanelAutoHide(pinned, true);
+                return window;
+            },
+            ownerCalls(), QSize(800, 560)};
+    HandOverTable windows{moved, {}};
+    windows.rows = {
+        {QStringLiteral("floating window of a panel"),
+                [](QWidget *w) -> QObject * { return panelNamed(w, "floating")->topDockWindow(); }, QString()},
+        {QStringLiteral("layoutPanel() of a floating window"),
+                [](QWidget *w) -> QObject * {
+                    auto *window = qobject_cast<DockWindow *>(panelNamed(w, "floating")->topDockWindow());
+                    return window ? window->layoutPanel() : nullptr;
+                },
+                QString()},
+        {QStringLiteral("panel in a floating window"), panel("floating"), QString()},
+        {QStringLiteral("auto-hidden panel"), panel("pinned"), QString()},
+        {QStringLiteral("edge window of an auto-hidden panel"),
+                [](QWidget *w) -> QObject * {
+                    DockWidgetPanel *p = panelNamed(w, "pinned");
+                    auto *node = qobject_cast<DockAutoHideLayoutPanel *>(
+                            p && p->parentPanel() ? p->parentPanel()->parentPanel() : nullptr);
+                    if (!node)
+                        return nullptr;
+                    node->slideOutPanel(p, true);
+                    return node->existingWindow();
+                },
+                QString()},
+        {QStringLiteral("tab group of an auto-hidden panel"),
+                [](QWidget *w) -> QObject * { return panelNamed(w, "pinned")->parentPanel(); }, QString()},
+    };
+    addHandOverRows({table, central, windows});
 }
 
 void tst_DockingHandOver::handOver()

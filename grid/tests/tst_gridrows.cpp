@@ -18,7 +18,7 @@
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridGroupRowPrimitive.h>
 #include <VorlinGrid/GridModelDataBinding.h>
-#include <VorlinGrid/GridPreviewExpandButtonPrimitive.h>
+#include "primitives/GridPreviewExpandButtonPrimitive_p.h"
 #include <VorlinGrid/GridRowLayoutItem.h>
 #include <VorlinGrid/GridSelection.h>
 #include <VorlinGrid/GridTableCellButtonGraphic.h>

@@ -177,6 +177,8 @@ private slots:
     void labelsFitTheirSizeHint();
     void contextualHeaderShowsItsTitle_data();
     void contextualHeaderShowsItsTitle();
+    void systemMenuCaptionsRead_data();
+    void systemMenuCaptionsRead();
     void dockTitles_data();
     void dockTitles();
 
@@ -1664,6 +1666,74 @@ void tst_Designs::contextualHeaderShowsItsTitle()
             QVERIFY2(without.pixel(x, y) == without.pixel(x0, y),
                     qPrintable(QStringLiteral("stray ink at %1,%2").arg(x).arg(y)));
         }
+    }
+#endif
+}
+
+void tst_Designs::systemMenuCaptionsRead_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("element");
+    const QList<QPair<const char *, int>> elements = {
+        { "recent files", int(CommonStyle::PE_RibbonSysFramePagePopupList) },
+        { "sub-menu page", int(CommonStyle::PE_RibbonSysFramePagePopup) },
+    };
+    for (const char *style : { "WindowsUI Light", "WindowsUI Dark", "Microsoft365 Light", "Microsoft365 Dark",
+                              "FluentColorized Light", "FluentColorized Dark", "FluentColorized Blue",
+                              "FluentColorized LightBlue", "FluentColorized Red" }) {
+        for (const auto &e : elements)
+            QTest::addRow("%s, %s", style, e.first) << QString::fromLatin1(style) << e.second;
+    }
+}
+
+// The application menu's page captions ("Recent Documents") are drawn in Dark.darker(150): on the
+// dark and the coloured menus that must still read (4.5:1), and where it already reads the colour
+// stays exactly that.
+void tst_Designs::systemMenuCaptionsRead()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(int, element);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QWidget host;
+    applyStyle(&host, s.get());
+    host.setFont(largeFont());
+    host.resize(300, 120);
+    auto draw = [&](const QString &caption, const QColor &background) {
+        QImage image(host.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(background);
+        QPainter painter(&image);
+        painter.setFont(host.font());
+        RibbonSystemPageOption option;
+        option.initFrom(&host);
+        option.rect = QRect(QPoint(0, 0), host.size());
+        option.text = caption;
+        option.captionRect = QRect(0, 0, 300, 50);
+        host.setWindowTitle(caption);
+        s->drawPrimitive(QStyle::PrimitiveElement(element), &option, &painter, &host);
+        painter.end();
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    // The page's background: the sub-menu page fills its own, the recent-file list lies on the menu.
+    const QColor window = host.palette().color(QPalette::Window);
+    const QImage blank = draw(QString(), window);
+    const QColor background = blank.pixelColor(150, 100);
+    const QImage with = draw(QStringLiteral("Recent Documents"), window);
+    int inked = 0;
+    const double ratio = textContrast(with, blank, &inked);
+    QVERIFY(inked > 0);
+    const QColor engine = host.palette().color(QPalette::Dark).darker(150);
+    if (contrast(engine, background) >= 4.5) {
+        bool found = false;
+        for (int y = 0; y < 50 && !found; ++y) {
+            for (int x = 0; x < with.width() && !found; ++x)
+                found = with.pixel(x, y) == engine.rgb();
+        }
+        QVERIFY2(found, qPrintable(QStringLiteral("caption not in %1").arg(engine.name())));
+    } else {
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("caption %1:1 on %2").arg(ratio).arg(background.name())));
     }
 #endif
 }

@@ -225,7 +225,10 @@ DockWidgetPhantomWidget::DockWidgetPhantomWidget(DockWidgetDragDrop *controller,
 
 DockWidgetPhantomWidget::~DockWidgetPhantomWidget()
 {
-    delete m_frame.data();
+    if (m_frame) {
+        m_frame->hide();
+        m_frame->deleteLater();
+    }
 }
 
 QPolygon DockWidgetPhantomWidget::outline() const

@@ -59,6 +59,15 @@ void DockLayoutEngine::unregisterLayoutPanel(DockLayoutPanel *panel)
         if (slot.data() == panel)
             slot = nullptr;
     }
+    // A window's tree deleted by the application: the window must not reach it while its children go.
+    for (DockWindow *window : m_windows) {
+        DockWindowPrivate *wd = DockWindowPrivate::get(window);
+        if (wd->m_root.data() == panel) {
+            wd->m_root = nullptr;
+            if (wd->m_layout && wd->m_layout->widgetForSlot(DockWindowLayout::PanelSlot) == panel)
+                wd->m_layout->setWidgetForSlot(DockWindowLayout::PanelSlot, nullptr);
+        }
+    }
     if (m_destroying)
         return;
     for (PanelPlace &place : m_places) {
@@ -659,7 +668,10 @@ void DockLayoutEngine::tidy()
                     break;
                 }
             }
-            delete window;
+            // Later: the tree may be going because a panel inside it is being deleted right now.
+            unregisterWindow(window);
+            window->hide();
+            window->deleteLater();
         }
     }
     m_layoutPanels.removeAll(nullptr);
@@ -672,8 +684,11 @@ void DockLayoutEngine::layout()
         return;
     ++m_layoutCount;
     const bool changed = m_changed;
-    if (m_changed)
+    if (m_changed) {
+        // Places recorded first, so a group the last change emptied is no longer named and goes now.
+        recordPlaces();
         tidy();
+    }
     if (m_root) {
         QRect rect = m_layoutRect;
         const DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(m_manager);

@@ -31,7 +31,8 @@ const QString kWidgetPanelType = QStringLiteral("Vorlin::DockWidgetPanel");
 const QString kWindowType = QStringLiteral("Vorlin::DockWindow");
 // Beyond any screen; used when no screen is known.
 const int kMaximumExtent = 16384;
-const int kMaximumDepth = 64;
+// Alternating sides around the main area nests one split per panel, so a few hundred are kept.
+const int kMaximumDepth = 256;
 
 QString boolText(bool value)
 {
@@ -342,22 +343,40 @@ void DockLayoutEngine::prepareIds()
     }
 }
 
+namespace {
+
+// The class a document layout type makes; a live panel is reused only when it is exactly of it.
+const QMetaObject *layoutClass(int type)
+{
+    switch (type) {
+    case 0:
+        return &DockCentralPanel::staticMetaObject;
+    case 1:
+        return &DockSplitLayoutPanel::staticMetaObject;
+    case 2:
+        return &DockTabbedLayoutPanel::staticMetaObject;
+    case 3:
+        return &DockAutoHideLayoutPanel::staticMetaObject;
+    case 4:
+        return &DockDocumentLayoutPanel::staticMetaObject;
+    case 5:
+        return &DockDocumentTabbedLayoutPanel::staticMetaObject;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 void DockLayoutEngine::applyLayout(const DockLayoutDocument &doc, const QHash<QString, DockWidgetPanel *> &docks)
 {
-    QPointer<QWidget> centralWidget;
-    if (auto *central = qobject_cast<DockCentralPanel *>(m_central)) {
-        centralWidget = central->widget();
-        if (centralWidget)
-            central->setWidget(nullptr);
-    }
-    clear(false);
+    QWidget *managed = m_manager ? m_manager->managedWidget() : nullptr;
     m_places.clear();
 
-    // Made in the document's order, so that a second save numbers them alike.
     QSet<QString> wanted;
     std::function<void(const QString &)> reach = [&](const QString &id) {
         const DockLayoutDocument::Layout *l = doc.layout(id);
-        if (!l || l->type < 0 || l->type > 5)
+        if (!l || !layoutClass(l->type))
             return;
         wanted.insert(id);
         for (const QString &child : l->children)
@@ -370,90 +389,218 @@ void DockLayoutEngine::applyLayout(const DockLayoutDocument &doc, const QHash<QS
         if (l.type == 3)
             reach(l.id);
     }
-    QWidget *managed = m_manager ? m_manager->managedWidget() : nullptr;
+
+    // Panels of the live tree are reused where the document has a panel of the same id and class:
+    // rebuilding widgets is what a load costs, and a layout read back into its own window matches whole.
+    QHash<QString, DockLayoutPanel *> live;
+    QList<DockLayoutPanel *> before;
+    for (DockLayoutPanel *l : m_layoutPanels) {
+        if (!l)
+            continue;
+        before.append(l);
+        if (!l->id().isEmpty())
+            live.insert(l->id(), l);
+    }
     QHash<QString, DockLayoutPanel *> made;
+    QSet<DockLayoutPanel *> reused;
+    QList<DockLayoutPanel *> ordered;
     for (const DockLayoutDocument::Layout &l : doc.layouts) {
         if (!wanted.contains(l.id))
             continue;
-        DockLayoutPanel *panel = nullptr;
-        switch (l.type) {
-        case 0:
-            panel = new DockCentralPanel(this);
-            break;
-        case 1:
-            panel = new DockSplitLayoutPanel(this);
-            break;
-        case 2:
-            panel = new DockTabbedLayoutPanel(this);
-            break;
-        case 3: {
-            auto *node = new DockAutoHideLayoutPanel(this);
-            node->setSide(l.side);
-            if (managed)
-                node->setParent(managed);
-            node->hide();
-            if (!m_autoHide[l.side - 1])
-                m_autoHide[l.side - 1] = node;
-            panel = node;
-            break;
+        DockLayoutPanel *panel = live.value(l.id);
+        if (panel && (panel->metaObject() != layoutClass(l.type) || reused.contains(panel)))
+            panel = nullptr;
+        if (panel) {
+            reused.insert(panel);
+        } else {
+            switch (l.type) {
+            case 0:
+                panel = new DockCentralPanel(this);
+                break;
+            case 1:
+                panel = new DockSplitLayoutPanel(this);
+                break;
+            case 2:
+                panel = new DockTabbedLayoutPanel(this);
+                break;
+            case 3:
+                panel = new DockAutoHideLayoutPanel(this);
+                if (managed)
+                    panel->setParent(managed);
+                panel->hide();
+                break;
+            case 4:
+                panel = new DockDocumentLayoutPanel(this);
+                break;
+            default:
+                panel = new DockDocumentTabbedLayoutPanel(this);
+                break;
+            }
+            panel->setId(l.id);
         }
-        case 4:
-            panel = new DockDocumentLayoutPanel(this);
-            break;
-        default:
-            panel = new DockDocumentTabbedLayoutPanel(this);
-            break;
-        }
-        panel->setId(l.id);
         DockPanelBasePrivate::get(panel)->m_dockSize = l.size;
         if (auto *split = qobject_cast<DockSplitLayoutPanel *>(panel))
             split->setHorizontal(l.horizontal);
+        if (auto *node = qobject_cast<DockAutoHideLayoutPanel *>(panel))
+            node->setSide(l.side);
         made.insert(l.id, panel);
+        ordered.append(panel);
     }
-    std::function<void(const QString &)> link = [&](const QString &id) {
-        const DockLayoutDocument::Layout *l = doc.layout(id);
-        DockLayoutPanel *panel = made.value(id);
-        if (!l || !panel)
+
+    // Every panel and dock whose parent is not the one the document gives leaves it first, so that linking
+    // never makes a node the child of its own descendant; where nothing moves, nothing is touched.
+    QHash<DockPanelBase *, DockPanelBase *> desiredParent;
+    for (const DockLayoutDocument::Layout &l : doc.layouts) {
+        DockLayoutPanel *panel = made.value(l.id);
+        if (!panel)
+            continue;
+        for (const QString &child : l.children) {
+            DockPanelBase *node = (l.type == 2 || l.type == 5) ? static_cast<DockPanelBase *>(docks.value(child))
+                                                               : made.value(child);
+            if (node)
+                desiredParent.insert(node, panel);
+        }
+    }
+    for (DockLayoutPanel *panel : ordered) {
+        DockPanelBase *parent = panel->parentPanel();
+        if (parent && parent != desiredParent.value(panel))
+            panel->setParentPanel(nullptr);
+    }
+    for (DockPanelBase *p : QList<DockPanelBase *>(m_dockPanels)) {
+        DockPanelBase *parent = p->parentPanel();
+        if (parent && parent != desiredParent.value(p))
+            p->setParentPanel(nullptr);
+    }
+    // Panels of the old tree that are not reused leave it before anything is linked.
+    QList<DockLayoutPanel *> unused;
+    for (DockLayoutPanel *l : before) {
+        if (!reused.contains(l))
+            unused.append(l);
+    }
+    for (DockLayoutPanel *l : unused) {
+        if (reused.contains(qobject_cast<DockLayoutPanel *>(l->parentPanel())))
+            l->setParentPanel(nullptr);
+    }
+
+    auto link = [&](const DockLayoutDocument::Layout &l, DockLayoutPanel *panel) {
+        QList<DockPanelBase *> children;
+        for (const QString &child : l.children) {
+            DockPanelBase *node = (l.type == 2 || l.type == 5) ? static_cast<DockPanelBase *>(docks.value(child))
+                                                               : made.value(child);
+            if (node)
+                children.append(node);
+        }
+        if (panel->panels() == children)
             return;
+        for (DockPanelBase *old : panel->panels())
+            old->setParentPanel(nullptr);
         auto *split = qobject_cast<DockSplitLayoutPanel *>(panel);
-        for (const QString &child : l->children) {
-            DockPanelBase *node = (l->type == 2 || l->type == 5) ? static_cast<DockPanelBase *>(docks.value(child))
-                                                                 : made.value(child);
-            if (!node)
-                continue;
+        for (DockPanelBase *node : children) {
             if (split)
                 split->setInsertPosition(nullptr, true);
             node->setParentPanel(panel);
-            link(child);
         }
     };
-    link(doc.root);
-    for (const DockLayoutDocument::Window &window : doc.windows)
-        link(window.topLayout);
     for (const DockLayoutDocument::Layout &l : doc.layouts) {
-        if (l.type == 3)
-            link(l.id);
+        if (DockLayoutPanel *panel = made.value(l.id))
+            link(l, panel);
     }
-    m_root = qobject_cast<DockSplitLayoutPanel *>(made.value(doc.root));
+
+    // Windows whose tree is not the top of a document window go; the others keep their window.
+    QHash<DockLayoutPanel *, DockWindow *> keptWindows;
+    QSet<DockLayoutPanel *> windowTops;
+    for (const DockLayoutDocument::Window &record : doc.windows) {
+        if (DockLayoutPanel *top = made.value(record.topLayout))
+            windowTops.insert(top);
+    }
+    for (DockWindow *window : QList<DockWindow *>(m_windows)) {
+        DockLayoutPanel *root = window->layoutPanel();
+        if (root && windowTops.contains(root) && !keptWindows.contains(root)) {
+            keptWindows.insert(root, window);
+            continue;
+        }
+        if (root) {
+            DockWindowPrivate *wd = DockWindowPrivate::get(window);
+            wd->m_layout->setWidgetForSlot(DockWindowLayout::PanelSlot, nullptr);
+            wd->m_root = nullptr;
+            root->setDockWindow(nullptr);
+            static_cast<QWidget *>(root)->setParent(managed);
+            root->hide();
+        }
+        delete window;
+    }
+
+    DockSplitLayoutPanel *root = qobject_cast<DockSplitLayoutPanel *>(made.value(doc.root));
+    if (root) {
+        if (root->parentPanel())
+            root->setParentPanel(nullptr);
+        if (root->dockWindow())
+            root->setDockWindow(nullptr);
+        if (managed && root->parentWidget() != managed)
+            root->setParent(managed);
+        root->show();
+    }
+    DockLayoutPanel *oldCentral = m_central;
+    m_root = root;
     m_central = made.value(doc.client);
-    if (m_root && managed) {
-        m_root->setParent(managed);
-        m_root->show();
+    if (oldCentral != m_central) {
+        auto *from = qobject_cast<DockCentralPanel *>(oldCentral);
+        auto *to = qobject_cast<DockCentralPanel *>(m_central);
+        QWidget *widget = from ? from->widget() : nullptr;
+        if (widget && to) {
+            from->setWidget(nullptr);
+            to->setWidget(widget);
+        }
+    }
+    for (QPointer<DockAutoHideLayoutPanel> &slot : m_autoHide)
+        slot = nullptr;
+    for (DockLayoutPanel *panel : ordered) {
+        if (auto *node = qobject_cast<DockAutoHideLayoutPanel *>(panel)) {
+            if (node->parentPanel())
+                node->setParentPanel(nullptr);
+            if (managed && node->parentWidget() != managed)
+                node->setParent(managed);
+            if (!m_autoHide[node->side() - 1])
+                m_autoHide[node->side() - 1] = node;
+        }
     }
     for (const DockLayoutDocument::Window &record : doc.windows) {
         auto *top = qobject_cast<DockLayoutPanel *>(made.value(record.topLayout));
         if (!top)
             continue;
-        auto *window = new DockWindow(this);
-        window->initializationWindow(top);
-        if (DockLayoutPanel *root = window->layoutPanel())
-            DockPanelBasePrivate::get(root)->m_dockSize = record.size;
+        DockWindow *window = keptWindows.value(top);
+        if (!window) {
+            if (top->parentPanel())
+                top->setParentPanel(nullptr);
+            window = new DockWindow(this);
+            window->initializationWindow(top);
+        }
+        if (DockLayoutPanel *windowRoot = window->layoutPanel())
+            DockPanelBasePrivate::get(windowRoot)->m_dockSize = record.size;
         window->setGeometry(record.rect);
     }
-    if (auto *central = qobject_cast<DockCentralPanel *>(m_central)) {
-        if (centralWidget)
-            central->setWidget(centralWidget);
+
+    // What the document does not name goes, its children taken out first so none is deleted with it.
+    for (DockLayoutPanel *l : unused) {
+        if (!m_layoutPanels.contains(l))
+            continue;
+        for (DockPanelBase *child : l->panels())
+            child->setParentPanel(nullptr);
+        l->setParentPanel(nullptr);
     }
+    for (DockLayoutPanel *l : unused) {
+        if (m_layoutPanels.contains(l))
+            delete l;
+    }
+    // Listed in the document's order, so that a second save numbers them alike.
+    m_layoutPanels.removeAll(nullptr);
+    const QSet<DockLayoutPanel *> inDocument(ordered.cbegin(), ordered.cend());
+    QList<DockLayoutPanel *> rest;
+    for (DockLayoutPanel *l : m_layoutPanels) {
+        if (!inDocument.contains(l))
+            rest.append(l);
+    }
+    m_layoutPanels = ordered + rest;
 
     for (const DockLayoutDocument::Dock &record : doc.docks) {
         DockWidgetPanel *panel = docks.value(record.id);
@@ -657,6 +804,7 @@ bool DockPanelManager::loadStateFromXML(IXmlStreamReader *reader)
 
     d->m_persistence = 2;
     DockLayoutEngine *engine = d->m_engine;
+    engine->prepareIds();
     // Panels the document names are found, or asked for, before anything moves.
     QHash<QString, QPointer<DockWidgetPanel>> found;
     QSet<DockWidgetPanel *> taken;

@@ -141,6 +141,7 @@ void DockWindowPrivate::applyGeometry()
 {
     VORLIN_Q(DockWindow);
     QRect r = m_pendingRect.isValid() ? m_pendingRect : q->geometry();
+    bool changed = m_pendingRect.isValid();
     const DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(q->dockManager());
     if (md && md->m_options && !md->m_options->isDockPanelFullContentsWhileDraggingShown()) {
         bool lastValid = false;
@@ -152,11 +153,15 @@ void DockWindowPrivate::applyGeometry()
                 pd->m_lastFloatingRect = QRect();
             }
         }
-        if (lastValid)
+        if (lastValid) {
             m_geometryFromPanels = true;
+            changed = true;
+        }
     }
     m_pendingRect = QRect();
-    q->setGeometry(r);
+    // The window's own geometry is given again only when it changes: a platform may still be moving it.
+    if (changed)
+        q->setGeometry(r);
     m_layout->setGeometry(q->rect());
 }
 

@@ -1,6 +1,16 @@
 #include "editors/GridEditorRepository_p.h"
 
 #include "controller/GridModelController.h"
+#include "editors/GridCheckBoxEditor.h"
+#include "editors/GridColorEditor.h"
+#include "editors/GridComboBoxEditor.h"
+#include "editors/GridDelegateAdapterEditor.h"
+#include "editors/GridPictureEditor.h"
+#include "editors/GridTableEditor.h"
+#include "editors/GridDateTimeEditor.h"
+#include "editors/GridMemoEditor.h"
+#include "editors/GridNumericEditor.h"
+#include "editors/GridProgressEditor.h"
 #include "editors/GridStringEditor.h"
 #include "filter/GridSummary.h"
 #include "views/GridColumn.h"
@@ -16,6 +26,34 @@ constexpr int kOrderSummaries = GridSummary::Min | GridSummary::Max | GridSummar
 GridEditorRepository *makeRepository(int type)
 {
     switch (type) {
+    case GridEditor::Memo:
+        return new GridMemoEditorRepository;
+    case GridEditor::Numeric:
+        return new GridNumericEditorRepository;
+    case GridEditor::CheckBox:
+        return new GridCheckBoxEditorRepository;
+    case GridEditor::Color:
+        return new GridColorEditorRepository;
+    case GridEditor::DateTime:
+        return new GridDateTimeEditorRepository;
+    case GridEditor::Time:
+        return new GridTimeEditorRepository;
+    case GridEditor::Date:
+        return new GridDateEditorRepository;
+    case GridEditor::Progress:
+        return new GridProgressEditorRepository;
+    case GridEditor::Blob:
+        return new GridBlobEditorRepository;
+    case GridEditor::ComboBox:
+        return new GridComboBoxEditorRepository;
+    case GridEditor::Table:
+        return new GridTableEditorRepository;
+    case GridEditor::Picture:
+        return new GridPictureEditorRepository;
+    case GridEditor::PictureComboBox:
+        return new GridPictureComboBoxEditorRepository;
+    case GridEditor::DelegateAdapter:
+        return new GridDelegateAdapterEditorRepository;
     default:
         return new GridStringEditorRepository;
     }
@@ -82,9 +120,6 @@ void chooseByValue(const QVariant &value, int &type, int &summaries, bool &integ
 
 } // namespace
 
-void vln_setNumericDecimals(GridEditorRepository *repository, int decimals);
-void vln_setCheckBoxTristate(GridEditorRepository *repository, bool tristate);
-
 GridEditorRepository *vln_createEditorRepository(GridViewBase *view, const GridColumn *column, int editorType,
                                                  GridModelDataBinding *binding, Qt::Alignment columnAlignment)
 {
@@ -134,8 +169,10 @@ GridEditorRepository *vln_createEditorRepository(GridViewBase *view, const GridC
     }
 
     GridEditorRepository *repository = makeRepository(type);
-    if (integral)
-        vln_setNumericDecimals(repository, 0);
+    if (integral) {
+        if (auto *numeric = qobject_cast<GridNumericEditorRepository *>(repository))
+            numeric->setDecimals(0);
+    }
     if (binding && summaries >= 0)
         binding->setSupportedSummaryTypes(summaries);
     const bool tristate = flags.testFlag(Qt::ItemIsAutoTristate);
@@ -151,8 +188,8 @@ GridEditorRepository *vln_createEditorRepository(GridViewBase *view, const GridC
         if (editValue.isValid())
             binding->setDefaultValue(QVariant(editValue.metaType()), Qt::EditRole);
     }
-    if (checkBox)
-        vln_setCheckBoxTristate(repository, tristate);
+    if (auto *check = qobject_cast<GridCheckBoxEditorRepository *>(repository))
+        check->setTristate(tristate);
     repository->setAlignment(columnAlignment);
     if (view)
         Q_EMIT view->editorRepositoryCreated(column, repository);

@@ -4,6 +4,7 @@
 #include <QtCore/QPointer>
 #include <QtGui/QIcon>
 
+#include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridTypes.h>
 
 class QStyleOptionToolButton;

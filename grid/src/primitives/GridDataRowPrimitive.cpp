@@ -11,7 +11,7 @@
 #include "primitives/GridTableCellPrimitive.h"
 #include "primitives/GridTablePreviewRowPrimitive.h"
 #include "primitives/GridTableRowHeaderPrimitive.h"
-#include "primitives/GridPreviewExpandButtonPrimitive.h"
+#include "primitives/GridPreviewExpandButtonPrimitive_p.h"
 #include "views/GridColumn.h"
 #include "views/GridRowLayoutItem.h"
 #include "views/GridViewBase.h"

@@ -1,4 +1,4 @@
-#include "primitives/GridPreviewExpandButtonPrimitive.h"
+#include "primitives/GridPreviewExpandButtonPrimitive_p.h"
 
 #include <cmath>
 

@@ -4,9 +4,11 @@
 #include <QtCore/QPointer>
 
 #include <VorlinGrid/EmbedGraphicPrimitive.h>
+#include <VorlinGrid/GridColumnBase.h>
 #include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridEditorSite.h>
 #include <VorlinGrid/GridRow.h>
+#include <VorlinGrid/GridViewBase.h>
 
 VORLIN_BEGIN_NAMESPACE
 

@@ -16,7 +16,7 @@
 #include "controller/GridModelController.h"
 #include "controller/GridModelDataBinding.h"
 #include "graphics/GraphicControl.h"
-#include "primitives/GridPreviewExpandButtonPrimitive.h"
+#include "primitives/GridPreviewExpandButtonPrimitive_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "primitives/GridTableCellPrimitive.h"
 #include "views/GridEventArgs.h"

@@ -6,7 +6,7 @@
 #include "graphics/ScrollableGraphicPrimitive.h"
 #include "primitives/GridDataRowPrimitive.h"
 #include "primitives/GridGroupRowPrimitive.h"
-#include "primitives/GridPreviewExpandButtonPrimitive.h"
+#include "primitives/GridPreviewExpandButtonPrimitive_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "primitives/GridSummaryRowPrimitive.h"
 #include "primitives/GridTableCellPrimitive.h"

@@ -229,45 +229,30 @@ bool GridRowLayoutItem::isCellSelected(int column) const
 {
     GridModelController *controller = m_view ? m_view->modelController() : nullptr;
     return m_row.isValid() && controller && m_kind >= 2 && m_kind <= 4
-        && controller->isCellSelected(m_row.cell(column));
+            && controller->isCellSelected(m_row.cell(column));
 }
 
 void GridRowLayoutItem::initCellStyleOption(QStyleOptionViewItem &option, GridModelDataBinding *binding, int column,
-                                            bool mouseOver, bool enabled, const QRect &rect,
-                                            Qt::Alignment alignment) const
+        bool mouseOver, bool enabled, const QRect &rect, Qt::Alignment alignment) const
 {
-    GridViewOptions *o = m_view ? m_view->options() : nullptr;
-    QWidget *grid = vln_gridWidget(m_view);
-    if (grid)
-        option.initFrom(grid);
-    option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus | QStyle::State_Selected);
-    if (o) {
-        option.palette = o->cellPalette();
-        option.font = vln_scaledFont(o->cellFont(), o->zoomFactor());
-        option.fontMetrics = QFontMetrics(option.font);
-    }
-    option.rect = rect;
-    option.displayAlignment = alignment;
-    option.showDecorationSelected = true;
-    option.features |= QStyleOptionViewItem::HasDisplay;
-    option.state.setFlag(QStyle::State_Enabled, enabled);
-    option.state.setFlag(QStyle::State_MouseOver, mouseOver);
+    if (!m_view)
+        return;
+    GridViewOptions *o = m_view->options();
     const int policy = o ? int(o->selectionPolicy()) : 1;
     const bool byRow = !(m_kind >= 1 && m_kind <= 3) || policy == 1 || policy == 3;
-    if (byRow ? isSelected() : isCellSelected(column))
-        option.state |= QStyle::State_Selected;
-    GridModelController *controller = m_view ? m_view->modelController() : nullptr;
-    if (controller && m_row.isValid() && column >= 0 && controller->isCellFocused(m_row, column))
-        option.state |= QStyle::State_HasFocus;
+    const bool selected = byRow ? isSelected() : isCellSelected(column);
+    m_view->initCellStyleOption(
+            option, binding, m_row, column, m_kind == NewRowEditor, selected, enabled, mouseOver, rect, alignment);
     if (binding && m_row.isValid())
         option.index = m_row.modelIndex(binding->column());
     GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);
     const GridRowsMetrics m = layout ? layout->metrics() : GridRowsMetrics();
     if (m.verticalLineWidth <= 0 && m.horizontalLineWidth <= 0)
         option.viewItemPosition = QStyleOptionViewItem::OnlyOne;
-    option.styleObject = nullptr;
+    // A printed cell never shows focus, hover or selection.
     if (m_engine && m_engine->ownsRowsPrimitive())
         option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Selected);
+    option.styleObject = nullptr;
 }
 
 void GridRowLayoutItem::update()

@@ -25,7 +25,10 @@ ModalDriver::ModalDriver(QObject *parent) : QObject(parent)
 
 ModalDriver::~ModalDriver() = default;
 
-void ModalDriver::answer(const Answer &answer) { m_answers.append(answer); }
+void ModalDriver::answer(const Answer &answer)
+{
+    m_answers.append(answer);
+}
 
 void ModalDriver::acceptFile(const QString &path)
 {
@@ -36,7 +39,11 @@ void ModalDriver::acceptFile(const QString &path)
             static_cast<QDialog *>(w)->reject();
             return;
         }
+        // The name edit decides what accept() takes; selectFile() alone can lose the race with
+        // the dialog's own initial selection.
         dialog->selectFile(path);
+        if (QLineEdit *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            edit->setText(path);
         // Through QDialog: the file dialog's own accept() is protected but is what runs.
         static_cast<QDialog *>(dialog)->accept();
     });
@@ -120,9 +127,24 @@ void ModalDriver::acceptPrintDialog(bool accept)
 void ModalDriver::poll()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || modal == m_current || !modal->isVisible())
+    if (!modal || !modal->isVisible())
         return;
+    if (modal == m_current) {
+        // An answer the dialog did not take (a file name it refused, say) must not hang the test.
+        if (m_answered.isValid() && m_answered.elapsed() > 3000) {
+            qWarning("ModalDriver: the %s is still open after its answer; rejecting it",
+                    modal->metaObject()->className());
+            ++m_unexpected;
+            m_answered.invalidate();
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+        return;
+    }
     m_current = modal;
+    m_answered.start();
     SeenDialog seen;
     seen.className = QString::fromLatin1(modal->metaObject()->className());
     seen.title = modal->windowTitle();
@@ -141,8 +163,14 @@ void ModalDriver::poll()
             modal->close();
         return;
     }
+    // Answered from the event loop, not from this timer's slot: an answer may open a nested
+    // dialog (a warning of the file dialog, say), which this timer must still be able to reach.
     const Answer next = m_answers.takeFirst();
-    next(modal);
+    QPointer<QWidget> target = modal;
+    QTimer::singleShot(0, this, [next, target] {
+        if (target)
+            next(target);
+    });
 }
 
 UrlRecorder::UrlRecorder(QObject *parent) : QObject(parent)
@@ -157,7 +185,10 @@ UrlRecorder::~UrlRecorder()
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
-void UrlRecorder::record(const QUrl &url) { m_urls.append(url); }
+void UrlRecorder::record(const QUrl &url)
+{
+    m_urls.append(url);
+}
 
 QString screenshotFolder()
 {
