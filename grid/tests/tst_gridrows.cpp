@@ -12,6 +12,8 @@
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridCell.h>
+#include <VorlinGrid/GridCheckBox.h>
+#include <VorlinGrid/GridCheckBoxPrimitive.h>
 #include <VorlinGrid/GridCellButton.h>
 #include <VorlinGrid/GridDataRowPrimitive.h>
 #include <VorlinGrid/GridEditor.h>
@@ -208,6 +210,17 @@ RowsHost *hostOf(QWidget *w)
     return static_cast<RowsHost *>(w);
 }
 
+// A primitive that counts the hover it is told about.
+class HoverCounter : public GraphicPrimitive
+{
+public:
+    using GraphicPrimitive::GraphicPrimitive;
+    int over = 0;
+    int out = 0;
+    void mouseOverEvent(const QPoint &) override { ++over; }
+    void mouseOutEvent() override { ++out; }
+};
+
 QList<int> sizesFromText(const QString &text)
 {
     QList<int> sizes;
@@ -259,6 +272,8 @@ private Q_SLOTS:
     void fastScrollRebindFades();
     void handOver_data();
     void handOver();
+    void checkBoxPrimitive_data();
+    void checkBoxPrimitive();
     void renderedSheet_data();
     void renderedSheet();
 };
@@ -1191,6 +1206,47 @@ void tst_GridRows::handOver()
     QFETCH(TestSupport::HandOverOwner, owner);
     QFETCH(TestSupport::HandOverRow, row);
     TestSupport::runHandOver(owner, row);
+}
+
+void tst_GridRows::checkBoxPrimitive_data()
+{
+    QTest::addColumn<bool>("styled");
+    QTest::newRow("styled") << true;
+    QTest::newRow("flat") << false;
+}
+
+void tst_GridRows::checkBoxPrimitive()
+{
+    QFETCH(bool, styled);
+    Grid grid;
+    GraphicControl *control = grid.viewportControl();
+    auto *owner = new HoverCounter(control, nullptr);
+    control->setRoot(owner);
+    owner->setRect(QRect(0, 0, 200, 40));
+    auto *primitive = new GridCheckBoxPrimitive(owner, styled);
+    primitive->setRect(QRect(4, 4, 120, 24));
+    QPointer<GridCheckBox> box = primitive->checkBox();
+    QVERIFY(box);
+    QCOMPARE(box->parentWidget(), static_cast<QWidget *>(control));
+    QVERIFY(box->testAttribute(Qt::WA_NoSystemBackground));
+    QCOMPARE(box->appearance(), GridCheckBox::CheckBoxAppearance);
+    primitive->setText(QStringLiteral("Filter is Active"));
+    primitive->setChecked(true);
+    QVERIFY(primitive->isChecked());
+    QCOMPARE(box->text(), QStringLiteral("Filter is Active"));
+    // Hovering the box is hovering its owner.
+    primitive->mouseOverEvent(QPoint(2, 2));
+    primitive->mouseOutEvent();
+    QCOMPARE(owner->over, 1);
+    QCOMPARE(owner->out, 1);
+    // The application deletes the box: the accessors do nothing and answer unchecked.
+    delete box.data();
+    QVERIFY(!primitive->checkBox());
+    QVERIFY(!primitive->isChecked());
+    primitive->setChecked(true);
+    primitive->setText(QStringLiteral("x"));
+    primitive->setFont(QFont());
+    control->setRoot(nullptr); // the control deletes the root it replaces
 }
 
 void tst_GridRows::renderedSheet_data()
