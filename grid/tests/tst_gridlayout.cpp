@@ -545,9 +545,11 @@ public:
 
 void tst_GridLayout::footerAutoHide()
 {
+    // The clock is set before the root stamps its first slide start.
+    GridViewLayoutPrimitive::setClockForTesting(&fakeClock);
+    fakeNow = 0;
     TableFixture f(5, 2, QSize(400, 300));
     f.show();
-    GridViewLayoutPrimitive::setClockForTesting(&fakeClock);
     GridTableViewPrimitive *root = f.root();
     new FooterChild(root->footerItem());
     root->footerItem()->setVisibility(true);
