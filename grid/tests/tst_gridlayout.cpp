@@ -9,6 +9,7 @@
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridCellPainting.h>
 #include <VorlinGrid/GridColumnHeaderLayout.h>
+#include <VorlinGrid/GridContextMenu.h>
 #include <VorlinGrid/GridTableColumn.h>
 #include <VorlinGrid/GridTableView.h>
 #include <VorlinGrid/GridTableViewOptions.h>
@@ -144,6 +145,7 @@ private Q_SLOTS:
     void headerToolTips();
     void resizeRules();
     void verticalActionTexts();
+    void contextMenuRemembersHit();
     void bestFitHeaderOnly();
     void bestFitTreeIndentation();
     void firstUsableGrid();
@@ -1226,6 +1228,23 @@ void tst_GridLayout::verticalActionTexts()
     delete column->fixedLeftAction();
     column->updateActions();
     QCOMPARE(column->actionGroup().size(), 1);
+}
+
+void tst_GridLayout::contextMenuRemembersHit()
+{
+    TableFixture f(5, 2);
+    f.show();
+    GridContextMenu menu(&f.grid);
+    QVERIFY(!menu.hit());
+    menu.addAction(QStringLiteral("Copy"));
+    GraphicPrimitive *hit = f.root()->columnsItem();
+    menu.show(40, 50, hit);
+    QCOMPARE(menu.hit(), hit);
+    QCOMPARE(menu.pos(), QPoint(40, 50));
+    menu.hide();
+    menu.show(10, 20, nullptr);
+    QCOMPARE(menu.hit(), nullptr);
+    menu.hide();
 }
 
 void tst_GridLayout::bestFitHeaderOnly()
