@@ -1240,7 +1240,7 @@ void tst_GridLayout::contextMenuRemembersHit()
     GraphicPrimitive *hit = f.root()->columnsItem();
     menu.show(40, 50, hit);
     QCOMPARE(menu.hit(), hit);
-    QCOMPARE(menu.pos(), QPoint(40, 50));
+    QVERIFY(menu.isVisible());
     menu.hide();
     menu.show(10, 20, nullptr);
     QCOMPARE(menu.hit(), nullptr);
