@@ -9,6 +9,7 @@
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridCellPainting.h>
 #include <VorlinGrid/GridColumnHeaderLayout.h>
+#include <VorlinGrid/GridContextMenu.h>
 #include <VorlinGrid/GridTableColumn.h>
 #include <VorlinGrid/GridTableView.h>
 #include <VorlinGrid/GridTableViewOptions.h>
@@ -144,6 +145,7 @@ private Q_SLOTS:
     void headerToolTips();
     void resizeRules();
     void verticalActionTexts();
+    void contextMenuRemembersHit();
     void bestFitHeaderOnly();
     void bestFitTreeIndentation();
     void firstUsableGrid();
@@ -545,9 +547,11 @@ public:
 
 void tst_GridLayout::footerAutoHide()
 {
+    // The clock is set before the root stamps its first slide start.
+    GridViewLayoutPrimitive::setClockForTesting(&fakeClock);
+    fakeNow = 0;
     TableFixture f(5, 2, QSize(400, 300));
     f.show();
-    GridViewLayoutPrimitive::setClockForTesting(&fakeClock);
     GridTableViewPrimitive *root = f.root();
     new FooterChild(root->footerItem());
     root->footerItem()->setVisibility(true);
@@ -1224,6 +1228,23 @@ void tst_GridLayout::verticalActionTexts()
     delete column->fixedLeftAction();
     column->updateActions();
     QCOMPARE(column->actionGroup().size(), 1);
+}
+
+void tst_GridLayout::contextMenuRemembersHit()
+{
+    TableFixture f(5, 2);
+    f.show();
+    GridContextMenu menu(&f.grid);
+    QVERIFY(!menu.hit());
+    menu.addAction(QStringLiteral("Copy"));
+    GraphicPrimitive *hit = f.root()->columnsItem();
+    menu.show(40, 50, hit);
+    QCOMPARE(menu.hit(), hit);
+    QVERIFY(menu.isVisible());
+    menu.hide();
+    menu.show(10, 20, nullptr);
+    QCOMPARE(menu.hit(), nullptr);
+    menu.hide();
 }
 
 void tst_GridLayout::bestFitHeaderOnly()

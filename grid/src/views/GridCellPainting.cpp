@@ -53,7 +53,8 @@ QStyle *styleOf(const QWidget *widget)
 
 void vln_gridLineWidths(int gridLines, int lineWidth, int orientation, int &vertical, int &horizontal, bool &lineFlag)
 {
-    const int w = qMax(0, lineWidth);
+    // Lines wider than this only come from hostile callers and would overflow every sum.
+    const int w = qBound(0, lineWidth, 1000);
     vertical = (gridLines == 1 || gridLines == 2 || gridLines == 5 || gridLines == 6) ? w : 0;
     horizontal = (gridLines == 1 || gridLines == 2 || gridLines == 3 || gridLines == 4) ? w : 0;
     lineFlag = gridLines == 2 || (gridLines == 4 && orientation != 2) || (gridLines == 6 && orientation == 2);
@@ -83,10 +84,11 @@ GridLayoutMetrics vln_computeLayoutMetrics(GridViewBase *view, int orientation)
     item.fontMetrics = QFontMetrics(item.font);
     item.text = QStringLiteral("Hg");
     m.itemSize = style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(-1, -1), grid);
+    // A cell size the options force is kept within what a row can show.
     if (o->cellWidth() != -1)
-        m.itemSize.setWidth(o->cellWidth());
+        m.itemSize.setWidth(qBound(0, o->cellWidth(), 10000));
     if (o->cellHeight() != -1)
-        m.itemSize.setHeight(o->cellHeight());
+        m.itemSize.setHeight(qBound(0, o->cellHeight(), 10000));
     m.rowSize = QSize(80, vln_defaultRowHeight(grid, o, false));
     m.groupRowSize = QSize(80, vln_defaultRowHeight(grid, o, true));
 
@@ -200,7 +202,7 @@ int vln_groupRowHeight(int level, const QWidget *widget, const GridViewOptions *
     if (!options)
         return 0;
     if (options->groupRowHeight() > 0)
-        return int(options->groupRowHeight() * options->zoomFactor());
+        return int(qBound(0.0, options->groupRowHeight() * options->zoomFactor(), 10000.0));
     return vln_columnHeaderSizeHint(
             widget, nullptr, vln_groupRowFont(level, options), options->zoomFactor(), QStringLiteral("Ag"))
             .height();

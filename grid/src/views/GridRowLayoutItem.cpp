@@ -14,6 +14,8 @@
 #include "primitives/GridSummaryRowPrimitive.h"
 #include "primitives/GridTableRowHeaderPrimitive.h"
 
+#include <utility>
+
 VORLIN_BEGIN_NAMESPACE
 
 GridRowLayoutItem::GridRowLayoutItem(GridRowsLayoutEngine *engine)
@@ -22,10 +24,11 @@ GridRowLayoutItem::GridRowLayoutItem(GridRowsLayoutEngine *engine)
 
 GridRowLayoutItem::~GridRowLayoutItem()
 {
-    delete m_summaryRow;
-    delete m_rowHeader;
-    delete m_dataRow;
-    delete m_groupRow;
+    // Each pointer is cleared at once: the row primitives ask the item for the others as they go.
+    delete std::exchange(m_summaryRow, nullptr);
+    delete std::exchange(m_rowHeader, nullptr);
+    delete std::exchange(m_dataRow, nullptr);
+    delete std::exchange(m_groupRow, nullptr);
 }
 
 void GridRowLayoutItem::createPrimitives()

@@ -177,7 +177,8 @@ public:
             if (!shown)
                 continue;
             const QRect g = item->geometry();
-            const int offset = m_root->columnOffset(s->column());
+            // Captions stand over their cells, which start after the group indent.
+            const int offset = m_root->columnOffset(s->column()) + m_root->rowIndent(GridRow());
             if (m_root->orientation() == 2)
                 s->setRect(QRect(g.left(), offset, g.width(), g.height()));
             else
