@@ -5,6 +5,8 @@
 #include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QDateTimeEdit>
 #include <VorlinBase/ColorButton.h>
@@ -48,6 +50,10 @@
 
 #include "editors/GridProgressBar_p.h"
 
+#include <VorlinTestSupport/HandOver.h>
+#include <VorlinTestSupport/HostileNumbers.h>
+
+#include "GridEditorSheet.h"
 #include "GridEditorTestSite.h"
 
 VORLIN_USE_NAMESPACE
@@ -202,6 +208,11 @@ private Q_SLOTS:
     void delegateModelTester();
     void delegateCommitBeforeQueuedClose();
     void delegateDisplayWritesIgnored();
+
+    void handOver_data();
+    void handOver();
+    void hostileNumbers_data();
+    void hostileNumbers();
 };
 
 void tst_GridEditors::repositoryDefaults()
@@ -1973,6 +1984,188 @@ void tst_GridEditors::delegateDisplayWritesIgnored()
     QVERIFY(model->setData(model->index(0, 0), QStringLiteral("edited"), Qt::EditRole));
     QVERIFY(adapter->isContextModified());
     QCOMPARE(adapter->getEditingValue(), QVariant(QStringLiteral("edited")));
+}
+
+void tst_GridEditors::handOver_data()
+{
+    QList<TestSupport::HandOverTable> tables;
+    const QList<EditorKind> kinds = editorKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        TestSupport::HandOverOwner owner;
+        owner.name = QStringLiteral("editor cell/") + QString::fromLatin1(kinds.at(i).name);
+        owner.size = QSize(200, 40);
+        owner.create = [] { return static_cast<QWidget *>(new EditorSheet); };
+        auto site = [i](QWidget *w) { return static_cast<EditorSheet *>(w)->open.value(i); };
+        auto idleSite = [i](QWidget *w) { return static_cast<EditorSheet *>(w)->idle.value(i); };
+        owner.calls = {
+                {QStringLiteral("reload"), [site](QWidget *w) { site(w)->load(site(w)->editor->getContextValue()); }},
+                {QStringLiteral("settings changed"),
+                 [site](QWidget *w) {
+                     if (site(w)->repo)
+                         site(w)->repo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                 }},
+                {QStringLiteral("paint"), [site](QWidget *w) { render(site(w)); }},
+                {QStringLiteral("leave and enter editing"),
+                 [site](QWidget *w) {
+                     site(w)->setEditing(false);
+                     site(w)->setEditing(true);
+                     site(w)->editor->validate();
+                 }},
+                {QStringLiteral("idle cell"),
+                 [idleSite](QWidget *w) {
+                     idleSite(w)->load(idleSite(w)->editor->getContextValue());
+                     render(idleSite(w));
+                 }},
+        };
+        TestSupport::HandOverTable table;
+        table.owner = owner;
+        table.rows << TestSupport::HandOverRow{QStringLiteral("getCellWidget() while editing"),
+                                               [site](QWidget *w) -> QObject * {
+                                                   return site(w)->editor->getCellWidget();
+                                               }, QString()};
+        // Only the progress, check box and colour cells keep their widget outside editing.
+        const QByteArray kindName(kinds.at(i).name);
+        if (kindName == "progress" || kindName == "check box" || kindName == "colour") {
+            table.rows << TestSupport::HandOverRow{QStringLiteral("getCellWidget() idle"),
+                                                   [idleSite](QWidget *w) -> QObject * {
+                                                       return idleSite(w)->editor->getCellWidget();
+                                                   }, QString()};
+        }
+        table.rows << TestSupport::HandOverRow{QStringLiteral("repository"),
+                                               [site](QWidget *w) -> QObject * { return site(w)->repo.data(); }, QString()};
+        tables << table;
+    }
+    // The parts of a drop-down editor's combo box.
+    TestSupport::HandOverOwner combo;
+    combo.name = QStringLiteral("TextComboBox");
+    combo.size = QSize(200, 30);
+    combo.create = [] {
+        auto *box = new TextComboBox;
+        box->setText(QStringLiteral("text"));
+        return static_cast<QWidget *>(box);
+    };
+    combo.calls = {{QStringLiteral("open and cancel"),
+                    [](QWidget *w) {
+                        auto *box = static_cast<TextComboBox *>(w);
+                        box->showPopup();
+                        if (box->popup())
+                            box->popup()->cancelClick();
+                    }},
+                   {QStringLiteral("text"), [](QWidget *w) { static_cast<TextComboBox *>(w)->setText("x"); }}};
+    TestSupport::HandOverTable comboTable;
+    comboTable.owner = combo;
+    comboTable.rows << TestSupport::HandOverRow{QStringLiteral("textEdit()"), [](QWidget *w) -> QObject * {
+                                                    return static_cast<TextComboBox *>(w)->textEdit();
+                                                }, QString()};
+    comboTable.rows << TestSupport::HandOverRow{QStringLiteral("popup()"), [](QWidget *w) -> QObject * {
+                                                    auto *box = static_cast<TextComboBox *>(w);
+                                                    box->showPopup();
+                                                    return box->popup();
+                                                }, QString()};
+    comboTable.rows << TestSupport::HandOverRow{QStringLiteral("popup()->okButton()"), [](QWidget *w) -> QObject * {
+                                                    auto *box = static_cast<TextComboBox *>(w);
+                                                    box->showPopup();
+                                                    return box->popup()->okButton();
+                                                }, QString()};
+    tables << comboTable;
+    TestSupport::addHandOverRows(tables);
+}
+
+void tst_GridEditors::handOver()
+{
+    QFETCH(TestSupport::HandOverOwner, owner);
+    QFETCH(TestSupport::HandOverRow, row);
+    TestSupport::runHandOver(owner, row);
+}
+
+namespace {
+QList<TestSupport::HostileTable> editorHostileTables()
+{
+    auto siteOf = [](QWidget *w) { return static_cast<TestEditorSite *>(w); };
+    auto makeSite = [](std::function<GridEditorRepository *()> make, QVariant value) {
+        return [make, value]() -> QWidget * {
+            auto *site = new TestEditorSite;
+            site->resize(200, 24);
+            GridEditorRepository *r = make();
+            r->setParent(site);
+            site->attach(r);
+            site->load(value);
+            site->setEditing(true);
+            return site;
+        };
+    };
+    QList<TestSupport::HostileTable> tables;
+    TestSupport::HostileTable numeric;
+    numeric.name = QStringLiteral("numeric cell");
+    numeric.target.create = makeSite([] { return new GridNumericEditorRepository; }, QVariant(12.5));
+    numeric.target.size = QSize(200, 24);
+    auto numericRepo = [siteOf](QWidget *w) { return qobject_cast<GridNumericEditorRepository *>(siteOf(w)->repo); };
+    numeric.setters = {
+            {QStringLiteral("setMaximum"), [numericRepo](QWidget *w, double v) { numericRepo(w)->setMaximum(v); }},
+            {QStringLiteral("setMinimum"), [numericRepo](QWidget *w, double v) { numericRepo(w)->setMinimum(v); }},
+            {QStringLiteral("setRange"), [numericRepo](QWidget *w, double v) { numericRepo(w)->setRange(-v, v); }},
+            {QStringLiteral("setSingleStep"), [numericRepo](QWidget *w, double v) { numericRepo(w)->setSingleStep(v); }},
+            {QStringLiteral("setDecimals"), [numericRepo](QWidget *w, double v) { numericRepo(w)->setDecimals(int(v)); },
+             true},
+            {QStringLiteral("value"), [siteOf](QWidget *w, double v) { siteOf(w)->load(v); }, false, false},
+    };
+    tables << numeric;
+    TestSupport::HostileTable progress;
+    progress.name = QStringLiteral("progress cell");
+    progress.target.create = makeSite([] { return new GridProgressEditorRepository; }, QVariant(40));
+    progress.target.size = QSize(200, 24);
+    auto progressRepo = [siteOf](QWidget *w) { return qobject_cast<GridProgressEditorRepository *>(siteOf(w)->repo); };
+    progress.setters = {
+            {QStringLiteral("setMaximum"), [progressRepo](QWidget *w, double v) { progressRepo(w)->setMaximum(v); }},
+            {QStringLiteral("setMinimum"), [progressRepo](QWidget *w, double v) { progressRepo(w)->setMinimum(v); }},
+            {QStringLiteral("setSingleStep"),
+             [progressRepo](QWidget *w, double v) {
+                 progressRepo(w)->setSingleStep(v);
+                 auto *bar = qobject_cast<GridProgressBar *>(static_cast<TestEditorSite *>(w)->editor->getCellWidget());
+                 if (bar) {
+                     bar->stepBy(3);
+                     bar->notchSize();
+                 }
+             }},
+            {QStringLiteral("value"), [siteOf](QWidget *w, double v) { siteOf(w)->load(v); }, false, false},
+            {QStringLiteral("wrapped value"),
+             [siteOf, progressRepo](QWidget *w, double v) {
+                 progressRepo(w)->setWrapping(true);
+                 siteOf(w)->load(v);
+             }, false, false},
+    };
+    tables << progress;
+    TestSupport::HostileTable date;
+    date.name = QStringLiteral("date cell");
+    date.target.create = makeSite([] { return new GridDateTimeEditorRepository; },
+                                  QVariant(QDateTime(QDate(2024, 1, 2), QTime(3, 4))));
+    date.target.size = QSize(200, 24);
+    date.setters = {
+            {QStringLiteral("julian day value"),
+             [siteOf](QWidget *w, double v) {
+                 siteOf(w)->load(QDate::fromJulianDay(std::isfinite(v) ? qint64(qBound(-1e15, v, 1e15)) : 0));
+             }, false, false},
+            {QStringLiteral("msecs value"),
+             [siteOf](QWidget *w, double v) {
+                 siteOf(w)->load(QDateTime::fromMSecsSinceEpoch(std::isfinite(v) ? qint64(qBound(-9e18, v, 9e18)) : 0));
+             }, false, false},
+    };
+    tables << date;
+    return tables;
+}
+} // namespace
+
+void tst_GridEditors::hostileNumbers_data()
+{
+    TestSupport::addHostileRows(editorHostileTables());
+}
+
+void tst_GridEditors::hostileNumbers()
+{
+    QFETCH(int, table);
+    QFETCH(int, setter);
+    QFETCH(double, value);
+    TestSupport::runHostile(editorHostileTables().at(table), setter, value);
 }
 
 QTEST_MAIN(tst_GridEditors)

@@ -246,10 +246,14 @@ void CustomComboBox::updatePopupButtons()
     EditorPopup *popup = d->popup.data();
     if (!popup)
         return;
-    popup->okButton()->setVisible(d->popupButtons & EditorPopup::OkButton);
-    popup->cancelButton()->setVisible(d->popupButtons & EditorPopup::CancelButton);
-    popup->crossButton()->setVisible(d->popupButtons & EditorPopup::CrossButton);
-    popup->okButton()->setEnabled(d->modified);
+    if (GridEditorButton *ok = popup->okButton()) {
+        ok->setVisible(d->popupButtons & EditorPopup::OkButton);
+        ok->setEnabled(d->modified);
+    }
+    if (GridEditorButton *cancel = popup->cancelButton())
+        cancel->setVisible(d->popupButtons & EditorPopup::CancelButton);
+    if (GridEditorButton *cross = popup->crossButton())
+        cross->setVisible(d->popupButtons & EditorPopup::CrossButton);
 }
 
 VORLIN_END_NAMESPACE

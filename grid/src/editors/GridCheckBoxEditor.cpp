@@ -62,6 +62,12 @@ static GridCheckBoxEditorRepository *checkRepository(const GridEditorBase *edito
 
 void GridCheckBoxEditor::setEditMode(bool edit) { storeEditMode(edit); }
 
+void GridCheckBoxEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
+{
+    if (!vln_d_func()->checkBox)
+        GridEditorBase::paintEvent(painter, option);
+}
+
 void GridCheckBoxEditor::updateContext(const QVariant &value)
 {
     GridEditorUpdateScope scope(this);

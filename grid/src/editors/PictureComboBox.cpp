@@ -42,8 +42,14 @@ void PictureComboBox::undoModified()
 
 void PictureComboBox::createPopup()
 {
-    if (popup() || !m_editor)
+    if (popup() && m_editor)
         return;
+    delete popup();
+    if (!m_editor) {
+        m_editor = new PictureEditorWidget;
+        connect(m_editor.data(), &PictureEditorWidget::pictureChanged, this, &PictureComboBox::pictureChanged);
+        undoModified();
+    }
     auto *p = new PictureEditorPopup(this);
     p->setCentralWidget(m_editor.data());
     p->setMinimumWidth(150);

@@ -43,8 +43,16 @@ QWidget *TextComboBox::editorWidget() const { return m_edit.data(); }
 
 void TextComboBox::createPopup()
 {
-    if (popup() || !m_edit)
+    if (popup() && m_edit)
         return;
+    // The application deleted the popup or the text edit: start both afresh.
+    delete popup();
+    if (!m_edit) {
+        m_edit = new GridSafeTextEdit;
+        connect(m_edit.data(), &QTextEdit::textChanged, this, &TextComboBox::textChanged);
+        setHTML(m_html);
+        undoModified();
+    }
     auto *p = new TextComboBoxPopup(this);
     p->setCentralWidget(m_edit.data());
     p->setMinimumWidth(150);
