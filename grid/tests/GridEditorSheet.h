@@ -50,16 +50,20 @@ QList<EditorKind> editorKinds()
 {
     return {
             {"string", [] { return new GridStringEditorRepository; }, QStringLiteral("Text value")},
-            {"memo", [] {
-                 auto *r = new GridMemoEditorRepository;
-                 r->setHTML(true);
-                 return r;
-             }, QStringLiteral("<b>Bold</b> memo")},
-            {"numeric", [] {
-                 auto *r = new GridNumericEditorRepository;
-                 r->setPrefix(QStringLiteral("$"));
-                 return r;
-             }, QVariant(1234.5)},
+            {"memo",
+                    [] {
+                        auto *r = new GridMemoEditorRepository;
+                        r->setHTML(true);
+                        return r;
+                    },
+                    QStringLiteral("<b>Bold</b> memo")},
+            {"numeric",
+                    [] {
+                        auto *r = new GridNumericEditorRepository;
+                        r->setPrefix(QStringLiteral("$"));
+                        return r;
+                    },
+                    QVariant(1234.5)},
             {"progress", [] { return new GridProgressEditorRepository; }, QVariant(40)},
             {"check box", [] { return new GridCheckBoxEditorRepository; }, QVariant(true)},
             {"colour", [] { return new GridColorEditorRepository; }, QVariant(QColor(30, 120, 200))},
@@ -68,13 +72,15 @@ QList<EditorKind> editorKinds()
             {"table", [] { return new GridTableEditorRepository; }, QVariant(1)},
             {"picture", [] { return new GridPictureEditorRepository; }, pngOf(QColor(200, 60, 60), QSize(40, 20))},
             {"picture combo box", [] { return new GridPictureComboBoxEditorRepository; },
-             pngOf(QColor(60, 160, 60), QSize(16, 16))},
+                    pngOf(QColor(60, 160, 60), QSize(16, 16))},
             {"binary data", [] { return new GridBlobEditorRepository; }, QByteArray("bytes")},
-            {"delegate adapter", [] {
-                 auto *r = new GridDelegateAdapterEditorRepository;
-                 r->setDelegate(new QStyledItemDelegate(r));
-                 return r;
-             }, QStringLiteral("Delegated")},
+            {"delegate adapter",
+                    [] {
+                        auto *r = new GridDelegateAdapterEditorRepository;
+                        r->setDelegate(new QStyledItemDelegate(r));
+                        return r;
+                    },
+                    QStringLiteral("Delegated")},
     };
 }
 
@@ -85,7 +91,7 @@ public:
     explicit EditorSheet(bool selected = false)
     {
         model = new QStandardItemModel(1, 1, this);
-        model->setData(model->index(0, 0), QStringList{"First", "Second", "Third"}, ComboBoxRole);
+        model->setData(model->index(0, 0), QStringList {"First", "Second", "Third"}, ComboBoxRole);
         auto *layout = new QGridLayout(this);
         layout->setContentsMargins(4, 4, 4, 4);
         layout->setHorizontalSpacing(6);

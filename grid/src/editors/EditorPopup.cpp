@@ -65,12 +65,30 @@ void EditorPopup::setCentralWidget(QWidget *widget)
     grid->setContentsMargins(3, 3, 3, 3);
 }
 
-QWidget *EditorPopup::centralWidget() const { return m_central.data(); }
-GridEditorButton *EditorPopup::okButton() const { return m_ok.data(); }
-GridEditorButton *EditorPopup::cancelButton() const { return m_cancel.data(); }
-GridEditorButton *EditorPopup::crossButton() const { return m_cross.data(); }
-void EditorPopup::setAutoHiding(bool autoHiding) { m_autoHiding = autoHiding; }
-bool EditorPopup::isAutoHiding() const { return m_autoHiding; }
+QWidget *EditorPopup::centralWidget() const
+{
+    return m_central.data();
+}
+GridEditorButton *EditorPopup::okButton() const
+{
+    return m_ok.data();
+}
+GridEditorButton *EditorPopup::cancelButton() const
+{
+    return m_cancel.data();
+}
+GridEditorButton *EditorPopup::crossButton() const
+{
+    return m_cross.data();
+}
+void EditorPopup::setAutoHiding(bool autoHiding)
+{
+    m_autoHiding = autoHiding;
+}
+bool EditorPopup::isAutoHiding() const
+{
+    return m_autoHiding;
+}
 
 void EditorPopup::updateButtons()
 {
@@ -107,7 +125,10 @@ void EditorPopup::setVisible(bool visible)
     QWidget::setVisible(false);
 }
 
-QSize EditorPopup::sizeHint() const { return QWidget::sizeHint(); }
+QSize EditorPopup::sizeHint() const
+{
+    return QWidget::sizeHint();
+}
 
 void EditorPopup::closeEvent(QCloseEvent *event)
 {
@@ -118,9 +139,18 @@ void EditorPopup::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void EditorPopup::okClick() { close(); }
-void EditorPopup::cancelClick() { close(); }
-void EditorPopup::closeClick() { close(); }
+void EditorPopup::okClick()
+{
+    close();
+}
+void EditorPopup::cancelClick()
+{
+    close();
+}
+void EditorPopup::closeClick()
+{
+    close();
+}
 
 void EditorPopup::paintEvent(QPaintEvent *)
 {
@@ -133,7 +163,10 @@ CustomComboBoxPopup::CustomComboBoxPopup(CustomComboBox *comboBox)
     : EditorPopup(comboBox, true, true, true), m_comboBox(comboBox)
 { }
 
-CustomComboBox *CustomComboBoxPopup::comboBox() const { return m_comboBox.data(); }
+CustomComboBox *CustomComboBoxPopup::comboBox() const
+{
+    return m_comboBox.data();
+}
 
 void CustomComboBoxPopup::cancelClick()
 {

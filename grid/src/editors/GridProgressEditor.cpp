@@ -34,14 +34,23 @@ GridProgressEditorRepository::GridProgressEditorRepository()
 
 GridProgressEditorRepository::~GridProgressEditorRepository() = default;
 
-GridEditor *GridProgressEditorRepository::createEditor() { return new GridProgressEditor; }
-bool GridProgressEditorRepository::isTextVisible() const { return vln_d_func()->textVisible; }
+GridEditor *GridProgressEditorRepository::createEditor()
+{
+    return new GridProgressEditor;
+}
+bool GridProgressEditorRepository::isTextVisible() const
+{
+    return vln_d_func()->textVisible;
+}
 void GridProgressEditorRepository::setTextVisible(bool visible)
 {
     vln_d_func()->textVisible = visible;
     changed();
 }
-bool GridProgressEditorRepository::isDialEdit() const { return vln_d_func()->dialEdit; }
+bool GridProgressEditorRepository::isDialEdit() const
+{
+    return vln_d_func()->dialEdit;
+}
 void GridProgressEditorRepository::setDialEdit(bool dial)
 {
     vln_d_func()->dialEdit = dial;
@@ -49,7 +58,10 @@ void GridProgressEditorRepository::setDialEdit(bool dial)
 }
 
 GridProgressEditor::GridProgressEditor() : GridEditorBase(*new GridProgressEditorPrivate) { }
-GridProgressEditor::~GridProgressEditor() { destroyEditModeContext(); }
+GridProgressEditor::~GridProgressEditor()
+{
+    destroyEditModeContext();
+}
 
 static GridProgressEditorRepository *progressRepository(const GridEditorBase *editor)
 {

@@ -36,10 +36,22 @@ void TextComboBox::setText(const QString &text)
     setModified(false);
 }
 
-bool TextComboBox::isHTML() const { return m_html; }
-void TextComboBox::setHTML(bool html) { m_html = html; }
-QTextEdit *TextComboBox::textEdit() const { return m_edit.data(); }
-QWidget *TextComboBox::editorWidget() const { return m_edit.data(); }
+bool TextComboBox::isHTML() const
+{
+    return m_html;
+}
+void TextComboBox::setHTML(bool html)
+{
+    m_html = html;
+}
+QTextEdit *TextComboBox::textEdit() const
+{
+    return m_edit.data();
+}
+QWidget *TextComboBox::editorWidget() const
+{
+    return m_edit.data();
+}
 
 void TextComboBox::createPopup()
 {
@@ -87,7 +99,10 @@ void TextComboBox::undoModified()
         m_edit->setPlainText(m_saved);
 }
 
-void TextComboBox::saveDefaultState() { m_saved = text(); }
+void TextComboBox::saveDefaultState()
+{
+    m_saved = text();
+}
 
 void TextComboBox::textChanged()
 {
