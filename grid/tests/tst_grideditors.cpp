@@ -208,6 +208,7 @@ private Q_SLOTS:
     void delegateModelTester();
     void delegateCommitBeforeQueuedClose();
     void delegateDisplayWritesIgnored();
+    void immediatePostAndChangeHook();
 
     void handOver_data();
     void handOver();
@@ -1915,9 +1916,12 @@ public:
         view->initialize();
         return view;
     }
-    Q_INVOKABLE void closeEditor() { closes << editorValueAtClose(); }
+    Q_INVOKABLE void closeEditor() { closes << (editorValueAtClose ? editorValueAtClose() : QVariant()); }
+    Q_INVOKABLE void postEditor() { calls << QStringLiteral("post"); }
+    Q_INVOKABLE void editorRepositoryChanged(GridEditorRepository *) { calls << QStringLiteral("changed"); }
     std::function<QVariant()> editorValueAtClose;
     QList<QVariant> closes;
+    QStringList calls;
 
 protected:
     explicit ClosingView(GridBase *grid) : GridViewBase(grid) { }
@@ -1990,6 +1994,36 @@ void tst_GridEditors::delegateDisplayWritesIgnored()
     QVERIFY(model->setData(model->index(0, 0), QStringLiteral("edited"), Qt::EditRole));
     QVERIFY(adapter->isContextModified());
     QCOMPARE(adapter->getEditingValue(), QVariant(QStringLiteral("edited")));
+}
+
+void tst_GridEditors::immediatePostAndChangeHook()
+{
+    Grid grid;
+    ClosingView *view = ClosingView::create(&grid);
+    grid.setRootView(view);
+    QStandardItemModel model(2, 1);
+    view->setModel(&model);
+    QScopedPointer<GridStringEditorRepository> r(new GridStringEditorRepository);
+    GridColumn *column = view->columnByModelColumn(0);
+    r->initialize(view, column ? column->dataBinding() : nullptr);
+    QObject::connect(view, &GridViewBase::editorModifying, view,
+            [view](GridEditor *) { view->calls << QStringLiteral("modifying"); });
+    TestEditorSite s;
+    s.binding = r->dataBinding();
+    s.index = model.index(0, 0);
+    s.attach(r.data());
+    s.setEditing(true);
+    auto *edit = qobject_cast<QLineEdit *>(s.editor->getCellWidget());
+    QTest::keyClick(edit, Qt::Key_A);
+    QCOMPARE(view->calls, QStringList {QStringLiteral("modifying")});
+    // A changed setting reaches the view's hook after the editors.
+    r->setAutoSelect(true);
+    QCOMPARE(view->calls.last(), QStringLiteral("changed"));
+    view->calls.clear();
+    r->setImmediatePost(true);
+    QVERIFY(view->calls.isEmpty());
+    QTest::keyClick(edit, Qt::Key_B);
+    QCOMPARE(view->calls, (QStringList {QStringLiteral("modifying"), QStringLiteral("post")}));
 }
 
 void tst_GridEditors::handOver_data()

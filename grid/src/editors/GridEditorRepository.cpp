@@ -1,5 +1,6 @@
 #include "editors/GridEditorRepository_p.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtGui/QFontMetrics>
 
 #include "controller/GridModelController.h"
@@ -14,14 +15,22 @@ void vln_invokeEditorViewHook(GridViewBase *view, const char *member, GridEditor
         return;
     const QMetaObject *mo = view->metaObject();
     const QByteArray name(member);
-    if (repository) {
-        const QByteArray signature = name + "(" VORLIN_NAMESPACE_STR "GridEditorRepository*)";
-        if (mo->indexOfMethod(QMetaObject::normalizedSignature(signature.constData()).constData()) >= 0)
-            QMetaObject::invokeMethod(view, member, Qt::DirectConnection, Q_ARG(GridEditorRepository *, repository));
+    const int wanted = repository ? 1 : 0;
+    for (int i = 0; i < mo->methodCount(); ++i) {
+        const QMetaMethod method = mo->method(i);
+        if (method.name() != name || method.parameterCount() != wanted)
+            continue;
+        if (!repository) {
+            method.invoke(view, Qt::DirectConnection);
+            return;
+        }
+        // The view may spell the parameter with or without the namespace.
+        const QByteArray type = method.parameterTypes().constFirst();
+        if (!type.endsWith("GridEditorRepository*"))
+            continue;
+        method.invoke(view, Qt::DirectConnection, QGenericArgument(type.constData(), &repository));
         return;
     }
-    if (mo->indexOfMethod((name + "()").constData()) >= 0)
-        QMetaObject::invokeMethod(view, member, Qt::DirectConnection);
 }
 
 GridEditorRepository::GridEditorRepository() : GridEditorRepository(*new GridEditorRepositoryPrivate) { }
