@@ -2107,6 +2107,38 @@ void tst_GridEditors::handOver_data()
             },
             QString()};
     tables << comboTable;
+    // The nested grid of a table combo box and the model handed to it.
+    TestSupport::HandOverOwner tableCombo;
+    tableCombo.name = QStringLiteral("TableComboBox");
+    tableCombo.size = QSize(200, 30);
+    tableCombo.create = [] {
+        auto *box = new TableComboBox;
+        auto *model = new QStandardItemModel(3, 2, box);
+        model->setObjectName(QStringLiteral("lookup"));
+        box->setModel(model);
+        box->grid()->rootView()->addColumn(0, QStringLiteral("name"));
+        return static_cast<QWidget *>(box);
+    };
+    tableCombo.calls = {{QStringLiteral("open, move and close"),
+                                [](QWidget *w) {
+                                    auto *box = static_cast<TableComboBox *>(w);
+                                    box->showPopup();
+                                    if (box->popup())
+                                        box->popup()->close();
+                                    box->undoModified();
+                                }},
+            {QStringLiteral("model again"), [](QWidget *w) {
+                 auto *box = static_cast<TableComboBox *>(w);
+                 box->setModel(box->findChild<QStandardItemModel *>(QStringLiteral("lookup")));
+             }}};
+    TestSupport::HandOverTable tableComboTable;
+    tableComboTable.owner = tableCombo;
+    tableComboTable.rows << TestSupport::HandOverRow {QStringLiteral("grid()"),
+            [](QWidget *w) -> QObject * { return static_cast<TableComboBox *>(w)->grid(); }, QString()};
+    tableComboTable.rows << TestSupport::HandOverRow {QStringLiteral("model"),
+            [](QWidget *w) -> QObject * { return w->findChild<QStandardItemModel *>(QStringLiteral("lookup")); },
+            QString()};
+    tables << tableComboTable;
     TestSupport::addHandOverRows(tables);
 }
 
