@@ -5,6 +5,8 @@
 #include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QDateTimeEdit>
 #include <VorlinBase/ColorButton.h>
@@ -48,6 +50,10 @@
 
 #include "editors/GridProgressBar_p.h"
 
+#include <VorlinTestSupport/HandOver.h>
+#include <VorlinTestSupport/HostileNumbers.h>
+
+#include "GridEditorSheet.h"
 #include "GridEditorTestSite.h"
 
 VORLIN_USE_NAMESPACE
@@ -202,6 +208,12 @@ private Q_SLOTS:
     void delegateModelTester();
     void delegateCommitBeforeQueuedClose();
     void delegateDisplayWritesIgnored();
+    void immediatePostAndChangeHook();
+
+    void handOver_data();
+    void handOver();
+    void hostileNumbers_data();
+    void hostileNumbers();
 };
 
 void tst_GridEditors::repositoryDefaults()
@@ -301,7 +313,7 @@ void tst_GridEditors::changeNotification()
     CountingEditor a, b;
     a.initEditor(&r, nullptr);
     b.initEditor(&r, nullptr);
-    QCOMPARE(r.editors(), (QList<GridEditor *>{&a, &b}));
+    QCOMPARE(r.editors(), (QList<GridEditor *> {&a, &b}));
     QCOMPARE(a.updates, 1);
     // Setters of the base settings notify only on a real change ...
     r.setAlignment(r.alignment());
@@ -320,7 +332,7 @@ void tst_GridEditors::changeNotification()
         c.initEditor(&r, nullptr);
         QCOMPARE(r.editors().size(), 3);
     }
-    QCOMPARE(r.editors(), (QList<GridEditor *>{&a, &b}));
+    QCOMPARE(r.editors(), (QList<GridEditor *> {&a, &b}));
 }
 
 void tst_GridEditors::validation_data()
@@ -378,7 +390,7 @@ void tst_GridEditors::validation()
     QCOMPARE(validations, validationsPerEdit);
     QCOMPARE(s->editor->isContextModified(), modified);
     QCOMPARE(modifying, modifyingSignals);
-    QCOMPARE(s->updates, QList<bool>{false});
+    QCOMPARE(s->updates, QList<bool> {false});
     // Posting: the view validates and writes the context value.
     validations = 0;
     const bool accepted = s->editor->validate();
@@ -470,8 +482,7 @@ void tst_GridEditors::stringPainting_data()
                             << QStringLiteral("abcdefgh");
     QTest::newRow("max length 5") << int(QLineEdit::Normal) << 5 << QStringLiteral("abcdefgh")
                                   << QStringLiteral("abcde");
-    QTest::newRow("password") << int(QLineEdit::Password) << 32767 << QStringLiteral("secret")
-                              << QStringLiteral("*");
+    QTest::newRow("password") << int(QLineEdit::Password) << 32767 << QStringLiteral("secret") << QStringLiteral("*");
     QTest::newRow("password on edit") << int(QLineEdit::PasswordEchoOnEdit) << 32767 << QStringLiteral("pw")
                                       << QStringLiteral("*");
     QTest::newRow("no echo") << int(QLineEdit::NoEcho) << 32767 << QStringLiteral("hidden") << QString();
@@ -542,8 +553,8 @@ void tst_GridEditors::stringWritesDoNotReportBack()
     TestEditorSite *s = f.site(r.data());
     int modifying = 0, validating = 0;
     QObject::connect(f.view(), &GridViewBase::editorModifying, f.view(), [&](GridEditor *) { ++modifying; });
-    QObject::connect(f.view(), &GridViewBase::editorValidating, f.view(),
-                     [&](EditorValidationEventArgs *) { ++validating; });
+    QObject::connect(
+            f.view(), &GridViewBase::editorValidating, f.view(), [&](EditorValidationEventArgs *) { ++validating; });
     s->setEditing(true);
     s->load(QStringLiteral("loaded"));
     QCOMPARE(qobject_cast<QLineEdit *>(s->editor->getCellWidget())->text(), QStringLiteral("loaded"));
@@ -610,7 +621,8 @@ void tst_GridEditors::memoHtmlAndPlain()
     cursor.insertText(QStringLiteral("!"));
     const QString posted = static_cast<GridEditorBase *>(s->editor.data())->getEditingValue().toString();
     if (html)
-        QVERIFY2(posted.contains(QLatin1String("<html")) && posted.contains(QLatin1String("text!")), qPrintable(posted));
+        QVERIFY2(
+                posted.contains(QLatin1String("<html")) && posted.contains(QLatin1String("text!")), qPrintable(posted));
     else
         QCOMPARE(posted, value + QLatin1Char('!'));
     QVERIFY(s->editor->isContextModified());
@@ -661,15 +673,15 @@ void tst_GridEditors::memoLinks()
     const int y = QFontMetrics(s->font()).height() / 2 + 2;
     QMouseEvent overLink(QEvent::MouseMove, QPointF(8, y), QPointF(8, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     s->editor->mouseMoveEvent(&overLink);
-    QMouseEvent offLink(QEvent::MouseMove, QPointF(280, 30), QPointF(280, 30), Qt::NoButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent offLink(
+            QEvent::MouseMove, QPointF(280, 30), QPointF(280, 30), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     s->editor->mouseMoveEvent(&offLink);
-    QCOMPARE(s->cursors, (QList<Qt::CursorShape>{Qt::PointingHandCursor, Qt::ArrowCursor}));
-    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(8, y), QPointF(8, y), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
+    QCOMPARE(s->cursors, (QList<Qt::CursorShape> {Qt::PointingHandCursor, Qt::ArrowCursor}));
+    QMouseEvent click(
+            QEvent::MouseButtonRelease, QPointF(8, y), QPointF(8, y), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     s->editor->mouseClickEvent(&click);
     s->editor->mouseClickEvent(&offLink);
-    QCOMPARE(s->links, QStringList{QStringLiteral("go:there")});
+    QCOMPARE(s->links, QStringList {QStringLiteral("go:there")});
 }
 
 void tst_GridEditors::numericText_data()
@@ -884,7 +896,7 @@ void tst_GridEditors::progressKeys()
     QCoreApplication::sendEvent(bar, &escape);
     QVERIFY(!escape.isAccepted());
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
-                      Qt::NoScrollPhase, false);
+            Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(bar, &wheel);
     QCOMPARE(bar->value(), 51);
 }
@@ -897,13 +909,12 @@ void tst_GridEditors::checkBoxStates_data()
     QTest::addColumn<QVariant>("afterClick");
     QTest::newRow("two-state true") << false << QVariant(true) << int(Qt::Checked) << QVariant(false);
     QTest::newRow("two-state false") << false << QVariant(false) << int(Qt::Unchecked) << QVariant(true);
-    QTest::newRow("two-state text") << false << QVariant(QStringLiteral("true")) << int(Qt::Checked)
-                                    << QVariant(false);
+    QTest::newRow("two-state text") << false << QVariant(QStringLiteral("true")) << int(Qt::Checked) << QVariant(false);
     QTest::newRow("tristate 3") << true << QVariant(3) << int(Qt::Unchecked) << QVariant(int(Qt::PartiallyChecked));
     QTest::newRow("tristate 1") << true << QVariant(1) << int(Qt::PartiallyChecked) << QVariant(int(Qt::Checked));
     QTest::newRow("tristate 2") << true << QVariant(2) << int(Qt::Checked) << QVariant(int(Qt::Unchecked));
-    QTest::newRow("tristate not a number") << true << QVariant(QStringLiteral("x")) << int(Qt::Unchecked)
-                                           << QVariant(int(Qt::PartiallyChecked));
+    QTest::newRow("tristate not a number")
+            << true << QVariant(QStringLiteral("x")) << int(Qt::Unchecked) << QVariant(int(Qt::PartiallyChecked));
 }
 
 void tst_GridEditors::checkBoxStates()
@@ -1031,20 +1042,20 @@ void tst_GridEditors::dateTimeFormats()
     QFETCH(QVariant, value);
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QScopedPointer<GridDateTimeEditorRepository> r(kind == 1   ? new GridTimeEditorRepository
-                                                   : kind == 2 ? new GridDateEditorRepository
-                                                               : new GridDateTimeEditorRepository);
+    QScopedPointer<GridDateTimeEditorRepository> r(kind == 1 ? new GridTimeEditorRepository
+                    : kind == 2                              ? new GridDateEditorRepository
+                                                             : new GridDateTimeEditorRepository);
     QLocale::setDefault(saved);
     const QLocale de(QLocale::German, QLocale::Germany);
-    const QString format = kind == 1   ? de.timeFormat(QLocale::ShortFormat)
-                           : kind == 2 ? de.dateFormat(QLocale::ShortFormat)
-                                       : de.dateTimeFormat(QLocale::ShortFormat);
+    const QString format = kind == 1 ? de.timeFormat(QLocale::ShortFormat)
+            : kind == 2              ? de.dateFormat(QLocale::ShortFormat)
+                                     : de.dateTimeFormat(QLocale::ShortFormat);
     QCOMPARE(r->displayFormat(), format);
     QCOMPARE(int(r->editorActivationPolicy()), 0x03FF);
     const QDateTime dt(QDate(2024, 3, 9), QTime(14, 5));
-    const QString expected = kind == 1   ? dt.time().toString(format)
-                             : kind == 2 ? dt.date().toString(format)
-                                         : dt.toString(format);
+    const QString expected = kind == 1 ? dt.time().toString(format)
+            : kind == 2                ? dt.date().toString(format)
+                                       : dt.toString(format);
     QCOMPARE(r->convertToText(value), expected);
     // A later locale does not change the format taken at construction.
     r->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -1073,9 +1084,9 @@ void tst_GridEditors::dateTimePostsType()
     QFETCH(QVariant, value);
     QFETCH(int, postedType);
     GridFixture f;
-    QScopedPointer<GridDateTimeEditorRepository> r(kind == 1   ? new GridTimeEditorRepository
-                                                   : kind == 2 ? new GridDateEditorRepository
-                                                               : new GridDateTimeEditorRepository);
+    QScopedPointer<GridDateTimeEditorRepository> r(kind == 1 ? new GridTimeEditorRepository
+                    : kind == 2                              ? new GridDateEditorRepository
+                                                             : new GridDateTimeEditorRepository);
     TestEditorSite *s = f.site(r.data());
     s->load(value);
     s->setEditing(true);
@@ -1138,12 +1149,12 @@ void tst_GridEditors::factory_data()
     QTest::newRow("time") << 10 << QVariant() << QStringLiteral("GridTimeEditorRepository") << all;
     QTest::newRow("date") << 11 << QVariant() << QStringLiteral("GridDateEditorRepository") << order;
     QTest::newRow("progress") << 15 << QVariant() << QStringLiteral("GridProgressEditorRepository") << all;
-    QTest::newRow("check box keeps the mask") << 5 << QVariant(7) << QStringLiteral("GridCheckBoxEditorRepository")
-                                              << 15;
+    QTest::newRow("check box keeps the mask")
+            << 5 << QVariant(7) << QStringLiteral("GridCheckBoxEditorRepository") << 15;
     QTest::newRow("colour") << 6 << QVariant() << QStringLiteral("GridColorEditorRepository") << count;
-    QTest::newRow("auto/string list") << 0 << QVariant(QStringList{"a"})
+    QTest::newRow("auto/string list") << 0 << QVariant(QStringList {"a"})
                                       << QStringLiteral("GridComboBoxEditorRepository") << count;
-    QTest::newRow("auto/variant map") << 0 << QVariant(QVariantMap{{"a", 1}})
+    QTest::newRow("auto/variant map") << 0 << QVariant(QVariantMap {{"a", 1}})
                                       << QStringLiteral("GridComboBoxEditorRepository") << count;
     QTest::newRow("auto/image") << 0 << QVariant(QImage(2, 2, QImage::Format_RGB32))
                                 << QStringLiteral("GridPictureComboBoxEditorRepository") << count;
@@ -1170,7 +1181,7 @@ void tst_GridEditors::factory()
     binding->setSupportedSummaryTypes(15);
     int created = 0;
     QObject::connect(f.view(), &GridViewBase::editorRepositoryCreated, f.view(),
-                     [&](const GridColumn *, GridEditorRepository *) { ++created; });
+            [&](const GridColumn *, GridEditorRepository *) { ++created; });
     QScopedPointer<GridEditorRepository> r(
             vln_createEditorRepository(f.view(), nullptr, type, binding, Qt::AlignLeft | Qt::AlignTop));
     QCOMPARE(QString::fromLatin1(r->metaObject()->className()).section(QLatin1String("::"), -1), repository);
@@ -1180,8 +1191,8 @@ void tst_GridEditors::factory()
     QCOMPARE(r->dataBinding(), binding);
     QCOMPARE(created, 1);
     if (auto *numeric = qobject_cast<GridNumericEditorRepository *>(r.data())) {
-        const bool integral = type == 0 && (first.metaType().id() == QMetaType::Int
-                                            || first.metaType().id() == QMetaType::UInt);
+        const bool integral
+                = type == 0 && (first.metaType().id() == QMetaType::Int || first.metaType().id() == QMetaType::UInt);
         QCOMPARE(numeric->decimals(), integral ? 0 : 2);
     }
     // Until the column installs it, the binding's defaults follow the first row's types.
@@ -1238,7 +1249,7 @@ void tst_GridEditors::toolButtonFlatWithoutFocus()
     button.setText(QStringLiteral("Group"));
     QCOMPARE(button.focusPolicy(), Qt::NoFocus);
     QCOMPARE(QString::fromLatin1(button.metaObject()->className()).section(QLatin1String("::"), -1),
-             QStringLiteral("GridGroupPanelToolButton"));
+            QStringLiteral("GridGroupPanelToolButton"));
     const QSize plain = button.sizeHint();
     button.setHasMenu(true);
     QVERIFY(button.hasMenu());
@@ -1407,8 +1418,9 @@ void tst_GridEditors::pictureZoomSteps()
     QStringList texts;
     for (QAction *a : widget.contextMenu()->actions())
         texts << a->text();
-    QCOMPARE(texts, (QStringList{"Load", "Save", "", "Copy", "Paste", "Zoom In", "Zoom Out", "", "A&djust Size",
-                                 "&Actual Size", "", "&Print"}));
+    QCOMPARE(texts,
+            (QStringList {"Load", "Save", "", "Copy", "Paste", "Zoom In", "Zoom Out", "", "A&djust Size",
+                    "&Actual Size", "", "&Print"}));
 }
 
 void tst_GridEditors::pictureSaveName_data()
@@ -1416,9 +1428,15 @@ void tst_GridEditors::pictureSaveName_data()
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("written");
-    QTest::newRow("dotted name kept") << "/tmp/x/my.photo.jpeg" << "PNG" << "/tmp/x/my.photo.jpeg";
-    QTest::newRow("no suffix") << "/tmp/x/image" << "PNG" << "/tmp/x/image.png";
-    QTest::newRow("suffix differs from filter") << "/tmp/x/shot.bmp" << "PNG" << "/tmp/x/shot.bmp";
+    QTest::newRow("dotted name kept") << "/tmp/x/my.photo.jpeg"
+                                      << "PNG"
+                                      << "/tmp/x/my.photo.jpeg";
+    QTest::newRow("no suffix") << "/tmp/x/image"
+                               << "PNG"
+                               << "/tmp/x/image.png";
+    QTest::newRow("suffix differs from filter") << "/tmp/x/shot.bmp"
+                                                << "PNG"
+                                                << "/tmp/x/shot.bmp";
 }
 
 void tst_GridEditors::pictureSaveName()
@@ -1491,11 +1509,11 @@ void tst_GridEditors::comboBoxLists_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("current");
     QTest::addColumn<QVariant>("third");
-    const QStringList abc{"a", "b", "c"};
+    const QStringList abc {"a", "b", "c"};
     QTest::newRow("string list") << QVariant(abc) << QVariant(QStringLiteral("b")) << abc << 1
                                  << QVariant(QStringLiteral("c"));
-    QTest::newRow("variant list") << QVariant(QVariantList{"a", "b", "c"}) << QVariant(1) << abc << 1 << QVariant(2);
-    QTest::newRow("variant map") << QVariant(QVariantMap{{"a", 10}, {"b", 20}, {"c", 30}}) << QVariant(20) << abc << 1
+    QTest::newRow("variant list") << QVariant(QVariantList {"a", "b", "c"}) << QVariant(1) << abc << 1 << QVariant(2);
+    QTest::newRow("variant map") << QVariant(QVariantMap {{"a", 10}, {"b", 20}, {"c", 30}}) << QVariant(20) << abc << 1
                                  << QVariant(30);
     QTest::newRow("no match") << QVariant(abc) << QVariant(QStringLiteral("x")) << abc << -1
                               << QVariant(QStringLiteral("c"));
@@ -1544,7 +1562,7 @@ void tst_GridEditors::comboBoxNewRowList()
     s->setEditing(true);
     auto *box = qobject_cast<QComboBox *>(s->editor->getCellWidget());
     QCOMPARE(box->count(), 0);
-    r->setDefaultValue(QStringList{"p", "q"}, Qt::ItemDataRole(ComboBoxRole));
+    r->setDefaultValue(QStringList {"p", "q"}, Qt::ItemDataRole(ComboBoxRole));
     s->load(QStringLiteral("q"));
     QCOMPARE(box->count(), 2);
     QCOMPARE(box->currentIndex(), 1);
@@ -1596,8 +1614,8 @@ struct LookupFixture
         lookup.setHorizontalHeaderLabels({QStringLiteral("name"), QStringLiteral("owner"), QStringLiteral("id")});
         const int keys[] = {7, 8, 7, 9};
         for (int row = 0; row < 4; ++row) {
-            lookup.appendRow({new QStandardItem(QStringLiteral("item %1").arg(row)), new QStandardItem(),
-                              new QStandardItem()});
+            lookup.appendRow(
+                    {new QStandardItem(QStringLiteral("item %1").arg(row)), new QStandardItem(), new QStandardItem()});
             lookup.setData(lookup.index(row, 1), keys[row]);
             lookup.setData(lookup.index(row, 2), 500 + row);
         }
@@ -1745,9 +1763,9 @@ void tst_GridEditors::pictureWriteBack()
     image.fill(Qt::cyan);
     QVERIFY(image.save(file));
     GridFixture f;
-    QScopedPointer<GridEditorRepository> r(comboBox ? static_cast<GridEditorRepository *>(
-                                                              new GridPictureComboBoxEditorRepository)
-                                                    : new GridPictureEditorRepository);
+    QScopedPointer<GridEditorRepository> r(comboBox
+                    ? static_cast<GridEditorRepository *>(new GridPictureComboBoxEditorRepository)
+                    : new GridPictureEditorRepository);
     TestEditorSite *s = f.site(r.data());
     if (defaultType == QMetaType::QPixmap)
         r->setDefaultValue(QPixmap(1, 1), Qt::EditRole);
@@ -1898,9 +1916,12 @@ public:
         view->initialize();
         return view;
     }
-    Q_INVOKABLE void closeEditor() { closes << editorValueAtClose(); }
+    Q_INVOKABLE void closeEditor() { closes << (editorValueAtClose ? editorValueAtClose() : QVariant()); }
+    Q_INVOKABLE void postEditor() { calls << QStringLiteral("post"); }
+    Q_INVOKABLE void editorRepositoryChanged(GridEditorRepository *) { calls << QStringLiteral("changed"); }
     std::function<QVariant()> editorValueAtClose;
     QList<QVariant> closes;
+    QStringList calls;
 
 protected:
     explicit ClosingView(GridBase *grid) : GridViewBase(grid) { }
@@ -1973,6 +1994,255 @@ void tst_GridEditors::delegateDisplayWritesIgnored()
     QVERIFY(model->setData(model->index(0, 0), QStringLiteral("edited"), Qt::EditRole));
     QVERIFY(adapter->isContextModified());
     QCOMPARE(adapter->getEditingValue(), QVariant(QStringLiteral("edited")));
+}
+
+void tst_GridEditors::immediatePostAndChangeHook()
+{
+    Grid grid;
+    ClosingView *view = ClosingView::create(&grid);
+    grid.setRootView(view);
+    QStandardItemModel model(2, 1);
+    view->setModel(&model);
+    QScopedPointer<GridStringEditorRepository> r(new GridStringEditorRepository);
+    GridColumn *column = view->columnByModelColumn(0);
+    r->initialize(view, column ? column->dataBinding() : nullptr);
+    QObject::connect(view, &GridViewBase::editorModifying, view,
+            [view](GridEditor *) { view->calls << QStringLiteral("modifying"); });
+    TestEditorSite s;
+    s.binding = r->dataBinding();
+    s.index = model.index(0, 0);
+    s.attach(r.data());
+    s.setEditing(true);
+    auto *edit = qobject_cast<QLineEdit *>(s.editor->getCellWidget());
+    QTest::keyClick(edit, Qt::Key_A);
+    QCOMPARE(view->calls, QStringList {QStringLiteral("modifying")});
+    // A changed setting reaches the view's hook after the editors.
+    r->setAutoSelect(true);
+    QCOMPARE(view->calls.last(), QStringLiteral("changed"));
+    view->calls.clear();
+    r->setImmediatePost(true);
+    QVERIFY(view->calls.isEmpty());
+    QTest::keyClick(edit, Qt::Key_B);
+    QCOMPARE(view->calls, (QStringList {QStringLiteral("modifying"), QStringLiteral("post")}));
+}
+
+void tst_GridEditors::handOver_data()
+{
+    QList<TestSupport::HandOverTable> tables;
+    const QList<EditorKind> kinds = editorKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        TestSupport::HandOverOwner owner;
+        owner.name = QStringLiteral("editor cell/") + QString::fromLatin1(kinds.at(i).name);
+        owner.size = QSize(200, 40);
+        owner.create = [] { return static_cast<QWidget *>(new EditorSheet); };
+        auto site = [i](QWidget *w) { return static_cast<EditorSheet *>(w)->open.value(i); };
+        auto idleSite = [i](QWidget *w) { return static_cast<EditorSheet *>(w)->idle.value(i); };
+        owner.calls = {
+                {QStringLiteral("reload"), [site](QWidget *w) { site(w)->load(site(w)->editor->getContextValue()); }},
+                {QStringLiteral("settings changed"),
+                        [site](QWidget *w) {
+                            if (site(w)->repo)
+                                site(w)->repo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                        }},
+                {QStringLiteral("paint"), [site](QWidget *w) { render(site(w)); }},
+                {QStringLiteral("leave and enter editing"),
+                        [site](QWidget *w) {
+                            site(w)->setEditing(false);
+                            site(w)->setEditing(true);
+                            site(w)->editor->validate();
+                        }},
+                {QStringLiteral("idle cell"),
+                        [idleSite](QWidget *w) {
+                            idleSite(w)->load(idleSite(w)->editor->getContextValue());
+                            render(idleSite(w));
+                        }},
+        };
+        TestSupport::HandOverTable table;
+        table.owner = owner;
+        table.rows << TestSupport::HandOverRow {QStringLiteral("getCellWidget() while editing"),
+                [site](QWidget *w) -> QObject * { return site(w)->editor->getCellWidget(); }, QString()};
+        // Only the progress, check box and colour cells keep their widget outside editing.
+        const QByteArray kindName(kinds.at(i).name);
+        if (kindName == "progress" || kindName == "check box" || kindName == "colour") {
+            table.rows << TestSupport::HandOverRow {QStringLiteral("getCellWidget() idle"),
+                    [idleSite](QWidget *w) -> QObject * { return idleSite(w)->editor->getCellWidget(); }, QString()};
+        }
+        table.rows << TestSupport::HandOverRow {QStringLiteral("repository"),
+                [site](QWidget *w) -> QObject * { return site(w)->repo.data(); }, QString()};
+        tables << table;
+    }
+    // The parts of a drop-down editor's combo box.
+    TestSupport::HandOverOwner combo;
+    combo.name = QStringLiteral("TextComboBox");
+    combo.size = QSize(200, 30);
+    combo.create = [] {
+        auto *box = new TextComboBox;
+        box->setText(QStringLiteral("text"));
+        return static_cast<QWidget *>(box);
+    };
+    combo.calls = {{QStringLiteral("open and cancel"),
+                           [](QWidget *w) {
+                               auto *box = static_cast<TextComboBox *>(w);
+                               box->showPopup();
+                               if (box->popup())
+                                   box->popup()->cancelClick();
+                           }},
+            {QStringLiteral("text"), [](QWidget *w) { static_cast<TextComboBox *>(w)->setText("x"); }}};
+    TestSupport::HandOverTable comboTable;
+    comboTable.owner = combo;
+    comboTable.rows << TestSupport::HandOverRow {QStringLiteral("textEdit()"),
+            [](QWidget *w) -> QObject * { return static_cast<TextComboBox *>(w)->textEdit(); }, QString()};
+    comboTable.rows << TestSupport::HandOverRow {QStringLiteral("popup()"),
+            [](QWidget *w) -> QObject * {
+                auto *box = static_cast<TextComboBox *>(w);
+                box->showPopup();
+                return box->popup();
+            },
+            QString()};
+    comboTable.rows << TestSupport::HandOverRow {QStringLiteral("popup()->okButton()"),
+            [](QWidget *w) -> QObject * {
+                auto *box = static_cast<TextComboBox *>(w);
+                box->showPopup();
+                return box->popup()->okButton();
+            },
+            QString()};
+    tables << comboTable;
+    // The nested grid of a table combo box and the model handed to it.
+    TestSupport::HandOverOwner tableCombo;
+    tableCombo.name = QStringLiteral("TableComboBox");
+    tableCombo.size = QSize(200, 30);
+    tableCombo.create = [] {
+        auto *box = new TableComboBox;
+        auto *model = new QStandardItemModel(3, 2, box);
+        model->setObjectName(QStringLiteral("lookup"));
+        box->setModel(model);
+        box->grid()->rootView()->addColumn(0, QStringLiteral("name"));
+        return static_cast<QWidget *>(box);
+    };
+    tableCombo.calls = {{QStringLiteral("open, move and close"),
+                                [](QWidget *w) {
+                                    auto *box = static_cast<TableComboBox *>(w);
+                                    box->showPopup();
+                                    if (box->popup())
+                                        box->popup()->close();
+                                    box->undoModified();
+                                }},
+            {QStringLiteral("model again"), [](QWidget *w) {
+                 auto *box = static_cast<TableComboBox *>(w);
+                 box->setModel(box->findChild<QStandardItemModel *>(QStringLiteral("lookup")));
+             }}};
+    TestSupport::HandOverTable tableComboTable;
+    tableComboTable.owner = tableCombo;
+    tableComboTable.rows << TestSupport::HandOverRow {QStringLiteral("grid()"),
+            [](QWidget *w) -> QObject * { return static_cast<TableComboBox *>(w)->grid(); }, QString()};
+    tableComboTable.rows << TestSupport::HandOverRow {QStringLiteral("model"),
+            [](QWidget *w) -> QObject * { return w->findChild<QStandardItemModel *>(QStringLiteral("lookup")); },
+            QString()};
+    tables << tableComboTable;
+    TestSupport::addHandOverRows(tables);
+}
+
+void tst_GridEditors::handOver()
+{
+    QFETCH(TestSupport::HandOverOwner, owner);
+    QFETCH(TestSupport::HandOverRow, row);
+    TestSupport::runHandOver(owner, row);
+}
+
+namespace {
+QList<TestSupport::HostileTable> editorHostileTables()
+{
+    auto siteOf = [](QWidget *w) { return static_cast<TestEditorSite *>(w); };
+    auto makeSite = [](std::function<GridEditorRepository *()> make, QVariant value) {
+        return [make, value]() -> QWidget * {
+            auto *site = new TestEditorSite;
+            site->resize(200, 24);
+            GridEditorRepository *r = make();
+            r->setParent(site);
+            site->attach(r);
+            site->load(value);
+            site->setEditing(true);
+            return site;
+        };
+    };
+    QList<TestSupport::HostileTable> tables;
+    TestSupport::HostileTable numeric;
+    numeric.name = QStringLiteral("numeric cell");
+    numeric.target.create = makeSite([] { return new GridNumericEditorRepository; }, QVariant(12.5));
+    numeric.target.size = QSize(200, 24);
+    auto numericRepo = [siteOf](QWidget *w) { return qobject_cast<GridNumericEditorRepository *>(siteOf(w)->repo); };
+    numeric.setters = {
+            {QStringLiteral("setMaximum"), [numericRepo](QWidget *w, double v) { numericRepo(w)->setMaximum(v); }},
+            {QStringLiteral("setMinimum"), [numericRepo](QWidget *w, double v) { numericRepo(w)->setMinimum(v); }},
+            {QStringLiteral("setRange"), [numericRepo](QWidget *w, double v) { numericRepo(w)->setRange(-v, v); }},
+            {QStringLiteral("setSingleStep"),
+                    [numericRepo](QWidget *w, double v) { numericRepo(w)->setSingleStep(v); }},
+            {QStringLiteral("setDecimals"),
+                    [numericRepo](QWidget *w, double v) { numericRepo(w)->setDecimals(int(v)); }, true},
+            {QStringLiteral("value"), [siteOf](QWidget *w, double v) { siteOf(w)->load(v); }, false, false},
+    };
+    tables << numeric;
+    TestSupport::HostileTable progress;
+    progress.name = QStringLiteral("progress cell");
+    progress.target.create = makeSite([] { return new GridProgressEditorRepository; }, QVariant(40));
+    progress.target.size = QSize(200, 24);
+    auto progressRepo = [siteOf](QWidget *w) { return qobject_cast<GridProgressEditorRepository *>(siteOf(w)->repo); };
+    progress.setters = {
+            {QStringLiteral("setMaximum"), [progressRepo](QWidget *w, double v) { progressRepo(w)->setMaximum(v); }},
+            {QStringLiteral("setMinimum"), [progressRepo](QWidget *w, double v) { progressRepo(w)->setMinimum(v); }},
+            {QStringLiteral("setSingleStep"),
+                    [progressRepo](QWidget *w, double v) {
+                        progressRepo(w)->setSingleStep(v);
+                        auto *bar = qobject_cast<GridProgressBar *>(
+                                static_cast<TestEditorSite *>(w)->editor->getCellWidget());
+                        if (bar) {
+                            bar->stepBy(3);
+                            bar->notchSize();
+                        }
+                    }},
+            {QStringLiteral("value"), [siteOf](QWidget *w, double v) { siteOf(w)->load(v); }, false, false},
+            {QStringLiteral("wrapped value"),
+                    [siteOf, progressRepo](QWidget *w, double v) {
+                        progressRepo(w)->setWrapping(true);
+                        siteOf(w)->load(v);
+                    },
+                    false, false},
+    };
+    tables << progress;
+    TestSupport::HostileTable date;
+    date.name = QStringLiteral("date cell");
+    date.target.create = makeSite(
+            [] { return new GridDateTimeEditorRepository; }, QVariant(QDateTime(QDate(2024, 1, 2), QTime(3, 4))));
+    date.target.size = QSize(200, 24);
+    date.setters = {
+            {QStringLiteral("julian day value"),
+                    [siteOf](QWidget *w, double v) {
+                        siteOf(w)->load(QDate::fromJulianDay(std::isfinite(v) ? qint64(qBound(-1e15, v, 1e15)) : 0));
+                    },
+                    false, false},
+            {QStringLiteral("msecs value"),
+                    [siteOf](QWidget *w, double v) {
+                        siteOf(w)->load(
+                                QDateTime::fromMSecsSinceEpoch(std::isfinite(v) ? qint64(qBound(-9e18, v, 9e18)) : 0));
+                    },
+                    false, false},
+    };
+    tables << date;
+    return tables;
+}
+} // namespace
+
+void tst_GridEditors::hostileNumbers_data()
+{
+    TestSupport::addHostileRows(editorHostileTables());
+}
+
+void tst_GridEditors::hostileNumbers()
+{
+    QFETCH(int, table);
+    QFETCH(int, setter);
+    QFETCH(double, value);
+    TestSupport::runHostile(editorHostileTables().at(table), setter, value);
 }
 
 QTEST_MAIN(tst_GridEditors)

@@ -26,7 +26,10 @@ GridComboBoxEditorRepository::GridComboBoxEditorRepository()
 }
 
 GridComboBoxEditorRepository::~GridComboBoxEditorRepository() = default;
-GridEditor *GridComboBoxEditorRepository::createEditor() { return new GridComboBoxEditor; }
+GridEditor *GridComboBoxEditorRepository::createEditor()
+{
+    return new GridComboBoxEditor;
+}
 
 void GridComboBoxEditorRepository::initialize(GridViewBase *view, GridModelDataBinding *binding)
 {
@@ -35,13 +38,25 @@ void GridComboBoxEditorRepository::initialize(GridViewBase *view, GridModelDataB
         binding->setDefaultValue(QVariant(QStringList()), Qt::ItemDataRole(ComboBoxRole));
 }
 
-bool GridComboBoxEditorRepository::isComboBoxEditable() const { return m_editable; }
-void GridComboBoxEditorRepository::setComboBoxEditable(bool editable) { m_editable = editable; }
+bool GridComboBoxEditorRepository::isComboBoxEditable() const
+{
+    return m_editable;
+}
+void GridComboBoxEditorRepository::setComboBoxEditable(bool editable)
+{
+    m_editable = editable;
+}
 
 GridComboBoxEditor::GridComboBoxEditor() : GridEditorBase(*new GridComboBoxEditorPrivate) { }
-GridComboBoxEditor::~GridComboBoxEditor() { delete vln_d_func()->comboBox.data(); }
+GridComboBoxEditor::~GridComboBoxEditor()
+{
+    delete vln_d_func()->comboBox.data();
+}
 
-QWidget *GridComboBoxEditor::getCellWidget() { return vln_d_func()->comboBox.data(); }
+QWidget *GridComboBoxEditor::getCellWidget()
+{
+    return vln_d_func()->comboBox.data();
+}
 
 void GridComboBoxEditor::updateContext(const QVariant &value)
 {
@@ -179,10 +194,10 @@ void GridComboBoxEditor::resolveValue(int index, QVariant &value)
     }
     GridModelDataBinding *binding = site() ? site()->dataBinding() : nullptr;
     if (binding && binding->relationMode() == GridModelDataBinding::ModelRelation && binding->relationModel()
-        && binding->foreignKeyColumn() != -1) {
+            && binding->foreignKeyColumn() != -1) {
         QAbstractItemModel *model = binding->relationModel();
         value = model->data(model->index(index, binding->foreignKeyColumn(), binding->relationParentIndex()),
-                            binding->foreignKeyRole());
+                binding->foreignKeyRole());
         return;
     }
     value = d->comboBox ? d->comboBox->itemData(index, Qt::UserRole) : QVariant();

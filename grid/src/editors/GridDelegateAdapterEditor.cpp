@@ -33,8 +33,14 @@ GridDelegateAdapterEditorRepository::GridDelegateAdapterEditorRepository()
 }
 
 GridDelegateAdapterEditorRepository::~GridDelegateAdapterEditorRepository() = default;
-GridEditor *GridDelegateAdapterEditorRepository::createEditor() { return new GridDelegateAdapterEditor; }
-QAbstractItemDelegate *GridDelegateAdapterEditorRepository::getDelegate() const { return m_delegate.data(); }
+GridEditor *GridDelegateAdapterEditorRepository::createEditor()
+{
+    return new GridDelegateAdapterEditor;
+}
+QAbstractItemDelegate *GridDelegateAdapterEditorRepository::getDelegate() const
+{
+    return m_delegate.data();
+}
 
 void GridDelegateAdapterEditorRepository::setDelegate(QAbstractItemDelegate *delegate)
 {
@@ -101,7 +107,10 @@ QModelIndex FakeDelegateModel::index(int row, int column, const QModelIndex &par
     return createIndex(row, column, quintptr(0));
 }
 
-QModelIndex FakeDelegateModel::parent(const QModelIndex &) const { return QModelIndex(); }
+QModelIndex FakeDelegateModel::parent(const QModelIndex &) const
+{
+    return QModelIndex();
+}
 
 bool FakeDelegateModel::inRange(const QModelIndex &index) const
 {
@@ -197,7 +206,10 @@ QAbstractItemDelegate *GridDelegateAdapterEditor::delegate() const
     return r ? r->getDelegate() : nullptr;
 }
 
-FakeDelegateModel *GridDelegateAdapterEditor::model() const { return vln_d_func()->model; }
+FakeDelegateModel *GridDelegateAdapterEditor::model() const
+{
+    return vln_d_func()->model;
+}
 
 QModelIndex GridDelegateAdapterEditor::modelIndex() const
 {
@@ -226,8 +238,14 @@ void GridDelegateAdapterEditor::sendEventToDelegate(QEvent *event)
     d->editorEvent(event, model(), option, index);
 }
 
-void GridDelegateAdapterEditor::setEditMode(bool edit) { GridEditorBase::setEditMode(edit); }
-QWidget *GridDelegateAdapterEditor::getCellWidget() { return vln_d_func()->widget.data(); }
+void GridDelegateAdapterEditor::setEditMode(bool edit)
+{
+    GridEditorBase::setEditMode(edit);
+}
+QWidget *GridDelegateAdapterEditor::getCellWidget()
+{
+    return vln_d_func()->widget.data();
+}
 
 void GridDelegateAdapterEditor::updateContext(const QVariant &value)
 {
@@ -270,20 +288,47 @@ void GridDelegateAdapterEditor::paintEvent(QPainter &painter, const GridEditorSt
     painter.restore();
 }
 
-void GridDelegateAdapterEditor::mouseMoveEvent(QMouseEvent *event) { sendEventToDelegate(event); }
-void GridDelegateAdapterEditor::mousePressEvent(QMouseEvent *event) { sendEventToDelegate(event); }
-void GridDelegateAdapterEditor::mouseReleaseEvent(QMouseEvent *event) { sendEventToDelegate(event); }
-void GridDelegateAdapterEditor::mouseDblClickEvent(QMouseEvent *event) { sendEventToDelegate(event); }
-void GridDelegateAdapterEditor::mouseOverEvent(QEnterEvent *event) { sendEventToDelegate(event); }
+void GridDelegateAdapterEditor::mouseMoveEvent(QMouseEvent *event)
+{
+    sendEventToDelegate(event);
+}
+void GridDelegateAdapterEditor::mousePressEvent(QMouseEvent *event)
+{
+    sendEventToDelegate(event);
+}
+void GridDelegateAdapterEditor::mouseReleaseEvent(QMouseEvent *event)
+{
+    sendEventToDelegate(event);
+}
+void GridDelegateAdapterEditor::mouseDblClickEvent(QMouseEvent *event)
+{
+    sendEventToDelegate(event);
+}
+void GridDelegateAdapterEditor::mouseOverEvent(QEnterEvent *event)
+{
+    sendEventToDelegate(event);
+}
 void GridDelegateAdapterEditor::mouseOutEvent()
 {
     QEvent leave(QEvent::Leave);
     sendEventToDelegate(&leave);
 }
-void GridDelegateAdapterEditor::wheelEvent(QWheelEvent *event) { sendEventToDelegate(event); }
-void GridDelegateAdapterEditor::focusInEvent(QFocusEvent *event) { sendEventToDelegate(event); }
-void GridDelegateAdapterEditor::focusOutEvent(QFocusEvent *event) { sendEventToDelegate(event); }
-void GridDelegateAdapterEditor::keyPressEvent(QKeyEvent *event) { sendEventToDelegate(event); }
+void GridDelegateAdapterEditor::wheelEvent(QWheelEvent *event)
+{
+    sendEventToDelegate(event);
+}
+void GridDelegateAdapterEditor::focusInEvent(QFocusEvent *event)
+{
+    sendEventToDelegate(event);
+}
+void GridDelegateAdapterEditor::focusOutEvent(QFocusEvent *event)
+{
+    sendEventToDelegate(event);
+}
+void GridDelegateAdapterEditor::keyPressEvent(QKeyEvent *event)
+{
+    sendEventToDelegate(event);
+}
 
 void GridDelegateAdapterEditor::createEditModeContext()
 {

@@ -19,8 +19,8 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace {
 
-constexpr int kAllSummaries = GridSummary::Sum | GridSummary::Min | GridSummary::Max | GridSummary::Count
-                              | GridSummary::Avg;
+constexpr int kAllSummaries
+        = GridSummary::Sum | GridSummary::Min | GridSummary::Max | GridSummary::Count | GridSummary::Avg;
 constexpr int kOrderSummaries = GridSummary::Min | GridSummary::Max | GridSummary::Count;
 
 GridEditorRepository *makeRepository(int type)
@@ -121,7 +121,7 @@ void chooseByValue(const QVariant &value, int &type, int &summaries, bool &integ
 } // namespace
 
 GridEditorRepository *vln_createEditorRepository(GridViewBase *view, const GridColumn *column, int editorType,
-                                                 GridModelDataBinding *binding, Qt::Alignment columnAlignment)
+        GridModelDataBinding *binding, Qt::Alignment columnAlignment)
 {
     QModelIndex index;
     if (binding) {
@@ -130,9 +130,9 @@ GridEditorRepository *vln_createEditorRepository(GridViewBase *view, const GridC
                 index = model->index(0, binding->column(), controller->parentIndex());
         }
     }
-    const Qt::ItemFlags flags = index.isValid() ? index.model()->flags(index)
-                                                : Qt::ItemFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable
-                                                                | Qt::ItemIsEnabled);
+    const Qt::ItemFlags flags = index.isValid()
+            ? index.model()->flags(index)
+            : Qt::ItemFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
     QVariant displayValue;
     QVariant editValue;
     if (index.isValid() && binding) {

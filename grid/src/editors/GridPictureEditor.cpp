@@ -101,7 +101,10 @@ GridPictureEditorRepository::GridPictureEditorRepository()
 }
 
 GridPictureEditorRepository::~GridPictureEditorRepository() = default;
-GridEditor *GridPictureEditorRepository::createEditor() { return new GridPictureEditor; }
+GridEditor *GridPictureEditorRepository::createEditor()
+{
+    return new GridPictureEditor;
+}
 
 int GridPictureEditorRepository::widthForHeight(int height, const QFont &font, const QVariant &value)
 {
@@ -126,25 +129,37 @@ QString GridPictureEditorRepository::convertToText(const QVariant &value)
     return format.arg(image.width()).arg(image.height());
 }
 
-bool GridPictureEditorRepository::isScaled() const { return m_scaled; }
+bool GridPictureEditorRepository::isScaled() const
+{
+    return m_scaled;
+}
 void GridPictureEditorRepository::setScaled(bool scaled)
 {
     m_scaled = scaled;
     changed();
 }
-Qt::TransformationMode GridPictureEditorRepository::transformMode() const { return m_transform; }
+Qt::TransformationMode GridPictureEditorRepository::transformMode() const
+{
+    return m_transform;
+}
 void GridPictureEditorRepository::setTransformMode(Qt::TransformationMode mode)
 {
     m_transform = mode;
     changed();
 }
-Qt::AspectRatioMode GridPictureEditorRepository::aspectRatioMode() const { return m_aspect; }
+Qt::AspectRatioMode GridPictureEditorRepository::aspectRatioMode() const
+{
+    return m_aspect;
+}
 void GridPictureEditorRepository::setAspectRatioMode(Qt::AspectRatioMode mode)
 {
     m_aspect = mode;
     changed();
 }
-QString GridPictureEditorRepository::imageEmptyText() const { return m_emptyText; }
+QString GridPictureEditorRepository::imageEmptyText() const
+{
+    return m_emptyText;
+}
 void GridPictureEditorRepository::setImageEmptyText(const QString &text)
 {
     m_emptyText = text;
@@ -154,7 +169,10 @@ QVariant GridPictureEditorRepository::convertToVariant(int typeId, const QPixmap
 {
     return vln_qvariant_from_pixmap(typeId, pixmap);
 }
-void GridPictureEditorRepository::hidePictureEditor() { closeActiveEditor(this); }
+void GridPictureEditorRepository::hidePictureEditor()
+{
+    closeActiveEditor(this);
+}
 
 GridPictureComboBoxEditorRepository::GridPictureComboBoxEditorRepository()
 {
@@ -164,20 +182,32 @@ GridPictureComboBoxEditorRepository::GridPictureComboBoxEditorRepository()
     setDefaultEditValue(QVariant(QByteArray()));
 }
 GridPictureComboBoxEditorRepository::~GridPictureComboBoxEditorRepository() = default;
-GridEditor *GridPictureComboBoxEditorRepository::createEditor() { return new GridPictureComboBoxEditor; }
-Qt::TransformationMode GridPictureComboBoxEditorRepository::transformMode() const { return m_transform; }
+GridEditor *GridPictureComboBoxEditorRepository::createEditor()
+{
+    return new GridPictureComboBoxEditor;
+}
+Qt::TransformationMode GridPictureComboBoxEditorRepository::transformMode() const
+{
+    return m_transform;
+}
 void GridPictureComboBoxEditorRepository::setTransformMode(Qt::TransformationMode mode)
 {
     m_transform = mode;
     changed();
 }
-Qt::AspectRatioMode GridPictureComboBoxEditorRepository::aspectRatioMode() const { return m_aspect; }
+Qt::AspectRatioMode GridPictureComboBoxEditorRepository::aspectRatioMode() const
+{
+    return m_aspect;
+}
 void GridPictureComboBoxEditorRepository::setAspectRatioMode(Qt::AspectRatioMode mode)
 {
     m_aspect = mode;
     changed();
 }
-void GridPictureComboBoxEditorRepository::hidePictureEditor() { closeActiveEditor(this); }
+void GridPictureComboBoxEditorRepository::hidePictureEditor()
+{
+    closeActiveEditor(this);
+}
 
 GridBlobEditorRepository::GridBlobEditorRepository()
 {
@@ -186,7 +216,10 @@ GridBlobEditorRepository::GridBlobEditorRepository()
     setDefaultEditValue(QVariant(QByteArray()));
 }
 GridBlobEditorRepository::~GridBlobEditorRepository() = default;
-GridEditor *GridBlobEditorRepository::createEditor() { return new GridBlobEditor; }
+GridEditor *GridBlobEditorRepository::createEditor()
+{
+    return new GridBlobEditor;
+}
 
 // The meta type edits are posted in: the binding's default edit value's type.
 static int editTargetType(const GridEditorBase *editor)
@@ -204,8 +237,14 @@ public:
 };
 
 GridPictureEditor::GridPictureEditor() : GridEditorBase(*new GridPictureEditorPrivate) { }
-GridPictureEditor::~GridPictureEditor() { delete vln_d_func()->widget.data(); }
-QWidget *GridPictureEditor::getCellWidget() { return vln_d_func()->widget.data(); }
+GridPictureEditor::~GridPictureEditor()
+{
+    delete vln_d_func()->widget.data();
+}
+QWidget *GridPictureEditor::getCellWidget()
+{
+    return vln_d_func()->widget.data();
+}
 
 void GridPictureEditor::updateContext(const QVariant &value)
 {
@@ -291,7 +330,7 @@ static void paintRepositoryIcon(GridEditorRepository *r, QPainter &painter, cons
     if (!r)
         return;
     r->icon().paint(&painter, option.rect, Qt::AlignCenter,
-                    option.state & QStyle::State_Enabled ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
+            option.state & QStyle::State_Enabled ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
 }
 
 class GridPictureComboBoxEditorPrivate : public GridEditorBasePrivate
@@ -301,8 +340,14 @@ public:
 };
 
 GridPictureComboBoxEditor::GridPictureComboBoxEditor() : GridEditorBase(*new GridPictureComboBoxEditorPrivate) { }
-GridPictureComboBoxEditor::~GridPictureComboBoxEditor() { delete vln_d_func()->comboBox.data(); }
-QWidget *GridPictureComboBoxEditor::getCellWidget() { return vln_d_func()->comboBox.data(); }
+GridPictureComboBoxEditor::~GridPictureComboBoxEditor()
+{
+    delete vln_d_func()->comboBox.data();
+}
+QWidget *GridPictureComboBoxEditor::getCellWidget()
+{
+    return vln_d_func()->comboBox.data();
+}
 
 void GridPictureComboBoxEditor::updateContext(const QVariant &value)
 {
@@ -371,8 +416,14 @@ public:
 };
 
 GridBlobEditor::GridBlobEditor() : GridEditorBase(*new GridBlobEditorPrivate) { }
-GridBlobEditor::~GridBlobEditor() { delete vln_d_func()->comboBox.data(); }
-QWidget *GridBlobEditor::getCellWidget() { return vln_d_func()->comboBox.data(); }
+GridBlobEditor::~GridBlobEditor()
+{
+    delete vln_d_func()->comboBox.data();
+}
+QWidget *GridBlobEditor::getCellWidget()
+{
+    return vln_d_func()->comboBox.data();
+}
 
 void GridBlobEditor::updateContext(const QVariant &value)
 {
@@ -445,7 +496,7 @@ void GridBlobEditor::setValueToWidget(const QVariant &value)
     GridEditorUpdateScope scope(this);
     GridWidgetUpdatesOff off(box);
     d->bytes = value.metaType().id() == QMetaType::QByteArray
-               || (!value.isValid() && editTargetType(this) == QMetaType::QByteArray);
+            || (!value.isValid() && editTargetType(this) == QMetaType::QByteArray);
     box->setText(r ? r->valueToText(value) : value.toString());
     // Bytes that are not text cannot come back unchanged through a text editor.
     const bool text = !d->bytes || QString::fromUtf8(value.toByteArray()).toUtf8() == value.toByteArray();

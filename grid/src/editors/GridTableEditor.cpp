@@ -41,13 +41,25 @@ GridTableEditorRepository::GridTableEditorRepository()
 }
 
 GridTableEditorRepository::~GridTableEditorRepository() = default;
-GridEditor *GridTableEditorRepository::createEditor() { return new GridTableEditor; }
+GridEditor *GridTableEditorRepository::createEditor()
+{
+    return new GridTableEditor;
+}
 
 GridTableEditor::GridTableEditor() : GridEditorBase(*new GridTableEditorPrivate) { }
-GridTableEditor::~GridTableEditor() { delete vln_d_func()->comboBox.data(); }
+GridTableEditor::~GridTableEditor()
+{
+    delete vln_d_func()->comboBox.data();
+}
 
-QWidget *GridTableEditor::getCellWidget() { return vln_d_func()->comboBox.data(); }
-TableComboBox *GridTableEditor::tableComboBox() const { return vln_d_func()->comboBox.data(); }
+QWidget *GridTableEditor::getCellWidget()
+{
+    return vln_d_func()->comboBox.data();
+}
+TableComboBox *GridTableEditor::tableComboBox() const
+{
+    return vln_d_func()->comboBox.data();
+}
 
 static GridModelDataBinding *siteBinding(const GridEditorBase *editor)
 {
@@ -172,8 +184,8 @@ void GridTableEditor::setValueToWidget(const QVariant &value)
                 filter->clear();
                 filter->setCondition(new GridFilterGroupCondition(filter), false);
                 if (GridFilterGroupCondition *root = filter->condition())
-                    root->addValue(binding->foreignKeyColumn(), binding->foreignKeyRole(), value,
-                                   GridFilterCondition::Equal);
+                    root->addValue(
+                            binding->foreignKeyColumn(), binding->foreignKeyRole(), value, GridFilterCondition::Equal);
                 filter->setActive(true);
             }
             controller->refresh();
@@ -197,7 +209,7 @@ void GridTableEditor::resolveValue(int row, QVariant &value)
         }
         QAbstractItemModel *model = binding->relationModel();
         value = model->data(model->index(row, binding->foreignKeyColumn(), binding->relationParentIndex()),
-                            binding->foreignKeyRole());
+                binding->foreignKeyRole());
     } else if (binding->relationMode() == GridModelDataBinding::EditorRelation) {
         value = d->detailKey;
     }
