@@ -81,7 +81,15 @@ QList<HandOverCall> ownerCalls()
                     for (DockWidgetPanel *p : m->widgetPanelList())
                         m->showDockPanel(p, true);
                 }},
-        {QStringLiteral("setCentralWidget"), [](QWidget *w) { windowOf(w)->setCentralWidget(new QTextEdit); }},
+        {QStringLiteral("setCentralWidget"),
+                [](QWidget *w) {
+                    // The window lets go of a replaced central widget without deleting it, and keeps none
+                    // while documents fill the centre: the caller owns both.
+                    QPointer<QWidget> old = windowOf(w)->centralWidget();
+                    windowOf(w)->setCentralWidget(new QTextEdit(w));
+                    if (old && old != windowOf(w)->centralWidget() && !old->parent())
+                        delete old.data();
+                }},
         {QStringLiteral("bestFit"),
                 [](QWidget *w) {
                     if (DockPanelManager *m = windowOf(w)->dockPanelManager())
