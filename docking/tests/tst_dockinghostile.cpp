@@ -68,8 +68,11 @@ QList<HostileTable> tables()
                             true, false},
                     NumericSetter{QStringLiteral("addDockWindow rectangle"),
                             [pinned](QWidget *w, double v) {
+                                // Built from corners, so the rectangle itself holds the hostile value without
+                                // overflowing on the way in.
                                 const int i = int(v);
-                                windowOf(w)->dockPanelManager()->addDockWindow(pinned(w), QRect(i, i, i, i));
+                                const QRect rect(QPoint(qMin(i, 0), qMin(i, 0)), QPoint(qMax(i, 0), qMax(i, 0)));
+                                windowOf(w)->dockPanelManager()->addDockWindow(pinned(w), rect);
                             },
                             true, false},
                     NumericSetter{QStringLiteral("auto-hide animation duration"),

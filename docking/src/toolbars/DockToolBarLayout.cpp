@@ -38,7 +38,7 @@ void vln_dockGeomCalc(QList<DockToolBarRecord> &records, int start, int count, i
 
 // -- item -----------------------------------------------------------------------------------------------------
 
-DockToolBarItem::DockToolBarItem(QWidget *widget) : QWidgetItem(widget) { }
+DockToolBarItem::DockToolBarItem(QWidget *widget) : QWidgetItem(widget), guard(widget) { }
 
 DockToolBarItem::~DockToolBarItem()
 {
@@ -85,7 +85,7 @@ DockToolBarLayout::~DockToolBarLayout()
     const QList<DockToolBarItem *> items = m_items;
     m_items.clear();
     for (DockToolBarItem *item : items) {
-        if (item->widgetItem) {
+        if (item->widgetItem && item->guard) {
             if (auto *wa = qobject_cast<QWidgetAction *>(item->action))
                 wa->releaseWidget(item->widget());
         }
@@ -227,7 +227,9 @@ QLayoutItem *DockToolBarLayout::takeAt(int index)
     if (m_popupMenu && item->action)
         m_popupMenu->removeAction(item->action);
     auto *wa = qobject_cast<QWidgetAction *>(item->action);
-    if (wa && item->widgetItem) {
+    // A widget the application is deleting right now is left alone.
+    if (!item->guard) {
+    } else if (wa && item->widgetItem) {
         wa->releaseWidget(item->widget());
     } else if (QWidget *w = item->widget()) {
         w->hide();

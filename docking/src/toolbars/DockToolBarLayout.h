@@ -1,6 +1,7 @@
 #ifndef VORLIN_DOCKTOOLBARLAYOUT_H
 #define VORLIN_DOCKTOOLBARLAYOUT_H
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QWidgetItem>
 #include <VorlinDocking/DockDefines.h>
@@ -25,6 +26,7 @@ public:
     ~DockToolBarItem() override;
     bool isEmpty() const override;
 
+    QPointer<QWidget> guard; // null once the application deleted the widget
     QAction *action = nullptr;
     QAction *customizeAction = nullptr;
     bool shown = true;
