@@ -2,7 +2,9 @@
 // manager, and QMainWindow::saveState/restoreState over 60 QDockWidgets as the Qt peer.
 // Shapes: ten tab groups of six (repeating structure) and sixty single-panel groups nested
 // in alternating splits (distinct structure). Best of several rounds after a warm-up; the
-// cold round is printed apart.
+// cold round is printed apart. Loading is timed three ways: the same arrangement again (the live
+// tree is reused whole), two arrangements in turn (partly rebuilt) and into a window built in the other
+// shape (rebuilt almost whole).
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
@@ -137,6 +139,51 @@ void run(bool grouped)
         QApplication::processEvents();
         return ok;
     });
+    // A second arrangement of the same panels: every third panel moved to the other side of the central
+    // widget, so that loading the two in turn rebuilds part of the tree each time.
+    QByteArray other;
+    {
+        QList<DockWidgetPanel *> panels = m->widgetPanelList();
+        m->beginUpdate();
+        for (int i = 0; i < panels.size(); i += 3)
+            m->insertDockPanel(panels.at(i), QSize(120, 90), i % 2 ? LeftDockPanelArea : RightDockPanelArea);
+        m->endUpdate();
+        QApplication::processEvents();
+        QBuffer b(&other);
+        b.open(QIODevice::WriteOnly);
+        m->saveStateToDevice(&b, false);
+    }
+    int turn = 0;
+    const Timing alternating = measure([&] {
+        QBuffer b(turn++ % 2 ? &other : &xml);
+        b.open(QIODevice::ReadOnly);
+        const bool ok = m->loadStateFromDevice(&b);
+        QApplication::processEvents();
+        return ok;
+    });
+    // Into a window with the same panels built in the other shape; the window is made untimed.
+    Timing fresh;
+    for (int r = 0; r <= kRounds / 3; ++r) {
+        auto window = buildOurs(!grouped);
+        QBuffer b(&xml);
+        b.open(QIODevice::ReadOnly);
+        QElapsedTimer timer;
+        timer.start();
+        if (!window->dockPanelManager()->loadStateFromDevice(&b))
+            std::fprintf(stderr, "a step failed\n");
+        QApplication::processEvents();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (r == 0)
+            fresh.cold = ms;
+        else
+            fresh.best = std::min(fresh.best, ms);
+    }
+    {
+        QBuffer b(&xml);
+        b.open(QIODevice::ReadOnly);
+        m->loadStateFromDevice(&b);
+        QApplication::processEvents();
+    }
     const Timing fiLoad = measure([&] {
         QBuffer b(&fi);
         b.open(QIODevice::ReadOnly);
@@ -191,6 +238,8 @@ void run(bool grouped)
                 "%.3f/%.3f (ours fi %.2fx)\n",
             xmlLoad.best, xmlLoad.cold, fiLoad.best, fiLoad.cold, fiLoad.best / xmlLoad.best, qtLoad.best, qtLoad.cold,
             fiLoad.best / qtLoad.best);
+    std::printf("load+apply ms (best/cold), xml: two arrangements in turn %.3f/%.3f, into a window built in the other shape %.3f/%.3f\n",
+            alternating.best, alternating.cold, fresh.best, fresh.cold);
     std::printf("read+check only ms (best/cold): xml %.3f/%.3f, fast infoset %.3f/%.3f (%.2fx of xml)\n", xmlRead.best,
             xmlRead.cold, fiRead.best, fiRead.cold, fiRead.best / xmlRead.best);
     std::printf("save ms (best/cold): xml %.3f/%.3f, fast infoset %.3f/%.3f, QMainWindow %.3f/%.3f\n", xmlSave.best,

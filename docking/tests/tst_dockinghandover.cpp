@@ -6,6 +6,13 @@
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTextEdit>
 
+#include <QtCore/QBuffer>
+
+#include <VorlinDocking/DockAutoHideLayoutPanel.h>
+#include <VorlinDocking/DockAutoHideWindow.h>
+#include <VorlinDocking/DockToolBar.h>
+#include <VorlinDocking/DockToolBarLayout.h>
+#include <VorlinDocking/DockWindow.h>
 #include <VorlinTestSupport/HandOver.h>
 
 using namespace DockingTest;
@@ -74,11 +81,46 @@ QList<HandOverCall> ownerCalls()
                     for (DockWidgetPanel *p : m->widgetPanelList())
                         m->showDockPanel(p, true);
                 }},
-        {QStringLiteral("setCentralWidget"), [](QWidget *w) { windowOf(w)->setCentralWidget(new QTextEdit); }},
+        {QStringLiteral("setCentralWidget"),
+                [](QWidget *w) {
+                    // The window lets go of a replaced central widget without deleting it, and keeps none
+                    // while documents fill the centre: the caller owns both.
+                    QPointer<QWidget> old = windowOf(w)->centralWidget();
+                    windowOf(w)->setCentralWidget(new QTextEdit(w));
+                    if (old && old != windowOf(w)->centralWidget() && !old->parent())
+                        delete old.data();
+                }},
         {QStringLiteral("bestFit"),
                 [](QWidget *w) {
                     if (DockPanelManager *m = windowOf(w)->dockPanelManager())
                         m->bestFit();
+                }},
+        {QStringLiteral("float, pin to an edge and dock back every panel"),
+                [](QWidget *w) {
+                    DockPanelManager *m = windowOf(w)->dockPanelManager();
+                    if (!m)
+                        return;
+                    m->options()->setAutoHideAnimationEnabled(false);
+                    const QList<DockWidgetPanel *> panels = m->widgetPanelList();
+                    for (DockWidgetPanel *p : panels)
+                        m->setDockPanelFloat(p, true);
+                    for (DockWidgetPanel *p : m->widgetPanelList())
+                        m->setDockPanelFloat(p, false);
+                    for (DockWidgetPanel *p : m->widgetPanelList())
+                        m->setDockPanelAutoHide(p, true);
+                    for (DockWidgetPanel *p : m->widgetPanelList())
+                        m->setDockPanelAutoHide(p, false);
+                }},
+        {QStringLiteral("save and load the layout"),
+                [](QWidget *w) {
+                    QByteArray bytes;
+                    QBuffer buffer(&bytes);
+                    buffer.open(QIODevice::WriteOnly);
+                    if (!windowOf(w)->saveStateToDevice(nullptr, &buffer))
+                        return;
+                    buffer.close();
+                    buffer.open(QIODevice::ReadOnly);
+                    windowOf(w)->loadStateFromDevice(nullptr, &buffer);
                 }},
         {QStringLiteral("clearDockPanels"), [](QWidget *w) { windowOf(w)->clearDockPanels(); }},
     };
@@ -143,7 +185,105 @@ void tst_DockingHandOver::handOver_data()
         {QStringLiteral("layoutPanel()"),
                 [](QWidget *w) -> QObject * { return windowOf(w)->dockPanelManager()->layoutPanel(); }, QString()},
     };
-    addHandOverRows({table, central});
+    // Floating and edge windows handed out through the panels that live in them.
+    HandOverOwner moved{QStringLiteral("DockMainWindow with floating and auto-hidden panels"),
+            []() -> QWidget * {
+                auto *window = new DockMainWindow;
+                window->setCentralWidget(new QTextEdit);
+                DockPanelManager *m = window->dockPanelManager();
+                m->options()->setAutoHideAnimationEnabled(false);
+                DockWidgetPanel *floating = m->addDockPanel(QStringLiteral("floating"), LeftDockPanelArea);
+                floating->setWidget(new QTextEdit);
+                DockWidgetPanel *pinned = m->addDockPanel(QStringLiteral("pinned"), RightDockPanelArea);
+                pinned->setWidget(new QTextEdit);
+                m->addDockPanel(QStringLiteral("docked"), BottomDockPanelArea);
+                m->setDockPanelFloat(floating, true);
+                m->setDockPanelAutoHide(pinned, true);
+                return window;
+            },
+            ownerCalls(), QSize(800, 560)};
+    HandOverTable windows{moved, {}};
+    windows.rows = {
+        {QStringLiteral("floating window of a panel"),
+                [](QWidget *w) -> QObject * { return panelNamed(w, "floating")->topDockWindow(); }, QString()},
+        {QStringLiteral("layoutPanel() of a floating window"),
+                [](QWidget *w) -> QObject * {
+                    auto *window = qobject_cast<DockWindow *>(panelNamed(w, "floating")->topDockWindow());
+                    return window ? window->layoutPanel() : nullptr;
+                },
+                QString()},
+        {QStringLiteral("panel in a floating window"), panel("floating"), QString()},
+        {QStringLiteral("auto-hidden panel"), panel("pinned"), QString()},
+        {QStringLiteral("edge window of an auto-hidden panel"),
+                [](QWidget *w) -> QObject * {
+                    DockWidgetPanel *p = panelNamed(w, "pinned");
+                    auto *node = qobject_cast<DockAutoHideLayoutPanel *>(
+                            p && p->parentPanel() ? p->parentPanel()->parentPanel() : nullptr);
+                    if (!node)
+                        return nullptr;
+                    node->slideOutPanel(p, true);
+                    return node->existingWindow();
+                },
+                QString()},
+        {QStringLiteral("tab group of an auto-hidden panel"),
+                [](QWidget *w) -> QObject * { return panelNamed(w, "pinned")->parentPanel(); }, QString()},
+    };
+    // A tool bar and what its layout makes for it.
+    auto barOf = [](QWidget *w) { return static_cast<DockToolBar *>(w); };
+    HandOverOwner toolBar{QStringLiteral("DockToolBar"),
+            []() -> QWidget * {
+                auto *bar = new DockToolBar(QStringLiteral("Standard"));
+                for (int i = 0; i < 6; ++i)
+                    bar->addAction(QStringLiteral("Action %1").arg(i));
+                bar->addSeparator();
+                bar->addWidget(new QTextEdit);
+                return bar;
+            },
+            {{QStringLiteral("addAction and addWidget"),
+                     [barOf](QWidget *w) {
+                         barOf(w)->addAction(QStringLiteral("late"));
+                         barOf(w)->addWidget(new QLabel(QStringLiteral("late widget")));
+                     }},
+                    {QStringLiteral("overflow and expand"),
+                            [barOf](QWidget *w) {
+                                DockToolBarLayout *layout = barOf(w)->toolBarLayout();
+                                w->resize(120, w->height());
+                                layout->setGeometry(w->rect());
+                                layout->setUsePopupMenu(false);
+                                layout->setExpanded(true);
+                                layout->setGeometry(w->rect());
+                                layout->setExpanded(false);
+                                layout->setUsePopupMenu(true);
+                            }},
+                    {QStringLiteral("tick every customize entry"),
+                            [barOf](QWidget *w) {
+                                if (QMenu *menu = barOf(w)->toolBarLayout()->customizeSubmenu()) {
+                                    for (QAction *a : menu->actions())
+                                        a->trigger();
+                                }
+                            }},
+                    {QStringLiteral("clear"), [barOf](QWidget *w) { barOf(w)->clear(); }}},
+            QSize(300, 40)};
+    HandOverTable bars{toolBar, {}};
+    bars.rows = {
+        {QStringLiteral("button of an action"),
+                [barOf](QWidget *w) -> QObject * {
+                    return barOf(w)->widgetForAction(barOf(w)->actions().value(1));
+                },
+                QString()},
+        {QStringLiteral("widget handed to addWidget"),
+                [barOf](QWidget *w) -> QObject * { return barOf(w)->widgetForAction(barOf(w)->actions().last()); },
+                QString()},
+        {QStringLiteral("an action of the bar"),
+                [barOf](QWidget *w) -> QObject * { return barOf(w)->actions().value(2); }, QString()},
+        {QStringLiteral("extension button"),
+                [barOf](QWidget *w) -> QObject * { return barOf(w)->toolBarLayout()->extensionButton(); }, QString()},
+        {QStringLiteral("customize button"),
+                [barOf](QWidget *w) -> QObject * { return barOf(w)->toolBarLayout()->customizeButton(); }, QString()},
+        {QStringLiteral("customize submenu"),
+                [barOf](QWidget *w) -> QObject * { return barOf(w)->toolBarLayout()->customizeSubmenu(); }, QString()},
+    };
+    addHandOverRows({table, central, windows, bars});
 }
 
 void tst_DockingHandOver::handOver()

@@ -1,6 +1,8 @@
 #include "DockingTestSupport.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QScreen>
 #include <QtWidgets/QTextEdit>
@@ -9,8 +11,11 @@
 #include <VorlinFastInfoset/FastInfosetStreamWriter.h>
 #include <VorlinFastInfoset/XmlStreamReader.h>
 
+#include "../../fastinfoset/tests/TokenDump.h"
 #include "manager/DockPanelLayoutDocument_p.h"
 #include "panels/DockPanelBase_p.h"
+#include <VorlinDocking/DockAutoHideLayoutPanel.h>
+#include <VorlinDocking/DockWindow.h>
 
 using namespace DockingTest;
 
@@ -114,18 +119,25 @@ private Q_SLOTS:
     void loadsFixture();
     void roundTrip_data();
     void roundTrip();
+    void floatingAndAutoHideRoundTrip_data();
+    void floatingAndAutoHideRoundTrip();
     void secondSaveIdentical();
+    void goldenDocument();
+    void loadsWindowsAndEdges();
     void olderVersions();
     void oldAutoHideSide();
     void refused_data();
     void refused();
     void nestedTooDeep();
+    void deepTreeOfAlternatingSides();
     void truncatedAtEveryOffset();
     void hostileSizes_data();
     void hostileSizes();
     void windowRectangleClamped_data();
     void windowRectangleClamped();
     void requestsUnknownPanel();
+    void mainWindowDevices();
+    void javaPeerReadsFastInfoset();
     void writeErrorsReported();
     void saveFileReplacesWhole();
 };
@@ -174,6 +186,120 @@ void tst_DockingState::roundTrip()
     Window other;
     QVERIFY(load(other.manager, bytes, fastInfoset));
     QCOMPARE(other.state(), before);
+}
+
+void tst_DockingState::floatingAndAutoHideRoundTrip_data()
+{
+    roundTrip_data();
+}
+
+void tst_DockingState::floatingAndAutoHideRoundTrip()
+{
+    QFETCH(bool, fastInfoset);
+    Window w;
+    w.manager->options()->setAutoHideAnimationEnabled(false);
+    // Properties floats alone; Solution is pinned to the left edge and Tasks to the bottom.
+    w.manager->setDockPanelFloat(w.properties, true);
+    auto *window = qobject_cast<DockWindow *>(w.properties->topDockWindow());
+    QVERIFY(window);
+    const QRect rect(QPoint(140, 120), QSize(320, 260));
+    window->setGeometry(rect);
+    w.manager->setDockPanelAutoHide(w.solution, true);
+    w.manager->closeDockPanel(w.output);
+    w.manager->setDockPanelAutoHide(w.tasks, true);
+    QVERIFY(w.solution->isAutoHide());
+    QCOMPARE(engineOf(w.manager)->sideOfPanel(w.solution->parentPanel()), 1);
+    const QString tree = treeOf(w.manager);
+    const QByteArray bytes = save(w.manager, fastInfoset);
+    QVERIFY(!bytes.isEmpty());
+    if (!fastInfoset) {
+        QVERIFY(bytes.contains("<Windows Count=\"1\">"));
+        QVERIFY(bytes.contains("Type=\"Vorlin::DockWindow\""));
+        QVERIFY(bytes.contains("WindowRectTop=\"120\""));
+        QVERIFY(bytes.contains("WindowRectBottom=\"379\""));
+        QVERIFY(bytes.contains("WindowRectLeft=\"140\""));
+        QVERIFY(bytes.contains("WindowRectRight=\"459\""));
+        QVERIFY(bytes.contains("Dirrection=\"1\""));
+        QVERIFY(bytes.contains("Dirrection=\"4\""));
+    }
+
+    Window other;
+    QVERIFY2(load(other.manager, bytes, fastInfoset), qPrintable(other.manager->errorString()));
+    QCoreApplication::processEvents();
+    QCOMPARE(treeOf(other.manager), tree);
+    QVERIFY(other.properties->isFloat());
+    auto *restored = qobject_cast<DockWindow *>(other.properties->topDockWindow());
+    QVERIFY(restored);
+    QCOMPARE(restored->geometry(), rect);
+    QVERIFY(other.solution->isAutoHide());
+    QVERIFY(other.tasks->isAutoHide());
+    QVERIFY(other.output->isClosed());
+    DockLayoutEngine *engine = engineOf(other.manager);
+    QVERIFY(engine->autoHidePanel(1));
+    QVERIFY(engine->autoHidePanel(4));
+    QCOMPARE(other.solution->parentPanel()->parentPanel(), engine->autoHidePanel(1));
+    QCOMPARE(other.tasks->parentPanel()->parentPanel(), engine->autoHidePanel(4));
+    // The edges show their tabs, and the floated panel docks back where it was.
+    QCOMPARE(engine->autoHidePanel(1)->tabBar()->count(), 1);
+    // Saved again, the same document but for which panel has the focus now.
+    if (!fastInfoset) {
+        QByteArray again = save(other.manager);
+        QByteArray first = bytes;
+        again.replace(" Active=\"True\"", "");
+        first.replace(" Active=\"True\"", "");
+        QCOMPARE(again, first);
+    }
+}
+
+void tst_DockingState::goldenDocument()
+{
+    // Written by hand in the document's format, layouts numbered by their place in the list, the central
+    // node's place included: the arrangement it describes saves back byte for byte.
+    // The window is never laid out, so no size comes from the screen.
+    DockMainWindow window;
+    window.setCentralWidget(new QTextEdit);
+    DockPanelManager *manager = window.dockPanelManager();
+    for (const char *id : {"solution", "properties", "output", "tasks"})
+        manager->addDockPanel(QString::fromLatin1(id), LeftDockPanelArea)->setId(QString::fromLatin1(id));
+    const QByteArray golden = fixture("docklayout-golden.xml");
+    QVERIFY(load(manager, golden));
+    const QByteArray saved = save(manager);
+    if (saved != golden) {
+        const QList<QByteArray> a = saved.split('\n');
+        const QList<QByteArray> b = golden.split('\n');
+        for (int i = 0; i < qMin(a.size(), b.size()); ++i) {
+            if (a.at(i) != b.at(i)) {
+                qWarning("line %d:\n  saved:  %s\n  golden: %s", i + 1, a.at(i).constData(), b.at(i).constData());
+                break;
+            }
+        }
+    }
+    QCOMPARE(saved, golden);
+}
+
+void tst_DockingState::loadsWindowsAndEdges()
+{
+    Window w;
+    w.manager->options()->setAutoHideAnimationEnabled(false);
+    QVERIFY2(load(w.manager, fixture("docklayout-windows.xml")), qPrintable(w.manager->errorString()));
+    QCoreApplication::processEvents();
+    QCOMPARE(treeOf(w.manager), QStringLiteral("H[T(Solution),C,T(Output)]"));
+    // Properties floats in a window at the saved corners (inclusive), Tasks is pinned to the right edge.
+    auto *window = qobject_cast<DockWindow *>(w.properties->topDockWindow());
+    QVERIFY(window);
+    QVERIFY(w.properties->isFloat());
+    QCOMPARE(window->geometry(), QRect(QPoint(120, 150), QPoint(419, 349)));
+    QCOMPARE(shape(window->layoutPanel()), QStringLiteral("H[T(Properties)]"));
+    DockAutoHideLayoutPanel *right = engineOf(w.manager)->autoHidePanel(2);
+    QVERIFY(right);
+    QVERIFY(w.tasks->isAutoHide());
+    QCOMPARE(w.tasks->parentPanel()->parentPanel(), right);
+    QCOMPARE(right->tabBar()->count(), 1);
+    QVERIFY(right->isVisible());
+    // Docked back, each goes to its docking place.
+    w.manager->setDockPanelFloat(w.properties, false);
+    w.manager->setDockPanelAutoHide(w.tasks, false);
+    QCOMPARE(treeOf(w.manager), QStringLiteral("H[T(Solution),C,T(Output,Properties,Tasks)]"));
 }
 
 void tst_DockingState::secondSaveIdentical()
@@ -307,6 +433,23 @@ void tst_DockingState::refused()
     QCOMPARE(treeOf(w.manager), kFixtureTree);
 }
 
+void tst_DockingState::deepTreeOfAlternatingSides()
+{
+    // Each panel put on the other axis around the main area wraps the root once more.
+    Window w;
+    w.manager->beginUpdate();
+    QList<DockWidgetPanel *> extra;
+    for (int i = 0; i < 100; ++i)
+        extra << w.manager->addDockPanel(QStringLiteral("Deep %1").arg(i), i % 2 ? LeftDockPanelArea : TopDockPanelArea);
+    w.manager->endUpdate();
+    const QString tree = treeOf(w.manager);
+    const QByteArray bytes = save(w.manager);
+    QVERIFY(!bytes.isEmpty());
+    w.manager->closeDockPanel(extra.first());
+    QVERIFY2(load(w.manager, bytes), qPrintable(w.manager->errorString()));
+    QCOMPARE(treeOf(w.manager), tree);
+}
+
 void tst_DockingState::nestedTooDeep()
 {
     // Splits nested far deeper than a window can show, each holding the next.
@@ -406,7 +549,12 @@ void tst_DockingState::windowRectangleClamped()
     bytes.replace("<Windows Count=\"0\"/>",
             "<Windows Count=\"1\"><Panel Type=\"Vorlin::DockWindow\" DockCX=\"300\" DockCY=\"200\" WindowRectLeft=\""
                     + c[0] + "\" WindowRectTop=\"" + c[1] + "\" WindowRectRight=\"" + c[2] + "\" WindowRectBottom=\""
-                    + c[3] + "\"><TopLayout ID=\"Layout2\"/></Panel></Windows>");
+                    + c[3] + "\"><TopLayout ID=\"Layout9\"/></Panel></Windows>");
+    // The window's tree is a split of its own, outside the main one.
+    bytes.replace("<Panels Count=\"10\">", "<Panels Count=\"11\">");
+    bytes.replace("<Panel ID=\"Layout0\"",
+            "<Panel ID=\"Layout9\" Type=\"1\" DockCX=\"-1\" DockCY=\"-1\" Horizontal=\"True\">"
+            "<Panels Count=\"0\"/></Panel><Panel ID=\"Layout0\"");
     QRect area;
     for (QScreen *screen : QGuiApplication::screens())
         area = area.united(screen->availableGeometry());
@@ -425,6 +573,81 @@ void tst_DockingState::windowRectangleClamped()
                                .arg(doc.windows.first().rect.y())
                                .arg(doc.windows.first().rect.width())
                                .arg(doc.windows.first().rect.height())));
+}
+
+void tst_DockingState::mainWindowDevices()
+{
+    Window w;
+    QByteArray bytes;
+    QBuffer panels(&bytes);
+    panels.open(QIODevice::WriteOnly);
+    QVERIFY(w.window.saveStateToDevice(nullptr, &panels));
+    panels.close();
+    // Written as the panel manager writes it, auto-formatted.
+    QCOMPARE(bytes, save(w.manager));
+    const QString before = treeOf(w.manager);
+    w.manager->closeDockPanel(w.tasks);
+
+    QVERIFY(!w.window.loadStateFromDevice(nullptr, nullptr));
+    // A tool-bar layout that cannot be read stops the load before the panels.
+    QBuffer bars;
+    bars.setData(QByteArray("<DockBarLayouts/>"));
+    bars.open(QIODevice::ReadOnly);
+    panels.open(QIODevice::ReadOnly);
+    QVERIFY(!w.window.loadStateFromDevice(&bars, &panels));
+    QVERIFY(w.tasks->isClosed());
+    panels.close();
+    panels.open(QIODevice::ReadOnly);
+    QVERIFY(w.window.loadStateFromDevice(nullptr, &panels));
+    QCOMPARE(treeOf(w.manager), before);
+}
+
+void tst_DockingState::javaPeerReadsFastInfoset()
+{
+    // The independent Fast Infoset implementation reads our binary layout as the same infoset as our XML.
+    const QString jar = QStringLiteral("/usr/share/java/FastInfoset.jar");
+    const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+    const QString javac = QStandardPaths::findExecutable(QStringLiteral("javac"));
+    if (java.isEmpty() || javac.isEmpty() || !QFile::exists(jar))
+        QSKIP("The Java Fast Infoset peer (java, javac, libfastinfoset-java) is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcess compile;
+    compile.setProcessChannelMode(QProcess::ForwardedChannels);
+    compile.start(javac, {QStringLiteral("-cp"), jar, QStringLiteral("-d"), dir.path(),
+                                 QStringLiteral(VORLIN_SOURCE_DIR "/fastinfoset/tests/java/FiPeer.java")});
+    QVERIFY(compile.waitForFinished(120000));
+    QCOMPARE(compile.exitCode(), 0);
+
+    Window w;
+    w.manager->options()->setAutoHideAnimationEnabled(false);
+    w.manager->setDockPanelFloat(w.properties, true);
+    w.manager->setDockPanelAutoHide(w.solution, true);
+    QByteArray xml;
+    {
+        QBuffer buffer(&xml);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(w.manager->saveStateToDevice(&buffer, false));
+    }
+    const QString path = dir.filePath(QStringLiteral("layout.fi"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        FastInfosetStreamWriter writer(&file);
+        QVERIFY(w.manager->saveStateToXML(&writer));
+    }
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedChannels);
+    peer.start(java, {QStringLiteral("-cp"), dir.path() + QLatin1Char(':') + jar, QStringLiteral("FiPeer"),
+                             QStringLiteral("dump"), path});
+    QVERIFY(peer.waitForFinished(240000));
+    QCOMPARE(peer.exitCode(), 0);
+    QFile dump(path + QStringLiteral(".txt"));
+    QVERIFY(dump.open(QIODevice::ReadOnly));
+    const QStringList got = QString::fromUtf8(dump.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList want = TokenDump::dumpBytes<XmlStreamReader>(xml);
+    QVERIFY(want.size() > 20);
+    QCOMPARE(got, want);
 }
 
 void tst_DockingState::requestsUnknownPanel()

@@ -461,6 +461,34 @@ void DockMainWindow::clearDockPanels()
         m->clearDockPanels();
 }
 
+bool DockMainWindow::saveStateToDevice(QIODevice *bars, QIODevice *panels)
+{
+    bool ok = true;
+    if (bars) {
+        // No tool-bar manager is built into this window yet, so there is no tool-bar layout to write.
+        qWarning("DockMainWindow::saveStateToDevice: this window has no tool-bar layout to save");
+        ok = false;
+    }
+    if (panels) {
+        DockPanelManager *manager = dockPanelManager();
+        ok = manager && manager->saveStateToDevice(panels, true) && ok;
+    }
+    return ok;
+}
+
+bool DockMainWindow::loadStateFromDevice(QIODevice *bars, QIODevice *panels)
+{
+    if (!bars && !panels)
+        return false;
+    if (bars) {
+        // The tool bars are read first; without them nothing else is read.
+        qWarning("DockMainWindow::loadStateFromDevice: this window has no tool-bar layout to load");
+        return false;
+    }
+    DockPanelManager *manager = dockPanelManager();
+    return manager && manager->loadStateFromDevice(panels);
+}
+
 bool DockMainWindow::event(QEvent *event)
 {
     VORLIN_D(DockMainWindow);

@@ -7,6 +7,7 @@
 #include <VorlinDocking/DockDefines.h>
 
 QT_BEGIN_NAMESPACE
+class QIODevice;
 class QMdiArea;
 class QMenu;
 class QMenuBar;
@@ -53,6 +54,10 @@ public:
             DockPanelBase *relativeTo = nullptr);
     void removeDockPanel(DockWidgetPanel *panel);
     void clearDockPanels();
+
+    // The tool-bar layout goes to the first device and the panel layout to the second; either may be null.
+    bool saveStateToDevice(QIODevice *bars, QIODevice *panels);
+    bool loadStateFromDevice(QIODevice *bars, QIODevice *panels);
 
 protected:
     bool event(QEvent *event) override;

@@ -30,6 +30,9 @@ class DockDocumentPanel;
 class DockDocumentLayoutPanel;
 class DockDocumentTabbedLayoutPanel;
 class DockWindowBase;
+class DockWindow;
+class DockAutoHideWindow;
+class DockAutoHideLayoutPanel;
 class DockTitleBar;
 
 VORLIN_END_NAMESPACE

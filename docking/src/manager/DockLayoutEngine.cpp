@@ -8,7 +8,10 @@
 #include "panels/DockDocumentPanel_p.h"
 #include "panels/DockLayoutPanel_p.h"
 #include "panels/DockTabbedLayoutPanel_p.h"
+#include "panels/DockAutoHideLayoutPanel_p.h"
 #include "panels/DockWidgetPanel_p.h"
+#include "windows/DockAutoHideWindow.h"
+#include "windows/DockWindow_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -18,6 +21,8 @@ DockLayoutEngine::~DockLayoutEngine()
 {
     m_destroying = true;
     clear(true);
+    for (const QPointer<DockWindow> &window : qAsConst(m_leavingWindows))
+        delete window.data();
 }
 
 void DockLayoutEngine::registerDockPanel(DockPanelBase *panel)
@@ -52,6 +57,19 @@ void DockLayoutEngine::unregisterLayoutPanel(DockLayoutPanel *panel)
     m_geometryDirty = true;
     if (m_central == panel)
         m_central = nullptr;
+    for (QPointer<DockAutoHideLayoutPanel> &slot : m_autoHide) {
+        if (slot.data() == panel)
+            slot = nullptr;
+    }
+    // A window's tree deleted by the application: the window must not reach it while its children go.
+    for (DockWindow *window : m_windows) {
+        DockWindowPrivate *wd = DockWindowPrivate::get(window);
+        if (wd->m_root.data() == panel) {
+            wd->m_root = nullptr;
+            if (wd->m_layout && wd->m_layout->widgetForSlot(DockWindowLayout::PanelSlot) == panel)
+                wd->m_layout->setWidgetForSlot(DockWindowLayout::PanelSlot, nullptr);
+        }
+    }
     if (m_destroying)
         return;
     for (PanelPlace &place : m_places) {
@@ -63,6 +81,51 @@ void DockLayoutEngine::unregisterLayoutPanel(DockLayoutPanel *panel)
             place.lastLayout = nullptr;
     }
     m_changed = true;
+}
+
+void DockLayoutEngine::registerWindow(DockWindow *window)
+{
+    if (window && !m_windows.contains(window))
+        m_windows.append(window);
+}
+
+void DockLayoutEngine::unregisterWindow(DockWindow *window)
+{
+    m_windows.removeAll(window);
+}
+
+void DockLayoutEngine::raiseWindow(DockWindow *window)
+{
+    const int index = m_windows.indexOf(window);
+    if (index > 0)
+        m_windows.move(index, 0);
+}
+
+DockAutoHideLayoutPanel *DockLayoutEngine::autoHidePanel(int side) const
+{
+    return side >= 1 && side <= 4 ? m_autoHide[side - 1].data() : nullptr;
+}
+
+void DockLayoutEngine::setAutoHidePanel(int side, DockAutoHideLayoutPanel *panel)
+{
+    if (side >= 1 && side <= 4)
+        m_autoHide[side - 1] = panel;
+}
+
+DockAutoHideLayoutPanel *DockLayoutEngine::ensureAutoHidePanel(int side)
+{
+    if (side < 1 || side > 4)
+        side = 1;
+    if (!m_autoHide[side - 1]) {
+        auto *node = new DockAutoHideLayoutPanel(this);
+        node->setSide(side);
+        if (QWidget *managed = m_manager ? m_manager->managedWidget() : nullptr)
+            node->setParent(managed);
+        node->hide();
+        m_autoHide[side - 1] = node;
+        m_changed = true;
+    }
+    return m_autoHide[side - 1];
 }
 
 DockWidgetPanel *DockLayoutEngine::findPanel(const QString &id) const
@@ -188,7 +251,28 @@ void DockLayoutEngine::insertPanel(DockPanelBase *panel, DockPanelArea area, Doc
     const bool horizontal = area == LeftDockPanelArea || area == RightDockPanelArea;
     const bool after = area == RightDockPanelArea || area == BottomDockPanelArea;
 
-    if (relativeTo == m_root) {
+    auto *window = qobject_cast<DockWindow *>(relativeTo->dockWindow());
+    auto *windowRoot = window && !relativeTo->parentPanel() ? qobject_cast<DockSplitLayoutPanel *>(relativeTo)
+                                                            : nullptr;
+    if (windowRoot) {
+        if (windowRoot->isHorizontal() == horizontal) {
+            windowRoot->setInsertPosition(nullptr, after);
+            group->setParentPanel(windowRoot);
+        } else {
+            auto *split = new DockSplitLayoutPanel(this);
+            DockWindowLayout *layout = qobject_cast<DockWindowLayout *>(window->layout());
+            windowRoot->setDockWindow(nullptr);
+            split->setFirstChild(windowRoot, horizontal);
+            split->setInsertPosition(nullptr, after);
+            group->setParentPanel(split);
+            split->setDockWindow(window);
+            static_cast<QWidget *>(split)->setParent(window);
+            DockWindowPrivate::get(window)->m_root = split;
+            if (layout)
+                layout->setWidgetForSlot(DockWindowLayout::PanelSlot, split);
+            split->show();
+        }
+    } else if (relativeTo == m_root) {
         if (m_root->isHorizontal() == horizontal) {
             m_root->setInsertPosition(nullptr, after);
             group->setParentPanel(m_root);
@@ -279,13 +363,206 @@ void DockLayoutEngine::showAtLastPlace(DockWidgetPanel *panel)
         }
         group->setCurrentPanel(panel, true, true);
     }
-    if (!panel->parentPanel()) {
-        // Floating windows come with the floating support; until then a panel without a place docks at the side.
-        if (auto *doc = qobject_cast<DockDocumentPanel *>(panel))
-            m_manager->insertDocumentPanel(doc);
-        else
-            insertPanel(panel, RightDockPanelArea, nullptr);
+    if (!panel->parentPanel())
+        m_manager->setDockPanelFloat(panel, true);
+}
+
+DockLayoutPanel *DockLayoutEngine::takeForMove(DockPanelBase *panel)
+{
+    if (auto *dock = qobject_cast<DockWidgetPanel *>(panel)) {
+        auto *group = new DockTabbedLayoutPanel(this);
+        DockPanelBasePrivate::get(group)->m_dockSize = DockPanelBasePrivate::get(dock)->m_dockSize;
+        dock->setParentPanel(group);
+        return group;
     }
+    auto *layout = qobject_cast<DockLayoutPanel *>(panel);
+    return layout ? layout->createCopyInstance() : nullptr;
+}
+
+void DockLayoutEngine::autoHide(DockPanelBase *panel)
+{
+    DockPanelBase *group = panel;
+    if (qobject_cast<DockWidgetPanel *>(panel))
+        group = panel->parentPanel();
+    auto *tabs = qobject_cast<DockTabbedLayoutPanel *>(group);
+    if (!tabs || (!tabs->parentPanel() && !tabs->dockWindow()))
+        return;
+    if (auto *node = qobject_cast<DockAutoHideLayoutPanel *>(tabs->parentPanel())) {
+        node->closeWindow(false);
+        return;
+    }
+    m_manager->beginUpdate();
+    DockAutoHideLayoutPanel *node = ensureAutoHidePanel(sideOfPanel(tabs));
+    auto firstDock = [](DockLayoutPanel *g) -> DockWidgetPanel * {
+        for (DockPanelBase *p : g->panels()) {
+            if (auto *w = qobject_cast<DockWidgetPanel *>(p))
+                return w;
+        }
+        return nullptr;
+    };
+    DockWidgetPanel *first = firstDock(tabs);
+    DockLayoutPanel *docking = first && m_places.contains(first->id()) ? m_places.value(first->id()).dockingLayout
+                                                                       : nullptr;
+    if (docking) {
+        for (DockPanelBase *child : node->panels()) {
+            auto *other = qobject_cast<DockTabbedLayoutPanel *>(child);
+            DockWidgetPanel *otherFirst = other ? firstDock(other) : nullptr;
+            if (!otherFirst || !m_places.contains(otherFirst->id())
+                    || m_places.value(otherFirst->id()).dockingLayout != docking)
+                continue;
+            // Groups that came from one place share one tab strip on the edge.
+            for (DockPanelBase *p : tabs->panels()) {
+                auto *w = qobject_cast<DockWidgetPanel *>(p);
+                if (w && (w->features() & DockWidgetPanel::DockPanelHideable))
+                    w->setParentPanel(other);
+            }
+            m_manager->endUpdate();
+            return;
+        }
+    }
+    if (DockLayoutPanel *copy = takeForMove(tabs)) {
+        copy->setParentPanel(node);
+        copy->hide();
+    }
+    m_manager->endUpdate();
+}
+
+void DockLayoutEngine::dockBack(DockPanelBase *panel)
+{
+    if (!panel)
+        return;
+    DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(m_manager);
+    m_manager->beginUpdate();
+    QList<QPointer<DockWidgetPanel>> docks;
+    if (auto *dock = qobject_cast<DockWidgetPanel *>(panel)) {
+        docks.append(dock);
+    } else {
+        for (DockPanelBase *p : panel->findPanels(VORLIN_NAMESPACE_STR "DockWidgetPanel", false))
+            docks.append(static_cast<DockWidgetPanel *>(p));
+    }
+    auto *tabs = qobject_cast<DockTabbedLayoutPanel *>(panel);
+    const bool oneGroup = tabs && tabs->childCount() > 1;
+    QWidget *focus = QApplication::focusWidget();
+    DockWidgetPanel *focused = nullptr;
+    QList<DockWidgetPanel *> moved;
+    DockLayoutPanel *previous = nullptr;
+    for (const QPointer<DockWidgetPanel> &guard : docks) {
+        DockWidgetPanel *dock = guard;
+        if (!dock)
+            continue;
+        const bool floating = dock->isFloat();
+        const bool autoHidden = dock->isAutoHide();
+        const DockWidgetPanel::DockPanelFeatures f = dock->features();
+        const bool allowed = floating ? bool(f & DockWidgetPanel::DockPanelDockable)
+                                      : (autoHidden || (f & DockWidgetPanel::DockPanelFloatable));
+        if (!allowed)
+            continue;
+        PanelPlace *place = placeOf(dock);
+        DockLayoutPanel *target = place ? (!floating && !autoHidden ? place->floatingLayout : place->dockingLayout)
+                                        : nullptr;
+        if (oneGroup && previous)
+            target = previous;
+        else if (!qobject_cast<DockTabbedLayoutPanel *>(target) && previous)
+            target = previous;
+        if (focus && (focus == dock || dock->isAncestorOf(focus)))
+            focused = dock;
+        if (auto *group = qobject_cast<DockTabbedLayoutPanel *>(target)) {
+            if (dock->parentPanel() != group)
+                dockIntoTabGroup(dock, group);
+            previous = group;
+        } else if (floating) {
+            // Nowhere it was docked before: it goes beside the main area rather than into another window.
+            dock->setParentPanel(nullptr);
+            insertPanel(dock, LeftDockPanelArea, nullptr);
+            previous = qobject_cast<DockLayoutPanel *>(dock->parentPanel());
+        } else {
+            DockPanelBase *parent = dock->parentPanel();
+            QRect rect = parent ? QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size()) : QRect();
+            if (rect.isEmpty())
+                rect = QRect(100, 100, 250, 350);
+            if (m_manager->addDockWindow(dock, rect))
+                previous = qobject_cast<DockLayoutPanel *>(dock->parentPanel());
+        }
+        moved.append(dock);
+    }
+    DockWidgetPanel *show = focused;
+    if (!show && md && moved.contains(md->m_activePanel.data()))
+        show = md->m_activePanel;
+    if (show)
+        m_manager->showDockPanel(show, true);
+    if (md)
+        md->clearFocused();
+    m_manager->endUpdate();
+}
+
+void DockLayoutEngine::dockAtArea(DockPanelBase *panel, DockPanelArea area, DockPanelBase *target)
+{
+    if (!panel)
+        return;
+    if (auto *split = qobject_cast<DockSplitLayoutPanel *>(panel)) {
+        const QList<DockPanelBase *> groups = split->findPanels(VORLIN_NAMESPACE_STR "DockTabbedLayoutPanel", false);
+        if (groups.size() == 1)
+            panel = groups.first();
+    }
+    m_manager->beginUpdate();
+    if (DockLayoutPanel *moved = takeForMove(panel))
+        insertPanel(moved, area, target);
+    if (DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(m_manager))
+        md->clearFocused();
+    m_manager->endUpdate();
+}
+
+void DockLayoutEngine::dockDocumentsAtArea(DockPanelBase *panel, DockPanelArea area, DockPanelBase *target)
+{
+    if (!panel)
+        return;
+    m_manager->beginUpdate();
+    QList<DockPanelBase *> docks;
+    if (qobject_cast<DockWidgetPanel *>(panel))
+        docks.append(panel);
+    else
+        docks = panel->findPanels(VORLIN_NAMESPACE_STR "DockWidgetPanel", false);
+    for (DockPanelBase *p : docks) {
+        p->setParentPanel(nullptr);
+        auto *group = new DockDocumentTabbedLayoutPanel(this);
+        p->setParentPanel(group);
+        insertPanel(group, area, target);
+    }
+    if (DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(m_manager))
+        md->clearFocused();
+    m_manager->endUpdate();
+}
+
+QRect DockLayoutEngine::dropRect(DockPanelBase *panel, DockPanelArea area, DockPanelBase *target) const
+{
+    if (!target)
+        target = m_root;
+    if (!target)
+        return QRect();
+    const bool horizontal = area == LeftDockPanelArea || area == RightDockPanelArea;
+    const bool windowRoot = qobject_cast<DockWindow *>(target->dockWindow()) && !target->parentPanel();
+    if (target != m_root && !windowRoot) {
+        if (qobject_cast<DockTabbedLayoutPanel *>(target->parentPanel()))
+            target = target->parentPanel();
+        auto *split = qobject_cast<DockSplitLayoutPanel *>(target->parentPanel());
+        if (!target->parentPanel())
+            return QRect();
+        if (split && split->isHorizontal() == horizontal)
+            return static_cast<DockSplitLayoutPanelPrivate *>(DockPanelBasePrivate::get(split))
+                    ->childRect(panel, area, target, true);
+    }
+    auto *split = qobject_cast<DockSplitLayoutPanel *>(target);
+    if (split && split->isHorizontal() == horizontal)
+        return static_cast<DockSplitLayoutPanelPrivate *>(DockPanelBasePrivate::get(split))
+                ->childRect(panel, area, nullptr, true);
+    DockPanelBase *parent = target->parentPanel();
+    auto *owner = qobject_cast<DockSplitLayoutPanel *>(parent ? parent : target);
+    if (!owner)
+        owner = m_root;
+    if (!owner)
+        return QRect();
+    return static_cast<DockSplitLayoutPanelPrivate *>(DockPanelBasePrivate::get(owner))
+            ->childRect(panel, area, target, false);
 }
 
 int DockLayoutEngine::sideOfPanel(DockPanelBase *panel) const
@@ -376,6 +653,30 @@ void DockLayoutEngine::tidy()
             }
         }
     }
+    const QList<DockWindow *> windows = m_windows;
+    for (DockWindow *window : windows) {
+        if (!m_windows.contains(window))
+            continue;
+        DockWindowPrivate *wd = DockWindowPrivate::get(window);
+        if (window->layoutPanel() && !wd->checkEmpty())
+            wd->relayout();
+        if (!window->layoutPanel()) {
+            // Nothing of the tree is left: the window and its detached root go.
+            for (DockLayoutPanel *l : m_layoutPanels) {
+                auto *split = qobject_cast<DockSplitLayoutPanel *>(l);
+                if (split && split != m_root && !split->parentPanel() && split->childCount() == 0
+                        && split->parentWidget() == window) {
+                    delete split;
+                    break;
+                }
+            }
+            // Later: the tree may be going because a panel inside it is being deleted right now.
+            unregisterWindow(window);
+            window->hide();
+            window->deleteLater();
+            m_leavingWindows.append(window);
+        }
+    }
     m_layoutPanels.removeAll(nullptr);
     m_changed = false;
 }
@@ -386,8 +687,11 @@ void DockLayoutEngine::layout()
         return;
     ++m_layoutCount;
     const bool changed = m_changed;
-    if (m_changed)
+    if (m_changed) {
+        // Places recorded first, so a group the last change emptied is no longer named and goes now.
+        recordPlaces();
         tidy();
+    }
     if (m_root) {
         QRect rect = m_layoutRect;
         const DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(m_manager);
@@ -396,11 +700,21 @@ void DockLayoutEngine::layout()
         margin = qBound(0, margin, qMin(rect.width(), rect.height()) / 2);
         if (margin != 0 && rect.isValid())
             rect.adjust(margin, margin, -margin, -margin);
+        if (rect.isValid()) {
+            for (const QPointer<DockAutoHideLayoutPanel> &node : m_autoHide) {
+                if (node)
+                    rect = node->takeBand(rect);
+            }
+        }
         // A batch that moved nothing (activating a tab, showing a shown panel) leaves the tree as it is.
         if (changed || m_geometryDirty || rect != m_laidOutRect) {
             DockPanelBasePrivate::get(m_root)->setPanelGeometry(rect);
             m_laidOutRect = rect;
             m_geometryDirty = false;
+        }
+        for (const QPointer<DockAutoHideLayoutPanel> &node : m_autoHide) {
+            if (node)
+                node->updateWindow();
         }
     }
     recordPlaces();
@@ -439,6 +753,11 @@ void DockLayoutEngine::clear(bool deletePanels)
             delete l;
     }
     m_layoutPanels.clear();
+    const QList<DockWindow *> windows = m_windows;
+    m_windows.clear();
+    qDeleteAll(windows);
+    for (QPointer<DockAutoHideLayoutPanel> &slot : m_autoHide)
+        slot = nullptr;
     if (deletePanels) {
         const QList<DockPanelBase *> remaining = m_dockPanels;
         for (DockPanelBase *p : remaining) {

@@ -49,6 +49,14 @@ public:
     void unregisterDockPanel(DockPanelBase *panel);
     void registerLayoutPanel(DockLayoutPanel *panel);
     void unregisterLayoutPanel(DockLayoutPanel *panel);
+    void registerWindow(DockWindow *window);
+    void unregisterWindow(DockWindow *window);
+    const QList<DockWindow *> &windows() const { return m_windows; }
+    // Moves an activated window to the front of the list.
+    void raiseWindow(DockWindow *window);
+    DockAutoHideLayoutPanel *autoHidePanel(int side) const;
+    DockAutoHideLayoutPanel *ensureAutoHidePanel(int side);
+    void setAutoHidePanel(int side, DockAutoHideLayoutPanel *panel);
     DockWidgetPanel *findPanel(const QString &id) const;
 
     bool hasPlace(const QString &id) const { return m_places.contains(id); }
@@ -62,6 +70,13 @@ public:
     void insertPanel(DockPanelBase *panel, DockPanelArea area, DockPanelBase *relativeTo);
     void dockIntoTabGroup(DockPanelBase *panel, DockPanelBase *target);
     void showAtLastPlace(DockWidgetPanel *panel);
+    void autoHide(DockPanelBase *panel);
+    void dockBack(DockPanelBase *panel);
+    // A subtree dropped by a drag: beside the target, or each panel as a new document group.
+    void dockAtArea(DockPanelBase *panel, DockPanelArea area, DockPanelBase *target);
+    void dockDocumentsAtArea(DockPanelBase *panel, DockPanelArea area, DockPanelBase *target);
+    QRect dropRect(DockPanelBase *panel, DockPanelArea area, DockPanelBase *target) const;
+    DockLayoutPanel *takeForMove(DockPanelBase *panel);
     int sideOfPanel(DockPanelBase *panel) const;
     void tidy();
     void layout();
@@ -78,6 +93,10 @@ private:
     DockLayoutPanel *m_central = nullptr;
     QList<DockPanelBase *> m_dockPanels;
     QList<DockLayoutPanel *> m_layoutPanels;
+    QList<DockWindow *> m_windows;
+    // Windows given to deleteLater; whatever the event loop has not reached yet goes with the engine.
+    QList<QPointer<DockWindow>> m_leavingWindows;
+    QPointer<DockAutoHideLayoutPanel> m_autoHide[4];
     QHash<QString, PanelPlace> m_places;
     QRect m_layoutRect;
     bool m_changed = false;

@@ -1,5 +1,6 @@
 #include "manager/DockPanelLayoutDocument_p.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QtCore/QBuffer>
@@ -17,7 +18,9 @@
 #include "panels/DockDocumentPanel_p.h"
 #include "panels/DockLayoutPanel_p.h"
 #include "panels/DockTabbedLayoutPanel_p.h"
+#include "panels/DockAutoHideLayoutPanel_p.h"
 #include "panels/DockWidgetPanel_p.h"
+#include "windows/DockWindow_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -26,9 +29,11 @@ namespace {
 const QString kNamespaceUri = QStringLiteral("urn:vorlin:docking");
 const QString kDocumentPanelType = QStringLiteral("Vorlin::DockDocumentPanel");
 const QString kWidgetPanelType = QStringLiteral("Vorlin::DockWidgetPanel");
+const QString kWindowType = QStringLiteral("Vorlin::DockWindow");
 // Beyond any screen; used when no screen is known.
 const int kMaximumExtent = 16384;
-const int kMaximumDepth = 64;
+// Alternating sides around the main area nests one split per panel, so a few hundred are kept.
+const int kMaximumDepth = 256;
 
 QString boolText(bool value)
 {
@@ -90,12 +95,14 @@ QSize DockLayoutDocument::clampedSize(const QSize &size)
 QRect DockLayoutDocument::clampedRect(const QRect &rect)
 {
     const QRect area = availableArea();
-    QRect r = rect.normalized();
-    r.setWidth(qBound(1, r.width(), area.width()));
-    r.setHeight(qBound(1, r.height(), area.height()));
-    r.moveLeft(qBound(area.left(), r.left(), area.right() - r.width() + 1));
-    r.moveTop(qBound(area.top(), r.top(), area.bottom() - r.height() + 1));
-    return r;
+    // From the corners in 64 bits: a rectangle across the whole int range has no int width.
+    const qint64 x1 = qMin(rect.left(), rect.right()), x2 = qMax(rect.left(), rect.right());
+    const qint64 y1 = qMin(rect.top(), rect.bottom()), y2 = qMax(rect.top(), rect.bottom());
+    const int w = int(qBound<qint64>(1, x2 - x1 + 1, qint64(area.width())));
+    const int h = int(qBound<qint64>(1, y2 - y1 + 1, qint64(area.height())));
+    const int x = int(qBound<qint64>(qint64(area.left()), x1, qint64(area.right()) - w + 1));
+    const int y = int(qBound<qint64>(qint64(area.top()), y1, qint64(area.bottom()) - h + 1));
+    return QRect(x, y, w, h);
 }
 
 bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
@@ -262,19 +269,34 @@ bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
         return fail(QStringLiteral("the top layout \"%1\" is not a split panel").arg(root));
     if (!layout(client))
         return fail(QStringLiteral("the central id \"%1\" names no layout panel").arg(client));
+    QSet<QString> placed;
+    placed.insert(root);
     for (const Window &window : windows) {
         if (!isSplit(layout(window.topLayout)))
             return fail(QStringLiteral("a window's top layout \"%1\" is not a split panel").arg(window.topLayout));
+        if (placed.contains(window.topLayout))
+            return fail(QStringLiteral("\"%1\" is the top of more than one tree").arg(window.topLayout));
+        placed.insert(window.topLayout);
     }
-    QSet<QString> placed;
+    bool sides[4] = {false, false, false, false};
     for (const Layout &l : layouts) {
+        if (l.type == 3) {
+            if (sides[l.side - 1])
+                return fail(QStringLiteral("two auto-hide panels on side %1").arg(l.side));
+            sides[l.side - 1] = true;
+            if (placed.contains(l.id))
+                return fail(QStringLiteral("the auto-hide panel \"%1\" is the top of another tree").arg(l.id));
+        }
         for (const QString &child : l.children) {
             if (!ids.contains(child))
                 return fail(QStringLiteral("\"%1\" names an unknown panel \"%2\"").arg(l.id, child));
             const bool dock = !layoutIndex.contains(child);
             if ((l.type == 2 || l.type == 5) != dock)
                 return fail(QStringLiteral("\"%1\" cannot hold \"%2\"").arg(l.id, child));
-            if (child == root || placed.contains(child))
+            const Layout *childLayout = layout(child);
+            if (childLayout && (l.type == 3 ? childLayout->type != 2 : childLayout->type == 3))
+                return fail(QStringLiteral("\"%1\" cannot hold \"%2\"").arg(l.id, child));
+            if (placed.contains(child))
                 return fail(QStringLiteral("\"%1\" has more than one parent").arg(child));
             placed.insert(child);
         }
@@ -297,6 +319,10 @@ bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
     walk(root, 0);
     for (const Window &window : windows)
         walk(window.topLayout, 0);
+    for (const Layout &l : layouts) {
+        if (l.type == 3)
+            walk(l.id, 0);
+    }
     if (tooDeep)
         return fail(QStringLiteral("the panels are nested more than %1 deep").arg(kMaximumDepth));
     if (!reached.contains(client))
@@ -320,87 +346,266 @@ void DockLayoutEngine::prepareIds()
     }
 }
 
+namespace {
+
+// The class a document layout type makes; a live panel is reused only when it is exactly of it.
+const QMetaObject *layoutClass(int type)
+{
+    switch (type) {
+    case 0:
+        return &DockCentralPanel::staticMetaObject;
+    case 1:
+        return &DockSplitLayoutPanel::staticMetaObject;
+    case 2:
+        return &DockTabbedLayoutPanel::staticMetaObject;
+    case 3:
+        return &DockAutoHideLayoutPanel::staticMetaObject;
+    case 4:
+        return &DockDocumentLayoutPanel::staticMetaObject;
+    case 5:
+        return &DockDocumentTabbedLayoutPanel::staticMetaObject;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 void DockLayoutEngine::applyLayout(const DockLayoutDocument &doc, const QHash<QString, DockWidgetPanel *> &docks)
 {
-    QPointer<QWidget> centralWidget;
-    if (auto *central = qobject_cast<DockCentralPanel *>(m_central)) {
-        centralWidget = central->widget();
-        if (centralWidget)
-            central->setWidget(nullptr);
-    }
-    clear(false);
+    QWidget *managed = m_manager ? m_manager->managedWidget() : nullptr;
     m_places.clear();
 
-    // Made in the document's order, so that a second save numbers them alike.
-    auto creatable = [](int type) { return type == 0 || type == 1 || type == 2 || type == 4 || type == 5; };
     QSet<QString> wanted;
     std::function<void(const QString &)> reach = [&](const QString &id) {
         const DockLayoutDocument::Layout *l = doc.layout(id);
-        if (!l || !creatable(l->type)) // auto-hide groups are not restored yet; their panels stay closed
+        if (!l || !layoutClass(l->type))
             return;
         wanted.insert(id);
         for (const QString &child : l->children)
             reach(child);
     };
     reach(doc.root);
+    for (const DockLayoutDocument::Window &window : doc.windows)
+        reach(window.topLayout);
+    for (const DockLayoutDocument::Layout &l : doc.layouts) {
+        if (l.type == 3)
+            reach(l.id);
+    }
+
+    // Panels of the live tree are reused where the document has a panel of the same id and class:
+    // rebuilding widgets is what a load costs, and a layout read back into its own window matches whole.
+    QHash<QString, DockLayoutPanel *> live;
+    QList<DockLayoutPanel *> before;
+    for (DockLayoutPanel *l : m_layoutPanels) {
+        if (!l)
+            continue;
+        before.append(l);
+        if (!l->id().isEmpty())
+            live.insert(l->id(), l);
+    }
     QHash<QString, DockLayoutPanel *> made;
+    QSet<DockLayoutPanel *> reused;
+    QList<DockLayoutPanel *> ordered;
     for (const DockLayoutDocument::Layout &l : doc.layouts) {
         if (!wanted.contains(l.id))
             continue;
-        DockLayoutPanel *panel = nullptr;
-        switch (l.type) {
-        case 0:
-            panel = new DockCentralPanel(this);
-            break;
-        case 1:
-            panel = new DockSplitLayoutPanel(this);
-            break;
-        case 2:
-            panel = new DockTabbedLayoutPanel(this);
-            break;
-        case 4:
-            panel = new DockDocumentLayoutPanel(this);
-            break;
-        default:
-            panel = new DockDocumentTabbedLayoutPanel(this);
-            break;
+        DockLayoutPanel *panel = live.value(l.id);
+        if (panel && (panel->metaObject() != layoutClass(l.type) || reused.contains(panel)))
+            panel = nullptr;
+        if (panel) {
+            reused.insert(panel);
+        } else {
+            switch (l.type) {
+            case 0:
+                panel = new DockCentralPanel(this);
+                break;
+            case 1:
+                panel = new DockSplitLayoutPanel(this);
+                break;
+            case 2:
+                panel = new DockTabbedLayoutPanel(this);
+                break;
+            case 3:
+                panel = new DockAutoHideLayoutPanel(this);
+                if (managed)
+                    panel->setParent(managed);
+                panel->hide();
+                break;
+            case 4:
+                panel = new DockDocumentLayoutPanel(this);
+                break;
+            default:
+                panel = new DockDocumentTabbedLayoutPanel(this);
+                break;
+            }
+            panel->setId(l.id);
         }
-        panel->setId(l.id);
         DockPanelBasePrivate::get(panel)->m_dockSize = l.size;
         if (auto *split = qobject_cast<DockSplitLayoutPanel *>(panel))
             split->setHorizontal(l.horizontal);
+        if (auto *node = qobject_cast<DockAutoHideLayoutPanel *>(panel))
+            node->setSide(l.side);
         made.insert(l.id, panel);
+        ordered.append(panel);
     }
-    std::function<void(const QString &)> link = [&](const QString &id) {
-        const DockLayoutDocument::Layout *l = doc.layout(id);
-        DockLayoutPanel *panel = made.value(id);
-        if (!l || !panel)
+
+    // Every panel and dock whose parent is not the one the document gives leaves it first, so that linking
+    // never makes a node the child of its own descendant; where nothing moves, nothing is touched.
+    QHash<DockPanelBase *, DockPanelBase *> desiredParent;
+    for (const DockLayoutDocument::Layout &l : doc.layouts) {
+        DockLayoutPanel *panel = made.value(l.id);
+        if (!panel)
+            continue;
+        for (const QString &child : l.children) {
+            DockPanelBase *node = (l.type == 2 || l.type == 5) ? static_cast<DockPanelBase *>(docks.value(child))
+                                                               : made.value(child);
+            if (node)
+                desiredParent.insert(node, panel);
+        }
+    }
+    for (DockLayoutPanel *panel : ordered) {
+        DockPanelBase *parent = panel->parentPanel();
+        if (parent && parent != desiredParent.value(panel))
+            panel->setParentPanel(nullptr);
+    }
+    for (DockPanelBase *p : QList<DockPanelBase *>(m_dockPanels)) {
+        DockPanelBase *parent = p->parentPanel();
+        if (parent && parent != desiredParent.value(p))
+            p->setParentPanel(nullptr);
+    }
+    // Panels of the old tree that are not reused leave it before anything is linked.
+    QList<DockLayoutPanel *> unused;
+    for (DockLayoutPanel *l : before) {
+        if (!reused.contains(l))
+            unused.append(l);
+    }
+    for (DockLayoutPanel *l : unused) {
+        if (reused.contains(qobject_cast<DockLayoutPanel *>(l->parentPanel())))
+            l->setParentPanel(nullptr);
+    }
+
+    auto link = [&](const DockLayoutDocument::Layout &l, DockLayoutPanel *panel) {
+        QList<DockPanelBase *> children;
+        for (const QString &child : l.children) {
+            DockPanelBase *node = (l.type == 2 || l.type == 5) ? static_cast<DockPanelBase *>(docks.value(child))
+                                                               : made.value(child);
+            if (node)
+                children.append(node);
+        }
+        // Compared by hand: Qt's list comparison hands memcmp a null pointer for two empty lists.
+        const QList<DockPanelBase *> current = panel->panels();
+        if (current.size() == children.size() && std::equal(current.cbegin(), current.cend(), children.cbegin()))
             return;
+        for (DockPanelBase *old : panel->panels())
+            old->setParentPanel(nullptr);
         auto *split = qobject_cast<DockSplitLayoutPanel *>(panel);
-        for (const QString &child : l->children) {
-            DockPanelBase *node = (l->type == 2 || l->type == 5) ? static_cast<DockPanelBase *>(docks.value(child))
-                                                                 : made.value(child);
-            if (!node)
-                continue;
+        for (DockPanelBase *node : children) {
             if (split)
                 split->setInsertPosition(nullptr, true);
             node->setParentPanel(panel);
-            link(child);
         }
     };
-    link(doc.root);
-    m_root = qobject_cast<DockSplitLayoutPanel *>(made.value(doc.root));
+    for (const DockLayoutDocument::Layout &l : doc.layouts) {
+        if (DockLayoutPanel *panel = made.value(l.id))
+            link(l, panel);
+    }
+
+    // Windows whose tree is not the top of a document window go; the others keep their window.
+    QHash<DockLayoutPanel *, DockWindow *> keptWindows;
+    QSet<DockLayoutPanel *> windowTops;
+    for (const DockLayoutDocument::Window &record : doc.windows) {
+        if (DockLayoutPanel *top = made.value(record.topLayout))
+            windowTops.insert(top);
+    }
+    for (DockWindow *window : QList<DockWindow *>(m_windows)) {
+        DockLayoutPanel *root = window->layoutPanel();
+        if (root && windowTops.contains(root) && !keptWindows.contains(root)) {
+            keptWindows.insert(root, window);
+            continue;
+        }
+        if (root) {
+            DockWindowPrivate *wd = DockWindowPrivate::get(window);
+            wd->m_layout->setWidgetForSlot(DockWindowLayout::PanelSlot, nullptr);
+            wd->m_root = nullptr;
+            root->setDockWindow(nullptr);
+            static_cast<QWidget *>(root)->setParent(managed);
+            root->hide();
+        }
+        delete window;
+    }
+
+    DockSplitLayoutPanel *root = qobject_cast<DockSplitLayoutPanel *>(made.value(doc.root));
+    if (root) {
+        if (root->parentPanel())
+            root->setParentPanel(nullptr);
+        if (root->dockWindow())
+            root->setDockWindow(nullptr);
+        if (managed && root->parentWidget() != managed)
+            root->setParent(managed);
+        root->show();
+    }
+    DockLayoutPanel *oldCentral = m_central;
+    m_root = root;
     m_central = made.value(doc.client);
-    if (m_root) {
-        if (QWidget *managed = m_manager ? m_manager->managedWidget() : nullptr) {
-            m_root->setParent(managed);
-            m_root->show();
+    if (oldCentral != m_central) {
+        auto *from = qobject_cast<DockCentralPanel *>(oldCentral);
+        auto *to = qobject_cast<DockCentralPanel *>(m_central);
+        QWidget *widget = from ? from->widget() : nullptr;
+        if (widget && to) {
+            from->setWidget(nullptr);
+            to->setWidget(widget);
         }
     }
-    if (auto *central = qobject_cast<DockCentralPanel *>(m_central)) {
-        if (centralWidget)
-            central->setWidget(centralWidget);
+    for (QPointer<DockAutoHideLayoutPanel> &slot : m_autoHide)
+        slot = nullptr;
+    for (DockLayoutPanel *panel : ordered) {
+        if (auto *node = qobject_cast<DockAutoHideLayoutPanel *>(panel)) {
+            if (node->parentPanel())
+                node->setParentPanel(nullptr);
+            if (managed && node->parentWidget() != managed)
+                node->setParent(managed);
+            if (!m_autoHide[node->side() - 1])
+                m_autoHide[node->side() - 1] = node;
+        }
     }
+    for (const DockLayoutDocument::Window &record : doc.windows) {
+        auto *top = qobject_cast<DockLayoutPanel *>(made.value(record.topLayout));
+        if (!top)
+            continue;
+        DockWindow *window = keptWindows.value(top);
+        if (!window) {
+            if (top->parentPanel())
+                top->setParentPanel(nullptr);
+            window = new DockWindow(this);
+            window->initializationWindow(top);
+        }
+        if (DockLayoutPanel *windowRoot = window->layoutPanel())
+            DockPanelBasePrivate::get(windowRoot)->m_dockSize = record.size;
+        window->setGeometry(record.rect);
+    }
+
+    // What the document does not name goes, its children taken out first so none is deleted with it.
+    for (DockLayoutPanel *l : unused) {
+        if (!m_layoutPanels.contains(l))
+            continue;
+        for (DockPanelBase *child : l->panels())
+            child->setParentPanel(nullptr);
+        l->setParentPanel(nullptr);
+    }
+    for (DockLayoutPanel *l : unused) {
+        if (m_layoutPanels.contains(l))
+            delete l;
+    }
+    // Listed in the document's order, so that a second save numbers them alike.
+    m_layoutPanels.removeAll(nullptr);
+    const QSet<DockLayoutPanel *> inDocument(ordered.cbegin(), ordered.cend());
+    QList<DockLayoutPanel *> rest;
+    for (DockLayoutPanel *l : m_layoutPanels) {
+        if (!inDocument.contains(l))
+            rest.append(l);
+    }
+    m_layoutPanels = ordered + rest;
 
     for (const DockLayoutDocument::Dock &record : doc.docks) {
         DockWidgetPanel *panel = docks.value(record.id);
@@ -481,6 +686,8 @@ bool DockPanelManager::saveStateToXML(IXmlStreamWriter *writer)
         if (type != 0) {
             if (auto *split = qobject_cast<DockSplitLayoutPanel *>(layout))
                 writer->writeAttribute(QStringLiteral("Horizontal"), boolText(split->isHorizontal()));
+            if (auto *node = qobject_cast<DockAutoHideLayoutPanel *>(layout))
+                writer->writeAttribute(QStringLiteral("Dirrection"), number(node->side()));
             const QList<DockPanelBase *> children = layout->panels();
             writer->writeStartElement(QStringLiteral("Panels"));
             writer->writeAttribute(QStringLiteral("Count"), number(children.size()));
@@ -510,9 +717,25 @@ bool DockPanelManager::saveStateToXML(IXmlStreamWriter *writer)
     }
     writer->writeEndElement(); // Panels
 
-    // Floating windows come with the floating support; none exist yet.
+    QList<DockWindow *> windows;
+    for (DockWindow *window : engine->windows()) {
+        if (window && window->layoutPanel())
+            windows.append(window);
+    }
     writer->writeStartElement(QStringLiteral("Windows"));
-    writer->writeAttribute(QStringLiteral("Count"), number(0));
+    writer->writeAttribute(QStringLiteral("Count"), number(windows.size()));
+    for (DockWindow *window : windows) {
+        const QRect g = window->geometry();
+        writer->writeStartElement(QStringLiteral("Panel"));
+        writer->writeAttribute(QStringLiteral("Type"), kWindowType);
+        writeSize(window->layoutPanel());
+        writer->writeAttribute(QStringLiteral("WindowRectTop"), number(g.top()));
+        writer->writeAttribute(QStringLiteral("WindowRectBottom"), number(g.bottom()));
+        writer->writeAttribute(QStringLiteral("WindowRectLeft"), number(g.left()));
+        writer->writeAttribute(QStringLiteral("WindowRectRight"), number(g.right()));
+        writeIdElement(QStringLiteral("TopLayout"), window->layoutPanel()->id());
+        writer->writeEndElement();
+    }
     writer->writeEndElement();
     writeIdElement(QStringLiteral("TopLayout"), engine->root() ? engine->root()->id() : QString());
     writeIdElement(QStringLiteral("Client"), engine->centralNode() ? engine->centralNode()->id() : QString());
@@ -586,6 +809,7 @@ bool DockPanelManager::loadStateFromXML(IXmlStreamReader *reader)
 
     d->m_persistence = 2;
     DockLayoutEngine *engine = d->m_engine;
+    engine->prepareIds();
     // Panels the document names are found, or asked for, before anything moves.
     QHash<QString, QPointer<DockWidgetPanel>> found;
     QSet<DockWidgetPanel *> taken;

@@ -10,10 +10,13 @@
 
 #include "mainwindow/DockMainWindow.h"
 #include "manager/DockLayoutEngine_p.h"
+#include "manager/DockPanelLayoutDocument_p.h"
+#include "manager/DockWidgetDragDrop_p.h"
 #include "panels/DockDocumentPanel_p.h"
 #include "panels/DockLayoutPanel_p.h"
 #include "panels/DockTabbedLayoutPanel_p.h"
 #include "panels/DockWidgetPanel_p.h"
+#include "windows/DockWindow_p.h"
 
 static void initDockingResources()
 {
@@ -60,6 +63,7 @@ void DockPanelManagerPrivate::init(QWidget *widget)
     }
     m_engine = new DockLayoutEngine(q);
     m_engine->createInitialTree(false);
+    m_dragDrop = new DockWidgetDragDrop(q);
     connect(qApp, &QApplication::focusChanged, this, &DockPanelManagerPrivate::focusChanged);
     if (widget)
         widget->installEventFilter(q);
@@ -124,6 +128,11 @@ void DockPanelManagerPrivate::focusChanged(QWidget *oldWidget, QWidget *newWidge
         if (type == DockLayoutPanel::TabbedLayout || type == DockLayoutPanel::AutoHideLayout)
             l->focusChanged(oldWidget, newWidget);
     }
+    const QList<DockWindow *> windows = m_engine->windows();
+    for (DockWindow *window : windows) {
+        if (m_engine && m_engine->windows().contains(window) && !window->isHidden())
+            window->focusChanged(oldWidget, newWidget);
+    }
 }
 
 void DockPanelManagerPrivate::setCentralPanelVisible(bool visible)
@@ -182,6 +191,9 @@ DockPanelManager::~DockPanelManager()
         }
     }
     disconnect(qApp, &QApplication::focusChanged, d, nullptr);
+    DockWidgetDragDrop *drag = d->m_dragDrop;
+    d->m_dragDrop = nullptr;
+    delete drag;
     DockLayoutEngine *engine = d->m_engine;
     d->m_engine = nullptr;
     delete engine;
@@ -333,6 +345,104 @@ void DockPanelManager::forgetDockPanel(const QString &id)
     endUpdate();
 }
 
+void DockPanelManager::setDockPanelAutoHide(DockWidgetPanel *panel, bool autoHide)
+{
+    VORLIN_D(DockPanelManager);
+    if (!panel || !d->m_engine)
+        return;
+    if (!autoHide) {
+        if (panel->isAutoHide())
+            d->m_engine->dockBack(panel->parentPanel());
+        return;
+    }
+    bool handled = true;
+    emit aboutToAutoHide(panel, handled);
+    if (!handled || !d->m_engine)
+        return;
+    beginUpdate();
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(panel->parentPanel());
+    // Sizes as shown become the size the edge window opens with.
+    if (group && !panel->isAutoHide() && group->isVisible() && !group->size().isEmpty())
+        group->storeSizesForAutoHide();
+    d->m_engine->autoHide(panel);
+    endUpdate();
+}
+
+void DockPanelManager::setDockPanelFloat(DockWidgetPanel *panel, bool floating)
+{
+    VORLIN_D(DockPanelManager);
+    if (!panel || !d->m_engine)
+        return;
+    if (!floating) {
+        if (panel->isAutoHide()) {
+            setDockPanelAutoHide(panel, false);
+        } else if (auto *window = qobject_cast<DockWindow *>(panel->topDockWindow())) {
+            if (panel->parentPanel())
+                d->m_engine->dockBack(window->layoutPanel());
+        }
+        return;
+    }
+    QWidget *managed = managedWidget();
+    const QSize size(250, 350);
+    QRect rect;
+    DockPanelBase *subject = panel;
+    if (panel->isFloat() || panel->isAutoHide()) {
+        if (!managed) {
+            rect = QRect(QPoint(100, 100), size);
+        } else {
+            const QRect g(managed->mapToGlobal(QPoint(0, 0)), managed->size());
+            rect = QRect(g.center().x() - 125, g.center().y() - 175, 250, 350);
+        }
+    } else {
+        DockPanelBase *parent = panel->parentPanel();
+        if (parent && !parent->rect().isEmpty()) {
+            const QPoint topLeft = managed ? managed->mapToGlobal(parent->mapTo(managed, QPoint(0, 0)))
+                                           : parent->mapToGlobal(QPoint(0, 0));
+            rect = QRect(topLeft, parent->size());
+        } else {
+            const QRect area = vln_availableGeometry(managed);
+            rect = QRect(QPoint(area.center().x() - 125, area.center().y() - 175), size);
+        }
+        if (parent)
+            subject = parent;
+    }
+    if (addDockWindow(subject, rect))
+        d->clearFocused();
+}
+
+DockWindow *DockPanelManager::addDockWindow(DockPanelBase *panel, const QRect &rect)
+{
+    VORLIN_D(DockPanelManager);
+    if (!panel || !d->m_engine)
+        return nullptr;
+    bool handled = true;
+    emit aboutToFloat(panel, handled);
+    if (!handled || !d->m_engine)
+        return nullptr;
+    beginUpdate();
+    DockPanelBase *node = panel;
+    if (qobject_cast<DockWidgetPanel *>(panel)) {
+        panel->setParentPanel(nullptr);
+    } else if (auto *layout = qobject_cast<DockLayoutPanel *>(panel)) {
+        node = layout->createCopyInstance();
+        if (!node) {
+            endUpdate();
+            return nullptr;
+        }
+    }
+    auto *window = new DockWindow(d->m_engine);
+    window->initializationWindow(node);
+    DockWindowPrivate *wd = DockWindowPrivate::get(window);
+    wd->relayout();
+    // A rectangle from a caller is kept on the screens and within what a window can be.
+    if (!wd->m_geometryFromPanels && rect.isValid())
+        window->setGeometry(DockLayoutDocument::clampedRect(rect));
+    window->show();
+    d->clearFocused();
+    endUpdate();
+    return window;
+}
+
 DockDocumentPanel *DockPanelManager::addDocumentPanel(const QString &caption)
 {
     auto *panel = new DockDocumentPanel(this);
@@ -413,7 +523,7 @@ DockWidgetPanel *DockPanelManager::activeDockPanel() const
 
 bool DockPanelManager::isDockPanelFloat(const DockWidgetPanel *panel) const
 {
-    return panel && panel->topDockWindow() != nullptr;
+    return panel && qobject_cast<DockWindow *>(panel->topDockWindow()) != nullptr;
 }
 
 bool DockPanelManager::isDockPanelAutoHide(const DockWidgetPanel *panel) const

@@ -1,6 +1,7 @@
 #ifndef VORLIN_DOCKPANELMANAGER_H
 #define VORLIN_DOCKPANELMANAGER_H
 
+#include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <VorlinBase/BaseEventArgs.h>
 #include <VorlinDocking/DockPanelOptions.h>
@@ -60,6 +61,9 @@ public:
     void showDockPanel(DockWidgetPanel *panel, bool activate = true);
     bool restoreDockPanel(DockWidgetPanel *panel);
     void forgetDockPanel(const QString &id);
+    void setDockPanelAutoHide(DockWidgetPanel *panel, bool autoHide);
+    void setDockPanelFloat(DockWidgetPanel *panel, bool floating);
+    DockWindow *addDockWindow(DockPanelBase *panel, const QRect &rect);
 
     DockDocumentPanel *addDocumentPanel(const QString &caption);
     void insertDocumentPanel(DockDocumentPanel *panel);

@@ -7,6 +7,8 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+class DockWidgetDragDrop;
+
 class VORLIN_DOCKING_EXPORT DockPanelManagerPrivate : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,7 @@ public Q_SLOTS:
 public:
     DockPanelManager *vln_q_ptr = nullptr;
     DockLayoutEngine *m_engine = nullptr;
+    DockWidgetDragDrop *m_dragDrop = nullptr;
     QPointer<DockWidgetPanel> m_activePanel;
     QPointer<DockDocumentPanel> m_lastActiveDocument;
     QPointer<QWidget> m_focused;

@@ -402,17 +402,26 @@ void DockSplitLayoutPanelPrivate::rebuildSplitters()
     VORLIN_Q(DockSplitLayoutPanel);
     if (m_layingOut || (m_engine && m_engine->isDestroying()))
         return;
-    deleteSplitters();
-    if (m_panels.size() < 2)
-        return;
-    DockPanelBase *previous = nullptr;
+    // A change deep in the tree reaches every split above it; those whose neighbours did not change keep
+    // their handles.
+    QVarLengthArray<DockPanelBase *, 16> shown;
     for (DockPanelBase *child : m_panels) {
-        if (DockPanelBasePrivate::get(child)->isEmpty())
-            continue;
-        if (previous)
-            m_splitters.append(new DockPanelSplitter(q, previous, child, q));
-        previous = child;
+        if (!DockPanelBasePrivate::get(child)->isEmpty())
+            shown.append(child);
     }
+    const int wanted = shown.size() > 1 ? int(shown.size()) - 1 : 0;
+    bool same = m_splitters.size() == wanted;
+    for (int i = 0; same && i < wanted; ++i) {
+        DockPanelSplitter *splitter = m_splitters.at(i);
+        const bool vertical = !m_horizontal;
+        same = splitter->firstPanel() == shown[i] && splitter->secondPanel() == shown[i + 1]
+            && DockPanelSplitterPrivate::get(splitter)->m_horizontalState == vertical;
+    }
+    if (same)
+        return;
+    deleteSplitters();
+    for (int i = 0; i < wanted; ++i)
+        m_splitters.append(new DockPanelSplitter(q, shown[i], shown[i + 1], q));
 }
 
 void DockSplitLayoutPanelPrivate::insertChild(DockPanelBase *child)

@@ -9,6 +9,7 @@
 #include "manager/DockLayoutEngine_p.h"
 #include "manager/DockPanelManager_p.h"
 #include "panels/DockLayoutPanel_p.h"
+#include "windows/DockWindow_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -51,6 +52,8 @@ void DockPanelBasePrivate::setActiveState(bool active)
 {
     if (m_parent)
         get(m_parent)->setActiveState(active);
+    else if (auto *window = qobject_cast<DockWindow *>(m_dockWindow))
+        DockWindowPrivate::get(window)->updateTitleBars(active);
 }
 
 void DockPanelBasePrivate::setPanelGeometry(const QRect &rect)

@@ -8,7 +8,10 @@
 #include "manager/DockPanelManager_p.h"
 #include "panels/DockDocumentPanel.h"
 #include "panels/DockWidgetPanel_p.h"
+#include "manager/DockWidgetDragDrop_p.h"
 #include "titlebar/DockTitleBar.h"
+#include "windows/DockAutoHideWindow.h"
+#include "windows/DockWindow_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -49,10 +52,20 @@ void DockAreaTabBar::mouseMoveEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    // Pulled out of the strip: the panel's own drag takes over (floating comes with the drag support).
+    // Pulled out of the strip: the panel's own drag takes over.
     releaseMouse();
+    const QPoint press = m_pressPoint;
     m_pressPoint = QPoint(-100, -100);
     event->accept();
+    DockWidgetPanel *panel = panelAt(currentIndex());
+    if (panel && (panel->features() & DockWidgetPanel::DockPanelFloatable)) {
+        DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(panel->dockManager());
+        if (md && md->m_dragDrop && !md->m_dragDrop->isDragging()) {
+            DockWidgetPanelPrivate::get(panel)->m_pressPoint = mapTo(panel, press);
+            md->m_dragDrop->beginDrag(panel);
+            panel->grabMouse();
+        }
+    }
 }
 
 void DockAreaTabBar::mouseReleaseEvent(QMouseEvent *event)
@@ -256,8 +269,12 @@ void DockTabbedLayoutPanelPrivate::slotAutoHideDockPanel()
     DockPanelManager *m = manager();
     if (!m_currentPanel || !m)
         return;
-    if (isAutoHidden())
-        return; // docking back from an edge comes with the auto-hide support
+    if (isAutoHidden()) {
+        DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(m);
+        if (md->m_engine)
+            md->m_engine->dockBack(md->m_wholeGroup ? static_cast<DockPanelBase *>(q) : m_currentPanel.data());
+        return;
+    }
     if (QWidget *parent = q->parentWidget())
         parent->setFocus(Qt::OtherFocusReason);
     q->storeSizesForAutoHide();
@@ -325,8 +342,9 @@ bool DockTabbedLayoutPanel::isTitleBarShown() const
 bool DockTabbedLayoutPanel::isTabBarShown() const
 {
     VORLIN_D(const DockTabbedLayoutPanel);
-    // Auto-hide windows show their own tabs; they come with the auto-hide support.
-    return d->m_parent && d->m_tabBar && d->m_tabBar->count() > 1;
+    // An edge window shows one panel at a time; its tabs are on the edge.
+    return d->m_parent && !qobject_cast<DockAutoHideWindow *>(d->m_dockWindow) && d->m_tabBar
+        && d->m_tabBar->count() > 1;
 }
 
 bool DockTabbedLayoutPanel::hitTestTabs(QRect &rect, const QPoint &globalPos) const

@@ -1,5 +1,6 @@
 #include "panels/DockWidgetPanel_p.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
 #include <cmath>
@@ -12,7 +13,9 @@
 #include "manager/DockLayoutEngine_p.h"
 #include "manager/DockPanelManager_p.h"
 #include "panels/DockTabbedLayoutPanel_p.h"
+#include "manager/DockWidgetDragDrop_p.h"
 #include "titlebar/DockTitleBar.h"
+#include "windows/DockWindow_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -145,15 +148,23 @@ void DockWidgetPanelPrivate::checkActions()
         m_visibleAction->setChecked(m_parent != nullptr);
 }
 
-// Pinning to an edge and docking back come with the auto-hide and floating support.
-void DockWidgetPanelPrivate::autoHideChanged(bool) { }
+void DockWidgetPanelPrivate::autoHideChanged(bool)
+{
+    if (DockPanelManager *m = manager())
+        m->setDockPanelAutoHide(static_cast<DockWidgetPanel *>(vln_q_ptr), true);
+}
 
 void DockWidgetPanelPrivate::floatingChanged(bool)
 {
-    // Floating windows come with the floating support; until then the entry does nothing.
+    if (DockPanelManager *m = manager())
+        m->setDockPanelFloat(static_cast<DockWidgetPanel *>(vln_q_ptr), true);
 }
 
-void DockWidgetPanelPrivate::dockableChanged(bool) { }
+void DockWidgetPanelPrivate::dockableChanged(bool)
+{
+    if (DockPanelManager *m = manager())
+        m->setDockPanelFloat(static_cast<DockWidgetPanel *>(vln_q_ptr), false);
+}
 
 void DockWidgetPanelPrivate::hideChanged(bool)
 {
@@ -173,13 +184,48 @@ void DockWidgetPanelPrivate::visibleChanged(bool checked)
         m->closeDockPanel(q);
 }
 
-void DockWidgetPanelPrivate::startTitleDrag(const QPoint &)
+void DockWidgetPanelPrivate::startTitleDrag(const QPoint &pressPos)
 {
-    // Dragging panels comes with the drag-and-drop support; a press only activates the group.
     VORLIN_Q(DockWidgetPanel);
     if (auto *group = qobject_cast<DockTabbedLayoutPanel *>(m_parent))
         group->activateGroup();
-    Q_UNUSED(q);
+    DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(manager());
+    DockWidgetDragDrop *drag = md ? md->m_dragDrop : nullptr;
+    if (!drag)
+        return;
+    auto *window = qobject_cast<DockWindow *>(q->topDockWindow());
+    if (window && !q->isAutoHide()) {
+        DockWindowPrivate *wd = DockWindowPrivate::get(window);
+        if (!wd->m_wrapper || wd->m_wrapper->isHidden() || wd->m_wrapper == m_wrapper) {
+            // The only group of a floating window moves its whole window.
+            drag->beginDrag(window->layoutPanel());
+            drag->startDrag(pressPos);
+            if (drag->isDragging())
+                drag->dropPanel();
+            drag->endDrag();
+            return;
+        }
+    }
+    if (drag->isDragging())
+        return;
+    m_pressPoint = m_wrapper ? m_wrapper->mapTo(q, pressPos) : pressPos;
+    drag->beginDrag(m_parent ? m_parent : static_cast<DockPanelBase *>(q));
+    q->grabMouse();
+}
+
+void DockWidgetPanelPrivate::dockBackGroup()
+{
+    VORLIN_Q(DockWidgetPanel);
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(m_parent);
+    DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(manager());
+    if (!group || !group->currentPanel() || !md || !md->m_engine)
+        return;
+    if (q->isAutoHide()) {
+        const DockWidgetPanel::DockPanelFeatures f = group->currentPanel()->features();
+        if (!(f & DockWidgetPanel::DockPanelHideable) || !(f & DockWidgetPanel::DockPanelFloatableByCaptionDoubleClick))
+            return;
+    }
+    md->m_engine->dockBack(group);
 }
 
 // Gray, moved towards the text colour until it reads on the window colour (3:1 at least) in every theme.
@@ -431,14 +477,14 @@ void DockWidgetPanel::closePanel()
 
 void DockWidgetPanel::setFloat(bool value)
 {
-    if (value && dockManager())
-        vln_d_func()->floatingChanged(value);
+    if (DockPanelManager *m = dockManager())
+        m->setDockPanelFloat(this, value);
 }
 
 void DockWidgetPanel::setAutoHide(bool value)
 {
-    if (value && dockManager())
-        vln_d_func()->autoHideChanged(value);
+    if (DockPanelManager *m = dockManager())
+        m->setDockPanelAutoHide(this, value);
 }
 
 bool DockWidgetPanel::isClosed() const
@@ -453,8 +499,7 @@ bool DockWidgetPanel::isAutoHide() const
 
 bool DockWidgetPanel::isFloat() const
 {
-    // Floating windows come with the floating support; no panel floats yet.
-    return parentPanel() && !isAutoHide() && topDockWindow() != nullptr;
+    return parentPanel() && !isAutoHide() && qobject_cast<DockWindow *>(topDockWindow()) != nullptr;
 }
 
 bool DockWidgetPanel::isActive() const
@@ -511,12 +556,32 @@ void DockWidgetPanel::mouseReleaseEvent(QMouseEvent *event)
         d->m_pressPoint = QPoint(-100, -100);
         if (QWidget::mouseGrabber() == this)
             releaseMouse();
+        DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(dockManager());
+        if (md && md->m_dragDrop && md->m_dragDrop->isDragging())
+            md->m_dragDrop->endDrag();
     }
     DockPanelBase::mouseReleaseEvent(event);
 }
 
 void DockWidgetPanel::mouseMoveEvent(QMouseEvent *event)
 {
+    VORLIN_D(DockWidgetPanel);
+    DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(dockManager());
+    DockWidgetDragDrop *drag = md ? md->m_dragDrop : nullptr;
+    if (d->m_pressPoint != QPoint(-100, -100) && drag && drag->isDragging()) {
+        const QPoint delta = event->position().toPoint() - d->m_pressPoint;
+        if (delta.manhattanLength() > QApplication::startDragDistance()) {
+            const QPoint press = d->m_pressPoint;
+            d->m_pressPoint = QPoint(-100, -100);
+            if (QWidget::mouseGrabber() == this)
+                releaseMouse();
+            drag->startDrag(press);
+            if (drag->isDragging())
+                drag->dropPanel();
+            drag->endDrag();
+            return;
+        }
+    }
     DockPanelBase::mouseMoveEvent(event);
 }
 
@@ -755,6 +820,21 @@ bool TitleBarWrapper::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_widget || isHidden())
         return QWidget::eventFilter(watched, event);
     auto *panel = qobject_cast<DockWidgetPanel *>(parentWidget());
+    if (auto *window = qobject_cast<DockWindow *>(parentWidget())) {
+        // The floating window's own title moves the whole window; a double click there does nothing.
+        auto *me = static_cast<QMouseEvent *>(event);
+        DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(window->dockManager());
+        if (event->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton && md && md->m_dragDrop
+                && window->layoutPanel()) {
+            md->m_dragDrop->beginDrag(window->layoutPanel());
+            md->m_dragDrop->startDrag(me->position().toPoint());
+            if (md->m_dragDrop->isDragging())
+                md->m_dragDrop->dropPanel();
+            md->m_dragDrop->endDrag();
+            return true;
+        }
+        return event->type() == QEvent::MouseButtonDblClick;
+    }
     if (!panel)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {
@@ -767,7 +847,7 @@ bool TitleBarWrapper::eventFilter(QObject *watched, QEvent *event)
         auto *me = static_cast<QMouseEvent *>(event);
         auto *group = qobject_cast<DockTabbedLayoutPanel *>(panel->parentPanel());
         if (me->button() == Qt::LeftButton && group && group->currentPanel()) {
-            // Floating and docking back by double click come with the floating support.
+            DockWidgetPanelPrivate::get(panel)->dockBackGroup();
             return true;
         }
     }

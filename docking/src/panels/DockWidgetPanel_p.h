@@ -30,6 +30,8 @@ public:
     static const DockWidgetPanelPrivate *get(const DockWidgetPanel *p) { return p ? p->vln_d_func() : nullptr; }
 
     void startTitleDrag(const QPoint &pressPos);
+    // A title double click: the group goes back to where it was docked or floated.
+    void dockBackGroup();
 
 public Q_SLOTS:
     void updateActions();
