@@ -212,6 +212,139 @@ Result customPlot(int count, bool bars, int repeats)
     return r;
 }
 
+// A cold first picture, fair to both sides: from the same raw arrays (in the order given) to the first paint,
+// handing the data over included. The other library sorts when its data is set, ours when it first lays out, so
+// timing only the first paint would charge the sort to one side alone.
+struct ColdData
+{
+    QVector<double> xs, ys;
+    bool sorted = true;
+};
+
+ColdData coldData(int count, bool scrambled, bool repeating)
+{
+    ColdData d;
+    d.sorted = !scrambled;
+    d.xs.resize(count);
+    d.ys.resize(count);
+    for (int i = 0; i < count; ++i) {
+        d.xs[i] = scrambled ? double((qint64(i) * 7919) % count) : double(i);
+        d.ys[i] = repeating ? 10.0 * (i % 7) : 50 + 40 * std::sin(i * 0.001) + (i % 7);
+    }
+    return d;
+}
+
+double oursColdMs(const ColdData &d, bool markers)
+{
+    using namespace Vorlin;
+    Chart chart;
+    chart.resize(imageSize);
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer timer;
+    timer.start();
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setMarkerVisible(markers);
+    const int count = int(d.xs.size());
+    series->reserve(count);
+    for (int i = 0; i < count; ++i)
+        series->addXY(d.xs[i], d.ys[i]);
+    chart.appendSeries(series);
+    chart.updateView();
+    QPainter painter(&image);
+    chart.render(&painter);
+    return elapsedMs(timer);
+}
+
+double customPlotColdMs(const ColdData &d)
+{
+    QCustomPlot plot;
+    plot.resize(imageSize);
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer timer;
+    timer.start();
+    plot.addGraph();
+    plot.graph(0)->setData(d.xs, d.ys, d.sorted);
+    plot.rescaleAxes();
+    plot.replot();
+    QPainter painter(&image);
+    plot.render(&painter);
+    return elapsedMs(timer);
+}
+
+// The old measure, for comparison: the first paint alone, data already handed over.
+double oursFirstPaintOnlyMs(const ColdData &d, bool markers)
+{
+    using namespace Vorlin;
+    Chart chart;
+    chart.resize(imageSize);
+    auto *series = new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setMarkerVisible(markers);
+    const int count = int(d.xs.size());
+    series->reserve(count);
+    for (int i = 0; i < count; ++i)
+        series->addXY(d.xs[i], d.ys[i]);
+    chart.appendSeries(series);
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer timer;
+    timer.start();
+    chart.updateView();
+    QPainter painter(&image);
+    chart.render(&painter);
+    return elapsedMs(timer);
+}
+
+double customPlotFirstPaintOnlyMs(const ColdData &d)
+{
+    QCustomPlot plot;
+    plot.resize(imageSize);
+    plot.addGraph();
+    plot.graph(0)->setData(d.xs, d.ys, d.sorted);
+    plot.rescaleAxes();
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer timer;
+    timer.start();
+    plot.replot();
+    QPainter painter(&image);
+    plot.render(&painter);
+    return elapsedMs(timer);
+}
+
+// Each case: a warm-up for every side, then `rounds` rounds taken in turns, the best of each kept.
+void coldTable(int rounds)
+{
+    std::printf("Cold first picture of a line without markers, ms, best of %d after a warm-up. whole = data handed "
+                "over + first paint (ours: addXY then updateView and render; QCP: setData, rescaleAxes, replot, "
+                "render); paint = first paint alone, the old measure.\n",
+            rounds);
+    std::printf("%-9s %-9s %8s | %10s %10s %7s | %10s %10s %7s\n", "order", "values", "points", "ours whole",
+            "QCP whole", "ratio", "ours paint", "QCP paint", "ratio");
+    for (int count : {1000, 1000000}) {
+        for (bool scrambled : {false, true}) {
+            for (bool repeating : {false, true}) {
+                const ColdData d = coldData(count, scrambled, repeating);
+                oursColdMs(d, false);
+                customPlotColdMs(d);
+                double ow = 1e300, qw = 1e300, op = 1e300, qp = 1e300;
+                const int n = count <= 1000 ? 5 * rounds : rounds;
+                for (int k = 0; k < n; ++k) {
+                    ow = std::min(ow, oursColdMs(d, false));
+                    qw = std::min(qw, customPlotColdMs(d));
+                    op = std::min(op, oursFirstPaintOnlyMs(d, false));
+                    qp = std::min(qp, customPlotFirstPaintOnlyMs(d));
+                }
+                std::printf("%-9s %-9s %8d | %10.1f %10.1f %6.1fx | %10.1f %10.1f %6.1fx\n",
+                        scrambled ? "unsorted" : "sorted", repeating ? "repeating" : "distinct", count, ow, qw,
+                        ow / qw, op, qp, op / qp);
+                std::fflush(stdout);
+            }
+        }
+    }
+}
+
 // The mouse crosses the plot from left to right; each move is hit-tested by the chart.
 double oursHoverMs(int count, int moves)
 {
@@ -454,6 +587,11 @@ int main(int argc, char **argv)
         return 0;
     }
     const int rounds = argc == 3 && std::strcmp(argv[1], "--rounds") == 0 ? std::max(2, std::atoi(argv[2])) : 6;
+    if (argc >= 2 && std::strcmp(argv[1], "--cold") == 0) {
+        // --cold [rounds]: the cold first picture alone.
+        coldTable(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 5);
+        return 0;
+    }
     // Only the small series: the fixed cost of an update, which a large series hides.
     const bool smallOnly = argc == 2 && std::strcmp(argv[1], "--small") == 0;
     if (argc == 2 && std::strcmp(argv[1], "--pies") == 0)
@@ -539,6 +677,7 @@ int main(int argc, char **argv)
     std::printf("line- : line series without markers\n\n");
     if (smallOnly)
         return 0;
+    coldTable(rounds);
 
     const int hoverPoints = 1000000, moves = 200;
     const double hoverOurs = oursHoverMs(hoverPoints, moves);
