@@ -23,9 +23,22 @@ VORLIN_USE_NAMESPACE
 namespace {
 const QSize imageSize(1600, 900);
 
+// Shapes of data: distinct values on sorted arguments (the default), few repeating values, and arguments in a
+// scrambled order.
+enum Shape { Distinct, Repeating, Unsorted };
+Shape shape = Distinct;
+
 double value(int i)
 {
+    if (shape == Repeating)
+        return 10.0 * (i % 7) + 20;
     return 50 + 40 * std::sin(i * 0.001) + (i % 7);
+}
+
+// A permutation of 0..count-1 for the scrambled shape (7919 is prime, so it shares no factor with the counts).
+double argument(int i, int count)
+{
+    return shape == Unsorted ? double((qint64(i) * 7919) % count) : double(i);
 }
 
 template<typename Series>
@@ -36,10 +49,10 @@ void fill(Series *series, int count, bool markers)
     series->setMarkerVisible(markers);
     series->reserve(count);
     for (int i = 0; i < count; ++i)
-        series->addXY(i, value(i));
+        series->addXY(argument(i, count), value(i));
 }
 
-// Milliseconds per full paint (update, layout and render), the best of `repeats`.
+// Milliseconds per full paint (update, layout and render), the best of `repeats` after a first, cold one.
 double paintMs(ChartSeries2D *series, int repeats)
 {
     Chart chart;
@@ -47,13 +60,14 @@ double paintMs(ChartSeries2D *series, int repeats)
     chart.appendSeries(series);
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
     double best = 1e300;
-    for (int k = 0; k < repeats; ++k) {
+    for (int k = 0; k <= repeats; ++k) {
         QElapsedTimer timer;
         timer.start();
         chart.updateView();
         QPainter painter(&image);
         chart.render(&painter);
-        best = qMin(best, timer.nsecsElapsed() / 1e6);
+        if (k > 0)
+            best = qMin(best, timer.nsecsElapsed() / 1e6);
     }
     return best;
 }
@@ -183,6 +197,12 @@ int main(int argc, char **argv)
             polarOnly = true;
         else if (std::strcmp(argv[i], "--bare") == 0)
             bare = true;
+        else if (std::strcmp(argv[i], "--shape") == 0 && i + 1 < argc) {
+            ++i;
+            shape = std::strcmp(argv[i], "unsorted") == 0 ? Unsorted
+                    : std::strcmp(argv[i], "repeating") == 0 ? Repeating
+                                                             : Distinct;
+        }
         else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
             repeats = std::max(1, std::atoi(argv[++i]));
         if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc)
@@ -220,7 +240,9 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    std::printf("%d points, full paint, best of %d [ms]; ratios against the Cartesian line\n", count, repeats);
+    const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
+    std::printf("%d points, %s, full paint, best of %d after a warm-up [ms]; ratios against the Cartesian line\n",
+            count, shapeNames[shape], repeats);
     std::printf("%-18s | %10s %10s %8s %8s | %10s %10s %8s %8s\n", "case", "bare before", "bare after", "before",
             "after", "mark before", "mark after", "before", "after");
     const double line = measure<ChartLineSeries2D>(count, false, repeats);

@@ -8,7 +8,15 @@
 #include <VorlinDocking/DockDocumentPanel.h>
 #include <VorlinDocking/DockMainWindow.h>
 #include <VorlinDocking/DockPanelManager.h>
+#include <VorlinDocking/DockAutoHideLayoutPanel.h>
+#include <VorlinDocking/DockAutoHideWindow.h>
 #include <VorlinDocking/DockTitleBar.h>
+#include <VorlinDocking/DockWindow.h>
+
+#include "manager/DockDragGuides_p.h"
+#include "manager/DockLayoutEngine_p.h"
+#include "manager/DockPanelManager_p.h"
+#include "manager/DockWidgetDragDrop_p.h"
 #include <VorlinTestSupport/ShippedStyles.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
@@ -123,17 +131,105 @@ QList<GalleryCase> dockingCases()
                 return bar && !bar->itemWidgets().isEmpty() ? rectOf(w, bar->itemWidgets().last()) : QRect();
             }}};
     list << hover;
+
+    // A panel floated into its own window, and a second group docked beside it so the window's title shows.
+    GalleryCase floating = c;
+    floating.widget = QStringLiteral("DockWindow");
+    floating.state = QStringLiteral("two groups");
+    floating.ink.clear();
+    floating.enter = [](QWidget *w) {
+        DockPanelManager *m = qobject_cast<DockMainWindow *>(w)->dockPanelManager();
+        DockWidgetPanel *output = panelNamed(w, "Output");
+        m->setDockPanelFloat(output, true);
+        auto *window = qobject_cast<DockWindow *>(output->topDockWindow());
+        if (!window)
+            return;
+        m->insertDockPanel(panelNamed(w, "Properties"), RightDockPanelArea, window->layoutPanel());
+        window->setGeometry(QRect(window->geometry().topLeft(), QSize(460, 260)));
+        QCoreApplication::processEvents();
+    };
+    floating.target = [](QWidget *w) -> QWidget * {
+        DockWidgetPanel *output = panelNamed(w, "Output");
+        return output ? qobject_cast<DockWindow *>(output->topDockWindow()) : nullptr;
+    };
+    list << floating;
+
+    // A group pinned to the left edge and slid out over the main area.
+    GalleryCase edge = c;
+    edge.widget = QStringLiteral("DockAutoHideWindow");
+    edge.state = QStringLiteral("slid out");
+    edge.ink.clear();
+    edge.enter = [](QWidget *w) {
+        DockPanelManager *m = qobject_cast<DockMainWindow *>(w)->dockPanelManager();
+        m->options()->setAutoHideAnimationEnabled(false);
+        DockWidgetPanel *solution = panelNamed(w, "Solution Explorer");
+        m->setDockPanelAutoHide(solution, true);
+        QCoreApplication::processEvents();
+        if (auto *node = DockPanelManagerPrivate::get(m)->m_engine->autoHidePanel(1))
+            node->slideOutPanel(solution, false);
+        QCoreApplication::processEvents();
+    };
+    auto edgeNode = [](QWidget *w) -> DockAutoHideLayoutPanel * {
+        auto *window = qobject_cast<DockMainWindow *>(w);
+        return window ? DockPanelManagerPrivate::get(window->dockPanelManager())->m_engine->autoHidePanel(1) : nullptr;
+    };
+    edge.ink = {GalleryInk{QStringLiteral("edge tabs"),
+                        [edgeNode](QWidget *w) {
+                            DockAutoHideLayoutPanel *node = edgeNode(w);
+                            return rectOf(w, node ? node->tabBar() : nullptr);
+                        }},
+        GalleryInk{QStringLiteral("slid out panel title bar"), titleOf("Solution Explorer")}};
+    list << edge;
+
+    // The guides and the drop preview of a drag over the Output panel, each its own small window.
+    auto startDrag = [](QWidget *w) {
+        DockPanelManager *m = qobject_cast<DockMainWindow *>(w)->dockPanelManager();
+        m->setDockPanelFullContentsWhileDraggingShown(false);
+        DockWidgetDragDrop *drag = DockPanelManagerPrivate::get(m)->m_dragDrop;
+        DockPanelBase *group = panelNamed(w, "Empty")->parentPanel();
+        const QRect rect(group->mapToGlobal(QPoint(0, 0)), group->size());
+        drag->beginDrag(group);
+        drag->createPreview(group, rect.topLeft() + QPoint(10, 5), rect);
+        QWidget *output = panelNamed(w, "Output")->parentPanel();
+        drag->dragMove(output->mapToGlobal(output->rect().center()));
+    };
+    auto dragOf = [](QWidget *w) {
+        return DockPanelManagerPrivate::get(qobject_cast<DockMainWindow *>(w)->dockPanelManager())->m_dragDrop;
+    };
+    GalleryCase guide = c;
+    guide.widget = QStringLiteral("DockGuideDiamond");
+    guide.state = QStringLiteral("panel diamond");
+    guide.ink.clear();
+    guide.enter = startDrag;
+    guide.target = [dragOf](QWidget *w) -> QWidget * {
+        for (DockGuideDiamond *g : dragOf(w)->visibleGuides()) {
+            if (g->markerFlags() & 0x20)
+                return g;
+        }
+        return nullptr;
+    };
+    list << guide;
+
+    GalleryCase preview = guide;
+    preview.widget = QStringLiteral("DockWidgetPhantomWidget");
+    preview.state = QStringLiteral("drop place");
+    preview.target = [dragOf](QWidget *w) -> QWidget * { return dragOf(w)->preview(); };
+    list << preview;
     return list;
 }
 
 // Looks that are meant to be so.
 const QList<GalleryException> exceptions = {
-    {"docking-VisualStudio2019-Blue-dpr[12]\\|DockMainWindow\\|[a-z ]+\\|contrast\\|(Name: value|The panel is.*)",
+    {"docking-VisualStudio2019-Blue-dpr[12]\\|(DockMainWindow|DockWindow|DockAutoHideWindow)\\|[a-z ]+\\|contrast\\|"
+     "(Name: value|The panel is.*)",
         "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
         "own palette"},
 };
 // Faults of the styles being mended in the styles library; each is expected to show.
 const QList<GalleryException> openFaults = {
+    {"docking-Photoshop-[A-Za-z]+-dpr[12]\\|DockWindow\\|two groups\\|clipped\\|tst_dockinggallery",
+        "Photoshop: the suite's window frame paints the floating window's caption into the window's top border row "
+        "(base window frame under this style)"},
 };
 
 } // namespace

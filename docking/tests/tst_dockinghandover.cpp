@@ -10,6 +10,8 @@
 
 #include <VorlinDocking/DockAutoHideLayoutPanel.h>
 #include <VorlinDocking/DockAutoHideWindow.h>
+#include <VorlinDocking/DockToolBar.h>
+#include <VorlinDocking/DockToolBarLayout.h>
 #include <VorlinDocking/DockWindow.h>
 #include <VorlinTestSupport/HandOver.h>
 
@@ -79,7 +81,15 @@ QList<HandOverCall> ownerCalls()
                     for (DockWidgetPanel *p : m->widgetPanelList())
                         m->showDockPanel(p, true);
                 }},
-        {QStringLiteral("setCentralWidget"), [](QWidget *w) { windowOf(w)->setCentralWidget(new QTextEdit); }},
+        {QStringLiteral("setCentralWidget"),
+                [](QWidget *w) {
+                    // The window lets go of a replaced central widget without deleting it, and keeps none
+                    // while documents fill the centre: the caller owns both.
+                    QPointer<QWidget> old = windowOf(w)->centralWidget();
+                    windowOf(w)->setCentralWidget(new QTextEdit(w));
+                    if (old && old != windowOf(w)->centralWidget() && !old->parent())
+                        delete old.data();
+                }},
         {QStringLiteral("bestFit"),
                 [](QWidget *w) {
                     if (DockPanelManager *m = windowOf(w)->dockPanelManager())
@@ -218,7 +228,62 @@ void tst_DockingHandOver::handOver_data()
         {QStringLiteral("tab group of an auto-hidden panel"),
                 [](QWidget *w) -> QObject * { return panelNamed(w, "pinned")->parentPanel(); }, QString()},
     };
-    addHandOverRows({table, central, windows});
+    // A tool bar and what its layout makes for it.
+    auto barOf = [](QWidget *w) { return static_cast<DockToolBar *>(w); };
+    HandOverOwner toolBar{QStringLiteral("DockToolBar"),
+            []() -> QWidget * {
+                auto *bar = new DockToolBar(QStringLiteral("Standard"));
+                for (int i = 0; i < 6; ++i)
+                    bar->addAction(QStringLiteral("Action %1").arg(i));
+                bar->addSeparator();
+                bar->addWidget(new QTextEdit);
+                return bar;
+            },
+            {{QStringLiteral("addAction and addWidget"),
+                     [barOf](QWidget *w) {
+                         barOf(w)->addAction(QStringLiteral("late"));
+                         barOf(w)->addWidget(new QLabel(QStringLiteral("late widget")));
+                     }},
+                    {QStringLiteral("overflow and expand"),
+                            [barOf](QWidget *w) {
+                                DockToolBarLayout *layout = barOf(w)->toolBarLayout();
+                                w->resize(120, w->height());
+                                layout->setGeometry(w->rect());
+                                layout->setUsePopupMenu(false);
+                                layout->setExpanded(true);
+                                layout->setGeometry(w->rect());
+                                layout->setExpanded(false);
+                                layout->setUsePopupMenu(true);
+                            }},
+                    {QStringLiteral("tick every customize entry"),
+                            [barOf](QWidget *w) {
+                                if (QMenu *menu = barOf(w)->toolBarLayout()->customizeSubmenu()) {
+                                    for (QAction *a : menu->actions())
+                                        a->trigger();
+                                }
+                            }},
+                    {QStringLiteral("clear"), [barOf](QWidget *w) { barOf(w)->clear(); }}},
+            QSize(300, 40)};
+    HandOverTable bars{toolBar, {}};
+    bars.rows = {
+        {QStringLiteral("button of an action"),
+                [barOf](QWidget *w) -> QObject * {
+                    return barOf(w)->widgetForAction(barOf(w)->actions().value(1));
+                },
+                QString()},
+        {QStringLiteral("widget handed to addWidget"),
+                [barOf](QWidget *w) -> QObject * { return barOf(w)->widgetForAction(barOf(w)->actions().last()); },
+                QString()},
+        {QStringLiteral("an action of the bar"),
+                [barOf](QWidget *w) -> QObject * { return barOf(w)->actions().value(2); }, QString()},
+        {QStringLiteral("extension button"),
+                [barOf](QWidget *w) -> QObject * { return barOf(w)->toolBarLayout()->extensionButton(); }, QString()},
+        {QStringLiteral("customize button"),
+                [barOf](QWidget *w) -> QObject * { return barOf(w)->toolBarLayout()->customizeButton(); }, QString()},
+        {QStringLiteral("customize submenu"),
+                [barOf](QWidget *w) -> QObject * { return barOf(w)->toolBarLayout()->customizeSubmenu(); }, QString()},
+    };
+    addHandOverRows({table, central, windows, bars});
 }
 
 void tst_DockingHandOver::handOver()

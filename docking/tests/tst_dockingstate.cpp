@@ -1,6 +1,8 @@
 #include "DockingTestSupport.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QScreen>
 #include <QtWidgets/QTextEdit>
@@ -9,6 +11,7 @@
 #include <VorlinFastInfoset/FastInfosetStreamWriter.h>
 #include <VorlinFastInfoset/XmlStreamReader.h>
 
+#include "../../fastinfoset/tests/TokenDump.h"
 #include "manager/DockPanelLayoutDocument_p.h"
 #include "panels/DockPanelBase_p.h"
 #include <VorlinDocking/DockAutoHideLayoutPanel.h>
@@ -119,6 +122,8 @@ private Q_SLOTS:
     void floatingAndAutoHideRoundTrip_data();
     void floatingAndAutoHideRoundTrip();
     void secondSaveIdentical();
+    void goldenDocument();
+    void loadsWindowsAndEdges();
     void olderVersions();
     void oldAutoHideSide();
     void refused_data();
@@ -132,6 +137,7 @@ private Q_SLOTS:
     void windowRectangleClamped();
     void requestsUnknownPanel();
     void mainWindowDevices();
+    void javaPeerReadsFastInfoset();
     void writeErrorsReported();
     void saveFileReplacesWhole();
 };
@@ -243,6 +249,57 @@ void tst_DockingState::floatingAndAutoHideRoundTrip()
         first.replace(" Active=\"True\"", "");
         QCOMPARE(again, first);
     }
+}
+
+void tst_DockingState::goldenDocument()
+{
+    // Written by hand in the document's format, layouts numbered by their place in the list, the central
+    // node's place included: the arrangement it describes saves back byte for byte.
+    // The window is never laid out, so no size comes from the screen.
+    DockMainWindow window;
+    window.setCentralWidget(new QTextEdit);
+    DockPanelManager *manager = window.dockPanelManager();
+    for (const char *id : {"solution", "properties", "output", "tasks"})
+        manager->addDockPanel(QString::fromLatin1(id), LeftDockPanelArea)->setId(QString::fromLatin1(id));
+    const QByteArray golden = fixture("docklayout-golden.xml");
+    QVERIFY(load(manager, golden));
+    const QByteArray saved = save(manager);
+    if (saved != golden) {
+        const QList<QByteArray> a = saved.split('\n');
+        const QList<QByteArray> b = golden.split('\n');
+        for (int i = 0; i < qMin(a.size(), b.size()); ++i) {
+            if (a.at(i) != b.at(i)) {
+                qWarning("line %d:\n  saved:  %s\n  golden: %s", i + 1, a.at(i).constData(), b.at(i).constData());
+                break;
+            }
+        }
+    }
+    QCOMPARE(saved, golden);
+}
+
+void tst_DockingState::loadsWindowsAndEdges()
+{
+    Window w;
+    w.manager->options()->setAutoHideAnimationEnabled(false);
+    QVERIFY2(load(w.manager, fixture("docklayout-windows.xml")), qPrintable(w.manager->errorString()));
+    QCoreApplication::processEvents();
+    QCOMPARE(treeOf(w.manager), QStringLiteral("H[T(Solution),C,T(Output)]"));
+    // Properties floats in a window at the saved corners (inclusive), Tasks is pinned to the right edge.
+    auto *window = qobject_cast<DockWindow *>(w.properties->topDockWindow());
+    QVERIFY(window);
+    QVERIFY(w.properties->isFloat());
+    QCOMPARE(window->geometry(), QRect(QPoint(120, 150), QPoint(419, 349)));
+    QCOMPARE(shape(window->layoutPanel()), QStringLiteral("H[T(Properties)]"));
+    DockAutoHideLayoutPanel *right = engineOf(w.manager)->autoHidePanel(2);
+    QVERIFY(right);
+    QVERIFY(w.tasks->isAutoHide());
+    QCOMPARE(w.tasks->parentPanel()->parentPanel(), right);
+    QCOMPARE(right->tabBar()->count(), 1);
+    QVERIFY(right->isVisible());
+    // Docked back, each goes to its docking place.
+    w.manager->setDockPanelFloat(w.properties, false);
+    w.manager->setDockPanelAutoHide(w.tasks, false);
+    QCOMPARE(treeOf(w.manager), QStringLiteral("H[T(Solution),C,T(Output,Properties,Tasks)]"));
 }
 
 void tst_DockingState::secondSaveIdentical()
@@ -543,6 +600,54 @@ void tst_DockingState::mainWindowDevices()
     panels.open(QIODevice::ReadOnly);
     QVERIFY(w.window.loadStateFromDevice(nullptr, &panels));
     QCOMPARE(treeOf(w.manager), before);
+}
+
+void tst_DockingState::javaPeerReadsFastInfoset()
+{
+    // The independent Fast Infoset implementation reads our binary layout as the same infoset as our XML.
+    const QString jar = QStringLiteral("/usr/share/java/FastInfoset.jar");
+    const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+    const QString javac = QStandardPaths::findExecutable(QStringLiteral("javac"));
+    if (java.isEmpty() || javac.isEmpty() || !QFile::exists(jar))
+        QSKIP("The Java Fast Infoset peer (java, javac, libfastinfoset-java) is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcess compile;
+    compile.setProcessChannelMode(QProcess::ForwardedChannels);
+    compile.start(javac, {QStringLiteral("-cp"), jar, QStringLiteral("-d"), dir.path(),
+                                 QStringLiteral(VORLIN_SOURCE_DIR "/fastinfoset/tests/java/FiPeer.java")});
+    QVERIFY(compile.waitForFinished(120000));
+    QCOMPARE(compile.exitCode(), 0);
+
+    Window w;
+    w.manager->options()->setAutoHideAnimationEnabled(false);
+    w.manager->setDockPanelFloat(w.properties, true);
+    w.manager->setDockPanelAutoHide(w.solution, true);
+    QByteArray xml;
+    {
+        QBuffer buffer(&xml);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(w.manager->saveStateToDevice(&buffer, false));
+    }
+    const QString path = dir.filePath(QStringLiteral("layout.fi"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        FastInfosetStreamWriter writer(&file);
+        QVERIFY(w.manager->saveStateToXML(&writer));
+    }
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedChannels);
+    peer.start(java, {QStringLiteral("-cp"), dir.path() + QLatin1Char(':') + jar, QStringLiteral("FiPeer"),
+                             QStringLiteral("dump"), path});
+    QVERIFY(peer.waitForFinished(240000));
+    QCOMPARE(peer.exitCode(), 0);
+    QFile dump(path + QStringLiteral(".txt"));
+    QVERIFY(dump.open(QIODevice::ReadOnly));
+    const QStringList got = QString::fromUtf8(dump.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList want = TokenDump::dumpBytes<XmlStreamReader>(xml);
+    QVERIFY(want.size() > 20);
+    QCOMPARE(got, want);
 }
 
 void tst_DockingState::requestsUnknownPanel()

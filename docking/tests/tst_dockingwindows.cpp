@@ -116,7 +116,10 @@ void tst_DockingWindows::floatingRectangle()
     const QRect area = vln_availableGeometry(&w.window);
     QCOMPARE(window->geometry(), QRect(area.center().x() - 125, area.center().y() - 175, 250, 350));
 
-    // A docked panel floats its whole group at the group's place and size.
+    // A docked panel floats its whole group at the group's place and size (the window lies on the screen).
+    w.window.move(0, 0);
+    w.window.resize(700, 500);
+    QCoreApplication::processEvents();
     const QRect group(w.right->parentPanel()->mapToGlobal(QPoint(0, 0)), w.right->parentPanel()->size());
     w.manager->setDockPanelFloat(w.right, true);
     QVERIFY(windowOf(w.right));

@@ -3,6 +3,7 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
+#include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
 #include <VorlinBase/StyleOption.h>
@@ -61,7 +62,9 @@ public:
     {
         option->initFrom(this);
         option->rect = rect();
+        // Painted as in an active window, with the matching colour group.
         option->state |= QStyle::State_Active;
+        option->palette.setCurrentColorGroup(QPalette::Active);
         if (enabled)
             option->state |= QStyle::State_Enabled;
         else
@@ -92,10 +95,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (!editor || !editor->isVisible())
-            return;
         QPainter p(this);
-        p.fillRect(rect(), palette().base());
+        p.fillRect(rect(), palette().brush(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base));
+        // While an edit widget covers the cell, the widget shows the value.
+        if (!editor || !editor->isVisible() || (editor->isEditMode() && editor->getCellWidget()))
+            return;
         Vorlin::GridEditorStyleOption option;
         initStyleOption(&option);
         editor->paintEvent(p, option);

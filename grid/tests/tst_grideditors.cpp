@@ -2,7 +2,12 @@
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
+#include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QDateTimeEdit>
 #include <VorlinBase/ColorButton.h>
 #include <QtWidgets/QDoubleSpinBox>
@@ -18,7 +23,16 @@
 #include <VorlinGrid/GridDateTimeEditor.h>
 #include <VorlinGrid/CustomComboBox.h>
 #include <VorlinGrid/EditorPopup.h>
+#include <VorlinGrid/GridComboBoxEditor.h>
+#include <VorlinGrid/GridDelegateAdapterEditor.h>
 #include <VorlinGrid/GridEditorBase.h>
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridPictureEditor.h>
+#include <VorlinGrid/GridRow.h>
+#include <VorlinGrid/GridTableEditor.h>
+#include <VorlinGrid/GridViewPrimitiveBase.h>
+#include <VorlinGrid/GridViewport.h>
+#include <VorlinGrid/TableComboBox.h>
 #include <VorlinGrid/GridEditorButton.h>
 #include <VorlinGrid/GridGroupPanelToolButton.h>
 #include <VorlinGrid/GridThemeManager.h>
@@ -36,6 +50,10 @@
 
 #include "editors/GridProgressBar_p.h"
 
+#include <VorlinTestSupport/HandOver.h>
+#include <VorlinTestSupport/HostileNumbers.h>
+
+#include "GridEditorSheet.h"
 #include "GridEditorTestSite.h"
 
 VORLIN_USE_NAMESPACE
@@ -167,6 +185,35 @@ private Q_SLOTS:
     void pictureSaveName();
     void pictureSaveWritesAndReports();
     void pictureLoadAndPaste();
+
+    void comboBoxLists_data();
+    void comboBoxLists();
+    void comboBoxNewRowList();
+    void comboBoxRelationForeignKey();
+    void comboBoxEditableWaitsForUpdate();
+
+    void tableLookup();
+    void tableLookupOutsideClickCancels();
+    void tableLookupUnknownValue();
+    void tableDetailMode();
+
+    void pictureText();
+    void pictureWriteBack_data();
+    void pictureWriteBack();
+    void picturePainting();
+    void blobEditing_data();
+    void blobEditing();
+
+    void delegateWithoutDelegate();
+    void delegateModelTester();
+    void delegateCommitBeforeQueuedClose();
+    void delegateDisplayWritesIgnored();
+    void immediatePostAndChangeHook();
+
+    void handOver_data();
+    void handOver();
+    void hostileNumbers_data();
+    void hostileNumbers();
 };
 
 void tst_GridEditors::repositoryDefaults()
@@ -266,7 +313,7 @@ void tst_GridEditors::changeNotification()
     CountingEditor a, b;
     a.initEditor(&r, nullptr);
     b.initEditor(&r, nullptr);
-    QCOMPARE(r.editors(), (QList<GridEditor *>{&a, &b}));
+    QCOMPARE(r.editors(), (QList<GridEditor *> {&a, &b}));
     QCOMPARE(a.updates, 1);
     // Setters of the base settings notify only on a real change ...
     r.setAlignment(r.alignment());
@@ -285,7 +332,7 @@ void tst_GridEditors::changeNotification()
         c.initEditor(&r, nullptr);
         QCOMPARE(r.editors().size(), 3);
     }
-    QCOMPARE(r.editors(), (QList<GridEditor *>{&a, &b}));
+    QCOMPARE(r.editors(), (QList<GridEditor *> {&a, &b}));
 }
 
 void tst_GridEditors::validation_data()
@@ -343,7 +390,7 @@ void tst_GridEditors::validation()
     QCOMPARE(validations, validationsPerEdit);
     QCOMPARE(s->editor->isContextModified(), modified);
     QCOMPARE(modifying, modifyingSignals);
-    QCOMPARE(s->updates, QList<bool>{false});
+    QCOMPARE(s->updates, QList<bool> {false});
     // Posting: the view validates and writes the context value.
     validations = 0;
     const bool accepted = s->editor->validate();
@@ -435,8 +482,7 @@ void tst_GridEditors::stringPainting_data()
                             << QStringLiteral("abcdefgh");
     QTest::newRow("max length 5") << int(QLineEdit::Normal) << 5 << QStringLiteral("abcdefgh")
                                   << QStringLiteral("abcde");
-    QTest::newRow("password") << int(QLineEdit::Password) << 32767 << QStringLiteral("secret")
-                              << QStringLiteral("*");
+    QTest::newRow("password") << int(QLineEdit::Password) << 32767 << QStringLiteral("secret") << QStringLiteral("*");
     QTest::newRow("password on edit") << int(QLineEdit::PasswordEchoOnEdit) << 32767 << QStringLiteral("pw")
                                       << QStringLiteral("*");
     QTest::newRow("no echo") << int(QLineEdit::NoEcho) << 32767 << QStringLiteral("hidden") << QString();
@@ -507,8 +553,8 @@ void tst_GridEditors::stringWritesDoNotReportBack()
     TestEditorSite *s = f.site(r.data());
     int modifying = 0, validating = 0;
     QObject::connect(f.view(), &GridViewBase::editorModifying, f.view(), [&](GridEditor *) { ++modifying; });
-    QObject::connect(f.view(), &GridViewBase::editorValidating, f.view(),
-                     [&](EditorValidationEventArgs *) { ++validating; });
+    QObject::connect(
+            f.view(), &GridViewBase::editorValidating, f.view(), [&](EditorValidationEventArgs *) { ++validating; });
     s->setEditing(true);
     s->load(QStringLiteral("loaded"));
     QCOMPARE(qobject_cast<QLineEdit *>(s->editor->getCellWidget())->text(), QStringLiteral("loaded"));
@@ -575,7 +621,8 @@ void tst_GridEditors::memoHtmlAndPlain()
     cursor.insertText(QStringLiteral("!"));
     const QString posted = static_cast<GridEditorBase *>(s->editor.data())->getEditingValue().toString();
     if (html)
-        QVERIFY2(posted.contains(QLatin1String("<html")) && posted.contains(QLatin1String("text!")), qPrintable(posted));
+        QVERIFY2(
+                posted.contains(QLatin1String("<html")) && posted.contains(QLatin1String("text!")), qPrintable(posted));
     else
         QCOMPARE(posted, value + QLatin1Char('!'));
     QVERIFY(s->editor->isContextModified());
@@ -626,15 +673,15 @@ void tst_GridEditors::memoLinks()
     const int y = QFontMetrics(s->font()).height() / 2 + 2;
     QMouseEvent overLink(QEvent::MouseMove, QPointF(8, y), QPointF(8, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     s->editor->mouseMoveEvent(&overLink);
-    QMouseEvent offLink(QEvent::MouseMove, QPointF(280, 30), QPointF(280, 30), Qt::NoButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent offLink(
+            QEvent::MouseMove, QPointF(280, 30), QPointF(280, 30), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     s->editor->mouseMoveEvent(&offLink);
-    QCOMPARE(s->cursors, (QList<Qt::CursorShape>{Qt::PointingHandCursor, Qt::ArrowCursor}));
-    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(8, y), QPointF(8, y), Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
+    QCOMPARE(s->cursors, (QList<Qt::CursorShape> {Qt::PointingHandCursor, Qt::ArrowCursor}));
+    QMouseEvent click(
+            QEvent::MouseButtonRelease, QPointF(8, y), QPointF(8, y), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     s->editor->mouseClickEvent(&click);
     s->editor->mouseClickEvent(&offLink);
-    QCOMPARE(s->links, QStringList{QStringLiteral("go:there")});
+    QCOMPARE(s->links, QStringList {QStringLiteral("go:there")});
 }
 
 void tst_GridEditors::numericText_data()
@@ -849,7 +896,7 @@ void tst_GridEditors::progressKeys()
     QCoreApplication::sendEvent(bar, &escape);
     QVERIFY(!escape.isAccepted());
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
-                      Qt::NoScrollPhase, false);
+            Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(bar, &wheel);
     QCOMPARE(bar->value(), 51);
 }
@@ -862,13 +909,12 @@ void tst_GridEditors::checkBoxStates_data()
     QTest::addColumn<QVariant>("afterClick");
     QTest::newRow("two-state true") << false << QVariant(true) << int(Qt::Checked) << QVariant(false);
     QTest::newRow("two-state false") << false << QVariant(false) << int(Qt::Unchecked) << QVariant(true);
-    QTest::newRow("two-state text") << false << QVariant(QStringLiteral("true")) << int(Qt::Checked)
-                                    << QVariant(false);
+    QTest::newRow("two-state text") << false << QVariant(QStringLiteral("true")) << int(Qt::Checked) << QVariant(false);
     QTest::newRow("tristate 3") << true << QVariant(3) << int(Qt::Unchecked) << QVariant(int(Qt::PartiallyChecked));
     QTest::newRow("tristate 1") << true << QVariant(1) << int(Qt::PartiallyChecked) << QVariant(int(Qt::Checked));
     QTest::newRow("tristate 2") << true << QVariant(2) << int(Qt::Checked) << QVariant(int(Qt::Unchecked));
-    QTest::newRow("tristate not a number") << true << QVariant(QStringLiteral("x")) << int(Qt::Unchecked)
-                                           << QVariant(int(Qt::PartiallyChecked));
+    QTest::newRow("tristate not a number")
+            << true << QVariant(QStringLiteral("x")) << int(Qt::Unchecked) << QVariant(int(Qt::PartiallyChecked));
 }
 
 void tst_GridEditors::checkBoxStates()
@@ -996,20 +1042,20 @@ void tst_GridEditors::dateTimeFormats()
     QFETCH(QVariant, value);
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QScopedPointer<GridDateTimeEditorRepository> r(kind == 1   ? new GridTimeEditorRepository
-                                                   : kind == 2 ? new GridDateEditorRepository
-                                                               : new GridDateTimeEditorRepository);
+    QScopedPointer<GridDateTimeEditorRepository> r(kind == 1 ? new GridTimeEditorRepository
+                    : kind == 2                              ? new GridDateEditorRepository
+                                                             : new GridDateTimeEditorRepository);
     QLocale::setDefault(saved);
     const QLocale de(QLocale::German, QLocale::Germany);
-    const QString format = kind == 1   ? de.timeFormat(QLocale::ShortFormat)
-                           : kind == 2 ? de.dateFormat(QLocale::ShortFormat)
-                                       : de.dateTimeFormat(QLocale::ShortFormat);
+    const QString format = kind == 1 ? de.timeFormat(QLocale::ShortFormat)
+            : kind == 2              ? de.dateFormat(QLocale::ShortFormat)
+                                     : de.dateTimeFormat(QLocale::ShortFormat);
     QCOMPARE(r->displayFormat(), format);
     QCOMPARE(int(r->editorActivationPolicy()), 0x03FF);
     const QDateTime dt(QDate(2024, 3, 9), QTime(14, 5));
-    const QString expected = kind == 1   ? dt.time().toString(format)
-                             : kind == 2 ? dt.date().toString(format)
-                                         : dt.toString(format);
+    const QString expected = kind == 1 ? dt.time().toString(format)
+            : kind == 2                ? dt.date().toString(format)
+                                       : dt.toString(format);
     QCOMPARE(r->convertToText(value), expected);
     // A later locale does not change the format taken at construction.
     r->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -1038,9 +1084,9 @@ void tst_GridEditors::dateTimePostsType()
     QFETCH(QVariant, value);
     QFETCH(int, postedType);
     GridFixture f;
-    QScopedPointer<GridDateTimeEditorRepository> r(kind == 1   ? new GridTimeEditorRepository
-                                                   : kind == 2 ? new GridDateEditorRepository
-                                                               : new GridDateTimeEditorRepository);
+    QScopedPointer<GridDateTimeEditorRepository> r(kind == 1 ? new GridTimeEditorRepository
+                    : kind == 2                              ? new GridDateEditorRepository
+                                                             : new GridDateTimeEditorRepository);
     TestEditorSite *s = f.site(r.data());
     s->load(value);
     s->setEditing(true);
@@ -1103,9 +1149,20 @@ void tst_GridEditors::factory_data()
     QTest::newRow("time") << 10 << QVariant() << QStringLiteral("GridTimeEditorRepository") << all;
     QTest::newRow("date") << 11 << QVariant() << QStringLiteral("GridDateEditorRepository") << order;
     QTest::newRow("progress") << 15 << QVariant() << QStringLiteral("GridProgressEditorRepository") << all;
-    QTest::newRow("check box keeps the mask") << 5 << QVariant(7) << QStringLiteral("GridCheckBoxEditorRepository")
-                                              << 15;
+    QTest::newRow("check box keeps the mask")
+            << 5 << QVariant(7) << QStringLiteral("GridCheckBoxEditorRepository") << 15;
     QTest::newRow("colour") << 6 << QVariant() << QStringLiteral("GridColorEditorRepository") << count;
+    QTest::newRow("auto/string list") << 0 << QVariant(QStringList {"a"})
+                                      << QStringLiteral("GridComboBoxEditorRepository") << count;
+    QTest::newRow("auto/variant map") << 0 << QVariant(QVariantMap {{"a", 1}})
+                                      << QStringLiteral("GridComboBoxEditorRepository") << count;
+    QTest::newRow("auto/image") << 0 << QVariant(QImage(2, 2, QImage::Format_RGB32))
+                                << QStringLiteral("GridPictureComboBoxEditorRepository") << count;
+    QTest::newRow("blob") << 3 << QVariant() << QStringLiteral("GridBlobEditorRepository") << count;
+    QTest::newRow("table") << 8 << QVariant() << QStringLiteral("GridTableEditorRepository") << count;
+    QTest::newRow("picture") << 12 << QVariant() << QStringLiteral("GridPictureEditorRepository") << count;
+    QTest::newRow("delegate adapter") << 14 << QVariant() << QStringLiteral("GridDelegateAdapterEditorRepository")
+                                      << count;
     QTest::newRow("out of range") << 99 << QVariant(7) << str << count;
     QTest::newRow("negative") << -1 << QVariant(7) << str << count;
 }
@@ -1124,7 +1181,7 @@ void tst_GridEditors::factory()
     binding->setSupportedSummaryTypes(15);
     int created = 0;
     QObject::connect(f.view(), &GridViewBase::editorRepositoryCreated, f.view(),
-                     [&](const GridColumn *, GridEditorRepository *) { ++created; });
+            [&](const GridColumn *, GridEditorRepository *) { ++created; });
     QScopedPointer<GridEditorRepository> r(
             vln_createEditorRepository(f.view(), nullptr, type, binding, Qt::AlignLeft | Qt::AlignTop));
     QCOMPARE(QString::fromLatin1(r->metaObject()->className()).section(QLatin1String("::"), -1), repository);
@@ -1134,8 +1191,8 @@ void tst_GridEditors::factory()
     QCOMPARE(r->dataBinding(), binding);
     QCOMPARE(created, 1);
     if (auto *numeric = qobject_cast<GridNumericEditorRepository *>(r.data())) {
-        const bool integral = type == 0 && (first.metaType().id() == QMetaType::Int
-                                            || first.metaType().id() == QMetaType::UInt);
+        const bool integral
+                = type == 0 && (first.metaType().id() == QMetaType::Int || first.metaType().id() == QMetaType::UInt);
         QCOMPARE(numeric->decimals(), integral ? 0 : 2);
     }
     // Until the column installs it, the binding's defaults follow the first row's types.
@@ -1192,7 +1249,7 @@ void tst_GridEditors::toolButtonFlatWithoutFocus()
     button.setText(QStringLiteral("Group"));
     QCOMPARE(button.focusPolicy(), Qt::NoFocus);
     QCOMPARE(QString::fromLatin1(button.metaObject()->className()).section(QLatin1String("::"), -1),
-             QStringLiteral("GridGroupPanelToolButton"));
+            QStringLiteral("GridGroupPanelToolButton"));
     const QSize plain = button.sizeHint();
     button.setHasMenu(true);
     QVERIFY(button.hasMenu());
@@ -1361,8 +1418,9 @@ void tst_GridEditors::pictureZoomSteps()
     QStringList texts;
     for (QAction *a : widget.contextMenu()->actions())
         texts << a->text();
-    QCOMPARE(texts, (QStringList{"Load", "Save", "", "Copy", "Paste", "Zoom In", "Zoom Out", "", "A&djust Size",
-                                 "&Actual Size", "", "&Print"}));
+    QCOMPARE(texts,
+            (QStringList {"Load", "Save", "", "Copy", "Paste", "Zoom In", "Zoom Out", "", "A&djust Size",
+                    "&Actual Size", "", "&Print"}));
 }
 
 void tst_GridEditors::pictureSaveName_data()
@@ -1370,9 +1428,15 @@ void tst_GridEditors::pictureSaveName_data()
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("written");
-    QTest::newRow("dotted name kept") << "/tmp/x/my.photo.jpeg" << "PNG" << "/tmp/x/my.photo.jpeg";
-    QTest::newRow("no suffix") << "/tmp/x/image" << "PNG" << "/tmp/x/image.png";
-    QTest::newRow("suffix differs from filter") << "/tmp/x/shot.bmp" << "PNG" << "/tmp/x/shot.bmp";
+    QTest::newRow("dotted name kept") << "/tmp/x/my.photo.jpeg"
+                                      << "PNG"
+                                      << "/tmp/x/my.photo.jpeg";
+    QTest::newRow("no suffix") << "/tmp/x/image"
+                               << "PNG"
+                               << "/tmp/x/image.png";
+    QTest::newRow("suffix differs from filter") << "/tmp/x/shot.bmp"
+                                                << "PNG"
+                                                << "/tmp/x/shot.bmp";
 }
 
 void tst_GridEditors::pictureSaveName()
@@ -1436,6 +1500,749 @@ void tst_GridEditors::pictureLoadAndPaste()
     box.pictureEditor()->paste();
     QCOMPARE(box.pixmap().size(), QSize(30, 10));
     QVERIFY(box.isModified());
+}
+
+void tst_GridEditors::comboBoxLists_data()
+{
+    QTest::addColumn<QVariant>("list");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QVariant>("third");
+    const QStringList abc {"a", "b", "c"};
+    QTest::newRow("string list") << QVariant(abc) << QVariant(QStringLiteral("b")) << abc << 1
+                                 << QVariant(QStringLiteral("c"));
+    QTest::newRow("variant list") << QVariant(QVariantList {"a", "b", "c"}) << QVariant(1) << abc << 1 << QVariant(2);
+    QTest::newRow("variant map") << QVariant(QVariantMap {{"a", 10}, {"b", 20}, {"c", 30}}) << QVariant(20) << abc << 1
+                                 << QVariant(30);
+    QTest::newRow("no match") << QVariant(abc) << QVariant(QStringLiteral("x")) << abc << -1
+                              << QVariant(QStringLiteral("c"));
+    QTest::newRow("bool value") << QVariant(abc) << QVariant(true) << QStringList() << -1 << QVariant();
+    QTest::newRow("date value") << QVariant(abc) << QVariant(QDate(2020, 1, 1)) << QStringList() << -1 << QVariant();
+    QTest::newRow("invalid value") << QVariant(abc) << QVariant() << QStringList() << -1 << QVariant();
+}
+
+void tst_GridEditors::comboBoxLists()
+{
+    QFETCH(QVariant, list);
+    QFETCH(QVariant, value);
+    QFETCH(QStringList, texts);
+    QFETCH(int, current);
+    QFETCH(QVariant, third);
+    GridFixture f;
+    f.model->setData(f.model->index(0, 0), list, ComboBoxRole);
+    QScopedPointer<GridComboBoxEditorRepository> r(new GridComboBoxEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    s->load(value);
+    s->setEditing(true);
+    auto *box = qobject_cast<QComboBox *>(s->editor->getCellWidget());
+    QVERIFY(box);
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i)
+        shown << box->itemText(i);
+    QCOMPARE(shown, texts);
+    QCOMPARE(box->currentIndex(), current);
+    QVERIFY(!s->editor->isContextModified());
+    if (!third.isValid())
+        return;
+    box->setCurrentIndex(2);
+    const QVariant edited = static_cast<GridEditorBase *>(s->editor.data())->getEditingValue();
+    QCOMPARE(edited.metaType(), third.metaType());
+    QCOMPARE(edited, third);
+}
+
+void tst_GridEditors::comboBoxNewRowList()
+{
+    GridFixture f;
+    QScopedPointer<GridComboBoxEditorRepository> r(new GridComboBoxEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    s->index = QModelIndex();
+    QCOMPARE(r->defaultValue(Qt::ItemDataRole(ComboBoxRole)), QVariant(QStringList()));
+    s->load(QStringLiteral("x"));
+    s->setEditing(true);
+    auto *box = qobject_cast<QComboBox *>(s->editor->getCellWidget());
+    QCOMPARE(box->count(), 0);
+    r->setDefaultValue(QStringList {"p", "q"}, Qt::ItemDataRole(ComboBoxRole));
+    s->load(QStringLiteral("q"));
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(box->currentIndex(), 1);
+}
+
+void tst_GridEditors::comboBoxRelationForeignKey()
+{
+    GridFixture f;
+    QStandardItemModel lookup(3, 2);
+    for (int row = 0; row < 3; ++row) {
+        lookup.setData(lookup.index(row, 0), QStringLiteral("name %1").arg(row));
+        lookup.setData(lookup.index(row, 1), 100 + row);
+    }
+    lookup.setHeaderData(1, Qt::Horizontal, QStringLiteral("id"));
+    GridModelDataBinding *binding = f.binding();
+    binding->setRelationModel(&lookup);
+    binding->setRelationMode(GridModelDataBinding::ModelRelation);
+    binding->setForeignKey(1);
+    QScopedPointer<GridComboBoxEditorRepository> r(new GridComboBoxEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    s->load(101);
+    s->setEditing(true);
+    auto *box = qobject_cast<QComboBox *>(s->editor->getCellWidget());
+    QCOMPARE(box->currentIndex(), 1);
+    QCOMPARE(box->currentText(), QStringLiteral("name 1"));
+    box->setCurrentIndex(2);
+    QCOMPARE(static_cast<GridEditorBase *>(s->editor.data())->getEditingValue(), QVariant(102));
+}
+
+void tst_GridEditors::comboBoxEditableWaitsForUpdate()
+{
+    GridFixture f;
+    QScopedPointer<GridComboBoxEditorRepository> r(new GridComboBoxEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    s->setEditing(true);
+    auto *box = qobject_cast<QComboBox *>(s->editor->getCellWidget());
+    r->setComboBoxEditable(true);
+    QVERIFY(!box->isEditable());
+    s->editor->repositoryUpdated();
+    QVERIFY(box->isEditable());
+}
+
+namespace {
+struct LookupFixture
+{
+    LookupFixture(GridModelDataBinding::RelationMode mode, bool foreignKey)
+    {
+        lookup.setColumnCount(3);
+        lookup.setHorizontalHeaderLabels({QStringLiteral("name"), QStringLiteral("owner"), QStringLiteral("id")});
+        const int keys[] = {7, 8, 7, 9};
+        for (int row = 0; row < 4; ++row) {
+            lookup.appendRow(
+                    {new QStandardItem(QStringLiteral("item %1").arg(row)), new QStandardItem(), new QStandardItem()});
+            lookup.setData(lookup.index(row, 1), keys[row]);
+            lookup.setData(lookup.index(row, 2), 500 + row);
+        }
+        GridModelDataBinding *binding = f.binding();
+        binding->setRelationModel(&lookup);
+        binding->setRelationMode(mode);
+        if (foreignKey)
+            binding->setForeignKey(mode == GridModelDataBinding::ModelRelation ? 2 : 1);
+        repository.reset(new GridTableEditorRepository);
+        site = f.site(repository.data());
+        site->resize(200, 24);
+        site->show();
+    }
+    TableComboBox *box() { return qobject_cast<TableComboBox *>(site->editor->getCellWidget()); }
+    GridModelController *nested() { return box()->grid()->rootView()->modelController(); }
+    QVariant edited() { return static_cast<GridEditorBase *>(site->editor.data())->getEditingValue(); }
+    // What the nested view does when the user moves its focus.
+    void moveFocus(int row)
+    {
+        const int old = nested()->focusedRowIndex();
+        nested()->setFocusCell(nested()->getGridRow(row), 0);
+        Q_EMIT box()->grid()->rootView()->focusRowChanged(old, row);
+    }
+
+    GridFixture f;
+    QStandardItemModel lookup;
+    QScopedPointer<GridTableEditorRepository> repository;
+    TestEditorSite *site = nullptr;
+};
+} // namespace
+
+void tst_GridEditors::tableLookup()
+{
+    LookupFixture l(GridModelDataBinding::ModelRelation, false);
+    QVERIFY(!l.repository->icon().isNull());
+    l.site->load(1);
+    l.site->setEditing(true);
+    TableComboBox *box = l.box();
+    QVERIFY(box);
+    QCOMPARE(box->popupButtons(), 3);
+    QCOMPARE(l.nested()->focusedRowIndex(), 1);
+    box->showPopup();
+    l.moveFocus(2);
+    QVERIFY(box->popup()->okButton()->isEnabled());
+    box->popup()->okButton()->click();
+    // Without a foreign key column the row number is the value.
+    QCOMPARE(l.edited(), QVariant(2));
+    QVERIFY(l.site->editor->isContextModified());
+}
+
+void tst_GridEditors::tableLookupOutsideClickCancels()
+{
+    LookupFixture l(GridModelDataBinding::ModelRelation, true);
+    l.site->load(500);
+    l.site->setEditing(true);
+    TableComboBox *box = l.box();
+    QCOMPARE(l.nested()->focusedRowIndex(), 0);
+    // The foreign key column is not shown in the nested grid.
+    QCOMPARE(box->grid()->rootView()->columnCount(), 2);
+    box->showPopup();
+    // The pointer passed over row 3, then the user clicked outside the popup.
+    l.moveFocus(3);
+    box->popup()->close();
+    QVERIFY(!l.site->editor->isContextModified());
+    QCOMPARE(l.nested()->focusedRowIndex(), 0);
+    // A click on a row commits that row's key.
+    box->showPopup();
+    l.moveFocus(3);
+    QMetaObject::invokeMethod(box, "grid_rowClicked", Q_ARG(RowClickEventArgs *, nullptr));
+    QCOMPARE(l.edited(), QVariant(503));
+}
+
+void tst_GridEditors::tableLookupUnknownValue()
+{
+    LookupFixture l(GridModelDataBinding::ModelRelation, true);
+    l.site->load(42);
+    l.site->setEditing(true);
+    TableComboBox *box = l.box();
+    QVERIFY(!l.nested()->focusedRow().isValid());
+    box->showPopup();
+    Q_EMIT box->grid()->rootView()->focusRowChanged(-1, -1);
+    box->popup()->okButton()->click();
+    // Committing without a chosen row leaves the cell as it was.
+    QVERIFY(!l.site->editor->isContextModified());
+    QCOMPARE(l.site->editor->getContextValue(), QVariant(42));
+}
+
+void tst_GridEditors::tableDetailMode()
+{
+    LookupFixture l(GridModelDataBinding::EditorRelation, true);
+    l.site->load(7);
+    const QImage idle = render(l.site);
+    l.site->load(QStringLiteral("a long text that would show"));
+    // The cell shows no text, whatever the value.
+    QCOMPARE(render(l.site), idle);
+    l.site->load(7);
+    l.site->setEditing(true);
+    TableComboBox *box = l.box();
+    QCOMPARE(box->popupButtons(), 4);
+    // Only the rows whose foreign key holds the cell's value.
+    QCOMPARE(l.nested()->getGridRowCount(), 2);
+    GridModelDataBinding *key = l.nested()->getDataBinding(1);
+    if (key)
+        QCOMPARE(key->defaultValue(Qt::EditRole), QVariant(7));
+}
+
+void tst_GridEditors::pictureText()
+{
+    QImage image(40, 20, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    GridPictureEditorRepository r;
+    QCOMPARE(r.convertToText(png), QStringLiteral("[Picture 40x20]"));
+    QCOMPARE(r.convertToText(QStringLiteral("not a picture")), QStringLiteral("[Picture 0x0]"));
+    QCOMPARE(r.heightForWidth(100, QFont(), png), 50);
+    QCOMPARE(r.widthForHeight(100, QFont(), png), 200);
+    QCOMPARE(r.heightForWidth(100, QFont(), QByteArray("junk")), -1);
+    QCOMPARE(int(r.alignment()), 0x84);
+    // The default value is the PNG of an 8 x 8 transparent picture.
+    GridFixture f;
+    r.initialize(f.view(), f.binding());
+    QCOMPARE(r.convertToText(r.defaultValue(Qt::EditRole)), QStringLiteral("[Picture 8x8]"));
+}
+
+void tst_GridEditors::pictureWriteBack_data()
+{
+    QTest::addColumn<int>("defaultType");
+    QTest::addColumn<bool>("comboBox");
+    QTest::newRow("bytes") << int(QMetaType::QByteArray) << false;
+    QTest::newRow("pixmap") << int(QMetaType::QPixmap) << false;
+    QTest::newRow("bytes in a drop-down") << int(QMetaType::QByteArray) << true;
+    QTest::newRow("image in a drop-down") << int(QMetaType::QImage) << true;
+}
+
+void tst_GridEditors::pictureWriteBack()
+{
+    QFETCH(int, defaultType);
+    QFETCH(bool, comboBox);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("in.png"));
+    QImage image(12, 6, QImage::Format_RGB32);
+    image.fill(Qt::cyan);
+    QVERIFY(image.save(file));
+    GridFixture f;
+    QScopedPointer<GridEditorRepository> r(comboBox
+                    ? static_cast<GridEditorRepository *>(new GridPictureComboBoxEditorRepository)
+                    : new GridPictureEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    if (defaultType == QMetaType::QPixmap)
+        r->setDefaultValue(QPixmap(1, 1), Qt::EditRole);
+    else if (defaultType == QMetaType::QImage)
+        r->setDefaultValue(QImage(1, 1, QImage::Format_RGB32), Qt::EditRole);
+    s->load(QByteArray());
+    s->setEditing(true);
+    if (comboBox) {
+        auto *box = qobject_cast<PictureComboBox *>(s->editor->getCellWidget());
+        QVERIFY(box);
+        QCOMPARE(box->popupButtons(), 3);
+        box->showPopup();
+        QVERIFY(box->pictureEditor()->loadImage(file));
+        box->popup()->okButton()->click();
+    } else {
+        auto *widget = qobject_cast<PictureEditorWidget *>(s->editor->getCellWidget());
+        QVERIFY(widget);
+        QVERIFY(widget->loadImage(file));
+    }
+    const QVariant edited = static_cast<GridEditorBase *>(s->editor.data())->getEditingValue();
+    QCOMPARE(edited.metaType().id(), defaultType);
+    QCOMPARE(vln_variant_to_pixmap(edited).size(), QSize(12, 6));
+    if (defaultType == QMetaType::QByteArray)
+        QVERIFY(edited.toByteArray().startsWith("\x89PNG"));
+}
+
+void tst_GridEditors::picturePainting()
+{
+    GridFixture f;
+    QScopedPointer<GridPictureEditorRepository> r(new GridPictureEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    s->resize(40, 20);
+    const QColor base = s->palette().base().color();
+    s->load(QByteArray("undecodable"));
+    QCOMPARE(inkPixels(render(s), base), 0);
+    r->setImageEmptyText(QStringLiteral("none"));
+    QVERIFY(inkPixels(render(s), base) > 0);
+    // Unscaled, a picture larger than the cell is drawn at its own size, centred.
+    QPixmap big(80, 80);
+    big.fill(Qt::red);
+    r->setScaled(false);
+    s->load(QVariant(big));
+    QImage unscaled = render(s);
+    QCOMPARE(unscaled.pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(unscaled.pixelColor(39, 19), QColor(Qt::red));
+    // Scaled with the aspect ratio kept: a 20 x 20 square in the middle.
+    r->setScaled(true);
+    QImage scaled = render(s);
+    QCOMPARE(scaled.pixelColor(20, 10), QColor(Qt::red));
+    QCOMPARE(scaled.pixelColor(2, 10), base);
+}
+
+void tst_GridEditors::blobEditing_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<int>("postedType");
+    QTest::newRow("text") << QVariant(QStringLiteral("note")) << true << int(QMetaType::QString);
+    QTest::newRow("text bytes") << QVariant(QByteArray("note")) << true << int(QMetaType::QByteArray);
+    QTest::newRow("binary bytes") << QVariant(QByteArray("\xff\x00\xfe", 3)) << false << 0;
+}
+
+void tst_GridEditors::blobEditing()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, editable);
+    QFETCH(int, postedType);
+    GridFixture f;
+    QScopedPointer<GridBlobEditorRepository> r(new GridBlobEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    s->load(value);
+    // The cell shows the icon only, never the content.
+    GridBlobEditorRepository plain;
+    TestEditorSite *other = f.site(&plain, 1);
+    other->load(QStringLiteral("something else entirely"));
+    QCOMPARE(render(s), render(other));
+    s->setEditing(true);
+    auto *box = qobject_cast<TextComboBox *>(s->editor->getCellWidget());
+    QVERIFY(box);
+    QCOMPARE(box->popupButtons(), 3);
+    QCOMPARE(box->textEdit()->isReadOnly(), !editable);
+    if (!editable)
+        return;
+    box->showPopup();
+    box->textEdit()->moveCursor(QTextCursor::End);
+    box->textEdit()->insertPlainText(QStringLiteral("s"));
+    box->popup()->okButton()->click();
+    const QVariant edited = static_cast<GridEditorBase *>(s->editor.data())->getEditingValue();
+    QCOMPARE(edited.metaType().id(), postedType);
+    QCOMPARE(edited.toString(), QStringLiteral("notes"));
+    delete other->editor.data();
+}
+
+void tst_GridEditors::delegateWithoutDelegate()
+{
+    GridFixture f;
+    QScopedPointer<GridDelegateAdapterEditorRepository> r(new GridDelegateAdapterEditorRepository);
+    QVERIFY(!r->transparentBackground());
+    TestEditorSite *s = f.site(r.data());
+    s->resize(400, 24);
+    s->load(QStringLiteral("value"));
+    QVERIFY(inkPixels(render(s), s->palette().base().color()) > 0);
+    s->setEditing(true);
+    QCOMPARE(s->editor->getCellWidget(), nullptr);
+    // Painted as the fixed hint, not as the value.
+    GridStringEditorRepository text;
+    TestEditorSite *hint = f.site(&text, 1);
+    hint->resize(400, 24);
+    text.setAlignment(r->alignment());
+    hint->load(QStringLiteral("Qt-delegate is not configured properly."));
+    QVERIFY(inkPixels(render(hint), hint->palette().base().color()) > 0);
+    delete hint->editor.data();
+}
+
+void tst_GridEditors::delegateModelTester()
+{
+    GridFixture f(3, 2);
+    QScopedPointer<GridDelegateAdapterEditorRepository> r(new GridDelegateAdapterEditorRepository);
+    QStyledItemDelegate delegate;
+    r->setDelegate(&delegate);
+    TestEditorSite *s = f.site(r.data(), 1, 1);
+    s->load(QStringLiteral("shown"));
+    auto *adapter = static_cast<GridDelegateAdapterEditor *>(s->editor.data());
+    FakeDelegateModel *model = adapter->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->columnCount(), 2);
+    QCOMPARE(model->rowCount(model->index(0, 0)), 0);
+    QCOMPARE(adapter->modelIndex(), model->index(1, 1));
+    QCOMPARE(model->data(model->index(0, 0)), QVariant(QStringLiteral("shown")));
+    QCOMPARE(model->data(model->index(2, 1), SourceModelIndexRole).value<QModelIndex>(), f.model->index(1, 1));
+    QVERIFY(!model->data(model->index(0, 0), Qt::DecorationRole).isValid());
+    // A cell of the new row has no real index: nothing to show.
+    s->index = QModelIndex();
+    QCOMPARE(model->rowCount(), 0);
+    QVERIFY(!model->index(0, 0).isValid());
+    QVERIFY(!adapter->modelIndex().isValid());
+}
+
+namespace {
+class ClosingView : public GridViewBase
+{
+    Q_OBJECT
+public:
+    static ClosingView *create(GridBase *grid)
+    {
+        auto *view = new ClosingView(grid);
+        view->initialize();
+        return view;
+    }
+    Q_INVOKABLE void closeEditor() { closes << (editorValueAtClose ? editorValueAtClose() : QVariant()); }
+    Q_INVOKABLE void postEditor() { calls << QStringLiteral("post"); }
+    Q_INVOKABLE void editorRepositoryChanged(GridEditorRepository *) { calls << QStringLiteral("changed"); }
+    std::function<QVariant()> editorValueAtClose;
+    QList<QVariant> closes;
+    QStringList calls;
+
+protected:
+    explicit ClosingView(GridBase *grid) : GridViewBase(grid) { }
+    GridViewPrimitiveBase *createLayout() override { return new GridViewPrimitiveBase(grid()->viewportControl()); }
+    GridColumnBase *createColumn(int modelColumn, const QString &caption) override
+    {
+        return new GridColumn(this, modelColumn, caption);
+    }
+};
+
+class CommittingDelegate : public QStyledItemDelegate
+{
+public:
+    void finish(QWidget *editor)
+    {
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    }
+};
+} // namespace
+
+void tst_GridEditors::delegateCommitBeforeQueuedClose()
+{
+    Grid grid;
+    ClosingView *view = ClosingView::create(&grid);
+    grid.setRootView(view);
+    QStandardItemModel model(2, 1);
+    model.setData(model.index(0, 0), QStringLiteral("before"));
+    view->setModel(&model);
+    QScopedPointer<GridDelegateAdapterEditorRepository> r(new GridDelegateAdapterEditorRepository);
+    CommittingDelegate delegate;
+    r->setDelegate(&delegate);
+    GridColumn *column = view->columnByModelColumn(0);
+    r->initialize(view, column ? column->dataBinding() : nullptr);
+    TestEditorSite s;
+    s.binding = r->dataBinding();
+    s.index = model.index(0, 0);
+    s.attach(r.data());
+    s.load(QStringLiteral("before"));
+    s.setEditing(true);
+    auto *edit = qobject_cast<QLineEdit *>(s.editor->getCellWidget());
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), QStringLiteral("before"));
+    auto *adapter = static_cast<GridDelegateAdapterEditor *>(s.editor.data());
+    view->editorValueAtClose = [adapter] { return adapter->getEditingValue(); };
+    edit->setText(QStringLiteral("after"));
+    delegate.finish(edit);
+    QCOMPARE(adapter->getEditingValue(), QVariant(QStringLiteral("after")));
+    QVERIFY(view->closes.isEmpty());
+    QTRY_COMPARE(view->closes.size(), 1);
+    QCOMPARE(view->closes.first(), QVariant(QStringLiteral("after")));
+    // Leaving edit mode hands the widget back to the delegate.
+    QPointer<QWidget> widget(edit);
+    s.setEditing(false);
+    QTRY_VERIFY(!widget);
+}
+
+void tst_GridEditors::delegateDisplayWritesIgnored()
+{
+    GridFixture f;
+    QScopedPointer<GridDelegateAdapterEditorRepository> r(new GridDelegateAdapterEditorRepository);
+    TestEditorSite *s = f.site(r.data());
+    s->load(QStringLiteral("v"));
+    s->setEditing(true);
+    auto *adapter = static_cast<GridDelegateAdapterEditor *>(s->editor.data());
+    FakeDelegateModel *model = adapter->model();
+    QVERIFY(model->setData(model->index(0, 0), QStringLiteral("display"), Qt::DisplayRole));
+    QVERIFY(!adapter->isContextModified());
+    QVERIFY(!model->setData(model->index(0, 0), QStringLiteral("x"), Qt::ToolTipRole));
+    QVERIFY(model->setData(model->index(0, 0), QStringLiteral("edited"), Qt::EditRole));
+    QVERIFY(adapter->isContextModified());
+    QCOMPARE(adapter->getEditingValue(), QVariant(QStringLiteral("edited")));
+}
+
+void tst_GridEditors::immediatePostAndChangeHook()
+{
+    Grid grid;
+    ClosingView *view = ClosingView::create(&grid);
+    grid.setRootView(view);
+    QStandardItemModel model(2, 1);
+    view->setModel(&model);
+    QScopedPointer<GridStringEditorRepository> r(new GridStringEditorRepository);
+    GridColumn *column = view->columnByModelColumn(0);
+    r->initialize(view, column ? column->dataBinding() : nullptr);
+    QObject::connect(view, &GridViewBase::editorModifying, view,
+            [view](GridEditor *) { view->calls << QStringLiteral("modifying"); });
+    TestEditorSite s;
+    s.binding = r->dataBinding();
+    s.index = model.index(0, 0);
+    s.attach(r.data());
+    s.setEditing(true);
+    auto *edit = qobject_cast<QLineEdit *>(s.editor->getCellWidget());
+    QTest::keyClick(edit, Qt::Key_A);
+    QCOMPARE(view->calls, QStringList {QStringLiteral("modifying")});
+    // A changed setting reaches the view's hook after the editors.
+    r->setAutoSelect(true);
+    QCOMPARE(view->calls.last(), QStringLiteral("changed"));
+    view->calls.clear();
+    r->setImmediatePost(true);
+    QVERIFY(view->calls.isEmpty());
+    QTest::keyClick(edit, Qt::Key_B);
+    QCOMPARE(view->calls, (QStringList {QStringLiteral("modifying"), QStringLiteral("post")}));
+}
+
+void tst_GridEditors::handOver_data()
+{
+    QList<TestSupport::HandOverTable> tables;
+    const QList<EditorKind> kinds = editorKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        TestSupport::HandOverOwner owner;
+        owner.name = QStringLiteral("editor cell/") + QString::fromLatin1(kinds.at(i).name);
+        owner.size = QSize(200, 40);
+        owner.create = [] { return static_cast<QWidget *>(new EditorSheet); };
+        auto site = [i](QWidget *w) { return static_cast<EditorSheet *>(w)->open.value(i); };
+        auto idleSite = [i](QWidget *w) { return static_cast<EditorSheet *>(w)->idle.value(i); };
+        owner.calls = {
+                {QStringLiteral("reload"), [site](QWidget *w) { site(w)->load(site(w)->editor->getContextValue()); }},
+                {QStringLiteral("settings changed"),
+                        [site](QWidget *w) {
+                            if (site(w)->repo)
+                                site(w)->repo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                        }},
+                {QStringLiteral("paint"), [site](QWidget *w) { render(site(w)); }},
+                {QStringLiteral("leave and enter editing"),
+                        [site](QWidget *w) {
+                            site(w)->setEditing(false);
+                            site(w)->setEditing(true);
+                            site(w)->editor->validate();
+                        }},
+                {QStringLiteral("idle cell"),
+                        [idleSite](QWidget *w) {
+                            idleSite(w)->load(idleSite(w)->editor->getContextValue());
+                            render(idleSite(w));
+                        }},
+        };
+        TestSupport::HandOverTable table;
+        table.owner = owner;
+        table.rows << TestSupport::HandOverRow {QStringLiteral("getCellWidget() while editing"),
+                [site](QWidget *w) -> QObject * { return site(w)->editor->getCellWidget(); }, QString()};
+        // Only the progress, check box and colour cells keep their widget outside editing.
+        const QByteArray kindName(kinds.at(i).name);
+        if (kindName == "progress" || kindName == "check box" || kindName == "colour") {
+            table.rows << TestSupport::HandOverRow {QStringLiteral("getCellWidget() idle"),
+                    [idleSite](QWidget *w) -> QObject * { return idleSite(w)->editor->getCellWidget(); }, QString()};
+        }
+        table.rows << TestSupport::HandOverRow {QStringLiteral("repository"),
+                [site](QWidget *w) -> QObject * { return site(w)->repo.data(); }, QString()};
+        tables << table;
+    }
+    // The parts of a drop-down editor's combo box.
+    TestSupport::HandOverOwner combo;
+    combo.name = QStringLiteral("TextComboBox");
+    combo.size = QSize(200, 30);
+    combo.create = [] {
+        auto *box = new TextComboBox;
+        box->setText(QStringLiteral("text"));
+        return static_cast<QWidget *>(box);
+    };
+    combo.calls = {{QStringLiteral("open and cancel"),
+                           [](QWidget *w) {
+                               auto *box = static_cast<TextComboBox *>(w);
+                               box->showPopup();
+                               if (box->popup())
+                                   box->popup()->cancelClick();
+                           }},
+            {QStringLiteral("text"), [](QWidget *w) { static_cast<TextComboBox *>(w)->setText("x"); }}};
+    TestSupport::HandOverTable comboTable;
+    comboTable.owner = combo;
+    comboTable.rows << TestSupport::HandOverRow {QStringLiteral("textEdit()"),
+            [](QWidget *w) -> QObject * { return static_cast<TextComboBox *>(w)->textEdit(); }, QString()};
+    comboTable.rows << TestSupport::HandOverRow {QStringLiteral("popup()"),
+            [](QWidget *w) -> QObject * {
+                auto *box = static_cast<TextComboBox *>(w);
+                box->showPopup();
+                return box->popup();
+            },
+            QString()};
+    comboTable.rows << TestSupport::HandOverRow {QStringLiteral("popup()->okButton()"),
+            [](QWidget *w) -> QObject * {
+                auto *box = static_cast<TextComboBox *>(w);
+                box->showPopup();
+                return box->popup()->okButton();
+            },
+            QString()};
+    tables << comboTable;
+    // The nested grid of a table combo box and the model handed to it.
+    TestSupport::HandOverOwner tableCombo;
+    tableCombo.name = QStringLiteral("TableComboBox");
+    tableCombo.size = QSize(200, 30);
+    tableCombo.create = [] {
+        auto *box = new TableComboBox;
+        auto *model = new QStandardItemModel(3, 2, box);
+        model->setObjectName(QStringLiteral("lookup"));
+        box->setModel(model);
+        box->grid()->rootView()->addColumn(0, QStringLiteral("name"));
+        return static_cast<QWidget *>(box);
+    };
+    tableCombo.calls = {{QStringLiteral("open, move and close"),
+                                [](QWidget *w) {
+                                    auto *box = static_cast<TableComboBox *>(w);
+                                    box->showPopup();
+                                    if (box->popup())
+                                        box->popup()->close();
+                                    box->undoModified();
+                                }},
+            {QStringLiteral("model again"), [](QWidget *w) {
+                 auto *box = static_cast<TableComboBox *>(w);
+                 box->setModel(box->findChild<QStandardItemModel *>(QStringLiteral("lookup")));
+             }}};
+    TestSupport::HandOverTable tableComboTable;
+    tableComboTable.owner = tableCombo;
+    tableComboTable.rows << TestSupport::HandOverRow {QStringLiteral("grid()"),
+            [](QWidget *w) -> QObject * { return static_cast<TableComboBox *>(w)->grid(); }, QString()};
+    tableComboTable.rows << TestSupport::HandOverRow {QStringLiteral("model"),
+            [](QWidget *w) -> QObject * { return w->findChild<QStandardItemModel *>(QStringLiteral("lookup")); },
+            QString()};
+    tables << tableComboTable;
+    TestSupport::addHandOverRows(tables);
+}
+
+void tst_GridEditors::handOver()
+{
+    QFETCH(TestSupport::HandOverOwner, owner);
+    QFETCH(TestSupport::HandOverRow, row);
+    TestSupport::runHandOver(owner, row);
+}
+
+namespace {
+QList<TestSupport::HostileTable> editorHostileTables()
+{
+    auto siteOf = [](QWidget *w) { return static_cast<TestEditorSite *>(w); };
+    auto makeSite = [](std::function<GridEditorRepository *()> make, QVariant value) {
+        return [make, value]() -> QWidget * {
+            auto *site = new TestEditorSite;
+            site->resize(200, 24);
+            GridEditorRepository *r = make();
+            r->setParent(site);
+            site->attach(r);
+            site->load(value);
+            site->setEditing(true);
+            return site;
+        };
+    };
+    QList<TestSupport::HostileTable> tables;
+    TestSupport::HostileTable numeric;
+    numeric.name = QStringLiteral("numeric cell");
+    numeric.target.create = makeSite([] { return new GridNumericEditorRepository; }, QVariant(12.5));
+    numeric.target.size = QSize(200, 24);
+    auto numericRepo = [siteOf](QWidget *w) { return qobject_cast<GridNumericEditorRepository *>(siteOf(w)->repo); };
+    numeric.setters = {
+            {QStringLiteral("setMaximum"), [numericRepo](QWidget *w, double v) { numericRepo(w)->setMaximum(v); }},
+            {QStringLiteral("setMinimum"), [numericRepo](QWidget *w, double v) { numericRepo(w)->setMinimum(v); }},
+            {QStringLiteral("setRange"), [numericRepo](QWidget *w, double v) { numericRepo(w)->setRange(-v, v); }},
+            {QStringLiteral("setSingleStep"),
+                    [numericRepo](QWidget *w, double v) { numericRepo(w)->setSingleStep(v); }},
+            {QStringLiteral("setDecimals"),
+                    [numericRepo](QWidget *w, double v) { numericRepo(w)->setDecimals(int(v)); }, true},
+            {QStringLiteral("value"), [siteOf](QWidget *w, double v) { siteOf(w)->load(v); }, false, false},
+    };
+    tables << numeric;
+    TestSupport::HostileTable progress;
+    progress.name = QStringLiteral("progress cell");
+    progress.target.create = makeSite([] { return new GridProgressEditorRepository; }, QVariant(40));
+    progress.target.size = QSize(200, 24);
+    auto progressRepo = [siteOf](QWidget *w) { return qobject_cast<GridProgressEditorRepository *>(siteOf(w)->repo); };
+    progress.setters = {
+            {QStringLiteral("setMaximum"), [progressRepo](QWidget *w, double v) { progressRepo(w)->setMaximum(v); }},
+            {QStringLiteral("setMinimum"), [progressRepo](QWidget *w, double v) { progressRepo(w)->setMinimum(v); }},
+            {QStringLiteral("setSingleStep"),
+                    [progressRepo](QWidget *w, double v) {
+                        progressRepo(w)->setSingleStep(v);
+                        auto *bar = qobject_cast<GridProgressBar *>(
+                                static_cast<TestEditorSite *>(w)->editor->getCellWidget());
+                        if (bar) {
+                            bar->stepBy(3);
+                            bar->notchSize();
+                        }
+                    }},
+            {QStringLiteral("value"), [siteOf](QWidget *w, double v) { siteOf(w)->load(v); }, false, false},
+            {QStringLiteral("wrapped value"),
+                    [siteOf, progressRepo](QWidget *w, double v) {
+                        progressRepo(w)->setWrapping(true);
+                        siteOf(w)->load(v);
+                    },
+                    false, false},
+    };
+    tables << progress;
+    TestSupport::HostileTable date;
+    date.name = QStringLiteral("date cell");
+    date.target.create = makeSite(
+            [] { return new GridDateTimeEditorRepository; }, QVariant(QDateTime(QDate(2024, 1, 2), QTime(3, 4))));
+    date.target.size = QSize(200, 24);
+    date.setters = {
+            {QStringLiteral("julian day value"),
+                    [siteOf](QWidget *w, double v) {
+                        siteOf(w)->load(QDate::fromJulianDay(std::isfinite(v) ? qint64(qBound(-1e15, v, 1e15)) : 0));
+                    },
+                    false, false},
+            {QStringLiteral("msecs value"),
+                    [siteOf](QWidget *w, double v) {
+                        siteOf(w)->load(
+                                QDateTime::fromMSecsSinceEpoch(std::isfinite(v) ? qint64(qBound(-9e18, v, 9e18)) : 0));
+                    },
+                    false, false},
+    };
+    tables << date;
+    return tables;
+}
+} // namespace
+
+void tst_GridEditors::hostileNumbers_data()
+{
+    TestSupport::addHostileRows(editorHostileTables());
+}
+
+void tst_GridEditors::hostileNumbers()
+{
+    QFETCH(int, table);
+    QFETCH(int, setter);
+    QFETCH(double, value);
+    TestSupport::runHostile(editorHostileTables().at(table), setter, value);
 }
 
 QTEST_MAIN(tst_GridEditors)

@@ -2,7 +2,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
 #include <QtTest/QtTest>
 
 #include <VorlinGrid/CellMouseClickHandler.h>
@@ -10,12 +12,15 @@
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridCell.h>
+#include <VorlinGrid/GridCheckBox.h>
+#include <VorlinGrid/GridCheckBoxPrimitive.h>
 #include <VorlinGrid/GridCellButton.h>
 #include <VorlinGrid/GridDataRowPrimitive.h>
+#include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridGroupRowPrimitive.h>
 #include <VorlinGrid/GridModelDataBinding.h>
-#include <VorlinGrid/GridPreviewExpandButtonPrimitive.h>
+#include "primitives/GridPreviewExpandButtonPrimitive_p.h"
 #include <VorlinGrid/GridRowLayoutItem.h>
 #include <VorlinGrid/GridSelection.h>
 #include <VorlinGrid/GridTableCellButtonGraphic.h>
@@ -34,6 +39,8 @@
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 #include <VorlinGrid/GridViewport.h>
+
+#include <VorlinTestSupport/HandOver.h>
 
 #include "primitives/GridRowsViewLayout_p.h"
 
@@ -75,9 +82,30 @@ public:
     }
 };
 
+// Different display and edit values, and one cell flagged with the model's own "no editor" bit.
+class RoleModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+    QModelIndex hidden;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::EditRole)
+            return QStringLiteral("edit %1").arg(index.row());
+        return QStandardItemModel::data(index, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = QStandardItemModel::flags(index);
+        if (index == hidden)
+            f |= Qt::ItemFlags(0x10000);
+        return f;
+    }
+};
+
 struct RowsFixture
 {
-    QStandardItemModel model{ 8, 3 };
+    RoleModel model{ 8, 3 };
     Grid grid;
     GridTableView *view = nullptr;
     TestLayout *layout = nullptr;
@@ -129,13 +157,68 @@ struct RowsFixture
     {
         GraphicControl *control = grid.viewportControl();
         control->updateLayout();
-        QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+        const qreal dpr = control->devicePixelRatioF();
+        QImage image(control->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
         image.fill(Qt::magenta);
         control->render(&image);
         return image;
     }
     // Gives the pinned row at a grid index its own extent through the row size the user would drag.
     void sizeRow(int rowIndex, int extent) { layout->setRowSize(controller()->getGridRow(rowIndex), extent); }
+};
+
+// An owner for the deletion table: a grid with rows, previews given as widgets and editors.
+class RowsHost : public QWidget
+{
+public:
+    RowsHost()
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        fixture = new RowsFixture;
+        fixture->grid.setParent(this);
+        layout->addWidget(&fixture->grid);
+        fixture->view->options()->setPreviewRowEnabled(true);
+        fixture->view->options()->setPreviewRowHeight(30);
+        QObject::connect(fixture->view, &GridViewBase::previewRowChanged, this, [this](PreviewRowArgs *args) {
+            if (args->row().rowIndex() == 0 && !args->widget()) {
+                previewLabel = new QLabel(QStringLiteral("Preview widget"));
+                previewLabel->setObjectName(QStringLiteral("previewLabel"));
+                args->setWidget(previewLabel);
+            } else if (args->row().rowIndex() == 0) {
+                args->setWidget(args->widget());
+            }
+        });
+    }
+    ~RowsHost() override
+    {
+        fixture->grid.setParent(nullptr);
+        delete fixture;
+    }
+    void refresh()
+    {
+        fixture->layoutRows();
+        fixture->render();
+    }
+    RowsFixture *fixture;
+    QPointer<QLabel> previewLabel;
+};
+
+RowsHost *hostOf(QWidget *w)
+{
+    return static_cast<RowsHost *>(w);
+}
+
+// A primitive that counts the hover it is told about.
+class HoverCounter : public GraphicPrimitive
+{
+public:
+    using GraphicPrimitive::GraphicPrimitive;
+    int over = 0;
+    int out = 0;
+    void mouseOverEvent(const QPoint &) override { ++over; }
+    void mouseOutEvent() override { ++out; }
 };
 
 QList<int> sizesFromText(const QString &text)
@@ -181,6 +264,18 @@ private Q_SLOTS:
     void previewLinkHandledFlag();
     void rubberBandSelectsBlock();
     void rubberBandAutoScrollsOncePerTick();
+    void editorCreatedAndDestroyed();
+    void editorDeletedByApplication();
+    void editorValueByRole_data();
+    void editorValueByRole();
+    void modelFlagHidesEditor();
+    void fastScrollRebindFades();
+    void handOver_data();
+    void handOver();
+    void checkBoxPrimitive_data();
+    void checkBoxPrimitive();
+    void renderedSheet_data();
+    void renderedSheet();
 };
 
 void tst_GridRows::fixedHeights_data()
@@ -534,15 +629,15 @@ void tst_GridRows::indentBandsByPixels()
             const QPoint probe = primitive->mapToSite(QPoint(15 * level + 6, primitive->height() / 2));
             if (row.type() == GridRow::GroupRow && level == row.depth())
                 continue; // the branch button sits over the group row's own band
-            QCOMPARE(QColor(image.pixel(probe)).name(), band.name());
+            QCOMPARE(QColor(image.pixel(probe * image.devicePixelRatio())).name(), band.name());
         }
         if (row.type() == GridRow::DataRow) {
             // Past the last band the row's own background shows, and a grid line closes each band.
             const QColor band = f.view->options()->groupPalette(row.depth()).color(QPalette::Dark);
             const QPoint beyond = primitive->mapToSite(QPoint(15 * (row.depth() + 1) + 40, primitive->height() / 2));
-            QVERIFY(QColor(image.pixel(beyond)).name() != band.name());
+            QVERIFY(QColor(image.pixel(beyond * image.devicePixelRatio())).name() != band.name());
             const QPoint line = primitive->mapToSite(QPoint(15 * (row.depth() + 1) - 1, primitive->height() / 2));
-            QVERIFY(QColor(image.pixel(line)).name() != band.name());
+            QVERIFY(QColor(image.pixel(line * image.devicePixelRatio())).name() != band.name());
         }
     }
 }
@@ -652,13 +747,13 @@ void tst_GridRows::activationFlags()
 
 void tst_GridRows::rowClickBeforeCellClick()
 {
+    QList<QString> events;
+    GridCell clicked;
     RowsFixture f;
     f.grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
     f.layoutRows();
-    QList<QString> events;
     f.layout->events = &events;
-    GridCell clicked;
     QObject::connect(f.view, &GridViewBase::rowClicked, [&](RowClickEventArgs *args) {
         events.append(QStringLiteral("row:%1").arg(args->row().rowIndex()));
     });
@@ -833,6 +928,7 @@ void tst_GridRows::previewLinkHandledFlag_data()
 void tst_GridRows::previewLinkHandledFlag()
 {
     QFETCH(bool, keepHandled);
+    QStringList anchors;
     RowsFixture f;
     f.model.setData(f.model.index(0, 0), QStringLiteral("<a href=\"go\">WWWWWWWWWWWWWWWW</a>"), Qt::WhatsThisRole);
     f.view->options()->setPreviewRowEnabled(true);
@@ -843,7 +939,6 @@ void tst_GridRows::previewLinkHandledFlag()
     f.render();
     GridTablePreviewRowPrimitive *preview = f.itemOf(0)->dataRowPrimitive()->previewRowPrimitive();
     QVERIFY(preview->textRect().isValid());
-    QStringList anchors;
     QObject::connect(f.view, &GridViewBase::previewLinkActivated, [&](PreviewRowLinkEventArgs *args) {
         QVERIFY(args->isHandled());
         anchors.append(args->anchor());
@@ -925,6 +1020,290 @@ void tst_GridRows::rubberBandAutoScrollsOncePerTick()
     QCoreApplication::sendEvent(selection, &again);
     QCOMPARE(bar->value(), 2);
     QVERIFY(!selection->isAutoScrolling());
+}
+
+void tst_GridRows::editorCreatedAndDestroyed()
+{
+    // Declared before the fixture: the cells announce their editors' end while the fixture goes.
+    QList<GridEditor *> created;
+    QList<GridEditor *> destroying;
+    RowsFixture f;
+    QObject::connect(f.view, &GridViewBase::editorCreated, [&](GridEditor *e) { created.append(e); });
+    QObject::connect(f.view, &GridViewBase::editorDestroying, [&](GridEditor *e) {
+        QVERIFY(e); // announced while it still exists
+        destroying.append(e);
+    });
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.layoutRows();
+    GridTableCellPrimitive *cell = f.cellOf(1, 0);
+    QVERIFY(cell);
+    QVERIFY(!cell->currentEditor());
+    f.render();
+    QPointer<GridEditor> first = cell->currentEditor();
+    GridEditor *announced = first.data();
+    QVERIFY(first);
+    QVERIFY(created.contains(announced));
+    // A column whose editor settings change drops its editors; they come back on the next paint.
+    f.rows->layoutEngine()->updateCell(f.view->column(0));
+    QVERIFY(destroying.contains(announced));
+    QVERIFY(!first);
+    QVERIFY(!cell->currentEditor());
+    const int before = int(created.size());
+    f.render();
+    QVERIFY(cell->currentEditor());
+    QVERIFY(created.mid(before).contains(cell->currentEditor()));
+}
+
+void tst_GridRows::editorDeletedByApplication()
+{
+    RowsFixture f;
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.layoutRows();
+    f.render();
+    GridTableCellPrimitive *cell = f.cellOf(2, 1);
+    QVERIFY(cell && cell->currentEditor());
+    delete cell->currentEditor();
+    QVERIFY(!cell->currentEditor());
+    // Painting, refreshing, hovering and dropping after that neither crash nor reuse the dead editor.
+    cell->resetEditorState();
+    f.render();
+    QVERIFY(cell->currentEditor());
+    delete cell->currentEditor();
+    GraphicControl *control = f.grid.viewportControl();
+    QTest::mouseMove(control, cell->mapToSite(QPoint(5, 5)));
+    cell->dropEditor();
+    f.rows->layoutEngine()->updateCell(f.view->column(1));
+}
+
+void tst_GridRows::editorValueByRole_data()
+{
+    QTest::addColumn<bool>("editMode");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("idle shows the display value") << false << "r3c1";
+    QTest::newRow("editing loads the edit value") << true << "edit 3";
+}
+
+void tst_GridRows::editorValueByRole()
+{
+    QFETCH(bool, editMode);
+    QFETCH(QString, value);
+    RowsFixture f;
+    f.layoutRows();
+    GridTableCellPrimitive *cell = f.cellOf(3, 1);
+    QVERIFY(cell);
+    GridEditor *editor = cell->editor();
+    QVERIFY(editor);
+    editor->setEditMode(editMode);
+    cell->resetEditorState();
+    cell->updateContent();
+    QCOMPARE(editor->getContextValue().toString(), value);
+    QVERIFY(!cell->isContentDirty());
+}
+
+void tst_GridRows::modelFlagHidesEditor()
+{
+    RowsFixture f;
+    f.model.hidden = f.model.index(2, 1);
+    f.layoutRows();
+    GridTableCellPrimitive *hidden = f.cellOf(2, 1);
+    GridTableCellPrimitive *shown = f.cellOf(2, 0);
+    hidden->updateContent();
+    shown->updateContent();
+    QVERIFY(hidden->currentEditor());
+    QVERIFY(!hidden->currentEditor()->isVisible());
+    QVERIFY(shown->currentEditor()->isVisible());
+}
+
+void tst_GridRows::fastScrollRebindFades()
+{
+    RowsFixture f;
+    f.view->options()->setFastScrollEffect(true);
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.layoutRows();
+    GridTableCellPrimitive *cell = f.cellOf(1, 1);
+    QVERIFY(cell);
+    GraphicControl *control = f.grid.viewportControl();
+    // A freshly bound row: the first paint leaves the cell empty and starts a 300 ms fade.
+    cell->resetEditorState();
+    QVERIFY(cell->isFadeAllowed());
+    f.render();
+    SmoothEffect *fade = control->effects()->findSmoothEffect(cell);
+    QVERIFY(fade);
+    QCOMPARE(fade->duration(), 300);
+    QVERIFY(cell->isContentDirty());
+    // While the view applies model changes no fade is allowed.
+    f.view->options()->setFastScrollEffect(false);
+    control->effects()->removeEffects(cell);
+    cell->resetEditorState();
+    f.render();
+    QVERIFY(!control->effects()->findSmoothEffect(cell));
+    QVERIFY(!cell->isContentDirty());
+}
+
+void tst_GridRows::handOver_data()
+{
+    using namespace TestSupport;
+    HandOverOwner owner;
+    owner.name = QStringLiteral("GridTableRows");
+    owner.size = QSize(420, 260);
+    owner.create = []() -> QWidget * { return new RowsHost; };
+    owner.calls = {
+        { QStringLiteral("lay out the rows"), [](QWidget *w) { hostOf(w)->refresh(); } },
+        { QStringLiteral("refresh every cell"),
+          [](QWidget *w) {
+              RowsFixture *f = hostOf(w)->fixture;
+              for (int r = 0; r < 3; ++r) {
+                  if (GridRowLayoutItem *item = f->itemOf(r))
+                      item->dataRowPrimitive()->resetCellsEditorState();
+              }
+              hostOf(w)->refresh();
+          } },
+        { QStringLiteral("drop the editors"),
+          [](QWidget *w) {
+              RowsFixture *f = hostOf(w)->fixture;
+              for (int c = 0; c < f->view->columnCount(); ++c)
+                  f->rows->layoutEngine()->updateCell(f->view->column(c));
+              hostOf(w)->refresh();
+          } },
+    };
+    HandOverTable table{ owner, {} };
+    table.rows = {
+        { QStringLiteral("editorCreated() editor"),
+          [](QWidget *w) -> QObject * {
+              hostOf(w)->refresh();
+              GridTableCellPrimitive *cell = hostOf(w)->fixture->cellOf(1, 1);
+              return cell ? cell->editor() : nullptr;
+          },
+          QString() },
+        { QStringLiteral("edit widget of an editor"),
+          [](QWidget *w) -> QObject * {
+              hostOf(w)->refresh();
+              GridTableCellPrimitive *cell = hostOf(w)->fixture->cellOf(1, 1);
+              GridEditor *editor = cell ? cell->editor() : nullptr;
+              if (!editor)
+                  return nullptr;
+              editor->setEditMode(true);
+              cell->resetEditorState();
+              cell->updateContent();
+              return cell->widget();
+          },
+          QString() },
+        { QStringLiteral("previewRowChanged() widget"),
+          [](QWidget *w) -> QObject * {
+              hostOf(w)->refresh();
+              return hostOf(w)->previewLabel.data();
+          },
+          QString() },
+    };
+    addHandOverRows({ table });
+}
+
+void tst_GridRows::handOver()
+{
+    QFETCH(TestSupport::HandOverOwner, owner);
+    QFETCH(TestSupport::HandOverRow, row);
+    TestSupport::runHandOver(owner, row);
+}
+
+void tst_GridRows::checkBoxPrimitive_data()
+{
+    QTest::addColumn<bool>("styled");
+    QTest::newRow("styled") << true;
+    QTest::newRow("flat") << false;
+}
+
+void tst_GridRows::checkBoxPrimitive()
+{
+    QFETCH(bool, styled);
+    Grid grid;
+    GraphicControl *control = grid.viewportControl();
+    auto *owner = new HoverCounter(control, nullptr);
+    control->setRoot(owner);
+    owner->setRect(QRect(0, 0, 200, 40));
+    auto *primitive = new GridCheckBoxPrimitive(owner, styled);
+    primitive->setRect(QRect(4, 4, 120, 24));
+    QPointer<GridCheckBox> box = primitive->checkBox();
+    QVERIFY(box);
+    QCOMPARE(box->parentWidget(), static_cast<QWidget *>(control));
+    QVERIFY(box->testAttribute(Qt::WA_NoSystemBackground));
+    QCOMPARE(box->appearance(), GridCheckBox::CheckBoxAppearance);
+    primitive->setText(QStringLiteral("Filter is Active"));
+    primitive->setChecked(true);
+    QVERIFY(primitive->isChecked());
+    QCOMPARE(box->text(), QStringLiteral("Filter is Active"));
+    // Hovering the box is hovering its owner.
+    primitive->mouseOverEvent(QPoint(2, 2));
+    primitive->mouseOutEvent();
+    QCOMPARE(owner->over, 1);
+    QCOMPARE(owner->out, 1);
+    // The application deletes the box: the accessors do nothing and answer unchecked.
+    delete box.data();
+    QVERIFY(!primitive->checkBox());
+    QVERIFY(!primitive->isChecked());
+    primitive->setChecked(true);
+    primitive->setText(QStringLiteral("x"));
+    primitive->setFont(QFont());
+    control->setRoot(nullptr); // the control deletes the root it replaces
+}
+
+void tst_GridRows::renderedSheet_data()
+{
+    QTest::addColumn<int>("expandStyle");
+    QTest::newRow("text button previews") << 1;
+    QTest::newRow("small button previews") << 2;
+}
+
+void tst_GridRows::renderedSheet()
+{
+    QFETCH(int, expandStyle);
+    RowsFixture f;
+    GridViewOptions *o = f.view->options();
+    o->setGridLines(LinesStyle(1));
+    o->setPreviewRowEnabled(true);
+    o->setPreviewRowExpandStyle(GridViewOptions::PreviewRowExpandStyle(expandStyle));
+    o->setPreviewRowHeight(34);
+    f.layout->m.horizontalLineWidth = 1;
+    f.layout->m.verticalLineWidth = 1;
+    f.model.setData(f.model.index(0, 0), QStringLiteral("<b>Order</b> shipped, see <a href=\"t\">tracking</a>"),
+                    Qt::WhatsThisRole);
+    auto *column = qobject_cast<GridColumn *>(f.view->column(2));
+    column->addButton(GridColumn::EllipsisButtonIcon, ItemPositionEnd, GridColumn::AlwaysShow);
+    column->addButton(GridColumn::ClearButtonIcon, ItemPositionStart, GridColumn::AlwaysShow, QStringLiteral("Go"));
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    for (int r = 0; r < 4; ++r)
+        f.layout->setPreviewExpanded(f.controller()->getGridRow(r), r % 2 == 0);
+    f.layoutRows();
+    const QImage image = f.render();
+    const QString dir = qEnvironmentVariable("VORLIN_ROWS_SHEETS");
+    if (!dir.isEmpty())
+        image.save(QStringLiteral("%1/rows-style%2-dpr%3.png").arg(dir).arg(expandStyle).arg(image.devicePixelRatio()));
+    // The empty preview of an expanded row reads in red; the expanded first row shows its text, not the red.
+    GridTablePreviewRowPrimitive *first = f.itemOf(0)->dataRowPrimitive()->previewRowPrimitive();
+    GridTablePreviewRowPrimitive *third = f.itemOf(2)->dataRowPrimitive()->previewRowPrimitive();
+    QVERIFY(first->visibility() && third->visibility());
+    QCOMPARE(third->document()->toPlainText(), QStringLiteral("Preview is empty."));
+    QCOMPARE(first->document()->toPlainText(), QStringLiteral("Order shipped, see tracking"));
+    auto redIn = [&image](GraphicPrimitive *p) {
+        const QRect r(p->mapToSite(QPoint(0, 0)), p->rect().size());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = image.pixelColor(QPoint(x, y) * image.devicePixelRatio());
+                if (c.red() > 180 && c.green() < 80 && c.blue() < 80)
+                    return true;
+            }
+        return false;
+    };
+    QVERIFY(redIn(third));
+    QVERIFY(!redIn(first));
+    // The end button sits at the cell's right, the start button's room pushes the text in.
+    GridTableCellPrimitive *cell = f.cellOf(1, 2);
+    QCOMPARE(cell->buttonGraphics().size(), 2);
+    QVERIFY(cell->buttonGraphics().at(0)->visibility());
+    QVERIFY(cell->buttonGraphics().at(0)->rect().left() > cell->buttonGraphics().at(1)->rect().right());
 }
 
 QTEST_MAIN(tst_GridRows)

@@ -27,7 +27,8 @@ void BackstagePageInfo::createActions()
 {
     m_actMarkAsFinal = new QAction(tr("Mark as &Final"), this);
     m_actMarkAsFinal->setStatusTip(tr("Let readers know the document is final and make it read-only."));
-    m_actEncryptDoc = new QAction(QIcon(QStringLiteral(":/res/ProtectDocument.png")), tr("Encrypt with Password"), this);
+    m_actEncryptDoc
+            = new QAction(QIcon(QStringLiteral(":/res/ProtectDocument.png")), tr("Encrypt with Password"), this);
     m_actEncryptDoc->setStatusTip(tr("Requare a password to open this document"));
     m_actInspectDoc = new QAction(tr("&Inspect Document"), this);
     m_actInspectDoc->setStatusTip(tr("Check the document for hidden properties or personal information."));

@@ -7,9 +7,15 @@
 
 VORLIN_USE_NAMESPACE
 
-BackstagePageSaveEmail::BackstagePageSaveEmail(QWidget *parent) : RibbonBackstagePage(parent) { setupUi(this); }
+BackstagePageSaveEmail::BackstagePageSaveEmail(QWidget *parent) : RibbonBackstagePage(parent)
+{
+    setupUi(this);
+}
 
-BackstagePageSaveWeb::BackstagePageSaveWeb(QWidget *parent) : RibbonBackstagePage(parent) { setupUi(this); }
+BackstagePageSaveWeb::BackstagePageSaveWeb(QWidget *parent) : RibbonBackstagePage(parent)
+{
+    setupUi(this);
+}
 
 BackstagePageSave::BackstagePageSave(QWidget *parent) : RibbonBackstagePage(parent)
 {
@@ -23,10 +29,10 @@ BackstagePageSave::BackstagePageSave(QWidget *parent) : RibbonBackstagePage(pare
     m_pageWeb->hide();
 
     QActionGroup *group = new QActionGroup(this);
-    QAction **actions[] = {&m_actSendEmail, &m_actSaveWeb, &m_actSharePoint, &m_actBlogPost, &m_actFileType,
-            &m_actCreateDoc};
-    QToolButton *buttons[] = {sendEmailButton, saveWebButton, sharePointButton, blogPostButton, fileTypeButton,
-            createDocButton};
+    QAction **actions[]
+            = {&m_actSendEmail, &m_actSaveWeb, &m_actSharePoint, &m_actBlogPost, &m_actFileType, &m_actCreateDoc};
+    QToolButton *buttons[]
+            = {sendEmailButton, saveWebButton, sharePointButton, blogPostButton, fileTypeButton, createDocButton};
     for (int i = 0; i < 6; ++i) {
         *actions[i] = group->addAction(buttons[i]->icon(), buttons[i]->text());
         (*actions[i])->setCheckable(true);

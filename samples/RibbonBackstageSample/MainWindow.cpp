@@ -40,7 +40,10 @@ MainWindow::MainWindow(QWidget *parent) : DemoRibbonWindow(parent)
     readSettings();
 }
 
-MainWindow::~MainWindow() { writeSettings(); }
+MainWindow::~MainWindow()
+{
+    writeSettings();
+}
 
 void MainWindow::createBackstage()
 {
@@ -185,9 +188,15 @@ void MainWindow::createDockWindows()
     resizeDocks({dock}, {120}, Qt::Vertical);
 }
 
-void MainWindow::createStatusBar() { setStatusBar(new RibbonStatusBar()); }
+void MainWindow::createStatusBar()
+{
+    setStatusBar(new RibbonStatusBar());
+}
 
-void MainWindow::hideStatusBar(int state) { statusBar()->setVisible(state == Qt::Checked); }
+void MainWindow::hideStatusBar(int state)
+{
+    statusBar()->setVisible(state == Qt::Checked);
+}
 
 void MainWindow::showBackstage()
 {
@@ -223,10 +232,19 @@ bool MainWindow::save()
     return true;
 }
 
-void MainWindow::openRecentFile(const QString &file) { SampleFileCommands::openRecentFile(this, file); }
+void MainWindow::openRecentFile(const QString &file)
+{
+    SampleFileCommands::openRecentFile(this, file);
+}
 
-void MainWindow::print() { SampleFileCommands::print(this); }
+void MainWindow::print()
+{
+    SampleFileCommands::print(this);
+}
 
 void MainWindow::printSetup() { }
 
-void MainWindow::pressButton() { SampleFileCommands::pressButton(this); }
+void MainWindow::pressButton()
+{
+    SampleFileCommands::pressButton(this);
+}

@@ -286,7 +286,8 @@ void MainWindow::createButtonsPage()
     checks->setOptionButtonVisible(true);
     checks->optionButtonAction()->setToolTip(tr("Checkboxes && Radio Buttons"));
     connect(checks->optionButtonAction(), SIGNAL(triggered()), this, SLOT(pressButton()));
-    const struct {
+    const struct
+    {
         const char *text;
         Qt::CheckState state;
     } boxes[] = {{QT_TR_NOOP("CheckBox 1"), Qt::Checked}, {QT_TR_NOOP("CheckBox 2"), Qt::Unchecked},
@@ -299,7 +300,8 @@ void MainWindow::createButtonsPage()
     }
     checks->addSeparator();
     QButtonGroup *radios = new QButtonGroup(this);
-    for (const char *text : {QT_TR_NOOP("Radio Button 1"), QT_TR_NOOP("Radio Button 2"), QT_TR_NOOP("Radio Button 3")}) {
+    for (const char *text :
+            {QT_TR_NOOP("Radio Button 1"), QT_TR_NOOP("Radio Button 2"), QT_TR_NOOP("Radio Button 3")}) {
         RibbonRadioButtonControl *control = new RibbonRadioButtonControl(tr(text));
         checks->addControl(control);
         radios->addButton(control->widget());
@@ -313,7 +315,8 @@ void MainWindow::createButtonsPage()
     groups->setControlsAlignment(Qt::AlignHCenter);
     groups->setContentAlignment(Qt::AlignVCenter);
     RibbonToolBarControl *toolBar = new RibbonToolBarControl(groups);
-    const struct {
+    const struct
+    {
         int id;
         const char *path;
         const char *text;
@@ -321,21 +324,21 @@ void MainWindow::createButtonsPage()
         bool enabled;
         bool separatorAfter;
     } items[] = {
-        {0, nullptr, QT_TR_NOOP("New"), QT_TR_NOOP("Create a new document"), true, false},
-        {1, nullptr, QT_TR_NOOP("Open"), QT_TR_NOOP("Open an existing document"), true, false},
-        {2, nullptr, QT_TR_NOOP("Save"), QT_TR_NOOP("Save the active document"), true, false},
-        {6, nullptr, QT_TR_NOOP("Cut"), QT_TR_NOOP("Cut the selection and put it on the Clipboard"), false, false},
-        {-1, ":/res/smallCopy.png", QT_TR_NOOP("Copy"), QT_TR_NOOP("Copy the selection and put it on the Clipboard"),
-                false, false},
-        {4, nullptr, QT_TR_NOOP("Paste"), QT_TR_NOOP("Insert Clipboard contents"), false, true},
-        {7, nullptr, QT_TR_NOOP("Undo"), QT_TR_NOOP("Undo the last action"), false, false},
-        {8, nullptr, QT_TR_NOOP("Redo"), QT_TR_NOOP("Redo the previously undone action"), false, true},
-        {-1, ":/res/smallPrint.png", QT_TR_NOOP("Print"), QT_TR_NOOP("Print the active document"), true, false},
+            {0, nullptr, QT_TR_NOOP("New"), QT_TR_NOOP("Create a new document"), true, false},
+            {1, nullptr, QT_TR_NOOP("Open"), QT_TR_NOOP("Open an existing document"), true, false},
+            {2, nullptr, QT_TR_NOOP("Save"), QT_TR_NOOP("Save the active document"), true, false},
+            {6, nullptr, QT_TR_NOOP("Cut"), QT_TR_NOOP("Cut the selection and put it on the Clipboard"), false, false},
+            {-1, ":/res/smallCopy.png", QT_TR_NOOP("Copy"),
+                    QT_TR_NOOP("Copy the selection and put it on the Clipboard"), false, false},
+            {4, nullptr, QT_TR_NOOP("Paste"), QT_TR_NOOP("Insert Clipboard contents"), false, true},
+            {7, nullptr, QT_TR_NOOP("Undo"), QT_TR_NOOP("Undo the last action"), false, false},
+            {8, nullptr, QT_TR_NOOP("Redo"), QT_TR_NOOP("Redo the previously undone action"), false, true},
+            {-1, ":/res/smallPrint.png", QT_TR_NOOP("Print"), QT_TR_NOOP("Print the active document"), true, false},
     };
     for (const auto &item : items) {
         const QIcon icon = item.path ? QIcon(QLatin1String(item.path)) : DemoRibbonWindow::createIcon(item.id, false);
-        QAction *action = toolBar->addAction(icon, tr(item.text), Qt::ToolButtonIconOnly, nullptr,
-                QToolButton::MenuButtonPopup);
+        QAction *action = toolBar->addAction(
+                icon, tr(item.text), Qt::ToolButtonIconOnly, nullptr, QToolButton::MenuButtonPopup);
         action->setToolTip(tr(item.tip));
         action->setEnabled(item.enabled);
         connect(action, SIGNAL(triggered()), this, SLOT(pressButton()));
@@ -350,8 +353,8 @@ void MainWindow::createButtonsPage()
 
     // Test: one icon from five picture sizes
     QIcon testIcon;
-    for (const char *path : {":/res/test16x16.png", ":/res/test32x32.png", ":/res/test48x48.png",
-                 ":/res/test64x64.png", ":/res/test128x128.png"})
+    for (const char *path : {":/res/test16x16.png", ":/res/test32x32.png", ":/res/test48x48.png", ":/res/test64x64.png",
+                 ":/res/test128x128.png"})
         testIcon.addPixmap(QPixmap(QLatin1String(path)));
     RibbonGroup *test = page->addGroup(tr("Test"));
     addButton(test, testIcon, tr("Button &Test"), Qt::ToolButtonTextUnderIcon, nullptr, true, false);
@@ -374,7 +377,8 @@ void MainWindow::createEditorsPage()
     standard->addControl(iconCombo);
     iconCombo->widget()->setToolTip(tr("Combo"));
     iconCombo->widget()->setEditable(true);
-    const struct {
+    const struct
+    {
         const char *text;
         const char *picture;
     } iconItems[] = {{QT_TR_NOOP("ComboBox"), ":/res/test16x16.png"}, {QT_TR_NOOP("Item 1"), ":/res/test32x32.png"},
@@ -546,13 +550,15 @@ void MainWindow::createContextPage()
     RibbonGroup *colors = page->addGroup(tr("Context Color_1"));
     QButtonGroup *buttons = new QButtonGroup(this);
     connect(buttons, SIGNAL(buttonClicked(QAbstractButton *)), this, SLOT(buttonColorClicked(QAbstractButton *)));
-    const struct {
+    const struct
+    {
         const char *text;
         int color;
         const char *tip;
-    } entries[] = {{QT_TR_NOOP("Green"), 1, QT_TR_NOOP("Color Green")}, {QT_TR_NOOP("Blue"), 2, QT_TR_NOOP("Color Blue")},
-            {QT_TR_NOOP("Red"), 3, QT_TR_NOOP("Color Red")}, {QT_TR_NOOP("Yellow"), 4, QT_TR_NOOP("Color Yellow")},
-            {QT_TR_NOOP("Cyan"), 5, QT_TR_NOOP("Color Cyan")}, {QT_TR_NOOP("Purple"), 6, QT_TR_NOOP("Color Purple")},
+    } entries[] = {{QT_TR_NOOP("Green"), 1, QT_TR_NOOP("Color Green")},
+            {QT_TR_NOOP("Blue"), 2, QT_TR_NOOP("Color Blue")}, {QT_TR_NOOP("Red"), 3, QT_TR_NOOP("Color Red")},
+            {QT_TR_NOOP("Yellow"), 4, QT_TR_NOOP("Color Yellow")}, {QT_TR_NOOP("Cyan"), 5, QT_TR_NOOP("Color Cyan")},
+            {QT_TR_NOOP("Purple"), 6, QT_TR_NOOP("Color Purple")},
             {QT_TR_NOOP("Orange"), 7, QT_TR_NOOP("Color Orange")}};
     for (const auto &e : entries) {
         RibbonRadioButtonControl *control = new RibbonRadioButtonControl(tr(e.text));
@@ -598,13 +604,22 @@ bool MainWindow::save()
     return true;
 }
 
-void MainWindow::openRecentFile(const QString &file) { SampleFileCommands::openRecentFile(this, file); }
+void MainWindow::openRecentFile(const QString &file)
+{
+    SampleFileCommands::openRecentFile(this, file);
+}
 
-void MainWindow::print() { SampleFileCommands::print(this); }
+void MainWindow::print()
+{
+    SampleFileCommands::print(this);
+}
 
 void MainWindow::printSetup() { }
 
-void MainWindow::pressButton() { SampleFileCommands::pressButton(this); }
+void MainWindow::pressButton()
+{
+    SampleFileCommands::pressButton(this);
+}
 
 void MainWindow::startProgressBar(int state)
 {

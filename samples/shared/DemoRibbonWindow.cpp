@@ -58,22 +58,22 @@ struct StyleEntry
 };
 
 const StyleEntry styleTable[] = {
-    {"AdobePhotoshopLightGray", Photoshop, AdobePhotoshopStyle::LightGray},
-    {"AdobePhotoshopGray", Photoshop, AdobePhotoshopStyle::Gray},
-    {"AdobePhotoshopDarkGray", Photoshop, AdobePhotoshopStyle::DarkGray},
-    {"AdobePhotoshopBlack", Photoshop, AdobePhotoshopStyle::Black},
-    {"VisualStudioLight", VisualStudio, VisualStudio2019Style::Light},
-    {"VisualStudioBlue", VisualStudio, VisualStudio2019Style::Blue},
-    {"VisualStudioDark", VisualStudio, VisualStudio2019Style::Dark},
-    {"Office2013White", Office2013, Office2013Style::White},
-    {"Office2013Gray", Office2013, Office2013Style::Gray},
-    {"Office2013Dark", Office2013, Office2013Style::Dark},
-    {"Office2016Colorful", Office2016, Office2016Style::Colorful},
-    {"Office2016White", Office2016, Office2016Style::White},
-    {"Office2016DarkGray", Office2016, Office2016Style::DarkGray},
-    {"Office2016Black", Office2016, Office2016Style::Black},
-    {"Microsoft365Light", Microsoft365, Microsoft365Style::Light},
-    {"Microsoft365Dark", Microsoft365, Microsoft365Style::Dark},
+        {"AdobePhotoshopLightGray", Photoshop, AdobePhotoshopStyle::LightGray},
+        {"AdobePhotoshopGray", Photoshop, AdobePhotoshopStyle::Gray},
+        {"AdobePhotoshopDarkGray", Photoshop, AdobePhotoshopStyle::DarkGray},
+        {"AdobePhotoshopBlack", Photoshop, AdobePhotoshopStyle::Black},
+        {"VisualStudioLight", VisualStudio, VisualStudio2019Style::Light},
+        {"VisualStudioBlue", VisualStudio, VisualStudio2019Style::Blue},
+        {"VisualStudioDark", VisualStudio, VisualStudio2019Style::Dark},
+        {"Office2013White", Office2013, Office2013Style::White},
+        {"Office2013Gray", Office2013, Office2013Style::Gray},
+        {"Office2013Dark", Office2013, Office2013Style::Dark},
+        {"Office2016Colorful", Office2016, Office2016Style::Colorful},
+        {"Office2016White", Office2016, Office2016Style::White},
+        {"Office2016DarkGray", Office2016, Office2016Style::DarkGray},
+        {"Office2016Black", Office2016, Office2016Style::Black},
+        {"Microsoft365Light", Microsoft365, Microsoft365Style::Light},
+        {"Microsoft365Dark", Microsoft365, Microsoft365Style::Dark},
 };
 
 template<class S, class T>
@@ -117,8 +117,8 @@ DemoRibbonWindow::DemoRibbonWindow(QWidget *parent) : RibbonMainWindow(parent, Q
     m_loginAction->setText(tr("Login"));
     connect(m_loginAction, SIGNAL(triggered()), this, SLOT(switchUser()));
 
-    QAction *displayOptionsAction =
-            bar->addTitleButton(SegoeMDL2Font::icon(SegoeMDL2Font::Settings, QColor()), tr("Ribbon Display Options"));
+    QAction *displayOptionsAction
+            = bar->addTitleButton(SegoeMDL2Font::icon(SegoeMDL2Font::Settings, QColor()), tr("Ribbon Display Options"));
     connect(displayOptionsAction, SIGNAL(triggered()), this, SLOT(displayOptions()));
 
     QAction *aboutAction = bar->addAction(
@@ -173,7 +173,8 @@ void DemoRibbonWindow::createOptions()
     QActionGroup *backgroundGroup = new QActionGroup(m_backgroundMenu);
     QAction *backgroundEntry = m_optionsMenu->addAction(tr("Background"));
     backgroundEntry->setMenu(m_backgroundMenu);
-    const struct {
+    const struct
+    {
         const char *name;
         const char *text;
     } backgrounds[] = {{"clouds", QT_TR_NOOP("Clouds")}, {"treerings", QT_TR_NOOP("Tree Rings")},
@@ -249,8 +250,8 @@ void DemoRibbonWindow::createOptions()
     m_fontMediumAction = addCheckable(fontMenu, tr("Medium"), false);
     m_fontLargeAction = addCheckable(fontMenu, tr("Large"), false);
     m_fontExtraLargeAction = addCheckable(fontMenu, tr("Extra Large"), false);
-    for (QAction *a : {m_fontMinimalAction, m_fontNormalAction, m_fontMediumAction, m_fontLargeAction,
-                 m_fontExtraLargeAction})
+    for (QAction *a :
+            {m_fontMinimalAction, m_fontNormalAction, m_fontMediumAction, m_fontLargeAction, m_fontExtraLargeAction})
         fontGroup->addAction(a);
     connect(fontGroup, SIGNAL(triggered(QAction *)), this, SLOT(fontChanged(QAction *)));
 
@@ -292,10 +293,8 @@ void DemoRibbonWindow::createOptions()
     m_customizeAction = m_optionsMenu->addAction(RibbonBar::tr_compatible(VlnRibbonCustomizeActionString));
     connect(m_customizeAction, SIGNAL(triggered()), this, SLOT(customize()));
 
-    m_quickAccessBelowAction =
-            new QAction(RibbonBar::tr_compatible(VlnRibbonShowQuickAccessToolBarBelowString), this);
-    m_quickAccessAboveAction =
-            new QAction(RibbonBar::tr_compatible(VlnRibbonShowQuickAccessToolBarAboveString), this);
+    m_quickAccessBelowAction = new QAction(RibbonBar::tr_compatible(VlnRibbonShowQuickAccessToolBarBelowString), this);
+    m_quickAccessAboveAction = new QAction(RibbonBar::tr_compatible(VlnRibbonShowQuickAccessToolBarAboveString), this);
     connect(m_quickAccessBelowAction, SIGNAL(triggered()), this, SLOT(switchQuickAccessBarPosition()));
     connect(m_quickAccessAboveAction, SIGNAL(triggered()), this, SLOT(switchQuickAccessBarPosition()));
 }
@@ -325,21 +324,22 @@ void DemoRibbonWindow::resizeAndCenter(QWidget *window, int divisor)
 
 QIcon DemoRibbonWindow::createIcon(int id, bool largeOnly)
 {
-    static const struct {
+    static const struct
+    {
         const char *small;
         const char *large;
         bool smallAlways;
     } table[] = {
-        {nullptr, ":/res/new32x32.png", false},
-        {":/res/open16x16.png", ":/res/open32x32.png", false},
-        {":/res/save16x16.png", ":/res/save32x32.png", false},
-        {":/res/saveasfile16x16.png", ":/res/saveasfile32x32.png", false},
-        {":/res/clipboard16x16.png", ":/res/clipboard32x32.png", false},
-        {":/res/close16x16.png", ":/res/close32x32.png", false},
-        {":/res/cut16x16.png", nullptr, true},
-        {":/res/undo16x16.png", nullptr, true},
-        {":/res/redo16x16.png", nullptr, true},
-        {":/res/print16x16.png", ":/res/print32x32.png", false},
+            {nullptr, ":/res/new32x32.png", false},
+            {":/res/open16x16.png", ":/res/open32x32.png", false},
+            {":/res/save16x16.png", ":/res/save32x32.png", false},
+            {":/res/saveasfile16x16.png", ":/res/saveasfile32x32.png", false},
+            {":/res/clipboard16x16.png", ":/res/clipboard32x32.png", false},
+            {":/res/close16x16.png", ":/res/close32x32.png", false},
+            {":/res/cut16x16.png", nullptr, true},
+            {":/res/undo16x16.png", nullptr, true},
+            {":/res/redo16x16.png", nullptr, true},
+            {":/res/print16x16.png", ":/res/print32x32.png", false},
     };
     QIcon icon;
     if (id < 0 || id >= int(sizeof(table) / sizeof(table[0])))
@@ -474,8 +474,8 @@ void DemoRibbonWindow::updateStyleActions()
     }
 
     CommonStyle *style = qobject_cast<CommonStyle *>(QApplication::style());
-    const bool suiteStyle =
-            style && qstrcmp(style->metaObject()->className(), CommonStyle::staticMetaObject.className()) != 0;
+    const bool suiteStyle
+            = style && qstrcmp(style->metaObject()->className(), CommonStyle::staticMetaObject.className()) != 0;
     if (suiteStyle) {
         style->setScrollBarsIgnored(m_nativeScrollBarsAction->isChecked());
         style->setDialogsIgnored(m_nativeDialogsAction->isChecked());
@@ -512,11 +512,20 @@ void DemoRibbonWindow::animationEnabled(bool on)
         style->setAnimationEnabled(on);
 }
 
-void DemoRibbonWindow::simplifiedModeEnabled(bool checked) { ribbonBar()->setSimplifiedModeEnabled(checked); }
+void DemoRibbonWindow::simplifiedModeEnabled(bool checked)
+{
+    ribbonBar()->setSimplifiedModeEnabled(checked);
+}
 
-void DemoRibbonWindow::setTitleGroupsVisible(bool on) { ribbonBar()->setTitleGroupsVisible(on); }
+void DemoRibbonWindow::setTitleGroupsVisible(bool on)
+{
+    ribbonBar()->setTitleGroupsVisible(on);
+}
 
-void DemoRibbonWindow::maximizeToggle() { ribbonBar()->setMinimized(!ribbonBar()->isMinimized()); }
+void DemoRibbonWindow::maximizeToggle()
+{
+    ribbonBar()->setMinimized(!ribbonBar()->isMinimized());
+}
 
 void DemoRibbonWindow::minimizationChangedIcon(bool minimized)
 {
@@ -531,7 +540,7 @@ void DemoRibbonWindow::showQuickAccessCustomizeMenu(QMenu *menu)
         return;
     menu->addSection(tr("Common Customization"));
     menu->addAction(ribbonBar()->quickAccessBarPosition() == RibbonBar::TopPosition ? m_quickAccessBelowAction
-                                                                                     : m_quickAccessAboveAction);
+                                                                                    : m_quickAccessAboveAction);
     menu->addSeparator();
     menu->addAction(m_minimizeAction);
     menu->addAction(m_customizeAction);
@@ -540,8 +549,8 @@ void DemoRibbonWindow::showQuickAccessCustomizeMenu(QMenu *menu)
 void DemoRibbonWindow::switchQuickAccessBarPosition()
 {
     RibbonBar *bar = ribbonBar();
-    bar->setQuickAccessBarPosition(
-            bar->quickAccessBarPosition() == RibbonBar::TopPosition ? RibbonBar::BottomPosition : RibbonBar::TopPosition);
+    bar->setQuickAccessBarPosition(bar->quickAccessBarPosition() == RibbonBar::TopPosition ? RibbonBar::BottomPosition
+                                                                                           : RibbonBar::TopPosition);
 }
 
 void DemoRibbonWindow::setNativeScrollBars(bool on)
@@ -639,8 +648,8 @@ void DemoRibbonWindow::saveToXML()
 void DemoRibbonWindow::loadFromXML()
 {
     const QString startFolder = QDir::currentPath() + QStringLiteral("/");
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Load RibbonBar state from XML/FastInfoset File"),
-            startFolder, QLatin1String(layoutFilter));
+    const QString fileName = QFileDialog::getOpenFileName(
+            this, tr("Load RibbonBar state from XML/FastInfoset File"), startFolder, QLatin1String(layoutFilter));
     if (fileName.isEmpty())
         return;
 
@@ -666,7 +675,10 @@ void DemoRibbonWindow::loadFromXML()
     }
 }
 
-void DemoRibbonWindow::customize() { ribbonBar()->showCustomizeDialog(); }
+void DemoRibbonWindow::customize()
+{
+    ribbonBar()->showCustomizeDialog();
+}
 
 void DemoRibbonWindow::readSettings()
 {

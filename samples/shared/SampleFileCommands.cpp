@@ -13,12 +13,15 @@ namespace {
 
 const char *const recentFileKey = "recentFileList";
 
-QString tr(const char *text) { return QCoreApplication::translate("MainWindow", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
 
 void showInformation(QMainWindow *window, const QString &informative)
 {
-    QMessageBox box(QMessageBox::Information, window ? window->windowTitle() : QString(), QString(),
-            QMessageBox::Ok, window);
+    QMessageBox box(
+            QMessageBox::Information, window ? window->windowTitle() : QString(), QString(), QMessageBox::Ok, window);
     box.setInformativeText(informative);
     box.exec();
 }
@@ -80,7 +83,10 @@ void SampleFileCommands::openRecentFile(QMainWindow *window, const QString &file
     showInformation(window, QLatin1String("Open Recent File.") + QLatin1Char(' ') + file);
 }
 
-void SampleFileCommands::pressButton(QMainWindow *window) { showInformation(window, QStringLiteral("Press button.")); }
+void SampleFileCommands::pressButton(QMainWindow *window)
+{
+    showInformation(window, QStringLiteral("Press button."));
+}
 
 void SampleFileCommands::print(QMainWindow *window)
 {

@@ -7,8 +7,8 @@
 inline void addShippedStyleRows()
 {
     QTest::addColumn<QString>("style");
-    for (const char *name : {"AdobePhotoshopGray", "VisualStudioBlue", "Office2013White", "Office2016Colorful",
-                 "Microsoft365Dark"})
+    for (const char *name :
+            {"AdobePhotoshopGray", "VisualStudioBlue", "Office2013White", "Office2016Colorful", "Microsoft365Dark"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -1,5 +1,8 @@
 #include <QtTest/QtTest>
 
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinRibbon/RibbonBar.h>
 #include <VorlinRibbon/RibbonCustomizeManager.h>
@@ -88,12 +91,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("shownTitle");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty title") << QString() << "X" << "1.2" << "About Orrisfield"
+        QTest::newRow("empty title") << QString() << "X"
+                                     << "1.2"
+                                     << "About Orrisfield"
                                      << "<h3>Orrisfield Software</h3><p>This program uses X version 1.2.</p>";
-        QTest::newRow("own title") << "About Me" << "X" << "1.2" << "About Me"
+        QTest::newRow("own title") << "About Me"
+                                   << "X"
+                                   << "1.2"
+                                   << "About Me"
                                    << "<h3>Orrisfield Software</h3><p>This program uses X version 1.2.</p>";
         // Two replacements in turn: a marker in the product name takes the version too.
-        QTest::newRow("marker in product") << "T" << "A%2B" << "9" << "T"
+        QTest::newRow("marker in product") << "T"
+                                           << "A%2B"
+                                           << "9"
+                                           << "T"
                                            << "<h3>Orrisfield Software</h3><p>This program uses A9B version 9.</p>";
     }
 
@@ -118,6 +129,42 @@ private Q_SLOTS:
         QVERIFY(!driver.seen().first().informativeText.isEmpty());
         // It deletes itself once closed; the next one is a new box.
         QTRY_VERIFY(box.isNull());
+    }
+
+    // The driver itself: every kind of standard dialog the samples open is answered.
+    void driverAnswersStandardDialogs()
+    {
+        ModalDriver driver;
+        driver.chooseColor(QColor(0x20, 0x40, 0x60));
+        QCOMPARE(QColorDialog::getColor(Qt::white, nullptr, QStringLiteral("Pick")), QColor(0x20, 0x40, 0x60));
+
+        QFont wanted(QStringLiteral("DejaVu Sans"), 13);
+        driver.chooseFont(wanted);
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, QFont(), nullptr, QStringLiteral("Font"));
+        QVERIFY(ok);
+        QCOMPARE(chosen.pointSize(), 13);
+
+        driver.inputText(QStringLiteral("typed"));
+        QCOMPARE(QInputDialog::getText(
+                         nullptr, QStringLiteral("T"), QStringLiteral("L"), QLineEdit::Normal, QString(), &ok),
+                QStringLiteral("typed"));
+        QVERIFY(ok);
+
+        driver.pressButton(QMessageBox::No);
+        QCOMPARE(QMessageBox::question(nullptr, QStringLiteral("Q"), QStringLiteral("Sure?")), QMessageBox::No);
+
+        QPrinter printer;
+        QPrintDialog print(&printer);
+        driver.acceptPrintDialog(true);
+        QCOMPARE(print.exec(), int(QDialog::Accepted));
+
+        // A dialog nobody expected is closed and counted, never left hanging.
+        QCOMPARE(driver.unexpected(), 0);
+        QMessageBox::information(nullptr, QStringLiteral("Unasked"), QStringLiteral("Nobody answers this"));
+        QCOMPARE(driver.unexpected(), 1);
+        QCOMPARE(driver.seen().size(), 6);
+        QCOMPARE(driver.seen().last().title, QStringLiteral("Unasked"));
     }
 
     void aboutButtonOfTheWindow()
@@ -249,27 +296,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("className");
         QTest::addColumn<int>("theme");
         QTest::addColumn<QString>("entryText");
-        const struct {
+        const struct
+        {
             const char *name, *cls;
             int theme;
             const char *text;
         } rows[] = {
-            {"AdobePhotoshopLightGray", "AdobePhotoshopStyle", 0, "Light Gray"},
-            {"AdobePhotoshopGray", "AdobePhotoshopStyle", 1, "Gray"},
-            {"AdobePhotoshopDarkGray", "AdobePhotoshopStyle", 2, "Dark Gray"},
-            {"AdobePhotoshopBlack", "AdobePhotoshopStyle", 3, "Black"},
-            {"VisualStudioLight", "VisualStudio2019Style", 2, "Light"},
-            {"VisualStudioBlue", "VisualStudio2019Style", 0, "Blue"},
-            {"VisualStudioDark", "VisualStudio2019Style", 1, "Dark"},
-            {"Office2013White", "Office2013Style", 0, "White"},
-            {"Office2013Gray", "Office2013Style", 1, "Light Gray"},
-            {"Office2013Dark", "Office2013Style", 2, "Dark Gray"},
-            {"Office2016Colorful", "Office2016Style", 0, "Colorful"},
-            {"Office2016White", "Office2016Style", 1, "White"},
-            {"Office2016DarkGray", "Office2016Style", 2, "Dark Gray"},
-            {"Office2016Black", "Office2016Style", 3, "Black"},
-            {"Microsoft365Light", "Microsoft365Style", 0, "Light"},
-            {"Microsoft365Dark", "Microsoft365Style", 1, "Dark"},
+                {"AdobePhotoshopLightGray", "AdobePhotoshopStyle", 0, "Light Gray"},
+                {"AdobePhotoshopGray", "AdobePhotoshopStyle", 1, "Gray"},
+                {"AdobePhotoshopDarkGray", "AdobePhotoshopStyle", 2, "Dark Gray"},
+                {"AdobePhotoshopBlack", "AdobePhotoshopStyle", 3, "Black"},
+                {"VisualStudioLight", "VisualStudio2019Style", 2, "Light"},
+                {"VisualStudioBlue", "VisualStudio2019Style", 0, "Blue"},
+                {"VisualStudioDark", "VisualStudio2019Style", 1, "Dark"},
+                {"Office2013White", "Office2013Style", 0, "White"},
+                {"Office2013Gray", "Office2013Style", 1, "Light Gray"},
+                {"Office2013Dark", "Office2013Style", 2, "Dark Gray"},
+                {"Office2016Colorful", "Office2016Style", 0, "Colorful"},
+                {"Office2016White", "Office2016Style", 1, "White"},
+                {"Office2016DarkGray", "Office2016Style", 2, "Dark Gray"},
+                {"Office2016Black", "Office2016Style", 3, "Black"},
+                {"Microsoft365Light", "Microsoft365Style", 0, "Light"},
+                {"Microsoft365Dark", "Microsoft365Style", 1, "Dark"},
         };
         for (const auto &r : rows)
             QTest::newRow(r.name) << r.name << r.cls << r.theme << r.text;
@@ -299,7 +347,8 @@ private Q_SLOTS:
         QVERIFY(w.m_nativeDialogsAction->isEnabled());
         QVERIFY(w.m_animationAction->isEnabled());
         QVERIFY(w.m_fontNormalAction->isChecked());
-        QCOMPARE(w.ribbonBar()->font().pointSize(), QApplication::font(RibbonBar::staticMetaObject.className()).pointSize());
+        QCOMPARE(w.ribbonBar()->font().pointSize(),
+                QApplication::font(RibbonBar::staticMetaObject.className()).pointSize());
         // Only the Office styles carry the accent colour.
         QCOMPARE(qobject_cast<OfficeStyle *>(style) != nullptr, className.startsWith(QLatin1String("Office")));
     }
@@ -512,6 +561,38 @@ private Q_SLOTS:
         }
     }
 
+    void hostileSettingsAreTakenSafely_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("unknown style") << "style" << QVariant(QStringLiteral("Nope\\u0000Style"));
+        QTest::newRow("style of another type") << "style" << QVariant(12345);
+        QTest::newRow("garbage geometry") << "geometry" << QVariant(QByteArray("\x01\xD9\xD0\xCB\xff\xff\xff\x7f", 8));
+        QTest::newRow("garbage ribbon state")
+                << "ribbonUICustomization" << QVariant(QByteArray("<RibbonStorage version"));
+        QTest::newRow("invalid accent") << "accentColor" << QVariant(QStringLiteral("not a colour"));
+        QTest::newRow("unknown background") << "backgroundName" << QVariant(QStringLiteral("../../etc/passwd"));
+        QTest::newRow("position as text") << "quickAccessBarPosition" << QVariant(QStringLiteral("sideways"));
+    }
+
+    void hostileSettingsAreTakenSafely()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("autosave"), true);
+            settings.setValue(key, value);
+        }
+        TestWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.grab().isNull());
+        QVERIFY(!w.currentBackgroundName().isEmpty()); // the constructor's background stays
+        QCOMPARE(w.ribbonBar()->pageCount(), 1);
+        QCOMPARE(w.ribbonBar()->page(0)->title(), QStringLiteral("&Home"));
+    }
+
     void accentColorOfOtherStylesStays()
     {
         {
@@ -611,7 +692,8 @@ private Q_SLOTS:
         w.loadFromXML();
         QCOMPARE(driver.seen().size(), 2);
         QCOMPARE(driver.seen().last().className, QStringLiteral("QMessageBox"));
-        QVERIFY2(driver.seen().last().text.contains(QDir::toNativeSeparators(path)), qPrintable(driver.seen().last().text));
+        QVERIFY2(driver.seen().last().text.contains(QDir::toNativeSeparators(path)),
+                qPrintable(driver.seen().last().text));
         QCOMPARE(w.ribbonBar()->page(0)->title(), QStringLiteral("&Home"));
         QCOMPARE(w.ribbonBar()->pageCount(), 1);
     }
@@ -666,14 +748,16 @@ private Q_SLOTS:
         QDir().mkpath(classes);
         QProcess compile;
         compile.setProcessChannelMode(QProcess::ForwardedChannels);
-        compile.start(javac, {QStringLiteral("-cp"), jar, QStringLiteral("-d"), classes,
-                                     QStringLiteral(VORLIN_SOURCE_DIR "/fastinfoset/tests/java/FiPeer.java")});
+        compile.start(javac,
+                {QStringLiteral("-cp"), jar, QStringLiteral("-d"), classes,
+                        QStringLiteral(VORLIN_SOURCE_DIR "/fastinfoset/tests/java/FiPeer.java")});
         QVERIFY(compile.waitForFinished(120000));
         QCOMPARE(compile.exitCode(), 0);
         QProcess peer;
         peer.setProcessChannelMode(QProcess::ForwardedChannels);
-        peer.start(java, {QStringLiteral("-cp"), classes + QLatin1Char(':') + jar, QStringLiteral("FiPeer"),
-                                 QStringLiteral("dump"), path});
+        peer.start(java,
+                {QStringLiteral("-cp"), classes + QLatin1Char(':') + jar, QStringLiteral("FiPeer"),
+                        QStringLiteral("dump"), path});
         QVERIFY(peer.waitForFinished(120000));
         QCOMPARE(peer.exitCode(), 0);
         QFile dump(path + QStringLiteral(".txt"));

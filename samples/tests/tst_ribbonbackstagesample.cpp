@@ -58,8 +58,8 @@ private Q_SLOTS:
         QStringList column;
         for (QAction *a : backstage->actions())
             column << (a->isSeparator() ? QStringLiteral("--") : a->text());
-        QCOMPARE(column, QStringList({"&Save", "Save &As", "&Open", "Info", "Save & Send", "About", "Options", "--",
-                                 "Exit"}));
+        QCOMPARE(column,
+                QStringList({"&Save", "Save &As", "&Open", "Info", "Save & Send", "About", "Options", "--", "Exit"}));
 
         backstage->hide();
         QVERIFY(w.ribbonBar()->quickAccessBar()->isEnabled());
@@ -125,8 +125,8 @@ private Q_SLOTS:
         QVERIFY(!save->m_pageEmail->isVisible());
         QCOMPARE(plainText(save->m_pageWeb->label_2->text()), QStringLiteral("Send to Web"));
         QCOMPARE(save->m_pageWeb->backstageButton->text(), QStringLiteral("Send In"));
-        for (QToolButton *other : {save->sharePointButton, save->blogPostButton, save->fileTypeButton,
-                     save->createDocButton}) {
+        for (QToolButton *other :
+                {save->sharePointButton, save->blogPostButton, save->fileTypeButton, save->createDocButton}) {
             other->click();
             QVERIFY(other->isChecked());
             QVERIFY(!save->m_pageWeb->isVisible());
@@ -222,8 +222,8 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         RibbonBackstageView *backstage = view(w);
-        const QList<QWidget *> shown = {page<BackstagePageInfo>(w), page<BackstagePageSave>(w),
-                page<BackstagePageAbout>(w)};
+        const QList<QWidget *> shown
+                = {page<BackstagePageInfo>(w), page<BackstagePageSave>(w), page<BackstagePageAbout>(w)};
         for (int i = 0; i < shown.size(); ++i) {
             backstage->setActivePage(shown.at(i));
             QTest::qWait(100);
@@ -234,7 +234,8 @@ private Q_SLOTS:
         }
         backstage->hide();
         QTest::qWait(100);
-        QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonBackstageSample-%1-ribbon").arg(style)).isEmpty());
+        QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonBackstageSample-%1-ribbon").arg(style))
+                         .isEmpty());
     }
 };
 

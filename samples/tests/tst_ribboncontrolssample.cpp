@@ -6,6 +6,7 @@
 #include <VorlinRibbon/RibbonPage.h>
 #include <VorlinRibbon/RibbonPageSystemRecentFileList.h>
 #include <VorlinRibbon/RibbonQuickAccessBar.h>
+#include <VorlinRibbon/RibbonSliderPane.h>
 #include <VorlinRibbon/RibbonSystemMenu.h>
 
 #include "MainWindow.h"
@@ -72,8 +73,9 @@ private Q_SLOTS:
         QStringList entries;
         for (QAction *a : systemMenu(w)->actions())
             entries << (a->isSeparator() ? QStringLiteral("--") : a->text());
-        QCOMPARE(entries.mid(0, 10), QStringList({"&New", "&Open...", "&Save", "Save &As...", "--", "&Print",
-                                             "Print Pre&view", "P&rint Setup...", "--", "&Close"}));
+        QCOMPARE(entries.mid(0, 10),
+                QStringList({"&New", "&Open...", "&Save", "Save &As...", "--", "&Print", "Print Pre&view",
+                        "P&rint Setup...", "--", "&Close"}));
         QVERIFY(!menuEntry(w, QStringLiteral("&New"))->isEnabled());
         // Close takes the platform's close key, never the copy key of the editors in the window.
         QAction *close = menuEntry(w, QStringLiteral("&Close"));
@@ -102,6 +104,63 @@ private Q_SLOTS:
             ++controls;
         }
         QCOMPARE(controls, 6);
+    }
+
+    void buttonsAndEditorsPages()
+    {
+        MainWindow w;
+        QMap<QString, QCheckBox *> boxes;
+        for (QCheckBox *b : w.ribbonBar()->page(0)->findChildren<QCheckBox *>())
+            boxes.insert(b->text(), b);
+        QCOMPARE(boxes.value(QStringLiteral("CheckBox 1"))->checkState(), Qt::Checked);
+        QCOMPARE(boxes.value(QStringLiteral("CheckBox 2"))->checkState(), Qt::Unchecked);
+        QCOMPARE(boxes.value(QStringLiteral("CheckBox 3"))->checkState(), Qt::PartiallyChecked);
+        QVERIFY(boxes.value(QStringLiteral("CheckBox 3"))->isTristate());
+        QVERIFY(!boxes.value(QStringLiteral("CheckBox 2"))->isTristate());
+
+        QList<QRadioButton *> radios;
+        for (QRadioButton *r : w.ribbonBar()->page(0)->findChildren<QRadioButton *>())
+            radios << r;
+        QCOMPARE(radios.size(), 3);
+        radios.at(2)->click();
+        int checked = 0;
+        for (QRadioButton *r : radios)
+            checked += r->isChecked();
+        QCOMPARE(checked, 1);
+
+        // The option buttons of the first three groups answer with the common box.
+        ModalDriver driver;
+        for (int g = 0; g < 3; ++g) {
+            driver.pressButton(QMessageBox::Ok);
+            w.ribbonBar()->page(0)->group(g)->optionButtonAction()->trigger();
+            QCOMPARE(driver.seen().last().informativeText, QStringLiteral("Press button."));
+        }
+        QCOMPARE(driver.unexpected(), 0);
+
+        // The slider pane and the first slider follow each other.
+        RibbonSliderPane *pane = w.ribbonBar()->page(2)->findChild<RibbonSliderPane *>();
+        QSlider *slider = nullptr;
+        for (QSlider *s : w.ribbonBar()->page(2)->findChildren<QSlider *>()) {
+            if (s->tickPosition() == QSlider::TicksAbove && s->orientation() == Qt::Horizontal)
+                slider = s;
+        }
+        QVERIFY(pane && slider);
+        QCOMPARE(slider->value(), 50);
+        pane->setValue(70);
+        QCOMPARE(slider->value(), 70);
+        slider->setValue(20);
+        QCOMPARE(pane->value(), 20);
+
+        // Only the second date and date-time edits open a calendar.
+        QList<bool> popups;
+        for (QDateTimeEdit *e : w.ribbonBar()->page(1)->findChildren<QDateTimeEdit *>()) {
+            if (!qobject_cast<QTimeEdit *>(e))
+                popups << e->calendarPopup();
+        }
+        std::sort(popups.begin(), popups.end());
+        QCOMPARE(popups, QList<bool>({false, false, true, true}));
+        for (int g : {1, 2})
+            QCOMPARE(w.m_contextPage->group(g)->titleElideMode(), Qt::ElideNone);
     }
 
     void progressTicks()
@@ -196,6 +255,14 @@ private Q_SLOTS:
         QCOMPARE(context->contextColor(), red);
         radios.value(3)->click(); // the checked one again sets it again
         QCOMPARE(context->contextColor(), red);
+
+        // The application may take the page (and its buttons) away; a late click changes nothing.
+        QRadioButton late;
+        late.setProperty("ContextColor", 5);
+        delete context;
+        QVERIFY(!w.m_contextPage);
+        w.buttonColorClicked(&late);
+        w.buttonColorClicked(nullptr);
     }
 
     void recentFiles()
@@ -277,7 +344,8 @@ private Q_SLOTS:
             QTest::qWait(250); // the page slides in when it changes
             const QImage shot = w.grab().toImage();
             QVERIFY(drawnShare(shot) > 0.01);
-            QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonControlsSample-%1-page%2").arg(style).arg(page))
+            QVERIFY(!SampleHarness::saveScreenshot(
+                    &w, QStringLiteral("RibbonControlsSample-%1-page%2").arg(style).arg(page))
                              .isEmpty());
         }
         QApplication::setStyle(QStringLiteral("fusion"));

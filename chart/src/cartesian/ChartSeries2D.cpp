@@ -341,6 +341,8 @@ void Chart2DViewSeriesItem::createPointItems()
     ChartSeriesLabel *label = s ? s->label() : nullptr;
     if (!label || !label->isVisible() || !m_labelsItem)
         return;
+    if (createLabelsTogether(label))
+        return;
     // A shown label is made before its point's item, which it makes only when asked for it (the colours of a
     // placed label): most labels of a crowded series find no place. Places are still in table order here.
     bool beforePoints = true;

@@ -100,6 +100,12 @@ public:
     // Hands a label item made without its point item the table index it shows; false when its kind needs the
     // point item from the start.
     virtual bool setLabelSource(ChartSeriesLabelItem *item, int index);
+    // Makes one item for all labels of the series instead of one per point; false when the kind has none.
+    virtual bool createLabelsTogether(ChartSeriesLabel *label)
+    {
+        Q_UNUSED(label);
+        return false;
+    }
 
     // The point item at a place of the points container; the container holds point items only.
     ChartSeriesPointItem *pointItemAt(int index) const

@@ -27,6 +27,8 @@ int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 const int kSubPixelSteps = 64;
 // Larger markers are few to a plot and are drawn one by one.
 const int kLargestImageSide = 32;
+// Series with this many labels or more keep them in one item.
+const int kLabelsTogether = 1000;
 // Neighbouring points closer in angle than this many pixels at the rim are taken as on one spoke.
 const double kSpokePixels = 1.0;
 
@@ -614,6 +616,16 @@ ChartSeriesPointItem *ChartPolarViewSeriesItem::createPointItem(ChartDataPoint *
     return new ChartPolarPointSeriesPointItem(point, parent);
 }
 
+bool ChartPolarViewSeriesItem::createLabelsTogether(ChartSeriesLabel *label)
+{
+    const int count = m_table ? m_table->count() : 0;
+    if (!(s_fastPaths & LabelsTogether) || count < kLabelsTogether || !m_labelsItem
+            || !qobject_cast<ChartPolarPointSeriesLabel *>(label))
+        return false;
+    new ChartPolarPointSeriesLabelsItem(label, this, count, m_labelsItem);
+    return true;
+}
+
 bool ChartPolarViewSeriesItem::setLabelSource(ChartSeriesLabelItem *item, int index)
 {
     auto *polar = qobject_cast<ChartPolarPointSeriesLabelItem *>(item);
@@ -918,14 +930,20 @@ void ChartPolarPointSeriesLabelItem::layout()
         m_record.markerSize = QSize(series->markerSize(), series->markerSize());
     ChartPolarViewItem *view = item->polarViewItem();
     QRectF labelRect;
-    if (view && labelGeometry(view->boundingRect(), &labelRect, nullptr, nullptr))
+    // The anchor just mapped: mapping it again is the most of a crowded series' label layout.
+    if (view && geometryAt(anchor, view->boundingRect(), &labelRect, nullptr, nullptr))
         view->reportLabelRect(labelRect.x(), labelRect.y(), labelRect.width(), labelRect.height());
 }
 
 bool ChartPolarPointSeriesLabelItem::labelGeometry(
         const QRect &bounds, QRectF *labelRect, QRectF *textRect, QPointF *end) const
 {
-    const QPointF anchorF = anchorPoint();
+    return geometryAt(anchorPoint(), bounds, labelRect, textRect, end);
+}
+
+bool ChartPolarPointSeriesLabelItem::geometryAt(
+        const QPointF &anchorF, const QRect &bounds, QRectF *labelRect, QRectF *textRect, QPointF *end) const
+{
     if (!m_label || !finitePoint(anchorF) || !bounds.contains(QPoint(int(anchorF.x()), int(anchorF.y()))))
         return false;
     const QPoint anchor = m_record.anchor;
@@ -938,6 +956,50 @@ bool ChartPolarPointSeriesLabelItem::labelGeometry(
     if (end)
         *end = e;
     return true;
+}
+
+ChartPolarPointSeriesLabelsItem::ChartPolarPointSeriesLabelsItem(
+        ChartSeriesLabel *label, ChartPolarViewSeriesItem *owner, int count, GraphicsItem *parent)
+    : ChartPolarPointSeriesLabelItem(label, nullptr, parent), m_records(size_t(qMax(0, count)))
+{
+    m_owner = owner;
+    moveTo(0);
+}
+
+void ChartPolarPointSeriesLabelsItem::moveTo(int index)
+{
+    m_index = index;
+    m_pointItem = nullptr;
+    m_dataPoint = m_owner && m_owner->table() ? m_owner->table()->at(index) : nullptr;
+    m_isMeasured = m_measuredAll && index < int(m_records.size());
+    if (m_isMeasured)
+        m_measured = QSizeF(m_records[size_t(index)].textSize); // rounding it again gives the same size
+}
+
+void ChartPolarPointSeriesLabelsItem::layout()
+{
+    const int n = int(m_records.size());
+    for (int i = 0; i < n; ++i) {
+        moveTo(i);
+        m_record = m_records[size_t(i)];
+        ChartPolarPointSeriesLabelItem::layout();
+        m_records[size_t(i)] = m_record;
+    }
+    m_measuredAll = true;
+    moveTo(0);
+}
+
+void ChartPolarPointSeriesLabelsItem::paint(QPainter *painter)
+{
+    const int n = int(m_records.size());
+    for (int i = 0; i < n; ++i) {
+        if (!m_records[size_t(i)].visible)
+            continue;
+        moveTo(i);
+        m_record = m_records[size_t(i)];
+        ChartPolarPointSeriesLabelItem::paint(painter);
+    }
+    moveTo(0);
 }
 
 void ChartPolarPointSeriesLabelItem::paint(QPainter *painter)

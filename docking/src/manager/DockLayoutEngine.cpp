@@ -21,6 +21,8 @@ DockLayoutEngine::~DockLayoutEngine()
 {
     m_destroying = true;
     clear(true);
+    for (const QPointer<DockWindow> &window : qAsConst(m_leavingWindows))
+        delete window.data();
 }
 
 void DockLayoutEngine::registerDockPanel(DockPanelBase *panel)
@@ -672,6 +674,7 @@ void DockLayoutEngine::tidy()
             unregisterWindow(window);
             window->hide();
             window->deleteLater();
+            m_leavingWindows.append(window);
         }
     }
     m_layoutPanels.removeAll(nullptr);

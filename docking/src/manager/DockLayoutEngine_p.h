@@ -94,6 +94,8 @@ private:
     QList<DockPanelBase *> m_dockPanels;
     QList<DockLayoutPanel *> m_layoutPanels;
     QList<DockWindow *> m_windows;
+    // Windows given to deleteLater; whatever the event loop has not reached yet goes with the engine.
+    QList<QPointer<DockWindow>> m_leavingWindows;
     QPointer<DockAutoHideLayoutPanel> m_autoHide[4];
     QHash<QString, PanelPlace> m_places;
     QRect m_layoutRect;

@@ -1,5 +1,6 @@
 #include "manager/DockPanelLayoutDocument_p.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QtCore/QBuffer>
@@ -94,12 +95,14 @@ QSize DockLayoutDocument::clampedSize(const QSize &size)
 QRect DockLayoutDocument::clampedRect(const QRect &rect)
 {
     const QRect area = availableArea();
-    QRect r = rect.normalized();
-    r.setWidth(qBound(1, r.width(), area.width()));
-    r.setHeight(qBound(1, r.height(), area.height()));
-    r.moveLeft(qBound(area.left(), r.left(), area.right() - r.width() + 1));
-    r.moveTop(qBound(area.top(), r.top(), area.bottom() - r.height() + 1));
-    return r;
+    // From the corners in 64 bits: a rectangle across the whole int range has no int width.
+    const qint64 x1 = qMin(rect.left(), rect.right()), x2 = qMax(rect.left(), rect.right());
+    const qint64 y1 = qMin(rect.top(), rect.bottom()), y2 = qMax(rect.top(), rect.bottom());
+    const int w = int(qBound<qint64>(1, x2 - x1 + 1, qint64(area.width())));
+    const int h = int(qBound<qint64>(1, y2 - y1 + 1, qint64(area.height())));
+    const int x = int(qBound<qint64>(qint64(area.left()), x1, qint64(area.right()) - w + 1));
+    const int y = int(qBound<qint64>(qint64(area.top()), y1, qint64(area.bottom()) - h + 1));
+    return QRect(x, y, w, h);
 }
 
 bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
@@ -490,7 +493,9 @@ void DockLayoutEngine::applyLayout(const DockLayoutDocument &doc, const QHash<QS
             if (node)
                 children.append(node);
         }
-        if (panel->panels() == children)
+        // Compared by hand: Qt's list comparison hands memcmp a null pointer for two empty lists.
+        const QList<DockPanelBase *> current = panel->panels();
+        if (current.size() == children.size() && std::equal(current.cbegin(), current.cend(), children.cbegin()))
             return;
         for (DockPanelBase *old : panel->panels())
             old->setParentPanel(nullptr);

@@ -10,6 +10,7 @@
 
 #include "mainwindow/DockMainWindow.h"
 #include "manager/DockLayoutEngine_p.h"
+#include "manager/DockPanelLayoutDocument_p.h"
 #include "manager/DockWidgetDragDrop_p.h"
 #include "panels/DockDocumentPanel_p.h"
 #include "panels/DockLayoutPanel_p.h"
@@ -433,8 +434,9 @@ DockWindow *DockPanelManager::addDockWindow(DockPanelBase *panel, const QRect &r
     window->initializationWindow(node);
     DockWindowPrivate *wd = DockWindowPrivate::get(window);
     wd->relayout();
+    // A rectangle from a caller is kept on the screens and within what a window can be.
     if (!wd->m_geometryFromPanels && rect.isValid())
-        window->setGeometry(rect);
+        window->setGeometry(DockLayoutDocument::clampedRect(rect));
     window->show();
     d->clearFocused();
     endUpdate();

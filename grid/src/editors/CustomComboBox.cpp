@@ -29,8 +29,8 @@ public:
     bool modified = false;
 };
 
-QRect vln_editorPopupGeometry(const QRect &anchor, const QRect &screen, int popupHeight, int minimumWidth,
-                              int minimumHeight)
+QRect vln_editorPopupGeometry(
+        const QRect &anchor, const QRect &screen, int popupHeight, int minimumWidth, int minimumHeight)
 {
     const int width = qMax(anchor.width(), minimumWidth);
     const int height = qMax(1, popupHeight);
@@ -60,17 +60,50 @@ CustomComboBox::~CustomComboBox()
     delete vln_d_ptr;
 }
 
-QIcon CustomComboBox::icon() const { return vln_d_func()->icon; }
-void CustomComboBox::setIcon(const QIcon &icon) { vln_d_func()->icon = icon; }
-Qt::Alignment CustomComboBox::iconAlignment() const { return vln_d_func()->iconAlignment; }
-void CustomComboBox::setIconAlignment(Qt::Alignment alignment) { vln_d_func()->iconAlignment = alignment; }
-Qt::Alignment CustomComboBox::alignment() const { return vln_d_func()->alignment; }
-void CustomComboBox::setAlignment(Qt::Alignment alignment) { vln_d_func()->alignment = alignment; }
-int CustomComboBox::popupButtons() const { return vln_d_func()->popupButtons; }
-void CustomComboBox::setPopupButtons(int buttons) { vln_d_func()->popupButtons = buttons; }
-bool CustomComboBox::isModified() const { return vln_d_func()->modified; }
-EditorPopup *CustomComboBox::popup() const { return vln_d_func()->popup.data(); }
-void CustomComboBox::setPopup(EditorPopup *popup) { vln_d_func()->popup = popup; }
+QIcon CustomComboBox::icon() const
+{
+    return vln_d_func()->icon;
+}
+void CustomComboBox::setIcon(const QIcon &icon)
+{
+    vln_d_func()->icon = icon;
+}
+Qt::Alignment CustomComboBox::iconAlignment() const
+{
+    return vln_d_func()->iconAlignment;
+}
+void CustomComboBox::setIconAlignment(Qt::Alignment alignment)
+{
+    vln_d_func()->iconAlignment = alignment;
+}
+Qt::Alignment CustomComboBox::alignment() const
+{
+    return vln_d_func()->alignment;
+}
+void CustomComboBox::setAlignment(Qt::Alignment alignment)
+{
+    vln_d_func()->alignment = alignment;
+}
+int CustomComboBox::popupButtons() const
+{
+    return vln_d_func()->popupButtons;
+}
+void CustomComboBox::setPopupButtons(int buttons)
+{
+    vln_d_func()->popupButtons = buttons;
+}
+bool CustomComboBox::isModified() const
+{
+    return vln_d_func()->modified;
+}
+EditorPopup *CustomComboBox::popup() const
+{
+    return vln_d_func()->popup.data();
+}
+void CustomComboBox::setPopup(EditorPopup *popup)
+{
+    vln_d_func()->popup = popup;
+}
 
 void CustomComboBox::setModified(bool modified)
 {
@@ -121,8 +154,8 @@ QStyle::SubControl CustomComboBox::newHoverControl(const QPoint &pos)
     option.subControls = QStyle::SC_All;
     d->hoverControl = style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, pos, this);
     d->hoverRect = d->hoverControl == QStyle::SC_None
-                           ? QRect()
-                           : style()->subControlRect(QStyle::CC_ComboBox, &option, d->hoverControl, this);
+            ? QRect()
+            : style()->subControlRect(QStyle::CC_ComboBox, &option, d->hoverControl, this);
     return d->hoverControl;
 }
 
@@ -169,8 +202,8 @@ void CustomComboBox::mousePressEvent(QMouseEvent *event)
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QStyle::SubControl sc =
-            style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, event->position().toPoint(), this);
+    const QStyle::SubControl sc
+            = style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, event->position().toPoint(), this);
     if (event->button() == Qt::LeftButton && sc == QStyle::SC_ComboBoxArrow) {
         updateArrow(QStyle::State_Sunken);
         showPopup();
@@ -218,7 +251,7 @@ void CustomComboBox::paintEvent(QPaintEvent *)
     QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     field.adjust(1, 0, -1, 0);
     vln_editorDrawCellText(&painter, Qt::LeftToRight, palette(), field, option.currentIcon, option.iconSize,
-                           isEnabled(), d->iconAlignment, option.currentText, d->alignment, Qt::ElideRight, 5);
+            isEnabled(), d->iconAlignment, option.currentText, d->alignment, Qt::ElideRight, 5);
 }
 
 void CustomComboBox::showPopup()
@@ -235,8 +268,8 @@ void CustomComboBox::showPopup()
     const QPoint global = mapToGlobal(QPoint(0, 0));
     const QRect screen = vln_screenGeometry(global, this);
     const int h = popup->sizeHint().height();
-    popup->setGeometry(vln_editorPopupGeometry(QRect(global, size()), screen, qMax(h, popup->minimumHeight()),
-                                               minimumWidth, popup->minimumHeight()));
+    popup->setGeometry(vln_editorPopupGeometry(
+            QRect(global, size()), screen, qMax(h, popup->minimumHeight()), minimumWidth, popup->minimumHeight()));
     popup->show();
 }
 
@@ -246,10 +279,14 @@ void CustomComboBox::updatePopupButtons()
     EditorPopup *popup = d->popup.data();
     if (!popup)
         return;
-    popup->okButton()->setVisible(d->popupButtons & EditorPopup::OkButton);
-    popup->cancelButton()->setVisible(d->popupButtons & EditorPopup::CancelButton);
-    popup->crossButton()->setVisible(d->popupButtons & EditorPopup::CrossButton);
-    popup->okButton()->setEnabled(d->modified);
+    if (GridEditorButton *ok = popup->okButton()) {
+        ok->setVisible(d->popupButtons & EditorPopup::OkButton);
+        ok->setEnabled(d->modified);
+    }
+    if (GridEditorButton *cancel = popup->cancelButton())
+        cancel->setVisible(d->popupButtons & EditorPopup::CancelButton);
+    if (GridEditorButton *cross = popup->crossButton())
+        cross->setVisible(d->popupButtons & EditorPopup::CrossButton);
 }
 
 VORLIN_END_NAMESPACE

@@ -71,8 +71,8 @@ private:
 };
 
 // Where a popup of the given height goes below (or, without room there, above) an anchor.
-VORLIN_GRID_EXPORT QRect vln_editorPopupGeometry(const QRect &anchorGlobal, const QRect &screen, int popupHeight,
-                                                 int minimumWidth, int minimumHeight);
+VORLIN_GRID_EXPORT QRect vln_editorPopupGeometry(
+        const QRect &anchorGlobal, const QRect &screen, int popupHeight, int minimumWidth, int minimumHeight);
 
 VORLIN_END_NAMESPACE
 

@@ -29,11 +29,11 @@ EditorPopup::EditorPopup(QWidget *parent, bool okVisible, bool cancelVisible, bo
     : QWidget(parent, Qt::Popup)
 {
     m_ok = makeButton(this, "Ok", okVisible, false);
-    connect(m_ok, &QAbstractButton::clicked, this, &EditorPopup::okClick);
+    connect(m_ok.data(), &QAbstractButton::clicked, this, &EditorPopup::okClick);
     m_cancel = makeButton(this, "Cancel", cancelVisible, true);
-    connect(m_cancel, &QAbstractButton::clicked, this, &EditorPopup::cancelClick);
+    connect(m_cancel.data(), &QAbstractButton::clicked, this, &EditorPopup::cancelClick);
     m_cross = makeButton(this, "Close", crossVisible, true);
-    connect(m_cross, &QAbstractButton::clicked, this, &EditorPopup::closeClick);
+    connect(m_cross.data(), &QAbstractButton::clicked, this, &EditorPopup::closeClick);
     m_grip = new QSizeGrip(this);
 }
 
@@ -51,11 +51,13 @@ void EditorPopup::setCentralWidget(QWidget *widget)
         grid->addWidget(widget, 0, 0, 1, 5);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(10, 10, 10, 10);
-    buttons->addWidget(m_cross);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    for (GridEditorButton *button : {m_cross.data(), m_ok.data(), m_cancel.data()}) {
+        if (button)
+            buttons->addWidget(button);
+    }
     grid->addLayout(buttons, 1, 3);
-    grid->addWidget(m_grip, 1, 4, Qt::AlignRight | Qt::AlignBottom);
+    if (m_grip)
+        grid->addWidget(m_grip, 1, 4, Qt::AlignRight | Qt::AlignBottom);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(2, 0);
     grid->setColumnStretch(3, 0);
@@ -63,18 +65,39 @@ void EditorPopup::setCentralWidget(QWidget *widget)
     grid->setContentsMargins(3, 3, 3, 3);
 }
 
-QWidget *EditorPopup::centralWidget() const { return m_central.data(); }
-GridEditorButton *EditorPopup::okButton() const { return m_ok; }
-GridEditorButton *EditorPopup::cancelButton() const { return m_cancel; }
-GridEditorButton *EditorPopup::crossButton() const { return m_cross; }
-void EditorPopup::setAutoHiding(bool autoHiding) { m_autoHiding = autoHiding; }
-bool EditorPopup::isAutoHiding() const { return m_autoHiding; }
+QWidget *EditorPopup::centralWidget() const
+{
+    return m_central.data();
+}
+GridEditorButton *EditorPopup::okButton() const
+{
+    return m_ok.data();
+}
+GridEditorButton *EditorPopup::cancelButton() const
+{
+    return m_cancel.data();
+}
+GridEditorButton *EditorPopup::crossButton() const
+{
+    return m_cross.data();
+}
+void EditorPopup::setAutoHiding(bool autoHiding)
+{
+    m_autoHiding = autoHiding;
+}
+bool EditorPopup::isAutoHiding() const
+{
+    return m_autoHiding;
+}
 
 void EditorPopup::updateButtons()
 {
-    m_ok->setIcon(getButtonIcon(OkButton));
-    m_cancel->setIcon(getButtonIcon(CancelButton));
-    m_cross->setIcon(getButtonIcon(CrossButton));
+    if (m_ok)
+        m_ok->setIcon(getButtonIcon(OkButton));
+    if (m_cancel)
+        m_cancel->setIcon(getButtonIcon(CancelButton));
+    if (m_cross)
+        m_cross->setIcon(getButtonIcon(CrossButton));
 }
 
 QIcon EditorPopup::getButtonIcon(Buttons button)
@@ -102,7 +125,10 @@ void EditorPopup::setVisible(bool visible)
     QWidget::setVisible(false);
 }
 
-QSize EditorPopup::sizeHint() const { return QWidget::sizeHint(); }
+QSize EditorPopup::sizeHint() const
+{
+    return QWidget::sizeHint();
+}
 
 void EditorPopup::closeEvent(QCloseEvent *event)
 {
@@ -113,9 +139,18 @@ void EditorPopup::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void EditorPopup::okClick() { close(); }
-void EditorPopup::cancelClick() { close(); }
-void EditorPopup::closeClick() { close(); }
+void EditorPopup::okClick()
+{
+    close();
+}
+void EditorPopup::cancelClick()
+{
+    close();
+}
+void EditorPopup::closeClick()
+{
+    close();
+}
 
 void EditorPopup::paintEvent(QPaintEvent *)
 {
@@ -128,7 +163,10 @@ CustomComboBoxPopup::CustomComboBoxPopup(CustomComboBox *comboBox)
     : EditorPopup(comboBox, true, true, true), m_comboBox(comboBox)
 { }
 
-CustomComboBox *CustomComboBoxPopup::comboBox() const { return m_comboBox.data(); }
+CustomComboBox *CustomComboBoxPopup::comboBox() const
+{
+    return m_comboBox.data();
+}
 
 void CustomComboBoxPopup::cancelClick()
 {

@@ -29,6 +29,7 @@ public:
 
     void setCentralWidget(QWidget *widget);
     QWidget *centralWidget() const;
+    // Null once the application deleted the button.
     GridEditorButton *okButton() const;
     GridEditorButton *cancelButton() const;
     GridEditorButton *crossButton() const;
@@ -51,10 +52,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    GridEditorButton *m_ok;
-    GridEditorButton *m_cancel;
-    GridEditorButton *m_cross;
-    QSizeGrip *m_grip;
+    // Handed out through the accessors: the application may delete them.
+    QPointer<GridEditorButton> m_ok;
+    QPointer<GridEditorButton> m_cancel;
+    QPointer<GridEditorButton> m_cross;
+    QPointer<QSizeGrip> m_grip;
     QPointer<QWidget> m_central;
     bool m_autoHiding = false;
     Q_DISABLE_COPY(EditorPopup)

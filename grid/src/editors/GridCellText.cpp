@@ -7,10 +7,9 @@
 VORLIN_BEGIN_NAMESPACE
 
 bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, const QPalette &palette,
-                            const QRect &rect, const QIcon &icon, const QSize &iconSize, bool enabled,
-                            Qt::Alignment iconAlignment, const QString &text, Qt::Alignment textAlignment,
-                            Qt::TextElideMode elideMode, int spacing, const QString &findText,
-                            Qt::CaseSensitivity findCase)
+        const QRect &rect, const QIcon &icon, const QSize &iconSize, bool enabled, Qt::Alignment iconAlignment,
+        const QString &text, Qt::Alignment textAlignment, Qt::TextElideMode elideMode, int spacing,
+        const QString &findText, Qt::CaseSensitivity findCase)
 {
     if (!painter || !rect.isValid())
         return true;

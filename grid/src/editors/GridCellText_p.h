@@ -17,10 +17,9 @@ VORLIN_BEGIN_NAMESPACE
 // Icon and elided text of an editor cell in one rectangle; occurrences of findText are
 // backed by the palette's highlight. Returns whether the text fitted without eliding.
 bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, const QPalette &palette,
-                            const QRect &rect, const QIcon &icon, const QSize &iconSize, bool enabled,
-                            Qt::Alignment iconAlignment, const QString &text, Qt::Alignment textAlignment,
-                            Qt::TextElideMode elideMode, int spacing, const QString &findText = QString(),
-                            Qt::CaseSensitivity findCase = Qt::CaseInsensitive);
+        const QRect &rect, const QIcon &icon, const QSize &iconSize, bool enabled, Qt::Alignment iconAlignment,
+        const QString &text, Qt::Alignment textAlignment, Qt::TextElideMode elideMode, int spacing,
+        const QString &findText = QString(), Qt::CaseSensitivity findCase = Qt::CaseInsensitive);
 
 VORLIN_END_NAMESPACE
 

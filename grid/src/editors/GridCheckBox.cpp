@@ -27,9 +27,15 @@ GridCheckBox::GridCheckBox(GridBase *grid, QWidget *parent) : QCheckBox(parent),
     vln_d_ptr->grid = grid;
 }
 
-GridCheckBox::~GridCheckBox() { delete vln_d_ptr; }
+GridCheckBox::~GridCheckBox()
+{
+    delete vln_d_ptr;
+}
 
-GridCheckBox::Appearance GridCheckBox::appearance() const { return vln_d_func()->appearance; }
+GridCheckBox::Appearance GridCheckBox::appearance() const
+{
+    return vln_d_func()->appearance;
+}
 void GridCheckBox::setAppearance(Appearance appearance)
 {
     if (vln_d_func()->appearance == appearance)
@@ -37,7 +43,10 @@ void GridCheckBox::setAppearance(Appearance appearance)
     vln_d_func()->appearance = appearance;
     update();
 }
-Qt::Alignment GridCheckBox::alignment() const { return vln_d_func()->alignment; }
+Qt::Alignment GridCheckBox::alignment() const
+{
+    return vln_d_func()->alignment;
+}
 void GridCheckBox::setAlignment(Qt::Alignment alignment)
 {
     if (vln_d_func()->alignment == alignment)
@@ -45,10 +54,22 @@ void GridCheckBox::setAlignment(Qt::Alignment alignment)
     vln_d_func()->alignment = alignment;
     update();
 }
-bool GridCheckBox::hitAnywhereEnabled() const { return vln_d_func()->hitAnywhere; }
-void GridCheckBox::setHitAnywhereEnabled(bool enabled) { vln_d_func()->hitAnywhere = enabled; }
-bool GridCheckBox::isMouseOverPaintEnabled() const { return vln_d_func()->mouseOverPaint; }
-void GridCheckBox::setMouseOverPaintEnabled(bool enabled) { vln_d_func()->mouseOverPaint = enabled; }
+bool GridCheckBox::hitAnywhereEnabled() const
+{
+    return vln_d_func()->hitAnywhere;
+}
+void GridCheckBox::setHitAnywhereEnabled(bool enabled)
+{
+    vln_d_func()->hitAnywhere = enabled;
+}
+bool GridCheckBox::isMouseOverPaintEnabled() const
+{
+    return vln_d_func()->mouseOverPaint;
+}
+void GridCheckBox::setMouseOverPaintEnabled(bool enabled)
+{
+    vln_d_func()->mouseOverPaint = enabled;
+}
 
 // One hidden check box and one radio button per grid carry the grid's style sheet for rows.
 QWidget *GridCheckBox::styleSource() const
@@ -73,16 +94,16 @@ QSize GridCheckBox::checkSizeHint(const QStyleOptionButton &option) const
 {
     QWidget *source = styleSource();
     const bool radio = vln_d_func()->appearance == RadioButtonAppearance;
-    const QSize s = source->style()->sizeFromContents(radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &option,
-                                                      QSize(), source);
+    const QSize s = source->style()->sizeFromContents(
+            radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &option, QSize(), source);
     return s + QSize(1, 1);
 }
 
 QRect GridCheckBox::clickAreaRect(QStyleOptionButton *option) const
 {
     const bool radio = vln_d_func()->appearance == RadioButtonAppearance;
-    const QRect area = style()->subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect,
-                                               option, this);
+    const QRect area = style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, option, this);
     return QStyle::alignedRect(layoutDirection(), vln_d_func()->alignment, area.size(), option->rect);
 }
 

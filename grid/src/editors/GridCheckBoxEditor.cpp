@@ -32,20 +32,29 @@ GridCheckBoxEditorRepository::GridCheckBoxEditorRepository()
 }
 
 GridCheckBoxEditorRepository::~GridCheckBoxEditorRepository() = default;
-GridEditor *GridCheckBoxEditorRepository::createEditor() { return new GridCheckBoxEditor; }
+GridEditor *GridCheckBoxEditorRepository::createEditor()
+{
+    return new GridCheckBoxEditor;
+}
 
 QString GridCheckBoxEditorRepository::convertToText(const QVariant &value)
 {
     return value.toBool() ? GridBase::tr_compatible("true") : GridBase::tr_compatible("false");
 }
 
-bool GridCheckBoxEditorRepository::isTristate() const { return vln_d_func()->tristate; }
+bool GridCheckBoxEditorRepository::isTristate() const
+{
+    return vln_d_func()->tristate;
+}
 void GridCheckBoxEditorRepository::setTristate(bool tristate)
 {
     vln_d_func()->tristate = tristate;
     changed();
 }
-GridCheckBox::Appearance GridCheckBoxEditorRepository::appearance() const { return vln_d_func()->appearance; }
+GridCheckBox::Appearance GridCheckBoxEditorRepository::appearance() const
+{
+    return vln_d_func()->appearance;
+}
 void GridCheckBoxEditorRepository::setAppearance(GridCheckBox::Appearance appearance)
 {
     vln_d_func()->appearance = appearance;
@@ -53,14 +62,26 @@ void GridCheckBoxEditorRepository::setAppearance(GridCheckBox::Appearance appear
 }
 
 GridCheckBoxEditor::GridCheckBoxEditor() : GridEditorBase(*new GridCheckBoxEditorPrivate) { }
-GridCheckBoxEditor::~GridCheckBoxEditor() { destroyEditModeContext(); }
+GridCheckBoxEditor::~GridCheckBoxEditor()
+{
+    destroyEditModeContext();
+}
 
 static GridCheckBoxEditorRepository *checkRepository(const GridEditorBase *editor)
 {
     return qobject_cast<GridCheckBoxEditorRepository *>(editor->editorRepository());
 }
 
-void GridCheckBoxEditor::setEditMode(bool edit) { storeEditMode(edit); }
+void GridCheckBoxEditor::setEditMode(bool edit)
+{
+    storeEditMode(edit);
+}
+
+void GridCheckBoxEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
+{
+    if (!vln_d_func()->checkBox)
+        GridEditorBase::paintEvent(painter, option);
+}
 
 void GridCheckBoxEditor::updateContext(const QVariant &value)
 {

@@ -41,6 +41,8 @@ public:
     void updateContext(const QVariant &value) override;
     QWidget *getCellWidget() override;
     void repositoryUpdated() override;
+    // The check box is the cell's look; its text would show through the transparent widget.
+    void paintEvent(QPainter &painter, const GridEditorStyleOption &option) override;
 
 protected:
     void createEditModeContext() override;

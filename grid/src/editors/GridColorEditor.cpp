@@ -23,7 +23,10 @@ GridColorEditorRepository::GridColorEditorRepository()
 }
 
 GridColorEditorRepository::~GridColorEditorRepository() = default;
-GridEditor *GridColorEditorRepository::createEditor() { return new GridColorEditor; }
+GridEditor *GridColorEditorRepository::createEditor()
+{
+    return new GridColorEditor;
+}
 
 QString GridColorEditorRepository::convertToText(const QVariant &value)
 {
@@ -38,9 +41,15 @@ QString GridColorEditorRepository::convertToText(const QVariant &value)
 }
 
 GridColorEditor::GridColorEditor() : GridEditorBase(*new GridColorEditorPrivate) { }
-GridColorEditor::~GridColorEditor() { destroyEditModeContext(); }
+GridColorEditor::~GridColorEditor()
+{
+    destroyEditModeContext();
+}
 
-void GridColorEditor::setEditMode(bool edit) { storeEditMode(edit); }
+void GridColorEditor::setEditMode(bool edit)
+{
+    storeEditMode(edit);
+}
 
 void GridColorEditor::updateContext(const QVariant &value)
 {

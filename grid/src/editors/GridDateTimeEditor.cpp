@@ -17,12 +17,12 @@ class GridDateTimeEditorRepositoryPrivate : public GridEditorRepositoryPrivate
 {
 public:
     bool calendarPopup = true;
-    QDateTime maximumDateTime{QDate(7999, 12, 31), QTime(23, 59, 59, 999)};
-    QDate maximumDate{7999, 12, 31};
-    QTime maximumTime{23, 59, 59, 999};
-    QDateTime minimumDateTime{QDate(1752, 9, 14), QTime(0, 0)};
-    QDate minimumDate{1752, 9, 14};
-    QTime minimumTime{0, 0};
+    QDateTime maximumDateTime {QDate(7999, 12, 31), QTime(23, 59, 59, 999)};
+    QDate maximumDate {7999, 12, 31};
+    QTime maximumTime {23, 59, 59, 999};
+    QDateTime minimumDateTime {QDate(1752, 9, 14), QTime(0, 0)};
+    QDate minimumDate {1752, 9, 14};
+    QTime minimumTime {0, 0};
     Qt::TimeSpec timeSpec = Qt::LocalTime;
     QString displayFormat;
 };
@@ -43,7 +43,10 @@ GridDateTimeEditorRepository::GridDateTimeEditorRepository()
 }
 
 GridDateTimeEditorRepository::~GridDateTimeEditorRepository() = default;
-GridEditor *GridDateTimeEditorRepository::createEditor() { return new GridDateTimeEditor; }
+GridEditor *GridDateTimeEditorRepository::createEditor()
+{
+    return new GridDateTimeEditor;
+}
 
 QString GridDateTimeEditorRepository::convertToText(const QVariant &value)
 {
@@ -51,7 +54,10 @@ QString GridDateTimeEditorRepository::convertToText(const QVariant &value)
 }
 
 #define VLN_DATE_SETTING(Type, getter, setter, field)                                                                  \
-    Type GridDateTimeEditorRepository::getter() const { return vln_d_func()->field; }                                  \
+    Type GridDateTimeEditorRepository::getter() const                                                                  \
+    {                                                                                                                  \
+        return vln_d_func()->field;                                                                                    \
+    }                                                                                                                  \
     void GridDateTimeEditorRepository::setter(Type value)                                                              \
     {                                                                                                                  \
         vln_d_func()->field = value;                                                                                   \
@@ -61,7 +67,10 @@ VLN_DATE_SETTING(bool, calendarPopup, setCalendarPopup, calendarPopup)
 VLN_DATE_SETTING(Qt::TimeSpec, timeSpec, setTimeSpec, timeSpec)
 #undef VLN_DATE_SETTING
 #define VLN_DATE_SETTING(Type, getter, setter, field)                                                                  \
-    Type GridDateTimeEditorRepository::getter() const { return vln_d_func()->field; }                                  \
+    Type GridDateTimeEditorRepository::getter() const                                                                  \
+    {                                                                                                                  \
+        return vln_d_func()->field;                                                                                    \
+    }                                                                                                                  \
     void GridDateTimeEditorRepository::setter(const Type &value)                                                       \
     {                                                                                                                  \
         vln_d_func()->field = value;                                                                                   \
@@ -119,7 +128,10 @@ GridTimeEditorRepository::GridTimeEditorRepository()
     setDefaultDisplayValue(QVariant(QTime()));
     setDefaultEditValue(QVariant(QTime()));
 }
-GridEditor *GridTimeEditorRepository::createEditor() { return new GridTimeEditor; }
+GridEditor *GridTimeEditorRepository::createEditor()
+{
+    return new GridTimeEditor;
+}
 QString GridTimeEditorRepository::convertToText(const QVariant &value)
 {
     return value.toTime().toString(displayFormat());
@@ -131,14 +143,20 @@ GridDateEditorRepository::GridDateEditorRepository()
     setDefaultDisplayValue(QVariant(QDate()));
     setDefaultEditValue(QVariant(QDate()));
 }
-GridEditor *GridDateEditorRepository::createEditor() { return new GridDateEditor; }
+GridEditor *GridDateEditorRepository::createEditor()
+{
+    return new GridDateEditor;
+}
 QString GridDateEditorRepository::convertToText(const QVariant &value)
 {
     return value.toDate().toString(displayFormat());
 }
 
 GridDateTimeEditor::GridDateTimeEditor() : GridEditorBase(*new GridDateTimeEditorPrivate) { }
-GridDateTimeEditor::~GridDateTimeEditor() { delete vln_d_func()->edit.data(); }
+GridDateTimeEditor::~GridDateTimeEditor()
+{
+    delete vln_d_func()->edit.data();
+}
 
 void GridDateTimeEditor::updateContext(const QVariant &value)
 {
@@ -148,7 +166,10 @@ void GridDateTimeEditor::updateContext(const QVariant &value)
     GridEditorBase::updateContext(value);
 }
 
-QWidget *GridDateTimeEditor::getCellWidget() { return vln_d_func()->edit.data(); }
+QWidget *GridDateTimeEditor::getCellWidget()
+{
+    return vln_d_func()->edit.data();
+}
 
 void GridDateTimeEditor::repositoryUpdated()
 {

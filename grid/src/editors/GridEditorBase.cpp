@@ -31,7 +31,10 @@ GridWidgetUpdatesOff::~GridWidgetUpdatesOff()
 
 GridEditorBase::GridEditorBase() : GridEditorBase(*new GridEditorBasePrivate) { }
 
-GridEditorBase::GridEditorBase(GridEditorBasePrivate &d) : GridEditor(nullptr), vln_d_ptr(&d) { d.vln_q_ptr = this; }
+GridEditorBase::GridEditorBase(GridEditorBasePrivate &d) : GridEditor(nullptr), vln_d_ptr(&d)
+{
+    d.vln_q_ptr = this;
+}
 
 GridEditorBase::~GridEditorBase()
 {
@@ -55,9 +58,18 @@ void GridEditorBase::initEditor(GridEditorRepository *repository, GridEditorSite
     repositoryUpdated();
 }
 
-GridEditorRepository *GridEditorBase::editorRepository() const { return vln_d_func()->repository.data(); }
-GridEditorSite *GridEditorBase::site() const { return vln_d_func()->site; }
-bool GridEditorBase::isEditMode() { return vln_d_func()->editMode; }
+GridEditorRepository *GridEditorBase::editorRepository() const
+{
+    return vln_d_func()->repository.data();
+}
+GridEditorSite *GridEditorBase::site() const
+{
+    return vln_d_func()->site;
+}
+bool GridEditorBase::isEditMode()
+{
+    return vln_d_func()->editMode;
+}
 
 void GridEditorBase::setEditMode(bool edit)
 {
@@ -71,9 +83,15 @@ void GridEditorBase::setEditMode(bool edit)
         destroyEditModeContext();
 }
 
-void GridEditorBase::storeEditMode(bool edit) { vln_d_func()->editMode = edit; }
+void GridEditorBase::storeEditMode(bool edit)
+{
+    vln_d_func()->editMode = edit;
+}
 
-QVariant GridEditorBase::getContextValue() const { return vln_d_func()->contextValue; }
+QVariant GridEditorBase::getContextValue() const
+{
+    return vln_d_func()->contextValue;
+}
 
 QString GridEditorBase::getToolTipText() const
 {
@@ -105,8 +123,14 @@ bool GridEditorBase::isContextModified()
     return d->editMode && d->contextModified;
 }
 
-bool GridEditorBase::isValidated() { return vln_d_func()->validated; }
-QWidget *GridEditorBase::getCellWidget() { return nullptr; }
+bool GridEditorBase::isValidated()
+{
+    return vln_d_func()->validated;
+}
+QWidget *GridEditorBase::getCellWidget()
+{
+    return nullptr;
+}
 void GridEditorBase::repositoryUpdated() { }
 
 bool GridEditorBase::validate()
@@ -145,8 +169,14 @@ bool GridEditorBase::validate()
     return false;
 }
 
-bool GridEditorBase::isVisible() { return vln_d_func()->visible; }
-void GridEditorBase::setVisible(bool visible) { vln_d_func()->visible = visible; }
+bool GridEditorBase::isVisible()
+{
+    return vln_d_func()->visible;
+}
+void GridEditorBase::setVisible(bool visible)
+{
+    vln_d_func()->visible = visible;
+}
 
 void GridEditorBase::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
 {
@@ -166,14 +196,20 @@ void GridEditorBase::focusInEvent(QFocusEvent *) { }
 void GridEditorBase::focusOutEvent(QFocusEvent *) { }
 void GridEditorBase::keyPressEvent(QKeyEvent *) { }
 
-void GridEditorBase::beginUpdateContext() { ++vln_d_func()->updateDepth; }
+void GridEditorBase::beginUpdateContext()
+{
+    ++vln_d_func()->updateDepth;
+}
 void GridEditorBase::endUpdateContext()
 {
     VORLIN_D(GridEditorBase);
     if (d->updateDepth > 0)
         --d->updateDepth;
 }
-bool GridEditorBase::isContextUpdating() const { return vln_d_func()->updateDepth > 0; }
+bool GridEditorBase::isContextUpdating() const
+{
+    return vln_d_func()->updateDepth > 0;
+}
 
 void GridEditorBase::setEditingValue(const QVariant &value)
 {
@@ -182,7 +218,10 @@ void GridEditorBase::setEditingValue(const QVariant &value)
     d->validated = false;
 }
 
-const QVariant &GridEditorBase::getEditingValue() const { return vln_d_func()->editingValue; }
+const QVariant &GridEditorBase::getEditingValue() const
+{
+    return vln_d_func()->editingValue;
+}
 
 void GridEditorBase::setContextModified(bool modified)
 {
@@ -237,15 +276,20 @@ void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOpt
     QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     QIcon icon = option.icon.isNull() && r ? r->icon() : option.icon;
     const bool fits = vln_editorDrawCellText(&painter, option.direction, option.palette, textRect, icon,
-                                             option.iconSize, option.state & QStyle::State_Enabled,
-                                             r ? r->iconAlignment() : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter),
-                                             text, option.decorationAlignment, Qt::ElideRight, margin,
-                                             option.highlightText);
+            option.iconSize, option.state & QStyle::State_Enabled,
+            r ? r->iconAlignment() : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter), text, option.decorationAlignment,
+            Qt::ElideRight, margin, option.highlightText);
     painter.restore();
     d->textElided = !fits;
 }
 
-bool GridEditorBase::isTextElided() const { return vln_d_func()->textElided; }
-void GridEditorBase::setTextElided(bool elided) { vln_d_func()->textElided = elided; }
+bool GridEditorBase::isTextElided() const
+{
+    return vln_d_func()->textElided;
+}
+void GridEditorBase::setTextElided(bool elided)
+{
+    vln_d_func()->textElided = elided;
+}
 
 VORLIN_END_NAMESPACE

@@ -22,8 +22,14 @@ GridEditorButton::GridEditorButton(QWidget *parent) : QAbstractButton(parent)
 
 GridEditorButton::~GridEditorButton() = default;
 
-bool GridEditorButton::autoRise() const { return m_autoRaise; }
-void GridEditorButton::setAutoRaise(bool autoRaise) { m_autoRaise = autoRaise; }
+bool GridEditorButton::autoRise() const
+{
+    return m_autoRaise;
+}
+void GridEditorButton::setAutoRaise(bool autoRaise)
+{
+    m_autoRaise = autoRaise;
+}
 
 static bool insideGrid(const QWidget *widget)
 {
@@ -95,15 +101,24 @@ void GridEditorButton::paintEvent(QPaintEvent *)
     painter.setOpacity(1.0);
     painter.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     vln_editorDrawCellText(&painter, Qt::LeftToRight, pal, content, icon(), QSize(content.height(), content.height()),
-                           isEnabled(), Qt::AlignLeft | Qt::AlignVCenter, text(), Qt::AlignCenter, Qt::ElideRight, 5);
+            isEnabled(), Qt::AlignLeft | Qt::AlignVCenter, text(), Qt::AlignCenter, Qt::ElideRight, 5);
     painter.restore();
 }
 
-GridToolButton::GridToolButton(QWidget *parent) : QPushButton(parent) { setFocusPolicy(Qt::NoFocus); }
+GridToolButton::GridToolButton(QWidget *parent) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
 GridToolButton::~GridToolButton() = default;
 
-bool GridToolButton::hasMenu() const { return m_hasMenu; }
-void GridToolButton::setHasMenu(bool hasMenu) { m_hasMenu = hasMenu; }
+bool GridToolButton::hasMenu() const
+{
+    return m_hasMenu;
+}
+void GridToolButton::setHasMenu(bool hasMenu)
+{
+    m_hasMenu = hasMenu;
+}
 
 void GridToolButton::initStyleOption(QStyleOptionButton *option) const
 {

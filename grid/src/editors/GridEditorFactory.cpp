@@ -3,6 +3,10 @@
 #include "controller/GridModelController.h"
 #include "editors/GridCheckBoxEditor.h"
 #include "editors/GridColorEditor.h"
+#include "editors/GridComboBoxEditor.h"
+#include "editors/GridDelegateAdapterEditor.h"
+#include "editors/GridPictureEditor.h"
+#include "editors/GridTableEditor.h"
 #include "editors/GridDateTimeEditor.h"
 #include "editors/GridMemoEditor.h"
 #include "editors/GridNumericEditor.h"
@@ -15,8 +19,8 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace {
 
-constexpr int kAllSummaries = GridSummary::Sum | GridSummary::Min | GridSummary::Max | GridSummary::Count
-                              | GridSummary::Avg;
+constexpr int kAllSummaries
+        = GridSummary::Sum | GridSummary::Min | GridSummary::Max | GridSummary::Count | GridSummary::Avg;
 constexpr int kOrderSummaries = GridSummary::Min | GridSummary::Max | GridSummary::Count;
 
 GridEditorRepository *makeRepository(int type)
@@ -38,6 +42,18 @@ GridEditorRepository *makeRepository(int type)
         return new GridDateEditorRepository;
     case GridEditor::Progress:
         return new GridProgressEditorRepository;
+    case GridEditor::Blob:
+        return new GridBlobEditorRepository;
+    case GridEditor::ComboBox:
+        return new GridComboBoxEditorRepository;
+    case GridEditor::Table:
+        return new GridTableEditorRepository;
+    case GridEditor::Picture:
+        return new GridPictureEditorRepository;
+    case GridEditor::PictureComboBox:
+        return new GridPictureComboBoxEditorRepository;
+    case GridEditor::DelegateAdapter:
+        return new GridDelegateAdapterEditorRepository;
     default:
         return new GridStringEditorRepository;
     }
@@ -105,7 +121,7 @@ void chooseByValue(const QVariant &value, int &type, int &summaries, bool &integ
 } // namespace
 
 GridEditorRepository *vln_createEditorRepository(GridViewBase *view, const GridColumn *column, int editorType,
-                                                 GridModelDataBinding *binding, Qt::Alignment columnAlignment)
+        GridModelDataBinding *binding, Qt::Alignment columnAlignment)
 {
     QModelIndex index;
     if (binding) {
@@ -114,9 +130,9 @@ GridEditorRepository *vln_createEditorRepository(GridViewBase *view, const GridC
                 index = model->index(0, binding->column(), controller->parentIndex());
         }
     }
-    const Qt::ItemFlags flags = index.isValid() ? index.model()->flags(index)
-                                                : Qt::ItemFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable
-                                                                | Qt::ItemIsEnabled);
+    const Qt::ItemFlags flags = index.isValid()
+            ? index.model()->flags(index)
+            : Qt::ItemFlags(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
     QVariant displayValue;
     QVariant editValue;
     if (index.isValid() && binding) {

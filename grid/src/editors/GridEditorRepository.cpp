@@ -1,5 +1,6 @@
 #include "editors/GridEditorRepository_p.h"
 
+#include <QtCore/QMetaMethod>
 #include <QtGui/QFontMetrics>
 
 #include "controller/GridModelController.h"
@@ -14,14 +15,22 @@ void vln_invokeEditorViewHook(GridViewBase *view, const char *member, GridEditor
         return;
     const QMetaObject *mo = view->metaObject();
     const QByteArray name(member);
-    if (repository) {
-        const QByteArray signature = name + "(" VORLIN_NAMESPACE_STR "GridEditorRepository*)";
-        if (mo->indexOfMethod(QMetaObject::normalizedSignature(signature.constData()).constData()) >= 0)
-            QMetaObject::invokeMethod(view, member, Qt::DirectConnection, Q_ARG(GridEditorRepository *, repository));
+    const int wanted = repository ? 1 : 0;
+    for (int i = 0; i < mo->methodCount(); ++i) {
+        const QMetaMethod method = mo->method(i);
+        if (method.name() != name || method.parameterCount() != wanted)
+            continue;
+        if (!repository) {
+            method.invoke(view, Qt::DirectConnection);
+            return;
+        }
+        // The view may spell the parameter with or without the namespace.
+        const QByteArray type = method.parameterTypes().constFirst();
+        if (!type.endsWith("GridEditorRepository*"))
+            continue;
+        method.invoke(view, Qt::DirectConnection, QGenericArgument(type.constData(), &repository));
         return;
     }
-    if (mo->indexOfMethod((name + "()").constData()) >= 0)
-        QMetaObject::invokeMethod(view, member, Qt::DirectConnection);
 }
 
 GridEditorRepository::GridEditorRepository() : GridEditorRepository(*new GridEditorRepositoryPrivate) { }
@@ -47,7 +56,10 @@ int GridEditorRepository::widthForHeight(int height, const QFont &font, const QV
     return fm.size(Qt::TextSingleLine, text).width() + fm.height();
 }
 
-int GridEditorRepository::heightForWidth(int, const QFont &, const QVariant &) { return -1; }
+int GridEditorRepository::heightForWidth(int, const QFont &, const QVariant &)
+{
+    return -1;
+}
 
 void GridEditorRepository::initialize(GridViewBase *view, GridModelDataBinding *binding)
 {
@@ -60,9 +72,15 @@ void GridEditorRepository::initialize(GridViewBase *view, GridModelDataBinding *
     }
 }
 
-QString GridEditorRepository::convertToText(const QVariant &value) { return value.toString(); }
+QString GridEditorRepository::convertToText(const QVariant &value)
+{
+    return value.toString();
+}
 
-Qt::Alignment GridEditorRepository::alignment() const { return vln_d_func()->alignment; }
+Qt::Alignment GridEditorRepository::alignment() const
+{
+    return vln_d_func()->alignment;
+}
 void GridEditorRepository::setAlignment(Qt::Alignment alignment)
 {
     if (vln_d_func()->alignment == alignment)
@@ -71,14 +89,20 @@ void GridEditorRepository::setAlignment(Qt::Alignment alignment)
     changed();
 }
 
-QIcon GridEditorRepository::icon() const { return vln_d_func()->icon; }
+QIcon GridEditorRepository::icon() const
+{
+    return vln_d_func()->icon;
+}
 void GridEditorRepository::setIcon(const QIcon &icon)
 {
     vln_d_func()->icon = icon;
     changed();
 }
 
-Qt::Alignment GridEditorRepository::iconAlignment() const { return vln_d_func()->iconAlignment; }
+Qt::Alignment GridEditorRepository::iconAlignment() const
+{
+    return vln_d_func()->iconAlignment;
+}
 void GridEditorRepository::setIconAlignment(Qt::Alignment alignment)
 {
     if (vln_d_func()->iconAlignment == alignment)
@@ -87,7 +111,10 @@ void GridEditorRepository::setIconAlignment(Qt::Alignment alignment)
     changed();
 }
 
-bool GridEditorRepository::isEnabled() const { return vln_d_func()->enabled; }
+bool GridEditorRepository::isEnabled() const
+{
+    return vln_d_func()->enabled;
+}
 void GridEditorRepository::setEnabled(bool enabled)
 {
     if (vln_d_func()->enabled == enabled)
@@ -96,7 +123,10 @@ void GridEditorRepository::setEnabled(bool enabled)
     changed();
 }
 
-bool GridEditorRepository::isEditable() const { return vln_d_func()->editable; }
+bool GridEditorRepository::isEditable() const
+{
+    return vln_d_func()->editable;
+}
 void GridEditorRepository::setEditable(bool editable)
 {
     if (vln_d_func()->editable == editable)
@@ -105,7 +135,10 @@ void GridEditorRepository::setEditable(bool editable)
     changed();
 }
 
-bool GridEditorRepository::transparentBackground() const { return vln_d_func()->transparentBackground; }
+bool GridEditorRepository::transparentBackground() const
+{
+    return vln_d_func()->transparentBackground;
+}
 void GridEditorRepository::setTransparentBackground(bool transparent)
 {
     if (vln_d_func()->transparentBackground == transparent)
@@ -114,7 +147,10 @@ void GridEditorRepository::setTransparentBackground(bool transparent)
     changed();
 }
 
-GridEditor::ActivationPolicy GridEditorRepository::editorActivationPolicy() const { return vln_d_func()->policy; }
+GridEditor::ActivationPolicy GridEditorRepository::editorActivationPolicy() const
+{
+    return vln_d_func()->policy;
+}
 void GridEditorRepository::setEditorActivationPolicy(GridEditor::ActivationPolicy policy)
 {
     if (vln_d_func()->policy == policy)
@@ -123,7 +159,10 @@ void GridEditorRepository::setEditorActivationPolicy(GridEditor::ActivationPolic
     changed();
 }
 
-bool GridEditorRepository::autoSelect() const { return vln_d_func()->autoSelect; }
+bool GridEditorRepository::autoSelect() const
+{
+    return vln_d_func()->autoSelect;
+}
 void GridEditorRepository::setAutoSelect(bool autoSelect)
 {
     if (vln_d_func()->autoSelect == autoSelect)
@@ -132,7 +171,10 @@ void GridEditorRepository::setAutoSelect(bool autoSelect)
     changed();
 }
 
-bool GridEditorRepository::isHintVisible() const { return vln_d_func()->hintVisible; }
+bool GridEditorRepository::isHintVisible() const
+{
+    return vln_d_func()->hintVisible;
+}
 void GridEditorRepository::setHintVisible(bool visible)
 {
     if (vln_d_func()->hintVisible == visible)
@@ -141,7 +183,10 @@ void GridEditorRepository::setHintVisible(bool visible)
     changed();
 }
 
-bool GridEditorRepository::validateOnEnter() const { return vln_d_func()->validateOnEnter; }
+bool GridEditorRepository::validateOnEnter() const
+{
+    return vln_d_func()->validateOnEnter;
+}
 void GridEditorRepository::setValidateOnEnter(bool onEnter)
 {
     if (vln_d_func()->validateOnEnter == onEnter)
@@ -150,14 +195,20 @@ void GridEditorRepository::setValidateOnEnter(bool onEnter)
     changed();
 }
 
-bool GridEditorRepository::isValidationEnabled() const { return vln_d_func()->validationEnabled; }
+bool GridEditorRepository::isValidationEnabled() const
+{
+    return vln_d_func()->validationEnabled;
+}
 void GridEditorRepository::setValidationEnabled(bool enabled)
 {
     vln_d_func()->validationEnabled = enabled;
     changed();
 }
 
-QValidator *GridEditorRepository::validator() const { return vln_d_func()->validator.data(); }
+QValidator *GridEditorRepository::validator() const
+{
+    return vln_d_func()->validator.data();
+}
 void GridEditorRepository::setValidator(QValidator *validator)
 {
     if (vln_d_func()->validator.data() == validator)
@@ -166,15 +217,24 @@ void GridEditorRepository::setValidator(QValidator *validator)
     changed();
 }
 
-QLocale GridEditorRepository::locale() const { return vln_d_func()->locale; }
+QLocale GridEditorRepository::locale() const
+{
+    return vln_d_func()->locale;
+}
 void GridEditorRepository::setLocale(const QLocale &locale)
 {
     vln_d_func()->locale = locale;
     changed();
 }
 
-bool GridEditorRepository::immediatePost() const { return vln_d_func()->immediatePost; }
-void GridEditorRepository::setImmediatePost(bool immediate) { vln_d_func()->immediatePost = immediate; }
+bool GridEditorRepository::immediatePost() const
+{
+    return vln_d_func()->immediatePost;
+}
+void GridEditorRepository::setImmediatePost(bool immediate)
+{
+    vln_d_func()->immediatePost = immediate;
+}
 
 QVariant GridEditorRepository::defaultValue(Qt::ItemDataRole role) const
 {
@@ -194,19 +254,40 @@ void GridEditorRepository::removeDefaultValue(Qt::ItemDataRole role)
         binding->removeDefaultValue(role);
 }
 
-GridViewBase *GridEditorRepository::view() const { return vln_d_func()->view.data(); }
+GridViewBase *GridEditorRepository::view() const
+{
+    return vln_d_func()->view.data();
+}
 GridBase *GridEditorRepository::grid() const
 {
     const GridViewBase *v = vln_d_func()->view.data();
     return v ? v->grid() : nullptr;
 }
-GridModelDataBinding *GridEditorRepository::dataBinding() const { return vln_d_func()->binding.data(); }
-QList<GridEditor *> GridEditorRepository::editors() const { return vln_d_func()->editors; }
+GridModelDataBinding *GridEditorRepository::dataBinding() const
+{
+    return vln_d_func()->binding.data();
+}
+QList<GridEditor *> GridEditorRepository::editors() const
+{
+    return vln_d_func()->editors;
+}
 
-void GridEditorRepository::setDefaultDisplayValue(const QVariant &value) { vln_d_func()->defaultDisplayValue = value; }
-void GridEditorRepository::setDefaultEditValue(const QVariant &value) { vln_d_func()->defaultEditValue = value; }
-QVariant GridEditorRepository::defaultDisplayValue() const { return vln_d_func()->defaultDisplayValue; }
-QVariant GridEditorRepository::defaultEditValue() const { return vln_d_func()->defaultEditValue; }
+void GridEditorRepository::setDefaultDisplayValue(const QVariant &value)
+{
+    vln_d_func()->defaultDisplayValue = value;
+}
+void GridEditorRepository::setDefaultEditValue(const QVariant &value)
+{
+    vln_d_func()->defaultEditValue = value;
+}
+QVariant GridEditorRepository::defaultDisplayValue() const
+{
+    return vln_d_func()->defaultDisplayValue;
+}
+QVariant GridEditorRepository::defaultEditValue() const
+{
+    return vln_d_func()->defaultEditValue;
+}
 
 QString GridEditorRepository::valueToText(const QVariant &value)
 {

@@ -102,8 +102,7 @@ private:
 // Picks and sets up the repository of a column from its editor type (GridEditor::Type) or, for
 // Auto, from the first row's value; the caller owns the result. view may be null (no signal).
 VORLIN_GRID_EXPORT GridEditorRepository *vln_createEditorRepository(GridViewBase *view, const GridColumn *column,
-                                                                    int editorType, GridModelDataBinding *binding,
-                                                                    Qt::Alignment columnAlignment);
+        int editorType, GridModelDataBinding *binding, Qt::Alignment columnAlignment);
 
 VORLIN_END_NAMESPACE
 

@@ -16,8 +16,8 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-GridMemoEditorRepository::GridMemoEditorRepository() : GridMemoEditorRepository(*new GridMemoEditorRepositoryPrivate)
-{ }
+GridMemoEditorRepository::GridMemoEditorRepository()
+    : GridMemoEditorRepository(*new GridMemoEditorRepositoryPrivate) { }
 
 GridMemoEditorRepository::GridMemoEditorRepository(GridMemoEditorRepositoryPrivate &d) : GridEditorRepository(d)
 {
@@ -28,10 +28,16 @@ GridMemoEditorRepository::GridMemoEditorRepository(GridMemoEditorRepositoryPriva
 
 GridMemoEditorRepository::~GridMemoEditorRepository() = default;
 
-GridEditor *GridMemoEditorRepository::createEditor() { return new GridMemoEditor; }
+GridEditor *GridMemoEditorRepository::createEditor()
+{
+    return new GridMemoEditor;
+}
 
 #define VLN_MEMO_SETTING(Type, getter, setter, field)                                                                  \
-    Type GridMemoEditorRepository::getter() const { return vln_d_func()->field; }                                      \
+    Type GridMemoEditorRepository::getter() const                                                                      \
+    {                                                                                                                  \
+        return vln_d_func()->field;                                                                                    \
+    }                                                                                                                  \
     void GridMemoEditorRepository::setter(Type value)                                                                  \
     {                                                                                                                  \
         vln_d_func()->field = value;                                                                                   \
@@ -50,19 +56,28 @@ VLN_MEMO_SETTING(int, cursorWidth, setCursorWidth, cursorWidth)
 VLN_MEMO_SETTING(bool, acceptRichText, setAcceptRichText, acceptRichText)
 #undef VLN_MEMO_SETTING
 
-QTextCharFormat GridMemoEditorRepository::currentCharFormat() const { return vln_d_func()->currentCharFormat; }
+QTextCharFormat GridMemoEditorRepository::currentCharFormat() const
+{
+    return vln_d_func()->currentCharFormat;
+}
 void GridMemoEditorRepository::setCurrentCharFormat(const QTextCharFormat &format)
 {
     vln_d_func()->currentCharFormat = format;
     changed();
 }
-QString GridMemoEditorRepository::documentTitle() const { return vln_d_func()->documentTitle; }
+QString GridMemoEditorRepository::documentTitle() const
+{
+    return vln_d_func()->documentTitle;
+}
 void GridMemoEditorRepository::setDocumentTitle(const QString &title)
 {
     vln_d_func()->documentTitle = title;
     changed();
 }
-bool GridMemoEditorRepository::isHTML() const { return vln_d_func()->html; }
+bool GridMemoEditorRepository::isHTML() const
+{
+    return vln_d_func()->html;
+}
 void GridMemoEditorRepository::setHTML(bool html)
 {
     if (vln_d_func()->html == html)
@@ -178,7 +193,10 @@ static GridMemoEditorRepository *memoRepository(const GridEditorBase *editor)
     return qobject_cast<GridMemoEditorRepository *>(editor->editorRepository());
 }
 
-QTextDocument *GridMemoEditor::document() const { return vln_d_func()->document; }
+QTextDocument *GridMemoEditor::document() const
+{
+    return vln_d_func()->document;
+}
 
 void GridMemoEditor::updateContext(const QVariant &value)
 {
@@ -193,7 +211,10 @@ void GridMemoEditor::updateContext(const QVariant &value)
     GridEditorBase::updateContext(value);
 }
 
-QWidget *GridMemoEditor::getCellWidget() { return vln_d_func()->textEdit.data(); }
+QWidget *GridMemoEditor::getCellWidget()
+{
+    return vln_d_func()->textEdit.data();
+}
 
 void GridMemoEditor::repositoryUpdated()
 {
@@ -221,8 +242,7 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     QPalette palette = option.palette;
     palette.setCurrentColorGroup(option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive);
     const QColor text = palette.color(palette.currentColorGroup(),
-                                      option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                            : QPalette::Text);
+            option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
     palette.setBrush(QPalette::All, QPalette::Text, QBrush(text));
     painter.save();
     painter.setFont(option.font);

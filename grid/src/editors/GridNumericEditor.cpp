@@ -82,7 +82,10 @@ GridNumericEditorRepository::GridNumericEditorRepository(GridNumericEditorReposi
 
 GridNumericEditorRepository::~GridNumericEditorRepository() = default;
 
-GridEditor *GridNumericEditorRepository::createEditor() { return new GridNumericEditor; }
+GridEditor *GridNumericEditorRepository::createEditor()
+{
+    return new GridNumericEditor;
+}
 
 QString GridNumericEditorRepository::convertToText(const QVariant &value)
 {
@@ -111,7 +114,10 @@ QString GridNumericEditorRepository::convertToText(const QVariant &value)
     return QStringLiteral("%1%2%3").arg(d->prefix, number, d->suffix);
 }
 
-double GridNumericEditorRepository::maximum() const { return vln_d_func()->maximum; }
+double GridNumericEditorRepository::maximum() const
+{
+    return vln_d_func()->maximum;
+}
 void GridNumericEditorRepository::setMaximum(double maximum)
 {
     VORLIN_D(GridNumericEditorRepository);
@@ -122,7 +128,10 @@ void GridNumericEditorRepository::setMaximum(double maximum)
     d->maximum = vln_editorFiniteLimit(maximum, d->maximum);
     changed();
 }
-double GridNumericEditorRepository::minimum() const { return vln_d_func()->minimum; }
+double GridNumericEditorRepository::minimum() const
+{
+    return vln_d_func()->minimum;
+}
 void GridNumericEditorRepository::setMinimum(double minimum)
 {
     VORLIN_D(GridNumericEditorRepository);
@@ -149,26 +158,38 @@ void GridNumericEditorRepository::setRange(double minimum, double maximum)
     d->maximum = vln_editorFiniteLimit(maximum, d->maximum);
     changed();
 }
-QString GridNumericEditorRepository::prefix() const { return vln_d_func()->prefix; }
+QString GridNumericEditorRepository::prefix() const
+{
+    return vln_d_func()->prefix;
+}
 void GridNumericEditorRepository::setPrefix(const QString &prefix)
 {
     vln_d_func()->prefix = prefix;
     changed();
 }
-QString GridNumericEditorRepository::suffix() const { return vln_d_func()->suffix; }
+QString GridNumericEditorRepository::suffix() const
+{
+    return vln_d_func()->suffix;
+}
 void GridNumericEditorRepository::setSuffix(const QString &suffix)
 {
     vln_d_func()->suffix = suffix;
     changed();
 }
-int GridNumericEditorRepository::decimals() const { return vln_d_func()->decimals; }
+int GridNumericEditorRepository::decimals() const
+{
+    return vln_d_func()->decimals;
+}
 void GridNumericEditorRepository::setDecimals(int decimals)
 {
     // QDoubleSpinBox keeps at most DBL_MAX_10_EXP + DBL_DIG decimals; a negative count means none.
     vln_d_func()->decimals = qBound(0, decimals, 323);
     changed();
 }
-double GridNumericEditorRepository::singleStep() const { return vln_d_func()->singleStep; }
+double GridNumericEditorRepository::singleStep() const
+{
+    return vln_d_func()->singleStep;
+}
 void GridNumericEditorRepository::setSingleStep(double step)
 {
     if (!std::isfinite(step)) {
@@ -178,7 +199,10 @@ void GridNumericEditorRepository::setSingleStep(double step)
     vln_d_func()->singleStep = step;
     changed();
 }
-bool GridNumericEditorRepository::wrapping() const { return vln_d_func()->wrapping; }
+bool GridNumericEditorRepository::wrapping() const
+{
+    return vln_d_func()->wrapping;
+}
 void GridNumericEditorRepository::setWrapping(bool wrapping)
 {
     vln_d_func()->wrapping = wrapping;
@@ -186,7 +210,10 @@ void GridNumericEditorRepository::setWrapping(bool wrapping)
 }
 
 GridNumericEditor::GridNumericEditor() : GridEditorBase(*new GridNumericEditorPrivate) { }
-GridNumericEditor::~GridNumericEditor() { delete vln_d_func()->spinBox.data(); }
+GridNumericEditor::~GridNumericEditor()
+{
+    delete vln_d_func()->spinBox.data();
+}
 
 static GridNumericEditorRepository *numericRepository(const GridEditorBase *editor)
 {
@@ -201,7 +228,10 @@ void GridNumericEditor::updateContext(const QVariant &value)
     GridEditorBase::updateContext(value);
 }
 
-QWidget *GridNumericEditor::getCellWidget() { return vln_d_func()->spinBox.data(); }
+QWidget *GridNumericEditor::getCellWidget()
+{
+    return vln_d_func()->spinBox.data();
+}
 
 void GridNumericEditor::repositoryUpdated()
 {

@@ -26,14 +26,35 @@ GridProgressBar::GridProgressBar(QWidget *parent) : QProgressBar(parent), vln_d_
     vln_d_ptr->readRepeatHints();
 }
 
-GridProgressBar::~GridProgressBar() { delete vln_d_ptr; }
+GridProgressBar::~GridProgressBar()
+{
+    delete vln_d_ptr;
+}
 
-GridProgressBar::EditFieldKind GridProgressBar::editFieldKind() const { return vln_d_func()->kind; }
-void GridProgressBar::setEditFieldKind(EditFieldKind kind) { vln_d_func()->kind = kind; }
-double GridProgressBar::singleStep() const { return vln_d_func()->singleStep; }
-void GridProgressBar::setSingleStep(double step) { vln_d_func()->singleStep = std::isfinite(step) ? step : 1.0; }
-bool GridProgressBar::wrapping() const { return vln_d_func()->wrapping; }
-void GridProgressBar::setWrapping(bool wrapping) { vln_d_func()->wrapping = wrapping; }
+GridProgressBar::EditFieldKind GridProgressBar::editFieldKind() const
+{
+    return vln_d_func()->kind;
+}
+void GridProgressBar::setEditFieldKind(EditFieldKind kind)
+{
+    vln_d_func()->kind = kind;
+}
+double GridProgressBar::singleStep() const
+{
+    return vln_d_func()->singleStep;
+}
+void GridProgressBar::setSingleStep(double step)
+{
+    vln_d_func()->singleStep = std::isfinite(step) ? step : 1.0;
+}
+bool GridProgressBar::wrapping() const
+{
+    return vln_d_func()->wrapping;
+}
+void GridProgressBar::setWrapping(bool wrapping)
+{
+    vln_d_func()->wrapping = wrapping;
+}
 
 int GridProgressBar::bound(int v) const
 {
@@ -147,8 +168,8 @@ void GridProgressBar::spin_initStyleOption(QStyleOptionSpinBox *option) const
     option->frame = false;
     option->buttonSymbols = d->buttonSymbols;
     option->subControls = d->buttonSymbols == QAbstractSpinBox::NoButtons
-                                  ? (QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField)
-                                  : QStyle::SubControls(QStyle::SC_All);
+            ? (QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField)
+            : QStyle::SubControls(QStyle::SC_All);
     if (d->pressed & GridProgressBarPrivate::SteppingUp) {
         option->activeSubControls = QStyle::SC_SpinBoxUp;
         option->state |= QStyle::State_Sunken;
@@ -159,8 +180,8 @@ void GridProgressBar::spin_initStyleOption(QStyleOptionSpinBox *option) const
         option->activeSubControls = d->hoverControl;
     }
     option->stepEnabled = style()->styleHint(QStyle::SH_SpinControls_DisableOnBounds, nullptr, this)
-                                  ? QAbstractSpinBox::StepEnabled(spin_stepEnabled())
-                                  : (QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled);
+            ? QAbstractSpinBox::StepEnabled(spin_stepEnabled())
+            : (QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled);
 }
 
 int GridProgressBar::spin_stepEnabled() const
@@ -210,8 +231,8 @@ QStyle::SubControl GridProgressBar::newSpinBoxHoverControl(const QPoint &pos)
     option.subControls = QStyle::SC_All;
     d->hoverControl = style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, pos, this);
     d->hoverRect = d->hoverControl == QStyle::SC_None
-                           ? QRect()
-                           : style()->subControlRect(QStyle::CC_SpinBox, &option, d->hoverControl, this);
+            ? QRect()
+            : style()->subControlRect(QStyle::CC_SpinBox, &option, d->hoverControl, this);
     return d->hoverControl;
 }
 
@@ -280,8 +301,8 @@ void GridProgressBar::paintEvent(QPaintEvent *)
         const double fraction = span > 1.0 ? filled / span : filled;
         QRect chunk;
         if (option.state & QStyle::State_Horizontal) {
-            chunk = QRect(contents.left(), contents.top(), qMax(0, int(contents.width() * fraction)),
-                          contents.height());
+            chunk = QRect(
+                    contents.left(), contents.top(), qMax(0, int(contents.width() * fraction)), contents.height());
             const bool rtl = option.direction == Qt::RightToLeft;
             if (option.direction != Qt::LayoutDirectionAuto && (rtl != option.invertedAppearance))
                 chunk = QStyle::visualRect(Qt::RightToLeft, bar, chunk);
@@ -347,7 +368,7 @@ void GridProgressBar::keyPressEvent(QKeyEvent *event)
         return;
     if (style()->styleHint(QStyle::SH_SpinBox_AnimateButton, nullptr, this))
         d->pressed = GridProgressBarPrivate::KeyboardPress
-                     | (up ? GridProgressBarPrivate::SteppingUp : GridProgressBarPrivate::SteppingDown);
+                | (up ? GridProgressBarPrivate::SteppingUp : GridProgressBarPrivate::SteppingDown);
     const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
     if (d->repeatTimer == -1) {
         if (arrow && event->isAutoRepeat() && d->thresholdTimer == -1)
@@ -403,7 +424,7 @@ void GridProgressBar::mouseMoveEvent(QMouseEvent *event)
     if (d->kind == SpinEditField) {
         updateSpiBoxHoverControl(pos);
         if ((event->buttons() & Qt::LeftButton) && d->repeatTimer != -1
-            && d->buttonSymbols != QAbstractSpinBox::NoButtons) {
+                && d->buttonSymbols != QAbstractSpinBox::NoButtons) {
             if (d->hoverControl == QStyle::SC_SpinBoxUp)
                 spin_updateState(true, false);
             else if (d->hoverControl == QStyle::SC_SpinBoxDown)
@@ -451,8 +472,8 @@ void GridProgressBar::timerEvent(QTimerEvent *event)
         killTimer(d->thresholdTimer);
         d->thresholdTimer = -1;
         d->repeatInterval = (d->pressed & GridProgressBarPrivate::KeyboardPress)
-                                    ? QGuiApplication::styleHints()->keyboardAutoRepeatRate()
-                                    : d->clickRepeatRate;
+                ? QGuiApplication::styleHints()->keyboardAutoRepeatRate()
+                : d->clickRepeatRate;
         d->repeatTimer = startTimer(d->repeatInterval);
         doStep = true;
     } else if (event->timerId() == d->repeatTimer) {
@@ -472,7 +493,7 @@ void GridProgressBar::timerEvent(QTimerEvent *event)
     const bool up = d->pressed & GridProgressBarPrivate::SteppingUp;
     const int need = up ? QAbstractSpinBox::StepUpEnabled : QAbstractSpinBox::StepDownEnabled;
     if ((d->pressed & (GridProgressBarPrivate::SteppingUp | GridProgressBarPrivate::SteppingDown))
-        && (spin_stepEnabled() & need))
+            && (spin_stepEnabled() & need))
         stepBy(up ? 1 : -1);
     else
         spin_reset();

@@ -34,14 +34,23 @@ GridProgressEditorRepository::GridProgressEditorRepository()
 
 GridProgressEditorRepository::~GridProgressEditorRepository() = default;
 
-GridEditor *GridProgressEditorRepository::createEditor() { return new GridProgressEditor; }
-bool GridProgressEditorRepository::isTextVisible() const { return vln_d_func()->textVisible; }
+GridEditor *GridProgressEditorRepository::createEditor()
+{
+    return new GridProgressEditor;
+}
+bool GridProgressEditorRepository::isTextVisible() const
+{
+    return vln_d_func()->textVisible;
+}
 void GridProgressEditorRepository::setTextVisible(bool visible)
 {
     vln_d_func()->textVisible = visible;
     changed();
 }
-bool GridProgressEditorRepository::isDialEdit() const { return vln_d_func()->dialEdit; }
+bool GridProgressEditorRepository::isDialEdit() const
+{
+    return vln_d_func()->dialEdit;
+}
 void GridProgressEditorRepository::setDialEdit(bool dial)
 {
     vln_d_func()->dialEdit = dial;
@@ -49,7 +58,10 @@ void GridProgressEditorRepository::setDialEdit(bool dial)
 }
 
 GridProgressEditor::GridProgressEditor() : GridEditorBase(*new GridProgressEditorPrivate) { }
-GridProgressEditor::~GridProgressEditor() { destroyEditModeContext(); }
+GridProgressEditor::~GridProgressEditor()
+{
+    destroyEditModeContext();
+}
 
 static GridProgressEditorRepository *progressRepository(const GridEditorBase *editor)
 {
@@ -70,11 +82,36 @@ void GridProgressEditor::setEditMode(bool edit)
     bar->update();
 }
 
+// In a selected cell the bar paints its own window background, so that its label reads as the
+// style meant it whichever part of the bar the style puts it on.
+static void followSelection(QWidget *bar, GridEditorSite *site)
+{
+    if (!bar || !site)
+        return;
+    GridEditorStyleOption option;
+    site->initStyleOption(&option);
+    const bool selected = option.state & QStyle::State_Selected;
+    if (bar->autoFillBackground() == selected)
+        return;
+    bar->setBackgroundRole(QPalette::Window);
+    bar->setAutoFillBackground(selected);
+    // A widget without system background never gets its fill painted.
+    bar->setAttribute(Qt::WA_NoSystemBackground, !selected && bar->property("_vln_transparent").toBool());
+    bar->update();
+}
+
 void GridProgressEditor::updateContext(const QVariant &value)
 {
     GridEditorUpdateScope scope(this);
     setValueToWidget(value);
     GridEditorBase::updateContext(value);
+    followSelection(vln_d_func()->bar.data(), site());
+}
+
+void GridProgressEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
+{
+    if (!vln_d_func()->bar)
+        GridEditorBase::paintEvent(painter, option);
 }
 
 QWidget *GridProgressEditor::getCellWidget()
@@ -99,7 +136,8 @@ void GridProgressEditor::repositoryUpdated()
     GridEditorStyleOption option;
     if (site())
         site()->initStyleOption(&option);
-    bar->setAttribute(Qt::WA_NoSystemBackground, r->transparentBackground());
+    bar->setProperty("_vln_transparent", r->transparentBackground());
+    bar->setAttribute(Qt::WA_NoSystemBackground, r->transparentBackground() && !bar->autoFillBackground());
     const int maximum = vln_editorBoundedInt(QVariant(r->maximum()));
     const int minimum = vln_editorBoundedInt(QVariant(r->minimum()));
     if (bar->maximum() != maximum)
@@ -112,6 +150,7 @@ void GridProgressEditor::repositoryUpdated()
         bar->setSingleStep(r->singleStep());
     if (bar->wrapping() != r->wrapping())
         bar->setWrapping(r->wrapping());
+    followSelection(bar, site());
 }
 
 void GridProgressEditor::createEditModeContext()

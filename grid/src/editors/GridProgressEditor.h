@@ -39,6 +39,8 @@ public:
     void updateContext(const QVariant &value) override;
     QWidget *getCellWidget() override;
     void repositoryUpdated() override;
+    // The bar is the cell's look; text painted under it would show through its transparent parts.
+    void paintEvent(QPainter &painter, const GridEditorStyleOption &option) override;
 
 protected:
     void createEditModeContext() override;

@@ -20,27 +20,42 @@ GridStringEditorRepository::GridStringEditorRepository() : GridEditorRepository(
 
 GridStringEditorRepository::~GridStringEditorRepository() = default;
 
-GridEditor *GridStringEditorRepository::createEditor() { return new GridStringEditor; }
+GridEditor *GridStringEditorRepository::createEditor()
+{
+    return new GridStringEditor;
+}
 
-QString GridStringEditorRepository::inputMask() const { return vln_d_func()->inputMask; }
+QString GridStringEditorRepository::inputMask() const
+{
+    return vln_d_func()->inputMask;
+}
 void GridStringEditorRepository::setInputMask(const QString &mask)
 {
     vln_d_func()->inputMask = mask;
     changed();
 }
-QLineEdit::EchoMode GridStringEditorRepository::echoMode() const { return vln_d_func()->echoMode; }
+QLineEdit::EchoMode GridStringEditorRepository::echoMode() const
+{
+    return vln_d_func()->echoMode;
+}
 void GridStringEditorRepository::setEchoMode(QLineEdit::EchoMode mode)
 {
     vln_d_func()->echoMode = mode;
     changed();
 }
-int GridStringEditorRepository::maxLength() const { return vln_d_func()->maxLength; }
+int GridStringEditorRepository::maxLength() const
+{
+    return vln_d_func()->maxLength;
+}
 void GridStringEditorRepository::setMaxLength(int length)
 {
     vln_d_func()->maxLength = length;
     changed();
 }
-bool GridStringEditorRepository::isHLink() const { return vln_d_func()->hLink; }
+bool GridStringEditorRepository::isHLink() const
+{
+    return vln_d_func()->hLink;
+}
 void GridStringEditorRepository::setHLink(bool link)
 {
     vln_d_func()->hLink = link;
@@ -68,7 +83,10 @@ void GridStringEditor::updateContext(const QVariant &value)
     GridEditorBase::updateContext(value);
 }
 
-QWidget *GridStringEditor::getCellWidget() { return vln_d_func()->lineEdit.data(); }
+QWidget *GridStringEditor::getCellWidget()
+{
+    return vln_d_func()->lineEdit.data();
+}
 
 void GridStringEditor::repositoryUpdated()
 {

@@ -23,13 +23,28 @@ void PictureComboBox::setPixmap(const QPixmap &pixmap)
     setModified(false);
 }
 
-QPixmap PictureComboBox::pixmap() const { return m_editor ? m_editor->pixmap() : QPixmap(); }
-PictureEditorWidget *PictureComboBox::pictureEditor() const { return m_editor.data(); }
-QWidget *PictureComboBox::editorWidget() const { return m_editor.data(); }
+QPixmap PictureComboBox::pixmap() const
+{
+    return m_editor ? m_editor->pixmap() : QPixmap();
+}
+PictureEditorWidget *PictureComboBox::pictureEditor() const
+{
+    return m_editor.data();
+}
+QWidget *PictureComboBox::editorWidget() const
+{
+    return m_editor.data();
+}
 
-void PictureComboBox::pictureChanged() { CustomComboBox::setModified(true); }
+void PictureComboBox::pictureChanged()
+{
+    CustomComboBox::setModified(true);
+}
 
-void PictureComboBox::saveDefaultState() { m_saved = pixmap(); }
+void PictureComboBox::saveDefaultState()
+{
+    m_saved = pixmap();
+}
 
 void PictureComboBox::undoModified()
 {
@@ -42,8 +57,14 @@ void PictureComboBox::undoModified()
 
 void PictureComboBox::createPopup()
 {
-    if (popup() || !m_editor)
+    if (popup() && m_editor)
         return;
+    delete popup();
+    if (!m_editor) {
+        m_editor = new PictureEditorWidget;
+        connect(m_editor.data(), &PictureEditorWidget::pictureChanged, this, &PictureComboBox::pictureChanged);
+        undoModified();
+    }
     auto *p = new PictureEditorPopup(this);
     p->setCentralWidget(m_editor.data());
     p->setMinimumWidth(150);

@@ -50,7 +50,10 @@ PictureEditorWidget::PictureEditorWidget(QWidget *parent)
     create();
 }
 
-PictureEditorWidget::~PictureEditorWidget() { delete vln_d_ptr; }
+PictureEditorWidget::~PictureEditorWidget()
+{
+    delete vln_d_ptr;
+}
 
 void PictureEditorWidget::create()
 {
@@ -68,8 +71,8 @@ void PictureEditorWidget::createActions()
 {
     VORLIN_D(PictureEditorWidget);
     d->menu = new QMenu(this);
-    auto add = [&](const QString &key, const char *text, QKeySequence::StandardKey shortcut, void (PictureEditorWidget::*slot)(),
-                   bool onWidget) {
+    auto add = [&](const QString &key, const char *text, QKeySequence::StandardKey shortcut,
+                       void (PictureEditorWidget::*slot)(), bool onWidget) {
         QAction *a = d->menu->addAction(GridBase::tr_compatible(text));
         if (shortcut != QKeySequence::UnknownKey)
             a->setShortcut(QKeySequence(shortcut));
@@ -92,8 +95,14 @@ void PictureEditorWidget::createActions()
     add(QStringLiteral("print"), "&Print", QKeySequence::UnknownKey, &PictureEditorWidget::print, false);
 }
 
-QAction *PictureEditorWidget::action(const QString &name) const { return vln_d_func()->actions.value(name); }
-QMenu *PictureEditorWidget::contextMenu() const { return vln_d_func()->menu; }
+QAction *PictureEditorWidget::action(const QString &name) const
+{
+    return vln_d_func()->actions.value(name);
+}
+QMenu *PictureEditorWidget::contextMenu() const
+{
+    return vln_d_func()->menu;
+}
 
 void PictureEditorWidget::contextMenuEvent(QContextMenuEvent *event)
 {
@@ -120,11 +129,26 @@ void PictureEditorWidget::setPixmapInternal(const QPixmap &pixmap, bool modified
         Q_EMIT pictureChanged();
 }
 
-QPixmap PictureEditorWidget::pixmap() const { return vln_d_func()->label->pixmap(); }
-bool PictureEditorWidget::isModified() const { return vln_d_func()->modified; }
-void PictureEditorWidget::setModified(bool modified) { vln_d_func()->modified = modified; }
-double PictureEditorWidget::scaleFactor() const { return vln_d_func()->scaleFactor; }
-QString PictureEditorWidget::errorString() const { return vln_d_func()->errorString; }
+QPixmap PictureEditorWidget::pixmap() const
+{
+    return vln_d_func()->label->pixmap();
+}
+bool PictureEditorWidget::isModified() const
+{
+    return vln_d_func()->modified;
+}
+void PictureEditorWidget::setModified(bool modified)
+{
+    vln_d_func()->modified = modified;
+}
+double PictureEditorWidget::scaleFactor() const
+{
+    return vln_d_func()->scaleFactor;
+}
+QString PictureEditorWidget::errorString() const
+{
+    return vln_d_func()->errorString;
+}
 
 bool PictureEditorWidget::loadImage(const QString &fileName)
 {
@@ -145,7 +169,8 @@ bool PictureEditorWidget::saveImage(const QString &fileName, const QString &form
     }
     const QByteArray fmt = format.toLatin1();
     if (!picture.save(fileName, fmt.isEmpty() ? nullptr : fmt.constData(), -1)) {
-        d->errorString = GridBase::tr_compatible("Cannot write the picture to %1.").arg(QDir::toNativeSeparators(fileName));
+        d->errorString
+                = GridBase::tr_compatible("Cannot write the picture to %1.").arg(QDir::toNativeSeparators(fileName));
         qWarning("PictureEditorWidget::saveImage: cannot write %s", qPrintable(fileName));
         return false;
     }
@@ -163,8 +188,8 @@ void PictureEditorWidget::load()
 {
     QPointer<PictureEditorWidget> self(this);
     setPopupAutoHiding(true);
-    const QString name = QFileDialog::getOpenFileName(parentWidget(), GridBase::tr_compatible("Open File"),
-                                                      QDir::currentPath());
+    const QString name
+            = QFileDialog::getOpenFileName(parentWidget(), GridBase::tr_compatible("Open File"), QDir::currentPath());
     if (!self)
         return;
     if (!name.isEmpty())
@@ -182,8 +207,7 @@ void PictureEditorWidget::save()
     QString selected = filters.contains(QLatin1String("PNG")) ? QStringLiteral("PNG") : filters.value(0);
     // The dialog asks before overwriting; the name is kept as chosen.
     const QString chosen = QFileDialog::getSaveFileName(this, GridBase::tr_compatible("Save As"),
-                                                        QDir::currentPath() + QStringLiteral("/image"),
-                                                        filters.join(QStringLiteral(";;")), &selected);
+            QDir::currentPath() + QStringLiteral("/image"), filters.join(QStringLiteral(";;")), &selected);
     if (!self)
         return;
     if (!chosen.isEmpty()) {
@@ -251,9 +275,18 @@ void PictureEditorWidget::zoomImage(double factor)
     d->actions.value(QStringLiteral("zoomOut"))->setEnabled(d->scaleFactor > 0.333);
 }
 
-void PictureEditorWidget::zoomIn() { zoomImage(1.25 * vln_d_func()->scaleFactor); }
-void PictureEditorWidget::zoomOut() { zoomImage(0.8 * vln_d_func()->scaleFactor); }
-void PictureEditorWidget::actualSize() { zoomImage(1.0); }
+void PictureEditorWidget::zoomIn()
+{
+    zoomImage(1.25 * vln_d_func()->scaleFactor);
+}
+void PictureEditorWidget::zoomOut()
+{
+    zoomImage(0.8 * vln_d_func()->scaleFactor);
+}
+void PictureEditorWidget::actualSize()
+{
+    zoomImage(1.0);
+}
 
 void PictureEditorWidget::adjustSize()
 {

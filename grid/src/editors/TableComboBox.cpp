@@ -21,13 +21,34 @@ TableComboBox::~TableComboBox()
         delete m_grid.data();
 }
 
-Grid *TableComboBox::grid() const { return m_grid.data(); }
-QWidget *TableComboBox::editorWidget() const { return m_grid.data(); }
-int TableComboBox::modelColumn() const { return m_modelColumn; }
-void TableComboBox::setModelColumn(int column) { m_modelColumn = column; }
-bool TableComboBox::commitOnlyOnAccept() const { return m_commitOnlyOnAccept; }
-void TableComboBox::setCommitOnlyOnAccept(bool on) { m_commitOnlyOnAccept = on; }
-void TableComboBox::acceptPopup() { m_accepted = true; }
+Grid *TableComboBox::grid() const
+{
+    return m_grid.data();
+}
+QWidget *TableComboBox::editorWidget() const
+{
+    return m_grid.data();
+}
+int TableComboBox::modelColumn() const
+{
+    return m_modelColumn;
+}
+void TableComboBox::setModelColumn(int column)
+{
+    m_modelColumn = column;
+}
+bool TableComboBox::commitOnlyOnAccept() const
+{
+    return m_commitOnlyOnAccept;
+}
+void TableComboBox::setCommitOnlyOnAccept(bool on)
+{
+    m_commitOnlyOnAccept = on;
+}
+void TableComboBox::acceptPopup()
+{
+    m_accepted = true;
+}
 
 void TableComboBox::setModel(QAbstractItemModel *model)
 {
@@ -40,8 +61,7 @@ void TableComboBox::setModel(QAbstractItemModel *model)
         view->options()->setAutoCreateColumns(false);
         if (view->tableOptions())
             view->tableOptions()->setColumnAutoWidth(true);
-        connect(view, &GridViewBase::focusRowChanged, this, &TableComboBox::grid_focusRowChanged,
-                Qt::UniqueConnection);
+        connect(view, &GridViewBase::focusRowChanged, this, &TableComboBox::grid_focusRowChanged, Qt::UniqueConnection);
         connect(view, &GridViewBase::rowClicked, this, &TableComboBox::grid_rowClicked, Qt::UniqueConnection);
         view->setModel(model, QModelIndex());
     }

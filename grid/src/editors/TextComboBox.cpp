@@ -36,15 +36,35 @@ void TextComboBox::setText(const QString &text)
     setModified(false);
 }
 
-bool TextComboBox::isHTML() const { return m_html; }
-void TextComboBox::setHTML(bool html) { m_html = html; }
-QTextEdit *TextComboBox::textEdit() const { return m_edit.data(); }
-QWidget *TextComboBox::editorWidget() const { return m_edit.data(); }
+bool TextComboBox::isHTML() const
+{
+    return m_html;
+}
+void TextComboBox::setHTML(bool html)
+{
+    m_html = html;
+}
+QTextEdit *TextComboBox::textEdit() const
+{
+    return m_edit.data();
+}
+QWidget *TextComboBox::editorWidget() const
+{
+    return m_edit.data();
+}
 
 void TextComboBox::createPopup()
 {
-    if (popup() || !m_edit)
+    if (popup() && m_edit)
         return;
+    // The application deleted the popup or the text edit: start both afresh.
+    delete popup();
+    if (!m_edit) {
+        m_edit = new GridSafeTextEdit;
+        connect(m_edit.data(), &QTextEdit::textChanged, this, &TextComboBox::textChanged);
+        setHTML(m_html);
+        undoModified();
+    }
     auto *p = new TextComboBoxPopup(this);
     p->setCentralWidget(m_edit.data());
     p->setMinimumWidth(150);
@@ -79,7 +99,10 @@ void TextComboBox::undoModified()
         m_edit->setPlainText(m_saved);
 }
 
-void TextComboBox::saveDefaultState() { m_saved = text(); }
+void TextComboBox::saveDefaultState()
+{
+    m_saved = text();
+}
 
 void TextComboBox::textChanged()
 {

@@ -1,8 +1,16 @@
 #include "primitives/GridTableCellPrimitive.h"
 
+#include <QtGui/QEnterEvent>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QHelpEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPointingDevice>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionViewItem>
+
+#include <VorlinBase/StyleOption.h>
 #include <QtWidgets/QWidget>
 
 #include "controller/GridModelController.h"
@@ -12,6 +20,8 @@
 #include "primitives/GridRowsPrimitiveAbstract.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "primitives/GridTableCellButtonGraphic.h"
+#include "views/GridColumn.h"
+#include "views/GridEventArgs.h"
 #include "views/GridRowLayoutItem.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
@@ -77,6 +87,8 @@ void GridTableCellPrimitive::updateButtonsState()
                 end += graphic->currentWidth();
         }
     }
+    m_startRoom = start;
+    m_endRoom = end;
     const GridRowsMetrics m = layout ? layout->metrics() : GridRowsMetrics();
     setBorder(0, m.verticalLineWidth, 0, m.horizontalLineWidth);
     if (GridViewOptions *o = m_view ? m_view->options() : nullptr)
@@ -115,15 +127,123 @@ void GridTableCellPrimitive::updateEditorWidget()
     QWidget *w = widget();
     if (!w)
         return;
-    QStyleOptionViewItem option;
+    GridEditorStyleOption option;
     initStyleOption(option);
     if (w->font() != option.font)
         w->setFont(option.font);
 }
 
+void GridTableCellPrimitive::updateContent()
+{
+    GridTableCellPrimitiveAbstract::updateContent();
+    const GridRow r = row();
+    auto *column = qobject_cast<GridColumn *>(m_column.data());
+    if (!r.isValid() || !column)
+        return;
+    // Handlers decide, each time the content is refreshed, which buttons may be used.
+    QPointer<GridColumn> guard(column);
+    const int count = int(m_buttons.size());
+    for (int i = 0; i < count && guard && i < m_buttons.size(); ++i) {
+        CellButtonEventArgs args(r, columnIndex(), i);
+        Q_EMIT guard->buttonStateChanged(&args);
+        if (i < m_buttons.size())
+            m_buttons.at(i)->setEnabled(args.isEnabled());
+    }
+}
+
+void GridTableCellPrimitive::editorMousePressEvent(const QPoint &pos, QMouseEvent *event)
+{
+    if (!editorTakesInput() || !event)
+        return;
+    MouseEventQt local(QEvent::MouseButtonPress, QPointF(pos), *event);
+    local.setAccepted(false);
+    m_editor->mousePressEvent(&local);
+}
+
+void GridTableCellPrimitive::editorMouseDoubleClickEvent(const QPoint &pos, QMouseEvent *event)
+{
+    if (!editorTakesInput() || !event)
+        return;
+    MouseEventQt local(QEvent::MouseButtonDblClick, QPointF(pos), *event);
+    local.setAccepted(false);
+    m_editor->mouseDblClickEvent(&local);
+}
+
+void GridTableCellPrimitive::editorMouseReleaseEvent(const QPoint &pos, QMouseEvent *event)
+{
+    if (!editorTakesInput() || !event)
+        return;
+    if (checkClickEvent(event, false, Qt::LeftButton)) {
+        MouseEventQt click(QEvent::MouseButtonRelease, QPointF(pos), *event);
+        click.setAccepted(false);
+        m_editor->mouseClickEvent(&click);
+        if (!m_editor)
+            return;
+    }
+    MouseEventQt local(QEvent::MouseButtonRelease, QPointF(pos), *event);
+    local.setAccepted(false);
+    m_editor->mouseReleaseEvent(&local);
+}
+
+void GridTableCellPrimitive::wheelEvent(const QPoint &pos, QWheelEvent *event)
+{
+    if (!m_editor || !m_editor->isVisible() || !event)
+        return;
+    WheelEventQt local(QPointF(pos), *event);
+    local.setAccepted(false);
+    m_editor->wheelEvent(&local);
+    event->setAccepted(local.isAccepted());
+}
+
+void GridTableCellPrimitive::focusInEvent(QFocusEvent *event)
+{
+    GridTableCellPrimitiveAbstract::focusInEvent(event);
+    if (m_editor && m_editor->isVisible())
+        m_editor->focusInEvent(event);
+}
+
+void GridTableCellPrimitive::focusOutEvent(QFocusEvent *event)
+{
+    GridTableCellPrimitiveAbstract::focusOutEvent(event);
+    if (m_editor && m_editor->isVisible())
+        m_editor->focusOutEvent(event);
+}
+
+void GridTableCellPrimitive::keyPressEvent(QKeyEvent *event)
+{
+    if (!editorTakesInput() || !event)
+        return;
+    event->setAccepted(false);
+    m_editor->keyPressEvent(event);
+}
+
+void GridTableCellPrimitive::toolTipEvent(const QPoint &, QHelpEvent *event)
+{
+    if (!m_editor || !m_editor->isVisible() || !event)
+        return;
+    QString text;
+    const QModelIndex index = modelIndex();
+    const QVariant tip = index.isValid() ? index.data(Qt::ToolTipRole) : QVariant();
+    text = tip.isValid() ? tip.toString() : m_editor->getToolTipText();
+    if (!text.isEmpty()) {
+        QToolTip::showText(event->globalPos(), text, control());
+        event->accept();
+    } else {
+        QToolTip::hideText();
+    }
+}
+
 void GridTableCellPrimitive::mouseMoveEvent(const QPoint &pos, QMouseEvent *event)
 {
-    GridTableCellPrimitiveAbstract::mouseMoveEvent(pos, event);
+    if (editorTakesInput() && event) {
+        MouseEventQt local(QEvent::MouseMove, QPointF(pos), *event);
+        local.setAccepted(false);
+        m_editor->mouseMoveEvent(&local);
+        if (local.isAccepted())
+            return;
+    } else if (widget()) {
+        GridTableCellPrimitiveAbstract::mouseMoveEvent(pos, event);
+    }
     GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);
     GridViewOptions *o = layout ? layout->options() : nullptr;
     if (!o || !o->isFocusFollowsMouse())
@@ -141,7 +261,13 @@ void GridTableCellPrimitive::mouseMoveEvent(const QPoint &pos, QMouseEvent *even
 void GridTableCellPrimitive::mouseOverEvent(const QPoint &pos)
 {
     updateButtonsState();
-    GridTableCellPrimitiveAbstract::mouseOverEvent(pos);
+    if (widget()) {
+        GridTableCellPrimitiveAbstract::mouseOverEvent(pos);
+    } else if (editorTakesInput()) {
+        const QPointF local(pos);
+        QEnterEvent enter(local, local, QPointF(mapToGlobal(pos)), QPointingDevice::primaryPointingDevice());
+        m_editor->mouseOverEvent(&enter);
+    }
     if (m_item)
         m_item->update();
 }
@@ -149,7 +275,10 @@ void GridTableCellPrimitive::mouseOverEvent(const QPoint &pos)
 void GridTableCellPrimitive::mouseOutEvent()
 {
     updateButtonsState();
-    GridTableCellPrimitiveAbstract::mouseOutEvent();
+    if (widget())
+        GridTableCellPrimitiveAbstract::mouseOutEvent();
+    else if (editorTakesInput())
+        m_editor->mouseOutEvent();
     if (m_item)
         m_item->update();
 }

@@ -18,11 +18,21 @@ public:
                            GridColumnBase *column);
     ~GridTableCellPrimitive() override;
 
+    void wheelEvent(const QPoint &pos, QWheelEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mouseMoveEvent(const QPoint &pos, QMouseEvent *event) override;
     void mouseOverEvent(const QPoint &pos) override;
     void mouseOutEvent() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void toolTipEvent(const QPoint &pos, QHelpEvent *event) override;
     void timeoutEvent() override;
     GridDragDropObject *createDragDropObject(const QPoint &pos) override;
+
+    void updateContent() override;
+    void editorMousePressEvent(const QPoint &pos, QMouseEvent *event) override;
+    void editorMouseDoubleClickEvent(const QPoint &pos, QMouseEvent *event) override;
+    void editorMouseReleaseEvent(const QPoint &pos, QMouseEvent *event) override;
 
     void addButtonGraphic(GridCellButton *button);
     void clearButtonGraphics();

@@ -3,11 +3,15 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOptionViewItem>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QWidget>
 
+#include <VorlinBase/StyleOption.h>
+
 #include "controller/GridModelController.h"
+#include "controller/GridModelDataBinding.h"
+#include "editors/GridEditorRepository.h"
+#include "graphics/Effects.h"
 #include "graphics/GraphicControl.h"
 #include "primitives/CellMouseClickHandler.h"
 #include "primitives/GridRowsViewLayout_p.h"
@@ -15,18 +19,71 @@
 #include "views/GridColumn.h"
 #include "views/GridEventArgs.h"
 #include "views/GridRowLayoutItem.h"
+#include "views/GridRowsLayoutEngine.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
 #include "views/GridViewPrimitiveBase.h"
 
 VORLIN_BEGIN_NAMESPACE
 
+namespace {
+constexpr int kFadeMsecs = 300;
+constexpr int kPassThrough = 0x800;
+}
+
+GridTableCellPrimitiveAbstract *vln_castEditorHostPrimitive(GraphicPrimitive *primitive)
+{
+    if (!primitive || (primitive->id() != 8 && primitive->id() != 9))
+        return nullptr;
+    return dynamic_cast<GridTableCellPrimitiveAbstract *>(primitive);
+}
+
 GridTableCellPrimitiveAbstract::GridTableCellPrimitiveAbstract(GridViewBase *view, GraphicPrimitive *parent,
                                                                GridRowLayoutItem *item, GridColumnBase *column)
     : EmbedGraphicPrimitive(parent), m_view(view), m_column(column), m_item(item)
 { }
 
-GridTableCellPrimitiveAbstract::~GridTableCellPrimitiveAbstract() = default;
+GridTableCellPrimitiveAbstract::~GridTableCellPrimitiveAbstract()
+{
+    if (GraphicControl *c = control()) {
+        if (c->effects())
+            c->effects()->removeEffects(this);
+    }
+    dropEditor();
+}
+
+GridEditor *GridTableCellPrimitiveAbstract::editor()
+{
+    if (m_editor)
+        return m_editor;
+    auto *column = qobject_cast<GridColumn *>(m_column.data());
+    GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
+    if (!repository)
+        return nullptr;
+    GridEditor *editor = repository->createEditor();
+    if (!editor)
+        return nullptr;
+    m_editor = editor;
+    editor->initEditor(repository, this);
+    editor->setEditMode(false);
+    if (m_view)
+        Q_EMIT m_view->editorCreated(editor);
+    return m_editor;
+}
+
+void GridTableCellPrimitiveAbstract::dropEditor()
+{
+    setWidget(nullptr);
+    if (!m_editor)
+        return;
+    QPointer<GridEditor> editor = m_editor;
+    if (m_view)
+        Q_EMIT m_view->editorDestroying(editor);
+    delete editor.data();
+    m_editor = nullptr;
+    // Without this the cell would paint blank until its row is next refreshed.
+    m_contentDirty = true;
+}
 
 GridRow GridTableCellPrimitiveAbstract::row() const
 {
@@ -56,16 +113,13 @@ QModelIndex GridTableCellPrimitiveAbstract::modelIndex() const
     return r.modelIndex(binding->column());
 }
 
-QRect GridTableCellPrimitiveAbstract::siteRect() const
-{
-    return boundedRect();
-}
-
 bool GridTableCellPrimitiveAbstract::isEnabled() const
 {
+    auto *column = qobject_cast<GridColumn *>(m_column.data());
+    GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
     GridModelDataBinding *binding = dataBinding();
     const GridRow r = row();
-    if (!binding || !r.isValid())
+    if (!repository || !binding || !r.isValid() || !repository->isEnabled())
         return false;
     return binding->getFlags(r).testFlag(Qt::ItemIsEnabled);
 }
@@ -83,8 +137,7 @@ bool GridTableCellPrimitiveAbstract::isSelected() const
 
 void GridTableCellPrimitiveAbstract::showToolTip(const QString &text)
 {
-    GraphicControl *c = control();
-    if (c)
+    if (GraphicControl *c = control())
         QToolTip::showText(mapToGlobal(QPoint(0, 0)), text, c);
 }
 
@@ -108,11 +161,6 @@ void GridTableCellPrimitiveAbstract::repaintCell(bool wholeView)
     }
 }
 
-void GridTableCellPrimitiveAbstract::dropEditor()
-{
-    setWidget(nullptr);
-}
-
 void GridTableCellPrimitiveAbstract::resetEditorState()
 {
     m_contentDirty = true;
@@ -126,26 +174,90 @@ void GridTableCellPrimitiveAbstract::resetEditorState()
 void GridTableCellPrimitiveAbstract::updateContent()
 {
     m_contentDirty = false;
+    const GridRow r = row();
+    if (!r.isValid())
+        return;
+    GridEditor *ed = editor();
+    if (!ed)
+        return;
+    const QModelIndex index = modelIndex();
+    const bool hidden = index.isValid() && (int(index.model()->flags(index)) & 0x10000);
+    ed->setVisible(!hidden);
+    if (!ed->isVisible()) {
+        setWidget(nullptr);
+        return;
+    }
+    setWidget(ed->getCellWidget());
+    // The editor may be gone when the application deleted it meanwhile.
+    if (!m_editor)
+        return;
+    GridModelDataBinding *binding = dataBinding();
+    if (!binding)
+        return;
+    QVariant value;
+    if (!ed->isEditMode()) {
+        binding->getValue(r, binding->displayRole(), value);
+        ed->updateContext(value);
+    } else if (!ed->isContextModified()) {
+        binding->getValue(r, binding->editRole(), value);
+        ed->updateContext(value);
+    }
 }
 
-void GridTableCellPrimitiveAbstract::initStyleOption(QStyleOptionViewItem &option) const
+void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption &option) const
 {
     if (!m_item)
         return;
+    auto *column = qobject_cast<GridColumn *>(m_column.data());
+    GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
+    const Qt::Alignment alignment = repository ? repository->alignment() : Qt::Alignment(Qt::AlignCenter);
     m_item->initCellStyleOption(option, dataBinding(), columnIndex(), isMouseOverRecursive(), isEnabled(),
-                                boundedRect(), Qt::AlignCenter);
+                                boundedRect(), alignment);
     option.index = modelIndex();
+    option.viewItemPosition = QStyleOptionViewItem::Invalid;
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);
+    const GridRowsMetrics m = layout ? layout->metrics() : GridRowsMetrics();
+    if (m_view && m_column && m.verticalLineWidth == 0 && m.horizontalLineWidth == 0) {
+        const bool first = m_column->index() == 0;
+        const bool last = m_column->index() == m_view->columnCount() - 1;
+        option.viewItemPosition = first && last ? QStyleOptionViewItem::OnlyOne
+            : first                             ? QStyleOptionViewItem::Beginning
+            : last                              ? QStyleOptionViewItem::End
+                                                : QStyleOptionViewItem::Middle;
+    }
 }
 
-void GridTableCellPrimitiveAbstract::paintContent(QPainter *painter, const QStyleOptionViewItem &)
+void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption *option) const
 {
-    if (widget() && holder())
-        holder()->paint(*painter);
+    if (!option)
+        return;
+    initStyleOption(*option);
+    option->decorationAlignment = option->displayAlignment;
+}
+
+bool GridTableCellPrimitiveAbstract::editorTakesInput() const
+{
+    return m_editor && m_editor->isVisible() && !widget();
+}
+
+void GridTableCellPrimitiveAbstract::paintContent(QPainter *painter, const GridEditorStyleOption &option)
+{
+    if (widget()) {
+        if (holder())
+            holder()->paint(*painter);
+        return;
+    }
+    if (m_editor && m_editor->isVisible()) {
+        GridEditorStyleOption opt(option);
+        // The value keeps clear of the cell's buttons and indent, as the edit widget does.
+        opt.rect = boundedRect().adjusted(qMax(0, m_startRoom), 0, -qMax(0, m_endRoom), 0);
+        m_editor->paintEvent(*painter, opt);
+    }
 }
 
 void GridTableCellPrimitiveAbstract::paintEvent(QPainter &painter)
 {
-    QStyleOptionViewItem option;
+    GridEditorStyleOption option;
     initStyleOption(option);
     GridViewOptions *o = m_view ? m_view->options() : nullptr;
     GraphicControl *c = control();
@@ -174,9 +286,45 @@ void GridTableCellPrimitiveAbstract::paintEvent(QPainter &painter)
             c->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, c);
         }
     }
+    // Refreshed content fades in after fast scrolling.
+    Effects *effects = c ? c->effects() : nullptr;
+    GridRowsLayoutEngine *engine = m_item ? m_item->engine() : nullptr;
+    const bool fade = m_fadeAllowed && m_contentDirty && engine && engine->isFastScrollEffectActive() && effects;
+    SmoothEffect *effect = effects ? effects->findSmoothEffect(this) : nullptr;
+    if (!effect) {
+        if (fade) {
+            effect = new SmoothEffect(this);
+            effect->start(kFadeMsecs);
+            m_fadeRestart = false;
+            effects->addSmoothEffect(effect);
+            return;
+        }
+        if (m_contentDirty)
+            updateContent();
+        paintContent(&painter, option);
+        return;
+    }
+    if (m_fadeRestart) {
+        if (fade) {
+            effect->start(kFadeMsecs);
+            m_fadeRestart = false;
+            return;
+        }
+        effects->removeSmoothEffect(effect);
+        if (m_contentDirty)
+            updateContent();
+        paintContent(&painter, option);
+        return;
+    }
     if (m_contentDirty)
         updateContent();
+    const QRect b = boundedRect();
+    if (effect->size() != b.size())
+        effect->setSize(b.width(), b.height());
+    const double opacity = painter.opacity();
+    painter.setOpacity(opacity * qBound(0.0, effect->value(), 1.0));
     paintContent(&painter, option);
+    painter.setOpacity(opacity);
 }
 
 void GridTableCellPrimitiveAbstract::mousePressEvent(const QPoint &pos, QMouseEvent *event)
@@ -193,7 +341,21 @@ void GridTableCellPrimitiveAbstract::mousePressEvent(const QPoint &pos, QMouseEv
     const bool plain = !m_column || (event->modifiers() & Qt::ControlModifier);
     if (!handler->mousePress(event, plain))
         return;
-    editorMousePressEvent(pos, event);
+    GraphicPrimitive *target = this;
+    QPoint point = pos;
+    if (GraphicControl *c = control()) {
+        const QPoint site = GraphicControl::roundedPos(event->position());
+        GraphicPrimitive *hit = c->hitTest(site);
+        if (hit && hit != c->pressedGP()) {
+            c->setPressedGP(hit);
+            target = hit;
+            point = GraphicControl::localPos(hit, site);
+        }
+    }
+    if (layout->editorMark() && !layout->checkActivationEditorPolicy(kPassThrough))
+        return;
+    if (GridTableCellPrimitiveAbstract *host = vln_castEditorHostPrimitive(target))
+        host->editorMousePressEvent(point, event);
 }
 
 void GridTableCellPrimitiveAbstract::mouseDoubleClickEvent(const QPoint &pos, QMouseEvent *event)
@@ -209,7 +371,21 @@ void GridTableCellPrimitiveAbstract::mouseDoubleClickEvent(const QPoint &pos, QM
     const bool plain = !m_column || (event->modifiers() & Qt::ControlModifier);
     if (!handler->mouseDoubleClick(event, plain))
         return;
-    editorMouseDoubleClickEvent(pos, event);
+    GraphicPrimitive *target = this;
+    QPoint point = pos;
+    if (GraphicControl *c = control()) {
+        const QPoint site = GraphicControl::roundedPos(event->position());
+        GraphicPrimitive *hit = c->hitTest(site);
+        if (hit && hit != c->pressedGP()) {
+            c->setPressedGP(hit);
+            target = hit;
+            point = GraphicControl::localPos(hit, site);
+        }
+    }
+    if (layout->editorMark() && !layout->checkActivationEditorPolicy(kPassThrough))
+        return;
+    if (GridTableCellPrimitiveAbstract *host = vln_castEditorHostPrimitive(target))
+        host->editorMouseDoubleClickEvent(point, event);
 }
 
 void GridTableCellPrimitiveAbstract::mouseReleaseEvent(const QPoint &pos, QMouseEvent *event)
@@ -224,7 +400,21 @@ void GridTableCellPrimitiveAbstract::mouseReleaseEvent(const QPoint &pos, QMouse
     layout->setEditorMark(false);
     const bool plain = !m_column || (event->modifiers() & Qt::ControlModifier);
     handler->mouseRelease(event, plain);
-    editorMouseReleaseEvent(pos, event);
+    GraphicPrimitive *target = this;
+    QPoint point = pos;
+    if (GraphicControl *c = control()) {
+        const QPoint site = GraphicControl::roundedPos(event->position());
+        GraphicPrimitive *hit = c->hitTest(site);
+        if (hit && hit != c->pressedGP()) {
+            c->setPressedGP(hit);
+            target = hit;
+            point = GraphicControl::localPos(hit, site);
+        }
+    }
+    if (!layout->editorMark() || layout->checkActivationEditorPolicy(kPassThrough)) {
+        if (GridTableCellPrimitiveAbstract *host = vln_castEditorHostPrimitive(target))
+            host->editorMouseReleaseEvent(point, event);
+    }
 }
 
 void GridTableCellPrimitiveAbstract::editorMousePressEvent(const QPoint &, QMouseEvent *) { }

@@ -7,7 +7,10 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionViewItem>
+
+#include <VorlinBase/StyleOption.h>
 #include <QtWidgets/QWidget>
 
 #include "controller/GridModelController.h"
@@ -160,7 +163,7 @@ void GridTablePreviewRowPrimitive::updateContent()
     m_document->setHtml(text);
 }
 
-void GridTablePreviewRowPrimitive::initStyleOption(QStyleOptionViewItem &option) const
+void GridTablePreviewRowPrimitive::initStyleOption(GridEditorStyleOption &option) const
 {
     if (m_item)
         m_item->initCellStyleOption(option, previewBinding(m_view), -1, isMouseOverRecursive(), true, boundedRect(),
@@ -188,13 +191,14 @@ void GridTablePreviewRowPrimitive::editorMouseReleaseEvent(const QPoint &pos, QM
     }
 }
 
-void GridTablePreviewRowPrimitive::paintContent(QPainter *painter, const QStyleOptionViewItem &option)
+void GridTablePreviewRowPrimitive::paintContent(QPainter *painter, const GridEditorStyleOption &option)
 {
     GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);
     if (!painter || !layout || !layout->isPreviewExpanded(row()))
         return;
     if (widget()) {
-        GridTableCellPrimitiveAbstract::paintContent(painter, option);
+        if (holder())
+            holder()->paint(*painter);
         return;
     }
     QRect text = boundedRect();
@@ -213,8 +217,14 @@ void GridTablePreviewRowPrimitive::paintContent(QPainter *painter, const QStyleO
         m_document->setDefaultFont(font);
     if (draw.width() > 0 && !qFuzzyCompare(m_document->textWidth(), double(draw.width())))
         m_document->setTextWidth(draw.width());
+    // On a selected row the text takes the selection's text colour, links included.
+    QPalette palette = option.palette;
+    if (option.state & QStyle::State_Selected) {
+        palette.setColor(QPalette::Text, palette.color(QPalette::HighlightedText));
+        palette.setColor(QPalette::Link, palette.color(QPalette::HighlightedText));
+    }
     if (draw.isValid())
-        vln_drawTextDocument(painter, m_document, option.palette, draw);
+        vln_drawTextDocument(painter, m_document, palette, draw);
 }
 
 VORLIN_END_NAMESPACE

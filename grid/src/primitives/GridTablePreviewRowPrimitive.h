@@ -5,6 +5,7 @@
 
 class QTextDocument;
 
+
 VORLIN_BEGIN_NAMESPACE
 
 class GridPreviewExpandButtonPrimitive;
@@ -19,11 +20,11 @@ public:
     void updateLayout() override;
     void mouseMoveEvent(const QPoint &pos, QMouseEvent *event) override;
     void updateContent() override;
-    void initStyleOption(QStyleOptionViewItem &option) const override;
+    void initStyleOption(GridEditorStyleOption &option) const override;
     void editorMousePressEvent(const QPoint &pos, QMouseEvent *event) override;
     void editorMouseDoubleClickEvent(const QPoint &pos, QMouseEvent *event) override;
     void editorMouseReleaseEvent(const QPoint &pos, QMouseEvent *event) override;
-    void paintContent(QPainter *painter, const QStyleOptionViewItem &option) override;
+    void paintContent(QPainter *painter, const GridEditorStyleOption &option) override;
 
     GridPreviewExpandButtonPrimitive *expandButton() const { return m_button; }
     QTextDocument *document() const { return m_document; }

@@ -170,6 +170,7 @@ void GridTableRowLayoutItem::placeDataRow()
             const QSize size = button->sizeHint();
             host->setContentIndent(host->contentIndent() + (horizontal ? size.width() : size.height()));
             button->setParentGP(host);
+            host->updateButtonsState();
         } else {
             button->setParentGP(preview);
         }

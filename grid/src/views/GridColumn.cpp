@@ -1,6 +1,8 @@
 #include "GridColumn.h"
 
 #include "GridViewBase.h"
+#include "editors/GridEditor.h"
+#include "editors/GridEditorRepository.h"
 #include "primitives/GridCellButton.h"
 #include "primitives/GridRowsPrimitiveAbstract.h"
 #include "views/GridRowsLayoutEngine.h"
@@ -18,6 +20,18 @@ GridColumn::GridColumn(GridViewBase *view, int modelColumn, const QString &capti
 GridColumn::~GridColumn()
 {
     qDeleteAll(m_buttons);
+    delete m_repository.data();
+}
+
+GridEditorRepository *GridColumn::editorRepository()
+{
+    if (!m_repository) {
+        m_repository = vln_createEditorRepository(view(), this, GridEditor::Auto, m_binding,
+                                                  Qt::AlignLeft | Qt::AlignVCenter);
+        if (m_repository && view())
+            Q_EMIT view()->editorRepositoryCreated(this, m_repository);
+    }
+    return m_repository;
 }
 
 int GridColumn::modelColumn() const

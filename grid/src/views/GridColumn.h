@@ -14,6 +14,7 @@ VORLIN_BEGIN_NAMESPACE
 class CellButtonClickEventArgs;
 class CellButtonEventArgs;
 class GridCellButton;
+class GridEditorRepository;
 
 // A column bound to one model column through the controller's data binding.
 class VORLIN_GRID_EXPORT GridColumn : public GridColumnBase
@@ -51,6 +52,8 @@ public:
                   const QString &toolTip = QString());
     bool removeButton(int index);
     int extraCellWidth() const;
+    // The column's editor settings, made for the column's values on first use; the column owns them.
+    GridEditorRepository *editorRepository();
 
 Q_SIGNALS:
     void buttonClicked(CellButtonClickEventArgs *args);
@@ -60,6 +63,7 @@ private:
     // The controller owns the binding and may drop it first.
     QPointer<GridModelDataBinding> m_binding;
     QList<GridCellButton *> m_buttons;
+    QPointer<GridEditorRepository> m_repository;
     void cellButtonsChanged();
 };
 

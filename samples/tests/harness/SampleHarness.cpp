@@ -25,7 +25,10 @@ ModalDriver::ModalDriver(QObject *parent) : QObject(parent)
 
 ModalDriver::~ModalDriver() = default;
 
-void ModalDriver::answer(const Answer &answer) { m_answers.append(answer); }
+void ModalDriver::answer(const Answer &answer)
+{
+    m_answers.append(answer);
+}
 
 void ModalDriver::acceptFile(const QString &path)
 {
@@ -129,7 +132,8 @@ void ModalDriver::poll()
     if (modal == m_current) {
         // An answer the dialog did not take (a file name it refused, say) must not hang the test.
         if (m_answered.isValid() && m_answered.elapsed() > 3000) {
-            qWarning("ModalDriver: the %s is still open after its answer; rejecting it", modal->metaObject()->className());
+            qWarning("ModalDriver: the %s is still open after its answer; rejecting it",
+                    modal->metaObject()->className());
             ++m_unexpected;
             m_answered.invalidate();
             if (auto *dialog = qobject_cast<QDialog *>(modal))
@@ -181,7 +185,10 @@ UrlRecorder::~UrlRecorder()
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
-void UrlRecorder::record(const QUrl &url) { m_urls.append(url); }
+void UrlRecorder::record(const QUrl &url)
+{
+    m_urls.append(url);
+}
 
 QString screenshotFolder()
 {

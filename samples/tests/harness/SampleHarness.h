@@ -24,7 +24,7 @@ struct SeenDialog
 {
     QString className;
     QString title;
-    QString text;            // message box text or input dialog label
+    QString text; // message box text or input dialog label
     QString informativeText; // message boxes only
 };
 
@@ -42,13 +42,13 @@ public:
 
     void answer(const Answer &answer);
     // Ready-made answers.
-    void acceptFile(const QString &path);                             // QFileDialog
-    void rejectDialog();                                             // any QDialog
-    void pressButton(QMessageBox::StandardButton button);            // QMessageBox
-    void inputText(const QString &text, bool accept = true);         // QInputDialog
-    void chooseColor(const QColor &color);                           // QColorDialog
-    void chooseFont(const QFont &font);                              // QFontDialog
-    void acceptPrintDialog(bool accept);                             // QPrintDialog
+    void acceptFile(const QString &path); // QFileDialog
+    void rejectDialog(); // any QDialog
+    void pressButton(QMessageBox::StandardButton button); // QMessageBox
+    void inputText(const QString &text, bool accept = true); // QInputDialog
+    void chooseColor(const QColor &color); // QColorDialog
+    void chooseFont(const QFont &font); // QFontDialog
+    void acceptPrintDialog(bool accept); // QPrintDialog
 
     const QList<SeenDialog> &seen() const { return m_seen; }
     int pending() const { return int(m_answers.size()); }

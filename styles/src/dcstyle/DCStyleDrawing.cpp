@@ -396,7 +396,7 @@ void DCStyle::drawPrimitive(
         // Dark meant for text, and on a dark or coloured menu the caption all but vanishes.
         // The caption keeps its muted grey, moved away from the page's background until it reads.
         if (option && option->type == RibbonSystemPageOption::Type && option->version >= 1) {
-            const QColor background = pe == CommonStyle::PE_RibbonSysFramePagePopup
+            const QColor background = uint(pe) == CommonStyle::PE_RibbonSysFramePagePopup
                     ? d->darkBackgroundLight(option->palette)
                     : option->palette.color(QPalette::Window);
             const QColor caption = option->palette.color(QPalette::Dark).darker(150);

@@ -29,26 +29,44 @@ namespace {
 const QHash<QString, SegoeMDL2Font::IconSymbol> &symbols()
 {
     static const QHash<QString, SegoeMDL2Font::IconSymbol> table = {
-        {QStringLiteral("Add"), SegoeMDL2Font::Add}, {QStringLiteral("Cancel"), SegoeMDL2Font::Cancel},
-        {QStringLiteral("ChevronDown"), SegoeMDL2Font::ChevronDown}, {QStringLiteral("ChevronUp"), SegoeMDL2Font::ChevronUp},
-        {QStringLiteral("Copy"), SegoeMDL2Font::Copy}, {QStringLiteral("Cut"), SegoeMDL2Font::Cut},
-        {QStringLiteral("Document"), SegoeMDL2Font::Document}, {QStringLiteral("Down"), SegoeMDL2Font::Down},
-        {QStringLiteral("Download"), SegoeMDL2Font::Download}, {QStringLiteral("Edit"), SegoeMDL2Font::Edit},
-        {QStringLiteral("FolderOpen"), SegoeMDL2Font::FolderOpen}, {QStringLiteral("Help"), SegoeMDL2Font::Help},
-        {QStringLiteral("Info"), SegoeMDL2Font::Info}, {QStringLiteral("Lock"), SegoeMDL2Font::Lock},
-        {QStringLiteral("Mail"), SegoeMDL2Font::Mail}, {QStringLiteral("Page"), SegoeMDL2Font::Page},
-        {QStringLiteral("Paste"), SegoeMDL2Font::Paste}, {QStringLiteral("People"), SegoeMDL2Font::People},
-        {QStringLiteral("Print"), SegoeMDL2Font::Print}, {QStringLiteral("Redo"), SegoeMDL2Font::Redo},
-        {QStringLiteral("Refresh"), SegoeMDL2Font::Refresh}, {QStringLiteral("Save"), SegoeMDL2Font::Save},
-        {QStringLiteral("Search"), SegoeMDL2Font::Search}, {QStringLiteral("Settings"), SegoeMDL2Font::Settings},
-        {QStringLiteral("Share"), SegoeMDL2Font::Share}, {QStringLiteral("Sync"), SegoeMDL2Font::Sync},
-        {QStringLiteral("Undo"), SegoeMDL2Font::Undo}, {QStringLiteral("Up"), SegoeMDL2Font::Up},
-        {QStringLiteral("World"), SegoeMDL2Font::World}, {QStringLiteral("Zoom"), SegoeMDL2Font::Zoom},
+            {QStringLiteral("Add"), SegoeMDL2Font::Add},
+            {QStringLiteral("Cancel"), SegoeMDL2Font::Cancel},
+            {QStringLiteral("ChevronDown"), SegoeMDL2Font::ChevronDown},
+            {QStringLiteral("ChevronUp"), SegoeMDL2Font::ChevronUp},
+            {QStringLiteral("Copy"), SegoeMDL2Font::Copy},
+            {QStringLiteral("Cut"), SegoeMDL2Font::Cut},
+            {QStringLiteral("Document"), SegoeMDL2Font::Document},
+            {QStringLiteral("Down"), SegoeMDL2Font::Down},
+            {QStringLiteral("Download"), SegoeMDL2Font::Download},
+            {QStringLiteral("Edit"), SegoeMDL2Font::Edit},
+            {QStringLiteral("FolderOpen"), SegoeMDL2Font::FolderOpen},
+            {QStringLiteral("Help"), SegoeMDL2Font::Help},
+            {QStringLiteral("Info"), SegoeMDL2Font::Info},
+            {QStringLiteral("Lock"), SegoeMDL2Font::Lock},
+            {QStringLiteral("Mail"), SegoeMDL2Font::Mail},
+            {QStringLiteral("Page"), SegoeMDL2Font::Page},
+            {QStringLiteral("Paste"), SegoeMDL2Font::Paste},
+            {QStringLiteral("People"), SegoeMDL2Font::People},
+            {QStringLiteral("Print"), SegoeMDL2Font::Print},
+            {QStringLiteral("Redo"), SegoeMDL2Font::Redo},
+            {QStringLiteral("Refresh"), SegoeMDL2Font::Refresh},
+            {QStringLiteral("Save"), SegoeMDL2Font::Save},
+            {QStringLiteral("Search"), SegoeMDL2Font::Search},
+            {QStringLiteral("Settings"), SegoeMDL2Font::Settings},
+            {QStringLiteral("Share"), SegoeMDL2Font::Share},
+            {QStringLiteral("Sync"), SegoeMDL2Font::Sync},
+            {QStringLiteral("Undo"), SegoeMDL2Font::Undo},
+            {QStringLiteral("Up"), SegoeMDL2Font::Up},
+            {QStringLiteral("World"), SegoeMDL2Font::World},
+            {QStringLiteral("Zoom"), SegoeMDL2Font::Zoom},
     };
     return table;
 }
 
-QColor shade(const QColor &c, int factor) { return factor >= 100 ? c.lighter(factor) : c.darker(100 * 100 / factor); }
+QColor shade(const QColor &c, int factor)
+{
+    return factor >= 100 ? c.lighter(factor) : c.darker(100 * 100 / factor);
+}
 
 bool drawGlyphs(QPainter &p, const QString &motif, const QSize &size, const QColor &color)
 {
@@ -106,13 +124,15 @@ void drawButton(QPainter &p, const QSizeF &s, const QColor &c, int kind)
     } else { // popup and split: a down arrow, split with a divider before it
         const qreal ax = face.right() - face.width() * 0.25;
         if (kind == 2)
-            p.drawLine(QPointF(ax - face.width() * 0.18, face.top() + 2), QPointF(ax - face.width() * 0.18, face.bottom() - 2));
+            p.drawLine(QPointF(ax - face.width() * 0.18, face.top() + 2),
+                    QPointF(ax - face.width() * 0.18, face.bottom() - 2));
         const qreal a = face.height() * 0.2;
         p.drawPolyline(QPolygonF({QPointF(ax - a, face.center().y() - a / 2), QPointF(ax, face.center().y() + a / 2),
                 QPointF(ax + a, face.center().y() - a / 2)}));
         p.setBrush(Qt::white);
         p.setPen(Qt::NoPen);
-        p.drawRect(QRectF(face.left() + face.width() * 0.14, face.center().y() - h * 0.05, face.width() * 0.32, h * 0.1));
+        p.drawRect(
+                QRectF(face.left() + face.width() * 0.14, face.center().y() - h * 0.05, face.width() * 0.32, h * 0.1));
     }
 }
 
@@ -186,7 +206,8 @@ void drawTerminal(QPainter &p, const QSizeF &s, const QColor &c)
     const qreal x = frame.left() + frame.width() * 0.18, y = frame.center().y();
     p.drawPolyline(QPolygonF({QPointF(x, y - frame.height() * 0.18), QPointF(x + frame.width() * 0.16, y),
             QPointF(x, y + frame.height() * 0.18)}));
-    p.drawLine(QPointF(x + frame.width() * 0.28, y + frame.height() * 0.2), QPointF(x + frame.width() * 0.56, y + frame.height() * 0.2));
+    p.drawLine(QPointF(x + frame.width() * 0.28, y + frame.height() * 0.2),
+            QPointF(x + frame.width() * 0.56, y + frame.height() * 0.2));
 }
 
 void drawBrush(QPainter &p, const QSizeF &s, const QColor &c)
@@ -348,7 +369,7 @@ bool drawCustom(QPainter &p, const QString &motif, const QSize &size, const QCol
     else if (name == QLatin1String("pagepreview"))
         drawPagePreview(p, s, c);
     else if (QStringList({QStringLiteral("clouds"), QStringLiteral("treerings"), QStringLiteral("calligraphy"),
-                     QStringLiteral("greenfantasy"), QStringLiteral("autumnmood")})
+                                 QStringLiteral("greenfantasy"), QStringLiteral("autumnmood")})
                      .contains(name))
         drawBackground(p, s, c, name);
     else
@@ -405,7 +426,7 @@ int main(int argc, char **argv)
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         const bool drawn = f[2].startsWith(QLatin1Char('@')) ? drawCustom(p, f[2], size, color)
-                                                              : drawGlyphs(p, f[2], size, color);
+                                                             : drawGlyphs(p, f[2], size, color);
         p.end();
         if (!drawn) {
             std::fprintf(stderr, "vorlin_sample_imagegen: line %d: unknown motif %s\n", lineNumber, qPrintable(f[2]));
