@@ -273,6 +273,8 @@ public:
         option.initFrom(grid);
         option.rect = QRect(0, 0, width(), height());
         option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+        // An empty strip: no filter or menu parts.
+        option.subControls = QStyle::SC_None;
         drawHeaderSection(painter, grid, option);
     }
 
