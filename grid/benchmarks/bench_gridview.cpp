@@ -11,7 +11,9 @@
 
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridColumnBase.h>
+#include <VorlinGrid/GridRow.h>
 #include <VorlinGrid/GridTableView.h>
+#include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 
 #include <functional>
@@ -94,6 +96,34 @@ void printOne(const char *what, const char *shape, const Figure &grid, const cha
     std::fflush(stdout);
 }
 
+// Both sides show the same cells: 100-pixel columns, rows as tall as QTableView's default rows,
+// no row numbers.
+int tableRowHeight()
+{
+    static int height = 0;
+    if (!height) {
+        QTableView table;
+        height = table.verticalHeader()->defaultSectionSize();
+    }
+    return height;
+}
+
+void sameCells(Grid &grid)
+{
+    GridViewBase *view = grid.rootView();
+    view->beginUpdate();
+    // A row is its cell plus the grid line under it.
+    view->options()->setCellHeight(tableRowHeight() - 1);
+    for (int c = 0; c < view->columnCount(); ++c)
+        view->column(c)->setWidth(100);
+    view->endUpdate();
+}
+
+void sameCells(QTableView &table)
+{
+    table.verticalHeader()->hide();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -139,6 +169,7 @@ int main(int argc, char **argv)
             grid.resize(kViewport);
             grid.setViewType(Grid::TableView);
             grid.rootView()->setModel(&model);
+            sameCells(grid);
             grid.show();
             grid.grab();
             return msSince(t);
@@ -149,6 +180,7 @@ int main(int argc, char **argv)
             QTableView table;
             table.resize(kViewport);
             table.setModel(&model);
+            sameCells(table);
             table.show();
             table.grab();
             return msSince(t);
@@ -160,12 +192,14 @@ int main(int argc, char **argv)
         grid.resize(kViewport);
         grid.setViewType(Grid::TableView);
         grid.rootView()->setModel(&model);
+        sameCells(grid);
         grid.show();
         QCoreApplication::processEvents();
         grid.viewport()->repaint();
         QTableView table;
         table.resize(kViewport);
         table.setModel(&model);
+        sameCells(table);
         table.show();
         QCoreApplication::processEvents();
         table.viewport()->repaint();

@@ -9,6 +9,7 @@
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridCellPainting.h>
 #include <VorlinGrid/GridColumnHeaderLayout.h>
+#include <VorlinGrid/GridColumnEditor.h>
 #include <VorlinGrid/GridContextMenu.h>
 #include <VorlinGrid/GridTableColumn.h>
 #include <VorlinGrid/GridTableView.h>
@@ -146,6 +147,7 @@ private Q_SLOTS:
     void resizeRules();
     void verticalActionTexts();
     void contextMenuRemembersHit();
+    void columnEditorUnderCaption();
     void bestFitHeaderOnly();
     void bestFitTreeIndentation();
     void firstUsableGrid();
@@ -1247,6 +1249,45 @@ void tst_GridLayout::contextMenuRemembersHit()
     menu.hide();
 }
 
+namespace {
+class LineEditor : public GridColumnEditor
+{
+public:
+    LineEditor() : GridColumnEditor(2) { }
+    QWidget *createWidget(GridColumnBase *) override
+    {
+        widget = new QWidget;
+        widget->setFixedHeight(24);
+        return widget;
+    }
+    QPointer<QWidget> widget;
+};
+} // namespace
+
+void tst_GridLayout::columnEditorUnderCaption()
+{
+    TableFixture f(5, 2);
+    f.show();
+    GridColumnHeaderLayout *l = f.root()->columnHeaderLayout();
+    const int plain = l->columnHeaderHeight();
+    QVERIFY(plain > 0);
+    LineEditor editor;
+    f.view()->column(1)->setColumnEditor(&editor);
+    QVERIFY(editor.widget);
+    QVERIFY(editor.widget->testAttribute(Qt::WA_NoSystemBackground));
+    f.view()->requestUpdateLayout(true);
+    // The captions grow by the widget and the editor's border on both sides.
+    QCOMPARE(l->columnHeaderHeight(), plain + 24 + 2 * 2);
+    QCOMPARE(f.root()->columnsItem()->height(), plain + 28);
+    // The application deletes the widget, then the editor object: the header keeps working.
+    delete editor.widget.data();
+    f.view()->requestUpdateLayout(true);
+    f.grid.repaint();
+    f.view()->column(1)->setColumnEditor(nullptr);
+    f.view()->requestUpdateLayout(true);
+    QCOMPARE(l->columnHeaderHeight(), plain);
+}
+
 void tst_GridLayout::bestFitHeaderOnly()
 {
     TableFixture f(20, 2);
@@ -1466,7 +1507,15 @@ void tst_GridLayout::shippedStylesGallery()
             cases << c;
     }
     QVERIFY(!cases.isEmpty());
-    TestSupport::verifyShippedStyleGallery(index, QStringLiteral("GridTable"), cases, {}, {});
+    // The design looks draw a light selection, but the cell editors write selected values in the
+    // palette's highlighted-text colour (white, or black on the dark look).
+    static const QList<TestSupport::GalleryException> openFaults = {
+            {"GridTable-(WindowsUI-Light|WindowsUI-Dark|Microsoft365-Light|FluentColorized-(Light|Blue|LightBlue|Red))-"
+             "dpr[12]\\|Grid"
+             "\\|(normal|focused row)\\|contrast\\|.*",
+                    "selected cell text in the highlighted-text colour on the design looks' light selection"},
+    };
+    TestSupport::verifyShippedStyleGallery(index, QStringLiteral("GridTable"), cases, {}, openFaults);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "GridColumnBase.h"
 
 #include "GridBase.h"
+#include "GridColumnEditor.h"
 #include "GridColumnHeaderLayout.h"
 #include "GridViewPrimitiveBase.h"
 #include "GridViewBase.h"
@@ -100,6 +101,22 @@ void GridColumnBase::setWidth(int width)
     GridColumnHeaderLayout *l = headerLayoutOf(m_view);
     if (l && l->setColumnWidth(this, width))
         relayout(m_view, false);
+}
+
+GridColumnEditor *GridColumnBase::columnEditor() const
+{
+    return static_cast<GridColumnEditor *>(m_columnEditor.data());
+}
+
+void GridColumnBase::setColumnEditor(GridColumnEditor *editor)
+{
+    if (m_columnEditor == editor)
+        return;
+    m_columnEditor = editor;
+    GridViewPrimitiveBase *root = m_view ? m_view->layout() : nullptr;
+    if (root)
+        root->updateColumnEditor(this, editor != nullptr);
+    relayout(m_view, true);
 }
 
 int GridColumnBase::visualIndex() const

@@ -2,6 +2,7 @@
 #define VORLIN_GRIDCOLUMNBASE_H
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtGui/QIcon>
 
@@ -10,6 +11,7 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+class GridColumnEditor;
 class GridViewBase;
 
 // A column or band of a view. The view owns it and deletes it itself; its Qt parent is the
@@ -49,6 +51,9 @@ public:
     void setWidth(int width);
     int visualIndex() const;
     void setVisualIndex(int index);
+    // At most one editor under the caption; not owned, the application may delete it.
+    GridColumnEditor *columnEditor() const;
+    void setColumnEditor(GridColumnEditor *editor);
 
 protected:
     GridColumnBase(GridViewBase *view, const QString &caption);
@@ -57,6 +62,7 @@ private:
     GridViewBase *m_view;
     QString m_caption;
     QString m_toolTip;
+    QPointer<QObject> m_columnEditor;
     QIcon m_icon;
     int m_minWidth = 20;
     int m_maxWidth = 10000;

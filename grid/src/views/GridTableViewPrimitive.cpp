@@ -10,6 +10,7 @@
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinBase/StyleOption.h>
 
+#include <VorlinGrid/EmbedGraphicPrimitive.h>
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridModelDataBinding.h>
@@ -18,6 +19,7 @@
 #include "GridBase.h"
 #include "primitives/GridTableRowsPrimitive.h"
 #include "GridColumn.h"
+#include "GridColumnEditor.h"
 #include "GridColumnHeaderLayout.h"
 #include "GridTableColumn.h"
 #include "GridTableView.h"
@@ -75,7 +77,41 @@ QColor readableOn(const QColor &wanted, const QColor &background)
 }
 } // namespace
 
-// One column caption of the header panel.
+// The embedded widget of a column editor under a caption.
+class GridColumnEditorPrimitive : public EmbedGraphicPrimitive
+{
+public:
+    GridColumnEditorPrimitive(GraphicPrimitive *parent, GridColumnEditor *editor)
+        : EmbedGraphicPrimitive(parent), m_editor(editor)
+    {
+        setBorderColor(Qt::white);
+    }
+    GridColumnEditor *editor() const { return m_editor; }
+    void mousePressEvent(const QPoint &pos, QMouseEvent *event) override
+    {
+        setFocus();
+        EmbedGraphicPrimitive::mousePressEvent(pos, event);
+    }
+    void mouseOverEvent(const QPoint &pos) override
+    {
+        EmbedGraphicPrimitive::mouseOverEvent(pos);
+        if (GraphicControl *c = control())
+            setBorderColor(c->palette().color(QPalette::Highlight));
+        update();
+    }
+    void mouseOutEvent() override
+    {
+        EmbedGraphicPrimitive::mouseOutEvent();
+        setBorderColor(Qt::transparent);
+        update();
+    }
+
+private:
+    // The application may delete its editor object; the widget stays with the primitive.
+    QPointer<GridColumnEditor> m_editor;
+};
+
+// One column caption of the header panel, with the column's editor below the caption.
 class GridTableHeaderSection : public GraphicPrimitive
 {
 public:
@@ -83,8 +119,43 @@ public:
         : GraphicPrimitive(parent), m_root(root), m_column(column)
     {
         setId(ColumnHeaderId);
+        createColumnEditor();
     }
     GridColumnBase *column() const { return m_column; }
+    GridColumnEditorPrimitive *editorPrimitive() const { return m_editor; }
+    // Room the editor takes below the caption.
+    int editorExtent() const
+    {
+        if (!m_editor || !m_editor->widget())
+            return 0;
+        QWidget *w = m_editor->widget();
+        const int h = qBound(0, qMax(w->sizeHint().height(), w->minimumHeight()), 1000);
+        return h + m_editor->borderTop() + m_editor->borderBottom();
+    }
+    void createColumnEditor()
+    {
+        GridColumnEditor *editor = m_column ? m_column->columnEditor() : nullptr;
+        if (!editor || m_editor)
+            return;
+        m_editor = new GridColumnEditorPrimitive(this, editor);
+        m_editor->setBorder(qBound(0, editor->borderThickness(), 100));
+        if (QWidget *widget = editor->createWidget(m_column)) {
+            widget->setAttribute(Qt::WA_NoSystemBackground);
+            m_editor->setWidget(widget);
+        }
+    }
+    void destroyColumnEditor()
+    {
+        delete m_editor;
+        m_editor = nullptr;
+    }
+    void resizeEvent(const QRect &) override
+    {
+        if (m_editor) {
+            const int e = editorExtent();
+            m_editor->setRect(QRect(0, height() - e, width(), e));
+        }
+    }
     void paintEvent(QPainter &painter) override
     {
         GridViewBase *view = m_root->view();
@@ -94,7 +165,7 @@ public:
             return;
         GridHeaderStyleOption option;
         option.initFrom(grid);
-        option.rect = QRect(0, 0, width(), height());
+        option.rect = QRect(0, 0, width(), height() - editorExtent());
         option.section = m_column->index();
         option.font = tableZoomedFont(o->columnFont(), o->zoomFactor());
         option.text = m_column->caption();
@@ -137,6 +208,7 @@ public:
 private:
     GridTableViewPrimitive *m_root;
     GridColumnBase *m_column;
+    GridColumnEditorPrimitive *m_editor = nullptr;
 };
 
 // The column headers of a table view.
@@ -201,6 +273,8 @@ public:
         option.initFrom(grid);
         option.rect = QRect(0, 0, width(), height());
         option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+        // An empty strip: no filter or menu parts.
+        option.subControls = QStyle::SC_None;
         drawHeaderSection(painter, grid, option);
     }
 
@@ -314,6 +388,16 @@ void GridTableViewPrimitive::columnDestroying(GridColumnBase *column)
     GridViewPrimitiveBase::columnDestroying(column);
     if (m_headerPanel)
         m_headerPanel->removeColumn(column);
+}
+
+void GridTableViewPrimitive::updateColumnEditor(GridColumnBase *column, bool create)
+{
+    GridTableHeaderSection *s = m_headerPanel ? m_headerPanel->section(column) : nullptr;
+    if (!s)
+        return;
+    s->destroyColumnEditor();
+    if (create)
+        s->createColumnEditor();
 }
 
 void GridTableViewPrimitive::updateColumnCaption(GridColumnBase *column)
@@ -492,7 +576,9 @@ QRect GridTableViewPrimitive::rowsScreenRect() const
 
 QSize GridTableViewPrimitive::bestFitSize(GridColumnBase *column, int flags)
 {
-    const QSize header = GridViewPrimitiveBase::bestFitSize(column, flags);
+    QSize header = GridViewPrimitiveBase::bestFitSize(column, flags);
+    if (GridTableHeaderSection *s = m_headerPanel ? m_headerPanel->section(column) : nullptr)
+        header.rheight() += s->editorExtent();
     int width = (flags & 1) ? header.width() : 0;
     GridColumn *col = qobject_cast<GridColumn *>(column);
     GridModelController *c = m_view ? m_view->modelController() : nullptr;

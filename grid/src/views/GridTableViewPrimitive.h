@@ -6,6 +6,7 @@
 VORLIN_BEGIN_NAMESPACE
 
 class GridColumn;
+class GridColumnEditorPrimitive;
 class GridTableHeaderPanel;
 class GridTableRowsArea;
 class GridTableFooterArea;
@@ -23,6 +24,7 @@ public:
     void columnCreated(GridColumnBase *column) override;
     void columnDestroying(GridColumnBase *column) override;
     void updateColumnCaption(GridColumnBase *column) override;
+    void updateColumnEditor(GridColumnBase *column, bool create) override;
     int contentWidth() const override;
     int contentHeight() const override;
     int rowHeaderExtent() const override;

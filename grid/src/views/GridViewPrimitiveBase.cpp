@@ -133,6 +133,8 @@ void GridViewPrimitiveBase::updateColumnCaption(GridColumnBase *)
     update();
 }
 
+void GridViewPrimitiveBase::updateColumnEditor(GridColumnBase *, bool) { }
+
 void GridViewPrimitiveBase::columnVisibilityChanged(GridColumnBase *, bool) { }
 
 int GridViewPrimitiveBase::getVisualIndex(const GridColumnBase *column) const
