@@ -9,8 +9,17 @@
 #include <QtWidgets/QStyleOptionProgressBar>
 
 #include <cmath>
+#include <limits>
 
 VORLIN_BEGIN_NAMESPACE
+
+// A double as an int without the undefined conversion of NaN, infinities and huge values.
+static int boundedInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return int(qBound(double(std::numeric_limits<int>::min()), value, double(std::numeric_limits<int>::max())));
+}
 
 void GridProgressBarPrivate::readRepeatHints()
 {
@@ -110,11 +119,11 @@ double GridProgressBar::notchSize() const
     int arc = int(radius * (d->wrapping ? 6 : 5) * M_PI / 6);
     const double span = double(maximum()) - double(minimum());
     if (maximum() > minimum() + d->pageStep)
-        arc = int(arc * d->pageStep / span + 0.5);
+        arc = boundedInt(arc * d->pageStep / span + 0.5);
     if (d->pageStep != 0)
-        arc = int(arc * d->singleStep / d->pageStep);
+        arc = boundedInt(arc * d->singleStep / d->pageStep);
     arc = qMax(arc, 1);
-    const int n = qMax(int(d->notchTarget / arc + 0.5), 1);
+    const int n = qMax(boundedInt(d->notchTarget / arc + 0.5), 1);
     return d->singleStep * n;
 }
 
@@ -139,7 +148,7 @@ int GridProgressBar::dial_valueFromPoint(const QPoint &p) const
         r = 0.5 + low + (high - low) * (M_PI * 3 / 2 - a) / (2 * M_PI);
     else
         r = 0.5 + low + (high - low) * (M_PI * 4 / 3 - a) / (M_PI * 5 / 3);
-    const int result = bound(int(qBound(double(INT_MIN), r, double(INT_MAX)) - dist));
+    const int result = bound(boundedInt(r - dist));
     return invertedAppearance() ? maximum() - result : result;
 }
 
@@ -151,13 +160,13 @@ void GridProgressBar::dial_initStyleOption(QStyleOptionSlider *option) const
     option->maximum = maximum();
     option->sliderPosition = value();
     option->sliderValue = value();
-    option->singleStep = int(d->singleStep);
-    option->pageStep = int(d->pageStep);
+    option->singleStep = boundedInt(d->singleStep);
+    option->pageStep = boundedInt(d->pageStep);
     option->upsideDown = !invertedAppearance();
     option->notchTarget = d->notchTarget;
     option->dialWrapping = d->wrapping;
     option->tickPosition = QSlider::TicksAbove;
-    option->tickInterval = int(notchSize());
+    option->tickInterval = boundedInt(notchSize());
     option->subControls = QStyle::SubControls(QStyle::SC_All) & ~QStyle::SubControls(QStyle::SC_DialTickmarks);
 }
 
