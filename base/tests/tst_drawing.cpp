@@ -93,6 +93,8 @@ private slots:
     void navigationRects();
     void tabLabelCloseIndicator();
     void tabCloseGlyphWhole();
+    void tabCloseGlyphInNarrowArea_data();
+    void tabCloseGlyphInNarrowArea();
     void horizontalMenuScroller_data();
     void horizontalMenuScroller();
     void titleBarButtons();
@@ -996,6 +998,43 @@ QRect darkInk(const QImage &image, const QRect &area)
     return r;
 }
 } // namespace
+
+void tst_Drawing::tabCloseGlyphInNarrowArea_data()
+{
+    QTest::addColumn<QRect>("area");
+    // The label gives the indicator its right button's rectangle with the left edge moved
+    // right by 10: a 20-pixel button leaves a 10 x 20 area.
+    QTest::newRow("20-pixel button") << QRect(60, 5, 10, 20);
+    QTest::newRow("24-pixel button") << QRect(60, 3, 14, 24);
+    QTest::newRow("square") << QRect(60, 5, 20, 20);
+}
+
+// The cross is sized by the area's height and centred on it; an area narrower than high
+// must not shave the cross: it looks exactly as in a square of that height at the same centre.
+void tst_Drawing::tabCloseGlyphInNarrowArea()
+{
+    QFETCH(QRect, area);
+    TestStyle style;
+    AbstractTab tab(nullptr, QIcon(), QString());
+    QStyleOption close;
+    close.initFrom(&tab);
+    close.palette.setColor(QPalette::WindowText, Qt::black);
+    close.state = QStyle::State_Enabled;
+    auto draw = [&](const QRect &r) {
+        QImage image = canvas(120, 30);
+        QPainter p(&image);
+        close.rect = r;
+        style.drawPrimitive(QStyle::PE_IndicatorTabClose, &close, &p, &tab);
+        p.end();
+        return image;
+    };
+    const QRect square(QPoint(area.left() + area.width() / 2 - area.height() / 2, area.top()),
+            QSize(area.height(), area.height()));
+    const QImage narrow = draw(area);
+    const QImage reference = draw(square);
+    QVERIFY(darkInk(reference, reference.rect()).isValid());
+    QCOMPARE(narrow, reference);
+}
 
 void tst_Drawing::tabCloseGlyphWhole()
 {

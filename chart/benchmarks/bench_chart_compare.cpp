@@ -438,11 +438,12 @@ int main(int argc, char **argv)
         return memoryChild(argv[2], std::atoi(argv[3]));
     // One case alone, for a profiler.
     if (argc >= 3 && std::strcmp(argv[1], "--line") == 0) {
-        // --line N [bare|unsorted|repeating]: ours alone, cold and steady, for a profiler.
+        // --line N [bare|unsorted|repeating] [rounds]: ours alone, cold and steady, for a profiler.
         const char *variant = argc >= 4 ? argv[3] : "";
+        const int lineRounds = argc >= 5 ? std::max(2, std::atoi(argv[4])) : 20;
         shape = std::strstr(variant, "unsorted") ? Unsorted : std::strstr(variant, "repeating") ? Repeating : Distinct;
         const bool markers = std::strstr(variant, "bare") == nullptr;
-        const Result r = ours(std::atoi(argv[2]), false, 20, markers);
+        const Result r = ours(std::atoi(argv[2]), false, lineRounds, markers);
         std::printf("line, %s points: ours add %.1f ms, cold %.1f ms, steady %.1f ms\n", argv[2], r.appendMs,
                 r.coldMs, r.paintMs);
         return 0;
@@ -453,6 +454,8 @@ int main(int argc, char **argv)
         return 0;
     }
     const int rounds = argc == 3 && std::strcmp(argv[1], "--rounds") == 0 ? std::max(2, std::atoi(argv[2])) : 6;
+    // Only the small series: the fixed cost of an update, which a large series hides.
+    const bool smallOnly = argc == 2 && std::strcmp(argv[1], "--small") == 0;
     if (argc == 2 && std::strcmp(argv[1], "--pies") == 0)
         return pies();
     if (argc == 2 && std::strcmp(argv[1], "--pie3d") == 0) {
@@ -487,9 +490,9 @@ int main(int argc, char **argv)
         customPlot(100, bars, 1);
     }
     // A child's peak counts the parent's size at the moment it was started: start them while this one is small.
-    const double memOurs = peakMemoryMb("ours", 1000000);
-    const double memQtCharts = peakMemoryMb("qtcharts", 1000000);
-    const double memQcp = peakMemoryMb("qcp", 1000000);
+    const double memOurs = smallOnly ? 0 : peakMemoryMb("ours", 1000000);
+    const double memQtCharts = smallOnly ? 0 : peakMemoryMb("qtcharts", 1000000);
+    const double memQcp = smallOnly ? 0 : peakMemoryMb("qcp", 1000000);
     std::printf("Full update and paint (ours: updateView then render; QCP: replot then render; QtCh: points replaced "
                 "then render), ms. steady = best of %d rounds after the cold first one (worst in brackets).\n",
             rounds - 1);
@@ -505,7 +508,10 @@ int main(int argc, char **argv)
         Shape shape;
     };
     // Line series show markers by default; the other libraries draw bare lines, so both are measured.
-    const Case cases[] = {{"line", 10000, false, true, Distinct}, {"line", 100000, false, true, Distinct},
+    const Case cases[] = {{"line", 100, false, true, Distinct}, {"line-", 100, false, false, Distinct},
+            {"line-", 100, false, false, Unsorted}, {"line", 1000, false, true, Distinct},
+            {"line-", 1000, false, false, Distinct}, {"bar", 100, true, true, Distinct},
+            {"line", 10000, false, true, Distinct}, {"line", 100000, false, true, Distinct},
             {"line", 1000000, false, true, Distinct}, {"line-", 10000, false, false, Distinct},
             {"line-", 100000, false, false, Distinct}, {"line-", 1000000, false, false, Distinct},
             {"line-", 1000000, false, false, Repeating}, {"line", 1000000, false, true, Repeating},
@@ -513,11 +519,15 @@ int main(int argc, char **argv)
             {"bar", 10000, true, true, Distinct}};
     const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
     for (const Case &c : cases) {
+        if (smallOnly && c.count > 1000)
+            continue;
         shape = c.shape;
-        // The sides take turns, round by round of cases, in the same process.
-        const Result a = ours(c.count, c.bars, rounds, c.markers);
-        const Result q = customPlot(c.count, c.bars, rounds);
-        const Result b = qtCharts(c.count, c.bars, c.count >= 1000000 ? 3 : rounds);
+        // The sides take turns, round by round of cases, in the same process. A small series is done many times
+        // over, so that its best round is not one the machine happened to interrupt.
+        const int n = c.count <= 1000 ? 5 * rounds : rounds;
+        const Result a = ours(c.count, c.bars, n, c.markers);
+        const Result q = customPlot(c.count, c.bars, n);
+        const Result b = qtCharts(c.count, c.bars, c.count >= 1000000 ? 3 : n);
         std::printf("%-6s %-9s %8d | %9.1f %9.1f %7.1f (%6.1f) | %9.1f %7.1f (%6.1f) | %9.1f %7.1f (%6.1f) | %6.1fx "
                     "%6.1fx %6.1fx\n",
                 c.name, shapeNames[c.shape], c.count, a.appendMs, a.coldMs, a.paintMs, a.worstMs, b.coldMs, b.paintMs,
@@ -527,6 +537,8 @@ int main(int argc, char **argv)
     }
     shape = Distinct;
     std::printf("line- : line series without markers\n\n");
+    if (smallOnly)
+        return 0;
 
     const int hoverPoints = 1000000, moves = 200;
     const double hoverOurs = oursHoverMs(hoverPoints, moves);

@@ -23,9 +23,22 @@ VORLIN_USE_NAMESPACE
 namespace {
 const QSize imageSize(1600, 900);
 
+// Shapes of data: distinct values on sorted arguments (the default), few repeating values, and arguments in a
+// scrambled order.
+enum Shape { Distinct, Repeating, Unsorted };
+Shape shape = Distinct;
+
 double value(int i)
 {
+    if (shape == Repeating)
+        return 10.0 * (i % 7) + 20;
     return 50 + 40 * std::sin(i * 0.001) + (i % 7);
+}
+
+// A permutation of 0..count-1 for the scrambled shape (7919 is prime, so it shares no factor with the counts).
+double argument(int i, int count)
+{
+    return shape == Unsorted ? double((qint64(i) * 7919) % count) : double(i);
 }
 
 template<typename Series>
@@ -36,10 +49,10 @@ void fill(Series *series, int count, bool markers)
     series->setMarkerVisible(markers);
     series->reserve(count);
     for (int i = 0; i < count; ++i)
-        series->addXY(i, value(i));
+        series->addXY(argument(i, count), value(i));
 }
 
-// Milliseconds per full paint (update, layout and render), the best of `repeats`.
+// Milliseconds per full paint (update, layout and render), the best of `repeats` after a first, cold one.
 double paintMs(ChartSeries2D *series, int repeats)
 {
     Chart chart;
@@ -47,13 +60,14 @@ double paintMs(ChartSeries2D *series, int repeats)
     chart.appendSeries(series);
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
     double best = 1e300;
-    for (int k = 0; k < repeats; ++k) {
+    for (int k = 0; k <= repeats; ++k) {
         QElapsedTimer timer;
         timer.start();
         chart.updateView();
         QPainter painter(&image);
         chart.render(&painter);
-        best = qMin(best, timer.nsecsElapsed() / 1e6);
+        if (k > 0)
+            best = qMin(best, timer.nsecsElapsed() / 1e6);
     }
     return best;
 }
@@ -158,6 +172,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--memory") == 0)
         return memoryChild(argv[2], std::atoi(argv[3]));
+    if (argc == 3 && std::strcmp(argv[1], "--labels") == 0) {
+        // The labelled first paint alone, for a profiler.
+        std::printf("first paint with default labels: %.1f ms\n", labelledFirstPaintMs(std::atoi(argv[2])));
+        return 0;
+    }
     if (argc >= 2 && std::strcmp(argv[1], "--extras") == 0) {
         // Mouse moves, peak memory and the labelled first paint, at a million points unless told otherwise.
         const int n = argc >= 3 ? std::atoi(argv[2]) : 1000000;
@@ -172,10 +191,18 @@ int main(int argc, char **argv)
     int count = 100000;
     const char *only = nullptr; // a single case, for profiling
     int repeats = 3;
-    bool polarOnly = false;
+    bool polarOnly = false, bare = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--polar-only") == 0)
             polarOnly = true;
+        else if (std::strcmp(argv[i], "--bare") == 0)
+            bare = true;
+        else if (std::strcmp(argv[i], "--shape") == 0 && i + 1 < argc) {
+            ++i;
+            shape = std::strcmp(argv[i], "unsorted") == 0 ? Unsorted
+                    : std::strcmp(argv[i], "repeating") == 0 ? Repeating
+                                                             : Distinct;
+        }
         else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
             repeats = std::max(1, std::atoi(argv[++i]));
         if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc)
@@ -194,7 +221,7 @@ int main(int argc, char **argv)
             {"polar point", &measure<ChartPolarPointSeries2D>}};
     if (only) {
         for (bool markers : {false, true}) {
-            if (polarOnly)
+            if (polarOnly || (markers && bare))
                 break;
             const double ms = std::strcmp(only, "line") == 0 ? measure<ChartLineSeries2D>(count, markers, repeats)
                     : std::strcmp(only, "area") == 0      ? measure<ChartAreaSeries2D>(count, markers, repeats)
@@ -204,13 +231,18 @@ int main(int argc, char **argv)
         }
         for (const Case &c : cases) {
             if (std::strcmp(c.name + 6, only) == 0) {
-                for (bool markers : {false, true})
-                    std::printf("%s%s %.1f ms\n", c.name, markers ? " + markers" : "", c.run(count, markers, repeats));
+                for (bool markers : {false, true}) {
+                    if (!(markers && bare))
+                        std::printf("%s%s %.1f ms\n", c.name, markers ? " + markers" : "",
+                                c.run(count, markers, repeats));
+                }
             }
         }
         return 0;
     }
-    std::printf("%d points, full paint, best of %d [ms]; ratios against the Cartesian line\n", count, repeats);
+    const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
+    std::printf("%d points, %s, full paint, best of %d after a warm-up [ms]; ratios against the Cartesian line\n",
+            count, shapeNames[shape], repeats);
     std::printf("%-18s | %10s %10s %8s %8s | %10s %10s %8s %8s\n", "case", "bare before", "bare after", "before",
             "after", "mark before", "mark after", "before", "after");
     const double line = measure<ChartLineSeries2D>(count, false, repeats);

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void storageChangesRebuild_data();
     void storageChangesRebuild();
     void tableIndices();
+    void argumentOrder();
     void tableListAdds();
     void tableGuards();
     void pointUpdates();
@@ -348,6 +349,42 @@ void tst_ChartData::storageChangesRebuild()
     const QImage image = chart.grab().toImage();
     QCOMPARE(image.size(), QSize(200, 200));
     QCOMPARE(d->updateState, 0);
+}
+
+void tst_ChartData::argumentOrder()
+{
+    // Arguments out of order are placed by value, equal ones (both zeros included) in table order.
+    ChartDataTablePrivate table;
+    const QList<double> xs = {3, -1, 2, -1, 0.0, -0.0, 1e300, -1e-300, 2, -4.5e-320, 7};
+    for (double x : xs)
+        table.addXY(x, 1);
+    const ChartTableSummary *ordered = table.orderedSummary();
+    QVERIFY(ordered);
+    QCOMPARE(ordered->order, (std::vector<int> {1, 3, 7, 9, 4, 5, 2, 8, 0, 10, 6}));
+    QCOMPARE(ordered->placeXs.first(), -1.0);
+    QCOMPARE(ordered->placeXs.last(), 1e300);
+
+    // Many arguments, spread over signs and magnitudes so that every digit of the keys varies, with runs of
+    // equal ones: in order, ties in table order, every index once.
+    const int n = 50000;
+    std::vector<double> many(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int k = int((qint64(i) * 7919) % 1000);
+        many[size_t(i)] = (k % 2 ? -1 : 1) * std::ldexp(1.0 + (k % 97) / 97.0, (k % 41) * 20 - 400);
+    }
+    std::vector<int> order(static_cast<size_t>(n));
+    ChartDataTablePrivate::sortedOrder(many.data(), n, order.data());
+    std::vector<bool> seen(static_cast<size_t>(n), false);
+    for (int k = 0; k < n; ++k) {
+        const int i = order[size_t(k)];
+        QVERIFY(i >= 0 && i < n && !seen[size_t(i)]);
+        seen[size_t(i)] = true;
+        if (k > 0) {
+            const int before = order[size_t(k - 1)];
+            QVERIFY2(many[size_t(before)] < many[size_t(i)] || (many[size_t(before)] == many[size_t(i)] && before < i),
+                    qPrintable(QString::number(k)));
+        }
+    }
 }
 
 void tst_ChartData::tableIndices()

@@ -1,6 +1,7 @@
 #include "ChartTestSupport.h"
 #include "bodies/ChartBodyPainter_p.h"
 #include "geometry/ChartGeometry.h"
+#include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartPainter_p.h"
 #include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
@@ -55,6 +56,9 @@ private Q_SLOTS:
     void gradientGuards();
     void tallGradientFills_data();
     void tallGradientFills();
+    void coverageFills_data();
+    void coverageFills();
+    void coverageFillGuards();
     void lines();
     void splines();
     void splineAreas();
@@ -80,6 +84,7 @@ private Q_SLOTS:
     void textBoundingRect();
     void glyphTableMeasures_data();
     void glyphTableMeasures();
+    void glyphTablesShared();
     void glyphTableDraws_data();
     void glyphTableDraws();
 };
@@ -251,6 +256,161 @@ void tst_ChartPainter::tallGradientFills()
     vln_setChartFillBandRows(saved);
     QCOMPARE(banded, whole);
     QVERIFY(whole.pixelColor(int(rect.center().x()), int(rect.center().y())) != QColor(Qt::white));
+}
+
+namespace {
+// Outlines of the kind large area series give, around (cx, cy).
+QList<QPointF> spikes(double cx, double cy, double radius, int count, int turns = 1)
+{
+    // A star whose points reach almost to the centre and jump back and forth by a few pixels: many crossings per
+    // row and slivers of no area; more turns than one overlap, which the fill rule decides.
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        const double angle = 2 * M_PI * turns * i / count;
+        const double r = radius * (0.55 + 0.4 * std::sin(i * 0.07) + 0.05 * (i % 7));
+        points.append(QPointF(cx + r * std::sin(angle), cy - r * std::cos(angle)));
+    }
+    return points;
+}
+
+QList<QPointF> saw(double left, double right, double base, int count)
+{
+    // A wide jagged band over a base line, closed down to it: an area series seen whole.
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i)
+        points.append(QPointF(
+                left + (right - left) * i / (count - 1), base - 20 - 60 * std::fabs(std::sin(i * 0.21)) - (i % 5) * 3));
+    points.append(QPointF(right, base));
+    points.append(QPointF(left, base));
+    return points;
+}
+} // namespace
+
+void tst_ChartPainter::coverageFills_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<int>("brushKind"); // 0 plain, 1 translucent, 2 linear gradient, 3 radial gradient
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPointF>("shift");
+    QTest::addColumn<QRect>("clip");
+    const QRect none;
+    const QList<QPointF> star = spikes(100, 90, 80, 1500);
+    QTest::newRow("spikes, odd-even") << star << 1 << int(Qt::OddEvenFill) << 1.0 << QPointF() << none;
+    QTest::newRow("spikes, winding") << star << 0 << int(Qt::WindingFill) << 1.0 << QPointF() << none;
+    QTest::newRow("spikes, gradient") << star << 2 << int(Qt::OddEvenFill) << 1.0 << QPointF() << none;
+    QTest::newRow("spikes, radial gradient, clipped")
+            << star << 3 << int(Qt::OddEvenFill) << 1.0 << QPointF() << QRect(40, 30, 97, 71);
+    QTest::newRow("spikes, ratio 2") << star << 1 << int(Qt::OddEvenFill) << 2.0 << QPointF() << none;
+    QTest::newRow("spikes, fractional shift")
+            << star << 2 << int(Qt::OddEvenFill) << 1.0 << QPointF(0.37, 0.61) << none;
+    // Past every side of the image, and clipped inside it: rows carry the coverage of what lies outside.
+    QTest::newRow("saw past the sides") << saw(-70, 260, 170, 1200) << 1 << int(Qt::OddEvenFill) << 1.0 << QPointF()
+                                        << none;
+    QTest::newRow("saw past the sides, clipped, ratio 2")
+            << saw(-70, 260, 150, 1200) << 2 << int(Qt::OddEvenFill) << 2.0 << QPointF(3, -2) << QRect(20, 50, 150, 90);
+    const QList<QPointF> twice = spikes(100, 40, 160, 2000, 2);
+    QTest::newRow("two turns past the top, odd-even") << twice << 0 << int(Qt::OddEvenFill) << 1.0 << QPointF() << none;
+    QTest::newRow("two turns past the top, winding") << twice << 0 << int(Qt::WindingFill) << 1.0 << QPointF() << none;
+}
+
+void tst_ChartPainter::coverageFills()
+{
+    // The fill from the pixels' coverage gives what the painter's own antialiased fill gives, up to the rounding
+    // of an edge pixel.
+    QFETCH(QList<QPointF>, points);
+    QFETCH(int, brushKind);
+    QFETCH(int, rule);
+    QFETCH(qreal, ratio);
+    QFETCH(QPointF, shift);
+    QFETCH(QRect, clip);
+    QBrush brush(QColor(30, 90, 200));
+    if (brushKind == 1)
+        brush = QBrush(QColor(200, 40, 30, 135));
+    if (brushKind == 2) {
+        QLinearGradient gradient(20, 0, 180, 40);
+        gradient.setColorAt(0, QColor(0, 0, 255, 135));
+        gradient.setColorAt(1, QColor(250, 200, 0, 200));
+        brush = QBrush(gradient);
+    } else if (brushKind == 3) {
+        QRadialGradient gradient(100, 90, 90);
+        gradient.setColorAt(0, QColor(255, 0, 0));
+        gradient.setColorAt(1, QColor(0, 120, 0, 90));
+        brush = QBrush(gradient);
+    }
+    bool taken = true;
+    auto render = [&](bool coverage) {
+        QImage image(QSize(200, 180) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 250, 240));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        if (coverage)
+            taken = vln_chartFillCoverage(&p, points.constData(), int(points.size()), Qt::FillRule(rule), brush);
+        else
+            p.drawPolygon(points.constData(), int(points.size()), Qt::FillRule(rule));
+        p.end();
+        return image;
+    };
+    const int saved = vln_chartCoverageFillPoints();
+    vln_setChartCoverageFillPoints(0);
+    const QImage painted = render(false);
+    const QImage covered = render(true);
+    vln_setChartCoverageFillPoints(saved);
+    QVERIFY(taken);
+    int differing = 0;
+    const int largest = largestDifference(painted, covered, &differing);
+    // A pixel whose coverage rounds one step apart differs by a step or two of 255; a wrong rule, a lost edge,
+    // a shifted or unclipped fill differs by far more.
+    QVERIFY2(largest <= 3, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    int changed = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x)
+            changed += painted.pixel(x, y) != qRgb(250, 250, 240) ? 1 : 0;
+    }
+    QVERIFY(changed > 1000);
+}
+
+void tst_ChartPainter::coverageFillGuards()
+{
+    // Where the result could differ from the painter's, the fill is left to the painter: nothing is drawn.
+    const QList<QPointF> star = spikes(50, 50, 40, 1500);
+    const int saved = vln_chartCoverageFillPoints();
+    vln_setChartCoverageFillPoints(0);
+    auto declines = [&](const std::function<void(QPainter *)> &setUp, QImage::Format format) {
+        QImage image(100, 100, format);
+        image.fill(Qt::white);
+        const QImage blank = image;
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        setUp(&p);
+        const bool taken = vln_chartFillCoverage(&p, star.constData(), int(star.size()), Qt::OddEvenFill, Qt::red);
+        p.end();
+        return !taken && image == blank;
+    };
+    const QImage::Format argb = QImage::Format_ARGB32_Premultiplied;
+    QVERIFY(declines([](QPainter *p) { p->setRenderHint(QPainter::Antialiasing, false); }, argb));
+    QVERIFY(declines([](QPainter *p) { p->setPen(Qt::black); }, argb));
+    QVERIFY(declines([](QPainter *p) { p->rotate(10); }, argb));
+    QVERIFY(declines([](QPainter *p) { p->setCompositionMode(QPainter::CompositionMode_Multiply); }, argb));
+    QVERIFY(declines([](QPainter *) { }, argb) == false);
+    // Points that are not finite are the painter's to refuse.
+    QList<QPointF> broken = star;
+    broken[7] = QPointF(qQNaN(), 3);
+    broken[9] = QPointF(qInf(), -qInf());
+    QImage image(100, 100, argb);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QVERIFY(!vln_chartFillCoverage(&p, broken.constData(), int(broken.size()), Qt::OddEvenFill, Qt::red));
+    // Below the number of points that pays, the painter fills.
+    vln_setChartCoverageFillPoints(saved);
+    QVERIFY(!vln_chartFillCoverage(&p, star.constData(), 30, Qt::OddEvenFill, Qt::red));
 }
 
 void tst_ChartPainter::lines()
@@ -853,6 +1013,31 @@ void tst_ChartPainter::glyphTableMeasures()
     }
     QCOMPARE(table.measure(QString()), ChartTextPainterBase::measure(metrics, QString()));
     QVERIFY(!table.takesShortWay(QString()));
+}
+
+void tst_ChartPainter::glyphTablesShared()
+{
+    // One table per font on the application's thread, so that rebuilt items keep what was learnt; never another
+    // font's table, and never a table another thread uses.
+    const QFont label(QStringLiteral("Tahoma"), 8);
+    QFont bigger = label;
+    bigger.setPointSize(14);
+    const std::shared_ptr<ChartGlyphTable> first = ChartGlyphTable::shared(label);
+    QCOMPARE(ChartGlyphTable::shared(label).get(), first.get());
+    const std::shared_ptr<ChartGlyphTable> other = ChartGlyphTable::shared(bigger);
+    QVERIFY(other.get() != first.get());
+    QCOMPARE(other->measure(QStringLiteral("12.5")), ChartTextPainterBase::measure(QFontMetricsF(bigger),
+                                                                                 QStringLiteral("12.5")));
+    QCOMPARE(first->measure(QStringLiteral("12.5")), ChartTextPainterBase::measure(QFontMetricsF(label),
+                                                                                 QStringLiteral("12.5")));
+    ChartGlyphTable *fromThread = nullptr;
+    std::unique_ptr<QThread> thread(QThread::create([&] { fromThread = ChartGlyphTable::shared(label).get(); }));
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    QVERIFY(fromThread != first.get());
+    // A change of the fonts the application knows drops the tables.
+    emit qGuiApp->fontDatabaseChanged();
+    QVERIFY(ChartGlyphTable::shared(label).get() != first.get());
 }
 
 void tst_ChartPainter::glyphTableDraws_data()

@@ -186,6 +186,8 @@ private Q_SLOTS:
     void markerImagesKeepPicture();
     void crowdedSpokesKeepPicture_data();
     void crowdedSpokesKeepPicture();
+    void labelsTogetherKeepPicture_data();
+    void labelsTogetherKeepPicture();
     void bisectedHitsAnswerAlike_data();
     void bisectedHitsAnswerAlike();
     void pointItemsMadeOnDemand();
@@ -1266,6 +1268,57 @@ void tst_ChartPolar::crowdedSpokesKeepPicture()
         const int spokes = int(std::ceil(2 * M_PI * polarItem(chart)->radius()));
         QVERIFY(lines.ofKind("line").size() <= 4 * spokes);
     }
+}
+
+void tst_ChartPolar::labelsTogetherKeepPicture_data()
+{
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("sorted") << false << false;
+    QTest::newRow("scrambled, framed labels with a NaN gap") << true << true;
+}
+
+void tst_ChartPolar::labelsTogetherKeepPicture()
+{
+    // The labels of a large series in one item are laid out, moved apart from each other and from the markers of
+    // every series, and painted as the items of their own would be: the same picture to the pixel.
+    QFETCH(bool, scrambled);
+    QFETCH(bool, framed);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(520, 440);
+    const int count = 3000;
+    auto *large = addNumbers<ChartPolarLineSeries2D>(chart, crowdedPoints(count, scrambled));
+    large->label()->setVisible(true);
+    if (framed) {
+        large->label()->border()->setThickness(1);
+        large->label()->setBackgroundColor(QColor(255, 255, 200));
+        large->label()->setLineLength(25);
+    }
+    // A small labelled series after it: its labels are placed after the large one's, round its markers too.
+    QList<QPointF> few;
+    for (int i = 0; i < 12; ++i)
+        few.append(QPointF(i * count / 12, 30 + 5 * (i % 3)));
+    auto *small = addNumbers<ChartPolarPointSeries2D>(chart, few);
+    small->label()->setVisible(true);
+    small->setMarkerSize(11);
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    // The items are made again for each way.
+    auto rebuilt = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        chart.updateView();
+        return renderWith(chart, fastPaths);
+    };
+    const QImage apart = rebuilt(all & ~ChartPolarViewSeriesItem::LabelsTogether);
+    QCOMPARE(polarItem(chart)->labelsItem()->count(), count + few.size());
+    const QImage together = rebuilt(all);
+    // One item for the large series' labels, one per label of the small one.
+    QCOMPARE(polarItem(chart)->labelsItem()->count(), 1 + few.size());
+    int differing = 0;
+    QCOMPARE(largestDifference(apart, together, &differing), 0);
+    // Labels were placed and painted: hiding those of the large series changes the picture.
+    large->label()->setVisible(false);
+    QVERIFY(largestDifference(rebuilt(all), together, &differing) > 100);
 }
 
 void tst_ChartPolar::bisectedHitsAnswerAlike_data()

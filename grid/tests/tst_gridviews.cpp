@@ -22,7 +22,9 @@
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridSQLSupport.h>
 #include <VorlinGrid/GridStyleSheetInfo.h>
+#include <VorlinGrid/GridTableColumn.h>
 #include <VorlinGrid/GridTableView.h>
+#include <VorlinGrid/GridTranslucentWindow.h>
 #include <VorlinGrid/GridTableViewOptions.h>
 #include <VorlinGrid/GridThemeManager.h>
 #include <VorlinGrid/GridTreeViewOptions.h>
@@ -373,6 +375,26 @@ void tst_GridViews::handOver_data()
                         if (GridViewBase *v = view(w))
                             v->requestUpdateLayout(true);
                     }},
+            {QStringLiteral("scroll"),
+                    [](QWidget *w) {
+                        static_cast<Grid *>(w)->verticalScrollBar()->setValue(48);
+                        static_cast<Grid *>(w)->horizontalScrollBar()->setValue(10);
+                    }},
+            {QStringLiteral("keys"),
+                    [](QWidget *w) {
+                        QTest::keyClick(static_cast<Grid *>(w)->viewport(), Qt::Key_Down);
+                        QTest::keyClick(static_cast<Grid *>(w)->viewport(), Qt::Key_Right);
+                    }},
+            {QStringLiteral("size and fix columns"),
+                    [view](QWidget *w) {
+                        GridTableView *table = qobject_cast<GridTableView *>(view(w));
+                        for (int i = 0; table && i < table->columnCount(); ++i) {
+                            table->column(i)->setWidth(90);
+                            table->setColumnFixedPosition(table->column(i), ItemPositionEnd);
+                            if (auto *c = qobject_cast<GridTableColumn *>(table->column(i)))
+                                c->bestFit(4);
+                        }
+                    }},
             {QStringLiteral("switch view"),
                     [](QWidget *w) { static_cast<Grid *>(w)->setViewType(Grid::BandedTableView); }},
     };
@@ -393,6 +415,43 @@ void tst_GridViews::handOver_data()
             {}});
     table.rows.append(
             {QStringLiteral("options()"), [view](QWidget *w) -> QObject * { return view(w)->options(); }, {}});
+    table.rows.append({QStringLiteral("tableOptions()"),
+            [view](QWidget *w) -> QObject * { return qobject_cast<GridTableView *>(view(w))->tableOptions(); }, {}});
+    table.rows.append({QStringLiteral("fixed column(1)"),
+            [view](QWidget *w) -> QObject * {
+                view(w)->setModel(makeModel(50, 4, w));
+                auto *table = qobject_cast<GridTableView *>(view(w));
+                table->setColumnFixedPosition(table->column(1), ItemPositionStart);
+                return table->column(1);
+            },
+            {}});
+    table.rows.append({QStringLiteral("fixedLeftAction()"),
+            [view](QWidget *w) -> QObject * {
+                view(w)->setModel(makeModel(5, 3, w));
+                return qobject_cast<GridTableColumn *>(view(w)->column(0))->fixedLeftAction();
+            },
+            {}});
+    table.rows.append({QStringLiteral("fixedRightAction()"),
+            [view](QWidget *w) -> QObject * {
+                view(w)->setModel(makeModel(5, 3, w));
+                return qobject_cast<GridTableColumn *>(view(w)->column(2))->fixedRightAction();
+            },
+            {}});
+    table.rows.append({QStringLiteral("drag column window"),
+            [view](QWidget *w) -> QObject * {
+                view(w)->setModel(makeModel(5, 3, w));
+                auto *drag = new DragColumnWidget(w, view(w)->column(0), QSize(80, 22));
+                drag->show();
+                return drag;
+            },
+            {}});
+    table.rows.append({QStringLiteral("column arrow window"),
+            [](QWidget *w) -> QObject * {
+                auto *arrow = new ColumnArrowWidget(w, Qt::red, 3);
+                arrow->show();
+                return arrow;
+            },
+            {}});
     addHandOverRows({table});
 }
 

@@ -210,16 +210,20 @@ QList<GalleryCase> navigationCases()
 const QList<GalleryException> exceptions = {
     {"navigation-.*\\|NavigationView\\|compact, pane open\\|contrast\\|Documents",
         "the open pane lies over the header in compact mode; the title shows through its acrylic"},
+    {"navigation-VisualStudio2019-Blue-dpr[12]\\|Navigation(Edge)?View\\|[a-z ,]+\\|contrast\\|"
+     "(Content of Documents|Page News|Start|News|.?)",
+        "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
+        "own palette (a tab's page glyph too)"},
+    {"navigation-FluentColorized-LightBlue-dpr[12]\\|Navigation(Edge)?View\\|[a-z ,]+\\|contrast\\|"
+     "(Content of Documents|Page News|Start|News|.?)",
+        "Fluent colorized light blue: a navigation frame's text is the theme's item text #55AAFF on its menu "
+        "colour, as the theme's palette for navigation frames gives them (a tab's page glyph too)"},
+    {"navigation-FluentColorized-Red-dpr[12]\\|NavigationEdgeView\\|tabs\\|contrast\\|(Start|.?)",
+        "Fluent colorized red: a navigation frame's text is the theme's item text #CC1A1A; an unselected edge "
+        "tab shows it and its page glyph over the theme's dark grey window"},
 };
 // Faults of the styles being mended elsewhere; each is expected to show.
 const QList<GalleryException> openFaults = {
-    {"navigation-(Common|Photoshop-[A-Za-z]+)-dpr[12]\\|NavigationEdgeView\\|tabs\\|clipped\\|.?",
-        "base style: a tab's close glyph is drawn 20 pixels wide into a 10-pixel close area (the base library)"},
-    {"navigation-(VisualStudio2019-Blue|FluentColorized-LightBlue)-dpr[12]\\|Navigation(Edge)?View\\|[a-z ,]+\\|contrast\\|"
-     "(Content of Documents|Page News|Start|News|.?)",
-        "Visual Studio 2019 Blue, Fluent colorized light blue: window text on the window colour below 3:1 (the styles library)"},
-    {"navigation-FluentColorized-Red-dpr[12]\\|NavigationEdgeView\\|tabs\\|contrast\\|(Start|.?)",
-        "Fluent colorized red: a tab's text on the tab colour below 3:1 (the styles library)"},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "NavigationTestSupport.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QLabel>
 #include <VorlinBase/WindowsColor.h>
 #include <VorlinPathweave/NavigationBackstageMenu.h>
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void sidePaneLayout_data();
     void sidePaneLayout();
     void sidePaneCloseButton();
+    void translations_data();
+    void translations();
     void opacityWidget();
 };
 
@@ -437,6 +441,45 @@ void tst_NavigationPanes::opacityWidget()
     QCOMPARE(widget.opacity() + 1.0, 1.0);
     widget.setOpacity(qInf());
     QCOMPARE(widget.opacity(), 1.0);
+}
+
+void tst_NavigationPanes::translations_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("untitledPage");
+    QTest::addColumn<QString>("untitled");
+    QTest::newRow("pl_PL") << "pl_PL" << QStringLiteral("Strona bez tytułu") << QStringLiteral("Bez tytułu");
+    QTest::newRow("fr_FR") << "fr_FR" << QStringLiteral("Page sans titre") << QStringLiteral("Sans titre");
+    QTest::newRow("it_IT") << "it_IT" << QStringLiteral("Pagina senza titolo") << QStringLiteral("Senza titolo");
+    QTest::newRow("de_DE") << "de_DE" << QStringLiteral("Unbenannte Seite") << QStringLiteral("Unbenannt");
+    QTest::newRow("ru_RU") << "ru_RU" << QStringLiteral("Страница без названия") << QStringLiteral("Без названия");
+    QTest::newRow("zh_CN") << "zh_CN" << QStringLiteral("无标题页") << QStringLiteral("无标题");
+    // A locale the library carries no file for loads nothing and leaves the English texts.
+    QTest::newRow("xx_YY") << "xx_YY" << QStringLiteral("Untitled Page") << QStringLiteral("Untitled");
+}
+
+// The library's texts come translated from the files compiled into it, once an application
+// installs a translator for its locale.
+void tst_NavigationPanes::translations()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, untitledPage);
+    QFETCH(QString, untitled);
+    QTranslator translator;
+    const bool carried = locale != QLatin1String("xx_YY");
+    QCOMPARE(translator.load(locale, QStringLiteral(":/translations/navigation")), carried);
+    if (carried)
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto restore = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    Pages pages;
+    NavigationEdgeFrame frame;
+    frame.navigateTo(pages.make("a"), QString(), QIcon(), NoTransition);
+    QCOMPARE(NavigationEdgeFramePrivate::get(&frame)->tabBar->tabAt(0)->text(), untitledPage);
+
+    Window w;
+    NavigationSidePane pane(w.bar);
+    QCOMPARE(pane.caption(), untitled);
 }
 
 QTEST_MAIN(tst_NavigationPanes)

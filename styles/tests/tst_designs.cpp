@@ -175,6 +175,10 @@ private slots:
     void menuBarShowsItems();
     void labelsFitTheirSizeHint_data();
     void labelsFitTheirSizeHint();
+    void contextualHeaderShowsItsTitle_data();
+    void contextualHeaderShowsItsTitle();
+    void systemMenuCaptionsRead_data();
+    void systemMenuCaptionsRead();
     void dockTitles_data();
     void dockTitles();
 
@@ -1511,15 +1515,16 @@ void tst_Designs::menuBarShowsItems()
 void tst_Designs::labelsFitTheirSizeHint_data()
 {
     QTest::addColumn<QString>("style");
-    QTest::addColumn<bool>("radio");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<qreal>("dpr");
     for (const char *style : { "WindowsUI Light", "Microsoft365 Light" }) {
-        for (const bool radio : { false, true }) {
-            for (const char *text : { "Radio button", "A much longer label with WWW and mmm" }) {
+        for (const char *kind : { "check box", "radio", "toggle switch" }) {
+            for (const char *text : { "Radio button", "Simplified Ribbon", "A much longer label with WWW and mmm" }) {
                 for (const qreal dpr : { 1.0, 2.0 })
-                    QTest::addRow("%s, %s, \"%s\" @%g", style, radio ? "radio" : "check box", text, dpr)
-                            << QString::fromLatin1(style) << radio << QString::fromLatin1(text) << dpr;
+                    QTest::addRow("%s, %s, \"%s\" @%g", style, kind, text, dpr)
+                            << QString::fromLatin1(style) << QString::fromLatin1(kind) << QString::fromLatin1(text)
+                            << dpr;
             }
         }
     }
@@ -1533,12 +1538,21 @@ void tst_Designs::labelsFitTheirSizeHint()
     QSKIP("The design-driven styles are not part of this build");
 #else
     QFETCH(QString, style);
-    QFETCH(bool, radio);
+    QFETCH(QString, kind);
     QFETCH(QString, text);
     QFETCH(qreal, dpr);
     std::unique_ptr<DCStyle> s = makeStyle(style);
-    std::unique_ptr<QAbstractButton> button(radio ? static_cast<QAbstractButton *>(new QRadioButton)
-                                                  : new QCheckBox);
+    std::unique_ptr<QAbstractButton> button;
+    if (kind == QLatin1String("radio")) {
+        button.reset(new QRadioButton);
+    } else if (kind == QLatin1String("check box")) {
+        button.reset(new QCheckBox);
+    } else {
+        // As the ribbon's title strip shows it: the label after the switch.
+        auto *toggle = new ToggleSwitch;
+        toggle->setTextAlignment(Qt::AlignRight);
+        button.reset(toggle);
+    }
     applyStyle(button.get(), s.get());
     button->setText(text);
     button->ensurePolished();
@@ -1575,6 +1589,152 @@ void tst_Designs::labelsFitTheirSizeHint()
     QVERIFY(tight > 0);
     QVERIFY2(tightRight >= roomyRight - 1,
             qPrintable(QStringLiteral("label ends at %1, with room at %2").arg(tightRight).arg(roomyRight)));
+#endif
+}
+
+void tst_Designs::contextualHeaderShowsItsTitle_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Light", "Microsoft365 Dark", "FluentColorized Blue" }) {
+        for (const qreal dpr : { 1.0, 2.0 })
+            QTest::addRow("%s @%g", style, dpr) << QString::fromLatin1(style) << dpr;
+    }
+}
+
+// The ribbon sizes a one-tab contextual group for its title's advance plus 2 x PM_TabBarTabVSpace
+// (0 here) plus 1: the header shows the whole title in that width, and nothing of a tab's
+// close button or icon over it.
+void tst_Designs::contextualHeaderShowsItsTitle()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(qreal, dpr);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QWidget host;
+    applyStyle(&host, s.get());
+    const QString title = QStringLiteral("Table Tools");
+    const QFont font = host.font();
+    const int advance = QFontMetrics(font).horizontalAdvance(title);
+    const int width = advance + 2 * s->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, &host) + 1;
+    host.resize(width + 40, 30);
+    const QRect header(20, 0, width, 30);
+    auto draw = [&](const QString &text) {
+        QImage image((QSizeF(host.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(host.palette().color(QPalette::Window));
+        QPainter painter(&image);
+        RibbonContextualTabOption option;
+        option.initFrom(&host);
+        option.rect = header;
+        option.text = text;
+        option.font = font;
+        option.color = QColor(0x2b, 0x57, 0x9a);
+        s->drawControl(QStyle::ControlElement(CommonStyle::CE_RibbonContextualTab), &option, &painter, &host);
+        painter.end();
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage with = draw(title);
+    const QImage without = draw(QString());
+    if (qEnvironmentVariableIsSet("VORLIN_DESIGN_PNG_DIR")) {
+        const QString tag = QString(style).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral("@%1").arg(dpr);
+        with.save(qEnvironmentVariable("VORLIN_DESIGN_PNG_DIR") + QStringLiteral("/contextual-%1.png").arg(tag));
+    }
+    int left = with.width(), right = -1;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    QVERIFY2(right >= 0, "no title drawn");
+    // The title is centred in a header one pixel wider than it: its ink starts and ends within a
+    // couple of pixels of the header's edges, where a design inset would cut it.
+    const qreal start = (header.left() + 0.5) * dpr, end = (header.left() + width - 0.5) * dpr;
+    QVERIFY2(left <= start + 3 * dpr && right >= end - 3 * dpr,
+            qPrintable(QStringLiteral("title ink %1..%2, header %3..%4").arg(left).arg(right).arg(start).arg(end)));
+    // Without a title the header's inside is one colour across: no glyph of a part the header
+    // does not have.
+    const int y0 = qRound(4 * dpr), y1 = qRound(26 * dpr);
+    const int x0 = qRound((header.left() + 5) * dpr), x1 = qRound((header.right() - 5) * dpr);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            QVERIFY2(without.pixel(x, y) == without.pixel(x0, y),
+                    qPrintable(QStringLiteral("stray ink at %1,%2").arg(x).arg(y)));
+        }
+    }
+#endif
+}
+
+void tst_Designs::systemMenuCaptionsRead_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("element");
+    const QList<QPair<const char *, int>> elements = {
+        { "recent files", int(CommonStyle::PE_RibbonSysFramePagePopupList) },
+        { "sub-menu page", int(CommonStyle::PE_RibbonSysFramePagePopup) },
+    };
+    for (const char *style : { "WindowsUI Light", "WindowsUI Dark", "Microsoft365 Light", "Microsoft365 Dark",
+                              "FluentColorized Light", "FluentColorized Dark", "FluentColorized Blue",
+                              "FluentColorized LightBlue", "FluentColorized Red" }) {
+        for (const auto &e : elements)
+            QTest::addRow("%s, %s", style, e.first) << QString::fromLatin1(style) << e.second;
+    }
+}
+
+// The application menu's page captions ("Recent Documents") are drawn in Dark.darker(150): on the
+// dark and the coloured menus that must still read (4.5:1), and where it already reads the colour
+// stays exactly that.
+void tst_Designs::systemMenuCaptionsRead()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(int, element);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QWidget host;
+    applyStyle(&host, s.get());
+    host.setFont(largeFont());
+    host.resize(300, 120);
+    auto draw = [&](const QString &caption, const QColor &background) {
+        QImage image(host.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(background);
+        QPainter painter(&image);
+        painter.setFont(host.font());
+        RibbonSystemPageOption option;
+        option.initFrom(&host);
+        option.rect = QRect(QPoint(0, 0), host.size());
+        option.text = caption;
+        option.captionRect = QRect(0, 0, 300, 50);
+        host.setWindowTitle(caption);
+        s->drawPrimitive(QStyle::PrimitiveElement(element), &option, &painter, &host);
+        painter.end();
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    // The page's background: the sub-menu page fills its own, the recent-file list lies on the menu.
+    const QColor window = host.palette().color(QPalette::Window);
+    const QImage blank = draw(QString(), window);
+    const QColor background = blank.pixelColor(150, 100);
+    const QImage with = draw(QStringLiteral("Recent Documents"), window);
+    int inked = 0;
+    const double ratio = textContrast(with, blank, &inked);
+    QVERIFY(inked > 0);
+    const QColor engine = host.palette().color(QPalette::Dark).darker(150);
+    if (contrast(engine, background) >= 4.5) {
+        bool found = false;
+        for (int y = 0; y < 50 && !found; ++y) {
+            for (int x = 0; x < with.width() && !found; ++x)
+                found = with.pixel(x, y) == engine.rgb();
+        }
+        QVERIFY2(found, qPrintable(QStringLiteral("caption not in %1").arg(engine.name())));
+    } else {
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("caption %1:1 on %2").arg(ratio).arg(background.name())));
+    }
 #endif
 }
 

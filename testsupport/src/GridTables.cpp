@@ -4,6 +4,7 @@
 
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridViewPrimitiveBase.h>
 
 #include "primitives/GridShadeButtonPrimitive_p.h"
 
@@ -28,7 +29,7 @@ public:
         close = new GridCloseButtonPrimitive(root);
         // Buttons as wide as their texts ask, so a style's font shows in the check.
         int x = gap / 2;
-        for (GridShadeButtonPrimitive *b : std::initializer_list<GridShadeButtonPrimitive *>{shade, push}) {
+        for (GridShadeButtonPrimitive *b : std::initializer_list<GridShadeButtonPrimitive *> {shade, push}) {
             const QSize hint = b->sizeHint().expandedTo(QSize(70, 24));
             b->setRect(QRect(QPoint(x, gap / 2), hint));
             x += hint.width() + gap;
@@ -82,23 +83,23 @@ QList<GalleryCase> gridGalleryCases()
         c.enter = std::move(enter);
         return c;
     };
-    GalleryCase hovered = stateOf(QStringLiteral("hover"),
-            [shadeRect](QWidget *w) { hover(w, shadeRect(w).center()); });
+    GalleryCase hovered
+            = stateOf(QStringLiteral("hover"), [shadeRect](QWidget *w) { hover(w, shadeRect(w).center()); });
     hovered.differs = {{QStringLiteral("normal"), QStringLiteral("hover fill"), shadeRect}};
-    GalleryCase pushHovered = stateOf(QStringLiteral("push hover"),
-            [pushRect](QWidget *w) { hover(w, pushRect(w).center()); });
+    GalleryCase pushHovered
+            = stateOf(QStringLiteral("push hover"), [pushRect](QWidget *w) { hover(w, pushRect(w).center()); });
     pushHovered.differs = {{QStringLiteral("normal"), QStringLiteral("hover fill"), pushRect}};
-    GalleryCase pressed = stateOf(QStringLiteral("pressed"),
-            [shadeRect](QWidget *w) { press(w, shadeRect(w).center()); });
+    GalleryCase pressed
+            = stateOf(QStringLiteral("pressed"), [shadeRect](QWidget *w) { press(w, shadeRect(w).center()); });
     pressed.differs = {{QStringLiteral("hover"), QStringLiteral("pressed fill"), shadeRect}};
-    GalleryCase closeHover = stateOf(QStringLiteral("close hover"),
-            [closeRect](QWidget *w) { hover(w, closeRect(w).center()); });
+    GalleryCase closeHover
+            = stateOf(QStringLiteral("close hover"), [closeRect](QWidget *w) { hover(w, closeRect(w).center()); });
     closeHover.differs = {{QStringLiteral("normal"), QStringLiteral("close glyph"), closeRect}};
     GalleryCase disabled = stateOf(QStringLiteral("disabled"), [](QWidget *w) { w->setEnabled(false); });
     disabled.incidental = true;
     disabled.differs = {{QStringLiteral("normal"), QStringLiteral("shade text"), shadeRect},
             {QStringLiteral("normal"), QStringLiteral("push text"), pushRect}};
-    // The grid widget with a table view over a small model: what its root view draws so far.
+    // The grid widget with a table view over a small model: column captions and rows of cells.
     GalleryCase grid;
     grid.widget = QStringLiteral("Grid");
     grid.state = QStringLiteral("normal");
@@ -113,7 +114,33 @@ QList<GalleryCase> gridGalleryCases()
         g->rootView()->setModel(model);
         return static_cast<QWidget *>(g);
     };
-    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid};
+    // The captions' strip and the second row, in the grid widget's coordinates.
+    const auto headerRect = [](QWidget *w) {
+        auto *g = static_cast<Grid *>(w);
+        GridViewPrimitiveBase *root = g->rootView() ? g->rootView()->layout() : nullptr;
+        if (!root)
+            return QRect();
+        const QRect r = root->columnsItem()->rect();
+        return r.translated(g->viewport()->geometry().topLeft());
+    };
+    const auto rowRect = [](QWidget *w, int index) {
+        auto *g = static_cast<Grid *>(w);
+        GridViewPrimitiveBase *root = g->rootView() ? g->rootView()->layout() : nullptr;
+        if (!root || root->laidOutRows().size() <= index || !root->rowsPrimitive())
+            return QRect();
+        const QRect r = root->laidOutRows().at(index).rect;
+        return QRect(root->rowsPrimitive()->mapToSite(r.topLeft()), r.size())
+                .translated(g->viewport()->geometry().topLeft());
+    };
+    grid.ink = {{QStringLiteral("column captions"), headerRect},
+            {QStringLiteral("second row"), [rowRect](QWidget *w) { return rowRect(w, 1); }}};
+    GalleryCase gridFocused = grid;
+    gridFocused.state = QStringLiteral("focused row");
+    gridFocused.ink.clear();
+    gridFocused.enter = [rowRect](QWidget *w) { press(w, rowRect(w, 1).center()); };
+    gridFocused.differs = {
+            {QStringLiteral("normal"), QStringLiteral("focused row"), [rowRect](QWidget *w) { return rowRect(w, 1); }}};
+    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused};
 }
 
 void registerGridGallery()

@@ -10,32 +10,18 @@ if(TARGET VorlinTestSupportStyles AND TARGET VorlinTestSupportRibbon AND TARGET 
     # The whole program is every configuration at once: CTest runs one short entry
     # per style, theme and accent and device pixel ratio instead, in parallel.
     set_tests_properties(tst_stylegallery PROPERTIES DISABLED ON)
-    set(_accents Blue DarkRed Green Lime Magenta Orange Pink Purple Red Teal)
-    set(_gallery_configs Common)
-    foreach(theme White Gray Dark)
-        foreach(accent IN LISTS _accents)
-            list(APPEND _gallery_configs Office2013-${theme}-${accent})
-        endforeach()
-    endforeach()
-    foreach(theme Colorful White DarkGray Black)
-        foreach(accent IN LISTS _accents)
-            list(APPEND _gallery_configs Office2016-${theme}-${accent})
-        endforeach()
-    endforeach()
-    list(APPEND _gallery_configs
-        Photoshop-LightGray Photoshop-Gray Photoshop-DarkGray Photoshop-Black
-        VisualStudio2019-Blue VisualStudio2019-Dark VisualStudio2019-Light
-        WindowsUI-Light WindowsUI-Dark Microsoft365-Light Microsoft365-Dark
-        FluentColorized-Light FluentColorized-Dark FluentColorized-Blue FluentColorized-LightBlue
-        FluentColorized-Red)
     # The program checks that these entries name every style it ships, so a new one is not left out.
-    list(JOIN _gallery_configs "," _gallery_list)
+    list(JOIN VORLIN_GALLERY_CONFIGS "," _gallery_list)
     target_compile_definitions(tst_stylegallery PRIVATE VORLIN_GALLERY_CONFIGS="${_gallery_list}")
     add_test(NAME tst_stylegallery_configs COMMAND tst_stylegallery configs)
     set_tests_properties(tst_stylegallery_configs PROPERTIES TIMEOUT 60
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;${VORLIN_SANITIZER_ENV}")
-    foreach(config IN LISTS _gallery_configs)
-        foreach(dpr 1 2)
+    foreach(config IN LISTS VORLIN_GALLERY_CONFIGS)
+        set(ratios 1)
+        if(config IN_LIST VORLIN_GALLERY_DPR2_CONFIGS)
+            list(APPEND ratios 2)
+        endif()
+        foreach(dpr IN LISTS ratios)
             set(name tst_stylegallery_${config}_dpr${dpr})
             add_test(NAME ${name} COMMAND tst_stylegallery gallery)
             set(env "QT_QPA_PLATFORM=offscreen" "QT_LOGGING_RULES=qt.qpa.*=false" "QT_SCALE_FACTOR=${dpr}"

@@ -287,7 +287,7 @@ void Chart2DViewAxisItem::createTickLabels()
     vln_chartAskLargePages(m_labels.constData(), size_t(m_labels.capacity()) * sizeof(Tick), false);
     // Texts of one size have one rotated box: it is worked out again only when the size changes.
     if (!m_glyphs || m_glyphs->font() != source.font)
-        m_glyphs = std::make_unique<ChartGlyphTable>(source.font);
+        m_glyphs = ChartGlyphTable::shared(source.font);
     QSizeF boxFor(-1, -1);
     QSize box;
     // Bounded: a step under the spacing of doubles as large as the values would not move them.

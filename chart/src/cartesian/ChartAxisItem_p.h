@@ -126,7 +126,7 @@ private:
     TickSource m_tickSource;
     bool m_hasTickSource = false;
     // Glyphs of the label font, for the many tick texts of a crowded axis.
-    std::unique_ptr<ChartGlyphTable> m_glyphs;
+    std::shared_ptr<ChartGlyphTable> m_glyphs;
     QRect m_rect;
     int m_bandSize = 0;
     int m_tickLength = 0; // the ticks' length as laid out

@@ -341,16 +341,16 @@ void Chart2DViewSeriesItem::createPointItems()
     ChartSeriesLabel *label = s ? s->label() : nullptr;
     if (!label || !label->isVisible() || !m_labelsItem)
         return;
+    if (createLabelsTogether(label))
+        return;
     // A shown label is made before its point's item, which it makes only when asked for it (the colours of a
     // placed label): most labels of a crowded series find no place. Places are still in table order here.
     bool beforePoints = true;
     for (int i = 0; i < m_table->count(); ++i) {
         if (beforePoints) {
             ChartSeriesLabelItem *item = createLabelItem(label, nullptr);
-            if (auto *item2D = qobject_cast<Chart2DViewSeriesLabelItem *>(item)) {
-                item2D->setSource(this, i, m_table->at(i));
+            if (setLabelSource(item, i))
                 continue;
-            }
             // A label kind that needs its point item from the start gets it, and is not tried again: each try
             // would leave the container's list from its far end.
             delete item;
@@ -361,10 +361,19 @@ void Chart2DViewSeriesItem::createPointItems()
     }
 }
 
+bool Chart2DViewSeriesItem::setLabelSource(ChartSeriesLabelItem *item, int index)
+{
+    auto *item2D = qobject_cast<Chart2DViewSeriesLabelItem *>(item);
+    if (!item2D)
+        return false;
+    item2D->setSource(this, index, m_table->at(index));
+    return true;
+}
+
 ChartGlyphTable *Chart2DViewSeriesItem::labelGlyphs(const QFont &font) const
 {
     if (!m_labelGlyphs || m_labelGlyphs->font() != font)
-        m_labelGlyphs = std::make_unique<ChartGlyphTable>(font);
+        m_labelGlyphs = ChartGlyphTable::shared(font);
     return m_labelGlyphs.get();
 }
 

@@ -97,6 +97,15 @@ public:
     bool pointItemsOnDemand() const { return m_onDemand != nullptr; }
     // The point item of the point at a table index, made on demand; null when items are not made on demand.
     ChartSeriesPointItem *pointItemOfIndex(int index) const;
+    // Hands a label item made without its point item the table index it shows; false when its kind needs the
+    // point item from the start.
+    virtual bool setLabelSource(ChartSeriesLabelItem *item, int index);
+    // Makes one item for all labels of the series instead of one per point; false when the kind has none.
+    virtual bool createLabelsTogether(ChartSeriesLabel *label)
+    {
+        Q_UNUSED(label);
+        return false;
+    }
 
     // The point item at a place of the points container; the container holds point items only.
     ChartSeriesPointItem *pointItemAt(int index) const
@@ -146,7 +155,7 @@ protected:
     bool m_placesFromTable = false; // the places follow the order the table's summary keeps
     QList<double> m_arguments;
     ChartPointsItem *m_onDemand = nullptr;
-    mutable std::unique_ptr<ChartGlyphTable> m_labelGlyphs;
+    mutable std::shared_ptr<ChartGlyphTable> m_labelGlyphs;
 };
 
 // The points container of a series whose point items are made on demand. Its places follow the argument order

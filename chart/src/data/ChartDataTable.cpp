@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
 #include <utility>
 
 VORLIN_BEGIN_NAMESPACE
@@ -84,6 +87,63 @@ const ChartTableSummary &ChartDataTablePrivate::summary()
     return s;
 }
 
+namespace {
+// A finite double as an unsigned key of the same order; both zeros are one key, as they compare equal.
+inline quint64 orderKey(double x)
+{
+    if (x == 0)
+        x = 0;
+    quint64 bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    return (bits & 0x8000000000000000ULL) ? ~bits : bits | 0x8000000000000000ULL;
+}
+
+struct Keyed
+{
+    quint64 key;
+    int index;
+};
+} // namespace
+
+void ChartDataTablePrivate::sortedOrder(const double *xs, int n, int *order)
+{
+    // Least significant digit first, each pass stable, so equal arguments keep table order. A million arguments
+    // sort in a few passes over memory where a comparison sort took 60 to 100 ms of a first paint; passes whose
+    // digit all keys share are left out, which drops most of them for arguments of one sign and magnitude.
+    if (n <= 0)
+        return;
+    const size_t count = size_t(n);
+    std::unique_ptr<Keyed[]> a(new Keyed[count]), b(new Keyed[count]);
+    constexpr int bits = 11;
+    constexpr int buckets = 1 << bits;
+    constexpr int passes = (64 + bits - 1) / bits;
+    std::vector<quint32> histogram(size_t(passes) * buckets, 0);
+    for (size_t i = 0; i < count; ++i) {
+        const quint64 key = orderKey(xs[i]);
+        a[i] = {key, int(i)};
+        for (int p = 0; p < passes; ++p)
+            ++histogram[size_t(p) * buckets + ((key >> (p * bits)) & (buckets - 1))];
+    }
+    Keyed *from = a.get(), *to = b.get();
+    for (int p = 0; p < passes; ++p) {
+        quint32 *h = histogram.data() + size_t(p) * buckets;
+        const quint32 digit = quint32((from[0].key >> (p * bits)) & (buckets - 1));
+        if (h[digit] == count)
+            continue; // every key has this digit: the pass would change nothing
+        quint32 sum = 0;
+        for (int d = 0; d < buckets; ++d) {
+            const quint32 c = h[d];
+            h[d] = sum;
+            sum += c;
+        }
+        for (size_t i = 0; i < count; ++i)
+            to[h[(from[i].key >> (p * bits)) & (buckets - 1)]++] = from[i];
+        std::swap(from, to);
+    }
+    for (size_t i = 0; i < count; ++i)
+        order[i] = from[i].index;
+}
+
 const ChartTableSummary *ChartDataTablePrivate::orderedSummary()
 {
     summary();
@@ -93,14 +153,8 @@ const ChartTableSummary *ChartDataTablePrivate::orderedSummary()
     if (!s.hasOrder) {
         const int n = s.count;
         const double *xs = s.xs.constData();
-        // Pairs of argument and index sort in place, and the index keeps equal arguments in table order.
-        std::vector<std::pair<double, int>> keyed(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            keyed[size_t(i)] = {xs[i], i};
-        std::sort(keyed.begin(), keyed.end());
         s.order.resize(size_t(n));
-        for (int i = 0; i < n; ++i)
-            s.order[size_t(i)] = keyed[size_t(i)].second;
+        sortedOrder(xs, n, s.order.data());
         s.placeXs.resize(n);
         s.placeYs.resize(n);
         double *px = s.placeXs.data();

@@ -86,6 +86,8 @@ public:
     const ChartTableSummary &summary();
     // The summary with its argument order made, for finite arguments out of order; null otherwise.
     const ChartTableSummary *orderedSummary();
+    // The indexes of `n` finite arguments in argument order, equal arguments in index order, into `order`.
+    static void sortedOrder(const double *xs, int n, int *order);
 
 private:
     ChartDataPoint *place(int position, const ChartDataPoint &point);

@@ -971,7 +971,8 @@ void ChartViewItem::resolveLabelOverlaps()
     bool lastHidden = false;
     for (GraphicsItem *child : m_labelsItem->childItems()) {
         auto *label = qobject_cast<ChartSeriesLabelItem *>(child);
-        if (!label || !label->placement() || !label->dataPoint())
+        const int placements = label ? label->placementCount() : 0;
+        if (placements == 0 || !label->dataPoint())
             continue;
         ChartSeries *series = label->dataPoint()->series();
         if (series != lastSeries) {
@@ -980,7 +981,12 @@ void ChartViewItem::resolveLabelOverlaps()
         }
         if (lastHidden)
             continue;
-        usable.append(label->placement());
+        if (placements == 1) {
+            usable.append(label->placement());
+            continue;
+        }
+        for (int i = 0; i < placements; ++i)
+            usable.append(label->placementAt(i));
     }
 
     resolveLabelPlacements(usable, m_labelArea);

@@ -1,5 +1,6 @@
 #include "ChartPainter.h"
 #include "ChartPainter_p.h"
+#include "ChartCoverageFill_p.h"
 #include "geometry/ChartGeometry.h"
 
 #include <QtGui/QLinearGradient>
@@ -532,7 +533,8 @@ void ChartPainter::fillPolygon(QPainter *p, const QList<QPointF> &points, const 
     PenBrushGuard guard(p);
     p->setPen(Qt::NoPen);
     p->setBrush(brush);
-    p->drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+    if (!vln_chartFillCoverage(p, points.constData(), int(points.size()), Qt::OddEvenFill, brush))
+        p->drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
 }
 
 void ChartPainter::fillGradientPolygon(
@@ -553,7 +555,8 @@ void ChartPainter::fillGradientPolygon(
     PenBrushGuard guard(p,
             gradientBrushOf(kind == 5 ? 5 : (kind == 4 ? 4 : 0), bounds, d->paintColor(color1), d->paintColor(color2)));
     const QList<QPointF> moved = d->offset(points);
-    p->drawPolygon(moved.constData(), int(moved.size()), Qt::OddEvenFill);
+    if (!vln_chartFillCoverage(p, moved.constData(), int(moved.size()), Qt::OddEvenFill, p->brush()))
+        p->drawPolygon(moved.constData(), int(moved.size()), Qt::OddEvenFill);
 }
 
 void ChartPainter::fillSplineArea(QPainter *p, const QList<QPointF> &points, const QColor &color, int mode)

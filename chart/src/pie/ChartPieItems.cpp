@@ -170,7 +170,7 @@ double ChartPieSeriesItem::usableExplode(double explode, double side)
 QSizeF ChartPieSeriesItem::labelSize(const QString &text, const QFont &font)
 {
     if (!m_labelGlyphs || m_labelGlyphs->font() != font)
-        m_labelGlyphs = std::make_unique<ChartGlyphTable>(font);
+        m_labelGlyphs = ChartGlyphTable::shared(font);
     return m_labelGlyphs->measure(text);
 }
 

@@ -178,7 +178,7 @@ protected:
     QRectF m_pieRect;
     QList<ChartPie3DSeriesSliceItem *> m_depthOrder;
     bool m_depthOrderValid = false;
-    std::unique_ptr<ChartGlyphTable> m_labelGlyphs;
+    std::shared_ptr<ChartGlyphTable> m_labelGlyphs;
 };
 
 class VORLIN_CHART_EXPORT ChartPieSeriesSliceItem : public ChartSeriesPointItem

@@ -27,6 +27,8 @@ int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 const int kSubPixelSteps = 64;
 // Larger markers are few to a plot and are drawn one by one.
 const int kLargestImageSide = 32;
+// Series with this many labels or more keep them in one item.
+const int kLabelsTogether = 1000;
 // Neighbouring points closer in angle than this many pixels at the rim are taken as on one spoke.
 const double kSpokePixels = 1.0;
 
@@ -278,6 +280,17 @@ QPointF ChartPolarViewSeriesItem::positionOf(const ChartSeriesPointItem *pointIt
     if (!std::isfinite(value) || !view)
         return QPointF(qQNaN(), qQNaN());
     return view->pointOf(argumentOf(pointItem->point()), value);
+}
+
+QPointF ChartPolarViewSeriesItem::positionOfIndex(int index) const
+{
+    ChartPolarViewItem *view = polarViewItem();
+    if (!view || index < 0 || index >= placeCount())
+        return QPointF(qQNaN(), qQNaN());
+    const double value = placeValues()[index];
+    if (!std::isfinite(value))
+        return QPointF(qQNaN(), qQNaN());
+    return view->pointOf(m_arguments.at(index), value);
 }
 
 int ChartPolarViewSeriesItem::placeCount() const
@@ -603,6 +616,25 @@ ChartSeriesPointItem *ChartPolarViewSeriesItem::createPointItem(ChartDataPoint *
     return new ChartPolarPointSeriesPointItem(point, parent);
 }
 
+bool ChartPolarViewSeriesItem::createLabelsTogether(ChartSeriesLabel *label)
+{
+    const int count = m_table ? m_table->count() : 0;
+    if (!(s_fastPaths & LabelsTogether) || count < kLabelsTogether || !m_labelsItem
+            || !qobject_cast<ChartPolarPointSeriesLabel *>(label))
+        return false;
+    new ChartPolarPointSeriesLabelsItem(label, this, count, m_labelsItem);
+    return true;
+}
+
+bool ChartPolarViewSeriesItem::setLabelSource(ChartSeriesLabelItem *item, int index)
+{
+    auto *polar = qobject_cast<ChartPolarPointSeriesLabelItem *>(item);
+    if (!polar)
+        return Chart2DViewSeriesItem::setLabelSource(item, index);
+    polar->setSource(this, index, m_table->at(index));
+    return true;
+}
+
 static QPointF legendCenter(const QRect &r)
 {
     return QPointF((r.left() + 1 + r.right() - 2) / 2, (r.top() + 1 + r.bottom() - 2) / 2);
@@ -831,14 +863,31 @@ void ChartPolarPointSeriesPointItem::drawLegendMarker(QPainter *painter, const Q
 
 ChartPolarViewSeriesItem *ChartPolarPointSeriesLabelItem::polarSeriesItem() const
 {
-    auto *point = static_cast<ChartPolarPointSeriesPointItem *>(m_pointItem);
-    return point ? point->polarSeriesItem() : nullptr;
+    if (!m_pointItem)
+        return m_owner;
+    return static_cast<ChartPolarPointSeriesPointItem *>(m_pointItem)->polarSeriesItem();
+}
+
+void ChartPolarPointSeriesLabelItem::setSource(ChartPolarViewSeriesItem *owner, int index, ChartDataPoint *point)
+{
+    m_owner = owner;
+    m_index = index;
+    m_dataPoint = point;
+}
+
+ChartSeriesPointItem *ChartPolarPointSeriesLabelItem::makePointItem() const
+{
+    return m_owner ? m_owner->pointItemOfIndex(m_index) : nullptr;
 }
 
 QPointF ChartPolarPointSeriesLabelItem::anchorPoint() const
 {
     ChartPolarViewSeriesItem *item = polarSeriesItem();
-    return item && m_pointItem ? item->positionOf(m_pointItem) : QPointF(qQNaN(), qQNaN());
+    if (!item)
+        return QPointF(qQNaN(), qQNaN());
+    if (m_pointItem)
+        return item->positionOf(m_pointItem);
+    return m_owner ? m_owner->positionOfIndex(m_index) : QPointF(qQNaN(), qQNaN());
 }
 
 double ChartPolarPointSeriesLabelItem::labelAngle() const
@@ -849,17 +898,24 @@ double ChartPolarPointSeriesLabelItem::labelAngle() const
 
 QSizeF ChartPolarPointSeriesLabelItem::textSize() const
 {
-    if (!m_label || !m_pointItem)
+    ChartDataPoint *point = dataPoint();
+    if (!m_label || !point)
         return QSizeF();
-    const ChartTextPainter text(
-            m_label->pointLabel(m_pointItem->point(), -1), m_label->font(), m_label->antialiasing());
-    return text.size();
+    if (m_isMeasured)
+        return m_measured;
+    const QString text = m_label->pointLabel(point, -1);
+    // The glyph table gives the text painter's size to the last bit, without running the text engine for each.
+    ChartPolarViewSeriesItem *item = polarSeriesItem();
+    m_measured = item ? item->labelGlyphs(labelFont())->measure(text)
+                      : ChartTextPainter(text, m_label->font(), m_label->antialiasing()).size();
+    m_isMeasured = true;
+    return m_measured;
 }
 
 void ChartPolarPointSeriesLabelItem::layout()
 {
     ChartPolarViewSeriesItem *item = polarSeriesItem();
-    if (!m_pointItem || !m_pointItem->point() || !m_label || !item)
+    if (!dataPoint() || !m_label || !item)
         return;
     m_record = ChartLabelPlacement();
     const QPointF anchor = anchorPoint();
@@ -874,14 +930,20 @@ void ChartPolarPointSeriesLabelItem::layout()
         m_record.markerSize = QSize(series->markerSize(), series->markerSize());
     ChartPolarViewItem *view = item->polarViewItem();
     QRectF labelRect;
-    if (view && labelGeometry(view->boundingRect(), &labelRect, nullptr, nullptr))
+    // The anchor just mapped: mapping it again is the most of a crowded series' label layout.
+    if (view && geometryAt(anchor, view->boundingRect(), &labelRect, nullptr, nullptr))
         view->reportLabelRect(labelRect.x(), labelRect.y(), labelRect.width(), labelRect.height());
 }
 
 bool ChartPolarPointSeriesLabelItem::labelGeometry(
         const QRect &bounds, QRectF *labelRect, QRectF *textRect, QPointF *end) const
 {
-    const QPointF anchorF = anchorPoint();
+    return geometryAt(anchorPoint(), bounds, labelRect, textRect, end);
+}
+
+bool ChartPolarPointSeriesLabelItem::geometryAt(
+        const QPointF &anchorF, const QRect &bounds, QRectF *labelRect, QRectF *textRect, QPointF *end) const
+{
     if (!m_label || !finitePoint(anchorF) || !bounds.contains(QPoint(int(anchorF.x()), int(anchorF.y()))))
         return false;
     const QPoint anchor = m_record.anchor;
@@ -896,11 +958,55 @@ bool ChartPolarPointSeriesLabelItem::labelGeometry(
     return true;
 }
 
+ChartPolarPointSeriesLabelsItem::ChartPolarPointSeriesLabelsItem(
+        ChartSeriesLabel *label, ChartPolarViewSeriesItem *owner, int count, GraphicsItem *parent)
+    : ChartPolarPointSeriesLabelItem(label, nullptr, parent), m_records(size_t(qMax(0, count)))
+{
+    m_owner = owner;
+    moveTo(0);
+}
+
+void ChartPolarPointSeriesLabelsItem::moveTo(int index)
+{
+    m_index = index;
+    m_pointItem = nullptr;
+    m_dataPoint = m_owner && m_owner->table() ? m_owner->table()->at(index) : nullptr;
+    m_isMeasured = m_measuredAll && index < int(m_records.size());
+    if (m_isMeasured)
+        m_measured = QSizeF(m_records[size_t(index)].textSize); // rounding it again gives the same size
+}
+
+void ChartPolarPointSeriesLabelsItem::layout()
+{
+    const int n = int(m_records.size());
+    for (int i = 0; i < n; ++i) {
+        moveTo(i);
+        m_record = m_records[size_t(i)];
+        ChartPolarPointSeriesLabelItem::layout();
+        m_records[size_t(i)] = m_record;
+    }
+    m_measuredAll = true;
+    moveTo(0);
+}
+
+void ChartPolarPointSeriesLabelsItem::paint(QPainter *painter)
+{
+    const int n = int(m_records.size());
+    for (int i = 0; i < n; ++i) {
+        if (!m_records[size_t(i)].visible)
+            continue;
+        moveTo(i);
+        m_record = m_records[size_t(i)];
+        ChartPolarPointSeriesLabelItem::paint(painter);
+    }
+    moveTo(0);
+}
+
 void ChartPolarPointSeriesLabelItem::paint(QPainter *painter)
 {
-    if (!m_record.visible || !m_label || !m_pointItem)
+    if (!m_record.visible || !m_label || !dataPoint())
         return;
-    const QString text = m_label->pointLabel(m_pointItem->point(), -1);
+    const QString text = m_label->pointLabel(dataPoint(), -1);
     if (text.isEmpty() || text == QObject::tr(" "))
         return;
     ChartPolarViewSeriesItem *item = polarSeriesItem();

@@ -5,6 +5,8 @@
 #include "cartesian/ChartSeries2D_p.h"
 #include "series/ChartSeriesLabel_p.h"
 
+#include <vector>
+
 VORLIN_BEGIN_NAMESPACE
 
 class ChartPolarViewItem;
@@ -77,12 +79,16 @@ public:
     // Points are read from the table; an item is made only for a hit, a label or a legend entry.
     bool makesPointItemsOnDemand() const override { return true; }
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
+    bool setLabelSource(ChartSeriesLabelItem *item, int index) override;
+    bool createLabelsTogether(ChartSeriesLabel *label) override;
     bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
 
     ChartPolarViewItem *polarViewItem() const;
     // The pixel of a point item, not finite when its value is NaN or the view is not laid out.
     QPointF positionOf(const ChartSeriesPointItem *pointItem) const;
+    // The same for the point at a table index, read without its item.
+    QPointF positionOfIndex(int index) const;
     ChartMarker *marker() const;
     ChartPolarPointSeries2D *polarSeries() const;
     void paint(QPainter *painter) override;
@@ -95,7 +101,8 @@ public:
         ReduceAngles = 0x2, // a run of points within a fraction of a pixel's angle keeps its first, nearest,
                             // farthest and last point
         BisectHits = 0x4, // hit tests visit only the points whose angle is near the mouse's
-        AllFastPaths = 0x7
+        LabelsTogether = 0x8, // the labels of a large series share one item
+        AllFastPaths = 0xF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
@@ -197,6 +204,12 @@ class VORLIN_CHART_EXPORT ChartPolarPointSeriesLabelItem : public ChartSeriesLab
     Q_OBJECT
 public:
     using ChartSeriesLabelItem::ChartSeriesLabelItem;
+    // A label for every point of a large series: kept in slabs, as the Cartesian ones are.
+    static void *operator new(std::size_t size) { return ChartItemSlabs::allocate(size); }
+    static void operator delete(void *pointer, std::size_t size) { ChartItemSlabs::release(pointer, size); }
+    // A label made before its point item: the point at `index` of the series item's table. Most labels of a
+    // crowded series find no place and never need their point item.
+    void setSource(ChartPolarViewSeriesItem *owner, int index, ChartDataPoint *point);
     void layout() override;
     ChartLabelPlacement *placement() override { return &m_record; }
     void paint(QPainter *painter) override;
@@ -205,10 +218,44 @@ public:
     QSizeF textSize() const;
     // The label rectangle, its text rectangle and the connector end; false when the anchor lies outside.
     bool labelGeometry(const QRect &bounds, QRectF *labelRect, QRectF *textRect, QPointF *end) const;
+    // The same for an anchor already mapped.
+    bool geometryAt(
+            const QPointF &anchor, const QRect &bounds, QRectF *labelRect, QRectF *textRect, QPointF *end) const;
 
-private:
+protected:
+    ChartSeriesPointItem *makePointItem() const override;
+
     ChartPolarViewSeriesItem *polarSeriesItem() const;
     ChartLabelPlacement m_record;
+    ChartPolarViewSeriesItem *m_owner = nullptr;
+    int m_index = -1;
+    // The text size, measured once per item: layout runs twice when labels reach out of the view.
+    mutable QSizeF m_measured;
+    mutable bool m_isMeasured = false;
+};
+
+// All labels of a large series in one item: each is laid out and painted in turn by the label item's own code,
+// with the placements kept side by side. A million labels then cost a million placements, not a million objects.
+class VORLIN_CHART_EXPORT ChartPolarPointSeriesLabelsItem : public ChartPolarPointSeriesLabelItem
+{
+    Q_OBJECT
+public:
+    ChartPolarPointSeriesLabelsItem(
+            ChartSeriesLabel *label, ChartPolarViewSeriesItem *owner, int count, GraphicsItem *parent);
+    static void *operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void *pointer, std::size_t) { ::operator delete(pointer); }
+    void layout() override;
+    void paint(QPainter *painter) override;
+    int placementCount() override { return int(m_records.size()); }
+    ChartLabelPlacement *placementAt(int index) override { return &m_records[size_t(index)]; }
+    ChartLabelPlacement *placement() override { return m_records.empty() ? nullptr : &m_records.front(); }
+
+private:
+    // Makes the item stand for the label of the point at `index`.
+    void moveTo(int index);
+    std::vector<ChartLabelPlacement> m_records;
+    // After the first layout the records hold the measured text sizes, which later layouts take again.
+    bool m_measuredAll = false;
 };
 
 VORLIN_END_NAMESPACE

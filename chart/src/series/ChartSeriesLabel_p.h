@@ -76,6 +76,14 @@ public:
 
     virtual void layout();
     virtual ChartLabelPlacement *placement();
+    // The placements the overlap resolution reads from this item, in order: its own one, or for an item that
+    // stands for many labels, one per label.
+    virtual int placementCount() { return placement() ? 1 : 0; }
+    virtual ChartLabelPlacement *placementAt(int index)
+    {
+        Q_UNUSED(index);
+        return placement();
+    }
 
     ChartSeriesLabel *label() const { return m_label; }
     // The label's font, read without a copy: many labels are measured with it.

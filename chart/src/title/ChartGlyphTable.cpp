@@ -1,8 +1,12 @@
 #include "ChartGlyphTable_p.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -27,6 +31,46 @@ ChartGlyphTable::ChartGlyphTable(const QFont &font) : m_font(font), m_metrics(fo
     m_usable = m_raw.isValid() && !font.underline() && !font.overline() && !font.strikeOut()
             && font.letterSpacing() == 0 && font.wordSpacing() == 0 && font.capitalization() == QFont::MixedCase;
     m_run.setRawFont(m_raw);
+}
+
+namespace {
+// Most recently used first.
+std::vector<std::shared_ptr<ChartGlyphTable>> *s_shared = nullptr;
+const size_t kSharedFonts = 8;
+
+void dropShared()
+{
+    delete s_shared;
+    s_shared = nullptr;
+}
+} // namespace
+
+std::shared_ptr<ChartGlyphTable> ChartGlyphTable::shared(const QFont &font)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return std::make_shared<ChartGlyphTable>(font);
+    if (!s_shared) {
+        s_shared = new std::vector<std::shared_ptr<ChartGlyphTable>>;
+        // Gone with the application, before the fonts they hold; a font added or removed may change the glyphs.
+        qAddPostRoutine(dropShared);
+        if (auto *gui = qobject_cast<QGuiApplication *>(app))
+            QObject::connect(gui, &QGuiApplication::fontDatabaseChanged, gui, [] {
+                if (s_shared)
+                    s_shared->clear();
+            });
+    }
+    std::vector<std::shared_ptr<ChartGlyphTable>> &tables = *s_shared;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        if (tables[i]->font() == font) {
+            std::rotate(tables.begin(), tables.begin() + qsizetype(i), tables.begin() + qsizetype(i) + 1);
+            return tables.front();
+        }
+    }
+    if (tables.size() >= kSharedFonts)
+        tables.pop_back();
+    tables.insert(tables.begin(), std::make_shared<ChartGlyphTable>(font));
+    return tables.front();
 }
 
 void ChartGlyphTable::setEnabled(bool on)

@@ -26,6 +26,11 @@ public:
     explicit ChartGlyphTable(const QFont &font);
     Q_DISABLE_COPY_MOVE(ChartGlyphTable)
 
+    // The table of a font, kept between rebuilds of the items: learning a font's glyphs and pairs runs the text
+    // engine, which at every update of a small chart cost more than all else it does. Tables are kept for a few
+    // fonts on the application's thread and dropped when the fonts change; other threads get a table of their own.
+    static std::shared_ptr<ChartGlyphTable> shared(const QFont &font);
+
     const QFont &font() const { return m_font; }
     const QFontMetricsF &metrics() const { return m_metrics; }
 

@@ -1,6 +1,7 @@
 #ifndef VORLIN_DOCKAUTOHIDELAYOUTPANEL_H
 #define VORLIN_DOCKAUTOHIDELAYOUTPANEL_H
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QTabBar>
 #include <VorlinDocking/DockLayoutPanel.h>
 

@@ -1,5 +1,6 @@
 #include "panels/DockWidgetPanel_p.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
 #include <cmath>

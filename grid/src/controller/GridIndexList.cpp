@@ -1,6 +1,7 @@
 #include "controller/GridIndexList.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QRandomGenerator>

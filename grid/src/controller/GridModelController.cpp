@@ -1,5 +1,6 @@
 #include "controller/GridModelController_p.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 
 #include "controller/GridModelDataBinding.h"

@@ -1,6 +1,7 @@
 #include "controller/GridModelController_p.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
 
 #include "controller/GridIndexList.h"

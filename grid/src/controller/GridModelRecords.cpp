@@ -496,12 +496,14 @@ void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last
     std::vector<char> accepted;
     if (m_controller)
         m_controller->validateRows(parent, n, accepted);
+    // One detach for the whole sweep: indexing the list per row would check its sharing each time.
+    GridRecordEntry *entries = m_list.data();
     for (int r = 0; r < n; ++r) {
         if (!accepted.empty() && !accepted[size_t(r)])
             continue;
         if (anyPinned && m_pinned.position(m_model->index(r, 0, parent)) != ItemPositionNone)
             continue;
-        m_list[filled++].row = r;
+        entries[filled++].row = r;
     }
     if (filled < at + n)
         m_list.remove(filled, at + n - filled);

@@ -1,6 +1,7 @@
 #include "filter/GridSummary.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 
 #include <algorithm>

@@ -152,17 +152,31 @@ QWidget *GridBase::styleTemplateWidget(QAbstractItemView::SelectionBehavior beha
 
 namespace {
 
-GridHitInfo hitInfoOf(GridViewBase *view, const GraphicPrimitive *primitive, const QRect &rect)
+GridHitInfo hitInfoOf(
+        GridViewBase *view, const GraphicPrimitive *primitive, const QRect &rect, const QPoint *pos = nullptr)
 {
     if (!primitive)
         return GridHitInfo(GridHitInfo::NoHit, view, QRect(), -1, -1);
     const int id = primitive->id();
-    // Row and column of the kinds that carry them come from their own primitives once those exist;
-    // until then every part reports its kind with no row and no column.
     int column = -1;
+    int row = -1;
+    GridViewPrimitiveBase *root = view ? view->layout() : nullptr;
     if (id == GridHitInfo::ColumnHeader || id == GridHitInfo::ColumnFilterButton || id == GridHitInfo::BandHeader)
         column = 0;
-    return GridHitInfo(GridHitInfo::Info(id), view, rect, -1, column);
+    const bool rowsPart = id == GridHitInfo::RowsArea || id == GridHitInfo::Cell || id == GridHitInfo::DataRow
+            || id == GridHitInfo::PreviewRow || id == GridHitInfo::GroupRow || id == GridHitInfo::CellButton;
+    if (root && pos && rowsPart && root->rowsPrimitive()) {
+        // Rows and cells are pooled: the row and column come from the last rows layout pass.
+        row = root->rowAt(root->rowsPrimitive()->mapFromSite(*pos), &column);
+        if (row >= 0) {
+            const GridRow r = view->getRow(row);
+            if (r.isValid() && r.type() == GridRow::GroupRow)
+                return GridHitInfo(GridHitInfo::GroupRow, view, rect, row, -1);
+            if (id == GridHitInfo::RowsArea || id == GridHitInfo::DataRow)
+                return GridHitInfo(column >= 0 ? GridHitInfo::Cell : GridHitInfo::DataRow, view, rect, row, column);
+        }
+    }
+    return GridHitInfo(GridHitInfo::Info(id), view, rect, row, column);
 }
 
 QRect viewportRect(const GraphicPrimitive *primitive)
@@ -187,7 +201,7 @@ GridHitInfo GridBase::hitInfo(const QPoint &pos)
 {
     VORLIN_D(GridBase);
     GraphicPrimitive *primitive = d->viewport ? d->viewport->hitTest(pos) : nullptr;
-    return hitInfoOf(rootView(), primitive, primitive ? viewportRect(primitive) : QRect());
+    return hitInfoOf(rootView(), primitive, primitive ? viewportRect(primitive) : QRect(), &pos);
 }
 
 QList<GridHitInfo> GridBase::hitInfoAll() const

@@ -1,6 +1,8 @@
 #include "GridColumnBase.h"
 
 #include "GridBase.h"
+#include "GridColumnHeaderLayout.h"
+#include "GridViewPrimitiveBase.h"
 #include "GridViewBase.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -20,6 +22,99 @@ int GridColumnBase::index() const
             return i;
     }
     return -1;
+}
+
+namespace {
+GridColumnHeaderLayout *headerLayoutOf(GridViewBase *view)
+{
+    GridViewPrimitiveBase *root = view ? view->layout() : nullptr;
+    return root ? root->columnHeaderLayout() : nullptr;
+}
+
+void relayout(GridViewBase *view, bool columns)
+{
+    if (!view || view->isDestroying())
+        return;
+    if (columns)
+        view->markColumnsChanged();
+    view->requestUpdateLayout(false);
+}
+} // namespace
+
+void GridColumnBase::setMinWidth(int width)
+{
+    if (m_minWidth == width)
+        return;
+    m_minWidth = width;
+    relayout(m_view, true);
+}
+
+void GridColumnBase::setMaxWidth(int width)
+{
+    if (m_maxWidth == width)
+        return;
+    m_maxWidth = width;
+    relayout(m_view, true);
+}
+
+void GridColumnBase::setExtraWidth(int width)
+{
+    if (m_extraWidth == width)
+        return;
+    m_extraWidth = width;
+    relayout(m_view, true);
+}
+
+void GridColumnBase::setAutoWidth(bool on)
+{
+    if (m_autoWidth == on)
+        return;
+    m_autoWidth = on;
+    relayout(m_view, false);
+}
+
+void GridColumnBase::setFixedPosition(ItemPosition position)
+{
+    if (m_fixedPosition == position)
+        return;
+    m_fixedPosition = position;
+    relayout(m_view, true);
+}
+
+void GridColumnBase::setVisible(bool visible)
+{
+    if (m_visible == visible)
+        return;
+    m_visible = visible;
+    relayout(m_view, true);
+}
+
+int GridColumnBase::width() const
+{
+    GridColumnHeaderLayout *l = headerLayoutOf(m_view);
+    return l ? l->columnWidth(this) : -1;
+}
+
+void GridColumnBase::setWidth(int width)
+{
+    GridColumnHeaderLayout *l = headerLayoutOf(m_view);
+    if (l && l->setColumnWidth(this, width))
+        relayout(m_view, false);
+}
+
+int GridColumnBase::visualIndex() const
+{
+    GridColumnHeaderLayout *l = headerLayoutOf(m_view);
+    return l ? l->indexInParent(this) : -1;
+}
+
+void GridColumnBase::setVisualIndex(int index)
+{
+    GridColumnHeaderLayout *l = headerLayoutOf(m_view);
+    if (!l || l->indexInParent(this) == index || index < 0)
+        return;
+    l->moveColumn(this, index);
+    relayout(m_view, true);
 }
 
 VORLIN_END_NAMESPACE

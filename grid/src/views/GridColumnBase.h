@@ -3,8 +3,10 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtGui/QIcon>
 
 #include <VorlinGlobal/VorlinGlobal.h>
+#include <VorlinGrid/GridTypes.h>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -23,12 +25,46 @@ public:
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption) { m_caption = caption; }
 
+    // Geometry wishes read by the column header layout; widths at zoom factor 1.
+    int minWidth() const { return m_minWidth; }
+    void setMinWidth(int width);
+    int maxWidth() const { return m_maxWidth; }
+    void setMaxWidth(int width);
+    int extraWidth() const { return m_extraWidth; }
+    void setExtraWidth(int width);
+    bool autoWidth() const { return m_autoWidth; }
+    void setAutoWidth(bool on);
+    ItemPosition fixedPosition() const { return m_fixedPosition; }
+    virtual void setFixedPosition(ItemPosition position);
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool isHorSizingEnabled() const { return m_horSizingEnabled; }
+    void setHorSizingEnabled(bool on) { m_horSizingEnabled = on; }
+    QIcon icon() const { return m_icon; }
+    void setIcon(const QIcon &icon) { m_icon = icon; }
+    QString toolTip() const { return m_toolTip; }
+    void setToolTip(const QString &text) { m_toolTip = text; }
+    // On-screen width through the view's header layout; -1 without one.
+    int width() const;
+    void setWidth(int width);
+    int visualIndex() const;
+    void setVisualIndex(int index);
+
 protected:
     GridColumnBase(GridViewBase *view, const QString &caption);
 
 private:
     GridViewBase *m_view;
     QString m_caption;
+    QString m_toolTip;
+    QIcon m_icon;
+    int m_minWidth = 20;
+    int m_maxWidth = 10000;
+    int m_extraWidth = 0;
+    ItemPosition m_fixedPosition = ItemPositionNone;
+    bool m_autoWidth = true;
+    bool m_visible = true;
+    bool m_horSizingEnabled = true;
     Q_DISABLE_COPY(GridColumnBase)
 };
 

@@ -1,11 +1,14 @@
 #include "GridTableView.h"
 
+#include <QtWidgets/QScrollBar>
+
 #include "GridBase.h"
-#include "GridColumn.h"
-#include "GridViewOptions.h"
-#include "GridViewPrimitiveBase.h"
-#include "GridViewport.h"
+#include "GridColumnHeaderLayout.h"
+#include "GridTableColumn.h"
 #include "GridTableViewOptions.h"
+#include "GridTableViewPrimitive.h"
+#include "GridViewOptions.h"
+#include "GridViewport.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -31,17 +34,227 @@ void GridTableView::initialize()
 
 GridViewPrimitiveBase *GridTableView::createLayout()
 {
-    return grid() ? new GridViewPrimitiveBase(grid()->viewportControl()) : nullptr;
+    return grid() ? new GridTableViewPrimitive(grid()->viewportControl()) : nullptr;
+}
+
+GridTableViewPrimitive *GridTableView::tableLayout() const
+{
+    return qobject_cast<GridTableViewPrimitive *>(layout());
+}
+
+GridColumnHeaderLayout *GridTableView::headerLayout() const
+{
+    GridViewPrimitiveBase *root = layout();
+    return root ? root->columnHeaderLayout() : nullptr;
+}
+
+bool GridTableView::isVertical() const
+{
+    return layout() && layout()->orientation() == 2;
 }
 
 GridColumnBase *GridTableView::createColumn(int modelColumn, const QString &caption)
 {
-    return new GridColumn(this, modelColumn, caption);
+    return new GridTableColumn(this, modelColumn, caption);
 }
 
 bool GridTableView::rowHeightsFollowData() const
 {
     return options() && options()->rowAutoHeight();
+}
+
+int GridTableView::getMaximumVisualIndex(const GridColumnBase *column) const
+{
+    GridColumnHeaderLayout *l = headerLayout();
+    GridColumnBase *last = l ? l->lastVisibleColumn(column) : nullptr;
+    return last ? qMax(0, l->indexInParent(last)) : 0;
+}
+
+void GridTableView::navigateUp(Qt::KeyboardModifiers modifiers)
+{
+    isVertical() ? doNavigatePrevColumn(modifiers) : doNavigatePrevRow(modifiers);
+}
+
+void GridTableView::navigateDown(Qt::KeyboardModifiers modifiers)
+{
+    isVertical() ? doNavigateNextColumn(modifiers) : doNavigateNextRow(modifiers);
+}
+
+void GridTableView::navigateLeft(Qt::KeyboardModifiers modifiers)
+{
+    isVertical() ? doNavigatePrevRow(modifiers) : doNavigatePrevColumn(modifiers);
+}
+
+void GridTableView::navigateRight(Qt::KeyboardModifiers modifiers)
+{
+    isVertical() ? doNavigateNextRow(modifiers) : doNavigateNextColumn(modifiers);
+}
+
+bool GridTableView::isColumnOnScreen(GridColumnBase *column) const
+{
+    GridTableViewPrimitive *root = tableLayout();
+    GridColumnHeaderLayout *l = headerLayout();
+    GridColumnHeaderItem *item = l ? l->findItem(column) : nullptr;
+    if (!root || !item || !column)
+        return false;
+    const QRect span = root->columnsSpanRect();
+    const bool o1 = !isVertical();
+    const int a = root->columnOffset(column);
+    const int b = a + (o1 ? item->geometry().width() : item->geometry().height()) - 1;
+    const int start = o1 ? span.left() : span.top();
+    const int end = start + (o1 ? span.width() : span.height());
+    return a >= start && b + 1 <= end;
+}
+
+void GridTableView::scrollToColumn(int index, bool alignStart)
+{
+    GridColumnBase *col = column(index);
+    GridTableViewPrimitive *root = tableLayout();
+    GridColumnHeaderLayout *l = headerLayout();
+    GridColumnHeaderItem *item = l ? l->findItem(col) : nullptr;
+    if (!col || !root || !item || item->line() < 0)
+        return;
+    const QRect span = root->columnsSpanRect();
+    const QRect bounded = root->boundedRect();
+    const bool o1 = !isVertical();
+    const QRect g = item->geometry();
+    QScrollBar *bar = o1 ? horizontalScrollBar() : verticalScrollBar();
+    if (!bar)
+        return;
+    const int start = (o1 ? g.left() : g.top()) + root->rowHeaderExtent();
+    const int end = (o1 ? g.right() : g.bottom()) + root->rowHeaderExtent();
+    if (alignStart)
+        bar->setValue(start - (o1 ? span.left() : span.top()));
+    else
+        bar->setValue(end + (o1 ? bounded.left() - bounded.right() : bounded.top() - bounded.bottom()));
+}
+
+void GridTableView::showColumnOnScreen(int previousIndex, int index)
+{
+    GridColumnBase *col = column(index);
+    if (!col || isColumnOnScreen(col))
+        return;
+    bool alignStart = true;
+    GridColumnHeaderLayout *l = headerLayout();
+    GridColumnBase *previous = column(previousIndex);
+    GridColumnHeaderItem *a = l ? l->findItem(col) : nullptr;
+    GridColumnHeaderItem *b = l ? l->findItem(previous) : nullptr;
+    if (a && b) {
+        alignStart = isVertical() ? a->geometry().top() < b->geometry().top()
+                                  : a->geometry().left() < b->geometry().left();
+    }
+    scrollToColumn(index, alignStart);
+}
+
+void GridTableView::showRowOnScreen(int, int row)
+{
+    GridViewPrimitiveBase *root = layout();
+    QScrollBar *bar = isVertical() ? horizontalScrollBar() : verticalScrollBar();
+    GridModelController *c = modelController();
+    if (!root || !bar || !c || row < 0)
+        return;
+    const int pinned = c->getPinnedGridRowAtBeginningCount();
+    if (row < pinned || row >= c->getGridRowCount() - c->getPinnedGridRowAtEndCount())
+        return;
+    if (options() && int(options()->scrollRowStyle()) == 1) {
+        root->totalRowsExtent();
+        const int top = root->rowOffset(row);
+        const QRect r = root->scrollableRowsRect();
+        const int extent = isVertical() ? r.width() : r.height();
+        const int own = root->rowExtent(getRow(row), false);
+        if (top < bar->value())
+            bar->setValue(top);
+        else if (top + own > bar->value() + extent)
+            bar->setValue(top + own - extent);
+        return;
+    }
+    const int first = pinned + bar->value() / GridViewPrimitiveBase::ScrollUnitsPerRow;
+    if (row < first) {
+        bar->setValue((row - pinned) * GridViewPrimitiveBase::ScrollUnitsPerRow);
+        return;
+    }
+    // Scroll so that the row ends inside the area: a page back from it gives the first row.
+    int remaining = 0;
+    const int top = root->pageRow(row, true, &remaining);
+    const int firstShown = top < 0 ? row : (remaining < 0 ? top + 1 : top);
+    if (firstShown > first)
+        bar->setValue((qMin(firstShown, row) - pinned) * GridViewPrimitiveBase::ScrollUnitsPerRow);
+}
+
+void GridTableView::setColumnFixedPosition(GridColumnBase *column, ItemPosition position)
+{
+    if (!column || column->fixedPosition() == position)
+        return;
+    beginUpdate();
+    GridColumnHeaderLayout *l = headerLayout();
+    if (l) {
+        GridColumnHeaderItem *lastStart = nullptr;
+        GridColumnHeaderItem *firstEnd = nullptr;
+        l->findFixedBoundaries(lastStart, firstEnd);
+        int target = -1;
+        switch (position) {
+        case ItemPositionStart:
+            target = lastStart ? lastStart->indexInParent() + 1 : 0;
+            break;
+        case ItemPositionEnd:
+            if (firstEnd) {
+                target = firstEnd->indexInParent();
+            } else {
+                GridColumnBase *last = l->lastVisibleColumn(column);
+                target = last ? l->indexInParent(last) : 0;
+            }
+            break;
+        default:
+            if (column->fixedPosition() == ItemPositionEnd && firstEnd)
+                target = firstEnd->indexInParent();
+            else if (column->fixedPosition() == ItemPositionStart && lastStart)
+                target = lastStart->indexInParent();
+            break;
+        }
+        if (target >= 0)
+            l->moveColumn(column, target);
+    }
+    column->GridColumnBase::setFixedPosition(position);
+    markColumnsChanged();
+    endUpdate();
+}
+
+bool GridTableView::checkHorSizing(const GridColumnBase *column) const
+{
+    return qobject_cast<const GridTableColumn *>(column) && m_tableOptions && m_tableOptions->isColumnHorSizingEnabled()
+            && column->isHorSizingEnabled();
+}
+
+bool GridTableView::isHorizontalResizable(const GridColumnBase *column) const
+{
+    if (!checkHorSizing(column))
+        return false;
+    GridColumnHeaderLayout *l = headerLayout();
+    if (l && l->isShowingLast(column) && !isVertical() && m_tableOptions && m_tableOptions->columnAutoWidth())
+        return false;
+    return true;
+}
+
+GridColumnBase *GridTableView::getPreviousResizeColumn(const GridColumnBase *column) const
+{
+    if (isVertical())
+        return nullptr;
+    GridColumnHeaderLayout *l = headerLayout();
+    GridColumnHeaderItem *previous = l ? l->previousVisibleSibling(column) : nullptr;
+    GridColumnBase *prev = previous ? previous->column() : nullptr;
+    if (!column || column->fixedPosition() != ItemPositionEnd || (prev && prev->fixedPosition() == ItemPositionEnd))
+        return prev;
+    return nullptr;
+}
+
+GridColumnBase *GridTableView::getNextResizeColumn(const GridColumnBase *column) const
+{
+    return const_cast<GridColumnBase *>(column);
+}
+
+bool GridTableView::isVerticalResizable(const GridColumnBase *) const
+{
+    return false;
 }
 
 VORLIN_END_NAMESPACE

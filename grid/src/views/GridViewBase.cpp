@@ -263,6 +263,8 @@ void GridViewBase::applyChanges(GridModelController::ChangeFlags c, GridViewStat
     const GridViewState pending = s & ~GridViewState(RowsChanged);
     if (s.testFlag(LayoutReset))
         layout->updateMetrics();
+    if (s & (ColumnsChanged | LayoutReset))
+        layout->invalidateColumnHeaderLayout(s.testFlag(ColumnsChanged));
     else if (!c && !s)
         return;
     if (c == GridModelController::ChangeRefresh) {
@@ -384,9 +386,14 @@ GridColumnBase *GridViewBase::addColumn(int modelColumn, const QString &caption)
     if (column) {
         d->columns.append(column);
         // The application may delete a column it was handed; the view forgets it then.
-        connect(column, &QObject::destroyed, this, [d, column](QObject *) {
+        connect(column, &QObject::destroyed, this, [this, d, column](QObject *) {
+            if (d->layout)
+                d->layout->columnDestroying(column);
             d->columns.removeAll(column);
             d->groupColumns.removeAll(column);
+            markColumnsChanged();
+            if (!isDestroying())
+                requestUpdateLayout(false);
         });
         columnCreated(column);
         markColumnsChanged();
@@ -434,9 +441,15 @@ int GridViewBase::getFirstColumn() const
 void GridViewBase::columnCreated(GridColumnBase *column)
 {
     GridSQLSupport::setPrimaryKey(model(), column);
+    if (GridViewPrimitiveBase *l = layout())
+        l->columnCreated(column);
 }
 
-void GridViewBase::columnDestroying(GridColumnBase *) { }
+void GridViewBase::columnDestroying(GridColumnBase *column)
+{
+    if (GridViewPrimitiveBase *l = layout())
+        l->columnDestroying(column);
+}
 
 void GridViewBase::showColumnOnScreen(int, int) { }
 
@@ -487,6 +500,158 @@ void GridViewBase::zoomOut()
     GridViewOptions *o = options();
     if (o && o->zoomEnabled())
         o->setZoomFactor(qMax(ZoomMin, o->zoomFactor() - ZoomStep));
+}
+
+GridRow GridViewBase::getRow(int rowIndex) const
+{
+    GridModelController *c = modelController();
+    return c ? c->getGridRow(rowIndex) : GridRow();
+}
+
+int GridViewBase::getRowCount() const
+{
+    GridModelController *c = modelController();
+    return c ? c->getGridRowCount() : 0;
+}
+
+bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModifiers modifiers, int reason)
+{
+    VORLIN_D(GridViewBase);
+    if (!d->controller || d->state.testFlag(Destroying))
+        return false;
+    const int rows = d->controller->getGridRowCount();
+    if (rowIndex < 0 || rowIndex >= rows || columnIndex < -1 || columnIndex >= d->columns.size())
+        return false;
+    beginUpdate();
+    if (d->selectionContext) {
+        d->selectionContext->setModifiers(modifiers);
+        d->selectionContext->setFocusReason(reason);
+    }
+    const bool changed = d->controller->setFocusCell(d->controller->getGridRow(rowIndex), columnIndex);
+    if (changed)
+        d->state |= FocusChanged;
+    endUpdate();
+    return changed;
+}
+
+bool GridViewBase::setFocusedRowIndex(int rowIndex, Qt::KeyboardModifiers modifiers, int reason)
+{
+    GridModelController *c = modelController();
+    if (!c)
+        return false;
+    return setCellFocus(rowIndex, qMax(c->focusedColumnIndex(), getFirstColumn()), modifiers, reason);
+}
+
+void GridViewBase::selectAll()
+{
+    VORLIN_D(GridViewBase);
+    if (!d->controller || d->controller->getGridRowCount() == 0 || d->columns.isEmpty())
+        return;
+    d->selectRange(0, d->controller->getGridRowCount() - 1, 0, int(d->columns.size()) - 1,
+                   SelectionOperators(SelectionAdd | SelectionClear));
+}
+
+void GridViewBase::navigateUp(Qt::KeyboardModifiers modifiers)
+{
+    doNavigatePrevRow(modifiers);
+}
+
+void GridViewBase::navigateDown(Qt::KeyboardModifiers modifiers)
+{
+    doNavigateNextRow(modifiers);
+}
+
+void GridViewBase::navigateLeft(Qt::KeyboardModifiers modifiers)
+{
+    doNavigatePrevColumn(modifiers);
+}
+
+void GridViewBase::navigateRight(Qt::KeyboardModifiers modifiers)
+{
+    doNavigateNextColumn(modifiers);
+}
+
+void GridViewBase::navigatePageUp(Qt::KeyboardModifiers modifiers)
+{
+    GridModelController *c = modelController();
+    GridViewPrimitiveBase *l = layout();
+    if (!c || !l)
+        return;
+    const int target = l->pageRow(qMax(0, c->focusedRowIndex()), true, nullptr);
+    setFocusedRowIndex(qMax(0, target), modifiers, 128);
+}
+
+void GridViewBase::navigatePageDown(Qt::KeyboardModifiers modifiers)
+{
+    GridModelController *c = modelController();
+    GridViewPrimitiveBase *l = layout();
+    if (!c || !l)
+        return;
+    const int target = l->pageRow(qMax(0, c->focusedRowIndex()), false, nullptr);
+    setFocusedRowIndex(target < 0 ? c->getGridRowCount() - 1 : target, modifiers, 128);
+}
+
+void GridViewBase::navigateTab(Qt::KeyboardModifiers modifiers)
+{
+    doNavigateNextColumn(modifiers);
+}
+
+void GridViewBase::navigateBacktab(Qt::KeyboardModifiers modifiers)
+{
+    doNavigatePrevColumn(modifiers);
+}
+
+void GridViewBase::doNavigatePrevRow(Qt::KeyboardModifiers modifiers)
+{
+    GridModelController *c = modelController();
+    if (c && c->focusedRowIndex() > 0)
+        setFocusedRowIndex(c->focusedRowIndex() - 1, modifiers, 128);
+}
+
+void GridViewBase::doNavigateNextRow(Qt::KeyboardModifiers modifiers)
+{
+    GridModelController *c = modelController();
+    if (c && c->focusedRowIndex() + 1 < c->getGridRowCount())
+        setFocusedRowIndex(c->focusedRowIndex() + 1, modifiers, 128);
+}
+
+void GridViewBase::doNavigatePrevColumn(Qt::KeyboardModifiers modifiers)
+{
+    GridModelController *c = modelController();
+    if (c && c->focusedColumnIndex() > 0)
+        setCellFocus(qMax(0, c->focusedRowIndex()), c->focusedColumnIndex() - 1, modifiers, 128);
+}
+
+void GridViewBase::doNavigateNextColumn(Qt::KeyboardModifiers modifiers)
+{
+    GridModelController *c = modelController();
+    if (c && c->focusedColumnIndex() + 1 < columnCount())
+        setCellFocus(qMax(0, c->focusedRowIndex()), c->focusedColumnIndex() + 1, modifiers, 128);
+}
+
+bool GridViewBase::isEditing() const
+{
+    return false;
+}
+
+bool GridViewBase::checkActivationEditorPolicy(int) const
+{
+    return false;
+}
+
+bool GridViewBase::showEditor(int)
+{
+    return false;
+}
+
+bool GridViewBase::closeEditor()
+{
+    return true;
+}
+
+bool GridViewBase::hideEditor()
+{
+    return false;
 }
 
 // The controller's callbacks.

@@ -8,6 +8,7 @@
 #include <QtCore/QPoint>
 
 #include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridRow.h>
 #include <VorlinGrid/GridViewOptionsAbstract.h>
 
 QT_BEGIN_NAMESPACE
@@ -17,6 +18,7 @@ class QFont;
 class QPen;
 class QPrinter;
 class QScrollBar;
+class QStyleOptionViewItem;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -110,6 +112,37 @@ public:
     virtual int getFirstColumn() const;
 
     virtual void raiseError(const QString &title, const QString &text);
+
+    // Focus and navigation that the root primitive's keys reach.
+    GridRow getRow(int rowIndex) const;
+    int getRowCount() const;
+    virtual bool setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModifiers modifiers, int reason);
+    bool setFocusedRowIndex(int rowIndex, Qt::KeyboardModifiers modifiers, int reason);
+    virtual void selectAll();
+    virtual void navigateUp(Qt::KeyboardModifiers modifiers);
+    virtual void navigateDown(Qt::KeyboardModifiers modifiers);
+    virtual void navigateLeft(Qt::KeyboardModifiers modifiers);
+    virtual void navigateRight(Qt::KeyboardModifiers modifiers);
+    virtual void navigatePageUp(Qt::KeyboardModifiers modifiers);
+    virtual void navigatePageDown(Qt::KeyboardModifiers modifiers);
+    virtual void navigateTab(Qt::KeyboardModifiers modifiers);
+    virtual void navigateBacktab(Qt::KeyboardModifiers modifiers);
+    void doNavigatePrevRow(Qt::KeyboardModifiers modifiers);
+    void doNavigateNextRow(Qt::KeyboardModifiers modifiers);
+    void doNavigatePrevColumn(Qt::KeyboardModifiers modifiers);
+    void doNavigateNextColumn(Qt::KeyboardModifiers modifiers);
+
+    // Fills the style option of one cell from the options and the model's decoration roles.
+    void initCellStyleOption(QStyleOptionViewItem &option, GridModelDataBinding *binding, const GridRow &row,
+                             int columnIndex, bool newRowItem, bool selected, bool enabled, bool hovered,
+                             const QRect &rect, Qt::Alignment defaultAlignment) const;
+
+    // Editing hooks: the editing part of the view answers them; without it nothing edits.
+    virtual bool isEditing() const;
+    virtual bool checkActivationEditorPolicy(int reason) const;
+    virtual bool showEditor(int reason);
+    virtual bool closeEditor();
+    virtual bool hideEditor();
 
     virtual void focusInEvent(QFocusEvent *event);
     virtual void focusOutEvent(QFocusEvent *event);

@@ -1,46 +1,180 @@
 #ifndef VORLIN_GRIDVIEWPRIMITIVEBASE_H
 #define VORLIN_GRIDVIEWPRIMITIVEBASE_H
 
-#include <QtCore/QObject>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QPersistentModelIndex>
+#include <QtCore/QVariant>
+#include <QtGui/QCursor>
 
-#include <VorlinGrid/ScrollableGraphicPrimitive.h>
+#include <VorlinGrid/GridCellPainting.h>
+#include <VorlinGrid/GridRow.h>
+#include <VorlinGrid/GridViewLayoutPrimitive.h>
+
+QT_BEGIN_NAMESPACE
+class QTimer;
+QT_END_NAMESPACE
 
 VORLIN_BEGIN_NAMESPACE
 
-class GridViewBase;
 class GraphicControl;
+class GridColumnBase;
+class GridColumnHeaderLayout;
+class GridDragDropObject;
+class GridPersistentRow;
+class GridViewBase;
 
-// The root primitive of a view, hosted by the grid's viewport. The view core drives it
-// through the hooks below; the concrete views' roots lay out and paint their areas.
-class VORLIN_GRID_EXPORT GridViewPrimitiveBase : public QObject, public ScrollableGraphicPrimitive
+// One row placed by the last rows layout pass, in rows-area coordinates.
+struct GridLaidOutRow
+{
+    GridRow row;
+    QRect rect;
+    int kind = 0; // 2 pinned data row, 3 data row, 4 group row, 5 group summary row
+};
+
+// The root primitive of a view, hosted by the grid's viewport: builds the view's areas, holds
+// the row height cache and the saved per-row values, computes the scroll ranges and runs the
+// rows layout pass.
+class VORLIN_GRID_EXPORT GridViewPrimitiveBase : public GridViewLayoutPrimitive
 {
     Q_OBJECT
 public:
+    enum { ScrollUnitsPerRow = 24, GroupIndent = 15, FixedRowsGap = 5, AutoScrollZone = 50 };
+    enum SavedRowKey { PreviewExpandedKey = 1, UserRowHeightKey = 2 };
+
     explicit GridViewPrimitiveBase(GraphicControl *control);
     ~GridViewPrimitiveBase() override;
 
     GridViewBase *view() const { return m_view; }
-    virtual void initialize(GridViewBase *view);
-    int orientation() const { return m_orientation; }
-    void setOrientation(int orientation) { m_orientation = orientation; }
+    GridColumnHeaderLayout *columnHeaderLayout() const { return m_columnHeaderLayout; }
+    const GridLayoutMetrics &layoutMetrics() const { return m_layoutMetrics; }
+    GraphicPrimitive *rowsPrimitive() const { return m_rowsPrimitive; }
+    int rowLineCount() const { return m_rowLineCount; }
+    const QList<quint16> &rowHeightCache() const { return m_rowLineHeights; }
+    bool isAutoScrolling() const { return m_autoScrolling; }
+    QTimer *rowsScrollTimer() const { return m_rowsScrollTimer; }
+    QTimer *autoScrollTimer() const { return m_autoScrollTimer; }
+    const QList<GridLaidOutRow> &laidOutRows() const { return m_laidOutRows; }
 
+    void updateLayout() override;
     QSize sizeHint() const override;
     void paintEvent(QPainter &painter) override;
+    void paintBorder(QPainter &painter) override;
+    void updateScrollBars() override;
+    void scrollXEvent(int value) override;
+    void scrollYEvent(int value) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(const QPoint &pos, QWheelEvent *event) override;
+    void showContextMenuEvent(const QPoint &pos, QContextMenuEvent *event) override;
+    void paintPanelBackground(QPainter &painter, const QRect &rect) override;
+
+    virtual void initialize(GridViewBase *view);
+    virtual void columnCreated(GridColumnBase *column);
+    virtual void columnDestroying(GridColumnBase *column);
+    virtual void updateColumnCaption(GridColumnBase *column);
+    virtual void columnVisibilityChanged(GridColumnBase *column, bool visible);
+    int getVisualIndex(const GridColumnBase *column) const;
+    void setVisualIndex(GridColumnBase *column, int index);
+    virtual int contentWidth() const;
+    virtual int contentHeight() const;
+    virtual int rowHeaderExtent() const;
+    virtual int fixedLeadingExtent() const;
+    virtual int fixedTrailingExtent() const;
+    virtual bool isColumnBefore(const GridColumnBase *a, const GridColumnBase *b) const;
+    virtual void computeRowLineHeights(const GridRow &row, quint16 *heights);
+    virtual int cellRowCount() const;
+    virtual int rowExtent(const GridRow &row, bool withGroupFooters);
+    virtual int groupSummaryExtent(const GridRow &row);
+    virtual int newRowExtent();
+    virtual void setHeaderClipRect(const QRect &rect);
+    virtual QRect headerScreenRect() const;
+    virtual QRect rowsScreenRect() const;
+    virtual QSize bestFitSize(GridColumnBase *column, int flags);
+    virtual int recordStart(int row, int *count) const;
+    virtual bool isAlternateRow(const GridRow &row) const;
+    virtual GraphicPrimitive *createRowsPrimitive(GraphicPrimitive *parent);
+    virtual bool columnsScrollRange(int &min, int &max, int &page, int &step);
+    virtual bool rowsScrollRange(int &min, int &max, int &page, int &step);
+    virtual int firstVisibleRow(int &offset);
+
+    // Rows geometry.
+    int rowIndent(const GridRow &row) const;
+    int rowHeight(const GridRow &row);
+    int rowSizingGripSize() const;
+    QSize rowsViewportSize() const;
+    QRect scrollableRowsRect() const;
+    bool stepRow(int row, bool backward, int &next, int &extent, int &count);
+    int pageRow(int row, bool backward, int *remaining);
+    int totalRowsExtent();
+    int rowOffset(int row) const;
+    virtual void resetRowHeights();
+    QRect columnsSpanRect() const;
+    void updateMasks();
+    int topFixedHeight() const;
+    int bottomFixedHeight() const;
+
+    // Passes.
+    bool layoutRows(bool force);
+    virtual void layoutRows();
+    void rowsScrolled();
+    void checkAutoScroll(const QPoint &globalPos);
+    virtual void updateMetrics();
+    virtual void zoomFactorChanged();
+    // The row laid out at a point of the rows area, -1 when none; columnIndex gets the column.
+    int rowAt(const QPoint &rowsAreaPos, int *columnIndex = nullptr) const;
 
     // Hooks of the view's apply pass.
-    virtual void updateMetrics();
-    virtual void pruneSavedRowValues(bool all);
     virtual void resetRowItems();
-    virtual void resetRowHeights();
-    virtual void layoutRows();
     virtual void updateRows();
     virtual void invalidateColumnHeaderLayout(bool columnsChanged);
     virtual void updateFocusedGP();
-    virtual void zoomFactorChanged();
+
+    // Saved row values.
+    QVariant savedRowValue(const GridRow &row, int key) const;
+    void setSavedRowValue(const GridRow &row, int key, const QVariant &value);
+    int userRowHeight(const GridRow &row) const;
+    bool isPreviewExpanded(const GridRow &row) const;
+    void setUserRowHeight(const GridRow &row, int height);
+    void setPreviewExpanded(const GridRow &row, bool expanded);
+    virtual void pruneSavedRowValues(bool destroying);
+
+    // Edge zones of drag auto-scrolling: whether the point lies in the 50-pixel strip at either
+    // end of the rectangle along the axis; backward for the left or top strip.
+    static bool autoScrollZone(
+            const QRect &rect, const QPoint &point, Qt::Orientation axis, bool *backward, int *distance);
+    // The scroll step of an auto-scroll tick at distance d from the edge.
+    static int autoScrollStep(int distance, bool rowsAxis, bool pixelRows);
+
+public Q_SLOTS:
+    void updateRowsScrollTimeout();
+    void autoScrollToCursorTimeout();
+
+protected:
+    virtual void typedKey(QKeyEvent *event);
+    void setLaidOutRows(const QList<GridLaidOutRow> &rows) { m_laidOutRows = rows; }
+    int scrollPos() const;
+
+    GridViewBase *m_view = nullptr;
+    GraphicPrimitive *m_rowsPrimitive = nullptr;
+    GridColumnHeaderLayout *m_columnHeaderLayout = nullptr;
+    QTimer *m_rowsScrollTimer = nullptr;
+    QTimer *m_autoScrollTimer = nullptr;
+    QCursor m_autoScrollCursor;
+    bool m_autoScrolling = false;
+    int m_totalRowsExtent = -1;
+    int m_rowLineCount = 0;
+    QList<quint16> m_rowLineHeights;
+    QList<int> m_rowOffsets;
+    QHash<QPersistentModelIndex, GridPersistentRow *> m_savedRowValues;
+    GridLayoutMetrics m_layoutMetrics;
+    QList<GridLaidOutRow> m_laidOutRows;
+    QRect m_rowsViewRect;
 
 private:
-    GridViewBase *m_view = nullptr;
-    int m_orientation = 1;
+    int blockExtent(int row, int *count);
+    void applyRowsViewRect();
+    bool autoScrollHit(bool columnDrag, Qt::Orientation *axis, bool *backward, int *distance) const;
+    void endAutoScroll(GridDragDropObject *object);
     Q_DISABLE_COPY(GridViewPrimitiveBase)
 };
 

@@ -18,6 +18,11 @@ public:
 
     GridViewBase *view() const { return m_view; }
     void setView(GridViewBase *view);
+    bool isPaintLocked() const override;
+    GridDragDropObject *createNativeDragDropObject(const QPoint &pos) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QPointer<GridViewBase> m_view;

@@ -1,6 +1,7 @@
 #include "backstage/RibbonBackstageButton.h"
 #include "backstage/RibbonBackstageButton_p.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextOption>
 #include <QtWidgets/QStyleOption>

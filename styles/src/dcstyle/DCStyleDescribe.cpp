@@ -466,6 +466,13 @@ void DCStyleDrawRequest::describeControl(QObject *&object, int element_, const Q
             kind = 8;
         break;
     }
+    case CommonStyle::CE_RibbonContextualTab:
+        // A group header has a title and nothing else: the design's tab parts for an
+        // icon, a close button or focus would draw over the title.
+        addSubControl(BitIcon, false, 0);
+        addSubControl(BitClose, false, 0);
+        addSubControl(BitFocus, false, 0);
+        break;
     case CommonStyle::CE_RibbonReducedGroup:
         if (isType(option, RibbonGroupStyleOption::Type))
             animated = true;

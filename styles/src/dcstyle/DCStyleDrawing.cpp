@@ -390,6 +390,28 @@ void DCStyle::drawPrimitive(
         if (!d->findControlComponent(widget, CE_TabBarTab, option))
             CommonStyle::drawPrimitive(pe, option, painter, widget);
         return;
+    case CommonStyle::PE_RibbonSysFramePagePopupList:
+    case CommonStyle::PE_RibbonSysFramePagePopup:
+        // The engine draws these captions in Dark.darker(150); the design palettes have no
+        // Dark meant for text, and on a dark or coloured menu the caption all but vanishes.
+        // The caption keeps its muted grey, moved away from the page's background until it reads.
+        if (option && option->type == RibbonSystemPageOption::Type && option->version >= 1) {
+            const QColor background = uint(pe) == CommonStyle::PE_RibbonSysFramePagePopup
+                    ? d->darkBackgroundLight(option->palette)
+                    : option->palette.color(QPalette::Window);
+            const QColor caption = option->palette.color(QPalette::Dark).darker(150);
+            if (vln_contrastRatio(caption, background) < 4.5) {
+                RibbonSystemPageOption readable(*static_cast<const RibbonSystemPageOption *>(option));
+                QColor dark = vln_standOut(caption, background, 4.5).lighter(150);
+                if (vln_contrastRatio(dark.darker(150), background) < 4.5)
+                    dark = vln_readableOn(dark.darker(150), background).lighter(150);
+                readable.palette.setColor(QPalette::All, QPalette::Dark, dark);
+                CommonStyle::drawPrimitive(pe, &readable, painter, widget);
+                return;
+            }
+        }
+        CommonStyle::drawPrimitive(pe, option, painter, widget);
+        return;
     case CommonStyle::PE_RibbonBarArea:
         if (d->findPrimitiveComponent(widget, CommonStyle::PE_RibbonBarFrame, option)) {
             if (option)

@@ -500,6 +500,7 @@ void DCStylePrivate::paintInstance(QPainter *painter, DCStyleDrawRequest &reques
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->scale(s, s);
     painter->setTransform(request.transform, true);
+    context.instanceTransform = painter->transform();
     if (context.flags & DCStylePaintContext::Clip)
         painter->setClipRect(context.rect, Qt::IntersectClip);
     designPainter.paint(painter, request.instance, QRegion(dc::deviceRect(context.rect)));
@@ -695,6 +696,7 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
             context->textPart = QLatin1String("[:text]");
             context->text = o->text;
             context->textFont = o->font;
+            context->flags |= DCStylePaintContext::WidenText;
             context->palette.setBrush(QPalette::Highlight, QBrush(o->color));
             break;
         }

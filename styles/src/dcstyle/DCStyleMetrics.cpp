@@ -844,6 +844,17 @@ QSize DCStyle::sizeFromContents(
             }
         }
         break;
+    case CommonStyle::CT_ToggleSwitch:
+        // Measured by the widget in its own font, drawn in the text part's: the label
+        // keeps the room the design's text needs.
+        if (auto *b = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            const QFont font = res->textPartFont(c);
+            if (!b->text.isEmpty() && font != QFont()) {
+                const QSizeF text = res->textSize(c, font, b->text, false);
+                content = content.expandedTo(QSizeF(std::ceil(text.width() + 2 / s), text.height()));
+            }
+        }
+        break;
     case CT_ProgressBar: {
         auto *bar = static_cast<const QStyleOptionProgressBar *>(option);
         content = bar->textVisible ? measure(c, bar->text, false) : QSizeF(0, 0);

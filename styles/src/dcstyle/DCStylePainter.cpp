@@ -67,6 +67,7 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
     painter->save();
     applyOpacityAndComposition(painter, asAppearance(object));
     const QFont designFont = textInfo->font;
+    const QRectF designFrame = textInfo->frameRect;
     const bool wrap = context->flags & 1;
     if (description) {
         if (context->descriptionFont != QFont())
@@ -97,6 +98,20 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
         }
         if (context->textFont != QFont())
             textInfo->font = context->textFont;
+        if ((context->flags & DCStylePaintContext::WidenText) && !wrap && context->rect.width() > 0) {
+            const qreal needed = QFontMetricsF(textInfo->font).horizontalAdvance(text) + 1;
+            const qreal shortBy = needed - designFrame.width();
+            bool invertible = false;
+            const QTransform toLocal
+                    = context->instanceTransform * painter->transform().inverted(&invertible);
+            if (shortBy > 0 && invertible) {
+                const QRectF bounds = toLocal.mapRect(context->rect);
+                QRectF wide = designFrame.adjusted(-shortBy / 2, 0, shortBy / 2, 0);
+                wide.setLeft(qMax(wide.left(), bounds.left()));
+                wide.setRight(qMin(wide.right(), bounds.right()));
+                textInfo->frameRect = wide;
+            }
+        }
         // A menu item's "label<tab>shortcut": the shortcut goes to the right edge, as menus show it.
         const int tab = text.indexOf(QLatin1Char('\t'));
         if (tab >= 0) {
@@ -110,6 +125,7 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
         }
     }
     textInfo->font = designFont;
+    textInfo->frameRect = designFrame;
     painter->restore();
     afterDrawText();
     return true;

@@ -27,7 +27,10 @@ class DCStyleResource;
 // What one drawing call adds to the design: the widget's texts, icon, fonts and palette.
 struct DC_EXPORT DCStylePaintContext
 {
-    enum Flag : quint8 { WordWrap = 0x1, Clip = 0x2 };
+    // WidenText: a single-line text that does not fit its part may take the
+    // instance's whole width (a contextual header is sized for its title, not
+    // for the design's inset).
+    enum Flag : quint8 { WordWrap = 0x1, Clip = 0x2, WidenText = 0x4 };
 
     QWidget *widget = nullptr;
     QRectF rect;
@@ -46,6 +49,8 @@ struct DC_EXPORT DCStylePaintContext
     int elideMode = Qt::ElideNone;
     quint8 flags = 0;
     QPalette palette;
+    // The painter's transform for the instance as a whole (rect's coordinates).
+    QTransform instanceTransform;
 
     void setParts()
     {

@@ -160,6 +160,10 @@ bool CommonStylePrivate::drawIndicatorTabClose(
     }
     const QColor color
             = (option->state & QStyle::State_Raised) ? QColor(Qt::red) : option->palette.color(QPalette::WindowText);
+    // The glyph is sized by the height; an area narrower than that (a tab's close area starts 10
+    // pixels into its button) would cut the glyph's box, so it gets a square at the same centre.
+    if (r.width() < r.height())
+        r = QRect(r.left() + r.width() / 2 - r.height() / 2, r.top(), r.height(), r.height());
     paintMdl2Glyph(painter, Mdl2Glyph::ChromeClose, r, color);
     return true;
 }

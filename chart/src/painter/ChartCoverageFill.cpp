@@ -1,0 +1,246 @@
+#include "ChartCoverageFill_p.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+int s_coveragePoints = 1024;
+// Larger fills are left to the painter rather than held in buffers this big.
+const qint64 kLargestArea = qint64(4096) * 4096;
+
+// The buffers of the last fill on this thread, kept so that a repaint neither allocates nor faults in new pages.
+struct CoverageBuffers
+{
+    std::vector<float> cells; // per row: each pixel's coverage minus its left neighbour's
+    std::vector<int> first; // per row: the first and last cell an edge touched
+    std::vector<int> last;
+    std::vector<quint32> pixels;
+};
+
+CoverageBuffers &buffers()
+{
+    static thread_local CoverageBuffers b;
+    return b;
+}
+
+// The integral of min(max(u, 0), 1) from 0 to u.
+inline double ramp(double u)
+{
+    return u <= 0 ? 0 : u < 1 ? 0.5 * u * u : u - 0.5;
+}
+
+// A premultiplied pixel times a coverage of 0..255, rounded as the raster engine rounds its antialiased spans.
+inline quint32 byteMul(quint32 x, uint a)
+{
+    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return quint32(t) | quint32(t >> 24);
+}
+
+class Rasterizer
+{
+public:
+    Rasterizer(CoverageBuffers &b, int width, int height) : m_b(b), m_width(width), m_height(height)
+    {
+        const size_t stride = size_t(width) + 1;
+        if (m_b.cells.size() < stride * size_t(height))
+            m_b.cells.assign(stride * size_t(height), 0.0f); // cells are handed back zeroed by each fill
+        m_b.first.assign(size_t(height), INT_MAX);
+        m_b.last.assign(size_t(height), -1);
+    }
+
+    // One edge, in pixels of the buffer. The coverage of pixel i from the edge's piece within a row is the share
+    // of the pixel right of the piece, averaged over its height and signed by its direction; only the change from
+    // one pixel to the next is stored, so a row's pixels are the running sum of its cells.
+    void edge(double x1, double y1, double x2, double y2)
+    {
+        if (y1 == y2)
+            return;
+        double sign = 1;
+        if (y1 > y2) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+            sign = -1;
+        }
+        const int top = int(qMax(0.0, std::floor(y1)));
+        const int bottom = int(qMin(double(m_height), std::ceil(y2)));
+        const double slope = (x2 - x1) / (y2 - y1);
+        const size_t stride = size_t(m_width) + 1;
+        for (int row = top; row < bottom; ++row) {
+            const double a = qMax(y1, double(row)), b = qMin(y2, double(row + 1));
+            if (!(b > a))
+                continue;
+            const double d = sign * (b - a);
+            double xa = x1 + (a - y1) * slope, xb = x1 + (b - y1) * slope;
+            if (xa > xb)
+                std::swap(xa, xb);
+            float *cells = m_b.cells.data() + size_t(row) * stride;
+            const double span = xb - xa;
+            int i = int(qMax(0.0, std::floor(xa)));
+            double previous = 0;
+            const int firstTouched = i;
+            // Pixels left of the buffer take the edge whole on its first column; those right of it take nothing.
+            for (; i < m_width && i < xb; ++i) {
+                const double cover = span > 1e-9 ? d * (ramp(i + 1 - xa) - ramp(i + 1 - xb)) / span
+                                                 : d * qBound(0.0, i + 1 - xa, 1.0);
+                cells[i] += float(cover - previous);
+                previous = cover;
+            }
+            if (i < m_width)
+                cells[i] += float(d - previous);
+            else
+                i = m_width - 1;
+            if (firstTouched < m_width) {
+                m_b.first[size_t(row)] = qMin(m_b.first[size_t(row)], firstTouched);
+                m_b.last[size_t(row)] = qMax(m_b.last[size_t(row)], i);
+            }
+        }
+    }
+
+private:
+    CoverageBuffers &m_b;
+    int m_width;
+    int m_height;
+};
+
+// The brush is plain or the transform would place it off by a rounding only.
+bool plainOrGradient(const QBrush &brush)
+{
+    switch (brush.style()) {
+    case Qt::SolidPattern:
+    case Qt::LinearGradientPattern:
+    case Qt::RadialGradientPattern:
+    case Qt::ConicalGradientPattern:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+int vln_chartCoverageFillPoints()
+{
+    return s_coveragePoints;
+}
+
+void vln_setChartCoverageFillPoints(int points)
+{
+    s_coveragePoints = qMax(0, points);
+}
+
+bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush)
+{
+    if (count < 3 || count < s_coveragePoints || !p->isActive() || !p->paintEngine()
+            || p->paintEngine()->type() != QPaintEngine::Raster || !p->testRenderHint(QPainter::Antialiasing)
+            || p->compositionMode() != QPainter::CompositionMode_SourceOver || !plainOrGradient(brush))
+        return false;
+    const QPen pen = p->pen();
+    if (pen.style() != Qt::NoPen && !(pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 0))
+        return false;
+    const QTransform t = p->deviceTransform();
+    if (t.type() > QTransform::TxScale)
+        return false;
+    const double sx = t.m11(), sy = t.m22(), dx = t.dx(), dy = t.dy();
+    // The polygon's bounds on the device, cut to the device and the clip.
+    double minX = qInf(), minY = qInf(), maxX = -qInf(), maxY = -qInf();
+    for (int i = 0; i < count; ++i) {
+        const double x = points[i].x() * sx + dx, y = points[i].y() * sy + dy;
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return false;
+        minX = qMin(minX, x);
+        maxX = qMax(maxX, x);
+        minY = qMin(minY, y);
+        maxY = qMax(maxY, y);
+    }
+    QPaintDevice *device = p->device();
+    const double ratio = device->devType() == QInternal::Widget ? device->devicePixelRatioF() : 1.0;
+    QRectF area(0, 0, std::ceil(device->width() * ratio), std::ceil(device->height() * ratio));
+    if (p->hasClipping())
+        area &= t.mapRect(p->clipBoundingRect());
+    area &= QRectF(QPointF(std::floor(minX), std::floor(minY)), QPointF(std::ceil(maxX), std::ceil(maxY)));
+    if (area.isEmpty())
+        return true; // nothing of it can show
+    const QRect box(int(std::floor(area.x())), int(std::floor(area.y())),
+            int(std::ceil(area.right()) - std::floor(area.x())), int(std::ceil(area.bottom()) - std::floor(area.y())));
+    if (qint64(box.width()) * box.height() > kLargestArea)
+        return false;
+    const int w = box.width(), h = box.height();
+    CoverageBuffers &b = buffers();
+    Rasterizer raster(b, w, h);
+    const double ox = box.x(), oy = box.y();
+    // The painter's fill takes points in 64ths of a pixel; rounded alike, slivers and tips come out alike.
+    auto place = [&](const QPointF &point) {
+        return QPointF(
+                std::round((point.x() * sx + dx) * 64) / 64 - ox, std::round((point.y() * sy + dy) * 64) / 64 - oy);
+    };
+    QPointF previous = place(points[count - 1]);
+    for (int i = 0; i < count; ++i) {
+        const QPointF next = place(points[i]);
+        raster.edge(previous.x(), previous.y(), next.x(), next.y());
+        previous = next;
+    }
+
+    // The colours: one premultiplied pixel for a plain brush, else the brush painted over the box first.
+    const bool plain = brush.style() == Qt::SolidPattern;
+    const size_t pixelCount = size_t(w) * size_t(h);
+    if (b.pixels.size() < pixelCount)
+        b.pixels.resize(pixelCount);
+    QImage image(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
+    const quint32 color = qPremultiply(brush.color().rgba());
+    if (!plain) {
+        QPainter brushPainter(&image);
+        brushPainter.setCompositionMode(QPainter::CompositionMode_Source);
+        QBrush moved = brush;
+        moved.setTransform(brush.transform() * t * QTransform::fromTranslate(-ox, -oy));
+        brushPainter.fillRect(QRect(0, 0, w, h), moved);
+    }
+    const bool evenOdd = rule == Qt::OddEvenFill;
+    const size_t stride = size_t(w) + 1;
+    for (int row = 0; row < h; ++row) {
+        quint32 *line = b.pixels.data() + size_t(row) * size_t(w);
+        const int first = b.first[size_t(row)], last = b.last[size_t(row)];
+        if (last < 0) {
+            std::fill(line, line + w, 0u);
+            continue;
+        }
+        float *cells = b.cells.data() + size_t(row) * stride;
+        std::fill(line, line + first, 0u);
+        double sum = 0;
+        uint alpha = 0;
+        for (int x = first; x <= last; ++x) {
+            sum += cells[x];
+            cells[x] = 0;
+            double c = std::fabs(sum);
+            if (evenOdd) {
+                c -= 2 * std::floor(c * 0.5);
+                if (c > 1)
+                    c = 2 - c;
+            } else if (c > 1) {
+                c = 1;
+            }
+            alpha = uint(qMin(255.0, c * 256.0));
+            line[x] = byteMul(plain ? color : line[x], alpha);
+        }
+        // Right of the last edge the coverage stays what it came to: nothing, or full where the polygon reaches
+        // past the clip.
+        for (int x = last + 1; x < w; ++x)
+            line[x] = alpha == 0 ? 0u : byteMul(plain ? color : line[x], alpha);
+    }
+
+    // Onto the device pixel for pixel, whatever scale the device's own ratio adds.
+    p->save();
+    p->setWorldTransform(QTransform());
+    p->setWorldTransform(p->deviceTransform().inverted());
+    p->drawImage(QPointF(ox, oy), image);
+    p->restore();
+    return true;
+}
+
+VORLIN_END_NAMESPACE

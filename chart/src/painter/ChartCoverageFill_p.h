@@ -1,0 +1,27 @@
+#ifndef VORLIN_CHARTCOVERAGEFILL_P_H
+#define VORLIN_CHARTCOVERAGEFILL_P_H
+
+#include <QtCore/QPointF>
+#include <QtGui/QBrush>
+#include <VorlinGlobal/VorlinGlobal.h>
+
+class QPainter;
+
+VORLIN_BEGIN_NAMESPACE
+
+// Polygons of at least this many points are filled by vln_chartFillCoverage where it applies.
+VORLIN_CHART_EXPORT int vln_chartCoverageFillPoints();
+// Tests set 0 to fill every polygon so, or a huge number to leave every one to the painter.
+VORLIN_CHART_EXPORT void vln_setChartCoverageFillPoints(int points);
+
+// Fills a polygon on a raster device from the exact area each pixel has inside it, as the painter's antialiased
+// fill does, in one pass over the edges and one over the covered rows. The painter's own fill slows down badly on
+// long jagged outlines (many crossings per row, and the whole outline walked again for each band of rows), which
+// is what large area series give. Draws nothing and returns false where the result could differ: no antialiasing,
+// another engine or composition, a rotating transform, a visible pen, or too few points to be worth it.
+VORLIN_CHART_EXPORT bool vln_chartFillCoverage(
+        QPainter *painter, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush);
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTCOVERAGEFILL_P_H

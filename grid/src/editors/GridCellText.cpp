@@ -1,0 +1,70 @@
+#include "editors/GridCellText_p.h"
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
+
+VORLIN_BEGIN_NAMESPACE
+
+bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, const QPalette &palette,
+        const QRect &rect, const QIcon &icon, const QSize &iconSize, bool enabled, Qt::Alignment iconAlignment,
+        const QString &text, Qt::Alignment textAlignment, Qt::TextElideMode elideMode, int spacing,
+        const QString &findText, Qt::CaseSensitivity findCase)
+{
+    if (!painter || !rect.isValid())
+        return true;
+    QRect textRect = rect;
+    if (!icon.isNull()) {
+        const int side = qMax(0, qMin(rect.height(), iconSize.isValid() ? iconSize.height() : rect.height()));
+        QSize size = iconSize.isValid() ? iconSize.boundedTo(QSize(rect.width(), rect.height())) : QSize(side, side);
+        const QRect iconRect = QStyle::alignedRect(direction, iconAlignment, size, rect);
+        icon.paint(painter, iconRect, Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
+        const bool iconLeft = QStyle::visualAlignment(direction, iconAlignment) & Qt::AlignLeft;
+        if (iconLeft)
+            textRect.setLeft(iconRect.right() + 1 + spacing);
+        else if (QStyle::visualAlignment(direction, iconAlignment) & Qt::AlignRight)
+            textRect.setRight(iconRect.left() - 1 - spacing);
+    }
+    if (text.isEmpty() || textRect.width() <= 0)
+        return text.isEmpty();
+    const QFontMetrics fm = painter->fontMetrics();
+    // Only the first line of a cell text is shown in a single-line cell.
+    QString line = text;
+    const int nl = line.indexOf(QLatin1Char('\n'));
+    if (nl >= 0)
+        line.truncate(nl);
+    const QString shown = fm.elidedText(line, elideMode, textRect.width());
+    const bool fits = shown == text;
+    const Qt::Alignment align = QStyle::visualAlignment(direction, textAlignment);
+    if (!findText.isEmpty()) {
+        const int at = shown.indexOf(findText, 0, findCase);
+        if (at >= 0) {
+            const int total = fm.horizontalAdvance(shown);
+            int x = textRect.left();
+            if (align & Qt::AlignRight)
+                x = textRect.right() + 1 - total;
+            else if (align & Qt::AlignHCenter)
+                x = textRect.left() + (textRect.width() - total) / 2;
+            const int hx = x + fm.horizontalAdvance(shown.left(at));
+            const int hw = fm.horizontalAdvance(shown.mid(at, findText.size()));
+            int y = textRect.top();
+            if (align & Qt::AlignBottom)
+                y = textRect.bottom() + 1 - fm.height();
+            else if (align & Qt::AlignVCenter)
+                y = textRect.top() + (textRect.height() - fm.height()) / 2;
+            painter->fillRect(QRect(hx, y, hw, fm.height()).intersected(textRect), palette.brush(QPalette::Highlight));
+            painter->save();
+            painter->setClipRect(textRect, Qt::IntersectClip);
+            painter->drawText(textRect, int(align) | Qt::TextSingleLine, shown);
+            painter->setPen(palette.color(QPalette::HighlightedText));
+            painter->setClipRect(QRect(hx, y, hw, fm.height()), Qt::IntersectClip);
+            painter->drawText(textRect, int(align) | Qt::TextSingleLine, shown);
+            painter->restore();
+            return fits;
+        }
+    }
+    painter->drawText(textRect, int(align) | Qt::TextSingleLine, shown);
+    return fits;
+}
+
+VORLIN_END_NAMESPACE

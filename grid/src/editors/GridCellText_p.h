@@ -1,0 +1,26 @@
+#ifndef VORLIN_GRIDCELLTEXT_P_H
+#define VORLIN_GRIDCELLTEXT_P_H
+
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <QtGui/QIcon>
+#include <QtGui/QPalette>
+
+#include <VorlinGlobal/VorlinGlobal.h>
+
+QT_BEGIN_NAMESPACE
+class QPainter;
+QT_END_NAMESPACE
+
+VORLIN_BEGIN_NAMESPACE
+
+// Icon and elided text of an editor cell in one rectangle; occurrences of findText are
+// backed by the palette's highlight. Returns whether the text fitted without eliding.
+bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, const QPalette &palette,
+        const QRect &rect, const QIcon &icon, const QSize &iconSize, bool enabled, Qt::Alignment iconAlignment,
+        const QString &text, Qt::Alignment textAlignment, Qt::TextElideMode elideMode, int spacing,
+        const QString &findText = QString(), Qt::CaseSensitivity findCase = Qt::CaseInsensitive);
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRIDCELLTEXT_P_H

@@ -1,0 +1,181 @@
+#include "editors/GridCheckBox.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyleOptionButton>
+
+#include <VorlinBase/DPIHelper.h>
+
+#include "views/GridBase.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+class GridCheckBoxPrivate
+{
+public:
+    QPointer<GridBase> grid;
+    GridCheckBox::Appearance appearance = GridCheckBox::CheckBoxAppearance;
+    Qt::Alignment alignment;
+    bool hitAnywhere = false;
+    bool mouseOverPaint = true;
+};
+
+GridCheckBox::GridCheckBox(GridBase *grid, QWidget *parent) : QCheckBox(parent), vln_d_ptr(new GridCheckBoxPrivate)
+{
+    vln_d_ptr->grid = grid;
+}
+
+GridCheckBox::~GridCheckBox()
+{
+    delete vln_d_ptr;
+}
+
+GridCheckBox::Appearance GridCheckBox::appearance() const
+{
+    return vln_d_func()->appearance;
+}
+void GridCheckBox::setAppearance(Appearance appearance)
+{
+    if (vln_d_func()->appearance == appearance)
+        return;
+    vln_d_func()->appearance = appearance;
+    update();
+}
+Qt::Alignment GridCheckBox::alignment() const
+{
+    return vln_d_func()->alignment;
+}
+void GridCheckBox::setAlignment(Qt::Alignment alignment)
+{
+    if (vln_d_func()->alignment == alignment)
+        return;
+    vln_d_func()->alignment = alignment;
+    update();
+}
+bool GridCheckBox::hitAnywhereEnabled() const
+{
+    return vln_d_func()->hitAnywhere;
+}
+void GridCheckBox::setHitAnywhereEnabled(bool enabled)
+{
+    vln_d_func()->hitAnywhere = enabled;
+}
+bool GridCheckBox::isMouseOverPaintEnabled() const
+{
+    return vln_d_func()->mouseOverPaint;
+}
+void GridCheckBox::setMouseOverPaintEnabled(bool enabled)
+{
+    vln_d_func()->mouseOverPaint = enabled;
+}
+
+// One hidden check box and one radio button per grid carry the grid's style sheet for rows.
+QWidget *GridCheckBox::styleSource() const
+{
+    VORLIN_D(const GridCheckBox);
+    const bool radio = d->appearance == RadioButtonAppearance;
+    GridBase *grid = d->grid.data();
+    if (!grid)
+        return const_cast<GridCheckBox *>(this);
+    const QString name = radio ? QStringLiteral("_vln_row_radio_source") : QStringLiteral("_vln_row_check_source");
+    QWidget *source = grid->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    if (!source) {
+        source = radio ? static_cast<QWidget *>(new QRadioButton(grid)) : new QCheckBox(grid);
+        source->setObjectName(name);
+        source->setAttribute(Qt::WA_DontShowOnScreen);
+        source->hide();
+    }
+    return source;
+}
+
+QSize GridCheckBox::checkSizeHint(const QStyleOptionButton &option) const
+{
+    QWidget *source = styleSource();
+    const bool radio = vln_d_func()->appearance == RadioButtonAppearance;
+    const QSize s = source->style()->sizeFromContents(
+            radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &option, QSize(), source);
+    return s + QSize(1, 1);
+}
+
+QRect GridCheckBox::clickAreaRect(QStyleOptionButton *option) const
+{
+    const bool radio = vln_d_func()->appearance == RadioButtonAppearance;
+    const QRect area = style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, option, this);
+    return QStyle::alignedRect(layoutDirection(), vln_d_func()->alignment, area.size(), option->rect);
+}
+
+QSize GridCheckBox::sizeHint() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QSize size = checkSizeHint(option);
+    const int m = vln_getPixelMetric(QStyle::PM_HeaderMargin, this);
+    const QRect text = fontMetrics().boundingRect(option.text);
+    const int width = size.width() + (text.width() > 0 ? 2 * m + text.width() : text.width());
+    return QSize(width, qMax(text.height(), size.height()));
+}
+
+void GridCheckBox::paintEvent(QPaintEvent *)
+{
+    VORLIN_D(GridCheckBox);
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (!d->mouseOverPaint)
+        option.state &= ~QStyle::State_MouseOver;
+    QSize size = checkSizeHint(option);
+    const QString text = option.text;
+    const QRect textBounds = fontMetrics().boundingRect(text);
+    const int m = vln_getPixelMetric(QStyle::PM_HeaderMargin, this);
+
+    option.rect = QRect(QPoint(0, 0), size);
+    option.state &= ~QStyle::State_KeyboardFocusChange;
+    option.state |= QStyle::State_Active;
+    option.text.clear();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QWidget *source = styleSource();
+        source->setProperty("_vln_no_animation", true);
+        QPainter p(&pixmap);
+        const bool radio = d->appearance == RadioButtonAppearance;
+        source->style()->drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &option, &p, source);
+    }
+    QSize drawn = size;
+    if (height() < size.height() && size.height() > 0)
+        drawn = size.scaled(QSize(height(), height()), Qt::KeepAspectRatio);
+    const int textPart = textBounds.width() > 0 ? 2 * m + textBounds.width() : textBounds.width();
+    const QSize layoutSize(drawn.width() + textPart, qMax(textBounds.height(), drawn.height()));
+    const QRect layout = QStyle::alignedRect(option.direction, d->alignment, layoutSize, rect());
+    painter.drawPixmap(QRect(layout.topLeft(), drawn), pixmap);
+    if (!text.isEmpty()) {
+        QRect textRect = layout;
+        textRect.setLeft(layout.x() + m + drawn.width());
+        painter.drawText(textRect, text, QTextOption(Qt::AlignCenter));
+    }
+}
+
+void GridCheckBox::keyPressEvent(QKeyEvent *event)
+{
+    event->ignore();
+    QAbstractButton::keyPressEvent(event);
+    // The grid must see the key as well (navigation, editing keys).
+    event->ignore();
+}
+
+bool GridCheckBox::hitButton(const QPoint &pos) const
+{
+    if (vln_d_func()->hitAnywhere)
+        return rect().contains(pos);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = rect();
+    return clickAreaRect(&option).contains(pos);
+}
+
+VORLIN_END_NAMESPACE

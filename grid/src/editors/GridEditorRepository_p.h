@@ -1,0 +1,48 @@
+#ifndef VORLIN_GRIDEDITORREPOSITORY_P_H
+#define VORLIN_GRIDEDITORREPOSITORY_P_H
+
+#include <QtCore/QPointer>
+#include <QtGui/QValidator>
+
+#include "controller/GridModelDataBinding.h"
+#include "editors/GridEditorRepository.h"
+#include "views/GridViewBase.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+class GridEditorRepositoryPrivate
+{
+public:
+    VORLIN_DECLARE_PUBLIC(GridEditorRepository)
+    virtual ~GridEditorRepositoryPrivate() = default;
+    GridEditorRepository *vln_q_ptr = nullptr;
+
+    QVariant defaultDisplayValue;
+    QVariant defaultEditValue;
+    // The view and binding belong to others and may go first.
+    QPointer<GridViewBase> view;
+    QPointer<GridModelDataBinding> binding;
+    QList<GridEditor *> editors;
+    Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter;
+    QIcon icon;
+    Qt::Alignment iconAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool enabled = true;
+    bool editable = true;
+    bool transparentBackground = true;
+    GridEditor::ActivationPolicy policy = GridEditor::ActivationPolicy(0x0138);
+    bool autoSelect = false;
+    bool hintVisible = true;
+    bool validateOnEnter = true;
+    bool validationEnabled = true;
+    QPointer<QValidator> validator;
+    QLocale locale;
+    bool immediatePost = false;
+};
+
+// Calls a view operation that only some views provide (posting, closing the editor, the change
+// hook); a view without it is left alone.
+void vln_invokeEditorViewHook(GridViewBase *view, const char *member, GridEditorRepository *repository = nullptr);
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRIDEDITORREPOSITORY_P_H

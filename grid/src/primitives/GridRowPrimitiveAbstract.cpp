@@ -1,0 +1,252 @@
+#include "primitives/GridRowPrimitiveAbstract.h"
+
+#include <cmath>
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionViewItem>
+#include <QtWidgets/QWidget>
+
+#include "graphics/GraphicControl.h"
+#include "primitives/GridRowsViewLayout_p.h"
+#include "views/GridBase.h"
+#include "views/GridRowLayoutItem.h"
+#include "views/GridViewBase.h"
+#include "views/GridViewOptions.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+constexpr int kBand = 15;
+}
+
+GridRowPrimitiveAbstract::GridRowPrimitiveAbstract(GraphicPrimitive *parent, GridRowLayoutItem *item)
+    : ScrollableGraphicPrimitive(parent), m_item(item)
+{
+    setVisibility(false);
+}
+
+GridViewBase *GridRowPrimitiveAbstract::view() const
+{
+    return m_item ? m_item->view() : nullptr;
+}
+
+void GridRowPrimitiveAbstract::updateBorders()
+{
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
+    if (!layout)
+        return;
+    const GridRowsMetrics m = layout->metrics();
+    setBorderRight(m.verticalLineWidth);
+    setBorderBottom(m.horizontalLineWidth);
+    if (GridViewOptions *o = layout->options())
+        setBorderPen(o->gridLinePen());
+}
+
+QSize GridRowPrimitiveAbstract::correctedSize() const
+{
+    QRect b = ScrollableGraphicPrimitive::boundedRect();
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
+    if (layout) {
+        if (layout->fixedStartWidth() > 0)
+            b.adjust(0, 0, -scrollX(), -scrollY());
+        else if (layout->fixedEndWidth() > 0)
+            b.adjust(0, 0, scrollX(), scrollY());
+    }
+    return b.size();
+}
+
+QRect GridRowPrimitiveAbstract::dataRect(bool excludeSeparator) const
+{
+    QRect r = ScrollableGraphicPrimitive::boundedRect();
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
+    if (!layout || !m_item)
+        return r;
+    const bool horizontal = layout->orientation() == 1;
+    const QRect indent = m_item->indentRect();
+    if (indent.isValid()) {
+        if (horizontal)
+            r.setLeft(r.left() + indent.right() + 1);
+        else
+            r.setTop(r.top() + indent.bottom() + 1);
+    }
+    if (layout->fixedStartWidth() > 0)
+        r.adjust(0, 0, -scrollX(), -scrollY());
+    else if (layout->fixedEndWidth() > 0)
+        r.adjust(0, 0, scrollX(), scrollY());
+    const GridRowsMetrics m = layout->metrics();
+    if (excludeSeparator && m.rowSeparator) {
+        const int cut = qMax(layout->rowSizingGripSize(), m.horizontalLineWidth + 1);
+        if (horizontal && borderBottom() > 0)
+            r.setBottom(r.bottom() - cut);
+        else if (!horizontal && borderRight() > 0)
+            r.setRight(r.right() - cut);
+    }
+    return r;
+}
+
+void GridRowPrimitiveAbstract::paintEvent(QPainter &painter)
+{
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
+    GridViewOptions *o = layout ? layout->options() : nullptr;
+    if (!o || !m_item)
+        return;
+    QWidget *grid = vln_gridWidget(view());
+    if (!o->isTransparentBackground() && grid) {
+        const QBrush brush = grid->palette().brush(grid->backgroundRole());
+        if (brush != QBrush(o->backgroundColor()))
+            painter.fillRect(ScrollableGraphicPrimitive::boundedRect(), brush);
+    }
+    const bool horizontal = layout->orientation() == 1;
+    const QPen pen = borderPen();
+    const double w = pen.widthF() > 0 ? pen.widthF() : 1.0;
+    const QSize size = correctedSize();
+    const double W = size.width();
+    const double H = size.height();
+    GridRowLayoutItem *next = m_item->next();
+    QPainterPath path;
+    if (borderRight() > 0) {
+        double o0 = 0;
+        if (!horizontal && next) {
+            o0 = next->indentRect().isValid() ? next->indentRect().height() : 0;
+            if (borderBottom() > 0)
+                o0 -= borderBottom();
+        }
+        path.moveTo(W - w / 2, o0 + w / 2);
+        path.lineTo(W - w / 2, H - w / 2);
+    }
+    if (borderBottom() > 0) {
+        double u = 0;
+        if (horizontal && next) {
+            u = next->indentRect().isValid() ? next->indentRect().width() : 0;
+            if (borderRight() > 0)
+                u -= borderRight();
+        }
+        const QPointF start(W - w / 2, H - w / 2);
+        const QPointF end = path.elementCount() ? path.currentPosition() : QPointF();
+        const bool joined = path.elementCount() && std::abs(end.x() - start.x()) <= 1e-12 * qMax(1.0, std::abs(start.x()))
+            && std::abs(end.y() - start.y()) <= 1e-12 * qMax(1.0, std::abs(start.y()));
+        if (!joined)
+            path.moveTo(start);
+        path.lineTo(u + w / 2, H - w / 2);
+    }
+    if (!path.isEmpty()) {
+        painter.save();
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(pen);
+        painter.drawPath(path);
+        painter.restore();
+    }
+    if (m_item->hasGroupIndent())
+        paintIndentBands(painter);
+}
+
+void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
+{
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
+    GridViewOptions *o = layout ? layout->options() : nullptr;
+    const GridRow &row = m_item->gridRow();
+    const int kind = m_item->kind();
+    if (!o || kind == GridRowLayoutItem::NewRowEditor || kind == GridRowLayoutItem::PinnedDataRow || !row.isValid())
+        return;
+    const int depth = row.depth();
+    if (depth < 0)
+        return;
+    const bool horizontal = layout->orientation() == 1;
+    const GridRowsMetrics m = layout->metrics();
+    const bool style1 = m_item->isRowStyle1();
+    const int lines = int(o->gridLines());
+    const bool bandLines = horizontal ? (lines == 1 || lines == 2 || lines == 5 || lines == 6) : (lines >= 1 && lines <= 4);
+    const QSize size = correctedSize();
+    const int across = horizontal ? size.height() : size.width();
+    const int lead = horizontal ? borderLeft() : borderTop();
+    const int farBorder = horizontal ? borderBottom() : borderRight();
+    const int bandLineWidth = horizontal ? m.verticalLineWidth : m.horizontalLineWidth;
+    GridRowLayoutItem *next = m_item->next();
+    const int nextIndent = next && next->indentRect().isValid()
+        ? (horizontal ? next->indentRect().width() : next->indentRect().height()) : 0;
+    const double lw = qMax(1, o->gridLineWidth());
+    for (int i = 0; i <= depth && i < 4096; ++i) {
+        const int from = lead + kBand * i;
+        const int to = from + kBand - 1 - bandLineWidth;
+        int bottom = across - 1;
+        if (nextIndent < kBand * (i + 1))
+            bottom -= farBorder;
+        if (style1 && i == depth && (kind == GridRowLayoutItem::DataRow || kind == GridRowLayoutItem::GroupSummaryRow))
+            break;
+        QRect band;
+        band.setCoords(from, 0, to, bottom);
+        const QColor color = o->groupPalette(i).color(QPalette::Dark);
+        painter.fillRect(horizontal ? band : QRect(band.top(), band.left(), band.height(), band.width()), color);
+        if (row.type() == GridRow::GroupRow && i == depth)
+            break;
+        if (bandLines) {
+            painter.save();
+            painter.setPen(o->gridLinePen());
+            const double x = lead + kBand * (i + 1) - lw / 2;
+            if (horizontal)
+                painter.drawLine(QPointF(x, lw / 2), QPointF(x, across - lw / 2));
+            else
+                painter.drawLine(QPointF(lw / 2, x), QPointF(across - lw / 2, x));
+            painter.restore();
+        }
+    }
+}
+
+void GridRowPrimitiveAbstract::drawRowBackground(QPainter *painter, const QStyleOptionViewItem &option)
+{
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
+    GridViewOptions *o = layout ? layout->options() : nullptr;
+    if (!painter || !o || !m_item)
+        return;
+    const int policy = int(o->selectionPolicy());
+    const bool group = m_item->kind() == GridRowLayoutItem::GroupRow;
+    const bool wholeRow = !group && (policy == 1 || policy == 3);
+    QStyleOptionViewItem opt(option);
+    if (group && m_item->gridRow().isValid() && m_item->gridRow().isGroupExpanded()) {
+        if (layout->orientation() == 1)
+            opt.rect.setLeft(opt.rect.left() + kBand - borderRight());
+        else
+            opt.rect.setTop(opt.rect.top() + kBand - borderBottom());
+    }
+    GridBase *gridBase = view() ? view()->grid() : nullptr;
+    QWidget *styleWidget = gridBase ? gridBase->styleTemplateWidget(wholeRow ? QAbstractItemView::SelectRows
+                                                                             : QAbstractItemView::SelectItems)
+                                    : nullptr;
+    QWidget *grid = vln_gridWidget(view());
+    if (!styleWidget)
+        styleWidget = grid ? grid : control();
+    if (!styleWidget)
+        return;
+    vln_setNoAnimation(styleWidget, true);
+    styleWidget->style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &opt, painter, styleWidget);
+    if (group) {
+        vln_setNoAnimation(styleWidget, true);
+        styleWidget->style()->drawControl(QStyle::CE_ItemViewItem, &option, painter, styleWidget);
+    }
+}
+
+void GridRowPrimitiveAbstract::mousePressEvent(const QPoint &, QMouseEvent *event)
+{
+    if (!checkClickEvent(event, false, Qt::LeftButton) || !m_item)
+        return;
+    if (GridRowsViewLayout *layout = GridRowsViewLayout::of(view()))
+        layout->setFocusedRowIndex(m_item->rowIndex(), event->modifiers(), 0);
+    event->accept();
+}
+
+void GridRowPrimitiveAbstract::mouseOverEvent(const QPoint &)
+{
+    update();
+}
+
+void GridRowPrimitiveAbstract::mouseOutEvent()
+{
+    update();
+}
+
+void GridRowPrimitiveAbstract::paintBorder(QPainter &) { }
+
+VORLIN_END_NAMESPACE

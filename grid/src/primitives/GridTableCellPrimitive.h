@@ -1,0 +1,56 @@
+#ifndef VORLIN_GRIDTABLECELLPRIMITIVE_H
+#define VORLIN_GRIDTABLECELLPRIMITIVE_H
+
+#include <QtCore/QList>
+
+#include <VorlinGrid/GridTableCellPrimitiveAbstract.h>
+
+VORLIN_BEGIN_NAMESPACE
+
+class GridCellButton;
+class GridTableCellButtonGraphic;
+
+// The cell of table views: its column's value, its cell buttons, its in-place editor.
+class VORLIN_GRID_EXPORT GridTableCellPrimitive : public GridTableCellPrimitiveAbstract
+{
+public:
+    GridTableCellPrimitive(GridViewBase *view, GraphicPrimitive *parent, GridRowLayoutItem *item,
+                           GridColumnBase *column);
+    ~GridTableCellPrimitive() override;
+
+    void wheelEvent(const QPoint &pos, QWheelEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mouseMoveEvent(const QPoint &pos, QMouseEvent *event) override;
+    void mouseOverEvent(const QPoint &pos) override;
+    void mouseOutEvent() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void toolTipEvent(const QPoint &pos, QHelpEvent *event) override;
+    void timeoutEvent() override;
+    GridDragDropObject *createDragDropObject(const QPoint &pos) override;
+
+    void updateContent() override;
+    void editorMousePressEvent(const QPoint &pos, QMouseEvent *event) override;
+    void editorMouseDoubleClickEvent(const QPoint &pos, QMouseEvent *event) override;
+    void editorMouseReleaseEvent(const QPoint &pos, QMouseEvent *event) override;
+
+    void addButtonGraphic(GridCellButton *button);
+    void clearButtonGraphics();
+    const QList<GridTableCellButtonGraphic *> &buttonGraphics() const { return m_buttons; }
+    void updateButtonsState();
+    void updateEditorWidget();
+
+private:
+    QList<GridTableCellButtonGraphic *> m_buttons;
+};
+
+// The cell of tree views; the tree area is the tree view's.
+class VORLIN_GRID_EXPORT GridTreeCellPrimitive : public GridTableCellPrimitive
+{
+public:
+    using GridTableCellPrimitive::GridTableCellPrimitive;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRIDTABLECELLPRIMITIVE_H

@@ -1,0 +1,41 @@
+#ifndef VORLIN_GRIDTABLEROWLAYOUTITEM_H
+#define VORLIN_GRIDTABLEROWLAYOUTITEM_H
+
+#include <VorlinGrid/GridRowLayoutItem.h>
+
+VORLIN_BEGIN_NAMESPACE
+
+class GraphicPrimitive;
+
+// The row item of table views: row header beside the row, cells, preview, group and summary rows.
+class VORLIN_GRID_EXPORT GridTableRowLayoutItem : public GridRowLayoutItem
+{
+public:
+    explicit GridTableRowLayoutItem(GridRowsLayoutEngine *engine);
+
+    bool hasGroupIndent() const override { return true; }
+    void attachSummaryEngine() { attachSummaryHost(); }
+    void columnAdded(GridColumnBase *column);
+    void columnRemoved(GridColumnBase *column);
+    void columnCreated(GridColumnBase *column) override { columnAdded(column); }
+    void columnDestroyed(GridColumnBase *column) override { columnRemoved(column); }
+    void setDataRowVisible(bool visible) override;
+    void setGroupRowVisible(bool visible) override;
+    void setSummaryRowVisible(bool visible) override;
+    void createDataRow();
+    void createGroupRow();
+    void createSummaryRow();
+    void createDataRowPrimitive() override { createDataRow(); }
+    void createGroupRowPrimitive() override { createGroupRow(); }
+    void createSummaryRowPrimitive() override { createSummaryRow(); }
+    void applyMask(GraphicPrimitive *primitive);
+
+private:
+    void placeDataRow();
+    void placeGroupRow();
+    void placeSummaryRow();
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRIDTABLEROWLAYOUTITEM_H

@@ -1,0 +1,346 @@
+#include "GridCellPainting.h"
+
+#include <cmath>
+
+#include <QtGui/QPainter>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextLayout>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QStyleOptionViewItem>
+#include <QtWidgets/QWidget>
+
+#include <VorlinBase/DPIHelper.h>
+
+#include "GridBase.h"
+#include "GridColumn.h"
+#include "GridStyleSheetInfo.h"
+#include "GridViewBase.h"
+#include "GridViewOptions.h"
+#include "TreeGrid.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+// Style-sheet slots of the default row heights.
+const int RowHeightSlot = 14;
+const int GroupRowHeightSlot = 20;
+
+QFont zoomedFont(const QFont &font, double factor)
+{
+    if (!std::isfinite(factor) || factor <= 0 || factor == 1.0)
+        return font;
+    QFont f(font);
+    if (font.pixelSize() > 0)
+        f.setPixelSize(qMax(1, int(std::lround(qMin(font.pixelSize() * factor, 10000.0)))));
+    else if (font.pointSizeF() > 0)
+        f.setPointSizeF(qBound(0.5, font.pointSizeF() * factor, 10000.0));
+    return f;
+}
+
+int scaledMetric(int metric, const QWidget *widget, double zoom)
+{
+    const double v = vln_getPixelMetric(metric, widget) * zoom;
+    return std::isfinite(v) ? int(std::lround(qBound(-1.0e6, v, 1.0e6))) : 0;
+}
+
+QStyle *styleOf(const QWidget *widget)
+{
+    return widget ? widget->style() : QApplication::style();
+}
+} // namespace
+
+void vln_gridLineWidths(int gridLines, int lineWidth, int orientation, int &vertical, int &horizontal, bool &lineFlag)
+{
+    // Lines wider than this only come from hostile callers and would overflow every sum.
+    const int w = qBound(0, lineWidth, 1000);
+    vertical = (gridLines == 1 || gridLines == 2 || gridLines == 5 || gridLines == 6) ? w : 0;
+    horizontal = (gridLines == 1 || gridLines == 2 || gridLines == 3 || gridLines == 4) ? w : 0;
+    lineFlag = gridLines == 2 || (gridLines == 4 && orientation != 2) || (gridLines == 6 && orientation == 2);
+}
+
+GridLayoutMetrics vln_computeLayoutMetrics(GridViewBase *view, int orientation)
+{
+    GridLayoutMetrics m;
+    GridViewOptions *o = view ? view->options() : nullptr;
+    QWidget *grid = view ? view->grid() : nullptr;
+    if (!o)
+        return m;
+    const double zoom = o->zoomFactor();
+    m.zoomFactor = std::isfinite(zoom) && zoom > 0 ? zoom : 1.0;
+    vln_gridLineWidths(int(o->gridLines()), o->gridLineWidth(), orientation, m.verticalLineWidth, m.horizontalLineWidth,
+            m.lineFlag);
+
+    QStyle *style = styleOf(grid);
+    QStyleOptionViewItem item;
+    if (grid)
+        item.initFrom(grid);
+    item.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay
+            | QStyleOptionViewItem::HasDecoration;
+    item.viewItemPosition = (m.verticalLineWidth <= 0 && m.horizontalLineWidth <= 0) ? QStyleOptionViewItem::OnlyOne
+                                                                                     : QStyleOptionViewItem::Invalid;
+    item.font = o->cellFont();
+    item.fontMetrics = QFontMetrics(item.font);
+    item.text = QStringLiteral("Hg");
+    m.itemSize = style->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(-1, -1), grid);
+    // A cell size the options force is kept within what a row can show.
+    if (o->cellWidth() != -1)
+        m.itemSize.setWidth(qBound(0, o->cellWidth(), 10000));
+    if (o->cellHeight() != -1)
+        m.itemSize.setHeight(qBound(0, o->cellHeight(), 10000));
+    m.rowSize = QSize(80, vln_defaultRowHeight(grid, o, false));
+    m.groupRowSize = QSize(80, vln_defaultRowHeight(grid, o, true));
+
+    QStyleOptionButton button;
+    button.state = QStyle::State_Enabled | QStyle::State_Active;
+    m.checkBoxSize = style->sizeFromContents(QStyle::CT_CheckBox, &button, QSize(0, 0), grid) + QSize(1, 1);
+    m.radioButtonSize = style->sizeFromContents(QStyle::CT_RadioButton, &button, QSize(0, 0), grid) + QSize(1, 1);
+    return m;
+}
+
+QRect vln_drawCellText(QPainter *painter, Qt::LayoutDirection direction, const QPalette &palette, const QRect &rect,
+        const QIcon &icon, const QSize &iconSize, bool enabled, Qt::Alignment iconAlignment, const QString &text,
+        Qt::Alignment textAlignment, Qt::TextElideMode elideMode, int spacing, bool *fits, const QString &findText,
+        Qt::CaseSensitivity sensitivity)
+{
+    if (fits)
+        *fits = false;
+    QRect area = rect;
+    if (!icon.isNull() && iconSize.isValid()) {
+        const QRect iconRect = QStyle::alignedRect(direction, iconAlignment, iconSize, rect);
+        if (painter)
+            icon.paint(painter, iconRect, Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
+        const int taken = iconSize.width() + spacing;
+        if (direction == Qt::RightToLeft)
+            area.setRight(area.right() - taken);
+        else
+            area.setLeft(area.left() + taken);
+    }
+    if (area.isEmpty() || !painter)
+        return area.isEmpty() ? rect : area;
+
+    QList<QTextLayout::FormatRange> ranges;
+    if (!findText.isEmpty()) {
+        const QBrush highlight = palette.brush(QPalette::Highlight);
+        const QBrush highlighted = palette.brush(QPalette::HighlightedText);
+        for (qsizetype at = text.indexOf(findText, 0, sensitivity); at >= 0;
+                at = text.indexOf(findText, at + findText.size(), sensitivity)) {
+            QTextLayout::FormatRange r;
+            r.start = int(at);
+            r.length = int(findText.size());
+            r.format.setBackground(highlight);
+            r.format.setForeground(highlighted);
+            ranges.append(r);
+        }
+    }
+    const QFontMetrics fm = painter->fontMetrics();
+    QString shown = text;
+    // Equal widths are elided too: the bounding rectangle leaves no room for the last pixel.
+    if (area.width() <= fm.boundingRect(text).width()) {
+        shown = fm.elidedText(text, elideMode, area.width());
+    } else if (fits) {
+        *fits = true;
+    }
+    if (shown.isEmpty())
+        return area;
+    if (!ranges.isEmpty()) {
+        QTextOption option(textAlignment | Qt::AlignVCenter);
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(direction);
+        QTextLayout layout(shown, painter->font());
+        layout.setTextOption(option);
+        layout.setFormats(ranges);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            height += fm.leading();
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        const qreal free = area.height() - height;
+        const qreal top = area.top() + ((textAlignment & Qt::AlignBottom) ? free : free / 2);
+        layout.draw(painter, QPointF(area.left(), top));
+    } else {
+        painter->drawText(area, int(textAlignment | Qt::AlignVCenter | Qt::AlignBaseline), shown);
+    }
+    return area;
+}
+
+QSize vln_columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column, const QFont &font,
+        double zoomFactor, const QString &text, QTextDocument *document)
+{
+    const double zoom = std::isfinite(zoomFactor) && zoomFactor > 0 ? zoomFactor : 1.0;
+    const QIcon icon = column ? column->icon() : QIcon();
+    const QFont f = zoomedFont(font, zoom);
+    const int margin = scaledMetric(QStyle::PM_HeaderMargin, widget, zoom);
+    const int iconSize = scaledMetric(QStyle::PM_SmallIconSize, widget, zoom);
+    const QFontMetrics fm(f);
+    const QSize textSize = fm.size(Qt::TextSingleLine, text);
+    const int textWidth = document ? int(std::ceil(document->idealWidth())) : textSize.width();
+    const int height = qMax(iconSize, textSize.height()) + 2 * margin;
+    int width = textWidth + (icon.isNull() ? margin : iconSize + 2 * margin) + margin;
+    // Columns always leave room for the sort indicator while sorting is allowed.
+    if (qobject_cast<const GridColumn *>(column) && column->view() && column->view()->options()
+            && column->view()->options()->isSortEnabled())
+        width += margin + iconSize;
+    return QSize(width, height);
+}
+
+QFont vln_groupRowFont(int level, const GridViewOptions *options)
+{
+    if (!options)
+        return QFont();
+    const QFont f = options->groupRowFont(level);
+    return int(options->groupSummaryPlace()) == 2 ? zoomedFont(f, 0.75) : f;
+}
+
+int vln_groupRowHeight(int level, const QWidget *widget, const GridViewOptions *options)
+{
+    if (!options)
+        return 0;
+    if (options->groupRowHeight() > 0)
+        return int(qBound(0.0, options->groupRowHeight() * options->zoomFactor(), 10000.0));
+    return vln_columnHeaderSizeHint(
+            widget, nullptr, vln_groupRowFont(level, options), options->zoomFactor(), QStringLiteral("Ag"))
+            .height();
+}
+
+int vln_defaultRowHeight(const QWidget *grid, const GridViewOptions *options, bool forGroupRows)
+{
+    const GridBase *base = qobject_cast<const GridBase *>(grid);
+    if (base && base->styleSheetInfo()) {
+        const QVariant v = base->styleSheetInfo()->value(forGroupRows ? GroupRowHeightSlot : RowHeightSlot);
+        if (v.isValid())
+            return v.toInt();
+    }
+    if (!options)
+        return 0;
+    return vln_columnHeaderSizeHint(grid, nullptr, options->cellFont(), options->zoomFactor(), QStringLiteral("Ag"))
+            .height();
+}
+
+bool vln_isTreeGrid(const GridViewBase *view)
+{
+    return view && qobject_cast<TreeGrid *>(view->grid());
+}
+
+VORLIN_END_NAMESPACE
+
+// ---------------------------------------------------------------------------------------------
+// The view core's cell option, kept with the other cell routines.
+
+#include <QtCore/QModelRoleDataSpan>
+#include <VorlinBase/StyleOption.h>
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridModelDataBinding.h>
+#include "GridThemeManager.h"
+#include "GridViewPrimitiveBase.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+void GridViewBase::initCellStyleOption(QStyleOptionViewItem &option, GridModelDataBinding *binding, const GridRow &row,
+        int columnIndex, bool newRowItem, bool selected, bool enabled, bool hovered, const QRect &rect,
+        Qt::Alignment defaultAlignment) const
+{
+    QWidget *widget = grid();
+    GridViewOptions *o = options();
+    GridModelController *c = modelController();
+    GridViewPrimitiveBase *root = layout();
+    if (widget)
+        option.initFrom(widget);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.viewItemPosition = QStyleOptionViewItem::Invalid;
+    if (enabled) {
+        if (widget && !widget->isEnabled())
+            option.palette.setCurrentColorGroup(QPalette::Disabled);
+        else
+            option.palette.setCurrentColorGroup(
+                    (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive);
+    } else {
+        option.state &= ~QStyle::State_Enabled;
+        option.palette.setCurrentColorGroup(QPalette::Disabled);
+    }
+    option.state &= ~QStyle::State_HasFocus;
+    if (newRowItem) {
+        if (c && c->focusedColumnIndex() == columnIndex)
+            option.state |= QStyle::State_HasFocus;
+    } else {
+        if (root && row.isValid() && root->isAlternateRow(row))
+            option.features |= QStyleOptionViewItem::Alternate;
+        if (c && row.isValid() && c->isCellFocused(row, columnIndex))
+            option.state |= QStyle::State_HasFocus;
+    }
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    option.showDecorationSelected = style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, widget) != 0;
+    if (selected)
+        option.state |= QStyle::State_Selected;
+    else
+        option.state &= ~QStyle::State_Selected;
+    if (hovered)
+        option.state |= QStyle::State_MouseOver;
+    else
+        option.state &= ~QStyle::State_MouseOver;
+    option.rect = rect;
+    const double zoom = o ? o->zoomFactor() : 1.0;
+    const QFont cellFont = o ? o->cellFont() : (widget ? widget->font() : QFont());
+    option.icon = QIcon();
+    option.backgroundBrush = QBrush();
+    if (binding && row.isValid() && o && o->modelDecoration()) {
+        std::array<QModelRoleData, 5> roles = {QModelRoleData(Qt::ForegroundRole), QModelRoleData(Qt::DecorationRole),
+                QModelRoleData(Qt::BackgroundRole), QModelRoleData(Qt::TextAlignmentRole),
+                QModelRoleData(Qt::FontRole)};
+        QModelRoleDataSpan span(roles);
+        binding->getMultiValue(row, span);
+        const QVariant &fg = roles[0].data();
+        const QVariant &deco = roles[1].data();
+        const QVariant &bg = roles[2].data();
+        const QVariant &align = roles[3].data();
+        const QVariant &font = roles[4].data();
+        QVariant background;
+        if (deco.userType() == QMetaType::QIcon) {
+            option.icon = deco.value<QIcon>();
+        } else if (deco.userType() == QMetaType::QColor || deco.userType() == QMetaType::QBrush) {
+            background = deco;
+        } else if (deco.isValid()) {
+            QPixmap pixmap;
+            if (vln_qvariant_to_pixmap(deco, pixmap))
+                option.icon = QIcon(pixmap);
+        }
+        if (bg.userType() == QMetaType::QColor || bg.userType() == QMetaType::QBrush)
+            background = bg;
+        option.displayAlignment = align.isValid() ? Qt::Alignment(align.toInt()) : defaultAlignment;
+        option.font = zoomedFont(font.isValid() ? font.value<QFont>() : cellFont, zoom);
+        if (fg.userType() == QMetaType::QColor || fg.userType() == QMetaType::QBrush) {
+            const QBrush brush = fg.userType() == QMetaType::QColor ? QBrush(fg.value<QColor>()) : fg.value<QBrush>();
+            for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::HighlightedText})
+                option.palette.setBrush(role, brush);
+        }
+        if (background.isValid()) {
+            QBrush brush = background.userType() == QMetaType::QColor ? QBrush(background.value<QColor>())
+                                                                      : background.value<QBrush>();
+            if (selected && brush.style() != Qt::NoBrush) {
+                QColor color = brush.color();
+                const double opacity = qBound(0.0, o->selectedDecorationOpacity(), 1.0);
+                color.setAlphaF(float(color.alphaF() * (std::isfinite(opacity) ? opacity : 1.0)));
+                brush.setColor(color);
+            }
+            option.backgroundBrush = brush;
+        }
+    } else {
+        option.font = zoomedFont(cellFont, zoom);
+        option.displayAlignment = defaultAlignment;
+    }
+    if (option.icon.isNull()) {
+        const int side = int(vln_getPixelMetric(QStyle::PM_SmallIconSize, widget) * (std::isfinite(zoom) ? zoom : 1.0));
+        option.decorationSize = QSize(side, side);
+    } else {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = option.icon.actualSize(rect.size(), QIcon::Normal, QIcon::Off);
+    }
+    option.fontMetrics = QFontMetrics(option.font);
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,62 @@
+#ifndef VORLIN_GRIDCELLPAINTING_H
+#define VORLIN_GRIDCELLPAINTING_H
+
+#include <QtCore/QRect>
+#include <QtCore/QSize>
+#include <QtCore/QVariant>
+#include <QtGui/QFont>
+#include <QtGui/QIcon>
+
+#include <VorlinGlobal/VorlinGlobal.h>
+
+QT_BEGIN_NAMESPACE
+class QPainter;
+class QPalette;
+class QTextDocument;
+class QWidget;
+QT_END_NAMESPACE
+
+VORLIN_BEGIN_NAMESPACE
+
+class GridColumnBase;
+class GridViewBase;
+class GridViewOptions;
+
+// Style-derived sizes shared by every drawn part of one view.
+struct VORLIN_GRID_EXPORT GridLayoutMetrics
+{
+    double zoomFactor = 1.0;
+    QSize itemSize {-1, -1};
+    QSize rowSize {-1, -1};
+    QSize groupRowSize {-1, -1};
+    QSize checkBoxSize {-1, -1};
+    QSize radioButtonSize {-1, -1};
+    int verticalLineWidth = 0;
+    int horizontalLineWidth = 0;
+    bool lineFlag = false;
+};
+
+// The metrics of a view from its options and its grid's style; orientation 1 or 2.
+VORLIN_GRID_EXPORT GridLayoutMetrics vln_computeLayoutMetrics(GridViewBase *view, int orientation);
+
+// Widths of grid lines for a gridLines value (0 none .. 6), as the metrics hold them.
+VORLIN_GRID_EXPORT void vln_gridLineWidths(
+        int gridLines, int lineWidth, int orientation, int &vertical, int &horizontal, bool &lineFlag);
+
+// Draws an icon and one line of text; returns the rectangle the text was given.
+VORLIN_GRID_EXPORT QRect vln_drawCellText(QPainter *painter, Qt::LayoutDirection direction, const QPalette &palette,
+        const QRect &rect, const QIcon &icon, const QSize &iconSize, bool enabled, Qt::Alignment iconAlignment,
+        const QString &text, Qt::Alignment textAlignment, Qt::TextElideMode elideMode, int spacing,
+        bool *fits = nullptr, const QString &findText = QString(),
+        Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive);
+
+VORLIN_GRID_EXPORT QSize vln_columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column,
+        const QFont &font, double zoomFactor, const QString &text, QTextDocument *document = nullptr);
+VORLIN_GRID_EXPORT QFont vln_groupRowFont(int level, const GridViewOptions *options);
+VORLIN_GRID_EXPORT int vln_groupRowHeight(int level, const QWidget *widget, const GridViewOptions *options);
+VORLIN_GRID_EXPORT int vln_defaultRowHeight(const QWidget *grid, const GridViewOptions *options, bool forGroupRows);
+VORLIN_GRID_EXPORT bool vln_isTreeGrid(const GridViewBase *view);
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRIDCELLPAINTING_H

@@ -1,0 +1,596 @@
+#include "GridTableViewPrimitive.h"
+
+#include <cmath>
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+
+#include <VorlinBase/CommonStyle.h>
+#include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/StyleOption.h>
+
+#include <VorlinGrid/GraphicControl.h>
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridModelDataBinding.h>
+#include <VorlinGrid/GridSummary.h>
+
+#include "GridBase.h"
+#include "primitives/GridTableRowsPrimitive.h"
+#include "GridColumn.h"
+#include "GridColumnHeaderLayout.h"
+#include "GridTableColumn.h"
+#include "GridTableView.h"
+#include "GridTableViewOptions.h"
+#include "GridViewBase.h"
+#include "GridViewOptions.h"
+#include "GridTreeViewOptions.h"
+#include "TreeGrid.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+// Hit kinds of the grid's primitives.
+const int ColumnHeaderId = 4;
+const int FooterSummaryId = 14;
+
+QFont tableZoomedFont(const QFont &font, double factor)
+{
+    if (!std::isfinite(factor) || factor <= 0 || factor == 1.0)
+        return font;
+    QFont f(font);
+    if (font.pixelSize() > 0)
+        f.setPixelSize(qMax(1, int(std::lround(qMin(font.pixelSize() * factor, 10000.0)))));
+    else if (font.pointSizeF() > 0)
+        f.setPointSizeF(qBound(0.5, font.pointSizeF() * factor, 10000.0));
+    return f;
+}
+
+void drawHeaderSection(QPainter &painter, QWidget *grid, const GridHeaderStyleOption &option)
+{
+    QStyle *style = grid ? grid->style() : QApplication::style();
+    if (qobject_cast<CommonStyle *>(style)) {
+        style->drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection), &option, &painter, grid);
+        return;
+    }
+    const QStyleOptionHeaderV2 header = option.toHeaderOption();
+    style->drawControl(QStyle::CE_Header, &header, &painter, grid);
+}
+
+// Text colour of a surface: the palette's, or black or white when that would not read.
+QColor readableOn(const QColor &wanted, const QColor &background)
+{
+    const auto lum = [](const QColor &c) {
+        const auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+    };
+    const auto ratio = [&](const QColor &a, const QColor &b) {
+        const double la = lum(a);
+        const double lb = lum(b);
+        return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+    };
+    if (ratio(wanted, background) >= 4.5)
+        return wanted;
+    return ratio(Qt::black, background) >= ratio(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
+}
+} // namespace
+
+// One column caption of the header panel.
+class GridTableHeaderSection : public GraphicPrimitive
+{
+public:
+    GridTableHeaderSection(GraphicPrimitive *parent, GridTableViewPrimitive *root, GridColumnBase *column)
+        : GraphicPrimitive(parent), m_root(root), m_column(column)
+    {
+        setId(ColumnHeaderId);
+    }
+    GridColumnBase *column() const { return m_column; }
+    void paintEvent(QPainter &painter) override
+    {
+        GridViewBase *view = m_root->view();
+        GridViewOptions *o = view ? view->options() : nullptr;
+        QWidget *grid = view ? view->grid() : nullptr;
+        if (!o || !grid)
+            return;
+        GridHeaderStyleOption option;
+        option.initFrom(grid);
+        option.rect = QRect(0, 0, width(), height());
+        option.section = m_column->index();
+        option.font = tableZoomedFont(o->columnFont(), o->zoomFactor());
+        option.text = m_column->caption();
+        option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.icon = m_column->icon();
+        option.iconSize = QSize(16, 16);
+        option.zoomFactor = o->zoomFactor();
+        option.textColor = option.palette.color(QPalette::ButtonText);
+        option.orientation = Qt::Horizontal;
+        option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+        if (isMouseOver())
+            option.state |= QStyle::State_MouseOver;
+        if (isPressed())
+            option.state |= QStyle::State_Sunken;
+        GridModelController *c = view->modelController();
+        GridColumn *column = qobject_cast<GridColumn *>(m_column);
+        if (c && column && column->dataBinding()) {
+            const SortOrder order = c->getSortOrder(column->dataBinding());
+            option.sortIndicator = order == SortAscending ? QStyleOptionHeader::SortUp
+                    : order == SortDescending             ? QStyleOptionHeader::SortDown
+                                                          : QStyleOptionHeader::None;
+        }
+        option.position = QStyleOptionHeader::Middle;
+        option.subControls = QStyle::SC_None;
+        painter.setFont(option.font);
+        drawHeaderSection(painter, grid, option);
+    }
+    void mouseOverEvent(const QPoint &pos) override
+    {
+        GraphicPrimitive::mouseOverEvent(pos);
+        update();
+    }
+    void mouseOutEvent() override
+    {
+        GraphicPrimitive::mouseOutEvent();
+        update();
+    }
+    void toolTipEvent(const QPoint &pos, QHelpEvent *event) override;
+
+private:
+    GridTableViewPrimitive *m_root;
+    GridColumnBase *m_column;
+};
+
+// The column headers of a table view.
+class GridTableHeaderPanel : public GraphicPrimitive
+{
+public:
+    GridTableHeaderPanel(GraphicPrimitive *parent, GridTableViewPrimitive *root)
+        : GraphicPrimitive(parent), m_root(root)
+    { }
+    QSize sizeHint() const override
+    {
+        GridColumnHeaderLayout *l = m_root->columnHeaderLayout();
+        GridViewBase *view = m_root->view();
+        GridTableView *table = qobject_cast<GridTableView *>(view);
+        if (!l || (table && table->tableOptions() && !table->tableOptions()->columnsHeader()))
+            return QSize(0, 0);
+        if (m_root->orientation() == 2)
+            return QSize(qMax(1, l->totalSize().width()), 0);
+        return QSize(0, qMax(1, qMax(l->totalSize().height(), l->columnHeaderHeight())));
+    }
+    void addColumn(GridColumnBase *column)
+    {
+        if (!qobject_cast<GridColumn *>(column) || m_sections.contains(column))
+            return;
+        m_sections.insert(column, new GridTableHeaderSection(this, m_root, column));
+    }
+    void removeColumn(GridColumnBase *column) { delete m_sections.take(column); }
+    GridTableHeaderSection *section(const GridColumnBase *column) const { return m_sections.value(column); }
+    void layoutSections()
+    {
+        GridColumnHeaderLayout *l = m_root->columnHeaderLayout();
+        if (!l)
+            return;
+        for (GridTableHeaderSection *s : std::as_const(m_sections)) {
+            GridColumnHeaderItem *item = l->findItem(s->column());
+            const bool shown = item && item->isVisible() && item->line() >= 0;
+            s->setVisibility(shown);
+            if (!shown)
+                continue;
+            const QRect g = item->geometry();
+            // Captions stand over their cells, which start after the group indent.
+            const int offset = m_root->columnOffset(s->column()) + m_root->rowIndent(GridRow());
+            if (m_root->orientation() == 2)
+                s->setRect(QRect(g.left(), offset, g.width(), g.height()));
+            else
+                s->setRect(QRect(offset, g.top(), g.width(), g.height()));
+        }
+        // Fixed captions paint over the scrolled ones.
+        for (GridTableHeaderSection *s : std::as_const(m_sections)) {
+            if (s->column()->fixedPosition() != ItemPositionNone)
+                s->raise();
+        }
+    }
+    void paintEvent(QPainter &painter) override
+    {
+        // The strip right of the last caption looks like an empty header.
+        GridViewBase *view = m_root->view();
+        QWidget *grid = view ? view->grid() : nullptr;
+        if (!grid)
+            return;
+        GridHeaderStyleOption option;
+        option.initFrom(grid);
+        option.rect = QRect(0, 0, width(), height());
+        option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+        drawHeaderSection(painter, grid, option);
+    }
+
+private:
+    GridTableViewPrimitive *m_root;
+    QHash<const GridColumnBase *, GridTableHeaderSection *> m_sections;
+};
+
+void GridTableHeaderSection::toolTipEvent(const QPoint &, QHelpEvent *event)
+{
+    GridTableColumn *column = qobject_cast<GridTableColumn *>(m_column);
+    const QString tip = column ? column->getToolTipText() : m_column->toolTip();
+    if (event && !tip.isEmpty())
+        m_root->view()->grid()->setToolTip(tip);
+}
+
+// The footer summary row of a table view.
+class GridTableFooterArea : public GraphicPrimitive
+{
+public:
+    GridTableFooterArea(GraphicPrimitive *parent, GridTableViewPrimitive *root) : GraphicPrimitive(parent), m_root(root)
+    {
+        setId(FooterSummaryId);
+    }
+    QSize sizeHint() const override
+    {
+        GridViewBase *view = m_root->view();
+        GridViewOptions *o = view ? view->options() : nullptr;
+        if (!o || !o->isFooterSummaryVisible())
+            return QSize(0, 0);
+        const GridLayoutMetrics &m = m_root->layoutMetrics();
+        return QSize(0, qMax(1, m.rowSize.height()) + 4);
+    }
+    void paintEvent(QPainter &painter) override
+    {
+        GridViewBase *view = m_root->view();
+        GridViewOptions *o = view ? view->options() : nullptr;
+        QWidget *grid = view ? view->grid() : nullptr;
+        GridModelController *c = view ? view->modelController() : nullptr;
+        GridColumnHeaderLayout *l = m_root->columnHeaderLayout();
+        if (!o || !grid || !c || !l)
+            return;
+        const QPalette pal = grid->palette();
+        const QColor back = pal.color(QPalette::Button);
+        painter.fillRect(QRect(0, 0, width(), height()), back);
+        painter.fillRect(QRect(0, 0, width(), 1), o->gridLinePen().brush());
+        painter.setFont(tableZoomedFont(o->cellFont(), o->zoomFactor()));
+        painter.setPen(readableOn(pal.color(QPalette::ButtonText), back));
+        const int indent = m_root->rowIndent(GridRow());
+        for (GridColumnHeaderItem *item : l->orderedItems()) {
+            GridColumn *column = qobject_cast<GridColumn *>(item->column());
+            GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+            if (!binding || !c->summary())
+                continue;
+            const auto &record = c->summary()->getFooterSummaryValue(binding);
+            if (!record.value.isValid())
+                continue;
+            const QRect rect(m_root->columnOffset(column) + indent + 2, 1, item->geometry().width() - 4, height() - 1);
+            vln_drawCellText(&painter, grid->layoutDirection(), pal, rect, QIcon(), QSize(), true, Qt::AlignLeft,
+                    record.value.toString(), Qt::AlignRight, Qt::ElideRight, 0);
+        }
+    }
+
+private:
+    GridTableViewPrimitive *m_root;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+GridTableViewPrimitive::GridTableViewPrimitive(GraphicControl *control) : GridViewPrimitiveBase(control) { }
+
+GridTableViewPrimitive::~GridTableViewPrimitive() = default;
+
+void GridTableViewPrimitive::initialize(GridViewBase *view)
+{
+    GridViewPrimitiveBase::initialize(view);
+    m_headerPanel = new GridTableHeaderPanel(m_columns, this);
+    setFixedGPX(m_headerPanel, true);
+    setFixedGPY(m_headerPanel, true);
+    m_footerArea = new GridTableFooterArea(m_bottomRows, this);
+    setFixedGPX(m_footerArea, true);
+    setFixedGPY(m_footerArea, true);
+}
+
+GraphicPrimitive *GridTableViewPrimitive::headerPanel() const
+{
+    return m_headerPanel;
+}
+
+GraphicPrimitive *GridTableViewPrimitive::footerPanel() const
+{
+    return m_footerArea;
+}
+
+GraphicPrimitive *GridTableViewPrimitive::createRowsPrimitive(GraphicPrimitive *parent)
+{
+    return m_view ? new GridTableRowsPrimitive(m_view, parent) : nullptr;
+}
+
+void GridTableViewPrimitive::columnCreated(GridColumnBase *column)
+{
+    GridViewPrimitiveBase::columnCreated(column);
+    if (m_headerPanel)
+        m_headerPanel->addColumn(column);
+    if (GridTableColumn *table = qobject_cast<GridTableColumn *>(column))
+        table->bestFit(1);
+}
+
+void GridTableViewPrimitive::columnDestroying(GridColumnBase *column)
+{
+    GridViewPrimitiveBase::columnDestroying(column);
+    if (m_headerPanel)
+        m_headerPanel->removeColumn(column);
+}
+
+void GridTableViewPrimitive::updateColumnCaption(GridColumnBase *column)
+{
+    if (GridTableHeaderSection *s = m_headerPanel ? m_headerPanel->section(column) : nullptr)
+        s->update();
+}
+
+int GridTableViewPrimitive::contentWidth() const
+{
+    const int total = m_columnHeaderLayout ? m_columnHeaderLayout->totalSize().width() : 0;
+    return qMax(boundedRect().width(), total + rowHeaderExtent() + rowIndent(GridRow()));
+}
+
+int GridTableViewPrimitive::contentHeight() const
+{
+    const int total = m_columnHeaderLayout ? m_columnHeaderLayout->totalSize().height() : 0;
+    return qMax(boundedRect().height(), total + rowHeaderExtent());
+}
+
+int GridTableViewPrimitive::rowHeaderExtent() const
+{
+    return 0;
+}
+
+bool GridTableViewPrimitive::isColumnBefore(const GridColumnBase *a, const GridColumnBase *b) const
+{
+    GridTableHeaderSection *sa = m_headerPanel ? m_headerPanel->section(a) : nullptr;
+    GridTableHeaderSection *sb = m_headerPanel ? m_headerPanel->section(b) : nullptr;
+    if (!sa || !sb)
+        return GridViewPrimitiveBase::isColumnBefore(a, b);
+    if (sa->top() != sb->top())
+        return sb->top() < sa->top();
+    return sb->left() < sa->left();
+}
+
+int GridTableViewPrimitive::columnOffset(const GridColumnBase *column) const
+{
+    GridColumnHeaderItem *item = m_columnHeaderLayout ? m_columnHeaderLayout->findItem(column) : nullptr;
+    if (!item)
+        return 0;
+    const bool o1 = m_orientation != 2;
+    const int g = o1 ? item->geometry().left() : item->geometry().top();
+    const bool fixed = column->fixedPosition() != ItemPositionNone;
+    return rowHeaderExtent() + g - (fixed ? 0 : (o1 ? scrollX() : scrollY()));
+}
+
+int GridTableViewPrimitive::lineHeightOf(GridColumn *, const QVariant &, int minimum) const
+{
+    return minimum;
+}
+
+void GridTableViewPrimitive::computeRowLineHeights(const GridRow &row, quint16 *heights)
+{
+    GridViewOptions *o = m_view ? m_view->options() : nullptr;
+    if (!o || m_rowLineCount <= 0)
+        return;
+    const int minimum = int(qMax(0, m_layoutMetrics.itemSize.height()) * m_layoutMetrics.zoomFactor);
+    for (int i = 0; i < m_view->columnCount(); ++i) {
+        GridColumnBase *column = m_view->column(i);
+        if (!column || !column->isVisible())
+            continue;
+        const int line = m_columnHeaderLayout ? m_columnHeaderLayout->columnRowIndex(column) : 0;
+        if (line < 0 || line >= m_rowLineCount)
+            continue;
+        // Without an editor repository a cell is one line high; a repository's heightForWidth
+        // raises it. Heights are cached as 16 bits: taller lines are clamped, never wrapped.
+        int h = minimum;
+        if (GridColumn *c = qobject_cast<GridColumn *>(column)) {
+            QVariant value;
+            if (c->dataBinding() && c->dataBinding()->getValue(row, Qt::DisplayRole, value))
+                h = qMax(h, lineHeightOf(c, value, minimum));
+        }
+        heights[line] = quint16(qBound(int(heights[line]), h, 0xFFFF));
+    }
+}
+
+int GridTableViewPrimitive::cellRowCount() const
+{
+    if (!m_view)
+        return 0;
+    int largest = -1;
+    for (int i = 0; i < m_view->columnCount(); ++i) {
+        GridColumnBase *column = m_view->column(i);
+        if (!column || !column->isVisible())
+            continue;
+        GridColumnHeaderItem *item = m_columnHeaderLayout ? m_columnHeaderLayout->findItem(column) : nullptr;
+        if (item && item->rowSpan() > 1)
+            return 0;
+        largest = qMax(largest, item ? item->rowIndex() : 0);
+    }
+    return largest + 1;
+}
+
+int GridTableViewPrimitive::defaultRowHeight() const
+{
+    const int lines = m_columnHeaderLayout ? m_columnHeaderLayout->columnCount() : 1;
+    const int zoomedItem = int(qMax(0, m_layoutMetrics.itemSize.height()) * m_layoutMetrics.zoomFactor);
+    const qint64 h = qint64(lines) * (m_layoutMetrics.horizontalLineWidth + zoomedItem)
+            + (m_layoutMetrics.lineFlag ? m_layoutMetrics.horizontalLineWidth + 1 : 0);
+    return int(qBound<qint64>(qint64(1), h, qint64(0xFFFF)));
+}
+
+int GridTableViewPrimitive::dataRowHeight(const GridRow &row)
+{
+    if (m_rowLineCount > 0) {
+        const int lines = rowHeight(row);
+        if (lines > 0)
+            return lines + m_rowLineCount * m_layoutMetrics.horizontalLineWidth;
+    }
+    return defaultRowHeight();
+}
+
+int GridTableViewPrimitive::groupRowHeight(const GridRow &row) const
+{
+    GridViewOptions *o = m_view ? m_view->options() : nullptr;
+    if (!o)
+        return defaultRowHeight();
+    return vln_groupRowHeight(row.depth(), m_view->grid(), o) + m_layoutMetrics.horizontalLineWidth;
+}
+
+int GridTableViewPrimitive::rowExtent(const GridRow &row, bool withGroupFooters)
+{
+    int own = userRowHeight(row);
+    if (m_orientation != 2) {
+        if (own == -1)
+            own = row.isValid() && row.type() == GridRow::GroupRow ? groupRowHeight(row) : dataRowHeight(row);
+        else if (m_rowLineCount > 0)
+            dataRowHeight(row);
+    } else if (own == -1) {
+        own = row.isValid() && row.type() == GridRow::GroupRow ? groupRowHeight(row) : defaultRowHeight();
+    }
+    return own + GridViewPrimitiveBase::rowExtent(row, withGroupFooters);
+}
+
+int GridTableViewPrimitive::groupSummaryExtent(const GridRow &)
+{
+    return m_layoutMetrics.groupRowSize.height() + 4;
+}
+
+int GridTableViewPrimitive::newRowExtent()
+{
+    return defaultRowHeight();
+}
+
+void GridTableViewPrimitive::setHeaderClipRect(const QRect &rect)
+{
+    if (m_headerPanel)
+        m_headerPanel->mask().setRect(rect);
+}
+
+QRect GridTableViewPrimitive::headerScreenRect() const
+{
+    if (!m_headerPanel)
+        return GridViewPrimitiveBase::headerScreenRect();
+    QRect r = m_headerPanel->mask().rect();
+    if (r.isNull())
+        r = QRect(0, 0, m_headerPanel->width(), m_headerPanel->height());
+    r = QRect(m_headerPanel->mapToGlobal(r.topLeft()), r.size());
+    if (m_rowsPrimitive) {
+        if (m_orientation != 2)
+            r.setBottom(r.bottom() + m_rowsPrimitive->height());
+        else
+            r.setRight(r.right() + m_rowsPrimitive->width());
+    }
+    return r;
+}
+
+QRect GridTableViewPrimitive::rowsScreenRect() const
+{
+    if (!m_rowsPrimitive)
+        return QRect();
+    const QRect r(0, 0, m_rowsPrimitive->width(), m_rowsPrimitive->height());
+    return QRect(m_rowsPrimitive->mapToGlobal(r.topLeft()), r.size());
+}
+
+QSize GridTableViewPrimitive::bestFitSize(GridColumnBase *column, int flags)
+{
+    const QSize header = GridViewPrimitiveBase::bestFitSize(column, flags);
+    int width = (flags & 1) ? header.width() : 0;
+    GridColumn *col = qobject_cast<GridColumn *>(column);
+    GridModelController *c = m_view ? m_view->modelController() : nullptr;
+    if (!col || !c || c->getGridRowCount() == 0 || m_orientation != 1 || !(flags & (2 | 4)))
+        return QSize(width, header.height());
+    GridModelDataBinding *binding = col->dataBinding();
+    if (!binding)
+        return QSize(width, header.height());
+    QWidget *grid = m_view->grid();
+    GridViewOptions *o = m_view->options();
+    const int pad = vln_DPIScaled(4, grid) + vln_getPixelMetric(QStyle::PM_SmallIconSize, grid) + column->extraWidth();
+    GridTreeViewOptions *tree = qobject_cast<TreeGrid *>(grid) ? GridTreeViewOptions::get(m_view) : nullptr;
+    const int indentStep = tree ? tree->indentation() : 0;
+    const QFontMetrics fm(tableZoomedFont(o ? o->cellFont() : grid->font(), o ? o->zoomFactor() : 1.0));
+    int best = 0;
+    const auto measureRow = [&](const GridRow &row) {
+        if (!row.isValid() || row.type() != GridRow::DataRow)
+            return;
+        QVariant value;
+        if (!binding->getValue(row, Qt::DisplayRole, value))
+            return;
+        const int indent = indentStep * c->treeDepth(row, binding->column());
+        best = qMax(best, fm.horizontalAdvance(value.toString()) + pad + indent);
+    };
+    if (flags & 4) {
+        for (int i = 0; i < c->getGridRowCount(); ++i)
+            measureRow(c->getGridRow(i));
+    } else {
+        for (const GridLaidOutRow &laid : m_laidOutRows) {
+            if (laid.kind == 3)
+                measureRow(laid.row);
+        }
+    }
+    return QSize(qMax(width, best), header.height());
+}
+
+bool GridTableViewPrimitive::columnsScrollRange(int &min, int &max, int &page, int &step)
+{
+    min = max = page = 0;
+    step = ScrollUnitsPerRow;
+    if (!m_columnHeaderLayout)
+        return false;
+    QSize size = rowsViewportSize();
+    if (m_orientation != 2)
+        size.setWidth(size.width() - rowHeaderExtent() - rowIndent(GridRow()));
+    else
+        size.setHeight(size.height() - rowHeaderExtent() - rowIndent(GridRow()));
+    m_columnHeaderLayout->layoutItems(size);
+    const bool o1 = m_orientation != 2;
+    const int available
+            = o1 ? m_columnHeaderLayout->availableSize().width() : m_columnHeaderLayout->availableSize().height();
+    const int total = o1 ? m_columnHeaderLayout->totalSize().width() : m_columnHeaderLayout->totalSize().height();
+    const int lead = fixedLeadingExtent();
+    const int trail = fixedTrailingExtent();
+    const int viewport = qMax(0, available - lead - trail);
+    const int content = total - lead - trail;
+    max = content > 0 && content >= viewport ? content - viewport : 0;
+    page = viewport;
+    return content > 0 && viewport < content;
+}
+
+void GridTableViewPrimitive::updateScrollBars()
+{
+    GridViewPrimitiveBase::updateScrollBars();
+}
+
+void GridTableViewPrimitive::scrollXEvent(int value)
+{
+    if (m_headerPanel && m_orientation != 2)
+        m_headerPanel->layoutSections();
+    GridViewPrimitiveBase::scrollXEvent(value);
+}
+
+void GridTableViewPrimitive::scrollYEvent(int value)
+{
+    if (m_headerPanel && m_orientation == 2)
+        m_headerPanel->layoutSections();
+    GridViewPrimitiveBase::scrollYEvent(value);
+}
+
+void GridTableViewPrimitive::updateMetrics()
+{
+    GridViewPrimitiveBase::updateMetrics();
+}
+
+void GridTableViewPrimitive::updateLayout()
+{
+    if (m_columnHeaderLayout)
+        m_columnHeaderLayout->setVertical(m_orientation == 2);
+    GridTableView *table = qobject_cast<GridTableView *>(m_view);
+    if (table && table->tableOptions() && table->tableOptions()->columnAutoWidth())
+        resetRowHeights();
+    GridViewPrimitiveBase::updateLayout();
+    updateMasks();
+    if (m_headerPanel)
+        m_headerPanel->layoutSections();
+    layoutRows(false);
+    update();
+}
+
+VORLIN_END_NAMESPACE

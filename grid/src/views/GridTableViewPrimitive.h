@@ -1,0 +1,67 @@
+#ifndef VORLIN_GRIDTABLEVIEWPRIMITIVE_H
+#define VORLIN_GRIDTABLEVIEWPRIMITIVE_H
+
+#include <VorlinGrid/GridViewPrimitiveBase.h>
+
+VORLIN_BEGIN_NAMESPACE
+
+class GridColumn;
+class GridTableHeaderPanel;
+class GridTableRowsArea;
+class GridTableFooterArea;
+
+// The root primitive of table views: column headers, rows and footer summary of one table.
+class VORLIN_GRID_EXPORT GridTableViewPrimitive : public GridViewPrimitiveBase
+{
+    Q_OBJECT
+public:
+    explicit GridTableViewPrimitive(GraphicControl *control);
+    ~GridTableViewPrimitive() override;
+
+    void updateLayout() override;
+    void initialize(GridViewBase *view) override;
+    void columnCreated(GridColumnBase *column) override;
+    void columnDestroying(GridColumnBase *column) override;
+    void updateColumnCaption(GridColumnBase *column) override;
+    int contentWidth() const override;
+    int contentHeight() const override;
+    int rowHeaderExtent() const override;
+    bool isColumnBefore(const GridColumnBase *a, const GridColumnBase *b) const override;
+    void computeRowLineHeights(const GridRow &row, quint16 *heights) override;
+    int cellRowCount() const override;
+    int rowExtent(const GridRow &row, bool withGroupFooters) override;
+    int groupSummaryExtent(const GridRow &row) override;
+    int newRowExtent() override;
+    void setHeaderClipRect(const QRect &rect) override;
+    QRect headerScreenRect() const override;
+    QRect rowsScreenRect() const override;
+    QSize bestFitSize(GridColumnBase *column, int flags) override;
+    GraphicPrimitive *createRowsPrimitive(GraphicPrimitive *parent) override;
+    bool columnsScrollRange(int &min, int &max, int &page, int &step) override;
+    void updateScrollBars() override;
+    void updateMetrics() override;
+    void scrollXEvent(int value) override;
+    void scrollYEvent(int value) override;
+
+    // The header panel's row extent of one record: its cell lines, or the cached automatic heights.
+    int defaultRowHeight() const;
+    int dataRowHeight(const GridRow &row);
+    int groupRowHeight(const GridRow &row) const;
+    GraphicPrimitive *headerPanel() const;
+    GraphicPrimitive *footerPanel() const;
+    // Left edge, in rows-area coordinates, of a column's cells (scrolled unless fixed).
+    int columnOffset(const GridColumnBase *column) const;
+
+protected:
+    // The height a cell value needs in its column; the editors' measurement plugs in here.
+    virtual int lineHeightOf(GridColumn *column, const QVariant &value, int minimum) const;
+
+private:
+    GridTableHeaderPanel *m_headerPanel = nullptr;
+    GridTableFooterArea *m_footerArea = nullptr;
+    Q_DISABLE_COPY(GridTableViewPrimitive)
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRIDTABLEVIEWPRIMITIVE_H

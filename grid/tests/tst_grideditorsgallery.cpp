@@ -1,0 +1,83 @@
+#include <QtTest/QtTest>
+
+#include <VorlinTestSupport/ShippedStyles.h>
+#include <VorlinTestSupport/StyleGallery.h>
+
+#include "GridEditorSheet.h"
+
+namespace {
+
+QRect cellRect(QWidget *sheet, bool editing, int kind)
+{
+    auto *s = static_cast<EditorSheet *>(sheet);
+    const QList<TestEditorSite *> &list = editing ? s->open : s->idle;
+    TestEditorSite *site = list.value(kind);
+    return site ? QRect(site->mapTo(sheet, QPoint()), site->size()) : QRect();
+}
+
+QList<TestSupport::GalleryCase> editorCases()
+{
+    TestSupport::GalleryCase normal;
+    normal.widget = QStringLiteral("GridEditors");
+    normal.state = QStringLiteral("normal");
+    normal.create = [] { return static_cast<QWidget *>(new EditorSheet); };
+    const QList<EditorKind> kinds = editorKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        const QString name = QString::fromLatin1(kinds.at(i).name);
+        normal.ink << TestSupport::GalleryInk {
+                name + QStringLiteral(" cell"), [i](QWidget *w) { return cellRect(w, false, i); }};
+        normal.ink << TestSupport::GalleryInk {
+                name + QStringLiteral(" editing"), [i](QWidget *w) { return cellRect(w, true, i); }};
+    }
+    TestSupport::GalleryCase selected;
+    selected.widget = normal.widget;
+    selected.state = QStringLiteral("selected");
+    selected.create = [] { return static_cast<QWidget *>(new EditorSheet(true)); };
+    selected.differs = {{QStringLiteral("normal"), QStringLiteral("selected string cell"),
+            [](QWidget *w) { return cellRect(w, false, 0); }}};
+    return {normal, selected};
+}
+
+// Looks that are meant to be so.
+const QList<TestSupport::GalleryException> exceptions = {
+        {"grideditors-VisualStudio2019-Blue-dpr[12]\\|GridEditors\\|[a-z ]+\\|contrast\\|([a-z ]+|Delegated|40%)",
+                "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
+                "own palette (the row labels of the sheet, the delegate's cell, which a Qt item delegate fills "
+                "with the window colour, and a selected progress bar, which fills its own window)"},
+};
+// Faults of the styles, to be mended in the styles library; each is expected to show.
+const QList<TestSupport::GalleryException> openFaults = {
+        {"grideditors-FluentColorized-(Blue|Red)-dpr[12]\\|GridEditors\\|[a-z]+\\|contrast\\|9 Mar 2024",
+                "FluentColorized Blue and Red draw a date edit with a calendar popup as their accent-filled combo box "
+                "but keep the dark text of its line edit"},
+        {"grideditors-WindowsUI-(Light|Dark)-dpr2\\|GridEditors\\|[a-z]+\\|clipped\\|Delegated",
+                "WindowsUI at pixel ratio 2 gives the item delegate's line edit an edit field half a pixel lower than "
+                "its text"},
+        {"grideditors-Photoshop-(DarkGray|Black)-dpr[12]\\|GridEditors\\|selected\\|contrast\\|Delegated",
+                "Photoshop's dark themes draw a selected item-view item with black text over their dark window colour"},
+};
+
+} // namespace
+
+// Every cell editor, idle and open for editing, under every shipped style, theme and accent.
+class tst_GridEditorsGallery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void styles_data();
+    void styles();
+};
+
+void tst_GridEditorsGallery::styles_data()
+{
+    TestSupport::addShippedStyleRows();
+}
+
+void tst_GridEditorsGallery::styles()
+{
+    QFETCH(int, index);
+    TestSupport::verifyShippedStyleGallery(index, QStringLiteral("grideditors"), editorCases(), exceptions, openFaults);
+}
+
+QTEST_MAIN(tst_GridEditorsGallery)
+#include "tst_grideditorsgallery.moc"
