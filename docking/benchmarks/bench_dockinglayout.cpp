@@ -250,6 +250,8 @@ void run(bool grouped)
 
 int main(int argc, char **argv)
 {
+    // The offscreen platform notes every floating window it cannot size; the notes would drown the figures.
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QApplication app(argc, argv);
     run(true);
     run(false);

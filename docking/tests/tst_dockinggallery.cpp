@@ -11,6 +11,8 @@
 #include <VorlinDocking/DockAutoHideLayoutPanel.h>
 #include <VorlinDocking/DockAutoHideWindow.h>
 #include <VorlinDocking/DockTitleBar.h>
+#include <VorlinDocking/DockToolBar.h>
+#include <VorlinDocking/DockToolBarLayout.h>
 #include <VorlinDocking/DockWindow.h>
 
 #include "manager/DockDragGuides_p.h"
@@ -215,6 +217,27 @@ QList<GalleryCase> dockingCases()
     preview.state = QStringLiteral("drop place");
     preview.target = [dragOf](QWidget *w) -> QWidget * { return dragOf(w)->preview(); };
     list << preview;
+
+    // A tool bar too short for its buttons: the rest waits behind the extension button.
+    GalleryCase bar;
+    bar.widget = QStringLiteral("DockToolBar");
+    bar.state = QStringLiteral("overflowing");
+    bar.create = []() -> QWidget * {
+        auto *toolBar = new DockToolBar(QStringLiteral("Standard"));
+        toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        for (const char *text : {"New", "Open", "Save", "Cut", "Copy", "Paste", "Undo", "Redo"})
+            toolBar->addAction(QString::fromLatin1(text));
+        toolBar->insertSeparator(toolBar->actions().at(3));
+        // Short along the bar, as tall as the bar asks.
+        toolBar->setFixedWidth(260);
+        return toolBar;
+    };
+    bar.ink = {GalleryInk{QStringLiteral("extension button"), [](QWidget *w) {
+        auto *toolBar = qobject_cast<DockToolBar *>(w);
+        QWidget *button = toolBar ? toolBar->toolBarLayout()->extensionButton() : nullptr;
+        return button && button->isVisible() ? button->geometry() : QRect();
+    }}};
+    list << bar;
     return list;
 }
 
@@ -222,6 +245,9 @@ QList<GalleryCase> dockingCases()
 const QList<GalleryException> exceptions = {
     {"docking-VisualStudio2019-Blue-dpr[12]\\|(DockMainWindow|DockWindow|DockAutoHideWindow)\\|[a-z ]+\\|contrast\\|"
      "(Name: value|The panel is.*)",
+        "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
+        "own palette"},
+    {"docking-VisualStudio2019-Blue-dpr[12]\\|DockToolBar\\|[a-z ]+\\|contrast\\|.*",
         "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
         "own palette"},
 };
