@@ -1916,7 +1916,11 @@ public:
         view->initialize();
         return view;
     }
-    Q_INVOKABLE void closeEditor() { closes << (editorValueAtClose ? editorValueAtClose() : QVariant()); }
+    bool closeEditor() override
+    {
+        closes << (editorValueAtClose ? editorValueAtClose() : QVariant());
+        return true;
+    }
     Q_INVOKABLE void postEditor() { calls << QStringLiteral("post"); }
     Q_INVOKABLE void editorRepositoryChanged(GridEditorRepository *) { calls << QStringLiteral("changed"); }
     std::function<QVariant()> editorValueAtClose;

@@ -3,7 +3,9 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QWidgetItem>
+#include <VorlinDocking/DockToolBar.h>
 #include <VorlinDocking/DockDefines.h>
 
 QT_BEGIN_NAMESPACE

@@ -10,6 +10,7 @@
 #include "editors/GridEditorRepository_p.h"
 #include "editors/GridEditorSite.h"
 #include "views/GridBase.h"
+#include "views/GridViewBase.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -61,7 +62,7 @@ void GridDelegateAdapterEditorRepository::setDelegate(QAbstractItemDelegate *del
 void GridDelegateAdapterEditorRepository::delegateCloseEditor(QWidget *, QAbstractItemDelegate::EndEditHint)
 {
     if (view())
-        vln_invokeEditorViewHook(view(), "closeEditor");
+        view()->closeEditor();
 }
 
 void GridDelegateAdapterEditorRepository::delegateCommitData(QWidget *editor)

@@ -16,6 +16,7 @@
 #include "editors/PictureEditorWidget.h"
 #include "editors/TextComboBox.h"
 #include "views/GridBase.h"
+#include "views/GridViewBase.h"
 #include "views/GridThemeManager.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -89,7 +90,7 @@ static QByteArray transparentPng()
 static void closeActiveEditor(GridEditorRepository *repository)
 {
     if (repository && repository->view())
-        vln_invokeEditorViewHook(repository->view(), "closeEditor");
+        repository->view()->closeEditor();
 }
 
 GridPictureEditorRepository::GridPictureEditorRepository()

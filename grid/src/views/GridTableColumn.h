@@ -2,6 +2,7 @@
 #define VORLIN_GRIDTABLECOLUMN_H
 
 #include <QtCore/QPointer>
+#include <QtGui/QAction>
 
 #include <VorlinGrid/GridColumn.h>
 

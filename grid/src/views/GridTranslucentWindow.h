@@ -5,6 +5,7 @@
 #include <QtWidgets/QWidget>
 
 #include <VorlinGlobal/VorlinGlobal.h>
+#include <VorlinGrid/GridColumnBase.h>
 
 VORLIN_BEGIN_NAMESPACE
 
