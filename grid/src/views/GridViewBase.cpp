@@ -548,7 +548,7 @@ void GridViewBase::selectAll()
     if (!d->controller || d->controller->getGridRowCount() == 0 || d->columns.isEmpty())
         return;
     d->selectRange(0, d->controller->getGridRowCount() - 1, 0, int(d->columns.size()) - 1,
-                   SelectionOperators(SelectionAdd | SelectionClear));
+            SelectionOperators(SelectionAdd | SelectionClear));
 }
 
 void GridViewBase::navigateUp(Qt::KeyboardModifiers modifiers)
@@ -644,7 +644,7 @@ bool GridViewBase::showEditor(int)
     return false;
 }
 
-bool GridViewBase::closeEditor()
+bool GridViewBase::closeCellEditor()
 {
     return true;
 }

@@ -134,14 +134,15 @@ public:
 
     // Fills the style option of one cell from the options and the model's decoration roles.
     void initCellStyleOption(QStyleOptionViewItem &option, GridModelDataBinding *binding, const GridRow &row,
-                             int columnIndex, bool newRowItem, bool selected, bool enabled, bool hovered,
-                             const QRect &rect, Qt::Alignment defaultAlignment) const;
+            int columnIndex, bool newRowItem, bool selected, bool enabled, bool hovered, const QRect &rect,
+            Qt::Alignment defaultAlignment) const;
 
     // Editing hooks: the editing part of the view answers them; without it nothing edits.
     virtual bool isEditing() const;
     virtual bool checkActivationEditorPolicy(int reason) const;
     virtual bool showEditor(int reason);
-    virtual bool closeEditor();
+    // Named apart from the editors' closeEditor hook, which they invoke by name.
+    virtual bool closeCellEditor();
     virtual bool hideEditor();
 
     virtual void focusInEvent(QFocusEvent *event);
