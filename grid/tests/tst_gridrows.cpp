@@ -30,6 +30,7 @@
 #include <VorlinGrid/GridTableViewOptions.h>
 #include <VorlinGrid/GridTableViewSelectionObject.h>
 #include <VorlinGrid/GridTableColumnSizingObject.h>
+#include <VorlinGrid/GridTableRowSizingObject.h>
 #include <VorlinGrid/GridColumnHeaderLayout.h>
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridModelController.h>
@@ -223,6 +224,16 @@ protected:
     QPoint cursorPos() const override { return cursor; }
 };
 
+class TestRowSizing : public GridTableRowSizingObject
+{
+public:
+    using GridTableRowSizingObject::GridTableRowSizingObject;
+    QPoint cursor;
+
+protected:
+    QPoint cursorPos() const override { return cursor; }
+};
+
 // A primitive that counts the hover it is told about.
 class HoverCounter : public GraphicPrimitive
 {
@@ -287,6 +298,10 @@ private Q_SLOTS:
     void handOver();
     void columnSizing_data();
     void columnSizing();
+    void rowSizingIsLive_data();
+    void rowSizingIsLive();
+    void groupRowExtents_data();
+    void groupRowExtents();
     void rowSpanSizing_data();
     void rowSpanSizing();
     void checkBoxPrimitive_data();
@@ -1269,6 +1284,63 @@ void tst_GridRows::columnSizing()
     sizing.endEvent();
     QCOMPARE(column->width(), start + dx);
     delete header;
+}
+
+void tst_GridRows::rowSizingIsLive_data()
+{
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<int>("extent");
+    QTest::newRow("taller") << 15 << 35;
+    QTest::newRow("never below the row's own extent") << -15 << 20;
+}
+
+void tst_GridRows::rowSizingIsLive()
+{
+    QFETCH(int, dy);
+    QFETCH(int, extent);
+    RowsFixture f;
+    f.layoutRows();
+    GridRowLayoutItem *item = f.itemOf(2);
+    QVERIFY(item);
+    QCOMPARE(item->rect().height(), 20);
+    TestRowSizing sizing(item, 1);
+    QCOMPARE(sizing.startSize(), 20);
+    sizing.cursor = QPoint(50, 100);
+    sizing.beginEvent();
+    sizing.cursor = QPoint(50, 100 + dy);
+    sizing.moveEvent(QPoint());
+    // Live: the row has its new extent before the release.
+    QCOMPARE(f.layout->rowExtent(f.controller()->getGridRow(2), false), extent);
+    QCOMPARE(f.itemOf(2)->rect().height(), extent);
+    sizing.acceptEvent();
+}
+
+void tst_GridRows::groupRowExtents_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<bool>("style1");
+    QTest::addColumn<int>("extent");
+    // Group text height 18, Bh 1, group summary items 18 high.
+    QTest::newRow("caption only: G + Bh") << 3 << false << 19;
+    QTest::newRow("caption only, row style 1: G + 13 + Bh") << 3 << true << 32;
+    QTest::newRow("summary under the caption: G + (18 + 4) + 1 + 4 + Bh") << 2 << false << 46;
+    QTest::newRow("summary in place of the caption: (Bh + Hg)") << 1 << false << 19;
+}
+
+void tst_GridRows::groupRowExtents()
+{
+    QFETCH(int, place);
+    QFETCH(bool, style1);
+    QFETCH(int, extent);
+    RowsFixture f;
+    f.layout->m.horizontalLineWidth = 1;
+    f.layout->m.groupHeight = 18;
+    f.view->options()->setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
+    f.view->options()->setRowStyle(style1 ? GridViewOptions::OfficeRowStyle : GridViewOptions::StandardRowStyle);
+    f.group();
+    const GridRow row = f.controller()->getGridRow(0);
+    QCOMPARE(int(row.type()), int(GridRow::GroupRow));
+    QCOMPARE(f.layout->rowHeight(row, false), extent);
 }
 
 void tst_GridRows::rowSpanSizing_data()
