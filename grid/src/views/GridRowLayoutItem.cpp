@@ -22,10 +22,15 @@ GridRowLayoutItem::GridRowLayoutItem(GridRowsLayoutEngine *engine)
 
 GridRowLayoutItem::~GridRowLayoutItem()
 {
+    // Each pointer is cleared as it goes: the data row asks for the row header while it is deleted.
     delete m_summaryRow;
+    m_summaryRow = nullptr;
     delete m_rowHeader;
+    m_rowHeader = nullptr;
     delete m_dataRow;
+    m_dataRow = nullptr;
     delete m_groupRow;
+    m_groupRow = nullptr;
 }
 
 void GridRowLayoutItem::createPrimitives()
