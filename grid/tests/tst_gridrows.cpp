@@ -29,6 +29,9 @@
 #include <VorlinGrid/GridTableRowHeaderPrimitive.h>
 #include <VorlinGrid/GridTableViewOptions.h>
 #include <VorlinGrid/GridTableViewSelectionObject.h>
+#include <VorlinGrid/GridTableColumnSizingObject.h>
+#include <VorlinGrid/GridTableRowSizingObject.h>
+#include <VorlinGrid/GridColumnHeaderLayout.h>
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridNewRowPrimitive.h>
@@ -210,6 +213,27 @@ RowsHost *hostOf(QWidget *w)
     return static_cast<RowsHost *>(w);
 }
 
+// Column sizing with the cursor the test moves.
+class TestColumnSizing : public GridTableColumnSizingObject
+{
+public:
+    using GridTableColumnSizingObject::GridTableColumnSizingObject;
+    QPoint cursor;
+
+protected:
+    QPoint cursorPos() const override { return cursor; }
+};
+
+class TestRowSizing : public GridTableRowSizingObject
+{
+public:
+    using GridTableRowSizingObject::GridTableRowSizingObject;
+    QPoint cursor;
+
+protected:
+    QPoint cursorPos() const override { return cursor; }
+};
+
 // A primitive that counts the hover it is told about.
 class HoverCounter : public GraphicPrimitive
 {
@@ -272,6 +296,14 @@ private Q_SLOTS:
     void fastScrollRebindFades();
     void handOver_data();
     void handOver();
+    void columnSizing_data();
+    void columnSizing();
+    void rowSizingIsLive_data();
+    void rowSizingIsLive();
+    void groupRowExtents_data();
+    void groupRowExtents();
+    void rowSpanSizing_data();
+    void rowSpanSizing();
     void checkBoxPrimitive_data();
     void checkBoxPrimitive();
     void renderedSheet_data();
@@ -1206,6 +1238,146 @@ void tst_GridRows::handOver()
     QFETCH(TestSupport::HandOverOwner, owner);
     QFETCH(TestSupport::HandOverRow, row);
     TestSupport::runHandOver(owner, row);
+}
+
+void tst_GridRows::columnSizing_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<int>("dx");
+    QTest::newRow("live, wider") << true << 30;
+    QTest::newRow("line, wider") << false << 30;
+    QTest::newRow("line, narrower") << false << -20;
+    QTest::newRow("live, released without moving") << true << 0;
+    QTest::newRow("line, released without moving") << false << 0;
+}
+
+void tst_GridRows::columnSizing()
+{
+    QFETCH(bool, live);
+    QFETCH(int, dx);
+    RowsFixture f;
+    f.view->tableOptions()->setShowResizeContent(live);
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.grid.viewportControl()->updateLayout();
+    f.view->tableOptions()->setColumnAutoWidth(false);
+    GridColumnBase *column = f.view->column(1);
+    column->setWidth(120);
+    const int start = column->width();
+    QCOMPARE(start, 120);
+    auto *header = new GraphicPrimitive(f.view->layout());
+    header->setRect(QRect(100, 0, start, 24));
+    TestColumnSizing sizing(header, header, column, 1);
+    sizing.cursor = QPoint(500, 300);
+    sizing.beginEvent();
+    QCOMPARE(sizing.hasPreview(), !live);
+    QCOMPARE(sizing.startWidth(), start);
+    const int edge = header->mapToSite(QPoint(header->width() - 1, 0)).x();
+    sizing.cursor = QPoint(500 + dx, 310);
+    sizing.moveEvent(QPoint(10, 10));
+    QCOMPARE(sizing.widthDelta(), dx);
+    // Live: the column follows the mouse; with the line it keeps its width and the line moves instead.
+    QCOMPARE(column->width(), live ? start + dx : start);
+    QCOMPARE(sizing.sizingLine().left(), live ? edge : edge + dx);
+    QCOMPARE(sizing.sizingLine().width(), 1);
+    sizing.acceptEvent();
+    sizing.endEvent();
+    QCOMPARE(column->width(), start + dx);
+    delete header;
+}
+
+void tst_GridRows::rowSizingIsLive_data()
+{
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<int>("extent");
+    QTest::newRow("taller") << 15 << 35;
+    QTest::newRow("never below the row's own extent") << -15 << 20;
+}
+
+void tst_GridRows::rowSizingIsLive()
+{
+    QFETCH(int, dy);
+    QFETCH(int, extent);
+    RowsFixture f;
+    f.layoutRows();
+    GridRowLayoutItem *item = f.itemOf(2);
+    QVERIFY(item);
+    QCOMPARE(item->rect().height(), 20);
+    TestRowSizing sizing(item, 1);
+    QCOMPARE(sizing.startSize(), 20);
+    sizing.cursor = QPoint(50, 100);
+    sizing.beginEvent();
+    sizing.cursor = QPoint(50, 100 + dy);
+    sizing.moveEvent(QPoint());
+    // Live: the row has its new extent before the release.
+    QCOMPARE(f.layout->rowExtent(f.controller()->getGridRow(2), false), extent);
+    QCOMPARE(f.itemOf(2)->rect().height(), extent);
+    sizing.acceptEvent();
+}
+
+void tst_GridRows::groupRowExtents_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<bool>("style1");
+    QTest::addColumn<int>("extent");
+    // Group text height 18, Bh 1, group summary items 18 high.
+    QTest::newRow("caption only: G + Bh") << 3 << false << 19;
+    QTest::newRow("caption only, row style 1: G + 13 + Bh") << 3 << true << 32;
+    QTest::newRow("summary under the caption: G + (18 + 4) + 1 + 4 + Bh") << 2 << false << 46;
+    QTest::newRow("summary in place of the caption: (Bh + Hg)") << 1 << false << 19;
+}
+
+void tst_GridRows::groupRowExtents()
+{
+    QFETCH(int, place);
+    QFETCH(bool, style1);
+    QFETCH(int, extent);
+    RowsFixture f;
+    f.layout->m.horizontalLineWidth = 1;
+    f.layout->m.groupHeight = 18;
+    f.view->options()->setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
+    f.view->options()->setRowStyle(style1 ? GridViewOptions::OfficeRowStyle : GridViewOptions::StandardRowStyle);
+    f.group();
+    const GridRow row = f.controller()->getGridRow(0);
+    QCOMPARE(int(row.type()), int(GridRow::GroupRow));
+    QCOMPARE(f.layout->rowHeight(row, false), extent);
+}
+
+void tst_GridRows::rowSpanSizing_data()
+{
+    QTest::addColumn<int>("span");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<int>("result");
+    // Header 40 high: one line is 40 / span; divisions truncate toward zero.
+    QTest::newRow("dragged far up: one line, never none") << 2 << -100 << 1;
+    QTest::newRow("dragged down by two lines") << 2 << 40 << 4;
+    QTest::newRow("less than a line changes nothing") << 2 << -19 << 2;
+    QTest::newRow("one line up") << 4 << -10 << 3;
+}
+
+void tst_GridRows::rowSpanSizing()
+{
+    QFETCH(int, span);
+    QFETCH(int, dy);
+    QFETCH(int, result);
+    RowsFixture f;
+    GridColumnBase *column = f.view->column(0);
+    GridColumnHeaderLayout *layout = f.view->layout()->columnHeaderLayout();
+    QVERIFY(layout && layout->findItem(column));
+    layout->findItem(column)->setRowSpan(span);
+    auto *header = new GraphicPrimitive(f.view->layout());
+    header->setRect(QRect(0, 0, 100, 40));
+    TestColumnSizing sizing(header, header, column, 2);
+    sizing.cursor = QPoint(200, 200);
+    sizing.beginEvent();
+    sizing.cursor = QPoint(200, 200 + dy);
+    sizing.moveEvent(QPoint());
+    QCOMPARE(sizing.verticalDelta(), dy);
+    const int unit = 40 / span;
+    QCOMPARE(sizing.sizingLine().top(), header->mapToSite(QPoint(0, 0)).y() + unit * result);
+    sizing.acceptEvent();
+    QCOMPARE(layout->findItem(column)->rowSpan(), result);
+    delete header;
 }
 
 void tst_GridRows::checkBoxPrimitive_data()

@@ -21,9 +21,14 @@ GridTableRowSizingObject::GridTableRowSizingObject(GridRowLayoutItem *item, int 
     setImmediateStart(true);
 }
 
+QPoint GridTableRowSizingObject::cursorPos() const
+{
+    return QCursor::pos();
+}
+
 void GridTableRowSizingObject::beginEvent()
 {
-    m_start = QCursor::pos();
+    m_start = cursorPos();
     setAcceptedCursor(QCursor(m_kind == 1 ? Qt::SplitVCursor : Qt::SplitHCursor));
     GridDragDropObject::beginEvent();
 }
@@ -31,7 +36,7 @@ void GridTableRowSizingObject::beginEvent()
 void GridTableRowSizingObject::moveEvent(const QPoint &pos)
 {
     GridDragDropObject::moveEvent(pos);
-    const QPoint now = QCursor::pos();
+    const QPoint now = cursorPos();
     const qint64 d = m_kind == 1 ? qint64(now.y()) - m_start.y() : qint64(now.x()) - m_start.x();
     if (d == 0 || !m_view)
         return;

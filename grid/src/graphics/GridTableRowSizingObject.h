@@ -28,6 +28,10 @@ public:
     int startSize() const { return m_startSize; }
     GridRow row() const { return m_row; }
 
+protected:
+    // The global cursor position; a seam for tests.
+    virtual QPoint cursorPos() const;
+
 private:
     QPointer<GridViewBase> m_view;
     int m_kind;

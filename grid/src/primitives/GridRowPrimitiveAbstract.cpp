@@ -78,7 +78,7 @@ QRect GridRowPrimitiveAbstract::dataRect(bool excludeSeparator) const
         r.adjust(0, 0, scrollX(), scrollY());
     const GridRowsMetrics m = layout->metrics();
     if (excludeSeparator && m.rowSeparator) {
-        const int cut = qMax(layout->rowSizingGripSize(), m.horizontalLineWidth + 1);
+        const int cut = qMax(layout->rowSizingGripSize(), vln_addSat(m.horizontalLineWidth, 1));
         if (horizontal && borderBottom() > 0)
             r.setBottom(r.bottom() - cut);
         else if (!horizontal && borderRight() > 0)

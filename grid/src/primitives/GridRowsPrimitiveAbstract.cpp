@@ -114,12 +114,12 @@ void GridRowsPrimitiveAbstract::layoutFixedRows()
             m_newRowSplitter->setBorderBrush(o->gridLineBrush());
         }
         if (newRowPlace == 1) {
-            place(m_newRow, 0, e - 1);
-            place(m_newRowSplitter, e, e + 4);
+            place(m_newRow, 0, vln_addSat(e, -1));
+            place(m_newRowSplitter, e, vln_addSat(e, 4));
         } else {
-            const int end = rBottom + bottomFixedHeight();
-            place(m_newRow, end - e + 1, end);
-            place(m_newRowSplitter, end - e - 4, end - e);
+            const int end = vln_addSat(rBottom, bottomFixedHeight());
+            place(m_newRow, vln_addSat(vln_addSat(end, -e), 1), end);
+            place(m_newRowSplitter, vln_addSat(vln_addSat(end, -e), -4), vln_addSat(end, -e));
         }
     } else {
         if (m_newRow) {
@@ -136,12 +136,12 @@ void GridRowsPrimitiveAbstract::layoutFixedRows()
     if (m_topSplitter) {
         m_topSplitter->setVisibility(atStart > 0);
         if (atStart > 0)
-            place(m_topSplitter, topFixedHeight() - 5, topFixedHeight() - 1);
+            place(m_topSplitter, vln_addSat(topFixedHeight(), -5), vln_addSat(topFixedHeight(), -1));
     }
     if (m_bottomSplitter) {
         m_bottomSplitter->setVisibility(atEnd > 0);
         if (atEnd > 0)
-            place(m_bottomSplitter, rBottom + 1, rBottom + 5);
+            place(m_bottomSplitter, vln_addSat(rBottom, 1), vln_addSat(rBottom, 5));
     }
 }
 

@@ -410,7 +410,7 @@ void GridRowsViewLayout::layoutRows(bool force)
     rows->mask().setRect(area);
     const int cross = horizontal ? size.width() : size.height();
     const int lead = fixedStartWidth();
-    const int open = qMax(0, cross - lead - fixedEndWidth());
+    const int open = qMax(0, vln_addSat(vln_addSat(cross, -lead), -fixedEndWidth()));
     engine->setViewRect(horizontal ? QRect(lead, -(1 << 29), open, 1 << 30) : QRect(-(1 << 29), lead, 1 << 30, open));
     engine->beginLayout(horizontal ? size.width() : size.height(), horizontal ? area.height() : area.width(), 0,
                         force);
@@ -469,10 +469,10 @@ QRect GridRowsViewLayout::scrollableRowsRect() const
     const int bottomFixed = rows ? rows->bottomFixedHeight() : 0;
     if (orientation() == 1) {
         const int top = qMin(topFixed, size.height());
-        return QRect(0, top, size.width(), qMax(0, size.height() - top - bottomFixed));
+        return QRect(0, top, size.width(), qMax(0, vln_addSat(vln_addSat(size.height(), -top), -bottomFixed)));
     }
     const int left = qMin(topFixed, size.width());
-    return QRect(left, 0, qMax(0, size.width() - left - bottomFixed), size.height());
+    return QRect(left, 0, qMax(0, vln_addSat(vln_addSat(size.width(), -left), -bottomFixed)), size.height());
 }
 
 bool GridRowsViewLayout::isPreviewExpanded(const GridRow &row) const
@@ -528,7 +528,7 @@ int GridRowsViewLayout::defaultRowHeight() const
     if (orientation() == 1) {
         int h = vln_mulSat(vln_addSat(m.horizontalLineWidth, clampToInt(m.cellHeight * m.zoom)), qMax(1, lineCount(1)));
         if (m.rowSeparator)
-            h = vln_addSat(h, m.horizontalLineWidth + 1);
+            h = vln_addSat(h, vln_addSat(m.horizontalLineWidth, 1));
         return h;
     }
     const int n2 = qMax(1, lineCount(2));
@@ -563,17 +563,17 @@ int GridRowsViewLayout::groupSummaryHeight(const GridRow &row) const
     const int place = o ? int(o->groupSummaryPlace()) : 0;
     if (orientation() == 1) {
         if (!row.isValid())
-            return vln_addSat(vln_mulSat(vln_addSat(m.footerHeight, 4), n1), m.horizontalLineWidth + 4);
+            return vln_addSat(vln_mulSat(vln_addSat(m.footerHeight, 4), n1), vln_addSat(m.horizontalLineWidth, 4));
         if (place == 1)
             return vln_mulSat(vln_addSat(m.horizontalLineWidth, m.groupHeight), n1);
-        return vln_addSat(vln_mulSat(vln_addSat(m.groupHeight, 4), n1), m.horizontalLineWidth + 4);
+        return vln_addSat(vln_mulSat(vln_addSat(m.groupHeight, 4), n1), vln_addSat(m.horizontalLineWidth, 4));
     }
     if (row.isValid() && place == 1)
         return vln_addSat(d, vln_mulSat(m.verticalLineWidth, n2));
     const int width = row.isValid() ? m.groupWidth : m.footerWidth;
     if (width == -1)
         return vln_addSat(vln_addSat(d, vln_mulSat(4, n2)), 4);
-    return vln_addSat(vln_mulSat(vln_addSat(width, 4), n2), m.verticalLineWidth + 4);
+    return vln_addSat(vln_mulSat(vln_addSat(width, 4), n2), vln_addSat(m.verticalLineWidth, 4));
 }
 
 int GridRowsViewLayout::rowHeight(const GridRow &row, bool useLineHeights) const
@@ -607,7 +607,7 @@ int GridRowsViewLayout::rowHeight(const GridRow &row, bool useLineHeights) const
     if (row.isValid() && o && o->isPreviewRowEnabled())
         h = vln_addSat(h, previewExtent(row, bh));
     if (m.rowSeparator)
-        h = vln_addSat(h, qMax(bh + 1, rowSizingGripSize()));
+        h = vln_addSat(h, qMax(vln_addSat(bh, 1), rowSizingGripSize()));
     return h;
 }
 
@@ -628,7 +628,7 @@ int GridRowsViewLayout::rowWidth(const GridRow &row) const
         if (place == 1)
             return vln_addSat(groupSummaryHeight(row), bv);
         if (place == 2)
-            return vln_addSat(vln_addSat(g, groupSummaryHeight(row)), 2 * bv);
+            return vln_addSat(vln_addSat(g, groupSummaryHeight(row)), vln_mulSat(2, bv));
         return vln_addSat(g, bv);
     }
     const int w = clampToInt(m.cellWidth * m.zoom);
@@ -636,7 +636,7 @@ int GridRowsViewLayout::rowWidth(const GridRow &row) const
     if (row.isValid() && o && o->isPreviewRowEnabled())
         extent = vln_addSat(extent, previewExtent(row, bv));
     if (m.rowSeparator)
-        extent = vln_addSat(extent, qMax(bv + 1, rowSizingGripSize()));
+        extent = vln_addSat(extent, qMax(vln_addSat(bv, 1), rowSizingGripSize()));
     return extent;
 }
 

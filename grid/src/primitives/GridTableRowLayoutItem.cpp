@@ -105,7 +105,7 @@ void GridTableRowLayoutItem::placeDataRow()
     const int v = layout->rowHeaderExtent();
     const GridRowsMetrics m = layout->metrics();
     const int bh = horizontal ? m.horizontalLineWidth : m.verticalLineWidth;
-    const int f = m.rowSeparator ? qMax(layout->rowSizingGripSize(), bh + 1) : 0;
+    const int f = m.rowSeparator ? qMax(layout->rowSizingGripSize(), vln_addSat(bh, 1)) : 0;
     const bool previewWanted = o->isPreviewRowEnabled() && (kind() == DataRow || kind() == PinnedDataRow);
 
     QRect rowRect = turnRect(rect(), horizontal);
@@ -150,8 +150,8 @@ void GridTableRowLayoutItem::placeDataRow()
         if (!previewWanted && p.lastLine)
             r.setBottom(rowHeight - f - 1);
         cell->setRect(turnRect(r, horizontal));
-        if (l < r.bottom() + 1)
-            l = r.bottom() + 1;
+        if (l < vln_addSat(r.bottom(), 1))
+            l = vln_addSat(r.bottom(), 1);
         cell->updateButtonsState();
         cell->updateEditorWidget();
         setCellFixed(cell, p.fixedPosition != 0, horizontal);

@@ -39,15 +39,15 @@ int GridTableRowsLayoutEngine::beginLayout(int crossSize, int extent, int firstR
     const QRect r = layout ? layout->scrollableRowsRect() : QRect();
     const int rStart = horizontal ? r.top() : r.left();
     const int rEnd = horizontal ? r.bottom() : r.right();
-    const int middle = (ownsRowsPrimitive() ? 0 : rStart) - firstRowOffset;
-    m_middle = areaRect(horizontal, crossSize, middle, middle - 1);
+    const int middle = vln_addSat(ownsRowsPrimitive() ? 0 : rStart, -firstRowOffset);
+    m_middle = areaRect(horizontal, crossSize, middle, vln_addSat(middle, -1));
     int top = 0;
     GridViewOptions *o = view() ? view()->options() : nullptr;
     if (!ownsRowsPrimitive() && o && int(o->newRowPlace()) == 1 && layout)
         top = vln_addSat(layout->defaultRowHeight(), kEngineGap);
-    m_top = areaRect(horizontal, crossSize, top, top - 1);
-    m_bottom = areaRect(horizontal, crossSize, rEnd + 6, rEnd + 5);
-    return rEnd + 6;
+    m_top = areaRect(horizontal, crossSize, top, vln_addSat(top, -1));
+    m_bottom = areaRect(horizontal, crossSize, vln_addSat(rEnd, 6), vln_addSat(rEnd, 5));
+    return vln_addSat(rEnd, 6);
 }
 
 void GridTableRowsLayoutEngine::endLayout()

@@ -22,9 +22,9 @@ class VORLIN_GRID_EXPORT GridColumn : public GridColumnBase
     Q_OBJECT
 public:
     // The theme icon of a cell button without an icon of its own.
-    enum CellButtonIcon { EllipsisButtonIcon = 0, ClearButtonIcon = 1, CustomButtonIcon = 2, MenuButtonIcon = 3 };
+    enum CellButtonIcon : int { EllipsisButtonIcon = 0, ClearButtonIcon = 1, CustomButtonIcon = 2, MenuButtonIcon = 3 };
     // When a cell button shows: always, on hover or on focus, at once or sliding in.
-    enum CellButtonActivatePolicy {
+    enum CellButtonActivatePolicy : int {
         AlwaysShow = 0,
         AlwaysShowAnimated = 1,
         ShowOnHover = 2,
