@@ -273,11 +273,27 @@ private Q_SLOTS:
         w.resize(1500, 560); // wide enough for every group at full size
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The tab of the coloured context page, the rightmost tab of the row.
+        QWidget *contextTab = nullptr;
+        for (QWidget *tab : w.ribbonBar()->findChildren<QWidget *>()) {
+            if (tab->inherits("Vorlin::RibbonTab") && tab->isVisible()
+                    && (!contextTab || tab->mapTo(&w, QPoint()).x() > contextTab->mapTo(&w, QPoint()).x()))
+                contextTab = tab;
+        }
+        QVERIFY(contextTab);
         for (int page = 0; page < w.ribbonBar()->pageCount(); ++page) {
             w.ribbonBar()->setCurrentPageIndex(page);
             QTest::qWait(250); // the page slides in when it changes
             const QImage shot = w.grab().toImage();
             QVERIFY(drawnShare(shot) > 0.01);
+            // Its label reads on whatever the style fills the tab with, selected or not.
+            const QRect tabRect(contextTab->mapTo(&w, QPoint(2, 2)), contextTab->size() - QSize(4, 4));
+            QColor background;
+            const double contrast = labelContrast(shot, tabRect, &background);
+            QVERIFY2(contrast >= 3.0,
+                    qPrintable(QStringLiteral("context tab label at %1:1 on %2")
+                                       .arg(contrast, 0, 'f', 2)
+                                       .arg(background.name())));
             QVERIFY(!SampleHarness::saveScreenshot(
                     &w, QStringLiteral("RibbonControlsSample-%1-page%2").arg(style).arg(page))
                              .isEmpty());
