@@ -67,4 +67,26 @@ inline double labelContrast(const QImage &image, const QRect &rect, QColor *back
     return best;
 }
 
+// The rightmost visible tab of a ribbon's tab row.
+inline QWidget *rightmostRibbonTab(QWidget *ribbonBar)
+{
+    QWidget *found = nullptr;
+    for (QWidget *tab : ribbonBar->findChildren<QWidget *>()) {
+        if (tab->inherits("Vorlin::RibbonTab") && tab->isVisible()
+                && (!found || tab->mapTo(ribbonBar, QPoint()).x() > found->mapTo(ribbonBar, QPoint()).x()))
+            found = tab;
+    }
+    return found;
+}
+
+// Checks that the label of tab reads on its fill in the grab shot of window.
+inline bool tabLabelReads(const QImage &shot, QWidget *window, QWidget *tab, QString *why)
+{
+    const QRect rect(tab->mapTo(window, QPoint(2, 2)), tab->size() - QSize(4, 4));
+    QColor background;
+    const double contrast = labelContrast(shot, rect, &background);
+    *why = QStringLiteral("tab label at %1:1 on %2").arg(contrast, 0, 'f', 2).arg(background.name());
+    return contrast >= 3.0;
+}
+
 #endif // SAMPLESHOTS_H

@@ -274,12 +274,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // The tab of the coloured context page, the rightmost tab of the row.
-        QWidget *contextTab = nullptr;
-        for (QWidget *tab : w.ribbonBar()->findChildren<QWidget *>()) {
-            if (tab->inherits("Vorlin::RibbonTab") && tab->isVisible()
-                    && (!contextTab || tab->mapTo(&w, QPoint()).x() > contextTab->mapTo(&w, QPoint()).x()))
-                contextTab = tab;
-        }
+        QWidget *contextTab = rightmostRibbonTab(w.ribbonBar());
         QVERIFY(contextTab);
         for (int page = 0; page < w.ribbonBar()->pageCount(); ++page) {
             w.ribbonBar()->setCurrentPageIndex(page);
@@ -287,13 +282,8 @@ private Q_SLOTS:
             const QImage shot = w.grab().toImage();
             QVERIFY(drawnShare(shot) > 0.01);
             // Its label reads on whatever the style fills the tab with, selected or not.
-            const QRect tabRect(contextTab->mapTo(&w, QPoint(2, 2)), contextTab->size() - QSize(4, 4));
-            QColor background;
-            const double contrast = labelContrast(shot, tabRect, &background);
-            QVERIFY2(contrast >= 3.0,
-                    qPrintable(QStringLiteral("context tab label at %1:1 on %2")
-                                       .arg(contrast, 0, 'f', 2)
-                                       .arg(background.name())));
+            QString why;
+            QVERIFY2(tabLabelReads(shot, &w, contextTab, &why), qPrintable(why));
             QVERIFY(!SampleHarness::saveScreenshot(
                     &w, QStringLiteral("RibbonControlsSample-%1-page%2").arg(style).arg(page))
                              .isEmpty());
