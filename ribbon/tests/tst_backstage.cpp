@@ -1,4 +1,8 @@
+#include <cmath>
+
+#include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
+#include <QtGui/QTextLayout>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QProxyStyle>
@@ -153,6 +157,8 @@ private Q_SLOTS:
     void buttonSizeHint_data();
     void buttonSizeHint();
     void buttonFollowsNewText();
+    void buttonTextFitsItsHint_data();
+    void buttonTextFitsItsHint();
     void tabStyleKeepsSize();
     void separatorOrientation();
     void pageDrawsSunkenPanel();
@@ -642,10 +648,12 @@ void tst_Backstage::buttonSizeHint()
     // One line reserves twice its height under the icon space; more lines their own height.
     const int textHeight = lines == 1 ? 2 * d.height() : d.height();
     QCOMPARE(button.sizeHint().height(), large + textHeight + f / 2);
+    // The style lays the text out 2 pixels in from either side.
+    const int textWidth = int(std::ceil(document.idealWidth())) + 2 * 2;
     if (buttonStyle == Qt::ToolButtonTextUnderIcon)
-        QCOMPARE(button.sizeHint().width(), qMax(large, d.width()));
+        QCOMPARE(button.sizeHint().width(), qMax(large, textWidth));
     else
-        QCOMPARE(button.sizeHint().width(), d.width());
+        QCOMPARE(button.sizeHint().width(), textWidth);
     QCOMPARE(button.minimumSizeHint(), button.sizeHint());
 }
 
@@ -664,7 +672,76 @@ void tst_Backstage::buttonFollowsNewText()
     document.setDocumentMargin(0);
     document.setPlainText(longer);
     QVERIFY(button.sizeHint().width() > before.width());
-    QCOMPARE(button.sizeHint().width(), document.size().toSize().width());
+    QCOMPARE(button.sizeHint().width(), int(std::ceil(document.idealWidth())) + 2 * 2);
+    // A paint wraps the document to the button's width; that must not narrow the next measure.
+    button.resize(button.sizeHint() - QSize(30, 0));
+    button.grab();
+    QCOMPARE(button.sizeHint().width(), int(std::ceil(document.idealWidth())) + 2 * 2);
+}
+
+void tst_Backstage::buttonTextFitsItsHint_data()
+{
+    QTest::addColumn<int>("buttonStyle");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("ratio");
+    const QString sendAs = QStringLiteral("Send as \n Attachment");
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QByteArray at = " @" + QByteArray::number(ratio);
+        QTest::newRow("text only, broken line" + at) << int(Qt::ToolButtonTextOnly) << sendAs << ratio;
+        QTest::newRow("text only, one word" + at) << int(Qt::ToolButtonTextOnly) << QStringLiteral("Attachment")
+                                                  << ratio;
+        QTest::newRow("under icon, broken line" + at) << int(Qt::ToolButtonTextUnderIcon) << sendAs << ratio;
+        QTest::newRow("under icon, long line" + at)
+                << int(Qt::ToolButtonTextUnderIcon) << QStringLiteral("Publish to the shared folder") << ratio;
+    }
+}
+
+// A button at its size hint shows all of its text: no line is wrapped or cut that a wide button shows whole.
+void tst_Backstage::buttonTextFitsItsHint()
+{
+    QFETCH(int, buttonStyle);
+    QFETCH(QString, text);
+    QFETCH(qreal, ratio);
+    // The ink of the text alone: the button drawn with its text less the same button drawn without.
+    const auto inkBox = [ratio](RibbonBackstageButton &button, const QSize &size) {
+        const QString text = button.text();
+        button.resize(size);
+        const auto render = [&] {
+            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            button.render(&image);
+            return image;
+        };
+        const QImage withText = render();
+        button.setText(QString());
+        const QImage without = render();
+        button.setText(text);
+        QRect box;
+        for (int y = 0; y < withText.height(); ++y) {
+            for (int x = 0; x < withText.width(); ++x) {
+                if (withText.pixel(x, y) != without.pixel(x, y))
+                    box |= QRect(x, y, 1, 1);
+            }
+        }
+        return box;
+    };
+    RibbonBackstageButton button;
+    button.setToolButtonStyle(Qt::ToolButtonStyle(buttonStyle));
+    button.setText(text);
+    const QSize hint = button.sizeHint();
+    const QRect atHint = inkBox(button, hint);
+    const QRect wide = inkBox(button, hint + QSize(120, 0));
+    QVERIFY(!wide.isEmpty());
+    QVERIFY2(qAbs(atHint.width() - wide.width()) <= 1 && qAbs(atHint.height() - wide.height()) <= 1,
+            qPrintable(QStringLiteral("text %1x%2 at the hint, %3x%4 in a wide button")
+                               .arg(atHint.width()).arg(atHint.height()).arg(wide.width()).arg(wide.height())));
+    // No line of the text was broken to fit: as many lines as the text has paragraphs.
+    const QTextDocument *document = button.findChild<QTextDocument *>();
+    QVERIFY(document);
+    inkBox(button, hint);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.layout()->lineCount(), 1);
 }
 
 void tst_Backstage::tabStyleKeepsSize()

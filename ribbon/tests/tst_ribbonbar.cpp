@@ -283,6 +283,7 @@ private Q_SLOTS:
 
     void contextualGrouping();
     void contextualTitleWidensTab();
+    void colouredTabIsARunOfItsOwn();
     void upperCaseTabs();
 
     void modeTransitions();
@@ -552,6 +553,65 @@ void tst_RibbonBar::contextualTitleWidensTab()
     const int needed = QFontMetrics(title->font()).horizontalAdvance(QStringLiteral("A contextual title far wider than X"))
         + 2 * tab->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, tabBar) + 1;
     QCOMPARE(tab->sizeHint().width(), needed);
+}
+
+// Records the option each tab is drawn with.
+class TabOptionRecorder : public QProxyStyle
+{
+public:
+    TabOptionRecorder() : QProxyStyle(QStringLiteral("Fusion")) { }
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == ControlElement(CommonStyle::CE_RibbonTab))
+            drawn = *static_cast<const RibbonOptionHeaderStyleOption *>(option);
+        else
+            QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable RibbonOptionHeaderStyleOption drawn;
+};
+
+void tst_RibbonBar::colouredTabIsARunOfItsOwn()
+{
+    // Styles fill a coloured run from its first tab to its last and pick the label's colour for that
+    // fill; a coloured tab in no contextual group must still be such a run, or it gets a label picked
+    // for a fill that is never drawn.
+    RibbonBar bar;
+    bar.resize(900, 200);
+    bar.addPage(QStringLiteral("Plain"));
+    RibbonPage *lone = bar.addPage(QStringLiteral("Lone"));
+    lone->setContextColor(ContextColorRed);
+    RibbonPage *first = addContextPage(&bar, QStringLiteral("First"), QStringLiteral("Tools"), QStringLiteral("t"));
+    RibbonPage *second = addContextPage(&bar, QStringLiteral("Second wider"), QStringLiteral("Tools"), QStringLiteral("t"));
+    first->setContextColor(ContextColorGreen);
+    second->setContextColor(ContextColorGreen);
+    bar.show();
+    bar.updateLayout();
+    RibbonTabBar *tabBar = bar.vln_d_func()->m_tabBar;
+    TabOptionRecorder recorder;
+    const auto drawnWith = [&](int index) {
+        RibbonTab *tab = tabBar->ribbonTab(index);
+        tab->setStyle(&recorder);
+        recorder.drawn = RibbonOptionHeaderStyleOption();
+        tab->grab();
+        return recorder.drawn;
+    };
+
+    const RibbonOptionHeaderStyleOption plain = drawnWith(0);
+    QVERIFY(!plain.contextColor.isValid());
+    QVERIFY(!plain.firstTab && !plain.lastTab);
+
+    const RibbonOptionHeaderStyleOption alone = drawnWith(1);
+    QCOMPARE(alone.contextColor, QColor(255, 160, 160));
+    QVERIFY(alone.firstTab && alone.lastTab);
+    QCOMPARE(alone.firstTabRect, QRect(QPoint(0, 0), tabBar->ribbonTab(1)->size()));
+    QCOMPARE(alone.lastTabRect, QRect(QPoint(0, 0), tabBar->ribbonTab(1)->size()));
+
+    // Tabs of a contextual group keep their group's run.
+    const RibbonOptionHeaderStyleOption grouped = drawnWith(2);
+    QVERIFY(grouped.firstTab && !grouped.lastTab);
+    QCOMPARE(grouped.firstTabRect, QRect(QPoint(0, 0), tabBar->ribbonTab(2)->size()));
+    QCOMPARE(grouped.lastTabRect, QRect(QPoint(0, 0), tabBar->ribbonTab(3)->size()));
 }
 
 void tst_RibbonBar::upperCaseTabs()

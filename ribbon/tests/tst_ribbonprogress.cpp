@@ -89,65 +89,69 @@ void tst_RibbonProgress::oneRunAtATime()
 void tst_RibbonProgress::stopEndsTheWorker_data()
 {
     QTest::addColumn<int>("grace");
-    QTest::addColumn<bool>("watches");
+    QTest::addColumn<int>("lateMs");
     QTest::addColumn<bool>("byDelete");
-    QTest::addColumn<bool>("returnsByItself");
-    QTest::newRow("no grace, deaf") << 0 << false << false << false;
-    QTest::newRow("grace, watching") << 10000 << true << false << true;
-    QTest::newRow("grace, deaf") << 200 << false << false << false;
-    QTest::newRow("deleted, deaf") << 0 << false << true << false;
-    QTest::newRow("deleted with grace, deaf") << 200 << false << true << false;
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("stop, no grace") << 0 << 0 << false << false;
+    QTest::newRow("stop, slow to return, no grace") << 0 << 300 << false << false;
+    QTest::newRow("stop, slow past the grace") << 100 << 400 << false << true;
+    QTest::newRow("stop, back within the grace") << 10000 << 50 << false << false;
+    QTest::newRow("deleted, no grace") << 0 << 0 << true << false;
+    QTest::newRow("deleted, slow to return") << 0 << 300 << true << false;
 }
 
+// Stopping asks the work to return and waits for it: it is never killed while it holds a lock.
 void tst_RibbonProgress::stopEndsTheWorker()
 {
     QFETCH(int, grace);
-    QFETCH(bool, watches);
+    QFETCH(int, lateMs);
     QFETCH(bool, byDelete);
-    QFETCH(bool, returnsByItself);
+    QFETCH(bool, warns);
 
-    // Set when the work's frame is left, by returning or by the termination unwinding it.
-    struct LeaveMark
-    {
-        std::atomic<bool> &flag;
-        ~LeaveMark() { flag = true; }
-    };
-    std::atomic<bool> left{false};
     std::atomic<bool> returned{false};
+    QMutex held;
     auto *operation = new RibbonProgressOperation;
     QCOMPARE(operation->stopTimeout(), 0);
     operation->setStopTimeout(grace);
     QSemaphore started;
     connect(operation, &RibbonProgressOperation::execute, operation,
             [&, operation](RibbonProgressData *, RibbonProgressBar *) {
-                LeaveMark mark{left};
+                QMutexLocker locker(&held);
                 started.release();
-                while (!(watches && operation->isInterruptionRequested()))
+                while (!operation->isInterruptionRequested())
                     QThread::msleep(1);
+                // Some work takes a while to reach a point where it can stop.
+                QThread::msleep(lateMs);
                 returned = true;
             },
             Qt::DirectConnection);
     Payload payload(1);
     QVERIFY(operation->start(&payload, nullptr));
     started.acquire();
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^RibbonProgressOperation::stop: ")));
 
     if (byDelete) {
         delete operation;
-        // Not a moment later: the destructor never leaves the worker running.
-        QVERIFY(left.load());
-        QCOMPARE(returned.load(), returnsByItself);
+        // Not a moment later, and the work ran to its own end, letting go of its lock.
+        QVERIFY(returned.load());
+        QVERIFY(held.tryLock());
+        held.unlock();
         return;
     }
     operation->stop();
     QVERIFY(!operation->isRunning());
-    QVERIFY(left.load());
-    QCOMPARE(returned.load(), returnsByItself);
+    QVERIFY(returned.load());
+    QVERIFY(held.tryLock());
+    held.unlock();
     // The operation can run again after a stop.
-    left = false;
+    returned = false;
     QVERIFY(operation->start(&payload, nullptr));
     started.acquire();
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^RibbonProgressOperation::stop: ")));
     delete operation;
-    QVERIFY(left.load());
+    QVERIFY(returned.load());
 }
 
 void tst_RibbonProgress::thinBar()

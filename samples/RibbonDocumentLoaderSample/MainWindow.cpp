@@ -15,8 +15,8 @@ MainWindow::MainWindow(QWidget *parent) : DemoRibbonWindow(parent)
     createRibbon();
     createStatusBar();
     m_operation = new RibbonProgressOperation(this);
-    // The worker looks for a stop request at every step (100 ms); killing it instead could leave
-    // the event queue it posts to locked.
+    // The worker looks for a stop request at every step (100 ms); a stop that waits longer than
+    // this for it is reported.
     m_operation->setStopTimeout(2000);
     connect(m_operation, SIGNAL(execute(RibbonProgressData *, RibbonProgressBar *)), this,
             SLOT(execute(RibbonProgressData *, RibbonProgressBar *)), Qt::DirectConnection);

@@ -236,6 +236,11 @@ private Q_SLOTS:
         QTest::qWait(100);
         QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonBackstageSample-%1-ribbon").arg(style))
                          .isEmpty());
+        // The green context tab's label reads on the tab's fill.
+        QWidget *contextTab = rightmostRibbonTab(w.ribbonBar());
+        QVERIFY(contextTab);
+        QString why;
+        QVERIFY2(tabLabelReads(w.grab().toImage(), &w, contextTab, &why), qPrintable(why));
     }
 };
 

@@ -339,11 +339,17 @@ private Q_SLOTS:
         w.resize(1500, 560); // wide enough for every group at full size
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The tab of the coloured context page, the rightmost tab of the row.
+        QWidget *contextTab = rightmostRibbonTab(w.ribbonBar());
+        QVERIFY(contextTab);
         for (int page = 0; page < w.ribbonBar()->pageCount(); ++page) {
             w.ribbonBar()->setCurrentPageIndex(page);
             QTest::qWait(250); // the page slides in when it changes
             const QImage shot = w.grab().toImage();
             QVERIFY(drawnShare(shot) > 0.01);
+            // Its label reads on whatever the style fills the tab with, selected or not.
+            QString why;
+            QVERIFY2(tabLabelReads(shot, &w, contextTab, &why), qPrintable(why));
             QVERIFY(!SampleHarness::saveScreenshot(
                     &w, QStringLiteral("RibbonControlsSample-%1-page%2").arg(style).arg(page))
                              .isEmpty());

@@ -1,6 +1,8 @@
 #include "backstage/RibbonBackstageButton.h"
 #include "backstage/RibbonBackstageButton_p.h"
 
+#include <cmath>
+
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextOption>
@@ -73,19 +75,26 @@ QSize RibbonBackstageButton::sizeHint() const
         return QToolButton::sizeHint();
     // setText sends the button no event: a changed text is caught here, or the
     // button would keep its old text and size.
-    if (d->textDirty || d->textDocument->toPlainText() != option.text)
+    // A paint leaves the document wrapped to the button's width: the measure is of the text unwrapped.
+    if (d->textDirty || d->textDocument->toPlainText() != option.text || d->textDocument->textWidth() >= 0)
         d->updateTextLayout();
     const QSize doc = d->textDocument->size().toSize();
     const int lineHeight = fontMetrics().height();
     const int lines = lineHeight > 0 ? doc.height() / lineHeight : 0;
     const int textHeight = lines == 1 ? 2 * doc.height() : doc.height();
     const int f = option.fontMetrics.height();
+    // The style wraps the text to the button's width less a margin of 2 (scaled) on each side, and a
+    // fraction of a pixel short already breaks the longest line: the text's width is rounded up and
+    // the margins are added, or the style would wrap and clip it.
+    const int textWidth = doc.width() < 0
+            ? -1
+            : int(std::ceil(d->textDocument->idealWidth())) + 2 * vln_DPIScaled(2, this);
     if (buttonStyle == Qt::ToolButtonTextOnly) {
         const int large = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
-        return QSize(doc.width() < 0 ? -1 : doc.width(), large + textHeight + f / 2);
+        return QSize(textWidth, large + textHeight + f / 2);
     }
     const int a = d->iconExtent();
-    return QSize(qMax(a, doc.width()), a + textHeight + f / 2);
+    return QSize(qMax(a, textWidth), a + textHeight + f / 2);
 }
 
 QSize RibbonBackstageButton::minimumSizeHint() const { return sizeHint(); }

@@ -91,13 +91,16 @@ void RibbonProgressOperation::stop()
     RibbonProgressOperationPrivate *d = vln_d_ptr;
     if (!d->isRunning())
         return;
-    // A worker that watches for the request may return by itself within the grace time; otherwise the
-    // thread is terminated, and we wait for it however long that takes: returning while it still runs
-    // would leave it writing to a bar or data the caller is about to delete.
+    // The worker is asked to return and we wait for it however long that takes. Killing it instead
+    // could leave a lock it holds (the event queue's, the allocator's, the program's own) taken for
+    // good, and returning while it still runs would leave it writing to a bar or data the caller is
+    // about to delete.
     d->requestInterruption();
-    if (d->stopTimeout > 0 && d->wait(QDeadlineTimer(d->stopTimeout)))
-        return;
-    d->terminate();
+    if (d->stopTimeout > 0 && !d->wait(QDeadlineTimer(d->stopTimeout))) {
+        qWarning("RibbonProgressOperation::stop: the worker has not returned within %d ms; still waiting for "
+                 "it (work should check isInterruptionRequested())",
+                d->stopTimeout);
+    }
     d->wait();
 }
 

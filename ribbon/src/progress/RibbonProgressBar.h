@@ -40,8 +40,8 @@ public:
 };
 
 // Runs one operation at a time on a worker thread. Receivers of execute, connected directly, run on
-// that thread. stop() and the destructor end a run by terminating the thread; work that would rather
-// return by itself checks isInterruptionRequested() and gets stopTimeout() milliseconds to do so.
+// that thread. stop() and the destructor ask the work to return and wait until it has: work that can
+// be stopped checks isInterruptionRequested() often.
 class VORLIN_RIBBON_EXPORT RibbonProgressOperation : public QObject
 {
     Q_OBJECT
@@ -54,7 +54,8 @@ public:
     void stop();
     bool isInterruptionRequested() const;
 
-    // How long stop() and the destructor let the worker return by itself before terminating it (0: at once).
+    // How long stop() and the destructor wait before warning that the worker has not returned yet;
+    // they go on waiting either way (0: no warning).
     int stopTimeout() const;
     void setStopTimeout(int msecs);
 

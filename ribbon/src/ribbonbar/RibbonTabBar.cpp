@@ -336,6 +336,13 @@ void RibbonTab::paint(QPainter *painter, const StyleOptionTab *tabOption)
     option.textAlignment = int(alignment());
     if (RibbonPage *page = this->page())
         option.contextColor = page->contextColor();
+    // A coloured tab outside any contextual group is a run of its own: styles colour the run from its
+    // first tab to its last, and choose the label's colour to read on that colour.
+    if (!d->contextualTab && option.contextColor.isValid()) {
+        option.firstTab = true;
+        option.lastTab = true;
+        option.firstTabRect = option.lastTabRect = QRect(QPoint(0, 0), size());
+    }
     option.minimized = bar && bar->isMinimized();
     if (option.rect.width() < AbstractTab::sizeHint().width())
         option.state |= QStyle::State_Small;
