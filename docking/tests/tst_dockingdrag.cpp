@@ -88,6 +88,9 @@ private Q_SLOTS:
     void dropBeforeMoveDocksNothing();
     void escapeDropsNothing();
     void shortPressDoesNotDrag();
+    void mouseDragDocksAtGuide_data();
+    void mouseDragDocksAtGuide();
+    void mouseDragEscapeCancels();
     void floatingTopMirrored();
     void floatingRootMovesItsWindow();
     void coveredByFloatingWindow();
@@ -452,6 +455,107 @@ void tst_DockingDrag::shortPressDoesNotDrag()
     QVERIFY(!w.drag->isDragging());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(treeOf(w.manager), before);
+}
+
+namespace {
+
+// Real mouse input: a press on the panel's title, then moves and the release sent where the platform sends
+// them, to the widget holding the mouse grab or else the main window.
+struct MouseDrag
+{
+    Window &w;
+    QPoint last;
+
+    QWidget *receiver() const { return QWidget::mouseGrabber() ? QWidget::mouseGrabber() : &w.window; }
+
+    void press(DockWidgetPanel *panel)
+    {
+        QWidget *title = panel->titleBar();
+        last = title->mapToGlobal(QPoint(20, 5));
+        QCursor::setPos(last);
+        QTest::mousePress(title, Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    }
+    // Moves in steps, as a hand does, so the drag starts and then follows the cursor.
+    void moveTo(const QPoint &global)
+    {
+        const QPoint from = last;
+        for (int i = 1; i <= 4; ++i) {
+            last = from + (global - from) * i / 4;
+            QCursor::setPos(last);
+            QWidget *to = receiver();
+            QTest::mouseMove(to, to->mapFromGlobal(last));
+        }
+    }
+    void release()
+    {
+        QWidget *to = receiver();
+        QTest::mouseRelease(to, Qt::LeftButton, Qt::NoModifier, to->mapFromGlobal(last));
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+void tst_DockingDrag::mouseDragDocksAtGuide_data()
+{
+    QTest::addColumn<int>("subControl");
+    QTest::addColumn<QString>("tree");
+    QTest::newRow("left of the right group") << 0x1 << QStringLiteral("V[H[T(Left),C,T(Bottom),T(Right)]]");
+    QTest::newRow("below the right group") << 0x8 << QStringLiteral("V[H[T(Left),C,V[T(Right),T(Bottom)]]]");
+    QTest::newRow("as a tab of the right group") << 0x100 << QStringLiteral("V[H[T(Left),C,T(Right,Bottom)]]");
+}
+
+void tst_DockingDrag::mouseDragDocksAtGuide()
+{
+    QFETCH(int, subControl);
+    QFETCH(QString, tree);
+    Window w;
+    QCOMPARE(treeOf(w.manager), QStringLiteral("V[H[T(Left),C,T(Right)],T(Bottom)]"));
+    MouseDrag mouse{w, {}};
+    mouse.press(w.bottom);
+    mouse.moveTo(Window::globalRect(w.right->parentPanel()).center());
+    // The drag is still running after the moves: the guides of the group under the cursor are up.
+    QVERIFY(w.drag->isDragging());
+    DockGuideDiamond *diamond = nullptr;
+    for (DockGuideDiamond *guide : w.drag->visibleGuides()) {
+        if (guide->markerFlags() & 0x20)
+            diamond = guide;
+    }
+    QVERIFY(diamond);
+    DockMarkerStyleOption option;
+    diamond->initMarkerOption(&option);
+    const QRect cell = diamond->style()->subControlRect(
+            QStyle::ComplexControl(CommonStyle::CC_GuideDiamond), &option, QStyle::SubControl(subControl), diamond);
+    QVERIFY(cell.isValid());
+    mouse.moveTo(diamond->mapToGlobal(cell.center()));
+    QCOMPARE(diamond->hoveredMarker(), subControl);
+    QVERIFY(w.drag->preview() && w.drag->preview()->isVisible());
+    mouse.release();
+    QTRY_COMPARE(treeOf(w.manager), tree);
+    QVERIFY(!w.drag->isDragging());
+    QVERIFY(w.engine()->windows().isEmpty());
+    QVERIFY(!QWidget::mouseGrabber());
+    QVERIFY(!QWidget::keyboardGrabber());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_DockingDrag::mouseDragEscapeCancels()
+{
+    Window w;
+    const QString before = treeOf(w.manager);
+    MouseDrag mouse{w, {}};
+    mouse.press(w.bottom);
+    mouse.moveTo(Window::globalRect(w.right->parentPanel()).center());
+    QVERIFY(w.drag->isDragging());
+    QTest::keyClick(QWidget::keyboardGrabber() ? QWidget::keyboardGrabber() : &w.window, Qt::Key_Escape);
+    QVERIFY(!w.drag->isDragging());
+    QVERIFY(!QWidget::mouseGrabber());
+    // The moves and the release after the cancel dock nothing.
+    mouse.moveTo(Window::globalRect(w.left->parentPanel()).center());
+    mouse.release();
+    QCOMPARE(treeOf(w.manager), before);
+    QVERIFY(w.engine()->windows().isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void tst_DockingDrag::floatingTopMirrored()
