@@ -498,24 +498,37 @@ struct MouseDrag
 
 void tst_DockingDrag::mouseDragDocksAtGuide_data()
 {
+    QTest::addColumn<bool>("fullContents");
     QTest::addColumn<int>("subControl");
     QTest::addColumn<QString>("tree");
-    QTest::newRow("left of the right group") << 0x1 << QStringLiteral("V[H[T(Left),C,T(Bottom),T(Right)]]");
-    QTest::newRow("below the right group") << 0x8 << QStringLiteral("V[H[T(Left),C,V[T(Right),T(Bottom)]]]");
-    QTest::newRow("as a tab of the right group") << 0x100 << QStringLiteral("V[H[T(Left),C,T(Right,Bottom)]]");
+    for (bool full : {false, true}) {
+        const char *mode = full ? "window" : "frame";
+        QTest::addRow("%s, left of the right group", mode)
+                << full << 0x1 << QStringLiteral("V[H[T(Left),C,T(Bottom),T(Right)]]");
+        QTest::addRow("%s, below the right group", mode)
+                << full << 0x8 << QStringLiteral("V[H[T(Left),C,V[T(Right),T(Bottom)]]]");
+        QTest::addRow("%s, as a tab of the right group", mode)
+                << full << 0x100 << QStringLiteral("V[H[T(Left),C,T(Right,Bottom)]]");
+    }
 }
 
 void tst_DockingDrag::mouseDragDocksAtGuide()
 {
+    QFETCH(bool, fullContents);
     QFETCH(int, subControl);
     QFETCH(QString, tree);
     Window w;
+    w.manager->setDockPanelFullContentsWhileDraggingShown(fullContents);
     QCOMPARE(treeOf(w.manager), QStringLiteral("V[H[T(Left),C,T(Right)],T(Bottom)]"));
     MouseDrag mouse{w, {}};
     mouse.press(w.bottom);
     mouse.moveTo(Window::globalRect(w.right->parentPanel()).center());
     // The drag is still running after the moves: the guides of the group under the cursor are up.
     QVERIFY(w.drag->isDragging());
+    // Dragged whole, the panel floats in its own window at once, and the window follows the cursor.
+    QCOMPARE(w.engine()->windows().size(), fullContents ? 1 : 0);
+    const QPoint before = mouse.last;
+    const QRect floating = fullContents ? w.engine()->windows().first()->geometry() : QRect();
     DockGuideDiamond *diamond = nullptr;
     for (DockGuideDiamond *guide : w.drag->visibleGuides()) {
         if (guide->markerFlags() & 0x20)
@@ -530,10 +543,16 @@ void tst_DockingDrag::mouseDragDocksAtGuide()
     mouse.moveTo(diamond->mapToGlobal(cell.center()));
     QCOMPARE(diamond->hoveredMarker(), subControl);
     QVERIFY(w.drag->preview() && w.drag->preview()->isVisible());
+    if (fullContents) {
+        QCOMPARE(w.engine()->windows().size(), 1);
+        QCOMPARE(w.engine()->windows().first()->geometry(), floating.translated(mouse.last - before));
+    }
     mouse.release();
     QTRY_COMPARE(treeOf(w.manager), tree);
     QVERIFY(!w.drag->isDragging());
-    QVERIFY(w.engine()->windows().isEmpty());
+    // A window the panel floated in may be kept for its float place, but nothing floats on screen.
+    for (DockWindow *window : w.engine()->windows())
+        QVERIFY(!window->isVisible());
     QVERIFY(!QWidget::mouseGrabber());
     QVERIFY(!QWidget::keyboardGrabber());
     QVERIFY(!QApplication::overrideCursor());
