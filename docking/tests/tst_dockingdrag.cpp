@@ -88,6 +88,9 @@ private Q_SLOTS:
     void dropBeforeMoveDocksNothing();
     void escapeDropsNothing();
     void shortPressDoesNotDrag();
+    void mouseDragDocksAtGuide_data();
+    void mouseDragDocksAtGuide();
+    void mouseDragEscapeCancels();
     void floatingTopMirrored();
     void floatingRootMovesItsWindow();
     void coveredByFloatingWindow();
@@ -452,6 +455,126 @@ void tst_DockingDrag::shortPressDoesNotDrag()
     QVERIFY(!w.drag->isDragging());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(treeOf(w.manager), before);
+}
+
+namespace {
+
+// Real mouse input: a press on the panel's title, then moves and the release sent where the platform sends
+// them, to the widget holding the mouse grab or else the main window.
+struct MouseDrag
+{
+    Window &w;
+    QPoint last;
+
+    QWidget *receiver() const { return QWidget::mouseGrabber() ? QWidget::mouseGrabber() : &w.window; }
+
+    void press(DockWidgetPanel *panel)
+    {
+        QWidget *title = panel->titleBar();
+        last = title->mapToGlobal(QPoint(20, 5));
+        QCursor::setPos(last);
+        QTest::mousePress(title, Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    }
+    // Moves in steps, as a hand does, so the drag starts and then follows the cursor.
+    void moveTo(const QPoint &global)
+    {
+        const QPoint from = last;
+        for (int i = 1; i <= 4; ++i) {
+            last = from + (global - from) * i / 4;
+            QCursor::setPos(last);
+            QWidget *to = receiver();
+            QTest::mouseMove(to, to->mapFromGlobal(last));
+        }
+    }
+    void release()
+    {
+        QWidget *to = receiver();
+        QTest::mouseRelease(to, Qt::LeftButton, Qt::NoModifier, to->mapFromGlobal(last));
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+void tst_DockingDrag::mouseDragDocksAtGuide_data()
+{
+    QTest::addColumn<bool>("fullContents");
+    QTest::addColumn<int>("subControl");
+    QTest::addColumn<QString>("tree");
+    for (bool full : {false, true}) {
+        const char *mode = full ? "window" : "frame";
+        QTest::addRow("%s, left of the right group", mode)
+                << full << 0x1 << QStringLiteral("V[H[T(Left),C,T(Bottom),T(Right)]]");
+        QTest::addRow("%s, below the right group", mode)
+                << full << 0x8 << QStringLiteral("V[H[T(Left),C,V[T(Right),T(Bottom)]]]");
+        QTest::addRow("%s, as a tab of the right group", mode)
+                << full << 0x100 << QStringLiteral("V[H[T(Left),C,T(Right,Bottom)]]");
+    }
+}
+
+void tst_DockingDrag::mouseDragDocksAtGuide()
+{
+    QFETCH(bool, fullContents);
+    QFETCH(int, subControl);
+    QFETCH(QString, tree);
+    Window w;
+    w.manager->setDockPanelFullContentsWhileDraggingShown(fullContents);
+    QCOMPARE(treeOf(w.manager), QStringLiteral("V[H[T(Left),C,T(Right)],T(Bottom)]"));
+    MouseDrag mouse{w, {}};
+    mouse.press(w.bottom);
+    mouse.moveTo(Window::globalRect(w.right->parentPanel()).center());
+    // The drag is still running after the moves: the guides of the group under the cursor are up.
+    QVERIFY(w.drag->isDragging());
+    // Dragged whole, the panel floats in its own window at once, and the window follows the cursor.
+    QCOMPARE(w.engine()->windows().size(), fullContents ? 1 : 0);
+    const QPoint before = mouse.last;
+    const QRect floating = fullContents ? w.engine()->windows().first()->geometry() : QRect();
+    DockGuideDiamond *diamond = nullptr;
+    for (DockGuideDiamond *guide : w.drag->visibleGuides()) {
+        if (guide->markerFlags() & 0x20)
+            diamond = guide;
+    }
+    QVERIFY(diamond);
+    DockMarkerStyleOption option;
+    diamond->initMarkerOption(&option);
+    const QRect cell = diamond->style()->subControlRect(
+            QStyle::ComplexControl(CommonStyle::CC_GuideDiamond), &option, QStyle::SubControl(subControl), diamond);
+    QVERIFY(cell.isValid());
+    mouse.moveTo(diamond->mapToGlobal(cell.center()));
+    QCOMPARE(diamond->hoveredMarker(), subControl);
+    QVERIFY(w.drag->preview() && w.drag->preview()->isVisible());
+    if (fullContents) {
+        QCOMPARE(w.engine()->windows().size(), 1);
+        QCOMPARE(w.engine()->windows().first()->geometry(), floating.translated(mouse.last - before));
+    }
+    mouse.release();
+    QTRY_COMPARE(treeOf(w.manager), tree);
+    QVERIFY(!w.drag->isDragging());
+    // A window the panel floated in may be kept for its float place, but nothing floats on screen.
+    for (DockWindow *window : w.engine()->windows())
+        QVERIFY(!window->isVisible());
+    QVERIFY(!QWidget::mouseGrabber());
+    QVERIFY(!QWidget::keyboardGrabber());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_DockingDrag::mouseDragEscapeCancels()
+{
+    Window w;
+    const QString before = treeOf(w.manager);
+    MouseDrag mouse{w, {}};
+    mouse.press(w.bottom);
+    mouse.moveTo(Window::globalRect(w.right->parentPanel()).center());
+    QVERIFY(w.drag->isDragging());
+    QTest::keyClick(QWidget::keyboardGrabber() ? QWidget::keyboardGrabber() : &w.window, Qt::Key_Escape);
+    QVERIFY(!w.drag->isDragging());
+    QVERIFY(!QWidget::mouseGrabber());
+    // The moves and the release after the cancel dock nothing.
+    mouse.moveTo(Window::globalRect(w.left->parentPanel()).center());
+    mouse.release();
+    QCOMPARE(treeOf(w.manager), before);
+    QVERIFY(w.engine()->windows().isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void tst_DockingDrag::floatingTopMirrored()

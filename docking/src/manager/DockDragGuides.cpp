@@ -191,7 +191,7 @@ HighlightFrameMessages::~HighlightFrameMessages() = default;
 void HighlightFrameMessages::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (m_controller && m_controller->isPreviewShown())
+    if (m_controller && m_controller->followsWindowMoves())
         m_controller->dragMove(QCursor::pos());
 }
 

@@ -1,6 +1,8 @@
 #include "manager/DockWidgetDragDrop_p.h"
 
 #include <QtGui/QCursor>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
 
@@ -50,6 +52,17 @@ public:
     using QTabBar::tabSizeHint;
 };
 
+// Feeds the application's mouse and key events to a drag that runs its own move loop.
+class DragLoopFilter : public QObject
+{
+public:
+    explicit DragLoopFilter(DockWidgetDragDrop *drag) : m_drag(drag) { }
+    bool eventFilter(QObject *, QEvent *event) override { return m_drag->handleLoopEvent(event); }
+
+private:
+    DockWidgetDragDrop *m_drag;
+};
+
 } // namespace
 
 DockWidgetDragDrop::DockWidgetDragDrop(DockPanelManager *manager) : m_manager(manager)
@@ -64,6 +77,8 @@ DockWidgetDragDrop::DockWidgetDragDrop(DockPanelManager *manager) : m_manager(ma
 
 DockWidgetDragDrop::~DockWidgetDragDrop()
 {
+    stopOwnLoop();
+    delete m_loopFilter;
     if (m_cursorOverridden)
         QApplication::restoreOverrideCursor();
     for (const QPointer<DockGuideDiamond> &guide : qAsConst(m_guides))
@@ -191,8 +206,106 @@ void DockWidgetDragDrop::startDrag(const QPoint &pressPos)
     createPreview(m_dragged, C, rect);
     // Where the platform has no setting for dragging whole windows, nothing is switched.
     QWidget *moved = m_fullContents ? static_cast<QWidget *>(W) : (m_preview ? m_preview->frameWindow() : nullptr);
+#ifdef Q_OS_WIN
     if (moved)
         WindowTitleBar::startDrag(moved, C);
+#else
+    // Elsewhere the system's move returns before the button is released, so the drag follows the mouse itself.
+    startOwnLoop(m_fullContents ? moved : nullptr);
+#endif
+}
+
+void DockWidgetDragDrop::execDrag(const QPoint &pressPos)
+{
+    startDrag(pressPos);
+    if (m_ownLoop)
+        return;
+    if (m_dragging)
+        dropPanel();
+    endDrag();
+}
+
+void DockWidgetDragDrop::startOwnLoop(QWidget *moved)
+{
+    if (!m_dragging || !m_dragged || !qApp)
+        return;
+    m_ownLoop = true;
+    m_moved = moved;
+    if (!m_loopFilter)
+        m_loopFilter = new DragLoopFilter(this);
+    qApp->installEventFilter(m_loopFilter);
+    // The grab keeps the moves coming while the cursor is outside our windows.
+    QWidget *grabber = moved && moved->isVisible() ? moved : (m_manager ? m_manager->managedWidget() : nullptr);
+    if (grabber && grabber->isVisible()) {
+        m_grabber = grabber;
+        grabber->grabMouse();
+        grabber->grabKeyboard();
+    }
+}
+
+void DockWidgetDragDrop::stopOwnLoop()
+{
+    if (!m_ownLoop)
+        return;
+    m_ownLoop = false;
+    if (m_loopFilter && qApp)
+        qApp->removeEventFilter(m_loopFilter);
+    if (QWidget *grabber = m_grabber.data()) {
+        if (QWidget::mouseGrabber() == grabber)
+            grabber->releaseMouse();
+        if (QWidget::keyboardGrabber() == grabber)
+            grabber->releaseKeyboard();
+    }
+    m_grabber = nullptr;
+    m_moved = nullptr;
+}
+
+bool DockWidgetDragDrop::handleLoopEvent(QEvent *event)
+{
+    if (!m_ownLoop)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        if (!m_dragged || !m_dragging) {
+            endDrag();
+            return true;
+        }
+        const QPoint pos = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        if (QWidget *moved = m_moved.data(); moved && pos != m_lastPos)
+            moved->move(moved->pos() + pos - m_lastPos);
+        dragMove(pos);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return true;
+        // Docking may delete the window this release is addressed to, so the drop waits for the event to finish.
+        stopOwnLoop();
+        QMetaObject::invokeMethod(
+                m_loopFilter,
+                [this]() {
+                    if (m_ownLoop)
+                        return;
+                    if (m_dragging)
+                        dropPanel();
+                    endDrag();
+                },
+                Qt::QueuedConnection);
+        return true;
+    }
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            endDrag();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void DockWidgetDragDrop::createPreview(DockPanelBase *panel, const QPoint &cursor, QRect rect)
@@ -767,6 +880,7 @@ void DockWidgetDragDrop::dropPanel()
 
 void DockWidgetDragDrop::endDrag()
 {
+    stopOwnLoop();
     if (m_cursorOverridden) {
         QApplication::restoreOverrideCursor();
         m_cursorOverridden = false;

@@ -5,6 +5,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/QSize>
+#include <QtWidgets/QWidget>
 
 #include "manager/DockDefines.h"
 #include "manager/DockDragGuides_p.h"
@@ -26,8 +27,14 @@ public:
     void dragMove(const QPoint &pos);
     void dropPanel();
     void endDrag();
+    // Starts a drag at a press and, where the platform's move loop returns at once, keeps it running on our own.
+    void execDrag(const QPoint &pressPos);
     bool isDragging() const { return m_dragging; }
     bool isPreviewShown() const { return m_dragging && m_preview; }
+    // True while the platform moves the window and its moves are to be followed.
+    bool followsWindowMoves() const { return m_dragging && m_preview && !m_ownLoop; }
+    bool runsOwnLoop() const { return m_ownLoop; }
+    bool handleLoopEvent(QEvent *event);
 
     // Parts of a drag, reachable on their own so a drag can be scripted without the system's move loop.
     void createPreview(DockPanelBase *panel, const QPoint &cursor, QRect rect);
@@ -65,6 +72,8 @@ private:
     bool canDragDocuments() const;
     QRect globalRect(DockPanelBase *panel) const;
     DockLayoutPanel *floatingRootOf(DockPanelBase *panel) const;
+    void startOwnLoop(QWidget *moved);
+    void stopOwnLoop();
 
     DockPanelManager *m_manager;
     QPointer<DockPanelBase> m_hovered;
@@ -84,6 +93,10 @@ private:
     bool m_transparent = false;
     bool m_fullContents = false;
     bool m_cursorOverridden = false;
+    bool m_ownLoop = false;
+    QObject *m_loopFilter = nullptr;
+    QPointer<QWidget> m_moved;
+    QPointer<QWidget> m_grabber;
     QSize m_tabSize;
     QRect m_floatRect;
     QRect m_targetRect;

@@ -199,10 +199,7 @@ void DockWidgetPanelPrivate::startTitleDrag(const QPoint &pressPos)
         if (!wd->m_wrapper || wd->m_wrapper->isHidden() || wd->m_wrapper == m_wrapper) {
             // The only group of a floating window moves its whole window.
             drag->beginDrag(window->layoutPanel());
-            drag->startDrag(pressPos);
-            if (drag->isDragging())
-                drag->dropPanel();
-            drag->endDrag();
+            drag->execDrag(pressPos);
             return;
         }
     }
@@ -575,10 +572,7 @@ void DockWidgetPanel::mouseMoveEvent(QMouseEvent *event)
             d->m_pressPoint = QPoint(-100, -100);
             if (QWidget::mouseGrabber() == this)
                 releaseMouse();
-            drag->startDrag(press);
-            if (drag->isDragging())
-                drag->dropPanel();
-            drag->endDrag();
+            drag->execDrag(press);
             return;
         }
     }
@@ -827,10 +821,7 @@ bool TitleBarWrapper::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton && md && md->m_dragDrop
                 && window->layoutPanel()) {
             md->m_dragDrop->beginDrag(window->layoutPanel());
-            md->m_dragDrop->startDrag(me->position().toPoint());
-            if (md->m_dragDrop->isDragging())
-                md->m_dragDrop->dropPanel();
-            md->m_dragDrop->endDrag();
+            md->m_dragDrop->execDrag(me->position().toPoint());
             return true;
         }
         return event->type() == QEvent::MouseButtonDblClick;

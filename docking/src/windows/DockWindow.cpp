@@ -343,7 +343,7 @@ void DockWindow::moveEvent(QMoveEvent *event)
 {
     DockWindowBase::moveEvent(event);
     DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(dockManager());
-    if (md && md->m_dragDrop && md->m_dragDrop->isPreviewShown())
+    if (md && md->m_dragDrop && md->m_dragDrop->followsWindowMoves())
         md->m_dragDrop->dragMove(QCursor::pos());
 }
 
