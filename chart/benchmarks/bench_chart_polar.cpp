@@ -177,6 +177,28 @@ int main(int argc, char **argv)
         std::printf("first paint with default labels: %.1f ms\n", labelledFirstPaintMs(std::atoi(argv[2])));
         return 0;
     }
+    if (argc >= 3 && std::strcmp(argv[1], "--labels-rounds") == 0) {
+        // --labels-rounds N [rounds]: the labelled first paint with labels moved apart in the last layout pass
+        // only and in both, taken in turns after a warm-up, best and worst of each.
+        const int n = std::atoi(argv[2]);
+        const int rounds = argc >= 4 ? std::max(1, std::atoi(argv[3])) : 4;
+        const int all = ChartPolarViewSeriesItem::AllFastPaths;
+        const int modes[2] = {all, all & ~ChartPolarViewSeriesItem::PlaceLabelsOnce};
+        double best[2] = {1e300, 1e300}, worst[2] = {0, 0};
+        labelledFirstPaintMs(n);
+        for (int k = 0; k < rounds; ++k) {
+            for (int m = 0; m < 2; ++m) {
+                ChartPolarViewSeriesItem::setFastPaths(modes[m]);
+                const double ms = labelledFirstPaintMs(n);
+                best[m] = std::min(best[m], ms);
+                worst[m] = std::max(worst[m], ms);
+            }
+        }
+        std::printf("first paint with default labels, %d points, best (worst) of %d: placed once %.1f (%.1f) ms, "
+                    "placed in both passes %.1f (%.1f) ms, %.2fx\n",
+                n, rounds, best[0], worst[0], best[1], worst[1], best[1] / best[0]);
+        return 0;
+    }
     if (argc >= 2 && std::strcmp(argv[1], "--extras") == 0) {
         // Mouse moves, peak memory and the labelled first paint, at a million points unless told otherwise.
         const int n = argc >= 3 ? std::atoi(argv[2]) : 1000000;

@@ -189,6 +189,8 @@ private Q_SLOTS:
     void labelsTogetherKeepPicture_data();
     void crowdedAreaInWindow();
     void labelsTogetherKeepPicture();
+    void labelsPlacedOnceKeepPicture_data();
+    void labelsPlacedOnceKeepPicture();
     void bisectedHitsAnswerAlike_data();
     void bisectedHitsAnswerAlike();
     void pointItemsMadeOnDemand();
@@ -1342,6 +1344,52 @@ void tst_ChartPolar::labelsTogetherKeepPicture()
     // Labels were placed and painted: hiding those of the large series changes the picture.
     large->label()->setVisible(false);
     QVERIFY(largestDifference(rebuilt(all), together, &differing) > 100);
+}
+
+void tst_ChartPolar::labelsPlacedOnceKeepPicture_data()
+{
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<int>("lineLength");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("crowded") << false << 10 << QSize(520, 440);
+    // Long connectors carry the labels past the circle: the second pass shrinks it by what they took.
+    QTest::newRow("scrambled, labels beyond the circle") << true << 60 << QSize(520, 440);
+    QTest::newRow("small chart, labels beyond the circle") << false << 60 << QSize(240, 200);
+}
+
+void tst_ChartPolar::labelsPlacedOnceKeepPicture()
+{
+    // Moving the labels apart in the last layout pass alone paints what moving them in both passes paints.
+    QFETCH(bool, scrambled);
+    QFETCH(int, lineLength);
+    QFETCH(QSize, size);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(size);
+    const int count = 2000;
+    auto *large = addNumbers<ChartPolarLineSeries2D>(chart, crowdedPoints(count, scrambled));
+    large->label()->setVisible(true);
+    large->label()->setLineLength(lineLength);
+    QList<QPointF> few;
+    for (int i = 0; i < 12; ++i)
+        few.append(QPointF(i * count / 12, 30 + 5 * (i % 3)));
+    auto *small = addNumbers<ChartPolarPointSeries2D>(chart, few);
+    small->label()->setVisible(true);
+    small->label()->setLineLength(lineLength);
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    auto rebuilt = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        chart.updateView();
+        return renderWith(chart, fastPaths);
+    };
+    const QImage twice = rebuilt(all & ~ChartPolarViewSeriesItem::PlaceLabelsOnce);
+    const QImage once = rebuilt(all);
+    int differing = 0;
+    QCOMPARE(largestDifference(twice, once, &differing), 0);
+    // Labels were placed: without them the picture differs.
+    large->label()->setVisible(false);
+    small->label()->setVisible(false);
+    QVERIFY(largestDifference(rebuilt(all), once, &differing) > 100);
 }
 
 void tst_ChartPolar::bisectedHitsAnswerAlike_data()

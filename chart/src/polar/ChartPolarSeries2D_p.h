@@ -102,7 +102,9 @@ public:
                             // farthest and last point
         BisectHits = 0x4, // hit tests visit only the points whose angle is near the mouse's
         LabelsTogether = 0x8, // the labels of a large series share one item
-        AllFastPaths = 0xF
+        PlaceLabelsOnce = 0x10, // labels are moved apart in the last layout pass only, whose layout replaces the
+                                // first one's
+        AllFastPaths = 0x1F
     };
     static int fastPaths();
     static void setFastPaths(int paths);

@@ -268,14 +268,21 @@ void ChartPolarViewItem::layout(const QRect &rect, int axisExtent)
             axisItem->calcSize(square, -1);
             axisItem->setRect(square);
         }
-        if (square.width() <= 0 || square.height() <= 0)
+        // The margins come from where the labels were laid out, before they were moved apart, and the second
+        // pass lays every label out afresh: moving them apart in the first pass is wasted unless it is the last.
+        const bool placeOnce = ChartPolarViewSeriesItem::fastPaths() & ChartPolarViewSeriesItem::PlaceLabelsOnce;
+        if (square.width() <= 0 || square.height() <= 0) {
+            if (pass == 1 && placeOnce)
+                resolveLabelOverlaps();
             return;
+        }
         if (m_labelsItem) {
             // The labels container holds label items only.
             for (GraphicsItem *child : m_labelsItem->childItems())
                 static_cast<ChartSeriesLabelItem *>(child)->layout();
         }
-        resolveLabelOverlaps();
+        if (pass == 1 || !placeOnce)
+            resolveLabelOverlaps();
         // The second pass fits the circle again inside the first square, less what the labels took beyond it.
         if (pass == 1)
             return;
