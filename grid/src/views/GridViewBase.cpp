@@ -644,7 +644,7 @@ bool GridViewBase::showEditor(int)
     return false;
 }
 
-bool GridViewBase::closeCellEditor()
+bool GridViewBase::closeEditor()
 {
     return true;
 }

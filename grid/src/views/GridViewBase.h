@@ -141,8 +141,7 @@ public:
     virtual bool isEditing() const;
     virtual bool checkActivationEditorPolicy(int reason) const;
     virtual bool showEditor(int reason);
-    // Named apart from the editors' closeEditor hook, which they invoke by name.
-    virtual bool closeCellEditor();
+    virtual bool closeEditor();
     virtual bool hideEditor();
 
     virtual void focusInEvent(QFocusEvent *event);

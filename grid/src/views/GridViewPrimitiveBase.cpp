@@ -1031,7 +1031,7 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (m_view->isEditing()) {
-            if (!m_view->closeCellEditor())
+            if (!m_view->closeEditor())
                 typedKey(event);
             else
                 event->accept();

@@ -123,7 +123,7 @@ bool GridViewRowsLayout::isEditing() const
 bool GridViewRowsLayout::closeEditor()
 {
     GridViewBase *v = view();
-    return !v || v->closeCellEditor();
+    return !v || v->closeEditor();
 }
 
 bool GridViewRowsLayout::checkActivationEditorPolicy(int flag) const
