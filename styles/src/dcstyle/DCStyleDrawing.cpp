@@ -124,6 +124,14 @@ bool DCStylePrivate::drawTabBarTab(const QStyleOption *opt, QPainter *p, const Q
             const QColor readable = vln_readableTone(text, behind, 4.5);
             copy.palette.setColor(QPalette::Active, QPalette::WindowText, readable);
             copy.palette.setColor(QPalette::Inactive, QPalette::WindowText, readable);
+            // The page glyph comes in the item's text colour too.
+            if (!copy.icon.isNull()) {
+                const QSize size = copy.iconSize.isEmpty() ? QSize(32, 32) : copy.iconSize;
+                const qreal dpr = p && p->device() ? p->device()->devicePixelRatioF() : 1.0;
+                const QPixmap glyph = copy.icon.pixmap(size, dpr,
+                        (opt->state & QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled);
+                copy.icon = QIcon(vln_readablePixmap(glyph, behind, 4.5));
+            }
             setupAndPaint(Control, QStyle::CE_TabBarTab, &copy, p, w, false, drawn);
             return drawn || CommonStylePrivate::drawTabBarTab(&copy, p, w);
         }
