@@ -218,9 +218,6 @@ const QList<GalleryException> exceptions = {
      "(Content of Documents|Page News|Start|News|.?)",
         "Fluent colorized light blue: a navigation frame's text is the theme's item text #55AAFF on its menu "
         "colour, as the theme's palette for navigation frames gives them (a tab's page glyph too)"},
-    {"navigation-FluentColorized-Red-dpr[12]\\|NavigationEdgeView\\|tabs\\|contrast\\|(Start|.?)",
-        "Fluent colorized red: a navigation frame's text is the theme's item text #CC1A1A; an unselected edge "
-        "tab shows it and its page glyph over the theme's dark grey window"},
 };
 // Faults of the styles being mended elsewhere; each is expected to show.
 const QList<GalleryException> openFaults = {

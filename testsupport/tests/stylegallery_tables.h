@@ -83,15 +83,6 @@ static const QList<GalleryException> galleryExceptions = {
         "Office2013: white text on the Lime or Pink accent, as the theme colours it \"FILE\""},
     {"(Office2016-Colorful-Lime-dpr[12]|Office2016-White-Lime-dpr[12])\\|RibbonSystemMenu\\|open\\|contrast\\|File",
         "Office2016: white text on the Lime or Pink accent, as the theme colours it \"File\""},
-    // The engine draws the application menu's page caption in Dark.darker(150), and these
-    // themes' configurations give Dark a colour close to the menu's.
-    {"(Photoshop-Black-dpr[12]|Photoshop-DarkGray-dpr[12])\\|RibbonSystemMenu\\|open\\|contrast\\|Recent Documents",
-        "Photoshop: the recent-file caption is the theme's Dark made darker by 150 (#262626 and #3E3E3E give "
-        "#191919 and #292929), as the engine draws it on this theme's menu"},
-    {"(VisualStudio2019-Dark-dpr[12]|VisualStudio2019-Light-dpr[12])\\|RibbonSystemMenu\\|open\\|contrast\\|"
-     "Recent Documents",
-        "VisualStudio2019: the recent-file caption is the theme's Dark made darker by 150, "
-        "as the engine draws it on this theme's menu"},
 };
 
 // Faults being mended now; each is expected to show (QEXPECT_FAIL), so the fix

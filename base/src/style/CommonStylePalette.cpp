@@ -141,6 +141,13 @@ QColor CommonStylePrivate::darkBackgroundLight(const QPalette &palette) const
     return vln_isColorLight(base) ? base.lighter(100) : base.darker(100);
 }
 
+// The application menu's page captions are a muted Dark.darker(150); where a theme's Dark lies
+// close to the page, the caption keeps that tone at a lightness that reads.
+QColor CommonStylePrivate::systemPageCaptionColor(const QPalette &palette, const QColor &background) const
+{
+    return vln_readableTone(palette.color(QPalette::Dark).darker(150), background, 4.5);
+}
+
 QColor CommonStylePrivate::titleBarWindowColor(const QPalette &palette, bool active, bool flag) const
 {
     Q_UNUSED(flag);

@@ -233,6 +233,7 @@ public:
     virtual QColor colorSubControl(const QString &className, const QString &subControlId, QPalette::ColorGroup group,
             QPalette::ColorRole role) const;
     virtual QColor darkBackgroundLight(const QPalette &palette) const;
+    QColor systemPageCaptionColor(const QPalette &palette, const QColor &background) const;
     virtual QColor textGalleryItem(const QPalette &palette) const;
     virtual QColor buttonHighlightColor(const QPalette &palette, bool pressed, bool frame, const QWidget *w) const;
     virtual QColor titleBarWindowColor(const QPalette &palette, bool active, bool flag) const;

@@ -439,6 +439,47 @@ bool vln_isColorLight(const QColor &colour)
     return 0.299 * colour.red() + 0.587 * colour.green() + 0.114 * colour.blue() > 150.0;
 }
 
+double vln_relativeLuminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double vln_contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = vln_relativeLuminance(a);
+    const double lb = vln_relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor vln_standOut(const QColor &c, const QColor &against, double ratio)
+{
+    if (vln_contrastRatio(c, against) >= ratio)
+        return c;
+    const bool up = vln_relativeLuminance(against) < 0.18;
+    float h, s, l, a;
+    c.getHslF(&h, &s, &l, &a);
+    QColor best = c;
+    for (int step = 1; step <= 20; ++step) {
+        const float t = step / 20.0f;
+        const float nl = up ? l + (1.0f - l) * t : l * (1.0f - t);
+        best = QColor::fromHslF(h, s, nl, a);
+        if (vln_contrastRatio(best, against) >= ratio)
+            break;
+    }
+    return best.toRgb();
+}
+
+QColor vln_readableTone(const QColor &c, const QColor &background, double ratio)
+{
+    const QColor toned = vln_standOut(c, background, ratio);
+    if (vln_contrastRatio(toned, background) >= ratio)
+        return toned;
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return vln_contrastRatio(black, background) >= vln_contrastRatio(white, background) ? black : white;
+}
+
 void vln_drawRect(QPainter *painter, const QRect &rect)
 {
     if (!painter)

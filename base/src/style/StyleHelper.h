@@ -66,6 +66,16 @@ VORLIN_BASE_EXPORT void vln_set_shadecolor(QImage &image, const QColor &newColou
 VORLIN_BASE_EXPORT void vln_draw_pixmap_texture(
         QPainter *painter, const QRect &rect, const QPixmap &pixmap, int left, int top, int right, int bottom);
 VORLIN_BASE_EXPORT bool vln_isColorLight(const QColor &colour);
+// Relative luminance of an opaque colour, 0 (black) to 1 (white).
+VORLIN_BASE_EXPORT double vln_relativeLuminance(const QColor &c);
+// Contrast ratio of two opaque colours as readers perceive it (relative luminance based).
+VORLIN_BASE_EXPORT double vln_contrastRatio(const QColor &a, const QColor &b);
+// c, or c moved in lightness away from `against` (towards white on a dark colour, towards black on a
+// light one), hue and saturation kept, until the two reach the ratio.
+VORLIN_BASE_EXPORT QColor vln_standOut(const QColor &c, const QColor &against, double ratio);
+// c where it reads on `background`; otherwise c's tone at the lightness that reads, and black or
+// white where no lightness of that tone does.
+VORLIN_BASE_EXPORT QColor vln_readableTone(const QColor &c, const QColor &background, double ratio = 4.5);
 VORLIN_BASE_EXPORT void vln_drawRect(QPainter *painter, const QRect &rect);
 VORLIN_BASE_EXPORT void vln_paint_keyboard_focus(QPainter *painter, const QRect &rect, const QColor &colour);
 VORLIN_BASE_EXPORT QPen vln_createPen(const QColor &colour, double width);

@@ -566,6 +566,14 @@ void DCStyleDrawRequest::describeComplexControl(QObject *&object, int element_, 
             variant = 8;
         addSubControl(BitBase, has(QStyle::SC_ToolButton), sub(QStyle::SC_ToolButton));
         if (option->version >= 101) {
+            if (uint(element) == CommonStyle::CC_RibbonSystemButton) {
+                // The application button shows its picture or its caption, never both in one place:
+                // the ribbon sets it to text only, while the action it stands for has a picture.
+                const bool iconOnly = tool->toolButtonStyle == Qt::ToolButtonIconOnly;
+                addSubControl(BitIcon, iconOnly && !tool->icon.isNull(), full);
+                addSubControl(BitText, !iconOnly && !tool->text.isEmpty(), full);
+                break;
+            }
             addSubControl(BitIcon, !tool->icon.isNull(), full);
             break;
         }

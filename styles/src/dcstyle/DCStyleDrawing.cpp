@@ -89,12 +89,56 @@ DC_OPERATION(QStyleOption, drawToolBar, Control, QStyle::CE_ToolBar, false)
 DC_OPERATION(QStyleOption, drawPushButton, Control, QStyle::CE_PushButton, false)
 DC_OPERATION(QStyleOption, drawCheckBox, Control, QStyle::CE_CheckBox, false)
 DC_OPERATION(QStyleOption, drawRadionButton, Control, QStyle::CE_RadioButton, false)
-DC_OPERATION(QStyleOption, drawTabBarTab, Control, QStyle::CE_TabBarTab, false)
 DC_OPERATION(QStyleOption, drawHeader, Control, QStyle::CE_Header, false)
 DC_OPERATION(QStyleOption, drawHeaderSection, Control, QStyle::CE_HeaderSection, false)
 DC_OPERATION(QStyleOption, drawToggleSwitch, Control, CommonStyle::CE_ToggleSwitch, false)
 
 #undef DC_OPERATION
+
+// The colour a widget that fills nothing of its own shows through: that of the nearest
+// ancestor that paints its background.
+static QColor dcColorBehind(const QWidget *w)
+{
+    for (const QWidget *p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget()) {
+        if (p->autoFillBackground() || p->isWindow())
+            return p->palette().color(p->backgroundRole());
+    }
+    return QColor();
+}
+
+bool DCStylePrivate::drawTabBarTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    bool drawn = false;
+    if (opt && opt->type == QStyleOption::SO_Tab && !(opt->state & QStyle::State_Selected)
+            && w && w->inherits("Vorlin::NavigationTab")) {
+        // An unselected edge tab has no fill: its text lies on the window behind the tab bar,
+        // which a coloured theme's item text may all but match. It keeps its tone and reads.
+        const QColor behind = dcColorBehind(w);
+        const QColor text = opt->palette.color(QPalette::WindowText);
+        if (behind.isValid() && vln_contrastRatio(text, behind) < 4.5) {
+            StyleOptionTab copy;
+            if (opt->version == StyleOptionTab::Version)
+                copy = *static_cast<const StyleOptionTab *>(opt);
+            else
+                static_cast<QStyleOptionTab &>(copy) = *static_cast<const QStyleOptionTab *>(opt);
+            const QColor readable = vln_readableTone(text, behind, 4.5);
+            copy.palette.setColor(QPalette::Active, QPalette::WindowText, readable);
+            copy.palette.setColor(QPalette::Inactive, QPalette::WindowText, readable);
+            // The page glyph comes in the item's text colour too.
+            if (!copy.icon.isNull()) {
+                const QSize size = copy.iconSize.isEmpty() ? QSize(32, 32) : copy.iconSize;
+                const qreal dpr = p && p->device() ? p->device()->devicePixelRatioF() : 1.0;
+                const QPixmap glyph = copy.icon.pixmap(size, dpr,
+                        (opt->state & QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled);
+                copy.icon = QIcon(vln_readablePixmap(glyph, behind, 4.5));
+            }
+            setupAndPaint(Control, QStyle::CE_TabBarTab, &copy, p, w, false, drawn);
+            return drawn || CommonStylePrivate::drawTabBarTab(&copy, p, w);
+        }
+    }
+    setupAndPaint(Control, QStyle::CE_TabBarTab, opt, p, w, false, drawn);
+    return drawn || CommonStylePrivate::drawTabBarTab(opt, p, w);
+}
 
 bool DCStylePrivate::drawFrameTabBarBase(const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
@@ -389,28 +433,6 @@ void DCStyle::drawPrimitive(
     case PE_IndicatorTabClose:
         if (!d->findControlComponent(widget, CE_TabBarTab, option))
             CommonStyle::drawPrimitive(pe, option, painter, widget);
-        return;
-    case CommonStyle::PE_RibbonSysFramePagePopupList:
-    case CommonStyle::PE_RibbonSysFramePagePopup:
-        // The engine draws these captions in Dark.darker(150); the design palettes have no
-        // Dark meant for text, and on a dark or coloured menu the caption all but vanishes.
-        // The caption keeps its muted grey, moved away from the page's background until it reads.
-        if (option && option->type == RibbonSystemPageOption::Type && option->version >= 1) {
-            const QColor background = uint(pe) == CommonStyle::PE_RibbonSysFramePagePopup
-                    ? d->darkBackgroundLight(option->palette)
-                    : option->palette.color(QPalette::Window);
-            const QColor caption = option->palette.color(QPalette::Dark).darker(150);
-            if (vln_contrastRatio(caption, background) < 4.5) {
-                RibbonSystemPageOption readable(*static_cast<const RibbonSystemPageOption *>(option));
-                QColor dark = vln_standOut(caption, background, 4.5).lighter(150);
-                if (vln_contrastRatio(dark.darker(150), background) < 4.5)
-                    dark = vln_readableOn(dark.darker(150), background).lighter(150);
-                readable.palette.setColor(QPalette::All, QPalette::Dark, dark);
-                CommonStyle::drawPrimitive(pe, &readable, painter, widget);
-                return;
-            }
-        }
-        CommonStyle::drawPrimitive(pe, option, painter, widget);
         return;
     case CommonStyle::PE_RibbonBarArea:
         if (d->findPrimitiveComponent(widget, CommonStyle::PE_RibbonBarFrame, option)) {

@@ -916,7 +916,20 @@ QSize DCStyle::sizeFromContents(
             result.setWidth(result.height());
     }
     const QRectF mapped = request.transform.mapRect(QRectF(QPointF(0, 0), result));
-    return QSize(dc::devicePixel(mapped.width() * s), dc::devicePixel(mapped.height() * s));
+    QSize out(dc::devicePixel(mapped.width() * s), dc::devicePixel(mapped.height() * s));
+    if (uint(ct) == CommonStyle::CT_RibbonButton && !(widget && widget->property("largeIcon").toBool())) {
+        // A small icon-only ribbon button shares a row with the buttons that show their text beside
+        // the icon, and the ribbon makes its rows as high as those: measured without its text the
+        // design's button comes out taller, and a tool bar of such buttons finds no row to lie in.
+        auto *tb = static_cast<const QStyleOptionToolButton *>(option);
+        if (tb->toolButtonStyle == Qt::ToolButtonIconOnly && !tb->icon.isNull()) {
+            QStyleOptionToolButton beside(*tb);
+            beside.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
+            beside.text = QStringLiteral("Hg");
+            out.setHeight(qMin(out.height(), sizeFromContents(ct, &beside, size, widget).height()));
+        }
+    }
+    return out;
 }
 
 QIcon DCStyle::standardIcon(StandardPixmap sp, const QStyleOption *option, const QWidget *widget) const

@@ -11,47 +11,13 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-namespace {
-double relativeLuminance(const QColor &c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-} // namespace
-
-double vln_contrastRatio(const QColor &a, const QColor &b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-QColor vln_standOut(const QColor &c, const QColor &against, double ratio)
-{
-    if (vln_contrastRatio(c, against) >= ratio)
-        return c;
-    // away from the background: lighter on a dark one, darker on a light one
-    const bool up = relativeLuminance(against) < 0.18;
-    float h, s, l, a;
-    c.getHslF(&h, &s, &l, &a);
-    QColor best = c;
-    for (int step = 1; step <= 20; ++step) {
-        const float t = step / 20.0f;
-        const float nl = up ? l + (1.0f - l) * t : l * (1.0f - t);
-        best = QColor::fromHslF(h, s, nl, a);
-        if (vln_contrastRatio(best, against) >= ratio)
-            break;
-    }
-    return best.toRgb();
-}
-
 QColor vln_visibleAgainst(const QColor &c, const QColor &resting, double ratio)
 {
     if (vln_contrastRatio(c, resting) >= 1.12)
         return c;
     // Towards black on a light resting colour, towards white on a dark one, channels alike, so
     // that a pale tint turns into a deeper tint of its own hue and not into a neon colour.
-    const bool up = relativeLuminance(resting) < 0.18;
+    const bool up = vln_relativeLuminance(resting) < 0.18;
     QColor best = c;
     for (int step = 1; step <= 20; ++step) {
         const double t = step / 20.0;

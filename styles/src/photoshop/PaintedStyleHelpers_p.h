@@ -38,13 +38,7 @@ inline QColor vln_darken(const QColor &c, double x)
     return QColor::fromRgb(StyleHelper::colorMakeDarker(c.rgb(), x));
 }
 
-// WCAG contrast ratio of two opaque colours.
-double vln_contrastRatio(const QColor &a, const QColor &b);
-
-// c, or c moved in lightness away from `against` (towards white on a dark colour, towards black on a
-// light one) until the two reach the contrast ratio; used where a configured palette gives two parts
-// of a control the same colour.
-QColor vln_standOut(const QColor &c, const QColor &against, double ratio);
+// vln_contrastRatio and vln_standOut come with the style helpers of the base library.
 
 // A state colour (hover, selection, press) that a user can tell from the resting colour it
 // replaces: where the two are all but one lightness, c moves away from it to the ratio.

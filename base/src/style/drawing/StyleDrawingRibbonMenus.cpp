@@ -372,7 +372,8 @@ bool CommonStylePrivate::drawRibbonSysFramePagePopupList(
     const QRect c = proxy->subElementRect(QStyle::SubElement(CommonStyle::SE_RibbonPopupCaption), option, widget);
     const int m = proxy->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_RibbonPopupCaptionIndent), option, widget);
     QPalette pal = option->palette;
-    pal.setColor(QPalette::All, QPalette::WindowText, option->palette.color(QPalette::Dark).darker(150));
+    pal.setColor(QPalette::All, QPalette::WindowText,
+            systemPageCaptionColor(option->palette, option->palette.color(QPalette::Window)));
     proxy->drawItemText(painter, c.adjusted(m, 0, 0, 0), Qt::AlignVCenter | Qt::TextSingleLine, pal, true,
             widget->windowTitle(), QPalette::WindowText);
     painter->setFont(fontSaver.font());
@@ -389,14 +390,15 @@ bool CommonStylePrivate::drawRibbonSysFramePagePopup(
         return false;
     VORLIN_Q(const CommonStyle);
     const RibbonSystemPageOption *opt = static_cast<const RibbonSystemPageOption *>(option);
-    painter->fillRect(opt->rect, darkBackgroundLight(opt->palette));
+    const QColor page = darkBackgroundLight(opt->palette);
+    painter->fillRect(opt->rect, page);
     {
         FontSaver fontSaver(painter);
         QFont bold = painter->font();
         bold.setWeight(QFont::Bold);
         painter->setFont(bold);
         QPalette pal = opt->palette;
-        pal.setColor(QPalette::All, QPalette::WindowText, opt->palette.color(QPalette::Dark).darker(150));
+        pal.setColor(QPalette::All, QPalette::WindowText, systemPageCaptionColor(opt->palette, page));
         const QRect &cr = opt->captionRect;
         const QString text
                 = painter->fontMetrics().elidedText(opt->text, Qt::ElideRight, cr.right() - 3 - (cr.left() + 7));

@@ -1,0 +1,151 @@
+// The design-driven styles drawing a whole ribbon: its application button and tool bar groups.
+#include <QtTest/QtTest>
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QToolButton>
+
+#include <VorlinRibbon/RibbonBar.h>
+#include <VorlinRibbon/RibbonGroup.h>
+#include <VorlinRibbon/RibbonMainWindow.h>
+#include <VorlinRibbon/RibbonPage.h>
+#include <VorlinRibbon/RibbonSystemButton.h>
+#include <VorlinRibbon/RibbonToolBarControl.h>
+#include <VorlinStyle/FluentColorizedStyle.h>
+#include <VorlinStyle/Microsoft365Style.h>
+#include <VorlinStyle/WindowsUIStyle.h>
+
+#include <memory>
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+QStyle *makeStyle(const QString &name)
+{
+    const bool dark = name.endsWith(QLatin1String("Dark"));
+    if (name.startsWith(QLatin1String("WindowsUI"))) {
+        auto *w = new WindowsUIStyle;
+        w->setTheme(dark ? WindowsUIStyle::Dark : WindowsUIStyle::Light);
+        return w;
+    }
+    if (name.startsWith(QLatin1String("Microsoft365"))) {
+        auto *m = new Microsoft365Style;
+        m->setTheme(dark ? Microsoft365Style::Dark : Microsoft365Style::Light);
+        return m;
+    }
+    auto *f = new FluentColorizedStyle;
+    f->setTheme(name.endsWith(QLatin1String("Red")) ? FluentColorizedStyle::Red : FluentColorizedStyle::Dark);
+    return f;
+}
+
+// A picture no theme uses, so that any pixel of it on screen is the picture.
+const QColor marker(0x00, 0xFF, 0x00);
+
+QIcon markerIcon(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(marker);
+    return QIcon(pixmap);
+}
+
+QImage render(QWidget *w, qreal dpr)
+{
+    QImage image((QSizeF(w->size()) * dpr).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::magenta);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
+}
+
+int markerPixels(const QImage &image, const QRect &logical, qreal dpr)
+{
+    const QRect r = QRect((QPointF(logical.topLeft()) * dpr).toPoint(), (QSizeF(logical.size()) * dpr).toSize())
+                            .intersected(image.rect());
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += image.pixel(x, y) == marker.rgb();
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_DesignRibbon : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void ribbon_data();
+    void ribbon();
+};
+
+void tst_DesignRibbon::ribbon_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : {"Microsoft365 Light", "Microsoft365 Dark", "FluentColorized Dark",
+                 "FluentColorized Red", "WindowsUI Light"}) {
+        for (const qreal dpr : {1.0, 2.0})
+            QTest::addRow("%s @%g", style, dpr) << QString::fromLatin1(style) << dpr;
+    }
+}
+
+// The ribbon shows its application button as text only, while the action behind it carries the
+// application's logo: the caption alone is drawn, no picture under it. A tool bar of small
+// commands in a group gets its room and shows every command's picture.
+void tst_DesignRibbon::ribbon()
+{
+    QFETCH(QString, style);
+    QFETCH(qreal, dpr);
+    QApplication::setStyle(makeStyle(style));
+    RibbonMainWindow window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    RibbonBar *bar = window.ribbonBar();
+    bar->addSystemButton(markerIcon(32), QStringLiteral("&File"));
+    RibbonPage *page = bar->addPage(QStringLiteral("Home"));
+    RibbonGroup *group = page->addGroup(QStringLiteral("Groups"));
+    auto *toolBar = new RibbonToolBarControl(group);
+    const int commands = 4;
+    for (int i = 0; i < commands; ++i) {
+        toolBar->addAction(markerIcon(16), QStringLiteral("Command %1").arg(i), Qt::ToolButtonIconOnly, nullptr,
+                QToolButton::MenuButtonPopup);
+    }
+    group->addControl(toolBar);
+    window.resize(900, 300);
+    window.show();
+    QCoreApplication::processEvents();
+
+    const QImage image = render(&window, dpr);
+
+    RibbonSystemButton *file = bar->findChild<RibbonSystemButton *>();
+    QVERIFY(file);
+    QVERIFY(file->isVisible());
+    const QRect fileRect(file->mapTo(&window, QPoint(0, 0)), file->size());
+    QCOMPARE(markerPixels(image, fileRect, dpr), 0);
+    // ...and the caption is there.
+    const QColor fill = image.pixelColor((QPointF(fileRect.topLeft() + QPoint(1, 1)) * dpr).toPoint());
+    int ink = 0;
+    const QRect device((QPointF(fileRect.topLeft()) * dpr).toPoint(), (QSizeF(fileRect.size()) * dpr).toSize());
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x)
+            ink += image.pixelColor(x, y) != fill;
+    }
+    QVERIFY2(ink > 0, "the application button shows no caption");
+
+    QVERIFY2(toolBar->isVisible() && toolBar->width() > 0,
+            qPrintable(QStringLiteral("tool bar %1x%2").arg(toolBar->width()).arg(toolBar->height())));
+    const QList<QToolButton *> buttons = toolBar->findChildren<QToolButton *>();
+    int shown = 0;
+    for (QToolButton *button : buttons) {
+        if (!button->isVisible() || button->defaultAction() == nullptr)
+            continue;
+        const QRect r(button->mapTo(&window, QPoint(0, 0)), button->size());
+        QVERIFY2(markerPixels(image, r, dpr) > 0, qPrintable(button->defaultAction()->text()));
+        ++shown;
+    }
+    QCOMPARE(shown, commands);
+}
+
+QTEST_MAIN(tst_DesignRibbon)
+#include "tst_designribbon.moc"
