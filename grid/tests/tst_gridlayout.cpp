@@ -1510,10 +1510,8 @@ void tst_GridLayout::shippedStylesGallery()
     // The design looks draw a light selection, but the cell editors write selected values in the
     // palette's highlighted-text colour (white, or black on the dark look).
     static const QList<TestSupport::GalleryException> openFaults = {
-            {"GridTable-(WindowsUI-Light|WindowsUI-Dark|Microsoft365-Light|FluentColorized-(Light|Blue|LightBlue|Red))-"
-             "dpr[12]\\|Grid"
-             "\\|(normal|focused row)\\|contrast\\|.*",
-                    "selected cell text in the highlighted-text colour on the design looks' light selection"},
+            {"GridTable-FluentColorized-(Blue|LightBlue)-dpr[12]\\|Grid\\|focused row\\|differs\\|focused row",
+                    "the item-view selection these themes paint is the cell background, so a selected row looks normal"},
     };
     TestSupport::verifyShippedStyleGallery(index, QStringLiteral("GridTable"), cases, {}, openFaults);
 }

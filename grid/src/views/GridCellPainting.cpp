@@ -234,12 +234,50 @@ VORLIN_END_NAMESPACE
 
 #include <QtCore/QModelRoleDataSpan>
 #include <VorlinBase/StyleOption.h>
+#include <VorlinBase/StyleHelper.h>
+#include <QtCore/QHash>
+#include <QtGui/QImage>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridModelDataBinding.h>
 #include "GridThemeManager.h"
 #include "GridViewPrimitiveBase.h"
 
 VORLIN_BEGIN_NAMESPACE
+
+// Some styles paint their own light selection instead of the palette's highlight:
+// probe what the style fills a selected cell with, once per style, palette and state.
+static QColor vln_cellSelectionFill(QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget)
+{
+    static QHash<QString, QColor> cache;
+    const int stateMask = int(option.state & (QStyle::State_Selected | QStyle::State_Active | QStyle::State_Enabled
+                                                 | QStyle::State_MouseOver));
+    const QString key = QStringLiteral("%1/%2/%3/%4")
+                                .arg(quintptr(style))
+                                .arg(option.palette.cacheKey())
+                                .arg(stateMask)
+                                .arg(widget ? QString::fromLatin1(widget->metaObject()->className()) : QString());
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    QStyleOptionViewItem probe(option);
+    probe.rect = QRect(0, 0, 24, 24);
+    probe.text.clear();
+    probe.icon = QIcon();
+    probe.features &= ~QStyleOptionViewItem::HasDecoration;
+    probe.state &= ~QStyle::State_HasFocus;
+    probe.backgroundBrush = QBrush();
+    QImage image(probe.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(option.palette.color(QPalette::Base));
+    {
+        QPainter painter(&image);
+        style->drawControl(QStyle::CE_ItemViewItem, &probe, &painter, widget);
+    }
+    const QColor fill = image.pixelColor(12, 12);
+    if (cache.size() > 256)
+        cache.clear();
+    cache.insert(key, fill);
+    return fill;
+}
 
 void GridViewBase::initCellStyleOption(QStyleOptionViewItem &option, GridModelDataBinding *binding, const GridRow &row,
         int columnIndex, bool newRowItem, bool selected, bool enabled, bool hovered, const QRect &rect,
@@ -341,6 +379,16 @@ void GridViewBase::initCellStyleOption(QStyleOptionViewItem &option, GridModelDa
         option.decorationSize = option.icon.actualSize(rect.size(), QIcon::Normal, QIcon::Off);
     }
     option.fontMetrics = QFontMetrics(option.font);
+    if (selected && option.backgroundBrush.style() == Qt::NoBrush) {
+        const QColor fill = vln_cellSelectionFill(style, option, widget);
+        const QColor text = option.palette.color(QPalette::HighlightedText);
+        if (vln_contrastRatio(text, fill) < 3.0) {
+            QColor other = option.palette.color(QPalette::Text);
+            if (vln_contrastRatio(other, fill) < 3.0)
+                other = vln_readableTone(text, fill, 4.5);
+            option.palette.setColor(QPalette::HighlightedText, other);
+        }
+    }
 }
 
 VORLIN_END_NAMESPACE
