@@ -41,7 +41,7 @@ public:
     QTime minimumTime() const;
     void setMinimumTime(const QTime &time);
     Qt::TimeSpec timeSpec() const;
-    void setTimeSpec(Qt::TimeSpec spec);
+    void setTimeSpec(Qt::TimeSpec zone);
     QString displayFormat() const;
     void setDisplayFormat(const QString &format);
     void getDateRange(QDate &minimum, QDate &maximum) const;
