@@ -19,6 +19,8 @@
 
 #include <VorlinBase/SegoeMDL2Font.h>
 
+#include "MoreMotifs.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -28,7 +30,7 @@ namespace {
 
 const QHash<QString, SegoeMDL2Font::IconSymbol> &symbols()
 {
-    static const QHash<QString, SegoeMDL2Font::IconSymbol> table = {
+    static const QHash<QString, SegoeMDL2Font::IconSymbol> table = withMoreSymbols({
             {QStringLiteral("Add"), SegoeMDL2Font::Add},
             {QStringLiteral("Cancel"), SegoeMDL2Font::Cancel},
             {QStringLiteral("ChevronDown"), SegoeMDL2Font::ChevronDown},
@@ -59,7 +61,7 @@ const QHash<QString, SegoeMDL2Font::IconSymbol> &symbols()
             {QStringLiteral("Up"), SegoeMDL2Font::Up},
             {QStringLiteral("World"), SegoeMDL2Font::World},
             {QStringLiteral("Zoom"), SegoeMDL2Font::Zoom},
-    };
+    });
     return table;
 }
 
@@ -373,7 +375,7 @@ bool drawCustom(QPainter &p, const QString &motif, const QSize &size, const QCol
                      .contains(name))
         drawBackground(p, s, c, name);
     else
-        return false;
+        return drawMoreMotifs(p, name, s, c);
     return true;
 }
 
