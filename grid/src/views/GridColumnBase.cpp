@@ -5,12 +5,46 @@
 #include "GridColumnHeaderLayout.h"
 #include "GridViewPrimitiveBase.h"
 #include "GridViewBase.h"
+#include "TreeGrid.h"
 
 VORLIN_BEGIN_NAMESPACE
 
 GridColumnBase::GridColumnBase(GridViewBase *view, const QString &caption)
     : QObject(view ? view->grid() : nullptr), m_view(view), m_caption(caption)
-{ }
+{
+    // Tree grids read their first column like a label, left aligned.
+    const bool tree = view && qobject_cast<TreeGrid *>(view->grid());
+    m_textAlignment = (tree ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+}
+
+void GridColumnBase::setTextAlignment(Qt::Alignment alignment)
+{
+    if (m_textAlignment == alignment)
+        return;
+    m_textAlignment = alignment;
+    if (m_view && m_view->layout())
+        m_view->layout()->update();
+}
+
+void GridColumnBase::setIconApperance(int apperance)
+{
+    switch (apperance) {
+    case 0:
+        m_icon = QIcon();
+        break;
+    case 1:
+        m_captionVisible = false;
+        break;
+    case 2:
+        m_iconAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        break;
+    case 3:
+        m_iconAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        break;
+    default:
+        break;
+    }
+}
 
 GridColumnBase::~GridColumnBase() = default;
 

@@ -45,6 +45,17 @@ public:
     QIcon icon() const { return m_icon; }
     void setIcon(const QIcon &icon) { m_icon = icon; }
     QString toolTip() const { return m_toolTip; }
+    // Header text and icon placement; the layout file keeps them.
+    Qt::Alignment textAlignment() const { return m_textAlignment; }
+    void setTextAlignment(Qt::Alignment alignment);
+    Qt::Alignment iconAlignment() const { return m_iconAlignment; }
+    void setIconAlignment(Qt::Alignment alignment) { m_iconAlignment = alignment; }
+    Qt::TextElideMode textElideMode() const { return m_textElideMode; }
+    void setTextElideMode(Qt::TextElideMode mode) { m_textElideMode = mode; }
+    bool isCaptionVisible() const { return m_captionVisible; }
+    void setCaptionVisible(bool visible) { m_captionVisible = visible; }
+    // 0 no icon, 1 icon only, 2 icon at the start, 3 icon at the end.
+    void setIconApperance(int apperance);
     void setToolTip(const QString &text) { m_toolTip = text; }
     // On-screen width through the view's header layout; -1 without one.
     int width() const;
@@ -64,6 +75,10 @@ private:
     QString m_toolTip;
     QPointer<QObject> m_columnEditor;
     QIcon m_icon;
+    Qt::Alignment m_textAlignment;
+    Qt::Alignment m_iconAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::TextElideMode m_textElideMode = Qt::ElideRight;
+    bool m_captionVisible = true;
     int m_minWidth = 20;
     int m_maxWidth = 10000;
     int m_extraWidth = 0;

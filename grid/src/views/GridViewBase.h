@@ -8,6 +8,7 @@
 #include <QtCore/QPoint>
 
 #include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridLayoutSaveOptions.h>
 #include <VorlinGrid/GridRow.h>
 #include <VorlinGrid/GridViewOptionsAbstract.h>
 
@@ -47,6 +48,8 @@ class GridSelection;
 class GridViewBasePrivate;
 class GridViewOptions;
 class GridViewPrimitiveBase;
+class IXmlStreamReader;
+class IXmlStreamWriter;
 class NewRowEventArgs;
 class PreviewRowArgs;
 class PreviewRowLinkEventArgs;
@@ -143,6 +146,19 @@ public:
     virtual bool showEditor(int reason);
     virtual bool closeEditor();
     virtual bool hideEditor();
+
+    // The layout document: the whole of it, the column (and band) part, one column, the
+    // attributes every column and band shares, and the options part.
+    bool saveToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions options);
+    bool loadFromXML(IXmlStreamReader *reader);
+    virtual bool saveLayoutToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions options);
+    virtual bool loadLayoutFromXML(IXmlStreamReader *reader);
+    virtual bool saveTableColumnLayout(const GridColumn *column, IXmlStreamWriter *writer);
+    virtual bool loadTableColumnLayout(GridColumn *column, IXmlStreamReader *reader);
+    bool saveColumnBaseLayout(const GridColumnBase *column, IXmlStreamWriter *writer);
+    bool loadColumnBaseLayout(GridColumnBase *column, IXmlStreamReader *reader);
+    bool saveMiscToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions options);
+    bool loadMiscFromXML(IXmlStreamReader *reader);
 
     virtual void focusInEvent(QFocusEvent *event);
     virtual void focusOutEvent(QFocusEvent *event);
