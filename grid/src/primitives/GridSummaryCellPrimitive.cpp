@@ -11,6 +11,7 @@
 
 #include <VorlinBase/DPIHelper.h>
 
+#include "controller/GridModelGroup.h"
 #include "graphics/GraphicControl.h"
 #include "editors/GridEditorRepository.h"
 #include "editors/GridNumericEditor.h"
