@@ -23,6 +23,18 @@ namespace {
 
 // A dragged bar still finds a site this far outside it.
 const int kSiteReach = 19;
+// Coordinates beyond any screen are brought in before they are mapped, so the arithmetic cannot overflow.
+const int kCoordinateLimit = 1 << 24;
+const int kMaximumExtent = 16384;
+
+QRect saneRect(const QRect &r)
+{
+    const QPoint topLeft(qBound(-kCoordinateLimit, r.left(), kCoordinateLimit),
+            qBound(-kCoordinateLimit, r.top(), kCoordinateLimit));
+    const qint64 w = qBound(qint64(0), qint64(r.right()) - r.left() + 1, qint64(kMaximumExtent));
+    const qint64 h = qBound(qint64(0), qint64(r.bottom()) - r.top() + 1, qint64(kMaximumExtent));
+    return QRect(topLeft, QSize(int(w), int(h)));
+}
 
 struct LineItem
 {
@@ -335,6 +347,11 @@ void DockBarSitePrivate::insertBar(DockBarBase *bar, const QRect *globalRect)
     DockBarBasePrivate *bd = DockBarBasePrivate::get(bar);
     if (!bd)
         return;
+    QRect sane;
+    if (globalRect) {
+        sane = saneRect(*globalRect);
+        globalRect = &sane;
+    }
     if (bd->m_site == q) {
         if (!globalRect)
             return;
