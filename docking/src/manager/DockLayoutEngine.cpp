@@ -89,6 +89,22 @@ void DockLayoutEngine::registerWindow(DockWindow *window)
         m_windows.append(window);
 }
 
+void DockLayoutEngine::forgetPlacesIn(DockWindow *window)
+{
+    if (!window || !m_windows.contains(window))
+        return;
+    DockLayoutPanel *root = window->layoutPanel();
+    if (root && !root->isEmpty())
+        return;
+    for (PanelPlace &place : m_places) {
+        for (DockLayoutPanel **l : {&place.floatingLayout, &place.dockingLayout, &place.lastLayout}) {
+            if (*l && (*l)->topDockWindow() == window)
+                *l = nullptr;
+        }
+    }
+    m_changed = true;
+}
+
 void DockLayoutEngine::unregisterWindow(DockWindow *window)
 {
     m_windows.removeAll(window);

@@ -23,6 +23,18 @@ namespace {
 
 // A dragged bar still finds a site this far outside it.
 const int kSiteReach = 19;
+// Coordinates beyond any screen are brought in before they are mapped, so the arithmetic cannot overflow.
+const int kCoordinateLimit = 1 << 24;
+const int kMaximumExtent = 16384;
+
+QRect saneRect(const QRect &r)
+{
+    const QPoint topLeft(qBound(-kCoordinateLimit, r.left(), kCoordinateLimit),
+            qBound(-kCoordinateLimit, r.top(), kCoordinateLimit));
+    const qint64 w = qBound(qint64(0), qint64(r.right()) - r.left() + 1, qint64(kMaximumExtent));
+    const qint64 h = qBound(qint64(0), qint64(r.bottom()) - r.top() + 1, qint64(kMaximumExtent));
+    return QRect(topLeft, QSize(int(w), int(h)));
+}
 
 struct LineItem
 {
@@ -32,6 +44,7 @@ struct LineItem
     int index = 0;
     int minLength = 0;
     int minOffset = 0;
+    bool fitted = false;
 };
 
 DockBarBasePrivate *barData(QWidget *w)
@@ -126,7 +139,10 @@ void DockBarSite::contextMenuEvent(QContextMenuEvent *event)
 int DockBarSitePrivate::barThickness() const
 {
     DockBarManagerPrivate *md = DockBarManagerPrivate::get(m_manager.data());
-    return md ? md->barThickness() : 0;
+    if (!md)
+        return 0;
+    // Within one placing pass every line asks; the answer cannot change meanwhile.
+    return md->m_thicknessCache >= 0 ? md->m_thicknessCache : md->barThickness();
 }
 
 void DockBarSitePrivate::invalidateMainLayout()
@@ -273,6 +289,7 @@ int DockBarSitePrivate::fitLine(const QList<QWidget *> &bars, const QPoint &posi
             }
             item.rect.setLeft(qMax(m, 0));
             item.rect.setRight(limit - 1);
+            item.fitted = true;
             limit = item.rect.left();
         }
     }
@@ -286,9 +303,12 @@ int DockBarSitePrivate::fitLine(const QList<QWidget *> &bars, const QPoint &posi
             bd->m_area = DockBarArea(m_side);
         if (item.bar->geometry() != r)
             item.bar->setGeometry(r);
-        if (auto *tb = qobject_cast<DockToolBar *>(item.bar)) {
-            if (DockToolBarLayout *layout = tb->toolBarLayout())
-                layout->checkUsePopupMenu();
+        // A bar fitted into a short line decides between its popup menu and expanding.
+        if (item.fitted) {
+            if (auto *tb = qobject_cast<DockToolBar *>(item.bar)) {
+                if (DockToolBarLayout *layout = tb->toolBarLayout())
+                    layout->checkUsePopupMenu();
+            }
         }
     }
     return thickness;
@@ -335,6 +355,11 @@ void DockBarSitePrivate::insertBar(DockBarBase *bar, const QRect *globalRect)
     DockBarBasePrivate *bd = DockBarBasePrivate::get(bar);
     if (!bd)
         return;
+    QRect sane;
+    if (globalRect) {
+        sane = saneRect(*globalRect);
+        globalRect = &sane;
+    }
     if (bd->m_site == q) {
         if (!globalRect)
             return;
@@ -452,7 +477,9 @@ void DockBarManagerPrivate::relayout()
 {
     if (m_managed && m_managed->layout()) {
         m_managed->layout()->invalidate();
-        m_managed->layout()->activate();
+        // A window not yet shown is laid out once when it shows, not once per bar added.
+        if (m_managed->isVisible())
+            m_managed->layout()->activate();
     }
 }
 
@@ -701,6 +728,7 @@ QRect DockBarManager::updateLayoutGeometry(const QRect &rect)
 {
     VORLIN_D(DockBarManager);
     QRect result = rect;
+    d->m_thicknessCache = d->barThickness();
     if (DockBarSite *top = d->siteForArea(DockBarTop)) {
         DockBarSitePrivate::get(top)->placeIn(rect);
         result.setTop(result.top() + top->sizeHint().height());
@@ -717,6 +745,7 @@ QRect DockBarManager::updateLayoutGeometry(const QRect &rect)
         DockBarSitePrivate::get(right)->placeIn(result);
         result.setRight(result.right() - right->sizeHint().width());
     }
+    d->m_thicknessCache = -1;
     return result;
 }
 

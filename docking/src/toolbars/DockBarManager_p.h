@@ -87,6 +87,7 @@ public:
     QMap<int, QPointer<DockBarSite>> m_sites;
     // Generated ids count per manager, so they do not depend on how many managers came before.
     int m_nameCounter = 0;
+    int m_thicknessCache = -1;
     bool m_loading = false;
     QString m_errorString;
 };

@@ -73,8 +73,11 @@ void DockBarWindow::setBar(DockBarBase *bar)
     bar->show();
 }
 
-void DockBarWindow::moveTo(const QPoint &global)
+void DockBarWindow::moveTo(const QPoint &pointer)
 {
+    // Far beyond every screen is as far as anyone can drag.
+    const int limit = 1 << 24;
+    const QPoint global(qBound(-limit, pointer.x(), limit), qBound(-limit, pointer.y(), limit));
     DockBarBase *b = m_bar;
     if (!b)
         return;
