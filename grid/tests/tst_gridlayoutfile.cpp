@@ -13,7 +13,10 @@
 #include <VorlinFastInfoset/FastInfosetStreamWriter.h>
 #include <VorlinFastInfoset/XmlStreamReader.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridBandedTableColumn.h>
+#include <VorlinGrid/GridBandedTableView.h>
 #include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridTableBand.h>
 #include <VorlinGrid/GridColumnHeaderLayout.h>
 #include <VorlinGrid/GridFilter.h>
 #include <VorlinGrid/GridFilterGroupCondition.h>
@@ -67,7 +70,7 @@ struct Sheet
     {
         return view()->layout()->columnHeaderLayout()->findItem(view()->column(i));
     }
-    QByteArray save(GridBase::SaveOptions flags = GridBase::SaveOptions(0x7f))
+    QByteArray save(GridBase::SaveOptions flags = GridBase::SaveOptions(0x7e))
     {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -186,6 +189,12 @@ private Q_SLOTS:
     void hostileDocuments_data();
     void hostileDocuments();
     void truncatedAnywhere();
+    void bandedAndTableDoNotMix();
+    void equalVisualIndexesReversed();
+    void bandedRoundTrip_data();
+    void bandedRoundTrip();
+    void hostileBands_data();
+    void hostileBands();
     void javaPeerReadsFastInfoset();
 };
 
@@ -604,6 +613,114 @@ void tst_GridLayoutFile::truncatedAnywhere()
         QVERIFY2(!s.loadFastInfoset(fi.left(cut)), qPrintable(QString::number(cut)));
         QCOMPARE(s.save(), before);
     }
+}
+
+void tst_GridLayoutFile::bandedAndTableDoNotMix()
+{
+    Sheet table;
+    Sheet banded(3, Grid::BandedTableView);
+    table.item(0)->setWidthValue(150);
+    banded.item(0)->setWidthValue(170);
+    const QByteArray tableDoc = table.save();
+    const QByteArray bandedDoc = banded.save();
+    QVERIFY(bandedDoc.contains("<Vorlin:Bands><Vorlin:Band id=\"0\" bid=\"-1\""));
+    QVERIFY(bandedDoc.contains("sortOrder=\"0\"/><Vorlin:BandedData bid=\"0\" rindex=\"0\" rspan=\"1\"/></Vorlin:Column>"));
+    QVERIFY(!table.load(bandedDoc));
+    QCOMPARE(table.save(), tableDoc);
+    QVERIFY(!banded.load(tableDoc));
+    QCOMPARE(banded.save(), bandedDoc);
+}
+
+void tst_GridLayoutFile::equalVisualIndexesReversed()
+{
+    // Two bands with one column each: both columns have visual index 0.
+    Sheet s(2, Grid::BandedTableView);
+    auto *view = qobject_cast<GridBandedTableView *>(s.view());
+    GridTableBand *second = view->addBand(QStringLiteral("Second"));
+    qobject_cast<GridBandedTableColumn *>(s.column(1))->setBandIndex(view->getBandIndex(second));
+    QCOMPARE(s.column(0)->visualIndex(), 0);
+    QCOMPARE(s.column(1)->visualIndex(), 0);
+    const QByteArray doc = s.save();
+    QVERIFY(doc.indexOf("name=\"City\"") < doc.indexOf("name=\"Name\""));
+    // Bands: band 1 sits after band 0 among the roots, so they keep list order.
+    QVERIFY(doc.indexOf("<Vorlin:Band id=\"0\"") < doc.indexOf("<Vorlin:Band id=\"1\""));
+}
+
+void tst_GridLayoutFile::bandedRoundTrip_data()
+{
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::newRow("xml") << false;
+    QTest::newRow("fast infoset") << true;
+}
+
+void tst_GridLayoutFile::bandedRoundTrip()
+{
+    QFETCH(bool, fastInfoset);
+    auto shape = [](Sheet &s) {
+        auto *view = qobject_cast<GridBandedTableView *>(s.view());
+        view->addBand(QStringLiteral("Inner"));
+        view->addBand(QStringLiteral("Side"));
+    };
+    Sheet from(3, Grid::BandedTableView);
+    shape(from);
+    auto *view = qobject_cast<GridBandedTableView *>(from.view());
+    view->getBand(1)->setBandIndex(0);
+    qobject_cast<GridBandedTableColumn *>(from.column(2))->setBandIndex(2);
+    qobject_cast<GridBandedTableColumn *>(from.column(1))->setRowIndex(1);
+    from.view()->layout()->columnHeaderLayout()->findItem(view->getBand(2))->setWidthValue(210);
+    view->getBand(2)->setVisible(false);
+    const QByteArray xml = from.save();
+
+    Sheet to(3, Grid::BandedTableView);
+    shape(to);
+    QVERIFY(fastInfoset ? to.loadFastInfoset(from.saveFastInfoset()) : to.load(xml));
+    auto *loaded = qobject_cast<GridBandedTableView *>(to.view());
+    QCOMPARE(loaded->getBand(1)->bandIndex(), 0);
+    QCOMPARE(loaded->getBand(2)->bandIndex(), -1);
+    QCOMPARE(qobject_cast<GridBandedTableColumn *>(to.column(2))->bandIndex(), 2);
+    QCOMPARE(qobject_cast<GridBandedTableColumn *>(to.column(1))->rowIndex(), 1);
+    QVERIFY(!loaded->getBand(2)->isVisible());
+    QCOMPARE(to.view()->layout()->columnHeaderLayout()->findItem(loaded->getBand(2))->widthValue(), 210.0);
+    QCOMPARE(to.save(), xml);
+}
+
+void tst_GridLayoutFile::hostileBands_data()
+{
+    QTest::addColumn<QByteArray>("bands");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("id -1") << QByteArray("<Vorlin:Band id=\"-1\"/>") << false;
+    QTest::newRow("id at the count") << QByteArray("<Vorlin:Band id=\"1\"/>") << false;
+    QTest::newRow("id huge") << QByteArray("<Vorlin:Band id=\"99999999999\" width=\"1\"/>") << true;
+    QTest::newRow("no id") << QByteArray("<Vorlin:Band width=\"80\"/>") << false;
+    QTest::newRow("parent is itself") << QByteArray("<Vorlin:Band id=\"0\" bid=\"0\"/>") << true;
+    QTest::newRow("width not a number") << QByteArray("<Vorlin:Band id=\"0\" width=\"x\"/>") << true;
+    QTest::newRow("width huge") << QByteArray("<Vorlin:Band id=\"0\" width=\"1e300\" visual=\"77\"/>") << true;
+    QTest::newRow("width nan") << QByteArray("<Vorlin:Band id=\"0\" width=\"nan\"/>") << false;
+}
+
+void tst_GridLayoutFile::hostileBands()
+{
+    QFETCH(QByteArray, bands);
+    QFETCH(bool, accepted);
+    Sheet s(3, Grid::BandedTableView);
+    const QByteArray before = s.save();
+    const QByteArray columns = columnElement("City", "visual=\"0\"></Vorlin:TabularData><Vorlin:BandedData "
+                                                     "bid=\"7\" rindex=\"2147483647\" rspan=\"2147483647\"");
+    QByteArray doc = defaultDocument(columns, defaultOptions);
+    doc.replace("<Vorlin:Columns>", "<Vorlin:Bands>" + bands + "</Vorlin:Bands><Vorlin:Columns>");
+    QCOMPARE(s.load(doc), accepted);
+    if (!accepted)
+        QCOMPARE(s.save(), before);
+    auto *view = qobject_cast<GridBandedTableView *>(s.view());
+    QCOMPARE(view->bandCount(), 1);
+    GridColumnHeaderItem *band = s.view()->layout()->columnHeaderLayout()->findItem(view->getBand(0));
+    QVERIFY(band->widthValue() >= 0 && band->widthValue() <= 10000);
+    auto *city = qobject_cast<GridBandedTableColumn *>(s.column(1));
+    QVERIFY(city->rowIndex() >= 0 && city->rowIndex() < 3);
+    QVERIFY(city->rowSpan() >= 1 && city->rowSpan() <= 3);
+    s.grid.resize(300, 200);
+    s.grid.show();
+    s.grid.grab();
 }
 
 void tst_GridLayoutFile::javaPeerReadsFastInfoset()
