@@ -84,6 +84,12 @@ private:
             child->viewport()->repaint();
         return child;
     }
+    // A move to where the cursor already is sends nothing: step aside first.
+    static void moveTo(QWidget *widget, const QPoint &position)
+    {
+        QTest::mouseMove(widget, position + QPoint(1, 1));
+        QTest::mouseMove(widget, position);
+    }
     static QPoint viewportCentre(SketchChild *child)
     {
         return QPoint(child->viewport()->width() / 2, child->viewport()->height() / 2);
@@ -392,7 +398,7 @@ private Q_SLOTS:
         const QPoint c = viewportCentre(child);
         QTest::mouseClick(child->viewport(), Qt::LeftButton, {}, c);
         QCOMPARE(child->statusTip(), QStringLiteral("Specify the second point of the segment"));
-        QTest::mouseMove(child->viewport(), c + QPoint(48, 0));
+        moveTo(child->viewport(), c + QPoint(48, 0));
         auto *tool = static_cast<LineTool *>(child->currentTool());
         QCOMPARE(tool->lengthEdit->text(), QStringLiteral("12.7"));
         QTest::mouseClick(child->viewport(), Qt::LeftButton, {}, c + QPoint(96, 0));
@@ -410,13 +416,13 @@ private Q_SLOTS:
         // Hovering the line highlights it; a click without a tool selects it.
         child->m_selectionAct->trigger();
         QVERIFY(!child->currentTool());
-        QTest::mouseMove(child->viewport(), c + QPoint(50, 5));
+        moveTo(child->viewport(), c + QPoint(50, 5));
         QCOMPARE(child->document()->highlighted(), line);
         QTest::mouseClick(child->viewport(), Qt::LeftButton, {}, c + QPoint(50, 5));
         QCOMPARE(child->document()->selection(), QList<GeomObject *>({line}));
         QTest::mouseClick(child->viewport(), Qt::LeftButton, Qt::ControlModifier, c + QPoint(50, 5));
         QVERIFY(child->document()->selection().isEmpty());
-        QTest::mouseMove(child->viewport(), QPoint(2, 2)); // far from the line
+        moveTo(child->viewport(), QPoint(2, 2)); // far from the line
         QVERIFY(!child->document()->highlighted());
         const QList<QLineEdit *> fields = statusEdits(w.statusBar());
         QCOMPARE(fields.size(), 2);
@@ -625,7 +631,7 @@ private Q_SLOTS:
         QTest::mouseClick(sketch->viewport(), Qt::LeftButton, {}, c + QPoint(-60, 60));
         sketch->m_lineAct->trigger();
         QTest::mouseClick(sketch->viewport(), Qt::LeftButton, {}, c + QPoint(20, -40));
-        QTest::mouseMove(sketch->viewport(), c + QPoint(160, 40));
+        moveTo(sketch->viewport(), c + QPoint(160, 40));
         QTest::qWait(250);
         QImage shot = w.grab().toImage();
         QVERIFY(drawnShare(shot) > 0.01);

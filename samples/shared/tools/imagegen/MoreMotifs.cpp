@@ -4,6 +4,7 @@
 #include "MoreMotifs.h"
 
 #include <QtGui/QFont>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPen>
@@ -107,9 +108,7 @@ void arrow(QPainter &p, const QSizeF &s, const QColor &c, qreal scale)
     p.drawPath(path);
 }
 
-} // namespace
-
-bool drawMoreMotifs(QPainter &p, const QString &name, const QSizeF &s, const QColor &c)
+bool drawMotif(QPainter &p, const QString &name, const QSizeF &s, const QColor &c)
 {
     const qreal w = s.width(), h = s.height();
     p.setBrush(Qt::NoBrush);
@@ -197,5 +196,36 @@ bool drawMoreMotifs(QPainter &p, const QString &name, const QSizeF &s, const QCo
     } else {
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool drawMoreMotifs(QPainter &p, const QString &name, const QSizeF &s, const QColor &c)
+{
+    const QSize size = s.toSize();
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter pp(&picture);
+        pp.setRenderHints(p.renderHints());
+        if (!drawMotif(pp, name, s, c))
+            return false;
+    }
+    // The cursors carry their own outline; the rest get the light halo of the glyph pictures,
+    // so that dark strokes still read on dark ribbons.
+    if (!name.startsWith(QLatin1String("cursor")) && name != QLatin1String("arrow")) {
+        QImage halo = picture;
+        QPainter hp(&halo);
+        hp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        hp.fillRect(halo.rect(), Qt::white);
+        hp.end();
+        p.save();
+        p.setOpacity(0.85);
+        for (const QPoint &o : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+            p.drawImage(o, halo);
+        p.restore();
+    }
+    p.drawImage(0, 0, picture);
     return true;
 }
