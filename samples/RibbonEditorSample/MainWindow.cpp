@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include <QtCore/QBuffer>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
@@ -740,9 +742,10 @@ void MainWindow::textStyle(int styleIndex)
 {
     QTextCursor cursor = m_textEdit->textCursor();
     if (styleIndex == 0) {
-        QTextBlockFormat block;
-        block.setObjectIndex(-1);
-        cursor.mergeBlockFormat(block);
+        // An object index of -1 only clears the property, which a merge then ignores: the
+        // paragraph is taken out of its list directly.
+        if (QTextList *list = cursor.currentList())
+            list->remove(cursor.block());
         return;
     }
     QTextListFormat::Style style = QTextListFormat::ListDisc;
@@ -945,19 +948,21 @@ bool MainWindow::writeDocument(const QString &fileName, QString *error)
         *error = tr("The file name has no suffix of a format this program writes (.odt, .htm, .html, .txt).");
         return false;
     }
-    // Written aside and moved over the target only when complete: a failed save keeps the old file.
+    // The OpenDocument writer closes its device, which a save file must not be: write to
+    // memory, then through a save file, so a failed save keeps the old file.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QTextDocumentWriter writer(&buffer, format);
+    if (!writer.write(m_textEdit->document())) {
+        *error = tr("The document could not be written.");
+        return false;
+    }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString();
         return false;
     }
-    QTextDocumentWriter writer(&file, format);
-    if (!writer.write(m_textEdit->document())) {
-        file.cancelWriting();
-        *error = file.errorString().isEmpty() ? tr("The document could not be written.") : file.errorString();
-        return false;
-    }
-    if (!file.commit()) {
+    if (file.write(buffer.data()) != buffer.data().size() || !file.commit()) {
         *error = file.errorString();
         return false;
     }
