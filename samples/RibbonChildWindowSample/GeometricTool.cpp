@@ -4,6 +4,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <VorlinRibbon/RibbonControl.h>
 #include <VorlinRibbon/RibbonGroup.h>
 
 #include <cmath>
@@ -196,10 +197,16 @@ void GeometricTool::removeWidget(QPointer<T> &widget)
 {
     if (!widget)
         return;
+    // The group wraps each widget in a control and its action, and removing only lets go of
+    // them: they go with the widget, or every tool cycle would leave them behind.
+    QPointer<RibbonControl> control = m_group ? m_group->controlByWidget(widget) : nullptr;
+    QPointer<QAction> action = control ? control->defaultAction() : nullptr;
     if (m_group)
         m_group->remove(widget);
     delete widget.data();
     widget = nullptr;
+    delete action.data();
+    delete control.data();
 }
 
 namespace {

@@ -278,7 +278,11 @@ void MainWindow::open()
         statusBar()->showMessage(tr("File loaded"), 2000);
         child->show();
     } else {
-        child->close();
+        // The sub-window goes with its child; closing only the child would leave it empty.
+        if (auto *window = qobject_cast<QMdiSubWindow *>(child->parentWidget()))
+            window->close();
+        else
+            child->close();
     }
 }
 

@@ -479,6 +479,8 @@ QPointF SketchChild::toMillimetres(const QPointF &position) const
 void SketchChild::paintEvent(QPaintEvent *)
 {
     QPainter painter(viewport());
+    // The drawing's colours are those of ink on paper: the sheet stays white in dark themes too.
+    painter.fillRect(viewport()->rect(), Qt::white);
     painter.translate(-horizontalOffset(), -verticalOffset());
     painter.save();
     const int w = viewport()->width();

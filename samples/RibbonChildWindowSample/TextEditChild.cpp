@@ -442,9 +442,10 @@ void TextEditChild::textStyle(int styleIndex)
 {
     QTextCursor cursor = textCursor();
     if (styleIndex == 0) {
-        QTextBlockFormat blockFormat;
-        blockFormat.setObjectIndex(-1);
-        cursor.mergeBlockFormat(blockFormat);
+        // An object index of -1 only clears the property, which a merge then ignores: the
+        // paragraph is taken out of its list directly.
+        if (QTextList *list = cursor.currentList())
+            list->remove(cursor.block());
         return;
     }
     QTextListFormat::Style style = QTextListFormat::ListDisc;

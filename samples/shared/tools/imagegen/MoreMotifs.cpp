@@ -4,6 +4,7 @@
 #include "MoreMotifs.h"
 
 #include <QtGui/QFont>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPen>
@@ -24,6 +25,7 @@ QHash<QString, SegoeMDL2Font::IconSymbol> withMoreSymbols(QHash<QString, SegoeMD
             {QStringLiteral("Color"), SegoeMDL2Font::Color},
             {QStringLiteral("Font"), SegoeMDL2Font::Font},
             {QStringLiteral("FontColor"), SegoeMDL2Font::FontColor},
+            {QStringLiteral("Forward"), SegoeMDL2Font::Forward},
             {QStringLiteral("FullScreen"), SegoeMDL2Font::FullScreen},
             {QStringLiteral("Italic"), SegoeMDL2Font::Italic},
             {QStringLiteral("NewWindow"), SegoeMDL2Font::NewWindow},
@@ -107,9 +109,7 @@ void arrow(QPainter &p, const QSizeF &s, const QColor &c, qreal scale)
     p.drawPath(path);
 }
 
-} // namespace
-
-bool drawMoreMotifs(QPainter &p, const QString &name, const QSizeF &s, const QColor &c)
+bool drawMotif(QPainter &p, const QString &name, const QSizeF &s, const QColor &c)
 {
     const qreal w = s.width(), h = s.height();
     p.setBrush(Qt::NoBrush);
@@ -194,8 +194,69 @@ bool drawMoreMotifs(QPainter &p, const QString &name, const QSizeF &s, const QCo
              h * 0.42);
     } else if (name == QLatin1String("changecase")) {
         text(p, QRectF(0, 0, w, h), QStringLiteral("Aa"), c, h * 0.62);
+    } else if (name == QLatin1String("stylestrip")) {
+        // Sixteen 64x48 tiles side by side, each a text sample in its own paragraph style.
+        static const struct { const char *text; int size; bool bold; bool italic; QRgb colour; } tiles[16] = {
+                {"AaBbCc", 11, false, false, 0x303030}, {"AaBbCc", 11, false, false, 0x303030},
+                {"AaBb", 15, true, false, 0x2b579a}, {"AaBb", 13, true, false, 0x2b579a},
+                {"AaB", 20, false, false, 0x303030}, {"AaBb", 12, false, true, 0x505050},
+                {"AaBbC", 11, false, true, 0x505050}, {"AaBbC", 11, true, true, 0x2b579a},
+                {"AaBbC", 11, true, false, 0x303030}, {"AaBbC", 11, false, true, 0x8a6d3b},
+                {"AaBbC", 11, true, false, 0x8a6d3b}, {"AABBC", 10, false, false, 0x505050},
+                {"AABBC", 10, true, false, 0x2b579a}, {"AaBbC", 11, true, false, 0xc0392b},
+                {"AaBbC", 11, false, false, 0x3f9b4f}, {"AaBbC", 11, false, false, 0x8e44ad}};
+        for (int i = 0; i < 16; ++i) {
+            const QRectF tile(i * 64, 0, 64, 48);
+            p.fillRect(tile, Qt::white);
+            p.setPen(QColor(0xd0, 0xd0, 0xd0));
+            p.drawRect(tile.adjusted(0.5, 0.5, -0.5, -0.5));
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPixelSize(tiles[i].size);
+            f.setBold(tiles[i].bold);
+            f.setItalic(tiles[i].italic);
+            p.setFont(f);
+            p.setPen(QColor(tiles[i].colour));
+            p.drawText(tile.adjusted(2, 2, -2, -14), Qt::AlignCenter, QLatin1String(tiles[i].text));
+            f.setPixelSize(8);
+            f.setBold(false);
+            f.setItalic(false);
+            p.setFont(f);
+            p.setPen(QColor(0x50, 0x50, 0x50));
+            p.drawText(tile.adjusted(2, 34, -2, -2), Qt::AlignCenter, QStringLiteral("Style %1").arg(i + 1));
+        }
     } else {
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool drawMoreMotifs(QPainter &p, const QString &name, const QSizeF &s, const QColor &c)
+{
+    const QSize size = s.toSize();
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter pp(&picture);
+        pp.setRenderHints(p.renderHints());
+        if (!drawMotif(pp, name, s, c))
+            return false;
+    }
+    // The cursors carry their own outline; the rest get the light halo of the glyph pictures,
+    // so that dark strokes still read on dark ribbons.
+    if (!name.startsWith(QLatin1String("cursor")) && name != QLatin1String("arrow") && name != QLatin1String("stylestrip")) {
+        QImage halo = picture;
+        QPainter hp(&halo);
+        hp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        hp.fillRect(halo.rect(), Qt::white);
+        hp.end();
+        p.save();
+        p.setOpacity(0.85);
+        for (const QPoint &o : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+            p.drawImage(o, halo);
+        p.restore();
+    }
+    p.drawImage(0, 0, picture);
     return true;
 }

@@ -435,7 +435,8 @@ int main(int argc, char **argv)
             return 1;
         }
         const QString path = folder + QLatin1Char('/') + file;
-        if (!image.save(path, "PNG")) {
+        // The format follows the suffix: PNG for most, JPEG where a document names one.
+        if (!image.save(path)) {
             std::fprintf(stderr, "vorlin_sample_imagegen: cannot write %s\n", qPrintable(path));
             return 1;
         }
