@@ -1921,8 +1921,12 @@ public:
         closes << (editorValueAtClose ? editorValueAtClose() : QVariant());
         return true;
     }
-    Q_INVOKABLE void postEditor() { calls << QStringLiteral("post"); }
-    Q_INVOKABLE void editorRepositoryChanged(GridEditorRepository *) { calls << QStringLiteral("changed"); }
+    bool postEditor() override
+    {
+        calls << QStringLiteral("post");
+        return true;
+    }
+    void editorRepositoryChanged(GridEditorRepository *) override { calls << QStringLiteral("changed"); }
     std::function<QVariant()> editorValueAtClose;
     QList<QVariant> closes;
     QStringList calls;

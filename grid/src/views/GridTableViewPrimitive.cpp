@@ -418,6 +418,15 @@ int GridTableViewPrimitive::contentHeight() const
     return qMax(boundedRect().height(), total + rowHeaderExtent());
 }
 
+GridColumnBase *GridTableViewPrimitive::headerColumnOf(GraphicPrimitive *primitive) const
+{
+    for (GraphicPrimitive *p = primitive; p && p != this; p = p->parentGP()) {
+        if (auto *section = dynamic_cast<GridTableHeaderSection *>(p))
+            return section->column();
+    }
+    return nullptr;
+}
+
 int GridTableViewPrimitive::rowHeaderExtent() const
 {
     return 0;
