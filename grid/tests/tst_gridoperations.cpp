@@ -5,6 +5,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtTest/QtTest>
 
@@ -25,6 +26,8 @@
 #include <VorlinGrid/GridViewport.h>
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/TreeGrid.h>
+
+#include <VorlinTestSupport/HandOver.h>
 
 #include "primitives/GridRowsPrimitiveAbstract.h"
 #include "views/GridRowsLayoutEngine.h"
@@ -161,6 +164,47 @@ private Q_SLOTS:
     void selectionScenarios();
     void selectRowRangeSinglePolicy();
     void pressFocusesRow();
+
+    // Editing.
+    void editSignalSequence();
+    void rejectingModelKeepsEditorOpen();
+    void unchangedCloseWritesNothing();
+    void discardedEdit();
+    void handledStartingOpensNothing();
+    void readOnlyColumnNeverOpens();
+    void newRowAddCommitDiscard();
+
+    // Grouping and sorting operations.
+    void groupingMoves();
+    void handledGroupingCancels();
+    void groupingSortsAscending();
+    void sortOrderUnchangedSendsNothing();
+
+    // Row removal.
+    void removalRunOrder();
+    void removalFailureReverts();
+    void removalHandledKeepsRows();
+    void removalRanges();
+
+    // Clipboard.
+    void copyBlock_data();
+    void copyBlock();
+    void copyPasswordColumn();
+    void copyEmptySelection();
+    void paste_data();
+    void paste();
+    void pasteFailures();
+
+    // Menus and actions.
+    void actionTable();
+    void contextMenuStates_data();
+    void contextMenuStates();
+    void contextMenuHandledAndExtended();
+    void alignmentAction();
+    void footerToggles();
+
+    void handOver_data();
+    void handOver();
 };
 
 // --- Columns ------------------------------------------------------------------------------
@@ -474,6 +518,679 @@ void tst_GridOperations::pressFocusesRow()
     QCOMPARE(f.focusedRow(), 1);
     QCOMPARE(f.focusedColumn(), 0);
     QCOMPARE(f.selectedRows(), QList<int> {1});
+}
+
+// --- Editing --------------------------------------------------------------------------------
+
+namespace {
+// Opens the editor of a cell of a shown grid and types into its widget.
+QLineEdit *openEditor(Fixture &f, int row, int column)
+{
+    if (!f.view()->setCellFocus(row, column, Qt::NoModifier, 0))
+        return nullptr;
+    if (!f.view()->showEditor(GridEditor::EnterKey))
+        return nullptr;
+    GridEditor *editor = f.view()->activeEditor();
+    return editor ? qobject_cast<QLineEdit *>(editor->getCellWidget()) : nullptr;
+}
+
+struct SignalLog
+{
+    explicit SignalLog(GridViewBase *v)
+    {
+        QObject::connect(v, &GridViewBase::editorStarting, v, [this](EditorEventArgs *) { log << "starting"; });
+        QObject::connect(v, &GridViewBase::editorCreated, v, [this](GridEditor *) { log << "created"; });
+        QObject::connect(v, &GridViewBase::editorEditModeChanged, v, [this](GridEditor *) { log << "editMode"; });
+        QObject::connect(v, &GridViewBase::editorStarted, v, [this](EditorEventArgs *) { log << "started"; });
+        QObject::connect(v, &GridViewBase::editorStoping, v, [this](EditorEventArgs *) { log << "stoping"; });
+        QObject::connect(v, &GridViewBase::editorValidating, v, [this](EditorValidationEventArgs *) { log << "validating"; });
+        QObject::connect(v, &GridViewBase::editorPosting, v, [this](EditorEventArgs *) { log << "posting"; });
+        QObject::connect(v, &GridViewBase::editorPosted, v, [this](EditorEventArgs *) { log << "posted"; });
+        QObject::connect(v, &GridViewBase::editorStoped, v, [this](EditorEventArgs *) { log << "stoped"; });
+    }
+    QStringList log;
+};
+} // namespace
+
+void tst_GridOperations::editSignalSequence()
+{
+    Fixture f(3, 2);
+    f.show();
+    SignalLog s(f.view());
+    QLineEdit *edit = openEditor(f, 1, 1);
+    QVERIFY(edit);
+    // The cell made its editor when it was first painted.
+    QCOMPARE(s.log, (QStringList {"starting", "editMode", "started"}));
+    QVERIFY(f.view()->isEditing());
+    s.log.clear();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("new"));
+    QVERIFY(f.view()->isModified());
+    QVERIFY(f.view()->closeEditor());
+    QCOMPARE(s.log, (QStringList {"stoping", "validating", "posting", "posted", "editMode", "stoped"}));
+    QVERIFY(!f.view()->isEditing());
+    QCOMPARE(f.model.data(f.model.index(1, 1)).toString(), QStringLiteral("new"));
+}
+
+void tst_GridOperations::rejectingModelKeepsEditorOpen()
+{
+    Fixture f(3, 2);
+    f.show();
+    QLineEdit *edit = openEditor(f, 1, 0);
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    f.model.refuseSetData = true;
+    QVERIFY(!f.view()->closeEditor());
+    QVERIFY(f.view()->isEditing());
+    // The focus cannot leave a cell whose value the model refused.
+    QVERIFY(!f.view()->setCellFocus(2, 0, Qt::NoModifier, 0));
+    QCOMPARE(f.focusedRow(), 1);
+    QVERIFY(f.view()->isEditing());
+    f.model.refuseSetData = false;
+    QVERIFY(f.view()->setCellFocus(2, 0, Qt::NoModifier, 0));
+    QCOMPARE(f.model.data(f.model.index(1, 0)).toString(), QStringLiteral("x"));
+}
+
+void tst_GridOperations::unchangedCloseWritesNothing()
+{
+    Fixture f(3, 2);
+    f.show();
+    QVERIFY(openEditor(f, 0, 0));
+    QSignalSpy posting(f.view(), &GridViewBase::editorPosting);
+    QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
+    QVERIFY(f.view()->closeEditor());
+    QCOMPARE(posting.count(), 0);
+    QCOMPARE(changed.count(), 0);
+}
+
+void tst_GridOperations::discardedEdit()
+{
+    Fixture f(3, 2);
+    f.show();
+    SignalLog none(f.view());
+    QVERIFY(!f.view()->hideEditor());
+    QVERIFY(none.log.isEmpty());
+    QLineEdit *edit = openEditor(f, 0, 1);
+    QVERIFY(edit);
+    QTest::keyClicks(edit, QStringLiteral("zz"));
+    SignalLog s(f.view());
+    QVERIFY(f.view()->hideEditor());
+    QCOMPARE(s.log, (QStringList {"editMode", "stoped"}));
+    QCOMPARE(f.model.data(f.model.index(0, 1)).toString(), QStringLiteral("r0c1"));
+}
+
+void tst_GridOperations::handledStartingOpensNothing()
+{
+    Fixture f(3, 2);
+    f.show();
+    QObject::connect(f.view(), &GridViewBase::editorStarting, f.view(), [](EditorEventArgs *a) { a->setHandled(true); });
+    QVERIFY(f.view()->setCellFocus(0, 0, Qt::NoModifier, 0));
+    QVERIFY(!f.view()->showEditor(GridEditor::EnterKey));
+    QVERIFY(!f.view()->isEditing());
+}
+
+void tst_GridOperations::readOnlyColumnNeverOpens()
+{
+    Fixture f(3, 2);
+    f.model.readOnlyColumns.insert(1);
+    f.show();
+    QVERIFY(f.column(1)->editorRepository()->isEditable());
+    QVERIFY(!openEditor(f, 0, 1));
+    QVERIFY(!f.view()->isEditing());
+    // The default policy: Enter opens, a press on a cell that is not focused only moves there.
+    QVERIFY(f.view()->checkActivationEditorPolicy(GridEditor::EnterKey));
+    QVERIFY(!f.view()->checkActivationEditorPolicy(GridEditor::MousePress));
+    QVERIFY(f.view()->checkActivationEditorPolicy(GridEditor::FocusedMousePress));
+    QVERIFY(!f.view()->checkActivationEditorPolicy(0));
+}
+
+void tst_GridOperations::newRowAddCommitDiscard()
+{
+    Fixture f(3, 2);
+    f.options()->setNewRowPlace(ItemPositionEnd);
+    f.show();
+    // Nothing posted: closing removes the row.
+    QVERIFY(f.view()->showNewRowEditor());
+    QCOMPARE(f.model.rowCount(), 4);
+    QVERIFY(f.view()->closeNewRowEditor());
+    QCOMPARE(f.model.rowCount(), 3);
+    // Typed but hidden: removed whatever was typed.
+    QVERIFY(f.view()->showNewRowEditor());
+    QVERIFY(f.view()->showEditor(GridEditor::EnterKey));
+    QTest::keyClicks(qobject_cast<QLineEdit *>(f.view()->activeEditor()->getCellWidget()), QStringLiteral("gone"));
+    QVERIFY(f.view()->hideNewRowEditor());
+    QCOMPARE(f.model.rowCount(), 3);
+    QVERIFY(!f.view()->isNewRowEditing());
+    // Posted: closing submits and keeps the row.
+    QVERIFY(f.view()->showNewRowEditor());
+    QVERIFY(f.view()->showEditor(GridEditor::EnterKey));
+    QTest::keyClicks(qobject_cast<QLineEdit *>(f.view()->activeEditor()->getCellWidget()), QStringLiteral("kept"));
+    f.model.submits = 0;
+    QVERIFY(f.view()->closeNewRowEditor());
+    QCOMPARE(f.model.rowCount(), 4);
+    QVERIFY(f.model.submits >= 1);
+    QCOMPARE(f.model.data(f.model.index(3, 0)).toString(), QStringLiteral("kept"));
+    QVERIFY(!f.view()->isNewRowEditing());
+    QVERIFY(!f.view()->hideNewRowEditor());
+}
+
+// --- Grouping and sorting ------------------------------------------------------------------
+
+void tst_GridOperations::groupingMoves()
+{
+    Fixture f(4, 3);
+    GridColumn *a = f.column(0);
+    GridColumn *b = f.column(1);
+    GridColumn *c = f.column(2);
+    a->setGroupIndex(0);
+    b->setGroupIndex(1);
+    QSignalSpy starting(f.view(), &GridViewBase::startGrouping);
+    QSignalSpy changed(f.view(), &GridViewBase::groupingChanged);
+    f.view()->setColumnGroupIndex(c, 10, false, false);
+    QCOMPARE(c->groupIndex(), 2);
+    f.view()->setColumnGroupIndex(c, 0, false, false);
+    QCOMPARE(c->groupIndex(), 0);
+    QCOMPARE(a->groupIndex(), 1);
+    QCOMPARE(b->groupIndex(), 2);
+    f.view()->setColumnGroupIndex(c, -1, false, false);
+    QCOMPARE(c->groupIndex(), -1);
+    QCOMPARE(f.view()->groupColumnCount(), 2);
+    QCOMPARE(starting.count(), 3);
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(f.controller()->groupingDepth(), 2);
+    // The same level again is no request at all.
+    f.view()->setColumnGroupIndex(a, 0, false, false);
+    QCOMPARE(starting.count(), 3);
+    f.view()->clearGrouping();
+    QCOMPARE(f.view()->groupColumnCount(), 0);
+    QVERIFY(!f.controller()->hasGrouping());
+}
+
+void tst_GridOperations::handledGroupingCancels()
+{
+    Fixture f(4, 2);
+    QObject::connect(f.view(), &GridViewBase::startGrouping, f.view(), [](ColumnGroupArgs *a) { a->setHandled(true); });
+    QSignalSpy changed(f.view(), &GridViewBase::groupingChanged);
+    f.column(0)->setGroupIndex(0);
+    QCOMPARE(f.column(0)->groupIndex(), -1);
+    QVERIFY(!f.controller()->hasGrouping());
+    QCOMPARE(changed.count(), 0);
+}
+
+void tst_GridOperations::groupingSortsAscending()
+{
+    Fixture f(4, 2);
+    f.column(0)->setGroupIndex(0);
+    QCOMPARE(int(f.column(0)->sortOrder()), int(SortAscending));
+    f.column(1)->setSortOrder(SortDescending);
+    f.column(1)->setGroupIndex(1);
+    QCOMPARE(int(f.column(1)->sortOrder()), int(SortDescending));
+}
+
+void tst_GridOperations::sortOrderUnchangedSendsNothing()
+{
+    Fixture f(4, 2);
+    f.column(0)->setSortOrder(SortAscending);
+    QSignalSpy sorting(f.view(), &GridViewBase::sortingChanged);
+    f.view()->setColumnSortOrder(f.column(0), SortAscending, false, false);
+    QCOMPARE(sorting.count(), 0);
+}
+
+// --- Row removal ---------------------------------------------------------------------------
+
+void tst_GridOperations::removalRunOrder()
+{
+    Fixture f(10, 1);
+    const QList<QModelIndex> indexes
+            = {f.model.index(3, 0), f.model.index(7, 0), f.model.index(2, 0), f.model.index(4, 0), f.model.index(3, 0)};
+    QVERIFY(f.view()->removeModelIndexes(indexes));
+    QCOMPARE(f.model.removals, (QList<QPair<int, int>> {{7, 1}, {2, 3}}));
+    QCOMPARE(f.model.rowCount(), 6);
+    QCOMPARE(f.model.data(f.model.index(2, 0)).toString(), QStringLiteral("r5c0"));
+}
+
+void tst_GridOperations::removalFailureReverts()
+{
+    Fixture f(10, 1);
+    f.model.refuseRemovalAt = {2};
+    QList<int> rows = {7, 2, 3, 4};
+    QVERIFY(!f.view()->removeModelRows(QModelIndex(), rows));
+    QCOMPARE(rows, (QList<int> {2, 3, 4, 7}));
+    QCOMPARE(f.model.removals, (QList<QPair<int, int>> {{7, 1}, {2, 3}}));
+    QCOMPARE(f.model.reverts, 1);
+    QCOMPARE(f.errors, QStringList {QStringLiteral("Can't remove row.")});
+}
+
+void tst_GridOperations::removalHandledKeepsRows()
+{
+    Fixture f(5, 1);
+    QObject::connect(f.view(), &GridViewBase::rowRemoving, f.view(), [](RowRemovingEventArgs *a) { a->setHandled(true); });
+    QVERIFY(!f.view()->removeRowByIndex(1));
+    QCOMPARE(f.model.rowCount(), 5);
+    QVERIFY(f.model.removals.isEmpty());
+}
+
+void tst_GridOperations::removalRanges()
+{
+    Fixture f(5, 1);
+    QVERIFY(f.view()->removeRowsByIndex(3, 10));
+    QCOMPARE(f.model.rowCount(), 3);
+    QCOMPARE(f.model.removals, (QList<QPair<int, int>> {{3, 2}}));
+    f.model.submitResult = false;
+    QVERIFY(!f.view()->removeRowByIndex(0));
+    QCOMPARE(f.errors, QStringList {QStringLiteral("Can't submit row data to model.")});
+    f.model.submitResult = true;
+    f.options()->setNewRowPlace(ItemPositionEnd);
+    f.show();
+    QVERIFY(f.view()->showNewRowEditor());
+    QVERIFY(!f.view()->removeRow(f.view()->getRow(0)));
+}
+
+// --- Clipboard -----------------------------------------------------------------------------
+
+void tst_GridOperations::copyBlock_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<QStringList>("cells"); // a1 b1 a2 b2
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    const QString head = QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>");
+    QTest::newRow("horizontal") << int(Grid::TableView) << QStringList {"a1", "b1", "a2", "b2"}
+            << QStringLiteral("a1\tb1\na2\tb2")
+            << head + QStringLiteral("a1</td><td>b1</td></tr><tr><td>a2</td><td>b2</td></tr>");
+    QTest::newRow("vertical") << int(Grid::TableViewVertical) << QStringList {"a1", "b1", "a2", "b2"}
+            << QStringLiteral("a1\ta2\nb1\tb2")
+            << head + QStringLiteral("a1</td><td>a2</td></tr><tr><td>b1</td><td>b2</td></tr>");
+    QTest::newRow("markup, breaks and tabs") << int(Grid::TableView)
+            << QStringList {"x<y", "a&b", "one\ntwo", "t\tab"}
+            << QStringLiteral("x<y\ta&b\none\ntwo\tt\tab")
+            << head + QStringLiteral("x&lt;y</td><td>a&amp;b</td></tr><tr><td>one<br>two</td><td>t\tab</td></tr>");
+}
+
+void tst_GridOperations::copyBlock()
+{
+    QFETCH(int, viewType);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    Fixture f(2, 2);
+    f.grid.setViewType(Grid::GridViewType(viewType));
+    f.view()->setModel(&f.model);
+    f.model.setData(f.model.index(0, 0), cells.at(0));
+    f.model.setData(f.model.index(0, 1), cells.at(1));
+    f.model.setData(f.model.index(1, 0), cells.at(2));
+    f.model.setData(f.model.index(1, 1), cells.at(3));
+    f.options()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+    f.view()->selectAll();
+    QApplication::clipboard()->clear();
+    f.view()->copy();
+    const QMimeData *mime = QApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QCOMPARE(mime->text(), text);
+    QCOMPARE(mime->html(), html);
+}
+
+void tst_GridOperations::copyPasswordColumn()
+{
+    Fixture f(1, 2);
+    f.model.setData(f.model.index(0, 1), QStringLiteral("secret"));
+    f.column(1)->setEditorType(GridEditor::String);
+    auto *r = qobject_cast<GridStringEditorRepository *>(f.column(1)->editorRepository());
+    QVERIFY(r);
+    r->setEchoMode(QLineEdit::Password);
+    f.view()->selectAll();
+    f.view()->copy();
+    const QString text = QApplication::clipboard()->mimeData()->text();
+    QVERIFY(!text.contains(QStringLiteral("secret")));
+    QCOMPARE(text.section(QLatin1Char('\t'), 1).size(), 6);
+    QVERIFY(!QApplication::clipboard()->mimeData()->html().contains(QStringLiteral("secret")));
+}
+
+void tst_GridOperations::copyEmptySelection()
+{
+    Fixture f(2, 2);
+    f.view()->deselectAll();
+    auto *mine = new QMimeData;
+    mine->setText(QStringLiteral("untouched"));
+    QApplication::clipboard()->setMimeData(mine);
+    f.view()->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+}
+
+void tst_GridOperations::paste_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("focusRow"); // -1: none
+    QTest::addColumn<QStringList>("column0"); // model column 0 after the paste
+    QTest::newRow("two lines after row 0") << QStringLiteral("p\tq\nr\ts") << 0
+            << QStringList {"r0c0", "p", "r", "r1c0"};
+    QTest::newRow("crlf and a final break") << QStringLiteral("p\tq\r\nr\ts\r\n") << 0
+            << QStringList {"r0c0", "p", "r", "r1c0"};
+    QTest::newRow("no focused row: at the top") << QStringLiteral("p\tq") << -1
+            << QStringList {"p", "r0c0", "r1c0"};
+}
+
+void tst_GridOperations::paste()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(int, focusRow);
+    QFETCH(QStringList, column0);
+    Fixture f(2, 2);
+    if (focusRow >= 0)
+        QVERIFY(f.view()->setCellFocus(focusRow, 0, Qt::NoModifier, 0));
+    else
+        f.controller()->setFocusCell(GridRow(), -1);
+    QApplication::clipboard()->setText(clipboard);
+    f.view()->paste();
+    QStringList got;
+    for (int r = 0; r < f.model.rowCount(); ++r)
+        got << f.model.data(f.model.index(r, 0)).toString();
+    QCOMPARE(got, column0);
+    // No carriage return is left in any cell.
+    for (int r = 0; r < f.model.rowCount(); ++r)
+        QVERIFY(!f.model.data(f.model.index(r, 1)).toString().contains(QLatin1Char('\r')));
+    QVERIFY(f.errors.isEmpty());
+}
+
+void tst_GridOperations::pasteFailures()
+{
+    Fixture f(2, 2);
+    f.view()->setCellFocus(0, 0, Qt::NoModifier, 0);
+    QApplication::clipboard()->setText(QStringLiteral("p\tq"));
+    f.model.refuseInsert = true;
+    f.view()->paste();
+    QCOMPARE(f.model.rowCount(), 2);
+    QCOMPARE(f.errors.size(), 1);
+    f.errors.clear();
+    f.model.refuseInsert = false;
+    f.model.refuseSetData = true;
+    f.view()->paste();
+    QCOMPARE(f.errors, QStringList {QStringLiteral("Can't set value to model.")});
+    // Auto-value columns are left to the model.
+    f.errors.clear();
+    f.model.refuseSetData = false;
+    f.column(0)->dataBinding()->setAutoValue(true);
+    f.view()->paste();
+    QCOMPARE(f.model.data(f.model.index(1, 0)).toString(), QString());
+    QCOMPARE(f.model.data(f.model.index(1, 1)).toString(), QStringLiteral("q"));
+}
+
+// --- Menus and actions ---------------------------------------------------------------------
+
+void tst_GridOperations::actionTable()
+{
+    Fixture f(2, 2);
+    const QHash<int, QAction *> &a = f.view()->actions();
+    QCOMPARE(a.size(), 26);
+    struct Row
+    {
+        int kind;
+        const char *text;
+        QKeySequence key;
+    };
+    const Row rows[] = {{GridViewBase::ExpandAllAction, "Expand All", {}},
+            {GridViewBase::CollapseAllAction, "Collapse All", {}},
+            {GridViewBase::ClearSortingAction, "Clear Sorting", {}},
+            {GridViewBase::SortAscendingAction, "Sort Ascending", {}},
+            {GridViewBase::SortDescendingAction, "Sort Descending", {}},
+            {GridViewBase::HideColumnAction, "Hide This Column", {}},
+            {GridViewBase::GroupByColumnAction, "Group By This Column", {}},
+            {GridViewBase::GroupByBoxAction, "Group By Box", {}},
+            {GridViewBase::FieldChooserAction, "Field Chooser", {}},
+            {GridViewBase::FooterAction, "Footer", {}},
+            {GridViewBase::GroupFootersAction, "Group Footers", {}},
+            {GridViewBase::AlignmentAction, "Alignment", {}},
+            {GridViewBase::AlignLeftAction, "Left", {}},
+            {GridViewBase::AlignRightAction, "Right", {}},
+            {GridViewBase::AlignCenterAction, "Center", {}},
+            {GridViewBase::FilterAction, "Filter", QKeySequence(QStringLiteral("Ctrl+Shift+F"))},
+            {GridViewBase::FilterEditorAction, "Filter Editor...", QKeySequence(QStringLiteral("Ctrl+Shift+E"))},
+            {GridViewBase::FindPanelAction, "Show Find Panel", QKeySequence(QKeySequence::Find)},
+            {GridViewBase::FindNextAction, "Show Find Panel", QKeySequence(QKeySequence::FindNext)},
+            {GridViewBase::FindPreviousAction, "Show Find Panel", QKeySequence(QKeySequence::FindPrevious)},
+            {GridViewBase::ZoomInAction, "Zoom In", QKeySequence(QKeySequence::ZoomIn)},
+            {GridViewBase::ZoomOutAction, "Zoom Out", QKeySequence(QKeySequence::ZoomOut)},
+            {GridViewBase::RemoveRowAction, "Remove Row", QKeySequence(QKeySequence::Delete)},
+            {GridViewBase::BestFitAction, "Best Fit", QKeySequence(QKeySequence::Refresh)},
+            {GridViewBase::CopyCellsAction, "Copy", QKeySequence(QKeySequence::Copy)},
+            {GridViewBase::PasteCellsAction, "Paste", QKeySequence(QKeySequence::Paste)}};
+    for (const Row &r : rows) {
+        QAction *action = a.value(r.kind);
+        QVERIFY2(action, r.text);
+        QCOMPARE(action->text(), QString::fromLatin1(r.text));
+        QCOMPARE(action->shortcut(), r.key);
+        if (!r.key.isEmpty())
+            QCOMPARE(action->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+        if (r.kind != GridViewBase::AlignmentAction) {
+            QCOMPARE(action->parent(), &f.grid);
+            QVERIFY(f.grid.actions().contains(action));
+        }
+    }
+    QVERIFY(a.value(GridViewBase::AlignmentAction)->menu());
+    QCOMPARE(a.value(GridViewBase::AlignmentAction)->menu()->actions(),
+             (QList<QAction *> {a.value(GridViewBase::AlignLeftAction), a.value(GridViewBase::AlignRightAction),
+                     a.value(GridViewBase::AlignCenterAction)}));
+    QVERIFY(a.value(GridViewBase::SortAscendingAction)->icon().isNull() == false);
+    QVERIFY(a.value(GridViewBase::ClearSortingAction)->icon().isNull());
+}
+
+void tst_GridOperations::contextMenuStates_data()
+{
+    QTest::addColumn<bool>("onHeader");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("zoomEnabled");
+    QTest::addColumn<QList<int>>("enabled");
+    QTest::addColumn<QList<int>>("disabled");
+    QTest::addColumn<QList<int>>("hidden");
+    using V = GridViewBase;
+    QTest::newRow("cell") << false << 1.0 << true
+            << QList<int> {V::AlignmentAction, V::ZoomInAction, V::ZoomOutAction, V::RemoveRowAction, V::BestFitAction,
+                       V::GroupByBoxAction, V::FooterAction, V::GroupFootersAction}
+            << QList<int> {V::SortAscendingAction, V::SortDescendingAction, V::ClearSortingAction,
+                       V::HideColumnAction, V::GroupByColumnAction, V::ExpandAllAction, V::CollapseAllAction}
+            << QList<int> {};
+    QTest::newRow("header at zoom 3") << true << 3.0 << true
+            << QList<int> {V::SortAscendingAction, V::SortDescendingAction, V::ClearSortingAction, V::HideColumnAction,
+                       V::GroupByColumnAction, V::AlignmentAction, V::ZoomOutAction}
+            << QList<int> {V::ZoomInAction, V::RemoveRowAction} << QList<int> {};
+    QTest::newRow("zoom 0.25") << true << 0.25 << true << QList<int> {V::ZoomInAction}
+            << QList<int> {V::ZoomOutAction} << QList<int> {};
+    QTest::newRow("zoom off") << true << 1.0 << false << QList<int> {} << QList<int> {}
+            << QList<int> {V::ZoomInAction, V::ZoomOutAction};
+}
+
+void tst_GridOperations::contextMenuStates()
+{
+    QFETCH(bool, onHeader);
+    QFETCH(double, zoom);
+    QFETCH(bool, zoomEnabled);
+    QFETCH(QList<int>, enabled);
+    QFETCH(QList<int>, disabled);
+    QFETCH(QList<int>, hidden);
+    Fixture f(3, 2);
+    f.options()->setZoomEnabled(true);
+    f.options()->setZoomFactor(zoom);
+    f.options()->setZoomEnabled(zoomEnabled);
+    f.options()->setRowRemoveEnabled(true);
+    f.show();
+    GridViewPrimitiveBase *root = f.view()->layout();
+    QPoint at;
+    if (onHeader) {
+        at = root->columnsItem()->mapToSite(QPoint(5, root->columnsItem()->height() / 2));
+    } else {
+        const QRect r = root->laidOutRows().at(1).rect;
+        at = root->rowsPrimitive()->mapToSite(QPoint(r.left() + 5, r.center().y()));
+    }
+    f.column(0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QMenu *menu = f.view()->prepareContextMenu(at);
+    QVERIFY(menu);
+    const QHash<int, QAction *> &a = f.view()->actions();
+    for (int k : enabled) {
+        QVERIFY2(a.value(k)->isEnabled(), qPrintable(a.value(k)->text()));
+        QVERIFY2(a.value(k)->isVisible(), qPrintable(a.value(k)->text()));
+    }
+    for (int k : disabled)
+        QVERIFY2(!a.value(k)->isEnabled(), qPrintable(a.value(k)->text()));
+    for (int k : hidden)
+        QVERIFY2(!a.value(k)->isVisible(), qPrintable(a.value(k)->text()));
+    if (!onHeader) {
+        QVERIFY(a.value(GridViewBase::AlignRightAction)->isChecked());
+        QVERIFY(!a.value(GridViewBase::AlignLeftAction)->isChecked());
+    }
+    // Copy, paste and the find steps act through their keys only.
+    for (int k : {GridViewBase::CopyCellsAction, GridViewBase::PasteCellsAction, GridViewBase::FindNextAction,
+                 GridViewBase::FindPreviousAction})
+        QVERIFY(!menu->actions().contains(a.value(k)));
+    delete menu;
+    f.view()->forgetContextMenu();
+}
+
+void tst_GridOperations::contextMenuHandledAndExtended()
+{
+    Fixture f(3, 2);
+    f.show();
+    QPointer<QMenu> seen;
+    QAction *extra = nullptr;
+    QObject::connect(f.view(), &GridViewBase::contextMenu, f.view(), [&](ContextMenuEventArgs *args) {
+        seen = args->contextMenu();
+        extra = args->contextMenu()->addAction(QStringLiteral("Mine"));
+        args->setHandled(true);
+    });
+    f.view()->showContextMenu(QPoint(5, 5));
+    // Handled: the menu went without being shown, and the handler saw its own entry in it.
+    QVERIFY(extra);
+    QVERIFY(!seen);
+}
+
+void tst_GridOperations::alignmentAction()
+{
+    Fixture f(3, 2);
+    f.show();
+    GridViewPrimitiveBase *root = f.view()->layout();
+    const QRect r = root->laidOutRows().at(0).rect;
+    QMenu *menu = f.view()->prepareContextMenu(root->rowsPrimitive()->mapToSite(QPoint(r.left() + 5, r.center().y())));
+    QVERIFY(menu);
+    f.column(0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    f.view()->actions().value(GridViewBase::AlignLeftAction)->trigger();
+    QCOMPARE(int(f.column(0)->textAlignment()), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QCOMPARE(int(f.column(0)->editorRepository()->alignment()), int(Qt::AlignLeft | Qt::AlignVCenter));
+    f.view()->actions().value(GridViewBase::AlignCenterAction)->trigger();
+    QCOMPARE(int(f.column(0)->textAlignment()), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    delete menu;
+    f.view()->forgetContextMenu();
+    // Without a menu open the slots find no column.
+    f.view()->actions().value(GridViewBase::AlignRightAction)->trigger();
+    QCOMPARE(int(f.column(0)->textAlignment()), int(Qt::AlignHCenter | Qt::AlignVCenter));
+}
+
+void tst_GridOperations::footerToggles()
+{
+    Fixture f(3, 2);
+    f.options()->setGroupSummaryPlace(GridViewOptions::SummaryGroupRow);
+    QAction *groupFooters = f.view()->actions().value(GridViewBase::GroupFootersAction);
+    groupFooters->trigger();
+    QCOMPARE(f.options()->groupSummaryPlace(), GridViewOptions::SummaryHide);
+    groupFooters->trigger();
+    QCOMPARE(f.options()->groupSummaryPlace(), GridViewOptions::SummaryGroupFooter);
+    const bool footer = f.options()->isFooterSummaryVisible();
+    f.view()->actions().value(GridViewBase::FooterAction)->trigger();
+    QCOMPARE(f.options()->isFooterSummaryVisible(), !footer);
+}
+
+void tst_GridOperations::handOver_data()
+{
+    using namespace TestSupport;
+    HandOverOwner owner;
+    owner.name = QStringLiteral("Grid operations");
+    owner.create = [] {
+        auto *grid = new Grid;
+        grid->setViewType(Grid::TableView);
+        auto *model = new QStandardItemModel(6, 3, grid);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 3; ++c)
+                model->setData(model->index(r, c), QStringLiteral("%1-%2").arg(r).arg(c));
+        grid->rootView()->setModel(model);
+        return grid;
+    };
+    owner.size = QSize(320, 200);
+    const auto view = [](QWidget *w) { return static_cast<Grid *>(w)->rootView(); };
+    owner.calls = {
+            {QStringLiteral("menu"),
+                    [view](QWidget *w) {
+                        delete view(w)->prepareContextMenu(QPoint(20, 40));
+                        view(w)->forgetContextMenu();
+                    }},
+            {QStringLiteral("actions"),
+                    [view](QWidget *w) {
+                        for (QAction *a : view(w)->actions())
+                            if (a && a->text() != QLatin1String("Remove Row") && a->text() != QLatin1String("Paste"))
+                                a->trigger();
+                    }},
+            {QStringLiteral("edit"),
+                    [view](QWidget *w) {
+                        view(w)->setCellFocus(1, 1, Qt::NoModifier, 0);
+                        view(w)->showEditor(GridEditor::EnterKey);
+                        view(w)->closeEditor();
+                        view(w)->hideEditor();
+                    }},
+            {QStringLiteral("navigate and copy"),
+                    [view](QWidget *w) {
+                        view(w)->navigateTab(Qt::NoModifier);
+                        view(w)->navigateDown(Qt::NoModifier);
+                        view(w)->selectAll();
+                        view(w)->copy();
+                    }},
+            {QStringLiteral("group and sort"),
+                    [view](QWidget *w) {
+                        if (auto *c = qobject_cast<GridColumn *>(view(w)->column(0))) {
+                            c->setGroupIndex(0);
+                            c->setSortOrder(SortDescending);
+                        }
+                        view(w)->clearGrouping();
+                    }},
+    };
+    HandOverTable table {owner, {}};
+    for (int kind : {GridViewBase::CopyCellsAction, GridViewBase::RemoveRowAction, GridViewBase::AlignmentAction,
+                     GridViewBase::AlignLeftAction, GridViewBase::SortAscendingAction}) {
+        table.rows.append({QStringLiteral("actions()[%1]").arg(kind),
+                [view, kind](QWidget *w) -> QObject * { return view(w)->actions().value(kind); }, {}});
+    }
+    table.rows.append({QStringLiteral("alignment menu"),
+            [view](QWidget *w) -> QObject * {
+                QAction *a = view(w)->actions().value(GridViewBase::AlignmentAction);
+                return a ? a->menu() : nullptr;
+            },
+            {}});
+    table.rows.append({QStringLiteral("column(1) while edited"),
+            [view](QWidget *w) -> QObject * {
+                view(w)->setCellFocus(1, 1, Qt::NoModifier, 0);
+                view(w)->showEditor(GridEditor::EnterKey);
+                return view(w)->column(1);
+            },
+            {}});
+    table.rows.append({QStringLiteral("activeEditor()"),
+            [view](QWidget *w) -> QObject * {
+                view(w)->setCellFocus(1, 1, Qt::NoModifier, 0);
+                view(w)->showEditor(GridEditor::EnterKey);
+                return view(w)->activeEditor();
+            },
+            {}});
+    table.rows.append({QStringLiteral("editorRepository() after setEditorType"),
+            [view](QWidget *w) -> QObject * {
+                auto *c = qobject_cast<GridColumn *>(view(w)->column(2));
+                c->setEditorType(GridEditor::CheckBox);
+                return c->editorRepository();
+            },
+            {}});
+    addHandOverRows({table});
+}
+
+void tst_GridOperations::handOver()
+{
+    QFETCH(TestSupport::HandOverOwner, owner);
+    QFETCH(TestSupport::HandOverRow, row);
+    TestSupport::runHandOver(owner, row);
 }
 
 QTEST_MAIN(tst_GridOperations)

@@ -114,7 +114,9 @@ void GridViewBase::createActions()
         if (QAction *a = d->actions.value(kind))
             menu->addAction(a);
     }
-    QAction *menuAction = menu->menuAction();
+    // An action of our own carries the submenu, so that the application may delete either.
+    QAction *menuAction = new QAction(QIcon(), vln_gridViewText("Alignment"), g);
+    menuAction->setMenu(menu);
     d->actions.insert(AlignmentAction, menuAction);
     connect(menuAction, &QObject::destroyed, this, [d](QObject *o) {
         if (d->actions.value(AlignmentAction) == o)
@@ -152,16 +154,10 @@ void GridViewBase::removeActions()
     d->actions.clear();
     QMenu *menu = d->alignmentMenu;
     d->alignmentMenu = nullptr;
-    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
-        if (it.key() == AlignmentAction)
-            continue;
-        disconnect(it.value(), &QObject::destroyed, this, nullptr);
+    // The table is empty already: the destroyed handlers find nothing to drop.
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it)
         delete it.value();
-    }
-    if (menu) {
-        disconnect(menu->menuAction(), &QObject::destroyed, this, nullptr);
-        delete menu;
-    }
+    delete menu;
 }
 
 QMenu *GridViewBase::prepareContextMenu(const QPoint &pos)

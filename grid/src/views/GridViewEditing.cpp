@@ -217,8 +217,9 @@ void GridViewBase::selectRange(int row1, int row2, int column1, int column2, Sel
     if (column1 >= 0 && column1 < d->columns.size()) {
         int from = column1;
         int to = column2;
+        // The root answers whether its second column shows before its first.
         if (to >= 0 && to < d->columns.size() && d->layout
-            && d->layout->isColumnBefore(d->columns.at(to), d->columns.at(from)))
+            && d->layout->isColumnBefore(d->columns.at(from), d->columns.at(to)))
             qSwap(from, to);
         bool walking = true;
         int guard = 0;
