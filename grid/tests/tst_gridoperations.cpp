@@ -153,6 +153,7 @@ private Q_SLOTS:
     void removeColumnReindexes();
     void hidingFocusedColumn();
     void setEditorType();
+    void memoLinesRaiseRowHeight();
 
     // Focus, navigation, selection.
     void keepFocusedRowRefusesInvalid();
@@ -364,6 +365,22 @@ void tst_GridOperations::setEditorType()
     QCOMPARE(c->editorType(), int(GridEditor::CheckBox));
     // The repository takes the column's alignment.
     QCOMPARE(int(c->editorRepository()->alignment()), int(c->textAlignment()));
+}
+
+void tst_GridOperations::memoLinesRaiseRowHeight()
+{
+    Fixture f(3, 1);
+    f.options()->setRowAutoHeight(true);
+    f.model.setData(f.model.index(1, 0), QStringLiteral("one\ntwo\nthree"));
+    f.column(0)->setEditorType(GridEditor::Memo);
+    f.show();
+    GridViewPrimitiveBase *root = f.view()->layout();
+    const int plain = root->rowHeight(f.view()->getRow(0));
+    const int memo = root->rowHeight(f.view()->getRow(1));
+    const QFontMetrics fm(f.options()->cellFont());
+    // Three lines of text need at least three line spacings.
+    QVERIFY2(memo >= 3 * fm.lineSpacing(), qPrintable(QStringLiteral("%1 vs %2").arg(memo).arg(plain)));
+    QVERIFY(memo > plain);
 }
 
 // --- Focus, navigation, selection -----------------------------------------------------------
