@@ -6,32 +6,9 @@
 #include "controller/GridModelController.h"
 #include "views/GridBase.h"
 #include "views/GridEventArgs.h"
+#include "views/GridViewBase.h"
 
 VORLIN_BEGIN_NAMESPACE
-
-void vln_invokeEditorViewHook(GridViewBase *view, const char *member, GridEditorRepository *repository)
-{
-    if (!view)
-        return;
-    const QMetaObject *mo = view->metaObject();
-    const QByteArray name(member);
-    const int wanted = repository ? 1 : 0;
-    for (int i = 0; i < mo->methodCount(); ++i) {
-        const QMetaMethod method = mo->method(i);
-        if (method.name() != name || method.parameterCount() != wanted)
-            continue;
-        if (!repository) {
-            method.invoke(view, Qt::DirectConnection);
-            return;
-        }
-        // The view may spell the parameter with or without the namespace.
-        const QByteArray type = method.parameterTypes().constFirst();
-        if (!type.endsWith("GridEditorRepository*"))
-            continue;
-        method.invoke(view, Qt::DirectConnection, QGenericArgument(type.constData(), &repository));
-        return;
-    }
-}
 
 GridEditorRepository::GridEditorRepository() : GridEditorRepository(*new GridEditorRepositoryPrivate) { }
 
@@ -312,7 +289,8 @@ void GridEditorRepository::changed()
         if (e && vln_d_func()->editors.contains(e.data()))
             e->repositoryUpdated();
     }
-    vln_invokeEditorViewHook(view(), "editorRepositoryChanged", this);
+    if (GridViewBase *v = view())
+        v->editorRepositoryChanged(this);
 }
 
 bool GridEditorRepository::canActivateEditor(int request) const

@@ -500,8 +500,12 @@ bool GridViewBase::loadTableColumnLayout(GridColumn *column, IXmlStreamReader *r
 
 bool GridViewBase::loadColumnBaseLayout(GridColumnBase *column, IXmlStreamReader *reader)
 {
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("iconApperance")))
-        column->setIconApperance(layoutFileIntOf(reader, QStringLiteral("iconApperance")));
+    if (layoutFileHasAttributeOf(reader, QStringLiteral("iconApperance"))) {
+        // Only the four appearances a column knows; anything else leaves it as it is.
+        const int apperance = layoutFileIntOf(reader, QStringLiteral("iconApperance"));
+        if (apperance >= GridColumnBase::IconNone && apperance <= GridColumnBase::IconAlignRight)
+            column->setIconApperance(GridColumnBase::IconApperance(apperance));
+    }
     if (layoutFileHasAttributeOf(reader, QStringLiteral("iconAlignment")))
         column->setIconAlignment(Qt::Alignment(layoutFileIntOf(reader, QStringLiteral("iconAlignment"))));
     if (layoutFileHasAttributeOf(reader, QStringLiteral("textAlignment")))

@@ -174,6 +174,11 @@ int GridViewPrimitiveBase::fixedTrailingExtent() const
     return m_columnHeaderLayout ? m_columnHeaderLayout->fixedEndExtent() : 0;
 }
 
+GridColumnBase *GridViewPrimitiveBase::headerColumnOf(GraphicPrimitive *) const
+{
+    return nullptr;
+}
+
 bool GridViewPrimitiveBase::isColumnBefore(const GridColumnBase *a, const GridColumnBase *b) const
 {
     GridColumnHeaderItem *ia = m_columnHeaderLayout ? m_columnHeaderLayout->findItem(a) : nullptr;
