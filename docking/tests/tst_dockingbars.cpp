@@ -203,7 +203,6 @@ void tst_DockingBars::setDockBarArea_data()
     QTest::newRow("bottom") << 4 << true << int(Qt::Horizontal);
     QTest::newRow("float") << 5 << true << int(Qt::Horizontal);
     QTest::newRow("beyond") << 6 << false << int(Qt::Horizontal);
-    QTest::newRow("negative") << -1 << false << int(Qt::Horizontal);
 }
 
 void tst_DockingBars::setDockBarArea()

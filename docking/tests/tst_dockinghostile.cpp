@@ -157,7 +157,7 @@ QList<HostileTable> tables()
                             true, true},
                     NumericSetter{QStringLiteral("saved float rectangle"),
                             [](QWidget *w, double v) {
-                                const QString number = qIsFinite(v) ? QString::number(qint64(v)) : QString::number(v);
+                                const QString number = qIsFinite(v) ? QString::number(v, 'f', 0) : QString::number(v);
                                 QByteArray bytes;
                                 QBuffer out(&bytes);
                                 out.open(QIODevice::WriteOnly);

@@ -724,6 +724,7 @@ void DockLayoutEngine::layout()
         }
         // A batch that moved nothing (activating a tab, showing a shown panel) leaves the tree as it is.
         if (changed || m_geometryDirty || rect != m_laidOutRect) {
+            DockSplitLayoutPanelPrivate::ConstraintsPass pass;
             DockPanelBasePrivate::get(m_root)->setPanelGeometry(rect);
             m_laidOutRect = rect;
             m_geometryDirty = false;

@@ -199,7 +199,9 @@ void DockBarManagerPrivate::applyLayout(const DockBarLayoutDocument &doc)
             continue;
         DockBarBasePrivate *bd = DockBarBasePrivate::get(bar);
         bar->move(record.pos);
-        bar->setDockBarArea(DockBarArea(record.side));
+        // Sides outside the enumeration change nothing, as DockBarNone does.
+        if (record.side >= DockBarNone && record.side <= DockBarFloat)
+            bar->setDockBarArea(DockBarArea(record.side));
         if (record.orientation == 1 || record.orientation == 2)
             bar->setOrientation(Qt::Orientation(record.orientation));
         bd->m_dockRect = record.dockRect;
