@@ -895,6 +895,9 @@ void MainWindow::showRibbonContextMenu(QMenu *, QContextMenuEvent *) { }
 
 void MainWindow::updateFontControls(const QFont &font)
 {
+    // Typing in a run of text reports the same format at every key: the controls already show it.
+    if (m_shownFontValid && font == m_shownFont)
+        return;
     const QString family = QFontInfo(font).family();
     if (family.isEmpty() || !m_comboFont)
         return;
@@ -908,6 +911,8 @@ void MainWindow::updateFontControls(const QFont &font)
     m_actionTextBold->setChecked(font.weight() > 500);
     m_actionTextItalic->setChecked(font.style() != QFont::StyleNormal);
     m_actionTextUnderline->setChecked(font.underline());
+    m_shownFont = font;
+    m_shownFontValid = true;
 }
 
 // Files

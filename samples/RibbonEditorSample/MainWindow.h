@@ -134,8 +134,11 @@ private:
     VORLIN_PREPEND_NAMESPACE(RibbonPage) *m_pageView = nullptr;
     VORLIN_PREPEND_NAMESPACE(RibbonPage) *m_pagePictureFormat = nullptr;
     QPointer<QToolButton> m_zoomPercentage;
+    QFont m_shownFont;
+    bool m_shownFontValid = false;
 
     friend class tst_RibbonEditorSample;
+    friend class RibbonEditorBench;
 };
 
 #endif // MAINWINDOW_H

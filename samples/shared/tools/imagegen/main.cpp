@@ -423,7 +423,8 @@ int main(int argc, char **argv)
             return 1;
         }
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        // JPEG keeps no transparency: its pictures are drawn on white.
+        image.fill(file.endsWith(QLatin1String(".jpg")) ? Qt::white : Qt::transparent);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
