@@ -28,7 +28,7 @@
 #include <VorlinGrid/GridFilterValueCondition.h>
 #include <QtWidgets/QLineEdit>
 
-#include "filter/FilterHistoryPopupPrimitive.h"
+#include "filter/FilterHistoryPopupPrimitive_p.h"
 #include "primitives/GridCheckBoxPrimitive.h"
 #include "primitives/GridFilterPanelPrimitive.h"
 #include "primitives/GridFindPanelPrimitive.h"

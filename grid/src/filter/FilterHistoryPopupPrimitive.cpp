@@ -1,4 +1,4 @@
-#include "filter/FilterHistoryPopupPrimitive.h"
+#include "filter/FilterHistoryPopupPrimitive_p.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

@@ -7,20 +7,12 @@
 
 #include <VorlinGrid/GraphicPrimitive.h>
 #include <VorlinGrid/GridFilterHistory.h>
-
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include <VorlinGrid/GridViewBase.h>
 
 VORLIN_BEGIN_NAMESPACE
 
-class GridViewBase;
-
-// Hides its popup and leaves the filter alone.
-class VORLIN_GRID_EXPORT GridFilterHistoryCloseButtonPrimitive : public GridCloseButtonPrimitive
-{
-public:
-    using GridCloseButtonPrimitive::GridCloseButtonPrimitive;
-    void click(QMouseEvent *event) override;
-};
+class GridFilterHistoryCloseButtonPrimitive;
+class GridPushButtonPrimitive;
 
 // The balloon over the filter panel that lists the filters applied before.
 class VORLIN_GRID_EXPORT FilterHistoryPopupPrimitive : public QObject, public GraphicPrimitive

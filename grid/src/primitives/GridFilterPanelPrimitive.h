@@ -5,6 +5,7 @@
 #include <QtCore/QPointer>
 
 #include <VorlinGrid/GraphicPrimitive.h>
+#include <VorlinGrid/GridViewBase.h>
 
 VORLIN_BEGIN_NAMESPACE
 

@@ -6,12 +6,15 @@
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
 #include <VorlinGrid/EmbedGraphicPrimitive.h>
 #include <VorlinGrid/GridCheckBox.h>
 #include <VorlinGrid/GridGroupPanelToolButton.h>
 #include <VorlinGrid/GridFilterCondition.h>
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridViewBase.h>
 
 QT_BEGIN_NAMESPACE
 class QLineEdit;

@@ -7,7 +7,9 @@
 #include <QtGui/QPen>
 
 #include <VorlinGrid/GraphicPrimitive.h>
+#include <VorlinGrid/GridColumnBase.h>
 #include <VorlinGrid/GridSummary.h>
+#include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/ScrollableGraphicPrimitive.h>
 
 QT_BEGIN_NAMESPACE

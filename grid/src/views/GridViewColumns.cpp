@@ -7,6 +7,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMap>
 
+#include <VorlinGrid/GridSelection.h>
 #include <VorlinGrid/GridSummary.h>
 
 #include "GridBase.h"
