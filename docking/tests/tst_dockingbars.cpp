@@ -174,6 +174,7 @@ private Q_SLOTS:
     void contextMenuListsBars();
     void dragFloatsAndDocks();
     void shortDragDoesNothing();
+    void closeButtonHidesWindowOnly();
 
     void goldenDocument();
     void roundTrip_data();
@@ -634,6 +635,30 @@ void tst_DockingBars::shortDragDoesNothing()
     QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
     QCOMPARE(bar->geometry(), before);
     QCOMPARE(bar->dockBarArea(), DockBarTop);
+}
+
+void tst_DockingBars::closeButtonHidesWindowOnly()
+{
+    Window w;
+    FixedBar *bar = w.add(QStringLiteral("t"), QSize(100, 24));
+    auto *d = static_cast<DockToolBarPrivate *>(DockBarBasePrivate::get(bar));
+    DockBarWindow *window = d->floatingWindow();
+    window->setBar(bar);
+    window->show();
+    QCOMPARE(window->titleBar()->caption(), bar->caption());
+    emit window->titleBar()->closeClicked();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(bar->dockBarArea(), DockBarFloat);
+    QCOMPARE(window->bar(), bar);
+    // Showing the bar shows its window again; a bar the application deletes leaves the window hidden.
+    bar->setVisible(true);
+    QVERIFY(window->isVisible());
+    QPointer<DockBarWindow> guard(window);
+    delete bar;
+    QVERIFY(guard);
+    QVERIFY(!guard->isVisible());
+    QVERIFY(!guard->bar());
+    QVERIFY(w.manager->dockBars().isEmpty());
 }
 
 void tst_DockingBars::goldenDocument()

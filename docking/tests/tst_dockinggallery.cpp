@@ -339,11 +339,7 @@ const QList<GalleryException> exceptions = {
         "own palette"},
 };
 // Faults of the styles being mended in the styles library; each is expected to show.
-const QList<GalleryException> openFaults = {
-    {"docking-Photoshop-[A-Za-z]+-dpr[12]\\|DockWindow\\|two groups\\|clipped\\|tst_dockinggallery",
-        "Photoshop: the suite's window frame paints the floating window's caption into the window's top border row "
-        "(base window frame under this style)"},
-};
+const QList<GalleryException> openFaults = {};
 
 } // namespace
 

@@ -39,6 +39,12 @@ QRect readRect(IXmlStreamReader *reader)
     return QRect(QPoint(intValue(a, "left"), intValue(a, "top")), QPoint(intValue(a, "right"), intValue(a, "bottom")));
 }
 
+// QRect::isNull() in 64 bits: a rectangle from a file may span the whole int range.
+bool isNullRect(const QRect &r)
+{
+    return qint64(r.right()) == qint64(r.left()) - 1 && qint64(r.bottom()) == qint64(r.top()) - 1;
+}
+
 int clampCoordinate(int value)
 {
     return qBound(-kMaximumExtent, value, kMaximumExtent);
@@ -47,8 +53,8 @@ int clampCoordinate(int value)
 // A dock rectangle lies within a site; a null one means "no preferred place" and stays null.
 QRect clampedDockRect(const QRect &rect)
 {
-    if (rect.isNull())
-        return rect;
+    if (isNullRect(rect))
+        return QRect();
     const int left = clampCoordinate(rect.left());
     const int top = clampCoordinate(rect.top());
     const qint64 w = qBound(qint64(0), qint64(rect.right()) - rect.left() + 1, qint64(kMaximumExtent));
@@ -99,7 +105,7 @@ bool DockBarLayoutDocument::read(IXmlStreamReader *reader, int barCount, QString
                         record.dockRect = clampedDockRect(readRect(reader));
                     } else if (at("RectFloatPos")) {
                         const QRect r = readRect(reader);
-                        record.floatRect = r.isNull() ? r : DockLayoutDocument::clampedRect(r);
+                        record.floatRect = isNullRect(r) ? QRect() : DockLayoutDocument::clampedRect(r);
                     }
                     reader->skipCurrentElement();
                 }
