@@ -178,6 +178,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         MainWindow w;
         QVERIFY(shown(w));
+        // A short page: printing the pictures at printer resolution is slow under the sanitizers.
+        editor(w)->setPlainText(QStringLiteral("A page of text."));
         ModalDriver driver;
         driver.acceptFile(dir.filePath(QStringLiteral("out")));
         w.filePrintPdf();
