@@ -1016,6 +1016,11 @@ bool MainWindow::fileSaveAs()
                                                     tr("ODF files (*.odt);;HTML-Files (*.htm *.html);;All Files (*)"));
     if (fileName.isEmpty())
         return false;
+    return saveDocumentAs(fileName);
+}
+
+bool MainWindow::saveDocumentAs(QString fileName)
+{
     const auto endsWith = [&fileName](const char *suffix) {
         return fileName.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
     };

@@ -88,6 +88,7 @@ private:
     bool querySaveChanges();
     bool loadDocument(const QString &fileName);
     bool writeDocument(const QString &fileName, QString *error);
+    bool saveDocumentAs(QString fileName);
     bool isUntitled() const;
     void reportPrintFailure(const QPrinter &printer, const QString &what);
 

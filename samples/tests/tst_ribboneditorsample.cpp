@@ -156,17 +156,18 @@ private Q_SLOTS:
 
     void aFailedSaveAsKeepsTheNameAndTheMark()
     {
-        // A folder nobody can create files in, root included.
-        if (!QFileInfo(QStringLiteral("/proc")).isDir())
-            QSKIP("no /proc here");
+        // Tests run as root, where a read-only folder takes files anyway: a file is no folder.
+        QTemporaryDir dir;
+        const QString notAFolder = dir.filePath(QStringLiteral("plain"));
+        QVERIFY(QFile(notAFolder).open(QIODevice::WriteOnly));
         MainWindow w;
         QVERIFY(shown(w));
         editor(w)->insertPlainText(QStringLiteral("keep me "));
         ModalDriver driver;
-        driver.acceptFile(QStringLiteral("/proc/report"));
         driver.pressButton(QMessageBox::Ok);
-        QVERIFY(!w.fileSaveAs());
-        QVERIFY(driver.seen().last().text.startsWith(QStringLiteral("Cannot write file /proc/report.odt")));
+        QVERIFY(!w.saveDocumentAs(notAFolder + QStringLiteral("/report")));
+        QVERIFY(driver.seen().last().text.startsWith(QStringLiteral("Cannot write file")));
+        QVERIFY(driver.seen().last().text.contains(QStringLiteral("report.odt")));
         QVERIFY(w.isWindowModified());
         QVERIFY(editor(w)->document()->isModified());
         QCOMPARE(w.windowTitle(), QStringLiteral("example.html[*] - My Application"));
@@ -178,6 +179,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         MainWindow w;
         QVERIFY(shown(w));
+        // A short page: printing the pictures at printer resolution is slow under the sanitizers.
+        editor(w)->setPlainText(QStringLiteral("A page of text."));
         ModalDriver driver;
         driver.acceptFile(dir.filePath(QStringLiteral("out")));
         w.filePrintPdf();
