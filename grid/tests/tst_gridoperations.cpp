@@ -160,6 +160,7 @@ private Q_SLOTS:
     void submitsPerEditStrategy_data();
     void submitsPerEditStrategy();
     void tabWraps();
+    void keysMoveFocus();
     void downOnLastRowOpensNewRow();
     void selectionScenarios_data();
     void selectionScenarios();
@@ -451,6 +452,21 @@ void tst_GridOperations::tabWraps()
     QCOMPARE(f.focusedRow(), 2);
     QCOMPARE(f.focusedColumn(), 2);
     f.view()->navigateBacktab(Qt::NoModifier);
+    QCOMPARE(f.focusedColumn(), 1);
+}
+
+void tst_GridOperations::keysMoveFocus()
+{
+    Fixture f(200, 2);
+    f.show();
+    QVERIFY(f.view()->setCellFocus(0, 0, Qt::NoModifier, 0));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(f.grid.viewport(), Qt::Key_Down);
+    QCOMPARE(f.focusedRow(), 3);
+    QTest::keyClick(f.grid.viewport(), Qt::Key_Tab);
+    QCOMPARE(f.focusedColumn(), 1);
+    QTest::keyClick(f.grid.viewport(), Qt::Key_PageDown);
+    QVERIFY(f.focusedRow() > 4);
     QCOMPARE(f.focusedColumn(), 1);
 }
 

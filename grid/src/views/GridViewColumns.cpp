@@ -6,6 +6,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMap>
+#include <QtCore/QMetaMethod>
 
 #include <VorlinGrid/GridSummary.h>
 
@@ -402,6 +403,12 @@ void GridViewBase::textAlignmentChanged(GridColumnBase *column)
 }
 
 void GridViewBase::editorRepositoryChanged(GridEditorRepository *) { }
+
+bool GridViewBase::isValueToTextHandled() const
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&GridViewBase::editorValueToText);
+    return isSignalConnected(signal);
+}
 
 GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *column)
 {
