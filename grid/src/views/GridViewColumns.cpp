@@ -560,7 +560,8 @@ bool GridViewBase::removeRows(const GridRow &row, int count)
     if (!c || c->isNewRowMode() || !row.isValid())
         return false;
     QList<QModelIndex> indexes;
-    const int last = qMin(c->getGridRowCount() - 1, row.rowIndex() + qMax(0, count) - 1);
+    // Counted in 64 bits: a count near INT_MAX must not wrap.
+    const int last = int(qMin(qint64(c->getGridRowCount()) - 1, qint64(row.rowIndex()) + qMax(0, count) - 1));
     for (int i = row.rowIndex(); i <= last; ++i)
         indexes.append(c->getGridRow(i).modelIndex(0));
     return removeModelIndexes(indexes);
