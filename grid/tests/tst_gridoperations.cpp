@@ -160,6 +160,7 @@ private Q_SLOTS:
     void submitsPerEditStrategy_data();
     void submitsPerEditStrategy();
     void tabWraps();
+    void keysMoveFocus();
     void downOnLastRowOpensNewRow();
     void selectionScenarios_data();
     void selectionScenarios();
@@ -186,6 +187,8 @@ private Q_SLOTS:
     void removalFailureReverts();
     void removalHandledKeepsRows();
     void removalRanges();
+    void removeRowAction_data();
+    void removeRowAction();
 
     // Clipboard.
     void copyBlock_data();
@@ -451,6 +454,21 @@ void tst_GridOperations::tabWraps()
     QCOMPARE(f.focusedRow(), 2);
     QCOMPARE(f.focusedColumn(), 2);
     f.view()->navigateBacktab(Qt::NoModifier);
+    QCOMPARE(f.focusedColumn(), 1);
+}
+
+void tst_GridOperations::keysMoveFocus()
+{
+    Fixture f(200, 2);
+    f.show();
+    QVERIFY(f.view()->setCellFocus(0, 0, Qt::NoModifier, 0));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(f.grid.viewport(), Qt::Key_Down);
+    QCOMPARE(f.focusedRow(), 3);
+    QTest::keyClick(f.grid.viewport(), Qt::Key_Tab);
+    QCOMPARE(f.focusedColumn(), 1);
+    QTest::keyClick(f.grid.viewport(), Qt::Key_PageDown);
+    QVERIFY(f.focusedRow() > 4);
     QCOMPARE(f.focusedColumn(), 1);
 }
 
@@ -802,6 +820,32 @@ void tst_GridOperations::removalRanges()
     f.show();
     QVERIFY(f.view()->showNewRowEditor());
     QVERIFY(!f.view()->removeRow(f.view()->getRow(0)));
+}
+
+void tst_GridOperations::removeRowAction_data()
+{
+    QTest::addColumn<int>("policy");
+    QTest::addColumn<int>("remaining");
+    QTest::newRow("multi-row: the selected rows") << int(GridViewOptions::MultiRowSelection) << 3;
+    QTest::newRow("single row: the focused row") << int(GridViewOptions::RowSelection) << 5;
+}
+
+void tst_GridOperations::removeRowAction()
+{
+    QFETCH(int, policy);
+    QFETCH(int, remaining);
+    Fixture f(6, 1);
+    f.options()->setSelectionPolicy(GridViewOptions::SelectionPolicy(policy));
+    QVERIFY(f.view()->setCellFocus(1, 0, Qt::NoModifier, GridEditor::MousePress));
+    QVERIFY(f.view()->setCellFocus(3, 0, Qt::ShiftModifier, GridEditor::MousePress));
+    // The Delete key's command, with no menu open.
+    f.view()->actions().value(GridViewBase::RemoveRowAction)->trigger();
+    QCOMPARE(f.model.rowCount(), remaining);
+    // Hostile counts neither wrap nor reach rows outside the grid.
+    QVERIFY(f.view()->removeRowsByIndex(1, std::numeric_limits<int>::max()));
+    QCOMPARE(f.model.rowCount(), 1);
+    QVERIFY(!f.view()->removeRowsByIndex(std::numeric_limits<int>::min(), 3));
+    QCOMPARE(f.model.rowCount(), 1);
 }
 
 // --- Clipboard -----------------------------------------------------------------------------

@@ -1,9 +1,12 @@
 #include <VorlinTestSupport/GridTables.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QMenu>
 
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 
 #include "primitives/GridShadeButtonPrimitive_p.h"
@@ -141,7 +144,32 @@ QList<GalleryCase> gridGalleryCases()
     gridFocused.enter = [rowRect](QWidget *w) { press(w, rowRect(w, 1).center()); };
     gridFocused.differs = {
             {QStringLiteral("normal"), QStringLiteral("focused row"), [rowRect](QWidget *w) { return rowRect(w, 1); }}};
-    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused};
+    // The column menu opened on a cell: what applies there is enabled, sorting, hiding and
+    // grouping (they need a header) are disabled.
+    GalleryCase gridMenu = grid;
+    gridMenu.state = QStringLiteral("context menu");
+    gridMenu.ink.clear();
+    gridMenu.differs.clear();
+    gridMenu.enter = [rowRect](QWidget *w) {
+        auto *g = static_cast<Grid *>(w);
+        const QRect row = rowRect(w, 1).translated(-g->viewport()->geometry().topLeft());
+        const QPoint at(row.left() + 6, row.center().y());
+        if (QMenu *menu = g->rootView()->prepareContextMenu(at)) {
+            menu->setObjectName(QStringLiteral("galleryContextMenu"));
+            // Shown whole at the screen's corner: a popup would be cut to the small test screen.
+            menu->adjustSize();
+            menu->move(0, 0);
+            menu->show();
+            QCoreApplication::processEvents();
+        }
+    };
+    gridMenu.target = [](QWidget *w) -> QWidget * {
+        return w->findChild<QMenu *>(QStringLiteral("galleryContextMenu"));
+    };
+    gridMenu.incidentalTexts = {QStringLiteral("Sort Ascending"), QStringLiteral("Sort Descending"),
+            QStringLiteral("Clear Sorting"), QStringLiteral("Hide This Column"), QStringLiteral("Group By This Column"),
+            QStringLiteral("Expand All"), QStringLiteral("Collapse All")};
+    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridMenu};
 }
 
 void registerGridGallery()

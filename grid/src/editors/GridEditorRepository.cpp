@@ -268,7 +268,9 @@ QVariant GridEditorRepository::defaultEditValue() const
 
 QString GridEditorRepository::valueToText(const QVariant &value)
 {
-    if (GridViewBase *v = view()) {
+    GridViewBase *v = view();
+    // Building the arguments object per value costs more than painting the text: only when heard.
+    if (v && v->isValueToTextHandled()) {
         EditorValueToTextEventArgs args(this, value);
         Q_EMIT v->editorValueToText(&args);
         if (args.isHandled())

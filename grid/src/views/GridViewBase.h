@@ -183,6 +183,8 @@ public:
     // Hooks of columns and repositories.
     void textAlignmentChanged(GridColumnBase *column);
     virtual void editorRepositoryChanged(GridEditorRepository *repository);
+    // Whether an application answers editorValueToText; without one the repositories' texts stand.
+    bool isValueToTextHandled() const;
     // The repository for a column's cells, chosen by its editor type or its values; the caller owns it.
     GridEditorRepository *createEditorRepository(const GridColumn *column);
 

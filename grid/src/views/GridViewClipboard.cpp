@@ -32,7 +32,8 @@ QString cellText(GridViewBase *view, GridColumn *column, const QModelIndex &inde
         return QString();
     QVariant value;
     binding->getValue(index, binding->displayRole(), value);
-    QString text = repository->valueToText(value);
+    // Without a handler of the text signal the repository's own text is the answer.
+    QString text = view->isValueToTextHandled() ? repository->valueToText(value) : repository->convertToText(value);
     if (auto *s = qobject_cast<GridStringEditorRepository *>(repository)) {
         const QLineEdit::EchoMode mode = s->echoMode();
         if (mode == QLineEdit::NoEcho) {
@@ -47,6 +48,98 @@ QString cellText(GridViewBase *view, GridColumn *column, const QModelIndex &inde
         }
     }
     return text;
+}
+// The copied cells: text and HTML at once, the model's own drag formats only when a reader asks
+// for them. Serialising every cell's item data for a large selection costs seconds, and most
+// pastes read text. The deferred formats are given up as soon as the model changes.
+class GridCopyMimeData : public QMimeData
+{
+public:
+    GridCopyMimeData(GridModelController *controller, const QModelIndexList &indexes)
+        : m_controller(controller), m_model(controller ? controller->model() : nullptr), m_indexes(indexes)
+    {
+        if (QAbstractItemModel *m = m_model.data()) {
+            m_modelFormats = m->mimeTypes();
+            const auto stale = [this] { m_stale = true; };
+            QObject::connect(m, &QAbstractItemModel::dataChanged, this, stale);
+            QObject::connect(m, &QAbstractItemModel::layoutChanged, this, stale);
+            QObject::connect(m, &QAbstractItemModel::modelReset, this, stale);
+            QObject::connect(m, &QAbstractItemModel::rowsInserted, this, stale);
+            QObject::connect(m, &QAbstractItemModel::rowsRemoved, this, stale);
+            QObject::connect(m, &QAbstractItemModel::rowsMoved, this, stale);
+            QObject::connect(m, &QAbstractItemModel::columnsInserted, this, stale);
+            QObject::connect(m, &QAbstractItemModel::columnsRemoved, this, stale);
+            QObject::connect(m, &QAbstractItemModel::columnsMoved, this, stale);
+        }
+    }
+    QStringList formats() const override
+    {
+        QStringList list = QMimeData::formats();
+        if (!m_stale && m_model) {
+            for (const QString &f : m_modelFormats) {
+                if (!list.contains(f))
+                    list.append(f);
+            }
+        }
+        return list;
+    }
+    bool hasFormat(const QString &format) const override { return formats().contains(format); }
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType type) const override
+    {
+        if (!QMimeData::formats().contains(format) && m_modelFormats.contains(format))
+            const_cast<GridCopyMimeData *>(this)->resolve();
+        return QMimeData::retrieveData(format, type);
+    }
+
+private:
+    void resolve()
+    {
+        if (m_resolved)
+            return;
+        m_resolved = true;
+        if (m_stale || !m_controller || !m_model || m_controller->model() != m_model)
+            return;
+        QScopedPointer<QMimeData> built(m_controller->createMimeData(m_indexes));
+        m_indexes.clear();
+        if (!built)
+            return;
+        for (const QString &f : built->formats()) {
+            if (!QMimeData::formats().contains(f))
+                setData(f, built->data(f));
+        }
+    }
+    QPointer<GridModelController> m_controller;
+    QPointer<QAbstractItemModel> m_model;
+    QModelIndexList m_indexes;
+    QStringList m_modelFormats;
+    bool m_stale = false;
+    bool m_resolved = false;
+};
+// The cell text as HTML: escaped first, so that the breaks we add stay markup (the same as
+// toHtmlEscaped() followed by line feeds turned into <br>, without two copies per cell).
+void appendHtmlCell(QString &html, const QString &value)
+{
+    const QChar *begin = value.constData();
+    const QChar *end = begin + value.size();
+    const QChar *run = begin;
+    for (const QChar *p = begin; p != end; ++p) {
+        const char16_t c = p->unicode();
+        const char *replacement = nullptr;
+        switch (c) {
+        case u'<': replacement = "&lt;"; break;
+        case u'>': replacement = "&gt;"; break;
+        case u'&': replacement = "&amp;"; break;
+        case u'"': replacement = "&quot;"; break;
+        case u'\n': replacement = "<br>"; break;
+        default: continue;
+        }
+        html.append(run, p - run);
+        html.append(QLatin1String(replacement));
+        run = p + 1;
+    }
+    html.append(run, end - run);
 }
 } // namespace
 
@@ -64,14 +157,20 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
         });
     }
     if (!cells.isEmpty()) {
-        int prevRow = cells.first().row();
-        int prevColumn = cells.first().column();
-        // Reserve roughly: large copies would otherwise grow the strings many times.
-        html.reserve(int(cells.size()) * 16);
-        text.reserve(int(cells.size()) * 8);
+        int prevRow = cells.constFirst().row();
+        int prevColumn = cells.constFirst().column();
         GridColumn *column = nullptr;
         int columnOf = -2;
+        const qsizetype total = cells.size();
+        qsizetype done = 0;
         for (const QModelIndex &index : std::as_const(cells)) {
+            // Large copies would otherwise grow both strings many times: once a sample of cells
+            // shows the average size, reserve for all of them.
+            if (++done == 256 && total > 1024) {
+                const double scale = double(total) / 256.0 * 1.1;
+                text.reserve(qsizetype(text.size() * scale) + 64);
+                html.reserve(qsizetype(html.size() * scale) + 64);
+            }
             const int major = vertical ? index.column() : index.row();
             const int prevMajor = vertical ? prevColumn : prevRow;
             const int minor = vertical ? index.row() : index.column();
@@ -92,10 +191,7 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
             // Cells of model columns the view does not show are left empty.
             const QString value = column ? cellText(this, column, index) : QString();
             text += value;
-            // Escaped first, so that the breaks we add stay markup.
-            QString escaped = value.toHtmlEscaped();
-            escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-            html += escaped;
+            appendHtmlCell(html, value);
         }
     }
     html += QLatin1String("</td></tr>");
@@ -112,10 +208,7 @@ void GridViewBase::copy()
     const QModelIndexList indexes = s->selectedIndexes();
     if (indexes.isEmpty())
         return;
-    QMimeData *data = c->createMimeData(indexes);
-    // A model without drag data of its own still copies its texts.
-    if (!data)
-        data = new QMimeData;
+    QMimeData *data = new GridCopyMimeData(c, indexes);
     addTextToMimeData(data, indexes);
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }

@@ -6,6 +6,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMap>
+#include <QtCore/QMetaMethod>
 
 #include <VorlinGrid/GridSelection.h>
 #include <VorlinGrid/GridSummary.h>
@@ -404,6 +405,12 @@ void GridViewBase::textAlignmentChanged(GridColumnBase *column)
 
 void GridViewBase::editorRepositoryChanged(GridEditorRepository *) { }
 
+bool GridViewBase::isValueToTextHandled() const
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&GridViewBase::editorValueToText);
+    return isSignalConnected(signal);
+}
+
 GridEditorRepository *GridViewBase::createEditorRepository(const GridColumn *column)
 {
     if (!column)
@@ -554,7 +561,8 @@ bool GridViewBase::removeRows(const GridRow &row, int count)
     if (!c || c->isNewRowMode() || !row.isValid())
         return false;
     QList<QModelIndex> indexes;
-    const int last = qMin(c->getGridRowCount() - 1, row.rowIndex() + qMax(0, count) - 1);
+    // Counted in 64 bits: a count near INT_MAX must not wrap.
+    const int last = int(qMin(qint64(c->getGridRowCount()) - 1, qint64(row.rowIndex()) + qMax(0, count) - 1));
     for (int i = row.rowIndex(); i <= last; ++i)
         indexes.append(c->getGridRow(i).modelIndex(0));
     return removeModelIndexes(indexes);

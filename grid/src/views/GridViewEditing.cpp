@@ -196,6 +196,8 @@ void GridViewBase::updateFocusedGP()
         return;
     if (target)
         target->setFocus();
+    else
+        root->setFocus();
     root->updateRows();
 }
 
