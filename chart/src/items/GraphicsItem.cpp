@@ -965,7 +965,13 @@ void ChartViewItem::resolveLabelOverlaps()
         return;
 
     QList<ChartLabelPlacement *> usable;
-    usable.reserve(m_labelsItem->childItems().size());
+    // An item may stand for many labels: the list is sized for all of them at once.
+    qsizetype total = 0;
+    for (GraphicsItem *child : m_labelsItem->childItems()) {
+        if (auto *label = qobject_cast<ChartSeriesLabelItem *>(child))
+            total += label->placementCount();
+    }
+    usable.reserve(total);
     // The labels of one series come together: its class is looked up once for them.
     ChartSeries *lastSeries = nullptr;
     bool lastHidden = false;
