@@ -41,7 +41,13 @@ const ChartTableSummary &ChartDataTablePrivate::summary()
     }
     if (s.count == n)
         return s;
-    // Only the points appended since the last look are read.
+    // Only the points appended since the last look are read. Megabytes written once: asked for in large pages.
+    if (n > s.xs.capacity()) {
+        s.xs.reserve(n);
+        s.ys.reserve(n);
+        vln_chartAskLargePages(s.xs.constData(), size_t(s.xs.capacity()) * sizeof(double), false);
+        vln_chartAskLargePages(s.ys.constData(), size_t(s.ys.capacity()) * sizeof(double), false);
+    }
     s.xs.resize(n);
     s.ys.resize(n);
     double *xs = s.xs.data();

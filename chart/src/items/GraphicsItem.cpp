@@ -8,6 +8,7 @@
 #include "data/ChartDataTable_p.h"
 #include "legend/ChartLegend.h"
 #include "legend/ChartLegend_p.h"
+#include "series/ChartItemSlabs_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
 #include "series/ChartSeries.h"
@@ -449,7 +450,10 @@ public:
         {
             int left, right, last;
         };
-        std::vector<Span> byFirst(size_t(firstRow.back()));
+        std::vector<Span> byFirst;
+        byFirst.reserve(size_t(firstRow.back()));
+        vln_chartAskLargePages(byFirst.data(), byFirst.capacity() * sizeof(Span), false);
+        byFirst.resize(size_t(firstRow.back()));
         {
             std::vector<int> next(firstRow.begin(), firstRow.end() - 1);
             for (const ChartLabelPlacement *pl : m_labels) {
@@ -965,7 +969,14 @@ void ChartViewItem::resolveLabelOverlaps()
         return;
 
     QList<ChartLabelPlacement *> usable;
-    usable.reserve(m_labelsItem->childItems().size());
+    // An item may stand for many labels: the list is sized for all of them at once.
+    qsizetype total = 0;
+    for (GraphicsItem *child : m_labelsItem->childItems()) {
+        if (auto *label = qobject_cast<ChartSeriesLabelItem *>(child))
+            total += label->placementCount();
+    }
+    usable.reserve(total);
+    vln_chartAskLargePages(usable.constData(), size_t(total) * sizeof(ChartLabelPlacement *), false);
     // The labels of one series come together: its class is looked up once for them.
     ChartSeries *lastSeries = nullptr;
     bool lastHidden = false;

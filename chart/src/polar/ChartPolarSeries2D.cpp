@@ -9,6 +9,7 @@
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartLineDrawHelper.h"
 #include "painter/ChartPainter.h"
+#include "series/ChartItemSlabs_p.h"
 #include "title/ChartTextPainter_p.h"
 
 #include <QtGui/QPaintEngine>
@@ -950,8 +951,14 @@ bool ChartPolarPointSeriesLabelItem::geometryAt(
     const double angle = m_record.angleOverride != -1 ? m_record.angleOverride : m_record.angle;
     const double length = m_record.lineLengthOverride != DBL_MAX ? m_record.lineLengthOverride : m_label->lineLength();
     const double a = angle * M_PI / 180.0;
-    const QPointF e(
-            std::floor(anchor.x() + std::cos(a) * length + 0.5), std::floor(anchor.y() - std::sin(a) * length + 0.5));
+    // Most labels keep the label's own angle: its cosine and sine are worked out once.
+    if (!(a == m_direction.angle)) {
+        m_direction.angle = a;
+        m_direction.cosine = std::cos(a);
+        m_direction.sine = std::sin(a);
+    }
+    const QPointF e(std::floor(anchor.x() + m_direction.cosine * length + 0.5),
+            std::floor(anchor.y() - m_direction.sine * length + 0.5));
     labelRectAtAngle(e, a, QSizeF(m_record.textSize), m_label->border()->thickness(), labelRect, textRect);
     if (end)
         *end = e;
@@ -960,8 +967,13 @@ bool ChartPolarPointSeriesLabelItem::geometryAt(
 
 ChartPolarPointSeriesLabelsItem::ChartPolarPointSeriesLabelsItem(
         ChartSeriesLabel *label, ChartPolarViewSeriesItem *owner, int count, GraphicsItem *parent)
-    : ChartPolarPointSeriesLabelItem(label, nullptr, parent), m_records(size_t(qMax(0, count)))
+    : ChartPolarPointSeriesLabelItem(label, nullptr, parent)
 {
+    // Tens of megabytes written once in full: faulted in by large pages, not one small page at a time.
+    const size_t n = size_t(qMax(0, count));
+    m_records.reserve(n);
+    vln_chartAskLargePages(m_records.data(), n * sizeof(ChartLabelPlacement), false);
+    m_records.resize(n);
     m_owner = owner;
     moveTo(0);
 }

@@ -234,6 +234,14 @@ protected:
     // The text size, measured once per item: layout runs twice when labels reach out of the view.
     mutable QSizeF m_measured;
     mutable bool m_isMeasured = false;
+    // The last label direction and its cosine and sine, in radians.
+    struct Direction
+    {
+        double angle = qQNaN();
+        double cosine = 0;
+        double sine = 0;
+    };
+    mutable Direction m_direction;
 };
 
 // All labels of a large series in one item: each is laid out and painted in turn by the label item's own code,
