@@ -854,7 +854,10 @@ void MainWindow::createIndentSpacingGroup(RibbonGroup *group)
             {QT_TRANSLATE_NOOP("QObject", "Before:"), ":/res/smallbefore.png", 0, -1, QT_TR_NOOP("pt"), 0, 10000},
             {QT_TRANSLATE_NOOP("QObject", "After:"), ":/res/smallafter.png", 3, -1, QT_TR_NOOP("pt"), 0, 10000},
     };
-    int width = -1;
+    // One width for all four, measured in the group's font so a wider font widens them together;
+    // never narrower than the widest box needs, or "10000.00pt" would be clipped.
+    int width = QFontMetrics(group->font()).horizontalAdvance(QLatin1Char('X')) * 12;
+    QList<QDoubleSpinBox *> boxes;
     for (const SpinSpec &spec : specs) {
         if (qstrcmp(spec.icon, ":/res/smallbefore.png") == 0) {
             group->addSeparator();
@@ -867,16 +870,17 @@ void MainWindow::createIndentSpacingGroup(RibbonGroup *group)
         action->setText(QObject::tr(spec.caption));
         control->setDefaultAction(action);
         group->addControl(control);
-        // Measured once, in the group's font, so a wider font widens all four boxes alike.
-        if (width < 0)
-            width = QFontMetrics(group->font()).horizontalAdvance(QLatin1Char('X')) * 12;
         QDoubleSpinBox *box = control->widget();
+        box->setValue(spec.value);
         if (spec.decimals >= 0)
             box->setDecimals(spec.decimals);
-        box->setValue(spec.value);
         box->setSuffix(tr(spec.suffix));
         box->setMinimum(spec.minimum);
         box->setMaximum(spec.maximum);
+        width = qMax(width, box->sizeHint().width());
+        boxes << box;
+    }
+    for (QDoubleSpinBox *box : boxes) {
         box->setMinimumWidth(width);
         box->setMaximumWidth(width);
     }

@@ -463,7 +463,8 @@ private Q_SLOTS:
                 {"Before:", 0, 2, "pt", 0, 10000, "0.00pt"},
                 {"After:", 3, 2, "pt", 0, 10000, "3.00pt"},
         };
-        const int width = 12 * QFontMetrics(group->font()).horizontalAdvance(QLatin1Char('X'));
+        const int atLeast = 12 * QFontMetrics(group->font()).horizontalAdvance(QLatin1Char('X'));
+        int width = -1;
         for (const Expect &e : boxes) {
             auto *control = qobject_cast<RibbonDoubleSpinBoxControl *>(controlTexted(group, QString::fromUtf8(e.caption)));
             QVERIFY2(control, e.caption);
@@ -474,8 +475,13 @@ private Q_SLOTS:
             QCOMPARE(box->minimum(), e.minimum);
             QCOMPARE(box->maximum(), e.maximum);
             QCOMPARE(box->text(), QString::fromUtf8(e.shown));
+            // All four share one width, wide enough for their longest text ("10000.00pt").
+            if (width < 0)
+                width = box->minimumWidth();
             QCOMPARE(box->minimumWidth(), width);
             QCOMPARE(box->maximumWidth(), width);
+            QVERIFY(width >= atLeast);
+            QVERIFY(width >= box->sizeHint().width());
             QVERIFY(!control->defaultAction()->icon().isNull());
         }
     }
