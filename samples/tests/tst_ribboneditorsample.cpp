@@ -10,7 +10,6 @@
 #include <QtWidgets/QToolButton>
 
 #include <VorlinRibbon/RibbonBar.h>
-#include <VorlinRibbon/RibbonButton.h>
 #include <VorlinRibbon/RibbonControl.h>
 #include <VorlinRibbon/RibbonGroup.h>
 #include <VorlinRibbon/RibbonPage.h>
@@ -76,9 +75,10 @@ RibbonControl *controlTexted(RibbonGroup *group, const QString &text)
 
 QMenu *buttonMenu(RibbonControl *control)
 {
-    if (auto *button = qobject_cast<RibbonButtonControl *>(control)) {
-        if (button->widget()->menu())
-            return button->widget()->menu();
+    if (auto *widgetControl = qobject_cast<RibbonButtonControl *>(control)) {
+        auto *button = qobject_cast<QToolButton *>(widgetControl->contentWidget());
+        if (button && button->menu())
+            return button->menu();
     }
     return control && control->defaultAction() ? control->defaultAction()->menu() : nullptr;
 }
