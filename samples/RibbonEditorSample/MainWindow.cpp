@@ -35,13 +35,16 @@
 
 #include <VorlinRibbon/OfficePopupMenu.h>
 #include <VorlinRibbon/RibbonBar.h>
+#include <VorlinRibbon/RibbonBarCustomizePage.h>
 #include <VorlinRibbon/RibbonControl.h>
+#include <VorlinRibbon/RibbonCustomizeDialog.h>
 #include <VorlinRibbon/RibbonCustomizeManager.h>
 #include <VorlinRibbon/RibbonGallery.h>
 #include <VorlinRibbon/RibbonGalleryGroup.h>
 #include <VorlinRibbon/RibbonGroup.h>
 #include <VorlinRibbon/RibbonPage.h>
 #include <VorlinRibbon/RibbonQuickAccessBar.h>
+#include <VorlinRibbon/RibbonQuickAccessBarCustomizePage.h>
 #include <VorlinRibbon/RibbonSliderPane.h>
 #include <VorlinRibbon/RibbonStatusBar.h>
 #include <VorlinRibbon/RibbonSystemMenu.h>
@@ -55,6 +58,10 @@ namespace {
 using GS = RibbonControlSizeDefinition;
 
 const char *const startDocument = ":/res/example.html";
+
+const QString categoryPopularCommands = QObject::tr("Popular Commands");
+const QString categoryAllCommands = QObject::tr("All Commands");
+const QString categoryMainPages = QObject::tr("Main Pages");
 
 QIcon twoPictures(const char *first, const char *second)
 {
@@ -194,6 +201,7 @@ MainWindow::MainWindow(QWidget *parent) : DemoRibbonWindow(parent)
         initialFile = arguments.at(1);
     DemoRibbonWindow::resizeAndCenter(this, 3);
     ribbonBar()->customizeManager()->setDefaultState();
+    setupCustomization();
     readSettings();
     if (!loadDocument(initialFile))
         fileNew();
@@ -720,6 +728,42 @@ void MainWindow::createEditingGroup(RibbonPage *page)
     auto *multiple = new QAction(tr("Select Multiple Objects"), this);
     multiple->setEnabled(false);
     select->addAction(multiple);
+}
+
+// Customization: the command categories the customize dialog offers.
+
+void MainWindow::setupCustomization()
+{
+    RibbonCustomizeManager *manager = ribbonBar()->customizeManager();
+    manager->addAllActionsCategory(categoryAllCommands);
+    for (QAction *action : {m_actionFileNew, m_actionOpenFile, m_actionSaveFile, m_actionPrint, m_actionPrintPreview,
+                            m_actionCut}) {
+        if (action)
+            manager->addToCategory(categoryPopularCommands, action);
+    }
+    const QList<RibbonPage *> pages = {m_pageHome, m_pageLayout, m_pageReferences, m_pageView};
+    for (RibbonPage *page : pages) {
+        for (int i = 0; i < page->groupCount(); ++i)
+            manager->addToCategory(page->title(), page->group(i));
+    }
+    for (RibbonPage *page : pages)
+        manager->addToCategory(categoryMainPages, page);
+
+    // Found by type, so pages placed in front of the standard two do not shift them.
+    RibbonCustomizeDialog *dialog = ribbonBar()->customizeDialog();
+    for (int i = 0; dialog && i < dialog->pageCount(); ++i) {
+        QWidget *page = dialog->pageByIndex(i);
+        if (auto *quickAccess = qobject_cast<RibbonQuickAccessBarCustomizePage *>(page)) {
+            quickAccess->addCustomCategory(categoryPopularCommands);
+            quickAccess->addCustomCategory(categoryAllCommands);
+            quickAccess->addSeparatorCategory(QString());
+            for (RibbonPage *ribbonPage : pages)
+                quickAccess->addCustomCategory(ribbonPage->title());
+        } else if (auto *ribbon = qobject_cast<RibbonBarCustomizePage *>(page)) {
+            for (const QString &category : {categoryPopularCommands, categoryAllCommands, categoryMainPages})
+                ribbon->addCustomCategory(category);
+        }
+    }
 }
 
 // Insert page: nothing here is wired; it shows how buttons and menu buttons reduce.

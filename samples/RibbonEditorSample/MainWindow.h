@@ -93,6 +93,7 @@ private:
     void createFootnotesGroup(VORLIN_PREPEND_NAMESPACE(RibbonGroup) *group);
     void createCaptionsGroup(VORLIN_PREPEND_NAMESPACE(RibbonGroup) *group);
     void createIndexGroup(VORLIN_PREPEND_NAMESPACE(RibbonGroup) *group);
+    void setupCustomization();
     void createDocumentViewsGroup(VORLIN_PREPEND_NAMESPACE(RibbonGroup) *group);
     void createShowHideGroup(VORLIN_PREPEND_NAMESPACE(RibbonGroup) *group);
     void createZoomGroup(VORLIN_PREPEND_NAMESPACE(RibbonGroup) *group);

@@ -11,6 +11,7 @@
 
 #include <VorlinRibbon/RibbonBar.h>
 #include <VorlinRibbon/RibbonControl.h>
+#include <VorlinRibbon/RibbonCustomizeManager.h>
 #include <VorlinRibbon/RibbonGroup.h>
 #include <VorlinRibbon/RibbonPage.h>
 #include <VorlinRibbon/RibbonSliderPane.h>
@@ -501,6 +502,34 @@ private Q_SLOTS:
         QVERIFY(!w.statusBar()->isVisible());
         box->setChecked(true);
         QVERIFY(w.statusBar()->isVisible());
+    }
+
+    void customizeCategories()
+    {
+        MainWindow w;
+        RibbonCustomizeManager *manager = w.ribbonBar()->customizeManager();
+        // Each of the four pages names a category holding its groups (the library drops the
+        // mnemonic ampersand); Insert and the contextual page are in none. Print Setup is no
+        // popular command.
+        const auto groupSet = [manager](const char *category) {
+            const QList<RibbonGroup *> groups = manager->groupsByCategory(QString::fromUtf8(category));
+            return QSet<RibbonGroup *>(groups.begin(), groups.end());
+        };
+        const auto pageSet = [](RibbonPage *page) {
+            return QSet<RibbonGroup *>(page->groups().begin(), page->groups().end());
+        };
+        QCOMPARE(groupSet("Home"), pageSet(w.m_pageHome));
+        QCOMPARE(groupSet("Page Layout"), pageSet(w.m_pageLayout));
+        QCOMPARE(groupSet("References"), pageSet(w.m_pageReferences));
+        QCOMPARE(groupSet("View"), pageSet(w.m_pageView));
+        QVERIFY(groupSet("Insert").isEmpty());
+        QVERIFY(groupSet("Picture Format").isEmpty());
+        QCOMPARE(manager->actionsByCategory(QStringLiteral("Popular Commands")),
+                 QList<QAction *>({w.m_actionFileNew, w.m_actionOpenFile, w.m_actionSaveFile, w.m_actionPrint,
+                                   w.m_actionPrintPreview, w.m_actionCut}));
+        QVERIFY(manager->actionsByCategory(QStringLiteral("All Commands")).contains(w.m_actionTextBold));
+        QCOMPARE(manager->pagesByCategory(QStringLiteral("Main Pages")),
+                 QList<RibbonPage *>({w.m_pageHome, w.m_pageLayout, w.m_pageReferences, w.m_pageView}));
     }
 
     void screenshots_data() { addShippedStyleRows(); }
