@@ -104,7 +104,6 @@ const SizeSetting L2 = {GS::GroupMedium, GS::ImageLarge, -1};
 const SizeSetting L4 = {GS::GroupSmall, GS::ImageLarge, -1};
 const SizeSetting L8 = {GS::GroupPopup, GS::ImageLarge, -1};
 const SizeSetting S1 = {GS::GroupLarge, GS::ImageSmall, -1};
-const SizeSetting S2 = {GS::GroupMedium, GS::ImageSmall, -1};
 const SizeSetting S4 = {GS::GroupSmall, GS::ImageSmall, -1};
 const SizeSetting S2Label = {GS::GroupMedium, GS::ImageSmall, 1};
 const SizeSetting S4Label = {GS::GroupSmall, GS::ImageSmall, 1};
@@ -1010,7 +1009,7 @@ void MainWindow::createDocumentViewsGroup(RibbonGroup *group)
 
 void MainWindow::createShowHideGroup(RibbonGroup *group)
 {
-    const auto box = [group](const QString &text) {
+    const auto box = [](const QString &text) {
         auto *check = new QCheckBox(text);
         check->setToolTip(text);
         return check;
