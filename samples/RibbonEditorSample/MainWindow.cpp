@@ -27,19 +27,24 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QWidgetAction>
 
 #include <VorlinRibbon/OfficePopupMenu.h>
 #include <VorlinRibbon/RibbonBar.h>
+#include <VorlinRibbon/RibbonBarCustomizePage.h>
 #include <VorlinRibbon/RibbonControl.h>
+#include <VorlinRibbon/RibbonCustomizeDialog.h>
 #include <VorlinRibbon/RibbonCustomizeManager.h>
 #include <VorlinRibbon/RibbonGallery.h>
 #include <VorlinRibbon/RibbonGalleryGroup.h>
 #include <VorlinRibbon/RibbonGroup.h>
 #include <VorlinRibbon/RibbonPage.h>
 #include <VorlinRibbon/RibbonQuickAccessBar.h>
+#include <VorlinRibbon/RibbonQuickAccessBarCustomizePage.h>
 #include <VorlinRibbon/RibbonSliderPane.h>
 #include <VorlinRibbon/RibbonStatusBar.h>
 #include <VorlinRibbon/RibbonSystemMenu.h>
@@ -53,6 +58,10 @@ namespace {
 using GS = RibbonControlSizeDefinition;
 
 const char *const startDocument = ":/res/example.html";
+
+const QString categoryPopularCommands = QObject::tr("Popular Commands");
+const QString categoryAllCommands = QObject::tr("All Commands");
+const QString categoryMainPages = QObject::tr("Main Pages");
 
 QIcon twoPictures(const char *first, const char *second)
 {
@@ -80,6 +89,64 @@ QByteArray formatFor(const QString &fileName)
     if (suffix == QLatin1String("md") || suffix == QLatin1String("mkd") || suffix == QLatin1String("markdown"))
         return "markdown";
     return QByteArray();
+}
+
+// A size setting per group size: the image size, and the label when the setting names it.
+struct SizeSetting
+{
+    GS::GroupSize size;
+    GS::ControlImageSize image;
+    int label; // -1 keeps the library's choice
+};
+
+const SizeSetting L1 = {GS::GroupLarge, GS::ImageLarge, -1};
+const SizeSetting L2 = {GS::GroupMedium, GS::ImageLarge, -1};
+const SizeSetting L4 = {GS::GroupSmall, GS::ImageLarge, -1};
+const SizeSetting L8 = {GS::GroupPopup, GS::ImageLarge, -1};
+const SizeSetting S1 = {GS::GroupLarge, GS::ImageSmall, -1};
+const SizeSetting S4 = {GS::GroupSmall, GS::ImageSmall, -1};
+const SizeSetting S2Label = {GS::GroupMedium, GS::ImageSmall, 1};
+const SizeSetting S4Label = {GS::GroupSmall, GS::ImageSmall, 1};
+const SizeSetting S4NoLabel = {GS::GroupSmall, GS::ImageSmall, 0};
+const SizeSetting S8Label = {GS::GroupPopup, GS::ImageSmall, 1};
+
+void applySizes(RibbonGroup *group, QAction *action, std::initializer_list<SizeSetting> settings)
+{
+    RibbonControl *control = group->controlByAction(action);
+    if (!control)
+        return;
+    for (const SizeSetting &setting : settings) {
+        RibbonControlSizeDefinition *definition = control->sizeDefinition(setting.size);
+        definition->setImageSize(setting.image);
+        if (setting.label >= 0)
+            definition->setLabelVisible(setting.label == 1);
+    }
+}
+
+// The picture pair of a control named by its stem; a null second stem keeps only the 16x16 picture.
+QIcon sizedPictures(const char *stem, bool withLarge = true)
+{
+    const QString base = QStringLiteral(":/res/") + QLatin1String(stem);
+    QIcon icon;
+    icon.addPixmap(QPixmap(base + QStringLiteral("16x16.png")));
+    if (withLarge)
+        icon.addPixmap(QPixmap(base + QStringLiteral("32x32.png")));
+    return icon;
+}
+
+QAction *addButton(RibbonGroup *group, const QIcon &icon, const QString &text, Qt::ToolButtonStyle style,
+                   QMenu *menu = nullptr)
+{
+    return group->addAction(icon, text, style, menu, QToolButton::MenuButtonPopup);
+}
+
+QAction *addMenuButton(RibbonGroup *group, const QIcon &icon, const QString &text,
+                       Qt::ToolButtonStyle style = Qt::ToolButtonFollowStyle)
+{
+    QMenu *menu = group->addMenu(icon, text, style);
+    if (!menu)
+        return nullptr;
+    return menu->defaultAction() ? menu->defaultAction() : menu->menuAction();
 }
 
 } // namespace
@@ -133,6 +200,7 @@ MainWindow::MainWindow(QWidget *parent) : DemoRibbonWindow(parent)
         initialFile = arguments.at(1);
     DemoRibbonWindow::resizeAndCenter(this, 3);
     ribbonBar()->customizeManager()->setDefaultState();
+    setupCustomization();
     readSettings();
     if (!loadDocument(initialFile))
         fileNew();
@@ -276,16 +344,25 @@ void MainWindow::createRibbon()
     createEditingGroup(m_pageHome);
 
     m_pageInsert = bar->addPage(tr("&Insert"));
-    for (const char *title : {"Pages", "Tables", "Illustrations", "Links", "Header/Footer", "Text", "Symbols"})
-        m_pageInsert->addGroup(tr(title));
+    createPagesGroup(m_pageInsert);
+    createTablesGroup(m_pageInsert);
+    createIllustrationsGroup(m_pageInsert);
+    createLinksGroup(m_pageInsert);
+    createHeaderFooterGroup(m_pageInsert);
+    createTextGroup(m_pageInsert);
+    createSymbolsGroup(m_pageInsert);
 
     m_pageLayout = bar->addPage(tr("&Page Layout"));
-    for (const char *title : {"Themes", "Page Setup", "Page Background", "Paragraph"})
-        m_pageLayout->addGroup(tr(title));
+    createThemesGroup(m_pageLayout->addGroup(tr("Themes")));
+    createPageSetupGroup(m_pageLayout->addGroup(tr("Page Setup")));
+    createPageBackgroundGroup(m_pageLayout->addGroup(tr("Page Background")));
+    createIndentSpacingGroup(m_pageLayout->addGroup(tr("Paragraph")));
 
     m_pageReferences = bar->addPage(tr("Reference&s"));
-    for (const char *title : {"Table of Contents", "&Footnotes", "Captions", "Index"})
-        m_pageReferences->addGroup(tr(title));
+    createTableOfContentsGroup(m_pageReferences->addGroup(tr("Table of Contents")));
+    createFootnotesGroup(m_pageReferences->addGroup(tr("&Footnotes")));
+    createCaptionsGroup(m_pageReferences->addGroup(tr("Captions")));
+    createIndexGroup(m_pageReferences->addGroup(tr("Index")));
 
     m_pageView = bar->addPage(tr("View"));
     createDocumentViewsGroup(m_pageView->addGroup(tr("Document Views")));
@@ -652,6 +729,264 @@ void MainWindow::createEditingGroup(RibbonPage *page)
     select->addAction(multiple);
 }
 
+// Customization: the command categories the customize dialog offers.
+
+void MainWindow::setupCustomization()
+{
+    RibbonCustomizeManager *manager = ribbonBar()->customizeManager();
+    manager->addAllActionsCategory(categoryAllCommands);
+    for (QAction *action : {m_actionFileNew, m_actionOpenFile, m_actionSaveFile, m_actionPrint, m_actionPrintPreview,
+                            m_actionCut}) {
+        if (action)
+            manager->addToCategory(categoryPopularCommands, action);
+    }
+    const QList<RibbonPage *> pages = {m_pageHome, m_pageLayout, m_pageReferences, m_pageView};
+    for (RibbonPage *page : pages) {
+        for (int i = 0; i < page->groupCount(); ++i)
+            manager->addToCategory(page->title(), page->group(i));
+    }
+    for (RibbonPage *page : pages)
+        manager->addToCategory(categoryMainPages, page);
+
+    // Found by type, so pages placed in front of the standard two do not shift them.
+    RibbonCustomizeDialog *dialog = ribbonBar()->customizeDialog();
+    for (int i = 0; dialog && i < dialog->pageCount(); ++i) {
+        QWidget *page = dialog->pageByIndex(i);
+        if (auto *quickAccess = qobject_cast<RibbonQuickAccessBarCustomizePage *>(page)) {
+            quickAccess->addCustomCategory(categoryPopularCommands);
+            quickAccess->addCustomCategory(categoryAllCommands);
+            quickAccess->addSeparatorCategory(QString());
+            for (RibbonPage *ribbonPage : pages)
+                quickAccess->addCustomCategory(ribbonPage->title());
+        } else if (auto *ribbon = qobject_cast<RibbonBarCustomizePage *>(page)) {
+            for (const QString &category : {categoryPopularCommands, categoryAllCommands, categoryMainPages})
+                ribbon->addCustomCategory(category);
+        }
+    }
+}
+
+// Insert page: nothing here is wired; it shows how buttons and menu buttons reduce.
+
+void MainWindow::createPagesGroup(RibbonPage *page)
+{
+    RibbonGroup *group = page->addGroup(QIcon(QStringLiteral(":/res/pagesgroup16x16.png")), tr("Pages"));
+    const auto sizes = {L1, S2Label, S4Label, L8};
+    applySizes(group, addMenuButton(group, sizedPictures("coverpage"), tr("Cover Page")), sizes);
+    applySizes(group, addButton(group, sizedPictures("blankpage"), tr("Blank Page"), Qt::ToolButtonTextBesideIcon), sizes);
+    applySizes(group, addButton(group, sizedPictures("pagebreak"), tr("Page Break"), Qt::ToolButtonTextBesideIcon), sizes);
+}
+
+void MainWindow::createTablesGroup(RibbonPage *page)
+{
+    RibbonGroup *group = page->addGroup(QIcon(QStringLiteral(":/res/tablegroup16x16.png")), tr("Tables"));
+    group->setControlsAlignment(Qt::AlignHCenter);
+    applySizes(group, addMenuButton(group, sizedPictures("table"), tr("Table")), {L1, L2, L4});
+}
+
+void MainWindow::createIllustrationsGroup(RibbonPage *page)
+{
+    RibbonGroup *group =
+            page->addGroup(QIcon(QStringLiteral(":/res/illustrationsgroup16x16.png")), tr("Illustrations"));
+    const auto allLarge = {L1, L2, L4, L8};
+    applySizes(group, addButton(group, sizedPictures("picture"), tr("Picture"), Qt::ToolButtonTextBesideIcon), allLarge);
+    applySizes(group, addButton(group, sizedPictures("clipart"), tr("Clip Art"), Qt::ToolButtonTextBesideIcon), allLarge);
+    const auto reducing = {L1, S2Label, S4, L8};
+    applySizes(group, addMenuButton(group, sizedPictures("shapes"), tr("Shapes")), reducing);
+    applySizes(group, addButton(group, sizedPictures("smartart"), tr("Smart Art"), Qt::ToolButtonTextBesideIcon), reducing);
+    applySizes(group, addButton(group, sizedPictures("chart"), tr("Chart"), Qt::ToolButtonTextBesideIcon), reducing);
+}
+
+void MainWindow::createLinksGroup(RibbonPage *page)
+{
+    RibbonGroup *group = page->addGroup(QIcon(QStringLiteral(":/res/linkgroup16x16.png")), tr("Links"));
+    const auto sizes = {L1, S2Label, S4Label, L8};
+    applySizes(group, addButton(group, sizedPictures("hyperlink"), tr("Hyperlink"), Qt::ToolButtonTextBesideIcon), sizes);
+    applySizes(group, addButton(group, sizedPictures("bookmark"), tr("Bookmark"), Qt::ToolButtonTextBesideIcon), sizes);
+    applySizes(group, addButton(group, sizedPictures("crossref"), tr("Cross-reference"), Qt::ToolButtonTextBesideIcon),
+               sizes);
+}
+
+void MainWindow::createHeaderFooterGroup(RibbonPage *page)
+{
+    RibbonGroup *group =
+            page->addGroup(QIcon(QStringLiteral(":/res/headerfootergroup16x16.png")), tr("Header/Footer"));
+    const auto sizes = {L1, S2Label};
+    applySizes(group, addMenuButton(group, sizedPictures("header"), tr("Header")), sizes);
+    applySizes(group, addMenuButton(group, sizedPictures("footer"), tr("Footer")), sizes);
+    applySizes(group, addMenuButton(group, sizedPictures("pagenumber"), tr("Page Number")), sizes);
+}
+
+void MainWindow::createTextGroup(RibbonPage *page)
+{
+    RibbonGroup *group = page->addGroup(QIcon(QStringLiteral(":/res/textgroup16x16.png")), tr("Text"));
+    applySizes(group, addMenuButton(group, sizedPictures("textbox"), tr("Text Box")), {L1, L2, L4, L8});
+    const auto reducing = {L1, S2Label, S4Label, L8};
+    applySizes(group, addMenuButton(group, sizedPictures("quickparts"), tr("Quick Parts")), reducing);
+    applySizes(group, addMenuButton(group, sizedPictures("wordart"), tr("WordArt")), reducing);
+    applySizes(group, addMenuButton(group, sizedPictures("dropcap"), tr("Drop Cap")), reducing);
+    // Only a small picture exists for these three, so they stay small in every size.
+    const auto smallOnly = {S1, S2Label, S4, S8Label};
+    applySizes(group, addMenuButton(group, sizedPictures("signatureline", false), tr("Signature line")), smallOnly);
+    applySizes(group, addButton(group, sizedPictures("datatime", false), tr("Data / Time"), Qt::ToolButtonTextUnderIcon),
+               smallOnly);
+    applySizes(group, addMenuButton(group, sizedPictures("object", false), tr("Object")), smallOnly);
+}
+
+void MainWindow::createSymbolsGroup(RibbonPage *page)
+{
+    RibbonGroup *group = page->addGroup(QIcon(QStringLiteral(":/res/symbolsgroup16x16.png")), tr("Symbols"));
+    const auto sizes = {L1, S2Label, S4Label, L8};
+    applySizes(group, addButton(group, sizedPictures("equation"), tr("Equation"), Qt::ToolButtonTextBesideIcon), sizes);
+    applySizes(group, addMenuButton(group, sizedPictures("symbol"), tr("Symbol")), sizes);
+}
+
+// Page Layout page: page setup commands and the ribbon's spin-box controls; nothing is wired.
+
+void MainWindow::createThemesGroup(RibbonGroup *group)
+{
+    const auto split = [group, this](const char *icon, const QString &text, Qt::ToolButtonStyle style) {
+        return addButton(group, QIcon(QLatin1String(icon)), text, style, new QMenu(ribbonBar()));
+    };
+    applySizes(group, split(":/res/largeThemes.png", tr("Themes"), Qt::ToolButtonTextUnderIcon), {L1, L2, L4});
+    split(":/res/smallcolors.png", tr("Colors"), Qt::ToolButtonTextBesideIcon)->setEnabled(false);
+    split(":/res/smallfonts.png", tr("Fonts"), Qt::ToolButtonTextBesideIcon);
+    split(":/res/smalleffects.png", tr("Effects"), Qt::ToolButtonTextBesideIcon);
+}
+
+void MainWindow::createPageSetupGroup(RibbonGroup *group)
+{
+    applySizes(group, addMenuButton(group, QIcon(QStringLiteral(":/res/largeMargins.png")), tr("Margins")), {L1, L2, L4});
+    const auto reducing = {L1, S2Label, S4Label};
+    applySizes(group, addMenuButton(group, sizedPictures("orientation"), tr("Orientation")), reducing);
+    applySizes(group, addMenuButton(group, sizedPictures("size"), tr("Size")), reducing);
+    applySizes(group, addMenuButton(group, sizedPictures("columns"), tr("Columns")), reducing);
+    const auto smallMenu = [group](const char *icon, const QString &text) {
+        applySizes(group, addMenuButton(group, QIcon(QLatin1String(icon)), text, Qt::ToolButtonTextBesideIcon),
+                   {S1, S2Label, S4NoLabel});
+    };
+    smallMenu(":/res/smallBreaks.png", tr("Breaks"));
+    smallMenu(":/res/smalllinenumbers.png", tr("Line Numbers"));
+    smallMenu(":/res/smallhyphenation.png", tr("Hyphenation"));
+}
+
+void MainWindow::createPageBackgroundGroup(RibbonGroup *group)
+{
+    addMenuButton(group, sizedPictures("watermark"), tr("Watermark"));
+    addMenuButton(group, sizedPictures("pagecolor"), tr("Page Color"));
+    addButton(group, sizedPictures("pageborders"), tr("Page Borders"), Qt::ToolButtonTextUnderIcon);
+}
+
+void MainWindow::createIndentSpacingGroup(RibbonGroup *group)
+{
+    auto *indent = new RibbonLabelControl(tr("Indent"));
+    group->addControl(indent);
+
+    struct SpinSpec
+    {
+        const char *caption;
+        const char *icon;
+        double value;
+        int decimals; // -1 keeps the spin box's default
+        const char *suffix;
+        double minimum;
+        double maximum;
+    };
+    const SpinSpec specs[] = {
+            {QT_TRANSLATE_NOOP("QObject", "Left:"), ":/res/smallleft.png", 0.3, 1, QT_TR_NOOP("\""), 0, 22},
+            {QT_TRANSLATE_NOOP("QObject", "Right:"), ":/res/smallright.png", 0.3, 1, QT_TR_NOOP("\""), -11, 22},
+            {QT_TRANSLATE_NOOP("QObject", "Before:"), ":/res/smallbefore.png", 0, -1, QT_TR_NOOP("pt"), 0, 10000},
+            {QT_TRANSLATE_NOOP("QObject", "After:"), ":/res/smallafter.png", 3, -1, QT_TR_NOOP("pt"), 0, 10000},
+    };
+    // One width for all four, measured in the group's font so a wider font widens them together;
+    // never narrower than the widest box needs, or "10000.00pt" would be clipped.
+    int width = QFontMetrics(group->font()).horizontalAdvance(QLatin1Char('X')) * 12;
+    QList<QDoubleSpinBox *> boxes;
+    for (const SpinSpec &spec : specs) {
+        if (qstrcmp(spec.icon, ":/res/smallbefore.png") == 0) {
+            group->addSeparator();
+            auto *spacing = new RibbonLabelControl(tr("Spacing"));
+            group->addControl(spacing);
+        }
+        auto *control = new RibbonDoubleSpinBoxControl();
+        auto *action = new QWidgetAction(this);
+        action->setIcon(QIcon(QLatin1String(spec.icon)));
+        action->setText(QObject::tr(spec.caption));
+        control->setDefaultAction(action);
+        group->addControl(control);
+        QDoubleSpinBox *box = control->widget();
+        box->setValue(spec.value);
+        if (spec.decimals >= 0)
+            box->setDecimals(spec.decimals);
+        box->setSuffix(tr(spec.suffix));
+        box->setMinimum(spec.minimum);
+        box->setMaximum(spec.maximum);
+        width = qMax(width, box->sizeHint().width());
+        boxes << box;
+    }
+    for (QDoubleSpinBox *box : boxes) {
+        box->setMinimumWidth(width);
+        box->setMaximumWidth(width);
+    }
+}
+
+// References page: large and small buttons only; nothing is wired.
+
+void MainWindow::createTableOfContentsGroup(RibbonGroup *group)
+{
+    auto *menu = new QMenu(ribbonBar());
+    menu->addAction(tr("Item 1"));
+    menu->addAction(tr("Item 2"));
+    applySizes(group,
+               addButton(group, QIcon(QStringLiteral(":/res/largetablecontents.png")), tr("Table of Contents"),
+                         Qt::ToolButtonTextUnderIcon, menu),
+               {L1, L2, L4});
+    addButton(group, QIcon(QStringLiteral(":/res/smalladdtext.png")), tr("Add Text"), Qt::ToolButtonTextBesideIcon);
+    addButton(group, QIcon(QStringLiteral(":/res/smallupdatetable.png")), tr("Update Table"),
+              Qt::ToolButtonTextBesideIcon);
+}
+
+void MainWindow::createFootnotesGroup(RibbonGroup *group)
+{
+    applySizes(group,
+               addButton(group, QIcon(QStringLiteral(":/res/largeInsertFootnote.png")), tr("Insert Footnote"),
+                         Qt::ToolButtonTextUnderIcon),
+               {L1, L2, L4});
+    addButton(group, QIcon(QStringLiteral(":/res/smallinsertendnote.png")), tr("&Insert Endnote"),
+              Qt::ToolButtonTextBesideIcon);
+    addButton(group, QIcon(QStringLiteral(":/res/smallnextfootnote.png")), tr("Next Footnote"),
+              Qt::ToolButtonTextBesideIcon, new QMenu(ribbonBar()));
+    addButton(group, QIcon(QStringLiteral(":/res/smallshownotes.png")), tr("Show Notes"), Qt::ToolButtonTextBesideIcon)
+            ->setEnabled(false);
+}
+
+void MainWindow::createCaptionsGroup(RibbonGroup *group)
+{
+    applySizes(group,
+               addButton(group, QIcon(QStringLiteral(":/res/largeInsertCaption.png")), tr("Insert Caption"),
+                         Qt::ToolButtonTextUnderIcon),
+               {L1, L2, L4});
+    addButton(group, QIcon(QStringLiteral(":/res/smallinserttablefigures.png")), tr("Insert Table of Figures"),
+              Qt::ToolButtonTextBesideIcon);
+    addButton(group, QIcon(QStringLiteral(":/res/smallupdatetable.png")), tr("Update Table"),
+              Qt::ToolButtonTextBesideIcon);
+    addButton(group, QIcon(QStringLiteral(":/res/smallcrossreference.png")), tr("Cross-reference"),
+              Qt::ToolButtonTextBesideIcon)
+            ->setEnabled(false);
+}
+
+void MainWindow::createIndexGroup(RibbonGroup *group)
+{
+    applySizes(group,
+               addButton(group, QIcon(QStringLiteral(":/res/largeMarkEntry.png")), tr("Mark Entry"),
+                         Qt::ToolButtonTextUnderIcon),
+               {L1, L2, L4});
+    addButton(group, QIcon(QStringLiteral(":/res/smallinserttablefigures.png")), tr("Insert Index"),
+              Qt::ToolButtonTextBesideIcon);
+    addButton(group, QIcon(QStringLiteral(":/res/smallupdatetable.png")), tr("Update Index"),
+              Qt::ToolButtonTextBesideIcon)
+            ->setEnabled(false);
+}
+
 // View page
 
 void MainWindow::createDocumentViewsGroup(RibbonGroup *group)
@@ -674,17 +1009,28 @@ void MainWindow::createDocumentViewsGroup(RibbonGroup *group)
 
 void MainWindow::createShowHideGroup(RibbonGroup *group)
 {
-    auto *statusBarBox = new QCheckBox(tr("Status Bar"));
+    const auto box = [](const QString &text) {
+        auto *check = new QCheckBox(text);
+        check->setToolTip(text);
+        return check;
+    };
+    for (const QString &text : {tr("Ruler"), tr("Gridlines"), tr("Properties"), tr("Document Map")})
+        group->addWidget(box(text));
+    QCheckBox *statusBarBox = box(tr("Status Bar"));
     statusBarBox->setCheckState(Qt::Checked);
     statusBarBox->setStatusTip(tr("Show or hide the status bar"));
     group->addWidget(statusBarBox);
     connect(statusBarBox, SIGNAL(stateChanged(int)), this, SLOT(stateStatusBar(int)));
+    group->addWidget(box(tr("Message Bar")));
 }
 
 void MainWindow::createZoomGroup(RibbonGroup *group)
 {
-    group->addAction(QIcon(QStringLiteral(":/res/largezoom.png")), tr("Zoom"), Qt::ToolButtonTextUnderIcon,
-                     nullptr, QToolButton::MenuButtonPopup);
+    addButton(group, QIcon(QStringLiteral(":/res/largezoom.png")), tr("Zoom"), Qt::ToolButtonTextUnderIcon);
+    addButton(group, QIcon(QStringLiteral(":/res/smallonepage.png")), tr("One Page"), Qt::ToolButtonTextBesideIcon);
+    addButton(group, QIcon(QStringLiteral(":/res/smalltwopage.png")), tr("Two Page"), Qt::ToolButtonTextBesideIcon);
+    addButton(group, QIcon(QStringLiteral(":/res/smallpagewidth.png")), tr("Page Width"),
+              Qt::ToolButtonTextBesideIcon);
 }
 
 // Document side

@@ -1,13 +1,21 @@
 #include <QtTest/QtTest>
 
 #include <QtGui/QTextList>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
 #include <VorlinRibbon/RibbonBar.h>
+#include <VorlinRibbon/RibbonControl.h>
+#include <VorlinRibbon/RibbonCustomizeManager.h>
+#include <VorlinRibbon/RibbonGroup.h>
 #include <VorlinRibbon/RibbonPage.h>
 #include <VorlinRibbon/RibbonSliderPane.h>
+#include <VorlinRibbon/RibbonWidgetControl.h>
 
 #include "MainWindow.h"
 #include "SampleHarness.h"
@@ -15,6 +23,7 @@
 
 VORLIN_USE_NAMESPACE
 using SampleHarness::ModalDriver;
+using GS = RibbonControlSizeDefinition;
 
 namespace {
 
@@ -33,6 +42,46 @@ int imagePosition(QTextDocument *document)
         }
     }
     return -1;
+}
+
+// What a control shows as its name: its action's text, or the text of the widget it carries.
+QString controlText(RibbonControl *control)
+{
+    if (auto *label = qobject_cast<RibbonLabelControl *>(control))
+        return label->widget()->text();
+    if (auto *widgetControl = qobject_cast<RibbonWidgetControl *>(control)) {
+        if (auto *box = qobject_cast<QCheckBox *>(widgetControl->contentWidget()))
+            return box->text();
+    }
+    return control->defaultAction() ? control->defaultAction()->text() : QString();
+}
+
+RibbonGroup *groupTitled(RibbonPage *page, const QString &title)
+{
+    for (RibbonGroup *group : page->groups()) {
+        if (group->title() == title)
+            return group;
+    }
+    return nullptr;
+}
+
+RibbonControl *controlTexted(RibbonGroup *group, const QString &text)
+{
+    for (int i = 0; group && i < group->controlCount(); ++i) {
+        if (controlText(group->controlByIndex(i)) == text)
+            return group->controlByIndex(i);
+    }
+    return nullptr;
+}
+
+QMenu *buttonMenu(RibbonControl *control)
+{
+    if (auto *widgetControl = qobject_cast<RibbonButtonControl *>(control)) {
+        auto *button = qobject_cast<QToolButton *>(widgetControl->contentWidget());
+        if (button && button->menu())
+            return button->menu();
+    }
+    return control && control->defaultAction() ? control->defaultAction()->menu() : nullptr;
 }
 
 } // namespace
@@ -215,6 +264,272 @@ private Q_SLOTS:
         QVERIFY(editor(w)->toPlainText().isEmpty());
         QCOMPARE(w.windowTitle(), QStringLiteral("untitled.txt[*] - My Application"));
         QCOMPARE(driver.unexpected(), 0);
+    }
+
+    void pagesCarryTheirGroupsAndControls_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("controls");
+        const auto row = [](const char *page, const char *group, const QStringList &controls) {
+            QTest::addRow("%s/%s", page, group) << QString::fromUtf8(page) << QString::fromUtf8(group) << controls;
+        };
+        row("&Insert", "Pages", {"Cover Page", "Blank Page", "Page Break"});
+        row("&Insert", "Tables", {"Table"});
+        row("&Insert", "Illustrations", {"Picture", "Clip Art", "Shapes", "Smart Art", "Chart"});
+        row("&Insert", "Links", {"Hyperlink", "Bookmark", "Cross-reference"});
+        row("&Insert", "Header/Footer", {"Header", "Footer", "Page Number"});
+        row("&Insert", "Text",
+            {"Text Box", "Quick Parts", "WordArt", "Drop Cap", "Signature line", "Data / Time", "Object"});
+        row("&Insert", "Symbols", {"Equation", "Symbol"});
+        row("&Page Layout", "Themes", {"Themes", "Colors", "Fonts", "Effects"});
+        row("&Page Layout", "Page Setup",
+            {"Margins", "Orientation", "Size", "Columns", "Breaks", "Line Numbers", "Hyphenation"});
+        row("&Page Layout", "Page Background", {"Watermark", "Page Color", "Page Borders"});
+        row("&Page Layout", "Paragraph", {"Indent", "Left:", "Right:", "Spacing", "Before:", "After:"});
+        row("Reference&s", "Table of Contents", {"Table of Contents", "Add Text", "Update Table"});
+        row("Reference&s", "&Footnotes", {"Insert Footnote", "&Insert Endnote", "Next Footnote", "Show Notes"});
+        row("Reference&s", "Captions", {"Insert Caption", "Insert Table of Figures", "Update Table", "Cross-reference"});
+        row("Reference&s", "Index", {"Mark Entry", "Insert Index", "Update Index"});
+        row("View", "Show/Hide", {"Ruler", "Gridlines", "Properties", "Document Map", "Status Bar", "Message Bar"});
+        row("View", "Zoom", {"Zoom", "One Page", "Two Page", "Page Width"});
+    }
+
+    void pagesCarryTheirGroupsAndControls()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, group);
+        QFETCH(QStringList, controls);
+        MainWindow w;
+        RibbonPage *ribbonPage = nullptr;
+        for (RibbonPage *candidate : w.ribbonBar()->pages()) {
+            if (candidate->title() == page)
+                ribbonPage = candidate;
+        }
+        QVERIFY(ribbonPage);
+        RibbonGroup *ribbonGroup = groupTitled(ribbonPage, group);
+        QVERIFY(ribbonGroup);
+        QStringList texts;
+        for (int i = 0; i < ribbonGroup->controlCount(); ++i) {
+            const QString text = controlText(ribbonGroup->controlByIndex(i));
+            if (!text.isEmpty())
+                texts << text;
+        }
+        QCOMPARE(texts, controls);
+    }
+
+    void groupTitlesInPageOrder()
+    {
+        MainWindow w;
+        const auto titles = [](RibbonPage *page) {
+            QStringList list;
+            for (RibbonGroup *group : page->groups())
+                list << group->title();
+            return list;
+        };
+        QCOMPARE(titles(w.m_pageInsert),
+                 QStringList({"Pages", "Tables", "Illustrations", "Links", "Header/Footer", "Text", "Symbols"}));
+        QCOMPARE(titles(w.m_pageLayout), QStringList({"Themes", "Page Setup", "Page Background", "Paragraph"}));
+        QCOMPARE(titles(w.m_pageReferences), QStringList({"Table of Contents", "&Footnotes", "Captions", "Index"}));
+        // Insert groups show an icon when collapsed; the other pages' groups have none.
+        QVERIFY(!w.m_pageInsert->group(0)->icon().isNull());
+        QVERIFY(w.m_pageLayout->group(0)->icon().isNull());
+        QCOMPARE(groupTitled(w.m_pageInsert, QStringLiteral("Tables"))->controlsAlignment(), Qt::AlignHCenter);
+    }
+
+    void controlsReduceByTheirSizeSettings_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("image");
+        QTest::addColumn<int>("label"); // -1: not looked at
+        const auto row = [](const char *page, const char *group, const char *control, int size, int image, int label) {
+            QTest::addRow("%s %#x", control, size) << QString::fromUtf8(page) << QString::fromUtf8(group)
+                                                   << QString::fromUtf8(control) << size << image << label;
+        };
+        const int L = GS::ImageLarge, S = GS::ImageSmall;
+        row("&Insert", "Pages", "Blank Page", GS::GroupLarge, L, -1);
+        row("&Insert", "Pages", "Blank Page", GS::GroupMedium, S, 1);
+        row("&Insert", "Pages", "Cover Page", GS::GroupPopup, L, -1);
+        row("&Insert", "Tables", "Table", GS::GroupSmall, L, -1);
+        row("&Insert", "Illustrations", "Picture", GS::GroupPopup, L, -1);
+        row("&Insert", "Illustrations", "Clip Art", GS::GroupSmall, L, -1);
+        row("&Insert", "Illustrations", "Chart", GS::GroupSmall, S, -1);
+        row("&Insert", "Header/Footer", "Footer", GS::GroupMedium, S, 1);
+        row("&Insert", "Text", "Signature line", GS::GroupLarge, S, -1);
+        row("&Insert", "Text", "Signature line", GS::GroupPopup, S, 1);
+        row("&Insert", "Text", "Data / Time", GS::GroupMedium, S, 1);
+        row("&Insert", "Text", "Object", GS::GroupPopup, S, 1);
+        row("&Insert", "Symbols", "Symbol", GS::GroupSmall, S, 1);
+        row("&Page Layout", "Themes", "Themes", GS::GroupSmall, L, -1);
+        row("&Page Layout", "Page Setup", "Margins", GS::GroupSmall, L, -1);
+        row("&Page Layout", "Page Setup", "Orientation", GS::GroupMedium, S, 1);
+        row("&Page Layout", "Page Setup", "Breaks", GS::GroupMedium, S, 1);
+        row("&Page Layout", "Page Setup", "Breaks", GS::GroupSmall, S, 0);
+        row("&Page Layout", "Page Setup", "Hyphenation", GS::GroupSmall, S, 0);
+        row("Reference&s", "Table of Contents", "Table of Contents", GS::GroupSmall, L, -1);
+        row("Reference&s", "Index", "Mark Entry", GS::GroupMedium, L, -1);
+    }
+
+    void controlsReduceByTheirSizeSettings()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, group);
+        QFETCH(QString, control);
+        QFETCH(int, size);
+        QFETCH(int, image);
+        QFETCH(int, label);
+        MainWindow w;
+        RibbonPage *ribbonPage = nullptr;
+        for (RibbonPage *candidate : w.ribbonBar()->pages()) {
+            if (candidate->title() == page)
+                ribbonPage = candidate;
+        }
+        QVERIFY(ribbonPage);
+        RibbonControl *found = controlTexted(groupTitled(ribbonPage, group), control);
+        QVERIFY(found);
+        const RibbonControlSizeDefinition *definition = found->sizeDefinition(GS::GroupSize(size));
+        QCOMPARE(int(definition->imageSize()), image);
+        if (label >= 0)
+            QCOMPARE(definition->isLabelVisible(), label == 1);
+    }
+
+    void disabledControlsAndMenus()
+    {
+        MainWindow w;
+        const auto control = [](RibbonPage *page, const char *group, const char *text) {
+            return controlTexted(groupTitled(page, QString::fromUtf8(group)), QString::fromUtf8(text));
+        };
+        struct Expect
+        {
+            RibbonPage *page;
+            const char *group;
+            const char *text;
+            bool enabled;
+        };
+        const Expect states[] = {
+                {w.m_pageLayout, "Themes", "Colors", false},
+                {w.m_pageLayout, "Themes", "Fonts", true},
+                {w.m_pageReferences, "&Footnotes", "Show Notes", false},
+                {w.m_pageReferences, "Captions", "Cross-reference", false},
+                {w.m_pageReferences, "Index", "Update Index", false},
+                {w.m_pageReferences, "Index", "Insert Index", true},
+        };
+        for (const Expect &e : states) {
+            RibbonControl *found = control(e.page, e.group, e.text);
+            QVERIFY2(found, e.text);
+            QVERIFY2(found->defaultAction()->isEnabled() == e.enabled, e.text);
+        }
+
+        QMenu *contents = buttonMenu(control(w.m_pageReferences, "Table of Contents", "Table of Contents"));
+        QVERIFY(contents);
+        QStringList entries;
+        for (QAction *action : contents->actions())
+            entries << action->text();
+        QCOMPARE(entries, QStringList({"Item 1", "Item 2"}));
+        QMenu *next = buttonMenu(control(w.m_pageReferences, "&Footnotes", "Next Footnote"));
+        QVERIFY(next);
+        QVERIFY(next->actions().isEmpty());
+        for (const char *text : {"Themes", "Fonts", "Effects"}) {
+            QMenu *menu = buttonMenu(control(w.m_pageLayout, "Themes", text));
+            QVERIFY2(menu && menu->actions().isEmpty(), text);
+        }
+        // Insert's menu buttons open an empty menu; its plain buttons have none.
+        QMenu *cover = buttonMenu(control(w.m_pageInsert, "Pages", "Cover Page"));
+        QVERIFY(cover);
+        QVERIFY(cover->actions().isEmpty());
+        QVERIFY(!buttonMenu(control(w.m_pageInsert, "Pages", "Blank Page")));
+    }
+
+    void paragraphSpinBoxes()
+    {
+        MainWindow w;
+        RibbonGroup *group = groupTitled(w.m_pageLayout, QStringLiteral("Paragraph"));
+        QVERIFY(group);
+        struct Expect
+        {
+            const char *caption;
+            double value;
+            int decimals;
+            const char *suffix;
+            double minimum;
+            double maximum;
+            const char *shown;
+        };
+        const Expect boxes[] = {
+                {"Left:", 0.3, 1, "\"", 0, 22, "0.3\""},
+                {"Right:", 0.3, 1, "\"", -11, 22, "0.3\""},
+                {"Before:", 0, 2, "pt", 0, 10000, "0.00pt"},
+                {"After:", 3, 2, "pt", 0, 10000, "3.00pt"},
+        };
+        const int atLeast = 12 * QFontMetrics(group->font()).horizontalAdvance(QLatin1Char('X'));
+        int width = -1;
+        for (const Expect &e : boxes) {
+            auto *control = qobject_cast<RibbonDoubleSpinBoxControl *>(controlTexted(group, QString::fromUtf8(e.caption)));
+            QVERIFY2(control, e.caption);
+            QDoubleSpinBox *box = control->widget();
+            QCOMPARE(box->value(), e.value);
+            QCOMPARE(box->decimals(), e.decimals);
+            QCOMPARE(box->suffix(), QString::fromUtf8(e.suffix));
+            QCOMPARE(box->minimum(), e.minimum);
+            QCOMPARE(box->maximum(), e.maximum);
+            QCOMPARE(box->text(), QString::fromUtf8(e.shown));
+            // All four share one width, wide enough for their longest text ("10000.00pt").
+            if (width < 0)
+                width = box->minimumWidth();
+            QCOMPARE(box->minimumWidth(), width);
+            QCOMPARE(box->maximumWidth(), width);
+            QVERIFY(width >= atLeast);
+            QVERIFY(width >= box->sizeHint().width());
+            QVERIFY(!control->defaultAction()->icon().isNull());
+        }
+    }
+
+    void statusBarBoxShowsAndHidesTheStatusBar()
+    {
+        MainWindow w;
+        QVERIFY(shown(w));
+        RibbonControl *control = controlTexted(groupTitled(w.m_pageView, QStringLiteral("Show/Hide")),
+                                               QStringLiteral("Status Bar"));
+        QVERIFY(control);
+        auto *box = qobject_cast<QCheckBox *>(qobject_cast<RibbonWidgetControl *>(control)->contentWidget());
+        QVERIFY(box);
+        QVERIFY(box->isChecked());
+        QVERIFY(w.statusBar()->isVisible());
+        box->setChecked(false);
+        QVERIFY(!w.statusBar()->isVisible());
+        box->setChecked(true);
+        QVERIFY(w.statusBar()->isVisible());
+    }
+
+    void customizeCategories()
+    {
+        MainWindow w;
+        RibbonCustomizeManager *manager = w.ribbonBar()->customizeManager();
+        // Each of the four pages names a category holding its groups (the library drops the
+        // mnemonic ampersand); Insert and the contextual page are in none. Print Setup is no
+        // popular command.
+        const auto groupSet = [manager](const char *category) {
+            const QList<RibbonGroup *> groups = manager->groupsByCategory(QString::fromUtf8(category));
+            return QSet<RibbonGroup *>(groups.begin(), groups.end());
+        };
+        const auto pageSet = [](RibbonPage *page) {
+            return QSet<RibbonGroup *>(page->groups().begin(), page->groups().end());
+        };
+        QCOMPARE(groupSet("Home"), pageSet(w.m_pageHome));
+        QCOMPARE(groupSet("Page Layout"), pageSet(w.m_pageLayout));
+        QCOMPARE(groupSet("References"), pageSet(w.m_pageReferences));
+        QCOMPARE(groupSet("View"), pageSet(w.m_pageView));
+        QVERIFY(groupSet("Insert").isEmpty());
+        QVERIFY(groupSet("Picture Format").isEmpty());
+        QCOMPARE(manager->actionsByCategory(QStringLiteral("Popular Commands")),
+                 QList<QAction *>({w.m_actionFileNew, w.m_actionOpenFile, w.m_actionSaveFile, w.m_actionPrint,
+                                   w.m_actionPrintPreview, w.m_actionCut}));
+        QVERIFY(manager->actionsByCategory(QStringLiteral("All Commands")).contains(w.m_actionTextBold));
+        QCOMPARE(manager->pagesByCategory(QStringLiteral("Main Pages")),
+                 QList<RibbonPage *>({w.m_pageHome, w.m_pageLayout, w.m_pageReferences, w.m_pageView}));
     }
 
     void screenshots_data() { addShippedStyleRows(); }
