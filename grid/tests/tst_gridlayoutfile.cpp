@@ -504,16 +504,18 @@ void tst_GridLayoutFile::widthsFiniteAndClamped_data()
     QTest::addColumn<QByteArray>("width");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<double>("stored");
-    QTest::newRow("plain") << QByteArray("88.25") << true << 88.25;
-    QTest::newRow("above the maximum") << QByteArray("1e9") << true << 10000.0;
-    QTest::newRow("below the minimum") << QByteArray("-50") << true << 20.0;
+    // The header's minimum is the column's minimum plus the room its header buttons take.
+    QTest::addColumn<bool>("plusExtra");
+    QTest::newRow("plain") << QByteArray("88.25") << true << 88.25 << false;
+    QTest::newRow("above the maximum") << QByteArray("1e9") << true << 10000.0 << false;
+    QTest::newRow("below the minimum") << QByteArray("-50") << true << 20.0 << true;
     // -1: the width stays as it was.
-    QTest::newRow("not a number text") << QByteArray("wide") << true << -1.0;
-    QTest::newRow("nan") << QByteArray("nan") << false << -1.0;
-    QTest::newRow("inf") << QByteArray("inf") << false << -1.0;
-    QTest::newRow("-inf") << QByteArray("-inf") << false << -1.0;
+    QTest::newRow("not a number text") << QByteArray("wide") << true << -1.0 << false;
+    QTest::newRow("nan") << QByteArray("nan") << false << -1.0 << false;
+    QTest::newRow("inf") << QByteArray("inf") << false << -1.0 << false;
+    QTest::newRow("-inf") << QByteArray("-inf") << false << -1.0 << false;
     // Not a valid number for the reader: ignored like any other text.
-    QTest::newRow("overflow") << QByteArray("1e999") << true << -1.0;
+    QTest::newRow("overflow") << QByteArray("1e999") << true << -1.0 << false;
 }
 
 void tst_GridLayoutFile::widthsFiniteAndClamped()
@@ -521,7 +523,10 @@ void tst_GridLayoutFile::widthsFiniteAndClamped()
     QFETCH(QByteArray, width);
     QFETCH(bool, accepted);
     QFETCH(double, stored);
+    QFETCH(bool, plusExtra);
     Sheet s;
+    if (plusExtra)
+        stored += s.column(1)->extraWidth();
     const double first = s.item(0)->widthValue();
     const double second = s.item(1)->widthValue();
     // The other column proves that a refused document applies nothing at all.
