@@ -29,4 +29,41 @@ void GridBandedTreeView::initialize()
     GridBandedTableView::initialize();
 }
 
+void GridBandedTreeView::expandRow(const GridRow &row)
+{
+    if (GridModelController *controller = modelController())
+        controller->expandRow(row);
+}
+
+void GridBandedTreeView::collapseRow(const GridRow &row)
+{
+    if (GridModelController *controller = modelController())
+        controller->collapseRow(row);
+}
+
+void GridBandedTreeView::expand(const QModelIndex &index)
+{
+    if (GridModelController *controller = modelController())
+        controller->expand(index);
+}
+
+void GridBandedTreeView::collapse(const QModelIndex &index)
+{
+    if (GridModelController *controller = modelController())
+        controller->collapse(index);
+}
+
+void GridBandedTreeView::expandToLevel(int level)
+{
+    if (GridModelController *controller = modelController())
+        controller->expandToLevel(level, QModelIndex());
+}
+
+void GridBandedTreeView::updateOptions(GridViewOptionsAbstract::Changes changes)
+{
+    GridBandedTableView::updateOptions(changes);
+    if (m_treeOptions)
+        m_treeOptions->updateOptions(changes);
+}
+
 VORLIN_END_NAMESPACE

@@ -18,6 +18,14 @@ public:
 
     GridTreeViewOptions *treeOptions() const { return m_treeOptions; }
 
+    // The tree lives in the controller; these forward to it.
+    void expandRow(const GridRow &row);
+    void collapseRow(const GridRow &row);
+    void expand(const QModelIndex &index);
+    void collapse(const QModelIndex &index);
+    void expandToLevel(int level);
+    void updateOptions(GridViewOptionsAbstract::Changes changes) override;
+
 protected:
     explicit GridBandedTreeView(GridBase *grid);
     void initialize() override;

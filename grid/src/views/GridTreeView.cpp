@@ -29,4 +29,41 @@ void GridTreeView::initialize()
     GridTableView::initialize();
 }
 
+void GridTreeView::expandRow(const GridRow &row)
+{
+    if (GridModelController *controller = modelController())
+        controller->expandRow(row);
+}
+
+void GridTreeView::collapseRow(const GridRow &row)
+{
+    if (GridModelController *controller = modelController())
+        controller->collapseRow(row);
+}
+
+void GridTreeView::expand(const QModelIndex &index)
+{
+    if (GridModelController *controller = modelController())
+        controller->expand(index);
+}
+
+void GridTreeView::collapse(const QModelIndex &index)
+{
+    if (GridModelController *controller = modelController())
+        controller->collapse(index);
+}
+
+void GridTreeView::expandToLevel(int level)
+{
+    if (GridModelController *controller = modelController())
+        controller->expandToLevel(level, QModelIndex());
+}
+
+void GridTreeView::updateOptions(GridViewOptionsAbstract::Changes changes)
+{
+    GridTableView::updateOptions(changes);
+    if (m_treeOptions)
+        m_treeOptions->updateOptions(changes);
+}
+
 VORLIN_END_NAMESPACE
