@@ -113,6 +113,7 @@ private Q_SLOTS:
     void buttonTogglesNode();
     void doubleClickOnButtonOpensNoEditor();
     void clickBesideButtonOfLeafIsCellClick();
+    void drawnWithInk();
 };
 
 void tst_GridBandedViews::firstBandHoldsLooseColumns()
@@ -305,6 +306,41 @@ void tst_GridBandedViews::clickBesideButtonOfLeafIsCellClick()
     QApplication::processEvents();
     QCOMPARE(t.grid.rootView()->modelController()->focusedRowIndex(), 1);
     QCOMPARE(t.rows(), 2);
+}
+
+void tst_GridBandedViews::drawnWithInk()
+{
+    // Nested bands over the columns, and an expanded tree: both draw text in their header and rows.
+    Banded b;
+    GridTableBand *inner = b.view->addBand(QStringLiteral("Inner band"));
+    inner->setBandIndex(0);
+    b.model.setData(b.model.index(0, 0), QStringLiteral("Alpha"));
+    b.grid.resize(360, 200);
+    b.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.grid));
+    Tree t;
+    qobject_cast<GridTreeView *>(t.grid.rootView())->expand(t.model.index(0, 0));
+    QApplication::processEvents();
+    QTest::qWait(50);
+    t.grid.grab();
+    // Expanded children show their own values, not those of the rows they replaced.
+    QVERIFY(t.cell(QStringLiteral("a.txt"), 0));
+    QVERIFY(t.cell(QStringLiteral("1"), 1));
+    QVERIFY(t.cell(QStringLiteral("readme"), 0));
+    const QString dir = qEnvironmentVariable("VORLIN_SHOT_DIR");
+    for (QWidget *w : {static_cast<QWidget *>(&b.grid), static_cast<QWidget *>(&t.grid)}) {
+        const QImage image = w->grab().toImage();
+        QVERIFY(!image.isNull());
+        // The top rows hold the header: more than one colour there means captions were drawn.
+        QSet<QRgb> colours;
+        for (int y = 2; y < qMin(image.height(), 40); ++y) {
+            for (int x = 2; x < image.width() - 2; x += 3)
+                colours.insert(image.pixel(x, y));
+        }
+        QVERIFY(colours.size() > 3);
+        if (!dir.isEmpty())
+            image.save(QStringLiteral("%1/%2-%3.png").arg(dir, w == &b.grid ? QStringLiteral("banded") : QStringLiteral("tree")).arg(qRound(w->devicePixelRatioF())));
+    }
 }
 
 QTEST_MAIN(tst_GridBandedViews)
