@@ -4,6 +4,9 @@
 
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridBandedTableView.h>
+#include <VorlinGrid/GridTreeView.h>
+#include <VorlinGrid/TreeGrid.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 
 #include "primitives/GridShadeButtonPrimitive_p.h"
@@ -117,7 +120,7 @@ QList<GalleryCase> gridGalleryCases()
     };
     // The captions' strip and the second row, in the grid widget's coordinates.
     const auto headerRect = [](QWidget *w) {
-        auto *g = static_cast<Grid *>(w);
+        auto *g = static_cast<GridBase *>(w);
         GridViewPrimitiveBase *root = g->rootView() ? g->rootView()->layout() : nullptr;
         if (!root)
             return QRect();
@@ -125,7 +128,7 @@ QList<GalleryCase> gridGalleryCases()
         return r.translated(g->viewport()->geometry().topLeft());
     };
     const auto rowRect = [](QWidget *w, int index) {
-        auto *g = static_cast<Grid *>(w);
+        auto *g = static_cast<GridBase *>(w);
         GridViewPrimitiveBase *root = g->rootView() ? g->rootView()->layout() : nullptr;
         if (!root || root->laidOutRows().size() <= index || !root->rowsPrimitive())
             return QRect();
@@ -141,7 +144,35 @@ QList<GalleryCase> gridGalleryCases()
     gridFocused.enter = [rowRect](QWidget *w) { press(w, rowRect(w, 1).center()); };
     gridFocused.differs = {
             {QStringLiteral("normal"), QStringLiteral("focused row"), [rowRect](QWidget *w) { return rowRect(w, 1); }}};
-    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused};
+    // A banded view (one band over the columns) and a tree with its first node expanded.
+    GalleryCase banded = grid;
+    banded.widget = QStringLiteral("BandedGrid");
+    banded.create = [] {
+        auto *g = new Grid;
+        g->setViewType(Grid::BandedTableView);
+        auto *model = new QStandardItemModel(3, 3, g);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                model->setData(model->index(r, c), r * 3 + c);
+        g->rootView()->setModel(model);
+        return static_cast<QWidget *>(g);
+    };
+    GalleryCase tree = grid;
+    tree.widget = QStringLiteral("TreeGrid");
+    tree.size = QSize(240, 160);
+    tree.create = [] {
+        auto *g = new TreeGrid;
+        g->setViewType(TreeGrid::TreeView);
+        auto *model = new QStandardItemModel(g);
+        auto *parent = new QStandardItem(QStringLiteral("docs"));
+        parent->appendRow({new QStandardItem(QStringLiteral("a")), new QStandardItem(QStringLiteral("1"))});
+        model->appendRow({parent, new QStandardItem(QStringLiteral("3"))});
+        model->appendRow({new QStandardItem(QStringLiteral("b")), new QStandardItem(QStringLiteral("4"))});
+        g->rootView()->setModel(model);
+        qobject_cast<GridTreeView *>(g->rootView())->expand(model->index(0, 0));
+        return static_cast<QWidget *>(g);
+    };
+    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, banded, tree};
 }
 
 void registerGridGallery()

@@ -25,6 +25,7 @@ public:
     void collapse(const QModelIndex &index);
     void expandToLevel(int level);
     void updateOptions(GridViewOptionsAbstract::Changes changes) override;
+    void addColumns() override;
 
 protected:
     explicit GridBandedTreeView(GridBase *grid);
@@ -32,6 +33,8 @@ protected:
 
 private:
     QPointer<GridTreeViewOptions> m_treeOptions;
+    // The first column that was given room for the tree levels; a new model brings a new one.
+    QPointer<GridColumnBase> m_treeRoomColumn;
 
     Q_DISABLE_COPY(GridBandedTreeView)
 };
