@@ -40,16 +40,17 @@ int run(const QByteArray &input, Load load, Save save)
 {
     const QByteArray pristine = [&] {
         Sheet fresh;
+        fresh.grid.grab();
         return save(&fresh.grid);
     }();
     Sheet sheet;
     const bool accepted = load(&sheet.grid, input);
+    const QString why = sheet.grid.layoutErrorString();
     sheet.grid.grab();
     const QByteArray saved = save(&sheet.grid);
     VORLIN_FUZZ_CHECK(!saved.isEmpty(), QStringLiteral("the grid could not save its layout"));
     if (!accepted) {
         // Refusals before the columns apply nothing; later ones keep what came before by design.
-        const QString why = sheet.grid.layoutErrorString();
         const bool late = why.contains(QLatin1String("column part")) || why.contains(QLatin1String("Misc"));
         if (!late)
             VORLIN_FUZZ_CHECK(saved == pristine, why);

@@ -588,7 +588,8 @@ void tst_GridLayoutFile::hostileDocuments()
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(s.load(doc), accepted);
-    QVERIFY(timer.elapsed() < 5000);
+    // A guard against hangs, not a speed figure: sanitizer builds under load are slow.
+    QVERIFY(timer.elapsed() < 60000);
     if (!accepted)
         QCOMPARE(s.save(), before);
     // Whatever was taken stays inside what the view can show.

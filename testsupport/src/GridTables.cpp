@@ -6,7 +6,10 @@
 
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridBandedTableView.h>
+#include <VorlinGrid/GridTreeView.h>
 #include <VorlinGrid/GridViewBase.h>
+#include <VorlinGrid/TreeGrid.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 
 #include "primitives/GridShadeButtonPrimitive_p.h"
@@ -120,7 +123,7 @@ QList<GalleryCase> gridGalleryCases()
     };
     // The captions' strip and the second row, in the grid widget's coordinates.
     const auto headerRect = [](QWidget *w) {
-        auto *g = static_cast<Grid *>(w);
+        auto *g = static_cast<GridBase *>(w);
         GridViewPrimitiveBase *root = g->rootView() ? g->rootView()->layout() : nullptr;
         if (!root)
             return QRect();
@@ -128,7 +131,7 @@ QList<GalleryCase> gridGalleryCases()
         return r.translated(g->viewport()->geometry().topLeft());
     };
     const auto rowRect = [](QWidget *w, int index) {
-        auto *g = static_cast<Grid *>(w);
+        auto *g = static_cast<GridBase *>(w);
         GridViewPrimitiveBase *root = g->rootView() ? g->rootView()->layout() : nullptr;
         if (!root || root->laidOutRows().size() <= index || !root->rowsPrimitive())
             return QRect();
@@ -169,7 +172,35 @@ QList<GalleryCase> gridGalleryCases()
     gridMenu.incidentalTexts = {QStringLiteral("Sort Ascending"), QStringLiteral("Sort Descending"),
             QStringLiteral("Clear Sorting"), QStringLiteral("Hide This Column"), QStringLiteral("Group By This Column"),
             QStringLiteral("Expand All"), QStringLiteral("Collapse All")};
-    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridMenu};
+    // A banded view (one band over the columns) and a tree with its first node expanded.
+    GalleryCase banded = grid;
+    banded.widget = QStringLiteral("BandedGrid");
+    banded.create = [] {
+        auto *g = new Grid;
+        g->setViewType(Grid::BandedTableView);
+        auto *model = new QStandardItemModel(3, 3, g);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                model->setData(model->index(r, c), r * 3 + c);
+        g->rootView()->setModel(model);
+        return static_cast<QWidget *>(g);
+    };
+    GalleryCase tree = grid;
+    tree.widget = QStringLiteral("TreeGrid");
+    tree.size = QSize(240, 160);
+    tree.create = [] {
+        auto *g = new TreeGrid;
+        g->setViewType(TreeGrid::TreeView);
+        auto *model = new QStandardItemModel(g);
+        auto *parent = new QStandardItem(QStringLiteral("docs"));
+        parent->appendRow({new QStandardItem(QStringLiteral("a")), new QStandardItem(QStringLiteral("1"))});
+        model->appendRow({parent, new QStandardItem(QStringLiteral("3"))});
+        model->appendRow({new QStandardItem(QStringLiteral("b")), new QStandardItem(QStringLiteral("4"))});
+        g->rootView()->setModel(model);
+        qobject_cast<GridTreeView *>(g->rootView())->expand(model->index(0, 0));
+        return static_cast<QWidget *>(g);
+    };
+    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridMenu, banded, tree};
 }
 
 void registerGridGallery()

@@ -44,11 +44,28 @@ private:
     QList<GridTableCellButtonGraphic *> m_buttons;
 };
 
-// The cell of tree views; the tree area is the tree view's.
+// The cell of tree views: the first model column is indented by one step per tree level, with
+// the style's branch lines and expand button in the indentation.
 class VORLIN_GRID_EXPORT GridTreeCellPrimitive : public GridTableCellPrimitive
 {
 public:
     using GridTableCellPrimitive::GridTableCellPrimitive;
+
+    void mouseMoveEvent(const QPoint &pos, QMouseEvent *event) override;
+    void mousePressEvent(const QPoint &pos, QMouseEvent *event) override;
+    void mouseDoubleClickEvent(const QPoint &pos, QMouseEvent *event) override;
+    void mouseOutEvent() override;
+    void paintContent(QPainter *painter, const GridEditorStyleOption &option) override;
+    int contentIndent() const override;
+
+    // Tree levels of the cell's node (0 outside the first model column) and the button's place.
+    int treeDepth() const;
+    QRect expandButtonRect() const;
+    bool isButtonHovered() const { return m_buttonHovered; }
+
+private:
+    int indentation() const;
+    bool m_buttonHovered = false;
 };
 
 VORLIN_END_NAMESPACE

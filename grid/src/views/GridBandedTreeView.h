@@ -18,12 +18,23 @@ public:
 
     GridTreeViewOptions *treeOptions() const { return m_treeOptions; }
 
+    // The tree lives in the controller; these forward to it.
+    void expandRow(const GridRow &row);
+    void collapseRow(const GridRow &row);
+    void expand(const QModelIndex &index);
+    void collapse(const QModelIndex &index);
+    void expandToLevel(int level);
+    void updateOptions(GridViewOptionsAbstract::Changes changes) override;
+    void addColumns() override;
+
 protected:
     explicit GridBandedTreeView(GridBase *grid);
     void initialize() override;
 
 private:
     QPointer<GridTreeViewOptions> m_treeOptions;
+    // The first column that was given room for the tree levels; a new model brings a new one.
+    QPointer<GridColumnBase> m_treeRoomColumn;
 
     Q_DISABLE_COPY(GridBandedTreeView)
 };

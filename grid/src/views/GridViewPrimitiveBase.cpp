@@ -808,7 +808,14 @@ void GridViewPrimitiveBase::zoomFactorChanged()
         m_view->requestUpdateLayout(true);
 }
 
-void GridViewPrimitiveBase::resetRowItems() { }
+void GridViewPrimitiveBase::resetRowItems()
+{
+    // Rows came or went in the middle (grouping, tree expansion): pooled items must be bound anew,
+    // or an item keeps showing the row that used to sit at its place.
+    GridRowsPrimitiveAbstract *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
+    if (GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr)
+        engine->resetItems();
+}
 
 void GridViewPrimitiveBase::updateRows()
 {

@@ -12,6 +12,7 @@
 #include <VorlinGrid/GridViewLayoutPrimitive.h>
 
 QT_BEGIN_NAMESPACE
+class QPrinter;
 class QTimer;
 QT_END_NAMESPACE
 
@@ -93,6 +94,8 @@ public:
     virtual QRect headerScreenRect() const;
     virtual QRect rowsScreenRect() const;
     virtual QSize bestFitSize(GridColumnBase *column, int flags);
+    // Prints the view on the printer, page by page and strip by strip; false when it cannot.
+    bool printArea(QPrinter *printer);
     virtual int recordStart(int row, int *count) const;
     virtual bool isAlternateRow(const GridRow &row) const;
     virtual GraphicPrimitive *createRowsPrimitive(GraphicPrimitive *parent);

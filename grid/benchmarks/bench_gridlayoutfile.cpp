@@ -1,0 +1,211 @@
+// The layout document of a 200-column banded grid with groups, footer summaries and an active
+// filter, as XML text and as Fast Infoset: size, and load-and-apply time into a fresh grid.
+// Best of several rounds after a warm-up round, both encodings alike. Run pinned:
+// taskset -c N bench_gridlayoutfile
+#include <QtCore/QBuffer>
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QApplication>
+
+#include <VorlinFastInfoset/FastInfosetStreamReader.h>
+#include <VorlinFastInfoset/FastInfosetStreamWriter.h>
+#include <VorlinFastInfoset/XmlStreamReader.h>
+#include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridBandedTableColumn.h>
+#include <VorlinGrid/GridBandedTableView.h>
+#include <VorlinGrid/GridFilter.h>
+#include <VorlinGrid/GridFilterGroupCondition.h>
+#include <VorlinGrid/GridFilterValueCondition.h>
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridSummary.h>
+#include <VorlinGrid/GridTableBand.h>
+
+#include <cstdio>
+#include <functional>
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+const int Columns = 200;
+
+struct Shape
+{
+    const char *name;
+    int bands;       // bands the columns are spread over
+    bool nested;     // every second band sits under the one before it
+    bool longNames;  // distinct long header texts instead of short ones
+};
+
+struct Sheet
+{
+    QStandardItemModel model;
+    Grid grid;
+    GridBandedTableView *view = nullptr;
+    explicit Sheet(const Shape &shape)
+    {
+        model.setColumnCount(Columns);
+        model.setRowCount(20);
+        QStringList names;
+        for (int c = 0; c < Columns; ++c)
+            names << (shape.longNames ? QStringLiteral("Quarterly revenue by region and channel %1").arg(c)
+                                      : QStringLiteral("C%1").arg(c));
+        model.setHorizontalHeaderLabels(names);
+        for (int r = 0; r < model.rowCount(); ++r) {
+            for (int c = 0; c < Columns; ++c)
+                model.setData(model.index(r, c), (r * 7 + c) % 5);
+        }
+        grid.setViewType(Grid::BandedTableView);
+        view = qobject_cast<GridBandedTableView *>(grid.rootView());
+        view->setModel(&model);
+        for (int b = 1; b < shape.bands; ++b)
+            view->addBand(QStringLiteral("Band %1").arg(b + 1));
+        if (shape.nested) {
+            for (int b = 1; b < shape.bands; b += 2)
+                view->getBand(b)->setBandIndex(b - 1);
+        }
+    }
+    void arrange(const Shape &shape)
+    {
+        GridModelController *controller = view->modelController();
+        view->beginUpdate();
+        for (int c = 0; c < Columns; ++c) {
+            auto *column = qobject_cast<GridBandedTableColumn *>(view->column(c));
+            int band = c % shape.bands;
+            // Nested bands hold bands, not columns: their columns go to the child.
+            if (shape.nested && band % 2 == 0 && band + 1 < shape.bands)
+                ++band;
+            column->setBandIndex(band);
+            column->setRowIndex(c % 3 == 0 ? 1 : 0);
+            column->setVisible(c % 11 != 0);
+            if (c % 4 == 0)
+                controller->summary()->setFooterSetting(column->dataBinding(), Qt::DisplayRole, GridSummary::Sum);
+        }
+        controller->setGroupOrder(qobject_cast<GridColumn *>(view->column(3))->dataBinding(), 0, SortAscending);
+        controller->setGroupOrder(qobject_cast<GridColumn *>(view->column(5))->dataBinding(), 1, SortAscending);
+        controller->setSortOrder(qobject_cast<GridColumn *>(view->column(7))->dataBinding(), -1, SortDescending);
+        auto *group = new GridFilterGroupCondition(controller->filter());
+        for (int c = 0; c < 6; ++c) {
+            auto *condition = new GridFilterValueCondition(controller->filter());
+            condition->setModelColumn(c);
+            condition->setValueOperator(GridFilterCondition::NotEqual);
+            condition->addValue(c % 5);
+            group->addCondition(condition);
+        }
+        controller->filter()->setCondition(group, true);
+        controller->filter()->setActive(true);
+        view->endUpdate();
+    }
+};
+
+const GridBase::SaveOptions Everything(0x7e);
+
+QByteArray saveXml(GridBase &grid)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    grid.saveLayoutToDevice(&buffer, Everything);
+    return bytes;
+}
+
+QByteArray saveFi(GridBase &grid)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter writer(&buffer);
+    grid.saveLayoutToXML(&writer, Everything);
+    return bytes;
+}
+
+bool loadXml(GridBase &grid, const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return grid.loadLayoutFromDevice(&buffer);
+}
+
+bool loadFi(GridBase &grid, const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    FastInfosetStreamReader reader(&buffer);
+    return grid.loadLayoutFromXML(&reader);
+}
+
+// Reading the stream alone, token by token, as the loader's first step does.
+int readAll(IXmlStreamReader &reader)
+{
+    int n = 0;
+    while (reader.readNext() != QXmlStreamReader::EndDocument && !reader.hasError())
+        ++n;
+    return n;
+}
+
+double bestMs(int rounds, const std::function<void()> &run, double *cold)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    *cold = timer.nsecsElapsed() / 1e6;
+    double best = 1e300;
+    for (int i = 0; i < rounds; ++i) {
+        timer.restart();
+        run();
+        best = qMin(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const Shape shapes[] = {{"10 flat bands, short names", 10, false, false},
+                            {"10 flat bands, long names", 10, false, true},
+                            {"40 nested bands, short names", 40, true, false},
+                            {"1 band, long names", 1, false, true}};
+    std::printf("%-30s %9s %9s %6s | %9s %9s %6s | %9s %9s %6s\n", "shape", "xml B", "fi B", "ratio", "xml read",
+                "fi read", "ratio", "xml load", "fi load", "ratio");
+    for (const Shape &shape : shapes) {
+        Sheet source(shape);
+        source.arrange(shape);
+        const QByteArray xml = saveXml(source.grid);
+        const QByteArray fi = saveFi(source.grid);
+        double coldXml = 0, coldFi = 0, coldReadXml = 0, coldReadFi = 0;
+        const double readXml = bestMs(20, [&] {
+            QBuffer b;
+            b.setData(xml);
+            b.open(QIODevice::ReadOnly);
+            XmlStreamReader r(&b);
+            readAll(r);
+        }, &coldReadXml);
+        const double readFi = bestMs(20, [&] {
+            QBuffer b;
+            b.setData(fi);
+            b.open(QIODevice::ReadOnly);
+            FastInfosetStreamReader r(&b);
+            readAll(r);
+        }, &coldReadFi);
+        // Load and apply into fresh grids of the same shape, made outside the timing.
+        QList<Sheet *> targets;
+        for (int i = 0; i < 12; ++i)
+            targets.append(new Sheet(shape));
+        int next = 0;
+        bool ok = true;
+        const double loadXmlMs = bestMs(5, [&] { ok &= loadXml(targets.at(next++)->grid, xml); }, &coldXml);
+        const double loadFiMs = bestMs(5, [&] { ok &= loadFi(targets.at(next++)->grid, fi); }, &coldFi);
+        qDeleteAll(targets);
+        std::printf("%-30s %9lld %9lld %6.2f | %9.3f %9.3f %6.2f | %9.3f %9.3f %6.2f %s\n", shape.name,
+                    qint64(xml.size()), qint64(fi.size()), double(fi.size()) / xml.size(), readXml, readFi,
+                    readFi / readXml, loadXmlMs, loadFiMs, loadFiMs / loadXmlMs, ok ? "" : "LOAD FAILED");
+        std::printf("%-30s cold rounds: read %.3f / %.3f ms, load %.3f / %.3f ms\n", "", coldReadXml, coldReadFi,
+                    coldXml, coldFi);
+    }
+    return 0;
+}

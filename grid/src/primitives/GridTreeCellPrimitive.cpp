@@ -1,0 +1,148 @@
+#include "primitives/GridTableCellPrimitive.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QWidget>
+
+#include <VorlinBase/StyleOption.h>
+
+#include "controller/GridModelController.h"
+#include "graphics/GraphicControl.h"
+#include "primitives/GridRowsViewLayout_p.h"
+#include "views/GridBase.h"
+#include "views/GridColumn.h"
+#include "views/GridTreeViewOptions.h"
+#include "views/GridViewBase.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+int GridTreeCellPrimitive::indentation() const
+{
+    GridTreeViewOptions *tree = GridTreeViewOptions::get(m_view);
+    return tree ? qMax(0, tree->indentation()) : 0;
+}
+
+int GridTreeCellPrimitive::treeDepth() const
+{
+    GridModelController *controller = m_view ? m_view->modelController() : nullptr;
+    auto *column = qobject_cast<GridColumn *>(m_column.data());
+    const GridRow r = row();
+    if (!controller || !column || !r.isValid())
+        return 0;
+    // Deep models would push the value out of the cell; the indentation stops at the cell's width.
+    return qBound(0, controller->treeDepth(r, column->modelColumn()), 1024);
+}
+
+QRect GridTreeCellPrimitive::expandButtonRect() const
+{
+    GridModelController *controller = m_view ? m_view->modelController() : nullptr;
+    const int depth = treeDepth();
+    GraphicControl *c = control();
+    if (!controller || depth <= 0 || !c || !controller->hasChildren(row()))
+        return QRect();
+    const int w = indentation();
+    const QRect r = boundedRect();
+    QStyleOption option(1);
+    option.initFrom(c);
+    option.rect = QRect(r.left() + w * (depth - 1), r.top(), w, r.height());
+    return c->style()->subElementRect(QStyle::SE_TreeViewDisclosureItem, &option, c);
+}
+
+int GridTreeCellPrimitive::contentIndent() const
+{
+    const qint64 indent = qint64(GridTableCellPrimitive::contentIndent()) + qint64(treeDepth()) * indentation();
+    return int(qMin<qint64>(indent, qMax(0, boundedRect().width())));
+}
+
+void GridTreeCellPrimitive::paintContent(QPainter *painter, const GridEditorStyleOption &option)
+{
+    const int depth = treeDepth();
+    GridModelController *controller = m_view ? m_view->modelController() : nullptr;
+    GridBase *grid = m_view ? m_view->grid() : nullptr;
+    if (depth > 0 && controller && grid) {
+        const GridRow r = row();
+        const int w = indentation();
+        const QRect bounds = boundedRect();
+        QStyleOptionViewItem branch(option);
+        branch.state &= ~QStyle::State_MouseOver;
+        branch.state |= QStyle::State_Sibling;
+        const bool children = controller->hasChildren(r);
+        const bool open = children && controller->isRowExpanded(r);
+        const bool more = controller->hasMoreSiblings(r);
+        // Only the levels that reach into the cell are drawn.
+        const int first = qMax(1, depth - qMax(1, bounds.width() / qMax(1, w)));
+        vln_setNoAnimation(grid, true);
+        for (int i = first; i <= depth; ++i) {
+            branch.rect = QRect(bounds.left() + w * (i - 1), bounds.top(), w, bounds.height());
+            if (i == depth) {
+                branch.state |= QStyle::State_Item;
+                if (m_buttonHovered)
+                    branch.state |= QStyle::State_MouseOver;
+                if (children)
+                    branch.state |= QStyle::State_Children;
+                if (open)
+                    branch.state |= QStyle::State_Open;
+                if (!more)
+                    branch.state &= ~QStyle::State_Sibling;
+            } else {
+                branch.state &= ~(QStyle::State_Item | QStyle::State_Children);
+            }
+            grid->style()->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, painter, grid);
+        }
+    }
+    GridTableCellPrimitive::paintContent(painter, option);
+}
+
+void GridTreeCellPrimitive::mousePressEvent(const QPoint &pos, QMouseEvent *event)
+{
+    const QRect button = expandButtonRect();
+    GridModelController *controller = m_view ? m_view->modelController() : nullptr;
+    if (event && controller && button.contains(pos)) {
+        event->accept();
+        // The second press of a double click belongs to the double click: the first one toggled.
+        if (event->flags().testFlag(Qt::MouseEventCreatedDoubleClick))
+            return;
+        const GridRow r = row();
+        if (controller->isRowExpanded(r))
+            controller->collapseRow(r);
+        else
+            controller->expandRow(r);
+        return;
+    }
+    GridTableCellPrimitive::mousePressEvent(pos, event);
+}
+
+void GridTreeCellPrimitive::mouseDoubleClickEvent(const QPoint &pos, QMouseEvent *event)
+{
+    // The press already toggled the node; the second click must not start an editor.
+    if (event && expandButtonRect().contains(pos)) {
+        event->accept();
+        return;
+    }
+    GridTableCellPrimitive::mouseDoubleClickEvent(pos, event);
+}
+
+void GridTreeCellPrimitive::mouseMoveEvent(const QPoint &pos, QMouseEvent *event)
+{
+    const QRect button = expandButtonRect();
+    if (!button.isEmpty()) {
+        const bool over = button.contains(pos);
+        if (over != m_buttonHovered) {
+            m_buttonHovered = over;
+            update();
+        }
+    }
+    GridTableCellPrimitive::mouseMoveEvent(pos, event);
+}
+
+void GridTreeCellPrimitive::mouseOutEvent()
+{
+    if (m_buttonHovered) {
+        m_buttonHovered = false;
+        update();
+    }
+    GridTableCellPrimitive::mouseOutEvent();
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,347 @@
+// Banded table views and tree views: bands and their indexes, the first band, and the tree
+// cells' indentation and expand buttons under real mouse input.
+
+#include <QtCore/QPointer>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+
+#include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridBandedTableColumn.h>
+#include <VorlinGrid/GridBandedTableView.h>
+#include <VorlinGrid/GridBandedTreeView.h>
+#include <VorlinGrid/GridColumnHeaderLayout.h>
+#include <VorlinGrid/GridEventArgs.h>
+#include <VorlinGrid/GridTableBand.h>
+#include <VorlinGrid/GridTableCellPrimitive.h>
+#include <VorlinGrid/GridTreeView.h>
+#include <VorlinGrid/GridViewPrimitiveBase.h>
+#include <VorlinGrid/GridViewport.h>
+#include <VorlinGrid/TreeGrid.h>
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+struct Banded
+{
+    QStandardItemModel model{3, 3};
+    Grid grid;
+    GridBandedTableView *view = nullptr;
+    Banded()
+    {
+        model.setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+        grid.setViewType(Grid::BandedTableView);
+        view = qobject_cast<GridBandedTableView *>(grid.rootView());
+        view->setModel(&model);
+    }
+    GridBandedTableColumn *column(int i) const { return qobject_cast<GridBandedTableColumn *>(view->column(i)); }
+};
+
+// Two top-level nodes; the first has two children, the second none.
+struct Tree
+{
+    QStandardItemModel model;
+    TreeGrid grid;
+    Tree(TreeGrid::GridViewType type = TreeGrid::TreeView)
+    {
+        model.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size")});
+        auto *parent = new QStandardItem(QStringLiteral("docs"));
+        parent->appendRow({new QStandardItem(QStringLiteral("a.txt")), new QStandardItem(QStringLiteral("1"))});
+        parent->appendRow({new QStandardItem(QStringLiteral("b.txt")), new QStandardItem(QStringLiteral("2"))});
+        model.appendRow({parent, new QStandardItem(QStringLiteral("3"))});
+        model.appendRow({new QStandardItem(QStringLiteral("readme")), new QStandardItem(QStringLiteral("4"))});
+        grid.setViewType(type);
+        grid.rootView()->setModel(&model);
+        grid.resize(400, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QApplication::processEvents();
+    }
+    QList<GridTreeCellPrimitive *> cells() const
+    {
+        QList<GridTreeCellPrimitive *> found;
+        QList<GraphicPrimitive *> todo = {grid.viewportControl()->rootPrimitive()};
+        while (!todo.isEmpty()) {
+            GraphicPrimitive *p = todo.takeLast();
+            if (!p)
+                continue;
+            if (auto *cell = dynamic_cast<GridTreeCellPrimitive *>(p); cell && cell->visibility())
+                found.append(cell);
+            todo.append(p->childrenGP());
+        }
+        return found;
+    }
+    // The cell showing `text` in the given model column.
+    GridTreeCellPrimitive *cell(const QString &text, int modelColumn) const
+    {
+        for (GridTreeCellPrimitive *c : cells()) {
+            const QModelIndex index = c->row().modelIndex(modelColumn);
+            if (index.isValid() && index.data().toString() == text
+                && c->column() == grid.rootView()->column(modelColumn))
+                return c;
+        }
+        return nullptr;
+    }
+    QPoint buttonCentre(GridTreeCellPrimitive *cell) const
+    {
+        return cell->translateToSiteRect(cell->rect()).topLeft() + cell->expandButtonRect().center();
+    }
+    bool expanded(const QString &text) const
+    {
+        GridTreeCellPrimitive *c = cell(text, 0);
+        return c && grid.rootView()->modelController()->isRowExpanded(c->row());
+    }
+    int rows() const { return grid.rootView()->modelController()->getGridRowCount(); }
+};
+
+} // namespace
+
+class tst_GridBandedViews : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void firstBandHoldsLooseColumns();
+    void bandIndexOutsideMeansRoot_data();
+    void bandIndexOutsideMeansRoot();
+    void bandIndexCacheAfterRemoval();
+    void bandsAndColumnsOfBands();
+    void deletedBandIsForgotten();
+    void treeIndentsFirstColumn_data();
+    void treeIndentsFirstColumn();
+    void buttonTogglesNode();
+    void doubleClickOnButtonOpensNoEditor();
+    void clickBesideButtonOfLeafIsCellClick();
+    void drawnWithInk();
+};
+
+void tst_GridBandedViews::firstBandHoldsLooseColumns()
+{
+    Banded b;
+    QCOMPARE(b.view->bandCount(), 1);
+    GridTableBand *band = b.view->getBand(0);
+    QCOMPARE(band->caption(), QStringLiteral("Band 1"));
+    QCOMPARE(band->columns().size(), 3);
+    for (int c = 0; c < 3; ++c) {
+        QCOMPARE(b.column(c)->parentBand(), band);
+        QCOMPARE(b.column(c)->bandIndex(), 0);
+        QCOMPARE(b.column(c)->rowIndex(), 0);
+    }
+    QVERIFY(band->isRootBand());
+    QVERIFY(band->isBottomBand());
+    QCOMPARE(b.view->rootBands(), QList<GridTableBand *>{band});
+    QCOMPARE(b.view->getRootBand(b.column(1)), static_cast<GridColumnBase *>(band));
+}
+
+void tst_GridBandedViews::bandIndexOutsideMeansRoot_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("count") << 2;
+    QTest::newRow("huge") << INT_MAX;
+}
+
+void tst_GridBandedViews::bandIndexOutsideMeansRoot()
+{
+    QFETCH(int, index);
+    Banded b;
+    GridTableBand *second = b.view->addBand(QStringLiteral("Second"));
+    second->setBandIndex(0);
+    QCOMPARE(second->parentBand(), b.view->getBand(0));
+    QCOMPARE(second->depth(), 1);
+    QCOMPARE(second->bandIndex(), 0);
+    second->setBandIndex(index);
+    QVERIFY(second->isRootBand());
+    QCOMPARE(second->bandIndex(), -1);
+    QCOMPARE(second->depth(), 0);
+    QVERIFY(!b.view->getBand(-1));
+    QVERIFY(!b.view->getBand(b.view->bandCount()));
+    b.view->removeBand(b.view->bandCount());
+    b.view->removeBand(-1);
+    QCOMPARE(b.view->bandCount(), 2);
+}
+
+void tst_GridBandedViews::bandIndexCacheAfterRemoval()
+{
+    Banded b;
+    GridTableBand *second = b.view->addBand(QStringLiteral("Second"));
+    GridTableBand *third = b.view->addBand(QStringLiteral("Third"));
+    QCOMPARE(b.view->getBandIndex(second), 1);
+    QCOMPARE(b.view->getBandIndex(third), 2);
+    b.view->removeBand(0);
+    QCOMPARE(b.view->getBandIndex(second), 0);
+    QCOMPARE(b.view->getBandIndex(third), 1);
+    QCOMPARE(b.view->getBand(1), third);
+    // The removed band's columns join the first band among the roots, and still draw.
+    QCOMPARE(b.column(0)->parentBand(), second);
+    QCOMPARE(b.column(0)->bandIndex(), 0);
+    b.grid.resize(300, 200);
+    b.grid.grab();
+}
+
+void tst_GridBandedViews::bandsAndColumnsOfBands()
+{
+    Banded b;
+    GridTableBand *top = b.view->getBand(0);
+    GridTableBand *inner = b.view->addBand(QStringLiteral("Inner"));
+    inner->setBandIndex(0);
+    // A band that holds a band hands its columns down: only bottom bands hold columns.
+    QCOMPARE(top->bands(), QList<GridTableBand *>{inner});
+    QVERIFY(top->columns().isEmpty());
+    QVERIFY(!top->isBottomBand());
+    QVERIFY(inner->isBottomBand());
+    QVERIFY(inner->bands().isEmpty());
+    QCOMPARE(inner->columns().size(), 3);
+    QVERIFY(inner->isDescendant(top));
+    QVERIFY(!top->isDescendant(inner));
+    QCOMPARE(b.view->getRootBand(b.column(0)), static_cast<GridColumnBase *>(top));
+    // Under its own descendant: the descendant is lifted into the band's place first.
+    top->setBandIndex(1);
+    QVERIFY(inner->isRootBand());
+    QCOMPARE(top->parentBand(), inner);
+    QCOMPARE(top->columns().size(), 3);
+    top->setBandIndex(0);
+    QCOMPARE(top->parentBand(), inner);
+}
+
+void tst_GridBandedViews::deletedBandIsForgotten()
+{
+    Banded b;
+    QPointer<GridTableBand> second = b.view->addBand(QStringLiteral("Second"));
+    GridTableBand *third = b.view->addBand(QStringLiteral("Third"));
+    b.column(2)->setBandIndex(1);
+    b.grid.resize(300, 200);
+    b.grid.show();
+    b.grid.grab();
+    delete second.data();
+    QCOMPARE(b.view->bandCount(), 2);
+    QCOMPARE(b.view->getBandIndex(third), 1);
+    QCOMPARE(b.column(2)->parentBand(), b.view->getBand(0));
+    b.grid.grab();
+    b.view->removeBands();
+    QCOMPARE(b.view->bandCount(), 0);
+    b.grid.grab();
+}
+
+void tst_GridBandedViews::treeIndentsFirstColumn_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("tree") << int(TreeGrid::TreeView);
+    QTest::newRow("banded tree") << int(TreeGrid::BandedTreeView);
+}
+
+void tst_GridBandedViews::treeIndentsFirstColumn()
+{
+    QFETCH(int, type);
+    Tree t{TreeGrid::GridViewType(type)};
+    const int w = t.grid.style()->pixelMetric(QStyle::PM_TreeViewIndentation, nullptr, &t.grid);
+    QVERIFY(w > 0);
+    GridTreeCellPrimitive *name = t.cell(QStringLiteral("docs"), 0);
+    GridTreeCellPrimitive *size = t.cell(QStringLiteral("3"), 1);
+    QVERIFY(name && size);
+    QCOMPARE(name->treeDepth(), 1);
+    QCOMPARE(name->contentIndent(), w);
+    QCOMPARE(size->treeDepth(), 0);
+    QCOMPARE(size->contentIndent(), 0);
+    // The button sits on the node's own (first) level; a leaf has none.
+    const QRect button = name->expandButtonRect();
+    QVERIFY(!button.isEmpty());
+    QVERIFY(button.left() >= name->boundedRect().left() && button.right() < name->boundedRect().left() + w);
+    QVERIFY(t.cell(QStringLiteral("readme"), 0)->expandButtonRect().isEmpty());
+    // Children sit one level deeper once shown.
+    const QModelIndex docs = t.model.index(0, 0);
+    if (auto *tree = qobject_cast<GridTreeView *>(t.grid.rootView()))
+        tree->expand(docs);
+    else
+        qobject_cast<GridBandedTreeView *>(t.grid.rootView())->expand(docs);
+    QApplication::processEvents();
+    t.grid.grab();
+    GridTreeCellPrimitive *child = t.cell(QStringLiteral("b.txt"), 0);
+    QVERIFY(child);
+    QCOMPARE(child->treeDepth(), 2);
+    // Two levels, as far as the cell reaches.
+    QCOMPARE(child->contentIndent(), qMin(2 * w, child->boundedRect().width()));
+}
+
+void tst_GridBandedViews::buttonTogglesNode()
+{
+    Tree t;
+    QCOMPARE(t.rows(), 2);
+    QVERIFY(!t.expanded(QStringLiteral("docs")));
+    QWidget *viewport = t.grid.viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, t.buttonCentre(t.cell(QStringLiteral("docs"), 0)));
+    QApplication::processEvents();
+    QVERIFY(t.expanded(QStringLiteral("docs")));
+    QCOMPARE(t.rows(), 4);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, t.buttonCentre(t.cell(QStringLiteral("docs"), 0)));
+    QApplication::processEvents();
+    QVERIFY(!t.expanded(QStringLiteral("docs")));
+    QCOMPARE(t.rows(), 2);
+}
+
+void tst_GridBandedViews::doubleClickOnButtonOpensNoEditor()
+{
+    Tree t;
+    int started = 0;
+    connect(t.grid.rootView(), &GridViewBase::editorStarting, this, [&](EditorEventArgs *) { ++started; });
+    // Through the window, so that the press, release, press and double click come as from a real mouse.
+    QWidget *viewport = t.grid.viewport();
+    const QPoint at = viewport->mapTo(t.grid.window(), t.buttonCentre(t.cell(QStringLiteral("docs"), 0)));
+    QTest::mouseDClick(t.grid.window()->windowHandle(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    QVERIFY(t.expanded(QStringLiteral("docs")));
+    QCOMPARE(started, 0);
+    QVERIFY(!t.grid.rootView()->isEditing());
+}
+
+void tst_GridBandedViews::clickBesideButtonOfLeafIsCellClick()
+{
+    Tree t;
+    GridTreeCellPrimitive *leaf = t.cell(QStringLiteral("readme"), 0);
+    GridTreeCellPrimitive *node = t.cell(QStringLiteral("docs"), 0);
+    // Where a button would be on a leaf, the click focuses the row.
+    const QPoint where = leaf->translateToSiteRect(leaf->rect()).topLeft() + node->expandButtonRect().center();
+    QTest::mouseClick(t.grid.viewport(), Qt::LeftButton, {}, where);
+    QApplication::processEvents();
+    QCOMPARE(t.grid.rootView()->modelController()->focusedRowIndex(), 1);
+    QCOMPARE(t.rows(), 2);
+}
+
+void tst_GridBandedViews::drawnWithInk()
+{
+    // Nested bands over the columns, and an expanded tree: both draw text in their header and rows.
+    Banded b;
+    GridTableBand *inner = b.view->addBand(QStringLiteral("Inner band"));
+    inner->setBandIndex(0);
+    b.model.setData(b.model.index(0, 0), QStringLiteral("Alpha"));
+    b.grid.resize(360, 200);
+    b.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.grid));
+    Tree t;
+    qobject_cast<GridTreeView *>(t.grid.rootView())->expand(t.model.index(0, 0));
+    QApplication::processEvents();
+    QTest::qWait(50);
+    t.grid.grab();
+    // Expanded children show their own values, not those of the rows they replaced.
+    QVERIFY(t.cell(QStringLiteral("a.txt"), 0));
+    QVERIFY(t.cell(QStringLiteral("1"), 1));
+    QVERIFY(t.cell(QStringLiteral("readme"), 0));
+    const QString dir = qEnvironmentVariable("VORLIN_SHOT_DIR");
+    for (QWidget *w : {static_cast<QWidget *>(&b.grid), static_cast<QWidget *>(&t.grid)}) {
+        const QImage image = w->grab().toImage();
+        QVERIFY(!image.isNull());
+        // The top rows hold the header: more than one colour there means captions were drawn.
+        QSet<QRgb> colours;
+        for (int y = 2; y < qMin(image.height(), 40); ++y) {
+            for (int x = 2; x < image.width() - 2; x += 3)
+                colours.insert(image.pixel(x, y));
+        }
+        QVERIFY(colours.size() > 3);
+        if (!dir.isEmpty())
+            image.save(QStringLiteral("%1/%2-%3.png").arg(dir, w == &b.grid ? QStringLiteral("banded") : QStringLiteral("tree")).arg(qRound(w->devicePixelRatioF())));
+    }
+}
+
+QTEST_MAIN(tst_GridBandedViews)
+#include "tst_gridbandedviews.moc"

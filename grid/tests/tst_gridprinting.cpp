@@ -1,0 +1,202 @@
+// Printing: the page plan for rows and column strips, and real PDF output of a grid.
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QStandardItemModel>
+#include <QtPrintSupport/QPrinter>
+#include <QtTest/QtTest>
+
+#include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridViewBase.h>
+#include <VorlinGrid/GridViewOptions.h>
+#include <VorlinGrid/GridViewPrimitiveBase.h>
+
+#include "views/GridPrinting_p.h"
+
+VORLIN_USE_NAMESPACE
+
+Q_DECLARE_METATYPE(GridPrintInput)
+
+namespace {
+
+// "first+count:strip h f c" per page: header, footer, clipped.
+QStringList describe(const QList<GridPrintPage> &pages)
+{
+    QStringList out;
+    for (const GridPrintPage &p : pages)
+        out << QStringLiteral("%1+%2:%3%4%5%6")
+                        .arg(p.firstRow)
+                        .arg(p.rowCount)
+                        .arg(p.strip)
+                        .arg(p.header ? QStringLiteral(" h") : QString())
+                        .arg(p.footer ? QStringLiteral(" f") : QString())
+                        .arg(p.rowsClipped ? QStringLiteral(" c") : QString());
+    return out;
+}
+
+GridPrintInput input(int rows, int rowExtent, int pageExtent, int header, int footer, QList<int> widths = {100},
+                     int pageWidth = 1000)
+{
+    GridPrintInput in;
+    in.rowExtents = QList<int>(rows, rowExtent);
+    int x = 0;
+    for (int w : widths) {
+        in.columnStarts.append(x);
+        in.columnExtents.append(w);
+        x += w;
+    }
+    in.headerExtent = header;
+    in.footerExtent = footer;
+    in.pageExtent = pageExtent;
+    in.pageWidth = pageWidth;
+    return in;
+}
+
+int pdfPages(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    return int(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")).globalMatch(QString::fromLatin1(bytes)).hasNext()
+                       ? [&] {
+                             int n = 0;
+                             auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))
+                                               .globalMatch(QString::fromLatin1(bytes));
+                             while (it.hasNext()) {
+                                 it.next();
+                                 ++n;
+                             }
+                             return n;
+                         }()
+                       : 0);
+}
+
+} // namespace
+
+class tst_GridPrinting : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void plan_data();
+    void plan();
+    void stripOffsetsReused();
+    void printsPdf_data();
+    void printsPdf();
+};
+
+void tst_GridPrinting::plan_data()
+{
+    QTest::addColumn<GridPrintInput>("in");
+    QTest::addColumn<QStringList>("pages");
+    // 25 rows of 30 on pages of 300 with a header of 60: 8 rows under the header, then 10, then 7
+    // with the footer below them.
+    QTest::newRow("three pages of rows") << input(25, 30, 300, 60, 30)
+                                         << QStringList{"0+8:0 h", "8+10:0", "18+7:0 f"};
+    QTest::newRow("no footer") << input(25, 30, 300, 60, -1) << QStringList{"0+8:0 h", "8+10:0", "18+7:0"};
+    // A row cut at the page edge starts the next page again.
+    QTest::newRow("cut row repeated") << input(5, 70, 200, 0, -1) << QStringList{"0+3:0 h c", "2+3:0 c", "4+1:0"};
+    // Four columns of 100 on pages 250 wide: two strips per page of rows, in strip order.
+    QTest::newRow("column strips") << input(12, 30, 300, 60, -1, {100, 100, 100, 100}, 250)
+                                   << QStringList{"0+8:0 h", "0+8:1 h", "8+4:0", "8+4:1"};
+    // A column wider than the page is printed cut on its own strip and not repeated.
+    QTest::newRow("wide column") << input(2, 30, 300, 0, -1, {100, 500, 100}, 250)
+                                 << QStringList{"0+2:0 h", "0+2:1 h", "0+2:2 h"};
+    // With no header band the first page still is the header page, of height 0.
+    // The faults: a row taller than the page is printed clipped and the next page goes on.
+    QTest::newRow("tall row") << input(3, 50, 300, 0, -1) << QStringList{"0+3:0 h"};
+    GridPrintInput tall = input(3, 50, 300, 0, -1);
+    tall.rowExtents[1] = 1000;
+    QTest::newRow("tall row ends") << tall << QStringList{"0+2:0 h c", "1+1:0 c", "2+1:0"};
+    GridPrintInput first = input(2, 50, 300, 0, -1);
+    first.rowExtents[0] = 900;
+    QTest::newRow("tall first row") << first << QStringList{"0+1:0 h c", "1+1:0"};
+    // A header taller than the page: never row -1; the rows follow on the next page.
+    QTest::newRow("header taller than the page") << input(3, 30, 300, 400, -1)
+                                                 << QStringList{"0+0:0 h", "0+3:0"};
+    // The footer does not fit under the last rows: one more page with the footer only.
+    QTest::newRow("footer alone") << input(10, 30, 300, 0, 30) << QStringList{"0+10:0 h", "10+0:0 f"};
+    QTest::newRow("footer alone on strips") << input(10, 30, 300, 0, 30, {200, 200}, 250)
+                                            << QStringList{"0+10:0 h", "0+10:1 h", "10+0:0 f", "10+0:1 f"};
+    QTest::newRow("empty model") << input(0, 30, 300, 60, 30) << QStringList{};
+    QTest::newRow("zero page") << input(2, 30, 0, 0, -1) << QStringList{"0+1:0 h c", "1+1:0 c"};
+}
+
+void tst_GridPrinting::plan()
+{
+    QFETCH(GridPrintInput, in);
+    QFETCH(QStringList, pages);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(describe(vln_planGridPrint(in)), pages);
+    QVERIFY(timer.elapsed() < 1000);
+}
+
+void tst_GridPrinting::stripOffsetsReused()
+{
+    const QList<GridPrintPage> pages = vln_planGridPrint(input(30, 30, 300, 60, -1, {100, 100, 100, 100}, 250));
+    QVERIFY(pages.size() >= 4);
+    for (const GridPrintPage &p : pages)
+        QCOMPARE(p.stripOffset, p.strip == 0 ? 0 : 200);
+}
+
+void tst_GridPrinting::printsPdf_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("empty") << 0 << 3;
+    QTest::newRow("one page") << 5 << 3;
+    QTest::newRow("many pages") << 2000 << 3;
+    QTest::newRow("wide") << 200 << 40;
+}
+
+void tst_GridPrinting::printsPdf()
+{
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QStandardItemModel model(rows, columns);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            model.setData(model.index(r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
+    }
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    grid.rootView()->setModel(&model);
+    grid.resize(600, 400);
+    grid.show();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grid.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const int before = grid.verticalScrollBar()->value();
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(grid.rootView()->layout()->printArea(&printer));
+    QVERIFY(timer.elapsed() < 60000);
+    QCOMPARE(grid.verticalScrollBar()->value(), before);
+    QVERIFY(!grid.testAttribute(Qt::WA_WState_InPaintEvent));
+    if (rows == 0) {
+        // Nothing to print: no page is started.
+        QVERIFY(!QFile::exists(path) || pdfPages(path) <= 1);
+        return;
+    }
+    const int pages = pdfPages(path);
+    QVERIFY(pages >= 1);
+    if (rows == 5 && columns == 3)
+        QCOMPARE(pages, 1);
+    if (rows == 2000) {
+        // About 30 rows of about 20 pixels fit on an A4 page at 96 dots per inch.
+        QVERIFY2(pages > 20 && pages < 200, qPrintable(QString::number(pages)));
+    }
+    if (columns == 40) {
+        // Forty columns do not fit on one page width: every page of rows has the same strips.
+        QVERIFY2(pages >= 4 && pages % 2 == 0, qPrintable(QString::number(pages)));
+    }
+    // The screen still draws after printing.
+    grid.grab();
+}
+
+QTEST_MAIN(tst_GridPrinting)
+#include "tst_gridprinting.moc"
