@@ -55,6 +55,10 @@ public:
     // The column's editor settings, made for the column's values on first use; the column owns them.
     GridEditorRepository *editorRepository();
 
+    // The drop-down of distinct values behind the column's filter button, made on first use.
+    Q_INVOKABLE void showFilterPopup(const QPoint &globalPos);
+    void deleteFilterPopup();
+
 Q_SIGNALS:
     void buttonClicked(CellButtonClickEventArgs *args);
     void buttonStateChanged(CellButtonEventArgs *args);
