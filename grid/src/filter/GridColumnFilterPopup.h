@@ -4,6 +4,7 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
+#include <QtWidgets/QLabel>
 #include <QtGui/QColor>
 #include <QtGui/QPen>
 #include <QtGui/QPixmap>
