@@ -155,6 +155,7 @@ void tst_GridFilterUi::popupListsDistinctSortedValues()
     QVERIFY(!popup.valueModel()->setData(popup.valueModel()->index(0, 1), true, Qt::EditRole));
     QVERIFY(!popup.valueModel()->setData(popup.valueModel()->index(0, 0), true, Qt::DisplayRole));
     QCOMPARE(popup.popupWidget()->valueGrid()->objectName(), QStringLiteral("vln_filtervaluegrid"));
+    QCOMPARE(popup.popupWidget()->valueGrid()->rootView()->columnCount(), 2);
     QVERIFY(popup.popupWidget()->cutLabel()->isHidden());
 }
 

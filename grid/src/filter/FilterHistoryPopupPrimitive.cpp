@@ -136,13 +136,6 @@ void FilterHistoryPopupPrimitive::itemClicked()
     vln_showFilterPanel(m_view);
 }
 
-QRect FilterHistoryPopupPrimitive::rect() const
-{
-    // Grown by the shadow, so the control repaints the shadow area with the popup.
-    const int s = vln_DPIScaled(50, control());
-    return GraphicPrimitive::rect().adjusted(-s, -s, s, s);
-}
-
 void FilterHistoryPopupPrimitive::paintEvent(QPainter &painter)
 {
     const int s = vln_DPIScaled(50, control());
@@ -159,11 +152,12 @@ void FilterHistoryPopupPrimitive::paintEvent(QPainter &painter)
         p.setFont(painter.font());
         paintContent(p);
     }
-    QGraphicsDropShadowEffect effect;
-    effect.setColor(QColor(40, 40, 40, 245));
-    effect.setOffset(0, 5);
-    effect.setBlurRadius(30);
-    const QPixmap shadowed = vln_applyGraphicsEffect(pixmap, &effect, 1.0);
+    // The helper takes the effect over and deletes it with its scene.
+    auto *effect = new QGraphicsDropShadowEffect;
+    effect->setColor(QColor(40, 40, 40, 245));
+    effect->setOffset(0, 5);
+    effect->setBlurRadius(30);
+    const QPixmap shadowed = vln_applyGraphicsEffect(pixmap, effect, 1.0);
     painter.drawPixmap(QPoint(-s, -s), shadowed.isNull() ? pixmap : shadowed);
 }
 
@@ -199,7 +193,11 @@ void FilterHistoryPopupPrimitive::paintContent(QPainter &painter)
     font.setWeight(QFont::Bold);
     painter.setFont(font);
     // The title must read on the balloon's own fill, whatever the shade palette says.
-    const QColor fill = brush.color().isValid() && brush.style() != Qt::NoBrush ? brush.color() : QColor(Qt::white);
+    QColor fill = brush.color();
+    if (brush.gradient() && !brush.gradient()->stops().isEmpty())
+        fill = brush.gradient()->stops().first().second;
+    if (!fill.isValid() || brush.style() == Qt::NoBrush)
+        fill = Qt::white;
     const QColor ink = qGray(fill.rgb()) > 128 ? QColor(40, 40, 40) : QColor(235, 235, 235);
     const QRect close = m_close->GraphicPrimitive::rect();
     const QRect title(QPoint(m, close.top()), QPoint(close.right() - 1, close.top() + QFontMetrics(font).height() - 1));
@@ -207,9 +205,9 @@ void FilterHistoryPopupPrimitive::paintContent(QPainter &painter)
     palette.setColor(QPalette::WindowText, ink);
     palette.setColor(QPalette::Text, ink);
     painter.setPen(ink);
-    const bool enabled = control() ? control()->isEnabled() : true;
-    vln_drawCellText(&painter, Qt::LeftToRight, palette, title, QIcon(), QSize(), enabled, Qt::AlignLeft,
-                     GridBase::tr_compatible("Filter History"), Qt::AlignLeft | Qt::AlignTop, Qt::ElideRight, 0);
+    painter.drawText(title, int(Qt::AlignLeft | Qt::AlignTop),
+                     QFontMetrics(font).elidedText(GridBase::tr_compatible("Filter History"), Qt::ElideRight,
+                                                   title.width()));
 }
 
 VORLIN_END_NAMESPACE

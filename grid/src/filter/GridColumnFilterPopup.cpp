@@ -219,8 +219,17 @@ Qt::ItemFlags FilterValueModel::flags(const QModelIndex &index) const
 
 void FilterValueModel::announceReset()
 {
-    beginResetModel();
-    endResetModel();
+    if (m_popup)
+        m_popup->refreshValueGrid();
+}
+
+void GridColumnFilterPopup::refreshValueGrid()
+{
+    // The model says nothing of its changes; the value grid's controller reads it again.
+    FilterValueGrid *grid = m_widget ? m_widget->valueGrid() : nullptr;
+    GridViewBase *view = grid ? grid->rootView() : nullptr;
+    if (view && view->modelController())
+        view->modelController()->refresh();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -250,8 +259,8 @@ GridColumnFilterPopupWidget::GridColumnFilterPopupWidget(GridColumnFilterPopup *
         o->setFindEnabled(true);
         o->setScrollBarsTransparent(true);
         o->setFocusFrameEnabled(false);
-        view->setModel(popup->valueModel());
         view->endUpdate();
+        view->setModel(popup->valueModel());
         if (GridColumnBase *check = view->column(0)) {
             check->setHorSizingEnabled(false);
             check->setMinWidth(30);
@@ -273,6 +282,8 @@ GridColumnFilterPopupWidget::GridColumnFilterPopupWidget(GridColumnFilterPopup *
         link->setText(QStringLiteral("(%1)").arg(GridBase::tr_compatible(labels[i])));
         link->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         link->setWebStyle(true);
+        // Room for the whole text in the font the style gives it.
+        link->setMinimumSize(link->fontMetrics().horizontalAdvance(link->text()) + 6, link->fontMetrics().height() + 4);
         connect(link, &QAbstractButton::clicked, this, handlers[i]);
         layout->addWidget(link);
         m_links.append(link);
@@ -396,7 +407,7 @@ void GridColumnFilterPopup::updateAndShow(bool firstTime)
         emit m_view->columnFilterMenuUpdated(&args);
         if (m_widget && m_widget->cutLabel())
             m_widget->cutLabel()->setVisible(m_model->cut);
-        m_model->announceReset();
+        refreshValueGrid();
     }
     // Cancel goes back to exactly these checks.
     m_openingChecks.clear();

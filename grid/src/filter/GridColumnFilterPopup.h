@@ -135,6 +135,7 @@ public:
     // Sets the column's own condition to one null value with the operator, as the blanks links do.
     void applyBlanks(int valueOperator);
     void updateOkButton();
+    void refreshValueGrid();
 
     // The column's own condition: what was checked in it, or null.
     static GridFilterValueCondition *ownCondition(const GridColumn *column);
