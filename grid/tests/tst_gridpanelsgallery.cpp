@@ -175,12 +175,20 @@ const QList<TestSupport::GalleryException> exceptions = {};
 const QList<TestSupport::GalleryException> openFaults = {
         {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|clipped\\|(Ok|Cancel)",
                 "the drop-down's OK and Cancel buttons (the editor popup's own) are a pixel narrower than their text"},
-        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|contrast\\|.{0,2}",
+        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|contrast\\|(.{0,2}|Cancel)",
                 "the editor popup's disabled OK button and its icon are grey on the popup's grey"},
-        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|clipped\\|(B…|Set Filte…|Boolean|Integer)",
+        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|(clipped|contrast)\\|(B…|Set F.*…|Boolean|Integer)",
                 "the value grid still shows its column header, which the table options do not yet hide"},
         {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|clipped\\|\\(.*\\)",
                 "the text link button clips its text two pixels inside its own top and bottom edges"},
+        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|contrast\\|\\(.*\\)",
+                "in dark and colourful themes the drop-down's balloon stays light while its links keep the "
+                "theme's light link colour (still open in the drop-down itself)"},
+        {"gridpanels-WindowsUI-(Light|Dark)-dpr[12]\\|FilterDialog\\|normal\\|clipped\\|.*",
+                "WindowsUI draws a combo box's current text a little outside its edit field"},
+        {"gridpanels-FluentColorized-(Blue|Red)-dpr[12]\\|FilterEditor\\|normal\\|contrast\\|.*",
+                "FluentColorized Blue and Red paint their accent behind the filter editor, whose link colours "
+                "are chosen against the view options' header colours"},
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "filter/GridFilterGroupCondition.h"
 #include "filter/GridFilterUi_p.h"
 #include "filter/GridFilterValueCondition.h"
+#include "primitives/GridContrast_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
 #include "views/GridColumn.h"
@@ -24,6 +25,52 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
+
+// The colour as chosen, moved towards black or white until it reads on every colour of the editor's fill.
+QColor readableOn(QColor ink, const QList<QColor> &fills)
+{
+    auto worst = [&](const QColor &c) {
+        double m = 21.0;
+        for (const QColor &f : fills)
+            m = qMin(m, vln_gridContrast(c, f));
+        return m;
+    };
+    double light = 0;
+    for (const QColor &f : fills)
+        light += vln_gridLuminance(f);
+    const bool darken = fills.isEmpty() || light / fills.size() > 0.3;
+    for (int i = 0; i < 12 && worst(ink) < 4.5; ++i)
+        ink = darken ? ink.darker(125) : ink.lighter(125);
+    if (worst(ink) < 4.5)
+        ink = darken ? QColor(Qt::black) : QColor(Qt::white);
+    return ink;
+}
+
+QList<QColor> editorFill(const FilterEditor *editor)
+{
+    QList<QColor> fills;
+    GridViewOptions *o = editor->view() ? editor->view()->options() : nullptr;
+    if (!o)
+        return {editor->palette().color(QPalette::Window)};
+    fills << o->backgroundColor();
+    const QBrush b = o->groupsHeaderBrush();
+    if (b.gradient()) {
+        for (const auto &stop : b.gradient()->stops())
+            fills << stop.second;
+    } else if (b.style() != Qt::NoBrush && b.color().alpha() > 0) {
+        fills << b.color();
+    }
+    return fills;
+}
+
+// Links and link combos paint with their palette's button text.
+void setInk(QWidget *w, const QColor &ink)
+{
+    QPalette p = w->palette();
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        p.setColor(QPalette::ColorGroup(g), QPalette::ButtonText, ink);
+    w->setPalette(p);
+}
 
 // The "-" of a condition row.
 class FilterRemoveButton : public QAbstractButton
@@ -104,7 +151,10 @@ FilterEditorValueWidget::FilterEditorValueWidget(FilterEditor *editor, QWidget *
     m_columns->setTextColor(shade.color(QPalette::Current, QPalette::ButtonText));
     vln_addFilterColumns(editor->view(), m_columns);
     m_operators = new TextLinkComboBox(this);
-    m_operators->setTextColor(editor->color());
+    m_operators->setTextColor(readableOn(editor->color(), editorFill(editor)));
+    setInk(m_operators, readableOn(editor->color(), editorFill(editor)));
+    m_columns->setTextColor(readableOn(shade.color(QPalette::Current, QPalette::ButtonText), editorFill(editor)));
+    setInk(m_columns, readableOn(shade.color(QPalette::Current, QPalette::ButtonText), editorFill(editor)));
     vln_addFilterOperators(m_operators);
     m_value = new FilterEditorValueContainer(editor, this);
     m_remove = new FilterRemoveButton(this);
@@ -195,7 +245,8 @@ FilterEditorGroupWidget::FilterEditorGroupWidget(FilterEditor *editor, QWidget *
     : QWidget(parent), m_editor(editor)
 {
     m_link = new TextLinkButton(this);
-    m_link->setTextColor(editor->color());
+    m_link->setTextColor(readableOn(editor->color(), editorFill(editor)));
+    setInk(m_link, readableOn(editor->color(), editorFill(editor)));
     m_link->setText(GridBase::tr_compatible("AND"));
     m_add = new AddButton(this);
     m_add->setToolTip(GridBase::tr_compatible("Add Condition"));

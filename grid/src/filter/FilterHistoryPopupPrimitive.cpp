@@ -14,6 +14,7 @@
 #include "graphics/Effects.h"
 #include "graphics/GraphicControl.h"
 #include "graphics/ScrollableGraphicPrimitive.h"
+#include "primitives/GridContrast_p.h"
 #include "primitives/GridShadeButtonPrimitive_p.h"
 #include "views/GridBase.h"
 #include "views/GridCellPainting.h"
@@ -187,8 +188,16 @@ void FilterHistoryPopupPrimitive::paintContent(QPainter &painter)
     GridViewOptions *o = m_view ? m_view->options() : nullptr;
     const QPalette shade = GridBase::themeManager() ? GridBase::themeManager()->shadePalette() : QPalette();
     const QColor light = shade.color(QPalette::Current, QPalette::Light);
-    const QBrush brush = o ? o->groupsHeaderBrush() : QBrush(Qt::white);
-    vln_filterShadedPath(&painter, path, brush, QPen(light), true);
+    QBrush brush = o ? o->groupsHeaderBrush() : QBrush(Qt::white);
+    QColor headerFill = brush.color();
+    if (brush.gradient() && !brush.gradient()->stops().isEmpty())
+        headerFill = brush.gradient()->stops().first().second;
+    const QPalette own = control() ? control()->palette() : QPalette();
+    // A header brush that the theme's text does not read on gives way to the theme's window colour.
+    if (!headerFill.isValid() || headerFill.alpha() < 255
+        || vln_gridContrast(headerFill, own.color(QPalette::WindowText)) < 4.5)
+        brush = QBrush(own.color(QPalette::Window));
+    vln_filterShadedPath(&painter, path, brush, QPen(light), brush.gradient() != nullptr);
     QFont font = control() ? control()->font() : QFont();
     font.setWeight(QFont::Bold);
     painter.setFont(font);
@@ -198,7 +207,7 @@ void FilterHistoryPopupPrimitive::paintContent(QPainter &painter)
         fill = brush.gradient()->stops().first().second;
     if (!fill.isValid() || brush.style() == Qt::NoBrush)
         fill = Qt::white;
-    const QColor ink = qGray(fill.rgb()) > 128 ? QColor(40, 40, 40) : QColor(235, 235, 235);
+    const QColor ink = vln_gridLuminance(fill) > 0.3 ? QColor(30, 30, 30) : QColor(240, 240, 240);
     const QRect close = m_close->GraphicPrimitive::rect();
     const QRect title(QPoint(m, close.top()), QPoint(close.right() - 1, close.top() + QFontMetrics(font).height() - 1));
     QPalette palette = control() ? control()->palette() : QPalette();

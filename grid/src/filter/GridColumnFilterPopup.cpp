@@ -20,6 +20,7 @@
 #include "filter/GridFilterGroupCondition.h"
 #include "filter/GridFilterUi_p.h"
 #include "filter/GridFilterValueCondition.h"
+#include "primitives/GridContrast_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
 #include "views/GridColumn.h"
@@ -123,8 +124,20 @@ void vln_fillFilterValueModel(FilterValueModel *model, GridColumn *column, const
         sorted.reserve(found.size());
         for (const FilterValueKey &key : std::as_const(found))
             sorted.append(key.value);
+        // Unordered pairs (a null against a text, a text against a date) need a fixed place of their
+        // own: treating them as equal is no strict weak order, and std::sort may then run off the list.
+        // Values of one kind first group together by type, then sort by QVariant::compare.
         std::sort(sorted.begin(), sorted.end(), [](const QVariant &a, const QVariant &b) {
-            return QVariant::compare(a, b) == QPartialOrdering::Less;
+            const QPartialOrdering order = QVariant::compare(a, b);
+            if (order == QPartialOrdering::Less)
+                return true;
+            if (order != QPartialOrdering::Unordered)
+                return false;
+            const int ta = a.isValid() ? a.metaType().id() : -1;
+            const int tb = b.isValid() ? b.metaType().id() : -1;
+            if (ta != tb)
+                return ta < tb;
+            return a.toString() < b.toString();
         });
         model->items.clear();
         model->items.reserve(sorted.size());
@@ -351,6 +364,9 @@ GridColumnFilterPopup::GridColumnFilterPopup(QWidget *parent, GridColumn *column
 {
     m_view = column ? column->view() : nullptr;
     m_styled = m_view ? m_view->options()->columnFilterPopupStyled() : true;
+    // A popup window does not inherit the grid's palette; the theme's colours come from the grid.
+    if (m_view && m_view->grid())
+        setPalette(m_view->grid()->palette());
     m_model = new FilterValueModel(this);
     m_widget = new GridColumnFilterPopupWidget(this, column);
     setCentralWidget(m_widget);
@@ -586,6 +602,36 @@ void GridColumnFilterPopup::updateBackground(const QSize &size)
     } else {
         brush = m_view ? m_view->options()->groupsHeaderBrush() : QBrush(Qt::white);
         shade = true;
+        // The list and the links draw in the palette's text colours: a header brush they do not
+        // read on gives way to the palette's own window colour, painted solid.
+        QColor fill = brush.color();
+        if (brush.gradient() && !brush.gradient()->stops().isEmpty())
+            fill = brush.gradient()->stops().first().second;
+        if (!fill.isValid() || fill.alpha() < 255
+            || vln_gridContrast(fill, palette().color(QPalette::Text)) < 4.5) {
+            fill = palette().color(QPalette::Window);
+            fill.setAlpha(255);
+            brush = QBrush(fill);
+            shade = false;
+        }
+    }
+    if (m_widget) {
+        QColor fill = brush.color();
+        if (brush.gradient() && !brush.gradient()->stops().isEmpty())
+            fill = brush.gradient()->stops().first().second;
+        for (int i = 0; i < 5; ++i)
+            if (TextLinkButton *link = m_widget->link(i)) {
+                QColor ink = palette().color(QPalette::Link);
+                if (vln_gridContrast(ink, fill) < 4.5)
+                    ink = palette().color(QPalette::Text);
+                if (vln_gridContrast(ink, fill) < 4.5)
+                    ink = vln_gridLuminance(fill) > 0.4 ? QColor(Qt::black) : QColor(Qt::white);
+                link->setTextColor(ink);
+                QPalette p = link->palette();
+                for (int g = 0; g < QPalette::NColorGroups; ++g)
+                    p.setColor(QPalette::ColorGroup(g), QPalette::ButtonText, ink);
+                link->setPalette(p);
+            }
     }
     QPainterPath path;
     const int W = size.width();
