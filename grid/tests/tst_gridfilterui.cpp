@@ -124,6 +124,7 @@ private Q_SLOTS:
     void popupCustomLinkSurvivesDialog();
     void popupBlanksLinks_data();
     void popupBlanksLinks();
+    void popupSurvivesDeletions();
     void operatorList();
     void containerValueAndLookup();
     void dialogOneAndTwoRows_data();
@@ -356,6 +357,27 @@ void tst_GridFilterUi::popupBlanksLinks()
     for (const auto &item : popup.valueModel()->items)
         checked += item.checked;
     QCOMPARE(checked, 1);
+}
+
+void tst_GridFilterUi::popupSurvivesDeletions()
+{
+    Fixture f;
+    f.column(0)->showFilterPopup(QPoint(0, 0));
+    QPointer<GridColumnFilterPopup> popup = GridColumnFilterPopup::popupOf(f.column(0));
+    QVERIFY(popup);
+    check(popup->valueModel(), QStringLiteral("Oslo"), true);
+    // The application deletes what the popup handed out: its buttons, links, the cut label.
+    delete popup->okButton();
+    delete popup->popupWidget()->link(0);
+    delete popup->popupWidget()->cutLabel();
+    popup->updateAndShow(false);
+    popup->okClick();
+    QCOMPARE(shape(f.filter()->condition()), QStringLiteral("AND(c0op0[Oslo])"));
+    popup->cancelClick();
+    // The column goes while its popup is open: the popup follows once control is back in the loop.
+    f.view->removeColumn(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!popup);
 }
 
 void tst_GridFilterUi::operatorList()
