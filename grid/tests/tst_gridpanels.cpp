@@ -185,9 +185,9 @@ void tst_GridPanels::footerTextTakesHandlerOverrides()
     f.grid.setProperty("summaryItemTextColor", QColor(Qt::blue));
     f.grid.setProperty("summaryItemBackgroundColor", QColor(Qt::yellow));
 
-    GridTableFooterSummaryPrimitive footer(f.view, nullptr);
-    GridSummaryCellPrimitive *cell = footer.layoutEngine()->createCell(quantity);
-    QCOMPARE(footer.layoutEngine()->createCell(quantity), cell);   // one cell per column
+    auto *footer = new GridTableFooterSummaryPrimitive(f.view, f.view->layout());   // the tree deletes it
+    GridSummaryCellPrimitive *cell = footer->layoutEngine()->createCell(quantity);
+    QCOMPARE(footer->layoutEngine()->createCell(quantity), cell);   // one cell per column
 
     QVariant handed;
     bool override = false;
@@ -264,12 +264,12 @@ void tst_GridPanels::groupLessEngineCardRects()
 void tst_GridPanels::footerHiddenSizeHint()
 {
     Fixture f({{"North", 4, 2.5}});
-    GridTableFooterSummaryPrimitive footer(f.view, nullptr);
+    auto *footer = new GridTableFooterSummaryPrimitive(f.view, f.view->layout());
     f.view->options()->setFooterSummaryVisible(true);
-    QVERIFY(footer.sizeHint().height() > 0);
-    QCOMPARE(footer.sizeHint().width(), 0);
+    QVERIFY(footer->sizeHint().height() > 0);
+    QCOMPARE(footer->sizeHint().width(), 0);
     f.view->options()->setFooterSummaryVisible(false);
-    QCOMPARE(footer.sizeHint(), QSize(0, 0));
+    QCOMPARE(footer->sizeHint(), QSize(0, 0));
 }
 
 void tst_GridPanels::removingCells()

@@ -14,6 +14,7 @@
 #include "graphics/Effects.h"
 #include "graphics/GraphicControl.h"
 #include "graphics/ScrollableGraphicPrimitive.h"
+#include "primitives/GridContrast_p.h"
 #include "primitives/GridShadeButtonPrimitive_p.h"
 #include "views/GridBase.h"
 #include "views/GridCellPainting.h"
@@ -136,13 +137,6 @@ void FilterHistoryPopupPrimitive::itemClicked()
     vln_showFilterPanel(m_view);
 }
 
-QRect FilterHistoryPopupPrimitive::rect() const
-{
-    // Grown by the shadow, so the control repaints the shadow area with the popup.
-    const int s = vln_DPIScaled(50, control());
-    return GraphicPrimitive::rect().adjusted(-s, -s, s, s);
-}
-
 void FilterHistoryPopupPrimitive::paintEvent(QPainter &painter)
 {
     const int s = vln_DPIScaled(50, control());
@@ -159,11 +153,12 @@ void FilterHistoryPopupPrimitive::paintEvent(QPainter &painter)
         p.setFont(painter.font());
         paintContent(p);
     }
-    QGraphicsDropShadowEffect effect;
-    effect.setColor(QColor(40, 40, 40, 245));
-    effect.setOffset(0, 5);
-    effect.setBlurRadius(30);
-    const QPixmap shadowed = vln_applyGraphicsEffect(pixmap, &effect, 1.0);
+    // The helper takes the effect over and deletes it with its scene.
+    auto *effect = new QGraphicsDropShadowEffect;
+    effect->setColor(QColor(40, 40, 40, 245));
+    effect->setOffset(0, 5);
+    effect->setBlurRadius(30);
+    const QPixmap shadowed = vln_applyGraphicsEffect(pixmap, effect, 1.0);
     painter.drawPixmap(QPoint(-s, -s), shadowed.isNull() ? pixmap : shadowed);
 }
 
@@ -193,23 +188,35 @@ void FilterHistoryPopupPrimitive::paintContent(QPainter &painter)
     GridViewOptions *o = m_view ? m_view->options() : nullptr;
     const QPalette shade = GridBase::themeManager() ? GridBase::themeManager()->shadePalette() : QPalette();
     const QColor light = shade.color(QPalette::Current, QPalette::Light);
-    const QBrush brush = o ? o->groupsHeaderBrush() : QBrush(Qt::white);
-    vln_filterShadedPath(&painter, path, brush, QPen(light), true);
+    QBrush brush = o ? o->groupsHeaderBrush() : QBrush(Qt::white);
+    QColor headerFill = brush.color();
+    if (brush.gradient() && !brush.gradient()->stops().isEmpty())
+        headerFill = brush.gradient()->stops().first().second;
+    const QPalette own = control() ? control()->palette() : QPalette();
+    // A header brush that the theme's text does not read on gives way to the theme's window colour.
+    if (!headerFill.isValid() || headerFill.alpha() < 255
+        || vln_gridContrast(headerFill, own.color(QPalette::WindowText)) < 4.5)
+        brush = QBrush(own.color(QPalette::Window));
+    vln_filterShadedPath(&painter, path, brush, QPen(light), brush.gradient() != nullptr);
     QFont font = control() ? control()->font() : QFont();
     font.setWeight(QFont::Bold);
     painter.setFont(font);
     // The title must read on the balloon's own fill, whatever the shade palette says.
-    const QColor fill = brush.color().isValid() && brush.style() != Qt::NoBrush ? brush.color() : QColor(Qt::white);
-    const QColor ink = qGray(fill.rgb()) > 128 ? QColor(40, 40, 40) : QColor(235, 235, 235);
+    QColor fill = brush.color();
+    if (brush.gradient() && !brush.gradient()->stops().isEmpty())
+        fill = brush.gradient()->stops().first().second;
+    if (!fill.isValid() || brush.style() == Qt::NoBrush)
+        fill = Qt::white;
+    const QColor ink = vln_gridLuminance(fill) > 0.3 ? QColor(30, 30, 30) : QColor(240, 240, 240);
     const QRect close = m_close->GraphicPrimitive::rect();
     const QRect title(QPoint(m, close.top()), QPoint(close.right() - 1, close.top() + QFontMetrics(font).height() - 1));
     QPalette palette = control() ? control()->palette() : QPalette();
     palette.setColor(QPalette::WindowText, ink);
     palette.setColor(QPalette::Text, ink);
     painter.setPen(ink);
-    const bool enabled = control() ? control()->isEnabled() : true;
-    vln_drawCellText(&painter, Qt::LeftToRight, palette, title, QIcon(), QSize(), enabled, Qt::AlignLeft,
-                     GridBase::tr_compatible("Filter History"), Qt::AlignLeft | Qt::AlignTop, Qt::ElideRight, 0);
+    painter.drawText(title, int(Qt::AlignLeft | Qt::AlignTop),
+                     QFontMetrics(font).elidedText(GridBase::tr_compatible("Filter History"), Qt::ElideRight,
+                                                   title.width()));
 }
 
 VORLIN_END_NAMESPACE

@@ -31,7 +31,6 @@ public:
 
     void updateLayout() override;
     QSize sizeHint() const override { return m_preferred; }
-    QRect rect() const override;
     void paintEvent(QPainter &painter) override;
     void paintBorder(QPainter &) override { }
     void paintContent(QPainter &painter);

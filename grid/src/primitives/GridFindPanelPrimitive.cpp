@@ -1,5 +1,7 @@
 #include "primitives/GridFindPanelPrimitive.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QVarLengthArray>
 #include <QtCore/QStringListModel>
 #include <QtCore/QTimer>
 #include <QtWidgets/QCompleter>
@@ -25,6 +27,7 @@
 #include "views/GridBase.h"
 #include "views/GridColumn.h"
 #include "views/GridColumnHeaderLayout.h"
+#include "views/GridEventArgs.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
 #include "views/GridViewPrimitiveBase.h"
@@ -113,6 +116,7 @@ GridFindPanelPrimitive::GridFindPanelPrimitive(GraphicPrimitive *parent, GridVie
 
 GridFindPanelPrimitive::~GridFindPanelPrimitive()
 {
+    m_pending = false;
     delete m_timer;
     m_timer = nullptr;
     delete m_remembered;
@@ -265,25 +269,50 @@ bool GridFindPanelPrimitive::isSearchColumn(GridModelDataBinding *binding) const
     return !m_findText.isEmpty() && binding && m_bindings.contains(binding);
 }
 
+namespace {
+
+// Reads whether anyone listens to a signal; QObject keeps that question for its subclasses.
+struct SignalPeek : QObject
+{
+    static bool listened(const QObject *object, const char *signal)
+    {
+        return object && (object->*(&SignalPeek::receivers))(signal) > 0;
+    }
+};
+
+} // namespace
+
+bool GridFindPanelPrimitive::textHookListened() const
+{
+    return SignalPeek::listened(m_view, SIGNAL(editorValueToText(EditorValueToTextEventArgs*)));
+}
+
 bool GridFindPanelPrimitive::matches(GridColumn *column, const QVariant &value, const QString &text) const
 {
-    // Plain text needs no repository round trip; everything else shows as the column shows it.
+    GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
+    return matchesText(repository, textHookListened(), value, text);
+}
+
+bool GridFindPanelPrimitive::matchesText(GridEditorRepository *repository, bool hooked, const QVariant &value,
+                                         const QString &text) const
+{
+    // The text the column shows; without a handler of the view's text hook the repository converts directly.
     QString shown;
-    if (!column)
+    if (!repository)
         shown = value.toString();
-    else if (GridEditorRepository *repository = column->editorRepository())
+    else if (hooked)
         shown = repository->valueToText(value);
     else
-        shown = value.toString();
+        shown = repository->convertToText(value);
     return shown.contains(text, m_sensitivity);
 }
 
-void GridFindPanelPrimitive::setFindText(const QString &newText)
+void GridFindPanelPrimitive::setFindText(const QString &newText, bool sliced)
 {
     // Callers pass the stored text itself; keep a copy before emptying it.
     const QString text = newText;
     m_findText.clear();
-    search(text, true);
+    search(text, true, sliced);
     if (GridModelController *c = m_view ? m_view->modelController() : nullptr) {
         if (c->findFilter() && c->findFilter()->isActive())
             c->refresh();
@@ -300,7 +329,7 @@ void GridFindPanelPrimitive::setFindText(const QString &newText)
 
 void GridFindPanelPrimitive::textChanged(const QString &text)
 {
-    setFindText(text);
+    setFindText(text, true);
 }
 
 void GridFindPanelPrimitive::caseSensitiveClicked(bool checked)
@@ -373,8 +402,19 @@ void GridFindPanelPrimitive::rebuildSearchColumns()
     }
 }
 
-void GridFindPanelPrimitive::search(const QString &text, bool forward)
+int GridFindPanelPrimitive::groupPosition(const GridRow &row) const
 {
+    for (int i = 0; i < m_groupColumns.size(); ++i)
+        if (m_groupColumns[i] && m_groupColumns[i]->modelColumn() == row.groupColumn())
+            return i;
+    return 0;
+}
+
+void GridFindPanelPrimitive::search(const QString &text, bool forward, bool sliced)
+{
+    m_pending = false;
+    if (m_sliceTimer)
+        m_sliceTimer->stop();
     rebuildSearchColumns();
     const bool continuing = !text.isEmpty() && !m_findText.isEmpty() && text == m_findText;
     if (continuing) {
@@ -390,93 +430,152 @@ void GridFindPanelPrimitive::search(const QString &text, bool forward)
     m_findText = text;
     GridModelController *c = m_view ? m_view->modelController() : nullptr;
     const int rowCount = c ? c->getGridRowCount() : 0;
-    const int columns = int(m_dataColumns.size());
-    if (rowCount <= 0 || columns == 0 || text.isEmpty())
+    if (rowCount <= 0 || m_dataColumns.isEmpty() || text.isEmpty())
         return;
-
-    // Positions: one per data search column in a data row, one in a group row.
-    auto groupPosition = [&](const GridRow &row) {
-        for (int i = 0; i < m_groupColumns.size(); ++i)
-            if (m_groupColumns[i] && m_groupColumns[i]->modelColumn() == row.groupColumn())
-                return i;
-        return 0;
-    };
-    int row = 0;
-    int pos = 0;
-    GridRow current = c->getGridRow(0);
-    if (!current.isValid())
+    SearchState &st = m_search;
+    st = SearchState();
+    st.text = text;
+    st.forward = forward;
+    st.current = c->getGridRow(0);
+    if (!st.current.isValid())
         return;
-    bool isGroup = current.type() == GridRow::GroupRow;
-    if (isGroup)
-        pos = groupPosition(current);
-    int startRow = 0;
-    int startPos = pos;
-    bool checkFirst = true;   // restarting tests row 0 itself
-    auto step = [&]() -> bool {
-        if (forward) {
-            if (!isGroup && pos + 1 < columns) {
-                ++pos;
-                return true;
-            }
-            row = row + 1 < rowCount ? row + 1 : 0;
-        } else {
-            if (!isGroup && pos > 0) {
-                --pos;
-                return true;
-            }
-            row = row > 0 ? row - 1 : rowCount - 1;
-        }
-        current = c->getGridRow(row);
-        if (!current.isValid())
-            return false;
-        isGroup = current.type() == GridRow::GroupRow;
-        pos = isGroup ? groupPosition(current) : (forward ? 0 : columns - 1);
-        return true;
-    };
+    st.isGroup = st.current.type() == GridRow::GroupRow;
+    st.pos = st.isGroup ? groupPosition(st.current) : 0;
+    st.startPos = st.pos;
+    st.checkFirst = true;   // restarting tests row 0 itself
     if (continuing) {
-        row = c->focusedRowIndex();
-        current = c->getGridRow(row);
-        if (!current.isValid())
+        st.row = c->focusedRowIndex();
+        st.current = c->getGridRow(st.row);
+        if (!st.current.isValid())
             return;
-        isGroup = current.type() == GridRow::GroupRow;
-        if (isGroup) {
-            pos = groupPosition(current);
+        st.isGroup = st.current.type() == GridRow::GroupRow;
+        if (st.isGroup) {
+            st.pos = groupPosition(st.current);
         } else {
             GridColumn *focused = qobject_cast<GridColumn *>(m_view->column(c->focusedColumnIndex()));
-            pos = -1;
-            for (int i = 0; i < columns; ++i)
+            st.pos = -1;
+            for (int i = 0; i < m_dataColumns.size(); ++i)
                 if (m_dataColumns[i] == focused)
-                    pos = i;
-            if (pos < 0)
+                    st.pos = i;
+            if (st.pos < 0)
                 return;
         }
-        startRow = row;
-        startPos = pos;
-        checkFirst = false;
-        if (!step())
+        st.startRow = st.row;
+        st.startPos = st.pos;
+        st.checkFirst = false;
+        if (!stepSearch())
             return;
     }
+    m_pending = true;
+    runSearch(sliced ? 15 : -1);
+}
+
+bool GridFindPanelPrimitive::stepSearch()
+{
+    SearchState &st = m_search;
+    GridModelController *c = m_view ? m_view->modelController() : nullptr;
+    const int rowCount = c ? c->getGridRowCount() : 0;
+    const int columns = int(m_dataColumns.size());
+    if (rowCount <= 0)
+        return false;
+    if (st.forward) {
+        if (!st.isGroup && st.pos + 1 < columns) {
+            ++st.pos;
+            return true;
+        }
+        st.row = st.row + 1 < rowCount ? st.row + 1 : 0;
+    } else {
+        if (!st.isGroup && st.pos > 0) {
+            --st.pos;
+            return true;
+        }
+        st.row = st.row > 0 ? st.row - 1 : rowCount - 1;
+    }
+    st.current = c->getGridRow(st.row);
+    if (!st.current.isValid())
+        return false;
+    st.isGroup = st.current.type() == GridRow::GroupRow;
+    st.pos = st.isGroup ? groupPosition(st.current) : (st.forward ? 0 : columns - 1);
+    return true;
+}
+
+void GridFindPanelPrimitive::runSearch(int budgetMs)
+{
+    SearchState &st = m_search;
+    QElapsedTimer clock;
+    clock.start();
+    int sinceCheck = 0;
+    // Per column once, not per cell: binding, repository and whether it is searched at all.
+    const bool hooked = textHookListened();
+    struct Probe
+    {
+        GridColumn *column = nullptr;
+        GridModelDataBinding *binding = nullptr;
+        GridEditorRepository *repository = nullptr;
+        Qt::ItemDataRole role = Qt::DisplayRole;
+    };
+    auto probeOf = [&](GridColumn *column) {
+        Probe p;
+        p.column = column;
+        p.binding = column ? column->dataBinding() : nullptr;
+        if (!p.binding || !m_bindings.contains(p.binding)) {
+            p.binding = nullptr;
+            return p;
+        }
+        p.repository = column->editorRepository();
+        p.role = p.binding->displayRole();
+        return p;
+    };
+    QVarLengthArray<Probe, 16> data;
+    for (const QPointer<GridColumn> &column : std::as_const(m_dataColumns))
+        data.append(probeOf(column));
+    QVarLengthArray<Probe, 8> groups;
+    for (const QPointer<GridColumn> &column : std::as_const(m_groupColumns))
+        groups.append(probeOf(column));
+    int indexRow = -1;
+    QModelIndex rowIndex;
     // One full cycle at most: back at the start row (a group row) or the start position, it stops.
-    for (;;) {
-        if (!checkFirst && row == startRow && (isGroup || pos == startPos))
-            return;
-        checkFirst = false;
-        GridColumn *column = isGroup ? m_groupColumns.value(pos).data() : m_dataColumns[pos].data();
-        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
-        if (binding && m_bindings.contains(binding)) {
+    while (m_pending && m_view) {
+        if (!st.checkFirst && st.row == st.startRow && (st.isGroup || st.pos == st.startPos))
+            break;
+        st.checkFirst = false;
+        const bool inRange = st.pos >= 0 && st.pos < (st.isGroup ? groups.size() : data.size());
+        const Probe probe = inRange ? (st.isGroup ? groups[st.pos] : data[st.pos]) : Probe();
+        if (probe.binding) {
             QVariant value;
-            if (isGroup)
-                value = current.groupValue();
-            else if (!binding->getValue(current, binding->displayRole(), value))
-                value = QVariant();
-            if (matches(column, value, text)) {
-                m_view->setCellFocus(row, column->index(), Qt::NoModifier, 0);
+            if (st.isGroup) {
+                value = st.current.groupValue();
+            } else {
+                if (indexRow != st.row) {
+                    rowIndex = st.current.modelIndex(0);
+                    indexRow = st.row;
+                }
+                if (!probe.binding->getValue(rowIndex, probe.role, value))
+                    value = QVariant();
+            }
+            if (matchesText(probe.repository, hooked, value, st.text)) {
+                m_pending = false;
+                m_view->setCellFocus(st.row, probe.column->index(), Qt::NoModifier, 0);
                 return;
             }
         }
-        if (!step())
-            return;
+        if (!stepSearch())
+            break;
+        // Typing must not hold the event loop: past the budget the rest runs in later slices.
+        if (budgetMs >= 0 && ++sinceCheck >= 256) {
+            sinceCheck = 0;
+            if (clock.elapsed() >= budgetMs) {
+                if (!m_sliceTimer) {
+                    m_sliceTimer = new QTimer(this);
+                    m_sliceTimer->setSingleShot(true);
+                    connect(m_sliceTimer, &QTimer::timeout, this, [this]() { runSearch(15); });
+                }
+                m_sliceTimer->start(0);
+                return;
+            }
+        }
     }
+    m_pending = false;
 }
 
 void GridFindPanelPrimitive::updateAppearance()

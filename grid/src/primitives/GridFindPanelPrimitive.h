@@ -15,6 +15,7 @@
 #include <VorlinGrid/GridFilterCondition.h>
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridViewBase.h>
+#include <VorlinGrid/GridRow.h>
 
 QT_BEGIN_NAMESPACE
 class QLineEdit;
@@ -25,6 +26,7 @@ VORLIN_BEGIN_NAMESPACE
 
 class GridCloseButtonPrimitive;
 class GridColumn;
+class GridEditorRepository;
 class GridFindPanelPrimitive;
 class GridModelDataBinding;
 class GridPersistentRow;
@@ -83,8 +85,13 @@ public:
     bool isSearchColumn(GridModelDataBinding *binding) const;
     // Whether a value's text holds the find text, as the search and the find filter test it.
     bool matches(GridColumn *column, const QVariant &value, const QString &text) const;
+    bool matchesText(GridEditorRepository *repository, bool hooked, const QVariant &value, const QString &text) const;
+    // Whether the application rewrites cell texts through the view's hook.
+    bool textHookListened() const;
     void updateAppearance();
-    void setFindText(const QString &text);
+    // Typing searches in slices, so a long search never holds the event loop for long.
+    void setFindText(const QString &text, bool sliced = false);
+    bool isSearching() const { return m_pending; }
     int currentHeight() const { return m_height; }
     int animationLength() const { return m_length; }
 
@@ -105,8 +112,23 @@ public Q_SLOTS:
 
 private:
     friend class FindFilterCondition;
+    struct SearchState
+    {
+        QString text;
+        bool forward = true;
+        int row = 0;
+        int pos = 0;
+        bool isGroup = false;
+        GridRow current;
+        int startRow = 0;
+        int startPos = 0;
+        bool checkFirst = true;
+    };
     void rebuildSearchColumns();
-    void search(const QString &text, bool forward);
+    void search(const QString &text, bool forward, bool sliced = false);
+    bool stepSearch();
+    void runSearch(int budgetMs);
+    int groupPosition(const GridRow &row) const;
     QTime now() const;
 
     QPointer<GridViewBase> m_view;
@@ -124,6 +146,9 @@ private:
     GridPersistentRow *m_remembered = nullptr;
     int m_rememberedColumn = -1;
     Qt::CaseSensitivity m_sensitivity = Qt::CaseInsensitive;
+    SearchState m_search;
+    bool m_pending = false;
+    QTimer *m_sliceTimer = nullptr;
 };
 
 // The find filter's condition: keeps the rows with a match in a searched column.

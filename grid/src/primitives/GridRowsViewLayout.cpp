@@ -353,7 +353,7 @@ int GridRowsViewLayout::groupRowTextHeight(int level) const
     const int a = vln_roundHalfAway(zoom * vln_getPixelMetric(QStyle::PM_HeaderMargin, grid));
     const int b = vln_roundHalfAway(zoom * vln_getPixelMetric(QStyle::PM_SmallIconSize, grid));
     const int th = QFontMetrics(vln_scaledFont(font, zoom)).size(Qt::TextSingleLine, QStringLiteral("Ag")).height();
-    return qMax(b, th) + 2 * a;
+    return clampToInt(double(qMax(b, th)) + 2.0 * a);
 }
 
 int GridRowsViewLayout::scrollX() const

@@ -15,6 +15,7 @@
 #include "graphics/GraphicControl.h"
 #include "editors/GridEditorRepository.h"
 #include "editors/GridNumericEditor.h"
+#include "primitives/GridContrast_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
 #include "views/GridCellPainting.h"
@@ -246,7 +247,8 @@ void GridTableSummaryLayoutEngine::layoutCells()
             ScrollableGraphicPrimitive::setFixedGPX(cell, fixed);
             ScrollableGraphicPrimitive::setFixedGPY(cell, true);
         }
-        cell->setMasked(!fixed);
+        // Scrolled cells stay inside the footer; the footer itself clips them to its own rectangle.
+        cell->setMasked(false);
     }
 }
 
@@ -434,6 +436,15 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
     if (!backSet)
         back.setAlpha(25);
     painter.fillRect(rect, back);
+    // An unset text colour must still read on what lies under it.
+    if (!textSet && control()) {
+        const QColor under = control()->palette().color(QPalette::Button);
+        if (vln_gridContrast(pen, under) < 3.0) {
+            const QColor text = control()->palette().color(QPalette::ButtonText);
+            const_cast<QColor &>(pen) = vln_gridContrast(text, under) >= 3.0 ? text
+                    : (vln_gridLuminance(under) > 0.4 ? QColor(Qt::black) : QColor(Qt::white));
+        }
+    }
     bool dflt = true;
     QPen border = effectiveBorderPen(&dflt);
     int w = 1;

@@ -104,6 +104,10 @@ public:
 public Q_SLOTS:
     void setChecked(bool checked);
 
+    // The drop-down of distinct values behind the column's filter button, made on first use.
+    Q_INVOKABLE void showFilterPopup(const QPoint &globalPos);
+    void deleteFilterPopup();
+
 Q_SIGNALS:
     void buttonClicked(CellButtonClickEventArgs *args);
     void buttonStateChanged(CellButtonEventArgs *args);

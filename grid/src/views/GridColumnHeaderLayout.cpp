@@ -1329,7 +1329,11 @@ void GridColumnHeaderLayout::layoutItems()
             pos = qMax(m_fixedStartExtent, qMin(pos, clampInt(qint64(avail) - m_fixedEndExtent)));
             endPlaced = true;
         }
-        item->setGeometry(QRect(QPoint(x, y), item->size()));
+        // A hostile zoom makes items wider than the coordinate range left after x: keep the edge representable.
+        QSize itemSize = item->size();
+        itemSize.setWidth(int(qMin<qint64>(itemSize.width(), qint64(INT_MAX) - qMax(0, x))));
+        itemSize.setHeight(int(qMin<qint64>(itemSize.height(), qint64(INT_MAX) - qMax(0, y))));
+        item->setGeometry(QRect(QPoint(x, y), itemSize));
         const QRect &g = item->m_geometry;
         const bool startFixed = item->m_column && item->m_column->fixedPosition() == ItemPositionStart;
         if (!m_vertical) {

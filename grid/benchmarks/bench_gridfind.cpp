@@ -1,0 +1,207 @@
+// Find over a million rows, opening a column filter popup, and the stall of typing in the find panel,
+// with a QSortFilterProxyModel and a plain loop over the same model as the peers.
+#include <QtCore/QAbstractTableModel>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QSortFilterProxyModel>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+
+#include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridViewBase.h>
+#include <VorlinGrid/GridViewPrimitiveBase.h>
+
+#include "filter/GridColumnFilterPopup.h"
+#include "primitives/GridFindPanelPrimitive.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+using namespace Vorlin;
+
+namespace {
+
+constexpr int kRows = 1000000;
+constexpr int kColumns = 8;
+constexpr int kRounds = 5;
+
+// Texts in eight columns; the last row's last cell holds the one "needle".
+class TextModel : public QAbstractTableModel
+{
+public:
+    enum Shape { Distinct, DistinctSorted, Repeating };
+    TextModel(Shape shape, int distinctInFirst = 0)
+    {
+        cells.resize(qsizetype(kRows) * kColumns);
+        std::vector<int> perm(kRows);
+        for (int i = 0; i < kRows; ++i)
+            perm[i] = i;
+        if (shape != DistinctSorted)
+            std::shuffle(perm.begin(), perm.end(), std::mt19937(7));
+        QList<QString> words(100);
+        for (int i = 0; i < 100; ++i)
+            words[i] = QStringLiteral("word %1 of the list").arg(i * 37 % 100, 3, 10, QLatin1Char('0'));
+        for (int r = 0; r < kRows; ++r) {
+            for (int c = 0; c < kColumns; ++c) {
+                QString &cell = cells[qsizetype(r) * kColumns + c];
+                if (c == 0 && distinctInFirst > 0)
+                    cell = QStringLiteral("value %1").arg(perm[r] % distinctInFirst, 6, 10, QLatin1Char('0'));
+                else if (shape == Repeating)
+                    cell = words[(perm[r] + c * 13) % 100];
+                else
+                    cell = QStringLiteral("c%1 r%2 text").arg(c).arg(perm[r], 7, 10, QLatin1Char('0'));
+            }
+        }
+        cells[qsizetype(kRows - 1) * kColumns + kColumns - 1] = QStringLiteral("the needle");
+    }
+    int rowCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : kRows; }
+    int columnCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : kColumns; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QVariant();
+        return cells.at(qsizetype(index.row()) * kColumns + index.column());
+    }
+    QList<QString> cells;
+};
+
+struct Timing
+{
+    double cold = -1;
+    double best = 1e99;
+    void add(double ms)
+    {
+        if (cold < 0)
+            cold = ms;
+        else
+            best = std::min(best, ms);
+    }
+};
+
+template<typename F>
+Timing measure(F f)
+{
+    Timing t;
+    for (int i = 0; i <= kRounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        t.add(timer.nsecsElapsed() / 1e6);
+    }
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    std::printf("find over %d rows x %d columns, text in the last row; ms (cold / best of %d); limit 300 ms\n", kRows,
+                kColumns, kRounds);
+    std::printf("  %-18s %20s %22s %20s %8s %8s\n", "shape", "find panel", "QSortFilterProxyModel", "plain loop",
+                "/proxy", "/loop");
+    const struct
+    {
+        const char *name;
+        TextModel::Shape shape;
+    } shapes[] = {{"distinct", TextModel::Distinct}, {"distinct sorted", TextModel::DistinctSorted},
+                  {"repeating", TextModel::Repeating}};
+    for (const auto &s : shapes) {
+        TextModel model(s.shape);
+        Grid grid;
+        grid.resize(800, 600);
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        GridFindPanelPrimitive panel(view->layout(), view);
+        const QString text = QStringLiteral("needle");
+        int found = -1;
+        const Timing ours = measure([&]() {
+            panel.setFindText(QString());
+            panel.setFindText(text);
+            found = view->modelController()->focusedRowIndex();
+        });
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setFilterKeyColumn(-1);
+        int proxyRows = -1;
+        const Timing theirs = measure([&]() {
+            proxy.setFilterRegularExpression(QRegularExpression());
+            proxy.setFilterRegularExpression(QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
+            proxyRows = proxy.rowCount();
+        });
+        int loopRow = -1;
+        const Timing loop = measure([&]() {
+            loopRow = -1;
+            for (int r = 0; r < kRows && loopRow < 0; ++r)
+                for (int c = 0; c < kColumns; ++c)
+                    if (model.data(model.index(r, c), Qt::DisplayRole).toString().contains(text, Qt::CaseInsensitive)) {
+                        loopRow = r;
+                        break;
+                    }
+        });
+        std::printf("  %-18s %9.1f / %8.1f %10.1f / %9.1f %9.1f / %8.1f %8.2f %8.2f%s\n", s.name, ours.cold, ours.best,
+                    theirs.cold, theirs.best, loop.cold, loop.best, ours.best / theirs.best, ours.best / loop.best,
+                    (found == kRows - 1 && proxyRows == 1 && loopRow == kRows - 1) ? "" : "  RESULTS DIFFER");
+
+        // Typing "needle" letter by letter: the longest any one keystroke holds the event loop.
+        QLineEdit *editor = panel.findWidget()->editor();
+        double worst = 0;
+        for (int round = 0; round < 3; ++round) {
+            editor->clear();
+            QCoreApplication::processEvents();
+            for (const QChar ch : QStringLiteral("zneedle")) {
+                QElapsedTimer timer;
+                timer.start();
+                editor->insert(QString(ch));
+                QCoreApplication::processEvents();
+                worst = std::max(worst, timer.nsecsElapsed() / 1e6);
+            }
+            // Whatever search is still pending ends here, outside the measured keystrokes.
+            for (int i = 0; i < 1000 && panel.isSearching(); ++i)
+                QCoreApplication::processEvents();
+        }
+        std::printf("  %-18s typing stall, worst keystroke %.1f ms (limit 50 ms); found row %d\n", s.name, worst,
+                    view->modelController()->focusedRowIndex());
+    }
+
+    std::printf("\ncolumn filter popup, %d rows, 50000 distinct values; ms (cold / best of %d); limit 500 ms\n", kRows,
+                kRounds);
+    const struct
+    {
+        const char *name;
+        TextModel::Shape shape;
+    } popupShapes[] = {{"unsorted", TextModel::Repeating}, {"sorted", TextModel::DistinctSorted}};
+    for (const auto &s : popupShapes) {
+        TextModel model(s.shape, 50000);
+        Grid grid;
+        grid.resize(800, 600);
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&model);
+        auto *column = qobject_cast<GridColumn *>(view->column(0));
+        int listed = 0;
+        const Timing ours = measure([&]() {
+            GridColumnFilterPopup popup(&grid, column);
+            popup.updateAndShow(true);
+            listed = popup.valueModel()->rowCount();
+        });
+        int distinct = 0;
+        const Timing loop = measure([&]() {
+            QSet<QString> set;
+            for (int r = 0; r < kRows; ++r)
+                set.insert(model.data(model.index(r, 0), Qt::DisplayRole).toString());
+            QList<QString> values(set.begin(), set.end());
+            std::sort(values.begin(), values.end());
+            distinct = int(values.size());
+        });
+        std::printf("  %-10s popup %8.1f / %8.1f   plain loop (set + sort) %8.1f / %8.1f   ratio %.2f  values %d%s\n",
+                    s.name, ours.cold, ours.best, loop.cold, loop.best, ours.best / loop.best, listed,
+                    listed == distinct ? "" : "  COUNTS DIFFER");
+    }
+    return 0;
+}

@@ -1,0 +1,217 @@
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+#include <QtTest/QtTest>
+
+#include <VorlinTestSupport/ShippedStyles.h>
+#include <VorlinTestSupport/StyleGallery.h>
+
+#include <VorlinGrid/GraphicControl.h>
+#include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridFilter.h>
+#include <VorlinGrid/GridFilterGroupCondition.h>
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridSummary.h>
+#include <VorlinGrid/GridViewBase.h>
+#include <VorlinGrid/GridViewOptions.h>
+#include <VorlinGrid/GridViewPrimitiveBase.h>
+
+#include "filter/FilterDialog.h"
+#include "filter/FilterEditor.h"
+#include "filter/FilterHistoryPopupPrimitive.h"
+#include "filter/GridColumnFilterPopup.h"
+#include "primitives/GridFilterPanelPrimitive.h"
+#include "primitives/GridFindPanelPrimitive.h"
+#include "primitives/GridSummaryCellPrimitive.h"
+#include "primitives/GridZoomIndicatorPrimitive.h"
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+// A grid with three rows and, laid over its empty lower part, the find panel, a footer with
+// summaries, the filter panel with its history balloon and the zoom percentage.
+class PanelSheet : public QWidget
+{
+public:
+    QStandardItemModel model;
+    Grid *grid;
+    GridFindPanelPrimitive *find = nullptr;
+    GridTableFooterSummaryPrimitive *footer = nullptr;
+    GridFilterPanelPrimitive *filter = nullptr;
+
+    PanelSheet()
+    {
+        model.setColumnCount(3);
+        model.setHorizontalHeaderLabels({QStringLiteral("City"), QStringLiteral("Quantity"), QStringLiteral("Price")});
+        const QList<QList<QVariant>> rows = {{"Oslo", 4, 2.5}, {"Bergen", 6, 3.25}, {"Alta", 10, 1.0}};
+        for (const auto &r : rows) {
+            QList<QStandardItem *> items;
+            for (const QVariant &v : r) {
+                auto *item = new QStandardItem;
+                item->setData(v, Qt::DisplayRole);
+                items << item;
+            }
+            model.appendRow(items);
+        }
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        grid = new Grid(this);
+        grid->setViewType(Grid::TableView);
+        layout->addWidget(grid);
+        GridViewBase *view = grid->rootView();
+        view->setModel(&model);
+        GridModelController *c = view->modelController();
+        c->summary()->setFooterSetting(c->getDataBinding(1), Qt::DisplayRole, GridSummary::Sum);
+        c->summary()->setFooterSetting(c->getDataBinding(2), Qt::DisplayRole, GridSummary::Avg);
+        auto *condition = new GridFilterGroupCondition(view->filter());
+        condition->addValue(0, Qt::DisplayRole, QStringLiteral("Narvik"), GridFilterCondition::NotEqual);
+        view->filter()->setCondition(condition, true);
+        GridViewPrimitiveBase *root = view->layout();
+        find = new GridFindPanelPrimitive(root, view);
+        find->findWidget()->editor()->setText(QStringLiteral("Oslo"));
+        footer = new GridTableFooterSummaryPrimitive(view, root);
+        for (int i = 0; i < view->columnCount(); ++i)
+            footer->layoutEngine()->createCell(view->column(i));
+        filter = new GridFilterPanelPrimitive(root, view);
+        filter->showPanel();
+        filter->setHistoryVisible(true);
+        resize(560, 420);
+    }
+
+    void place()
+    {
+        GridViewPrimitiveBase *root = grid->rootView()->layout();
+        const int w = root->width();
+        find->setPanelVisible(true);
+        for (int i = 0; i < 40 && find->currentHeight() == 0; ++i) {
+            QTest::qWait(20);
+        }
+        QTest::qWait(200);
+        const int fh = qMax(30, find->findWidget()->sizeHint().height() + 6);
+        find->setRect(QRect(0, 110, w, fh));
+        find->resizeEvent(find->rect());
+        footer->setRect(QRect(0, 110 + fh + 4, w, 30));
+        footer->resizeEvent(footer->rect());
+        const int ph = filter->sizeHint().height();
+        filter->setRect(QRect(0, root->height() - ph, w, ph));
+        filter->resizeEvent(filter->rect());
+        grid->viewport()->update();
+        QTest::qWait(50);
+    }
+    QRect primitiveRect(GraphicPrimitive *p) const
+    {
+        const QPoint at = grid->viewport()->mapTo(const_cast<PanelSheet *>(this), p->mapToSite(QPoint(0, 0)));
+        return QRect(at, p->GraphicPrimitive::rect().size());
+    }
+};
+
+QList<TestSupport::GalleryCase> panelCases()
+{
+    TestSupport::GalleryCase panels;
+    panels.widget = QStringLiteral("GridPanels");
+    panels.state = QStringLiteral("normal");
+    panels.create = [] { return static_cast<QWidget *>(new PanelSheet); };
+    panels.enter = [](QWidget *w) { static_cast<PanelSheet *>(w)->place(); };
+    panels.size = QSize(560, 420);
+    panels.ink << TestSupport::GalleryInk {QStringLiteral("find panel"),
+            [](QWidget *w) { auto *s = static_cast<PanelSheet *>(w); return s->primitiveRect(s->find); }};
+    panels.ink << TestSupport::GalleryInk {QStringLiteral("filter panel"),
+            [](QWidget *w) { auto *s = static_cast<PanelSheet *>(w); return s->primitiveRect(s->filter); }};
+
+    TestSupport::GalleryCase popup;
+    popup.widget = QStringLiteral("GridColumnFilterPopup");
+    popup.state = QStringLiteral("normal");
+    popup.create = [] { return static_cast<QWidget *>(new PanelSheet); };
+    popup.enter = [](QWidget *w) {
+        auto *s = static_cast<PanelSheet *>(w);
+        auto *column = qobject_cast<GridColumn *>(s->grid->rootView()->column(0));
+        column->showFilterPopup(s->mapToGlobal(QPoint(20, 40)));
+        GridColumnFilterPopup *p = GridColumnFilterPopup::popupOf(column);
+        p->resize(260, 320);
+        QTest::qWait(50);
+    };
+    // The OK button starts disabled until a value is checked.
+    popup.incidentalTexts = {QStringLiteral("Ok"), QString()};
+    popup.target = [](QWidget *w) -> QWidget * {
+        auto *s = static_cast<PanelSheet *>(w);
+        return GridColumnFilterPopup::popupOf(qobject_cast<GridColumn *>(s->grid->rootView()->column(0)));
+    };
+
+    TestSupport::GalleryCase dialog;
+    dialog.widget = QStringLiteral("FilterDialog");
+    dialog.state = QStringLiteral("normal");
+    dialog.size = QSize(440, 280);
+    // The second row is disabled until a joining operator is chosen.
+    dialog.incidentalTexts = {QStringLiteral("Column:"), QStringLiteral("Find what:"), QStringLiteral("City"),
+                              QStringLiteral("Equal")};
+    dialog.create = [] {
+        auto *s = new PanelSheet;
+        auto *d = new FilterDialog(s->grid->rootView(), nullptr, nullptr);
+        s->setParent(d);   // keeps the grid alive as long as the dialog
+        s->hide();
+        return static_cast<QWidget *>(d);
+    };
+
+    TestSupport::GalleryCase editor;
+    editor.widget = QStringLiteral("FilterEditor");
+    editor.state = QStringLiteral("normal");
+    editor.size = QSize(480, 300);
+    editor.create = [] {
+        auto *s = new PanelSheet;
+        auto *d = new FilterEditorDialog(s->grid->rootView(), nullptr);
+        s->setParent(d);
+        s->hide();
+        d->editor()->setCondition(s->grid->rootView()->filter()->condition());
+        d->editor()->root()->addClicked();
+        return static_cast<QWidget *>(d);
+    };
+    return {panels, popup, dialog, editor};
+}
+
+const QList<TestSupport::GalleryException> exceptions = {};
+// Faults outside these panels, to be mended where they live; each is expected to show.
+const QList<TestSupport::GalleryException> openFaults = {
+        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|clipped\\|(Ok|Cancel)",
+                "the drop-down's OK and Cancel buttons (the editor popup's own) are a pixel narrower than their text"},
+        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|contrast\\|(.{0,2}|Cancel)",
+                "the editor popup's disabled OK button and its icon are grey on the popup's grey"},
+        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|(clipped|contrast)\\|(B…|Set F.*…|Boolean|Integer)",
+                "the value grid still shows its column header, which the table options do not yet hide"},
+        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|clipped\\|\\(.*\\)",
+                "the text link button clips its text two pixels inside its own top and bottom edges"},
+        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|contrast\\|\\(.*\\)",
+                "in dark and colourful themes the drop-down's balloon stays light while its links keep the "
+                "theme's light link colour (still open in the drop-down itself)"},
+        {"gridpanels-WindowsUI-(Light|Dark)-dpr[12]\\|FilterDialog\\|normal\\|clipped\\|.*",
+                "WindowsUI draws a combo box's current text a little outside its edit field"},
+        {"gridpanels-FluentColorized-(Blue|Red)-dpr[12]\\|FilterEditor\\|normal\\|contrast\\|.*",
+                "FluentColorized Blue and Red paint their accent behind the filter editor, whose link colours "
+                "are chosen against the view options' header colours"},
+};
+
+} // namespace
+
+// The find and filter panels, summaries, the column filter popup and the filter dialogs in every style.
+class tst_GridPanelsGallery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void styles_data();
+    void styles();
+};
+
+void tst_GridPanelsGallery::styles_data()
+{
+    TestSupport::addShippedStyleRows();
+}
+
+void tst_GridPanelsGallery::styles()
+{
+    QFETCH(int, index);
+    TestSupport::verifyShippedStyleGallery(index, QStringLiteral("gridpanels"), panelCases(), exceptions, openFaults);
+}
+
+QTEST_MAIN(tst_GridPanelsGallery)
+#include "tst_gridpanelsgallery.moc"
