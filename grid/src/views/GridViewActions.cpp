@@ -19,6 +19,7 @@
 #include "GridViewport.h"
 #include "graphics/GraphicControl.h"
 #include "primitives/GridRowPrimitiveAbstract.h"
+#include "primitives/GridRowsPrimitiveAbstract.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "primitives/GridTableCellPrimitiveAbstract.h"
 

@@ -10,6 +10,7 @@
 #include <QtGui/QPen>
 
 #include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridLayoutSaveOptions.h>
 #include <VorlinGrid/GridRow.h>
 #include <VorlinGrid/GridViewOptionsAbstract.h>
 
@@ -53,6 +54,8 @@ class GridSummaryCellPrimitive;
 class GridViewBasePrivate;
 class GridViewOptions;
 class GridViewPrimitiveBase;
+class IXmlStreamReader;
+class IXmlStreamWriter;
 class NewRowEventArgs;
 class PreviewRowArgs;
 class PreviewRowLinkEventArgs;
@@ -284,6 +287,19 @@ public:
     // must call forgetContextMenu() when done with it.
     QMenu *prepareContextMenu(const QPoint &pos);
     void forgetContextMenu();
+
+    // The layout document: the whole of it, the column (and band) part, one column, the
+    // attributes every column and band shares, and the options part.
+    bool saveToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions options);
+    bool loadFromXML(IXmlStreamReader *reader);
+    virtual bool saveLayoutToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions options);
+    virtual bool loadLayoutFromXML(IXmlStreamReader *reader);
+    virtual bool saveTableColumnLayout(const GridColumn *column, IXmlStreamWriter *writer);
+    virtual bool loadTableColumnLayout(GridColumn *column, IXmlStreamReader *reader);
+    bool saveColumnBaseLayout(const GridColumnBase *column, IXmlStreamWriter *writer);
+    bool loadColumnBaseLayout(GridColumnBase *column, IXmlStreamReader *reader);
+    bool saveMiscToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions options);
+    bool loadMiscFromXML(IXmlStreamReader *reader);
 
     virtual void focusInEvent(QFocusEvent *event);
     virtual void focusOutEvent(QFocusEvent *event);

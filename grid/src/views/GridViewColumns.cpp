@@ -8,6 +8,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QMetaMethod>
 
+#include <VorlinGrid/GridSelection.h>
 #include <VorlinGrid/GridSummary.h>
 
 #include "GridBase.h"
