@@ -534,7 +534,8 @@ void tst_GridLayoutFile::widthsFiniteAndClamped()
             columnElement("Name", "width=\"140\"") + columnElement("City", "width=\"" + width + "\""),
             defaultOptions);
     QCOMPARE(s.load(doc), accepted);
-    QCOMPARE(s.item(1)->widthValue(), stored < 0 ? second : stored);
+    // The item's minimum is the column's plus the room of its header buttons (the filter button).
+    QCOMPARE(s.item(1)->widthValue(), stored < 0 ? second : qMax(stored, double(s.item(1)->minimumWidth())));
     QCOMPARE(s.item(0)->widthValue(), accepted ? 140.0 : first);
     // Whatever was stored draws: the header lays out to finite, bounded geometry.
     s.grid.resize(400, 200);

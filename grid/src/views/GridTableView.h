@@ -29,7 +29,7 @@ public:
     void navigateDown(Qt::KeyboardModifiers modifiers) override;
     void navigateLeft(Qt::KeyboardModifiers modifiers) override;
     void navigateRight(Qt::KeyboardModifiers modifiers) override;
-    virtual void setColumnFixedPosition(GridColumnBase *column, ItemPosition position);
+    void setColumnFixedPosition(GridColumnBase *column, ItemPosition position) override;
 
     // Header sizing rules asked by the header's sizing primitives.
     virtual GridColumnBase *getPreviousResizeColumn(const GridColumnBase *column) const;
