@@ -74,11 +74,12 @@ void GridWinShadowedPrimitive::paintEvent(QPainter &painter)
         p.setFont(painter.font());
         paintContent(p);
     }
-    QGraphicsDropShadowEffect effect;
-    effect.setColor(QColor(40, 40, 40, 245));
-    effect.setOffset(0, 5);
-    effect.setBlurRadius(30);
-    const QPixmap shadowed = vln_applyGraphicsEffect(pixmap, &effect, 1.0);
+    // Taken over and deleted by the rendering.
+    auto *effect = new QGraphicsDropShadowEffect();
+    effect->setColor(QColor(40, 40, 40, 245));
+    effect->setOffset(0, 5);
+    effect->setBlurRadius(30);
+    const QPixmap shadowed = vln_applyGraphicsEffect(pixmap, effect, 1.0);
     painter.drawPixmap(QPoint(-s, -s), shadowed.isNull() ? pixmap : shadowed);
 }
 
