@@ -10,6 +10,7 @@
 #include <VorlinGrid/GraphicControl.h>
 
 #include "primitives/GridColumnDragObjects.h"
+#include "primitives/GridContrast_p.h"
 #include "primitives/GridFieldChooserProvider.h"
 #include "primitives/GridGroupPanelPrimitive.h"
 #include "primitives/GridHeaderServices_p.h"
@@ -32,6 +33,24 @@ QFont chooserFont(const GridViewBase *view, bool bold)
     return f;
 }
 
+// A solid, opaque brush of the options, or the control's base colour: texts are judged against it.
+QColor chooserBack(const GridViewBase *view, const GraphicControl *control)
+{
+    GridViewOptions *o = view ? view->options() : nullptr;
+    const QBrush brush = o ? o->groupsHeaderBrush() : QBrush();
+    if (brush.style() == Qt::SolidPattern && brush.color().alpha() == 255)
+        return brush.color();
+    return control ? control->palette().color(QPalette::Base) : QColor(Qt::white);
+}
+
+QColor readableOn(const QColor &wanted, const QColor &back)
+{
+    if (vln_gridContrast(wanted, back) >= 4.5)
+        return wanted;
+    return vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
+                                                                                  : QColor(Qt::white);
+}
+
 QPalette shadePaletteOf(const GraphicControl *control)
 {
     GridThemeManager *theme = GridBase::themeManager();
@@ -52,16 +71,12 @@ int GridWinShadowedPrimitive::shadowMargin() const
     return vln_DPIScaled(50, control());
 }
 
-QRect GridWinShadowedPrimitive::rect() const
-{
-    const int s = shadowMargin();
-    return GraphicPrimitive::rect().adjusted(-s, -s, s, s);
-}
-
 void GridWinShadowedPrimitive::paintEvent(QPainter &painter)
 {
+    // The tree clips every primitive to its own rectangle, and growing the rectangle would move the
+    // children's origin: the shadow is rendered whole and shows where it falls inside.
     const int s = shadowMargin();
-    const QSize own = GraphicPrimitive::rect().size();
+    const QSize own = rect().size();
     if (own.isEmpty())
         return;
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
@@ -198,7 +213,8 @@ void GridFieldChooserPanel::paintEvent(QPainter &painter)
     if (!view)
         return;
     const QPalette shade = shadePaletteOf(control());
-    const QColor text = control() ? control()->palette().color(QPalette::WindowText) : QColor(Qt::black);
+    const QColor text = readableOn(control() ? control()->palette().color(QPalette::Text) : QColor(Qt::black),
+            chooserBack(view, control()));
     const int b = vln_DPIScaled(5, control());
     const int T = titleStrip();
     painter.setPen(text);
@@ -317,7 +333,7 @@ QSize GridFieldChooserPrimitive::layoutContents() const
     GridGroupPanelPrimitive *group = GridGroupPanelPrimitive::of(m_view);
     QWidget *button = group ? group->toolWidgets().value(GridGroupPanelPrimitive::FieldChooserButton) : nullptr;
     QSize reserve;
-    if (button && button->isVisible())
+    if (button && !button->isHidden())
         reserve = QSize(2 * a + button->width(), 2 * a + button->height());
     else
         reserve = m_closeButton->sizeHint() + QSize(2 * a, a);
@@ -346,7 +362,7 @@ void GridFieldChooserPrimitive::updateLayout()
     const int a = vln_DPIScaled(5, control());
     GridGroupPanelPrimitive *group = GridGroupPanelPrimitive::of(m_view);
     QWidget *button = group ? group->toolWidgets().value(GridGroupPanelPrimitive::FieldChooserButton) : nullptr;
-    const bool own = !(button && button->isVisible());
+    const bool own = !(button && !button->isHidden());
     m_closeButton->setVisibility(own);
     const QSize c = m_closeButton->sizeHint();
     m_closeButton->setRect(QRect(QPoint(width() - c.width() - a, a), c));
@@ -365,7 +381,8 @@ void GridFieldChooserPrimitive::paintContent(QPainter &painter)
 {
     GridViewOptions *o = m_view ? m_view->options() : nullptr;
     const QRect b(0, 0, width(), height());
-    painter.fillRect(b, o ? o->groupsHeaderBrush() : QBrush(Qt::white));
+    Q_UNUSED(o);
+    painter.fillRect(b, chooserBack(m_view, control()));
     const QPalette shade = shadePaletteOf(control());
     QPen pen(shade.color(m_dropHighlight ? QPalette::ButtonText : QPalette::Light));
     pen.setCosmetic(true);

@@ -22,7 +22,6 @@ class VORLIN_GRID_EXPORT GridWinShadowedPrimitive : public GraphicPrimitive
 public:
     explicit GridWinShadowedPrimitive(GraphicPrimitive *parent);
     int shadowMargin() const;
-    QRect rect() const override;
     void paintEvent(QPainter &painter) override;
     void paintBorder(QPainter &) override { }
     virtual void paintContent(QPainter &painter) = 0;

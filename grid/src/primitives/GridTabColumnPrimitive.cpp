@@ -2,6 +2,7 @@
 #include "GridTabColumnPrimitive.h"
 
 #include <QtGui/QHelpEvent>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
@@ -9,6 +10,7 @@
 #include <QtWidgets/QToolTip>
 
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/FluentIcons.h>
 #include <VorlinBase/StyleOption.h>
 #include <VorlinGrid/GraphicControl.h>
 
@@ -83,49 +85,86 @@ void GridTabColumnPrimitiveBase::paintEvent(QPainter &painter)
     const int left = leftIndent(m);
     const int right = rightIndent(m);
 
-    painter.save();
-    QStyleOptionToolBox shape;
-    shape.initFrom(grid);
-    shape.state = option.state;
-    shape.rect = option.rect;
-    shape.direction = option.direction;
-    shape.palette = option.palette;
-    shape.position = QStyleOptionToolBox::TabPosition(option.position);
-    shape.selectedPosition = QStyleOptionToolBox::NotAdjacent;
-    grid->setProperty("_vln_no_animation", true);
-    style->drawControl(QStyle::CE_ToolBoxTabShape, &shape, &painter, grid);
-    if (option.overlayColor.isValid() && option.overlayColor != QColor(Qt::transparent))
-        painter.fillRect(option.rect, option.overlayColor);
-    painter.restore();
+    // The shape is drawn into an image first: the label's colour is judged against what it really shows.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage shapeImage((QSizeF(option.rect.size()) * ratio).toSize().expandedTo(QSize(1, 1)),
+            QImage::Format_ARGB32_Premultiplied);
+    shapeImage.setDevicePixelRatio(ratio);
+    shapeImage.fill(Qt::transparent);
+    {
+        QPainter p(&shapeImage);
+        QStyleOptionToolBox shape;
+        shape.initFrom(grid);
+        shape.state = option.state;
+        shape.rect = option.rect;
+        shape.direction = option.direction;
+        shape.palette = option.palette;
+        shape.position = QStyleOptionToolBox::TabPosition(option.position);
+        shape.selectedPosition = QStyleOptionToolBox::NotAdjacent;
+        grid->setProperty("_vln_no_animation", true);
+        style->drawControl(QStyle::CE_ToolBoxTabShape, &shape, &p, grid);
+        if (option.overlayColor.isValid() && option.overlayColor != QColor(Qt::transparent))
+            p.fillRect(option.rect, option.overlayColor);
+    }
+    painter.drawImage(QPoint(0, 0), shapeImage);
+    const int hm0 = vln_getPixelMetric(QStyle::PM_HeaderMargin, grid);
+    const QRect probe = option.rect.adjusted(left + hm0, hm0, -(right + hm0), -hm0);
+    qint64 sr = 0, sg = 0, sb = 0, n = 0;
+    const QColor under = grid->palette().color(QPalette::Window);
+    for (int y = qMax(0, int(probe.top() * ratio)); y < qMin(shapeImage.height(), int((probe.bottom() + 1) * ratio)); ++y) {
+        for (int x = qMax(0, int(probe.left() * ratio)); x < qMin(shapeImage.width(), int((probe.right() + 1) * ratio)); ++x) {
+            const QRgb px = shapeImage.pixel(x, y);
+            const int a = qAlpha(px);
+            // Premultiplied over the window colour.
+            sr += qRed(px) + under.red() * (255 - a) / 255;
+            sg += qGreen(px) + under.green() * (255 - a) / 255;
+            sb += qBlue(px) + under.blue() * (255 - a) / 255;
+            ++n;
+        }
+    }
+    const QColor back = n > 0 ? QColor(int(qMin<qint64>(255, sr / n)), int(qMin<qint64>(255, sg / n)),
+                                        int(qMin<qint64>(255, sb / n)))
+                              : option.palette.color(QPalette::Button);
+    QColor labelColor = option.palette.color(QPalette::ButtonText);
+    if (vln_gridContrast(labelColor, back) < 4.5)
+        labelColor = vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
+                                                                                          : QColor(Qt::white);
 
     if (isPressed() && isMouseOver())
         painter.translate(1, 1);
     const int hm = vln_getPixelMetric(QStyle::PM_HeaderMargin, grid);
     QRect content = option.rect.adjusted(left + hm, hm, -(right + hm), -hm);
     if (option.sortIndicator != QStyleOptionHeader::None) {
-        const int si = vln_getPixelMetric(QStyle::PM_SmallIconSize, grid);
+        // Never taller than the label's room: a glyph cut by the tab's edge reads as broken.
+        const int si = qMax(1, qMin(vln_getPixelMetric(QStyle::PM_SmallIconSize, grid), content.height()));
         const QRect square = QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter, QSize(si, si), content);
         const int kind = option.sortIndicator == QStyleOptionHeader::SortUp ? 6 : 7;
-        vln_gridIcon(kind, QSize(si, si), qobject_cast<GridBase *>(grid))
-                .paint(&painter, square, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+        // The theme's glyph while it reads on the tab, else the same glyph in the label's colour.
+        GridThemeManager *theme = GridBase::themeManager();
+        const bool themed = theme && theme->hasShadeColor() && vln_gridContrast(theme->shadeColor(), back) >= 3.0;
+        const QIcon glyph = themed
+                ? vln_gridIcon(kind, QSize(si, si), qobject_cast<GridBase *>(grid))
+                : FluentIcons::icon(FluentIcons::IconSymbol(kind == 6 ? 4872 : 4874), labelColor);
+        // Drawn from a pixmap of exactly the square's device size, so no edge of it is cut.
+        const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = glyph.pixmap(square.size(), dpr, QIcon::Normal, QIcon::Off);
+        if (!picture.isNull()) {
+            picture = picture.scaled((QSizeF(square.size()) * dpr).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            picture.setDevicePixelRatio(dpr);
+            const QSizeF shown = QSizeF(picture.size()) / dpr;
+            painter.drawPixmap(QPointF(square.left() + (square.width() - shown.width()) / 2,
+                                       square.top() + (square.height() - shown.height()) / 2),
+                    picture);
+        }
         content.setLeft(content.left() + si + hm);
     }
     if (!content.isEmpty()) {
+        // The label is written here: the style's tool-box label comes out unseen on the tab's shade.
         painter.save();
-        painter.setFont(vln_scaledFont(painter.font(), option.zoomFactor));
         painter.setFont(option.font);
-        QStyleOptionToolBox label;
-        label.initFrom(grid);
-        label.rect = content;
-        label.state = option.state;
-        label.direction = option.direction;
-        label.palette = option.palette;
-        label.position = QStyleOptionToolBox::TabPosition(option.position);
-        label.selectedPosition = QStyleOptionToolBox::NotAdjacent;
-        label.text = option.text;
-        label.fontMetrics = QFontMetrics(option.font);
-        grid->setProperty("_vln_no_animation", true);
-        style->drawControl(QStyle::CE_ToolBoxTabLabel, &label, &painter, grid);
+        painter.setPen(labelColor);
+        const QString elided = painter.fontMetrics().elidedText(option.text, Qt::ElideRight, content.width());
+        painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
         painter.restore();
     }
 }
@@ -159,6 +198,19 @@ QPalette GridTabColumnPrimitiveBase::buttonPalette() const
     GridHeaderServices *s = GridHeaderServices::of(view());
     if (!s)
         return palette;
+    // The tab's shape colours are darkened until its text (and the white sort glyph of dark themes) reads on them.
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto cg = QPalette::ColorGroup(g);
+        const QColor text = palette.color(cg, QPalette::ButtonText);
+        if (vln_gridLuminance(text) < 0.5)
+            continue;
+        for (QPalette::ColorRole role : {QPalette::Mid, QPalette::Light, QPalette::Dark, QPalette::Button}) {
+            QColor shape = palette.color(cg, role);
+            for (int i = 0; i < 24 && vln_gridContrast(text, shape) < 4.5; ++i)
+                shape = vln_scaledColor(shape, 0.9);
+            palette.setColor(cg, role, shape);
+        }
+    }
     const QBrush pen = s->getColumnPen(m_column).brush();
     // The column's pen colour only while it reads on the tab; a default black pen would vanish on dark themes.
     for (int g = 0; g < QPalette::NColorGroups; ++g) {
