@@ -26,6 +26,7 @@
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewport.h>
 #include <VorlinGrid/TreeGrid.h>
+#include <VorlinTestSupport/HandOver.h>
 
 #include "primitives/GridCellDragObject.h"
 #include "primitives/GridColumnDragObjects.h"
@@ -195,6 +196,8 @@ private Q_SLOTS:
     void fieldChooserListsHiddenColumns();
 
     // Deletion and hostile numbers.
+    void handOver_data();
+    void handOver();
     void columnDeletedUnderHeader();
     void hostileHeights_data();
     void hostileHeights();
@@ -1224,6 +1227,113 @@ void tst_GridHeaders::fieldChooserListsHiddenColumns()
 }
 
 // ---------------------------------------------------------------------------------------------
+
+
+namespace {
+// A grouped table with its field chooser open: everything the header side hands out is live.
+Grid *headersOwner()
+{
+    auto *g = new Grid;
+    g->setViewType(Grid::TableView);
+    auto *model = new QStandardItemModel(6, 4, g);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 4; ++c)
+            model->setData(model->index(r, c), QStringLiteral("v%1").arg(r % 2));
+    GridViewBase *view = g->rootView();
+    view->setModel(model);
+    return g;
+}
+
+GridTableViewPrimitive *tableOf(QWidget *w)
+{
+    auto *g = static_cast<Grid *>(w);
+    return g->rootView() ? qobject_cast<GridTableViewPrimitive *>(g->rootView()->layout()) : nullptr;
+}
+
+void prepareOwner(QWidget *w)
+{
+    GridTableViewPrimitive *root = tableOf(w);
+    GridViewBase *view = root->view();
+    GridHeaderServices::of(view)->setGroupIndex(view->column(0), 0);
+    view->column(3)->setVisible(false);
+    root->groupPanel()->fieldChooser()->setFieldChooserVisible(true);
+    view->requestUpdateLayout(true);
+}
+} // namespace
+
+void tst_GridHeaders::handOver_data()
+{
+    using namespace TestSupport;
+    HandOverOwner owner;
+    owner.name = QStringLiteral("GridHeaders");
+    owner.size = QSize(520, 300);
+    owner.create = []() -> QWidget * { return headersOwner(); };
+    owner.calls = {
+        {QStringLiteral("relayout"), [](QWidget *w) { tableOf(w)->view()->requestUpdateLayout(true); }},
+        {QStringLiteral("open the columns list"),
+         [](QWidget *w) {
+             GridColumnQuickButtonPrimitive *b = dynamic_cast<GridTableHeaderPanelPrimitive *>(tableOf(w)->headerPanel())
+                                                       ->columnsQuickButton();
+             b->showPopup(QPoint(10, 10));
+             if (b->popup())
+                 b->popup()->hide();
+         }},
+        {QStringLiteral("toggle the field chooser"),
+         [](QWidget *w) {
+             GridFieldChooserPrimitive *chooser = tableOf(w)->groupPanel()->fieldChooser();
+             chooser->setFieldChooserVisible(!chooser->isFieldChooserVisible());
+             tableOf(w)->groupPanel()->layoutPanel();
+         }},
+        {QStringLiteral("ungroup"),
+         [](QWidget *w) {
+             GridViewBase *view = tableOf(w)->view();
+             GridHeaderServices::of(view)->setGroupIndex(view->column(0), -1);
+         }},
+    };
+    HandOverTable table{owner, {}};
+    table.rows = {
+        {QStringLiteral("columnsQuickButton()->popup()"),
+         [](QWidget *w) -> QObject * {
+             prepareOwner(w);
+             return dynamic_cast<GridTableHeaderPanelPrimitive *>(tableOf(w)->headerPanel())->columnsQuickButton()->popup();
+         },
+         QString()},
+        {QStringLiteral("a check box of the columns list"),
+         [](QWidget *w) -> QObject * {
+             prepareOwner(w);
+             GridColumnsQuickCustomization *popup
+                     = dynamic_cast<GridTableHeaderPanelPrimitive *>(tableOf(w)->headerPanel())->columnsQuickButton()->popup();
+             return popup ? popup->checkBox(tableOf(w)->view()->column(1)) : nullptr;
+         },
+         QString()},
+        {QStringLiteral("groupPanel()->toolWidgets() Fields"),
+         [](QWidget *w) -> QObject * {
+             prepareOwner(w);
+             return tableOf(w)->groupPanel()->toolWidgets().value(0);
+         },
+         QString()},
+        {QStringLiteral("groupPanel()->toolWidgets() Find"),
+         [](QWidget *w) -> QObject * {
+             prepareOwner(w);
+             return tableOf(w)->groupPanel()->toolWidgets().value(2);
+         },
+         QString()},
+        {QStringLiteral("a grouped column"),
+         [](QWidget *w) -> QObject * {
+             prepareOwner(w);
+             return tableOf(w)->view()->column(0);
+         },
+         QString()},
+    };
+    addHandOverRows({table});
+}
+
+void tst_GridHeaders::handOver()
+{
+    QFETCH(TestSupport::HandOverOwner, owner);
+    QFETCH(TestSupport::HandOverRow, row);
+    TestSupport::runHandOver(owner, row);
+}
 
 void tst_GridHeaders::columnDeletedUnderHeader()
 {
