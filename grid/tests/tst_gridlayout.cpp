@@ -1384,14 +1384,17 @@ void tst_GridLayout::hitTestCells()
     f.show();
     GridTableViewPrimitive *root = f.root();
     const int rowHeight = root->rowExtent(f.view()->getRow(0), false);
+    // The group panel stands above the headers and the quick button before them.
+    const int top = root->columnsItem()->top();
     const int header = root->columnsItem()->height();
+    const int start = root->rowHeaderExtent();
     const int w0 = root->columnHeaderLayout()->columnWidth(f.view()->column(0));
-    const QPoint inCell(w0 + 5, header + rowHeight * 2 + rowHeight / 2);
+    const QPoint inCell(start + w0 + 5, top + header + rowHeight * 2 + rowHeight / 2);
     const GridHitInfo info = f.grid.hitInfo(inCell);
     QCOMPARE(int(info.info()), int(GridHitInfo::Cell));
     QCOMPARE(info.rowIndex(), 2);
     QCOMPARE(info.columnIndex(), 1);
-    QCOMPARE(int(f.grid.hitInfo(QPoint(5, header / 2)).info()), int(GridHitInfo::ColumnHeader));
+    QCOMPARE(int(f.grid.hitInfo(QPoint(start + 5, top + header / 2)).info()), int(GridHitInfo::ColumnHeader));
     // A click focuses that cell.
     QTest::mouseClick(f.grid.viewport(), Qt::LeftButton, Qt::NoModifier, inCell);
     QCOMPARE(f.view()->modelController()->focusedRowIndex(), 2);
@@ -1511,11 +1514,7 @@ void tst_GridLayout::shippedStylesGallery()
             cases << c;
     }
     QVERIFY(!cases.isEmpty());
-    // The design looks draw a light selection, but the cell editors write selected values in the
-    // palette's highlighted-text colour (white, or black on the dark look).
     static const QList<TestSupport::GalleryException> openFaults = {
-            {"GridTable-FluentColorized-(Blue|LightBlue)-dpr[12]\\|Grid\\|focused row\\|differs\\|focused row",
-                    "the item-view selection these themes paint is the cell background, so a selected row looks normal"},
             // Findings on icons carry no text of their own.
             {"GridTable-FluentColorized-(Blue|Red)-dpr[12]\\|Grid\\|context menu\\|contrast\\|.*",
                     "these themes paint menus in the gray that disabled icons are drawn in; the entries' texts read"},

@@ -7,12 +7,18 @@
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridBandedTableView.h>
+#include <VorlinGrid/GridColumnBase.h>
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridTableViewPrimitive.h>
 #include <VorlinGrid/GridTreeView.h>
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/TreeGrid.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 
+#include "primitives/GridFieldChooserPrimitive.h"
+#include "primitives/GridGroupPanelPrimitive.h"
 #include "primitives/GridShadeButtonPrimitive_p.h"
+#include "primitives/GridTabColumnPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
 namespace TestSupport {
@@ -200,7 +206,50 @@ QList<GalleryCase> gridGalleryCases()
         qobject_cast<GridTreeView *>(g->rootView())->expand(model->index(0, 0));
         return static_cast<QWidget *>(g);
     };
-    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridMenu, banded, tree};
+    // Grouped by the first column, the last one hidden and listed in the open field chooser.
+    GalleryCase gridPanels;
+    gridPanels.widget = QStringLiteral("Grid");
+    gridPanels.state = QStringLiteral("group panel and fields");
+    gridPanels.size = QSize(420, 220);
+    gridPanels.create = [] {
+        auto *g = new Grid;
+        g->setViewType(Grid::TableView);
+        auto *model = new QStandardItemModel(4, 4, g);
+        model->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Age"),
+                QStringLiteral("Notes")});
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                model->setData(model->index(r, c), r < 2 ? QStringLiteral("A") : QStringLiteral("B%1").arg(c));
+        GridViewBase *view = g->rootView();
+        view->setModel(model);
+        view->beginUpdate();
+        GridModelController *c = view->modelController();
+        c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+        view->column(3)->setVisible(false);
+        view->endUpdate();
+        view->expandAll();
+        if (auto *table = qobject_cast<GridTableViewPrimitive *>(view->layout())) {
+            table->groupPanel()->fieldChooser()->setFieldChooserVisible(true);
+            view->requestUpdateLayout(true);
+        }
+        return static_cast<QWidget *>(g);
+    };
+    const auto panelsPart = [](QWidget *w, bool chooser) {
+        auto *g = static_cast<Grid *>(w);
+        auto *table = g->rootView() ? qobject_cast<GridTableViewPrimitive *>(g->rootView()->layout()) : nullptr;
+        GridGroupPanelPrimitive *panel = table ? table->groupPanel() : nullptr;
+        if (!panel)
+            return QRect();
+        const GraphicPrimitive *part = chooser ? static_cast<GraphicPrimitive *>(panel->fieldChooser())
+                                               : panel->items().value(0);
+        if (!part)
+            return QRect();
+        const QRect own(part->mapToSite(QPoint(0, 0)), QSize(part->width(), part->height()));
+        return own.translated(g->viewport()->geometry().topLeft());
+    };
+    gridPanels.ink = {{QStringLiteral("group tab"), [panelsPart](QWidget *w) { return panelsPart(w, false); }},
+            {QStringLiteral("field chooser"), [panelsPart](QWidget *w) { return panelsPart(w, true); }}};
+    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridMenu, banded, tree, gridPanels};
 }
 
 void registerGridGallery()

@@ -87,9 +87,6 @@ static const QList<GalleryException> galleryExceptions = {
 
 // Faults being mended now; each is expected to show (QEXPECT_FAIL), so the fix
 // turns into an unexpected pass that asks for the row to go.
-static const QList<GalleryException> galleryOpenFaults = {
-    {"FluentColorized-(Blue|LightBlue)-dpr[12]\\|Grid\\|focused row\\|differs\\|focused row",
-        "FluentColorized Blue and LightBlue: the item-view selection these themes paint is the cell background, so a selected grid row looks normal"},
-};
+static const QList<GalleryException> galleryOpenFaults = {};
 
 #endif

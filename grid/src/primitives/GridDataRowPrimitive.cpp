@@ -7,9 +7,12 @@
 #include "graphics/GraphicControl.h"
 #include "graphics/GridTableRowSizingObject.h"
 #include "primitives/GridCellButton.h"
+#include "primitives/GridCellDragObject.h"
+#include "views/GridViewOptions.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "primitives/GridTableCellPrimitive.h"
 #include "primitives/GridTablePreviewRowPrimitive.h"
+#include "primitives/GridCellDragObject.h"
 #include "primitives/GridTableRowHeaderPrimitive.h"
 #include "primitives/GridPreviewExpandButtonPrimitive_p.h"
 #include "views/GridColumn.h"
@@ -141,9 +144,19 @@ void GridDataRowPrimitive::mousePressEvent(const QPoint &pos, QMouseEvent *event
     GridRowPrimitiveAbstract::mousePressEvent(pos, event);
 }
 
-int GridDataRowPrimitive::checkDragDropEvent(const QPoint &, GridDragDropObject *)
+int GridDataRowPrimitive::checkDragDropEvent(const QPoint &pos, GridDragDropObject *object)
 {
-    return 0;
+    GridCellDragObject *drag = qobject_cast<GridCellDragObject *>(object);
+    if (!drag || !item())
+        return 0;
+    // The upper (left) half drops before the row, the lower (right) half after it.
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
+    const bool o1 = !layout || layout->orientation() == 1;
+    const int along = o1 ? pos.y() : pos.x();
+    const int extent = o1 ? height() : width();
+    const int zone = along < 0 || along >= extent ? 0 : along < extent / 2 ? 3 : 4;
+    const QRect global(mapToGlobal(QPoint(0, 0)), rect().size());
+    return drag->checkRowDrop(zone, item()->gridRow(), global) ? 2 : 1;
 }
 
 GridDragDropObject *GridDataRowPrimitive::createDragDropObject(const QPoint &pos)
@@ -152,6 +165,9 @@ GridDragDropObject *GridDataRowPrimitive::createDragDropObject(const QPoint &pos
         GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
         return new GridTableRowSizingObject(item(), layout ? layout->orientation() : 1);
     }
+    GridViewOptions *o = view() ? view()->options() : nullptr;
+    if (o && o->dragEnabled())
+        return new GridCellDragObject(view(), this, pos);
     return nullptr;
 }
 

@@ -1,3 +1,4 @@
+#include "primitives/GridContrast_p.h"
 #include "primitives/GridGroupRowPrimitive.h"
 
 #include <QtGui/QMouseEvent>
@@ -61,7 +62,12 @@ void GridGroupRowPrimitive::paintEvent(QPainter &painter)
         option.palette.setBrush(QPalette::ColorGroup(g), QPalette::AlternateBase, group.brush(QPalette::Dark));
     option.features |= QStyleOptionViewItem::Alternate;
     const bool selected = option.state & QStyle::State_Selected;
-    const QBrush text = selected ? group.brush(QPalette::HighlightedText) : QBrush(group.color(QPalette::BrightText));
+    QBrush text = selected ? group.brush(QPalette::HighlightedText) : QBrush(group.color(QPalette::BrightText));
+    // The level shade darkens with depth: the caption keeps a colour that reads on it.
+    const QColor shadeBack = group.color(QPalette::Dark);
+    if (!selected && vln_gridContrast(text.color(), shadeBack) < 4.5)
+        text = vln_gridContrast(Qt::black, shadeBack) >= vln_gridContrast(Qt::white, shadeBack) ? QBrush(Qt::black)
+                                                                                              : QBrush(Qt::white);
     drawRowBackground(&painter, option);
 
     // Without summary cells in its place the caption names the group.

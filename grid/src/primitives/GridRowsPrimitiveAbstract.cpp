@@ -1,3 +1,4 @@
+#include "primitives/GridCellDragObject.h"
 #include "primitives/GridRowsPrimitiveAbstract.h"
 
 #include <QtCore/QHash>
@@ -74,10 +75,13 @@ void GridRowsPrimitiveAbstract::mousePressEvent(const QPoint &, QMouseEvent *)
     layout->setFocusedRowIndex(-1, Qt::NoModifier, 0);
 }
 
-int GridRowsPrimitiveAbstract::checkDragDropEvent(const QPoint &, GridDragDropObject *)
+int GridRowsPrimitiveAbstract::checkDragDropEvent(const QPoint &, GridDragDropObject *object)
 {
-    // Cell drags are the only objects the rows area takes; they are not built yet here.
-    return 0;
+    // Cell drags are the only objects the rows area takes: below the rows they drop at the end.
+    GridCellDragObject *drag = qobject_cast<GridCellDragObject *>(object);
+    if (!drag)
+        return 0;
+    return drag->checkRowDrop(0, GridRow(), QRect(mapToGlobal(QPoint(0, 0)), rect().size())) ? 2 : 1;
 }
 
 void GridRowsPrimitiveAbstract::updateFixedRowsHeight()

@@ -20,6 +20,12 @@
 #include <VorlinGrid/GridSummary.h>
 
 #include "GridBase.h"
+#include "primitives/GridColumnPrimitive.h"
+#include "primitives/GridFieldChooserProvider.h"
+#include "primitives/GridFieldChooserPrimitive.h"
+#include "primitives/GridGroupPanelPrimitive.h"
+#include "primitives/GridColumnQuickButtonPrimitive.h"
+#include "primitives/GridTableHeaderPanelPrimitive.h"
 #include "primitives/GridTableRowsPrimitive.h"
 #include "GridColumn.h"
 #include "GridColumnEditor.h"
@@ -51,17 +57,6 @@ QFont tableZoomedFont(const QFont &font, double factor)
     return f;
 }
 
-void drawHeaderSection(QPainter &painter, QWidget *grid, const GridHeaderStyleOption &option)
-{
-    QStyle *style = grid ? grid->style() : QApplication::style();
-    if (qobject_cast<CommonStyle *>(style)) {
-        style->drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection), &option, &painter, grid);
-        return;
-    }
-    const QStyleOptionHeaderV2 header = option.toHeaderOption();
-    style->drawControl(QStyle::CE_Header, &header, &painter, grid);
-}
-
 // Text colour of a surface: the palette's, or black or white when that would not read.
 QColor readableOn(const QColor &wanted, const QColor &background)
 {
@@ -79,220 +74,6 @@ QColor readableOn(const QColor &wanted, const QColor &background)
     return ratio(Qt::black, background) >= ratio(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
 }
 } // namespace
-
-// The embedded widget of a column editor under a caption.
-class GridColumnEditorPrimitive : public EmbedGraphicPrimitive
-{
-public:
-    GridColumnEditorPrimitive(GraphicPrimitive *parent, GridColumnEditor *editor)
-        : EmbedGraphicPrimitive(parent), m_editor(editor)
-    {
-        setBorderColor(Qt::white);
-    }
-    GridColumnEditor *editor() const { return m_editor; }
-    void mousePressEvent(const QPoint &pos, QMouseEvent *event) override
-    {
-        setFocus();
-        EmbedGraphicPrimitive::mousePressEvent(pos, event);
-    }
-    void mouseOverEvent(const QPoint &pos) override
-    {
-        EmbedGraphicPrimitive::mouseOverEvent(pos);
-        if (GraphicControl *c = control())
-            setBorderColor(c->palette().color(QPalette::Highlight));
-        update();
-    }
-    void mouseOutEvent() override
-    {
-        EmbedGraphicPrimitive::mouseOutEvent();
-        setBorderColor(Qt::transparent);
-        update();
-    }
-
-private:
-    // The application may delete its editor object; the widget stays with the primitive.
-    QPointer<GridColumnEditor> m_editor;
-};
-
-// One column caption of the header panel, with the column's editor below the caption.
-class GridTableHeaderSection : public GraphicPrimitive
-{
-public:
-    GridTableHeaderSection(GraphicPrimitive *parent, GridTableViewPrimitive *root, GridColumnBase *column)
-        : GraphicPrimitive(parent), m_root(root), m_column(column)
-    {
-        setId(ColumnHeaderId);
-        createColumnEditor();
-    }
-    GridColumnBase *column() const { return m_column; }
-    GridColumnEditorPrimitive *editorPrimitive() const { return m_editor; }
-    // Room the editor takes below the caption.
-    int editorExtent() const
-    {
-        if (!m_editor || !m_editor->widget())
-            return 0;
-        QWidget *w = m_editor->widget();
-        const int h = qBound(0, qMax(w->sizeHint().height(), w->minimumHeight()), 1000);
-        return h + m_editor->borderTop() + m_editor->borderBottom();
-    }
-    void createColumnEditor()
-    {
-        GridColumnEditor *editor = m_column ? m_column->columnEditor() : nullptr;
-        if (!editor || m_editor)
-            return;
-        m_editor = new GridColumnEditorPrimitive(this, editor);
-        m_editor->setBorder(qBound(0, editor->borderThickness(), 100));
-        if (QWidget *widget = editor->createWidget(m_column)) {
-            widget->setAttribute(Qt::WA_NoSystemBackground);
-            m_editor->setWidget(widget);
-        }
-    }
-    void destroyColumnEditor()
-    {
-        delete m_editor;
-        m_editor = nullptr;
-    }
-    void resizeEvent(const QRect &) override
-    {
-        if (m_editor) {
-            const int e = editorExtent();
-            m_editor->setRect(QRect(0, height() - e, width(), e));
-        }
-    }
-    void paintEvent(QPainter &painter) override
-    {
-        GridViewBase *view = m_root->view();
-        GridViewOptions *o = view ? view->options() : nullptr;
-        QWidget *grid = view ? view->grid() : nullptr;
-        if (!o || !grid)
-            return;
-        GridHeaderStyleOption option;
-        option.initFrom(grid);
-        option.rect = QRect(0, 0, width(), height() - editorExtent());
-        option.section = m_column->index();
-        option.font = tableZoomedFont(o->columnFont(), o->zoomFactor());
-        option.text = m_column->caption();
-        option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-        option.icon = m_column->icon();
-        option.iconSize = QSize(16, 16);
-        option.zoomFactor = o->zoomFactor();
-        option.textColor = option.palette.color(QPalette::ButtonText);
-        option.orientation = Qt::Horizontal;
-        option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
-        if (isMouseOver())
-            option.state |= QStyle::State_MouseOver;
-        if (isPressed())
-            option.state |= QStyle::State_Sunken;
-        GridModelController *c = view->modelController();
-        GridColumn *column = qobject_cast<GridColumn *>(m_column);
-        if (c && column && column->dataBinding()) {
-            const SortOrder order = c->getSortOrder(column->dataBinding());
-            option.sortIndicator = order == SortAscending ? QStyleOptionHeader::SortUp
-                    : order == SortDescending             ? QStyleOptionHeader::SortDown
-                                                          : QStyleOptionHeader::None;
-        }
-        option.position = QStyleOptionHeader::Middle;
-        option.subControls = QStyle::SC_None;
-        painter.setFont(option.font);
-        drawHeaderSection(painter, grid, option);
-    }
-    void mouseOverEvent(const QPoint &pos) override
-    {
-        GraphicPrimitive::mouseOverEvent(pos);
-        update();
-    }
-    void mouseOutEvent() override
-    {
-        GraphicPrimitive::mouseOutEvent();
-        update();
-    }
-    void toolTipEvent(const QPoint &pos, QHelpEvent *event) override;
-
-private:
-    GridTableViewPrimitive *m_root;
-    GridColumnBase *m_column;
-    GridColumnEditorPrimitive *m_editor = nullptr;
-};
-
-// The column headers of a table view.
-class GridTableHeaderPanel : public GraphicPrimitive
-{
-public:
-    GridTableHeaderPanel(GraphicPrimitive *parent, GridTableViewPrimitive *root)
-        : GraphicPrimitive(parent), m_root(root)
-    { }
-    QSize sizeHint() const override
-    {
-        GridColumnHeaderLayout *l = m_root->columnHeaderLayout();
-        GridViewBase *view = m_root->view();
-        GridTableView *table = qobject_cast<GridTableView *>(view);
-        if (!l || (table && table->tableOptions() && !table->tableOptions()->columnsHeader()))
-            return QSize(0, 0);
-        if (m_root->orientation() == 2)
-            return QSize(qMax(1, l->totalSize().width()), 0);
-        return QSize(0, qMax(1, qMax(l->totalSize().height(), l->columnHeaderHeight())));
-    }
-    void addColumn(GridColumnBase *column)
-    {
-        if (!qobject_cast<GridColumn *>(column) || m_sections.contains(column))
-            return;
-        m_sections.insert(column, new GridTableHeaderSection(this, m_root, column));
-    }
-    void removeColumn(GridColumnBase *column) { delete m_sections.take(column); }
-    GridTableHeaderSection *section(const GridColumnBase *column) const { return m_sections.value(column); }
-    void layoutSections()
-    {
-        GridColumnHeaderLayout *l = m_root->columnHeaderLayout();
-        if (!l)
-            return;
-        for (GridTableHeaderSection *s : std::as_const(m_sections)) {
-            GridColumnHeaderItem *item = l->findItem(s->column());
-            const bool shown = item && item->isVisible() && item->line() >= 0;
-            s->setVisibility(shown);
-            if (!shown)
-                continue;
-            const QRect g = item->geometry();
-            // Captions stand over their cells, which start after the group indent.
-            const int offset = m_root->columnOffset(s->column()) + m_root->rowIndent(GridRow());
-            if (m_root->orientation() == 2)
-                s->setRect(QRect(g.left(), offset, g.width(), g.height()));
-            else
-                s->setRect(QRect(offset, g.top(), g.width(), g.height()));
-        }
-        // Fixed captions paint over the scrolled ones.
-        for (GridTableHeaderSection *s : std::as_const(m_sections)) {
-            if (s->column()->fixedPosition() != ItemPositionNone)
-                s->raise();
-        }
-    }
-    void paintEvent(QPainter &painter) override
-    {
-        // The strip right of the last caption looks like an empty header.
-        GridViewBase *view = m_root->view();
-        QWidget *grid = view ? view->grid() : nullptr;
-        if (!grid)
-            return;
-        GridHeaderStyleOption option;
-        option.initFrom(grid);
-        option.rect = QRect(0, 0, width(), height());
-        option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
-        // An empty strip: no filter or menu parts.
-        option.subControls = QStyle::SC_None;
-        drawHeaderSection(painter, grid, option);
-    }
-
-private:
-    GridTableViewPrimitive *m_root;
-    QHash<const GridColumnBase *, GridTableHeaderSection *> m_sections;
-};
-
-void GridTableHeaderSection::toolTipEvent(const QPoint &, QHelpEvent *event)
-{
-    GridTableColumn *column = qobject_cast<GridTableColumn *>(m_column);
-    const QString tip = column ? column->getToolTipText() : m_column->toolTip();
-    if (event && !tip.isEmpty())
-        m_root->view()->grid()->setToolTip(tip);
-}
 
 // The footer summary row of a table view.
 class GridTableFooterArea : public GraphicPrimitive
@@ -354,12 +135,19 @@ GridTableViewPrimitive::~GridTableViewPrimitive() = default;
 void GridTableViewPrimitive::initialize(GridViewBase *view)
 {
     GridViewPrimitiveBase::initialize(view);
-    m_headerPanel = new GridTableHeaderPanel(m_columns, this);
+    if (vln_isBandedView(view))
+        m_headerPanel = new GridBandedTableHeaderPanelPrimitive(view, m_columns);
+    else
+        m_headerPanel = new GridTableHeaderPanelPrimitive(view, m_columns);
     setFixedGPX(m_headerPanel, true);
     setFixedGPY(m_headerPanel, true);
     m_footerArea = new GridTableFooterArea(m_bottomRows, this);
     setFixedGPX(m_footerArea, true);
     setFixedGPY(m_footerArea, true);
+    m_groupPanel = new GridGroupPanelPrimitive(m_header, view);
+    m_fixedSeparator = new GridTableViewFixedSeparatorPrimitive(view, this);
+    setFixedGPX(m_fixedSeparator, true);
+    setFixedGPY(m_fixedSeparator, true);
 }
 
 GraphicPrimitive *GridTableViewPrimitive::headerPanel() const
@@ -381,7 +169,7 @@ void GridTableViewPrimitive::columnCreated(GridColumnBase *column)
 {
     GridViewPrimitiveBase::columnCreated(column);
     if (m_headerPanel)
-        m_headerPanel->addColumn(column);
+        m_headerPanel->addColumnPrimitive(column);
     if (GridTableColumn *table = qobject_cast<GridTableColumn *>(column))
         table->bestFit(1);
 }
@@ -389,13 +177,17 @@ void GridTableViewPrimitive::columnCreated(GridColumnBase *column)
 void GridTableViewPrimitive::columnDestroying(GridColumnBase *column)
 {
     GridViewPrimitiveBase::columnDestroying(column);
+    if (m_groupPanel) {
+        if (GridTabColumnPrimitive *tab = m_groupPanel->tabOf(column))
+            m_groupPanel->removeGroupItem(int(m_groupPanel->items().indexOf(tab)));
+    }
     if (m_headerPanel)
-        m_headerPanel->removeColumn(column);
+        m_headerPanel->removeColumnPrimitive(column);
 }
 
 void GridTableViewPrimitive::updateColumnEditor(GridColumnBase *column, bool create)
 {
-    GridTableHeaderSection *s = m_headerPanel ? m_headerPanel->section(column) : nullptr;
+    GridTableColumnPrimitive *s = m_headerPanel ? m_headerPanel->columnPrimitive(column) : nullptr;
     if (!s)
         return;
     s->destroyColumnEditor();
@@ -405,8 +197,8 @@ void GridTableViewPrimitive::updateColumnEditor(GridColumnBase *column, bool cre
 
 void GridTableViewPrimitive::updateColumnCaption(GridColumnBase *column)
 {
-    if (GridTableHeaderSection *s = m_headerPanel ? m_headerPanel->section(column) : nullptr)
-        s->update();
+    if (GridTableColumnPrimitive *s = m_headerPanel ? m_headerPanel->columnPrimitive(column) : nullptr)
+        s->updateCaptionDocument();
 }
 
 int GridTableViewPrimitive::contentWidth() const
@@ -432,13 +224,16 @@ GridColumnBase *GridTableViewPrimitive::headerColumnOf(GraphicPrimitive *primiti
 
 int GridTableViewPrimitive::rowHeaderExtent() const
 {
-    return 0;
+    const GraphicPrimitive *button = m_headerPanel ? m_headerPanel->columnsQuickButton() : nullptr;
+    if (!button || !button->visibility())
+        return 0;
+    return m_orientation != 2 ? button->width() : button->height();
 }
 
 bool GridTableViewPrimitive::isColumnBefore(const GridColumnBase *a, const GridColumnBase *b) const
 {
-    GridTableHeaderSection *sa = m_headerPanel ? m_headerPanel->section(a) : nullptr;
-    GridTableHeaderSection *sb = m_headerPanel ? m_headerPanel->section(b) : nullptr;
+    GraphicPrimitive *sa = m_headerPanel ? m_headerPanel->columnPrimitive(a) : nullptr;
+    GraphicPrimitive *sb = m_headerPanel ? m_headerPanel->columnPrimitive(b) : nullptr;
     if (!sa || !sb)
         return GridViewPrimitiveBase::isColumnBefore(a, b);
     if (sa->top() != sb->top())
@@ -602,7 +397,7 @@ QRect GridTableViewPrimitive::rowsScreenRect() const
 QSize GridTableViewPrimitive::bestFitSize(GridColumnBase *column, int flags)
 {
     QSize header = GridViewPrimitiveBase::bestFitSize(column, flags);
-    if (GridTableHeaderSection *s = m_headerPanel ? m_headerPanel->section(column) : nullptr)
+    if (GridTableColumnPrimitive *s = m_headerPanel ? m_headerPanel->columnPrimitive(column) : nullptr)
         header.rheight() += s->editorExtent();
     int width = (flags & 1) ? header.width() : 0;
     GridColumn *col = qobject_cast<GridColumn *>(column);
@@ -673,14 +468,14 @@ void GridTableViewPrimitive::updateScrollBars()
 void GridTableViewPrimitive::scrollXEvent(int value)
 {
     if (m_headerPanel && m_orientation != 2)
-        m_headerPanel->layoutSections();
+        m_headerPanel->updateLayout();
     GridViewPrimitiveBase::scrollXEvent(value);
 }
 
 void GridTableViewPrimitive::scrollYEvent(int value)
 {
     if (m_headerPanel && m_orientation == 2)
-        m_headerPanel->layoutSections();
+        m_headerPanel->updateLayout();
     GridViewPrimitiveBase::scrollYEvent(value);
 }
 
@@ -696,11 +491,25 @@ void GridTableViewPrimitive::updateLayout()
     GridTableView *table = qobject_cast<GridTableView *>(m_view);
     if (table && table->tableOptions() && table->tableOptions()->columnAutoWidth())
         resetRowHeights();
+    if (m_groupPanel && m_view && m_view->options()) {
+        m_groupPanel->setVisibility(m_view->options()->groupsHeader());
+        m_groupPanel->syncGroupItems();
+        if (m_groupPanel->fieldChooser()->isFieldChooserVisible())
+            m_groupPanel->fieldChooser()->updateColumnLists();
+    }
     GridViewPrimitiveBase::updateLayout();
     updateMasks();
     if (m_headerPanel)
-        m_headerPanel->layoutSections();
+        m_headerPanel->updateLayout();
     layoutRows(false);
+    if (m_fixedSeparator) {
+        m_fixedSeparator->setRect(QRect(0, 0, width(), height()));
+        m_fixedSeparator->raise();
+    }
+    if (m_groupPanel) {
+        m_groupPanel->layoutPanel();
+        m_groupPanel->fieldChooser()->raise();
+    }
     update();
 }
 

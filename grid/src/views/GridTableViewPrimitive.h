@@ -7,7 +7,9 @@ VORLIN_BEGIN_NAMESPACE
 
 class GridColumn;
 class GridColumnEditorPrimitive;
-class GridTableHeaderPanel;
+class GridGroupPanelPrimitive;
+class GridTableHeaderPanelPrimitive;
+class GridTableViewFixedSeparatorPrimitive;
 class GridTableRowsArea;
 class GridTableFooterArea;
 
@@ -52,6 +54,7 @@ public:
     int groupRowHeight(const GridRow &row) const;
     GraphicPrimitive *headerPanel() const;
     GraphicPrimitive *footerPanel() const;
+    GridGroupPanelPrimitive *groupPanel() const { return m_groupPanel; }
     // Left edge, in rows-area coordinates, of a column's cells (scrolled unless fixed).
     int columnOffset(const GridColumnBase *column) const;
 
@@ -60,7 +63,9 @@ protected:
     virtual int lineHeightOf(GridColumn *column, const QVariant &value, int minimum) const;
 
 private:
-    GridTableHeaderPanel *m_headerPanel = nullptr;
+    GridTableHeaderPanelPrimitive *m_headerPanel = nullptr;
+    GridGroupPanelPrimitive *m_groupPanel = nullptr;
+    GridTableViewFixedSeparatorPrimitive *m_fixedSeparator = nullptr;
     GridTableFooterArea *m_footerArea = nullptr;
     Q_DISABLE_COPY(GridTableViewPrimitive)
 };

@@ -1,3 +1,4 @@
+#include "primitives/GridCellDragObject.h"
 #include "GridViewport.h"
 
 #include <QtGui/QPainter>
@@ -35,6 +36,9 @@ bool GridViewport::isPaintLocked() const
 
 GridDragDropObject *GridViewport::createNativeDragDropObject(const QPoint &pos)
 {
+    // Data dragged in from elsewhere is taken by the view's cell drag.
+    if (m_view)
+        return new GridCellDragObject(m_view, hitTest(pos), pos);
     return GraphicControl::createNativeDragDropObject(pos);
 }
 

@@ -188,7 +188,17 @@ bool CommonStylePrivate::drawGridHeaderSection(
     if (opt->sortIndicator != QStyleOptionHeader::None) {
         const QIcon glyph = fluentGlyphIcon(
                 opt->sortIndicator == QStyleOptionHeader::SortUp ? SortAscending : SortDescending, opt->textColor);
-        glyph.paint(painter, sortRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+        // From a pixmap of the rectangle's device size: at ratio 2 the icon's own paint cut a pixel off each edge.
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = glyph.pixmap(sortRect.size(), dpr, QIcon::Normal, QIcon::Off);
+        if (!picture.isNull() && !sortRect.isEmpty()) {
+            picture = picture.scaled((QSizeF(sortRect.size()) * dpr).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            picture.setDevicePixelRatio(dpr);
+            const QSizeF shown = QSizeF(picture.size()) / dpr;
+            painter->drawPixmap(QPointF(sortRect.left() + (sortRect.width() - shown.width()) / 2,
+                                        sortRect.top() + (sortRect.height() - shown.height()) / 2),
+                    picture);
+        }
     }
     if (!opt->icon.isNull() && iconRect.right() >= iconRect.left() && iconRect.bottom() >= iconRect.top()) {
         painter->save();

@@ -1,0 +1,724 @@
+#include "primitives/GridPrimitiveIds_p.h"
+#include "GridColumnPrimitive.h"
+
+#include <cmath>
+
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QHelpEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolTip>
+
+#include <VorlinBase/CommonStyle.h>
+#include <VorlinBase/DPIHelper.h>
+#include <VorlinGrid/GraphicControl.h>
+#include <VorlinGrid/GridDragDropObject.h>
+#include <VorlinGrid/GridTableColumnSizingObject.h>
+
+#include "primitives/GridColumnDragObjects.h"
+#include "primitives/GridColumnQuickButtonPrimitive.h"
+#include "primitives/GridContrast_p.h"
+#include "primitives/GridHeaderServices_p.h"
+#include "primitives/GridRowsViewLayout_p.h"
+#include "primitives/GridTableHeaderPanelPrimitive.h"
+#include "views/GridBandedTableViewOptions.h"
+#include "views/GridBase.h"
+#include "views/GridColumn.h"
+#include "views/GridColumnEditor.h"
+#include "views/GridColumnHeaderLayout.h"
+#include "views/GridEventArgs.h"
+#include "views/GridTableView.h"
+#include "views/GridTableViewOptions.h"
+#include "views/GridThemeManager.h"
+#include "views/GridViewBase.h"
+#include "views/GridViewOptions.h"
+#include "views/GridViewPrimitiveBase.h"
+#include "views/TreeGrid.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+QWidget *gridOf(const GridColumnBase *column)
+{
+    GridViewBase *view = column ? column->view() : nullptr;
+    return view ? view->grid() : nullptr;
+}
+
+GridHeaderServices *servicesOf(const GridColumnBase *column)
+{
+    return column ? GridHeaderServices::of(column->view()) : nullptr;
+}
+
+QStyle *styleOf(QWidget *grid)
+{
+    return grid ? grid->style() : QApplication::style();
+}
+
+bool isCommonStyle(QStyle *style)
+{
+    return qobject_cast<CommonStyle *>(style) != nullptr;
+}
+
+const QStyle::ComplexControl HeaderControl = QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection);
+
+void showToolTip(GraphicPrimitive *p, QHelpEvent *event, const QString &text)
+{
+    if (!event)
+        return;
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(event->globalPos(), text, p->control(), QRect(), -1);
+        event->accept();
+    }
+}
+
+bool headerHints(const GridColumnBase *column)
+{
+    GridViewBase *view = column ? column->view() : nullptr;
+    GridViewOptions *o = view ? view->options() : nullptr;
+    return o && o->columnHeaderHints();
+}
+
+GridTableHeaderPanelPrimitive *panelOf(const GraphicPrimitive *p)
+{
+    for (GraphicPrimitive *parent = p ? p->parentGP() : nullptr; parent; parent = parent->parentGP()) {
+        if (auto *panel = dynamic_cast<GridTableHeaderPanelPrimitive *>(parent))
+            return panel;
+    }
+    return nullptr;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+GridColumnEditorPrimitive::GridColumnEditorPrimitive(GraphicPrimitive *parent, GridColumnEditor *editor)
+    : EmbedGraphicPrimitive(parent), m_editor(editor)
+{
+    setBorderColor(Qt::transparent);
+}
+
+GridColumnEditor *GridColumnEditorPrimitive::editor() const
+{
+    return static_cast<GridColumnEditor *>(m_editor.data());
+}
+
+void GridColumnEditorPrimitive::mousePressEvent(const QPoint &pos, QMouseEvent *event)
+{
+    setFocus();
+    EmbedGraphicPrimitive::mousePressEvent(pos, event);
+}
+
+void GridColumnEditorPrimitive::mouseOverEvent(const QPoint &pos)
+{
+    EmbedGraphicPrimitive::mouseOverEvent(pos);
+    if (GraphicControl *c = control())
+        setBorderColor(c->palette().color(QPalette::Highlight));
+    if (parentGP())
+        parentGP()->update();
+    update();
+}
+
+void GridColumnEditorPrimitive::mouseOutEvent()
+{
+    EmbedGraphicPrimitive::mouseOutEvent();
+    setBorderColor(Qt::transparent);
+    if (parentGP())
+        parentGP()->update();
+    update();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GridColumnPrimitiveBase::GridColumnPrimitiveBase(GraphicPrimitive *parent) : GraphicPrimitive(parent) { }
+
+void GridColumnPrimitiveBase::paintEvent(QPainter &painter)
+{
+    GridHeaderStyleOption option;
+    initStyleOption(option);
+    drawHeader(painter, option);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GridColumnPrimitive::GridColumnPrimitive(GraphicPrimitive *parent, GridColumnBase *column)
+    : GridColumnPrimitiveBase(parent), m_column(column)
+{
+    setId(ColumnHeaderPrimitiveId);
+}
+
+GridColumnPrimitive::~GridColumnPrimitive()
+{
+    delete m_captionDocument;
+}
+
+GridViewBase *GridColumnPrimitive::view() const
+{
+    return m_column ? m_column->view() : nullptr;
+}
+
+void GridColumnPrimitive::initColumnStyleOption(const GridColumnBase *column, GridHeaderStyleOption &option)
+{
+    QWidget *grid = gridOf(column);
+    GridHeaderServices *s = servicesOf(column);
+    if (!grid || !s)
+        return;
+    GridViewOptions *o = column->view()->options();
+    option.palette = grid->palette();
+    option.direction = grid->layoutDirection();
+    option.fontMetrics = grid->fontMetrics();
+    double zoom = o ? o->zoomFactor() : 1.0;
+    if (!std::isfinite(zoom) || zoom <= 0)
+        zoom = 1.0;
+    option.zoomFactor = zoom;
+    option.font = vln_scaledFont(s->getColumnFont(column), zoom);
+    const int icon = vln_getPixelMetric(QStyle::PM_SmallIconSize, grid);
+    option.iconSize = QSize(icon, icon);
+    option.icon = column->icon();
+    if (s->isCaptionVisible(column))
+        option.text = column->caption();
+    const QVariant align = column->property("textAlignment");
+    if (align.isValid())
+        option.textAlignment = Qt::Alignment(align.toInt());
+    else
+        option.textAlignment = (qobject_cast<TreeGrid *>(grid) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    option.iconAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.state = QStyle::State_Active;
+    if (grid->isEnabled())
+        option.state |= QStyle::State_Enabled;
+    option.orientation = s->textOrientation(column);
+    if (option.orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    GridViewPrimitiveBase *root = column->view()->layout();
+    GridColumnHeaderLayout *l = root ? root->columnHeaderLayout() : nullptr;
+    const bool first = l && l->isShowingFirst(column);
+    const bool last = l && l->isShowingLast(column);
+    option.position = first && last ? QStyleOptionHeader::OnlyOneSection
+            : first                 ? QStyleOptionHeader::Beginning
+            : last                  ? QStyleOptionHeader::End
+                                    : QStyleOptionHeader::Middle;
+    option.selectedPosition = QStyleOptionHeader::NotAdjacent;
+    option.section = column->index();
+    GridThemeManager *theme = GridBase::themeManager();
+    // Glyphs take the theme's shade colour while it reads on the header, the palette's text otherwise.
+    const QColor text = option.palette.color(QPalette::ButtonText);
+    const QColor shade = theme && theme->hasShadeColor() ? theme->shadeColor() : QColor();
+    option.textColor = shade.isValid() && vln_gridContrast(shade, option.palette.color(QPalette::Button)) >= 3.0
+            ? shade
+            : text;
+    const QVariant own = column->property("backgroundColor");
+    option.overlayColor = own.isValid() ? own.value<QColor>() : QColor(Qt::transparent);
+    if (qobject_cast<const GridColumn *>(column)) {
+        int sub = 0;
+        if (s->isMenuButtonVisible(column))
+            sub |= GridColumnPrimitive::MenuButton;
+        if (s->isFilterButtonVisible(column))
+            sub |= GridColumnPrimitive::FilterButton;
+        if (s->isCheckable(column)) {
+            sub |= GridColumnPrimitive::CheckBox;
+            option.state |= s->isChecked(column) ? QStyle::State_On : QStyle::State_Off;
+        }
+        option.subControls = QStyle::SubControls(sub);
+        if (s->isFocused(column))
+            option.state |= QStyle::State_HasFocus;
+        const int sort = s->sortIndicator(column);
+        option.sortIndicator = sort == 1 ? QStyleOptionHeader::SortUp
+                : sort == 2              ? QStyleOptionHeader::SortDown
+                                         : QStyleOptionHeader::None;
+        option.filtered = s->hasFilterCondition(column);
+    } else {
+        option.subControls = QStyle::SC_None;
+    }
+}
+
+void GridColumnPrimitive::initStyleOption(GridHeaderStyleOption &option) const
+{
+    initColumnStyleOption(m_column, option);
+    if (m_captionDocument || m_childPrimitive)
+        option.text.clear();
+    option.document = m_captionDocument;
+    GraphicControl *c = control();
+    if (c && c->dragDropState() == 2) {
+        option.state |= QStyle::State_Raised;
+        GridDragDropObject *drag = c->getDragDropObject();
+        if (drag && drag->source() == this)
+            option.state |= QStyle::State_MouseOver;
+    } else {
+        option.state |= isPressed() ? QStyle::State_Sunken : QStyle::State_Raised;
+        if (isMouseOver() || (m_childPrimitive && m_childPrimitive->isMouseOver()))
+            option.state |= QStyle::State_MouseOver;
+    }
+    option.activeSubControls = QStyle::SubControls(m_hotSubControl);
+    option.rect = QRect(0, 0, width(), height());
+}
+
+void GridColumnPrimitive::drawHeader(QPainter &painter, const GridHeaderStyleOption &option) const
+{
+    QWidget *grid = gridOf(m_column);
+    if (!grid)
+        return;
+    grid->setProperty("_vln_no_animation", false);
+    QStyle *style = styleOf(grid);
+    if (isCommonStyle(style)) {
+        style->drawComplexControl(HeaderControl, &option, &painter, grid);
+        return;
+    }
+    const QStyleOptionHeaderV2 header = option.toHeaderOption();
+    style->drawControl(QStyle::CE_Header, &header, &painter, grid);
+}
+
+QRect GridColumnPrimitive::subControlRect(int subControl) const
+{
+    QWidget *grid = gridOf(m_column);
+    QStyle *style = styleOf(grid);
+    if (!grid || !isCommonStyle(style))
+        return subControl == CaptionArea ? QRect(0, 0, width(), height()) : QRect();
+    GridHeaderStyleOption option;
+    initStyleOption(option);
+    return style->subControlRect(HeaderControl, &option, QStyle::SubControl(subControl), grid);
+}
+
+int GridColumnPrimitive::hitTestSubControl(const QPoint &pos) const
+{
+    QWidget *grid = gridOf(m_column);
+    QStyle *style = styleOf(grid);
+    if (!grid || !isCommonStyle(style))
+        return 0;
+    GridHeaderStyleOption option;
+    initStyleOption(option);
+    return int(style->hitTestComplexControl(HeaderControl, &option, pos, grid));
+}
+
+void GridColumnPrimitive::updateCaptionDocument()
+{
+    GridHeaderServices *s = servicesOf(m_column);
+    const QString html = s ? s->htmlCaption(m_column) : QString();
+    if (s && s->isCaptionVisible(m_column) && !html.isEmpty()) {
+        if (!m_captionDocument) {
+            m_captionDocument = new QTextDocument();
+            m_captionDocument->setDocumentMargin(0);
+        }
+        m_captionDocument->setHtml(html);
+    } else {
+        delete m_captionDocument;
+        m_captionDocument = nullptr;
+    }
+    update();
+}
+
+QPointF GridColumnPrimitive::documentPoint(const QPoint &pos) const
+{
+    const QRect r = subControlRect(CaptionArea);
+    GridHeaderServices *s = servicesOf(m_column);
+    if (s && s->textOrientation(m_column) == Qt::Vertical)
+        return QPointF(r.bottom() - pos.y() + 1, pos.x() - r.left());
+    return QPointF(pos.x() - r.left(), pos.y() - r.top());
+}
+
+QString GridColumnPrimitive::anchorAt(const QPoint &pos) const
+{
+    if (!m_captionDocument)
+        return QString();
+    return m_captionDocument->documentLayout()->anchorAt(documentPoint(pos));
+}
+
+void GridColumnPrimitive::updateLayout()
+{
+    GridColumnPrimitiveBase::updateLayout();
+    if (m_childPrimitive)
+        m_childPrimitive->setRect(subControlRect(CaptionArea));
+}
+
+void GridColumnPrimitive::mouseMoveEvent(const QPoint &pos, QMouseEvent *event)
+{
+    GridColumnPrimitiveBase::mouseMoveEvent(pos, event);
+    m_hotSubControl = hitTestSubControl(pos);
+    if (m_hotSubControl & (MenuButton | FilterButton))
+        setCursor(Qt::PointingHandCursor);
+    else if (m_captionDocument && !anchorAt(pos).isEmpty())
+        setCursor(Qt::PointingHandCursor);
+    else
+        setCursor(Qt::ArrowCursor);
+    update();
+}
+
+void GridColumnPrimitive::mousePressEvent(const QPoint &pos, QMouseEvent *event)
+{
+    GridColumnPrimitiveBase::mousePressEvent(pos, event);
+    m_pressedSubControl = hitTestSubControl(pos);
+    update();
+}
+
+void GridColumnPrimitive::showColumnMenu(const QPoint &pos)
+{
+    GridHeaderServices *s = servicesOf(m_column);
+    if (!s || !qobject_cast<GridColumn *>(m_column) || !control())
+        return;
+    QPointer<GridColumnBase> guard(m_column);
+    const QList<QAction *> actions = s->columnActions(m_column);
+    QMenu *menu = new QMenu(control());
+    menu->setTitle(GridBase::tr_compatible("Column Menu"));
+    menu->addActions(actions);
+    QPointer<QMenu> alive(menu);
+    menu->exec(mapToGlobal(pos));
+    delete alive.data();
+}
+
+void GridColumnPrimitive::mouseReleaseEvent(const QPoint &pos, QMouseEvent *event)
+{
+    GridColumnPrimitiveBase::mouseReleaseEvent(pos, event);
+    if (!checkClickEvent(event, false, Qt::LeftButton)) {
+        update();
+        return;
+    }
+    const int pressed = m_pressedSubControl;
+    m_pressedSubControl = 0;
+    // Menus and handlers may delete the column, and the column its header with it.
+    QPointer<GridColumnBase> column(m_column);
+    GridHeaderServices *s = servicesOf(column);
+    if (!s)
+        return;
+    if (pressed & MenuButton) {
+        showColumnMenu(pos);
+    } else if (pressed & FilterButton) {
+        s->showFilterPopup(column, mapToGlobal(subControlRect(FilterButton).bottomLeft()));
+    } else if (pressed & CheckBox) {
+        s->setChecked(column, !s->isChecked(column));
+    } else {
+        const QString anchor = anchorAt(pos);
+        if (!anchor.isEmpty()) {
+            ColumnLinkEventArgs args(column, anchor);
+            args.setHandled(true);
+            Q_EMIT column->view()->columnLinkActivated(&args);
+            if (!column)
+                return;
+            if (args.isHandled()) {
+                if (event)
+                    event->accept();
+                update();
+                return;
+            }
+        }
+        click(event);
+    }
+    if (column)
+        update();
+}
+
+void GridColumnPrimitive::mouseDoubleClickEvent(const QPoint &pos, QMouseEvent *event)
+{
+    GridColumnPrimitiveBase::mouseDoubleClickEvent(pos, event);
+    update();
+}
+
+void GridColumnPrimitive::mouseOverEvent(const QPoint &pos)
+{
+    GridColumnPrimitiveBase::mouseOverEvent(pos);
+    update();
+}
+
+void GridColumnPrimitive::mouseOutEvent()
+{
+    GridColumnPrimitiveBase::mouseOutEvent();
+    m_hotSubControl = 0;
+    update();
+}
+
+int GridColumnPrimitive::checkDragDropEvent(const QPoint &pos, GridDragDropObject *object)
+{
+    GridTableDragColumnObject *drag = qobject_cast<GridTableDragColumnObject *>(object);
+    if (!drag)
+        return 0;
+    return drag->checkDrop(pos, this) ? 2 : 1;
+}
+
+void GridColumnPrimitive::toolTipEvent(const QPoint &, QHelpEvent *event)
+{
+    if (!headerHints(m_column))
+        return;
+    GridHeaderServices *s = servicesOf(m_column);
+    QString text;
+    if (m_hotSubControl & MenuButton) {
+        text = GridBase::tr_compatible("Column Menu");
+    } else if (m_hotSubControl & FilterButton) {
+        text = s->filterButtonToolTip(m_column);
+        if (text.isEmpty())
+            text = GridBase::tr_compatible("Filter Menu");
+    } else {
+        text = s->getToolTipText(m_column);
+    }
+    showToolTip(this, event, text);
+}
+
+GridDragDropObject *GridColumnPrimitive::createDragDropObject(const QPoint &pos)
+{
+    update();
+    GridHeaderServices *s = servicesOf(m_column);
+    if (!s || !s->checkMove(m_column))
+        return nullptr;
+    return GridTableDragColumnObject::create(pos, m_column, this);
+}
+
+void GridColumnPrimitive::click(QMouseEvent *event)
+{
+    if (GridHeaderServices *s = servicesOf(m_column))
+        s->click(m_column, event);
+}
+
+int GridColumnPrimitive::dropZone(const QPoint &point, const QSize &size, int orientation, bool nested)
+{
+    // Along the layout axis the halves; across it, when nesting, the first and last integer fifths first.
+    const bool o1 = orientation != 2;
+    const int along = o1 ? point.x() : point.y();
+    const int across = o1 ? point.y() : point.x();
+    const int length = o1 ? size.width() : size.height();
+    const int depth = o1 ? size.height() : size.width();
+    if (along < 0 || along >= length || across < 0 || across >= depth)
+        return 0;
+    if (nested) {
+        if (across < depth / 5)
+            return 3;
+        if (across >= depth - depth / 5)
+            return 4;
+    }
+    return along < length / 2 ? 1 : 2;
+}
+
+int GridColumnPrimitive::dropPosition(const QPoint &point, bool nested) const
+{
+    GridViewBase *v = view();
+    const int orientation = v && v->layout() ? v->layout()->orientation() : 1;
+    return dropZone(point, rect().size(), orientation, nested);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GridTableColumnPrimitive::GridTableColumnPrimitive(GraphicPrimitive *parent, GridColumnBase *column)
+    : GridColumnPrimitive(parent, column)
+{ }
+
+bool GridTableColumnPrimitive::isCheckable() const
+{
+    GridHeaderServices *s = servicesOf(m_column);
+    return s && s->isCheckable(m_column);
+}
+
+bool GridTableColumnPrimitive::isMenuButtonVisible() const
+{
+    GridHeaderServices *s = servicesOf(m_column);
+    return s && s->isMenuButtonVisible(m_column);
+}
+
+bool GridTableColumnPrimitive::isFilterButtonVisible() const
+{
+    return vln_columnFilterButtonVisible(m_column);
+}
+
+int GridTableColumnPrimitive::sizingZone(const QPoint &pos, GridColumnBase **sized) const
+{
+    GridTableView *table = qobject_cast<GridTableView *>(view());
+    if (sized)
+        *sized = nullptr;
+    if (!table || !m_column)
+        return 0;
+    const int s = vln_DPIScaled(4, control());
+    const int w = width();
+    const int h = height();
+    if (pos.y() > h - s && pos.y() <= h && table->isVerticalResizable(m_column)) {
+        if (sized)
+            *sized = m_column;
+        return 2;
+    }
+    GridColumnBase *c = nullptr;
+    if (pos.x() >= 0 && pos.x() < s)
+        c = table->getPreviousResizeColumn(m_column);
+    else if (pos.x() >= w - s && pos.x() < w)
+        c = table->getNextResizeColumn(m_column);
+    if (c && table->isHorizontalResizable(c)) {
+        if (sized)
+            *sized = c;
+        return 1;
+    }
+    return 0;
+}
+
+void GridTableColumnPrimitive::mouseMoveEvent(const QPoint &pos, QMouseEvent *event)
+{
+    const int zone = sizingZone(pos, nullptr);
+    if (zone != 0) {
+        setCursor(zone == 1 ? Qt::SplitHCursor : Qt::SplitVCursor);
+        return;
+    }
+    GridColumnPrimitive::mouseMoveEvent(pos, event);
+}
+
+void GridTableColumnPrimitive::mouseOverEvent(const QPoint &pos)
+{
+    GridColumnPrimitive::mouseOverEvent(pos);
+}
+
+void GridTableColumnPrimitive::showContextMenuEvent(const QPoint &pos, QContextMenuEvent *event)
+{
+    GridTableViewOptions *t = GridTableViewOptions::get(view());
+    GridTableHeaderPanelPrimitive *panel = panelOf(this);
+    if (!t || t->columnsQuickCustomization() || !t->columnsQuickMenuVisible() || !panel
+            || !panel->columnsQuickButton()) {
+        GridColumnPrimitive::showContextMenuEvent(pos, event);
+        return;
+    }
+    panel->columnsQuickButton()->showPopup(vln_cursor(control()));
+    if (event)
+        event->accept();
+}
+
+GridDragDropObject *GridTableColumnPrimitive::createDragDropObject(const QPoint &pos)
+{
+    GridColumnBase *sized = nullptr;
+    const int zone = sizingZone(pos, &sized);
+    if (zone != 0 && sized) {
+        update();
+        GridTableHeaderPanelPrimitive *panel = panelOf(this);
+        GraphicPrimitive *header = panel ? panel->columnPrimitive(sized) : nullptr;
+        return new GridTableColumnSizingObject(this, header ? header : this, sized, zone);
+    }
+    return GridColumnPrimitive::createDragDropObject(pos);
+}
+
+void GridTableColumnPrimitive::createColumnEditor()
+{
+    GridColumnEditor *editor = m_column ? m_column->columnEditor() : nullptr;
+    if (!editor || m_childPrimitive)
+        return;
+    m_childPrimitive = new GridColumnEditorPrimitive(this, editor);
+    m_childPrimitive->setBorder(qBound(0, editor->borderThickness(), 100));
+    if (QWidget *widget = editor->createWidget(m_column)) {
+        widget->setAttribute(Qt::WA_NoSystemBackground);
+        m_childPrimitive->setWidget(widget);
+    }
+    updateLayout();
+}
+
+int GridTableColumnPrimitive::editorExtent() const
+{
+    QWidget *w = m_childPrimitive ? m_childPrimitive->widget() : nullptr;
+    if (!w)
+        return 0;
+    const int h = qBound(0, qMax(w->sizeHint().height(), w->minimumHeight()), 1000);
+    return h + m_childPrimitive->borderTop() + m_childPrimitive->borderBottom();
+}
+
+void GridTableColumnPrimitive::destroyColumnEditor()
+{
+    delete m_childPrimitive;
+    m_childPrimitive = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GridTableBandPrimitive::GridTableBandPrimitive(GraphicPrimitive *parent, GridColumnBase *band)
+    : GridTableColumnPrimitive(parent, band)
+{
+    setId(BandHeaderPrimitiveId);
+}
+
+void GridTableBandPrimitive::showContextMenuEvent(const QPoint &pos, QContextMenuEvent *event)
+{
+    GridBandedTableViewOptions *b = GridBandedTableViewOptions::get(view());
+    GridTableHeaderPanelPrimitive *panel = panelOf(this);
+    if (b && b->bandsQuickMenuVisible() && panel && panel->bandsQuickButton()) {
+        panel->bandsQuickButton()->showPopup(vln_cursor(control()));
+        if (event)
+            event->accept();
+        return;
+    }
+    GridTableColumnPrimitive::showContextMenuEvent(pos, event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GridCardColumnPrimitive::GridCardColumnPrimitive(GraphicPrimitive *parent, GridColumnBase *column)
+    : GridColumnPrimitive(parent, column)
+{ }
+
+void GridCardColumnPrimitive::mousePressEvent(const QPoint &pos, QMouseEvent *event)
+{
+    if (event)
+        event->ignore();
+    GridColumnPrimitive::mousePressEvent(pos, event);
+    GridViewBase *v = view();
+    if (event && !event->isAccepted() && v && m_column && checkClickEvent(event, false, Qt::LeftButton))
+        v->setCellFocus(m_cardRow, m_column->index(), event->modifiers(), 0);
+}
+
+int GridCardColumnPrimitive::dropPosition(const QPoint &point, bool nested) const
+{
+    return dropZone(point, rect().size(), 2, nested);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool vln_columnFilterButtonVisible(const GridColumnBase *column)
+{
+    GridHeaderServices *s = servicesOf(column);
+    return s && qobject_cast<const GridColumn *>(column) && s->isFilterButtonVisible(column);
+}
+
+GridTableColumnFilterButton::GridTableColumnFilterButton(GridColumn *column, GraphicPrimitive *parent)
+    : GraphicPrimitive(parent), m_column(column)
+{
+    setId(ColumnFilterButtonPrimitiveId);
+    setCursor(Qt::PointingHandCursor);
+}
+
+GridColumn *GridTableColumnFilterButton::column() const
+{
+    return qobject_cast<GridColumn *>(m_column.data());
+}
+
+QSize GridTableColumnFilterButton::sizeHint() const
+{
+    const int side = vln_getPixelMetric(CommonStyle::PM_GridHeaderButtonSize, gridOf(m_column));
+    return QSize(side, side);
+}
+
+void GridTableColumnFilterButton::mousePressEvent(const QPoint &pos, QMouseEvent *event)
+{
+    GraphicPrimitive::mousePressEvent(pos, event);
+    if (event)
+        event->ignore();
+    GridHeaderServices *s = servicesOf(m_column);
+    if (s && checkClickEvent(event, false, Qt::LeftButton)) {
+        s->showFilterPopup(m_column, mapToGlobal(QPoint(0, height())));
+        if (event)
+            event->accept();
+    }
+}
+
+void GridTableColumnFilterButton::mouseOverEvent(const QPoint &pos)
+{
+    GraphicPrimitive::mouseOverEvent(pos);
+    update();
+}
+
+void GridTableColumnFilterButton::mouseOutEvent()
+{
+    GraphicPrimitive::mouseOutEvent();
+    update();
+}
+
+void GridTableColumnFilterButton::toolTipEvent(const QPoint &, QHelpEvent *event)
+{
+    if (!headerHints(m_column))
+        return;
+    QString text = servicesOf(m_column)->filterButtonToolTip(m_column);
+    if (text.isEmpty())
+        text = GridBase::tr_compatible("Filter Menu");
+    showToolTip(this, event, text);
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,1396 @@
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QStyle>
+
+#include <VorlinBase/CommonStyle.h>
+#include <VorlinBase/DPIHelper.h>
+#include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GraphicControl.h>
+#include <VorlinGrid/GridBandedTableViewOptions.h>
+#include <VorlinGrid/GridCellSelectionRange.h>
+#include <VorlinGrid/GridColumnEditor.h>
+#include <VorlinGrid/GridColumnHeaderLayout.h>
+#include <VorlinGrid/GridEventArgs.h>
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridTableColumn.h>
+#include <VorlinGrid/GridTableView.h>
+#include <VorlinGrid/GridTableViewOptions.h>
+#include <VorlinGrid/GridTableViewPrimitive.h>
+#include <VorlinGrid/GridViewOptions.h>
+#include <VorlinGrid/GridViewport.h>
+#include <VorlinGrid/TreeGrid.h>
+#include <VorlinTestSupport/HandOver.h>
+
+#include "primitives/GridCellDragObject.h"
+#include "primitives/GridColumnDragObjects.h"
+#include "primitives/GridColumnPrimitive.h"
+#include "primitives/GridColumnQuickButtonPrimitive.h"
+#include "primitives/GridFieldChooserPrimitive.h"
+#include "primitives/GridGroupPanelPrimitive.h"
+#include "primitives/GridHeaderServices_p.h"
+#include "primitives/GridTabColumnPrimitive.h"
+#include "primitives/GridTableHeaderPanelPrimitive.h"
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+struct TableFixture
+{
+    explicit TableFixture(int rows = 10, int columns = 3, QSize size = QSize(500, 300))
+    {
+        model.setRowCount(rows);
+        model.setColumnCount(columns);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c)
+                model.setItem(r, c, new QStandardItem(QStringLiteral("r%1c%2").arg(r).arg(c)));
+        }
+        grid.resize(size);
+        grid.setViewType(Grid::TableView);
+        view()->setModel(&model);
+    }
+    GridTableView *view() const { return qobject_cast<GridTableView *>(grid.rootView()); }
+    GridTableViewPrimitive *root() const { return view()->tableLayout(); }
+    GridTableHeaderPanelPrimitive *panel() const
+    {
+        return dynamic_cast<GridTableHeaderPanelPrimitive *>(root()->headerPanel());
+    }
+    GridTableColumnPrimitive *header(int column) const { return panel()->columnPrimitive(view()->column(column)); }
+    GraphicControl *control() const { return root()->control(); }
+    void show()
+    {
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        // Wide enough for every part of a header side by side.
+        for (int i = 0; i < view()->columnCount(); ++i)
+            view()->column(i)->setWidth(120);
+        view()->requestUpdateLayout(true);
+        QTest::qWait(20);
+    }
+    // A point of a primitive in the viewport's coordinates.
+    QPoint sitePoint(const GraphicPrimitive *p, const QPoint &local) const { return p->mapToSite(local); }
+    // A click as a user makes it: the pointer arrives first.
+    void click(const GraphicPrimitive *p, const QPoint &local, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::mouseMove(control(), sitePoint(p, local));
+        QTest::mouseClick(control(), Qt::LeftButton, mods, sitePoint(p, local));
+    }
+    void press(const GraphicPrimitive *p, const QPoint &local)
+    {
+        QTest::mouseMove(control(), sitePoint(p, local));
+        QTest::mousePress(control(), Qt::LeftButton, Qt::NoModifier, sitePoint(p, local));
+    }
+    QStandardItemModel model;
+    Grid grid;
+};
+
+class LineEditor : public GridColumnEditor
+{
+public:
+    LineEditor() : GridColumnEditor(2) { }
+    QWidget *createWidget(GridColumnBase *) override { return new QLineEdit(); }
+};
+
+// Records what the header asks of its column instead of doing it.
+class RecordingServices : public GridHeaderServices
+{
+public:
+    using GridHeaderServices::GridHeaderServices;
+    bool menu = true;
+    bool filter = true;
+    bool checkable = true;
+    bool checked = false;
+    QStringList calls;
+
+    bool isMenuButtonVisible(const GridColumnBase *) const override { return menu; }
+    bool isFilterButtonVisible(const GridColumnBase *) const override { return filter; }
+    bool isCheckable(const GridColumnBase *) const override { return checkable; }
+    bool isChecked(const GridColumnBase *) const override { return checked; }
+    void setChecked(GridColumnBase *, bool on) override
+    {
+        checked = on;
+        calls << QStringLiteral("check");
+    }
+    void click(GridColumnBase *, QMouseEvent *) override { calls << QStringLiteral("click"); }
+    void showFilterPopup(GridColumnBase *, const QPoint &) override { calls << QStringLiteral("filter"); }
+    QList<QAction *> columnActions(GridColumnBase *) override
+    {
+        calls << QStringLiteral("menu");
+        // The menu opens modally: close it once it shows.
+        QTimer::singleShot(0, qApp, []() {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        return {};
+    }
+};
+
+} // namespace
+
+class tst_GridHeaders : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+
+    // Column header primitives.
+    void styleOptionFill_data();
+    void styleOptionFill();
+    void styleOptionStates();
+    void releaseDispatchOrder();
+    void refusedReleaseKeepsPressedPart();
+    void captionLinkFallsThroughToClick();
+    void editorHidesCaptionText();
+    void dropZones_data();
+    void dropZones();
+    void sizingZones_data();
+    void sizingZones();
+    void headerClickSorts();
+    void toolTipsFollowHeaderHints();
+
+    // Header panels and fixed separators.
+    void panelPlacesFirstColumnOverIndent();
+    void panelFixity();
+    void fixedSeparatorLines_data();
+    void fixedSeparatorLines();
+
+    // Quick buttons and column customization.
+    void popupClampedToScreen_data();
+    void popupClampedToScreen();
+    void quickButtonExtent();
+    void quickButtonFlagsMatchKind();
+    void pinnedPlaceToggles_data();
+    void pinnedPlaceToggles();
+    void popupShowsAndHidesColumns();
+
+    // Column drags.
+    void columnDropIndexes_data();
+    void columnDropIndexes();
+    void columnDropRefusedAcrossFixity();
+    void dropOnEmptyPanelGoesLast();
+    void groupDropAndUngroup();
+    void groupingByDragHidesColumn();
+    void removeFlagOutsideView();
+
+    // Cell drags.
+    void cellDragPreparation();
+    void cellsImageText();
+    void dropRowTable_data();
+    void dropRowTable();
+    void internalMoveMovesEveryRow();
+    void internalMoveFallsBackToMimeDrop();
+
+    // Tabs, group panel, field chooser.
+    void tabWidthClamp();
+    void tabCloseUngroups();
+    void groupPanelHeight_data();
+    void groupPanelHeight();
+    void groupPanelKeepsOneTabPerColumn();
+    void fieldChooserListsHiddenColumns();
+
+    // Deletion and hostile numbers.
+    void handOver_data();
+    void handOver();
+    void columnDeletedUnderHeader();
+    void hostileHeights_data();
+    void hostileHeights();
+};
+
+void tst_GridHeaders::initTestCase()
+{
+    // The header's sub-controls are the common style's.
+    QApplication::setStyle(new CommonStyle());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void tst_GridHeaders::styleOptionFill_data()
+{
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<bool>("filter");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<int>("subControls");
+    QTest::addColumn<int>("stateBit");
+    QTest::addColumn<int>("sortIndicator");
+
+    QTest::newRow("nothing") << false << false << false << false << 0 << 0 << 0 << int(QStyleOptionHeader::None);
+    QTest::newRow("menu") << true << false << false << false << 0 << 1 << 0 << int(QStyleOptionHeader::None);
+    QTest::newRow("filter") << false << true << false << false << 0 << 2 << 0 << int(QStyleOptionHeader::None);
+    QTest::newRow("check off") << false << false << true << false << 0 << 4 << int(QStyle::State_Off)
+                               << int(QStyleOptionHeader::None);
+    QTest::newRow("check on") << false << false << true << true << 0 << 4 << int(QStyle::State_On)
+                              << int(QStyleOptionHeader::None);
+    QTest::newRow("all, ascending") << true << true << true << false << 1 << 7 << int(QStyle::State_Off)
+                                    << int(QStyleOptionHeader::SortUp);
+    QTest::newRow("descending") << false << false << false << false << 2 << 0 << 0 << int(QStyleOptionHeader::SortDown);
+}
+
+void tst_GridHeaders::styleOptionFill()
+{
+    QFETCH(bool, menu);
+    QFETCH(bool, filter);
+    QFETCH(bool, checkable);
+    QFETCH(bool, checked);
+    QFETCH(int, sort);
+    QFETCH(int, subControls);
+    QFETCH(int, stateBit);
+    QFETCH(int, sortIndicator);
+    TableFixture f;
+    f.show();
+    GridColumn *column = qobject_cast<GridColumn *>(f.view()->column(1));
+    column->setProperty("menuButtonVisible", menu);
+    column->setProperty("filterButtonVisible", filter);
+    column->setProperty("checkable", checkable);
+    column->setProperty("checked", checked);
+    if (sort != 0) {
+        f.view()->beginUpdate();
+        f.view()->modelController()->setSortOrder(column->dataBinding(), -1, sort == 1 ? SortAscending : SortDescending);
+        f.view()->endUpdate();
+    }
+    GridHeaderStyleOption option;
+    f.header(1)->initStyleOption(option);
+    QCOMPARE(int(option.subControls), subControls);
+    if (stateBit)
+        QVERIFY(option.state & QStyle::StateFlag(stateBit));
+    QVERIFY(!(option.state & (stateBit == int(QStyle::State_On) ? QStyle::State_Off : QStyle::State_On))
+            || !checkable);
+    QCOMPARE(int(option.sortIndicator), sortIndicator);
+    QCOMPARE(option.section, 1);
+    QCOMPARE(option.text, column->caption());
+    QCOMPARE(option.rect, QRect(0, 0, f.header(1)->width(), f.header(1)->height()));
+    // Each sub-control the option names has a place in the section.
+    for (int bit : {1, 2, 4}) {
+        if (subControls & bit)
+            QVERIFY2(f.header(1)->subControlRect(bit).isValid(), qPrintable(QString::number(bit)));
+    }
+}
+
+void tst_GridHeaders::styleOptionStates()
+{
+    TableFixture f(10, 3);
+    f.show();
+    GridTableColumnPrimitive *first = f.header(0);
+    GridTableColumnPrimitive *middle = f.header(1);
+    GridTableColumnPrimitive *last = f.header(2);
+    GridHeaderStyleOption a, b, c;
+    first->initStyleOption(a);
+    middle->initStyleOption(b);
+    last->initStyleOption(c);
+    QCOMPARE(int(a.position), int(QStyleOptionHeader::Beginning));
+    QCOMPARE(int(b.position), int(QStyleOptionHeader::Middle));
+    QCOMPARE(int(c.position), int(QStyleOptionHeader::End));
+    QVERIFY(b.state & QStyle::State_Raised);
+    QVERIFY(!(b.state & QStyle::State_Sunken));
+    // Pressed: sunken instead of raised.
+    const QPoint p = f.sitePoint(middle, QPoint(middle->width() / 2, middle->height() / 2));
+    f.press(middle, QPoint(middle->width() / 2, middle->height() / 2));
+    GridHeaderStyleOption pressed;
+    middle->initStyleOption(pressed);
+    QVERIFY(pressed.state & QStyle::State_Sunken);
+    QVERIFY(!(pressed.state & QStyle::State_Raised));
+    QTest::mouseRelease(f.control(), Qt::LeftButton, Qt::NoModifier, p);
+    // A lone column is the only section.
+    f.view()->column(1)->setVisible(false);
+    f.view()->column(2)->setVisible(false);
+    f.view()->requestUpdateLayout(true);
+    QTest::qWait(20);
+    GridHeaderStyleOption only;
+    f.header(0)->initStyleOption(only);
+    QCOMPARE(int(only.position), int(QStyleOptionHeader::OnlyOneSection));
+}
+
+void tst_GridHeaders::releaseDispatchOrder()
+{
+    TableFixture f;
+    auto *services = new RecordingServices(f.view());
+    GridHeaderServices::install(f.view(), services);
+    f.show();
+    GridTableColumnPrimitive *h = f.header(1);
+    h->updateLayout();
+    const QRect menu = h->subControlRect(1);
+    const QRect filter = h->subControlRect(2);
+    const QRect check = h->subControlRect(4);
+    QVERIFY(menu.isValid() && filter.isValid() && check.isValid());
+    // Each part does its own thing and nothing after it.
+    f.click(h, menu.center());
+    QCOMPARE(services->calls, QStringList{QStringLiteral("menu")});
+    services->calls.clear();
+    f.click(h, filter.center());
+    QCOMPARE(services->calls, QStringList{QStringLiteral("filter")});
+    services->calls.clear();
+    f.click(h, check.center());
+    QCOMPARE(services->calls, QStringList{QStringLiteral("check")});
+    QVERIFY(services->checked);
+    services->calls.clear();
+    // Anywhere else is the column's click.
+    const QRect caption = h->subControlRect(8);
+    f.click(h, QPoint(caption.left() + 2, caption.center().y()));
+    QCOMPARE(services->calls, QStringList{QStringLiteral("click")});
+}
+
+void tst_GridHeaders::refusedReleaseKeepsPressedPart()
+{
+    TableFixture f;
+    auto *services = new RecordingServices(f.view());
+    GridHeaderServices::install(f.view(), services);
+    f.show();
+    GridTableColumnPrimitive *h = f.header(1);
+    const QPoint p = f.sitePoint(h, h->subControlRect(2).center());
+    // A right-button release is not a click: the pressed part stays until a click completes.
+    f.press(h, h->subControlRect(2).center());
+    QCOMPARE(h->pressedSubControl(), 2);
+    QTest::mouseRelease(f.control(), Qt::RightButton, Qt::NoModifier, p);
+    QTest::mouseRelease(f.control(), Qt::LeftButton, Qt::NoModifier, f.sitePoint(h, QPoint(-50, -50)));
+    QCOMPARE(h->pressedSubControl(), 2);
+    QVERIFY(services->calls.isEmpty());
+}
+
+void tst_GridHeaders::captionLinkFallsThroughToClick()
+{
+    TableFixture f;
+    auto *services = new RecordingServices(f.view());
+    services->menu = services->filter = services->checkable = false;
+    GridHeaderServices::install(f.view(), services);
+    f.view()->column(1)->setProperty("htmlCaption", QStringLiteral("<a href=\"go\">LINKLINKLINK</a>"));
+    f.show();
+    GridTableColumnPrimitive *h = f.header(1);
+    h->updateCaptionDocument();
+    QVERIFY(h->captionDocument());
+    // The style lays the document out while it paints.
+    f.control()->repaint();
+    // Find a point over the anchor.
+    QPoint over(-1, -1);
+    for (int x = 0; x < h->width() && over.x() < 0; ++x) {
+        for (int y = 0; y < h->height(); ++y) {
+            if (h->anchorAt(QPoint(x, y)) == QLatin1String("go")) {
+                over = QPoint(x, y);
+                break;
+            }
+        }
+    }
+    QVERIFY(over.x() >= 0);
+    QStringList anchors;
+    bool clearHandled = false;
+    QObject::connect(f.view(), &GridViewBase::columnLinkActivated, f.view(), [&](ColumnLinkEventArgs *args) {
+        anchors << args->anchor();
+        if (clearHandled)
+            args->setHandled(false);
+    });
+    f.click(h, over);
+    QCOMPARE(anchors, QStringList{QStringLiteral("go")});
+    QVERIFY(services->calls.isEmpty());
+    clearHandled = true;
+    f.click(h, over);
+    QCOMPARE(services->calls, QStringList{QStringLiteral("click")});
+    // The rich caption replaces the plain text in the option.
+    GridHeaderStyleOption option;
+    h->initStyleOption(option);
+    QVERIFY(option.text.isEmpty());
+    QCOMPARE(option.document, h->captionDocument());
+}
+
+void tst_GridHeaders::editorHidesCaptionText()
+{
+    TableFixture f;
+    LineEditor editor;
+    f.view()->column(0)->setColumnEditor(&editor);
+    f.show();
+    GridTableColumnPrimitive *h = f.header(0);
+    h->destroyColumnEditor();
+    GridHeaderStyleOption plain;
+    h->initStyleOption(plain);
+    QCOMPARE(plain.text, f.view()->column(0)->caption());
+    // An embedded editor lies over the caption area; the caption text is not drawn under it.
+    h->createColumnEditor();
+    QVERIFY(h->childPrimitive());
+    h->updateLayout();
+    QCOMPARE(h->childPrimitive()->rect(), h->subControlRect(8));
+    GridHeaderStyleOption withEditor;
+    h->initStyleOption(withEditor);
+    QVERIFY(withEditor.text.isEmpty());
+    h->destroyColumnEditor();
+    QVERIFY(!h->childPrimitive());
+}
+
+void tst_GridHeaders::dropZones_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("nested");
+    QTest::addColumn<int>("zone");
+    // A 100 x 20 header of a horizontal view: halves across, fifths (4 px) down when nested.
+    QTest::newRow("left half") << QPoint(0, 10) << false << 1;
+    QTest::newRow("left half end") << QPoint(49, 10) << false << 1;
+    QTest::newRow("right half start") << QPoint(50, 10) << false << 2;
+    QTest::newRow("right half end") << QPoint(99, 10) << false << 2;
+    QTest::newRow("outside right") << QPoint(100, 10) << false << 0;
+    QTest::newRow("outside left") << QPoint(-1, 10) << false << 0;
+    QTest::newRow("top fifth, no nesting") << QPoint(10, 1) << false << 1;
+    QTest::newRow("top fifth") << QPoint(10, 3) << true << 3;
+    QTest::newRow("below top fifth") << QPoint(10, 4) << true << 1;
+    QTest::newRow("last fifth") << QPoint(70, 16) << true << 4;
+    QTest::newRow("above last fifth") << QPoint(70, 15) << true << 2;
+}
+
+void tst_GridHeaders::dropZones()
+{
+    QFETCH(QPoint, point);
+    QFETCH(bool, nested);
+    QFETCH(int, zone);
+    TableFixture f;
+    f.show();
+    GridTableColumnPrimitive *h = f.header(1);
+    h->setRect(QRect(h->left(), h->top(), 100, 20));
+    QCOMPARE(h->dropPosition(point, nested), zone);
+}
+
+void tst_GridHeaders::sizingZones_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("sized");
+    const int s = vln_DPIScaled(4);
+    // The left zone sizes the previous column, never the column itself; the first column has none.
+    QTest::newRow("left edge of the second") << 1 << 0 << 1 << 0;
+    QTest::newRow("inside the left zone") << 1 << s - 1 << 1 << 0;
+    QTest::newRow("past the left zone") << 1 << s << 0 << -1;
+    QTest::newRow("left edge of the first") << 0 << 0 << 0 << -1;
+    QTest::newRow("right edge of the first") << 0 << -1 << 1 << 0;
+    QTest::newRow("before the right zone") << 0 << -1 - s << 0 << -1;
+}
+
+void tst_GridHeaders::sizingZones()
+{
+    QFETCH(int, column);
+    QFETCH(int, x);
+    QFETCH(int, kind);
+    QFETCH(int, sized);
+    TableFixture f;
+    f.show();
+    GridTableColumnPrimitive *h = f.header(column);
+    const int px = x < 0 ? h->width() + x : x;
+    GridColumnBase *got = nullptr;
+    QCOMPARE(h->sizingZone(QPoint(px, h->height() / 2), &got), kind);
+    QCOMPARE(got, sized < 0 ? nullptr : f.view()->column(sized));
+    // A drag started in a zone sizes; elsewhere it moves the column.
+    GridDragDropObject *drag = h->createDragDropObject(QPoint(px, h->height() / 2));
+    QVERIFY(drag);
+    QCOMPARE(qobject_cast<GridTableDragColumnObject *>(drag) == nullptr, kind != 0);
+    delete drag;
+}
+
+void tst_GridHeaders::headerClickSorts()
+{
+    TableFixture f;
+    f.show();
+    GridColumn *c1 = qobject_cast<GridColumn *>(f.view()->column(1));
+    GridColumn *c2 = qobject_cast<GridColumn *>(f.view()->column(2));
+    GridModelController *c = f.view()->modelController();
+    GridTableColumnPrimitive *h1 = f.header(1);
+    GridTableColumnPrimitive *h2 = f.header(2);
+    const QPoint mid1(h1->width() / 2, h1->height() / 2);
+    const QPoint mid2(h2->width() / 2, h2->height() / 2);
+    f.click(h1, mid1);
+    QCOMPARE(int(c->getSortOrder(c1->dataBinding())), int(SortAscending));
+    f.click(h1, mid1);
+    QCOMPARE(int(c->getSortOrder(c1->dataBinding())), int(SortDescending));
+    // Shift adds a rule, a plain click makes one the only rule, Ctrl removes it.
+    f.click(h2, mid2, Qt::ShiftModifier);
+    QCOMPARE(int(c->getSortOrder(c1->dataBinding())), int(SortDescending));
+    QCOMPARE(int(c->getSortOrder(c2->dataBinding())), int(SortAscending));
+    f.click(h2, mid2);
+    QCOMPARE(int(c->getSortOrder(c1->dataBinding())), int(SortNone));
+    f.click(h2, mid2, Qt::ControlModifier);
+    QCOMPARE(int(c->getSortOrder(c2->dataBinding())), int(SortNone));
+}
+
+void tst_GridHeaders::toolTipsFollowHeaderHints()
+{
+    TableFixture f;
+    f.show();
+    GridTableColumnPrimitive *h = f.header(0);
+    f.view()->column(0)->setToolTip(QStringLiteral("The first column"));
+    const QPoint local(h->width() / 2, h->height() / 2);
+    const QPoint global = h->mapToGlobal(local);
+    f.view()->options()->setColumnHeaderHints(false);
+    QHelpEvent off(QEvent::ToolTip, f.sitePoint(h, local), global);
+    off.ignore();
+    h->toolTipEvent(local, &off);
+    QVERIFY(!off.isAccepted());
+    f.view()->options()->setColumnHeaderHints(true);
+    QHelpEvent on(QEvent::ToolTip, f.sitePoint(h, local), global);
+    on.ignore();
+    h->toolTipEvent(local, &on);
+    QVERIFY(on.isAccepted());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void tst_GridHeaders::panelPlacesFirstColumnOverIndent()
+{
+    TableFixture f(20, 3, QSize(600, 300));
+    f.show();
+    GridTableHeaderPanelPrimitive *panel = f.panel();
+    const int q = panel->columnsQuickButton()->width();
+    QVERIFY(q > 0);
+    QCOMPARE(f.root()->rowHeaderExtent(), q);
+    // Without grouping the first column starts right after the quick button.
+    QCOMPARE(f.header(0)->left(), q);
+    // Grouped, the first column still starts there and covers the indent; the others move by it.
+    GridColumn *c2 = qobject_cast<GridColumn *>(f.view()->column(2));
+    GridHeaderServices::of(f.view())->setGroupIndex(c2, 0);
+    f.view()->requestUpdateLayout(true);
+    QTest::qWait(20);
+    const int indent = f.root()->rowIndent(GridRow());
+    QVERIFY(indent > 0);
+    GridColumnHeaderLayout *l = f.root()->columnHeaderLayout();
+    QCOMPARE(f.header(0)->left(), q);
+    QCOMPARE(f.header(0)->left() + f.header(0)->width(), indent + q + l->findItem(f.view()->column(0))->geometry().right() + 1);
+    QCOMPARE(f.header(1)->left(), indent + q + l->findItem(f.view()->column(1))->geometry().left());
+    // The panel's hint leaves the layout axis to its parent.
+    QCOMPARE(panel->sizeHint().width(), 0);
+    QVERIFY(panel->sizeHint().height() > 0);
+}
+
+void tst_GridHeaders::panelFixity()
+{
+    TableFixture f(20, 4, QSize(600, 300));
+    f.view()->column(0)->setFixedPosition(ItemPositionStart);
+    f.show();
+    f.view()->requestUpdateLayout(true);
+    QTest::qWait(20);
+    GridTableColumnPrimitive *fixed = f.header(0);
+    GridTableColumnPrimitive *scrolled = f.header(2);
+    QVERIFY(fixed->isFixedX());
+    QVERIFY(fixed->isFixedY());
+    QVERIFY(!scrolled->isFixedX());
+    QVERIFY(scrolled->isFixedY());
+    QVERIFY(!fixed->isMasked());
+    QVERIFY(scrolled->isMasked());
+}
+
+void tst_GridHeaders::fixedSeparatorLines_data()
+{
+    QTest::addColumn<int>("startFixed");
+    QTest::addColumn<int>("endFixed");
+    QTest::addColumn<int>("viewWidth");
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<bool>("end");
+    QTest::newRow("start only") << 1 << 0 << 600 << true << false;
+    QTest::newRow("end only") << 0 << 1 << 600 << false << true;
+    QTest::newRow("both") << 1 << 1 << 600 << true << true;
+    QTest::newRow("narrow view keeps the start") << 2 << 2 << 150 << true << false;
+    QTest::newRow("none") << 0 << 0 << 600 << false << false;
+}
+
+void tst_GridHeaders::fixedSeparatorLines()
+{
+    QFETCH(int, startFixed);
+    QFETCH(int, endFixed);
+    QFETCH(int, viewWidth);
+    QFETCH(bool, start);
+    QFETCH(bool, end);
+    TableFixture f(10, 6, QSize(viewWidth, 300));
+    for (int i = 0; i < startFixed; ++i)
+        f.view()->column(i)->setFixedPosition(ItemPositionStart);
+    for (int i = 0; i < endFixed; ++i)
+        f.view()->column(5 - i)->setFixedPosition(ItemPositionEnd);
+    f.show();
+    f.view()->requestUpdateLayout(true);
+    QTest::qWait(20);
+    GridTableViewFixedSeparatorPrimitive *sep = nullptr;
+    for (GraphicPrimitive *child : f.root()->childrenGP()) {
+        if ((sep = dynamic_cast<GridTableViewFixedSeparatorPrimitive *>(child)))
+            break;
+    }
+    QVERIFY(sep);
+    QLine a, b;
+    sep->separatorLines(&a, &b);
+    QCOMPARE(!a.isNull(), start);
+    QCOMPARE(!b.isNull(), end);
+    GridColumnHeaderLayout *l = f.root()->columnHeaderLayout();
+    const int I = f.root()->rowIndent(GridRow());
+    const int Q = f.panel()->columnsQuickButton()->width();
+    if (start)
+        QCOMPARE(a.x1(), I + Q + l->fixedStartExtent() - 2);
+    if (start && end)
+        QVERIFY(a.x1() < b.x1());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void tst_GridHeaders::popupClampedToScreen_data()
+{
+    QTest::addColumn<QPoint>("wanted");
+    QTest::addColumn<QPoint>("placed");
+    const QRect screen(0, 0, 1000, 800);
+    Q_UNUSED(screen);
+    // A 200 x 300 popup on a 1000 x 800 screen (right edge 999, bottom edge 799).
+    QTest::newRow("fits") << QPoint(100, 100) << QPoint(100, 100);
+    QTest::newRow("just fits") << QPoint(799, 499) << QPoint(799, 499);
+    QTest::newRow("past the right") << QPoint(900, 100) << QPoint(799, 100);
+    QTest::newRow("past the bottom") << QPoint(100, 700) << QPoint(100, 499);
+    QTest::newRow("both") << QPoint(990, 790) << QPoint(799, 499);
+    QTest::newRow("never negative") << QPoint(-50, 10) << QPoint(-50, 10);
+}
+
+void tst_GridHeaders::popupClampedToScreen()
+{
+    QFETCH(QPoint, wanted);
+    QFETCH(QPoint, placed);
+    QCOMPARE(GridColumnQuickButtonPrimitive::clampedPopupPos(wanted, QSize(200, 300), QRect(0, 0, 1000, 800)), placed);
+    // A popup larger than the screen starts at the screen's edge, not before it.
+    QCOMPARE(GridColumnQuickButtonPrimitive::clampedPopupPos(QPoint(10, 10), QSize(2000, 2000), QRect(0, 0, 1000, 800)),
+            QPoint(0, 0));
+}
+
+void tst_GridHeaders::quickButtonExtent()
+{
+    TableFixture f;
+    f.show();
+    QWidget *grid = &f.grid;
+    const int M = vln_getPixelMetric(QStyle::PM_HeaderMargin, grid);
+    const int glyph = vln_DPIScaled(15, grid);
+    GridTableViewOptions *t = f.view()->tableOptions();
+    // Only the customization glyph: M + glyph, plus M at the end.
+    QCOMPARE(GridColumnQuickButtonPrimitive::quickButtonsExtent(f.view(), GridRow()).width(), M + glyph + M);
+    // Row selection adds room for the select box even in a single-select view, where the box is hidden.
+    t->setRowsQuickSelection(true);
+    f.view()->options()->setSelectionPolicy(GridViewOptions::RowSelection);
+    QVERIFY(!f.view()->options()->isMultiSelect());
+    GridColumnQuickButtonPrimitive *button = f.panel()->columnsQuickButton();
+    const int select = button->selectButton()->sizeHint().width();
+    QCOMPARE(GridColumnQuickButtonPrimitive::quickButtonsExtent(f.view(), GridRow()).width(),
+            M + select + M + glyph + M);
+    button->updateLayout();
+    QVERIFY(!button->selectButton()->visibility());
+    f.view()->options()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    button->updateLayout();
+    QVERIFY(button->selectButton()->visibility());
+    // Nothing to show: no width.
+    t->setRowsQuickSelection(false);
+    t->setColumnsQuickCustomization(false);
+    QCOMPARE(GridColumnQuickButtonPrimitive::quickButtonsExtent(f.view(), GridRow()).width(), 0);
+}
+
+void tst_GridHeaders::quickButtonFlagsMatchKind()
+{
+    QStandardItemModel model(5, 3);
+    Grid grid;
+    grid.resize(500, 300);
+    grid.setViewType(Grid::BandedTableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    auto *root = qobject_cast<GridTableViewPrimitive *>(view->layout());
+    QVERIFY(root);
+    auto *panel = dynamic_cast<GridTableHeaderPanelPrimitive *>(root->headerPanel());
+    QVERIFY(panel && panel->bandsQuickButton());
+    GridTableViewOptions *t = GridTableViewOptions::get(view);
+    GridBandedTableViewOptions *b = GridBandedTableViewOptions::get(view);
+    QVERIFY(t && b);
+    // The columns button follows the columns' menu switch, the bands button the bands' one.
+    t->setColumnsQuickMenuVisible(false);
+    b->setBandsQuickMenuVisible(true);
+    QVERIFY(!panel->columnsQuickButton()->canOpenPopup());
+    QVERIFY(panel->bandsQuickButton()->canOpenPopup());
+    t->setColumnsQuickMenuVisible(true);
+    b->setBandsQuickMenuVisible(false);
+    QVERIFY(panel->columnsQuickButton()->canOpenPopup());
+    QVERIFY(!panel->bandsQuickButton()->canOpenPopup());
+    // The bands button's tool tip follows the bands' customization, not the columns'.
+    b->setBandsQuickMenuVisible(true);
+    b->setBandsQuickCustomization(false);
+    t->setColumnsQuickCustomization(true);
+    QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+    tip.ignore();
+    panel->bandsQuickButton()->toolTipEvent(QPoint(1, 1), &tip);
+    QVERIFY(!tip.isAccepted());
+}
+
+void tst_GridHeaders::pinnedPlaceToggles_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("top to bottom") << 1 << 2;
+    QTest::newRow("bottom to top") << 2 << 1;
+}
+
+void tst_GridHeaders::pinnedPlaceToggles()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    TableFixture f;
+    f.view()->tableOptions()->setFrozenPlaceQuickSelection(true);
+    f.show();
+    GridModelController *c = f.view()->modelController();
+    c->setDefaultPinnedPosition(ItemPosition(before));
+    GraphicPrimitive *button = f.panel()->columnsQuickButton()->pinnedPlaceButton();
+    QVERIFY(button->visibility());
+    QVERIFY(button->width() > 0);
+    f.click(button, QPoint(button->width() / 2, button->height() / 2));
+    QCOMPARE(int(c->defaultPinnedPosition()), after);
+}
+
+void tst_GridHeaders::popupShowsAndHidesColumns()
+{
+    TableFixture f;
+    f.view()->column(1)->setProperty("hidingEnabled", false);
+    f.show();
+    GridColumnsQuickCustomization *popup = f.panel()->columnsQuickButton()->popup();
+    QVERIFY(popup);
+    popup->refresh();
+    QCOMPARE(popup->list()->getWidgetCount(), 3);
+    // A column whose hiding is disabled is shown disabled, but the links still change it.
+    QVERIFY(!popup->checkBox(f.view()->column(1))->isEnabled());
+    QVERIFY(popup->checkBox(f.view()->column(0))->isEnabled());
+    popup->unselectClicked();
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!f.view()->column(i)->isVisible());
+    popup->selectClicked();
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(f.view()->column(i)->isVisible());
+        QVERIFY(popup->checkBox(f.view()->column(i))->isChecked());
+    }
+    // The list follows columns coming and going.
+    f.view()->removeColumn(2);
+    QCOMPARE(popup->list()->getWidgetCount(), 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void tst_GridHeaders::columnDropIndexes_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("index");
+    // Dragging column 1 of 0, 1, 2.
+    QTest::newRow("on itself") << 1 << 1 << false << -1;
+    QTest::newRow("before 0") << 0 << 1 << true << 0;
+    QTest::newRow("after 0 is its own place") << 0 << 2 << false << -1;
+    QTest::newRow("before 2 is its own place") << 2 << 1 << false << -1;
+    QTest::newRow("after 2") << 2 << 2 << true << 2;
+}
+
+void tst_GridHeaders::columnDropIndexes()
+{
+    QFETCH(int, target);
+    QFETCH(int, zone);
+    QFETCH(bool, accepted);
+    QFETCH(int, index);
+    TableFixture f;
+    f.show();
+    GridTableColumnPrimitive *source = f.header(1);
+    GridTableColumnPrimitive *over = f.header(target);
+    const QPoint point(zone == 1 ? 2 : over->width() - 3, over->height() / 2);
+    std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), f.view()->column(1), source));
+    QVERIFY(drag);
+    QCOMPARE(drag->checkDrop(point, over), accepted);
+    QCOMPARE(drag->columnDropIndex(), index);
+    QCOMPARE(drag->arrow(GridTableDragColumnObject::AboveArrow)->isVisible(), accepted);
+    if (!accepted)
+        return;
+    // The drop puts the column there.
+    drag->acceptEvent();
+    QCOMPARE(f.view()->column(1)->visualIndex(), index);
+}
+
+void tst_GridHeaders::columnDropRefusedAcrossFixity()
+{
+    TableFixture f(10, 4);
+    f.view()->column(0)->setFixedPosition(ItemPositionStart);
+    f.show();
+    std::unique_ptr<GridTableDragColumnObject> drag(
+            GridTableDragColumnObject::create(QPoint(5, 5), f.view()->column(2), f.header(2)));
+    GridTableColumnPrimitive *fixed = f.header(0);
+    QVERIFY(!drag->checkDrop(QPoint(2, fixed->height() / 2), fixed));
+    QVERIFY(!drag->checkDrop(QPoint(fixed->width() - 2, fixed->height() / 2), fixed));
+    QCOMPARE(drag->columnDropIndex(), -1);
+}
+
+void tst_GridHeaders::dropOnEmptyPanelGoesLast()
+{
+    TableFixture f(10, 3, QSize(700, 300));
+    f.show();
+    std::unique_ptr<GridTableDragColumnObject> drag(
+            GridTableDragColumnObject::create(QPoint(5, 5), f.view()->column(0), f.header(0)));
+    GridTableHeaderPanelPrimitive *panel = f.panel();
+    // Right of the last header: after the last column.
+    const QPoint empty(panel->viewSize().width() + 20, 5);
+    QCOMPARE(panel->checkDragDropEvent(empty, drag.get()), 2);
+    QCOMPARE(drag->columnDropIndex(), 2);
+    drag->acceptEvent();
+    QCOMPARE(f.view()->column(0)->visualIndex(), 2);
+}
+
+void tst_GridHeaders::groupDropAndUngroup()
+{
+    TableFixture f(10, 4, QSize(700, 300));
+    f.view()->options()->setColumnHidingOnGroupingEnabled(false);
+    f.show();
+    GridHeaderServices *s = GridHeaderServices::of(f.view());
+    GridColumnBase *c1 = f.view()->column(1);
+    s->setGroupIndex(c1, 0);
+    QCOMPARE(s->groupIndex(c1), 0);
+    // Dropped on a header position: reordered, still grouped.
+    {
+        std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), c1, f.header(1)));
+        GridTableColumnPrimitive *last = f.header(3);
+        QVERIFY(drag->checkDrop(QPoint(last->width() - 2, last->height() / 2), last));
+        drag->acceptEvent();
+        QCOMPARE(c1->visualIndex(), 3);
+        QCOMPARE(s->groupIndex(c1), 0);
+    }
+    // Dropped with no position (from the group panel onto nothing): ungrouped.
+    {
+        std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), c1, f.header(1)));
+        drag->resetDrop();
+        drag->acceptEvent();
+        QCOMPARE(s->groupIndex(c1), -1);
+    }
+}
+
+void tst_GridHeaders::groupingByDragHidesColumn()
+{
+    TableFixture f(10, 4, QSize(700, 300));
+    f.view()->options()->setColumnHidingOnGroupingEnabled(true);
+    f.show();
+    GridTableViewPrimitive *root = f.root();
+    GridGroupPanelPrimitive *panel = root->groupPanel();
+    QVERIFY(panel && panel->visibility());
+    GridHeaderServices *s = GridHeaderServices::of(f.view());
+    GridColumnBase *c2 = f.view()->column(2);
+    std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), c2, f.header(2)));
+    QCOMPARE(panel->checkDragDropEvent(QPoint(10, panel->height() / 2), drag.get()), 2);
+    QCOMPARE(drag->groupDropIndex(), 0);
+    drag->acceptEvent();
+    QCOMPARE(s->groupIndex(c2), 0);
+    QVERIFY(!c2->isVisible());
+    // A column the view may not group by finds no target over the panel.
+    f.view()->column(3)->setProperty("groupingEnabled", false);
+    std::unique_ptr<GridTableDragColumnObject> refused(
+            GridTableDragColumnObject::create(QPoint(5, 5), f.view()->column(3), f.header(3)));
+    QCOMPARE(panel->checkDragDropEvent(QPoint(10, panel->height() / 2), refused.get()), 1);
+}
+
+void tst_GridHeaders::removeFlagOutsideView()
+{
+    TableFixture f;
+    f.show();
+    GridColumnBase *c0 = f.view()->column(0);
+    std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), c0, f.header(0)));
+    drag->updateRemoveState(false, false, true);
+    QVERIFY(!drag->removeFlag());
+    drag->updateRemoveState(false, false, false);
+    QVERIFY(drag->removeFlag());
+    // Over a field chooser in card mode the column is never removed.
+    drag->updateRemoveState(true, true, true);
+    QVERIFY(!drag->removeFlag());
+    // Over the table's chooser it is.
+    drag->updateRemoveState(true, false, true);
+    QVERIFY(drag->removeFlag());
+    drag->endEvent();
+    QVERIFY(!c0->isVisible());
+    // A column the view may not hide keeps its place.
+    GridColumnBase *c1 = f.view()->column(1);
+    c1->setProperty("hidingEnabled", false);
+    std::unique_ptr<GridTableDragColumnObject> kept(GridTableDragColumnObject::create(QPoint(5, 5), c1, f.header(1)));
+    kept->updateRemoveState(false, false, false);
+    QVERIFY(!kept->removeFlag());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+// A flat list of numbers that moves its rows.
+class MovingModel : public QAbstractListModel
+{
+public:
+    explicit MovingModel(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            values << i;
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(values.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole && index.isValid() ? QVariant(values.at(index.row())) : QVariant();
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return QAbstractListModel::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    }
+    bool moveRows(const QModelIndex &from, int row, int count, const QModelIndex &to, int child) override
+    {
+        if (from.isValid() || to.isValid() || row < 0 || count <= 0 || row + count > values.size())
+            return false;
+        if (child >= row && child <= row + count)
+            return false;
+        ++moveCalls;
+        if (!beginMoveRows(from, row, row + count - 1, to, child))
+            return false;
+        const QList<int> moving = values.mid(row, count);
+        values.remove(row, count);
+        const int at = child > row ? child - count : child;
+        for (int i = 0; i < count; ++i)
+            values.insert(at + i, moving.at(i));
+        endMoveRows();
+        return true;
+    }
+    QList<int> values;
+    int moveCalls = 0;
+};
+
+void selectRows(GridViewBase *view, int first, int last)
+{
+    GridModelController *c = view->modelController();
+    c->selectRanges({GridCellSelectionRange(c, GridCell(view->getRow(first), 0), GridCell(view->getRow(last), 0))},
+            SelectionClear | SelectionAdd);
+}
+} // namespace
+
+void tst_GridHeaders::cellDragPreparation()
+{
+    TableFixture f(10, 2);
+    f.view()->options()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    f.show();
+    // Nothing selected: nothing to drag.
+    {
+        GridCellDragObject drag(f.view(), nullptr, QPoint());
+        f.view()->options()->setModelItemsDragEnabled(true);
+        f.view()->modelController()->clearSelect();
+        QVERIFY(!drag.prepare());
+    }
+    selectRows(f.view(), 2, 4);
+    {
+        GridCellDragObject drag(f.view(), nullptr, QPoint());
+        QVERIFY(drag.prepare());
+        QVERIFY(drag.preparedMimeData());
+        QVERIFY(!drag.draggedIndexes().isEmpty());
+    }
+    // A handler that takes the start and refuses it cancels the drag.
+    {
+        QMetaObject::Connection refuse = QObject::connect(f.view(), &GridViewBase::startDragDrop, f.view(), [](DragArgs *args) {
+            args->setHandled(true);
+            args->setAccepted(false);
+        });
+        GridCellDragObject drag(f.view(), nullptr, QPoint());
+        QVERIFY(!drag.prepare());
+        QObject::disconnect(refuse);
+    }
+    // Items only: a source index that is not draggable drags nothing.
+    {
+        f.view()->options()->setModelItemsDragEnabled(false);
+        f.model.item(3, 0)->setDragEnabled(false);
+        GridCellDragObject drag(f.view(), nullptr, QPoint());
+        QVERIFY(!drag.prepare());
+    }
+}
+
+void tst_GridHeaders::cellsImageText()
+{
+    QCOMPARE(GridCellDragObject::cellsText(1), QStringLiteral("1 Cell"));
+    QCOMPARE(GridCellDragObject::cellsText(2), QStringLiteral("2 Cells"));
+    QCOMPARE(GridCellDragObject::cellsText(12000), QStringLiteral("12000 Cells"));
+}
+
+void tst_GridHeaders::dropRowTable_data()
+{
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<int>("dropRow");
+    // Rows: A, a1, a2 (children of A), B.
+    QTest::newRow("upper half of a2") << 3 << 2 << "A" << 1;
+    QTest::newRow("lower half of a1: before a2") << 4 << 1 << "A" << 1;
+    QTest::newRow("lower half of a2: after it, not before B") << 4 << 2 << "A" << 2;
+    QTest::newRow("lower half of A: before its first child") << 4 << 0 << "A" << 0;
+    QTest::newRow("lower half of the last row") << 4 << 3 << "" << 2;
+    QTest::newRow("upper half of B") << 3 << 3 << "" << 1;
+    QTest::newRow("below the rows") << 0 << -1 << "" << 2;
+}
+
+void tst_GridHeaders::dropRowTable()
+{
+    QFETCH(int, zone);
+    QFETCH(int, row);
+    QFETCH(QString, parent);
+    QFETCH(int, dropRow);
+    QStandardItemModel model;
+    auto *a = new QStandardItem("A");
+    a->appendRow(new QStandardItem("a1"));
+    a->appendRow(new QStandardItem("a2"));
+    model.appendRow(a);
+    model.appendRow(new QStandardItem("B"));
+    TreeGrid grid;
+    grid.resize(400, 300);
+    grid.setViewType(TreeGrid::TreeView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    view->modelController()->expandToLevel(5, QModelIndex());
+    QCOMPARE(view->getRowCount(), 4);
+    GridCellDragObject drag(view, nullptr, QPoint());
+    QMimeData *data = model.mimeData({model.index(1, 0)});
+    drag.setExternalMimeData(data);
+    QVERIFY(drag.checkRowDrop(zone, row < 0 ? GridRow() : view->getRow(row)));
+    QCOMPARE(drag.parentIndex().data().toString(), parent);
+    QCOMPARE(drag.dropRow(), dropRow);
+    QCOMPARE(drag.dropColumn(), 0);
+    delete data;
+}
+
+void tst_GridHeaders::internalMoveMovesEveryRow()
+{
+    // 30,000 rows; the first 20,000 selected and dropped at the end: every one of them moves.
+    MovingModel model(30000);
+    Grid grid;
+    grid.resize(400, 300);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    view->options()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    view->options()->setDragDropMode(QAbstractItemView::InternalMove);
+    selectRows(view, 0, 19999);
+    GridCellDragObject drag(view, nullptr, QPoint());
+    QVERIFY(drag.prepare());
+    QCOMPARE(drag.draggedIndexes().size(), 20000);
+    drag.setSourceObject(grid.viewportControl());
+    drag.setDropRow(30000);
+    drag.setParentIndex(QModelIndex());
+    drag.acceptEvent();
+    QCOMPARE(model.values.size(), 30000);
+    QCOMPARE(model.values.first(), 20000);
+    QCOMPARE(model.values.at(9999), 29999);
+    QCOMPARE(model.values.at(10000), 0);
+    QCOMPARE(model.values.last(), 19999);
+    // Neighbouring rows move together.
+    QCOMPARE(model.moveCalls, 1);
+}
+
+void tst_GridHeaders::internalMoveFallsBackToMimeDrop()
+{
+    // A model that cannot move rows: the rows are copied to the drop place and the sources removed.
+    QStandardItemModel model;
+    for (int i = 0; i < 6; ++i)
+        model.appendRow(new QStandardItem(QString::number(i)));
+    Grid grid;
+    grid.resize(400, 300);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    view->options()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+    view->options()->setDragDropMode(QAbstractItemView::InternalMove);
+    view->options()->setModelItemsDragEnabled(true);
+    selectRows(view, 0, 1);
+    GridCellDragObject drag(view, nullptr, QPoint());
+    QVERIFY(drag.prepare());
+    drag.setSourceObject(grid.viewportControl());
+    drag.setDropRow(4);
+    drag.acceptEvent();
+    QStringList order;
+    for (int i = 0; i < model.rowCount(); ++i)
+        order << model.item(i)->text();
+    QCOMPARE(order, (QStringList{"2", "3", "0", "1", "4", "5"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void tst_GridHeaders::tabWidthClamp()
+{
+    QCOMPARE(GridTabColumnPrimitiveBase::clampedWidth(0, -1), 40);
+    QCOMPARE(GridTabColumnPrimitiveBase::clampedWidth(10, 13), 40);
+    QCOMPARE(GridTabColumnPrimitiveBase::clampedWidth(100, 20), 135);
+    QCOMPARE(GridTabColumnPrimitiveBase::clampedWidth(5000, 20), 250);
+    QCOMPARE(GridTabColumnPrimitiveBase::clampedWidth(INT_MAX, INT_MAX), 250);
+    TableFixture f;
+    f.show();
+    GridGroupPanelPrimitive *panel = f.root()->groupPanel();
+    f.view()->column(0)->setCaption(QString(300, QLatin1Char('W')));
+    f.view()->column(1)->setCaption(QString());
+    panel->insertGroupItem(0, f.view()->column(0));
+    panel->insertGroupItem(1, f.view()->column(1));
+    QCOMPARE(panel->items().at(0)->sizeHint().width(), 250);
+    QVERIFY(panel->items().at(1)->sizeHint().width() >= 40);
+    // Without a close button the tab is narrower by the button, the margin and one pixel.
+    f.view()->column(2)->setCaption(QStringLiteral("Middle"));
+    panel->insertGroupItem(2, f.view()->column(2));
+    GridTabColumnPrimitive *tab = panel->items().at(2);
+    const int with = tab->sizeHint().width();
+    tab->closeButton()->setVisibility(false);
+    const int M = vln_getPixelMetric(QStyle::PM_HeaderMargin, &f.grid);
+    QCOMPARE(with - tab->sizeHint().width(), tab->closeButton()->sizeHint().width() + M + 1);
+}
+
+void tst_GridHeaders::tabCloseUngroups()
+{
+    TableFixture f;
+    f.show();
+    GridHeaderServices *s = GridHeaderServices::of(f.view());
+    GridColumnBase *c1 = f.view()->column(1);
+    f.view()->beginUpdate();
+    s->setGroupIndex(c1, 0);
+    c1->setVisible(false);
+    f.view()->endUpdate();
+    f.view()->requestUpdateLayout(true);
+    QTest::qWait(20);
+    GridGroupPanelPrimitive *panel = f.root()->groupPanel();
+    QCOMPARE(panel->items().size(), 1);
+    GridTabColumnPrimitive *tab = panel->items().first();
+    QVERIFY(tab->closeButton()->visibility());
+    int changes = 0;
+    QObject::connect(f.view(), &GridViewBase::groupingChanged, f.view(), [&]() { ++changes; });
+    tab->closeButton()->click(nullptr);
+    QCOMPARE(s->groupIndex(c1), -1);
+    QVERIFY(c1->isVisible());
+}
+
+void tst_GridHeaders::groupPanelHeight_data()
+{
+    QTest::addColumn<QList<int>>("tabs");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("three levels overflow 30") << QList<int>{20, 20, 20} << 30 << 48;
+    QTest::newRow("one tab fits 40") << QList<int>{20} << 40 << 40;
+    QTest::newRow("no tab") << QList<int>{} << 30 << 30;
+    QTest::newRow("two levels, just over") << QList<int>{20, 20} << 40 << 41;
+    QTest::newRow("two levels fit") << QList<int>{20, 20} << 42 << 42;
+}
+
+void tst_GridHeaders::groupPanelHeight()
+{
+    QFETCH(QList<int>, tabs);
+    QFETCH(int, height);
+    QFETCH(int, expected);
+    QCOMPARE(GridGroupPanelPrimitive::panelHeight(tabs, height), expected);
+}
+
+void tst_GridHeaders::groupPanelKeepsOneTabPerColumn()
+{
+    TableFixture f;
+    f.show();
+    GridGroupPanelPrimitive *panel = f.root()->groupPanel();
+    panel->insertGroupItem(0, f.view()->column(0));
+    panel->insertGroupItem(0, f.view()->column(0));
+    QCOMPARE(panel->items().size(), 1);
+    panel->insertGroupItem(1, f.view()->column(2));
+    panel->moveGroupItem(0, 1);
+    QCOMPARE(panel->items().at(1)->column(), f.view()->column(0));
+    panel->removeGroupItem(7);
+    QCOMPARE(panel->items().size(), 2);
+    panel->removeGroupItem(0);
+    QCOMPARE(panel->items().size(), 1);
+}
+
+void tst_GridHeaders::fieldChooserListsHiddenColumns()
+{
+    TableFixture f(10, 4, QSize(700, 400));
+    f.show();
+    GridFieldChooserPrimitive *chooser = f.root()->groupPanel()->fieldChooser();
+    chooser->setFieldChooserVisible(true);
+    GridFieldChooserPanel *list = chooser->firstPanel();
+    list->layoutItems();
+    // Every column shown: an empty list with its hint.
+    QVERIFY(list->isEmpty());
+    f.view()->column(1)->setVisible(false);
+    f.view()->column(3)->setVisible(false);
+    chooser->updateColumnLists();
+    list->layoutItems();
+    QVERIFY(!list->isEmpty());
+    QVERIFY(list->tabOf(f.view()->column(1))->visibility());
+    QVERIFY(list->tabOf(f.view()->column(3))->visibility());
+    QVERIFY(!list->tabOf(f.view()->column(0))->visibility());
+    QVERIFY(!list->tabOf(f.view()->column(2))->visibility());
+    // Hidden tabs stack one under the other.
+    QCOMPARE(list->tabOf(f.view()->column(3))->top(), list->tabOf(f.view()->column(1))->top()
+            + list->tabOf(f.view()->column(1))->height());
+    // Showing a column takes its tab off the list.
+    f.view()->column(1)->setVisible(true);
+    list->layoutItems();
+    QVERIFY(!list->tabOf(f.view()->column(1))->visibility());
+    // Drawn, placed at the view's right edge.
+    f.view()->requestUpdateLayout(true);
+    QTest::qWait(20);
+    QVERIFY(chooser->width() > 0);
+    QCOMPARE(chooser->left() + chooser->width(), f.root()->boundedRect().right() + 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+
+namespace {
+// A grouped table with its field chooser open: everything the header side hands out is live.
+Grid *headersOwner()
+{
+    auto *g = new Grid;
+    g->setViewType(Grid::TableView);
+    auto *model = new QStandardItemModel(6, 4, g);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 4; ++c)
+            model->setData(model->index(r, c), QStringLiteral("v%1").arg(r % 2));
+    GridViewBase *view = g->rootView();
+    view->setModel(model);
+    return g;
+}
+
+GridTableViewPrimitive *tableOf(QWidget *w)
+{
+    auto *g = static_cast<Grid *>(w);
+    return g->rootView() ? qobject_cast<GridTableViewPrimitive *>(g->rootView()->layout()) : nullptr;
+}
+
+void prepareOwner(QWidget *w)
+{
+    GridTableViewPrimitive *root = tableOf(w);
+    GridViewBase *view = root->view();
+    GridHeaderServices::of(view)->setGroupIndex(view->column(0), 0);
+    view->column(3)->setVisible(false);
+    root->groupPanel()->fieldChooser()->setFieldChooserVisible(true);
+    view->requestUpdateLayout(true);
+}
+} // namespace
+
+void tst_GridHeaders::handOver_data()
+{
+    using namespace TestSupport;
+    HandOverOwner owner;
+    owner.name = QStringLiteral("GridHeaders");
+    owner.size = QSize(520, 300);
+    owner.create = []() -> QWidget * { return headersOwner(); };
+    owner.calls = {
+        {QStringLiteral("relayout"), [](QWidget *w) { tableOf(w)->view()->requestUpdateLayout(true); }},
+        {QStringLiteral("open the columns list"),
+         [](QWidget *w) {
+             GridColumnQuickButtonPrimitive *b = dynamic_cast<GridTableHeaderPanelPrimitive *>(tableOf(w)->headerPanel())
+                                                       ->columnsQuickButton();
+             b->showPopup(QPoint(10, 10));
+             if (b->popup())
+                 b->popup()->hide();
+         }},
+        {QStringLiteral("toggle the field chooser"),
+         [](QWidget *w) {
+             GridFieldChooserPrimitive *chooser = tableOf(w)->groupPanel()->fieldChooser();
+             chooser->setFieldChooserVisible(!chooser->isFieldChooserVisible());
+             tableOf(w)->groupPanel()->layoutPanel();
+         }},
+        {QStringLiteral("ungroup"),
+         [](QWidget *w) {
+             GridViewBase *view = tableOf(w)->view();
+             GridHeaderServices::of(view)->setGroupIndex(view->column(0), -1);
+         }},
+    };
+    HandOverTable table{owner, {}};
+    table.rows = {
+        {QStringLiteral("columnsQuickButton()->popup()"),
+         [](QWidget *w) -> QObject * {
+             prepareOwner(w);
+             return dynamic_cast<GridTableHeaderPanelPrimitive *>(tableOf(w)->headerPanel())->columnsQuickButton()->popup();
+         },
+         QString()},
+        {QStringLiteral("a check box of the columns list"),
+         [](QWidget *w) -> QObject * {
+             prepareOwner(w);
+             GridColumnsQuickCustomization *popup
+                     = dynamic_cast<GridTableHeaderPanelPrimitive *>(tableOf(w)->headerPanel())->columnsQuickButton()->popup();
+             return popup ? popup->checkBox(tableOf(w)->view()->column(1)) : nullptr;
+         },
+         QString()},
+        {QStringLiteral("groupPanel()->toolWidgets() Fields"),
+         [](QWidget *w) -> QObject * {
+             prepareOwner(w);
+             return tableOf(w)->groupPanel()->toolWidgets().value(0);
+         },
+         QString()},
+        {QStringLiteral("groupPanel()->toolWidgets() Find"),
+         [](QWidget *w) -> QObject * {
+             prepareOwner(w);
+             return tableOf(w)->groupPanel()->toolWidgets().value(2);
+         },
+         QString()},
+        {QStringLiteral("a grouped column"),
+         [](QWidget *w) -> QObject * {
+             prepareOwner(w);
+             return tableOf(w)->view()->column(0);
+         },
+         QString()},
+    };
+    addHandOverRows({table});
+}
+
+void tst_GridHeaders::handOver()
+{
+    QFETCH(TestSupport::HandOverOwner, owner);
+    QFETCH(TestSupport::HandOverRow, row);
+    TestSupport::runHandOver(owner, row);
+}
+
+void tst_GridHeaders::columnDeletedUnderHeader()
+{
+    TableFixture f;
+    f.show();
+    GridTableColumnPrimitive *h = f.header(1);
+    const QPoint mid(h->width() / 2, h->height() / 2);
+    f.press(h, mid);
+    std::unique_ptr<GridTableDragColumnObject> drag(
+            GridTableDragColumnObject::create(QPoint(5, 5), f.view()->column(1), h));
+    f.root()->groupPanel()->insertGroupItem(0, f.view()->column(1));
+    // The application removes the column while it is pressed, dragged and grouped.
+    f.view()->removeColumn(1);
+    QTest::mouseRelease(f.control(), Qt::LeftButton, Qt::NoModifier, f.sitePoint(f.header(0), QPoint(5, 5)));
+    f.view()->requestUpdateLayout(true);
+    f.grid.repaint();
+    QVERIFY(!drag->column());
+    drag->updateRemoveState(false, false, false);
+    drag->endEvent();
+    QCOMPARE(f.root()->groupPanel()->items().size(), 0);
+    QCOMPARE(f.view()->columnCount(), 2);
+}
+
+void tst_GridHeaders::hostileHeights_data()
+{
+    QTest::addColumn<int>("groupsHeight");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("huge") << INT_MAX << 1.0;
+    QTest::newRow("negative") << INT_MIN << 1.0;
+    QTest::newRow("nan zoom") << 30 << std::nan("");
+    QTest::newRow("inf zoom") << 30 << std::numeric_limits<double>::infinity();
+    QTest::newRow("tiny zoom") << 30 << 1e-300;
+}
+
+void tst_GridHeaders::hostileHeights()
+{
+    QFETCH(int, groupsHeight);
+    QFETCH(double, zoom);
+    TableFixture f;
+    f.view()->options()->setGroupsHeaderHeight(groupsHeight);
+    f.view()->options()->setZoomFactor(zoom);
+    f.show();
+    GridHeaderServices::of(f.view())->setGroupIndex(f.view()->column(0), 0);
+    f.view()->requestUpdateLayout(true);
+    QTest::qWait(20);
+    f.grid.repaint();
+    GridGroupPanelPrimitive *panel = f.root()->groupPanel();
+    QVERIFY(panel->sizeHint().height() >= 0);
+    QVERIFY(panel->sizeHint().height() <= (1 << 20));
+    const QSize quick = GridColumnQuickButtonPrimitive::quickButtonsExtent(f.view(), GridRow());
+    QVERIFY(quick.width() >= 0 && quick.width() < 100000);
+    QVERIFY(quick.height() >= 0 && quick.height() < 100000);
+    for (int i = 0; i < f.view()->columnCount(); ++i) {
+        GridTabColumnPrimitive tab(f.view()->column(i), nullptr);
+        QVERIFY(tab.sizeHint().width() >= 40 && tab.sizeHint().width() <= 250);
+    }
+}
+
+QTEST_MAIN(tst_GridHeaders)
+#include "tst_gridheaders.moc"
