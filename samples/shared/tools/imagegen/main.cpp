@@ -41,6 +41,7 @@ const QHash<QString, SegoeMDL2Font::IconSymbol> &symbols()
             {QStringLiteral("Download"), SegoeMDL2Font::Download},
             {QStringLiteral("Edit"), SegoeMDL2Font::Edit},
             {QStringLiteral("Font"), SegoeMDL2Font::Font},
+            {QStringLiteral("Flag"), SegoeMDL2Font::Flag},
             {QStringLiteral("FolderOpen"), SegoeMDL2Font::FolderOpen},
             {QStringLiteral("Forward"), SegoeMDL2Font::Forward},
             {QStringLiteral("Help"), SegoeMDL2Font::Help},
@@ -438,7 +439,19 @@ int main(int argc, char **argv)
             return 1;
         }
         const QString path = folder + QLatin1Char('/') + file;
-        if (!image.save(path, "PNG")) {
+        // Icon and bitmap names get their own formats (a bitmap has no transparency: white behind).
+        const QByteArray format = file.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ? QByteArray("ICO")
+                : file.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)                 ? QByteArray("BMP")
+                                                                                            : QByteArray("PNG");
+        if (format == "BMP") {
+            QImage opaque(image.size(), QImage::Format_RGB32);
+            opaque.fill(Qt::white);
+            QPainter q(&opaque);
+            q.drawImage(0, 0, image);
+            q.end();
+            image = opaque;
+        }
+        if (!image.save(path, format.constData())) {
             std::fprintf(stderr, "vorlin_sample_imagegen: cannot write %s\n", qPrintable(path));
             return 1;
         }
