@@ -71,6 +71,7 @@ private Q_SLOTS:
     void toolBarBeforeLayout();
     void toolBarCandidateWidths();
     void toolBarSingleItemGroup();
+    void toolBarFullHeightOnly();
     void toolBarSeparatorRemoval();
     void toolBarDelayedMenu();
     void toolBarSimplifiedSteps();
@@ -544,6 +545,29 @@ void tst_RibbonControls::toolBarSingleItemGroup()
     f.group->addControl(toolBar);
     f.bar.updateLayout();
     QCOMPARE(candidates(toolBar), QList<int>({120, 120, 0}));
+}
+
+// Large buttons alone: every item group is full height, and they still lie in one row with a width.
+void tst_RibbonControls::toolBarFullHeightOnly()
+{
+    BarFixture f;
+    RibbonToolBarControl *toolBar = new RibbonToolBarControl;
+    QList<QWidget *> widgets;
+    for (int i = 0; i < 2; ++i) {
+        if (i)
+            toolBar->addSeparator();
+        QWidget *widget = new QWidget;
+        widget->setFixedSize(40, 66);
+        toolBar->addWidget(widget);
+        widgets << widget;
+    }
+    f.group->addControl(toolBar);
+    f.bar.updateLayout();
+    // 40 + separator 6 + 40
+    QCOMPARE(candidates(toolBar), QList<int>({86, 86, 0}));
+    QCOMPARE(toolBar->sizeHint().width(), 86);
+    QCOMPARE(widgets.at(0)->geometry(), QRect(0, 0, 40, 66));
+    QCOMPARE(widgets.at(1)->geometry(), QRect(46, 0, 40, 66));
 }
 
 void tst_RibbonControls::toolBarSeparatorRemoval()

@@ -166,7 +166,9 @@ int RibbonToolBarControlPrivate::place(const QRect &rect, bool apply)
         if (!groupHidden())
             rowsUsed = 0;
     } else {
-        if (!rowEmpty) {
+        // The last row is closed even when empty: a control of full-height item groups alone (large
+        // buttons only) lies in one row, not in none, or no width is ever found for it.
+        if (!rowEmpty || rowWidths.isEmpty()) {
             rowWidths.append(rowX - rowStart);
             rowTops.append(rowY);
         }

@@ -32,6 +32,7 @@ const QHash<QString, SegoeMDL2Font::IconSymbol> &symbols()
 {
     static const QHash<QString, SegoeMDL2Font::IconSymbol> table = withMoreSymbols({
             {QStringLiteral("Add"), SegoeMDL2Font::Add},
+            {QStringLiteral("Back"), SegoeMDL2Font::Back},
             {QStringLiteral("Cancel"), SegoeMDL2Font::Cancel},
             {QStringLiteral("ChevronDown"), SegoeMDL2Font::ChevronDown},
             {QStringLiteral("ChevronUp"), SegoeMDL2Font::ChevronUp},
@@ -41,14 +42,19 @@ const QHash<QString, SegoeMDL2Font::IconSymbol> &symbols()
             {QStringLiteral("Down"), SegoeMDL2Font::Down},
             {QStringLiteral("Download"), SegoeMDL2Font::Download},
             {QStringLiteral("Edit"), SegoeMDL2Font::Edit},
+            {QStringLiteral("Font"), SegoeMDL2Font::Font},
+            {QStringLiteral("Flag"), SegoeMDL2Font::Flag},
             {QStringLiteral("FolderOpen"), SegoeMDL2Font::FolderOpen},
+            {QStringLiteral("Forward"), SegoeMDL2Font::Forward},
             {QStringLiteral("Help"), SegoeMDL2Font::Help},
             {QStringLiteral("Info"), SegoeMDL2Font::Info},
             {QStringLiteral("Lock"), SegoeMDL2Font::Lock},
             {QStringLiteral("Mail"), SegoeMDL2Font::Mail},
+            {QStringLiteral("More"), SegoeMDL2Font::More},
             {QStringLiteral("Page"), SegoeMDL2Font::Page},
             {QStringLiteral("Paste"), SegoeMDL2Font::Paste},
             {QStringLiteral("People"), SegoeMDL2Font::People},
+            {QStringLiteral("Picture"), SegoeMDL2Font::Picture},
             {QStringLiteral("Print"), SegoeMDL2Font::Print},
             {QStringLiteral("Redo"), SegoeMDL2Font::Redo},
             {QStringLiteral("Refresh"), SegoeMDL2Font::Refresh},
@@ -436,8 +442,23 @@ int main(int argc, char **argv)
             return 1;
         }
         const QString path = folder + QLatin1Char('/') + file;
-        // The format follows the suffix: PNG for most, JPEG where a document names one.
-        if (!image.save(path)) {
+        // The format follows the suffix: icon and bitmap names get their own formats, JPEG where a
+        // document names one, PNG for the rest (a bitmap has no transparency: white behind).
+        const QByteArray format = file.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive) ? QByteArray("ICO")
+                : file.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)                 ? QByteArray("BMP")
+                : file.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)
+                        || file.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive)
+                ? QByteArray("JPEG")
+                : QByteArray("PNG");
+        if (format == "BMP") {
+            QImage opaque(image.size(), QImage::Format_RGB32);
+            opaque.fill(Qt::white);
+            QPainter q(&opaque);
+            q.drawImage(0, 0, image);
+            q.end();
+            image = opaque;
+        }
+        if (!image.save(path, format.constData())) {
             std::fprintf(stderr, "vorlin_sample_imagegen: cannot write %s\n", qPrintable(path));
             return 1;
         }

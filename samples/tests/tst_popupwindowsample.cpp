@@ -1,0 +1,198 @@
+#include <QtTest/QtTest>
+#include <QtWidgets/QToolButton>
+
+#include <VorlinRibbon/OfficePopupWindow.h>
+
+#include "DemoRibbonWindow.h"
+#include "PopupDemoDialog.h"
+#include "SampleHarness.h"
+#include "sampleshots.h"
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+// The dialog has no options menu; the demo window installs the style for it.
+struct Styler : DemoRibbonWindow
+{
+    using DemoRibbonWindow::applyStyleByName;
+};
+} // namespace
+
+class tst_PopupWindowSample : public QObject
+{
+    Q_OBJECT
+private:
+    static QList<OfficePopupWindow *> visibleAlerts(PopupDemoDialog &d)
+    {
+        QList<OfficePopupWindow *> list;
+        for (OfficePopupWindow *p : d.findChildren<OfficePopupWindow *>()) {
+            if (p->isVisible())
+                list << p;
+        }
+        return list;
+    }
+    // Every control of the dialog but "Show Popup" is enabled as given.
+    static bool controlsEnabled(PopupDemoDialog &d, bool enabled)
+    {
+        for (QWidget *w : {static_cast<QWidget *>(d.ui.lookWindow), static_cast<QWidget *>(d.ui.animationTypeBox),
+                     static_cast<QWidget *>(d.ui.animationSpeedBox), static_cast<QWidget *>(d.ui.displayTimeBox),
+                     static_cast<QWidget *>(d.ui.transparencylSlider), static_cast<QWidget *>(d.ui.allowMoveBox)}) {
+            if (w->isEnabled() != enabled)
+                return false;
+        }
+        return d.ui.showPopupButton->isEnabled();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QCoreApplication::setOrganizationName(QStringLiteral("Orrisfield")); }
+    void cleanup() { QApplication::setStyle(QStringLiteral("fusion")); }
+
+    void initialValues()
+    {
+        PopupDemoDialog d;
+        QCOMPARE(d.objectName(), QStringLiteral("PopupDemoDlg"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Vorlin Popup Widget Demo"));
+        QCOMPARE(d.minimumSize(), QSize(340, 260));
+        QCOMPARE(d.maximumSize(), QSize(340, 260));
+        QCOMPARE(d.ui.lookWindow->count(), 5);
+        QCOMPARE(d.ui.lookWindow->currentText(), QStringLiteral("System Decoration"));
+        QStringList animations;
+        for (int i = 0; i < d.ui.animationTypeBox->count(); ++i)
+            animations << d.ui.animationTypeBox->itemText(i) + QLatin1Char('=')
+                            + d.ui.animationTypeBox->itemData(i).toString();
+        QCOMPARE(animations, QStringList({"No animation=0", "Unfold=3", "Slide=2", "Fade=1"}));
+        QCOMPARE(d.ui.animationTypeBox->currentText(), QStringLiteral("Slide"));
+        QCOMPARE(d.ui.animationSpeedBox->value(), 250);
+        QCOMPARE(d.ui.displayTimeBox->value(), 2500);
+        QCOMPARE(d.ui.displayTimeBox->minimum(), -1);
+        QCOMPARE(d.ui.transparencyLabel->text(), QStringLiteral("Transparency: 0%"));
+        QCOMPARE(d.ui.transparencylSlider->value(), 255);
+        // The form leaves the box unchecked; the dialog checks it.
+        QVERIFY(d.ui.allowMoveBox->isChecked());
+    }
+
+    // Looks preset the values; the percentage is |alpha × 100 / 255 − 100|.
+    void lookPresets_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<QString>("animation");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("displayTime");
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("compatible") << 1 << "Fade" << 500 << 3000 << 255 << "Transparency: 0%";
+        QTest::newRow("flat") << 2 << "Fade" << 500 << 3000 << 200 << "Transparency: 22%";
+        QTest::newRow("msn") << 3 << "Slide" << 350 << 3000 << 255 << "Transparency: 0%";
+        QTest::newRow("html") << 4 << "Slide" << 250 << 7500 << 255 << "Transparency: 0%";
+    }
+    void lookPresets()
+    {
+        QFETCH(int, look);
+        QFETCH(QString, animation);
+        QFETCH(int, speed);
+        QFETCH(int, displayTime);
+        QFETCH(int, alpha);
+        QFETCH(QString, label);
+        PopupDemoDialog d;
+        d.ui.lookWindow->setCurrentIndex(look);
+        QCOMPARE(d.ui.animationTypeBox->currentText(), animation);
+        QCOMPARE(d.ui.animationSpeedBox->value(), speed);
+        QCOMPARE(d.m_animationSpeed, speed);
+        QCOMPARE(d.ui.displayTimeBox->value(), displayTime);
+        QCOMPARE(d.m_displayTime, displayTime);
+        QCOMPARE(d.ui.transparencylSlider->value(), alpha);
+        QCOMPARE(d.m_transparency, alpha);
+        QCOMPARE(d.ui.transparencyLabel->text(), label);
+        // No alert shows by choosing a look.
+        QVERIFY(d.findChildren<OfficePopupWindow *>().isEmpty());
+    }
+
+    // While exactly one alert shows, the controls but "Show Popup" are disabled; they come back when it
+    // closes. A second alert leaves them as they are.
+    void oneAlertDisablesTheControls()
+    {
+        PopupDemoDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.ui.lookWindow->setCurrentIndex(2); // flat
+        d.ui.animationTypeBox->setCurrentIndex(0);
+        d.ui.displayTimeBox->setValue(-1); // stays until closed
+        d.showPopup();
+        QTRY_COMPARE(visibleAlerts(d).size(), 1);
+        QVERIFY(controlsEnabled(d, false));
+        OfficePopupWindow *alert = visibleAlerts(d).first();
+        QCOMPARE(alert->animation(), OfficePopupWindow::PopupAnimationNone);
+        // The flat content's close button closes the alert.
+        auto *close = alert->findChild<QToolButton *>(QStringLiteral("closeButton"));
+        QVERIFY(close);
+        QPointer<OfficePopupWindow> guard(alert);
+        QMetaObject::invokeMethod(close, "released");
+        QTRY_VERIFY(guard.isNull()); // closed alerts delete themselves
+        QVERIFY(controlsEnabled(d, true));
+
+        d.showPopup();
+        QTRY_COMPARE(visibleAlerts(d).size(), 1);
+        d.showPopup();
+        QTRY_COMPARE(visibleAlerts(d).size(), 2);
+        QVERIFY(controlsEnabled(d, false));
+        QMetaObject::invokeMethod(visibleAlerts(d).first(), "closePopup");
+        QTRY_COMPARE(visibleAlerts(d).size(), 1);
+        QVERIFY(controlsEnabled(d, false));
+    }
+
+    // The style made at construction is the application's once installed, and deleted with the dialog
+    // when it never was.
+    void defaultStyleOwnership()
+    {
+        QPointer<QStyle> unused;
+        {
+            PopupDemoDialog d;
+            unused = d.m_defaultStyle;
+            QVERIFY(unused);
+        }
+        QVERIFY(unused.isNull());
+
+        QPointer<QStyle> installed;
+        {
+            PopupDemoDialog d;
+            d.ui.lookWindow->setCurrentIndex(1);
+            installed = d.m_defaultStyle;
+            QCOMPARE(QApplication::style(), installed.data());
+        }
+        QVERIFY(installed);
+        QCOMPARE(QApplication::style(), installed.data());
+    }
+
+    void screenshots_data() { addShippedStyleRows(); }
+    void screenshots()
+    {
+        QFETCH(QString, style);
+        {
+            Styler styler;
+            styler.applyStyleByName(style);
+        }
+        // The dialog is the program's whole window; its alerts' looks come from the Office styles.
+        PopupDemoDialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (int look = 0; look < 5; ++look) {
+            d.ui.lookWindow->setCurrentIndex(look);
+            d.ui.animationTypeBox->setCurrentIndex(0);
+            d.showPopup();
+            QTRY_VERIFY(!visibleAlerts(d).isEmpty());
+            OfficePopupWindow *alert = visibleAlerts(d).last();
+            QTest::qWait(50);
+            QVERIFY(drawnShare(alert->grab().toImage()) > 0.01);
+            QVERIFY(!SampleHarness::saveScreenshot(
+                    alert, QStringLiteral("PopupWindowSample-%1-look%2").arg(style).arg(look))
+                             .isEmpty());
+            QMetaObject::invokeMethod(alert, "closePopup");
+            QTRY_VERIFY(visibleAlerts(d).isEmpty());
+        }
+        QVERIFY(drawnShare(d.grab().toImage()) > 0.01);
+        QVERIFY(!SampleHarness::saveScreenshot(&d, QStringLiteral("PopupWindowSample-%1").arg(style)).isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_PopupWindowSample)
+#include "tst_popupwindowsample.moc"

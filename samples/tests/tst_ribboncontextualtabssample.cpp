@@ -1,0 +1,157 @@
+#include <QtTest/QtTest>
+
+#include <VorlinRibbon/RibbonBar.h>
+#include <VorlinRibbon/RibbonCustomizeManager.h>
+#include <VorlinRibbon/RibbonGroup.h>
+#include <VorlinRibbon/RibbonPage.h>
+#include <VorlinRibbon/RibbonWorkspace.h>
+
+#include "MainWindow.h"
+#include "SampleHarness.h"
+#include "ribbonbar/RibbonBar_p.h"
+#include "ribbonbar/RibbonTabBar_p.h"
+#include "ribbonbar/RibbonTitleBarWidget_p.h"
+#include "sampleshots.h"
+
+class tst_RibbonContextualTabsSample : public QObject
+{
+    Q_OBJECT
+private:
+    static RibbonTitleBarWidget *titleArea(MainWindow &w)
+    {
+        w.ribbonBar()->updateLayout();
+        QCoreApplication::processEvents();
+        return w.ribbonBar()->vln_d_func()->m_titleBarWidget;
+    }
+    static QString headers(MainWindow &w)
+    {
+        QStringList list;
+        RibbonTitleBarWidget *title = titleArea(w);
+        for (const ContextualTab *tab : title->contextualTabs()) {
+            list << QStringLiteral("%1 [%2..%3]")
+                            .arg(tab->title(), tab->firstTab ? tab->firstTab->page()->title() : QString(),
+                                    tab->lastTab ? tab->lastTab->page()->title() : QString());
+        }
+        return list.join(QStringLiteral(", "));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QCoreApplication::setOrganizationName(QStringLiteral("Orrisfield")); }
+    void init() { SampleHarness::isolateSettings(QString::fromLatin1(QTest::currentTestFunction())); }
+
+    void pages()
+    {
+        MainWindow w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("VorlinRibbon Contextual Tabs"));
+        QVERIFY(qobject_cast<RibbonWorkspace *>(w.centralWidget()));
+        QVERIFY(w.ribbonBar()->isFrameThemeEnabled());
+        const struct
+        {
+            const char *page;
+            const char *button;
+            QColor color;
+            const char *contextTitle;
+            const char *groupName;
+        } expected[] = {
+                {"Page", "Button", QColor(), "", ""},
+                {"Page 1", "Button 1", QColor(255, 160, 160), "Contextual Group", "id_contextual_group"},
+                {"Page 2", "Button 2", QColor(255, 160, 160), "Contextual Group", "id_contextual_group"},
+                {"Page 3", "Button 3", QColor(255, 160, 160), "Contextual Group", "id_contextual_group"},
+                {"Page", "Button", QColor(), "", ""},
+                {"Page", "Button", QColor(128, 181, 196), "Contextual", ""},
+        };
+        QCOMPARE(w.ribbonBar()->pageCount(), 6);
+        for (int i = 0; i < 6; ++i) {
+            RibbonPage *page = w.ribbonBar()->page(i);
+            QCOMPARE(page->title(), QLatin1String(expected[i].page));
+            QCOMPARE(page->groupCount(), 1);
+            QCOMPARE(page->group(0)->title(), QStringLiteral("Group"));
+            QCOMPARE(page->group(0)->controlCount(), 1);
+            QCOMPARE(page->group(0)->controlByIndex(0)->defaultAction()->text(), QLatin1String(expected[i].button));
+            QCOMPARE(page->contextTitle(), QLatin1String(expected[i].contextTitle));
+            QCOMPARE(page->contextGroupName(), QLatin1String(expected[i].groupName));
+            if (expected[i].color.isValid())
+                QCOMPARE(page->contextColor().rgb(), expected[i].color.rgb());
+        }
+    }
+
+    // Pages 1 to 3 share one header, the last page has its own; hiding page 2 keeps one header over
+    // pages 1 and 3; without contextual tabs there are none.
+    void headers()
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(headers(w), QStringLiteral("Contextual Group [Page 1..Page 3], Contextual [Page..Page]"));
+        // The shared header is as wide as the tabs of its first and last visible pages.
+        const auto spansTabs = [&w](int first, int last, QString *why) {
+            RibbonTitleBarWidget *title = titleArea(w);
+            const ContextualTab *header = title->contextualTabs().at(0);
+            const QRect rect(title->mapToGlobal(header->rect(title).topLeft()), header->rect(title).size());
+            const auto tabOf = [&w](int page) -> QWidget * {
+                for (QWidget *tab : w.ribbonBar()->findChildren<QWidget *>()) {
+                    auto *ribbonTab = qobject_cast<RibbonTab *>(tab);
+                    if (ribbonTab && ribbonTab->page() == w.ribbonBar()->page(page))
+                        return tab;
+                }
+                return nullptr;
+            };
+            QWidget *a = tabOf(first), *b = tabOf(last);
+            if (!a || !b)
+                return false;
+            const int left = a->mapToGlobal(QPoint(0, 0)).x();
+            const int right = b->mapToGlobal(QPoint(b->width() - 1, 0)).x();
+            *why = QStringLiteral("header %1..%2, tabs %3..%4").arg(rect.left()).arg(rect.right()).arg(left).arg(right);
+            return qAbs(rect.width() - (right - left + 1)) <= 2;
+        };
+        QString why;
+        QVERIFY2(spansTabs(1, 3, &why), qPrintable(why));
+
+        w.ribbonBar()->page(2)->setVisible(false);
+        QCOMPARE(headers(w), QStringLiteral("Contextual Group [Page 1..Page 3], Contextual [Page..Page]"));
+        QVERIFY2(spansTabs(1, 3, &why), qPrintable(why));
+
+        w.ribbonBar()->setContextualTabsVisible(false);
+        QVERIFY(titleArea(w)->contextualTabs().isEmpty());
+    }
+
+    // The ribbon as built is the customize dialog's default: a reset brings the six pages back.
+    void resetRestoresTheBuiltRibbon()
+    {
+        MainWindow w;
+        RibbonCustomizeManager *manager = w.ribbonBar()->customizeManager();
+        manager->setPageVisible(w.ribbonBar()->page(2), false);
+        manager->deletePage(w.ribbonBar()->page(5));
+        manager->apply();
+        QVERIFY(!w.ribbonBar()->page(2)->isVisible());
+        QCOMPARE(w.ribbonBar()->pageCount(), 5);
+        manager->reset();
+        manager->apply();
+        QCOMPARE(w.ribbonBar()->pageCount(), 6);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY2(w.ribbonBar()->page(i)->isVisible(), qPrintable(QString::number(i)));
+    }
+
+    void screenshots_data() { addShippedStyleRows(); }
+    void screenshots()
+    {
+        QFETCH(QString, style);
+        MainWindow w;
+        w.applyStyleByName(style);
+        w.resize(900, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.ribbonBar()->setCurrentPageIndex(2);
+        QTest::qWait(250);
+        const QImage shot = w.grab().toImage();
+        QVERIFY(drawnShare(shot) > 0.01);
+        QString why;
+        QVERIFY2(tabLabelReads(shot, &w, rightmostRibbonTab(w.ribbonBar()), &why), qPrintable(why));
+        QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonContextualTabsSample-%1").arg(style))
+                         .isEmpty());
+        QApplication::setStyle(QStringLiteral("fusion"));
+    }
+};
+
+QTEST_MAIN(tst_RibbonContextualTabsSample)
+#include "tst_ribboncontextualtabssample.moc"
