@@ -203,11 +203,43 @@ function(_vorlin_test_pch target)
     endif()
 endfunction()
 
+# Long test programs CTest runs as several processes at once (name=parts); the
+# PARTS argument of vorlin_add_test does the same.
+set(VORLIN_TEST_PARTS tst_paintedlooks=4 tst_designs=3 tst_chartdata=2 tst_charthostile=2)
+set(_vorlin_cmake_dir "${CMAKE_CURRENT_LIST_DIR}")
+if(VORLIN_BUILD_TESTS)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+endif()
+
+# CTest entries <name>_<k>of<parts>, each running its share of the program's
+# functions and data rows; the list is taken from the program after each build.
+function(_vorlin_test_parts name parts properties)
+    set(dir "${CMAKE_CURRENT_BINARY_DIR}")
+    set(old "")
+    if(EXISTS "${dir}/${name}_parts_properties.txt")
+        file(READ "${dir}/${name}_parts_properties.txt" old)
+    endif()
+    if(NOT old STREQUAL properties)
+        file(WRITE "${dir}/${name}_parts_properties.txt" "${properties}")
+    endif()
+    set(list_file "${dir}/${name}_parts.cmake")
+    file(WRITE "${dir}/${name}_parts_include.cmake"
+        "if(EXISTS [=[${list_file}]=])\n    include([=[${list_file}]=])\nelse()\n"
+        "    add_test([=[${name}_NOT_BUILT]=] [=[${name}_NOT_BUILT]=])\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${dir}/${name}_parts_include.cmake")
+    add_custom_command(OUTPUT "${list_file}"
+        COMMAND "${Python3_EXECUTABLE}" "${_vorlin_cmake_dir}/test_parts.py" "$<TARGET_FILE:${name}>" ${name}
+            ${parts} "${list_file}" "${dir}/${name}_parts_properties.txt"
+        DEPENDS ${name} "${_vorlin_cmake_dir}/test_parts.py" "${dir}/${name}_parts_properties.txt"
+        COMMENT "Sharing out the test rows of ${name}" VERBATIM)
+    add_custom_target(${name}_parts ALL DEPENDS "${list_file}")
+endfunction()
+
 # vorlin_add_test(tst_name SOURCES tests/tst_name.cpp [more] LIBS Vorlin::Base [Qt6::Xml]
-#                 [ENV VAR=value ...] [TIMEOUT seconds] [NO_PCH])
+#                 [ENV VAR=value ...] [TIMEOUT seconds] [NO_PCH] [PARTS n])
 # The test runs headless under CTest, from its own build folder.
 function(vorlin_add_test name)
-    cmake_parse_arguments(A "NO_PCH" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(A "NO_PCH" "TIMEOUT;PARTS" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${A_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON
         RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
@@ -220,7 +252,6 @@ function(vorlin_add_test name)
     if(NOT A_NO_PCH)
         _vorlin_test_pch(${name})
     endif()
-    add_test(NAME ${name} COMMAND ${name})
     if(NOT A_TIMEOUT)
         set(A_TIMEOUT 300)
     endif()
@@ -228,12 +259,20 @@ function(vorlin_add_test name)
         # Sanitized code runs two to three times slower; the limits are for hangs, not for speed.
         math(EXPR A_TIMEOUT "${A_TIMEOUT} * 3")
     endif()
-    set_tests_properties(${name} PROPERTIES
-        TIMEOUT ${A_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;${A_ENV}")
-    if(VORLIN_SANITIZER_ENV)
-        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${VORLIN_SANITIZER_ENV})
+    set(env QT_QPA_PLATFORM=offscreen "QT_LOGGING_RULES=qt.qpa.*=false" ${A_ENV} ${VORLIN_SANITIZER_ENV})
+    if(NOT A_PARTS)
+        foreach(entry IN LISTS VORLIN_TEST_PARTS)
+            if(entry MATCHES "^${name}=([0-9]+)$")
+                set(A_PARTS ${CMAKE_MATCH_1})
+            endif()
+        endforeach()
     endif()
+    if(A_PARTS GREATER 1)
+        _vorlin_test_parts(${name} ${A_PARTS} "TIMEOUT ${A_TIMEOUT} ENVIRONMENT [=[${env}]=]")
+        return()
+    endif()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()
 
 # vorlin_add_benchmark(bench_name SOURCES ... LIBS ...): built, never run by CTest.

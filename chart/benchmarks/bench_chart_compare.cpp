@@ -194,7 +194,8 @@ void customPlotFill(QCustomPlot *plot, int count, bool bars, double *ms, QVector
     *ms = elapsedMs(timer);
 }
 
-Result customPlot(int count, bool bars, int repeats)
+// With markers the other library draws the same work as ours: a filled 8 px circle at each point.
+Result customPlot(int count, bool bars, int repeats, bool markers = false)
 {
     Result r;
     {
@@ -202,6 +203,11 @@ Result customPlot(int count, bool bars, int repeats)
         plot.resize(imageSize);
         QVector<double> xs, ys;
         customPlotFill(&plot, count, bars, &r.appendMs, xs, ys);
+        if (markers && !bars) {
+            const QColor colour(0x4f, 0x81, 0xbd);
+            plot.graph(0)->setScatterStyle(
+                    QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(colour.darker(130)), QBrush(colour), 8));
+        }
         QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
         timeRounds(r, repeats, [&]() {
             plot.replot();
@@ -664,7 +670,7 @@ int main(int argc, char **argv)
         // over, so that its best round is not one the machine happened to interrupt.
         const int n = c.count <= 1000 ? 5 * rounds : rounds;
         const Result a = ours(c.count, c.bars, n, c.markers);
-        const Result q = customPlot(c.count, c.bars, n);
+        const Result q = customPlot(c.count, c.bars, n, c.markers);
         const Result b = qtCharts(c.count, c.bars, c.count >= 1000000 ? 3 : n);
         std::printf("%-6s %-9s %8d | %9.1f %9.1f %7.1f (%6.1f) | %9.1f %7.1f (%6.1f) | %9.1f %7.1f (%6.1f) | %6.1fx "
                     "%6.1fx %6.1fx\n",
@@ -674,7 +680,7 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     }
     shape = Distinct;
-    std::printf("line- : line series without markers\n\n");
+    std::printf("line- : line series without markers; line: both sides draw 8 px markers\n\n");
     if (smallOnly)
         return 0;
     coldTable(rounds);

@@ -253,6 +253,24 @@ int main(int argc, char **argv)
     // The offscreen platform notes every floating window it cannot size; the notes would drown the figures.
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QApplication app(argc, argv);
+    // "profile": only the nested Fast Infoset load, many times over, for a profiler.
+    if (argc > 1 && QByteArray(argv[1]) == "profile") {
+        auto ours = buildOurs(false);
+        DockPanelManager *m = ours->dockPanelManager();
+        QByteArray fi;
+        QBuffer out(&fi);
+        out.open(QIODevice::WriteOnly);
+        FastInfosetStreamWriter writer(&out);
+        m->saveStateToXML(&writer);
+        for (int i = 0; i < 3000; ++i) {
+            QBuffer b(&fi);
+            b.open(QIODevice::ReadOnly);
+            FastInfosetStreamReader reader(&b);
+            m->loadStateFromXML(&reader);
+            QApplication::processEvents();
+        }
+        return 0;
+    }
     run(true);
     run(false);
     return 0;

@@ -550,9 +550,8 @@ void tst_DockingDrag::mouseDragDocksAtGuide()
     mouse.release();
     QTRY_COMPARE(treeOf(w.manager), tree);
     QVERIFY(!w.drag->isDragging());
-    // A window the panel floated in may be kept for its float place, but nothing floats on screen.
-    for (DockWindow *window : w.engine()->windows())
-        QVERIFY(!window->isVisible());
+    // The window the panel floated in during the drag is emptied by the dock and goes.
+    QCOMPARE(w.engine()->windows().size(), 0);
     QVERIFY(!QWidget::mouseGrabber());
     QVERIFY(!QWidget::keyboardGrabber());
     QVERIFY(!QApplication::overrideCursor());

@@ -10,6 +10,8 @@
 #include <VorlinDocking/DockPanelManager.h>
 #include <VorlinDocking/DockAutoHideLayoutPanel.h>
 #include <VorlinDocking/DockAutoHideWindow.h>
+#include <VorlinDocking/DockBarManager.h>
+#include <VorlinDocking/DockBarWindow.h>
 #include <VorlinDocking/DockTitleBar.h>
 #include <VorlinDocking/DockToolBar.h>
 #include <VorlinDocking/DockToolBarLayout.h>
@@ -19,6 +21,8 @@
 #include "manager/DockLayoutEngine_p.h"
 #include "manager/DockPanelManager_p.h"
 #include "manager/DockWidgetDragDrop_p.h"
+#include "toolbars/DockBarManager_p.h"
+#include "toolbars/DockToolBar_p.h"
 #include <VorlinTestSupport/ShippedStyles.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
@@ -72,6 +76,50 @@ QWidget *makeWindow()
     doc->setWidget(new QTextEdit(QStringLiteral("int main() { return 0; }")));
     m->addDocumentPanel(QStringLiteral("readme.txt"))->setWidget(new QTextEdit(QStringLiteral("Read me")));
     return window;
+}
+
+DockToolBar *addBar(DockMainWindow *window, const char *title, DockBarArea area, QStringList texts)
+{
+    DockToolBar *bar = window->addToolBar(QString::fromLatin1(title), area);
+    bar->setObjectName(QString::fromLatin1(title));
+    bar->setWindowTitle(QString::fromLatin1(title));
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const QString &text : texts)
+        bar->addAction(text);
+    return bar;
+}
+
+// Tool bars on every side: two in the top line, a vertical one on the left, one on the right and one below.
+QWidget *makeBarWindow()
+{
+    auto *window = new DockMainWindow;
+    window->menuBar()->addMenu(QStringLiteral("File"));
+    window->statusBar()->showMessage(QStringLiteral("Ready"));
+    window->setCentralWidget(new QTextEdit(QStringLiteral("Document")));
+    addBar(window, "Standard", DockBarTop, {QStringLiteral("New"), QStringLiteral("Open"), QStringLiteral("Save")});
+    DockToolBar *edit = addBar(window, "Edit", DockBarTop, {QStringLiteral("Cut"), QStringLiteral("Copy")});
+    edit->insertSeparator(edit->actions().at(1));
+    DockBarManager *m = window->dockBarManager();
+    DockBarManagerPrivate *md = DockBarManagerPrivate::get(m);
+    DockBarSite *top = md->siteForArea(DockBarTop);
+    // Beside Standard in the first line.
+    md->dockBarToSite(edit, QRect(top->mapToGlobal(QPoint(220, 0)), QSize(100, 20)), top);
+    addBar(window, "Draw", DockBarLeft, {QStringLiteral("Line"), QStringLiteral("Box")});
+    addBar(window, "Format", DockBarRight, {QStringLiteral("Bold"), QStringLiteral("Italic")});
+    addBar(window, "Debug", DockBarBottom, {QStringLiteral("Run"), QStringLiteral("Step")});
+    return window;
+}
+
+DockToolBar *barNamed(QWidget *w, const char *title)
+{
+    auto *window = qobject_cast<DockMainWindow *>(w);
+    if (!window)
+        return nullptr;
+    for (DockToolBar *bar : window->dockBarManager()->toolBars()) {
+        if (bar->objectName() == QLatin1String(title))
+            return bar;
+    }
+    return nullptr;
 }
 
 QList<GalleryCase> dockingCases()
@@ -238,6 +286,45 @@ QList<GalleryCase> dockingCases()
         return button && button->isVisible() ? button->geometry() : QRect();
     }}};
     list << bar;
+
+    GalleryCase sites;
+    sites.widget = QStringLiteral("DockBarSite");
+    sites.state = QStringLiteral("bars on every side");
+    sites.create = makeBarWindow;
+    sites.size = QSize(640, 420);
+    auto barRect = [](const char *title) {
+        return [title](QWidget *w) { return rectOf(w, barNamed(w, title)); };
+    };
+    sites.ink = {GalleryInk{QStringLiteral("top bar"), barRect("Standard")},
+        GalleryInk{QStringLiteral("second bar of the top line"), barRect("Edit")},
+        GalleryInk{QStringLiteral("vertical bar"), barRect("Draw")},
+        GalleryInk{QStringLiteral("right bar"), barRect("Format")},
+        GalleryInk{QStringLiteral("bottom bar"), barRect("Debug")}};
+    list << sites;
+
+    // The Edit bar floated into its own small window.
+    GalleryCase floatingBar;
+    floatingBar.widget = QStringLiteral("DockBarWindow");
+    floatingBar.state = QStringLiteral("floating");
+    floatingBar.create = makeBarWindow;
+    floatingBar.size = QSize(640, 420);
+    floatingBar.enter = [](QWidget *w) {
+        DockToolBar *edit = barNamed(w, "Edit");
+        if (!edit)
+            return;
+        auto *d = static_cast<DockToolBarPrivate *>(DockBarBasePrivate::get(edit));
+        if (DockBarWindow *window = d->floatingWindow()) {
+            window->setBar(edit);
+            window->show();
+            window->move(w->mapToGlobal(QPoint(200, 150)));
+        }
+        QCoreApplication::processEvents();
+    };
+    floatingBar.target = [](QWidget *w) -> QWidget * {
+        DockToolBar *edit = barNamed(w, "Edit");
+        return edit ? edit->window() : nullptr;
+    };
+    list << floatingBar;
     return list;
 }
 
@@ -247,16 +334,12 @@ const QList<GalleryException> exceptions = {
      "(Name: value|The panel is.*)",
         "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
         "own palette"},
-    {"docking-VisualStudio2019-Blue-dpr[12]\\|DockToolBar\\|[a-z ]+\\|contrast\\|.*",
+    {"docking-VisualStudio2019-Blue-dpr[12]\\|(DockToolBar|DockBarWindow)\\|[a-z ]+\\|contrast\\|.*",
         "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
         "own palette"},
 };
 // Faults of the styles being mended in the styles library; each is expected to show.
-const QList<GalleryException> openFaults = {
-    {"docking-Photoshop-[A-Za-z]+-dpr[12]\\|DockWindow\\|two groups\\|clipped\\|tst_dockinggallery",
-        "Photoshop: the suite's window frame paints the floating window's caption into the window's top border row "
-        "(base window frame under this style)"},
-};
+const QList<GalleryException> openFaults = {};
 
 } // namespace
 

@@ -10,10 +10,16 @@
 
 #include <VorlinDocking/DockAutoHideLayoutPanel.h>
 #include <VorlinDocking/DockAutoHideWindow.h>
+#include <VorlinDocking/DockBarManager.h>
+#include <VorlinDocking/DockBarWindow.h>
 #include <VorlinDocking/DockToolBar.h>
 #include <VorlinDocking/DockToolBarLayout.h>
 #include <VorlinDocking/DockWindow.h>
 #include <VorlinTestSupport/HandOver.h>
+
+#include "titlebar/DockTitleBar.h"
+#include "toolbars/DockBarManager_p.h"
+#include "toolbars/DockToolBar_p.h"
 
 using namespace DockingTest;
 using namespace Vorlin::TestSupport;
@@ -283,7 +289,109 @@ void tst_DockingHandOver::handOver_data()
         {QStringLiteral("customize submenu"),
                 [barOf](QWidget *w) -> QObject * { return barOf(w)->toolBarLayout()->customizeSubmenu(); }, QString()},
     };
-    addHandOverRows({table, central, windows, bars});
+    // Tool bars in the sites of a window, one handed over by the application and one floating.
+    auto barNamed = [](QWidget *w, const char *id) -> DockToolBar * {
+        DockBarManager *m = windowOf(w)->dockBarManager();
+        for (DockToolBar *b : m ? m->toolBars() : QList<DockToolBar *>()) {
+            if (b->id() == QLatin1String(id))
+                return b;
+        }
+        return nullptr;
+    };
+    auto floatBar = [](DockToolBar *bar) -> DockBarWindow * {
+        if (!bar)
+            return nullptr;
+        auto *d = static_cast<DockToolBarPrivate *>(DockBarBasePrivate::get(bar));
+        DockBarWindow *window = d->floatingWindow();
+        if (window && window->bar() != bar)
+            window->setBar(bar);
+        return window;
+    };
+    HandOverOwner withBars{QStringLiteral("DockMainWindow with tool bars"),
+            [floatBar]() -> QWidget * {
+                auto *window = new DockMainWindow;
+                window->setCentralWidget(new QTextEdit);
+                DockToolBar *standard = window->addToolBar(QStringLiteral("Standard"), DockBarTop);
+                standard->setId(QStringLiteral("standard"));
+                for (int i = 0; i < 4; ++i)
+                    standard->addAction(QStringLiteral("Action %1").arg(i));
+                auto *given = new DockToolBar(QStringLiteral("Given"));
+                given->setId(QStringLiteral("given"));
+                given->addAction(QStringLiteral("Given action"));
+                window->insertDockBar(given, DockBarLeft);
+                DockToolBar *floating = window->addToolBar(QStringLiteral("Floating"), DockBarBottom);
+                floating->setId(QStringLiteral("floating"));
+                floating->addAction(QStringLiteral("Float"));
+                floatBar(floating);
+                return window;
+            },
+            {{QStringLiteral("addToolBar"),
+                     [](QWidget *w) {
+                         if (DockToolBar *b = windowOf(w)->addToolBar(QStringLiteral("Late"), DockBarRight))
+                             b->addAction(QStringLiteral("late"));
+                     }},
+                    {QStringLiteral("move every bar to every side and float it"),
+                            [floatBar](QWidget *w) {
+                                DockBarManager *m = windowOf(w)->dockBarManager();
+                                if (!m)
+                                    return;
+                                for (DockToolBar *b : m->toolBars()) {
+                                    for (int side = DockBarLeft; side <= DockBarBottom; ++side)
+                                        b->setDockBarArea(DockBarArea(side));
+                                }
+                                const QList<DockToolBar *> bars = m->toolBars();
+                                if (bars.size() > 1)
+                                    m->moveDockBar(bars.first(), bars.last());
+                                if (!bars.isEmpty())
+                                    floatBar(bars.first());
+                            }},
+                    {QStringLiteral("save and load the tool-bar layout"),
+                            [](QWidget *w) {
+                                QByteArray bytes;
+                                QBuffer buffer(&bytes);
+                                buffer.open(QIODevice::WriteOnly);
+                                if (!windowOf(w)->saveStateToDevice(&buffer, nullptr))
+                                    return;
+                                QBuffer in(&bytes);
+                                in.open(QIODevice::ReadOnly);
+                                windowOf(w)->loadStateFromDevice(&in, nullptr);
+                            }},
+                    {QStringLiteral("tool-bar context menu"),
+                            [](QWidget *w) {
+                                auto *layout = qobject_cast<DockMainWindowLayout *>(w->layout());
+                                QScopedPointer<QMenu> menu(layout ? layout->createToolBarsContextMenu() : nullptr);
+                                if (menu) {
+                                    for (QAction *a : menu->actions())
+                                        a->trigger();
+                                }
+                            }},
+                    {QStringLiteral("clearDockBars"), [](QWidget *w) { windowOf(w)->clearDockBars(); }}},
+            QSize(640, 420)};
+    HandOverTable toolBars{withBars, {}};
+    toolBars.rows = {
+        {QStringLiteral("bar from addToolBar"),
+                [barNamed](QWidget *w) -> QObject * { return barNamed(w, "standard"); }, QString()},
+        {QStringLiteral("bar handed to insertDockBar"),
+                [barNamed](QWidget *w) -> QObject * { return barNamed(w, "given"); }, QString()},
+        {QStringLiteral("floating bar"), [barNamed](QWidget *w) -> QObject * { return barNamed(w, "floating"); },
+                QString()},
+        {QStringLiteral("floating bar window"),
+                [barNamed](QWidget *w) -> QObject * { return barNamed(w, "floating")->window(); }, QString()},
+        {QStringLiteral("title bar of the floating bar window"),
+                [barNamed](QWidget *w) -> QObject * {
+                    auto *window = qobject_cast<DockBarWindow *>(barNamed(w, "floating")->window());
+                    return window ? window->titleBar() : nullptr;
+                },
+                QString()},
+        {QStringLiteral("bar site"),
+                [](QWidget *w) -> QObject * {
+                    return DockBarManagerPrivate::get(windowOf(w)->dockBarManager())->siteForArea(DockBarTop);
+                },
+                QString()},
+        {QStringLiteral("dockBarManager()"),
+                [](QWidget *w) -> QObject * { return windowOf(w)->dockBarManager(); }, QString()},
+    };
+    addHandOverRows({table, central, windows, bars, toolBars});
 }
 
 void tst_DockingHandOver::handOver()

@@ -2,12 +2,20 @@
 
 #include "panels/DockPanelBase_p.h"
 
+#include <QtCore/QBuffer>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTextEdit>
 
 #include <VorlinDocking/DockAutoHideLayoutPanel.h>
 #include <VorlinDocking/DockAutoHideWindow.h>
+#include <VorlinDocking/DockBarManager.h>
+#include <VorlinDocking/DockBarWindow.h>
+#include <VorlinDocking/DockToolBar.h>
 #include <VorlinTestSupport/HostileNumbers.h>
+
+#include "toolbars/DockBarManager_p.h"
+#include "toolbars/DockToolBar_p.h"
 
 using namespace DockingTest;
 using namespace Vorlin::TestSupport;
@@ -106,7 +114,68 @@ QList<HostileTable> tables()
                             },
                             true, false}},
             QString()};
-    return {table};
+
+    // Tool bars: the value becomes an icon size, a drop place, a floating window place and a saved rectangle.
+    HostileTarget bars;
+    bars.create = []() -> QWidget * {
+        auto *window = new DockMainWindow;
+        window->setCentralWidget(coloured(QStringLiteral("central")));
+        for (const char *title : {"Standard", "Edit"}) {
+            DockToolBar *bar = window->addToolBar(QString::fromLatin1(title), DockBarTop);
+            bar->setId(QString::fromLatin1(title));
+            bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            bar->addAction(QStringLiteral("One"));
+            bar->addAction(QStringLiteral("Two"));
+        }
+        return window;
+    };
+    bars.size = QSize(640, 420);
+    auto barOf = [](QWidget *w, int i) { return windowOf(w)->dockBarManager()->toolBars().value(i); };
+    auto corners = [](double v) {
+        const int i = int(v);
+        return QRect(QPoint(qMin(i, 0), qMin(i, 0)), QPoint(qMax(i, 0), qMax(i, 0)));
+    };
+    HostileTable barTable{QStringLiteral("DockMainWindow tool bars"), bars,
+            {NumericSetter{QStringLiteral("setIconSize"),
+                     [barOf](QWidget *w, double v) { barOf(w, 0)->setIconSize(QSize(int(v), int(v))); }, true, true},
+                    NumericSetter{QStringLiteral("drop rectangle"),
+                            [barOf, corners](QWidget *w, double v) {
+                                DockBarManagerPrivate *md = DockBarManagerPrivate::get(windowOf(w)->dockBarManager());
+                                md->dockBarToSite(barOf(w, 1), corners(v), md->siteForArea(DockBarTop));
+                            },
+                            true, true},
+                    NumericSetter{QStringLiteral("floating window place"),
+                            [barOf](QWidget *w, double v) {
+                                DockToolBar *bar = barOf(w, 1);
+                                auto *d = static_cast<DockToolBarPrivate *>(DockBarBasePrivate::get(bar));
+                                if (DockBarWindow *window = d->floatingWindow()) {
+                                    window->setBar(bar);
+                                    window->show();
+                                    window->moveTo(QPoint(int(v), int(v)));
+                                }
+                            },
+                            true, true},
+                    NumericSetter{QStringLiteral("saved float rectangle"),
+                            [](QWidget *w, double v) {
+                                const QString number = qIsFinite(v) ? QString::number(v, 'f', 0) : QString::number(v);
+                                QByteArray bytes;
+                                QBuffer out(&bytes);
+                                out.open(QIODevice::WriteOnly);
+                                DockBarManager *m = windowOf(w)->dockBarManager();
+                                m->saveStateToDevice(&out, false);
+                                QString text = QString::fromUtf8(bytes);
+                                text.replace(QStringLiteral("positionBar=\"3\""), QStringLiteral("positionBar=\"5\""));
+                                text.replace(QRegularExpression(QStringLiteral("<RectFloatPos[^>]*>")),
+                                        QStringLiteral("<RectFloatPos left=\"%1\" right=\"%1\" top=\"-%1\" bottom=\"%1\"/>")
+                                                .arg(number));
+                                QBuffer in;
+                                in.setData(text.toUtf8());
+                                in.open(QIODevice::ReadOnly);
+                                m->loadStateFromDevice(&in);
+                            },
+                            false, true}},
+            QString()};
+    return {table, barTable};
 }
 
 } // namespace

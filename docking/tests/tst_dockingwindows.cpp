@@ -1,5 +1,7 @@
 #include "DockingTestSupport.h"
 
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyleOptionTab>
 #include <QtCore/QBuffer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QStyle>
@@ -74,6 +76,7 @@ private Q_SLOTS:
     void autoHideBand_data();
     void autoHideBand();
     void emptySideTakesNoBand();
+    void verticalTabsFitTheirText();
     void sideBarsStartBelowTopBar();
     void autoHideMergesGroupsOfOnePlace();
     void tabClicks();
@@ -234,6 +237,46 @@ void tst_DockingWindows::autoHideBand()
     // One tab on the edge, carrying the panel.
     QCOMPARE(node->tabBar()->count(), 1);
     QCOMPARE(node->tabBar()->panelAt(0), p);
+}
+
+namespace {
+// Answers every tab as if it lay flat, whatever its shape, as some design styles do.
+class FlatTabStyle : public QProxyStyle
+{
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+            const QWidget *widget) const override
+    {
+        const QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+        if (type == CT_TabBarTab && tab && (tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast))
+            return s.transposed();
+        return s;
+    }
+};
+} // namespace
+
+void tst_DockingWindows::verticalTabsFitTheirText()
+{
+    FlatTabStyle style;
+    Window w;
+    w.window.setStyle(&style);
+    for (QWidget *child : w.window.findChildren<QWidget *>())
+        child->setStyle(&style);
+    w.left->setCaption(QStringLiteral("Solution Explorer"));
+    w.manager->setDockPanelAutoHide(w.left, true);
+    DockAutoHideLayoutPanel *node = w.engine()->autoHidePanel(1);
+    QVERIFY(node);
+    TabWidgetAutoHideBar *bar = node->tabBar();
+    bar->setStyle(&style);
+    const QRect tab = bar->tabRect(0);
+    const int text = bar->fontMetrics().horizontalAdvance(QStringLiteral("Solution Explorer"));
+    // The whole caption fits along the tab, and the band stays about a line of text thick.
+    QVERIFY2(tab.height() > text, qPrintable(QStringLiteral("%1 <= %2").arg(tab.height()).arg(text)));
+    QVERIFY2(tab.width() < text, qPrintable(QStringLiteral("%1 >= %2").arg(tab.width()).arg(text)));
+    for (QWidget *child : w.window.findChildren<QWidget *>())
+        child->setStyle(nullptr);
+    w.window.setStyle(nullptr);
 }
 
 void tst_DockingWindows::emptySideTakesNoBand()

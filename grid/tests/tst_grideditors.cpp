@@ -195,6 +195,7 @@ private Q_SLOTS:
     void tableLookup();
     void tableLookupOutsideClickCancels();
     void tableLookupUnknownValue();
+    void tableLookupColumns();
     void tableDetailMode();
 
     void pictureText();
@@ -1688,6 +1689,33 @@ void tst_GridEditors::tableLookupOutsideClickCancels()
     QCOMPARE(l.edited(), QVariant(503));
 }
 
+void tst_GridEditors::tableLookupColumns()
+{
+    // The lookup list shows the relation's decoration column as pictures and edits nothing;
+    // the detail list stays editable.
+    LookupFixture l(GridModelDataBinding::ModelRelation, true);
+    l.f.binding()->setRoleMapping(Qt::DecorationRole, 1, Qt::DisplayRole);
+    l.site->load(500);
+    l.site->setEditing(true);
+    GridViewBase *nested = l.box()->grid()->rootView();
+    QCOMPARE(nested->columnCount(), 2);
+    auto *names = qobject_cast<GridColumn *>(nested->column(0));
+    auto *pictures = qobject_cast<GridColumn *>(nested->column(1));
+    QCOMPARE(pictures->modelColumn(), 1);
+    QCOMPARE(pictures->editorType(), int(GridEditor::Picture));
+    QCOMPARE(names->editorType(), int(GridEditor::Auto));
+    QVERIFY(!names->editorRepository()->isEditable());
+    QVERIFY(!pictures->editorRepository()->isEditable());
+
+    LookupFixture detail(GridModelDataBinding::EditorRelation, true);
+    detail.site->load(7);
+    detail.site->setEditing(true);
+    GridViewBase *rows = detail.box()->grid()->rootView();
+    QVERIFY(rows->columnCount() > 0);
+    for (int i = 0; i < rows->columnCount(); ++i)
+        QVERIFY(qobject_cast<GridColumn *>(rows->column(i))->editorRepository()->isEditable());
+}
+
 void tst_GridEditors::tableLookupUnknownValue()
 {
     LookupFixture l(GridModelDataBinding::ModelRelation, true);
@@ -1921,8 +1949,12 @@ public:
         closes << (editorValueAtClose ? editorValueAtClose() : QVariant());
         return true;
     }
-    Q_INVOKABLE void postEditor() { calls << QStringLiteral("post"); }
-    Q_INVOKABLE void editorRepositoryChanged(GridEditorRepository *) { calls << QStringLiteral("changed"); }
+    bool postEditor() override
+    {
+        calls << QStringLiteral("post");
+        return true;
+    }
+    void editorRepositoryChanged(GridEditorRepository *) override { calls << QStringLiteral("changed"); }
     std::function<QVariant()> editorValueAtClose;
     QList<QVariant> closes;
     QStringList calls;

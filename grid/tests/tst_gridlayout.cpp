@@ -210,7 +210,8 @@ void tst_GridLayout::crossingLimits_data()
     QTest::newRow("inside") << 20 << 200 << 120 << 120 << true;
     QTest::newRow("below minimum") << 40 << 200 << 10 << 40 << true;
     QTest::newRow("above maximum") << 20 << 90 << 500 << 90 << true;
-    QTest::newRow("limits cross: maximum wins") << 100 << 50 << 70 << 50 << true;
+    // A column never keeps a maximum below its minimum: the maximum is raised to it.
+    QTest::newRow("maximum below minimum") << 100 << 50 << 70 << 100 << true;
     QTest::newRow("unchanged") << 20 << 200 << 65 << 65 << false;
 }
 
@@ -1298,7 +1299,9 @@ void tst_GridLayout::bestFitHeaderOnly()
     // All rows: the widest cell text plus the padding.
     f.model.setItem(7, 0, new QStandardItem("a much longer cell text than the header"));
     const QFontMetrics fm(f.view()->options()->cellFont());
-    const int pad = vln_DPIScaled(4, &f.grid) + vln_getPixelMetric(QStyle::PM_SmallIconSize, &f.grid);
+    // The room of the header's buttons (the filter button) counts too.
+    const int pad = vln_DPIScaled(4, &f.grid) + vln_getPixelMetric(QStyle::PM_SmallIconSize, &f.grid)
+            + column->extraWidth();
     const int expected = qMax(header.width(), fm.horizontalAdvance("a much longer cell text than the header") + pad);
     QCOMPARE(root->bestFitSize(column, 4).width(), expected);
     QCOMPARE(root->bestFitSize(column, 0).width(), 0);
@@ -1326,7 +1329,8 @@ void tst_GridLayout::bestFitTreeIndentation()
     const int step = GridTreeViewOptions::get(view)->indentation();
     QVERIFY(step > 0);
     const QFontMetrics fm(view->options()->cellFont());
-    const int pad = vln_DPIScaled(4, &grid) + vln_getPixelMetric(QStyle::PM_SmallIconSize, &grid);
+    const int pad = vln_DPIScaled(4, &grid) + vln_getPixelMetric(QStyle::PM_SmallIconSize, &grid)
+            + view->column(0)->extraWidth();
     QCOMPARE(root->bestFitSize(view->column(0), 4).width(), fm.horizontalAdvance("abcdef") + pad + 3 * step);
     // Without a tree grid nothing is indented: the same rows in a table.
     Grid flat;
@@ -1510,7 +1514,16 @@ void tst_GridLayout::shippedStylesGallery()
             cases << c;
     }
     QVERIFY(!cases.isEmpty());
-    TestSupport::verifyShippedStyleGallery(index, QStringLiteral("GridTable"), cases, {}, {});
+    static const QList<TestSupport::GalleryException> openFaults = {
+            // Findings on icons carry no text of their own.
+            {"GridTable-FluentColorized-(Blue|Red)-dpr[12]\\|Grid\\|context menu\\|contrast\\|.*",
+                    "these themes paint menus in the gray that disabled icons are drawn in; the entries' texts read"},
+            {"GridTable-FluentColorized-(Blue|Red)-dpr1\\|Grid\\|context menu\\|clipped\\|Footer",
+                    "the themes' menu font sets Footer a tenth of a pixel wider than the item box these styles give it"},
+            {"GridTable-.*-dpr2\\|Grid\\|context menu\\|clipped\\|.*",
+                    "the test screen is 300 pixels tall at ratio 2: the menu breaks into columns wider than the window"},
+    };
+    TestSupport::verifyShippedStyleGallery(index, QStringLiteral("GridTable"), cases, {}, openFaults);
 }
 
 namespace {

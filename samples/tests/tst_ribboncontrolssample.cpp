@@ -106,6 +106,43 @@ private Q_SLOTS:
         QCOMPARE(controls, 6);
     }
 
+    // At the width the screenshots use, the Buttons page keeps every group at full size: no group
+    // is reduced to icons and every title is as wide as the ribbon measures it (nothing elided).
+    void buttonsPageTitlesFit_data() { addShippedStyleRows(); }
+    void buttonsPageTitlesFit()
+    {
+        QFETCH(QString, style);
+        MainWindow w;
+        w.applyStyleByName(style);
+        w.resize(1500, 560);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.ribbonBar()->setCurrentPageIndex(0);
+        QCoreApplication::processEvents();
+        RibbonPage *page = w.ribbonBar()->page(0);
+        QVERIFY(page->groupCount() > 0);
+        for (int i = 0; i < page->groupCount(); ++i) {
+            RibbonGroup *group = page->group(i);
+            QVERIFY2(group->isVisible() && !group->isReduced(), qPrintable(group->title()));
+            for (int c = 0; c < group->controlCount(); ++c) {
+                QVERIFY2(group->controlByIndex(c)->currentSize() == RibbonControlSizeDefinition::GroupLarge,
+                        qPrintable(group->title()));
+            }
+            // The title is drawn from 2 px left of the group to its option button.
+            int optionButton = 0;
+            for (QToolButton *button : group->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (group->isOptionButtonVisible() && button->defaultAction() == group->optionButtonAction())
+                    optionButton = button->width();
+            }
+            const QFontMetrics fm(group->titleFont());
+            const int room = group->width() + 2 - optionButton;
+            const int title = fm.size(Qt::TextShowMnemonic, group->title()).width();
+            QVERIFY2(room >= title,
+                    qPrintable(QStringLiteral("%1: %2 < %3").arg(group->title()).arg(room).arg(title)));
+        }
+        QApplication::setStyle(QStringLiteral("fusion"));
+    }
+
     void buttonsAndEditorsPages()
     {
         MainWindow w;

@@ -3,6 +3,8 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QStyleOptionToolButton>
 #include <QtWidgets/QToolButton>
 
 #include <VorlinRibbon/RibbonBar.h>
@@ -78,6 +80,8 @@ class tst_DesignRibbon : public QObject
 private Q_SLOTS:
     void ribbon_data();
     void ribbon();
+    void iconOnlyButtonWidth_data();
+    void iconOnlyButtonWidth();
 };
 
 void tst_DesignRibbon::ribbon_data()
@@ -145,6 +149,73 @@ void tst_DesignRibbon::ribbon()
         ++shown;
     }
     QCOMPARE(shown, commands);
+}
+
+void tst_DesignRibbon::iconOnlyButtonWidth_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("withMenu");
+    QTest::addColumn<int>("menuPart");
+    // The design's menu parts are 18 and 12 units wide, at the style's scale 0.8 and 96 DPI.
+    for (const char *style : {"Microsoft365 Light", "FluentColorized Dark"}) {
+        QTest::addRow("%s plain", style) << QString::fromLatin1(style) << int(QToolButton::DelayedPopup) << false << 0;
+        // A tool bar command added as split without a menu is a plain button.
+        QTest::addRow("%s split mode, no menu", style)
+                << QString::fromLatin1(style) << int(QToolButton::MenuButtonPopup) << false << 0;
+        QTest::addRow("%s split", style) << QString::fromLatin1(style) << int(QToolButton::MenuButtonPopup) << true
+                                         << 14;
+        QTest::addRow("%s menu", style) << QString::fromLatin1(style) << int(QToolButton::InstantPopup) << true << 10;
+        QTest::addRow("%s delayed menu", style)
+                << QString::fromLatin1(style) << int(QToolButton::DelayedPopup) << true << 10;
+    }
+}
+
+// A small icon-only command is a square as high as the ribbon's row, plus the menu part it shows;
+// the design's room for a label and for both menu parts stays out of it.
+void tst_DesignRibbon::iconOnlyButtonWidth()
+{
+    QFETCH(QString, style);
+    QFETCH(int, mode);
+    QFETCH(bool, withMenu);
+    QFETCH(int, menuPart);
+    QApplication::setStyle(makeStyle(style));
+    RibbonMainWindow window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    RibbonGroup *group = window.ribbonBar()->addPage(QStringLiteral("Home"))->addGroup(QStringLiteral("Groups"));
+    auto *toolBar = new RibbonToolBarControl(group);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Option"));
+    auto *action = new QAction(markerIcon(16), QStringLiteral("Command"), toolBar);
+    toolBar->addAction(action, Qt::ToolButtonIconOnly, withMenu ? &menu : nullptr,
+            QToolButton::ToolButtonPopupMode(mode));
+    group->addControl(toolBar);
+    window.resize(900, 300);
+    window.show();
+    QCoreApplication::processEvents();
+
+    auto *button = qobject_cast<QToolButton *>(toolBar->widgetByAction(action));
+    QVERIFY(button);
+    const QSize hint = button->sizeHint();
+    QCOMPARE(hint.height(), window.ribbonBar()->rowItemHeight());
+    QCOMPARE(hint.width(), hint.height() + menuPart);
+    if (mode == QToolButton::MenuButtonPopup && withMenu) {
+        // The arrow keeps its part at the right edge, inside the button.
+        QStyleOptionToolButton option;
+        option.initFrom(button);
+        option.rect = QRect(QPoint(0, 0), hint);
+        option.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+        option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+        option.toolButtonStyle = Qt::ToolButtonIconOnly;
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect part = button->style()->subControlRect(QStyle::CC_ToolButton, &option,
+                QStyle::SC_ToolButtonMenu, button);
+        // (sub-control parts reach one design unit beyond their drawing)
+        QVERIFY2(part.isValid() && part.left() >= hint.height() - 2 && part.center().x() < hint.width(),
+                qPrintable(QStringLiteral("menu part %1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width())
+                                   .arg(part.height())));
+    }
 }
 
 QTEST_MAIN(tst_DesignRibbon)

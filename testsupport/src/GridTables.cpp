@@ -1,6 +1,8 @@
 #include <VorlinTestSupport/GridTables.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QMenu>
 
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/Grid.h>
@@ -148,6 +150,32 @@ QList<GalleryCase> gridGalleryCases()
     gridFocused.enter = [rowRect](QWidget *w) { press(w, rowRect(w, 1).center()); };
     gridFocused.differs = {
             {QStringLiteral("normal"), QStringLiteral("focused row"), [rowRect](QWidget *w) { return rowRect(w, 1); }}};
+    // The column menu opened on a cell: what applies there is enabled, sorting, hiding and
+    // grouping (they need a header) are disabled.
+    GalleryCase gridMenu = grid;
+    gridMenu.state = QStringLiteral("context menu");
+    gridMenu.ink.clear();
+    gridMenu.differs.clear();
+    gridMenu.enter = [rowRect](QWidget *w) {
+        auto *g = static_cast<Grid *>(w);
+        const QRect row = rowRect(w, 1).translated(-g->viewport()->geometry().topLeft());
+        // Past the row header at the row's start.
+        const QPoint at(row.left() + g->rootView()->layout()->rowHeaderExtent() + 6, row.center().y());
+        if (QMenu *menu = g->rootView()->prepareContextMenu(at)) {
+            menu->setObjectName(QStringLiteral("galleryContextMenu"));
+            // Shown whole at the screen's corner: a popup would be cut to the small test screen.
+            menu->adjustSize();
+            menu->move(0, 0);
+            menu->show();
+            QCoreApplication::processEvents();
+        }
+    };
+    gridMenu.target = [](QWidget *w) -> QWidget * {
+        return w->findChild<QMenu *>(QStringLiteral("galleryContextMenu"));
+    };
+    gridMenu.incidentalTexts = {QStringLiteral("Sort Ascending"), QStringLiteral("Sort Descending"),
+            QStringLiteral("Clear Sorting"), QStringLiteral("Hide This Column"), QStringLiteral("Group By This Column"),
+            QStringLiteral("Expand All"), QStringLiteral("Collapse All")};
     // Grouped by the first column, the last one hidden and listed in the open field chooser.
     GalleryCase gridPanels;
     gridPanels.widget = QStringLiteral("Grid");
@@ -191,7 +219,7 @@ QList<GalleryCase> gridGalleryCases()
     };
     gridPanels.ink = {{QStringLiteral("group tab"), [panelsPart](QWidget *w) { return panelsPart(w, false); }},
             {QStringLiteral("field chooser"), [panelsPart](QWidget *w) { return panelsPart(w, true); }}};
-    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridPanels};
+    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridMenu, gridPanels};
 }
 
 void registerGridGallery()

@@ -19,6 +19,7 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <memory>
 
 VORLIN_BEGIN_NAMESPACE
 namespace TestSupport {
@@ -252,6 +253,23 @@ QString galleryOutputDir()
     return QStringLiteral(VORLIN_GALLERY_DEFAULT_DIR);
 #else
     return QDir::currentPath() + QStringLiteral("/gallery");
+#endif
+}
+
+bool galleryWritesEverySheet()
+{
+    const QString mode = qEnvironmentVariable("VORLIN_GALLERY_SHEETS");
+    if (mode == QLatin1String("all"))
+        return true;
+    if (mode == QLatin1String("failures"))
+        return false;
+    if (!mode.isEmpty())
+        qWarning("galleryWritesEverySheet: VORLIN_GALLERY_SHEETS is \"%s\", not \"all\" or \"failures\"",
+                qPrintable(mode));
+#ifdef VORLIN_GALLERY_SHEETS_ON_FAILURE
+    return false;
+#else
+    return true;
 #endif
 }
 
@@ -531,9 +549,21 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
             list.write((name + QStringLiteral(": ") + describe(f) + QLatin1Char('\n')).toUtf8());
     }
     const QString path = QDir(outputDir).filePath(name + QStringLiteral(".png"));
-    writeSheet(path, name + QStringLiteral("  (") + QString::number(result.findings.size()) + QStringLiteral(" findings)"),
-            cells, appDpr);
+    const QString title = name + QStringLiteral("  (") + QString::number(result.findings.size()) + QStringLiteral(" findings)");
     result.contactSheet = path;
+    // A sheet from an earlier run would show pictures this run did not draw.
+    QFile::remove(path);
+    if (galleryWritesEverySheet()) {
+        writeSheet(path, title, cells, appDpr);
+    } else {
+        auto pending = std::make_shared<QList<Cell>>(std::move(cells));
+        result.writeContactSheet = [pending, path, title, appDpr]() {
+            if (pending->isEmpty())
+                return;
+            writeSheet(path, title, *pending, appDpr);
+            pending->clear();
+        };
+    }
     return result;
 }
 
@@ -597,6 +627,18 @@ void verifyGallery(const GalleryResult &result, const QList<GalleryException> &e
         if (!open)
             unexplained.append(f);
     }
+    // Whether any open fault is gone: the run then fails as an unexpected pass.
+    bool openFaultGone = false;
+    for (const GalleryException &e : openFaults) {
+        if (!galleryConfigMatches(e, result.name))
+            continue;
+        bool seen = false;
+        for (const GalleryFinding &f : std::as_const(left))
+            seen = seen || galleryMatches(e, result.name, f);
+        openFaultGone = openFaultGone || !seen;
+    }
+    if ((openFaultGone || !unexplained.isEmpty()) && result.writeContactSheet)
+        result.writeContactSheet();
     for (const GalleryException &e : openFaults) {
         if (!galleryConfigMatches(e, result.name))
             continue;

@@ -89,6 +89,8 @@ private Q_SLOTS:
     void galleryChecks();
     void openFaultConfig_data();
     void openFaultConfig();
+    void contactSheets_data();
+    void contactSheets();
 };
 
 void tst_PixelChecks::contrastRatio_data()
@@ -244,6 +246,49 @@ void tst_PixelChecks::openFaultConfig()
     QFETCH(bool, matches);
     const Vorlin::TestSupport::GalleryException row{pattern.constData(), "reason"};
     QCOMPARE(Vorlin::TestSupport::galleryConfigMatches(row, name), matches);
+}
+
+// Every run writes its sheet, or only one that fails; a sheet left by an earlier
+// run never passes for this one's.
+void tst_PixelChecks::contactSheets_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<bool>("writtenByRun");
+    QTest::newRow("all") << QByteArray("all") << true;
+    QTest::newRow("failures") << QByteArray("failures") << false;
+}
+
+void tst_PixelChecks::contactSheets()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, writtenByRun);
+    const QByteArray saved = qgetenv("VORLIN_GALLERY_SHEETS");
+    qputenv("VORLIN_GALLERY_SHEETS", mode);
+    const QString dir = QDir::temp().filePath(QStringLiteral("vorlin-gallery-sheets"));
+    const QString name = QStringLiteral("sheets-") + QString::fromLatin1(mode);
+    const QString sheet = QDir(dir).filePath(name + QStringLiteral(".png"));
+    QDir().mkpath(dir);
+    QFile stale(sheet);
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("from an earlier run");
+    stale.close();
+
+    const GalleryResult result = runGalleryCases(name, dir, {paintedCase(QStringLiteral("readable"), [](Painted *) {})});
+    if (saved.isNull())
+        qunsetenv("VORLIN_GALLERY_SHEETS");
+    else
+        qputenv("VORLIN_GALLERY_SHEETS", saved);
+    QCOMPARE(result.contactSheet, sheet);
+    QCOMPARE(QFileInfo::exists(sheet), writtenByRun);
+    QVERIFY(QFileInfo::exists(QDir(dir).filePath(name + QStringLiteral(".txt"))));
+    if (!writtenByRun) {
+        // What verifyGallery calls when the run fails.
+        QVERIFY(result.writeContactSheet);
+        result.writeContactSheet();
+    }
+    QImage written(sheet);
+    QVERIFY(!written.isNull());
+    QVERIFY(written.width() >= 400);
 }
 
 QTEST_MAIN(tst_PixelChecks)

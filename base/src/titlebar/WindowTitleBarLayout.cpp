@@ -473,6 +473,12 @@ void WindowTitleBarPrivate::drawCaptionText(QPainter *painter, const StyleOption
     painter->save();
     painter->setFont(vln_getTitleBarFont(window, -1));
     const QFontMetrics fm = painter->fontMetrics();
+    // A title row thinner than a line (a style that leaves only a border above a window drawing its own
+    // title) has no room for the caption; drawn there it would spill over the border.
+    if (option->rect.height() < fm.height()) {
+        painter->restore();
+        return;
+    }
     QString text = option->text;
     int flags = Qt::AlignCenter | Qt::TextSingleLine;
     if (fm.boundingRect(text).width() > option->rect.width()) {

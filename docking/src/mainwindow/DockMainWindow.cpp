@@ -15,6 +15,10 @@
 #include "manager/DockLayoutEngine_p.h"
 #include "manager/DockPanelManager_p.h"
 #include "panels/DockLayoutPanel_p.h"
+#include "toolbars/DockBarManager_p.h"
+#include "toolbars/DockToolBar.h"
+
+#include <VorlinFastInfoset/XmlStreamReader.h>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -43,6 +47,16 @@ void DockMainWindowLayout::setDockPanelManager(DockPanelManager *manager)
     m_panelManager = manager;
 }
 
+DockBarManager *DockMainWindowLayout::dockBarManager() const
+{
+    return m_barManager;
+}
+
+void DockMainWindowLayout::setDockBarManager(DockBarManager *manager)
+{
+    m_barManager = manager;
+}
+
 void DockMainWindowLayout::invalidate()
 {
     CustomLayout::invalidate();
@@ -68,6 +82,8 @@ void DockMainWindowLayout::updateGeometry()
         bar->setGeometry(QStyle::visualRect(parent ? parent->layoutDirection() : Qt::LeftToRight, rect, barRect));
         rect.setBottom(rect.bottom() - h);
     }
+    if (m_barManager)
+        rect = m_barManager->updateLayoutGeometry(rect);
     if (DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(m_panelManager.data())) {
         if (DockLayoutEngine *engine = md->m_engine) {
             engine->setLayoutRect(rect);
@@ -88,8 +104,17 @@ void DockMainWindowLayout::updateGeometry()
 
 QMenu *DockMainWindowLayout::createToolBarsContextMenu()
 {
-    // Tool bars come with the bar manager; without one there is no menu.
-    return nullptr;
+    if (!m_barManager)
+        return nullptr;
+    auto *menu = new QMenu;
+    for (DockToolBar *bar : m_barManager->toolBars()) {
+        QAction *action = menu->addAction(bar->windowTitle());
+        action->setCheckable(true);
+        action->setChecked(!bar->isHidden());
+        // The menu may outlive the bar; the connection goes with it.
+        QObject::connect(action, &QAction::triggered, bar, &QWidget::setVisible);
+    }
+    return menu;
 }
 
 // -- ControllerWidget -----------------------------------------------------------------------------------------
@@ -296,6 +321,8 @@ DockMainWindow::DockMainWindow(QWidget *parent, Qt::WindowFlags flags)
     d->vln_q_ptr = this;
     setAttribute(Qt::WA_CanHostQMdiSubWindowTitleBar);
     d->m_layout = new DockMainWindowLayout(this);
+    auto *bars = new DockBarManager(this);
+    d->m_layout->setDockBarManager(bars);
     auto *manager = new DockPanelManager(static_cast<QWidget *>(this));
     d->m_layout->setDockPanelManager(manager);
 }
@@ -305,9 +332,13 @@ DockMainWindow::~DockMainWindow()
     VORLIN_D(DockMainWindow);
     // The panel tree goes while the window is still whole, so panels can still reach it on their way out.
     DockPanelManager *manager = d->m_layout ? d->m_layout->dockPanelManager() : nullptr;
-    if (d->m_layout)
+    DockBarManager *bars = d->m_layout ? d->m_layout->dockBarManager() : nullptr;
+    if (d->m_layout) {
         d->m_layout->setDockPanelManager(nullptr);
+        d->m_layout->setDockBarManager(nullptr);
+    }
     delete manager;
+    delete bars;
     delete vln_d_ptr;
     vln_d_ptr = nullptr;
 }
@@ -411,6 +442,55 @@ DockPanelManager *DockMainWindow::dockPanelManager() const
     return d && d->m_layout ? d->m_layout->dockPanelManager() : nullptr;
 }
 
+DockBarManager *DockMainWindow::dockBarManager() const
+{
+    VORLIN_D(const DockMainWindow);
+    return d && d->m_layout ? d->m_layout->dockBarManager() : nullptr;
+}
+
+const QList<DockBarBase *> &DockMainWindow::dockBars() const
+{
+    static const QList<DockBarBase *> none;
+    DockBarManager *m = dockBarManager();
+    return m ? m->dockBars() : none;
+}
+
+DockToolBar *DockMainWindow::addToolBar(const QString &title, DockBarArea area)
+{
+    DockBarManager *m = dockBarManager();
+    return m ? m->addToolBar(title, area) : nullptr;
+}
+
+bool DockMainWindow::insertDockBar(DockToolBar *bar, DockBarArea area)
+{
+    DockBarManager *m = dockBarManager();
+    return m && m->insertDockBar(bar, area);
+}
+
+void DockMainWindow::insertDockBar(DockToolBar *reference, DockToolBar *bar)
+{
+    if (DockBarManager *m = dockBarManager())
+        m->insertDockBar(reference, bar);
+}
+
+void DockMainWindow::removeDockBar(DockToolBar *bar)
+{
+    if (DockBarManager *m = dockBarManager())
+        m->removeDockBar(bar);
+}
+
+void DockMainWindow::moveDockBar(DockToolBar *reference, DockToolBar *bar)
+{
+    if (DockBarManager *m = dockBarManager())
+        m->moveDockBar(reference, bar);
+}
+
+void DockMainWindow::clearDockBars()
+{
+    if (DockBarManager *m = dockBarManager())
+        m->clearDockBars();
+}
+
 DockDocumentPanel *DockMainWindow::addDocumentPanel(const QString &caption)
 {
     DockPanelManager *m = dockPanelManager();
@@ -465,9 +545,8 @@ bool DockMainWindow::saveStateToDevice(QIODevice *bars, QIODevice *panels)
 {
     bool ok = true;
     if (bars) {
-        // No tool-bar manager is built into this window yet, so there is no tool-bar layout to write.
-        qWarning("DockMainWindow::saveStateToDevice: this window has no tool-bar layout to save");
-        ok = false;
+        DockBarManager *manager = dockBarManager();
+        ok = manager && manager->saveStateToDevice(bars, true);
     }
     if (panels) {
         DockPanelManager *manager = dockPanelManager();
@@ -480,13 +559,33 @@ bool DockMainWindow::loadStateFromDevice(QIODevice *bars, QIODevice *panels)
 {
     if (!bars && !panels)
         return false;
+    DockBarLayoutDocument barLayout;
+    DockBarManagerPrivate *bd = DockBarManagerPrivate::get(dockBarManager());
     if (bars) {
         // The tool bars are read first; without them nothing else is read.
-        qWarning("DockMainWindow::loadStateFromDevice: this window has no tool-bar layout to load");
-        return false;
+        if (!bd)
+            return false;
+        if (!bars->isReadable()) {
+            bd->m_errorString = QStringLiteral("the device is not open for reading");
+            qWarning("DockMainWindow::loadStateFromDevice: %s", qPrintable(bd->m_errorString));
+            return false;
+        }
+        XmlStreamReader reader(bars);
+        if (!bd->readLayout(&reader, &barLayout))
+            return false;
     }
-    DockPanelManager *manager = dockPanelManager();
-    return manager && manager->loadStateFromDevice(panels);
+    if (panels) {
+        // Both documents are checked before either changes the window.
+        DockPanelManager *manager = dockPanelManager();
+        if (!manager || !manager->loadStateFromDevice(panels))
+            return false;
+    }
+    if (bars && bd) {
+        bd->m_loading = true;
+        bd->applyLayout(barLayout);
+        bd->m_loading = false;
+    }
+    return true;
 }
 
 bool DockMainWindow::event(QEvent *event)

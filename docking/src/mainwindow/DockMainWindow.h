@@ -4,6 +4,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <VorlinBase/CustomLayout.h>
+#include <VorlinDocking/DockBarBase.h>
 #include <VorlinDocking/DockDefines.h>
 
 QT_BEGIN_NAMESPACE
@@ -18,6 +19,8 @@ QT_END_NAMESPACE
 VORLIN_BEGIN_NAMESPACE
 
 class WindowTitleBar;
+class DockBarManager;
+class DockToolBar;
 
 VORLIN_DOCKING_EXPORT QString getDockingVersion();
 
@@ -43,6 +46,15 @@ public:
     void setCentralWidget(QWidget *widget);
 
     DockPanelManager *dockPanelManager() const;
+    DockBarManager *dockBarManager() const;
+
+    const QList<DockBarBase *> &dockBars() const;
+    DockToolBar *addToolBar(const QString &title, DockBarArea area);
+    bool insertDockBar(DockToolBar *bar, DockBarArea area);
+    void insertDockBar(DockToolBar *reference, DockToolBar *bar);
+    void removeDockBar(DockToolBar *bar);
+    void moveDockBar(DockToolBar *reference, DockToolBar *bar);
+    void clearDockBars();
 
     DockDocumentPanel *addDocumentPanel(const QString &caption);
     void insertDocumentPanel(DockDocumentPanel *panel);
@@ -69,7 +81,7 @@ private:
     Q_DISABLE_COPY(DockMainWindow)
 };
 
-// Places the status bar, then gives the rest to the panel tree.
+// Places the status bar and the tool-bar sites, then gives the rest to the panel tree.
 class VORLIN_DOCKING_EXPORT DockMainWindowLayout : public CustomLayout
 {
     Q_OBJECT
@@ -79,6 +91,8 @@ public:
 
     DockPanelManager *dockPanelManager() const;
     void setDockPanelManager(DockPanelManager *manager);
+    DockBarManager *dockBarManager() const;
+    void setDockBarManager(DockBarManager *manager);
 
     void setGeometry(const QRect &rect) override;
     void invalidate() override;
@@ -87,6 +101,7 @@ public:
 
 private:
     QPointer<DockPanelManager> m_panelManager;
+    QPointer<DockBarManager> m_barManager;
 };
 
 // The minimize, restore and close buttons of a maximized MDI sub-window, shown in the menu bar's corner.

@@ -89,6 +89,22 @@ void DockLayoutEngine::registerWindow(DockWindow *window)
         m_windows.append(window);
 }
 
+void DockLayoutEngine::forgetPlacesIn(DockWindow *window)
+{
+    if (!window || !m_windows.contains(window))
+        return;
+    DockLayoutPanel *root = window->layoutPanel();
+    if (root && !root->isEmpty())
+        return;
+    for (PanelPlace &place : m_places) {
+        for (DockLayoutPanel **l : {&place.floatingLayout, &place.dockingLayout, &place.lastLayout}) {
+            if (*l && (*l)->topDockWindow() == window)
+                *l = nullptr;
+        }
+    }
+    m_changed = true;
+}
+
 void DockLayoutEngine::unregisterWindow(DockWindow *window)
 {
     m_windows.removeAll(window);
@@ -708,6 +724,7 @@ void DockLayoutEngine::layout()
         }
         // A batch that moved nothing (activating a tab, showing a shown panel) leaves the tree as it is.
         if (changed || m_geometryDirty || rect != m_laidOutRect) {
+            DockSplitLayoutPanelPrivate::ConstraintsPass pass;
             DockPanelBasePrivate::get(m_root)->setPanelGeometry(rect);
             m_laidOutRect = rect;
             m_geometryDirty = false;

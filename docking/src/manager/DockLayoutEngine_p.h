@@ -51,6 +51,8 @@ public:
     void unregisterLayoutPanel(DockLayoutPanel *panel);
     void registerWindow(DockWindow *window);
     void unregisterWindow(DockWindow *window);
+    // A window emptied by docking what it held keeps no float places, so the next tidy removes it.
+    void forgetPlacesIn(DockWindow *window);
     const QList<DockWindow *> &windows() const { return m_windows; }
     // Moves an activated window to the front of the list.
     void raiseWindow(DockWindow *window);

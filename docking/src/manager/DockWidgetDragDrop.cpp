@@ -853,6 +853,8 @@ void DockWidgetDragDrop::dropPanel()
     if (m_pendingStart != QPoint(0, 0) || !engine || !m_dragged)
         return;
     m_manager->beginUpdate();
+    // The window the dragged panels floated in, which docking them may empty.
+    QPointer<DockWindow> source = qobject_cast<DockWindow *>(m_dragged->topDockWindow());
     if (m_dockInside && m_target) {
         engine->dockIntoTabGroup(m_dragged, m_target);
     } else if (m_target) {
@@ -875,6 +877,8 @@ void DockWidgetDragDrop::dropPanel()
             m_manager->addDockWindow(m_dragged, rect);
         }
     }
+    if (m_target && source)
+        engine->forgetPlacesIn(source);
     m_manager->endUpdate();
 }
 

@@ -1,5 +1,6 @@
 #include "panels/DockAutoHideLayoutPanel_p.h"
 
+#include <QtWidgets/QStyleOptionTab>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 
@@ -21,6 +22,37 @@ TabWidgetAutoHideBar::TabWidgetAutoHideBar(DockAutoHideLayoutPanel *owner) : QTa
 }
 
 TabWidgetAutoHideBar::~TabWidgetAutoHideBar() = default;
+
+QSize TabWidgetAutoHideBar::tabSizeHint(int index) const
+{
+    const QSize size = QTabBar::tabSizeHint(index);
+    const QTabBar::Shape s = shape();
+    const bool vertical = s == RoundedWest || s == RoundedEast || s == TriangularWest || s == TriangularEast;
+    if (!vertical || index < 0 || index >= count())
+        return size;
+    // Some styles size every tab as if it lay flat, so a vertical one is cut to a few letters. The tab a flat
+    // bar would give the same text, turned upright, is what the edge tab needs.
+    QStyleOptionTab option;
+    initStyleOption(&option, index);
+    option.shape = s == RoundedWest || s == RoundedEast ? RoundedNorth : TriangularNorth;
+    // The option's text is already elided to the tab the style gave; the whole caption counts.
+    option.text = tabText(index);
+    const QFontMetrics fm = fontMetrics();
+    const int hframe = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
+    const int vframe = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
+    QSize text = fm.size(Qt::TextShowMnemonic, option.text);
+    // Those styles set the current tab in a heavier weight; every tab keeps room for it.
+    QFont bold = font();
+    bold.setBold(true);
+    text = text.expandedTo(QFontMetrics(bold).size(Qt::TextShowMnemonic, option.text));
+    const QSize icon = option.icon.isNull() ? QSize(0, 0) : option.iconSize;
+    const QSize contents(text.width() + hframe + (icon.width() > 0 ? icon.width() + 4 : 0),
+            qMax(text.height(), icon.height()) + vframe);
+    const QSize flat = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
+    if (size.height() >= flat.width())
+        return size;
+    return flat.transposed();
+}
 
 DockWidgetPanel *TabWidgetAutoHideBar::panelAt(int index) const
 {

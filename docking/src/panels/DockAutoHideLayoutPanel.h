@@ -17,6 +17,7 @@ class VORLIN_DOCKING_EXPORT TabWidgetAutoHideBar : public QTabBar
 public:
     explicit TabWidgetAutoHideBar(DockAutoHideLayoutPanel *owner);
     ~TabWidgetAutoHideBar() override;
+    QSize tabSizeHint(int index) const override;
 
     DockWidgetPanel *panelAt(int index) const;
 

@@ -162,8 +162,45 @@ int DockSplitLayoutPanelPrivate::splitterWidth() const
     return style->pixelMetric(QStyle::PM_SplitterWidth, nullptr, managed);
 }
 
+int DockSplitLayoutPanelPrivate::s_constraintsPass = 0;
+
+DockSplitLayoutPanelPrivate::ConstraintsPass::ConstraintsPass() : outer(s_constraintsPass)
+{
+    static int counter = 0;
+    // Nested passes share the outer one; a new outermost pass never reuses an old number.
+    if (!outer)
+        s_constraintsPass = ++counter > 0 ? counter : (counter = 1);
+}
+
+DockSplitLayoutPanelPrivate::ConstraintsPass::~ConstraintsPass()
+{
+    s_constraintsPass = outer;
+}
+
 void DockSplitLayoutPanelPrivate::sizeConstraints(QSize &min, QSize &max) const
 {
+    if (s_constraintsPass && m_cachedPass == s_constraintsPass && m_cachedInMin == min && m_cachedInMax == max) {
+        min = m_cachedMin;
+        max = m_cachedMax;
+        return;
+    }
+    const QSize inMin = min, inMax = max;
+    struct Store
+    {
+        const DockSplitLayoutPanelPrivate *d;
+        QSize inMin, inMax;
+        QSize &min, &max;
+        ~Store()
+        {
+            if (!s_constraintsPass)
+                return;
+            d->m_cachedPass = s_constraintsPass;
+            d->m_cachedInMin = inMin;
+            d->m_cachedInMax = inMax;
+            d->m_cachedMin = min;
+            d->m_cachedMax = max;
+        }
+    } store{this, inMin, inMax, min, max};
     DockPanelBasePrivate::sizeConstraints(min, max);
     int k = 0;
     QSize rmin, rmax;

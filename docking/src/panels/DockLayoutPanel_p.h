@@ -34,6 +34,18 @@ public:
     void setPanelGeometry(const QRect &rect) override;
     virtual void insertChild(DockPanelBase *child);
 
+    // While a layout pass runs, a split's constraints are worked out once: each level of a deep tree
+    // asks for its children's again, which would make a pass quadratic in the depth.
+    static int s_constraintsPass; // 0 outside a pass
+    struct ConstraintsPass
+    {
+        ConstraintsPass();
+        ~ConstraintsPass();
+        int outer;
+    };
+    mutable int m_cachedPass = 0;
+    mutable QSize m_cachedInMin, m_cachedInMax, m_cachedMin, m_cachedMax;
+
     void layoutChildren(const QRect &rect, const QList<DockPanelBase *> &list);
     // Shares the length of rect along the axis among the list; results in each node's assigned extent.
     void shareLength(const QList<DockPanelBase *> &list, const QRect &rect, bool horizontal, bool store) const;

@@ -1,5 +1,6 @@
 #include "panels/DockWidgetPanel_p.h"
 
+#include <QtWidgets/private/qwidget_p.h>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
@@ -710,7 +711,10 @@ QSize DockWidgetPanelLayout::sizeFromContent(const QSize &content, bool) const
     w = content.width() < 0 ? -1 : qMin(w, QWIDGETSIZE_MAX);
     h = content.height() < 0 ? -1 : qMin(h, QWIDGETSIZE_MAX);
     if (panel) {
-        const QMargins m = panel->contentsMargins();
+        // The panel's own margins: contentsMargins() would add the window's safe area, found by walking up
+        // through every split above the panel, once per panel on each layout pass of a deep tree.
+        const QWidgetPrivate *pd = QWidgetPrivate::get(panel);
+        const QMargins m(pd->leftmargin, pd->topmargin, pd->rightmargin, pd->bottommargin);
         const QSize pmin = panel->minimumSize() - QSize(m.left() + m.right(), m.top() + m.bottom());
         const QSize pmax = panel->maximumSize();
         auto fit = [](int v, int mn, int mx) {

@@ -3,6 +3,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLayout>
 
+#include "toolbars/DockBarManager_p.h"
+
 VORLIN_BEGIN_NAMESPACE
 
 DockBarBasePrivate::~DockBarBasePrivate() = default;
@@ -17,6 +19,12 @@ DockBarBase::DockBarBase(DockBarBasePrivate &dd, QWidget *parent, Qt::WindowFlag
 
 DockBarBase::~DockBarBase()
 {
+    VORLIN_D(DockBarBase);
+    if (DockBarManagerPrivate *md = DockBarManagerPrivate::get(d->m_manager.data()))
+        md->removeBar(this, false);
+    // A site without a manager still lists the bar; it must not keep a dangling entry.
+    if (auto *site = qobject_cast<DockBarSite *>(d->m_site.data()))
+        DockBarSitePrivate::get(site)->takeBar(this, -1);
     delete vln_d_ptr;
     vln_d_ptr = nullptr;
 }
@@ -73,9 +81,27 @@ bool DockBarBase::setDockBarArea(DockBarArea area)
 {
     VORLIN_D(DockBarBase);
     // The sides belong to a bar manager; a bar no manager lists has none to go to.
-    if (!d->m_manager)
+    DockBarManagerPrivate *md = DockBarManagerPrivate::get(d->m_manager.data());
+    if (!md)
         return false;
-    Q_UNUSED(area);
+    if (area >= DockBarLeft && area <= DockBarBottom) {
+        DockBarSite *site = md->siteForArea(area);
+        if (!site)
+            return false;
+        setOrientation(site->orientation());
+        d->m_area = DockBarArea(site->side());
+        DockBarSitePrivate::get(site)->insertBar(this, nullptr);
+        return true;
+    }
+    if (area == DockBarFloat) {
+        if (auto *site = qobject_cast<DockBarSite *>(d->m_site.data())) {
+            DockBarSitePrivate::get(site)->takeBar(this, -1);
+            DockBarSitePrivate::get(site)->invalidateMainLayout();
+        }
+        d->m_site = nullptr;
+        d->m_area = DockBarFloat;
+        return true;
+    }
     return false;
 }
 
@@ -84,8 +110,9 @@ QString DockBarBase::caption() const
     VORLIN_D(const DockBarBase);
     if (d->m_captionSet)
         return d->m_caption;
-    if (d->m_manager) {
-        const QString title = window()->windowTitle();
+    QWidget *managed = d->m_manager ? static_cast<DockBarManager *>(d->m_manager.data())->managedWidget() : nullptr;
+    if (managed) {
+        const QString title = managed->window()->windowTitle();
         return title.isEmpty() ? QCoreApplication::applicationName() : title;
     }
     return QString();
@@ -100,7 +127,7 @@ void DockBarBase::setCaption(const QString &caption)
 
 DockBarManager *DockBarBase::dockBarManager() const
 {
-    return nullptr;
+    return qobject_cast<DockBarManager *>(vln_d_func()->m_manager.data());
 }
 
 VORLIN_END_NAMESPACE

@@ -10,7 +10,10 @@
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/DPIHelper.h>
 
+#include "toolbars/DockBarManager_p.h"
+#include "toolbars/DockBarWindow.h"
 #include "toolbars/DockToolBarLayout.h"
+#include "titlebar/DockTitleBar.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -63,6 +66,102 @@ bool DockToolBarPrivate::popupBelongsToBar(QWidget *popup) const
         }
     }
     return false;
+}
+
+DockBarWindow *DockToolBarPrivate::floatingWindow()
+{
+    if (!m_floatingWindow) {
+        auto *manager = qobject_cast<DockBarManager *>(m_manager.data());
+        if (!manager || !manager->managedWidget())
+            return nullptr;
+        m_floatingWindow = new DockBarWindow(manager);
+    }
+    return m_floatingWindow;
+}
+
+void DockToolBarPrivate::refreshTitle()
+{
+    VORLIN_Q(DockToolBar);
+    auto *manager = qobject_cast<DockBarManager *>(m_manager.data());
+    if (m_area == DockBarFloat && manager && manager->managedWidget())
+        manager->managedWidget()->activateWindow();
+    if (m_floatingWindow && m_floatingWindow->titleBar())
+        m_floatingWindow->titleBar()->setCaption(q->caption());
+}
+
+void DockToolBarPrivate::dragStart(const QPoint &pos, bool moving)
+{
+    VORLIN_Q(DockToolBar);
+    if (m_moving)
+        return;
+    refreshTitle();
+    q->grabMouse(Qt::SizeAllCursor);
+    m_moving = moving;
+    m_pressPos = pos;
+    if (q->isRightToLeft())
+        m_pressPos.setX(q->width() - m_pressPos.x());
+}
+
+bool DockToolBarPrivate::dragMove(QMouseEvent *event)
+{
+    VORLIN_Q(DockToolBar);
+    if (m_pressPos == QPoint(-100, -100))
+        return false;
+    if (!m_moving) {
+        if ((event->position().toPoint() - m_pressPos).manhattanLength() <= QApplication::startDragDistance())
+            return false;
+        m_moving = true;
+    }
+    DockBarManagerPrivate *md = DockBarManagerPrivate::get(m_manager.data());
+    if (!md)
+        return false;
+    const QPoint global = event->globalPosition().toPoint();
+    const QRect target(global - m_pressPos, q->size());
+    auto *previous = qobject_cast<DockBarSite *>(m_site.data());
+    bool reparented = false;
+    if (DockBarSite *site = md->siteAt(global, previous)) {
+        if (m_area == DockBarFloat && m_floatingWindow) {
+            reparented = true;
+            if (m_floatingWindow->bar() == q) {
+                // The window lets go of the bar before the site takes it.
+                m_floatingWindow->layout()->removeWidget(q);
+                q->setParent(nullptr);
+                m_floatingWindow->setBar(nullptr);
+            }
+        }
+        md->dockBarToSite(q, target, site);
+        if (site != previous && m_layout)
+            m_layout->activate();
+        q->show();
+    } else if (DockBarWindow *window = floatingWindow()) {
+        if (window->bar() != q) {
+            window->setBar(q);
+            reparented = true;
+        }
+        window->show();
+        window->moveTo(global);
+    }
+    if (reparented)
+        q->grabMouse(Qt::SizeAllCursor);
+    return true;
+}
+
+void DockToolBarPrivate::dragEnd()
+{
+    VORLIN_Q(DockToolBar);
+    m_pressPos = QPoint(-100, -100);
+    m_moving = false;
+    if (QWidget::mouseGrabber() == q)
+        q->releaseMouse();
+    if (m_area == DockBarFloat) {
+        refreshTitle();
+    } else if (m_floatingWindow) {
+        DockBarWindow *window = m_floatingWindow;
+        m_floatingWindow = nullptr;
+        if (window->bar() == q)
+            window->setBar(nullptr);
+        delete window;
+    }
 }
 
 // -- DockToolBar ----------------------------------------------------------------------------------------------
@@ -211,7 +310,10 @@ DockToolBarLayout *DockToolBar::toolBarLayout() const
 
 void DockToolBar::setVisible(bool visible)
 {
+    VORLIN_D(DockToolBar);
     QWidget::setVisible(visible);
+    if (d->m_floatingWindow && d->m_area == DockBarFloat)
+        d->m_floatingWindow->setVisible(visible);
 }
 
 void DockToolBar::initStyleOption(QStyleOptionToolBar *option) const
@@ -250,19 +352,26 @@ bool DockToolBar::event(QEvent *event)
         if (me->button() != Qt::LeftButton || !d->m_movable || !isSite(parentWidget()))
             return true;
         if (handleRect().contains(me->position().toPoint())) {
-            d->m_pressPos = me->position().toPoint();
-            d->m_moving = false;
+            d->dragStart(me->position().toPoint(), false);
             return true;
         }
         break;
     }
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            d->m_pressPos = QPoint(-100, -100);
-            d->m_moving = false;
-            if (QWidget::mouseGrabber() == this)
-                releaseMouse();
+            d->dragEnd();
             return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (d->dragMove(static_cast<QMouseEvent *>(event)))
+            return true;
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (auto *manager = dockBarManager()) {
+            if (QWidget *managed = manager->managedWidget(); managed && managed->layout())
+                managed->layout()->update();
         }
         break;
     case QEvent::HoverEnter:

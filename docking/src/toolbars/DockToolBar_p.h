@@ -10,6 +10,7 @@
 VORLIN_BEGIN_NAMESPACE
 
 class DockToolBarLayout;
+class DockBarWindow;
 
 class VORLIN_DOCKING_EXPORT DockToolBarPrivate : public DockBarBasePrivate
 {
@@ -19,6 +20,11 @@ public:
     void init();
     void updateStyle();
     bool popupBelongsToBar(QWidget *popup) const;
+    DockBarWindow *floatingWindow();
+    void dragStart(const QPoint &pos, bool moving);
+    bool dragMove(QMouseEvent *event);
+    void dragEnd();
+    void refreshTitle();
 
     bool m_explicitIconSize = false;
     bool m_explicitButtonStyle = false;
@@ -26,6 +32,7 @@ public:
     Qt::ToolButtonStyle m_buttonStyle = Qt::ToolButtonIconOnly;
     QSize m_iconSize = QSize(-1, -1);
     DockToolBarLayout *m_layout = nullptr;
+    QPointer<DockBarWindow> m_floatingWindow;
     bool m_moving = false;
     QPoint m_pressPos = QPoint(-100, -100);
     QBasicTimer m_popupTimer;

@@ -197,6 +197,18 @@ QModelIndexList GridSelection::selectedIndexes()
 {
     QModelIndexList result;
     toFirst();
+    // Large selections (select all) would otherwise grow the list many times.
+    qint64 cells = 0;
+    for (const Band &b : std::as_const(m_bands)) {
+        if (b.top < 0)
+            continue;
+        qint64 width = 0;
+        for (const QPair<int, int> &span : b.spans)
+            width += span.second - span.first + 1;
+        cells += qint64(b.bottom - b.top + 1) * width;
+    }
+    if (cells > 0 && cells < (qint64(1) << 28))
+        result.reserve(qsizetype(cells));
     for (; !end(); next()) {
         const GridRow r = row();
         if (r.isValid() && r.type() == GridRow::GroupRow)

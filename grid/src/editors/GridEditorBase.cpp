@@ -261,7 +261,7 @@ void GridEditorBase::notifyModifying()
     QPointer<GridEditorBase> self(this);
     Q_EMIT view->editorModifying(this);
     if (self && r->immediatePost())
-        vln_invokeEditorViewHook(view, "postEditor");
+        view->postEditor();
 }
 
 void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOption &option, const QString &text)

@@ -6,32 +6,9 @@
 #include "controller/GridModelController.h"
 #include "views/GridBase.h"
 #include "views/GridEventArgs.h"
+#include "views/GridViewBase.h"
 
 VORLIN_BEGIN_NAMESPACE
-
-void vln_invokeEditorViewHook(GridViewBase *view, const char *member, GridEditorRepository *repository)
-{
-    if (!view)
-        return;
-    const QMetaObject *mo = view->metaObject();
-    const QByteArray name(member);
-    const int wanted = repository ? 1 : 0;
-    for (int i = 0; i < mo->methodCount(); ++i) {
-        const QMetaMethod method = mo->method(i);
-        if (method.name() != name || method.parameterCount() != wanted)
-            continue;
-        if (!repository) {
-            method.invoke(view, Qt::DirectConnection);
-            return;
-        }
-        // The view may spell the parameter with or without the namespace.
-        const QByteArray type = method.parameterTypes().constFirst();
-        if (!type.endsWith("GridEditorRepository*"))
-            continue;
-        method.invoke(view, Qt::DirectConnection, QGenericArgument(type.constData(), &repository));
-        return;
-    }
-}
 
 GridEditorRepository::GridEditorRepository() : GridEditorRepository(*new GridEditorRepositoryPrivate) { }
 
@@ -291,7 +268,9 @@ QVariant GridEditorRepository::defaultEditValue() const
 
 QString GridEditorRepository::valueToText(const QVariant &value)
 {
-    if (GridViewBase *v = view()) {
+    GridViewBase *v = view();
+    // Building the arguments object per value costs more than painting the text: only when heard.
+    if (v && v->isValueToTextHandled()) {
         EditorValueToTextEventArgs args(this, value);
         Q_EMIT v->editorValueToText(&args);
         if (args.isHandled())
@@ -312,7 +291,8 @@ void GridEditorRepository::changed()
         if (e && vln_d_func()->editors.contains(e.data()))
             e->repositoryUpdated();
     }
-    vln_invokeEditorViewHook(view(), "editorRepositoryChanged", this);
+    if (GridViewBase *v = view())
+        v->editorRepositoryChanged(this);
 }
 
 bool GridEditorRepository::canActivateEditor(int request) const

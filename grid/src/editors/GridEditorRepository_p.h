@@ -39,9 +39,6 @@ public:
     bool immediatePost = false;
 };
 
-// Calls a view operation that only some views provide (posting, closing the editor, the change
-// hook); a view without it is left alone.
-void vln_invokeEditorViewHook(GridViewBase *view, const char *member, GridEditorRepository *repository = nullptr);
 
 VORLIN_END_NAMESPACE
 

@@ -1,4 +1,5 @@
 #include "editors/GridTableEditor.h"
+#include "views/GridColumn.h"
 
 #include <QtGui/QBitmap>
 
@@ -93,7 +94,16 @@ void GridTableEditor::createEditModeContext()
                 const QString caption = relation->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
                 if (!binding->foreignKeyColumnName().isEmpty() && caption == binding->foreignKeyColumnName())
                     continue;
-                view->addColumn(i, caption);
+                GridColumn *column = view->addColumn(i, caption);
+                if (!column)
+                    continue;
+                // The lookup list shows pictures where the relation maps decorations, and edits nothing.
+                if (i == binding->getColumnMapping(Qt::DecorationRole))
+                    column->setEditorType(GridEditor::Picture);
+                if (GridEditorRepository *r = column->editorRepository()) {
+                    if (r->isEditable())
+                        r->setEditable(false);
+                }
             }
             view->endUpdate();
         }

@@ -1,12 +1,16 @@
 #ifndef VORLIN_GRIDBANDEDTABLEVIEW_H
 #define VORLIN_GRIDBANDEDTABLEVIEW_H
 
+#include <QtCore/QList>
 #include <QtCore/QPointer>
 
-#include <VorlinGrid/GridTableView.h>
 #include <VorlinGrid/GridBandedTableViewOptions.h>
+#include <VorlinGrid/GridTableView.h>
 
 VORLIN_BEGIN_NAMESPACE
+
+class GridBandedTableColumn;
+class GridTableBand;
 
 // A table view whose columns sit in bands.
 class VORLIN_GRID_EXPORT GridBandedTableView : public GridTableView
@@ -18,15 +22,44 @@ public:
 
     GridBandedTableViewOptions *bandedOptions() const { return m_bandedOptions; }
 
+    // Bands, in creation order; a band's position here is its index.
+    GridTableBand *addBand(const QString &caption);
+    void removeBand(int index);
+    void removeBands();
+    int bandCount() const { return int(m_bands.size()); }
+    GridTableBand *getBand(int index) const;
+    const QList<GridTableBand *> &bands() const { return m_bands; }
+    int getBandIndex(const GridTableBand *band) const;
+    QList<GridTableBand *> rootBands() const;
+    GridColumnBase *getRootBand(const GridColumnBase *column) const;
+
+    int getColumnRowIndex(const GridColumnBase *column) const;
+    void setColumnRowIndex(GridBandedTableColumn *column, int row);
+
+    void addColumns() override;
+    bool saveLayoutToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions options) override;
+    bool loadLayoutFromXML(IXmlStreamReader *reader) override;
+    bool saveTableColumnLayout(const GridColumn *column, IXmlStreamWriter *writer) override;
+    bool loadTableColumnLayout(GridColumn *column, IXmlStreamReader *reader) override;
+
 protected:
     explicit GridBandedTableView(GridBase *grid);
     void initialize() override;
+    void finalize() override;
+    GridColumnBase *createColumn(int modelColumn, const QString &caption) override;
 
 public:
     void updateOptions(GridViewOptionsAbstract::Changes changes) override;
 
 private:
+    friend class GridTableBand;
+    friend class GridBandedTableColumn;
+    void moveToBand(GridColumnBase *column, int bandIndex);
+    int bandIndexOf(const GridColumnBase *column) const;
+    void forgetBand(GridTableBand *band);
+
     QPointer<GridBandedTableViewOptions> m_bandedOptions;
+    QList<GridTableBand *> m_bands;
 
     Q_DISABLE_COPY(GridBandedTableView)
 };

@@ -10,9 +10,11 @@
 
 #include <VorlinBase/AbstractScrollArea.h>
 #include <VorlinGrid/GridHitInfo.h>
+#include <VorlinGrid/GridLayoutSaveOptions.h>
 #include <VorlinGrid/GridViewBase.h>
 
 QT_BEGIN_NAMESPACE
+class QIODevice;
 class QStyleOptionFrame;
 QT_END_NAMESPACE
 
@@ -25,12 +27,14 @@ class GridThemeManager;
 class GridViewBase;
 class GridViewInterface;
 class GridViewport;
+class IXmlStreamReader;
+class IXmlStreamWriter;
 
 // "10.0.0"
 VORLIN_GRID_EXPORT const char *getGridVersion();
 
 // The grid widget: a scroll area whose viewport paints the drawing tree of its one root view.
-class VORLIN_GRID_EXPORT GridBase : public AbstractScrollArea
+class VORLIN_GRID_EXPORT GridBase : public AbstractScrollArea, public GridLayoutSaveOptions
 {
     Q_OBJECT
     Q_PROPERTY(GridViewBase *rootView READ rootView)
@@ -104,6 +108,16 @@ public:
     double scaleFactor() const override;
     bool setScaleFactor(double factor) override;
     QSize sizeHint() const override;
+
+    // The root view's layout document, as XML text or through a caller's stream.
+    bool saveLayoutToFile(const QString &fileName, SaveOptions options);
+    bool loadLayoutFromFile(const QString &fileName);
+    bool saveLayoutToDevice(QIODevice *device, SaveOptions options);
+    bool loadLayoutFromDevice(QIODevice *device);
+    bool saveLayoutToXML(IXmlStreamWriter *writer, SaveOptions options);
+    bool loadLayoutFromXML(IXmlStreamReader *reader);
+    // Why the last save or load of a layout failed; empty after a success.
+    QString layoutErrorString() const;
 
     static bool loadTranslation(const QString &name = QString());
     static QString tr_compatible(const char *text, const char *disambiguation = nullptr);

@@ -14,6 +14,7 @@ public:
     mutable GridStyleSheetInfo styleSheet;
     QPointer<GridViewport> viewport;
     int viewType = 0;
+    QString layoutError;
 };
 
 VORLIN_END_NAMESPACE

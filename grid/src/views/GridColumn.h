@@ -7,6 +7,7 @@
 
 #include <VorlinGrid/GridColumnBase.h>
 #include <VorlinGrid/GridModelDataBinding.h>
+#include <VorlinGrid/GridSummary.h>
 #include <VorlinGrid/GridTypes.h>
 
 VORLIN_BEGIN_NAMESPACE
@@ -15,11 +16,15 @@ class CellButtonClickEventArgs;
 class CellButtonEventArgs;
 class GridCellButton;
 class GridEditorRepository;
+class GridTableColumn;
 
 // A column bound to one model column through the controller's data binding.
 class VORLIN_GRID_EXPORT GridColumn : public GridColumnBase
 {
     Q_OBJECT
+    Q_PROPERTY(bool checkable READ isCheckable WRITE setCheckable)
+    Q_PROPERTY(bool filterButtonVisible READ isFilterButtonVisible WRITE setFilterButtonVisible)
+    Q_PROPERTY(bool checked READ isChecked WRITE setChecked NOTIFY toggled)
 public:
     // The theme icon of a cell button without an icon of its own.
     enum CellButtonIcon : int { EllipsisButtonIcon = 0, ClearButtonIcon = 1, CustomButtonIcon = 2, MenuButtonIcon = 3 };
@@ -52,18 +57,74 @@ public:
                   const QString &toolTip = QString());
     bool removeButton(int index);
     int extraCellWidth() const;
-    // The column's editor settings, made for the column's values on first use; the column owns them.
+
+    // The column's editor settings, made through the view's factory on first use; the column owns them.
     GridEditorRepository *editorRepository();
+    GridEditorRepository *currentEditorRepository() const;
+    void setEditorRepository(GridEditorRepository *repository);
+    int editorType() const { return m_editorType; }
+    void setEditorType(int type);
+
+    SortOrder sortOrder() const;
+    void setSortOrder(SortOrder order);
+    int sortIndex() const { return -1; }
+    void setSortIndex(int) { }
+    bool isSortLocaleAware() const { return m_sortLocaleAware; }
+    void setSortLocaleAware(bool on) { m_sortLocaleAware = on; }
+    bool sortCaseSensitivity() const { return m_sortCaseSensitive; }
+    void setSortCaseSensitivity(bool on) { m_sortCaseSensitive = on; }
+    bool isSortEnabled() const { return m_sortEnabled; }
+    void setSortEnabled(bool on);
+    bool isGroupSortEnabled() const { return m_groupSortEnabled; }
+    void setGroupSortEnabled(bool on);
+    int groupIndex() const;
+    void setGroupIndex(int index);
+    bool isGroupingEnabled() const { return m_groupingEnabled; }
+    void setGroupingEnabled(bool on);
+    bool isHidingOnGroupingEnabled() const { return m_hidingOnGrouping; }
+    void setHidingOnGroupingEnabled(bool on) { m_hidingOnGrouping = on; }
+
+    bool isFilterButtonVisible() const;
+    void setFilterButtonVisible(bool visible);
+    QString filterButtonToolTip() const { return m_filterToolTip; }
+    void setFilterButtonToolTip(const QString &text) { m_filterToolTip = text; }
+
+    void setFooterSummary(GridSummary::SummaryType type);
+    void setGroupSummary(GridTableColumn *groupColumn, GridSummary::SummaryType type);
+    void setDefaultGroupSummary(GridSummary::SummaryType type);
+
+    bool isCheckable() const { return m_checkable; }
+    void setCheckable(bool on);
+    bool isChecked() const;
+
+    int extraWidth() const override;
+    void click(QMouseEvent *event) override;
+    virtual void updateActions();
+
+public Q_SLOTS:
+    void setChecked(bool checked);
 
 Q_SIGNALS:
     void buttonClicked(CellButtonClickEventArgs *args);
     void buttonStateChanged(CellButtonEventArgs *args);
+    void toggled(bool checked);
 
 private:
     // The controller owns the binding and may drop it first.
     QPointer<GridModelDataBinding> m_binding;
     QList<GridCellButton *> m_buttons;
     QPointer<GridEditorRepository> m_repository;
+    QString m_filterToolTip;
+    int m_editorType = 0;
+    bool m_sortLocaleAware = false;
+    bool m_sortCaseSensitive = false;
+    bool m_sortEnabled = true;
+    bool m_groupSortEnabled = true;
+    bool m_groupingEnabled = true;
+    bool m_hidingOnGrouping = true;
+    bool m_filterButtonVisible = true;
+    bool m_checkable = false;
+    bool m_checked = false;
     void cellButtonsChanged();
 };
 

@@ -1,28 +1,51 @@
 #include "GridColumnBase.h"
 
+#include <QtWidgets/QStyle>
+
+#include <VorlinBase/CommonStyle.h>
+#include <VorlinBase/StyleOption.h>
+
 #include "GridBase.h"
+#include "GridCellPainting.h"
 #include "GridColumnEditor.h"
 #include "GridColumnHeaderLayout.h"
-#include "GridViewPrimitiveBase.h"
+#include "GridThemeManager.h"
 #include "GridViewBase.h"
+#include "GridViewOptions.h"
+#include "GridViewPrimitiveBase.h"
+#include "primitives/GridRowsViewLayout_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
 GridColumnBase::GridColumnBase(GridViewBase *view, const QString &caption)
     : QObject(view ? view->grid() : nullptr), m_view(view), m_caption(caption)
-{ }
+{
+    if (view && vln_isTreeGrid(view))
+        m_textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+}
 
 GridColumnBase::~GridColumnBase() = default;
+
+void GridColumnBase::initialize()
+{
+    if (m_view)
+        m_view->columnCreated(this);
+}
+
+void GridColumnBase::finalize()
+{
+    if (m_view)
+        m_view->columnDestroying(this);
+}
 
 int GridColumnBase::index() const
 {
     if (!m_view)
         return -1;
-    for (int i = 0; i < m_view->columnCount(); ++i) {
-        if (m_view->column(i) == this)
-            return i;
-    }
-    return -1;
+    if (m_indexCache >= 0 && m_view->column(m_indexCache) == this)
+        return m_indexCache;
+    m_indexCache = m_view->getColumnIndex(this);
+    return m_indexCache;
 }
 
 namespace {
@@ -42,20 +65,61 @@ void relayout(GridViewBase *view, bool columns)
 }
 } // namespace
 
+void GridColumnBase::setHtmlCaption(const QString &text)
+{
+    if (m_htmlCaption == text)
+        return;
+    m_htmlCaption = text;
+    if (GridViewPrimitiveBase *root = m_view ? m_view->layout() : nullptr)
+        root->updateColumnCaption(this);
+}
+
+void GridColumnBase::setCaptionVisible(bool visible)
+{
+    if (m_captionVisible == visible)
+        return;
+    m_captionVisible = visible;
+    if (GridViewPrimitiveBase *root = m_view ? m_view->layout() : nullptr)
+        root->updateColumnCaption(this);
+}
+
 void GridColumnBase::setMinWidth(int width)
 {
     if (m_minWidth == width)
         return;
+    if (m_view)
+        m_view->beginUpdate();
     m_minWidth = width;
+    // A minimum never exceeds the maximum afterwards.
+    if (m_maxWidth < width)
+        m_maxWidth = width;
     relayout(m_view, true);
+    if (m_view)
+        m_view->endUpdate();
 }
 
 void GridColumnBase::setMaxWidth(int width)
 {
-    if (m_maxWidth == width)
+    const int value = qMax(width, m_minWidth);
+    if (m_maxWidth == value)
         return;
-    m_maxWidth = width;
+    if (m_view)
+        m_view->beginUpdate();
+    m_maxWidth = value;
     relayout(m_view, true);
+    if (m_view)
+        m_view->endUpdate();
+}
+
+int GridColumnBase::extraWidth() const
+{
+    int extra = m_extraWidth;
+    if (m_menuButtonVisible && m_view && m_view->grid()) {
+        QWidget *grid = vln_gridWidget(m_view);
+        extra = vln_addSat(extra, grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid)
+                        + grid->style()->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, grid));
+    }
+    return extra;
 }
 
 void GridColumnBase::setExtraWidth(int width)
@@ -87,7 +151,55 @@ void GridColumnBase::setVisible(bool visible)
     if (m_visible == visible)
         return;
     m_visible = visible;
+    if (!m_view) 
+        return;
+    m_view->setColumnVisible(this, visible);
+    Q_EMIT m_view->columnVisibleChanged(this, visible);
+}
+
+void GridColumnBase::setMenuButtonVisible(bool visible)
+{
+    if (m_menuButtonVisible == visible)
+        return;
+    m_menuButtonVisible = visible;
     relayout(m_view, true);
+}
+
+void GridColumnBase::setIconApperance(IconApperance apperance)
+{
+    switch (apperance) {
+    case IconNone:
+        m_icon = QIcon();
+        break;
+    case IconOnly:
+        if (m_captionVisible)
+            setCaptionVisible(false);
+        break;
+    case IconAlignLeft:
+        m_iconAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        break;
+    case IconAlignRight:
+        m_iconAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        break;
+    default:
+        break;
+    }
+}
+
+void GridColumnBase::setTextAlignment(Qt::Alignment alignment)
+{
+    if (m_textAlignment == alignment)
+        return;
+    m_textAlignment = alignment;
+    if (m_view)
+        m_view->textAlignmentChanged(this);
+}
+
+void GridColumnBase::setDecorationColor(const QColor &color)
+{
+    QColor c = color;
+    c.setAlpha(85);
+    m_background = c;
 }
 
 int GridColumnBase::width() const
@@ -99,8 +211,14 @@ int GridColumnBase::width() const
 void GridColumnBase::setWidth(int width)
 {
     GridColumnHeaderLayout *l = headerLayoutOf(m_view);
-    if (l && l->setColumnWidth(this, width))
+    if (!l || !m_view)
+        return;
+    m_view->beginUpdate();
+    if (l->setColumnWidth(this, width)) {
+        m_view->columnWidthChanged(this);
         relayout(m_view, false);
+    }
+    m_view->endUpdate();
 }
 
 GridColumnEditor *GridColumnBase::columnEditor() const
@@ -121,17 +239,72 @@ void GridColumnBase::setColumnEditor(GridColumnEditor *editor)
 
 int GridColumnBase::visualIndex() const
 {
-    GridColumnHeaderLayout *l = headerLayoutOf(m_view);
-    return l ? l->indexInParent(this) : -1;
+    return m_view ? m_view->getVisualIndex(this) : -1;
 }
 
 void GridColumnBase::setVisualIndex(int index)
 {
+    if (m_view)
+        m_view->setVisualIndex(this, index);
+}
+
+bool GridColumnBase::isShowingFirst() const
+{
     GridColumnHeaderLayout *l = headerLayoutOf(m_view);
-    if (!l || l->indexInParent(this) == index || index < 0)
+    return l && l->isShowingFirst(this);
+}
+
+bool GridColumnBase::isShowingLast() const
+{
+    GridColumnHeaderLayout *l = headerLayoutOf(m_view);
+    return l && l->isShowingLast(this);
+}
+
+void GridColumnBase::initStyleOption(GridHeaderStyleOption *option) const
+{
+    if (!option || !m_view)
         return;
-    l->moveColumn(this, index);
-    relayout(m_view, true);
+    QWidget *grid = vln_gridWidget(m_view);
+    if (grid)
+        option->initFrom(grid);
+    GridViewOptions *o = m_view->options();
+    const double zoom = o && o->zoomEnabled() ? o->zoomFactor() : 1.0;
+    option->zoomFactor = zoom;
+    option->font = vln_scaledFont(m_view->getColumnFont(this), zoom);
+    option->fontMetrics = QFontMetrics(option->font);
+    const int icon = grid ? grid->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grid) : 16;
+    option->iconSize = QSize(icon, icon);
+    option->icon = m_icon;
+    option->text = m_captionVisible ? m_caption : QString();
+    option->textAlignment = m_textAlignment;
+    option->iconAlignment = m_iconAlignment;
+    option->textElideMode = m_elideMode;
+    option->state = QStyle::State_Active;
+    if (grid && grid->isEnabled())
+        option->state |= QStyle::State_Enabled;
+    if (m_textOrientation == Qt::Horizontal)
+        option->state |= QStyle::State_Horizontal;
+    option->orientation = m_textOrientation;
+    const bool first = isShowingFirst();
+    const bool last = isShowingLast();
+    option->position = first && last ? QStyleOptionHeader::OnlyOneSection
+        : first                      ? QStyleOptionHeader::Beginning
+        : last                       ? QStyleOptionHeader::End
+                                     : QStyleOptionHeader::Middle;
+    option->selectedPosition = QStyleOptionHeader::NotAdjacent;
+    option->section = index();
+    GridThemeManager *theme = GridBase::themeManager();
+    const QColor shade = theme ? theme->shadeColor() : QColor();
+    option->overlayColor = shade.isValid() ? shade : option->palette.color(QPalette::Current, QPalette::ButtonText);
+    option->textColor = m_view->getColumnPen(this).color();
+    option->rect = QRect(0, 0, 30, 24);
+}
+
+void GridColumnBase::click(QMouseEvent *) { }
+
+QString GridColumnBase::getToolTipText() const
+{
+    return toolTip();
 }
 
 VORLIN_END_NAMESPACE

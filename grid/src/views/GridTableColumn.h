@@ -26,8 +26,8 @@ public:
     QAction *fixedLeftAction() const { return m_fixedLeft; }
     QAction *fixedRightAction() const { return m_fixedRight; }
     const QList<QAction *> &actionGroup() const { return m_actions; }
-    virtual QString getToolTipText() const;
-    virtual void updateActions();
+    QString getToolTipText() const override;
+    void updateActions() override;
     void setFixedPosition(ItemPosition position) override;
 
 public Q_SLOTS:

@@ -1,5 +1,8 @@
 #include "GridTableViewPrimitive.h"
 
+#include "editors/GridEditorRepository.h"
+#include "primitives/GridRowsViewLayout_p.h"
+
 #include <cmath>
 
 #include <QtGui/QPainter>
@@ -210,6 +213,15 @@ int GridTableViewPrimitive::contentHeight() const
     return qMax(boundedRect().height(), total + rowHeaderExtent());
 }
 
+GridColumnBase *GridTableViewPrimitive::headerColumnOf(GraphicPrimitive *primitive) const
+{
+    for (GraphicPrimitive *p = primitive; p && p != this; p = p->parentGP()) {
+        if (auto *section = dynamic_cast<GridColumnPrimitive *>(p))
+            return section->column();
+    }
+    return nullptr;
+}
+
 int GridTableViewPrimitive::rowHeaderExtent() const
 {
     const GraphicPrimitive *button = m_headerPanel ? m_headerPanel->columnsQuickButton() : nullptr;
@@ -240,9 +252,22 @@ int GridTableViewPrimitive::columnOffset(const GridColumnBase *column) const
     return rowHeaderExtent() + g - (fixed ? 0 : (o1 ? scrollX() : scrollY()));
 }
 
-int GridTableViewPrimitive::lineHeightOf(GridColumn *, const QVariant &, int minimum) const
+int GridTableViewPrimitive::lineHeightOf(GridColumn *column, const QVariant &value, int minimum) const
 {
-    return minimum;
+    GridViewOptions *o = m_view ? m_view->options() : nullptr;
+    GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
+    if (!o || !repository)
+        return minimum;
+    const double zoom = m_layoutMetrics.zoomFactor;
+    const QFont font = vln_scaledFont(o->cellFont(), zoom);
+    const int width = qMax(0, column->width());
+    const int e = repository->heightForWidth(width, font, value);
+    if (e <= 0)
+        return minimum;
+    // The editor measured in the zoomed font; the result is scaled like every extent of the view.
+    const double scaled = double(e) * zoom;
+    const int rounded = scaled >= 0xFFFF ? 0xFFFF : int(scaled + 0.5);
+    return qMax(minimum, rounded);
 }
 
 void GridTableViewPrimitive::computeRowLineHeights(const GridRow &row, quint16 *heights)
@@ -263,7 +288,7 @@ void GridTableViewPrimitive::computeRowLineHeights(const GridRow &row, quint16 *
         int h = minimum;
         if (GridColumn *c = qobject_cast<GridColumn *>(column)) {
             QVariant value;
-            if (c->dataBinding() && c->dataBinding()->getValue(row, Qt::DisplayRole, value))
+            if (c->dataBinding() && c->dataBinding()->getValue(row, c->dataBinding()->displayRole(), value))
                 h = qMax(h, lineHeightOf(c, value, minimum));
         }
         heights[line] = quint16(qBound(int(heights[line]), h, 0xFFFF));

@@ -25,6 +25,7 @@ public:
     void initialize(GridViewBase *view) override;
     void columnCreated(GridColumnBase *column) override;
     void columnDestroying(GridColumnBase *column) override;
+    GridColumnBase *headerColumnOf(GraphicPrimitive *primitive) const override;
     void updateColumnCaption(GridColumnBase *column) override;
     void updateColumnEditor(GridColumnBase *column, bool create) override;
     int contentWidth() const override;

@@ -40,7 +40,8 @@ int GridViewBasePrivate::firstColumnIndex() const
 
 int GridViewBasePrivate::lastColumnIndex() const
 {
-    return int(columns.size()) - 1;
+    const GridViewBase *q = static_cast<const GridViewBase *>(vln_q_ptr);
+    return q->getLastColumn();
 }
 
 void GridViewBasePrivate::selectRange(
@@ -139,6 +140,7 @@ void GridViewBase::initialize()
         qWarning("GridViewBase::initialize: the view class made no root primitive");
     else
         d->layout->initialize(this);
+    createActions();
 }
 
 void GridViewBase::finalize()
@@ -146,7 +148,15 @@ void GridViewBase::finalize()
     VORLIN_D(GridViewBase);
     if (d->controller)
         setModel(nullptr, QModelIndex());
+    if (d->activeEditor) {
+        beginUpdate();
+        cancelEditing();
+        endUpdate();
+    }
+    delete d->editedRow;
+    d->editedRow = nullptr;
     removeColumns();
+    removeActions();
     delete d->selectionContext;
     d->selectionContext = nullptr;
     GridViewPrimitiveBase *layout = d->layout;
@@ -354,90 +364,6 @@ bool GridViewBase::rowHeightsFollowData() const
     return false;
 }
 
-int GridViewBase::columnCount() const
-{
-    return int(vln_d_func()->columns.size());
-}
-
-GridColumnBase *GridViewBase::column(int index) const
-{
-    return vln_d_func()->columns.value(index);
-}
-
-void GridViewBase::addColumns()
-{
-    GridModelController *controller = modelController();
-    if (!controller)
-        return;
-    beginUpdate();
-    const int count = controller->getModelColumnCount();
-    for (int c = 0; c < count; ++c)
-        addColumn(c);
-    endUpdate();
-}
-
-GridColumnBase *GridViewBase::addColumn(int modelColumn, const QString &caption)
-{
-    VORLIN_D(GridViewBase);
-    if (!d->controller || d->state.testFlag(Destroying))
-        return nullptr;
-    beginUpdate();
-    GridColumnBase *column = createColumn(modelColumn, caption);
-    if (column) {
-        d->columns.append(column);
-        // The application may delete a column it was handed; the view forgets it then.
-        connect(column, &QObject::destroyed, this, [this, d, column](QObject *) {
-            if (d->layout)
-                d->layout->columnDestroying(column);
-            d->columns.removeAll(column);
-            d->groupColumns.removeAll(column);
-            markColumnsChanged();
-            if (!isDestroying())
-                requestUpdateLayout(false);
-        });
-        columnCreated(column);
-        markColumnsChanged();
-    }
-    endUpdate();
-    return column;
-}
-
-void GridViewBase::removeColumn(int index)
-{
-    VORLIN_D(GridViewBase);
-    if (index < 0 || index >= d->columns.size())
-        return;
-    GridColumnBase *column = d->columns.at(index);
-    columnDestroying(column);
-    d->columns.removeAt(index);
-    d->groupColumns.removeAll(column);
-    disconnect(column, &QObject::destroyed, this, nullptr);
-    delete column;
-    markColumnsChanged();
-}
-
-void GridViewBase::removeColumns()
-{
-    VORLIN_D(GridViewBase);
-    while (!d->columns.isEmpty())
-        removeColumn(int(d->columns.size()) - 1);
-}
-
-GridColumn *GridViewBase::columnByModelColumn(int modelColumn) const
-{
-    for (GridColumnBase *c : vln_d_func()->columns) {
-        GridColumn *column = qobject_cast<GridColumn *>(c);
-        if (column && column->modelColumn() == modelColumn)
-            return column;
-    }
-    return nullptr;
-}
-
-int GridViewBase::getFirstColumn() const
-{
-    return vln_d_func()->columns.isEmpty() ? -1 : 0;
-}
-
 void GridViewBase::columnCreated(GridColumnBase *column)
 {
     GridSQLSupport::setPrimaryKey(model(), column);
@@ -512,146 +438,6 @@ int GridViewBase::getRowCount() const
 {
     GridModelController *c = modelController();
     return c ? c->getGridRowCount() : 0;
-}
-
-bool GridViewBase::setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModifiers modifiers, int reason)
-{
-    VORLIN_D(GridViewBase);
-    if (!d->controller || d->state.testFlag(Destroying))
-        return false;
-    const int rows = d->controller->getGridRowCount();
-    if (rowIndex < 0 || rowIndex >= rows || columnIndex < -1 || columnIndex >= d->columns.size())
-        return false;
-    beginUpdate();
-    if (d->selectionContext) {
-        d->selectionContext->setModifiers(modifiers);
-        d->selectionContext->setFocusReason(reason);
-    }
-    const bool changed = d->controller->setFocusCell(d->controller->getGridRow(rowIndex), columnIndex);
-    if (changed)
-        d->state |= FocusChanged;
-    endUpdate();
-    return changed;
-}
-
-bool GridViewBase::setFocusedRowIndex(int rowIndex, Qt::KeyboardModifiers modifiers, int reason)
-{
-    GridModelController *c = modelController();
-    if (!c)
-        return false;
-    return setCellFocus(rowIndex, qMax(c->focusedColumnIndex(), getFirstColumn()), modifiers, reason);
-}
-
-void GridViewBase::selectAll()
-{
-    VORLIN_D(GridViewBase);
-    if (!d->controller || d->controller->getGridRowCount() == 0 || d->columns.isEmpty())
-        return;
-    d->selectRange(0, d->controller->getGridRowCount() - 1, 0, int(d->columns.size()) - 1,
-            SelectionOperators(SelectionAdd | SelectionClear));
-}
-
-void GridViewBase::navigateUp(Qt::KeyboardModifiers modifiers)
-{
-    doNavigatePrevRow(modifiers);
-}
-
-void GridViewBase::navigateDown(Qt::KeyboardModifiers modifiers)
-{
-    doNavigateNextRow(modifiers);
-}
-
-void GridViewBase::navigateLeft(Qt::KeyboardModifiers modifiers)
-{
-    doNavigatePrevColumn(modifiers);
-}
-
-void GridViewBase::navigateRight(Qt::KeyboardModifiers modifiers)
-{
-    doNavigateNextColumn(modifiers);
-}
-
-void GridViewBase::navigatePageUp(Qt::KeyboardModifiers modifiers)
-{
-    GridModelController *c = modelController();
-    GridViewPrimitiveBase *l = layout();
-    if (!c || !l)
-        return;
-    const int target = l->pageRow(qMax(0, c->focusedRowIndex()), true, nullptr);
-    setFocusedRowIndex(qMax(0, target), modifiers, 128);
-}
-
-void GridViewBase::navigatePageDown(Qt::KeyboardModifiers modifiers)
-{
-    GridModelController *c = modelController();
-    GridViewPrimitiveBase *l = layout();
-    if (!c || !l)
-        return;
-    const int target = l->pageRow(qMax(0, c->focusedRowIndex()), false, nullptr);
-    setFocusedRowIndex(target < 0 ? c->getGridRowCount() - 1 : target, modifiers, 128);
-}
-
-void GridViewBase::navigateTab(Qt::KeyboardModifiers modifiers)
-{
-    doNavigateNextColumn(modifiers);
-}
-
-void GridViewBase::navigateBacktab(Qt::KeyboardModifiers modifiers)
-{
-    doNavigatePrevColumn(modifiers);
-}
-
-void GridViewBase::doNavigatePrevRow(Qt::KeyboardModifiers modifiers)
-{
-    GridModelController *c = modelController();
-    if (c && c->focusedRowIndex() > 0)
-        setFocusedRowIndex(c->focusedRowIndex() - 1, modifiers, 128);
-}
-
-void GridViewBase::doNavigateNextRow(Qt::KeyboardModifiers modifiers)
-{
-    GridModelController *c = modelController();
-    if (c && c->focusedRowIndex() + 1 < c->getGridRowCount())
-        setFocusedRowIndex(c->focusedRowIndex() + 1, modifiers, 128);
-}
-
-void GridViewBase::doNavigatePrevColumn(Qt::KeyboardModifiers modifiers)
-{
-    GridModelController *c = modelController();
-    if (c && c->focusedColumnIndex() > 0)
-        setCellFocus(qMax(0, c->focusedRowIndex()), c->focusedColumnIndex() - 1, modifiers, 128);
-}
-
-void GridViewBase::doNavigateNextColumn(Qt::KeyboardModifiers modifiers)
-{
-    GridModelController *c = modelController();
-    if (c && c->focusedColumnIndex() + 1 < columnCount())
-        setCellFocus(qMax(0, c->focusedRowIndex()), c->focusedColumnIndex() + 1, modifiers, 128);
-}
-
-bool GridViewBase::isEditing() const
-{
-    return false;
-}
-
-bool GridViewBase::checkActivationEditorPolicy(int) const
-{
-    return false;
-}
-
-bool GridViewBase::showEditor(int)
-{
-    return false;
-}
-
-bool GridViewBase::closeEditor()
-{
-    return true;
-}
-
-bool GridViewBase::hideEditor()
-{
-    return false;
 }
 
 // The controller's callbacks.
@@ -735,6 +521,7 @@ void GridViewInterfaceImpl::modelChanging(bool removeColumns)
         return;
     GridViewBasePrivate *d = m_view->vln_d_func();
     d->reportedFocus = GridCell();
+    m_view->hideEditor();
     m_view->removeColumns();
 }
 

@@ -6,14 +6,19 @@
 #include <QtCore/QModelIndex>
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
+#include <QtGui/QFont>
+#include <QtGui/QPen>
 
 #include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridLayoutSaveOptions.h>
 #include <VorlinGrid/GridRow.h>
 #include <VorlinGrid/GridViewOptionsAbstract.h>
 
 QT_BEGIN_NAMESPACE
 class QAction;
 class QFocusEvent;
+class QMenu;
+class QMimeData;
 class QFont;
 class QPen;
 class QPrinter;
@@ -38,15 +43,19 @@ class EditorValidationEventArgs;
 class EditorValueToTextEventArgs;
 class ErrorEventArgs;
 class GridBase;
+class GridCellSelectionRange;
 class GridColumn;
 class GridColumnBase;
 class GridEditor;
 class GridEditorRepository;
 class GridFilter;
 class GridSelection;
+class GridSummaryCellPrimitive;
 class GridViewBasePrivate;
 class GridViewOptions;
 class GridViewPrimitiveBase;
+class IXmlStreamReader;
+class IXmlStreamWriter;
 class NewRowEventArgs;
 class PreviewRowArgs;
 class PreviewRowLinkEventArgs;
@@ -72,6 +81,37 @@ public:
         Destroying = 0x100
     };
     Q_DECLARE_FLAGS(GridViewState, GridViewStateFlag)
+
+    // The built-in commands of every view, kept in actions().
+    enum ActionKind {
+        ExpandAllAction = 0,
+        CollapseAllAction = 1,
+        ClearSortingAction = 2,
+        SortAscendingAction = 3,
+        SortDescendingAction = 4,
+        HideColumnAction = 5,
+        GroupByColumnAction = 6,
+        GroupByBoxAction = 7,
+        FieldChooserAction = 8,
+        FooterAction = 9,
+        GroupFootersAction = 10,
+        AlignmentAction = 11,
+        AlignLeftAction = 12,
+        AlignRightAction = 13,
+        AlignCenterAction = 14,
+        FilterAction = 15,
+        FilterEditorAction = 16,
+        FindPanelAction = 17,
+        FindNextAction = 18,
+        FindPreviousAction = 19,
+        ZoomInAction = 20,
+        ZoomOutAction = 21,
+        RemoveRowAction = 22,
+        BestFitAction = 23,
+        CopyCellsAction = 24,
+        PasteCellsAction = 25
+    };
+    Q_ENUM(ActionKind)
 
     ~GridViewBase() override;
 
@@ -101,24 +141,92 @@ public:
     GridViewState state() const;
     GridViewState applyingState() const;
 
-    // Columns: the view owns them; the stand-in API the column issues build on.
+    // Columns: the view owns them and deletes them itself.
     int columnCount() const;
     GridColumnBase *column(int index) const;
+    int getColumnCount() const { return columnCount(); }
+    GridColumnBase *getColumn(int index) const { return column(index); }
     virtual void addColumns();
-    GridColumnBase *addColumn(int modelColumn, const QString &caption = QString());
-    void removeColumn(int index);
+    GridColumn *addColumn(int modelColumn, const QString &caption = QString());
+    GridColumn *addColumn(const QString &name, const QString &caption);
+    bool removeColumn(int index);
     void removeColumns();
     GridColumn *columnByModelColumn(int modelColumn) const;
+    GridColumn *getColumnByModelColumn(int modelColumn) const { return columnByModelColumn(modelColumn); }
+    GridColumn *getColumnByModelColumnName(const QString &name) const;
+    GridColumn *getColumnByDataBinding(const GridModelDataBinding *binding) const;
+    GridColumnBase *getColumnByCaption(const QString &caption) const;
+    virtual int getColumnIndex(const GridColumnBase *column) const;
+    GridModelDataBinding *getDataBinding(const GridColumnBase *column) const;
+    // Navigation order: the visible columns as the header shows them; indexes into the column list.
     virtual int getFirstColumn() const;
+    virtual int getLastColumn() const;
+    virtual int getNextColumn(int columnIndex) const;
+    virtual int getPrevColumn(int columnIndex) const;
+
+    virtual int getVisualIndex(const GridColumnBase *column) const;
+    virtual void setVisualIndex(GridColumnBase *column, int index);
+    virtual ItemPosition getColumnFixedPosition(const GridColumnBase *column) const;
+    virtual void setColumnFixedPosition(GridColumnBase *column, ItemPosition position);
+    virtual void setColumnVisible(GridColumnBase *column, bool visible);
+    bool isColumnVisible(const GridColumnBase *column) const;
+    virtual bool hasVisibleParent(const GridColumnBase *column) const;
+    virtual bool checkMove(const GridColumnBase *column) const;
+    virtual bool checkRemove(const GridColumnBase *column) const;
+    virtual bool checkGrouping(const GridColumnBase *column) const;
+    virtual int getColumnRowIndex(const GridColumnBase *column) const;
+    virtual QFont getColumnFont(const GridColumnBase *column) const;
+    virtual QPen getColumnPen(const GridColumnBase *column) const;
+    virtual int getColumnHeight(const GridColumnBase *column) const;
+    int actualWidth() const;
+    virtual void columnWidthChanged(GridColumnBase *column);
+    // Hooks of columns and repositories.
+    void textAlignmentChanged(GridColumnBase *column);
+    virtual void editorRepositoryChanged(GridEditorRepository *repository);
+    // Whether an application answers editorValueToText; without one the repositories' texts stand.
+    bool isValueToTextHandled() const;
+    // The repository for a column's cells, chosen by its editor type or its values; the caller owns it.
+    GridEditorRepository *createEditorRepository(const GridColumn *column);
+
+    // Grouping and sorting.
+    int groupColumnCount() const;
+    GridColumnBase *groupColumnByIndex(int level) const;
+    int columnGroupIndex(const GridColumnBase *column) const;
+    void setColumnGroupIndex(GridColumnBase *column, int level, bool caseSensitive, bool localeAware);
+    void clearGrouping();
+    SortOrder getColumnSortOrder(const GridColumnBase *column) const;
+    void setColumnSortOrder(GridColumnBase *column, SortOrder order, bool caseSensitive, bool localeAware);
+    int getColumnSortIndex(const GridColumnBase *) const { return -1; }
+    void setColumnSortIndex(GridColumnBase *, int) { }
+    void clearSorting();
+    // Called by a column going away.
+    void columnRemovedFromGrouping(GridColumnBase *column);
 
     virtual void raiseError(const QString &title, const QString &text);
 
-    // Focus and navigation that the root primitive's keys reach.
+    // Focus, navigation and selection; every focus change goes through setCellFocus.
     GridRow getRow(int rowIndex) const;
+    GridRow getRow(const QModelIndex &index) const;
     int getRowCount() const;
+    GridRow focusedRow() const;
+    int focusedRowIndex() const;
+    int focusedColumnIndex() const;
     virtual bool setCellFocus(int rowIndex, int columnIndex, Qt::KeyboardModifiers modifiers, int reason);
     bool setFocusedRowIndex(int rowIndex, Qt::KeyboardModifiers modifiers, int reason);
+    bool setFocusedColumnIndex(int columnIndex, Qt::KeyboardModifiers modifiers, int reason);
+    void updateFocusedGP();
+    GridSelection *selection() const;
+    void selectRange(int row1, int row2, int column1, int column2, SelectionOperators op);
+    void selectRowRange(int first, int last, SelectionOperators op);
+    void selectRow(int row, SelectionOperators op);
+    void selectColumnRange(const GridRow &first, const GridRow &last, const QList<GridColumnBase *> &columns,
+                           SelectionOperators op);
+    void selectCurrentRanges(const QList<GridCellSelectionRange> &ranges, SelectionOperators op);
     virtual void selectAll();
+    void deselectAll();
+    bool scrollToRow(const GridRow &row, bool top);
+    bool scrollToIndex(const QModelIndex &index, bool top);
+    bool isRowShowing(const GridRow &row) const;
     virtual void navigateUp(Qt::KeyboardModifiers modifiers);
     virtual void navigateDown(Qt::KeyboardModifiers modifiers);
     virtual void navigateLeft(Qt::KeyboardModifiers modifiers);
@@ -137,12 +245,61 @@ public:
             int columnIndex, bool newRowItem, bool selected, bool enabled, bool hovered, const QRect &rect,
             Qt::Alignment defaultAlignment) const;
 
-    // Editing hooks: the editing part of the view answers them; without it nothing edits.
+    // Editing in the view: one cell at a time, and the new row.
+    // Virtual so that a view may stand in for the editing steps (tests do).
     virtual bool isEditing() const;
-    virtual bool checkActivationEditorPolicy(int reason) const;
-    virtual bool showEditor(int reason);
+    GridEditor *activeEditor() const;
+    bool isModified() const;
+    virtual bool checkActivationEditorPolicy(int request) const;
+    virtual bool showEditor(int request);
+    // Virtual so that a view may watch the immediate posts of its editors.
+    virtual bool postEditor();
     virtual bool closeEditor();
     virtual bool hideEditor();
+    bool validateEditor();
+    void resetEditor(GridColumn *column);
+    bool showNewRowEditor();
+    bool closeNewRowEditor();
+    bool hideNewRowEditor();
+    bool isNewRowEditing() const;
+    // Set when an editor enters or leaves edit mode; every focus change and cell press clears it.
+    bool isEditorToggled() const;
+    void setEditorToggled(bool on);
+
+    // Row removal: true when the rows were removed and submitted.
+    bool removeRow(const GridRow &row);
+    bool removeRowByIndex(int rowIndex);
+    bool removeRowsByIndex(int rowIndex, int count);
+    bool removeRows(const GridRow &row, int count);
+    bool removeSelectedRows();
+    bool removeModelIndexes(const QList<QModelIndex> &indexes);
+    bool removeModelRows(const QModelIndex &parent, QList<int> &rows);
+
+    // Clipboard.
+    void addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes);
+
+    // Menus and actions.
+    void createActions();
+    void setActionIcons();
+    void removeActions();
+    QMenu *createSummaryContextMenu(QHash<int, QAction *> &actions) const;
+    // Builds the column menu for a point and sets its entries; the caller owns the menu and
+    // must call forgetContextMenu() when done with it.
+    QMenu *prepareContextMenu(const QPoint &pos);
+    void forgetContextMenu();
+
+    // The layout document: the whole of it, the column (and band) part, one column, the
+    // attributes every column and band shares, and the options part.
+    bool saveToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions options);
+    bool loadFromXML(IXmlStreamReader *reader);
+    virtual bool saveLayoutToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions options);
+    virtual bool loadLayoutFromXML(IXmlStreamReader *reader);
+    virtual bool saveTableColumnLayout(const GridColumn *column, IXmlStreamWriter *writer);
+    virtual bool loadTableColumnLayout(GridColumn *column, IXmlStreamReader *reader);
+    bool saveColumnBaseLayout(const GridColumnBase *column, IXmlStreamWriter *writer);
+    bool loadColumnBaseLayout(GridColumnBase *column, IXmlStreamReader *reader);
+    bool saveMiscToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions options);
+    bool loadMiscFromXML(IXmlStreamReader *reader);
 
     virtual void focusInEvent(QFocusEvent *event);
     virtual void focusOutEvent(QFocusEvent *event);
@@ -207,6 +364,25 @@ public Q_SLOTS:
     void collapseAll();
     void zoomIn();
     void zoomOut();
+    void copy();
+    void paste();
+    void showContextMenu(const QPoint &pos);
+    void bestFit(int mode);
+    void bestFit();
+
+private Q_SLOTS:
+    void sortAscending();
+    void sortDescending();
+    void sortNone();
+    void alignLeftAct();
+    void alignRightAct();
+    void alignCenterAct();
+    void showHideFooter();
+    void showHideGroupFooters();
+    void hideColumn();
+    void groupByColumn();
+    void groupByBox();
+    void slot_removeRow();
 
 protected:
     GridViewBase(GridViewBasePrivate &d, GridBase *grid);
@@ -223,12 +399,17 @@ protected:
     virtual void showRowOnScreen(int oldRow, int row);
     // Whether row heights depend on the data, so that a data change needs a full relayout.
     virtual bool rowHeightsFollowData() const;
+    virtual void changeGrouping(GridColumnBase *column, int level, bool caseSensitive, bool localeAware);
+    bool showEditorInternal(int request);
+    bool closeEditorInternal();
+    void cancelEditing();
     void applyChanges(GridModelController::ChangeFlags changes, GridViewState state);
 
     GridViewBasePrivate *vln_d_ptr;
 
 private:
     friend class GridBase;
+    friend class GridColumnBase;
     friend class GridViewInterfaceImpl;
     friend class GridViewOptions;
     VORLIN_DECLARE_PRIVATE(GridViewBase)

@@ -1,9 +1,12 @@
 #ifndef VORLIN_GRIDVIEWBASE_P_H
 #define VORLIN_GRIDVIEWBASE_P_H
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
 
 #include <VorlinGrid/GridCell.h>
+#include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridSelectionContext.h>
 #include <VorlinGrid/GridViewInterface.h>
 
@@ -13,7 +16,26 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+class GraphicPrimitive;
+class GridPersistentRow;
+class GridRowLayoutItem;
+class GridTableCellPrimitiveAbstract;
 class GridViewInterfaceImpl;
+
+// A text of the grid in its one translation context.
+inline QString vln_gridViewText(const char *text)
+{
+    return QCoreApplication::translate("Vorlin::GridBase", text);
+}
+
+// Closes a view batch on every way out.
+struct GridViewBatch
+{
+    explicit GridViewBatch(GridViewBase *v) : view(v) { view->beginUpdate(); }
+    ~GridViewBatch() { view->endUpdate(); }
+    GridViewBase *view;
+    Q_DISABLE_COPY(GridViewBatch)
+};
 
 class VORLIN_GRID_EXPORT GridViewBasePrivate : public GridSelectionContext::Site
 {
@@ -34,6 +56,24 @@ public:
     GridViewBase::GridViewState applyingState;
     GridCell reportedFocus;
     QHash<int, QAction *> actions;
+    // The alignment submenu; the application may delete it.
+    QPointer<QMenu> alignmentMenu;
+
+    // Editing state. The cell is looked up again on every use: pooled cells come and go.
+    GridPersistentRow *editedRow = nullptr;
+    QPointer<GridEditor> activeEditor;
+    QPointer<GridColumnBase> editedColumn;
+    bool editorToggled = false;
+    bool newRowModified = false;
+    GridTableCellPrimitiveAbstract *editedCell() const;
+    GridRowLayoutItem *activeItem() const;
+
+    // What lay under the pointer when the context menu opened; primitives may be rebuilt while
+    // the menu is open, so the column and row are kept rather than the primitive.
+    bool hasContext = false;
+    QPointer<GridColumnBase> contextHeaderColumn;
+    QPointer<GridColumnBase> contextAlignmentColumn;
+    QPersistentModelIndex contextRow;
     GridSelectionContext *selectionContext = nullptr;
     // Handed out by options(); the application may delete it.
     QPointer<GridViewOptions> options;

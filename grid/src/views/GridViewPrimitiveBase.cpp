@@ -16,6 +16,7 @@
 #include <VorlinGrid/GridDragDropObject.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridPersistentRow.h>
+#include <VorlinGrid/GridZoomIndicatorPrimitive.h>
 
 #include "GridBase.h"
 #include "GridColumn.h"
@@ -171,6 +172,11 @@ int GridViewPrimitiveBase::fixedLeadingExtent() const
 int GridViewPrimitiveBase::fixedTrailingExtent() const
 {
     return m_columnHeaderLayout ? m_columnHeaderLayout->fixedEndExtent() : 0;
+}
+
+GridColumnBase *GridViewPrimitiveBase::headerColumnOf(GraphicPrimitive *) const
+{
+    return nullptr;
 }
 
 bool GridViewPrimitiveBase::isColumnBefore(const GridColumnBase *a, const GridColumnBase *b) const
@@ -788,6 +794,16 @@ void GridViewPrimitiveBase::zoomFactorChanged()
     GridViewOptions *o = m_view ? m_view->options() : nullptr;
     if (o && o->isZoomIndicatorActive())
         updateMetrics();
+    if (o && o->isZoomIndicatorActive()) {
+        // Made on the first change and kept as a child, so the tree deletes it with the view.
+        GridZoomIndicatorPrimitive *indicator = nullptr;
+        for (GraphicPrimitive *child : childrenGP())
+            if ((indicator = dynamic_cast<GridZoomIndicatorPrimitive *>(child)))
+                break;
+        if (!indicator)
+            indicator = new GridZoomIndicatorPrimitive(this, m_view);
+        indicator->updateGeometry();
+    }
     if (m_view)
         m_view->requestUpdateLayout(true);
 }

@@ -81,6 +81,8 @@ public:
     virtual int rowHeaderExtent() const;
     virtual int fixedLeadingExtent() const;
     virtual int fixedTrailingExtent() const;
+    // The column whose header a primitive (or one of its ancestors) draws; null for other parts.
+    virtual GridColumnBase *headerColumnOf(GraphicPrimitive *primitive) const;
     virtual bool isColumnBefore(const GridColumnBase *a, const GridColumnBase *b) const;
     virtual void computeRowLineHeights(const GridRow &row, quint16 *heights);
     virtual int cellRowCount() const;

@@ -132,4 +132,29 @@ bool GridViewRowsLayout::checkActivationEditorPolicy(int flag) const
     return v && v->checkActivationEditorPolicy(flag);
 }
 
+bool GridViewRowsLayout::isModified() const
+{
+    GridViewBase *v = view();
+    return v && v->isModified();
+}
+
+bool GridViewRowsLayout::isNewRowEditing() const
+{
+    GridViewBase *v = view();
+    return v && v->isNewRowEditing();
+}
+
+bool GridViewRowsLayout::showNewRowEditor()
+{
+    GridViewBase *v = view();
+    return v && v->showNewRowEditor();
+}
+
+void GridViewRowsLayout::selectColumnRange(const GridRow &from, const GridRow &to,
+                                           const QList<GridColumnBase *> &columns, int flags)
+{
+    if (GridViewBase *v = view())
+        v->selectColumnRange(from, to, columns, SelectionOperators(flags));
+}
+
 VORLIN_END_NAMESPACE

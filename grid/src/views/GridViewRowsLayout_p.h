@@ -31,6 +31,11 @@ public:
     bool isEditing() const override;
     bool closeEditor() override;
     bool checkActivationEditorPolicy(int flag) const override;
+    bool isModified() const override;
+    bool isNewRowEditing() const override;
+    bool showNewRowEditor() override;
+    void selectColumnRange(const GridRow &from, const GridRow &to, const QList<GridColumnBase *> &columns,
+                           int flags) override;
 
 private:
     GridViewPrimitiveBase *m_root;

@@ -9,6 +9,8 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QStatusBar>
 
+#include <VorlinBase/StyleHelper.h>
+
 #include "common/NavigationMaterialWidget.h"
 
 static void vln_initNavigationResources()
@@ -29,39 +31,24 @@ NavigationMaterialWidget::~NavigationMaterialWidget() = default;
 
 namespace NavigationHelpers {
 
-namespace {
-double luminance(const QColor &c)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    const QColor rgb = c.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-} // namespace
 
 QColor readableOn(const QColor &preferred, const QColor &background);
 
 QColor brightTextOn(const QPalette &palette, QPalette::ColorGroup group, const QColor &background)
 {
     const QColor bright = palette.color(group, QPalette::BrightText);
-    if (contrast(bright, background) >= 3.0)
+    if (vln_contrastRatio(bright, background) >= 3.0)
         return bright;
     return readableOn(palette.color(group, QPalette::WindowText), background);
 }
 
 QColor readableOn(const QColor &preferred, const QColor &background)
 {
-    if (contrast(preferred, background) >= 3.0)
+    if (vln_contrastRatio(preferred, background) >= 3.0)
         return preferred;
     const QColor black(Qt::black);
     const QColor white(Qt::white);
-    return contrast(black, background) >= contrast(white, background) ? black : white;
+    return vln_contrastRatio(black, background) >= vln_contrastRatio(white, background) ? black : white;
 }
 
 void ensureResources()

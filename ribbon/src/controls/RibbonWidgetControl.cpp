@@ -163,7 +163,10 @@ void RibbonWidgetControl::paintEvent(QPaintEvent *)
     if (!option.text.isEmpty()) {
         const int textWidth = option.fontMetrics.boundingRect(option.text).width();
         const QRect textRect(x, 0, textWidth, height());
-        style()->drawItemText(&painter, textRect, Qt::AlignVCenter | Qt::TextHideMnemonic, option.palette,
+        // The rectangle is as wide as the text's ink, which can be a pixel narrower than the run the
+        // text is laid out in: the run may reach into the gap rather than lose its last pixel.
+        style()->drawItemText(&painter, textRect, Qt::AlignVCenter | Qt::TextHideMnemonic | Qt::TextDontClip,
+                              option.palette,
                               option.state & QStyle::State_Enabled, option.text, QPalette::WindowText);
     }
 }

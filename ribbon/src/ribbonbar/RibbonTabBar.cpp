@@ -8,6 +8,7 @@
 #include <QtWidgets/QStyleOption>
 
 #include <VorlinBase/CommonStyle.h>
+#include <VorlinBase/StyleHelper.h>
 #include <VorlinBase/WindowTitleBar.h>
 
 #include "controls/RibbonButton.h"
@@ -77,14 +78,6 @@ QRect ContextualTab::rect(const QWidget *titleAreaWidget) const
     return QRect(QPoint(left, 0), QPoint(right, height - 1));
 }
 
-// Relative luminance as the contrast formula of the web's accessibility guidelines takes it.
-static double relativeLuminance(const QColor &colour)
-{
-    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
-
 void ContextualTab::initStyleOption(RibbonContextualTabOption *option, const QWidget *titleAreaWidget) const
 {
     if (firstTab)
@@ -98,7 +91,7 @@ void ContextualTab::initStyleOption(RibbonContextualTabOption *option, const QWi
     // Without a text colour of the page's own, black or white, whichever reads better on the
     // group's colour (the derived grey reads poorly on the lighter context colours).
     if (!option->textColor.isValid() && option->color.isValid()) {
-        const double l = relativeLuminance(option->color);
+        const double l = vln_relativeLuminance(option->color);
         option->textColor = (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
     }
 }

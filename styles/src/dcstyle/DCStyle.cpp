@@ -12,6 +12,7 @@
 #include "dpi/DPIHelper_p.h"
 #include "fonts/WindowsColor.h"
 #include "titlebar/WindowTitleBar.h"
+#include "style/StyleHelper.h"
 #include "windows/WindowsHelpers.h"
 
 // The built-in designs are compiled into this library; registering them again
@@ -396,18 +397,6 @@ void FluentColorizedStylePrivate::updateColors()
 
 namespace {
 
-double relativeLuminance(const QColor &c)
-{
-    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrastRatio(const QColor &a, const QColor &b)
-{
-    const double la = relativeLuminance(a), lb = relativeLuminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
 QColor blend(const QColor &from, const QColor &to, double t)
 {
     return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
@@ -432,9 +421,9 @@ void makeReadable(QPalette &palette)
         const QColor back = palette.color(QPalette::Active, pair.back);
         QColor text = palette.color(QPalette::Active, pair.text);
         const bool quiet = pair.text == QPalette::PlaceholderText;
-        if (contrastRatio(text, back) < 4.5) {
+        if (vln_contrastRatio(text, back) < 4.5) {
             const QColor black(Qt::black), white(Qt::white);
-            const QColor best = contrastRatio(black, back) >= contrastRatio(white, back) ? black : white;
+            const QColor best = vln_contrastRatio(black, back) >= vln_contrastRatio(white, back) ? black : white;
             // A placeholder keeps a softer tone of the readable colour.
             text = quiet ? blend(best, back, 0.3) : best;
         }

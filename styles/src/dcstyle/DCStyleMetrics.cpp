@@ -927,6 +927,15 @@ QSize DCStyle::sizeFromContents(
             beside.toolButtonStyle = Qt::ToolButtonTextBesideIcon;
             beside.text = QStringLiteral("Hg");
             out.setHeight(qMin(out.height(), sizeFromContents(ct, &beside, size, widget).height()));
+            // The design's row keeps room for a label and both menu parts; a button that shows
+            // none of them is a square around its icon, and one with a menu adds only that part.
+            qreal menu = 0;
+            if (tb->features & QStyleOptionToolButton::MenuButtonPopup)
+                menu = res->partRect(c, QStringLiteral("[MenuButton]")).width();
+            else if (tb->features & QStyleOptionToolButton::HasMenu)
+                menu = res->partRect(c, QStringLiteral("[MenuArrow]")).width();
+            const int square = out.height() + (menu > 0 ? dc::devicePixel(menu * s) : 0);
+            out.setWidth(qMin(out.width(), square));
         }
     }
     return out;

@@ -82,9 +82,11 @@ struct GalleryResult
 {
     QString name;                    // <style>-<theme>-<accent>-dpr<N>
     QList<GalleryFinding> findings;
-    QString contactSheet;            // path of the PNG written
+    QString contactSheet;            // path of the PNG, written or to be written
     int cases = 0;
     int texts = 0;
+    // Writes the contact sheet where galleryContactSheets() left it for later; does nothing otherwise.
+    std::function<void()> writeContactSheet;
 };
 
 // Libraries add their own widgets: a provider returns cases, built fresh for
@@ -99,7 +101,8 @@ QList<GalleryCase> standardGalleryCases();
 // Renders the standard cases plus every registered provider's (or only the
 // libraries named in onlyLibraries: "qt" is the standard set) under the
 // application's current style, checks them and writes the contact sheet to
-// outputDir/<name>.png. The device pixel ratio is the application's (run the
+// outputDir/<name>.png (see galleryWritesEverySheet()) and the findings to
+// outputDir/<name>.txt. The device pixel ratio is the application's (run the
 // program with QT_SCALE_FACTOR=2 for the 2x paint path).
 GalleryResult runGallery(const QString &name, const QString &outputDir,
         const QStringList &onlyLibraries = QStringList());
@@ -113,6 +116,10 @@ void giveKeyboardFocus(QWidget *widget);
 
 // Where the gallery writes: $VORLIN_GALLERY_DIR or <build>/gallery.
 QString galleryOutputDir();
+// Whether every run writes its contact sheet ("all"), or only one that fails
+// verifyGallery ("failures"): $VORLIN_GALLERY_SHEETS, else the build's default
+// (failures under the sanitizers, where a sheet costs about a tenth of a run).
+bool galleryWritesEverySheet();
 QString dprSuffix();              // "dpr1", "dpr2"
 
 // Exception tables: a row matches a finding when its pattern (a regular

@@ -19,6 +19,8 @@
 
 #include <VorlinBase/SegoeMDL2Font.h>
 
+#include "MoreMotifs.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -28,7 +30,7 @@ namespace {
 
 const QHash<QString, SegoeMDL2Font::IconSymbol> &symbols()
 {
-    static const QHash<QString, SegoeMDL2Font::IconSymbol> table = {
+    static const QHash<QString, SegoeMDL2Font::IconSymbol> table = withMoreSymbols({
             {QStringLiteral("Add"), SegoeMDL2Font::Add},
             {QStringLiteral("Cancel"), SegoeMDL2Font::Cancel},
             {QStringLiteral("ChevronDown"), SegoeMDL2Font::ChevronDown},
@@ -59,7 +61,7 @@ const QHash<QString, SegoeMDL2Font::IconSymbol> &symbols()
             {QStringLiteral("Up"), SegoeMDL2Font::Up},
             {QStringLiteral("World"), SegoeMDL2Font::World},
             {QStringLiteral("Zoom"), SegoeMDL2Font::Zoom},
-    };
+    });
     return table;
 }
 
@@ -373,7 +375,7 @@ bool drawCustom(QPainter &p, const QString &motif, const QSize &size, const QCol
                      .contains(name))
         drawBackground(p, s, c, name);
     else
-        return false;
+        return drawMoreMotifs(p, name, s, c);
     return true;
 }
 
@@ -421,7 +423,8 @@ int main(int argc, char **argv)
             return 1;
         }
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        // JPEG keeps no transparency: its pictures are drawn on white.
+        image.fill(file.endsWith(QLatin1String(".jpg")) ? Qt::white : Qt::transparent);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
@@ -433,7 +436,8 @@ int main(int argc, char **argv)
             return 1;
         }
         const QString path = folder + QLatin1Char('/') + file;
-        if (!image.save(path, "PNG")) {
+        // The format follows the suffix: PNG for most, JPEG where a document names one.
+        if (!image.save(path)) {
             std::fprintf(stderr, "vorlin_sample_imagegen: cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -1,0 +1,66 @@
+#ifndef GRIDLAYOUTFUZZ_H
+#define GRIDLAYOUTFUZZ_H
+
+// Shared by the two layout document programs: a table grid loads the input. Whatever it
+// took, its own saved layout must load again into a fresh grid and save the same way, and
+// a document it refused must leave an untouched grid as it was.
+
+#include "VorlinFuzz.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QStandardItemModel>
+
+#include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridViewBase.h>
+
+namespace GridLayoutFuzz {
+
+struct Sheet
+{
+    QStandardItemModel model{3, 3};
+    Vorlin::Grid grid;
+    Sheet()
+    {
+        model.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Qty")});
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c)
+                model.setData(model.index(r, c), r * 3 + c);
+        }
+        model.setHeaderData(0, Qt::Horizontal, QStringLiteral("n"), Qt::UserRole + 101);
+        grid.setViewType(Vorlin::Grid::TableView);
+        grid.rootView()->setModel(&model);
+        grid.resize(240, 160);
+    }
+};
+
+const Vorlin::GridBase::SaveOptions everything(0x7e);
+
+template<typename Load, typename Save>
+int run(const QByteArray &input, Load load, Save save)
+{
+    const QByteArray pristine = [&] {
+        Sheet fresh;
+        return save(&fresh.grid);
+    }();
+    Sheet sheet;
+    const bool accepted = load(&sheet.grid, input);
+    sheet.grid.grab();
+    const QByteArray saved = save(&sheet.grid);
+    VORLIN_FUZZ_CHECK(!saved.isEmpty(), QStringLiteral("the grid could not save its layout"));
+    if (!accepted) {
+        // Refusals before the columns apply nothing; later ones keep what came before by design.
+        const QString why = sheet.grid.layoutErrorString();
+        const bool late = why.contains(QLatin1String("column part")) || why.contains(QLatin1String("Misc"));
+        if (!late)
+            VORLIN_FUZZ_CHECK(saved == pristine, why);
+        return 0;
+    }
+    Sheet again;
+    VORLIN_FUZZ_CHECK(load(&again.grid, saved), again.grid.layoutErrorString());
+    VORLIN_FUZZ_CHECK(save(&again.grid) == saved, QStringLiteral("a saved layout does not load back the same"));
+    return 0;
+}
+
+} // namespace GridLayoutFuzz
+
+#endif // GRIDLAYOUTFUZZ_H

@@ -1,0 +1,592 @@
+#include "primitives/GridFindPanelPrimitive.h"
+
+#include <QtCore/QStringListModel>
+#include <QtCore/QTimer>
+#include <QtWidgets/QCompleter>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+
+#include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/SegoeMDL2Font.h>
+
+#include "controller/GridModelController.h"
+#include "controller/GridModelDataBinding.h"
+#include "controller/GridModelGroup.h"
+#include "controller/GridPersistentRow.h"
+#include "editors/GridCheckBox.h"
+#include "editors/GridEditorRepository.h"
+#include "editors/GridGroupPanelToolButton.h"
+#include "filter/GridFilter.h"
+#include "filter/GridFilterGroupCondition.h"
+#include "primitives/GridRowsViewLayout_p.h"
+#include "primitives/GridShadeButtonPrimitive_p.h"
+#include "views/GridBase.h"
+#include "views/GridColumn.h"
+#include "views/GridColumnHeaderLayout.h"
+#include "views/GridViewBase.h"
+#include "views/GridViewOptions.h"
+#include "views/GridViewPrimitiveBase.h"
+#include "views/TreeGrid.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+
+QTime (*findPanelClock)() = nullptr;
+
+// Sets a check box from program state without the change coming back as a user action.
+void setBoxQuietly(QCheckBox *box, bool checked)
+{
+    if (!box)
+        return;
+    const bool old = box->blockSignals(true);
+    box->setChecked(checked);
+    box->blockSignals(old);
+}
+
+} // namespace
+
+GridFindPanelWidget::GridFindPanelWidget(GridFindPanelPrimitive *panel, GridViewBase *view)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    GridBase *grid = view ? view->grid() : nullptr;
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_editor = new QLineEdit(this);
+    m_editor->setClearButtonEnabled(true);
+    layout->addWidget(m_editor, 2);
+    m_back = new GridGroupPanelToolButton(this);
+    m_back->setIcon(SegoeMDL2Font::icon(SegoeMDL2Font::Back, QColor()));
+    m_back->setToolTip(GridBase::tr_compatible("Find Back"));
+    m_back->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(m_back, 1);
+    m_forward = new GridGroupPanelToolButton(this);
+    m_forward->setIcon(SegoeMDL2Font::icon(SegoeMDL2Font::Forward, QColor()));
+    m_forward->setToolTip(GridBase::tr_compatible("Find Forward"));
+    m_forward->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(m_forward, 1);
+    m_case = new GridCheckBox(grid, this);
+    m_case->setText(GridBase::tr_compatible("Match Case"));
+    m_case->setToolTip(GridBase::tr_compatible("Match Case for Text"));
+    m_case->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_filter = new GridCheckBox(grid, this);
+    m_filter->setText(GridBase::tr_compatible("Filter"));
+    m_filter->setToolTip(GridBase::tr_compatible("Filtering by Matches"));
+    m_filter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The value list of a column filter popup searches, but never filters or matches case.
+    if (grid && grid->objectName() == QLatin1String("vln_filtervaluegrid")) {
+        m_case->hide();
+        m_filter->hide();
+    } else {
+        layout->addWidget(m_case, 1);
+        layout->addWidget(m_filter, 1);
+    }
+    layout->addStretch();
+    setFocusProxy(m_editor);
+    connect(m_editor, &QLineEdit::textChanged, panel, &GridFindPanelPrimitive::textChanged);
+    connect(m_back, &QAbstractButton::clicked, panel, &GridFindPanelPrimitive::backClicked);
+    connect(m_forward, &QAbstractButton::clicked, panel, &GridFindPanelPrimitive::forwardClicked);
+    connect(m_case, &QAbstractButton::toggled, panel, &GridFindPanelPrimitive::caseSensitiveClicked);
+    connect(m_filter, &QAbstractButton::toggled, panel, &GridFindPanelPrimitive::filterClicked);
+}
+
+GridFindPanelWidget::~GridFindPanelWidget() = default;
+
+// ---------------------------------------------------------------------------------------------
+
+GridFindPanelPrimitive::GridFindPanelPrimitive(GraphicPrimitive *parent, GridViewBase *view)
+    : QObject(view), EmbedGraphicPrimitive(parent), m_view(view)
+{
+    m_widget = new GridFindPanelWidget(this, view);
+    setWidget(m_widget);
+    m_close = new GridCloseButtonPrimitive(this);
+    if (view)
+        connect(m_close, &GridShadeButtonPrimitive::clicked, this, [this]() { setPanelVisible(false); });
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &GridFindPanelPrimitive::updateLayoutTimeout);
+    setVisibility(false);
+    updateAppearance();
+}
+
+GridFindPanelPrimitive::~GridFindPanelPrimitive()
+{
+    delete m_timer;
+    m_timer = nullptr;
+    delete m_remembered;
+    m_remembered = nullptr;
+}
+
+void GridFindPanelPrimitive::setClock(QTime (*clock)())
+{
+    findPanelClock = clock;
+}
+
+QTime GridFindPanelPrimitive::now() const
+{
+    return findPanelClock ? findPanelClock() : QTime::currentTime();
+}
+
+void GridFindPanelPrimitive::setPanelVisible(bool show)
+{
+    if (show == m_shown || !m_timer)
+        return;
+    if (!show) {
+        m_shown = false;
+        m_length = 150;
+        if (!m_timer->isActive())
+            m_start = QTime();
+        m_timer->start(10);
+        clearText();
+        return;
+    }
+    if (!m_view || !m_view->options()->isFindEnabled() || !m_view->closeEditor())
+        return;
+    if (m_widget)
+        m_widget->setFocus();
+    m_shown = true;
+    if (!m_timer->isActive()) {
+        m_start = QTime();
+        m_length = 150;
+        m_timer->start(10);
+    } else if (!m_start.isValid()) {
+        // A hide had not begun moving yet: the panel simply stays where it is.
+        m_start = now();
+        m_timer->stop();
+        return;
+    } else {
+        m_length = 150;
+        m_timer->start(10);
+    }
+    if (GridModelController *c = m_view->modelController()) {
+        delete m_remembered;
+        m_remembered = new GridPersistentRow(c->focusedRow());
+        m_rememberedColumn = c->focusedColumnIndex();
+    }
+}
+
+bool GridFindPanelPrimitive::hasEditFocus() const
+{
+    return m_shown && m_widget && m_widget->editor() && m_widget->editor()->hasFocus();
+}
+
+void GridFindPanelPrimitive::updateLayoutTimeout()
+{
+    if (!m_start.isValid())
+        m_start = now();
+    const int hint = m_widget ? m_widget->sizeHint().height() : 0;
+    const int full = hint + 6;
+    const qint64 t = m_start.msecsTo(now());
+    double opacity;
+    if (m_length != 0 && t >= 0 && t <= m_length) {
+        m_timer->start(10);
+        const double p = double(t) / double(m_length);
+        if (m_shown) {
+            m_height = int(full * p);
+            opacity = 0.7 * p;
+        } else {
+            m_height = int(full - full * p);
+            opacity = 0.7 * (1.0 - p);
+        }
+    } else {
+        m_height = m_shown ? full : 0;
+        opacity = m_shown ? 1.0 : 0.0;
+    }
+    setOpacity(opacity);
+    setVisibility(m_height > 0);
+    if (m_view)
+        m_view->requestUpdateLayout(false);
+}
+
+QSize GridFindPanelPrimitive::sizeHint() const
+{
+    return QSize(0, m_height);
+}
+
+void GridFindPanelPrimitive::find(const QString &text, Qt::CaseSensitivity sensitivity, bool filter)
+{
+    if (filter)
+        setFilterByMatches(true);
+    setCaseSensitivity(sensitivity);
+    setFindText(text);
+}
+
+void GridFindPanelPrimitive::clearText()
+{
+    m_findText.clear();
+    QLineEdit *editor = m_widget ? m_widget->editor() : nullptr;
+    if (editor && !editor->text().isEmpty()) {
+        const bool old = editor->blockSignals(true);
+        editor->clear();
+        editor->blockSignals(old);
+    }
+    setFilterByMatches(false);
+    setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void GridFindPanelPrimitive::setCaseSensitivity(Qt::CaseSensitivity value)
+{
+    m_sensitivity = value;
+    setBoxQuietly(m_widget ? m_widget->caseBox() : nullptr, value == Qt::CaseSensitive);
+}
+
+bool GridFindPanelPrimitive::isFilterByMatches() const
+{
+    QCheckBox *box = m_widget ? m_widget->filterBox() : nullptr;
+    return box && box->isChecked();
+}
+
+void GridFindPanelPrimitive::setFilterByMatches(bool on)
+{
+    GridModelController *c = m_view ? m_view->modelController() : nullptr;
+    GridFilter *filter = c ? c->findFilter() : nullptr;
+    if (filter) {
+        if (!on) {
+            c->beginUpdate();
+            filter->clear();
+            filter->setActive(false);
+            c->endUpdate();
+        } else if (!filter->isActive()) {
+            auto *group = new GridFilterGroupCondition(filter);
+            group->addCondition(new FindFilterCondition(filter, this));
+            c->beginUpdate();
+            filter->setCondition(group, false);
+            filter->setActive(true);
+            c->endUpdate();
+        }
+    }
+    setBoxQuietly(m_widget ? m_widget->filterBox() : nullptr, on);
+}
+
+bool GridFindPanelPrimitive::isSearchColumn(GridModelDataBinding *binding) const
+{
+    return !m_findText.isEmpty() && binding && m_bindings.contains(binding);
+}
+
+bool GridFindPanelPrimitive::matches(GridColumn *column, const QVariant &value, const QString &text) const
+{
+    // Plain text needs no repository round trip; everything else shows as the column shows it.
+    QString shown;
+    if (!column)
+        shown = value.toString();
+    else if (GridEditorRepository *repository = column->editorRepository())
+        shown = repository->valueToText(value);
+    else
+        shown = value.toString();
+    return shown.contains(text, m_sensitivity);
+}
+
+void GridFindPanelPrimitive::setFindText(const QString &newText)
+{
+    // Callers pass the stored text itself; keep a copy before emptying it.
+    const QString text = newText;
+    m_findText.clear();
+    search(text, true);
+    if (GridModelController *c = m_view ? m_view->modelController() : nullptr) {
+        if (c->findFilter() && c->findFilter()->isActive())
+            c->refresh();
+    }
+    if (m_view && m_view->layout() && m_view->layout()->rowsPrimitive())
+        m_view->layout()->rowsPrimitive()->update();
+    QLineEdit *editor = m_widget ? m_widget->editor() : nullptr;
+    if (editor && editor->text() != text) {
+        const bool old = editor->blockSignals(true);
+        editor->setText(text);
+        editor->blockSignals(old);
+    }
+}
+
+void GridFindPanelPrimitive::textChanged(const QString &text)
+{
+    setFindText(text);
+}
+
+void GridFindPanelPrimitive::caseSensitiveClicked(bool checked)
+{
+    setCaseSensitivity(checked ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    setFindText(m_findText);
+}
+
+void GridFindPanelPrimitive::filterClicked(bool checked)
+{
+    setFilterByMatches(checked);
+}
+
+void GridFindPanelPrimitive::backClicked()
+{
+    search(m_findText, false);
+}
+
+void GridFindPanelPrimitive::forwardClicked()
+{
+    search(m_findText, true);
+}
+
+void GridFindPanelPrimitive::rebuildSearchColumns()
+{
+    m_dataColumns.clear();
+    m_groupColumns.clear();
+    m_bindings.clear();
+    if (!m_view)
+        return;
+    const QStringList only = m_view->options()->findColumnList();
+    QList<GridColumn *> visible;
+    for (int i = 0; i < m_view->columnCount(); ++i) {
+        GridColumn *column = qobject_cast<GridColumn *>(m_view->column(i));
+        if (column && column->isVisible())
+            visible.append(column);
+    }
+    std::stable_sort(visible.begin(), visible.end(),
+                     [](GridColumn *a, GridColumn *b) { return a->visualIndex() < b->visualIndex(); });
+    auto consider = [&](GridColumn *column) {
+        GridModelDataBinding *binding = column->dataBinding();
+        if (binding && (only.isEmpty() || only.contains(binding->columnName())))
+            m_bindings.insert(binding);
+    };
+    for (GridColumn *column : std::as_const(visible)) {
+        m_dataColumns.append(column);
+        consider(column);
+    }
+    // Grouped columns by depth: the first group met at each depth tells its binding.
+    GridModelController *c = m_view->modelController();
+    const int depth = c ? c->groupingDepth() : 0;
+    QList<GridModelDataBinding *> byDepth(qMax(0, depth), nullptr);
+    int found = 0;
+    if (c) {
+        for (const GridModelGroup &group : c->groups()) {
+            if (found == depth)
+                break;
+            if (group.depth >= 0 && group.depth < depth && !byDepth[group.depth] && group.binding) {
+                byDepth[group.depth] = group.binding;
+                ++found;
+            }
+        }
+    }
+    for (GridModelDataBinding *binding : std::as_const(byDepth)) {
+        GridColumn *column = binding ? m_view->columnByModelColumn(binding->column()) : nullptr;
+        if (column) {
+            m_groupColumns.append(column);
+            consider(column);
+        }
+    }
+}
+
+void GridFindPanelPrimitive::search(const QString &text, bool forward)
+{
+    rebuildSearchColumns();
+    const bool continuing = !text.isEmpty() && !m_findText.isEmpty() && text == m_findText;
+    if (continuing) {
+        QLineEdit *editor = m_widget ? m_widget->editor() : nullptr;
+        if (editor && editor->completer() && !m_widget->searchedTexts().contains(text)) {
+            m_widget->searchedTexts().append(text);
+            if (auto *model = qobject_cast<QStringListModel *>(editor->completer()->model()))
+                model->setStringList(m_widget->searchedTexts());
+        }
+    } else {
+        forward = true;
+    }
+    m_findText = text;
+    GridModelController *c = m_view ? m_view->modelController() : nullptr;
+    const int rowCount = c ? c->getGridRowCount() : 0;
+    const int columns = int(m_dataColumns.size());
+    if (rowCount <= 0 || columns == 0 || text.isEmpty())
+        return;
+
+    // Positions: one per data search column in a data row, one in a group row.
+    auto groupPosition = [&](const GridRow &row) {
+        for (int i = 0; i < m_groupColumns.size(); ++i)
+            if (m_groupColumns[i] && m_groupColumns[i]->modelColumn() == row.groupColumn())
+                return i;
+        return 0;
+    };
+    int row = 0;
+    int pos = 0;
+    GridRow current = c->getGridRow(0);
+    if (!current.isValid())
+        return;
+    bool isGroup = current.type() == GridRow::GroupRow;
+    if (isGroup)
+        pos = groupPosition(current);
+    int startRow = 0;
+    int startPos = pos;
+    bool checkFirst = true;   // restarting tests row 0 itself
+    auto step = [&]() -> bool {
+        if (forward) {
+            if (!isGroup && pos + 1 < columns) {
+                ++pos;
+                return true;
+            }
+            row = row + 1 < rowCount ? row + 1 : 0;
+        } else {
+            if (!isGroup && pos > 0) {
+                --pos;
+                return true;
+            }
+            row = row > 0 ? row - 1 : rowCount - 1;
+        }
+        current = c->getGridRow(row);
+        if (!current.isValid())
+            return false;
+        isGroup = current.type() == GridRow::GroupRow;
+        pos = isGroup ? groupPosition(current) : (forward ? 0 : columns - 1);
+        return true;
+    };
+    if (continuing) {
+        row = c->focusedRowIndex();
+        current = c->getGridRow(row);
+        if (!current.isValid())
+            return;
+        isGroup = current.type() == GridRow::GroupRow;
+        if (isGroup) {
+            pos = groupPosition(current);
+        } else {
+            GridColumn *focused = qobject_cast<GridColumn *>(m_view->column(c->focusedColumnIndex()));
+            pos = -1;
+            for (int i = 0; i < columns; ++i)
+                if (m_dataColumns[i] == focused)
+                    pos = i;
+            if (pos < 0)
+                return;
+        }
+        startRow = row;
+        startPos = pos;
+        checkFirst = false;
+        if (!step())
+            return;
+    }
+    // One full cycle at most: back at the start row (a group row) or the start position, it stops.
+    for (;;) {
+        if (!checkFirst && row == startRow && (isGroup || pos == startPos))
+            return;
+        checkFirst = false;
+        GridColumn *column = isGroup ? m_groupColumns.value(pos).data() : m_dataColumns[pos].data();
+        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+        if (binding && m_bindings.contains(binding)) {
+            QVariant value;
+            if (isGroup)
+                value = current.groupValue();
+            else if (!binding->getValue(current, binding->displayRole(), value))
+                value = QVariant();
+            if (matches(column, value, text)) {
+                m_view->setCellFocus(row, column->index(), Qt::NoModifier, 0);
+                return;
+            }
+        }
+        if (!step())
+            return;
+    }
+}
+
+void GridFindPanelPrimitive::updateAppearance()
+{
+    if (!m_view || !m_widget)
+        return;
+    GridBase *grid = m_view->grid();
+    GridViewOptions *o = m_view->options();
+    if (grid) {
+        m_widget->setFont(grid->font());
+        QPalette palette = grid->palette();
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            palette.setBrush(QPalette::ColorGroup(g), QPalette::WindowText, o->groupsHeaderTextColor());
+        m_widget->setPalette(palette);
+    }
+    if (QLineEdit *editor = m_widget->editor()) {
+        const QString placeholder = o->findPanelPlaceholderText();
+        editor->setPlaceholderText(placeholder);
+        const int advance = vln_horizontalAdvanceFont(editor->fontMetrics(), placeholder);
+        editor->setMaximumWidth(qMax(200, qRound(1.3 * advance)));
+    }
+}
+
+void GridFindPanelPrimitive::resizeEvent(const QRect &rect)
+{
+    GridBase *grid = m_view ? m_view->grid() : nullptr;
+    const int margin = grid ? grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid) : 4;
+    int right = margin;
+    if (m_view && m_view->options()->isScrollBarsTransparent() && m_view->verticalScrollBar())
+        right += m_view->verticalScrollBar()->sizeHint().width();
+    const QSize button = vln_DPIScaled(QSize(13, 13), grid);
+    const QRect area = boundedRect().adjusted(margin, 0, -right, 0);
+    if (m_close)
+        m_close->setRect(QRect(QPoint(area.right() - button.width() + 1, area.top() + (area.height() - button.height()) / 2),
+                               button));
+    setWidgetMargins(margin, 0, right + button.width(), 0);
+    EmbedGraphicPrimitive::resizeEvent(rect);
+    update();
+}
+
+void GridFindPanelPrimitive::mousePressEvent(const QPoint &, QMouseEvent *)
+{
+    if (m_widget)
+        m_widget->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+FindFilterCondition::FindFilterCondition(GridFilter *filter, GridFindPanelPrimitive *panel)
+    : GridFilterCondition(filter), m_panel(panel)
+{
+}
+
+FindFilterCondition::~FindFilterCondition() = default;
+
+bool FindFilterCondition::isTrue(const QModelIndex &index)
+{
+    GridFindPanelPrimitive *panel = m_panel;
+    if (!panel || panel->findText().isEmpty())
+        return true;
+    GridViewBase *view = panel->view();
+    if (!view)
+        return true;
+    const QString text = panel->findText();
+    for (int i = 0; i < view->columnCount(); ++i) {
+        GridColumn *column = qobject_cast<GridColumn *>(view->column(i));
+        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+        if (!binding || !panel->isSearchColumn(binding))
+            continue;
+        QVariant value;
+        if (binding->getValue(index.siblingAtColumn(binding->column()), binding->displayRole(), value)
+            && panel->matches(column, value, text))
+            return true;
+    }
+    // A tree parent whose children match stays, so the matches keep a way to be shown.
+    GridModelController *c = view->modelController();
+    if (c && qobject_cast<TreeGrid *>(view->grid()) && c->isExpanded(index)) {
+        const QAbstractItemModel *model = index.model();
+        const QModelIndex parent = index.siblingAtColumn(0);
+        const int rows = model ? model->rowCount(parent) : 0;
+        for (int r = 0; r < rows; ++r)
+            if (c->validateIndex(model->index(r, 0, parent)))
+                return true;
+    }
+    return false;
+}
+
+GridFilterCondition *FindFilterCondition::clone() const
+{
+    return new FindFilterCondition(filter(), m_panel);
+}
+
+QString FindFilterCondition::createPresentation() const
+{
+    return QStringLiteral("find filter: row in ()");
+}
+
+int FindFilterCondition::conditionCount() const
+{
+    return m_panel ? int(m_panel->m_bindings.size()) : 0;
+}
+
+bool FindFilterCondition::saveToXML(IXmlStreamWriter *)
+{
+    return false;
+}
+
+bool FindFilterCondition::loadFromXML(IXmlStreamReader *)
+{
+    return false;
+}
+
+VORLIN_END_NAMESPACE

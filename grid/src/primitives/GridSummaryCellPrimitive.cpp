@@ -1,0 +1,650 @@
+#include "primitives/GridSummaryCellPrimitive.h"
+
+#include <cmath>
+
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
+#include <QtWidgets/QStyleOptionMenuItem>
+#include <QtWidgets/QWidget>
+
+#include <VorlinBase/DPIHelper.h>
+
+#include "controller/GridModelGroup.h"
+#include "graphics/GraphicControl.h"
+#include "editors/GridEditorRepository.h"
+#include "editors/GridNumericEditor.h"
+#include "primitives/GridRowsViewLayout_p.h"
+#include "views/GridBase.h"
+#include "views/GridCellPainting.h"
+#include "views/GridColumn.h"
+#include "views/GridColumnHeaderLayout.h"
+#include "views/GridEventArgs.h"
+#include "views/GridRowLayoutItem.h"
+#include "views/GridThemeManager.h"
+#include "views/GridViewBase.h"
+#include "views/GridViewOptions.h"
+#include "views/GridViewPrimitiveBase.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+
+// Pen styles by their style-sheet number; anything else keeps the default solid line.
+Qt::PenStyle summaryPenStyle(int style)
+{
+    return (style >= int(Qt::NoPen) && style <= int(Qt::DashDotDotLine)) ? Qt::PenStyle(style) : Qt::SolidLine;
+}
+
+QVariant summaryProperty(const GridViewBase *view, bool group, const char *footerName, const char *groupName)
+{
+    const QWidget *grid = view ? vln_gridWidget(const_cast<GridViewBase *>(view)) : nullptr;
+    if (!grid)
+        return QVariant();
+    return grid->property(group ? groupName : footerName);
+}
+
+bool holdsColour(const QVariant &v)
+{
+    if (!v.isValid())
+        return false;
+    const QColor c = v.value<QColor>();
+    return c.isValid();
+}
+
+// Style-sheet integers unset read as -1 or 0 here; only a set value counts.
+bool holdsInt(const QVariant &v)
+{
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    return ok && n >= 0 && v.isValid() && !v.isNull() && n != -1;
+}
+
+QString localeNumber(const QLocale &locale, double value, int decimals)
+{
+    // Non-finite sums stay readable instead of printing platform junk.
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("\u221E") : QStringLiteral("-\u221E");
+    return locale.toString(value, 'f', qBound(0, decimals, 30));
+}
+
+} // namespace
+
+QString vln_summaryValueText(const GridSummary::SummaryValue &value, GridEditorRepository *repository)
+{
+    if (!repository)
+        return QString();
+    int decimals = 0;
+    if (auto *numeric = qobject_cast<GridNumericEditorRepository *>(repository))
+        decimals = numeric->decimals();
+    const QLocale locale = repository->locale();
+    auto label = [](const char *text) { return GridBase::tr_compatible(text) + QStringLiteral("=%1"); };
+    switch (value.type) {
+    case GridSummary::Sum:
+        return label("SUM").arg(localeNumber(locale, value.value.toDouble(), decimals));
+    case GridSummary::Min:
+        return label("MIN").arg(value.value.toString());
+    case GridSummary::Max:
+        return label("MAX").arg(value.value.toString());
+    case GridSummary::Count:
+        return QStringLiteral("%1").arg(value.value.toLongLong());
+    case GridSummary::Avg:
+        return label("AVG").arg(localeNumber(locale, value.count != 0 ? value.value.toDouble() / value.count
+                                                                      : std::nan(""),
+                                             decimals));
+    default:
+        return QString();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GridSummaryLayoutEngine::GridSummaryLayoutEngine(GridViewBase *view, GridRowLayoutItem *item)
+    : m_view(view), m_item(item)
+{
+}
+
+GridSummaryLayoutEngine::~GridSummaryLayoutEngine()
+{
+    qDeleteAll(m_cells);
+    m_cells.clear();
+}
+
+void GridSummaryLayoutEngine::setParentPrimitive(GraphicPrimitive *parent)
+{
+    m_parent = parent;
+    for (GridSummaryCellPrimitive *cell : std::as_const(m_cells))
+        cell->setParentGP(parent);
+}
+
+GridSummaryCellPrimitive *GridSummaryLayoutEngine::createCell(GridColumnBase *column)
+{
+    if (!column)
+        return nullptr;
+    if (GridSummaryCellPrimitive *old = m_cells.value(column))
+        return old;
+    GridSummaryCellPrimitive *cell = isGroupSummary()
+            ? static_cast<GridSummaryCellPrimitive *>(new GridTableGroupSummaryCellPrimitive(this, column))
+            : static_cast<GridSummaryCellPrimitive *>(new GridTableFooterSummaryCellGraphic(this, column));
+    m_cells.insert(column, cell);
+    return cell;
+}
+
+void GridSummaryLayoutEngine::removeCell(GridColumnBase *column)
+{
+    GridSummaryCellPrimitive *cell = m_cells.take(column);
+    delete cell;
+}
+
+void GridSummaryLayoutEngine::invalidateCells()
+{
+    for (GridSummaryCellPrimitive *cell : std::as_const(m_cells))
+        cell->setRefresh();
+}
+
+void GridSummaryLayoutEngine::drawBackground(QPainter &painter, const QPalette &palette, const QRect &rect)
+{
+    QWidget *grid = m_view ? vln_gridWidget(m_view) : nullptr;
+    if (!grid)
+        return;
+    QStyleOptionFrame frame;
+    frame.initFrom(grid);
+    frame.rect = rect;
+    frame.palette = palette;
+    frame.lineWidth = vln_getPixelMetric(QStyle::PM_MenuBarPanelWidth, grid);
+    frame.midLineWidth = 0;
+    vln_setNoAnimation(grid, true);
+    grid->style()->drawPrimitive(QStyle::PE_PanelMenuBar, &frame, &painter, grid);
+    QStyleOptionMenuItem item;
+    item.initFrom(grid);
+    item.palette = palette;
+    item.rect = rect;
+    item.menuItemType = QStyleOptionMenuItem::EmptyArea;
+    vln_setNoAnimation(grid, true);
+    grid->style()->drawControl(QStyle::CE_MenuBarEmptyArea, &item, &painter, grid);
+}
+
+int GridSummaryLayoutEngine::captionHeight() const
+{
+    if (!m_item || !m_view || m_view->options()->groupSummaryPlace() != GridViewOptions::SummaryGroupRowPlus)
+        return 0;
+    return vln_groupRowHeight(m_item->gridRow().depth(), vln_gridWidget(m_view), m_view->options());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GridTableSummaryLayoutEngine::GridTableSummaryLayoutEngine(GridViewBase *view, GridRowLayoutItem *item)
+    : GridSummaryLayoutEngine(view, item)
+{
+}
+
+int GridTableSummaryLayoutEngine::rowIndent() const
+{
+    GridViewPrimitiveBase *layout = m_view ? m_view->layout() : nullptr;
+    if (!layout)
+        return 0;
+    const auto place = m_view->options()->groupSummaryPlace();
+    if (!m_item || place == GridViewOptions::SummaryGroupRow || place == GridViewOptions::SummaryGroupRowPlus)
+        return layout->rowIndent(GridRow());
+    return layout->rowIndent(m_item->gridRow());
+}
+
+void GridTableSummaryLayoutEngine::layoutCells()
+{
+    GridViewPrimitiveBase *layout = m_view ? m_view->layout() : nullptr;
+    GridColumnHeaderLayout *header = layout ? layout->columnHeaderLayout() : nullptr;
+    if (!header)
+        return;
+    GridViewOptions *o = m_view->options();
+    const int orientation = layout->orientation();
+    const int corner = layout->rowHeaderExtent();
+    int indent = layout->rowIndent(GridRow());
+    int along = corner;
+    if (isGroupSummary()) {
+        indent -= rowIndent();
+        along = o->rowStyle() == GridViewOptions::OfficeRowStyle ? rowIndent() + corner : rowIndent();
+    }
+    const int across = captionHeight();
+    const QPen pen = o->gridLinePen();
+    const bool inRow = isGroupSummary() && o->groupSummaryPlace() == GridViewOptions::SummaryGroupRow;
+    const int lineWidth = qMax(0, pen.width());
+    const int top = inRow ? lineWidth : 0;
+    const int bottom = inRow ? lineWidth : 0;
+    const int extent = m_parent ? (orientation == 2 ? m_parent->width() : m_parent->height()) : 0;
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+        GridSummaryCellPrimitive *cell = it.value();
+        GridColumnHeaderItem *item = header->findItem(it.key());
+        const bool visible = item && item->isVisible();
+        cell->setVisibility(visible);
+        if (!visible)
+            continue;
+        const QRect g = item->geometry();
+        const bool leftmost = item->isFirstVisible();
+        QRect r;
+        if (orientation == 2) {
+            r = QRect(across, g.top() + indent + along, qMax(0, extent - across), g.height());
+            if (leftmost)
+                r.setTop(along);
+        } else {
+            r = QRect(g.left() + along + indent, across, g.width(), qMax(0, extent - across));
+            if (leftmost)
+                r.setLeft(along);
+        }
+        cell->setRect(r);
+        // No column before this one: it is the first column the view shows.
+        cell->setGroupCaption(inRow && leftmost && it.key() == m_view->column(m_view->getFirstColumn()));
+        cell->setBorder(0, 0, top, bottom);
+        cell->setBorderPen(pen);
+        const bool fixed = it.key()->fixedPosition() != ItemPositionNone;
+        if (orientation == 2) {
+            ScrollableGraphicPrimitive::setFixedGPX(cell, true);
+            ScrollableGraphicPrimitive::setFixedGPY(cell, fixed);
+        } else {
+            ScrollableGraphicPrimitive::setFixedGPX(cell, fixed);
+            ScrollableGraphicPrimitive::setFixedGPY(cell, true);
+        }
+        cell->setMasked(!fixed);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GridCardSummaryLayoutEngine::GridCardSummaryLayoutEngine(GridViewBase *view, GridRowLayoutItem *item)
+    : GridSummaryLayoutEngine(view, item)
+{
+}
+
+int GridCardSummaryLayoutEngine::itemHeight() const
+{
+    const QVariant set = summaryProperty(m_view, isGroupSummary(), "summaryItemHeight", "summaryGroupItemHeight");
+    bool ok = false;
+    const int h = set.toInt(&ok);
+    if (ok && h > 0)
+        return h;
+    if (!m_view)
+        return 0;
+    return vln_columnHeaderSizeHint(vln_gridWidget(m_view), nullptr, m_view->options()->cellFont(),
+                                    m_view->options()->zoomFactor(), QStringLiteral("Ag"))
+            .height();
+}
+
+void GridCardSummaryLayoutEngine::layoutCells()
+{
+    if (!m_view || !m_parent)
+        return;
+    GridSummary *summary = m_view->modelController() ? m_view->modelController()->summary() : nullptr;
+    const int h = qMax(1, itemHeight());
+    const int width = m_parent->width();
+    qint64 y = captionHeight() + 4;
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+        GridSummaryCellPrimitive *cell = it.value();
+        GridColumn *column = qobject_cast<GridColumn *>(it.key());
+        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+        const bool visible = summary && binding
+                && (isGroupSummary() ? summary->groupSettingsExists(binding) : summary->footerSettingsExists(binding));
+        cell->setVisibility(visible);
+        if (!visible)
+            continue;
+        const int top = int(qMin<qint64>(y, INT_MAX / 2));
+        cell->setRect(QRect(QPoint(width - 174, top), QPoint(width - 5, top + h - 1)));
+        cell->setGroupCaption(false);
+        y += h + 4;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GridSummaryCellPrimitive::GridSummaryCellPrimitive(GridSummaryLayoutEngine *engine, GridColumnBase *column)
+    : GraphicPrimitive(engine->view() && engine->view()->layout() ? engine->view()->layout()->control() : nullptr,
+                       engine->parentPrimitive()),
+      m_engine(engine), m_column(column)
+{
+}
+
+GridSummaryCellPrimitive::~GridSummaryCellPrimitive() = default;
+
+QColor GridSummaryCellPrimitive::effectiveTextColor() const
+{
+    if (m_textColor != QColor(Qt::transparent))
+        return m_textColor;
+    const QVariant v = summaryProperty(m_engine->view(), m_engine->isGroupSummary(), "summaryItemTextColor",
+                                       "summaryGroupItemTextColor");
+    return holdsColour(v) ? v.value<QColor>() : m_textColor;
+}
+
+QColor GridSummaryCellPrimitive::effectiveBackgroundColor() const
+{
+    if (m_backgroundColor != QColor(Qt::transparent))
+        return m_backgroundColor;
+    const QVariant v = summaryProperty(m_engine->view(), m_engine->isGroupSummary(), "summaryItemBackgroundColor",
+                                       "summaryGroupItemBackgroundColor");
+    return holdsColour(v) ? v.value<QColor>() : m_backgroundColor;
+}
+
+QPen GridSummaryCellPrimitive::effectiveBorderPen(bool *isDefault) const
+{
+    QPen pen;
+    bool dflt = true;
+    const bool group = m_engine->isGroupSummary();
+    const QVariant style = summaryProperty(m_engine->view(), group, "summaryItemBorderStyle", "summaryGroupItemBorderStyle");
+    const QVariant colour = summaryProperty(m_engine->view(), group, "summaryItemBorderColor", "summaryGroupItemBorderColor");
+    const QVariant size = summaryProperty(m_engine->view(), group, "summaryItemBorderSize", "summaryGroupItemBorderSize");
+    if (holdsInt(style)) {
+        pen.setStyle(summaryPenStyle(style.toInt()));
+        dflt = false;
+    }
+    if (holdsColour(colour)) {
+        pen.setColor(colour.value<QColor>());
+        dflt = false;
+    }
+    if (holdsInt(size) && size.toInt() > 0) {
+        pen.setWidth(qMin(size.toInt(), 64));
+        dflt = false;
+    }
+    if (isDefault)
+        *isDefault = dflt;
+    return pen;
+}
+
+void GridSummaryCellPrimitive::takeText(GridSummary::SummaryValue value, const QString &text, const QColor &textColor,
+                                        const QColor &backgroundColor, Qt::Alignment alignment)
+{
+    m_value = value;
+    m_text = text;
+    m_textColor = textColor;
+    m_backgroundColor = backgroundColor;
+    m_alignment = alignment;
+}
+
+QVariant GridSummaryCellPrimitive::handedValue(const GridSummary::SummaryValue &value) const
+{
+    if (value.type == GridSummary::Avg)
+        return QVariant(value.count != 0 ? value.value.toDouble() / value.count : std::nan(""));
+    return value.value;
+}
+
+bool GridSummaryCellPrimitive::isInsideGroupRow() const
+{
+    GridViewBase *view = m_engine->view();
+    return m_engine->isGroupSummary() && view
+            && view->options()->groupSummaryPlace() == GridViewOptions::SummaryGroupRow;
+}
+
+void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
+{
+    if (m_refresh)
+        updateText();
+    GridViewBase *view = m_engine->view();
+    if (!view)
+        return;
+    GridViewOptions *o = view->options();
+    const QColor textColour = effectiveTextColor();
+    const bool textSet = textColour != QColor(Qt::transparent);
+    const QColor backColour = effectiveBackgroundColor();
+    const bool backSet = backColour != QColor(Qt::transparent);
+    QRect rect = boundedRect();
+    if (isInsideGroupRow()) {
+        GridRowLayoutItem *item = m_engine->rowLayoutItem();
+        const GridRow row = item ? item->gridRow() : GridRow();
+        const bool selected = row.isValid() && view->modelController()
+                && view->modelController()->selection() && view->modelController()->isRowSelected(row);
+        const QPalette palette = o->groupPalette(qMax(0, row.depth()));
+        QColor pen = textSet ? textColour
+                             : palette.color(QPalette::Current, selected ? QPalette::HighlightedText
+                                                                         : QPalette::BrightText);
+        painter.setFont(vln_scaledFont(o->groupRowFont(), o->zoomFactor()));
+        if (backSet) {
+            QColor fill = backColour;
+            if (selected)
+                fill.setAlphaF(float(fill.alphaF() * qBound(0.0, o->selectedDecorationOpacity(), 1.0)));
+            painter.fillRect(rect, fill);
+        }
+        rect.adjust(1, 1, -5, -1);
+        QRect textRect = rect;
+        if (m_groupCaption) {
+            const int w = painter.fontMetrics().boundingRect(rect, int(m_alignment), m_text).width();
+            if (w < rect.width()) {
+                QString caption;
+                if (GridColumn *column = row.isValid() ? view->columnByModelColumn(row.groupColumn()) : nullptr)
+                    caption = QStringLiteral(" %1: %2").arg(column->caption(), row.groupValue().toString());
+                const QRect capRect = rect.adjusted(0, 0, -w, 0);
+                painter.setPen(pen);
+                painter.drawText(capRect, int(Qt::AlignLeft | Qt::AlignVCenter),
+                                 painter.fontMetrics().elidedText(caption, Qt::ElideRight, capRect.width()));
+                textRect = QRect(capRect.right() + 1, rect.top(), w, rect.height());
+            }
+        }
+        painter.setPen(pen);
+        painter.drawText(textRect, int(m_alignment), m_text);
+        return;
+    }
+    if (m_text.isEmpty())
+        return;
+    const QPalette shade = GridBase::themeManager() ? GridBase::themeManager()->shadePalette() : QPalette();
+    painter.setFont(vln_scaledFont(o->cellFont(), o->zoomFactor()));
+    const QColor pen = textSet ? textColour
+                               : shade.color(QPalette::Current, m_engine->isGroupSummary() ? QPalette::WindowText
+                                                                                           : QPalette::Dark);
+    const int orientation = view->layout() ? view->layout()->orientation() : 1;
+    rect.adjust(4, 4, orientation == 2 ? -4 : 0, orientation == 2 ? 0 : -4);
+    QColor back = backSet ? backColour : shade.color(QPalette::Current, QPalette::WindowText);
+    if (!backSet)
+        back.setAlpha(25);
+    painter.fillRect(rect, back);
+    bool dflt = true;
+    QPen border = effectiveBorderPen(&dflt);
+    int w = 1;
+    QRect textRect;
+    if (dflt) {
+        textRect = rect.adjusted(4, 2, -4, -2);
+        border = QPen(pen, 1);
+    } else {
+        w = qMax(1, border.width());
+        textRect = rect.adjusted(w + 3, w + 1, -(w + 3), -(w + 1));
+    }
+    painter.setPen(pen);
+    painter.drawText(textRect, int(m_alignment), m_text);
+    painter.setPen(border);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(w / 2, w / 2, -((w + 1) / 2), -((w + 1) / 2)));
+}
+
+void GridSummaryCellPrimitive::mouseMoveEvent(const QPoint &pos, QMouseEvent *event)
+{
+    if (GraphicPrimitive *p = parentGP())
+        p->mouseMoveEvent(pos, event);
+}
+
+void GridSummaryCellPrimitive::mousePressEvent(const QPoint &pos, QMouseEvent *event)
+{
+    if (GraphicPrimitive *p = parentGP())
+        p->mousePressEvent(pos, event);
+}
+
+void GridSummaryCellPrimitive::mouseReleaseEvent(const QPoint &pos, QMouseEvent *event)
+{
+    if (GraphicPrimitive *p = parentGP())
+        p->mouseReleaseEvent(pos, event);
+}
+
+void GridSummaryCellPrimitive::mouseDoubleClickEvent(const QPoint &pos, QMouseEvent *event)
+{
+    if (GraphicPrimitive *p = parentGP())
+        p->mouseDoubleClickEvent(pos, event);
+}
+
+void GridSummaryCellPrimitive::showContextMenuEvent(const QPoint &, QContextMenuEvent *)
+{
+    // The view's summary menu belongs to the context-menu work; nothing to open here yet.
+}
+
+GridDragDropObject *GridSummaryCellPrimitive::createDragDropObject(const QPoint &pos)
+{
+    GridViewBase *view = m_engine->view();
+    GraphicPrimitive *rows = view && view->layout() ? view->layout()->rowsPrimitive() : nullptr;
+    if (!rows)
+        return nullptr;
+    return rows->createDragDropObject(rows->mapFromSite(mapToSite(pos)));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GridTableFooterSummaryCellGraphic::GridTableFooterSummaryCellGraphic(GridSummaryLayoutEngine *engine,
+                                                                     GridColumnBase *column)
+    : GridSummaryCellPrimitive(engine, column)
+{
+    setId(14);
+    ScrollableGraphicPrimitive::setFixedGPY(this, true);
+}
+
+void GridTableFooterSummaryCellGraphic::setSummaryType(GridSummary::SummaryType type)
+{
+    GridViewBase *view = m_engine->view();
+    GridColumn *column = qobject_cast<GridColumn *>(m_column.data());
+    GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+    if (!view || !binding || !view->modelController())
+        return;
+    view->modelController()->summary()->setFooterSetting(binding, binding->summaryRole(), type);
+}
+
+void GridTableFooterSummaryCellGraphic::updateText()
+{
+    GridViewBase *view = m_engine->view();
+    GridColumn *column = qobject_cast<GridColumn *>(m_column.data());
+    GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+    if (!view || !binding || !view->modelController())
+        return;
+    const GridSummary::SummaryValue value = view->modelController()->summary()->getFooterSummaryValue(binding);
+    const QString text = value.type == GridSummary::None ? QString()
+                                                          : vln_summaryValueText(value, column->editorRepository());
+    SummaryTextEventArgs args(binding, value.type, handedValue(value), text);
+    emit view->summaryFooterTextChanging(&args);
+    takeText(value, args.text(), args.textColor(), args.backgroundColor(), args.textAlignment());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GridTableGroupSummaryCellPrimitive::GridTableGroupSummaryCellPrimitive(GridSummaryLayoutEngine *engine,
+                                                                       GridColumnBase *column)
+    : GridSummaryCellPrimitive(engine, column)
+{
+    setId(13);
+    ScrollableGraphicPrimitive::setFixedGPY(this, true);
+}
+
+void GridTableGroupSummaryCellPrimitive::mouseOverEvent(const QPoint &)
+{
+    if (isInsideGroupRow() && parentGP() && parentGP()->parentGP())
+        parentGP()->parentGP()->update();
+}
+
+void GridTableGroupSummaryCellPrimitive::mouseOutEvent()
+{
+    if (isInsideGroupRow() && parentGP() && parentGP()->parentGP())
+        parentGP()->parentGP()->update();
+}
+
+void GridTableGroupSummaryCellPrimitive::setSummaryType(GridSummary::SummaryType type)
+{
+    GridViewBase *view = m_engine->view();
+    GridRowLayoutItem *item = m_engine->rowLayoutItem();
+    GridColumn *column = qobject_cast<GridColumn *>(m_column.data());
+    GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+    if (!view || !view->modelController() || !binding)
+        return;
+    const GridRow row = view->modelController()->getGridRow(item ? item->rowIndex() : -1);
+    if (!row.isValid() || row.type() != GridRow::GroupRow || !row.modelGroup())
+        return;
+    view->modelController()->summary()->setGroupSetting(row.modelGroup()->binding, binding, binding->summaryRole(),
+                                                        type);
+}
+
+void GridTableGroupSummaryCellPrimitive::updateText()
+{
+    GridViewBase *view = m_engine->view();
+    GridRowLayoutItem *item = m_engine->rowLayoutItem();
+    GridColumn *column = qobject_cast<GridColumn *>(m_column.data());
+    GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+    if (!view || !view->modelController())
+        return;
+    const GridRow row = view->modelController()->getGridRow(item ? item->rowIndex() : -1);
+    if (!row.isValid() || !binding || !row.modelGroup())
+        return;
+    const GridModelGroup *group = row.modelGroup();
+    const GridSummary::SummaryValue value = view->modelController()->summary()->getGroupSummaryValue(group, binding);
+    const QString text = value.type == GridSummary::None ? QString()
+                                                          : vln_summaryValueText(value, column->editorRepository());
+    const int groupColumn = group->binding ? group->binding->column() : -1;
+    SummaryGroupTextEventArgs args(binding, value.type, handedValue(value), groupColumn, text);
+    emit view->summaryGroupTextChanging(&args);
+    takeText(value, args.text(), args.textColor(), args.backgroundColor(), args.textAlignment());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GridFooterSummaryPrimitive::GridFooterSummaryPrimitive(GraphicPrimitive *parent, GridSummaryLayoutEngine *engine)
+    : ScrollableGraphicPrimitive(parent), m_engine(engine)
+{
+    m_engine->setParentPrimitive(this);
+}
+
+GridFooterSummaryPrimitive::~GridFooterSummaryPrimitive()
+{
+    // The cells are children of this primitive; the engine deletes them first.
+    delete m_engine;
+}
+
+void GridFooterSummaryPrimitive::updateLayout()
+{
+    setRect(QRect());
+}
+
+QSize GridFooterSummaryPrimitive::sizeHint() const
+{
+    GridViewBase *view = m_engine->view();
+    if (!view || !view->options()->isFooterSummaryVisible())
+        return QSize(0, 0);
+    GridViewPrimitiveBase *layout = view->layout();
+    const int h = layout ? qMax(1, layout->layoutMetrics().rowSize.height()) + 8 : 0;
+    return (layout && layout->orientation() == 2) ? QSize(h, 0) : QSize(0, h);
+}
+
+void GridFooterSummaryPrimitive::paintEvent(QPainter &painter)
+{
+    if (GraphicControl *c = control())
+        m_engine->drawBackground(painter, c->palette(), boundedRect());
+}
+
+void GridFooterSummaryPrimitive::resizeEvent(const QRect &)
+{
+    m_engine->layoutCells();
+}
+
+int GridFooterSummaryPrimitive::scrollX() const
+{
+    GridViewBase *view = m_engine->view();
+    GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
+    return layout && layout->orientation() != 2 ? layout->scrollX() : 0;
+}
+
+int GridFooterSummaryPrimitive::scrollY() const
+{
+    GridViewBase *view = m_engine->view();
+    GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
+    return layout && layout->orientation() == 2 ? layout->scrollY() : 0;
+}
+
+GridTableFooterSummaryPrimitive::GridTableFooterSummaryPrimitive(GridViewBase *view, GraphicPrimitive *parent)
+    : GridFooterSummaryPrimitive(parent, new GridTableSummaryLayoutEngine(view, nullptr))
+{
+}
+
+GridCardFooterSummaryPrimitive::GridCardFooterSummaryPrimitive(GridViewBase *view, GraphicPrimitive *parent)
+    : GridFooterSummaryPrimitive(parent, new GridCardSummaryLayoutEngine(view, nullptr))
+{
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,182 @@
+#ifndef VORLIN_GRIDSUMMARYCELLPRIMITIVE_H
+#define VORLIN_GRIDSUMMARYCELLPRIMITIVE_H
+
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtGui/QColor>
+#include <QtGui/QPen>
+
+#include <VorlinGrid/GraphicPrimitive.h>
+#include <VorlinGrid/GridColumnBase.h>
+#include <VorlinGrid/GridSummary.h>
+#include <VorlinGrid/GridViewBase.h>
+#include <VorlinGrid/ScrollableGraphicPrimitive.h>
+
+QT_BEGIN_NAMESPACE
+class QPalette;
+QT_END_NAMESPACE
+
+VORLIN_BEGIN_NAMESPACE
+
+class GridColumnBase;
+class GridEditorRepository;
+class GridRowLayoutItem;
+class GridSummaryCellPrimitive;
+class GridViewBase;
+
+// The text a summary cell shows for one calculated value: the translated label, "=" and the
+// number in the repository's locale and decimals; a count is the bare number.
+VORLIN_GRID_EXPORT QString vln_summaryValueText(const GridSummary::SummaryValue &value, GridEditorRepository *repository);
+
+// The summary cells of one footer or group summary row, one per column.
+class VORLIN_GRID_EXPORT GridSummaryLayoutEngine
+{
+public:
+    virtual ~GridSummaryLayoutEngine();
+    virtual void layoutCells() = 0;
+
+    void setParentPrimitive(GraphicPrimitive *parent);
+    GridSummaryCellPrimitive *createCell(GridColumnBase *column);
+    void removeCell(GridColumnBase *column);
+    GridSummaryCellPrimitive *cell(GridColumnBase *column) const { return m_cells.value(column); }
+    const QHash<GridColumnBase *, GridSummaryCellPrimitive *> &cells() const { return m_cells; }
+    void invalidateCells();
+    void drawBackground(QPainter &painter, const QPalette &palette, const QRect &rect);
+    int captionHeight() const;
+
+    GridViewBase *view() const { return m_view; }
+    GridRowLayoutItem *rowLayoutItem() const { return m_item; }
+    GraphicPrimitive *parentPrimitive() const { return m_parent; }
+    bool isGroupSummary() const { return m_item != nullptr; }
+
+protected:
+    GridSummaryLayoutEngine(GridViewBase *view, GridRowLayoutItem *item);
+
+    QHash<GridColumnBase *, GridSummaryCellPrimitive *> m_cells;
+    QPointer<GridViewBase> m_view;
+    GridRowLayoutItem *m_item;
+    GraphicPrimitive *m_parent = nullptr;
+};
+
+class VORLIN_GRID_EXPORT GridTableSummaryLayoutEngine : public GridSummaryLayoutEngine
+{
+public:
+    GridTableSummaryLayoutEngine(GridViewBase *view, GridRowLayoutItem *item);
+    void layoutCells() override;
+    int rowIndent() const;
+};
+
+class VORLIN_GRID_EXPORT GridCardSummaryLayoutEngine : public GridSummaryLayoutEngine
+{
+public:
+    GridCardSummaryLayoutEngine(GridViewBase *view, GridRowLayoutItem *item);
+    void layoutCells() override;
+    // The height of one summary line: the style sheet's, else a header line of "Ag".
+    int itemHeight() const;
+};
+
+// One summary: composes its text from the controller's summary, paints and forwards input.
+class VORLIN_GRID_EXPORT GridSummaryCellPrimitive : public GraphicPrimitive
+{
+public:
+    GridSummaryCellPrimitive(GridSummaryLayoutEngine *engine, GridColumnBase *column);
+    ~GridSummaryCellPrimitive() override;
+
+    GridColumnBase *column() const { return m_column; }
+    GridSummaryLayoutEngine *engine() const { return m_engine; }
+    GridSummary::SummaryType summaryType() const { return m_value.type; }
+    const GridSummary::SummaryValue &summaryValue() const { return m_value; }
+    QString text() const { return m_text; }
+    QColor textColor() const { return m_textColor; }
+    QColor backgroundColor() const { return m_backgroundColor; }
+    Qt::Alignment textAlignment() const { return m_alignment; }
+    bool isRefreshing() const { return m_refresh; }
+    void setRefresh() { m_refresh = true; }
+    bool isGroupCaption() const { return m_groupCaption; }
+    void setGroupCaption(bool on) { m_groupCaption = on; }
+
+    // Style-sheet colours apply only where the cell (or a text handler) set none.
+    QColor effectiveTextColor() const;
+    QColor effectiveBackgroundColor() const;
+    QPen effectiveBorderPen(bool *isDefault = nullptr) const;
+
+    void paintEvent(QPainter &painter) override;
+    void mouseMoveEvent(const QPoint &pos, QMouseEvent *event) override;
+    void mousePressEvent(const QPoint &pos, QMouseEvent *event) override;
+    void mouseReleaseEvent(const QPoint &pos, QMouseEvent *event) override;
+    void mouseDoubleClickEvent(const QPoint &pos, QMouseEvent *event) override;
+    void showContextMenuEvent(const QPoint &pos, QContextMenuEvent *event) override;
+    GridDragDropObject *createDragDropObject(const QPoint &pos) override;
+
+    virtual void setSummaryType(GridSummary::SummaryType type) = 0;
+    virtual void updateText() = 0;
+
+protected:
+    void takeText(GridSummary::SummaryValue value, const QString &text, const QColor &textColor,
+                  const QColor &backgroundColor, Qt::Alignment alignment);
+    QVariant handedValue(const GridSummary::SummaryValue &value) const;
+    bool isInsideGroupRow() const;
+
+    GridSummary::SummaryValue m_value;
+    QString m_text;
+    QColor m_textColor = QColor(Qt::transparent);
+    QColor m_backgroundColor = QColor(Qt::transparent);
+    Qt::Alignment m_alignment;
+    GridSummaryLayoutEngine *m_engine;
+    QPointer<GridColumnBase> m_column;
+    bool m_refresh = true;
+    bool m_groupCaption = false;
+};
+
+class VORLIN_GRID_EXPORT GridTableFooterSummaryCellGraphic : public GridSummaryCellPrimitive
+{
+public:
+    GridTableFooterSummaryCellGraphic(GridSummaryLayoutEngine *engine, GridColumnBase *column);
+    void setSummaryType(GridSummary::SummaryType type) override;
+    void updateText() override;
+};
+
+class VORLIN_GRID_EXPORT GridTableGroupSummaryCellPrimitive : public GridSummaryCellPrimitive
+{
+public:
+    GridTableGroupSummaryCellPrimitive(GridSummaryLayoutEngine *engine, GridColumnBase *column);
+    void mouseOverEvent(const QPoint &pos) override;
+    void mouseOutEvent() override;
+    void setSummaryType(GridSummary::SummaryType type) override;
+    void updateText() override;
+};
+
+// The footer strip under the rows; owns its layout engine.
+class VORLIN_GRID_EXPORT GridFooterSummaryPrimitive : public ScrollableGraphicPrimitive
+{
+public:
+    ~GridFooterSummaryPrimitive() override;
+    GridSummaryLayoutEngine *layoutEngine() const { return m_engine; }
+
+    void updateLayout() override;
+    QSize sizeHint() const override;
+    void paintEvent(QPainter &painter) override;
+    void resizeEvent(const QRect &rect) override;
+    int scrollX() const override;
+    int scrollY() const override;
+
+protected:
+    GridFooterSummaryPrimitive(GraphicPrimitive *parent, GridSummaryLayoutEngine *engine);
+    GridSummaryLayoutEngine *m_engine;
+};
+
+class VORLIN_GRID_EXPORT GridTableFooterSummaryPrimitive : public GridFooterSummaryPrimitive
+{
+public:
+    GridTableFooterSummaryPrimitive(GridViewBase *view, GraphicPrimitive *parent);
+};
+
+class VORLIN_GRID_EXPORT GridCardFooterSummaryPrimitive : public GridFooterSummaryPrimitive
+{
+public:
+    GridCardFooterSummaryPrimitive(GridViewBase *view, GraphicPrimitive *parent);
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRIDSUMMARYCELLPRIMITIVE_H

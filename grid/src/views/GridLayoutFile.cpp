@@ -1,0 +1,666 @@
+// The grid layout document: the root view's columns, bands and options, with the filter, summary
+// and grouped-rows parts of the controller, written and read through the stream interfaces.
+
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+#include <VorlinFastInfoset/XmlStreamReader.h>
+#include <VorlinFastInfoset/XmlStreamWriter.h>
+
+#include "GridBase.h"
+#include "GridBase_p.h"
+#include "GridColumn.h"
+#include "../controller/GridModelDataBinding.h"
+#include "GridColumnHeaderLayout.h"
+#include "../filter/GridFilter.h"
+#include "../filter/GridFilterXml_p.h"
+#include "GridLayoutReplayReader_p.h"
+#include "../controller/GridSortColumnRules.h"
+#include "../filter/GridSummary.h"
+#include "GridViewBase.h"
+#include "GridViewBase_p.h"
+#include "GridViewOptions.h"
+#include "GridViewPrimitiveBase.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+// Far above any real layout (a 200-column banded grid with every part needs some 2,000 tokens),
+// far below what would hurt: a document with more is refused before anything is applied.
+static const qsizetype layoutFileMaxLayoutTokens = 2000000;
+
+static const double layoutFileMaxZoom = 10.0;
+
+// The reason of the last failed load, handed from the view to its grid.
+static QString &layoutFileLayoutFailure()
+{
+    static QString text;
+    return text;
+}
+
+static bool layoutFileLayoutFail(const QString &reason)
+{
+    if (layoutFileLayoutFailure().isEmpty())
+        layoutFileLayoutFailure() = reason;
+    return false;
+}
+
+static QString layoutFileRealText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+static QString layoutFileAlignmentText(Qt::Alignment alignment)
+{
+    return QString::number(uint(alignment.toInt()));
+}
+
+static QString layoutFileBoolText(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+static QString layoutFileAttributeOf(IXmlStreamReader *reader, const QString &name)
+{
+    return reader->attributes().value(name).toString();
+}
+
+static bool layoutFileHasAttributeOf(IXmlStreamReader *reader, const QString &name)
+{
+    return reader->attributes().hasAttribute(name);
+}
+
+static int layoutFileIntOf(IXmlStreamReader *reader, const QString &name)
+{
+    return vln_gridToInt(layoutFileAttributeOf(reader, name));
+}
+
+// Columns, bands and the root compare their local names exactly, whatever the prefix.
+static bool layoutFileLocalNameIs(IXmlStreamReader *reader, QLatin1String name)
+{
+    return reader->tokenType() == QXmlStreamReader::StartElement && reader->name() == name;
+}
+
+// The root, "Vorlin:Misc" and its children compare the qualified name in any letter case.
+static bool layoutFileQualifiedNameIs(IXmlStreamReader *reader, QLatin1String name)
+{
+    return reader->tokenType() == QXmlStreamReader::StartElement && vln_gridNameIs(reader->qualifiedName(), name);
+}
+
+static GridColumnHeaderLayout *layoutFileHeaderLayoutOf(const GridViewBase *view)
+{
+    GridViewPrimitiveBase *root = view->layout();
+    return root ? root->columnHeaderLayout() : nullptr;
+}
+
+// A stored width from a file: finite, inside the item's limits, at zoom 1.
+static double layoutFileBoundedWidth(const GridColumnBase *column, double width)
+{
+    const double low = qMax(0, column->minWidth());
+    const double high = qMax(low, double(column->maxWidth()));
+    return qBound(low, width, high);
+}
+
+// Position among the grouping columns, -1 when not grouped; the controller's rules are the truth.
+static int layoutFileGroupPositionOf(const GridViewBase *view, const GridColumn *column)
+{
+    GridModelController *controller = view->modelController();
+    GridSortColumnRules *rules = controller ? controller->sortRules() : nullptr;
+    if (!rules || !column->dataBinding())
+        return -1;
+    for (int i = 0; i < rules->groupRulesCount(); ++i) {
+        if (rules->groupRule(i)->binding == column->dataBinding())
+            return i;
+    }
+    return -1;
+}
+
+// Ascending visual index; equal indexes (items of different bands) in reverse list order.
+template<typename T>
+static QList<T *> layoutFileVisualOrder(const QList<T *> &items)
+{
+    QList<std::pair<int, int>> keys;
+    keys.reserve(items.size());
+    for (int i = 0; i < items.size(); ++i)
+        keys.append({items.at(i)->visualIndex(), i});
+    std::sort(keys.begin(), keys.end(), [](const std::pair<int, int> &a, const std::pair<int, int> &b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+    QList<T *> ordered;
+    ordered.reserve(items.size());
+    for (const auto &key : keys)
+        ordered.append(items.at(key.second));
+    return ordered;
+}
+
+// Checks what the loaders would take as is: non-finite widths and zoom factors refuse the document.
+static bool layoutFileCheckLayoutValues(const GridLayoutReplayReader &replay)
+{
+    static const QString numeric[] = {QStringLiteral("width"), QStringLiteral("zoom")};
+    for (const GridLayoutReplayReader::Token &token : replay.tokens()) {
+        if (token.type != QXmlStreamReader::StartElement)
+            continue;
+        for (const QString &name : numeric) {
+            if (!token.attributes.hasAttribute(name))
+                continue;
+            bool ok = false;
+            const double value = token.attributes.value(name).toDouble(&ok);
+            if (ok && !std::isfinite(value))
+                return layoutFileLayoutFail(QStringLiteral("the %1 \"%2\" of \"%3\" is not a finite number")
+                                          .arg(name, token.attributes.value(name).toString(), token.qualifiedName));
+        }
+    }
+    return true;
+}
+
+// --- GridBase: files and devices ---
+
+bool GridBase::saveLayoutToFile(const QString &fileName, SaveOptions options)
+{
+    VORLIN_D(GridBase);
+    d->layoutError.clear();
+    // Checked before the file is touched, so a grid without a view keeps the old file.
+    if (!rootView()) {
+        d->layoutError = QStringLiteral("the grid has no view");
+        return false;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        d->layoutError = QStringLiteral("cannot open \"%1\": %2").arg(fileName, file.errorString());
+        return false;
+    }
+    if (!saveLayoutToDevice(&file, options)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        d->layoutError = QStringLiteral("cannot write \"%1\": %2").arg(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool GridBase::loadLayoutFromFile(const QString &fileName)
+{
+    VORLIN_D(GridBase);
+    d->layoutError.clear();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        d->layoutError = QStringLiteral("cannot open \"%1\": %2").arg(fileName, file.errorString());
+        return false;
+    }
+    return loadLayoutFromDevice(&file);
+}
+
+bool GridBase::saveLayoutToDevice(QIODevice *device, SaveOptions options)
+{
+    VORLIN_D(GridBase);
+    d->layoutError.clear();
+    if (!device || !device->isWritable()) {
+        qWarning("GridBase::saveLayoutToDevice: the device is not open for writing");
+        d->layoutError = QStringLiteral("the device is not open for writing");
+        return false;
+    }
+    XmlStreamWriter writer(device);
+    writer.setAutoFormatting(options.testFlag(AutoFormatting));
+    return saveLayoutToXML(&writer, options);
+}
+
+bool GridBase::loadLayoutFromDevice(QIODevice *device)
+{
+    VORLIN_D(GridBase);
+    d->layoutError.clear();
+    if (!device || !device->isReadable()) {
+        qWarning("GridBase::loadLayoutFromDevice: the device is not open for reading");
+        d->layoutError = QStringLiteral("the device is not open for reading");
+        return false;
+    }
+    XmlStreamReader reader(device);
+    return loadLayoutFromXML(&reader);
+}
+
+bool GridBase::saveLayoutToXML(IXmlStreamWriter *writer, SaveOptions options)
+{
+    VORLIN_D(GridBase);
+    d->layoutError.clear();
+    GridViewBase *view = rootView();
+    if (!view || !writer) {
+        d->layoutError = view ? QStringLiteral("no writer") : QStringLiteral("the grid has no view");
+        return false;
+    }
+    if (!options)
+        return true;
+    view->saveToXML(writer, options);
+    // A full disk or a failing stream must not pass for a saved layout.
+    if (writer->hasError()) {
+        qWarning("GridBase::saveLayoutToXML: the layout could not be written");
+        d->layoutError = QStringLiteral("the layout could not be written");
+        return false;
+    }
+    return true;
+}
+
+bool GridBase::loadLayoutFromXML(IXmlStreamReader *reader)
+{
+    VORLIN_D(GridBase);
+    d->layoutError.clear();
+    GridViewBase *view = rootView();
+    if (!view || !reader) {
+        d->layoutError = view ? QStringLiteral("no reader") : QStringLiteral("the grid has no view");
+        return false;
+    }
+    layoutFileLayoutFailure().clear();
+    const bool ok = view->loadFromXML(reader);
+    if (!ok)
+        d->layoutError = layoutFileLayoutFailure().isEmpty() ? QStringLiteral("not a grid layout") : layoutFileLayoutFailure();
+    layoutFileLayoutFailure().clear();
+    return ok;
+}
+
+QString GridBase::layoutErrorString() const
+{
+    return vln_d_func()->layoutError;
+}
+
+// --- GridViewBase: writing ---
+
+bool GridViewBase::saveToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions flags)
+{
+    writer->writeStartDocument();
+    writer->writeNamespace(vln_gridNamespace(), QStringLiteral("Vorlin"));
+    writer->writeStartElement(QStringLiteral("Vorlin:GridStorage"));
+    writer->writeAttribute(QStringLiteral("type"), QStringLiteral("layout"));
+    writer->writeAttribute(QStringLiteral("version"), QStringLiteral("2.3"));
+    saveLayoutToXML(writer, flags);
+    saveMiscToXML(writer, flags);
+    writer->writeEndElement();
+    writer->writeEndDocument();
+    return true;
+}
+
+bool GridViewBase::saveLayoutToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions)
+{
+    writer->writeStartElement(QStringLiteral("Vorlin:Columns"));
+    for (GridColumnBase *base : layoutFileVisualOrder(vln_d_func()->columns)) {
+        auto *column = qobject_cast<GridColumn *>(base);
+        if (!column)
+            continue;
+        writer->writeStartElement(QStringLiteral("Vorlin:Column"));
+        GridModelDataBinding *binding = column->dataBinding();
+        writer->writeAttribute(QStringLiteral("name"), binding ? binding->columnName() : QString());
+        const QVariant id = binding ? binding->id() : QVariant();
+        if (id.isValid())
+            writer->writeAttribute(QStringLiteral("hid"), id.toString());
+        saveColumnBaseLayout(column, writer);
+        saveTableColumnLayout(column, writer);
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+    return true;
+}
+
+bool GridViewBase::saveTableColumnLayout(const GridColumn *column, IXmlStreamWriter *writer)
+{
+    writer->writeStartElement(QStringLiteral("Vorlin:TabularData"));
+    writer->writeAttribute(QStringLiteral("visual"), QString::number(column->visualIndex()));
+    GridColumnHeaderLayout *header = layoutFileHeaderLayoutOf(this);
+    GridColumnHeaderItem *item = header ? header->findItem(column) : nullptr;
+    writer->writeAttribute(QStringLiteral("width"), layoutFileRealText(item ? item->widthValue() : 0.0));
+    GridModelController *controller = modelController();
+    const int order = controller && column->dataBinding() ? int(controller->getSortOrder(column->dataBinding())) : 0;
+    writer->writeAttribute(QStringLiteral("sortOrder"), QString::number(order));
+    const int group = layoutFileGroupPositionOf(this, column);
+    if (group >= 0)
+        writer->writeAttribute(QStringLiteral("group"), QString::number(group));
+    writer->writeEndElement();
+    return true;
+}
+
+bool GridViewBase::saveColumnBaseLayout(const GridColumnBase *column, IXmlStreamWriter *writer)
+{
+    writer->writeAttribute(QStringLiteral("iconAlignment"), layoutFileAlignmentText(column->iconAlignment()));
+    writer->writeAttribute(QStringLiteral("textAlignment"), layoutFileAlignmentText(column->textAlignment()));
+    writer->writeAttribute(QStringLiteral("textElideMode"), QString::number(int(column->textElideMode())));
+    writer->writeAttribute(QStringLiteral("visible"), layoutFileBoolText(column->isVisible()));
+    return true;
+}
+
+bool GridViewBase::saveMiscToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions flags)
+{
+    writer->writeStartElement(QStringLiteral("Vorlin:Misc"));
+    writer->writeStartElement(QStringLiteral("Vorlin:Options"));
+    GridViewOptions *o = options();
+    if (o) {
+        writer->writeAttribute(QStringLiteral("groupsHeader"), layoutFileBoolText(o->groupsHeader()));
+        writer->writeAttribute(QStringLiteral("footerSummary"), layoutFileBoolText(o->isFooterSummaryVisible()));
+        writer->writeAttribute(QStringLiteral("groupSummary"), QString::number(int(o->groupSummaryPlace())));
+        const double zoom = o->zoomFactor();
+        if (o->zoomEnabled() && !(zoom == 1.0))
+            writer->writeAttribute(QStringLiteral("zoom"), layoutFileRealText(zoom));
+    }
+    writer->writeEndElement();
+    GridModelController *controller = modelController();
+    if (controller) {
+        if (flags.testFlag(GridLayoutSaveOptions::SaveFilter) && controller->filter())
+            controller->filter()->saveDataToXML(writer, flags.testFlag(GridLayoutSaveOptions::SaveFilterHistory));
+        if (flags.testFlag(GridLayoutSaveOptions::SaveSummary) && controller->summary())
+            controller->summary()->saveToXML(writer);
+        if (flags.testFlag(GridLayoutSaveOptions::SaveGridRows))
+            controller->saveToXML(writer);
+    }
+    // The find panel joins the document once the view has one to show.
+    writer->writeEndElement();
+    return true;
+}
+
+// --- GridViewBase: reading ---
+
+bool GridViewBase::loadFromXML(IXmlStreamReader *reader)
+{
+    if (!reader)
+        return layoutFileLayoutFail(QStringLiteral("no reader"));
+    // Read and checked whole first: a truncated or hostile document changes nothing.
+    GridLayoutReplayReader replay;
+    if (!replay.record(reader, layoutFileMaxLayoutTokens))
+        return layoutFileLayoutFail(replay.recordError());
+    if (!layoutFileCheckLayoutValues(replay))
+        return false;
+
+    beginUpdate();
+    struct EndUpdate
+    {
+        GridViewBase *view;
+        ~EndUpdate() { view->endUpdate(); }
+    } end{this};
+
+    if (replay.readNext() != QXmlStreamReader::StartDocument || !replay.readNextStartElement()
+        || !layoutFileQualifiedNameIs(&replay, QLatin1String("Vorlin:GridStorage")))
+        return layoutFileLayoutFail(QStringLiteral("the root element is not \"Vorlin:GridStorage\""));
+    static const QLatin1String versions[] = {QLatin1String("1.1"), QLatin1String("1.2"), QLatin1String("2.0"),
+                                             QLatin1String("2.1"), QLatin1String("2.2"), QLatin1String("2.3")};
+    const QString version = layoutFileAttributeOf(&replay, QStringLiteral("version"));
+    if (!layoutFileHasAttributeOf(&replay, QStringLiteral("version"))
+        || std::none_of(std::begin(versions), std::end(versions), [&](QLatin1String v) { return version == v; }))
+        return layoutFileLayoutFail(QStringLiteral("unsupported layout version \"%1\"").arg(version));
+    if (layoutFileAttributeOf(&replay, QStringLiteral("type")) != QLatin1String("layout"))
+        return layoutFileLayoutFail(QStringLiteral("the document is not of type \"layout\""));
+    if (!replay.readNextStartElement() || !loadLayoutFromXML(&replay))
+        return layoutFileLayoutFail(QStringLiteral("the column part does not fit this view"));
+    if (!isDestroying())
+        requestUpdateLayout(false);
+    if (!replay.readNextStartElement() || !layoutFileQualifiedNameIs(&replay, QLatin1String("Vorlin:Misc")))
+        return layoutFileLayoutFail(QStringLiteral("\"Vorlin:Misc\" is missing"));
+    loadMiscFromXML(&replay);
+    replay.skipCurrentElement();
+    if (replay.readNext() != QXmlStreamReader::EndDocument)
+        return layoutFileLayoutFail(QStringLiteral("content after \"Vorlin:Misc\""));
+    return true;
+}
+
+bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
+{
+    VORLIN_D(GridViewBase);
+    if (!layoutFileLocalNameIs(reader, QLatin1String("Columns")))
+        return false;
+    for (;;) {
+        if (!reader->readNextStartElement())
+            return reader->tokenType() == QXmlStreamReader::EndElement;
+        if (!layoutFileLocalNameIs(reader, QLatin1String("Column")))
+            return false;
+        GridColumn *found = nullptr;
+        if (layoutFileHasAttributeOf(reader, QStringLiteral("hid"))) {
+            const QString hid = layoutFileAttributeOf(reader, QStringLiteral("hid"));
+            for (GridColumnBase *base : d->columns) {
+                auto *column = qobject_cast<GridColumn *>(base);
+                const QVariant id = column && column->dataBinding() ? column->dataBinding()->id() : QVariant();
+                if (!id.isValid())
+                    break;
+                // A text matches only an id that holds the same text, never a number.
+                if (id.typeId() == QMetaType::QString && id.toString() == hid) {
+                    found = column;
+                    break;
+                }
+            }
+        }
+        if (!found && layoutFileHasAttributeOf(reader, QStringLiteral("name"))) {
+            const QString name = layoutFileAttributeOf(reader, QStringLiteral("name"));
+            for (GridColumnBase *base : d->columns) {
+                auto *column = qobject_cast<GridColumn *>(base);
+                if (column && column->dataBinding() && column->dataBinding()->columnName() == name) {
+                    found = column;
+                    break;
+                }
+            }
+        } else if (!found && layoutFileHasAttributeOf(reader, QStringLiteral("id"))) {
+            found = columnByModelColumn(layoutFileIntOf(reader, QStringLiteral("id")));
+        }
+        if (!found) {
+            reader->skipCurrentElement();
+            continue;
+        }
+        loadColumnBaseLayout(found, reader);
+        if (!reader->readNextStartElement() || !loadTableColumnLayout(found, reader))
+            return false;
+        reader->skipCurrentElement();
+    }
+}
+
+bool GridViewBase::loadTableColumnLayout(GridColumn *column, IXmlStreamReader *reader)
+{
+    if (!layoutFileLocalNameIs(reader, QLatin1String("TabularData")))
+        return false;
+    if (layoutFileHasAttributeOf(reader, QStringLiteral("visual"))) {
+        const int visual = layoutFileIntOf(reader, QStringLiteral("visual"));
+        if (visual != column->visualIndex())
+            column->setVisualIndex(visual);
+    }
+    if (layoutFileHasAttributeOf(reader, QStringLiteral("width"))) {
+        bool ok = false;
+        const double width = layoutFileAttributeOf(reader, QStringLiteral("width")).toDouble(&ok);
+        GridColumnHeaderLayout *header = layoutFileHeaderLayoutOf(this);
+        if (GridColumnHeaderItem *item = ok && std::isfinite(width) && header ? header->findItem(column) : nullptr)
+            item->setWidthValue(layoutFileBoundedWidth(column, width));
+    }
+    GridModelController *controller = modelController();
+    GridModelDataBinding *binding = column->dataBinding();
+    if (controller && binding && layoutFileHasAttributeOf(reader, QStringLiteral("sortOrder"))) {
+        const int order = layoutFileIntOf(reader, QStringLiteral("sortOrder"));
+        // Only the three orders there are; anything else removes nothing and adds nothing.
+        if (order >= SortNone && order <= SortDescending && order != int(controller->getSortOrder(binding))) {
+            beginUpdate();
+            controller->setSortOrder(binding, -1, SortOrder(order));
+            endUpdate();
+            Q_EMIT sortingChanged();
+        }
+    }
+    if (controller && binding && layoutFileHasAttributeOf(reader, QStringLiteral("group"))) {
+        const int level = layoutFileIntOf(reader, QStringLiteral("group"));
+        const int current = layoutFileGroupPositionOf(this, column);
+        if (level != current && level >= -1) {
+            beginUpdate();
+            VORLIN_D(GridViewBase);
+            d->groupColumns.removeAll(column);
+            if (level >= 0) {
+                const int at = qMin(level, int(d->groupColumns.size()));
+                d->groupColumns.insert(at, column);
+                const SortOrder sorted = controller->getSortOrder(binding);
+                controller->setGroupOrder(binding, at, sorted == SortNone ? SortAscending : sorted);
+            } else {
+                controller->setGroupOrder(binding, -1, SortNone);
+            }
+            endUpdate();
+            Q_EMIT groupingChanged();
+        }
+    }
+    reader->skipCurrentElement();
+    return true;
+}
+
+bool GridViewBase::loadColumnBaseLayout(GridColumnBase *column, IXmlStreamReader *reader)
+{
+    if (layoutFileHasAttributeOf(reader, QStringLiteral("iconApperance"))) {
+        // Only the four appearances a column knows; anything else leaves it as it is.
+        const int apperance = layoutFileIntOf(reader, QStringLiteral("iconApperance"));
+        if (apperance >= GridColumnBase::IconNone && apperance <= GridColumnBase::IconAlignRight)
+            column->setIconApperance(GridColumnBase::IconApperance(apperance));
+    }
+    if (layoutFileHasAttributeOf(reader, QStringLiteral("iconAlignment")))
+        column->setIconAlignment(Qt::Alignment(layoutFileIntOf(reader, QStringLiteral("iconAlignment"))));
+    if (layoutFileHasAttributeOf(reader, QStringLiteral("textAlignment")))
+        column->setTextAlignment(Qt::Alignment(layoutFileIntOf(reader, QStringLiteral("textAlignment"))));
+    if (layoutFileHasAttributeOf(reader, QStringLiteral("textElideMode"))) {
+        // Only the four modes Qt has reach the painter.
+        const int mode = layoutFileIntOf(reader, QStringLiteral("textElideMode"));
+        if (mode >= Qt::ElideLeft && mode <= Qt::ElideNone)
+            column->setTextElideMode(Qt::TextElideMode(mode));
+    }
+    if (layoutFileHasAttributeOf(reader, QStringLiteral("visible")))
+        column->setVisible(layoutFileIntOf(reader, QStringLiteral("visible")) != 0);
+    return true;
+}
+
+bool GridViewBase::loadMiscFromXML(IXmlStreamReader *reader)
+{
+    GridModelController *controller = modelController();
+    for (;;) {
+        if (!reader->readNextStartElement())
+            return reader->tokenType() == QXmlStreamReader::EndElement;
+        if (layoutFileQualifiedNameIs(reader, QLatin1String("Vorlin:Options"))) {
+            if (GridViewOptions *o = options()) {
+                if (layoutFileHasAttributeOf(reader, QStringLiteral("groupsHeader")))
+                    o->setGroupsHeader(vln_gridStringToBool(layoutFileAttributeOf(reader, QStringLiteral("groupsHeader"))));
+                if (layoutFileHasAttributeOf(reader, QStringLiteral("footerSummary")))
+                    o->setFooterSummaryVisible(
+                            vln_gridStringToBool(layoutFileAttributeOf(reader, QStringLiteral("footerSummary"))));
+                if (layoutFileHasAttributeOf(reader, QStringLiteral("groupSummary"))) {
+                    const int place = layoutFileIntOf(reader, QStringLiteral("groupSummary"));
+                    if (place >= GridViewOptions::SummaryHide && place <= GridViewOptions::SummaryGroupFooter)
+                        o->setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
+                }
+                if (layoutFileHasAttributeOf(reader, QStringLiteral("zoom"))) {
+                    bool ok = false;
+                    const double zoom = layoutFileAttributeOf(reader, QStringLiteral("zoom")).toDouble(&ok);
+                    // A file may hold any number; fonts and pictures of a view zoomed beyond ten
+                    // times no longer fit in memory, so a saved zoom never goes past that.
+                    if (ok && std::isfinite(zoom))
+                        o->setZoomFactor(qMin(zoom, layoutFileMaxZoom));
+                }
+            }
+            reader->skipCurrentElement();
+        } else if (layoutFileQualifiedNameIs(reader, QLatin1String("Vorlin:Summary"))) {
+            if (!controller || !controller->summary() || !controller->summary()->loadFromXML(reader))
+                return false;
+        } else if (layoutFileQualifiedNameIs(reader, QLatin1String("Vorlin:GridRows"))) {
+            if (!controller)
+                return false;
+            if (options() && !options()->keepFocusedRow())
+                controller->setFocusCell(GridRow(), controller->focusedColumnIndex());
+            if (!controller->loadFromXML(reader))
+                return false;
+        } else if (layoutFileQualifiedNameIs(reader, QLatin1String("Vorlin:Filter"))) {
+            if (!controller || !controller->filter() || !controller->filter()->loadDataFromXML(reader))
+                return false;
+        } else {
+            reader->skipCurrentElement();
+        }
+    }
+}
+
+// --- the replay reader ---
+
+bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxTokens)
+{
+    m_tokens.clear();
+    m_pos = -1;
+    m_error.clear();
+    for (;;) {
+        const QXmlStreamReader::TokenType type = source->readNext();
+        if (type == QXmlStreamReader::Invalid || type == QXmlStreamReader::NoToken) {
+            const QString why = source->errorString();
+            m_error = why.isEmpty() ? QStringLiteral("the document ends early") : why;
+            m_tokens.clear();
+            return false;
+        }
+        if (m_tokens.size() >= maxTokens) {
+            m_error = QStringLiteral("the document holds more than %1 items").arg(maxTokens);
+            m_tokens.clear();
+            return false;
+        }
+        // Layout readers never look at comments, processing instructions or the DTD.
+        if (type == QXmlStreamReader::Comment || type == QXmlStreamReader::ProcessingInstruction
+            || type == QXmlStreamReader::DTD || type == QXmlStreamReader::EntityReference)
+            continue;
+        Token token;
+        token.type = type;
+        if (type == QXmlStreamReader::StartElement || type == QXmlStreamReader::EndElement) {
+            token.qualifiedName = source->qualifiedName().toString();
+            token.name = source->name().toString();
+            token.prefix = source->prefix().toString();
+            token.namespaceUri = source->namespaceUri().toString();
+            if (type == QXmlStreamReader::StartElement)
+                token.attributes = source->attributes();
+        } else if (type == QXmlStreamReader::Characters) {
+            token.text = source->text().toString();
+        }
+        m_tokens.append(std::move(token));
+        if (type == QXmlStreamReader::EndDocument)
+            return true;
+    }
+}
+
+QXmlStreamReader::TokenType GridLayoutReplayReader::readNext()
+{
+    if (m_pos < m_tokens.size())
+        ++m_pos;
+    return m_pos < m_tokens.size() ? m_tokens.at(m_pos).type : QXmlStreamReader::Invalid;
+}
+
+bool GridLayoutReplayReader::readNextStartElement()
+{
+    for (;;) {
+        const QXmlStreamReader::TokenType type = readNext();
+        if (type == QXmlStreamReader::StartElement)
+            return true;
+        if (type == QXmlStreamReader::EndElement || type == QXmlStreamReader::EndDocument
+            || type == QXmlStreamReader::Invalid)
+            return false;
+    }
+}
+
+void GridLayoutReplayReader::skipCurrentElement()
+{
+    int depth = 1;
+    while (depth > 0) {
+        const QXmlStreamReader::TokenType type = readNext();
+        if (type == QXmlStreamReader::Invalid)
+            return;
+        if (type == QXmlStreamReader::EndElement)
+            --depth;
+        else if (type == QXmlStreamReader::StartElement)
+            ++depth;
+    }
+}
+
+bool GridLayoutReplayReader::hasAttribute(const QString &qualifiedName) const
+{
+    for (const QXmlStreamAttribute &attribute : current().attributes) {
+        if (attribute.qualifiedName() == qualifiedName)
+            return true;
+    }
+    return false;
+}
+
+QVariant GridLayoutReplayReader::attributeValue(const QString &qualifiedName) const
+{
+    return QVariant(current().attributes.value(qualifiedName).toString());
+}
+
+bool GridLayoutReplayReader::isWhitespace() const
+{
+    const Token &token = current();
+    return token.type == QXmlStreamReader::Characters && token.text.trimmed().isEmpty();
+}
+
+VORLIN_END_NAMESPACE

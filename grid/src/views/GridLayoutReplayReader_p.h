@@ -1,0 +1,68 @@
+#ifndef VORLIN_GRIDLAYOUTREPLAYREADER_P_H
+#define VORLIN_GRIDLAYOUTREPLAYREADER_P_H
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <VorlinFastInfoset/IXmlStreamReader.h>
+
+VORLIN_BEGIN_NAMESPACE
+
+// The whole layout document, read once from the caller's stream and checked before the
+// view sees any of it: a truncated or malformed file is refused before anything changes.
+// Replays the tokens through the reader interface for the loaders of every part.
+class GridLayoutReplayReader : public IXmlStreamReader
+{
+public:
+    struct Token
+    {
+        QXmlStreamReader::TokenType type = QXmlStreamReader::NoToken;
+        QString qualifiedName;
+        QString name;
+        QString prefix;
+        QString namespaceUri;
+        QString text;
+        QXmlStreamAttributes attributes;
+    };
+
+    GridLayoutReplayReader() = default;
+
+    // Reads every token of `source` up to the end of the document. False, with a reason, when
+    // the stream reports an error, ends early or holds more than `maxTokens` tokens.
+    bool record(IXmlStreamReader *source, qsizetype maxTokens);
+    const QList<Token> &tokens() const { return m_tokens; }
+    QString recordError() const { return m_error; }
+
+    bool atEnd() const override { return m_pos + 1 >= m_tokens.size(); }
+    QXmlStreamReader::TokenType readNext() override;
+    bool readNextStartElement() override;
+    void skipCurrentElement() override;
+    QXmlStreamReader::TokenType tokenType() const override { return current().type; }
+    QXmlStreamAttributes attributes() const override { return current().attributes; }
+    bool hasAttribute(const QString &qualifiedName) const override;
+    QVariant attributeValue(const QString &qualifiedName) const override;
+    QStringView name() const override { return current().name; }
+    QStringView namespaceUri() const override { return current().namespaceUri; }
+    QStringView qualifiedName() const override { return current().qualifiedName; }
+    QStringView prefix() const override { return current().prefix; }
+    QStringView text() const override { return current().text; }
+    bool isWhitespace() const override;
+    qint64 lineNumber() const override { return m_pos; }
+    QString errorString() const override { return QString(); }
+    bool hasError() const override { return false; }
+
+private:
+    const Token &current() const
+    {
+        static const Token none;
+        return m_pos >= 0 && m_pos < m_tokens.size() ? m_tokens.at(m_pos) : none;
+    }
+
+    QList<Token> m_tokens;
+    qsizetype m_pos = -1;
+    QString m_error;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_GRIDLAYOUTREPLAYREADER_P_H

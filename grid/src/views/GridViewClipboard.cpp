@@ -1,0 +1,266 @@
+// Copy and paste of a view.
+#include "GridViewBase.h"
+#include "GridViewBase_p.h"
+
+#include <algorithm>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
+
+#include <VorlinGrid/GridSelection.h>
+
+#include "GridBase.h"
+#include "GridColumn.h"
+#include "editors/GridEditorRepository.h"
+#include "editors/GridStringEditor.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+
+// The text a cell shows: password columns give their mask, as painted, never the clear text.
+QString cellText(GridViewBase *view, GridColumn *column, const QModelIndex &index)
+{
+    GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+    GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
+    if (!binding || !repository)
+        return QString();
+    QVariant value;
+    binding->getValue(index, binding->displayRole(), value);
+    // Without a handler of the text signal the repository's own text is the answer.
+    QString text = view->isValueToTextHandled() ? repository->valueToText(value) : repository->convertToText(value);
+    if (auto *s = qobject_cast<GridStringEditorRepository *>(repository)) {
+        const QLineEdit::EchoMode mode = s->echoMode();
+        if (mode == QLineEdit::NoEcho) {
+            text.clear();
+        } else if (mode == QLineEdit::Password || mode == QLineEdit::PasswordEchoOnEdit) {
+            QWidget *grid = view->grid();
+            const QStyle *style = grid ? grid->style() : QApplication::style();
+            QStyleOption option;
+            if (grid)
+                option.initFrom(grid);
+            text = QString(text.size(), QChar(style->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &option, grid)));
+        }
+    }
+    return text;
+}
+// The copied cells: text and HTML at once, the model's own drag formats only when a reader asks
+// for them. Serialising every cell's item data for a large selection costs seconds, and most
+// pastes read text. The deferred formats are given up as soon as the model changes.
+class GridCopyMimeData : public QMimeData
+{
+public:
+    GridCopyMimeData(GridModelController *controller, const QModelIndexList &indexes)
+        : m_controller(controller), m_model(controller ? controller->model() : nullptr), m_indexes(indexes)
+    {
+        if (QAbstractItemModel *m = m_model.data()) {
+            m_modelFormats = m->mimeTypes();
+            const auto stale = [this] { m_stale = true; };
+            QObject::connect(m, &QAbstractItemModel::dataChanged, this, stale);
+            QObject::connect(m, &QAbstractItemModel::layoutChanged, this, stale);
+            QObject::connect(m, &QAbstractItemModel::modelReset, this, stale);
+            QObject::connect(m, &QAbstractItemModel::rowsInserted, this, stale);
+            QObject::connect(m, &QAbstractItemModel::rowsRemoved, this, stale);
+            QObject::connect(m, &QAbstractItemModel::rowsMoved, this, stale);
+            QObject::connect(m, &QAbstractItemModel::columnsInserted, this, stale);
+            QObject::connect(m, &QAbstractItemModel::columnsRemoved, this, stale);
+            QObject::connect(m, &QAbstractItemModel::columnsMoved, this, stale);
+        }
+    }
+    QStringList formats() const override
+    {
+        QStringList list = QMimeData::formats();
+        if (!m_stale && m_model) {
+            for (const QString &f : m_modelFormats) {
+                if (!list.contains(f))
+                    list.append(f);
+            }
+        }
+        return list;
+    }
+    bool hasFormat(const QString &format) const override { return formats().contains(format); }
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType type) const override
+    {
+        if (!QMimeData::formats().contains(format) && m_modelFormats.contains(format))
+            const_cast<GridCopyMimeData *>(this)->resolve();
+        return QMimeData::retrieveData(format, type);
+    }
+
+private:
+    void resolve()
+    {
+        if (m_resolved)
+            return;
+        m_resolved = true;
+        if (m_stale || !m_controller || !m_model || m_controller->model() != m_model)
+            return;
+        QScopedPointer<QMimeData> built(m_controller->createMimeData(m_indexes));
+        m_indexes.clear();
+        if (!built)
+            return;
+        for (const QString &f : built->formats()) {
+            if (!QMimeData::formats().contains(f))
+                setData(f, built->data(f));
+        }
+    }
+    QPointer<GridModelController> m_controller;
+    QPointer<QAbstractItemModel> m_model;
+    QModelIndexList m_indexes;
+    QStringList m_modelFormats;
+    bool m_stale = false;
+    bool m_resolved = false;
+};
+// The cell text as HTML: escaped first, so that the breaks we add stay markup (the same as
+// toHtmlEscaped() followed by line feeds turned into <br>, without two copies per cell).
+void appendHtmlCell(QString &html, const QString &value)
+{
+    const QChar *begin = value.constData();
+    const QChar *end = begin + value.size();
+    const QChar *run = begin;
+    for (const QChar *p = begin; p != end; ++p) {
+        const char16_t c = p->unicode();
+        const char *replacement = nullptr;
+        switch (c) {
+        case u'<': replacement = "&lt;"; break;
+        case u'>': replacement = "&gt;"; break;
+        case u'&': replacement = "&amp;"; break;
+        case u'"': replacement = "&quot;"; break;
+        case u'\n': replacement = "<br>"; break;
+        default: continue;
+        }
+        html.append(run, p - run);
+        html.append(QLatin1String(replacement));
+        run = p + 1;
+    }
+    html.append(run, end - run);
+}
+} // namespace
+
+void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes)
+{
+    if (!mimeData)
+        return;
+    QString html = QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>");
+    QString text;
+    const bool vertical = layout() && layout()->orientation() == 2;
+    QList<QModelIndex> cells = indexes;
+    if (vertical) {
+        std::stable_sort(cells.begin(), cells.end(), [](const QModelIndex &a, const QModelIndex &b) {
+            return a.column() != b.column() ? a.column() < b.column() : a.row() < b.row();
+        });
+    }
+    if (!cells.isEmpty()) {
+        int prevRow = cells.constFirst().row();
+        int prevColumn = cells.constFirst().column();
+        GridColumn *column = nullptr;
+        int columnOf = -2;
+        const qsizetype total = cells.size();
+        qsizetype done = 0;
+        for (const QModelIndex &index : std::as_const(cells)) {
+            // Large copies would otherwise grow both strings many times: once a sample of cells
+            // shows the average size, reserve for all of them.
+            if (++done == 256 && total > 1024) {
+                const double scale = double(total) / 256.0 * 1.1;
+                text.reserve(qsizetype(text.size() * scale) + 64);
+                html.reserve(qsizetype(html.size() * scale) + 64);
+            }
+            const int major = vertical ? index.column() : index.row();
+            const int prevMajor = vertical ? prevColumn : prevRow;
+            const int minor = vertical ? index.row() : index.column();
+            const int prevMinor = vertical ? prevRow : prevColumn;
+            if (major != prevMajor) {
+                html += QLatin1String("</td></tr><tr><td>");
+                text += QLatin1Char('\n');
+            } else if (minor != prevMinor) {
+                html += QLatin1String("</td><td>");
+                text += QLatin1Char('\t');
+            }
+            prevRow = index.row();
+            prevColumn = index.column();
+            if (index.column() != columnOf) {
+                columnOf = index.column();
+                column = columnByModelColumn(columnOf);
+            }
+            // Cells of model columns the view does not show are left empty.
+            const QString value = column ? cellText(this, column, index) : QString();
+            text += value;
+            appendHtmlCell(html, value);
+        }
+    }
+    html += QLatin1String("</td></tr>");
+    mimeData->setHtml(html);
+    mimeData->setText(text);
+}
+
+void GridViewBase::copy()
+{
+    GridModelController *c = modelController();
+    GridSelection *s = c ? c->selection() : nullptr;
+    if (!s)
+        return;
+    const QModelIndexList indexes = s->selectedIndexes();
+    if (indexes.isEmpty())
+        return;
+    QMimeData *data = new GridCopyMimeData(c, indexes);
+    addTextToMimeData(data, indexes);
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+void GridViewBase::paste()
+{
+    GridModelController *c = modelController();
+    QAbstractItemModel *m = model();
+    if (!c || !m)
+        return;
+    const QModelIndex focused = c->focusedRow().modelIndex(0);
+    const int targetRow = focused.isValid() ? focused.row() + 1 : 0;
+    const QModelIndex parent = focused.isValid() ? focused.parent() : QModelIndex();
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (mime && (m->supportedDropActions() & Qt::CopyAction)
+        && m->canDropMimeData(mime, Qt::CopyAction, targetRow, 0, parent)) {
+        m->dropMimeData(mime, Qt::CopyAction, targetRow, 0, parent);
+        m->submit();
+        return;
+    }
+    QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    if (text.isEmpty())
+        return;
+    // Lines may end in CRLF or CR; a final line break ends the last line, it adds none.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    if (!m->insertRows(targetRow, int(lines.size()), parent)) {
+        raiseError(vln_gridViewText("Data Error"), vln_gridViewText("Can't insert rows into the model."));
+        return;
+    }
+    int failed = 0;
+    int row = targetRow;
+    for (const QString &line : std::as_const(lines)) {
+        const QStringList pieces = line.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
+        for (int j = 0; j < pieces.size(); ++j) {
+            GridColumn *column = columnByModelColumn(j);
+            GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+            if (!binding || binding->isAutoValue() || j >= m->columnCount(parent))
+                continue;
+            if (!m->setData(m->index(row, j, parent), QVariant(pieces.at(j)), Qt::EditRole))
+                ++failed;
+        }
+        ++row;
+    }
+    const bool submitted = m->submit();
+    if (failed > 0)
+        raiseError(vln_gridViewText("Data Error"), vln_gridViewText("Can't set value to model."));
+    else if (!submitted)
+        raiseError(vln_gridViewText("Data Error"), vln_gridViewText("Can't submit row data to model."));
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,769 @@
+// The grid layout document: exact output, the rules of the reader, round trips as XML text and
+// Fast Infoset, and files that are cut, hostile or cannot be written.
+
+#include <QtCore/QBuffer>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+
+#include <VorlinFastInfoset/FastInfosetStreamReader.h>
+#include <VorlinFastInfoset/FastInfosetStreamWriter.h>
+#include <VorlinFastInfoset/XmlStreamReader.h>
+#include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridBandedTableColumn.h>
+#include <VorlinGrid/GridBandedTableView.h>
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridTableBand.h>
+#include <VorlinGrid/GridColumnHeaderLayout.h>
+#include <VorlinGrid/GridFilter.h>
+#include <VorlinGrid/GridFilterGroupCondition.h>
+#include <VorlinGrid/GridFilterValueCondition.h>
+#include <VorlinGrid/GridModelDataBinding.h>
+#include <VorlinGrid/GridSortColumnRules.h>
+#include <VorlinGrid/GridSummary.h>
+#include <VorlinGrid/GridViewBase.h>
+#include <VorlinGrid/GridViewOptions.h>
+#include <VorlinGrid/GridViewPrimitiveBase.h>
+
+#include "../../fastinfoset/tests/TokenDump.h"
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+const int HeaderIdRole = Qt::UserRole + 101;
+
+class FullDevice : public QIODevice
+{
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override
+    {
+        setErrorString(QStringLiteral("No space left on device"));
+        return -1;
+    }
+};
+
+// A table grid over three named model columns.
+struct Sheet
+{
+    QStandardItemModel model{4, 3};
+    Grid grid;
+    explicit Sheet(int columns = 3, Grid::GridViewType type = Grid::TableView)
+    {
+        model.setColumnCount(columns);
+        const QStringList names = {QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Qty")};
+        model.setHorizontalHeaderLabels(names.mid(0, columns));
+        for (int r = 0; r < model.rowCount(); ++r) {
+            for (int c = 0; c < columns; ++c)
+                model.setData(model.index(r, c), QStringLiteral("%1%2").arg(r % 2).arg(c));
+        }
+        grid.setViewType(type);
+        view()->setModel(&model);
+    }
+    GridViewBase *view() const { return grid.rootView(); }
+    GridColumn *column(int i) const { return qobject_cast<GridColumn *>(view()->column(i)); }
+    GridColumnHeaderItem *item(int i) const
+    {
+        return view()->layout()->columnHeaderLayout()->findItem(view()->column(i));
+    }
+    QByteArray save(GridBase::SaveOptions flags = GridBase::SaveOptions(0x7e))
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!grid.saveLayoutToDevice(&buffer, flags))
+            return QByteArray("failed");
+        return bytes;
+    }
+    bool load(const QByteArray &bytes)
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return grid.loadLayoutFromDevice(&buffer);
+    }
+    QByteArray saveFastInfoset(GridBase::SaveOptions flags = GridBase::SaveOptions(0x7f))
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        FastInfosetStreamWriter writer(&buffer);
+        if (!grid.saveLayoutToXML(&writer, flags))
+            return QByteArray("failed");
+        return bytes;
+    }
+    bool loadFastInfoset(const QByteArray &bytes)
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        FastInfosetStreamReader reader(&buffer);
+        return grid.loadLayoutFromXML(&reader);
+    }
+    int sortOrderOf(int i) const
+    {
+        return int(view()->modelController()->getSortOrder(column(i)->dataBinding()));
+    }
+    int groupOf(int i) const
+    {
+        GridSortColumnRules *rules = view()->modelController()->sortRules();
+        for (int g = 0; g < rules->groupRulesCount(); ++g) {
+            if (rules->groupRule(g)->binding == column(i)->dataBinding())
+                return g;
+        }
+        return -1;
+    }
+    // Something of everything the document holds, different from the defaults.
+    void arrange()
+    {
+        GridModelController *controller = view()->modelController();
+        view()->beginUpdate();
+        column(2)->setVisualIndex(0);
+        item(0)->setWidthValue(120.5);
+        column(1)->setVisible(false);
+        column(0)->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        column(0)->setTextElideMode(Qt::ElideMiddle);
+        controller->setSortOrder(column(0)->dataBinding(), -1, SortDescending);
+        controller->setGroupOrder(column(1)->dataBinding(), 0, SortAscending);
+        view()->options()->setGroupsHeader(false);
+        view()->options()->setFooterSummaryVisible(true);
+        view()->options()->setGroupSummaryPlace(GridViewOptions::SummaryGroupFooter);
+        view()->options()->setZoomFactor(1.5);
+        controller->summary()->setFooterSetting(column(2)->dataBinding(), Qt::DisplayRole, GridSummary::Count);
+        auto *condition = new GridFilterValueCondition(controller->filter());
+        condition->setModelColumn(0);
+        condition->setValueOperator(GridFilterCondition::Equal);
+        condition->addValue(QStringLiteral("00"));
+        auto *group = new GridFilterGroupCondition(controller->filter());
+        group->addCondition(condition);
+        controller->filter()->setCondition(group, false);
+        controller->filter()->setActive(true);
+        view()->endUpdate();
+    }
+};
+
+QByteArray defaultDocument(const QByteArray &columns, const QByteArray &misc)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                      "<Vorlin:GridStorage xmlns:Vorlin=\"urn:vorlin:grid:state\" type=\"layout\" version=\"2.3\">"
+                      "<Vorlin:Columns>")
+            + columns + "</Vorlin:Columns><Vorlin:Misc>" + misc + "</Vorlin:Misc></Vorlin:GridStorage>\n";
+}
+
+const QByteArray defaultOptions = "<Vorlin:Options groupsHeader=\"1\" footerSummary=\"0\" groupSummary=\"0\"/>";
+
+QByteArray columnElement(const QByteArray &name, const QByteArray &tabular, const QByteArray &extra = QByteArray())
+{
+    return "<Vorlin:Column name=\"" + name + "\"" + extra + "><Vorlin:TabularData " + tabular
+            + "/></Vorlin:Column>";
+}
+
+} // namespace
+
+class tst_GridLayoutFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void defaultColumnExactly();
+    void noFlagsWritesNothing();
+    void noViewKeepsTheFile();
+    void versions_data();
+    void versions();
+    void nameCase_data();
+    void nameCase();
+    void findsColumnsByKey_data();
+    void findsColumnsByKey();
+    void readsValues_data();
+    void readsValues();
+    void zoomOnlyWhenNotOne();
+    void partialDocuments();
+    void roundTrip_data();
+    void roundTrip();
+    void writeErrorsKeepTheOldFile();
+    void widthsFiniteAndClamped_data();
+    void widthsFiniteAndClamped();
+    void hostileDocuments_data();
+    void hostileDocuments();
+    void truncatedAnywhere();
+    void bandedAndTableDoNotMix();
+    void equalVisualIndexesReversed();
+    void bandedRoundTrip_data();
+    void bandedRoundTrip();
+    void hostileBands_data();
+    void hostileBands();
+    void javaPeerReadsFastInfoset();
+};
+
+void tst_GridLayoutFile::defaultColumnExactly()
+{
+    Sheet s(1);
+    // New table columns fit their captions; a round width keeps the text exact.
+    s.item(0)->setWidthValue(65);
+    const QByteArray want = defaultDocument(
+            columnElement("Name", "visual=\"0\" width=\"65\" sortOrder=\"0\"",
+                          " iconAlignment=\"129\" textAlignment=\"130\" textElideMode=\"1\" visible=\"1\""),
+            defaultOptions);
+    QCOMPARE(QString::fromUtf8(s.save(GridBase::SaveFindPanel)), QString::fromUtf8(want));
+    // The filter, summary and grouped-rows parts follow the options, in that order.
+    const QByteArray all = s.save(GridBase::SaveOptions(0x7f));
+    const int filter = all.indexOf("<Vorlin:Filter");
+    const int summary = all.indexOf("<Vorlin:Summary");
+    const int rows = all.indexOf("<Vorlin:GridRows");
+    QVERIFY(all.indexOf("<Vorlin:Options") < filter);
+    QVERIFY(filter < summary);
+    QVERIFY(summary < rows);
+    QVERIFY(all.contains("<Vorlin:FilterHistory"));
+    QVERIFY(!s.save(GridBase::SaveFilter).contains("<Vorlin:FilterHistory"));
+    QVERIFY(!all.contains("FindPanel"));
+    // Auto-formatting puts one element on a line.
+    QVERIFY(s.save(GridBase::AutoFormatting).count('\n') >= 8);
+    QCOMPARE(s.save(GridBase::SaveSummary).count('\n'), 1);
+}
+
+void tst_GridLayoutFile::noFlagsWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("layout.xml"));
+    Sheet s;
+    s.item(0)->setWidthValue(90);
+    const QByteArray before = s.save();
+    QVERIFY(s.grid.saveLayoutToFile(path, GridBase::SaveOptions()));
+    QFile file(path);
+    QVERIFY(file.exists());
+    QCOMPARE(file.size(), qint64(0));
+    QVERIFY(!s.grid.loadLayoutFromFile(path));
+    QVERIFY(!s.grid.layoutErrorString().isEmpty());
+    QCOMPARE(s.save(), before);
+    QVERIFY(!s.grid.loadLayoutFromFile(dir.filePath(QStringLiteral("missing.xml"))));
+}
+
+void tst_GridLayoutFile::noViewKeepsTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("layout.xml"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old layout");
+    }
+    Grid empty;
+    QVERIFY(!empty.saveLayoutToFile(path, GridBase::SaveOptions(0x7f)));
+    QVERIFY(!empty.layoutErrorString().isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old layout"));
+    QVERIFY(!empty.loadLayoutFromFile(path));
+}
+
+void tst_GridLayoutFile::versions_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<bool>("accepted");
+    for (const char *v : {"1.1", "1.2", "2.0", "2.1", "2.2", "2.3"})
+        QTest::newRow(v) << QByteArray("version=\"") + v + "\"" << true;
+    for (const char *v : {"1.0", "2.4", "2.30", " 2.3", ""})
+        QTest::newRow(qPrintable(QStringLiteral("refused '%1'").arg(QLatin1String(v))))
+                << QByteArray("version=\"") + v + "\"" << false;
+    QTest::newRow("missing") << QByteArray() << false;
+}
+
+void tst_GridLayoutFile::versions()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(bool, accepted);
+    Sheet s;
+    const QByteArray before = s.save();
+    QByteArray doc = defaultDocument(columnElement("City", "width=\"140\""), defaultOptions);
+    doc.replace("version=\"2.3\"", version);
+    QCOMPARE(s.load(doc), accepted);
+    if (accepted) {
+        QCOMPARE(s.item(1)->widthValue(), 140.0);
+    } else {
+        QVERIFY2(s.grid.layoutErrorString().contains(QLatin1String("version")), qPrintable(s.grid.layoutErrorString()));
+        QCOMPARE(s.save(), before);
+    }
+}
+
+void tst_GridLayoutFile::nameCase_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("width");
+    // Root, Misc and its children: the qualified name in any letter case.
+    QTest::newRow("root lower case") << QByteArray("Vorlin:GridStorage") << QByteArray("vorlin:gridstorage") << true
+                                     << 140.0;
+    QTest::newRow("misc upper case") << QByteArray("Vorlin:Misc") << QByteArray("VORLIN:MISC") << true << 140.0;
+    QTest::newRow("root other prefix") << QByteArray("Vorlin:GridStorage") << QByteArray("V:GridStorage") << false
+                                       << -1.0;
+    // Columns and their children: the local name exactly, whatever the prefix.
+    QTest::newRow("column other prefix") << QByteArray("Vorlin:Column") << QByteArray("x:Column") << true << 140.0;
+    QTest::newRow("column lower case") << QByteArray("Vorlin:Column") << QByteArray("Vorlin:column") << false << -1.0;
+    QTest::newRow("tabular lower case") << QByteArray("Vorlin:TabularData") << QByteArray("Vorlin:tabularData")
+                                        << false << -1.0;
+}
+
+void tst_GridLayoutFile::nameCase()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(bool, accepted);
+    QFETCH(double, width);
+    Sheet s;
+    const double before = s.item(1)->widthValue();
+    QByteArray doc = defaultDocument(columnElement("City", "width=\"140\""), defaultOptions);
+    doc.replace("<" + from, "<" + to).replace("</" + from, "</" + to);
+    // A foreign prefix must still be declared for the text to be XML.
+    doc.replace("xmlns:Vorlin=", "xmlns:x=\"urn:other\" xmlns:V=\"urn:v\" xmlns:vorlin=\"urn:vorlin:grid:state\" "
+                                 "xmlns:VORLIN=\"urn:vorlin:grid:state\" xmlns:Vorlin=");
+    QCOMPARE(s.load(doc), accepted);
+    QCOMPARE(s.item(1)->widthValue(), width < 0 ? before : width);
+}
+
+void tst_GridLayoutFile::findsColumnsByKey_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QVariant>("headerId");
+    QTest::addColumn<int>("found");
+    QTest::newRow("name") << QByteArray(" name=\"Qty\"") << QVariant() << 2;
+    QTest::newRow("hid before name") << QByteArray(" hid=\"k1\" name=\"Qty\"") << QVariant(QStringLiteral("k%1")) << 1;
+    QTest::newRow("hid never matches an integer id") << QByteArray(" hid=\"1\" name=\"Qty\"") << QVariant(1) << 2;
+    QTest::newRow("id without name") << QByteArray(" id=\"1\"") << QVariant() << 1;
+    QTest::newRow("unknown name is not retried by id") << QByteArray(" name=\"Nope\" id=\"1\"") << QVariant() << -1;
+}
+
+void tst_GridLayoutFile::findsColumnsByKey()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(QVariant, headerId);
+    QFETCH(int, found);
+    Sheet s;
+    if (headerId.isValid()) {
+        for (int c = 0; c < 3; ++c) {
+            const QVariant id = headerId.typeId() == QMetaType::QString ? QVariant(headerId.toString().arg(c))
+                                                                          : QVariant(c);
+            s.model.setHeaderData(c, Qt::Horizontal, id, HeaderIdRole);
+        }
+    }
+    const double before[] = {s.item(0)->widthValue(), s.item(1)->widthValue(), s.item(2)->widthValue()};
+    QByteArray column = "<Vorlin:Column" + keys + "><Vorlin:TabularData width=\"150\"/></Vorlin:Column>";
+    // An unknown column is skipped; the known one after it still loads.
+    const QByteArray doc = defaultDocument(
+            "<Vorlin:Column name=\"Gone\"><Vorlin:TabularData width=\"99\"/></Vorlin:Column>" + column
+                    + columnElement("Name", "width=\"77\""),
+            defaultOptions);
+    QVERIFY(s.load(doc));
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(s.item(c)->widthValue(), c == found ? 150.0 : c == 0 ? 77.0 : before[c]);
+}
+
+void tst_GridLayoutFile::readsValues_data()
+{
+    QTest::addColumn<QByteArray>("columnAttributes");
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("groupsHeader");
+    QTest::addColumn<bool>("footer");
+    // "visible" is an integer: the word true reads as 0.
+    QTest::newRow("visible true hides") << QByteArray(" visible=\"true\"") << QByteArray() << false << true << false;
+    QTest::newRow("visible 1 shows") << QByteArray(" visible=\"1\"") << QByteArray() << true << true << false;
+    QTest::newRow("visible 7 shows") << QByteArray(" visible=\"7\"") << QByteArray() << true << true << false;
+    // Option booleans: empty, 0 and false in any case are false, anything else true.
+    QTest::newRow("FALSE") << QByteArray() << QByteArray(" groupsHeader=\"FALSE\" footerSummary=\"yes\"") << true
+                           << false << true;
+    QTest::newRow("empty and 0") << QByteArray() << QByteArray(" groupsHeader=\"\" footerSummary=\"0\"") << true
+                                 << false << false;
+    QTest::newRow("any text") << QByteArray() << QByteArray(" groupsHeader=\"no\" footerSummary=\"off\"") << true
+                              << true << true;
+}
+
+void tst_GridLayoutFile::readsValues()
+{
+    QFETCH(QByteArray, columnAttributes);
+    QFETCH(QByteArray, options);
+    QFETCH(bool, visible);
+    QFETCH(bool, groupsHeader);
+    QFETCH(bool, footer);
+    Sheet s;
+    s.view()->options()->setGroupsHeader(true);
+    const QByteArray doc = defaultDocument(columnElement("City", "visual=\"1\"", columnAttributes),
+                                           "<Vorlin:Options" + options + "/>");
+    QVERIFY(s.load(doc));
+    QCOMPARE(s.column(1)->isVisible(), visible);
+    QCOMPARE(s.view()->options()->groupsHeader(), groupsHeader);
+    QCOMPARE(s.view()->options()->isFooterSummaryVisible(), footer);
+}
+
+void tst_GridLayoutFile::zoomOnlyWhenNotOne()
+{
+    Sheet s;
+    QVERIFY(!s.save().contains("zoom="));
+    s.view()->options()->setZoomFactor(1.25);
+    QVERIFY(s.save().contains("zoom=\"1.25\""));
+    // A document without zoom leaves the zoom alone.
+    QVERIFY(s.load(defaultDocument(QByteArray(), defaultOptions)));
+    QCOMPARE(s.view()->options()->zoomFactor(), 1.25);
+}
+
+void tst_GridLayoutFile::partialDocuments()
+{
+    {
+        // Without "Vorlin:Misc" the columns are applied and the result is false.
+        Sheet s;
+        QByteArray doc = defaultDocument(columnElement("City", "width=\"140\""), defaultOptions);
+        doc.replace("<Vorlin:Misc>" + defaultOptions + "</Vorlin:Misc>", "");
+        QVERIFY(!s.load(doc));
+        QCOMPARE(s.item(1)->widthValue(), 140.0);
+    }
+    {
+        // A column without its tabular data ends the load; the columns before it keep what they got.
+        Sheet s;
+        const double first = s.item(0)->widthValue();
+        const QByteArray doc = defaultDocument(columnElement("City", "width=\"140\"")
+                                                       + "<Vorlin:Column name=\"Qty\" visible=\"0\"/>"
+                                                       + columnElement("Name", "width=\"99\""),
+                                               defaultOptions);
+        QVERIFY(!s.load(doc));
+        QCOMPARE(s.item(1)->widthValue(), 140.0);
+        QVERIFY(!s.column(2)->isVisible());
+        QCOMPARE(s.item(0)->widthValue(), first);
+    }
+}
+
+void tst_GridLayoutFile::roundTrip_data()
+{
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::newRow("xml") << false;
+    QTest::newRow("fast infoset") << true;
+}
+
+void tst_GridLayoutFile::roundTrip()
+{
+    QFETCH(bool, fastInfoset);
+    Sheet from;
+    from.arrange();
+    const QByteArray xml = from.save();
+    const QByteArray bytes = fastInfoset ? from.saveFastInfoset() : xml;
+    QVERIFY(bytes != "failed");
+
+    Sheet to;
+    QVERIFY(fastInfoset ? to.loadFastInfoset(bytes) : to.load(bytes));
+    QCOMPARE(to.column(2)->visualIndex(), 0);
+    QCOMPARE(to.column(0)->visualIndex(), 1);
+    QCOMPARE(to.item(0)->widthValue(), 120.5);
+    QVERIFY(!to.column(1)->isVisible());
+    QCOMPARE(to.column(0)->textAlignment(), Qt::AlignHCenter | Qt::AlignTop);
+    QCOMPARE(to.column(0)->textElideMode(), Qt::ElideMiddle);
+    QCOMPARE(to.sortOrderOf(0), int(SortDescending));
+    QCOMPARE(to.groupOf(1), 0);
+    QCOMPARE(to.groupOf(0), -1);
+    GridViewOptions *o = to.view()->options();
+    QVERIFY(!o->groupsHeader());
+    QVERIFY(o->isFooterSummaryVisible());
+    QCOMPARE(o->groupSummaryPlace(), GridViewOptions::SummaryGroupFooter);
+    QCOMPARE(o->zoomFactor(), 1.5);
+    QCOMPARE(to.view()->modelController()->summary()->footerSettingsCount(), 1);
+    QVERIFY(to.view()->modelController()->filter()->isActive());
+    // Saved again, the document is the same text.
+    QCOMPARE(to.save(), xml);
+}
+
+void tst_GridLayoutFile::writeErrorsKeepTheOldFile()
+{
+    Sheet s;
+    FullDevice full;
+    full.open(QIODevice::WriteOnly);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^GridBase::saveLayoutToXML: ")));
+    QVERIFY(!s.grid.saveLayoutToDevice(&full, GridBase::SaveSummary));
+    QVERIFY(!s.grid.layoutErrorString().isEmpty());
+
+    FullDevice fiFull;
+    fiFull.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter writer(&fiFull);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^GridBase::saveLayoutToXML: ")));
+    QVERIFY(!s.grid.saveLayoutToXML(&writer, GridBase::SaveSummary));
+
+    QBuffer closed;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^GridBase::saveLayoutToDevice: ")));
+    QVERIFY(!s.grid.saveLayoutToDevice(&closed, GridBase::SaveSummary));
+
+    // A place that cannot take the file: refused, and what is there stays.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("layout.xml")));
+    QVERIFY(!s.grid.saveLayoutToFile(dir.filePath(QStringLiteral("layout.xml")), GridBase::SaveSummary));
+    QVERIFY(!s.grid.layoutErrorString().isEmpty());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("layout.xml"))).isDir());
+}
+
+void tst_GridLayoutFile::widthsFiniteAndClamped_data()
+{
+    QTest::addColumn<QByteArray>("width");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("plain") << QByteArray("88.25") << true << 88.25;
+    QTest::newRow("above the maximum") << QByteArray("1e9") << true << 10000.0;
+    QTest::newRow("below the minimum") << QByteArray("-50") << true << 20.0;
+    // -1: the width stays as it was.
+    QTest::newRow("not a number text") << QByteArray("wide") << true << -1.0;
+    QTest::newRow("nan") << QByteArray("nan") << false << -1.0;
+    QTest::newRow("inf") << QByteArray("inf") << false << -1.0;
+    QTest::newRow("-inf") << QByteArray("-inf") << false << -1.0;
+    // Not a valid number for the reader: ignored like any other text.
+    QTest::newRow("overflow") << QByteArray("1e999") << true << -1.0;
+}
+
+void tst_GridLayoutFile::widthsFiniteAndClamped()
+{
+    QFETCH(QByteArray, width);
+    QFETCH(bool, accepted);
+    QFETCH(double, stored);
+    Sheet s;
+    const double first = s.item(0)->widthValue();
+    const double second = s.item(1)->widthValue();
+    // The other column proves that a refused document applies nothing at all.
+    const QByteArray doc = defaultDocument(
+            columnElement("Name", "width=\"140\"") + columnElement("City", "width=\"" + width + "\""),
+            defaultOptions);
+    QCOMPARE(s.load(doc), accepted);
+    QCOMPARE(s.item(1)->widthValue(), stored < 0 ? second : stored);
+    QCOMPARE(s.item(0)->widthValue(), accepted ? 140.0 : first);
+    // Whatever was stored draws: the header lays out to finite, bounded geometry.
+    s.grid.resize(400, 200);
+    s.grid.show();
+    QVERIFY(s.view()->column(1)->width() <= 10000);
+}
+
+void tst_GridLayoutFile::hostileDocuments_data()
+{
+    QTest::addColumn<QByteArray>("doc");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("not xml") << QByteArray("\x00\xff garbage", 10) << false;
+    QTest::newRow("wrong root") << QByteArray("<?xml version=\"1.0\"?><GridStorage type=\"layout\" version=\"2.3\"/>")
+                                << false;
+    QTest::newRow("wrong type") << defaultDocument("", defaultOptions).replace("\"layout\"", "\"filter\"") << false;
+    QTest::newRow("huge visual") << defaultDocument(columnElement("City", "visual=\"2147483647\""), defaultOptions)
+                                 << true;
+    QTest::newRow("huge sort and group") << defaultDocument(
+            columnElement("City", "sortOrder=\"99\" group=\"2147483647\""), defaultOptions) << true;
+    QTest::newRow("bad enumerations") << defaultDocument(
+            columnElement("City", "", " textElideMode=\"99\" iconApperance=\"-5\" textAlignment=\"4294967295\""),
+            defaultOptions) << true;
+    QTest::newRow("huge options") << defaultDocument("", "<Vorlin:Options groupSummary=\"99\" zoom=\"1e300\"/>")
+                                  << true;
+    QTest::newRow("negative indexes") << defaultDocument(
+            columnElement("City", "visual=\"-2147483648\" sortOrder=\"-1\" group=\"-7\""),
+            "<Vorlin:Options groupSummary=\"-1\" zoom=\"-3\"/>") << true;
+    QTest::newRow("zoom nan") << defaultDocument("", "<Vorlin:Options zoom=\"nan\"/>") << false;
+    QByteArray many;
+    for (int i = 0; i < 20000; ++i)
+        many += "<Vorlin:Column name=\"c" + QByteArray::number(i) + "\"><Vorlin:TabularData/></Vorlin:Column>";
+    QTest::newRow("many unknown columns") << defaultDocument(many, defaultOptions) << true;
+    QByteArray deep = defaultDocument("", defaultOptions);
+    deep.replace("</Vorlin:Misc>", QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000)
+                                           + "</Vorlin:Misc>");
+    QTest::newRow("deep unknown element") << deep << true;
+    QTest::newRow("entity expansion") << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">"
+                                                    "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+                                                    "<Vorlin:GridStorage xmlns:Vorlin=\"u\" type=\"layout\" "
+                                                    "version=\"2.3\">&b;</Vorlin:GridStorage>")
+                                      << false;
+}
+
+void tst_GridLayoutFile::hostileDocuments()
+{
+    QFETCH(QByteArray, doc);
+    QFETCH(bool, accepted);
+    Sheet s;
+    const QByteArray before = s.save();
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(s.load(doc), accepted);
+    QVERIFY(timer.elapsed() < 5000);
+    if (!accepted)
+        QCOMPARE(s.save(), before);
+    // Whatever was taken stays inside what the view can show.
+    for (int c = 0; c < 3; ++c)
+        QVERIFY(s.column(c)->visualIndex() >= 0 && s.column(c)->visualIndex() < 3);
+    const double zoom = s.view()->options()->zoomFactor();
+    QVERIFY(zoom >= 0.25 && zoom <= 10.0);
+    s.grid.resize(300, 200);
+    s.grid.show();
+    s.grid.grab();
+}
+
+void tst_GridLayoutFile::truncatedAnywhere()
+{
+    Sheet from;
+    from.arrange();
+    const QByteArray xml = from.save();
+    const QByteArray fi = from.saveFastInfoset();
+    Sheet s;
+    const QByteArray before = s.save();
+    // Every cut of either form is refused before anything reaches the view.
+    for (int cut = 0; cut < xml.size() - 1; cut += 7) {
+        QVERIFY2(!s.load(xml.left(cut)), qPrintable(QString::number(cut)));
+        QCOMPARE(s.save(), before);
+    }
+    for (int cut = 0; cut < fi.size() - 1; cut += 3) {
+        QVERIFY2(!s.loadFastInfoset(fi.left(cut)), qPrintable(QString::number(cut)));
+        QCOMPARE(s.save(), before);
+    }
+}
+
+void tst_GridLayoutFile::bandedAndTableDoNotMix()
+{
+    Sheet table;
+    Sheet banded(3, Grid::BandedTableView);
+    table.item(0)->setWidthValue(150);
+    banded.item(0)->setWidthValue(170);
+    const QByteArray tableDoc = table.save();
+    const QByteArray bandedDoc = banded.save();
+    QVERIFY(bandedDoc.contains("<Vorlin:Bands><Vorlin:Band id=\"0\" bid=\"-1\""));
+    QVERIFY(bandedDoc.contains("sortOrder=\"0\"/><Vorlin:BandedData bid=\"0\" rindex=\"0\" rspan=\"1\"/></Vorlin:Column>"));
+    QVERIFY(!table.load(bandedDoc));
+    QCOMPARE(table.save(), tableDoc);
+    QVERIFY(!banded.load(tableDoc));
+    QCOMPARE(banded.save(), bandedDoc);
+}
+
+void tst_GridLayoutFile::equalVisualIndexesReversed()
+{
+    // Two bands with one column each: both columns have visual index 0.
+    Sheet s(2, Grid::BandedTableView);
+    auto *view = qobject_cast<GridBandedTableView *>(s.view());
+    GridTableBand *second = view->addBand(QStringLiteral("Second"));
+    qobject_cast<GridBandedTableColumn *>(s.column(1))->setBandIndex(view->getBandIndex(second));
+    QCOMPARE(s.column(0)->visualIndex(), 0);
+    QCOMPARE(s.column(1)->visualIndex(), 0);
+    const QByteArray doc = s.save();
+    QVERIFY(doc.indexOf("name=\"City\"") < doc.indexOf("name=\"Name\""));
+    // Bands: band 1 sits after band 0 among the roots, so they keep list order.
+    QVERIFY(doc.indexOf("<Vorlin:Band id=\"0\"") < doc.indexOf("<Vorlin:Band id=\"1\""));
+}
+
+void tst_GridLayoutFile::bandedRoundTrip_data()
+{
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::newRow("xml") << false;
+    QTest::newRow("fast infoset") << true;
+}
+
+void tst_GridLayoutFile::bandedRoundTrip()
+{
+    QFETCH(bool, fastInfoset);
+    auto shape = [](Sheet &s) {
+        auto *view = qobject_cast<GridBandedTableView *>(s.view());
+        view->addBand(QStringLiteral("Inner"));
+        view->addBand(QStringLiteral("Side"));
+    };
+    Sheet from(3, Grid::BandedTableView);
+    shape(from);
+    auto *view = qobject_cast<GridBandedTableView *>(from.view());
+    view->getBand(1)->setBandIndex(0);
+    qobject_cast<GridBandedTableColumn *>(from.column(2))->setBandIndex(2);
+    qobject_cast<GridBandedTableColumn *>(from.column(1))->setRowIndex(1);
+    from.view()->layout()->columnHeaderLayout()->findItem(view->getBand(2))->setWidthValue(210);
+    view->getBand(2)->setVisible(false);
+    const QByteArray xml = from.save();
+
+    Sheet to(3, Grid::BandedTableView);
+    shape(to);
+    QVERIFY(fastInfoset ? to.loadFastInfoset(from.saveFastInfoset()) : to.load(xml));
+    auto *loaded = qobject_cast<GridBandedTableView *>(to.view());
+    QCOMPARE(loaded->getBand(1)->bandIndex(), 0);
+    QCOMPARE(loaded->getBand(2)->bandIndex(), -1);
+    QCOMPARE(qobject_cast<GridBandedTableColumn *>(to.column(2))->bandIndex(), 2);
+    QCOMPARE(qobject_cast<GridBandedTableColumn *>(to.column(1))->rowIndex(), 1);
+    QVERIFY(!loaded->getBand(2)->isVisible());
+    QCOMPARE(to.view()->layout()->columnHeaderLayout()->findItem(loaded->getBand(2))->widthValue(), 210.0);
+    QCOMPARE(to.save(), xml);
+}
+
+void tst_GridLayoutFile::hostileBands_data()
+{
+    QTest::addColumn<QByteArray>("bands");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("id -1") << QByteArray("<Vorlin:Band id=\"-1\"/>") << false;
+    QTest::newRow("id at the count") << QByteArray("<Vorlin:Band id=\"1\"/>") << false;
+    QTest::newRow("id huge") << QByteArray("<Vorlin:Band id=\"99999999999\" width=\"1\"/>") << true;
+    QTest::newRow("no id") << QByteArray("<Vorlin:Band width=\"80\"/>") << false;
+    QTest::newRow("parent is itself") << QByteArray("<Vorlin:Band id=\"0\" bid=\"0\"/>") << true;
+    QTest::newRow("width not a number") << QByteArray("<Vorlin:Band id=\"0\" width=\"x\"/>") << true;
+    QTest::newRow("width huge") << QByteArray("<Vorlin:Band id=\"0\" width=\"1e300\" visual=\"77\"/>") << true;
+    QTest::newRow("width nan") << QByteArray("<Vorlin:Band id=\"0\" width=\"nan\"/>") << false;
+}
+
+void tst_GridLayoutFile::hostileBands()
+{
+    QFETCH(QByteArray, bands);
+    QFETCH(bool, accepted);
+    Sheet s(3, Grid::BandedTableView);
+    const QByteArray before = s.save();
+    const QByteArray columns = columnElement("City", "visual=\"0\"></Vorlin:TabularData><Vorlin:BandedData "
+                                                     "bid=\"7\" rindex=\"2147483647\" rspan=\"2147483647\"");
+    QByteArray doc = defaultDocument(columns, defaultOptions);
+    doc.replace("<Vorlin:Columns>", "<Vorlin:Bands>" + bands + "</Vorlin:Bands><Vorlin:Columns>");
+    QCOMPARE(s.load(doc), accepted);
+    if (!accepted)
+        QCOMPARE(s.save(), before);
+    auto *view = qobject_cast<GridBandedTableView *>(s.view());
+    QCOMPARE(view->bandCount(), 1);
+    GridColumnHeaderItem *band = s.view()->layout()->columnHeaderLayout()->findItem(view->getBand(0));
+    QVERIFY(band->widthValue() >= 0 && band->widthValue() <= 10000);
+    auto *city = qobject_cast<GridBandedTableColumn *>(s.column(1));
+    QVERIFY(city->rowIndex() >= 0 && city->rowIndex() < 3);
+    QVERIFY(city->rowSpan() >= 1 && city->rowSpan() <= 3);
+    s.grid.resize(300, 200);
+    s.grid.show();
+    s.grid.grab();
+}
+
+void tst_GridLayoutFile::javaPeerReadsFastInfoset()
+{
+    // The independent Fast Infoset implementation reads our binary layout as the same infoset as our XML.
+    const QString jar = QStringLiteral("/usr/share/java/FastInfoset.jar");
+    const QString java = QStandardPaths::findExecutable(QStringLiteral("java"));
+    const QString javac = QStandardPaths::findExecutable(QStringLiteral("javac"));
+    if (java.isEmpty() || javac.isEmpty() || !QFile::exists(jar))
+        QSKIP("The Java Fast Infoset peer (java, javac, libfastinfoset-java) is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcess compile;
+    compile.setProcessChannelMode(QProcess::ForwardedChannels);
+    compile.start(javac, {QStringLiteral("-cp"), jar, QStringLiteral("-d"), dir.path(),
+                          QStringLiteral(VORLIN_SOURCE_DIR "/fastinfoset/tests/java/FiPeer.java")});
+    QVERIFY(compile.waitForFinished(120000));
+    QCOMPARE(compile.exitCode(), 0);
+
+    Sheet s;
+    s.arrange();
+    const QByteArray xml = s.save(GridBase::SaveOptions(0x7e));
+    const QString path = dir.filePath(QStringLiteral("layout.fi"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(s.saveFastInfoset(GridBase::SaveOptions(0x7e)));
+    }
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedChannels);
+    peer.start(java, {QStringLiteral("-cp"), dir.path() + QLatin1Char(':') + jar, QStringLiteral("FiPeer"),
+                      QStringLiteral("dump"), path});
+    QVERIFY(peer.waitForFinished(240000));
+    QCOMPARE(peer.exitCode(), 0);
+    QFile dump(path + QStringLiteral(".txt"));
+    QVERIFY(dump.open(QIODevice::ReadOnly));
+    const QStringList got = QString::fromUtf8(dump.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList want = TokenDump::dumpBytes<XmlStreamReader>(xml);
+    QVERIFY(want.size() > 20);
+    for (int i = 0; i < qMin(got.size(), want.size()); ++i)
+        QCOMPARE(got.at(i), want.at(i));
+    QCOMPARE(got, want);
+}
+
+QTEST_MAIN(tst_GridLayoutFile)
+#include "tst_gridlayoutfile.moc"
