@@ -1078,10 +1078,11 @@ void tst_GridOperations::contextMenuStates()
     GridViewPrimitiveBase *root = f.view()->layout();
     QPoint at;
     if (onHeader) {
-        at = root->columnsItem()->mapToSite(QPoint(5, root->columnsItem()->height() / 2));
+        // Past the quick button at the header's start.
+        at = root->columnsItem()->mapToSite(QPoint(root->rowHeaderExtent() + 5, root->columnsItem()->height() / 2));
     } else {
         const QRect r = root->laidOutRows().at(1).rect;
-        at = root->rowsPrimitive()->mapToSite(QPoint(r.left() + 5, r.center().y()));
+        at = root->rowsPrimitive()->mapToSite(QPoint(r.left() + root->rowHeaderExtent() + 5, r.center().y()));
     }
     f.column(0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QMenu *menu = f.view()->prepareContextMenu(at);
@@ -1130,7 +1131,8 @@ void tst_GridOperations::alignmentAction()
     f.show();
     GridViewPrimitiveBase *root = f.view()->layout();
     const QRect r = root->laidOutRows().at(0).rect;
-    QMenu *menu = f.view()->prepareContextMenu(root->rowsPrimitive()->mapToSite(QPoint(r.left() + 5, r.center().y())));
+    QMenu *menu = f.view()->prepareContextMenu(
+            root->rowsPrimitive()->mapToSite(QPoint(r.left() + root->rowHeaderExtent() + 5, r.center().y())));
     QVERIFY(menu);
     f.column(0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     f.view()->actions().value(GridViewBase::AlignLeftAction)->trigger();

@@ -162,7 +162,8 @@ QList<GalleryCase> gridGalleryCases()
     gridMenu.enter = [rowRect](QWidget *w) {
         auto *g = static_cast<Grid *>(w);
         const QRect row = rowRect(w, 1).translated(-g->viewport()->geometry().topLeft());
-        const QPoint at(row.left() + 6, row.center().y());
+        // Past the row header at the row's start.
+        const QPoint at(row.left() + g->rootView()->layout()->rowHeaderExtent() + 6, row.center().y());
         if (QMenu *menu = g->rootView()->prepareContextMenu(at)) {
             menu->setObjectName(QStringLiteral("galleryContextMenu"));
             // Shown whole at the screen's corner: a popup would be cut to the small test screen.

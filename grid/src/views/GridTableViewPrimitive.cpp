@@ -216,7 +216,7 @@ int GridTableViewPrimitive::contentHeight() const
 GridColumnBase *GridTableViewPrimitive::headerColumnOf(GraphicPrimitive *primitive) const
 {
     for (GraphicPrimitive *p = primitive; p && p != this; p = p->parentGP()) {
-        if (auto *section = dynamic_cast<GridTableHeaderSection *>(p))
+        if (auto *section = dynamic_cast<GridColumnPrimitive *>(p))
             return section->column();
     }
     return nullptr;
