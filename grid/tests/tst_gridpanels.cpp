@@ -32,7 +32,7 @@
 #include "primitives/GridCheckBoxPrimitive.h"
 #include "primitives/GridFilterPanelPrimitive.h"
 #include "primitives/GridFindPanelPrimitive.h"
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include "primitives/GridShadeButtonPrimitive.h"
 
 VORLIN_USE_NAMESPACE
 

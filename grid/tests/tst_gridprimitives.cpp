@@ -18,7 +18,7 @@
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 
 #include "primitives/GridPinButtonPrimitive_p.h"
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include "primitives/GridShadeButtonPrimitive.h"
 
 VORLIN_USE_NAMESPACE
 using namespace Vorlin::TestSupport;

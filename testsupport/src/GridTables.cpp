@@ -17,7 +17,7 @@
 
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridGroupPanelPrimitive.h"
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include "primitives/GridShadeButtonPrimitive.h"
 #include "primitives/GridTabColumnPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE

@@ -5,6 +5,8 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QDialog>
 
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridViewBase.h>
 #include <VorlinBase/TextLinkButton.h>
 #include <VorlinGrid/GridEditorWidgetContainer.h>
 

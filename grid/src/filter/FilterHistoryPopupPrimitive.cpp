@@ -15,7 +15,7 @@
 #include "graphics/GraphicControl.h"
 #include "graphics/ScrollableGraphicPrimitive.h"
 #include "primitives/GridContrast_p.h"
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include "primitives/GridShadeButtonPrimitive.h"
 #include "views/GridBase.h"
 #include "views/GridCellPainting.h"
 #include "views/GridThemeManager.h"

@@ -2,7 +2,7 @@
 #define VORLIN_FILTERHISTORYPOPUPPRIMITIVE_P_H
 
 #include "filter/FilterHistoryPopupPrimitive.h"
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include "primitives/GridShadeButtonPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
 

@@ -9,6 +9,8 @@
 #include <QtGui/QPen>
 #include <QtGui/QPixmap>
 
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/EditorPopup.h>
 #include <VorlinGrid/Grid.h>
 #include <VorlinBase/TextLinkButton.h>

@@ -6,6 +6,8 @@
 #include <QtCore/QPointer>
 #include <QtGui/QPixmap>
 
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridDragDropObject.h>
 #include <VorlinGrid/GridRow.h>
 #include <VorlinGrid/GridTranslucentWindow.h>

@@ -4,6 +4,8 @@
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
 
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridDragDropObject.h>
 #include <VorlinGrid/GridTranslucentWindow.h>
 

@@ -3,6 +3,8 @@
 
 #include <QtCore/QPointer>
 
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridViewBase.h>
 #include <VorlinBase/StyleOption.h>
 #include <VorlinGrid/EmbedGraphicPrimitive.h>
 #include <VorlinGrid/GraphicPrimitive.h>

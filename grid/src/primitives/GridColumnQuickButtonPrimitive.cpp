@@ -21,7 +21,7 @@
 #include "primitives/GridFieldChooserProvider.h"
 #include "primitives/GridHeaderServices_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include "primitives/GridShadeButtonPrimitive.h"
 #include "views/GridBandedTableViewOptions.h"
 #include "views/GridBase.h"
 #include "views/GridCellPainting.h"

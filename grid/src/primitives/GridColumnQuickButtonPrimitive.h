@@ -5,6 +5,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QWidget>
 
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridViewBase.h>
 #include <VorlinBase/ScrollWidgetBar.h>
 #include <VorlinGrid/GraphicPrimitive.h>
 #include <VorlinGrid/GridRow.h>

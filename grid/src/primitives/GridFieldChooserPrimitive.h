@@ -4,9 +4,11 @@
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/ScrollableGraphicPrimitive.h>
 
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include <VorlinGrid/GridShadeButtonPrimitive.h>
 
 VORLIN_BEGIN_NAMESPACE
 

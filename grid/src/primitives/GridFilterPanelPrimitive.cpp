@@ -16,7 +16,7 @@
 #include "primitives/GridCheckBoxPrimitive.h"
 #include "primitives/GridPinButtonPrimitive_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include "primitives/GridShadeButtonPrimitive.h"
 #include "views/GridBase.h"
 #include "views/GridCellPainting.h"
 #include "views/GridViewBase.h"

@@ -23,7 +23,7 @@
 #include "filter/GridFilter.h"
 #include "filter/GridFilterGroupCondition.h"
 #include "primitives/GridRowsViewLayout_p.h"
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include "primitives/GridShadeButtonPrimitive.h"
 #include "views/GridBase.h"
 #include "views/GridColumn.h"
 #include "views/GridColumnHeaderLayout.h"

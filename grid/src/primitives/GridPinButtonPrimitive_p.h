@@ -3,7 +3,7 @@
 
 #include <QtCore/QPointer>
 
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include "primitives/GridShadeButtonPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
 

@@ -1,7 +1,7 @@
 #ifndef VORLIN_GRIDPREVIEWEXPANDBUTTONPRIMITIVE_H
 #define VORLIN_GRIDPREVIEWEXPANDBUTTONPRIMITIVE_H
 
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include "primitives/GridShadeButtonPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
 

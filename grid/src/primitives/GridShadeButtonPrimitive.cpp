@@ -1,4 +1,4 @@
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include "primitives/GridShadeButtonPrimitive.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QHelpEvent>

@@ -3,7 +3,9 @@
 
 #include <QtCore/QPointer>
 
-#include "primitives/GridShadeButtonPrimitive_p.h"
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridViewBase.h>
+#include <VorlinGrid/GridShadeButtonPrimitive.h>
 
 VORLIN_BEGIN_NAMESPACE
 

@@ -1,5 +1,5 @@
-#ifndef VORLIN_GRIDSHADEBUTTONPRIMITIVE_P_H
-#define VORLIN_GRIDSHADEBUTTONPRIMITIVE_P_H
+#ifndef VORLIN_GRIDSHADEBUTTONPRIMITIVE_H
+#define VORLIN_GRIDSHADEBUTTONPRIMITIVE_H
 
 #include <QtCore/QObject>
 #include <QtGui/QColor>
@@ -7,7 +7,7 @@
 #include <QtCore/QList>
 #include <QtGui/QPalette>
 
-#include "graphics/GraphicPrimitive.h"
+#include <VorlinGrid/GraphicPrimitive.h>
 
 class QWidget;
 
@@ -101,4 +101,4 @@ VORLIN_GRID_EXPORT QRect vln_drawButtonText(QPainter *painter, Qt::LayoutDirecti
 
 VORLIN_END_NAMESPACE
 
-#endif // VORLIN_GRIDSHADEBUTTONPRIMITIVE_P_H
+#endif // VORLIN_GRIDSHADEBUTTONPRIMITIVE_H
