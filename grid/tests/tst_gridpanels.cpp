@@ -177,6 +177,9 @@ void tst_GridPanels::summaryValueText()
 
 void tst_GridPanels::footerTextTakesHandlerOverrides()
 {
+    // Declared before the grid: its teardown may still ask the handler for texts.
+    QVariant handed;
+    bool override = false;
     Fixture f({{"North", 4, 2.5}, {"South", 6, 3.5}, {"East", 10, 1.0}});
     GridColumn *quantity = f.column(1);
     QVERIFY(quantity);
@@ -189,8 +192,6 @@ void tst_GridPanels::footerTextTakesHandlerOverrides()
     GridSummaryCellPrimitive *cell = footer->layoutEngine()->createCell(quantity);
     QCOMPARE(footer->layoutEngine()->createCell(quantity), cell);   // one cell per column
 
-    QVariant handed;
-    bool override = false;
     QObject::connect(f.view, &GridViewBase::summaryFooterTextChanging, f.view, [&](SummaryTextEventArgs *args) {
         handed = args->value();
         QCOMPARE(args->textColor(), QColor(Qt::transparent));
