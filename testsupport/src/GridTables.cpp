@@ -182,6 +182,8 @@ QList<GalleryCase> gridGalleryCases()
     // A banded view (one band over the columns) and a tree with its first node expanded.
     GalleryCase banded = grid;
     banded.widget = QStringLiteral("BandedGrid");
+    // The band row stands above the headers: room for it, so the three rows stay whole.
+    banded.size = QSize(240, 230);
     banded.create = [] {
         auto *g = new Grid;
         g->setViewType(Grid::BandedTableView);
@@ -194,7 +196,7 @@ QList<GalleryCase> gridGalleryCases()
     };
     GalleryCase tree = grid;
     tree.widget = QStringLiteral("TreeGrid");
-    tree.size = QSize(240, 160);
+    tree.size = QSize(240, 190);
     tree.create = [] {
         auto *g = new TreeGrid;
         g->setViewType(TreeGrid::TreeView);

@@ -83,10 +83,18 @@ static const QList<GalleryException> galleryExceptions = {
         "Office2013: white text on the Lime or Pink accent, as the theme colours it \"FILE\""},
     {"(Office2016-Colorful-Lime-dpr[12]|Office2016-White-Lime-dpr[12])\\|RibbonSystemMenu\\|open\\|contrast\\|File",
         "Office2016: white text on the Lime or Pink accent, as the theme colours it \"File\""},
+    {".*-dpr2\\|Grid\\|context menu\\|clipped\\|.*",
+        "the test screen is 300 pixels tall at ratio 2: the grid's column menu breaks into columns wider than the window"},
 };
 
 // Faults being mended now; each is expected to show (QEXPECT_FAIL), so the fix
 // turns into an unexpected pass that asks for the row to go.
-static const QList<GalleryException> galleryOpenFaults = {};
+static const QList<GalleryException> galleryOpenFaults = {
+    // Findings on icons carry no text of their own.
+    {"FluentColorized-(Blue|Red)-dpr[12]\\|Grid\\|context menu\\|contrast\\|.*",
+        "these themes paint menus in the gray that disabled icons are drawn in; the entries' texts read"},
+    {"FluentColorized-(Blue|Red)-dpr1\\|Grid\\|context menu\\|clipped\\|Footer",
+        "the themes' menu font sets Footer a tenth of a pixel wider than the item box these styles give it"},
+};
 
 #endif
