@@ -124,12 +124,13 @@ void GridTableCellPrimitive::updateButtonsState()
 
 void GridTableCellPrimitive::updateEditorWidget()
 {
-    QWidget *w = widget();
+    // Guarded: building the option may replace the editor and its widget.
+    QPointer<QWidget> w = widget();
     if (!w)
         return;
     GridEditorStyleOption option;
     initStyleOption(option);
-    if (w->font() != option.font)
+    if (w && w->font() != option.font)
         w->setFont(option.font);
 }
 

@@ -30,6 +30,7 @@ GridColumn::GridColumn(GridViewBase *view, int modelColumn, const QString &capti
 
 GridColumn::~GridColumn()
 {
+    m_destroying = true;
     GridViewBase *v = view();
     if (v)
         v->columnRemovedFromGrouping(this);
@@ -50,7 +51,7 @@ GridColumn::~GridColumn()
 
 GridEditorRepository *GridColumn::editorRepository()
 {
-    if (!m_repository && view())
+    if (!m_repository && !m_destroying && view())
         setEditorRepository(view()->createEditorRepository(this));
     return m_repository;
 }

@@ -118,6 +118,8 @@ private:
     QPointer<GridModelDataBinding> m_binding;
     QList<GridCellButton *> m_buttons;
     QPointer<GridEditorRepository> m_repository;
+    // Set while the column goes: a layout run from its teardown must not make a new repository.
+    bool m_destroying = false;
     QString m_filterToolTip;
     int m_editorType = 0;
     bool m_sortLocaleAware = false;
