@@ -1,5 +1,8 @@
 #include "GridTableHeaderPanelPrimitive.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QtGui/QPainter>
 
 #include <VorlinGrid/GraphicControl.h>
@@ -17,6 +20,14 @@
 #include "views/GridViewPrimitiveBase.h"
 
 VORLIN_BEGIN_NAMESPACE
+
+namespace {
+// Header extents near the integer limits (a hostile zoom) add up without overflow.
+int saturatedSum(qint64 a, qint64 b, qint64 c)
+{
+    return int(std::min<qint64>(a + b + c, std::numeric_limits<int>::max()));
+}
+} // namespace
 
 namespace {
 bool isBand(const GridColumnBase *column)
@@ -126,14 +137,21 @@ void GridTableHeaderPanelPrimitive::layoutColumnPrimitives(int q)
         p->setVisibility(visible);
         if (!visible)
             continue;
-        QRect r = item->geometry();
+        // A hostile zoom leaves geometry near the integer limits: move it saturating.
+        const QRect g = item->geometry();
+        const qint64 dx = o1 ? shift : 0;
+        const qint64 dy = o1 ? 0 : shift;
+        const auto sat = [](qint64 v) {
+            const qint64 low = std::numeric_limits<int>::min() / 2;
+            const qint64 high = std::numeric_limits<int>::max() / 2;
+            return int(std::clamp(v, low, high));
+        };
+        QRect r(QPoint(sat(g.left() + dx), sat(g.top() + dy)), QPoint(sat(g.right() + dx), sat(g.bottom() + dy)));
         const bool first = l->isShowingFirst(it.key());
         if (o1) {
-            r.translate(shift, 0);
             if (first)
                 r.setLeft(q);
         } else {
-            r.translate(0, shift);
             if (first)
                 r.setTop(q);
         }
@@ -168,13 +186,13 @@ QSize GridTableHeaderPanelPrimitive::layoutHeader()
         if (H == 0 && headerVisible)
             H = button.height();
         m_columnsQuickButton->setRect(QRect(0, 0, button.width(), H));
-        return QSize(q + I + total.width(), H);
+        return QSize(saturatedSum(q, I, total.width()), H);
     }
     int W = headerVisible ? total.width() : 0;
     if (W == 0 && headerVisible)
         W = button.width();
     m_columnsQuickButton->setRect(QRect(0, 0, W, button.height()));
-    return QSize(W, q + I + total.height());
+    return QSize(W, saturatedSum(q, I, total.height()));
 }
 
 void GridTableHeaderPanelPrimitive::updateQuickButtonSizes()

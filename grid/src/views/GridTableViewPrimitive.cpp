@@ -1,5 +1,7 @@
 #include "GridTableViewPrimitive.h"
 
+#include <limits>
+
 #include "editors/GridEditorRepository.h"
 #include "primitives/GridRowsViewLayout_p.h"
 
@@ -204,13 +206,16 @@ void GridTableViewPrimitive::updateColumnCaption(GridColumnBase *column)
 int GridTableViewPrimitive::contentWidth() const
 {
     const int total = m_columnHeaderLayout ? m_columnHeaderLayout->totalSize().width() : 0;
-    return qMax(boundedRect().width(), total + rowHeaderExtent() + rowIndent(GridRow()));
+    // Saturating: a hostile zoom leaves the header's extent near the integer limit.
+    const qint64 sum = qint64(total) + rowHeaderExtent() + rowIndent(GridRow());
+    return qMax(boundedRect().width(), int(qMin<qint64>(sum, std::numeric_limits<int>::max())));
 }
 
 int GridTableViewPrimitive::contentHeight() const
 {
     const int total = m_columnHeaderLayout ? m_columnHeaderLayout->totalSize().height() : 0;
-    return qMax(boundedRect().height(), total + rowHeaderExtent());
+    const qint64 sum = qint64(total) + rowHeaderExtent();
+    return qMax(boundedRect().height(), int(qMin<qint64>(sum, std::numeric_limits<int>::max())));
 }
 
 GridColumnBase *GridTableViewPrimitive::headerColumnOf(GraphicPrimitive *primitive) const
