@@ -881,7 +881,7 @@ void MainWindow::createIndentSpacingGroup(RibbonGroup *group)
     auto *indent = new RibbonLabelControl(tr("Indent"));
     group->addControl(indent);
 
-    struct SpinSpec
+    struct SpinBoxSetting
     {
         const char *caption;
         const char *icon;
@@ -891,7 +891,7 @@ void MainWindow::createIndentSpacingGroup(RibbonGroup *group)
         double minimum;
         double maximum;
     };
-    const SpinSpec specs[] = {
+    const SpinBoxSetting settings[] = {
             {QT_TRANSLATE_NOOP("QObject", "Left:"), ":/res/smallleft.png", 0.3, 1, QT_TR_NOOP("\""), 0, 22},
             {QT_TRANSLATE_NOOP("QObject", "Right:"), ":/res/smallright.png", 0.3, 1, QT_TR_NOOP("\""), -11, 22},
             {QT_TRANSLATE_NOOP("QObject", "Before:"), ":/res/smallbefore.png", 0, -1, QT_TR_NOOP("pt"), 0, 10000},
@@ -901,25 +901,25 @@ void MainWindow::createIndentSpacingGroup(RibbonGroup *group)
     // never narrower than the widest box needs, or "10000.00pt" would be clipped.
     int width = QFontMetrics(group->font()).horizontalAdvance(QLatin1Char('X')) * 12;
     QList<QDoubleSpinBox *> boxes;
-    for (const SpinSpec &spec : specs) {
-        if (qstrcmp(spec.icon, ":/res/smallbefore.png") == 0) {
+    for (const SpinBoxSetting &setting : settings) {
+        if (qstrcmp(setting.icon, ":/res/smallbefore.png") == 0) {
             group->addSeparator();
             auto *spacing = new RibbonLabelControl(tr("Spacing"));
             group->addControl(spacing);
         }
         auto *control = new RibbonDoubleSpinBoxControl();
         auto *action = new QWidgetAction(this);
-        action->setIcon(QIcon(QLatin1String(spec.icon)));
-        action->setText(QObject::tr(spec.caption));
+        action->setIcon(QIcon(QLatin1String(setting.icon)));
+        action->setText(QObject::tr(setting.caption));
         control->setDefaultAction(action);
         group->addControl(control);
         QDoubleSpinBox *box = control->widget();
-        box->setValue(spec.value);
-        if (spec.decimals >= 0)
-            box->setDecimals(spec.decimals);
-        box->setSuffix(tr(spec.suffix));
-        box->setMinimum(spec.minimum);
-        box->setMaximum(spec.maximum);
+        box->setValue(setting.value);
+        if (setting.decimals >= 0)
+            box->setDecimals(setting.decimals);
+        box->setSuffix(tr(setting.suffix));
+        box->setMinimum(setting.minimum);
+        box->setMaximum(setting.maximum);
         width = qMax(width, box->sizeHint().width());
         boxes << box;
     }

@@ -6,6 +6,7 @@
 #include "GridViewOptions.h"
 #include "GridViewPrimitiveBase.h"
 #include "GridViewport.h"
+#include "GridTreeRoom_p.h"
 #include "GridTreeViewOptions.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -70,18 +71,7 @@ void GridBandedTreeView::updateOptions(GridViewOptionsAbstract::Changes changes)
 void GridBandedTreeView::addColumns()
 {
     GridBandedTableView::addColumns();
-    // The first column was fitted to its caption; the tree's levels need room before the text.
-    GridColumn *first = columnByModelColumn(0);
-    GridViewPrimitiveBase *root = layout();
-    GridColumnHeaderItem *item = first && root && root->columnHeaderLayout()
-                                         ? root->columnHeaderLayout()->findItem(first)
-                                         : nullptr;
-    const int step = m_treeOptions ? qMax(0, m_treeOptions->indentation()) : 0;
-    if (item && step > 0 && m_treeRoomColumn != first) {
-        m_treeRoomColumn = first;
-        item->setWidthValue(qMin(double(first->maxWidth()), item->widthValue() + 3.0 * step));
-        requestUpdateLayout(false);
-    }
+    vln_giveTreeLevelsRoom(this, m_treeOptions, m_treeRoomColumn);
 }
 
 VORLIN_END_NAMESPACE

@@ -6,6 +6,7 @@
 #include "GridViewOptions.h"
 #include "GridViewPrimitiveBase.h"
 #include "GridViewport.h"
+#include "GridTreeRoom_p.h"
 #include "GridTreeViewOptions.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -70,17 +71,23 @@ void GridTreeView::updateOptions(GridViewOptionsAbstract::Changes changes)
 void GridTreeView::addColumns()
 {
     GridTableView::addColumns();
+    vln_giveTreeLevelsRoom(this, m_treeOptions, m_treeRoomColumn);
+}
+
+void vln_giveTreeLevelsRoom(GridViewBase *view, const GridTreeViewOptions *options,
+                            QPointer<GridColumnBase> &roomColumn)
+{
     // The first column was fitted to its caption; the tree's levels need room before the text.
-    GridColumn *first = columnByModelColumn(0);
-    GridViewPrimitiveBase *root = layout();
+    GridColumn *first = view ? view->columnByModelColumn(0) : nullptr;
+    GridViewPrimitiveBase *root = view ? view->layout() : nullptr;
     GridColumnHeaderItem *item = first && root && root->columnHeaderLayout()
                                          ? root->columnHeaderLayout()->findItem(first)
                                          : nullptr;
-    const int step = m_treeOptions ? qMax(0, m_treeOptions->indentation()) : 0;
-    if (item && step > 0 && m_treeRoomColumn != first) {
-        m_treeRoomColumn = first;
+    const int step = options ? qMax(0, options->indentation()) : 0;
+    if (item && step > 0 && roomColumn != first) {
+        roomColumn = first;
         item->setWidthValue(qMin(double(first->maxWidth()), item->widthValue() + 3.0 * step));
-        requestUpdateLayout(false);
+        view->requestUpdateLayout(false);
     }
 }
 
