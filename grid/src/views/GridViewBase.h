@@ -408,6 +408,7 @@ protected:
     GridViewBasePrivate *vln_d_ptr;
 
 private:
+    void navigateTabStep(Qt::KeyboardModifiers modifiers, bool forward);
     friend class GridBase;
     friend class GridColumnBase;
     friend class GridViewInterfaceImpl;

@@ -407,29 +407,17 @@ void GridViewBase::navigatePageDown(Qt::KeyboardModifiers modifiers)
 
 void GridViewBase::navigateTab(Qt::KeyboardModifiers modifiers)
 {
-    GridModelController *c = modelController();
-    if (!c)
-        return;
-    const GridRow row = c->focusedRow();
-    const int column = c->focusedColumnIndex();
-    if (!row.isValid() || column == -1)
-        return;
-    if (row.type() == 0) {
-        const int next = getNextColumn(column);
-        if (next >= 0) {
-            setCellFocus(row.rowIndex(), next, modifiers, NavigationKey);
-            return;
-        }
-    }
-    const int first = getFirstColumn();
-    if (first < 0)
-        return;
-    const int count = c->getGridRowCount();
-    const int nextRow = row.rowIndex() + 1 >= count ? 0 : row.rowIndex() + 1;
-    setCellFocus(nextRow, first, modifiers, NavigationKey);
+    navigateTabStep(modifiers, true);
 }
 
 void GridViewBase::navigateBacktab(Qt::KeyboardModifiers modifiers)
+{
+    navigateTabStep(modifiers, false);
+}
+
+// Tab and Backtab: the next cell of the row in that direction, else the first (or last) column of
+// the next (or previous) row, wrapping round the grid.
+void GridViewBase::navigateTabStep(Qt::KeyboardModifiers modifiers, bool forward)
 {
     GridModelController *c = modelController();
     if (!c)
@@ -439,18 +427,19 @@ void GridViewBase::navigateBacktab(Qt::KeyboardModifiers modifiers)
     if (!row.isValid() || column == -1)
         return;
     if (row.type() == 0) {
-        const int prev = getPrevColumn(column);
-        if (prev >= 0) {
-            setCellFocus(row.rowIndex(), prev, modifiers, NavigationKey);
+        const int step = forward ? getNextColumn(column) : getPrevColumn(column);
+        if (step >= 0) {
+            setCellFocus(row.rowIndex(), step, modifiers, NavigationKey);
             return;
         }
     }
-    const int last = getLastColumn();
-    if (last < 0)
+    const int edge = forward ? getFirstColumn() : getLastColumn();
+    if (edge < 0)
         return;
     const int count = c->getGridRowCount();
-    const int prevRow = row.rowIndex() <= 0 ? count - 1 : row.rowIndex() - 1;
-    setCellFocus(prevRow, last, modifiers, NavigationKey);
+    const int target = forward ? (row.rowIndex() + 1 >= count ? 0 : row.rowIndex() + 1)
+                               : (row.rowIndex() <= 0 ? count - 1 : row.rowIndex() - 1);
+    setCellFocus(target, edge, modifiers, NavigationKey);
 }
 
 void GridViewBase::doNavigateNextRow(Qt::KeyboardModifiers modifiers)
