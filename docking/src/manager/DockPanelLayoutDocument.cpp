@@ -744,10 +744,7 @@ bool DockPanelManager::saveStateToXML(IXmlStreamWriter *writer)
     d->m_persistence = 0;
 
     if (writer->hasError()) {
-        d->m_errorString = QStringLiteral("the layout could not be written");
-        if (QIODevice *device = writer->device();
-                device && !device->errorString().isEmpty() && device->errorString() != QLatin1String("Unknown error"))
-            d->m_errorString += QStringLiteral(": ") + device->errorString();
+        d->m_errorString = vln_dockWriteError(writer);
         qWarning("DockPanelManager::saveStateToXML: %s", qPrintable(d->m_errorString));
         return false;
     }
@@ -770,23 +767,9 @@ bool DockPanelManager::saveStateToDevice(QIODevice *device, bool autoFormatting)
 bool DockPanelManager::saveStateToFile(const QString &fileName, bool autoFormatting)
 {
     VORLIN_D(DockPanelManager);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        d->m_errorString = QStringLiteral("cannot open \"%1\": %2").arg(fileName, file.errorString());
-        qWarning("DockPanelManager::saveStateToFile: %s", qPrintable(d->m_errorString));
-        return false;
-    }
-    // The old layout stays on disk until the new one is complete.
-    if (!saveStateToDevice(&file, autoFormatting)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        d->m_errorString = QStringLiteral("cannot write \"%1\": %2").arg(fileName, file.errorString());
-        qWarning("DockPanelManager::saveStateToFile: %s", qPrintable(d->m_errorString));
-        return false;
-    }
-    return true;
+    return vln_dockSaveFile(
+            fileName, [&](QIODevice *device) { return saveStateToDevice(device, autoFormatting); },
+            &d->m_errorString, "DockPanelManager::saveStateToFile");
 }
 
 bool DockPanelManager::loadStateFromXML(IXmlStreamReader *reader)
@@ -876,6 +859,37 @@ bool DockPanelManager::loadStateFromFile(const QString &fileName)
 QString DockPanelManager::errorString() const
 {
     return vln_d_func()->m_errorString;
+}
+
+QString vln_dockWriteError(IXmlStreamWriter *writer)
+{
+    QString error = QStringLiteral("the layout could not be written");
+    if (QIODevice *device = writer ? writer->device() : nullptr;
+            device && !device->errorString().isEmpty() && device->errorString() != QLatin1String("Unknown error"))
+        error += QStringLiteral(": ") + device->errorString();
+    return error;
+}
+
+bool vln_dockSaveFile(const QString &fileName, const std::function<bool(QIODevice *)> &write, QString *error,
+                      const char *where)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("cannot open \"%1\": %2").arg(fileName, file.errorString());
+        qWarning("%s: %s", where, qPrintable(*error));
+        return false;
+    }
+    // The old layout stays on disk until the new one is complete.
+    if (!write(&file)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = QStringLiteral("cannot write \"%1\": %2").arg(fileName, file.errorString());
+        qWarning("%s: %s", where, qPrintable(*error));
+        return false;
+    }
+    return true;
 }
 
 VORLIN_END_NAMESPACE

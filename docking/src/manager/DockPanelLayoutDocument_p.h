@@ -2,17 +2,21 @@
 #define VORLIN_DOCKPANELLAYOUTDOCUMENT_P_H
 
 #include <QtCore/QHash>
+#include <QtCore/QIODevice>
 #include <QtCore/QList>
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
+
 #include "manager/DockDefines.h"
 
 VORLIN_BEGIN_NAMESPACE
 
 class IXmlStreamReader;
+class IXmlStreamWriter;
 
 // A panel layout as read from a document, checked whole before anything live changes.
 struct VORLIN_DOCKING_EXPORT DockLayoutDocument
@@ -65,6 +69,15 @@ struct VORLIN_DOCKING_EXPORT DockLayoutDocument
     static QSize clampedSize(const QSize &size);
     static QRect clampedRect(const QRect &rect);
 };
+
+// Why a layout could not be written, with the device's own reason when it gives one.
+QString vln_dockWriteError(IXmlStreamWriter *writer);
+
+// Writes a layout file through a save file, so the old file stays until the new one is whole.
+// On failure returns false; `error` holds the reason (set by `write` itself when it fails), and
+// `where` prefixes the warning.
+bool vln_dockSaveFile(const QString &fileName, const std::function<bool(QIODevice *)> &write, QString *error,
+                      const char *where);
 
 VORLIN_END_NAMESPACE
 

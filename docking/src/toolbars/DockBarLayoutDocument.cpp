@@ -314,10 +314,7 @@ bool DockBarManager::saveStateToXML(IXmlStreamWriter *writer)
     writer->writeEndDocument();
 
     if (writer->hasError()) {
-        d->m_errorString = QStringLiteral("the layout could not be written");
-        if (QIODevice *device = writer->device();
-                device && !device->errorString().isEmpty() && device->errorString() != QLatin1String("Unknown error"))
-            d->m_errorString += QStringLiteral(": ") + device->errorString();
+        d->m_errorString = vln_dockWriteError(writer);
         qWarning("DockBarManager::saveStateToXML: %s", qPrintable(d->m_errorString));
         return false;
     }
@@ -340,23 +337,9 @@ bool DockBarManager::saveStateToDevice(QIODevice *device, bool autoFormatting)
 bool DockBarManager::saveStateToFile(const QString &fileName, bool autoFormatting)
 {
     VORLIN_D(DockBarManager);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        d->m_errorString = QStringLiteral("cannot open \"%1\": %2").arg(fileName, file.errorString());
-        qWarning("DockBarManager::saveStateToFile: %s", qPrintable(d->m_errorString));
-        return false;
-    }
-    // The old layout stays on disk until the new one is complete.
-    if (!saveStateToDevice(&file, autoFormatting)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        d->m_errorString = QStringLiteral("cannot write \"%1\": %2").arg(fileName, file.errorString());
-        qWarning("DockBarManager::saveStateToFile: %s", qPrintable(d->m_errorString));
-        return false;
-    }
-    return true;
+    return vln_dockSaveFile(
+            fileName, [&](QIODevice *device) { return saveStateToDevice(device, autoFormatting); },
+            &d->m_errorString, "DockBarManager::saveStateToFile");
 }
 
 bool DockBarManagerPrivate::readLayout(IXmlStreamReader *reader, DockBarLayoutDocument *doc)
