@@ -236,10 +236,13 @@ function(_vorlin_test_parts name parts properties)
 endfunction()
 
 # vorlin_add_test(tst_name SOURCES tests/tst_name.cpp [more] LIBS Vorlin::Base [Qt6::Xml]
-#                 [ENV VAR=value ...] [TIMEOUT seconds] [NO_PCH] [PARTS n])
-# The test runs headless under CTest, from its own build folder.
+#                 [ENV VAR=value ...] [TIMEOUT seconds] [NO_PCH] [PARTS n]
+#                 [DPR2 [DPR2_GALLERY] [DPR2_ARGS function ...] [DPR2_TIMEOUT seconds]])
+# The test runs headless under CTest, from its own build folder. DPR2 runs it once
+# more as tst_name_dpr2 at pixel ratio 2 (only the named functions with DPR2_ARGS);
+# DPR2_GALLERY limits that run to the gallery configurations kept at ratio 2.
 function(vorlin_add_test name)
-    cmake_parse_arguments(A "NO_PCH" "TIMEOUT;PARTS" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(A "NO_PCH;DPR2;DPR2_GALLERY" "TIMEOUT;PARTS;DPR2_TIMEOUT" "SOURCES;LIBS;ENV;DPR2_ARGS" ${ARGN})
     add_executable(${name} ${A_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON AUTOUIC ON
         RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
@@ -273,6 +276,21 @@ function(vorlin_add_test name)
     endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${env}")
+    if(A_DPR2)
+        set(dpr2_env ${env} QT_SCALE_FACTOR=2)
+        if(A_DPR2_GALLERY)
+            list(APPEND dpr2_env "VORLIN_GALLERY_FILTER=${VORLIN_GALLERY_DPR2_FILTER}")
+        endif()
+        set(dpr2_timeout ${A_TIMEOUT})
+        if(A_DPR2_TIMEOUT)
+            set(dpr2_timeout ${A_DPR2_TIMEOUT})
+            if(VORLIN_SANITIZE)
+                math(EXPR dpr2_timeout "${dpr2_timeout} * 3")
+            endif()
+        endif()
+        add_test(NAME ${name}_dpr2 COMMAND ${name} ${A_DPR2_ARGS})
+        set_tests_properties(${name}_dpr2 PROPERTIES TIMEOUT ${dpr2_timeout} ENVIRONMENT "${dpr2_env}")
+    endif()
 endfunction()
 
 # vorlin_add_benchmark(bench_name SOURCES ... LIBS ...): built, never run by CTest.

@@ -109,9 +109,6 @@ private slots:
     void progressContents();
     void progressLabelChunk();
     void progressFraction();
-
-private:
-    TestStyle *m_style = nullptr;
 };
 
 void tst_Drawing::init()

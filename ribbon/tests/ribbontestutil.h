@@ -83,9 +83,9 @@ public:
     {
         if (hint == SH_MenuBar_AltKeyNavigation)
             return altKeyNavigation;
-        if (int(hint) == Vorlin::CommonStyle::SH_RibbonItemUpperCase)
+        if (hint == StyleHint(Vorlin::CommonStyle::SH_RibbonItemUpperCase))
             return upperCase;
-        if (int(hint) == Vorlin::CommonStyle::SH_RibbonBackstageHideTabs)
+        if (hint == StyleHint(Vorlin::CommonStyle::SH_RibbonBackstageHideTabs))
             return backstageHidesTabs;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }

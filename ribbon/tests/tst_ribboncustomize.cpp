@@ -402,17 +402,17 @@ void tst_RibbonCustomize::resetOnePartKeepsTheOther()
     RibbonFixture f;
     RibbonCustomizeManager *m = f.manager;
     m->setDefaultState();
-    QScopedPointer<RibbonPage> extraPage(new RibbonPage);
+    std::unique_ptr<RibbonPage> extraPage(new RibbonPage);
     extraPage->setTitle(QStringLiteral("Extra"));
-    f.bar->addPage(extraPage.data());
+    f.bar->addPage(extraPage.get());
     f.quick()->addAction(new QAction(QStringLiteral("Extra"), f.bar));
 
     m->reset(quickAccessBar ? f.quick() : nullptr);
     m->apply();
     QCOMPARE(f.pageTitles(), pages);
     QCOMPARE(f.quickShown(), quick);
-    if (f.bar->pageIndex(extraPage.data()) != -1)
-        extraPage.take();
+    if (f.bar->pageIndex(extraPage.get()) != -1)
+        extraPage.release();
 }
 
 void tst_RibbonCustomize::destroyedActionLeavesModel()

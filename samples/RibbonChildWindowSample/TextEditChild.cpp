@@ -187,7 +187,7 @@ void TextEditChild::createFontGroup()
     toolBar->addWidget(m_fontSizeCombo);
     connect(m_fontSizeCombo, SIGNAL(textActivated(QString)), this, SLOT(textSize(QString)));
 
-    const auto button = [toolBar, this](const char *icon, const char *text) {
+    const auto button = [toolBar](const char *icon, const char *text) {
         return toolBar->addAction(QIcon(QLatin1String(icon)), tr(text), Qt::ToolButtonIconOnly, nullptr,
                                   QToolButton::MenuButtonPopup);
     };
@@ -229,7 +229,7 @@ void TextEditChild::createParagraphGroup()
     auto *toolBar = new RibbonToolBarControl(group);
     auto *emptyMenu = new QMenu(this);
 
-    const auto button = [toolBar, this](const char *icon, const char *text, QMenu *menu) {
+    const auto button = [toolBar](const char *icon, const char *text, QMenu *menu) {
         toolBar->addAction(QIcon(QLatin1String(icon)), tr(text), Qt::ToolButtonIconOnly, menu,
                            QToolButton::MenuButtonPopup);
     };

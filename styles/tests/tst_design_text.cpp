@@ -17,7 +17,6 @@ using namespace dc;
 namespace {
 
 const int Wrapped = Qt::TextDontClip | Qt::TextShowMnemonic | Qt::TextWordWrap;
-const int SingleLine = Qt::TextSingleLine | Qt::TextDontClip | Qt::TextShowMnemonic;
 
 StyleFill solid(const QColor &c)
 {

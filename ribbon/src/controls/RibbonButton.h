@@ -34,7 +34,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    virtual void initStyleOption(QStyleOptionToolButton *option) const;
+    void initStyleOption(QStyleOptionToolButton *option) const override;
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
     void actionEvent(QActionEvent *event) override;

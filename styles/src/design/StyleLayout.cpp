@@ -1033,7 +1033,7 @@ void StyleObjectLayout::rebuild()
         && ((m_top && m_bottom) || (m_top && m_left && m_right) || (m_left && m_right && !m_top)))
         m_central = new DCCentralLayout;
     const bool sides = m_left || m_right;
-    const auto addRow = [this](DCLayout *parentLayout, DCLayout *row) {
+    const auto addRow = [](DCLayout *parentLayout, DCLayout *row) {
         if (row)
             parentLayout->addItem(row);
     };
