@@ -132,7 +132,9 @@ QColor CommonStylePrivate::outlineLight(const QPalette &palette) const
 
 QColor CommonStylePrivate::textGalleryItem(const QPalette &palette) const
 {
-    return palette.color(QPalette::Window).darker(200);
+    // Half the window's lightness reads on light themes; on dark ones it sinks into the row.
+    const QColor window = palette.color(QPalette::Window);
+    return vln_isColorLight(window) ? window.darker(200) : palette.color(QPalette::WindowText);
 }
 
 QColor CommonStylePrivate::darkBackgroundLight(const QPalette &palette) const
