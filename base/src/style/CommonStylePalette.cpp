@@ -132,9 +132,9 @@ QColor CommonStylePrivate::outlineLight(const QPalette &palette) const
 
 QColor CommonStylePrivate::textGalleryItem(const QPalette &palette) const
 {
-    // Half the window's lightness reads on light themes; on dark ones it sinks into the row.
-    const QColor window = palette.color(QPalette::Window);
-    return vln_isColorLight(window) ? window.darker(200) : palette.color(QPalette::WindowText);
+    // Half the window's lightness reads on light themes; on dark ones it would sink into the row's
+    // Base fill, so there the tone is lightened until it reads.
+    return vln_readableTone(palette.color(QPalette::Window).darker(200), palette.color(QPalette::Base));
 }
 
 QColor CommonStylePrivate::darkBackgroundLight(const QPalette &palette) const
