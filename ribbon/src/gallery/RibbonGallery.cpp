@@ -810,7 +810,13 @@ void RibbonGallery::mouseReleaseEvent(QMouseEvent *event)
     emit itemClicking(item, handled);
     if (handled)
         return;
+    // Hiding the menu runs the application's handlers, which may delete items, the group or us.
+    const QPointer<RibbonGallery> self(this);
+    const QPointer<RibbonGalleryGroup> group(d->group);
+    const quint64 generation = d->group->vln_d_ptr->generation;
     d->closePopupMenu();
+    if (!self || !group || d->group != group || group->vln_d_ptr->generation != generation)
+        return;
     emit itemClicked(item);
 }
 
