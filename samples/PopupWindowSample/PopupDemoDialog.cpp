@@ -5,6 +5,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyleOptionGroupBox>
 #include <QtWidgets/QStyleFactory>
 
 #include <VorlinRibbon/OfficePopupWindow.h>
@@ -79,11 +80,13 @@ void PopupDemoDialog::layOutForm()
         grid->addWidget(rows.at(row).second, row, 1);
         rows.at(row).second->setMinimumWidth(131);
     }
+    // The box is a checkable title only; the room the dialog has to spare goes to the empty row below it.
+    ui.allowMoveBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grid->addWidget(ui.allowMoveBox, rows.size(), 0, 1, 2);
-    grid->addWidget(ui.showPopupButton, rows.size() + 1, 0, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(ui.showPopupButton, rows.size() + 2, 0, 1, 2, Qt::AlignHCenter);
     ui.showPopupButton->setMinimumWidth(111);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(rows.size(), 1);
+    grid->setRowStretch(rows.size() + 1, 1);
     fitToTexts();
 }
 
@@ -97,6 +100,18 @@ void PopupDemoDialog::fitToTexts()
     const QMargins margins = ui.transparencyLabel->contentsMargins();
     ui.transparencyLabel->setMinimumWidth(metrics.horizontalAdvance(widest) + margins.left() + margins.right()
                                           + 2 * ui.transparencyLabel->margin() + 2);
+    // The box holds nothing but its checkable title; some styles would give it room for contents.
+    QStyleOptionGroupBox box;
+    box.initFrom(ui.allowMoveBox);
+    box.text = ui.allowMoveBox->title();
+    box.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+    box.features = QStyleOptionFrame::Flat;
+    const QStyle *style = ui.allowMoveBox->style();
+    const QRect check = style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxCheckBox, ui.allowMoveBox);
+    const QRect label = style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, ui.allowMoveBox);
+    const int title = qMax(qMax(check.bottom(), label.bottom()) + 1,
+                           qMax(ui.allowMoveBox->fontMetrics().height(), style->pixelMetric(QStyle::PM_IndicatorHeight)));
+    ui.allowMoveBox->setFixedHeight(title + 4);
     layout()->invalidate();
     layout()->activate();
     setFixedSize(layout()->sizeHint().expandedTo(QSize(340, 260)));
