@@ -16,8 +16,8 @@ GalleriesDialog::GalleriesDialog(QWidget *parent) : QDialog(parent)
     m_group = new RibbonGalleryGroup();
     m_group->setSize(QSize(72, 56));
     for (int i = 1; i <= 20; ++i) {
-        if (RibbonGalleryItem *item = m_group->addItemFromMap(QString(), i - 1,
-                    QPixmap(QStringLiteral(":/res/galleryeffects.png")), QSize(64, 48), QColor()))
+        if (RibbonGalleryItem *item = m_group->addItemFromMap(
+                    QString(), i - 1, QPixmap(QStringLiteral(":/res/galleryeffects.png")), QSize(64, 48), QColor()))
             item->setToolTip(QObject::tr("Effect, %1").arg(i));
     }
 

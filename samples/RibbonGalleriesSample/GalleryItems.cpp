@@ -52,18 +52,14 @@ void draw3dRect(QPainter *painter, const QColor &topLeft, const QColor &bottomRi
     painter->setPen(pen);
 }
 
-GalleryItemFontColor::GalleryItemFontColor(const QColor &color, const QString &caption, bool topEdge,
-                                           bool bottomEdge)
-    : m_color(color)
-    , m_topEdge(topEdge)
-    , m_bottomEdge(bottomEdge)
+GalleryItemFontColor::GalleryItemFontColor(const QColor &color, const QString &caption, bool topEdge, bool bottomEdge)
+    : m_color(color), m_topEdge(topEdge), m_bottomEdge(bottomEdge)
 {
     setCaption(caption);
     setToolTip(caption);
 }
 
-void GalleryItemFontColor::draw(QPainter *painter, RibbonGallery *, QRect rect, bool, bool selected, bool,
-                                bool checked)
+void GalleryItemFontColor::draw(QPainter *painter, RibbonGallery *, QRect rect, bool, bool selected, bool, bool checked)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
@@ -102,15 +98,18 @@ void GalleryItemTable::draw(QPainter *painter, RibbonGallery *gallery, QRect rec
     } else {
         outline(painter, cellEdge, rect.left() + 2, rect.top() + 2, rect.right() - 1, rect.bottom() - 1);
     }
-    painter->fillRect(QRect(QPoint(rect.left() + 3, rect.top() + 3), QPoint(rect.right() - 3, rect.bottom() - 3)),
-                      cellFill);
+    painter->fillRect(
+            QRect(QPoint(rect.left() + 3, rect.top() + 3), QPoint(rect.right() - 3, rect.bottom() - 3)), cellFill);
     painter->restore();
 }
 
-GalleryItemTableLabel::GalleryItemTableLabel() { setSeparator(true); }
+GalleryItemTableLabel::GalleryItemTableLabel()
+{
+    setSeparator(true);
+}
 
-void GalleryItemTableLabel::draw(QPainter *painter, RibbonGallery *gallery, QRect rect, bool enabled,
-                                 bool selected, bool pressed, bool checked)
+void GalleryItemTableLabel::draw(
+        QPainter *painter, RibbonGallery *gallery, QRect rect, bool enabled, bool selected, bool pressed, bool checked)
 {
     const QSize table = hoveredTable(gallery);
     if (table.isEmpty())
@@ -120,19 +119,22 @@ void GalleryItemTableLabel::draw(QPainter *painter, RibbonGallery *gallery, QRec
     RibbonGalleryItem::draw(painter, gallery, rect, enabled, selected, pressed, checked);
 }
 
-GalleryItemUndo::GalleryItemUndo(const QString &caption) { setCaption(caption); }
-
-void GalleryItemUndo::draw(QPainter *painter, RibbonGallery *gallery, QRect rect, bool enabled, bool, bool pressed,
-                           bool checked)
+GalleryItemUndo::GalleryItemUndo(const QString &caption)
 {
-    RibbonGalleryItem::draw(painter, gallery, rect, enabled, gallery->selectedItem() >= getIndex(), pressed,
-                            checked);
-    // The styles draw a picture item's caption only below it, as a label; an entry has no picture.
-    gallery->style()->drawItemText(painter, rect.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                                   gallery->palette(), enabled, caption(), QPalette::WindowText);
+    setCaption(caption);
 }
 
-WidgetGalleryUndo::WidgetGalleryUndo(QWidget *parent) : RibbonGallery(parent) {}
+void GalleryItemUndo::draw(
+        QPainter *painter, RibbonGallery *gallery, QRect rect, bool enabled, bool, bool pressed, bool checked)
+{
+    RibbonGalleryItem::draw(painter, gallery, rect, enabled, gallery->selectedItem() >= getIndex(), pressed, checked);
+    // The styles draw a picture item's caption only below it, as a label; an entry has no picture.
+    gallery->style()->drawItemText(painter, rect.adjusted(6, 0, -6, 0),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, gallery->palette(), enabled, caption(),
+            QPalette::WindowText);
+}
+
+WidgetGalleryUndo::WidgetGalleryUndo(QWidget *parent) : RibbonGallery(parent) { }
 
 QLabel *WidgetGalleryUndo::findLabel() const
 {

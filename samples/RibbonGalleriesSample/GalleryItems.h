@@ -23,7 +23,7 @@ public:
 
     QColor color() const { return m_color; }
     void draw(QPainter *painter, RibbonGallery *gallery, QRect rect, bool enabled, bool selected, bool pressed,
-              bool checked) override;
+            bool checked) override;
 
 private:
     QColor m_color;
@@ -36,7 +36,7 @@ class GalleryItemTable : public RibbonGalleryItem
 {
 public:
     void draw(QPainter *painter, RibbonGallery *gallery, QRect rect, bool enabled, bool selected, bool pressed,
-              bool checked) override;
+            bool checked) override;
 };
 
 // The caption row above the table grid; it names the hovered table size.
@@ -45,7 +45,7 @@ class GalleryItemTableLabel : public RibbonGalleryItem
 public:
     GalleryItemTableLabel();
     void draw(QPainter *painter, RibbonGallery *gallery, QRect rect, bool enabled, bool selected, bool pressed,
-              bool checked) override;
+            bool checked) override;
 };
 
 // An undo entry: hovering one highlights it and every entry above it.
@@ -54,7 +54,7 @@ class GalleryItemUndo : public RibbonGalleryItem
 public:
     explicit GalleryItemUndo(const QString &caption);
     void draw(QPainter *painter, RibbonGallery *gallery, QRect rect, bool enabled, bool selected, bool pressed,
-              bool checked) override;
+            bool checked) override;
 };
 
 // The undo list: writes how many entries the hovered one would undo into the label beside it.

@@ -51,9 +51,8 @@ const QList<ThemeColor> &themeColorTable()
 // Percent per row and slot: positive lightens, negative darkens.
 int themeShadeTable(int row, int slot)
 {
-    static const int shades[6][4] = {
-            {0, 0, 0, 0}, {-5, 50, -10, 80}, {-15, 35, -25, 60}, {-25, 25, -50, 40}, {-35, 15, -75, -25},
-            {-50, 5, -90, -50}};
+    static const int shades[6][4] = {{0, 0, 0, 0}, {-5, 50, -10, 80}, {-15, 35, -25, 60}, {-25, 25, -50, 40},
+            {-35, 15, -75, -25}, {-50, 5, -90, -50}};
     return shades[row][qMin(slot, 3)];
 }
 
@@ -88,20 +87,17 @@ void fillStandardColors(RibbonGalleryGroup *group)
         const char *name;
         QRgb rgb;
     } colors[] = {{QT_TRANSLATE_NOOP("QObject", "Dark Red"), 0xC00000}, {QT_TRANSLATE_NOOP("QObject", "Red"), 0xFF0000},
-                  {QT_TRANSLATE_NOOP("QObject", "Orange"), 0xFFC000}, {QT_TRANSLATE_NOOP("QObject", "Yellow"), 0xFFFF00},
-                  {QT_TRANSLATE_NOOP("QObject", "Light Green"), 0x92D050},
-                  {QT_TRANSLATE_NOOP("QObject", "Green"), 0x00B050},
-                  {QT_TRANSLATE_NOOP("QObject", "Light Blue"), 0x00B0F0},
-                  {QT_TRANSLATE_NOOP("QObject", "Blue"), 0x0070C0},
-                  {QT_TRANSLATE_NOOP("QObject", "Dark Blue"), 0x002060},
-                  {QT_TRANSLATE_NOOP("QObject", "Purple"), 0x7030A0}};
+            {QT_TRANSLATE_NOOP("QObject", "Orange"), 0xFFC000}, {QT_TRANSLATE_NOOP("QObject", "Yellow"), 0xFFFF00},
+            {QT_TRANSLATE_NOOP("QObject", "Light Green"), 0x92D050}, {QT_TRANSLATE_NOOP("QObject", "Green"), 0x00B050},
+            {QT_TRANSLATE_NOOP("QObject", "Light Blue"), 0x00B0F0}, {QT_TRANSLATE_NOOP("QObject", "Blue"), 0x0070C0},
+            {QT_TRANSLATE_NOOP("QObject", "Dark Blue"), 0x002060}, {QT_TRANSLATE_NOOP("QObject", "Purple"), 0x7030A0}};
     for (const auto &c : colors)
         group->appendItem(new GalleryItemFontColor(QColor(c.rgb), QObject::tr(c.name), true, true));
 }
 
 // Pieces of a strip, one item each, with a numbered tool tip when a text is given.
 void addPieces(RibbonGalleryGroup *group, const QString &strip, int first, int last, const QSize &piece,
-               const QColor &transparent, const char *toolTip = nullptr)
+        const QColor &transparent, const char *toolTip = nullptr)
 {
     for (int n = first; n <= last; ++n) {
         RibbonGalleryItem *item = group->addItemFromMap(QString(), n, QPixmap(strip), piece, transparent);
@@ -137,8 +133,8 @@ MainWindow::~MainWindow()
 {
     // Galleries forget their groups before the groups go; the menus and controls that hold the
     // galleries are deleted only after this body.
-    const QList<RibbonGalleryGroup *> groups = {m_colorGroup, m_styleGroup, m_effectsGroup, m_themesGroup,
-                                                m_tableGroup, m_undoGroup, m_shapesGroup};
+    const QList<RibbonGalleryGroup *> groups
+            = {m_colorGroup, m_styleGroup, m_effectsGroup, m_themesGroup, m_tableGroup, m_undoGroup, m_shapesGroup};
     for (RibbonGallery *gallery : findChildren<RibbonGallery *>()) {
         if (groups.contains(gallery->galleryGroup()))
             gallery->setGalleryGroup(nullptr);
@@ -159,7 +155,7 @@ void MainWindow::createGalleryGroups()
     m_styleGroup = new RibbonGalleryGroup();
     m_styleGroup->setSize(QSize(72, 56));
     addPieces(m_styleGroup, QStringLiteral(":/res/galleryStyles.png"), 0, 15, QSize(64, 48), QColor(),
-              QT_TRANSLATE_NOOP("QObject", "Style, %1"));
+            QT_TRANSLATE_NOOP("QObject", "Style, %1"));
 
     m_tableGroup = new RibbonGalleryGroup();
     m_tableGroup->setSize(QSize(19, 19));
@@ -179,24 +175,24 @@ void MainWindow::createGalleryGroups()
         const char *caption;
         int first;
         int last;
-    } sections[] = {{QT_TR_NOOP("Lines"), 0, 11},       {QT_TR_NOOP("Basic Shapes"), 12, 43},
-                    {QT_TR_NOOP("Block Arrows"), 44, 70}, {QT_TR_NOOP("Flowchart"), 71, 98},
-                    {QT_TR_NOOP("Callouts"), 99, 118},    {QT_TR_NOOP("Stars and Banners"), 119, 134}};
+    } sections[] = {{QT_TR_NOOP("Lines"), 0, 11}, {QT_TR_NOOP("Basic Shapes"), 12, 43},
+            {QT_TR_NOOP("Block Arrows"), 44, 70}, {QT_TR_NOOP("Flowchart"), 71, 98}, {QT_TR_NOOP("Callouts"), 99, 118},
+            {QT_TR_NOOP("Stars and Banners"), 119, 134}};
     for (const auto &section : sections) {
         m_shapesGroup->addSeparator(tr(section.caption));
-        addPieces(m_shapesGroup, QStringLiteral(":/res/galleryshapes.png"), section.first, section.last,
-                  QSize(20, 20), QColor(255, 0, 255));
+        addPieces(m_shapesGroup, QStringLiteral(":/res/galleryshapes.png"), section.first, section.last, QSize(20, 20),
+                QColor(255, 0, 255));
     }
 
     m_effectsGroup = new RibbonGalleryGroup();
     m_effectsGroup->setSize(QSize(72, 56));
     addPieces(m_effectsGroup, QStringLiteral(":/res/galleryeffects.png"), 0, 19, QSize(64, 48), QColor(),
-              QT_TRANSLATE_NOOP("QObject", "Effect, %1"));
+            QT_TRANSLATE_NOOP("QObject", "Effect, %1"));
 
     m_themesGroup = new RibbonGalleryGroup();
     m_themesGroup->setSize(QSize(72, 56));
     addPieces(m_themesGroup, QStringLiteral(":/res/gallerythemes.png"), 0, 19, QSize(64, 48), QColor(),
-              QT_TRANSLATE_NOOP("QObject", "Theme, %1"));
+            QT_TRANSLATE_NOOP("QObject", "Theme, %1"));
 }
 
 void MainWindow::createRibbon()
@@ -236,7 +232,7 @@ void MainWindow::createPopupGalleriesGroup(RibbonPage *page)
     stylesMenu->addAction(tr("Save Style"));
     stylesMenu->addAction(tr("Apply Style"));
     largeButton(group->addAction(QIcon(QStringLiteral(":/res/largeStyleButton.png")), tr("Styles"),
-                                 Qt::ToolButtonTextUnderIcon, stylesMenu, QToolButton::InstantPopup));
+            Qt::ToolButtonTextUnderIcon, stylesMenu, QToolButton::InstantPopup));
 
     // Table
     auto *tableMenu = new OfficePopupMenu(this);
@@ -246,10 +242,10 @@ void MainWindow::createPopupGalleriesGroup(RibbonPage *page)
     m_tableGallery->setScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_tableGallery->setGalleryGroup(m_tableGroup);
     tableMenu->addWidget(m_tableGallery);
-    connect(m_tableGallery, SIGNAL(itemPressed(RibbonGalleryItem*)), this,
-            SLOT(itemTablePressed(RibbonGalleryItem*)));
+    connect(m_tableGallery, SIGNAL(itemPressed(RibbonGalleryItem *)), this,
+            SLOT(itemTablePressed(RibbonGalleryItem *)));
     largeButton(group->addAction(QIcon(QStringLiteral(":/res/largeTable.png")), tr("Table"),
-                                 Qt::ToolButtonTextUnderIcon, tableMenu, QToolButton::InstantPopup));
+            Qt::ToolButtonTextUnderIcon, tableMenu, QToolButton::InstantPopup));
 
     // Color
     auto *colorMenu = new OfficePopupMenu(ribbonBar());
@@ -259,10 +255,10 @@ void MainWindow::createPopupGalleriesGroup(RibbonPage *page)
     m_colorGallery->setScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_colorGallery->setGalleryGroup(m_colorGroup);
     colorMenu->addWidget(m_colorGallery);
-    connect(m_colorGallery, SIGNAL(itemPressed(RibbonGalleryItem*)), this,
-            SLOT(itemColorPressed(RibbonGalleryItem*)));
+    connect(m_colorGallery, SIGNAL(itemPressed(RibbonGalleryItem *)), this,
+            SLOT(itemColorPressed(RibbonGalleryItem *)));
     largeButton(group->addAction(QIcon(QStringLiteral(":/res/largeColorButton.png")), tr("Color"),
-                                 Qt::ToolButtonTextUnderIcon, colorMenu, QToolButton::InstantPopup));
+            Qt::ToolButtonTextUnderIcon, colorMenu, QToolButton::InstantPopup));
     colorMenu->addSeparator();
     colorMenu->addAction(tr("More Colors..."));
 
@@ -282,9 +278,9 @@ void MainWindow::createPopupGalleriesGroup(RibbonPage *page)
     undoMenu->addWidget(undoLabel);
     m_undoGallery->selectedItemChanged();
     connect(undoMenu, SIGNAL(aboutToHide()), this, SLOT(aboutToHideUndo()));
-    connect(m_undoGallery, SIGNAL(itemPressed(RibbonGalleryItem*)), this, SLOT(itemUndoPressed(RibbonGalleryItem*)));
+    connect(m_undoGallery, SIGNAL(itemPressed(RibbonGalleryItem *)), this, SLOT(itemUndoPressed(RibbonGalleryItem *)));
     m_undoAction = group->addAction(QIcon(QStringLiteral(":/res/largeUndo.png")), tr("Undo"),
-                                    Qt::ToolButtonTextUnderIcon, nullptr, QToolButton::MenuButtonPopup);
+            Qt::ToolButtonTextUnderIcon, nullptr, QToolButton::MenuButtonPopup);
     m_undoAction->setMenu(undoMenu);
     largeButton(m_undoAction);
 
@@ -312,8 +308,8 @@ void MainWindow::createInlineGalleriesGroup(RibbonPage *page)
     m_styleGallery->setRowCount(1);
     m_styleGallery->setGalleryGroup(m_styleGroup);
     m_styleGallery->setCheckedIndex(0);
-    connect(m_styleGallery, SIGNAL(itemPressed(RibbonGalleryItem*)), this,
-            SLOT(itemStyleFontPressed(RibbonGalleryItem*)));
+    connect(m_styleGallery, SIGNAL(itemPressed(RibbonGalleryItem *)), this,
+            SLOT(itemStyleFontPressed(RibbonGalleryItem *)));
 
     auto *popup = new OfficePopupMenu(this);
     popup->setMinimumSize(307, 168);
@@ -322,8 +318,8 @@ void MainWindow::createInlineGalleriesGroup(RibbonPage *page)
     m_popupStyleGallery->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_popupStyleGallery->setGalleryGroup(m_styleGroup);
     m_popupStyleGallery->setCheckedIndex(0);
-    connect(m_popupStyleGallery, SIGNAL(itemPressed(RibbonGalleryItem*)), this,
-            SLOT(itemStyleFontPressed(RibbonGalleryItem*)));
+    connect(m_popupStyleGallery, SIGNAL(itemPressed(RibbonGalleryItem *)), this,
+            SLOT(itemStyleFontPressed(RibbonGalleryItem *)));
     popup->addWidget(m_popupStyleGallery);
     popup->addSeparator();
     connect(popup->addAction(tr("&Save Style")), SIGNAL(triggered()), group, SIGNAL(released()));
@@ -372,8 +368,8 @@ void MainWindow::createShapesGroups(RibbonPage *page)
         popupGallery->setGalleryGroup(g.items);
         if (g.popupGallery) {
             popupGallery->setCheckedIndex(0);
-            connect(popupGallery, SIGNAL(itemPressed(RibbonGalleryItem*)), this,
-                    SLOT(itemStyleFontPressed(RibbonGalleryItem*)));
+            connect(popupGallery, SIGNAL(itemPressed(RibbonGalleryItem *)), this,
+                    SLOT(itemStyleFontPressed(RibbonGalleryItem *)));
         }
         popup->addWidget(popupGallery);
         if (QAction *button = gallery->setPopupMenu(popup))
@@ -396,7 +392,7 @@ void MainWindow::showMessageLater(const QString &message)
 {
     QTimer::singleShot(0, this, [this, message]() {
         QMessageBox box(QMessageBox::Information, windowTitle(), QString(), QMessageBox::Ok, this,
-                        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+                Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         box.setInformativeText(message);
         box.exec();
     });
@@ -449,8 +445,8 @@ void MainWindow::itemColorPressed(RibbonGalleryItem *item)
     if (auto *colorItem = dynamic_cast<GalleryItemFontColor *>(item)) {
         const QColor color = colorItem->color();
         showMessageLater(tr("<p>Choose Color.</p>")
-                         + tr("<p>R=%1 G=%2 B=%3</p>").arg(color.red()).arg(color.green()).arg(color.blue())
-                         + tr("<p>name=%4</p>").arg(item->caption()));
+                + tr("<p>R=%1 G=%2 B=%3</p>").arg(color.red()).arg(color.green()).arg(color.blue())
+                + tr("<p>name=%4</p>").arg(item->caption()));
     }
 }
 

@@ -31,8 +31,8 @@ const QRgb cellEdge = 0xff000000;
 const QRgb cellFill = 0xffFFFFFF;
 
 // Draws one item into a fresh image of the given size, as the gallery would at the origin.
-QImage drawItem(RibbonGalleryItem *item, RibbonGallery *gallery, const QSize &size, bool selected = false,
-                bool checked = false)
+QImage drawItem(
+        RibbonGalleryItem *item, RibbonGallery *gallery, const QSize &size, bool selected = false, bool checked = false)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(background);
@@ -54,9 +54,9 @@ QString mismatches(const QImage &image, const QList<Pixel> &pixels)
     for (const Pixel &p : pixels) {
         if (image.pixel(p.x, p.y) != p.rgb)
             bad << QStringLiteral("(%1,%2) is %3, not %4")
-                           .arg(p.x)
-                           .arg(p.y)
-                           .arg(QColor(image.pixel(p.x, p.y)).name(), QColor(p.rgb).name());
+                            .arg(p.x)
+                            .arg(p.y)
+                            .arg(QColor(image.pixel(p.x, p.y)).name(), QColor(p.rgb).name());
     }
     return bad.join(QStringLiteral("; "));
 }
@@ -101,10 +101,9 @@ class tst_RibbonGalleriesSample : public QObject
 private:
     static RibbonGalleryGroup *group(MainWindow &w, const QString &name)
     {
-        const QHash<QString, RibbonGalleryGroup *> groups = {
-                {"color", w.m_colorGroup},   {"style", w.m_styleGroup},     {"table", w.m_tableGroup},
-                {"undo", w.m_undoGroup},     {"shapes", w.m_shapesGroup}, {"effects", w.m_effectsGroup},
-                {"themes", w.m_themesGroup}};
+        const QHash<QString, RibbonGalleryGroup *> groups = {{"color", w.m_colorGroup}, {"style", w.m_styleGroup},
+                {"table", w.m_tableGroup}, {"undo", w.m_undoGroup}, {"shapes", w.m_shapesGroup},
+                {"effects", w.m_effectsGroup}, {"themes", w.m_themesGroup}};
         return groups.value(name);
     }
     static QStringList captions(RibbonGalleryGroup *group)
@@ -136,15 +135,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<int>>("separators");
         QTest::addColumn<QString>("toolTip"); // of the first and, with %1 = count, the last picture
-        QTest::newRow("color") << "color" << QSize(17, 17) << 72 << QList<int>{0, 61} << QString();
-        QTest::newRow("style") << "style" << QSize(72, 56) << 16 << QList<int>{} << "Style, %1";
-        QTest::newRow("table") << "table" << QSize(19, 19) << 81 << QList<int>{0} << QString();
-        QTest::newRow("undo") << "undo" << QSize(0, 21) << 6 << QList<int>{} << QString();
+        QTest::newRow("color") << "color" << QSize(17, 17) << 72 << QList<int> {0, 61} << QString();
+        QTest::newRow("style") << "style" << QSize(72, 56) << 16 << QList<int> {} << "Style, %1";
+        QTest::newRow("table") << "table" << QSize(19, 19) << 81 << QList<int> {0} << QString();
+        QTest::newRow("undo") << "undo" << QSize(0, 21) << 6 << QList<int> {} << QString();
         // Sections of 12, 32, 27, 28, 20 and 16 shapes, each after its caption row.
-        QTest::newRow("shapes") << "shapes" << QSize(24, 24) << 141 << QList<int>{0, 13, 46, 74, 103, 124}
+        QTest::newRow("shapes") << "shapes" << QSize(24, 24) << 141 << QList<int> {0, 13, 46, 74, 103, 124}
                                 << QString();
-        QTest::newRow("effects") << "effects" << QSize(72, 56) << 20 << QList<int>{} << "Effect, %1";
-        QTest::newRow("themes") << "themes" << QSize(72, 56) << 20 << QList<int>{} << "Theme, %1";
+        QTest::newRow("effects") << "effects" << QSize(72, 56) << 20 << QList<int> {} << "Effect, %1";
+        QTest::newRow("themes") << "themes" << QSize(72, 56) << 20 << QList<int> {} << "Theme, %1";
     }
     void galleryGroups()
     {
@@ -178,13 +177,14 @@ private Q_SLOTS:
     void captionsOfGroups()
     {
         MainWindow w;
-        QCOMPARE(captions(w.m_undoGroup), QStringList({"Undo Caption 1", "Undo Caption 2", "Undo Caption 3",
-                                                       "Undo Caption 4", "Undo Caption 5", "Undo Caption 6"}));
+        QCOMPARE(captions(w.m_undoGroup),
+                QStringList({"Undo Caption 1", "Undo Caption 2", "Undo Caption 3", "Undo Caption 4", "Undo Caption 5",
+                        "Undo Caption 6"}));
         QStringList sections;
         for (int i : {0, 13, 46, 74, 103, 124})
             sections << w.m_shapesGroup->item(i)->caption();
-        QCOMPARE(sections, QStringList({"Lines", "Basic Shapes", "Block Arrows", "Flowchart", "Callouts",
-                                        "Stars and Banners"}));
+        QCOMPARE(sections,
+                QStringList({"Lines", "Basic Shapes", "Block Arrows", "Flowchart", "Callouts", "Stars and Banners"}));
         QCOMPARE(w.m_colorGroup->item(0)->caption(), QStringLiteral("Theme Colors"));
         QCOMPARE(w.m_colorGroup->item(61)->caption(), QStringLiteral("Standard Colors"));
         // The shapes are cut from a magenta strip that is keyed out: a tile's corner is transparent.
@@ -236,10 +236,9 @@ private Q_SLOTS:
     void standardColors()
     {
         MainWindow w;
-        const QList<QPair<QString, QRgb>> expected = {
-                {"Dark Red", 0xC00000}, {"Red", 0xFF0000},      {"Orange", 0xFFC000},    {"Yellow", 0xFFFF00},
-                {"Light Green", 0x92D050}, {"Green", 0x00B050}, {"Light Blue", 0x00B0F0}, {"Blue", 0x0070C0},
-                {"Dark Blue", 0x002060}, {"Purple", 0x7030A0}};
+        const QList<QPair<QString, QRgb>> expected = {{"Dark Red", 0xC00000}, {"Red", 0xFF0000}, {"Orange", 0xFFC000},
+                {"Yellow", 0xFFFF00}, {"Light Green", 0x92D050}, {"Green", 0x00B050}, {"Light Blue", 0x00B0F0},
+                {"Blue", 0x0070C0}, {"Dark Blue", 0x002060}, {"Purple", 0x7030A0}};
         for (int k = 0; k < expected.size(); ++k) {
             auto *item = dynamic_cast<GalleryItemFontColor *>(w.m_colorGroup->item(62 + k));
             QVERIFY(item);
@@ -259,24 +258,23 @@ private Q_SLOTS:
         QTest::addColumn<QList<Pixel>>("pixels");
         const QRgb fill = 0xff4F81BD;
         QTest::newRow("framed square") << true << true << false << false
-                                       << QList<Pixel>{{8, 8, fill}, {2, 8, swatchEdge}, {14, 8, swatchEdge},
-                                                       {8, 2, swatchEdge}, {8, 14, swatchEdge}, {1, 8, background},
-                                                       {15, 8, background}, {8, 1, background}, {8, 15, background}};
+                                       << QList<Pixel> {{8, 8, fill}, {2, 8, swatchEdge}, {14, 8, swatchEdge},
+                                                  {8, 2, swatchEdge}, {8, 14, swatchEdge}, {1, 8, background},
+                                                  {15, 8, background}, {8, 1, background}, {8, 15, background}};
         // Neither edge: filled from top to bottom, only the left and right edges drawn.
         QTest::newRow("strip middle") << false << false << false << false
-                                      << QList<Pixel>{{8, 0, fill}, {8, 16, fill}, {2, 0, swatchEdge},
-                                                      {14, 16, swatchEdge}, {1, 8, background}};
+                                      << QList<Pixel> {{8, 0, fill}, {8, 16, fill}, {2, 0, swatchEdge},
+                                                 {14, 16, swatchEdge}, {1, 8, background}};
         QTest::newRow("top of strip") << true << false << false << false
-                                      << QList<Pixel>{{8, 2, swatchEdge}, {8, 16, fill}, {8, 1, background}};
+                                      << QList<Pixel> {{8, 2, swatchEdge}, {8, 16, fill}, {8, 1, background}};
         QTest::newRow("hovered") << true << true << true << false
-                                 << QList<Pixel>{{2, 2, hotOuter}, {14, 14, hotOuter}, {8, 2, hotOuter},
-                                                 {3, 3, highlightInner}, {13, 8, highlightInner}, {8, 8, fill}};
+                                 << QList<Pixel> {{2, 2, hotOuter}, {14, 14, hotOuter}, {8, 2, hotOuter},
+                                            {3, 3, highlightInner}, {13, 8, highlightInner}, {8, 8, fill}};
         QTest::newRow("checked") << true << true << false << true
-                                 << QList<Pixel>{{2, 2, checkedOuter}, {14, 8, checkedOuter}, {3, 13, highlightInner},
-                                                 {8, 8, fill}};
-        QTest::newRow("hovered and checked") << true << true << true << true
-                                             << QList<Pixel>{{2, 8, hotOuter}, {8, 14, hotOuter},
-                                                             {4, 4, fill}};
+                                 << QList<Pixel> {{2, 2, checkedOuter}, {14, 8, checkedOuter}, {3, 13, highlightInner},
+                                            {8, 8, fill}};
+        QTest::newRow("hovered and checked")
+                << true << true << true << true << QList<Pixel> {{2, 8, hotOuter}, {8, 14, hotOuter}, {4, 4, fill}};
     }
     void swatchDrawing()
     {
@@ -300,10 +298,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QList<int>>("inRange"); // cell indexes expected in the hovered range
         QTest::addColumn<QList<int>>("outOfRange");
-        QTest::newRow("none") << -1 << "Insert Table" << QList<int>{} << QList<int>{1, 2, 11, 80};
-        QTest::newRow("cell 23") << 23 << "3 x 3 Table" << QList<int>{1, 2, 3, 11, 13, 21, 22, 23}
-                                 << QList<int>{4, 14, 24, 31, 80};
-        QTest::newRow("cell 15") << 15 << "2 x 5 Table" << QList<int>{1, 5, 11, 15} << QList<int>{6, 16, 21};
+        QTest::newRow("none") << -1 << "Insert Table" << QList<int> {} << QList<int> {1, 2, 11, 80};
+        QTest::newRow("cell 23") << 23 << "3 x 3 Table" << QList<int> {1, 2, 3, 11, 13, 21, 22, 23}
+                                 << QList<int> {4, 14, 24, 31, 80};
+        QTest::newRow("cell 15") << 15 << "2 x 5 Table" << QList<int> {1, 5, 11, 15} << QList<int> {6, 16, 21};
     }
     void tableDrawing()
     {
@@ -319,16 +317,16 @@ private Q_SLOTS:
         QCOMPARE(w.m_tableGroup->item(0)->caption(), caption);
         for (int index : inRange) {
             const QImage cell = drawItem(w.m_tableGroup->item(index), gallery, QSize(19, 19));
-            const QString bad = mismatches(cell, {{1, 1, checkedOuter}, {18, 18, checkedOuter}, {18, 1, checkedOuter},
-                                                  {2, 2, highlightInner}, {17, 17, highlightInner},
-                                                  {3, 3, cellFill}, {15, 15, cellFill}, {0, 0, background}});
+            const QString bad = mismatches(cell,
+                    {{1, 1, checkedOuter}, {18, 18, checkedOuter}, {18, 1, checkedOuter}, {2, 2, highlightInner},
+                            {17, 17, highlightInner}, {3, 3, cellFill}, {15, 15, cellFill}, {0, 0, background}});
             QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("cell %1: %2").arg(index).arg(bad)));
         }
         for (int index : outOfRange) {
             const QImage cell = drawItem(w.m_tableGroup->item(index), gallery, QSize(19, 19));
-            const QString bad = mismatches(cell, {{2, 2, cellEdge}, {17, 17, cellEdge}, {2, 17, cellEdge},
-                                                  {3, 3, cellFill}, {15, 15, cellFill}, {1, 1, background},
-                                                  {18, 18, background}});
+            const QString bad = mismatches(cell,
+                    {{2, 2, cellEdge}, {17, 17, cellEdge}, {2, 17, cellEdge}, {3, 3, cellFill}, {15, 15, cellFill},
+                            {1, 1, background}, {18, 18, background}});
             QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("cell %1: %2").arg(index).arg(bad)));
         }
     }
@@ -499,7 +497,7 @@ private Q_SLOTS:
         QCOMPARE(w.m_colorGallery->checkedItem(), red);
         QTRY_COMPARE(driver.seen().size(), 1);
         QCOMPARE(driver.seen().at(0).informativeText,
-                 QStringLiteral("<p>Choose Color.</p><p>R=192 G=80 B=77</p><p>name=%1</p>").arg(red->caption()));
+                QStringLiteral("<p>Choose Color.</p><p>R=192 G=80 B=77</p><p>name=%1</p>").arg(red->caption()));
         // The checked colour again: nothing.
         w.itemColorPressed(red);
         QTest::qWait(50);
@@ -507,7 +505,7 @@ private Q_SLOTS:
         w.itemColorPressed(w.m_colorGroup->item(62));
         QTRY_COMPARE(driver.seen().size(), 2);
         QCOMPARE(driver.seen().at(1).informativeText,
-                 QStringLiteral("<p>Choose Color.</p><p>R=192 G=0 B=0</p><p>name=Dark Red</p>"));
+                QStringLiteral("<p>Choose Color.</p><p>R=192 G=0 B=0</p><p>name=Dark Red</p>"));
     }
 
     // A press in any of the four style-like galleries checks the style of the same index in both style
@@ -671,11 +669,11 @@ private Q_SLOTS:
         QVERIFY(drawnShare(w.grab().toImage()) > 0.01);
         QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonGalleriesSample-%1").arg(style)).isEmpty());
         // The popups with something hovered: the table range, a colour, three undo entries.
-        const QList<QPair<QMenu *, QPair<RibbonGallery *, int>>> popups = {
-                {qobject_cast<QMenu *>(w.m_tableGallery->parentWidget()), {w.m_tableGallery, 23}},
-                {qobject_cast<QMenu *>(w.m_colorGallery->parentWidget()), {w.m_colorGallery, 25}},
-                {w.m_undoAction->menu(), {w.m_undoGallery, 2}},
-                {w.m_styleGallery->popupMenu(), {w.m_popupStyleGallery, 6}}};
+        const QList<QPair<QMenu *, QPair<RibbonGallery *, int>>> popups
+                = {{qobject_cast<QMenu *>(w.m_tableGallery->parentWidget()), {w.m_tableGallery, 23}},
+                        {qobject_cast<QMenu *>(w.m_colorGallery->parentWidget()), {w.m_colorGallery, 25}},
+                        {w.m_undoAction->menu(), {w.m_undoGallery, 2}},
+                        {w.m_styleGallery->popupMenu(), {w.m_popupStyleGallery, 6}}};
         int n = 0;
         for (const auto &popup : popups) {
             QMenu *menu = popup.first;
@@ -685,9 +683,8 @@ private Q_SLOTS:
             popup.second.first->setSelectedItem(popup.second.second);
             QTest::qWait(30);
             QVERIFY(drawnShare(menu->grab().toImage()) > 0.05);
-            QVERIFY(!SampleHarness::saveScreenshot(menu, QStringLiteral("RibbonGalleriesSample-%1-popup%2")
-                                                                 .arg(style)
-                                                                 .arg(++n))
+            QVERIFY(!SampleHarness::saveScreenshot(
+                    menu, QStringLiteral("RibbonGalleriesSample-%1-popup%2").arg(style).arg(++n))
                              .isEmpty());
             menu->hide();
         }

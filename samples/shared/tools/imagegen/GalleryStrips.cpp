@@ -94,8 +94,8 @@ void drawShapeTile(QPainter &p, int index, const QColor &ink)
         else if (k < 26)
             p.drawPie(QRectF(2, 2, 16, 16), 0, 16 * (90 + 45 * (k - 20)));
         else
-            p.drawPolygon(QPolygonF({QPointF(2 + (k - 26), 17), QPointF(8, 3), QPointF(18 - (k - 26), 3),
-                                     QPointF(12, 17)}));
+            p.drawPolygon(
+                    QPolygonF({QPointF(2 + (k - 26), 17), QPointF(8, 3), QPointF(18 - (k - 26), 3), QPointF(12, 17)}));
         return;
     }
     if (index < 71) { // block arrows
@@ -206,7 +206,10 @@ void drawEffectTile(QPainter &p, const QRectF &tile, int i)
 void drawThemeTile(QPainter &p, const QRectF &tile, int i)
 {
     // A theme: its page colour, a heading "Aa" in the text colour and a row of six accents.
-    static const struct { QRgb page, text, accents[6]; } themes[5] = {
+    static const struct
+    {
+        QRgb page, text, accents[6];
+    } themes[5] = {
             {0xffffff, 0x1f497d, {0x4f81bd, 0xc0504d, 0x9bbb59, 0x8064a2, 0x4bacc6, 0xf79646}},
             {0xf5f1e6, 0x4e3b30, {0xa5644e, 0xb58b80, 0xc3986d, 0xa19574, 0xc17529, 0x826277}},
             {0x1f2a36, 0xe8eef5, {0x3e8ed0, 0x58b6c0, 0x75bda7, 0x7a8c8e, 0x84acb6, 0x2683c6}},
@@ -224,8 +227,7 @@ void drawThemeTile(QPainter &p, const QRectF &tile, int i)
     f.setItalic(shift >= 2);
     p.setFont(f);
     p.setPen(QColor(t.text));
-    p.drawText(QRectF(tile.left() + 4, tile.top() + 2, tile.width() - 8, 30), Qt::AlignCenter,
-               QStringLiteral("Aa"));
+    p.drawText(QRectF(tile.left() + 4, tile.top() + 2, tile.width() - 8, 30), Qt::AlignCenter, QStringLiteral("Aa"));
     const double w = (tile.width() - 8) / 6.0;
     for (int a = 0; a < 6; ++a)
         p.fillRect(QRectF(tile.left() + 4 + a * w, tile.top() + 34, w - 1, 10), QColor(t.accents[(a + shift) % 6]));
