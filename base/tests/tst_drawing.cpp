@@ -2,6 +2,8 @@
 // positions and the nested style calls that an element makes.
 
 #include <QtTest/QtTest>
+
+#include <cmath>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStatusBar>
@@ -839,6 +841,36 @@ void tst_Drawing::galleryItem()
     }
     QCOMPARE(pixelAt(image, 5, 28).rgb(), QColor(180, 180, 180).darker(105).rgb());
     QCOMPARE(pixelAt(image, 5, 29), QColor(250, 250, 250));
+
+    // The separator's caption reads on light and dark palettes alike (at least 3:1 on the row).
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const struct { QColor window, base, text; } palettes[] = {
+            {QColor(240, 240, 240), QColor(250, 250, 250), QColor(0, 0, 0)},
+            {QColor(32, 32, 32), QColor(43, 43, 43), QColor(240, 240, 240)}};
+    for (const auto &colors : palettes) {
+        opt.palette.setColor(QPalette::Window, colors.window);
+        opt.palette.setColor(QPalette::Base, colors.base);
+        opt.palette.setColor(QPalette::WindowText, colors.text);
+        opt.caption = QStringLiteral("Theme Colors");
+        opt.rect = QRect(0, 0, 160, 24);
+        image = canvas(160, 24);
+        {
+            QPainter p(&image);
+            style.priv()->drawRibbonGalleryItem(&opt, &p, nullptr);
+        }
+        const double row = luminance(colors.base);
+        double best = 1;
+        for (int y = 0; y < 22; ++y) {
+            for (int x = 0; x < 160; ++x) {
+                const double l = luminance(pixelAt(image, x, y));
+                best = qMax(best, (qMax(l, row) + 0.05) / (qMin(l, row) + 0.05));
+            }
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("caption at %1:1 on %2").arg(best).arg(colors.base.name())));
+    }
 }
 
 void tst_Drawing::galleryButton()

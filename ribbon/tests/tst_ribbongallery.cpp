@@ -561,6 +561,23 @@ void tst_RibbonGallery::clickInPopupChecksBoth()
     QCOMPARE(clicked.count(), 1);
     QVERIFY(menu.isVisible());
     menu.hide();
+
+    // A menu whose hiding rebuilds the items: the clicked item is gone, so no click is reported.
+    QObject::disconnect(popup, &RibbonGallery::itemClicking, popup, nullptr);
+    connect(&menu, &QMenu::aboutToHide, popup, [&group]() {
+        group.clear();
+        fill(group, {"e", "f", "g", "h"});
+    });
+    menu.popup(QPoint(10, 10));
+    QTRY_VERIFY(popup->isVisible());
+    popup->resize(256, 100);
+    popup->updateLayout();
+    send(viewport, QEvent::MouseMove, QPoint(140, 10), Qt::NoButton);
+    send(viewport, QEvent::MouseButtonPress, QPoint(140, 10));
+    send(viewport, QEvent::MouseButtonRelease, QPoint(140, 10), Qt::NoButton);
+    QTRY_VERIFY(!menu.isVisible());
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(group.item(2)->caption(), QStringLiteral("g"));
 }
 
 void tst_RibbonGallery::dragThreshold()

@@ -1,8 +1,11 @@
 #include "PopupDemoDialog.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyleOptionGroupBox>
 #include <QtWidgets/QStyleFactory>
 
 #include <VorlinRibbon/OfficePopupWindow.h>
@@ -49,6 +52,7 @@ PopupDemoDialog::PopupDemoDialog() : QDialog(nullptr, Qt::WindowFlags())
     m_displayTime = 2500;
     m_transparency = 255;
     initControls();
+    layOutForm();
 }
 
 PopupDemoDialog::~PopupDemoDialog()
@@ -56,6 +60,68 @@ PopupDemoDialog::~PopupDemoDialog()
     // Never installed, the style is still ours.
     if (!m_defaultStyleInstalled)
         delete m_defaultStyle.data();
+}
+
+// The form places its widgets for one font; with other fonts its labels were cut. The same rows go
+// into a grid, and the dialog keeps the form's size unless the texts need more.
+void PopupDemoDialog::layOutForm()
+{
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(16, 16, 13, 8);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(10);
+    const QList<QPair<QWidget *, QWidget *>> rows = {{ui.label, ui.lookWindow},
+                                                     {ui.label_2, ui.animationTypeBox},
+                                                     {ui.label_4, ui.animationSpeedBox},
+                                                     {ui.label_5, ui.displayTimeBox},
+                                                     {ui.transparencyLabel, ui.transparencylSlider}};
+    for (int row = 0; row < rows.size(); ++row) {
+        grid->addWidget(rows.at(row).first, row, 0);
+        grid->addWidget(rows.at(row).second, row, 1);
+        rows.at(row).second->setMinimumWidth(131);
+    }
+    // The box is a checkable title only; the room the dialog has to spare goes to the empty row below it.
+    ui.allowMoveBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    grid->addWidget(ui.allowMoveBox, rows.size(), 0, 1, 2);
+    grid->addWidget(ui.showPopupButton, rows.size() + 2, 0, 1, 2, Qt::AlignHCenter);
+    ui.showPopupButton->setMinimumWidth(111);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(rows.size() + 1, 1);
+    fitToTexts();
+}
+
+void PopupDemoDialog::fitToTexts()
+{
+    if (!layout())
+        return;
+    // The transparency label grows with its number: room for the widest, "100%".
+    const QFontMetrics metrics(ui.transparencyLabel->font());
+    const QString widest = tr("Transparency:") + QObject::tr(" %1%").arg(100);
+    const QMargins margins = ui.transparencyLabel->contentsMargins();
+    ui.transparencyLabel->setMinimumWidth(metrics.horizontalAdvance(widest) + margins.left() + margins.right()
+                                          + 2 * ui.transparencyLabel->margin() + 2);
+    // The box holds nothing but its checkable title; some styles would give it room for contents.
+    QStyleOptionGroupBox box;
+    box.initFrom(ui.allowMoveBox);
+    box.text = ui.allowMoveBox->title();
+    box.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+    box.features = QStyleOptionFrame::Flat;
+    const QStyle *style = ui.allowMoveBox->style();
+    const QRect check = style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxCheckBox, ui.allowMoveBox);
+    const QRect label = style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, ui.allowMoveBox);
+    const int title = qMax(qMax(check.bottom(), label.bottom()) + 1,
+                           qMax(ui.allowMoveBox->fontMetrics().height(), style->pixelMetric(QStyle::PM_IndicatorHeight)));
+    ui.allowMoveBox->setFixedHeight(title + 4);
+    layout()->invalidate();
+    layout()->activate();
+    setFixedSize(layout()->sizeHint().expandedTo(QSize(340, 260)));
+}
+
+void PopupDemoDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        fitToTexts();
 }
 
 int PopupDemoDialog::transparencyPercent(int alpha)

@@ -20,6 +20,9 @@ public:
     PopupDemoDialog();
     ~PopupDemoDialog() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 protected Q_SLOTS:
     void currentIndexChangedStyle(int index);
     void showPopup();
@@ -32,6 +35,8 @@ protected Q_SLOTS:
 
 private:
     void initControls();
+    void layOutForm();
+    void fitToTexts();
     void applyLookPreset(int look);
     void setControlsEnabled(bool enable);
     void setupSystemPopup(VORLIN_PREPEND_NAMESPACE(OfficePopupWindow) * popup);

@@ -1,4 +1,5 @@
 #include <QtTest/QtTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 
 #include <VorlinRibbon/OfficePopupWindow.h>
@@ -52,8 +53,9 @@ private Q_SLOTS:
         PopupDemoDialog d;
         QCOMPARE(d.objectName(), QStringLiteral("PopupDemoDlg"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Vorlin Popup Widget Demo"));
-        QCOMPARE(d.minimumSize(), QSize(340, 260));
-        QCOMPARE(d.maximumSize(), QSize(340, 260));
+        // A fixed size: the form's 340 x 260, or more where the texts need it.
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        QVERIFY(d.minimumWidth() >= 340 && d.minimumHeight() >= 260);
         QCOMPARE(d.ui.lookWindow->count(), 5);
         QCOMPARE(d.ui.lookWindow->currentText(), QStringLiteral("System Decoration"));
         QStringList animations;
@@ -161,6 +163,66 @@ private Q_SLOTS:
         }
         QVERIFY(installed);
         QCOMPARE(QApplication::style(), installed.data());
+    }
+
+    // Every text of the dialog shows whole, in each style and at a larger font, and nothing overlaps.
+    void labelsFit_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("pointSize"); // 0: the application's own
+        for (const char *style : {"", "AdobePhotoshopGray", "VisualStudioBlue", "Office2013White",
+                     "Office2016Colorful", "Microsoft365Dark"}) {
+            for (int size : {0, 14})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2pt").arg(QLatin1String(*style ? style : "fusion")).arg(size)))
+                        << QString::fromLatin1(style) << size;
+        }
+    }
+    void labelsFit()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, pointSize);
+        if (!style.isEmpty()) {
+            Styler styler;
+            styler.applyStyleByName(style);
+        }
+        const QFont appFont = QApplication::font();
+        if (pointSize > 0) {
+            QFont big = appFont;
+            big.setPointSize(pointSize);
+            QApplication::setFont(big);
+        }
+        {
+            PopupDemoDialog d;
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            for (int value : {255, 0}) { // "Transparency: 0%" and the widest, "Transparency: 100%"
+                d.ui.transparencylSlider->setValue(value);
+                QApplication::processEvents();
+                QList<QWidget *> texts = {d.ui.label, d.ui.label_2, d.ui.label_4, d.ui.label_5, d.ui.transparencyLabel,
+                                          d.ui.allowMoveBox, d.ui.showPopupButton, d.ui.lookWindow,
+                                          d.ui.animationTypeBox, d.ui.animationSpeedBox, d.ui.displayTimeBox,
+                                          d.ui.transparencylSlider};
+                for (QWidget *w : texts) {
+                    const QString name = w->objectName();
+                    QVERIFY2(w->width() >= w->sizeHint().width(),
+                             qPrintable(QStringLiteral("%1 is %2 wide for %3").arg(name).arg(w->width()).arg(w->sizeHint().width())));
+                    QVERIFY2(w->height() >= qMin(w->sizeHint().height(), w->maximumHeight()), qPrintable(name));
+                    QVERIFY2(d.rect().contains(w->geometry()), qPrintable(name));
+                    if (auto *label = qobject_cast<QLabel *>(w)) {
+                        const int text = label->fontMetrics().horizontalAdvance(label->text());
+                        QVERIFY2(label->contentsRect().width() >= text, qPrintable(label->text()));
+                    }
+                    for (QWidget *other : texts) {
+                        if (other != w)
+                            QVERIFY2(!w->geometry().intersects(other->geometry()),
+                                     qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
+                    }
+                }
+            }
+            QCOMPARE(d.minimumSize(), d.maximumSize());
+            QCOMPARE(d.size(), d.minimumSize());
+        }
+        QApplication::setFont(appFont);
     }
 
     void screenshots_data() { addShippedStyleRows(); }

@@ -36,7 +36,9 @@ QList<GalleryCase> sampleCases()
         c.size = QSize(1500, 520);
         list << c;
         // The other pages of the ribbon, each as the user finds it after clicking its tab.
-        const int pages = qstrcmp(entry.name, "RibbonControlsSample") == 0 ? 4 : 1;
+        const int pages = qstrcmp(entry.name, "RibbonControlsSample") == 0 ? 4
+                : qstrcmp(entry.name, "RibbonGalleriesSample") == 0                 ? 2
+                                                                                    : 1;
         for (int page = 1; page < pages; ++page) {
             GalleryCase p = c;
             p.state = QStringLiteral("page %1").arg(page);

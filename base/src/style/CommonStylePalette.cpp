@@ -132,7 +132,9 @@ QColor CommonStylePrivate::outlineLight(const QPalette &palette) const
 
 QColor CommonStylePrivate::textGalleryItem(const QPalette &palette) const
 {
-    return palette.color(QPalette::Window).darker(200);
+    // Half the window's lightness reads on light themes; on dark ones it would sink into the row's
+    // Base fill, so there the tone is lightened until it reads.
+    return vln_readableTone(palette.color(QPalette::Window).darker(200), palette.color(QPalette::Base));
 }
 
 QColor CommonStylePrivate::darkBackgroundLight(const QPalette &palette) const

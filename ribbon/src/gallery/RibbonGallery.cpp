@@ -584,6 +584,10 @@ void RibbonGallery::ensureVisible(int index)
         || index >= d->layout.size())
         return;
     const QRect r = getItemsRect();
+    // Before the gallery has its size there is no view to scroll the item into; an offset taken now
+    // would leave the first rows hidden once it has one.
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
     const QRect item = d->layout.at(index).rect;
     const QRect v = item.translated(0, -d->offset());
     if (r.intersects(v))
@@ -806,7 +810,13 @@ void RibbonGallery::mouseReleaseEvent(QMouseEvent *event)
     emit itemClicking(item, handled);
     if (handled)
         return;
+    // Hiding the menu runs the application's handlers, which may delete items, the group or us.
+    const QPointer<RibbonGallery> self(this);
+    const QPointer<RibbonGalleryGroup> group(d->group);
+    const quint64 generation = d->group->vln_d_ptr->generation;
     d->closePopupMenu();
+    if (!self || !group || d->group != group || group->vln_d_ptr->generation != generation)
+        return;
     emit itemClicked(item);
 }
 

@@ -255,6 +255,7 @@ void RibbonGalleryGroup::remove(int index)
     if (!item)
         return;
     vln_d_ptr->items.removeAt(index);
+    ++vln_d_ptr->generation;
     delete item;
     vln_d_ptr->renumber(index);
     vln_d_ptr->updateGalleries();
@@ -265,6 +266,7 @@ RibbonGalleryItem *RibbonGalleryGroup::takeItem(int index)
     if (index < 0 || index >= itemCount())
         return nullptr;
     RibbonGalleryItem *item = vln_d_ptr->items.takeAt(index);
+    ++vln_d_ptr->generation;
     vln_d_ptr->renumber(index);
     vln_d_ptr->updateGalleries();
     if (item) {
@@ -277,6 +279,7 @@ RibbonGalleryItem *RibbonGalleryGroup::takeItem(int index)
 
 void RibbonGalleryGroup::clear()
 {
+    ++vln_d_ptr->generation;
     qDeleteAll(vln_d_ptr->items);
     vln_d_ptr->items.clear();
     vln_d_ptr->updateGalleries();

@@ -38,6 +38,8 @@ public:
     QSize size = QSize(64, 48);
     QList<RibbonGalleryItem *> items;
     QList<RibbonGallery *> galleries;
+    // Counts the changes that delete or take items, so a caller can tell its item pointers are stale.
+    quint64 generation = 0;
 };
 
 class RibbonGalleryPrivate : public QObject

@@ -234,6 +234,8 @@ bool drawMotif(QPainter &p, const QString &name, const QSizeF &s, const QColor &
 
 bool drawMoreMotifs(QPainter &p, const QString &name, const QSizeF &s, const QColor &c)
 {
+    if (drawGalleryStrip(p, name, s, c))
+        return true;
     const QSize size = s.toSize();
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);

@@ -14,5 +14,7 @@ class QPainter;
 QHash<QString, VORLIN_PREPEND_NAMESPACE(SegoeMDL2Font)::IconSymbol> withMoreSymbols(
         QHash<QString, VORLIN_PREPEND_NAMESPACE(SegoeMDL2Font)::IconSymbol> table);
 bool drawMoreMotifs(QPainter &p, const QString &name, const QSizeF &s, const QColor &c);
+// The galleries' picture strips (GalleryStrips.cpp); false for any other name.
+bool drawGalleryStrip(QPainter &p, const QString &name, const QSizeF &s, const QColor &c);
 
 #endif // MOREMOTIFS_H

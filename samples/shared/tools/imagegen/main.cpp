@@ -424,7 +424,7 @@ int main(int argc, char **argv)
         if (m.hasMatch())
             size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
         const QColor color(f[3]);
-        if (!size.isValid() || size.width() > 2048 || size.height() > 2048 || !color.isValid()) {
+        if (!size.isValid() || size.width() > 4096 || size.height() > 2048 || !color.isValid()) {
             std::fprintf(stderr, "vorlin_sample_imagegen: line %d: no usable size or colour\n", lineNumber);
             return 1;
         }
