@@ -24,6 +24,11 @@
 #include <VorlinStyle/OfficeStyle.h>
 #include <VorlinStyle/VisualStudio2019Style.h>
 
+#ifdef VORLIN_EDITOR_GALLERY
+#include <VorlinTestSupport/ShippedStyles.h>
+#include <VorlinTestSupport/StyleGallery.h>
+#endif
+
 #include "MainWindow.h"
 #include "RibbonPopularPage.h"
 #include "SampleHarness.h"
@@ -813,6 +818,42 @@ private Q_SLOTS:
         editor(w)->document()->setModified(false);
     }
 
+#ifdef VORLIN_EDITOR_GALLERY
+    void popularPageGallery_data()
+    {
+        // The style classes the window's options offer; the Office themes with their default accent.
+        QTest::addColumn<int>("index");
+        const QList<TestSupport::ShippedStyle> all = TestSupport::shippedStyles();
+        for (int i = 0; i < all.size(); ++i) {
+            const TestSupport::ShippedStyle &style = all.at(i);
+            const bool offered = style.family.startsWith(QLatin1String("Office"))
+                    ? style.accent == QLatin1String("Blue")
+                    : style.family == QLatin1String("Photoshop") || style.family == QLatin1String("VisualStudio2019")
+                            || style.family == QLatin1String("Microsoft365");
+            if (offered)
+                QTest::newRow(qPrintable(style.name())) << i;
+        }
+    }
+
+    void popularPageGallery()
+    {
+        QFETCH(int, index);
+        TestSupport::GalleryCase page;
+        page.widget = QStringLiteral("RibbonPopularPage");
+        page.state = QStringLiteral("normal");
+        page.create = [] { return new RibbonPopularPage(nullptr); };
+        page.size = QSize(600, 380);
+        // Looks that are meant to be so.
+        const QList<TestSupport::GalleryException> exceptions = {
+                {"editor-VisualStudio2019-Blue-dpr[12]\\|RibbonPopularPage\\|normal\\|contrast\\|.*",
+                 "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5C6A98 (2.75:1) is the theme's "
+                 "own palette for a window of its own; inside the customize dialog the page reads on the dialog's "
+                 "light panel"},
+        };
+        TestSupport::verifyShippedStyleGallery(index, QStringLiteral("editor"), {page}, exceptions, {});
+    }
+
+#endif
     void screenshots_data() { addShippedStyleRows(); }
 
     void screenshots()
