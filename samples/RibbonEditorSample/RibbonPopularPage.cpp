@@ -99,9 +99,9 @@ RibbonPopularPage::RibbonPopularPage(DemoRibbonWindow *mainWindow, QWidget *pare
     m_ui.labelAccentColor->setEnabled(true);
     m_ui.frameAccentColor->setEnabled(true);
 
-    for (QWidget *widget : {static_cast<QWidget *>(m_ui.labelTheme), static_cast<QWidget *>(m_ui.comboBoxTheme),
-                            static_cast<QWidget *>(m_ui.labelAccentColor), static_cast<QWidget *>(m_ui.labelBackgroundImage),
-                            static_cast<QWidget *>(m_ui.comboBoxBackground), static_cast<QWidget *>(m_ui.frameAccentColor)})
+    const QList<QWidget *> placed = {m_ui.labelTheme, m_ui.comboBoxTheme, m_ui.labelAccentColor,
+            m_ui.labelBackgroundImage, m_ui.comboBoxBackground, m_ui.frameAccentColor};
+    for (QWidget *widget : placed)
         m_formGeometry.append({widget, widget->geometry()});
 }
 
@@ -123,8 +123,8 @@ void RibbonPopularPage::fitToStyle()
         if (!widget)
             continue;
         QRect rect = entry.second;
-        const QSize wanted = widget == m_ui.frameAccentColor && m_colorPicker ? m_colorPicker->sizeHint()
-                                                                              : widget->sizeHint();
+        const QSize wanted
+                = widget == m_ui.frameAccentColor && m_colorPicker ? m_colorPicker->sizeHint() : widget->sizeHint();
         if (wanted.height() > rect.height()) {
             const int grow = wanted.height() - rect.height();
             rect.adjust(0, -grow / 2, 0, grow - grow / 2);

@@ -39,8 +39,9 @@ QString repeatingHtml(int bytes)
 // Paragraphs of about 4 KB each: a keystroke lays out a long paragraph again.
 QString longParagraphHtml(int bytes)
 {
-    const QString sentence = QStringLiteral("Sed ut perspiciatis unde omnis iste natus error sit voluptatem accusantium "
-                                            "doloremque laudantium, totam rem aperiam. ");
+    const QString sentence
+            = QStringLiteral("Sed ut perspiciatis unde omnis iste natus error sit voluptatem accusantium "
+                             "doloremque laudantium, totam rem aperiam. ");
     QString paragraph = QStringLiteral("<p>");
     while (paragraph.size() < 4096)
         paragraph += sentence;
@@ -64,7 +65,9 @@ QString distinctHtml(int bytes)
             for (int c = 0; c < length; ++c)
                 word += QChar(u'a' + random.bounded(26));
             if (w % 7 == 3)
-                word = QStringLiteral("<span style=\"color:#%1\">%2</span>").arg(random.bounded(0xffffff), 6, 16, QLatin1Char('0')).arg(word);
+                word = QStringLiteral("<span style=\"color:#%1\">%2</span>")
+                               .arg(random.bounded(0xffffff), 6, 16, QLatin1Char('0'))
+                               .arg(word);
             words += word + QLatin1Char(' ');
         }
         html += (++n % 5 == 0) ? QStringLiteral("<ul><li>%1</li></ul>\n").arg(words)
@@ -82,11 +85,12 @@ struct Figure
     double best = 1e9;
     double median = 1e9;
     double cpu = 1e9;
+    double cpuMedian = 1e9;
 };
 
 double threadCpuMs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
@@ -96,16 +100,17 @@ Figure measure(int rounds, int stepsPerRound, const std::function<void(int)> &st
     Figure f;
     for (int round = 0; round <= rounds; ++round) {
         std::vector<double> walls;
-        double worstCpu = 0;
+        std::vector<double> cpus;
         for (int i = 0; i < stepsPerRound; ++i) {
             const double cpu0 = threadCpuMs();
             QElapsedTimer t;
             t.start();
             step(i);
             walls.push_back(t.nsecsElapsed() / 1e6);
-            worstCpu = qMax(worstCpu, threadCpuMs() - cpu0);
+            cpus.push_back(threadCpuMs() - cpu0);
         }
         std::sort(walls.begin(), walls.end());
+        std::sort(cpus.begin(), cpus.end());
         // The slowest step of a round: every step must stay under the goal, not the average.
         if (round == 0) {
             f.cold = walls.back();
@@ -113,18 +118,20 @@ Figure measure(int rounds, int stepsPerRound, const std::function<void(int)> &st
         }
         f.best = qMin(f.best, walls.back());
         f.median = qMin(f.median, walls.at(walls.size() / 2));
-        f.cpu = qMin(f.cpu, worstCpu);
+        f.cpu = qMin(f.cpu, cpus.back());
+        f.cpuMedian = qMin(f.cpuMedian, cpus.at(cpus.size() / 2));
     }
     return f;
 }
 
 void print(const char *what, const char *shape, const Figure &ours, const Figure &peer, double goal)
 {
-    std::printf("%-26s %-15s ours %6.2f ms (median %6.2f, cpu %6.2f, cold %7.2f)  peer %6.2f ms (median %6.2f, "
-                "cpu %6.2f, cold %7.2f)  ratio %5.2f  goal < %.0f ms: wall %s, cpu %s\n",
-                what, shape, ours.best, ours.median, ours.cpu, ours.cold, peer.best, peer.median, peer.cpu, peer.cold,
-                peer.best > 0 ? ours.best / peer.best : 0.0, goal, ours.best < goal ? "met" : "MISSED",
-                ours.cpu < goal ? "met" : "MISSED");
+    // Wall: slowest step (median step); cpu: slowest step (median step) in the thread's CPU time.
+    std::printf("%-27s %-15s ours wall %6.2f (%5.2f) cpu %5.2f (%5.2f) cold %7.2f | peer wall %6.2f (%5.2f) "
+                "cpu %5.2f (%5.2f) cold %7.2f | cpu ratio %4.2f | goal < %.0f ms: wall %s, cpu %s\n",
+            what, shape, ours.best, ours.median, ours.cpu, ours.cpuMedian, ours.cold, peer.best, peer.median, peer.cpu,
+            peer.cpuMedian, peer.cold, peer.cpu > 0 ? ours.cpu / peer.cpu : 0.0, goal,
+            ours.best < goal ? "met" : "MISSED", ours.cpu < goal ? "met" : "MISSED");
     std::fflush(stdout);
 }
 
@@ -181,16 +188,18 @@ public:
         bare.resize(1300, 640);
         bare.show();
         (void)QTest::qWaitForWindowExposed(&bare);
-        // Typing in the middle of the document, once as soon as it is shown (the editor may still be
-        // laying out the rest in the background) and once when its layout has settled.
-        const auto typing = [](QTextEdit *edit, bool settled) {
+        // Typing at a fraction of the document, once as soon as it is shown (the editor may still be
+        // laying out the rest in the background) and then when its layout has settled. After each key
+        // the editor's layout walks every paragraph after the cursor, so the place matters.
+        const auto typing = [](QTextEdit *edit, bool settled, double at) {
             if (settled) {
                 (void)edit->document()->pageCount(); // finishes the layout
                 QCoreApplication::processEvents();
             }
             QTextCursor cursor(edit->document());
-            cursor.setPosition(edit->document()->characterCount() / 2);
+            cursor.setPosition(int(edit->document()->characterCount() * at));
             edit->setTextCursor(cursor);
+            QCoreApplication::processEvents();
             return measure(5, 20, [edit](int i) {
                 QTest::keyClick(edit, char('a' + i % 26));
                 QCoreApplication::processEvents();
@@ -199,13 +208,16 @@ public:
         w.ribbonBar()->setCurrentPageIndex(0);
         QCoreApplication::processEvents();
         if (!qEnvironmentVariableIsSet("BENCH_SETTLED_ONLY")) {
-            const Figure ourFresh = typing(w.m_textEdit, false);
-            const Figure peerFresh = typing(&bare, false);
-            print("typing, just opened", shape, ourFresh, peerFresh, 5);
+            const Figure ourFresh = typing(w.m_textEdit, false, 0.5);
+            const Figure peerFresh = typing(&bare, false, 0.5);
+            print("typing mid, just opened", shape, ourFresh, peerFresh, 5);
         }
-        const Figure ourTyping = typing(w.m_textEdit, true);
-        const Figure peerTyping = typing(&bare, true);
-        print("typing, layout settled", shape, ourTyping, peerTyping, 5);
+        const Figure ourStart = typing(w.m_textEdit, true, 0.05);
+        const Figure peerStart = typing(&bare, true, 0.05);
+        print("typing near start, settled", shape, ourStart, peerStart, 5);
+        const Figure ourTyping = typing(w.m_textEdit, true, 0.5);
+        const Figure peerTyping = typing(&bare, true, 0.5);
+        print("typing mid, settled", shape, ourTyping, peerTyping, 5);
         w.m_textEdit->document()->setModified(false);
     }
 };
