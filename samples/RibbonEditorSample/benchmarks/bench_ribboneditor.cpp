@@ -95,13 +95,16 @@ double threadCpuMs()
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-Figure measure(int rounds, int stepsPerRound, const std::function<void(int)> &step)
+Figure measure(int rounds, int stepsPerRound, const std::function<void(int)> &step,
+        const std::function<void(int)> &prepare = {})
 {
     Figure f;
     for (int round = 0; round <= rounds; ++round) {
         std::vector<double> walls;
         std::vector<double> cpus;
         for (int i = 0; i < stepsPerRound; ++i) {
+            if (prepare)
+                prepare(i); // untimed
             const double cpu0 = threadCpuMs();
             QElapsedTimer t;
             t.start();
@@ -218,6 +221,22 @@ public:
         const Figure ourTyping = typing(w.m_textEdit, true, 0.5);
         const Figure peerTyping = typing(&bare, true, 0.5);
         print("typing mid, settled", shape, ourTyping, peerTyping, 5);
+
+        // The first key on a saved document also marks the window, the title and the commands.
+        const auto firstKey = [](QTextEdit *edit) {
+            return measure(
+                    5, 10, [edit](int i) {
+                        QTest::keyClick(edit, char('a' + i % 26));
+                        QCoreApplication::processEvents();
+                    },
+                    [edit](int) {
+                        edit->document()->setModified(false);
+                        QCoreApplication::processEvents();
+                    });
+        };
+        const Figure ourFirst = firstKey(w.m_textEdit);
+        const Figure peerFirst = firstKey(&bare);
+        print("first key on a saved doc", shape, ourFirst, peerFirst, 5);
         w.m_textEdit->document()->setModified(false);
     }
 };
