@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "RibbonPopularPage.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -750,6 +751,8 @@ void MainWindow::setupCustomization()
 
     // Found by type, so pages placed in front of the standard two do not shift them.
     RibbonCustomizeDialog *dialog = ribbonBar()->customizeDialog();
+    if (dialog)
+        dialog->insertPage(0, new RibbonPopularPage(this));
     for (int i = 0; dialog && i < dialog->pageCount(); ++i) {
         QWidget *page = dialog->pageByIndex(i);
         if (auto *quickAccess = qobject_cast<RibbonQuickAccessBarCustomizePage *>(page)) {

@@ -42,6 +42,8 @@
 
 #include "AboutDialog.h"
 
+#include <cmath>
+
 VORLIN_USE_NAMESPACE
 
 namespace {
@@ -154,6 +156,25 @@ QColor DemoRibbonWindow::paletteAccentColor(const QPalette &palette)
 #else
     // Before 6.6 the selection colour is what the platform themes fill with their accent.
     return palette.color(QPalette::Highlight);
+#endif
+}
+
+void DemoRibbonWindow::setPaletteAccentColor(QPalette &palette, const QColor &color)
+{
+    if (!color.isValid())
+        return;
+    const QBrush brush(color, Qt::SolidPattern);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    palette.setBrush(QPalette::Accent, brush);
+#else
+    palette.setBrush(QPalette::Highlight, brush);
+    // Selected text stays readable on whatever colour the user picked.
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const double luminance
+            = 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    // Black wins when it contrasts more than white: (L + 0.05) / 0.05 > 1.05 / (L + 0.05).
+    const QColor text = (luminance + 0.05) * (luminance + 0.05) > 1.05 * 0.05 ? QColor(Qt::black) : QColor(Qt::white);
+    palette.setBrush(QPalette::HighlightedText, QBrush(text, Qt::SolidPattern));
 #endif
 }
 
@@ -495,6 +516,13 @@ void DemoRibbonWindow::setBackground(const QString &name)
             return;
         }
     }
+}
+
+void DemoRibbonWindow::clearBackground()
+{
+    for (QAction *action : m_backgroundMenu->actions())
+        action->setChecked(false);
+    ribbonBar()->setTitleBackground(QPixmap());
 }
 
 QString DemoRibbonWindow::currentBackgroundName() const

@@ -26,17 +26,22 @@ public:
     static QIcon createIcon(int id, bool largeOnly);
     static QIcon createIcon(const QString &smallPath, const QString &largePath);
 
-    // Qt 6.4 has no accent role in QPalette; every sample takes the accent from here.
+    // Qt 6.4 has no accent role in QPalette; every sample takes the accent from here and
+    // writes it through the setter, so that what is written reads back.
     static QColor paletteAccentColor(const QPalette &palette);
+    static void setPaletteAccentColor(QPalette &palette, const QColor &color);
 
     QString styleName() const { return m_styleName; }
     QString currentBackgroundName() const;
 
+    // Public for option pages that change the window's look from outside it.
+    void applyStyleByName(const QString &name);
+    void setBackground(const QString &name);
+    void clearBackground();
+
 protected:
     void readSettings();
     void writeSettings();
-    void applyStyleByName(const QString &name);
-    void setBackground(const QString &name);
     void updateStyleActions();
 
 protected Q_SLOTS:

@@ -82,7 +82,10 @@ inline QWidget *rightmostRibbonTab(QWidget *ribbonBar)
 // Checks that the label of tab reads on its fill in the grab shot of window.
 inline bool tabLabelReads(const QImage &shot, QWidget *window, QWidget *tab, QString *why)
 {
-    const QRect rect(tab->mapTo(window, QPoint(2, 2)), tab->size() - QSize(4, 4));
+    // The grab holds device pixels; the tab's place is in logical ones.
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect logical(tab->mapTo(window, QPoint(2, 2)), tab->size() - QSize(4, 4));
+    const QRect rect((QPointF(logical.topLeft()) * ratio).toPoint(), logical.size() * ratio);
     QColor background;
     const double contrast = labelContrast(shot, rect, &background);
     *why = QStringLiteral("tab label at %1:1 on %2").arg(contrast, 0, 'f', 2).arg(background.name());

@@ -3,6 +3,8 @@
 #include <QtGui/QTextList>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStatusBar>
@@ -11,13 +13,24 @@
 
 #include <VorlinRibbon/RibbonBar.h>
 #include <VorlinRibbon/RibbonControl.h>
+#include <VorlinRibbon/RibbonCustomizeDialog.h>
 #include <VorlinRibbon/RibbonCustomizeManager.h>
 #include <VorlinRibbon/RibbonGroup.h>
 #include <VorlinRibbon/RibbonPage.h>
 #include <VorlinRibbon/RibbonSliderPane.h>
 #include <VorlinRibbon/RibbonWidgetControl.h>
+#include <VorlinBase/ColorButton.h>
+#include <VorlinStyle/Office2013Style.h>
+#include <VorlinStyle/OfficeStyle.h>
+#include <VorlinStyle/VisualStudio2019Style.h>
+
+#ifdef VORLIN_EDITOR_GALLERY
+#include <VorlinTestSupport/ShippedStyles.h>
+#include <VorlinTestSupport/StyleGallery.h>
+#endif
 
 #include "MainWindow.h"
+#include "RibbonPopularPage.h"
 #include "SampleHarness.h"
 #include "sampleshots.h"
 
@@ -98,9 +111,37 @@ private:
     }
     static QTextEdit *editor(MainWindow &w) { return w.m_textEdit; }
 
+    // The customize dialog opened on its first page, as the user opens it.
+    static RibbonPopularPage *openPopularPage(MainWindow &w)
+    {
+        RibbonCustomizeDialog *dialog = w.ribbonBar()->customizeDialog();
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog))
+            return nullptr;
+        return qobject_cast<RibbonPopularPage *>(dialog->currentPage());
+    }
+    static QPushButton *dialogButton(MainWindow &w, QDialogButtonBox::StandardButton which)
+    {
+        return w.ribbonBar()->customizeDialog()->findChild<QDialogButtonBox *>()->button(which);
+    }
+    // A user's pick in a combo box: the selection and its activated signal.
+    static void pick(QComboBox *box, const QString &text)
+    {
+        const int index = box->findText(text);
+        QVERIFY2(index >= 0, qPrintable(text));
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
 private Q_SLOTS:
     void initTestCase() { QCoreApplication::setOrganizationName(QStringLiteral("Orrisfield")); }
     void init() { SampleHarness::isolateSettings(QString::fromLatin1(QTest::currentTestFunction())); }
+    void cleanup()
+    {
+        // The look is application-wide: every test starts from the plain style and palette.
+        QApplication::setStyle(QStringLiteral("fusion"));
+        QApplication::setPalette(QPalette());
+    }
 
     void startsOnTheSampleDocument()
     {
@@ -532,6 +573,287 @@ private Q_SLOTS:
                  QList<RibbonPage *>({w.m_pageHome, w.m_pageLayout, w.m_pageReferences, w.m_pageView}));
     }
 
+    void popularPageComesFirst()
+    {
+        MainWindow w;
+        RibbonCustomizeDialog *dialog = w.ribbonBar()->customizeDialog();
+        QCOMPARE(dialog->pageCount(), 3);
+        auto *page = qobject_cast<RibbonPopularPage *>(dialog->pageByIndex(0));
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QStringLiteral("customizePopularPage"));
+        QCOMPARE(page->windowTitle(), QStringLiteral("Popular"));
+        QCOMPARE(page->statusTip(), QStringLiteral("Change the most popular options"));
+        QCOMPARE(page->minimumSize(), QSize(600, 380));
+        QVERIFY(!page->windowIcon().isNull());
+        QVERIFY(page->m_ui.labelTitle->autoFillBackground());
+
+        QComboBox *themes = page->m_ui.comboBoxTheme;
+        const QStringList texts = {"Default", "Fusion", "Photoshop LightGray", "Photoshop Gray", "Photoshop DarkGray",
+                                   "Photoshop Black", "Office 2013 White", "Office 2013 Light Gray",
+                                   "Office 2013 Dark Gray", "Office 2016 Colorful", "Office 2016 White",
+                                   "Office 2016 Dark Gray", "Office 2016 Black", "Microsoft 365 Light",
+                                   "Microsoft 365 Dark"};
+        QCOMPARE(themes->count(), texts.size());
+        for (int i = 0; i < themes->count(); ++i) {
+            QCOMPARE(themes->itemText(i), texts.at(i));
+            QCOMPARE(themes->itemData(i), QVariant(i));
+        }
+        QComboBox *backgrounds = page->m_ui.comboBoxBackground;
+        const QStringList names = {"", "calligraphy", "clouds", "treerings", "greenfantasy", "autumnmood"};
+        QCOMPARE(backgrounds->count(), names.size());
+        QCOMPARE(backgrounds->itemText(0), QStringLiteral("None"));
+        QCOMPARE(backgrounds->itemText(3), QStringLiteral("Tree Rings"));
+        for (int i = 0; i < backgrounds->count(); ++i)
+            QCOMPARE(backgrounds->itemData(i).toString(), names.at(i));
+        // The picker covers its frame.
+        QCOMPARE(page->m_colorPicker->parentWidget(), page->m_ui.frameAccentColor);
+        QCOMPARE(page->m_colorPicker->geometry(), QRect(QPoint(0, 0), page->m_ui.frameAccentColor->size()));
+
+        QVERIFY(openPopularPage(w) == page);
+        QCOMPARE(dialog->currentPageIndex(), 0);
+        QCOMPARE(backgrounds->currentText(), QStringLiteral("Tree Rings"));
+        dialog->reject();
+    }
+
+    void popularPageShowsTheLookInForce_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("officeAccent");
+        QTest::newRow("Office 2016 Black") << "Office2016Black" << "Office 2016 Black" << true;
+        QTest::newRow("Office 2013 Light Gray") << "Office2013Gray" << "Office 2013 Light Gray" << true;
+        QTest::newRow("Photoshop Gray") << "AdobePhotoshopGray" << "Photoshop Gray" << false;
+        QTest::newRow("Microsoft 365 Dark") << "Microsoft365Dark" << "Microsoft 365 Dark" << false;
+        // No entry of its own: the box names it instead of claiming "Default".
+        QTest::newRow("Visual Studio Blue") << "VisualStudioBlue" << "Visual Studio 2019 Blue" << false;
+    }
+
+    void popularPageShowsTheLookInForce()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, shown);
+        QFETCH(bool, officeAccent);
+        MainWindow w;
+        w.applyStyleByName(style);
+        w.setBackground(QStringLiteral("clouds"));
+        RibbonPopularPage *page = openPopularPage(w);
+        QVERIFY(page);
+        QComboBox *themes = page->m_ui.comboBoxTheme;
+        QCOMPARE(themes->currentIndex() < 0 ? themes->placeholderText() : themes->currentText(), shown);
+        QCOMPARE(page->m_ui.comboBoxBackground->currentText(), QStringLiteral("Clouds"));
+        const QColor accent = officeAccent ? qobject_cast<OfficeStyle *>(QApplication::style())->accentColor()
+                                           : DemoRibbonWindow::paletteAccentColor(QApplication::palette());
+        QVERIFY(accent.isValid());
+        QCOMPARE(page->m_colorPicker->color(), accent);
+        // Nothing touched: OK stays off and nothing is applied.
+        QVERIFY(!dialogButton(w, QDialogButtonBox::Ok)->isEnabled());
+        w.ribbonBar()->customizeDialog()->reject();
+        QCOMPARE(w.styleName(), style);
+    }
+
+    void popularPageAppliesOnOk()
+    {
+        MainWindow w;
+        RibbonPopularPage *page = openPopularPage(w);
+        QVERIFY(page);
+        pick(page->m_ui.comboBoxTheme, QStringLiteral("Office 2013 Dark Gray"));
+        QVERIFY(dialogButton(w, QDialogButtonBox::Ok)->isEnabled());
+        // Looking at another page of the dialog keeps the choice.
+        w.ribbonBar()->customizeDialog()->setCurrentPageIndex(1);
+        w.ribbonBar()->customizeDialog()->setCurrentPageIndex(0);
+        QCOMPARE(page->m_ui.comboBoxTheme->currentText(), QStringLiteral("Office 2013 Dark Gray"));
+        dialogButton(w, QDialogButtonBox::Ok)->click();
+        QCOMPARE(w.styleName(), QStringLiteral("Office2013Dark"));
+        auto *office = qobject_cast<Office2013Style *>(QApplication::style());
+        QVERIFY(office);
+        QCOMPARE(office->theme(), Office2013Style::Dark);
+        QCOMPARE(w.currentBackgroundName(), QStringLiteral("treerings"));
+
+        // An accent colour picked on an Office style goes to the style.
+        QVERIFY(openPopularPage(w) == page);
+        QCOMPARE(page->m_ui.comboBoxTheme->currentText(), QStringLiteral("Office 2013 Dark Gray"));
+        ModalDriver driver;
+        driver.chooseColor(QColor(0x12, 0x80, 0x40));
+        QTest::mouseClick(page->m_colorPicker, Qt::LeftButton);
+        QTRY_COMPARE(page->m_colorPicker->color(), QColor(0x12, 0x80, 0x40));
+        dialogButton(w, QDialogButtonBox::Ok)->click();
+        QCOMPARE(office->accentColor(), QColor(0x12, 0x80, 0x40));
+        QCOMPARE(driver.unexpected(), 0);
+    }
+
+    void popularPageCancelChangesNothing()
+    {
+        MainWindow w;
+        w.applyStyleByName(QStringLiteral("AdobePhotoshopGray"));
+        RibbonPopularPage *page = openPopularPage(w);
+        QVERIFY(page);
+        pick(page->m_ui.comboBoxTheme, QStringLiteral("Office 2016 White"));
+        pick(page->m_ui.comboBoxBackground, QStringLiteral("Autumn Mood"));
+        dialogButton(w, QDialogButtonBox::Cancel)->click();
+        QCOMPARE(w.styleName(), QStringLiteral("AdobePhotoshopGray"));
+        QCOMPARE(w.currentBackgroundName(), QStringLiteral("treerings"));
+        QVERIFY(openPopularPage(w) == page);
+        QCOMPARE(page->m_ui.comboBoxTheme->currentText(), QStringLiteral("Photoshop Gray"));
+        QCOMPARE(page->m_ui.comboBoxBackground->currentText(), QStringLiteral("Tree Rings"));
+        w.ribbonBar()->customizeDialog()->reject();
+    }
+
+    void popularPageBackgroundAlone_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Green Fantasy") << "Green Fantasy" << "greenfantasy";
+        QTest::newRow("None") << "None" << "";
+    }
+
+    void popularPageBackgroundAlone()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, name);
+        MainWindow w;
+        RibbonPopularPage *page = openPopularPage(w);
+        QVERIFY(page);
+        pick(page->m_ui.comboBoxBackground, entry);
+        QVERIFY(dialogButton(w, QDialogButtonBox::Ok)->isEnabled());
+        dialogButton(w, QDialogButtonBox::Ok)->click();
+        QCOMPARE(w.currentBackgroundName(), name);
+        QCOMPARE(w.ribbonBar()->titleBackground().isNull(), name.isEmpty());
+        // The style in force is not installed again for a background change.
+        QCOMPARE(w.styleName(), QStringLiteral("Default"));
+        QVERIFY(openPopularPage(w) == page);
+        QCOMPARE(page->m_ui.comboBoxBackground->currentText(), entry);
+        w.ribbonBar()->customizeDialog()->reject();
+    }
+
+    void popularPageKeepsAStyleWithoutEntry()
+    {
+        MainWindow w;
+        w.applyStyleByName(QStringLiteral("VisualStudioBlue"));
+        RibbonPopularPage *page = openPopularPage(w);
+        QVERIFY(page);
+        QCOMPARE(page->m_ui.comboBoxTheme->currentIndex(), -1);
+        ModalDriver driver;
+        driver.chooseColor(QColor(0xc0, 0x30, 0x30));
+        QTest::mouseClick(page->m_colorPicker, Qt::LeftButton);
+        QTRY_COMPARE(page->m_colorPicker->color(), QColor(0xc0, 0x30, 0x30));
+        dialogButton(w, QDialogButtonBox::Ok)->click();
+        QCOMPARE(w.styleName(), QStringLiteral("VisualStudioBlue"));
+        QVERIFY(qobject_cast<VisualStudio2019Style *>(QApplication::style()));
+        QCOMPARE(DemoRibbonWindow::paletteAccentColor(QApplication::palette()), QColor(0xc0, 0x30, 0x30));
+        QCOMPARE(driver.unexpected(), 0);
+
+        // Choosing "Default" there does replace the style.
+        QVERIFY(openPopularPage(w) == page);
+        pick(page->m_ui.comboBoxTheme, QStringLiteral("Default"));
+        dialogButton(w, QDialogButtonBox::Ok)->click();
+        QCOMPARE(w.styleName(), QStringLiteral("Default"));
+        QVERIFY(!qobject_cast<VisualStudio2019Style *>(QApplication::style()));
+    }
+
+    void paletteAccentKeepsSelectedTextReadable_data()
+    {
+        QTest::addColumn<QColor>("accent");
+        QTest::newRow("white") << QColor(Qt::white);
+        QTest::newRow("yellow") << QColor(0xff, 0xee, 0x58);
+        QTest::newRow("navy") << QColor(0x10, 0x20, 0x60);
+        QTest::newRow("mid grey") << QColor(0x77, 0x77, 0x77);
+    }
+
+    void paletteAccentKeepsSelectedTextReadable()
+    {
+        QFETCH(QColor, accent);
+        QPalette palette;
+        DemoRibbonWindow::setPaletteAccentColor(palette, accent);
+        QCOMPARE(DemoRibbonWindow::paletteAccentColor(palette), accent);
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setCurrentColorGroup(group);
+            QCOMPARE(DemoRibbonWindow::paletteAccentColor(palette), accent);
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+            QVERIFY(contrastOf(palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)) >= 4.5);
+#endif
+        }
+    }
+
+    void popularPageScreenshots_data() { addShippedStyleRows(); }
+
+    void popularPageScreenshots()
+    {
+        QFETCH(QString, style);
+        MainWindow w;
+        w.applyStyleByName(style);
+        QVERIFY(shown(w));
+        RibbonPopularPage *page = openPopularPage(w);
+        QVERIFY(page);
+        RibbonCustomizeDialog *dialog = w.ribbonBar()->customizeDialog();
+        QTest::qWait(100);
+        const QImage shot = dialog->grab().toImage();
+        QVERIFY(drawnShare(shot) > 0.01);
+        const qreal ratio = shot.devicePixelRatio();
+        const QList<QWidget *> texts = {page->m_ui.labelTitle, page->m_ui.labelTheme, page->m_ui.labelAccentColor,
+                                        page->m_ui.labelBackgroundImage, page->m_ui.comboBoxTheme,
+                                        page->m_ui.comboBoxBackground, page->m_colorPicker};
+        for (QWidget *widget : texts) {
+            const QString name = widget->objectName().isEmpty() ? QStringLiteral("picker") : widget->objectName();
+            // Nothing clipped: each widget has the room its text asks for.
+            QVERIFY2(widget->sizeHint().height() <= widget->height(),
+                     qPrintable(QStringLiteral("%1: %2 px high, needs %3")
+                                        .arg(name)
+                                        .arg(widget->height())
+                                        .arg(widget->sizeHint().height())));
+            if (auto *label = qobject_cast<QLabel *>(widget)) {
+                QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
+            }
+            const QRect logical(widget->mapTo(dialog, QPoint(1, 1)), widget->size() - QSize(2, 2));
+            const QRect physical((QPointF(logical.topLeft()) * ratio).toPoint(), logical.size() * ratio);
+            QColor background;
+            const double contrast = labelContrast(shot, physical, &background);
+            QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1 reads at %2:1 on %3")
+                                                         .arg(name)
+                                                         .arg(contrast, 0, 'f', 2)
+                                                         .arg(background.name())));
+        }
+        QVERIFY(!SampleHarness::saveScreenshot(dialog, QStringLiteral("RibbonEditorSample-%1-popular").arg(style))
+                         .isEmpty());
+        dialog->reject();
+        editor(w)->document()->setModified(false);
+    }
+
+#ifdef VORLIN_EDITOR_GALLERY
+    void popularPageGallery_data()
+    {
+        // The style classes the window's options offer; the Office themes with their default accent.
+        QTest::addColumn<int>("index");
+        const QList<TestSupport::ShippedStyle> all = TestSupport::shippedStyles();
+        for (int i = 0; i < all.size(); ++i) {
+            const TestSupport::ShippedStyle &style = all.at(i);
+            const bool offered = style.family.startsWith(QLatin1String("Office"))
+                    ? style.accent == QLatin1String("Blue")
+                    : style.family == QLatin1String("Photoshop") || style.family == QLatin1String("VisualStudio2019")
+                            || style.family == QLatin1String("Microsoft365");
+            if (offered)
+                QTest::newRow(qPrintable(style.name())) << i;
+        }
+    }
+
+    void popularPageGallery()
+    {
+        QFETCH(int, index);
+        TestSupport::GalleryCase page;
+        page.widget = QStringLiteral("RibbonPopularPage");
+        page.state = QStringLiteral("normal");
+        page.create = [] { return new RibbonPopularPage(nullptr); };
+        page.size = QSize(600, 380);
+        // Looks that are meant to be so.
+        const QList<TestSupport::GalleryException> exceptions = {
+                {"editor-VisualStudio2019-Blue-dpr[12]\\|RibbonPopularPage\\|normal\\|contrast\\|.*",
+                 "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5C6A98 (2.75:1) is the theme's "
+                 "own palette for a window of its own; inside the customize dialog the page reads on the dialog's "
+                 "light panel"},
+        };
+        TestSupport::verifyShippedStyleGallery(index, QStringLiteral("editor"), {page}, exceptions, {});
+    }
+
+#endif
     void screenshots_data() { addShippedStyleRows(); }
 
     void screenshots()

@@ -15,8 +15,11 @@
 #include <VorlinRibbon/RibbonBar.h>
 #include <VorlinRibbon/RibbonPage.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <vector>
 
 #include "MainWindow.h"
 
@@ -27,6 +30,22 @@ QString repeatingHtml(int bytes)
     const QString paragraph = QStringLiteral(
             "<p>Lorem ipsum dolor sit amet, <b>consectetur</b> adipiscing elit, sed do <i>eiusmod</i> tempor "
             "incididunt ut labore et dolore magna aliqua. Ut enim ad minim veniam.</p>\n");
+    QString html = QStringLiteral("<html><body>");
+    while (html.size() < bytes)
+        html += paragraph;
+    return html + QStringLiteral("</body></html>");
+}
+
+// Paragraphs of about 4 KB each: a keystroke lays out a long paragraph again.
+QString longParagraphHtml(int bytes)
+{
+    const QString sentence
+            = QStringLiteral("Sed ut perspiciatis unde omnis iste natus error sit voluptatem accusantium "
+                             "doloremque laudantium, totam rem aperiam. ");
+    QString paragraph = QStringLiteral("<p>");
+    while (paragraph.size() < 4096)
+        paragraph += sentence;
+    paragraph += QStringLiteral("</p>\n");
     QString html = QStringLiteral("<html><body>");
     while (html.size() < bytes)
         html += paragraph;
@@ -46,7 +65,9 @@ QString distinctHtml(int bytes)
             for (int c = 0; c < length; ++c)
                 word += QChar(u'a' + random.bounded(26));
             if (w % 7 == 3)
-                word = QStringLiteral("<span style=\"color:#%1\">%2</span>").arg(random.bounded(0xffffff), 6, 16, QLatin1Char('0')).arg(word);
+                word = QStringLiteral("<span style=\"color:#%1\">%2</span>")
+                               .arg(random.bounded(0xffffff), 6, 16, QLatin1Char('0'))
+                               .arg(word);
             words += word + QLatin1Char(' ');
         }
         html += (++n % 5 == 0) ? QStringLiteral("<ul><li>%1</li></ul>\n").arg(words)
@@ -55,38 +76,65 @@ QString distinctHtml(int bytes)
     return html + QStringLiteral("</body></html>");
 }
 
-// Best and cold time of one step, in milliseconds.
+// Per step, in milliseconds: the slowest step of a round (cold: the warm-up round; best: the best
+// later round), the median step of the best round, and the slowest step in the thread's own CPU
+// time, which leaves out the time a loaded machine keeps the thread waiting.
 struct Figure
 {
     double cold = 0;
     double best = 1e9;
+    double median = 1e9;
+    double cpu = 1e9;
+    double cpuMedian = 1e9;
 };
 
-Figure measure(int rounds, int stepsPerRound, const std::function<void(int)> &step)
+double threadCpuMs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+Figure measure(int rounds, int stepsPerRound, const std::function<void(int)> &step,
+        const std::function<void(int)> &prepare = {})
 {
     Figure f;
     for (int round = 0; round <= rounds; ++round) {
-        double worst = 0;
+        std::vector<double> walls;
+        std::vector<double> cpus;
         for (int i = 0; i < stepsPerRound; ++i) {
+            if (prepare)
+                prepare(i); // untimed
+            const double cpu0 = threadCpuMs();
             QElapsedTimer t;
             t.start();
             step(i);
-            worst = qMax(worst, t.nsecsElapsed() / 1e6);
+            walls.push_back(t.nsecsElapsed() / 1e6);
+            cpus.push_back(threadCpuMs() - cpu0);
         }
-        // The slowest step of a round: every switch must stay under the goal, not the average.
-        if (round == 0)
-            f.cold = worst;
-        else
-            f.best = qMin(f.best, worst);
+        std::sort(walls.begin(), walls.end());
+        std::sort(cpus.begin(), cpus.end());
+        // The slowest step of a round: every step must stay under the goal, not the average.
+        if (round == 0) {
+            f.cold = walls.back();
+            continue;
+        }
+        f.best = qMin(f.best, walls.back());
+        f.median = qMin(f.median, walls.at(walls.size() / 2));
+        f.cpu = qMin(f.cpu, cpus.back());
+        f.cpuMedian = qMin(f.cpuMedian, cpus.at(cpus.size() / 2));
     }
     return f;
 }
 
 void print(const char *what, const char *shape, const Figure &ours, const Figure &peer, double goal)
 {
-    std::printf("%-28s %-10s ours %7.2f ms (cold %7.2f)  peer %7.2f ms (cold %7.2f)  ratio %5.2f  goal < %.0f ms %s\n",
-                what, shape, ours.best, ours.cold, peer.best, peer.cold, peer.best > 0 ? ours.best / peer.best : 0.0,
-                goal, ours.best < goal ? "met" : "MISSED");
+    // Wall: slowest step (median step); cpu: slowest step (median step) in the thread's CPU time.
+    std::printf("%-27s %-15s ours wall %6.2f (%5.2f) cpu %5.2f (%5.2f) cold %7.2f | peer wall %6.2f (%5.2f) "
+                "cpu %5.2f (%5.2f) cold %7.2f | cpu ratio %4.2f | goal < %.0f ms: wall %s, cpu %s\n",
+            what, shape, ours.best, ours.median, ours.cpu, ours.cpuMedian, ours.cold, peer.best, peer.median, peer.cpu,
+            peer.cpuMedian, peer.cold, peer.cpu > 0 ? ours.cpu / peer.cpu : 0.0, goal,
+            ours.best < goal ? "met" : "MISSED", ours.cpu < goal ? "met" : "MISSED");
     std::fflush(stdout);
 }
 
@@ -143,10 +191,18 @@ public:
         bare.resize(1300, 640);
         bare.show();
         (void)QTest::qWaitForWindowExposed(&bare);
-        const auto typing = [](QTextEdit *edit) {
+        // Typing at a fraction of the document, once as soon as it is shown (the editor may still be
+        // laying out the rest in the background) and then when its layout has settled. After each key
+        // the editor's layout walks every paragraph after the cursor, so the place matters.
+        const auto typing = [](QTextEdit *edit, bool settled, double at) {
+            if (settled) {
+                (void)edit->document()->pageCount(); // finishes the layout
+                QCoreApplication::processEvents();
+            }
             QTextCursor cursor(edit->document());
-            cursor.setPosition(edit->document()->characterCount() / 2);
+            cursor.setPosition(int(edit->document()->characterCount() * at));
             edit->setTextCursor(cursor);
+            QCoreApplication::processEvents();
             return measure(5, 20, [edit](int i) {
                 QTest::keyClick(edit, char('a' + i % 26));
                 QCoreApplication::processEvents();
@@ -154,9 +210,33 @@ public:
         };
         w.ribbonBar()->setCurrentPageIndex(0);
         QCoreApplication::processEvents();
-        const Figure ourTyping = typing(w.m_textEdit);
-        const Figure peerTyping = typing(&bare);
-        print("typing a character", shape, ourTyping, peerTyping, 5);
+        if (!qEnvironmentVariableIsSet("BENCH_SETTLED_ONLY")) {
+            const Figure ourFresh = typing(w.m_textEdit, false, 0.5);
+            const Figure peerFresh = typing(&bare, false, 0.5);
+            print("typing mid, just opened", shape, ourFresh, peerFresh, 5);
+        }
+        const Figure ourStart = typing(w.m_textEdit, true, 0.05);
+        const Figure peerStart = typing(&bare, true, 0.05);
+        print("typing near start, settled", shape, ourStart, peerStart, 5);
+        const Figure ourTyping = typing(w.m_textEdit, true, 0.5);
+        const Figure peerTyping = typing(&bare, true, 0.5);
+        print("typing mid, settled", shape, ourTyping, peerTyping, 5);
+
+        // The first key on a saved document also marks the window, the title and the commands.
+        const auto firstKey = [](QTextEdit *edit) {
+            return measure(
+                    5, 10, [edit](int i) {
+                        QTest::keyClick(edit, char('a' + i % 26));
+                        QCoreApplication::processEvents();
+                    },
+                    [edit](int) {
+                        edit->document()->setModified(false);
+                        QCoreApplication::processEvents();
+                    });
+        };
+        const Figure ourFirst = firstKey(w.m_textEdit);
+        const Figure peerFirst = firstKey(&bare);
+        print("first key on a saved doc", shape, ourFirst, peerFirst, 5);
         w.m_textEdit->document()->setModified(false);
     }
 };
@@ -167,8 +247,15 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Orrisfield"));
     QCoreApplication::setApplicationName(QStringLiteral("bench_ribboneditor"));
     const int twoMegabytes = 2 * 1024 * 1024;
-    RibbonEditorBench::run("repeating", repeatingHtml(twoMegabytes));
-    RibbonEditorBench::run("distinct", distinctHtml(twoMegabytes));
-    RibbonEditorBench::run("small", repeatingHtml(8 * 1024));
+    // One shape by name on the command line, for profiling; all of them otherwise.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const auto run = [&only](const char *shape, const std::function<QString()> &html) {
+        if (only.isEmpty() || only == QLatin1String(shape))
+            RibbonEditorBench::run(shape, html());
+    };
+    run("repeating", [&] { return repeatingHtml(twoMegabytes); });
+    run("distinct", [&] { return distinctHtml(twoMegabytes); });
+    run("long-paragraphs", [&] { return longParagraphHtml(twoMegabytes); });
+    run("small", [] { return repeatingHtml(8 * 1024); });
     return 0;
 }
