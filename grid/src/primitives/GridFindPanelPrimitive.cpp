@@ -17,8 +17,10 @@
 #include "controller/GridModelDataBinding.h"
 #include "controller/GridModelGroup.h"
 #include "controller/GridPersistentRow.h"
+#include "controller/GridTextMatch_p.h"
 #include "editors/GridCheckBox.h"
 #include "editors/GridEditorRepository.h"
+#include "editors/GridEditorRepository_p.h"
 #include "editors/GridGroupPanelToolButton.h"
 #include "filter/GridFilter.h"
 #include "filter/GridFilterGroupCondition.h"
@@ -47,6 +49,24 @@ void setBoxQuietly(QCheckBox *box, bool checked)
     const bool old = box->blockSignals(true);
     box->setChecked(checked);
     box->blockSignals(old);
+}
+
+// The text a column shows for a value, tested against the searched text. A string the column shows as
+// it is is looked at inside the variant, not copied out.
+bool shownTextMatches(GridEditorRepository *repository, bool hooked, bool plain, const QVariant &value,
+                      const GridTextMatcher &matcher)
+{
+    if (plain && !hooked && value.typeId() == QMetaType::QString)
+        return matcher.matches(*static_cast<const QString *>(value.constData()));
+    // Without a handler of the view's text hook the repository converts directly.
+    QString shown;
+    if (!repository)
+        shown = value.toString();
+    else if (hooked)
+        shown = repository->valueToText(value);
+    else
+        shown = repository->convertToText(value);
+    return matcher.matches(shown);
 }
 
 } // namespace
@@ -296,15 +316,8 @@ bool GridFindPanelPrimitive::matches(GridColumn *column, const QVariant &value, 
 bool GridFindPanelPrimitive::matchesText(GridEditorRepository *repository, bool hooked, const QVariant &value,
                                          const QString &text) const
 {
-    // The text the column shows; without a handler of the view's text hook the repository converts directly.
-    QString shown;
-    if (!repository)
-        shown = value.toString();
-    else if (hooked)
-        shown = repository->valueToText(value);
-    else
-        shown = repository->convertToText(value);
-    return shown.contains(text, m_sensitivity);
+    return shownTextMatches(repository, hooked, vln_repositoryShowsStringsAsIs(repository), value,
+                            GridTextMatcher(text, m_sensitivity));
 }
 
 void GridFindPanelPrimitive::setFindText(const QString &newText, bool sliced)
@@ -513,6 +526,7 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
         GridModelDataBinding *binding = nullptr;
         GridEditorRepository *repository = nullptr;
         Qt::ItemDataRole role = Qt::DisplayRole;
+        bool plain = true;
     };
     auto probeOf = [&](GridColumn *column) {
         Probe p;
@@ -524,6 +538,7 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
         }
         p.repository = column->editorRepository();
         p.role = p.binding->displayRole();
+        p.plain = vln_repositoryShowsStringsAsIs(p.repository);
         return p;
     };
     QVarLengthArray<Probe, 16> data;
@@ -532,8 +547,10 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
     QVarLengthArray<Probe, 8> groups;
     for (const QPointer<GridColumn> &column : std::as_const(m_groupColumns))
         groups.append(probeOf(column));
+    const GridTextMatcher matcher(st.text, m_sensitivity);
     int indexRow = -1;
     QModelIndex rowIndex;
+    QVariant value;
     // One full cycle at most: back at the start row (a group row) or the start position, it stops.
     while (m_pending && m_view) {
         if (!st.checkFirst && st.row == st.startRow && (st.isGroup || st.pos == st.startPos))
@@ -542,7 +559,6 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
         const bool inRange = st.pos >= 0 && st.pos < (st.isGroup ? groups.size() : data.size());
         const Probe probe = inRange ? (st.isGroup ? groups[st.pos] : data[st.pos]) : Probe();
         if (probe.binding) {
-            QVariant value;
             if (st.isGroup) {
                 value = st.current.groupValue();
             } else {
@@ -553,7 +569,7 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
                 if (!probe.binding->getValue(rowIndex, probe.role, value))
                     value = QVariant();
             }
-            if (matchesText(probe.repository, hooked, value, st.text)) {
+            if (shownTextMatches(probe.repository, hooked, probe.plain, value, matcher)) {
                 m_pending = false;
                 m_view->setCellFocus(st.row, probe.column->index(), Qt::NoModifier, 0);
                 return;
