@@ -74,6 +74,14 @@ bool sameValueCondition(GridFilterCondition *candidate, const GridFilterValueCon
 
 } // namespace
 
+bool FilterValueKey::operator==(const FilterValueKey &other) const
+{
+    // Two strings: QVariant's answer without its type dispatch; a million rows ask this once each.
+    if (value.typeId() == QMetaType::QString && other.value.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData()) == *static_cast<const QString *>(other.value.constData());
+    return value == other.value;
+}
+
 size_t qHash(const FilterValueKey &key, size_t seed)
 {
     // The same hash as of toString(), without copying a string out of its variant.

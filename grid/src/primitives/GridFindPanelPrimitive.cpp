@@ -41,6 +41,10 @@ namespace {
 
 QTime (*findPanelClock)() = nullptr;
 
+// One slice of a search while typing: a keystroke runs one at once and the event loop may run
+// another before the next key, so two must stay well inside a frame or two.
+constexpr int kSliceMs = 8;
+
 // Sets a check box from program state without the change coming back as a user action.
 void setBoxQuietly(QCheckBox *box, bool checked)
 {
@@ -480,7 +484,7 @@ void GridFindPanelPrimitive::search(const QString &text, bool forward, bool slic
             return;
     }
     m_pending = true;
-    runSearch(sliced ? 15 : -1);
+    runSearch(sliced ? kSliceMs : -1);
 }
 
 bool GridFindPanelPrimitive::stepSearch()
@@ -584,7 +588,7 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
                 if (!m_sliceTimer) {
                     m_sliceTimer = new QTimer(this);
                     m_sliceTimer->setSingleShot(true);
-                    connect(m_sliceTimer, &QTimer::timeout, this, [this]() { runSearch(15); });
+                    connect(m_sliceTimer, &QTimer::timeout, this, [this]() { runSearch(kSliceMs); });
                 }
                 m_sliceTimer->start(0);
                 return;
