@@ -222,7 +222,10 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
             }
             prevRow = index.row();
             prevColumn = index.column();
+            // Invalid indexes (cells of rows or columns that went) copy as empty cells.
             const int modelColumn = index.column();
+            if (modelColumn < 0)
+                continue;
             if (modelColumn >= columns.size())
                 columns.resize(modelColumn + 1);
             CopyColumn &column = columns[modelColumn];
