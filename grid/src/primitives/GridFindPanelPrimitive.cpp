@@ -554,6 +554,7 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
     const GridTextMatcher matcher(st.text, m_sensitivity);
     int indexRow = -1;
     QModelIndex rowIndex;
+    QModelIndex rowParent;
     QVariant value;
     // One full cycle at most: back at the start row (a group row) or the start position, it stops.
     while (m_pending && m_view) {
@@ -568,9 +569,17 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
             } else {
                 if (indexRow != st.row) {
                     rowIndex = st.current.modelIndex(0);
+                    rowParent = rowIndex.parent();
                     indexRow = st.row;
                 }
-                if (!probe.binding->getValue(rowIndex, probe.role, value))
+                // The cell's index straight from the model, as a sibling would ask for it, with the
+                // row's parent asked once per row.
+                const QAbstractItemModel *model = rowIndex.model();
+                const int column = probe.binding->column();
+                const QModelIndex cell = !model || column == rowIndex.column()
+                        ? rowIndex
+                        : model->index(rowIndex.row(), column, rowParent);
+                if (!probe.binding->getValue(cell, probe.role, value))
                     value = QVariant();
             }
             if (shownTextMatches(probe.repository, hooked, probe.plain, value, matcher)) {
