@@ -1183,9 +1183,9 @@ void tst_GridOperations::summaryMenu_data()
     QTest::addColumn<int>("supported");
     QTest::addColumn<QList<int>>("enabled");
     // None is enabled whatever the binding supports.
-    QTest::newRow("all supported, Max chosen") << 4 << 0x1F << QList<int>{1, 2, 4, 8, 16, 0};
-    QTest::newRow("sum and count only") << 0 << 0x09 << QList<int>{1, 8, 0};
-    QTest::newRow("nothing supported, Avg chosen") << 16 << 0 << QList<int>{0};
+    QTest::newRow("all supported, Max chosen") << 4 << 0x1F << QList<int> {1, 2, 4, 8, 16, 0};
+    QTest::newRow("sum and count only") << 0 << 0x09 << QList<int> {1, 8, 0};
+    QTest::newRow("nothing supported, Avg chosen") << 16 << 0 << QList<int> {0};
 }
 
 void tst_GridOperations::summaryMenu()
@@ -1197,8 +1197,8 @@ void tst_GridOperations::summaryMenu()
     f.show();
     GridColumn *column = f.column(1);
     column->dataBinding()->setSupportedSummaryTypes(supported);
-    f.controller()->summary()->setFooterSetting(column->dataBinding(), Qt::DisplayRole,
-                                                GridSummary::SummaryType(current));
+    f.controller()->summary()->setFooterSetting(
+            column->dataBinding(), Qt::DisplayRole, GridSummary::SummaryType(current));
     f.controller()->refresh();
     auto *footer = new GridTableFooterSummaryPrimitive(f.view(), f.view()->layout());
     GridSummaryCellPrimitive *cell = footer->layoutEngine()->createCell(column);
@@ -1212,7 +1212,7 @@ void tst_GridOperations::summaryMenu()
     for (QAction *a : menu->actions())
         texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
     QCOMPARE(texts, QStringList({"Sum", "Min", "Max", "Count", "Average", "|", "None"}));
-    const QList<int> types{1, 2, 4, 8, 16, 0};
+    const QList<int> types {1, 2, 4, 8, 16, 0};
     for (int type : types) {
         QAction *a = actions.value(type);
         QVERIFY(a);
@@ -1264,9 +1264,9 @@ void tst_GridOperations::summaryOperations()
         Op op;
         int type;
         QVariant value;
-    } steps[] = {{&GridViewBase::summarySum, 1, 18.0},  {&GridViewBase::summaryMin, 2, 2},
-                 {&GridViewBase::summaryMax, 4, 11},    {&GridViewBase::summaryCount, 8, 3.0},
-                 {&GridViewBase::summaryAvg, 16, 6.0},  {&GridViewBase::summaryNone, -1, QVariant()}};
+    } steps[] = {{&GridViewBase::summarySum, 1, 18.0}, {&GridViewBase::summaryMin, 2, 2},
+            {&GridViewBase::summaryMax, 4, 11}, {&GridViewBase::summaryCount, 8, 3.0},
+            {&GridViewBase::summaryAvg, 16, 6.0}, {&GridViewBase::summaryNone, -1, QVariant()}};
     for (const auto &step : steps) {
         (f.view()->*step.op)(cell);
         QCOMPARE(footerType(f.controller(), binding), step.type);

@@ -485,8 +485,8 @@ void tst_GridPanels::findTextMatching_data()
     QTest::newRow("long s folds to s") << QVariant(QString::fromUtf8("\u017Fun")) << "SUN" << false << true;
     QTest::newRow("accented needle") << QVariant(QString::fromUtf8("\u00C9COLE")) << QString::fromUtf8("\u00E9cole")
                                      << false << true;
-    QTest::newRow("accent before the match") << QVariant(QString::fromUtf8("\u00E9 needle")) << "NEEDLE" << false
-                                             << true;
+    QTest::newRow("accent before the match")
+            << QVariant(QString::fromUtf8("\u00E9 needle")) << "NEEDLE" << false << true;
     QTest::newRow("a number as its text") << QVariant(4217) << "21" << false << true;
 }
 

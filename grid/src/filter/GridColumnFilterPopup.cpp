@@ -78,7 +78,8 @@ bool FilterValueKey::operator==(const FilterValueKey &other) const
 {
     // Two strings: QVariant's answer without its type dispatch; a million rows ask this once each.
     if (value.typeId() == QMetaType::QString && other.value.typeId() == QMetaType::QString)
-        return *static_cast<const QString *>(value.constData()) == *static_cast<const QString *>(other.value.constData());
+        return *static_cast<const QString *>(value.constData())
+                == *static_cast<const QString *>(other.value.constData());
     return value == other.value;
 }
 

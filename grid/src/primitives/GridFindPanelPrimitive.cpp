@@ -58,7 +58,7 @@ void setBoxQuietly(QCheckBox *box, bool checked)
 // The text a column shows for a value, tested against the searched text. A string the column shows as
 // it is is looked at inside the variant, not copied out.
 bool shownTextMatches(GridEditorRepository *repository, bool hooked, bool plain, const QVariant &value,
-                      const GridTextMatcher &matcher)
+        const GridTextMatcher &matcher)
 {
     if (plain && !hooked && value.typeId() == QMetaType::QString)
         return matcher.matches(*static_cast<const QString *>(value.constData()));
@@ -321,7 +321,7 @@ bool GridFindPanelPrimitive::matchesText(GridEditorRepository *repository, bool 
                                          const QString &text) const
 {
     return shownTextMatches(repository, hooked, vln_repositoryShowsStringsAsIs(repository), value,
-                            GridTextMatcher(text, m_sensitivity));
+            GridTextMatcher(text, m_sensitivity));
 }
 
 void GridFindPanelPrimitive::setFindText(const QString &newText, bool sliced)

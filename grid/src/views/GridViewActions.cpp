@@ -360,9 +360,10 @@ void GridViewBase::showSummaryContextMenu(const QPoint &pos)
     const QPointer<GridColumnBase> column = cell->column();
     QHash<int, QAction *> actions;
     QPointer<QMenu> menu = prepareSummaryContextMenu(cell, actions);
-    GridHitInfo info(GridHitInfo::Info(cell->id()), this, QRect(cell->mapToSite(QPoint(0, 0)), cell->boundedRect().size()),
-                     cell->engine()->rowLayoutItem() ? cell->engine()->rowLayoutItem()->rowIndex() : -1,
-                     column ? column->index() : -1);
+    GridHitInfo info(GridHitInfo::Info(cell->id()), this,
+            QRect(cell->mapToSite(QPoint(0, 0)), cell->boundedRect().size()),
+            cell->engine()->rowLayoutItem() ? cell->engine()->rowLayoutItem()->rowIndex() : -1,
+            column ? column->index() : -1);
     ContextMenuEventArgs args(this, menu, info);
     Q_EMIT contextMenu(&args);
     if (args.isHandled() || !menu) {

@@ -32,9 +32,9 @@ struct CopyColumn
     GridModelDataBinding *binding = nullptr;
     GridEditorRepository *repository = nullptr;
     Qt::ItemDataRole role = Qt::DisplayRole;
-    bool plain = false;   // a QString value is shown as it is
-    bool hidden = false;  // no-echo password column
-    QChar mask;           // password column: every char painted as this one
+    bool plain = false; // a QString value is shown as it is
+    bool hidden = false; // no-echo password column
+    QChar mask; // password column: every char painted as this one
 };
 
 CopyColumn copyColumnOf(GridViewBase *view, GridColumn *column)
@@ -65,8 +65,8 @@ CopyColumn copyColumnOf(GridViewBase *view, GridColumn *column)
 }
 
 // The text a cell shows. A string shown as it is stays in the variant; `holder` keeps any other text.
-QStringView cellText(GridViewBase *view, const CopyColumn &c, const QModelIndex &index, QVariant &value,
-                     QString &holder)
+QStringView cellText(
+        GridViewBase *view, const CopyColumn &c, const QModelIndex &index, QVariant &value, QString &holder)
 {
     if (!c.binding || !c.repository || c.hidden)
         return QStringView();
@@ -165,11 +165,21 @@ void appendHtmlCell(QString &html, QStringView value)
         const char16_t c = p->unicode();
         QStringView replacement;
         switch (c) {
-        case u'<': replacement = u"&lt;"; break;
-        case u'>': replacement = u"&gt;"; break;
-        case u'&': replacement = u"&amp;"; break;
-        case u'"': replacement = u"&quot;"; break;
-        case u'\n': replacement = u"<br>"; break;
+        case u'<':
+            replacement = u"&lt;";
+            break;
+        case u'>':
+            replacement = u"&gt;";
+            break;
+        case u'&':
+            replacement = u"&amp;";
+            break;
+        case u'"':
+            replacement = u"&quot;";
+            break;
+        case u'\n':
+            replacement = u"<br>";
+            break;
         default: continue;
         }
         html.append(run, p - run);
