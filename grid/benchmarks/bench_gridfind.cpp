@@ -100,6 +100,40 @@ Timing measure(F f)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // "popup": only the column filter popup on the unsorted shape, for a profiler.
+    if (app.arguments().contains(QStringLiteral("popup"))) {
+        TextModel model(TextModel::Repeating, 50000);
+        Grid grid;
+        grid.resize(800, 600);
+        grid.setViewType(Grid::TableView);
+        grid.rootView()->setModel(&model);
+        auto *column = qobject_cast<GridColumn *>(grid.rootView()->column(0));
+        for (int i = 0; i < 10; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            GridColumnFilterPopup popup(&grid, column);
+            popup.updateAndShow(true);
+            std::printf("%.1f ms\n", timer.nsecsElapsed() / 1e6);
+        }
+        return 0;
+    }
+    // "profile": only the find panel on the distinct shape, for a profiler.
+    if (app.arguments().contains(QStringLiteral("profile"))) {
+        TextModel model(TextModel::Distinct);
+        Grid grid;
+        grid.resize(800, 600);
+        grid.setViewType(Grid::TableView);
+        grid.rootView()->setModel(&model);
+        GridFindPanelPrimitive panel(grid.rootView()->layout(), grid.rootView());
+        for (int i = 0; i < 20; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            panel.setFindText(QString());
+            panel.setFindText(QStringLiteral("needle"));
+            std::printf("%.1f ms\n", timer.nsecsElapsed() / 1e6);
+        }
+        return 0;
+    }
     std::printf("find over %d rows x %d columns, text in the last row; ms (cold / best of %d); limit 300 ms\n", kRows,
                 kColumns, kRounds);
     std::printf("  %-18s %20s %22s %20s %8s %8s\n", "shape", "find panel", "QSortFilterProxyModel", "plain loop",

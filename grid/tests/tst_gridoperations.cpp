@@ -19,6 +19,8 @@
 #include <VorlinGrid/GridRowLayoutItem.h>
 #include <VorlinGrid/GridSelection.h>
 #include <VorlinGrid/GridStringEditor.h>
+#include <VorlinGrid/GridSummary.h>
+#include <VorlinGrid/GridSummaryCellPrimitive.h>
 #include <VorlinGrid/GridTableCellPrimitive.h>
 #include <VorlinGrid/GridTableView.h>
 #include <VorlinGrid/GridTableViewPrimitive.h>
@@ -206,6 +208,9 @@ private Q_SLOTS:
     void contextMenuHandledAndExtended();
     void alignmentAction();
     void footerToggles();
+    void summaryMenu_data();
+    void summaryMenu();
+    void summaryOperations();
 
     void handOver_data();
     void handOver();
@@ -1159,6 +1164,123 @@ void tst_GridOperations::footerToggles()
     const bool footer = f.options()->isFooterSummaryVisible();
     f.view()->actions().value(GridViewBase::FooterAction)->trigger();
     QCOMPARE(f.options()->isFooterSummaryVisible(), !footer);
+}
+
+namespace {
+// The summary type the footer keeps for a binding, -1 when it keeps none.
+int footerType(GridModelController *c, GridModelDataBinding *binding)
+{
+    for (int i = 0; i < c->summary()->footerSettingsCount(); ++i)
+        if (c->summary()->footerSetting(i)->dataBinding == binding)
+            return c->summary()->footerSetting(i)->type;
+    return -1;
+}
+} // namespace
+
+void tst_GridOperations::summaryMenu_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("supported");
+    QTest::addColumn<QList<int>>("enabled");
+    // None is enabled whatever the binding supports.
+    QTest::newRow("all supported, Max chosen") << 4 << 0x1F << QList<int> {1, 2, 4, 8, 16, 0};
+    QTest::newRow("sum and count only") << 0 << 0x09 << QList<int> {1, 8, 0};
+    QTest::newRow("nothing supported, Avg chosen") << 16 << 0 << QList<int> {0};
+}
+
+void tst_GridOperations::summaryMenu()
+{
+    QFETCH(int, current);
+    QFETCH(int, supported);
+    QFETCH(QList<int>, enabled);
+    Fixture f(3, 2);
+    f.show();
+    GridColumn *column = f.column(1);
+    column->dataBinding()->setSupportedSummaryTypes(supported);
+    f.controller()->summary()->setFooterSetting(
+            column->dataBinding(), Qt::DisplayRole, GridSummary::SummaryType(current));
+    f.controller()->refresh();
+    auto *footer = new GridTableFooterSummaryPrimitive(f.view(), f.view()->layout());
+    GridSummaryCellPrimitive *cell = footer->layoutEngine()->createCell(column);
+    cell->updateText();
+    QCOMPARE(int(cell->summaryType()), current);
+
+    QHash<int, QAction *> actions;
+    QMenu *menu = f.view()->prepareSummaryContextMenu(cell, actions);
+    QVERIFY(menu);
+    QStringList texts;
+    for (QAction *a : menu->actions())
+        texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    QCOMPARE(texts, QStringList({"Sum", "Min", "Max", "Count", "Average", "|", "None"}));
+    const QList<int> types {1, 2, 4, 8, 16, 0};
+    for (int type : types) {
+        QAction *a = actions.value(type);
+        QVERIFY(a);
+        QVERIFY(a->isCheckable());
+        QCOMPARE(a->isChecked(), type == current);
+        QCOMPARE(a->isEnabled(), enabled.contains(type));
+    }
+    delete menu;
+
+    QVERIFY(!f.view()->prepareSummaryContextMenu(nullptr, actions));
+
+    // Through a point: the handler of contextMenu sees the same menu and may suppress it.
+    footer->setRect(QRect(0, 200, 300, 24));
+    cell->setRect(QRect(100, 0, 100, 24));
+    const QPoint at = cell->mapToSite(QPoint(10, 10));
+    QCOMPARE(f.view()->summaryCellAt(at), cell);
+    QStringList seen;
+    QObject::connect(f.view(), &GridViewBase::contextMenu, f.view(), [&](ContextMenuEventArgs *args) {
+        for (QAction *a : args->contextMenu()->actions())
+            if (a->isChecked())
+                seen << a->text();
+        args->setHandled(true);
+    });
+    f.view()->showSummaryContextMenu(at);
+    const char *names[] = {"None", "Sum", "Min", nullptr, "Max", nullptr, nullptr, nullptr, "Count"};
+    QCOMPARE(seen, QStringList(current == 16 ? "Average" : names[current]));
+    // Off a summary cell nothing is shown and the handler is not asked.
+    seen.clear();
+    const QRect row = f.view()->layout()->laidOutRows().at(0).rect;
+    const QPoint onRow = f.view()->layout()->rowsPrimitive()->mapToSite(row.center());
+    QVERIFY(!f.view()->summaryCellAt(onRow));
+    f.view()->showSummaryContextMenu(onRow);
+    QVERIFY(seen.isEmpty());
+}
+
+void tst_GridOperations::summaryOperations()
+{
+    Fixture f(3, 2);
+    const int values[] = {2, 11, 5};
+    for (int r = 0; r < 3; ++r)
+        f.model.setData(f.model.index(r, 1), values[r]);
+    GridColumn *column = f.column(1);
+    GridModelDataBinding *binding = column->dataBinding();
+    auto *footer = new GridTableFooterSummaryPrimitive(f.view(), f.view()->layout());
+    GridSummaryCellPrimitive *cell = footer->layoutEngine()->createCell(column);
+    using Op = void (GridViewBase::*)(GridSummaryCellPrimitive *);
+    const struct
+    {
+        Op op;
+        int type;
+        QVariant value;
+    } steps[] = {{&GridViewBase::summarySum, 1, 18.0}, {&GridViewBase::summaryMin, 2, 2},
+            {&GridViewBase::summaryMax, 4, 11}, {&GridViewBase::summaryCount, 8, 3.0},
+            {&GridViewBase::summaryAvg, 16, 6.0}, {&GridViewBase::summaryNone, -1, QVariant()}};
+    for (const auto &step : steps) {
+        (f.view()->*step.op)(cell);
+        QCOMPARE(footerType(f.controller(), binding), step.type);
+        // The update bracket has the summary worked out again.
+        const GridSummary::SummaryValue value = f.controller()->summary()->getFooterSummaryValue(binding);
+        if (step.type == GridSummary::Avg)
+            QCOMPARE(GridSummary::average(value).toDouble(), step.value.toDouble());
+        else if (step.value.isValid())
+            QCOMPARE(value.value.toDouble(), step.value.toDouble());
+    }
+    // A null cell changes nothing.
+    f.view()->summaryCount(cell);
+    f.view()->summarySum(nullptr);
+    QCOMPARE(footerType(f.controller(), binding), 8);
 }
 
 void tst_GridOperations::handOver_data()

@@ -117,6 +117,8 @@ private Q_SLOTS:
     void findOrderAndWrap();
     void findStopsAfterOneCycle_data();
     void findStopsAfterOneCycle();
+    void findTextMatching_data();
+    void findTextMatching();
     void findColumnListExcludes();
     void findFilterKeepsMatches();
     void findFilterKeepsTreeParents();
@@ -461,6 +463,44 @@ void tst_GridPanels::findOrderAndWrap()
             panel.backClicked();
         QCOMPARE(focusOf(f), focus[i]);
     }
+}
+
+void tst_GridPanels::findTextMatching_data()
+{
+    QTest::addColumn<QVariant>("cell");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("at the end, other case") << QVariant("hay NEEDLE") << "needle" << false << true;
+    QTest::newRow("match case refuses other case") << QVariant("hay NEEDLE") << "needle" << true << false;
+    QTest::newRow("match case, same case") << QVariant("hay needle") << "needle" << true << true;
+    QTest::newRow("after a partial match") << QVariant("neeneedle") << "NEEDLE" << false << true;
+    QTest::newRow("text longer than the cell") << QVariant("nee") << "needle" << false << false;
+    // Only letters have cases: '[' and '{' differ by the same bit as 'A' and 'a'.
+    QTest::newRow("brackets are not letters") << QVariant("[x]") << "{X}" << false << false;
+    QTest::newRow("punctuation kept") << QVariant("a-b") << "A-B" << false << true;
+    // Case folding maps the Kelvin sign onto k and the long s onto s.
+    QTest::newRow("Kelvin sign folds to k") << QVariant(QString::fromUtf8("\u212Aelvin")) << "kelvin" << false << true;
+    QTest::newRow("Kelvin sign, match case") << QVariant(QString::fromUtf8("\u212Aelvin")) << "kelvin" << true << false;
+    QTest::newRow("long s folds to s") << QVariant(QString::fromUtf8("\u017Fun")) << "SUN" << false << true;
+    QTest::newRow("accented needle") << QVariant(QString::fromUtf8("\u00C9COLE")) << QString::fromUtf8("\u00E9cole")
+                                     << false << true;
+    QTest::newRow("accent before the match")
+            << QVariant(QString::fromUtf8("\u00E9 needle")) << "NEEDLE" << false << true;
+    QTest::newRow("a number as its text") << QVariant(4217) << "21" << false << true;
+}
+
+void tst_GridPanels::findTextMatching()
+{
+    QFETCH(QVariant, cell);
+    QFETCH(QString, text);
+    QFETCH(bool, matchCase);
+    QFETCH(bool, found);
+    Fixture f({{"x", "x", "x"}, {"x", cell, "x"}});
+    GridFindPanelPrimitive panel(f.view->layout(), f.view);
+    panel.setCaseSensitivity(matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    panel.setFindText(text);
+    QCOMPARE(focusOf(f) == QPoint(1, 1), found);
 }
 
 void tst_GridPanels::findStopsAfterOneCycle_data()

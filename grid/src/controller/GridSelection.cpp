@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <QtCore/QVarLengthArray>
+
 #include "controller/GridModelController.h"
+#include "controller/GridModelDataBinding.h"
+#include "controller/GridViewInterface.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -209,11 +213,22 @@ QModelIndexList GridSelection::selectedIndexes()
     }
     if (cells > 0 && cells < (qint64(1) << 28))
         result.reserve(qsizetype(cells));
-    for (; !end(); next()) {
-        const GridRow r = row();
-        if (r.isValid() && r.type() == GridRow::GroupRow)
-            continue;
-        result.append(cell().modelIndex());
+    // The cells in the order next() walks them, each row and each column's binding looked up once:
+    // per cell only the model's index of the column is made.
+    GridViewInterface *view = m_controller ? m_controller->viewInterface() : nullptr;
+    QVarLengthArray<GridModelDataBinding *, 32> bindings;
+    for (const Band &b : std::as_const(m_bands)) {
+        bindings.clear();
+        for (const QPair<int, int> &span : b.spans)
+            for (int column = span.first; column <= span.second; ++column)
+                bindings.append(view ? view->getColumnDataBinding(column) : nullptr);
+        for (int rowIndex = b.top; rowIndex <= b.bottom; ++rowIndex) {
+            const GridRow r = rowIndex >= 0 && m_controller ? m_controller->getGridRow(rowIndex) : GridRow();
+            if (r.isValid() && r.type() == GridRow::GroupRow)
+                continue;
+            for (GridModelDataBinding *binding : std::as_const(bindings))
+                result.append(r.isValid() && binding ? r.modelIndex(binding->column()) : QModelIndex());
+        }
     }
     toFirst();
     return result;

@@ -1,7 +1,10 @@
 #include "editors/GridEditorRepository_p.h"
+#include "editors/GridStringEditor.h"
 
 #include <QtCore/QMetaMethod>
 #include <QtGui/QFontMetrics>
+
+#include <typeinfo>
 
 #include "controller/GridModelController.h"
 #include "views/GridBase.h"
@@ -52,6 +55,14 @@ void GridEditorRepository::initialize(GridViewBase *view, GridModelDataBinding *
 QString GridEditorRepository::convertToText(const QVariant &value)
 {
     return value.toString();
+}
+
+bool vln_repositoryShowsStringsAsIs(const GridEditorRepository *repository)
+{
+    if (!repository)
+        return true;
+    const std::type_info &type = typeid(*repository);
+    return type == typeid(GridEditorRepository) || type == typeid(GridStringEditorRepository);
 }
 
 Qt::Alignment GridEditorRepository::alignment() const

@@ -39,6 +39,10 @@ public:
     bool immediatePost = false;
 };
 
+// Whether the repository's own text of a QString value is that string: true only for the classes whose
+// convertToText is the plain conversion (a subclass may override it), so readers of many cells can
+// look at the string inside the variant instead of copying it.
+VORLIN_GRID_EXPORT bool vln_repositoryShowsStringsAsIs(const GridEditorRepository *repository);
 
 VORLIN_END_NAMESPACE
 

@@ -74,8 +74,20 @@ bool sameValueCondition(GridFilterCondition *candidate, const GridFilterValueCon
 
 } // namespace
 
+bool FilterValueKey::operator==(const FilterValueKey &other) const
+{
+    // Two strings: QVariant's answer without its type dispatch; a million rows ask this once each.
+    if (value.typeId() == QMetaType::QString && other.value.typeId() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData())
+                == *static_cast<const QString *>(other.value.constData());
+    return value == other.value;
+}
+
 size_t qHash(const FilterValueKey &key, size_t seed)
 {
+    // The same hash as of toString(), without copying a string out of its variant.
+    if (key.value.typeId() == QMetaType::QString)
+        return qHash(*static_cast<const QString *>(key.value.constData()), seed);
     return qHash(key.value.toString(), seed);
 }
 
@@ -128,6 +140,9 @@ void vln_fillFilterValueModel(FilterValueModel *model, GridColumn *column, const
         // own: treating them as equal is no strict weak order, and std::sort may then run off the list.
         // Values of one kind first group together by type, then sort by QVariant::compare.
         std::sort(sorted.begin(), sorted.end(), [](const QVariant &a, const QVariant &b) {
+            // Two strings: the order QVariant::compare gives them, without its type dispatch.
+            if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+                return *static_cast<const QString *>(a.constData()) < *static_cast<const QString *>(b.constData());
             const QPartialOrdering order = QVariant::compare(a, b);
             if (order == QPartialOrdering::Less)
                 return true;

@@ -174,7 +174,7 @@ private:
 struct VORLIN_GRID_EXPORT FilterValueKey
 {
     QVariant value;
-    bool operator==(const FilterValueKey &other) const { return value == other.value; }
+    bool operator==(const FilterValueKey &other) const;
 };
 VORLIN_GRID_EXPORT size_t qHash(const FilterValueKey &key, size_t seed = 0);
 

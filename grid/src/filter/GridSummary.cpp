@@ -471,11 +471,21 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         if (state[row] != GridSummaryColumnValues::Unread)
             continue;
         const QVariant value = model->data(model->index(row, column, root), role);
+        // The type is asked once: the common plain numbers are read straight from the variant.
+        const int type = value.typeId();
         double d = 0;
-        const bool number = numeric(value, d);
+        bool number;
+        if (type == QMetaType::Int) {
+            d = *static_cast<const int *>(value.constData());
+            number = true;
+        } else if (type == QMetaType::Double) {
+            d = *static_cast<const double *>(value.constData());
+            number = !std::isnan(d);
+        } else {
+            number = numeric(value, d);
+        }
         numbers[row] = d;
         state[row] = number ? GridSummaryColumnValues::Number : GridSummaryColumnValues::NoNumber;
-        const int type = value.typeId();
         // Most cells: the column's one type, which a double always holds.
         if (type == kept->typeId && (type == QMetaType::Int || type == QMetaType::Double))
             continue;

@@ -17,8 +17,10 @@
 #include "controller/GridModelDataBinding.h"
 #include "controller/GridModelGroup.h"
 #include "controller/GridPersistentRow.h"
+#include "controller/GridTextMatch_p.h"
 #include "editors/GridCheckBox.h"
 #include "editors/GridEditorRepository.h"
+#include "editors/GridEditorRepository_p.h"
 #include "editors/GridGroupPanelToolButton.h"
 #include "filter/GridFilter.h"
 #include "filter/GridFilterGroupCondition.h"
@@ -39,6 +41,10 @@ namespace {
 
 QTime (*findPanelClock)() = nullptr;
 
+// One slice of a search while typing: a keystroke runs one at once and the event loop may run
+// another before the next key, so two must stay well inside a frame or two.
+constexpr int kSliceMs = 8;
+
 // Sets a check box from program state without the change coming back as a user action.
 void setBoxQuietly(QCheckBox *box, bool checked)
 {
@@ -47,6 +53,24 @@ void setBoxQuietly(QCheckBox *box, bool checked)
     const bool old = box->blockSignals(true);
     box->setChecked(checked);
     box->blockSignals(old);
+}
+
+// The text a column shows for a value, tested against the searched text. A string the column shows as
+// it is is looked at inside the variant, not copied out.
+bool shownTextMatches(GridEditorRepository *repository, bool hooked, bool plain, const QVariant &value,
+        const GridTextMatcher &matcher)
+{
+    if (plain && !hooked && value.typeId() == QMetaType::QString)
+        return matcher.matches(*static_cast<const QString *>(value.constData()));
+    // Without a handler of the view's text hook the repository converts directly.
+    QString shown;
+    if (!repository)
+        shown = value.toString();
+    else if (hooked)
+        shown = repository->valueToText(value);
+    else
+        shown = repository->convertToText(value);
+    return matcher.matches(shown);
 }
 
 } // namespace
@@ -296,15 +320,8 @@ bool GridFindPanelPrimitive::matches(GridColumn *column, const QVariant &value, 
 bool GridFindPanelPrimitive::matchesText(GridEditorRepository *repository, bool hooked, const QVariant &value,
                                          const QString &text) const
 {
-    // The text the column shows; without a handler of the view's text hook the repository converts directly.
-    QString shown;
-    if (!repository)
-        shown = value.toString();
-    else if (hooked)
-        shown = repository->valueToText(value);
-    else
-        shown = repository->convertToText(value);
-    return shown.contains(text, m_sensitivity);
+    return shownTextMatches(repository, hooked, vln_repositoryShowsStringsAsIs(repository), value,
+            GridTextMatcher(text, m_sensitivity));
 }
 
 void GridFindPanelPrimitive::setFindText(const QString &newText, bool sliced)
@@ -467,7 +484,7 @@ void GridFindPanelPrimitive::search(const QString &text, bool forward, bool slic
             return;
     }
     m_pending = true;
-    runSearch(sliced ? 15 : -1);
+    runSearch(sliced ? kSliceMs : -1);
 }
 
 bool GridFindPanelPrimitive::stepSearch()
@@ -513,6 +530,7 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
         GridModelDataBinding *binding = nullptr;
         GridEditorRepository *repository = nullptr;
         Qt::ItemDataRole role = Qt::DisplayRole;
+        bool plain = true;
     };
     auto probeOf = [&](GridColumn *column) {
         Probe p;
@@ -524,6 +542,7 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
         }
         p.repository = column->editorRepository();
         p.role = p.binding->displayRole();
+        p.plain = vln_repositoryShowsStringsAsIs(p.repository);
         return p;
     };
     QVarLengthArray<Probe, 16> data;
@@ -532,8 +551,11 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
     QVarLengthArray<Probe, 8> groups;
     for (const QPointer<GridColumn> &column : std::as_const(m_groupColumns))
         groups.append(probeOf(column));
+    const GridTextMatcher matcher(st.text, m_sensitivity);
     int indexRow = -1;
     QModelIndex rowIndex;
+    QModelIndex rowParent;
+    QVariant value;
     // One full cycle at most: back at the start row (a group row) or the start position, it stops.
     while (m_pending && m_view) {
         if (!st.checkFirst && st.row == st.startRow && (st.isGroup || st.pos == st.startPos))
@@ -542,18 +564,25 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
         const bool inRange = st.pos >= 0 && st.pos < (st.isGroup ? groups.size() : data.size());
         const Probe probe = inRange ? (st.isGroup ? groups[st.pos] : data[st.pos]) : Probe();
         if (probe.binding) {
-            QVariant value;
             if (st.isGroup) {
                 value = st.current.groupValue();
             } else {
                 if (indexRow != st.row) {
                     rowIndex = st.current.modelIndex(0);
+                    rowParent = rowIndex.parent();
                     indexRow = st.row;
                 }
-                if (!probe.binding->getValue(rowIndex, probe.role, value))
+                // The cell's index straight from the model, as a sibling would ask for it, with the
+                // row's parent asked once per row.
+                const QAbstractItemModel *model = rowIndex.model();
+                const int column = probe.binding->column();
+                const QModelIndex cell = !model || column == rowIndex.column()
+                        ? rowIndex
+                        : model->index(rowIndex.row(), column, rowParent);
+                if (!probe.binding->getValue(cell, probe.role, value))
                     value = QVariant();
             }
-            if (matchesText(probe.repository, hooked, value, st.text)) {
+            if (shownTextMatches(probe.repository, hooked, probe.plain, value, matcher)) {
                 m_pending = false;
                 m_view->setCellFocus(st.row, probe.column->index(), Qt::NoModifier, 0);
                 return;
@@ -568,7 +597,7 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
                 if (!m_sliceTimer) {
                     m_sliceTimer = new QTimer(this);
                     m_sliceTimer->setSingleShot(true);
-                    connect(m_sliceTimer, &QTimer::timeout, this, [this]() { runSearch(15); });
+                    connect(m_sliceTimer, &QTimer::timeout, this, [this]() { runSearch(kSliceMs); });
                 }
                 m_sliceTimer->start(0);
                 return;

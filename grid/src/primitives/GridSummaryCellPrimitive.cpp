@@ -487,9 +487,10 @@ void GridSummaryCellPrimitive::mouseDoubleClickEvent(const QPoint &pos, QMouseEv
         p->mouseDoubleClickEvent(pos, event);
 }
 
-void GridSummaryCellPrimitive::showContextMenuEvent(const QPoint &, QContextMenuEvent *)
+void GridSummaryCellPrimitive::showContextMenuEvent(const QPoint &pos, QContextMenuEvent *)
 {
-    // The view's summary menu belongs to the context-menu work; nothing to open here yet.
+    if (GridViewBase *view = m_engine->view())
+        view->showSummaryContextMenu(mapToSite(pos));
 }
 
 GridDragDropObject *GridSummaryCellPrimitive::createDragDropObject(const QPoint &pos)

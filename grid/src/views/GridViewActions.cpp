@@ -21,6 +21,7 @@
 #include "primitives/GridRowPrimitiveAbstract.h"
 #include "primitives/GridRowsPrimitiveAbstract.h"
 #include "primitives/GridRowsViewLayout_p.h"
+#include "primitives/GridSummaryCellPrimitive.h"
 #include "primitives/GridTableCellPrimitiveAbstract.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -306,6 +307,108 @@ QMenu *GridViewBase::createSummaryContextMenu(QHash<int, QAction *> &actions) co
     none->setCheckable(true);
     actions.insert(0, none);
     return menu;
+}
+
+GridSummaryCellPrimitive *GridViewBase::summaryCellAt(const QPoint &pos) const
+{
+    VORLIN_D(const GridViewBase);
+    GraphicControl *control = d->grid ? d->grid->viewportControl() : nullptr;
+    GraphicPrimitive *hit = control ? control->hitTest(pos) : nullptr;
+    if (!hit || (hit->id() != GridHitInfo::GroupSummaryCell && hit->id() != GridHitInfo::FooterSummaryCell))
+        return nullptr;
+    return dynamic_cast<GridSummaryCellPrimitive *>(hit);
+}
+
+QMenu *GridViewBase::prepareSummaryContextMenu(GridSummaryCellPrimitive *cell, QHash<int, QAction *> &actions) const
+{
+    if (!cell)
+        return nullptr;
+    QMenu *menu = createSummaryContextMenu(actions);
+    auto *column = qobject_cast<GridColumn *>(cell->column());
+    GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+    const int supported = binding ? binding->supportedSummaryTypes() : 0;
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+        it.value()->setChecked(it.key() == int(cell->summaryType()));
+        if (it.key() != GridSummary::None)
+            it.value()->setEnabled((supported & it.key()) != 0);
+    }
+    return menu;
+}
+
+namespace {
+void applySummaryType(GridViewBase *view, GridSummaryCellPrimitive *cell, GridSummary::SummaryType type)
+{
+    if (!cell)
+        return;
+    GridModelController *c = view->modelController();
+    if (c)
+        c->beginUpdate();
+    cell->setSummaryType(type);
+    if (c)
+        c->endUpdate();
+}
+} // namespace
+
+void GridViewBase::showSummaryContextMenu(const QPoint &pos)
+{
+    VORLIN_D(GridViewBase);
+    GridSummaryCellPrimitive *cell = summaryCellAt(pos);
+    if (!cell)
+        return;
+    // The menu runs its own event loop, in which the footer may be laid out again and its cells made
+    // anew: afterwards the cell is looked up again by its column.
+    const QPointer<GridColumnBase> column = cell->column();
+    QHash<int, QAction *> actions;
+    QPointer<QMenu> menu = prepareSummaryContextMenu(cell, actions);
+    GridHitInfo info(GridHitInfo::Info(cell->id()), this,
+            QRect(cell->mapToSite(QPoint(0, 0)), cell->boundedRect().size()),
+            cell->engine()->rowLayoutItem() ? cell->engine()->rowLayoutItem()->rowIndex() : -1,
+            column ? column->index() : -1);
+    ContextMenuEventArgs args(this, menu, info);
+    Q_EMIT contextMenu(&args);
+    if (args.isHandled() || !menu) {
+        delete menu.data();
+        return;
+    }
+    const QPoint global = d->layout ? d->layout->mapToGlobal(pos) : pos;
+    QAction *chosen = menu->exec(global);
+    const int type = chosen ? actions.key(chosen, -1) : -1;
+    delete menu.data();
+    cell = summaryCellAt(pos);
+    if (type >= 0 && cell && column && cell->column() == column)
+        applySummaryType(this, cell, GridSummary::SummaryType(type));
+    if (d->layout)
+        d->layout->update();
+}
+
+void GridViewBase::summaryNone(GridSummaryCellPrimitive *cell)
+{
+    applySummaryType(this, cell, GridSummary::None);
+}
+
+void GridViewBase::summarySum(GridSummaryCellPrimitive *cell)
+{
+    applySummaryType(this, cell, GridSummary::Sum);
+}
+
+void GridViewBase::summaryMin(GridSummaryCellPrimitive *cell)
+{
+    applySummaryType(this, cell, GridSummary::Min);
+}
+
+void GridViewBase::summaryMax(GridSummaryCellPrimitive *cell)
+{
+    applySummaryType(this, cell, GridSummary::Max);
+}
+
+void GridViewBase::summaryCount(GridSummaryCellPrimitive *cell)
+{
+    applySummaryType(this, cell, GridSummary::Count);
+}
+
+void GridViewBase::summaryAvg(GridSummaryCellPrimitive *cell)
+{
+    applySummaryType(this, cell, GridSummary::Avg);
 }
 
 // Slots.

@@ -283,6 +283,19 @@ public:
     void setActionIcons();
     void removeActions();
     QMenu *createSummaryContextMenu(QHash<int, QAction *> &actions) const;
+    // The footer or group summary cell at a point of the grid's viewport, or null.
+    GridSummaryCellPrimitive *summaryCellAt(const QPoint &pos) const;
+    // The summary menu for one cell: its own type checked, the types its column's binding supports
+    // enabled ("None" always). The caller owns the menu.
+    QMenu *prepareSummaryContextMenu(GridSummaryCellPrimitive *cell, QHash<int, QAction *> &actions) const;
+    void showSummaryContextMenu(const QPoint &pos);
+    // Choose a cell's summary without a menu; a null cell does nothing.
+    void summaryNone(GridSummaryCellPrimitive *cell);
+    void summarySum(GridSummaryCellPrimitive *cell);
+    void summaryMin(GridSummaryCellPrimitive *cell);
+    void summaryMax(GridSummaryCellPrimitive *cell);
+    void summaryCount(GridSummaryCellPrimitive *cell);
+    void summaryAvg(GridSummaryCellPrimitive *cell);
     // Builds the column menu for a point and sets its entries; the caller owns the menu and
     // must call forgetContextMenu() when done with it.
     QMenu *prepareContextMenu(const QPoint &pos);

@@ -6,6 +6,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
+#include <QtCore/QVarLengthArray>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
@@ -17,35 +18,71 @@
 #include "GridBase.h"
 #include "GridColumn.h"
 #include "editors/GridEditorRepository.h"
+#include "editors/GridEditorRepository_p.h"
 #include "editors/GridStringEditor.h"
 
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
 
-// The text a cell shows: password columns give their mask, as painted, never the clear text.
-QString cellText(GridViewBase *view, GridColumn *column, const QModelIndex &index)
+// How one model column's cells become text, worked out once per copy rather than once per cell.
+struct CopyColumn
 {
-    GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
-    GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
-    if (!binding || !repository)
-        return QString();
-    QVariant value;
-    binding->getValue(index, binding->displayRole(), value);
-    // Without a handler of the text signal the repository's own text is the answer.
-    QString text = view->isValueToTextHandled() ? repository->valueToText(value) : repository->convertToText(value);
-    if (auto *s = qobject_cast<GridStringEditorRepository *>(repository)) {
+    bool known = false;
+    GridModelDataBinding *binding = nullptr;
+    GridEditorRepository *repository = nullptr;
+    Qt::ItemDataRole role = Qt::DisplayRole;
+    bool plain = false; // a QString value is shown as it is
+    bool hidden = false; // no-echo password column
+    QChar mask; // password column: every char painted as this one
+};
+
+CopyColumn copyColumnOf(GridViewBase *view, GridColumn *column)
+{
+    CopyColumn c;
+    c.known = true;
+    c.binding = column ? column->dataBinding() : nullptr;
+    c.repository = column ? column->editorRepository() : nullptr;
+    if (!c.binding || !c.repository)
+        return c;
+    c.role = c.binding->displayRole();
+    c.plain = !view->isValueToTextHandled() && vln_repositoryShowsStringsAsIs(c.repository);
+    // Password columns give their mask, as painted, never the clear text.
+    if (auto *s = qobject_cast<GridStringEditorRepository *>(c.repository)) {
         const QLineEdit::EchoMode mode = s->echoMode();
         if (mode == QLineEdit::NoEcho) {
-            text.clear();
+            c.hidden = true;
         } else if (mode == QLineEdit::Password || mode == QLineEdit::PasswordEchoOnEdit) {
             QWidget *grid = view->grid();
             const QStyle *style = grid ? grid->style() : QApplication::style();
             QStyleOption option;
             if (grid)
                 option.initFrom(grid);
-            text = QString(text.size(), QChar(style->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &option, grid)));
+            c.mask = QChar(style->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &option, grid));
         }
+    }
+    return c;
+}
+
+// The text a cell shows. A string shown as it is stays in the variant; `holder` keeps any other text.
+QStringView cellText(
+        GridViewBase *view, const CopyColumn &c, const QModelIndex &index, QVariant &value, QString &holder)
+{
+    if (!c.binding || !c.repository || c.hidden)
+        return QStringView();
+    value.clear();
+    c.binding->getValue(index, c.role, value);
+    QStringView text;
+    if (c.plain && value.typeId() == QMetaType::QString) {
+        text = *static_cast<const QString *>(value.constData());
+    } else {
+        // Without a handler of the text signal the repository's own text is the answer.
+        holder = view->isValueToTextHandled() ? c.repository->valueToText(value) : c.repository->convertToText(value);
+        text = holder;
+    }
+    if (!c.mask.isNull()) {
+        holder = QString(text.size(), c.mask);
+        text = holder;
     }
     return text;
 }
@@ -119,24 +156,34 @@ private:
 };
 // The cell text as HTML: escaped first, so that the breaks we add stay markup (the same as
 // toHtmlEscaped() followed by line feeds turned into <br>, without two copies per cell).
-void appendHtmlCell(QString &html, const QString &value)
+void appendHtmlCell(QString &html, QStringView value)
 {
-    const QChar *begin = value.constData();
+    const QChar *begin = value.data();
     const QChar *end = begin + value.size();
     const QChar *run = begin;
     for (const QChar *p = begin; p != end; ++p) {
         const char16_t c = p->unicode();
-        const char *replacement = nullptr;
+        QStringView replacement;
         switch (c) {
-        case u'<': replacement = "&lt;"; break;
-        case u'>': replacement = "&gt;"; break;
-        case u'&': replacement = "&amp;"; break;
-        case u'"': replacement = "&quot;"; break;
-        case u'\n': replacement = "<br>"; break;
+        case u'<':
+            replacement = u"&lt;";
+            break;
+        case u'>':
+            replacement = u"&gt;";
+            break;
+        case u'&':
+            replacement = u"&amp;";
+            break;
+        case u'"':
+            replacement = u"&quot;";
+            break;
+        case u'\n':
+            replacement = u"<br>";
+            break;
         default: continue;
         }
         html.append(run, p - run);
-        html.append(QLatin1String(replacement));
+        html.append(replacement);
         run = p + 1;
     }
     html.append(run, end - run);
@@ -159,8 +206,9 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
     if (!cells.isEmpty()) {
         int prevRow = cells.constFirst().row();
         int prevColumn = cells.constFirst().column();
-        GridColumn *column = nullptr;
-        int columnOf = -2;
+        QVarLengthArray<CopyColumn, 32> columns;
+        QVariant value;
+        QString holder;
         const qsizetype total = cells.size();
         qsizetype done = 0;
         for (const QModelIndex &index : std::as_const(cells)) {
@@ -176,22 +224,27 @@ void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelInde
             const int minor = vertical ? index.row() : index.column();
             const int prevMinor = vertical ? prevRow : prevColumn;
             if (major != prevMajor) {
-                html += QLatin1String("</td></tr><tr><td>");
-                text += QLatin1Char('\n');
+                html += u"</td></tr><tr><td>";
+                text += u'\n';
             } else if (minor != prevMinor) {
-                html += QLatin1String("</td><td>");
-                text += QLatin1Char('\t');
+                html += u"</td><td>";
+                text += u'\t';
             }
             prevRow = index.row();
             prevColumn = index.column();
-            if (index.column() != columnOf) {
-                columnOf = index.column();
-                column = columnByModelColumn(columnOf);
-            }
+            // Invalid indexes (cells of rows or columns that went) copy as empty cells.
+            const int modelColumn = index.column();
+            if (modelColumn < 0)
+                continue;
+            if (modelColumn >= columns.size())
+                columns.resize(modelColumn + 1);
+            CopyColumn &column = columns[modelColumn];
+            if (!column.known)
+                column = copyColumnOf(this, columnByModelColumn(modelColumn));
             // Cells of model columns the view does not show are left empty.
-            const QString value = column ? cellText(this, column, index) : QString();
-            text += value;
-            appendHtmlCell(html, value);
+            const QStringView shown = cellText(this, column, index, value, holder);
+            text += shown;
+            appendHtmlCell(html, shown);
         }
     }
     html += QLatin1String("</td></tr>");
