@@ -52,28 +52,14 @@ void vln_registerFilterPanel(GridViewBase *view, GridFilterPanelPrimitive *panel
 
 void vln_showFilterPanel(GridViewBase *view)
 {
-    if (GridFilterPanelPrimitive *panel = vln_filterPanel(view)) {
-        panel->showPanel();
-        return;
-    }
-    if (GridFilter *filter = view ? view->filter() : nullptr) {
-        view->beginUpdate();
-        filter->setActive(true);
-        view->endUpdate();
-    }
+    if (view)
+        view->showFilterPanel();
 }
 
 void vln_hideFilterPanel(GridViewBase *view)
 {
-    if (GridFilterPanelPrimitive *panel = vln_filterPanel(view)) {
-        panel->hidePanel();
-        return;
-    }
-    if (GridFilter *filter = view ? view->filter() : nullptr) {
-        view->beginUpdate();
-        filter->setActive(false);
-        view->endUpdate();
-    }
+    if (view)
+        view->hideFilterPanel();
 }
 
 GridFilterPanelPrimitive::GridFilterPanelPrimitive(GraphicPrimitive *parent, GridViewBase *view)
@@ -296,7 +282,7 @@ void GridFilterPanelPrimitive::closeFilterClicked()
     if (!filter)
         return;
     m_view->beginUpdate();
-    hidePanel();
+    m_view->hideFilterPanel();
     filter->clear();
     filter->setActive(false);
     m_view->requestUpdateLayout(false);
@@ -311,7 +297,8 @@ void GridFilterPanelPrimitive::autoHideClicked()
 
 void GridFilterPanelPrimitive::editFilterClicked()
 {
-    vln_showFilterEditor(m_view);
+    if (m_view)
+        m_view->showFilterEditor();
 }
 
 VORLIN_END_NAMESPACE
