@@ -204,12 +204,12 @@ void GridFilterPanelPrimitive::resizeEvent(const QRect &)
     const QSize box = m_active->sizeHint();
     m_active->setRect(QRect(QPoint(r.left(), centreY(box)), box));
     r.setLeft(r.left() + box.width() + 3);
-    if (m_view && m_view->options()->isScrollBarsTransparent() && m_view->verticalScrollBar())
+    if (m_view && m_view->options() && m_view->options()->isScrollBarsTransparent() && m_view->verticalScrollBar())
         r.setRight(r.right() - m_view->verticalScrollBar()->sizeHint().width());
     const QSize close = vln_DPIScaled(QSize(13, 13), grid);
     m_close->setRect(QRect(QPoint(r.right() - close.width() + 1, centreY(close)), close));
     r.setRight(r.right() - close.width() - 6);
-    const bool editor = m_view && m_view->options()->allowFilterEditor();
+    const bool editor = m_view && m_view->options() && m_view->options()->allowFilterEditor();
     m_edit->setVisibility(editor);
     if (editor) {
         const QSize e = m_edit->sizeHint();
@@ -291,7 +291,7 @@ void GridFilterPanelPrimitive::closeFilterClicked()
 
 void GridFilterPanelPrimitive::autoHideClicked()
 {
-    if (m_view)
+    if (m_view && m_view->options())
         m_view->options()->setFilterAutoHide(!m_view->options()->filterAutoHide());
 }
 
