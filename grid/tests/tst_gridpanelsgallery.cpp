@@ -166,17 +166,16 @@ QList<TestSupport::GalleryCase> panelCases()
 const QList<TestSupport::GalleryException> exceptions = {};
 // Faults outside these panels, to be mended where they live; each is expected to show.
 const QList<TestSupport::GalleryException> openFaults = {
-        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|clipped\\|(Ok|Cancel)",
+        {"gridpanels-Common-dpr[12]\\|GridColumnFilterPopup\\|normal\\|clipped\\|(Ok|Cancel)",
                 "the drop-down's OK and Cancel buttons (the editor popup's own) are a pixel narrower than their text"},
+        {"gridpanels-(Common|WindowsUI-(Light|Dark))-dpr2\\|GridColumnFilterPopup\\|normal\\|clipped\\|.{0,2}",
+                "at ratio 2 the editor popup's OK and Cancel buttons cut their icons by a pixel"},
         {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|contrast\\|(.{0,2}|Cancel)",
                 "the editor popup's disabled OK button and its icon are grey on the popup's grey"},
-        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|(clipped|contrast)\\|(B…|Set F.*…|Boolean|Integer)",
+        {"gridpanels-Common-dpr[12]\\|GridColumnFilterPopup\\|normal\\|(clipped|contrast)\\|(B…|Set F.*…|Boolean|Integer)",
                 "the value grid still shows its column header, which the table options do not yet hide"},
         {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|clipped\\|\\(.*\\)",
                 "the text link button clips its text two pixels inside its own top and bottom edges"},
-        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|contrast\\|\\(.*\\)",
-                "in dark and colourful themes the drop-down's balloon stays light while its links keep the "
-                "theme's light link colour (still open in the drop-down itself)"},
         {"gridpanels-WindowsUI-(Light|Dark)-dpr[12]\\|FilterDialog\\|normal\\|clipped\\|.*",
                 "WindowsUI draws a combo box's current text a little outside its edit field"},
         {"gridpanels-FluentColorized-(Blue|Red)-dpr[12]\\|FilterEditor\\|normal\\|contrast\\|.*",
