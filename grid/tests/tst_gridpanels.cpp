@@ -148,6 +148,7 @@ private Q_SLOTS:
     void escapeClosesInOrder();
     void handOver_data();
     void handOver();
+    void footerSummaryDeleted();
 };
 
 void tst_GridPanels::summaryValueText_data()
@@ -1207,6 +1208,24 @@ void tst_GridPanels::handOver()
     QFETCH(TestSupport::HandOverOwner, owner);
     QFETCH(TestSupport::HandOverRow, row);
     TestSupport::runHandOver(owner, row);
+}
+
+void tst_GridPanels::footerSummaryDeleted()
+{
+    // Not an object, so not in the hand-over table: the root finds out that it is gone by itself.
+    Fixture f(findRows());
+    f.view->options()->setFooterSummaryVisible(true);
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    GridViewPrimitiveBase *root = f.view->layout();
+    delete root->footerSummary();
+    QVERIFY(!root->footerSummary());
+    GridColumn *added = f.view->addColumn(1, QStringLiteral("Again"));
+    QVERIFY(added);
+    QVERIFY(f.view->removeColumn(0));
+    root->updateLayout();
+    QCOMPARE(root->bottomRowsItem()->height(), 0);
+    f.grid.repaint();
 }
 
 QTEST_MAIN(tst_GridPanels)
