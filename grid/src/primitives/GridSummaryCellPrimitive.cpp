@@ -422,7 +422,8 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
             }
         }
         painter.setPen(pen);
-        painter.drawText(textRect, int(m_alignment), m_text);
+        painter.drawText(textRect, int(m_alignment),
+                         painter.fontMetrics().elidedText(m_text, Qt::ElideRight, qMax(0, textRect.width())));
         return;
     }
     if (m_text.isEmpty())
@@ -459,7 +460,11 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
         textRect = rect.adjusted(w + 3, w + 1, -(w + 3), -(w + 1));
     }
     painter.setPen(pen);
-    painter.drawText(textRect, int(m_alignment), m_text);
+    // A number cut at the cell's edge reads as another number: a text that does not fit ends in an ellipsis.
+    const QString shown = painter.fontMetrics().horizontalAdvance(m_text) > textRect.width()
+            ? painter.fontMetrics().elidedText(m_text, Qt::ElideRight, qMax(0, textRect.width()))
+            : m_text;
+    painter.drawText(textRect, int(m_alignment), shown);
     painter.setPen(border);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(w / 2, w / 2, -((w + 1) / 2), -((w + 1) / 2)));
