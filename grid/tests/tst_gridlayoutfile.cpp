@@ -19,6 +19,7 @@
 #include <VorlinGrid/GridTableBand.h>
 #include <VorlinGrid/GridColumnHeaderLayout.h>
 #include <VorlinGrid/GridFilter.h>
+#include <VorlinGrid/GridFindPanelPrimitive.h>
 #include <VorlinGrid/GridFilterGroupCondition.h>
 #include <VorlinGrid/GridFilterValueCondition.h>
 #include <VorlinGrid/GridModelDataBinding.h>
@@ -196,6 +197,7 @@ private Q_SLOTS:
     void hostileBands_data();
     void hostileBands();
     void javaPeerReadsFastInfoset();
+    void findPanelElement();
 };
 
 void tst_GridLayoutFile::defaultColumnExactly()
@@ -770,6 +772,41 @@ void tst_GridLayoutFile::javaPeerReadsFastInfoset()
     for (int i = 0; i < qMin(got.size(), want.size()); ++i)
         QCOMPARE(got.at(i), want.at(i));
     QCOMPARE(got, want);
+}
+
+void tst_GridLayoutFile::findPanelElement()
+{
+    Sheet s;
+    GridFindPanelPrimitive *find = s.view()->layout()->findPanel();
+    QVERIFY(find);
+    s.view()->showFindPanel(true);
+    s.view()->find(QStringLiteral("01"), Qt::CaseSensitive, true);
+    const QByteArray all = s.save(GridBase::SaveOptions(0x7f));
+    const QByteArray element = "<Vorlin:FindPanel text=\"01\" filter=\"1\" caseSensitivity=\"1\"/>";
+    QVERIFY(all.contains(element));
+    QVERIFY(all.indexOf("<Vorlin:GridRows") < all.indexOf(element));
+    QVERIFY(all.indexOf(element) < all.indexOf("</Vorlin:Misc>"));
+
+    // Loading opens the panel with the text, the case rule and the filtering.
+    s.view()->hideFindPanel();
+    QVERIFY(!find->isPanelVisible());
+    QCOMPARE(find->findText(), QString());
+    const QByteArray closed = s.save(GridBase::SaveFindPanel);
+    QVERIFY(!closed.contains("FindPanel"));
+    const auto with = [&closed](const QByteArray &e) {
+        return QByteArray(closed).replace("</Vorlin:Misc>", e + "</Vorlin:Misc>");
+    };
+    QVERIFY(s.load(with(element)));
+    QVERIFY(find->isPanelVisible());
+    QCOMPARE(find->findText(), QStringLiteral("01"));
+    QCOMPARE(find->caseSensitivity(), Qt::CaseSensitive);
+    QVERIFY(find->isFilterByMatches());
+    // A false filter leaves the open panel's filtering on; a document without the element keeps it open.
+    QVERIFY(s.load(with("<Vorlin:FindPanel text=\"1\" filter=\"0\"/>")));
+    QVERIFY(find->isFilterByMatches());
+    QCOMPARE(find->caseSensitivity(), Qt::CaseInsensitive);
+    QVERIFY(s.load(closed));
+    QVERIFY(find->isPanelVisible());
 }
 
 QTEST_MAIN(tst_GridLayoutFile)

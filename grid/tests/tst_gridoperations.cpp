@@ -1308,8 +1308,11 @@ void tst_GridOperations::handOver_data()
                     }},
             {QStringLiteral("actions"),
                     [view](QWidget *w) {
+                        // The filter dialogs run modally; their commands are tested where they open.
+                        const QStringList skipped = {QStringLiteral("Remove Row"), QStringLiteral("Paste"),
+                                QStringLiteral("Filter"), QStringLiteral("Filter Editor...")};
                         for (QAction *a : view(w)->actions())
-                            if (a && a->text() != QLatin1String("Remove Row") && a->text() != QLatin1String("Paste"))
+                            if (a && !skipped.contains(a->text()))
                                 a->trigger();
                     }},
             {QStringLiteral("edit"),

@@ -26,9 +26,20 @@
 #include <VorlinGrid/GridFilterGroupCondition.h>
 #include <VorlinGrid/GridFilterHistory.h>
 #include <VorlinGrid/GridFilterValueCondition.h>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 
+#include <VorlinGrid/GridEditorRepository.h>
+#include <VorlinTestSupport/HandOver.h>
+
+#include "filter/FilterDialog.h"
+#include "filter/FilterEditor.h"
 #include "filter/FilterHistoryPopupPrimitive_p.h"
+#include "primitives/GridFieldChooserPrimitive.h"
+#include "primitives/GridGroupPanelPrimitive.h"
 #include "primitives/GridCheckBoxPrimitive.h"
 #include "primitives/GridFilterPanelPrimitive.h"
 #include "primitives/GridFindPanelPrimitive.h"
@@ -130,6 +141,16 @@ private Q_SLOTS:
     void filterPanelHistoryClamp_data();
     void filterPanelHistoryClamp();
     void historyPopupItems();
+    void layoutStacksPanels_data();
+    void layoutStacksPanels();
+    void commandsReachPanels();
+    void dialogCommands_data();
+    void dialogCommands();
+    void keysWithFindPanel();
+    void escapeClosesInOrder();
+    void handOver_data();
+    void handOver();
+    void footerSummaryDeleted();
 };
 
 void tst_GridPanels::summaryValueText_data()
@@ -707,7 +728,7 @@ void tst_GridPanels::findPanelOfValueGridHasNoBoxes()
 void tst_GridPanels::filterPanelSizeHint()
 {
     Fixture f(findRows());
-    GridFilterPanelPrimitive panel(f.view->layout(), f.view);
+    GridFilterPanelPrimitive &panel = *f.view->layout()->filterPanel();
     f.view->options()->setFilterPanelHeight(40);
     QCOMPARE(panel.sizeHint(), QSize(0, 40));
     f.view->options()->setFilterPanelHeight(0);
@@ -721,7 +742,7 @@ void tst_GridPanels::filterPanelSizeHint()
 void tst_GridPanels::filterPanelStatusAndButtons()
 {
     Fixture f(findRows());
-    GridFilterPanelPrimitive panel(f.view->layout(), f.view);
+    GridFilterPanelPrimitive &panel = *f.view->layout()->filterPanel();
     GridFilter *filter = f.view->filter();
     auto *group = new GridFilterGroupCondition(filter);
     group->addValue(0, Qt::DisplayRole, QStringLiteral("North"), GridFilterCondition::NotEqual);
@@ -785,7 +806,7 @@ void tst_GridPanels::filterPanelHistoryClamp()
     QFETCH(QString, limit);
     Fixture f(findRows());
     f.view->layout()->setRect(QRect(0, 0, panelWidth + 20, 600));
-    GridFilterPanelPrimitive panel(f.view->layout(), f.view);
+    GridFilterPanelPrimitive &panel = *f.view->layout()->filterPanel();
     GridFilter *filter = f.view->filter();
     auto *group = new GridFilterGroupCondition(filter);
     for (int i = 0; i < entries; ++i)
@@ -849,6 +870,402 @@ void tst_GridPanels::historyPopupItems()
     QVERIFY(filter->isActive());
     QVERIFY(!popup.visibility());
     QCOMPARE(f.controller->getRecordCount(), 1);
+}
+
+namespace {
+
+qint64 layoutNow = 0;
+qint64 layoutClock()
+{
+    return layoutNow;
+}
+
+// Sends a key to the view's root as the graphic control does; answers whether it was taken.
+bool pressKey(GridViewBase *view, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    view->layout()->keyPressEvent(&event);
+    return event.isAccepted();
+}
+
+// Runs the find panel's slide to its end on the fake clock.
+void finishFindSlide(GridFindPanelPrimitive *find)
+{
+    GridFindPanelPrimitive::setClock(fakeClock);
+    fakeNow = QTime(10, 0);
+    find->updateLayoutTimeout();
+    fakeNow = fakeNow.addMSecs(200);
+    find->updateLayoutTimeout();
+    find->animationTimer()->stop();
+    GridFindPanelPrimitive::setClock(nullptr);
+}
+
+void filterOutNorth(GridViewBase *view)
+{
+    auto *group = new GridFilterGroupCondition(view->filter());
+    group->addValue(0, Qt::DisplayRole, QStringLiteral("North"), GridFilterCondition::NotEqual);
+    view->beginUpdate();
+    view->filter()->setCondition(group, true);
+    view->endUpdate();
+}
+
+} // namespace
+
+void tst_GridPanels::layoutStacksPanels_data()
+{
+    QTest::addColumn<bool>("findShown");
+    QTest::addColumn<bool>("autoHide");
+    QTest::newRow("find panel shown") << true << false;
+    QTest::newRow("find panel closed") << false << false;
+    QTest::newRow("filter panel hiding itself") << true << true;
+}
+
+void tst_GridPanels::layoutStacksPanels()
+{
+    QFETCH(bool, findShown);
+    QFETCH(bool, autoHide);
+    // The clock is set before the root stamps its first slide start.
+    GridViewLayoutPrimitive::setClockForTesting(&layoutClock);
+    layoutNow = 0;
+    {
+        Fixture f(findRows());
+        layoutNow = 500;   // the slide stamped when the root was made is long over
+        GridViewOptions *o = f.view->options();
+        o->setGroupsHeaderHeight(40);
+        o->setFilterPanelHeight(44);
+        o->setFooterSummaryVisible(true);
+        o->setFilterAutoHide(autoHide);
+        f.controller->summary()->setFooterSetting(f.controller->getDataBinding(1), Qt::DisplayRole, GridSummary::Sum);
+        f.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        GridViewPrimitiveBase *root = f.view->layout();
+        GridFindPanelPrimitive *find = root->findPanel();
+        QVERIFY(find && root->filterPanel() && root->footerSummary() && root->groupPanel());
+        if (findShown) {
+            f.view->showFindPanel();
+            QVERIFY(f.view->isFindPanelVisible());
+            finishFindSlide(find);
+        }
+        filterOutNorth(f.view);
+        layoutNow = 1000;   // the footer slide starts now and has not moved yet
+        f.view->showFilterPanel();
+        QVERIFY(f.view->isFilterPanelVisible());
+        root->updateLayout();
+
+        const int W = root->boundedRect().width();
+        const int H = root->boundedRect().height();
+        // Header: the group panel (its option height, nothing grouped), then the find panel at its full height.
+        const int slid = findShown ? find->findWidget()->sizeHint().height() + 6 : 0;
+        QCOMPARE(root->groupPanel()->GraphicPrimitive::rect(), QRect(0, 0, W, 40));
+        QCOMPARE(find->visibility(), findShown);
+        if (findShown)
+            QCOMPARE(find->GraphicPrimitive::rect(), QRect(0, 40, W, slid));
+        QCOMPARE(root->headerItem()->GraphicPrimitive::rect(), QRect(0, 0, W, 40 + slid));
+        QCOMPARE(root->columnsItem()->top(), 40 + slid);
+
+        // Footer: the filter panel at its option height plus the footer's borders (the grid line
+        // on top), under the footer summary.
+        const int fh = 44 + root->footerItem()->borderTop() + root->footerItem()->borderBottom();
+        const int reserved = autoHide ? vln_DPIScaled(5, &f.grid) : fh;
+        QCOMPARE(root->footerReserved(), reserved);
+        QCOMPARE(root->footerTop(), H - reserved);
+        QCOMPARE(root->footerItem()->GraphicPrimitive::rect(), QRect(0, H - reserved, W, fh));
+        QCOMPARE(root->filterPanel()->GraphicPrimitive::rect(), QRect(0, 0, W, 44));
+        const int summary = root->footerSummary()->sizeHint().height();
+        QVERIFY(summary > 0);
+        QCOMPARE(root->bottomRowsItem()->GraphicPrimitive::rect(), QRect(0, H - reserved - summary, W, summary));
+        QCOMPARE(root->footerSummary()->GraphicPrimitive::rect(), QRect(0, 0, W, summary));
+        const int rowsTop = 40 + slid + root->columnsItem()->height();
+        QCOMPARE(root->centralRowsItem()->GraphicPrimitive::rect(),
+                 QRect(0, rowsTop, W, H - reserved - summary - rowsTop));
+
+        if (autoHide) {
+            // The show counts as the pointer coming: the slide ends the footer's height less the
+            // 5-pixel strip higher, the whole panel in view.
+            layoutNow += 200;
+            root->updateLayout();
+            QCOMPARE(root->footerItem()->GraphicPrimitive::rect(), QRect(0, H - fh, W, fh));
+            QCOMPARE(root->footerTop(), H - reserved);
+        }
+
+        // Closing the panels gives their room back.
+        f.view->hideFilterPanel();
+        f.view->hideFindPanel();
+        QVERIFY(!f.view->filter()->isActive());
+        if (findShown)
+            finishFindSlide(find);
+        root->updateLayout();
+        QCOMPARE(root->footerReserved(), 0);
+        QCOMPARE(root->headerItem()->height(), 40);
+        QCOMPARE(root->bottomRowsItem()->GraphicPrimitive::rect().bottom(), H - 1);
+        root->footerTimer()->stop();
+    }
+    GridViewLayoutPrimitive::setClockForTesting(nullptr);
+}
+
+void tst_GridPanels::commandsReachPanels()
+{
+    Fixture f(findRows());
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    const auto &actions = f.view->actions();
+    GridViewPrimitiveBase *root = f.view->layout();
+
+    actions.value(GridViewBase::FindPanelAction)->trigger();
+    QVERIFY(f.view->isFindPanelVisible());
+    f.view->find(QStringLiteral("north"));
+    QCOMPARE(focusOf(f), QPoint(0, 0));
+    actions.value(GridViewBase::FindNextAction)->trigger();
+    QCOMPARE(focusOf(f), QPoint(2, 1));
+    actions.value(GridViewBase::FindPreviousAction)->trigger();
+    QCOMPARE(focusOf(f), QPoint(0, 0));
+    f.view->findClear();
+    QCOMPARE(root->findPanel()->findText(), QString());
+
+    // The group panel's buttons go through the layout: find and field chooser toggle.
+    const QList<QWidget *> tools = root->groupPanel()->toolWidgets();
+    static_cast<QAbstractButton *>(tools.value(GridGroupPanelPrimitive::FindButton))->click();
+    QVERIFY(!f.view->isFindPanelVisible());
+    static_cast<QAbstractButton *>(tools.value(GridGroupPanelPrimitive::FindButton))->click();
+    QVERIFY(f.view->isFindPanelVisible());
+    actions.value(GridViewBase::FieldChooserAction)->trigger();
+    QVERIFY(f.view->isFieldChooserVisible());
+    static_cast<QAbstractButton *>(tools.value(GridGroupPanelPrimitive::FieldChooserButton))->click();
+    QVERIFY(!f.view->isFieldChooserVisible());
+    static_cast<QAbstractButton *>(tools.value(GridGroupPanelPrimitive::FieldChooserButton))->click();
+    QVERIFY(f.view->isFieldChooserVisible());
+
+    // Find disabled: the find commands go from the menu and the panel closes.
+    f.view->options()->setFindEnabled(false);
+    QVERIFY(!f.view->isFindPanelVisible());
+    for (int kind : {GridViewBase::FindPanelAction, GridViewBase::FindNextAction, GridViewBase::FindPreviousAction})
+        QVERIFY(!actions.value(kind)->isVisible());
+    f.view->showFindPanel(true);
+    QVERIFY(!f.view->isFindPanelVisible());
+    QVERIFY(!f.controller->findFilter()->isActive());
+    f.view->options()->setFindEnabled(true);
+    QVERIFY(actions.value(GridViewBase::FindPanelAction)->isVisible());
+    // Opened with filtering, the panel filters by matches at once.
+    f.view->showFindPanel(true);
+    QVERIFY(root->findPanel()->isFilterByMatches());
+
+    // The filter panel shows the filter and switches it; hiding deactivates it and closes the history.
+    filterOutNorth(f.view);
+    f.view->showFilterPanel();
+    QVERIFY(f.view->isFilterPanelVisible());
+    QVERIFY(f.view->filter()->isActive());
+    root->filterPanel()->setHistoryVisible(true);
+    f.view->hideFilterPanel();
+    QVERIFY(!f.view->isFilterPanelVisible());
+    QVERIFY(!root->filterPanel()->historyPopup()->visibility());
+    QVERIFY(!f.view->filter()->isActive());
+    QCOMPARE(f.view->filter()->conditionCount(), 1);
+}
+
+void tst_GridPanels::dialogCommands_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialogClass");
+    QTest::newRow("Filter action") << "filter action" << "FilterDialog";
+    QTest::newRow("group panel Filter button") << "filter button" << "FilterDialog";
+    QTest::newRow("Filter Editor action") << "editor action" << "FilterEditorDialog";
+    QTest::newRow("filter panel Edit Filter") << "edit button" << "FilterEditorDialog";
+}
+
+void tst_GridPanels::dialogCommands()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, dialogClass);
+    Fixture f(findRows());
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    GridViewPrimitiveBase *root = f.view->layout();
+    QString seen;
+    // The dialogs run modally: note which one came up and cancel it.
+    QTimer::singleShot(0, [&seen]() {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            seen = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    if (command == QLatin1String("filter action"))
+        f.view->actions().value(GridViewBase::FilterAction)->trigger();
+    else if (command == QLatin1String("filter button"))
+        static_cast<QAbstractButton *>(root->groupPanel()->toolWidgets().value(GridGroupPanelPrimitive::FilterButton))
+                ->click();
+    else if (command == QLatin1String("editor action"))
+        f.view->actions().value(GridViewBase::FilterEditorAction)->trigger();
+    else
+        root->filterPanel()->editFilterClicked();
+    QCOMPARE(seen.section(QStringLiteral("::"), -1), dialogClass);
+    // A cancelled filter dialog without an active filter is not kept.
+    f.view->destroyFilterDialog();
+    QVERIFY(!f.view->filter()->isActive());
+}
+
+void tst_GridPanels::keysWithFindPanel()
+{
+    Fixture f(findRows());
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    // F2 may open this column's editor.
+    f.column(0)->editorRepository()->setEditorActivationPolicy(GridEditor::ActivationPolicy(0x0138 | 0x0200));
+    f.view->showFindPanel();
+    f.view->find(QStringLiteral("north"));
+    QCOMPARE(focusOf(f), QPoint(0, 0));
+    // Return searches on while the panel is open.
+    QVERIFY(pressKey(f.view, Qt::Key_Return));
+    QCOMPARE(focusOf(f), QPoint(2, 1));
+    QVERIFY(pressKey(f.view, Qt::Key_Enter));
+    QCOMPARE(focusOf(f), QPoint(2, 3));
+    QVERIFY(!f.view->isEditing());
+    // No editor opens while the panel is open.
+    f.view->setCellFocus(0, 0, Qt::NoModifier, 0);
+    QVERIFY(pressKey(f.view, Qt::Key_F2));
+    QVERIFY(!f.view->isEditing());
+    // Shift+Return closes the panel and keeps the found cell.
+    QVERIFY(pressKey(f.view, Qt::Key_Return, Qt::ShiftModifier));
+    QVERIFY(!f.view->isFindPanelVisible());
+    QCOMPARE(focusOf(f), QPoint(0, 0));
+    // Closed, F2 opens the editor and Return no longer searches.
+    QVERIFY(pressKey(f.view, Qt::Key_F2));
+    QVERIFY(f.view->isEditing());
+    QVERIFY(pressKey(f.view, Qt::Key_Return));
+    QVERIFY(!f.view->isEditing());
+    QCOMPARE(focusOf(f), QPoint(0, 0));
+}
+
+void tst_GridPanels::escapeClosesInOrder()
+{
+    Fixture f(findRows());
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    f.column(0)->editorRepository()->setEditorActivationPolicy(GridEditor::ActivationPolicy(0x0138 | 0x0200));
+    QVERIFY(!pressKey(f.view, Qt::Key_Escape));   // nothing open: the key goes on
+    f.view->showFindPanel();
+    f.view->showFieldChooser();
+    QVERIFY(pressKey(f.view, Qt::Key_Escape));
+    QVERIFY(!f.view->isFieldChooserVisible());
+    QVERIFY(f.view->isFindPanelVisible());
+    QVERIFY(pressKey(f.view, Qt::Key_Escape));
+    QVERIFY(!f.view->isFindPanelVisible());
+    f.view->setCellFocus(1, 0, Qt::NoModifier, 0);
+    QVERIFY(f.view->showEditor(0x0200));
+    f.view->showFieldChooser();
+    QVERIFY(pressKey(f.view, Qt::Key_Escape));
+    QVERIFY(!f.view->isEditing());
+    QVERIFY(f.view->isFieldChooserVisible());
+}
+
+void tst_GridPanels::handOver_data()
+{
+    using namespace TestSupport;
+    HandOverOwner owner;
+    owner.name = QStringLiteral("GridPanels");
+    owner.size = QSize(560, 360);
+    owner.create = []() -> QWidget * {
+        auto *grid = new Grid;
+        grid->setViewType(Grid::TableView);
+        auto *model = new QStandardItemModel(grid);
+        for (const auto &r : findRows()) {
+            QList<QStandardItem *> items;
+            for (const QVariant &v : r)
+                items << new QStandardItem(v.toString());
+            model->appendRow(items);
+        }
+        grid->rootView()->setModel(model);
+        grid->rootView()->options()->setFooterSummaryVisible(true);
+        return grid;
+    };
+    const auto viewOf = [](QWidget *w) { return static_cast<Grid *>(w)->rootView(); };
+    owner.calls = {
+            {QStringLiteral("show and search the find panel"),
+             [viewOf](QWidget *w) {
+                 viewOf(w)->showFindPanel(true);
+                 viewOf(w)->find(QStringLiteral("north"));
+                 viewOf(w)->findNext();
+                 viewOf(w)->findPrevious();
+                 pressKey(viewOf(w), Qt::Key_Return);
+                 viewOf(w)->findClear();
+             }},
+            {QStringLiteral("show and hide the filter panel"),
+             [viewOf](QWidget *w) {
+                 filterOutNorth(viewOf(w));
+                 viewOf(w)->showFilterPanel();
+                 viewOf(w)->options()->setFilterAutoHide(true);
+                 viewOf(w)->layout()->updateLayout();
+                 viewOf(w)->hideFilterPanel();
+             }},
+            {QStringLiteral("field chooser and Escape"),
+             [viewOf](QWidget *w) {
+                 viewOf(w)->showFieldChooser();
+                 pressKey(viewOf(w), Qt::Key_Escape);
+                 pressKey(viewOf(w), Qt::Key_Escape);
+                 viewOf(w)->hideFindPanel(true);
+             }},
+            {QStringLiteral("relayout"), [viewOf](QWidget *w) { viewOf(w)->requestUpdateLayout(true); }},
+    };
+    const auto shown = [viewOf](QWidget *w) {
+        filterOutNorth(viewOf(w));
+        viewOf(w)->showFilterPanel();
+        viewOf(w)->showFindPanel();
+        QTest::qWait(200);   // the find panel's slide
+        viewOf(w)->layout()->updateLayout();
+    };
+    HandOverTable table {owner, {}};
+    table.rows = {
+            {QStringLiteral("layout()->findPanel()"),
+             [viewOf, shown](QWidget *w) -> QObject * {
+                 shown(w);
+                 return viewOf(w)->layout()->findPanel();
+             },
+             QString()},
+            {QStringLiteral("findPanel()->findWidget()"),
+             [viewOf, shown](QWidget *w) -> QObject * {
+                 shown(w);
+                 return viewOf(w)->layout()->findPanel()->findWidget();
+             },
+             QString()},
+            {QStringLiteral("layout()->filterPanel() with its history open"),
+             [viewOf, shown](QWidget *w) -> QObject * {
+                 shown(w);
+                 viewOf(w)->layout()->filterPanel()->setHistoryVisible(true);
+                 return viewOf(w)->layout()->filterPanel();
+             },
+             QString()},
+            {QStringLiteral("the Find Panel action"),
+             [viewOf, shown](QWidget *w) -> QObject * {
+                 shown(w);
+                 return viewOf(w)->actions().value(GridViewBase::FindPanelAction);
+             },
+             QString()},
+    };
+    addHandOverRows({table});
+}
+
+void tst_GridPanels::handOver()
+{
+    QFETCH(TestSupport::HandOverOwner, owner);
+    QFETCH(TestSupport::HandOverRow, row);
+    TestSupport::runHandOver(owner, row);
+}
+
+void tst_GridPanels::footerSummaryDeleted()
+{
+    // Not an object, so not in the hand-over table: the root finds out that it is gone by itself.
+    Fixture f(findRows());
+    f.view->options()->setFooterSummaryVisible(true);
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    GridViewPrimitiveBase *root = f.view->layout();
+    delete root->footerSummary();
+    QVERIFY(!root->footerSummary());
+    GridColumn *added = f.view->addColumn(1, QStringLiteral("Again"));
+    QVERIFY(added);
+    QVERIFY(f.view->removeColumn(0));
+    root->updateLayout();
+    QCOMPARE(root->bottomRowsItem()->height(), 0);
+    f.grid.repaint();
 }
 
 QTEST_MAIN(tst_GridPanels)

@@ -30,8 +30,8 @@ VORLIN_USE_NAMESPACE
 
 namespace {
 
-// A grid with three rows and, laid over its empty lower part, the find panel, a footer with
-// summaries, the filter panel with its history balloon and the zoom percentage.
+// A grid with three rows and the panels its view places: the find panel under the group panel,
+// the footer with summaries, and the filter panel with its history balloon.
 class PanelSheet : public QWidget
 {
 public:
@@ -68,35 +68,26 @@ public:
         auto *condition = new GridFilterGroupCondition(view->filter());
         condition->addValue(0, Qt::DisplayRole, QStringLiteral("Narvik"), GridFilterCondition::NotEqual);
         view->filter()->setCondition(condition, true);
+        view->options()->setFooterSummaryVisible(true);
         GridViewPrimitiveBase *root = view->layout();
-        find = new GridFindPanelPrimitive(root, view);
-        find->findWidget()->editor()->setText(QStringLiteral("Oslo"));
-        footer = new GridTableFooterSummaryPrimitive(view, root);
-        for (int i = 0; i < view->columnCount(); ++i)
-            footer->layoutEngine()->createCell(view->column(i));
-        filter = new GridFilterPanelPrimitive(root, view);
-        filter->showPanel();
-        filter->setHistoryVisible(true);
+        find = root->findPanel();
+        footer = static_cast<GridTableFooterSummaryPrimitive *>(root->footerSummary());
+        filter = root->filterPanel();
         resize(560, 420);
     }
 
+    // The view places its own panels: the find panel slides in under the group panel, the footer
+    // summary and the filter panel stand at the bottom, the history balloon above the filter panel.
     void place()
     {
-        GridViewPrimitiveBase *root = grid->rootView()->layout();
-        const int w = root->width();
-        find->setPanelVisible(true);
-        for (int i = 0; i < 40 && find->currentHeight() == 0; ++i) {
+        GridViewBase *view = grid->rootView();
+        view->showFilterPanel();
+        view->showFindPanel();
+        find->findWidget()->editor()->setText(QStringLiteral("Oslo"));
+        for (int i = 0; i < 40 && find->currentHeight() < find->findWidget()->sizeHint().height() + 6; ++i)
             QTest::qWait(20);
-        }
-        QTest::qWait(200);
-        const int fh = qMax(30, find->findWidget()->sizeHint().height() + 6);
-        find->setRect(QRect(0, 110, w, fh));
-        find->resizeEvent(find->rect());
-        footer->setRect(QRect(0, 110 + fh + 4, w, 30));
-        footer->resizeEvent(footer->rect());
-        const int ph = filter->sizeHint().height();
-        filter->setRect(QRect(0, root->height() - ph, w, ph));
-        filter->resizeEvent(filter->rect());
+        filter->setHistoryVisible(true);
+        view->layout()->updateLayout();
         grid->viewport()->update();
         QTest::qWait(50);
     }
@@ -117,6 +108,8 @@ QList<TestSupport::GalleryCase> panelCases()
     panels.size = QSize(560, 420);
     panels.ink << TestSupport::GalleryInk {QStringLiteral("find panel"),
             [](QWidget *w) { auto *s = static_cast<PanelSheet *>(w); return s->primitiveRect(s->find); }};
+    panels.ink << TestSupport::GalleryInk {QStringLiteral("footer summary"),
+            [](QWidget *w) { auto *s = static_cast<PanelSheet *>(w); return s->primitiveRect(s->footer); }};
     panels.ink << TestSupport::GalleryInk {QStringLiteral("filter panel"),
             [](QWidget *w) { auto *s = static_cast<PanelSheet *>(w); return s->primitiveRect(s->filter); }};
 
@@ -173,17 +166,16 @@ QList<TestSupport::GalleryCase> panelCases()
 const QList<TestSupport::GalleryException> exceptions = {};
 // Faults outside these panels, to be mended where they live; each is expected to show.
 const QList<TestSupport::GalleryException> openFaults = {
-        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|clipped\\|(Ok|Cancel)",
+        {"gridpanels-Common-dpr[12]\\|GridColumnFilterPopup\\|normal\\|clipped\\|(Ok|Cancel)",
                 "the drop-down's OK and Cancel buttons (the editor popup's own) are a pixel narrower than their text"},
+        {"gridpanels-(Common|WindowsUI-(Light|Dark))-dpr2\\|GridColumnFilterPopup\\|normal\\|clipped\\|.{0,2}",
+                "at ratio 2 the editor popup's OK and Cancel buttons cut their icons by a pixel"},
         {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|contrast\\|(.{0,2}|Cancel)",
                 "the editor popup's disabled OK button and its icon are grey on the popup's grey"},
-        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|(clipped|contrast)\\|(B…|Set F.*…|Boolean|Integer)",
+        {"gridpanels-Common-dpr[12]\\|GridColumnFilterPopup\\|normal\\|(clipped|contrast)\\|(B…|Set F.*…|Boolean|Integer)",
                 "the value grid still shows its column header, which the table options do not yet hide"},
         {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|clipped\\|\\(.*\\)",
                 "the text link button clips its text two pixels inside its own top and bottom edges"},
-        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|contrast\\|\\(.*\\)",
-                "in dark and colourful themes the drop-down's balloon stays light while its links keep the "
-                "theme's light link colour (still open in the drop-down itself)"},
         {"gridpanels-WindowsUI-(Light|Dark)-dpr[12]\\|FilterDialog\\|normal\\|clipped\\|.*",
                 "WindowsUI draws a combo box's current text a little outside its edit field"},
         {"gridpanels-FluentColorized-(Blue|Red)-dpr[12]\\|FilterEditor\\|normal\\|contrast\\|.*",

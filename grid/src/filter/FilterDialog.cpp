@@ -193,6 +193,13 @@ void FilterDialog::dialogOk()
     accept();
 }
 
+void vln_destroyFilterDialog(GridViewBase *view)
+{
+    // Deferred: the dialog may be the caller, still inside its own exec.
+    if (FilterDialog *dialog = keptDialogs().take(view).data())
+        dialog->deleteLater();
+}
+
 bool vln_showFilterDialog(GridViewBase *view, int columnIndex)
 {
     GridFilter *filter = view ? view->filter() : nullptr;

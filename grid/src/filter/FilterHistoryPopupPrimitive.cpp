@@ -189,9 +189,7 @@ void FilterHistoryPopupPrimitive::paintContent(QPainter &painter)
     const QPalette shade = GridBase::themeManager() ? GridBase::themeManager()->shadePalette() : QPalette();
     const QColor light = shade.color(QPalette::Current, QPalette::Light);
     QBrush brush = o ? o->groupsHeaderBrush() : QBrush(Qt::white);
-    QColor headerFill = brush.color();
-    if (brush.gradient() && !brush.gradient()->stops().isEmpty())
-        headerFill = brush.gradient()->stops().first().second;
+    const QColor headerFill = vln_gridBrushFill(brush);
     const QPalette own = control() ? control()->palette() : QPalette();
     // A header brush that the theme's text does not read on gives way to the theme's window colour.
     if (!headerFill.isValid() || headerFill.alpha() < 255
@@ -202,9 +200,7 @@ void FilterHistoryPopupPrimitive::paintContent(QPainter &painter)
     font.setWeight(QFont::Bold);
     painter.setFont(font);
     // The title must read on the balloon's own fill, whatever the shade palette says.
-    QColor fill = brush.color();
-    if (brush.gradient() && !brush.gradient()->stops().isEmpty())
-        fill = brush.gradient()->stops().first().second;
+    QColor fill = vln_gridBrushFill(brush);
     if (!fill.isValid() || brush.style() == Qt::NoBrush)
         fill = Qt::white;
     const QColor ink = vln_gridLuminance(fill) > 0.3 ? QColor(30, 30, 30) : QColor(240, 240, 240);

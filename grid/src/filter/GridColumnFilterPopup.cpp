@@ -619,9 +619,7 @@ void GridColumnFilterPopup::updateBackground(const QSize &size)
         shade = true;
         // The list and the links draw in the palette's text colours: a header brush they do not
         // read on gives way to the palette's own window colour, painted solid.
-        QColor fill = brush.color();
-        if (brush.gradient() && !brush.gradient()->stops().isEmpty())
-            fill = brush.gradient()->stops().first().second;
+        QColor fill = vln_gridBrushFill(brush);
         if (!fill.isValid() || fill.alpha() < 255
             || vln_gridContrast(fill, palette().color(QPalette::Text)) < 4.5) {
             fill = palette().color(QPalette::Window);
@@ -631,9 +629,7 @@ void GridColumnFilterPopup::updateBackground(const QSize &size)
         }
     }
     if (m_widget) {
-        QColor fill = brush.color();
-        if (brush.gradient() && !brush.gradient()->stops().isEmpty())
-            fill = brush.gradient()->stops().first().second;
+        const QColor fill = vln_gridBrushFill(brush);
         for (int i = 0; i < 5; ++i)
             if (TextLinkButton *link = m_widget->link(i)) {
                 QColor ink = palette().color(QPalette::Link);

@@ -25,6 +25,8 @@ VORLIN_GRID_EXPORT void vln_hideFilterPanel(GridViewBase *view);
 VORLIN_GRID_EXPORT bool vln_showFilterEditor(GridViewBase *view);
 // Runs the custom filter dialog for a column index; answers whether it was accepted.
 VORLIN_GRID_EXPORT bool vln_showFilterDialog(GridViewBase *view, int columnIndex);
+// Deletes the custom filter dialog the view keeps between calls, if any.
+VORLIN_GRID_EXPORT void vln_destroyFilterDialog(GridViewBase *view);
 
 // Paints a balloon path: white under-fill, the brush, an optional light shade from the top, the outline.
 VORLIN_GRID_EXPORT void vln_filterShadedPath(QPainter *painter, const QPainterPath &path, const QBrush &brush,

@@ -83,7 +83,11 @@ void GraphicControl::setRoot(GraphicPrimitive *root)
     // Handing back the current root keeps it: deleting it would leave the caller with a dead tree.
     if (root == d->root)
         return;
-    delete d->root;
+    // The old tree is let go before it is deleted: widgets embedded in it leave this control on
+    // their way out, and the events that sends must not walk a half-destroyed tree.
+    GraphicPrimitive *old = d->root;
+    d->root = nullptr;
+    delete old;
     d->root = root;
     if (root) {
         root->setRect(QRect(QPoint(0, 0), size()));

@@ -2,7 +2,10 @@
 #define VORLIN_GRIDCONTRAST_P_H
 
 #include <QtCore/QtGlobal>
+#include <QtGui/QBrush>
 #include <QtGui/QColor>
+#include <QtGui/QGradient>
+#include <QtGui/QImage>
 
 #include <cmath>
 
@@ -21,6 +24,22 @@ inline double vln_gridContrast(const QColor &a, const QColor &b)
 {
     const double la = vln_gridLuminance(a), lb = vln_gridLuminance(b);
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The colour a brush paints, as a text over it sees it: a gradient's first stop, a texture's
+// average (its own colour says nothing about the picture), else its colour.
+inline QColor vln_gridBrushFill(const QBrush &brush)
+{
+    if (brush.gradient() && !brush.gradient()->stops().isEmpty())
+        return brush.gradient()->stops().first().second;
+    if (brush.style() == Qt::TexturePattern) {
+        const QImage texture = brush.textureImage().isNull() ? brush.texture().toImage() : brush.textureImage();
+        if (!texture.isNull())
+            return texture.convertToFormat(QImage::Format_ARGB32)
+                    .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .pixelColor(0, 0);
+    }
+    return brush.color();
 }
 
 VORLIN_END_NAMESPACE

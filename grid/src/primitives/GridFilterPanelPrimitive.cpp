@@ -52,28 +52,14 @@ void vln_registerFilterPanel(GridViewBase *view, GridFilterPanelPrimitive *panel
 
 void vln_showFilterPanel(GridViewBase *view)
 {
-    if (GridFilterPanelPrimitive *panel = vln_filterPanel(view)) {
-        panel->showPanel();
-        return;
-    }
-    if (GridFilter *filter = view ? view->filter() : nullptr) {
-        view->beginUpdate();
-        filter->setActive(true);
-        view->endUpdate();
-    }
+    if (view)
+        view->showFilterPanel();
 }
 
 void vln_hideFilterPanel(GridViewBase *view)
 {
-    if (GridFilterPanelPrimitive *panel = vln_filterPanel(view)) {
-        panel->hidePanel();
-        return;
-    }
-    if (GridFilter *filter = view ? view->filter() : nullptr) {
-        view->beginUpdate();
-        filter->setActive(false);
-        view->endUpdate();
-    }
+    if (view)
+        view->hideFilterPanel();
 }
 
 GridFilterPanelPrimitive::GridFilterPanelPrimitive(GraphicPrimitive *parent, GridViewBase *view)
@@ -218,12 +204,12 @@ void GridFilterPanelPrimitive::resizeEvent(const QRect &)
     const QSize box = m_active->sizeHint();
     m_active->setRect(QRect(QPoint(r.left(), centreY(box)), box));
     r.setLeft(r.left() + box.width() + 3);
-    if (m_view && m_view->options()->isScrollBarsTransparent() && m_view->verticalScrollBar())
+    if (m_view && m_view->options() && m_view->options()->isScrollBarsTransparent() && m_view->verticalScrollBar())
         r.setRight(r.right() - m_view->verticalScrollBar()->sizeHint().width());
     const QSize close = vln_DPIScaled(QSize(13, 13), grid);
     m_close->setRect(QRect(QPoint(r.right() - close.width() + 1, centreY(close)), close));
     r.setRight(r.right() - close.width() - 6);
-    const bool editor = m_view && m_view->options()->allowFilterEditor();
+    const bool editor = m_view && m_view->options() && m_view->options()->allowFilterEditor();
     m_edit->setVisibility(editor);
     if (editor) {
         const QSize e = m_edit->sizeHint();
@@ -296,7 +282,7 @@ void GridFilterPanelPrimitive::closeFilterClicked()
     if (!filter)
         return;
     m_view->beginUpdate();
-    hidePanel();
+    m_view->hideFilterPanel();
     filter->clear();
     filter->setActive(false);
     m_view->requestUpdateLayout(false);
@@ -305,13 +291,14 @@ void GridFilterPanelPrimitive::closeFilterClicked()
 
 void GridFilterPanelPrimitive::autoHideClicked()
 {
-    if (m_view)
+    if (m_view && m_view->options())
         m_view->options()->setFilterAutoHide(!m_view->options()->filterAutoHide());
 }
 
 void GridFilterPanelPrimitive::editFilterClicked()
 {
-    vln_showFilterEditor(m_view);
+    if (m_view)
+        m_view->showFilterEditor();
 }
 
 VORLIN_END_NAMESPACE

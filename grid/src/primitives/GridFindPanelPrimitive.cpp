@@ -170,7 +170,7 @@ void GridFindPanelPrimitive::setPanelVisible(bool show)
         clearText();
         return;
     }
-    if (!m_view || !m_view->options()->isFindEnabled() || !m_view->closeEditor())
+    if (!m_view || !m_view->options() || !m_view->options()->isFindEnabled() || !m_view->closeEditor())
         return;
     if (m_widget)
         m_widget->setFocus();
@@ -375,7 +375,7 @@ void GridFindPanelPrimitive::rebuildSearchColumns()
     m_dataColumns.clear();
     m_groupColumns.clear();
     m_bindings.clear();
-    if (!m_view)
+    if (!m_view || !m_view->options())
         return;
     const QStringList only = m_view->options()->findColumnList();
     QList<GridColumn *> visible;
@@ -609,7 +609,7 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
 
 void GridFindPanelPrimitive::updateAppearance()
 {
-    if (!m_view || !m_widget)
+    if (!m_view || !m_widget || !m_view->options())
         return;
     GridBase *grid = m_view->grid();
     GridViewOptions *o = m_view->options();
@@ -633,7 +633,7 @@ void GridFindPanelPrimitive::resizeEvent(const QRect &rect)
     GridBase *grid = m_view ? m_view->grid() : nullptr;
     const int margin = grid ? grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid) : 4;
     int right = margin;
-    if (m_view && m_view->options()->isScrollBarsTransparent() && m_view->verticalScrollBar())
+    if (m_view && m_view->options() && m_view->options()->isScrollBarsTransparent() && m_view->verticalScrollBar())
         right += m_view->verticalScrollBar()->sizeHint().width();
     const QSize button = vln_DPIScaled(QSize(13, 13), grid);
     const QRect area = boundedRect().adjusted(margin, 0, -right, 0);

@@ -35,15 +35,6 @@ QHash<const GridViewBase *, GridGroupPanelPrimitive *> &allPanels()
     return panels;
 }
 
-void invokeIfPresent(QObject *object, const char *signature, const char *name, bool argument, bool withArgument)
-{
-    if (!object || object->metaObject()->indexOfMethod(signature) < 0)
-        return;
-    if (withArgument)
-        QMetaObject::invokeMethod(object, name, Q_ARG(bool, argument));
-    else
-        QMetaObject::invokeMethod(object, name);
-}
 } // namespace
 
 GridGroupPanelPrimitive::GridGroupPanelPrimitive(GraphicPrimitive *parent, GridViewBase *view)
@@ -108,26 +99,15 @@ GridViewBase *GridGroupPanelPrimitive::view() const
 
 void GridGroupPanelPrimitive::toolButtonClicked(int which)
 {
-    if (!m_view)
+    GridViewPrimitiveBase *root = m_view ? m_view->layout() : nullptr;
+    if (!root)
         return;
-    if (which == FieldChooserButton) {
-        if (m_view->metaObject()->indexOfMethod("showFieldChooser()") >= 0) {
-            invokeIfPresent(m_view, m_fieldChooser->isFieldChooserVisible() ? "hideFieldChooser()" : "showFieldChooser()",
-                    m_fieldChooser->isFieldChooserVisible() ? "hideFieldChooser" : "showFieldChooser", false, false);
-        } else {
-            m_fieldChooser->updateColumnLists();
-            m_fieldChooser->setFieldChooserVisible(!m_fieldChooser->isFieldChooserVisible());
-            if (m_view->layout())
-                m_view->layout()->updateLayout();
-        }
-    } else if (which == FilterButton) {
-        if (m_view->metaObject()->indexOfMethod("showFilterDialog(int)") >= 0)
-            QMetaObject::invokeMethod(m_view, "showFilterDialog", Q_ARG(int, 0));
-    } else if (which == FindButton) {
-        const bool visible = m_view->property("findPanelVisible").toBool();
-        invokeIfPresent(m_view, visible ? "hideFindPanel(bool)" : "showFindPanel(bool)",
-                visible ? "hideFindPanel" : "showFindPanel", false, true);
-    }
+    if (which == FieldChooserButton)
+        root->fieldChooserButtonClicked();
+    else if (which == FilterButton)
+        root->filterButtonClicked();
+    else if (which == FindButton)
+        root->findButtonClicked();
 }
 
 QList<QWidget *> GridGroupPanelPrimitive::toolWidgets() const

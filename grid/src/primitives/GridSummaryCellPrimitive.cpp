@@ -170,7 +170,8 @@ void GridSummaryLayoutEngine::drawBackground(QPainter &painter, const QPalette &
 
 int GridSummaryLayoutEngine::captionHeight() const
 {
-    if (!m_item || !m_view || m_view->options()->groupSummaryPlace() != GridViewOptions::SummaryGroupRowPlus)
+    if (!m_item || !m_view || !m_view->options()
+        || m_view->options()->groupSummaryPlace() != GridViewOptions::SummaryGroupRowPlus)
         return 0;
     return vln_groupRowHeight(m_item->gridRow().depth(), vln_gridWidget(m_view), m_view->options());
 }
@@ -185,7 +186,7 @@ GridTableSummaryLayoutEngine::GridTableSummaryLayoutEngine(GridViewBase *view, G
 int GridTableSummaryLayoutEngine::rowIndent() const
 {
     GridViewPrimitiveBase *layout = m_view ? m_view->layout() : nullptr;
-    if (!layout)
+    if (!layout || !m_view->options())
         return 0;
     const auto place = m_view->options()->groupSummaryPlace();
     if (!m_item || place == GridViewOptions::SummaryGroupRow || place == GridViewOptions::SummaryGroupRowPlus)
@@ -197,9 +198,10 @@ void GridTableSummaryLayoutEngine::layoutCells()
 {
     GridViewPrimitiveBase *layout = m_view ? m_view->layout() : nullptr;
     GridColumnHeaderLayout *header = layout ? layout->columnHeaderLayout() : nullptr;
-    if (!header)
+    // The application may have deleted the options it was handed.
+    GridViewOptions *o = m_view ? m_view->options() : nullptr;
+    if (!header || !o)
         return;
-    GridViewOptions *o = m_view->options();
     const int orientation = layout->orientation();
     const int corner = layout->rowHeaderExtent();
     int indent = layout->rowIndent(GridRow());
@@ -266,7 +268,7 @@ int GridCardSummaryLayoutEngine::itemHeight() const
     const int h = set.toInt(&ok);
     if (ok && h > 0)
         return h;
-    if (!m_view)
+    if (!m_view || !m_view->options())
         return 0;
     return vln_columnHeaderSizeHint(vln_gridWidget(m_view), nullptr, m_view->options()->cellFont(),
                                     m_view->options()->zoomFactor(), QStringLiteral("Ag"))
@@ -371,7 +373,7 @@ QVariant GridSummaryCellPrimitive::handedValue(const GridSummary::SummaryValue &
 bool GridSummaryCellPrimitive::isInsideGroupRow() const
 {
     GridViewBase *view = m_engine->view();
-    return m_engine->isGroupSummary() && view
+    return m_engine->isGroupSummary() && view && view->options()
             && view->options()->groupSummaryPlace() == GridViewOptions::SummaryGroupRow;
 }
 
@@ -380,9 +382,9 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
     if (m_refresh)
         updateText();
     GridViewBase *view = m_engine->view();
-    if (!view)
+    GridViewOptions *o = view ? view->options() : nullptr;
+    if (!o)
         return;
-    GridViewOptions *o = view->options();
     const QColor textColour = effectiveTextColor();
     const bool textSet = textColour != QColor(Qt::transparent);
     const QColor backColour = effectiveBackgroundColor();
@@ -420,7 +422,8 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
             }
         }
         painter.setPen(pen);
-        painter.drawText(textRect, int(m_alignment), m_text);
+        painter.drawText(textRect, int(m_alignment),
+                         painter.fontMetrics().elidedText(m_text, Qt::ElideRight, qMax(0, textRect.width())));
         return;
     }
     if (m_text.isEmpty())
@@ -457,7 +460,11 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
         textRect = rect.adjusted(w + 3, w + 1, -(w + 3), -(w + 1));
     }
     painter.setPen(pen);
-    painter.drawText(textRect, int(m_alignment), m_text);
+    // A number cut at the cell's edge reads as another number: a text that does not fit ends in an ellipsis.
+    const QString shown = painter.fontMetrics().horizontalAdvance(m_text) > textRect.width()
+            ? painter.fontMetrics().elidedText(m_text, Qt::ElideRight, qMax(0, textRect.width()))
+            : m_text;
+    painter.drawText(textRect, int(m_alignment), shown);
     painter.setPen(border);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(w / 2, w / 2, -((w + 1) / 2), -((w + 1) / 2)));
@@ -617,7 +624,7 @@ void GridFooterSummaryPrimitive::updateLayout()
 QSize GridFooterSummaryPrimitive::sizeHint() const
 {
     GridViewBase *view = m_engine->view();
-    if (!view || !view->options()->isFooterSummaryVisible())
+    if (!view || !view->options() || !view->options()->isFooterSummaryVisible())
         return QSize(0, 0);
     GridViewPrimitiveBase *layout = view->layout();
     const int h = layout ? qMax(1, layout->layoutMetrics().rowSize.height()) + 8 : 0;

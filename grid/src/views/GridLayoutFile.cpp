@@ -24,6 +24,7 @@
 #include "GridViewBase_p.h"
 #include "GridViewOptions.h"
 #include "GridViewPrimitiveBase.h"
+#include "../primitives/GridFindPanelPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -350,7 +351,15 @@ bool GridViewBase::saveMiscToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions
         if (flags.testFlag(GridLayoutSaveOptions::SaveGridRows))
             controller->saveToXML(writer);
     }
-    // The find panel joins the document once the view has one to show.
+    GridFindPanelPrimitive *find = layout() ? layout()->findPanel() : nullptr;
+    if (flags.testFlag(GridLayoutSaveOptions::SaveFindPanel) && find && find->isPanelVisible()) {
+        writer->writeStartElement(QStringLiteral("Vorlin:FindPanel"));
+        writer->writeAttribute(QStringLiteral("text"), find->findText());
+        writer->writeAttribute(QStringLiteral("filter"), layoutFileBoolText(find->isFilterByMatches()));
+        writer->writeAttribute(QStringLiteral("caseSensitivity"),
+                layoutFileBoolText(find->caseSensitivity() == Qt::CaseSensitive));
+        writer->writeEndElement();
+    }
     writer->writeEndElement();
     return true;
 }
@@ -559,6 +568,20 @@ bool GridViewBase::loadMiscFromXML(IXmlStreamReader *reader)
                 controller->setFocusCell(GridRow(), controller->focusedColumnIndex());
             if (!controller->loadFromXML(reader))
                 return false;
+        } else if (layoutFileQualifiedNameIs(reader, QLatin1String("Vorlin:FindPanel"))) {
+            if (GridFindPanelPrimitive *find = layout() ? layout()->findPanel() : nullptr) {
+                const QString text = layoutFileAttributeOf(reader, QStringLiteral("text"));
+                const bool filter = vln_gridStringToBool(layoutFileAttributeOf(reader, QStringLiteral("filter")));
+                const bool sensitive
+                        = vln_gridStringToBool(layoutFileAttributeOf(reader, QStringLiteral("caseSensitivity")));
+                find->setCaseSensitivity(sensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+                showFindPanel(false);
+                // A false filter leaves an open panel's filtering as it is.
+                if (filter && find->isPanelVisible())
+                    find->setFilterByMatches(true);
+                find->setFindText(text);
+            }
+            reader->skipCurrentElement();
         } else if (layoutFileQualifiedNameIs(reader, QLatin1String("Vorlin:Filter"))) {
             if (!controller || !controller->filter() || !controller->filter()->loadDataFromXML(reader))
                 return false;

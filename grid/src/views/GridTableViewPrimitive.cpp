@@ -28,6 +28,7 @@
 #include "primitives/GridGroupPanelPrimitive.h"
 #include "primitives/GridColumnQuickButtonPrimitive.h"
 #include "primitives/GridTableHeaderPanelPrimitive.h"
+#include "primitives/GridSummaryCellPrimitive.h"
 #include "primitives/GridTableRowsPrimitive.h"
 #include "GridColumn.h"
 #include "GridColumnEditor.h"
@@ -45,7 +46,6 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 // Hit kinds of the grid's primitives.
 const int ColumnHeaderId = 4;
-const int FooterSummaryId = 14;
 
 QFont tableZoomedFont(const QFont &font, double factor)
 {
@@ -59,74 +59,7 @@ QFont tableZoomedFont(const QFont &font, double factor)
     return f;
 }
 
-// Text colour of a surface: the palette's, or black or white when that would not read.
-QColor readableOn(const QColor &wanted, const QColor &background)
-{
-    const auto lum = [](const QColor &c) {
-        const auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
-    };
-    const auto ratio = [&](const QColor &a, const QColor &b) {
-        const double la = lum(a);
-        const double lb = lum(b);
-        return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-    };
-    if (ratio(wanted, background) >= 4.5)
-        return wanted;
-    return ratio(Qt::black, background) >= ratio(Qt::white, background) ? QColor(Qt::black) : QColor(Qt::white);
-}
 } // namespace
-
-// The footer summary row of a table view.
-class GridTableFooterArea : public GraphicPrimitive
-{
-public:
-    GridTableFooterArea(GraphicPrimitive *parent, GridTableViewPrimitive *root) : GraphicPrimitive(parent), m_root(root)
-    {
-        setId(FooterSummaryId);
-    }
-    QSize sizeHint() const override
-    {
-        GridViewBase *view = m_root->view();
-        GridViewOptions *o = view ? view->options() : nullptr;
-        if (!o || !o->isFooterSummaryVisible())
-            return QSize(0, 0);
-        const GridLayoutMetrics &m = m_root->layoutMetrics();
-        return QSize(0, qMax(1, m.rowSize.height()) + 4);
-    }
-    void paintEvent(QPainter &painter) override
-    {
-        GridViewBase *view = m_root->view();
-        GridViewOptions *o = view ? view->options() : nullptr;
-        QWidget *grid = view ? view->grid() : nullptr;
-        GridModelController *c = view ? view->modelController() : nullptr;
-        GridColumnHeaderLayout *l = m_root->columnHeaderLayout();
-        if (!o || !grid || !c || !l)
-            return;
-        const QPalette pal = grid->palette();
-        const QColor back = pal.color(QPalette::Button);
-        painter.fillRect(QRect(0, 0, width(), height()), back);
-        painter.fillRect(QRect(0, 0, width(), 1), o->gridLinePen().brush());
-        painter.setFont(tableZoomedFont(o->cellFont(), o->zoomFactor()));
-        painter.setPen(readableOn(pal.color(QPalette::ButtonText), back));
-        const int indent = m_root->rowIndent(GridRow());
-        for (GridColumnHeaderItem *item : l->orderedItems()) {
-            GridColumn *column = qobject_cast<GridColumn *>(item->column());
-            GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
-            if (!binding || !c->summary())
-                continue;
-            const auto &record = c->summary()->getFooterSummaryValue(binding);
-            if (!record.value.isValid())
-                continue;
-            const QRect rect(m_root->columnOffset(column) + indent + 2, 1, item->geometry().width() - 4, height() - 1);
-            vln_drawCellText(&painter, grid->layoutDirection(), pal, rect, QIcon(), QSize(), true, Qt::AlignLeft,
-                    record.value.toString(), Qt::AlignRight, Qt::ElideRight, 0);
-        }
-    }
-
-private:
-    GridTableViewPrimitive *m_root;
-};
 
 // ---------------------------------------------------------------------------------------------
 
@@ -143,10 +76,9 @@ void GridTableViewPrimitive::initialize(GridViewBase *view)
         m_headerPanel = new GridTableHeaderPanelPrimitive(view, m_columns);
     setFixedGPX(m_headerPanel, true);
     setFixedGPY(m_headerPanel, true);
-    m_footerArea = new GridTableFooterArea(m_bottomRows, this);
-    setFixedGPX(m_footerArea, true);
-    setFixedGPY(m_footerArea, true);
     m_groupPanel = new GridGroupPanelPrimitive(m_header, view);
+    // The group panel stands above the find panel that the base put into the header.
+    m_groupPanel->lower();
     m_fixedSeparator = new GridTableViewFixedSeparatorPrimitive(view, this);
     setFixedGPX(m_fixedSeparator, true);
     setFixedGPY(m_fixedSeparator, true);
@@ -159,7 +91,12 @@ GraphicPrimitive *GridTableViewPrimitive::headerPanel() const
 
 GraphicPrimitive *GridTableViewPrimitive::footerPanel() const
 {
-    return m_footerArea;
+    return footerSummary();
+}
+
+GridFooterSummaryPrimitive *GridTableViewPrimitive::createFooterSummaryPrimitive(GraphicPrimitive *parent)
+{
+    return m_view ? new GridTableFooterSummaryPrimitive(m_view, parent) : nullptr;
 }
 
 GraphicPrimitive *GridTableViewPrimitive::createRowsPrimitive(GraphicPrimitive *parent)

@@ -11,7 +11,6 @@ class GridGroupPanelPrimitive;
 class GridTableHeaderPanelPrimitive;
 class GridTableViewFixedSeparatorPrimitive;
 class GridTableRowsArea;
-class GridTableFooterArea;
 
 // The root primitive of table views: column headers, rows and footer summary of one table.
 class VORLIN_GRID_EXPORT GridTableViewPrimitive : public GridViewPrimitiveBase
@@ -42,6 +41,7 @@ public:
     QRect rowsScreenRect() const override;
     QSize bestFitSize(GridColumnBase *column, int flags) override;
     GraphicPrimitive *createRowsPrimitive(GraphicPrimitive *parent) override;
+    GridFooterSummaryPrimitive *createFooterSummaryPrimitive(GraphicPrimitive *parent) override;
     bool columnsScrollRange(int &min, int &max, int &page, int &step) override;
     void updateScrollBars() override;
     void updateMetrics() override;
@@ -54,7 +54,7 @@ public:
     int groupRowHeight(const GridRow &row) const;
     GraphicPrimitive *headerPanel() const;
     GraphicPrimitive *footerPanel() const;
-    GridGroupPanelPrimitive *groupPanel() const { return m_groupPanel; }
+    GridGroupPanelPrimitive *groupPanel() const override { return m_groupPanel; }
     // Left edge, in rows-area coordinates, of a column's cells (scrolled unless fixed).
     int columnOffset(const GridColumnBase *column) const;
 
@@ -66,7 +66,6 @@ private:
     GridTableHeaderPanelPrimitive *m_headerPanel = nullptr;
     GridGroupPanelPrimitive *m_groupPanel = nullptr;
     GridTableViewFixedSeparatorPrimitive *m_fixedSeparator = nullptr;
-    GridTableFooterArea *m_footerArea = nullptr;
     Q_DISABLE_COPY(GridTableViewPrimitive)
 };
 

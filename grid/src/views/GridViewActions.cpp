@@ -40,12 +40,12 @@ QList<ActionRow> actionRows()
 {
     // In the order the actions are made.
     return {
-            {GridViewBase::FilterAction, "Filter", nullptr, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), 3},
-            {GridViewBase::FilterEditorAction, "Filter Editor...", nullptr,
+            {GridViewBase::FilterAction, "Filter", SLOT(executeFilterDialog()), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), 3},
+            {GridViewBase::FilterEditorAction, "Filter Editor...", SLOT(showFilterEditor()),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), 37},
-            {GridViewBase::FindPanelAction, "Show Find Panel", nullptr, QKeySequence(QKeySequence::Find), -1},
-            {GridViewBase::FindNextAction, "Show Find Panel", nullptr, QKeySequence(QKeySequence::FindNext), -1},
-            {GridViewBase::FindPreviousAction, "Show Find Panel", nullptr, QKeySequence(QKeySequence::FindPrevious), -1},
+            {GridViewBase::FindPanelAction, "Show Find Panel", SLOT(showFindPanel()), QKeySequence(QKeySequence::Find), -1},
+            {GridViewBase::FindNextAction, "Show Find Panel", SLOT(findNext()), QKeySequence(QKeySequence::FindNext), -1},
+            {GridViewBase::FindPreviousAction, "Show Find Panel", SLOT(findPrevious()), QKeySequence(QKeySequence::FindPrevious), -1},
             {GridViewBase::CopyCellsAction, "Copy", SLOT(copy()), QKeySequence(QKeySequence::Copy), -1},
             {GridViewBase::PasteCellsAction, "Paste", SLOT(paste()), QKeySequence(QKeySequence::Paste), -1},
             {GridViewBase::BestFitAction, "Best Fit", SLOT(bestFit()), QKeySequence(QKeySequence::Refresh), -1},
@@ -59,7 +59,7 @@ QList<ActionRow> actionRows()
             {GridViewBase::GroupByColumnAction, "Group By This Column", SLOT(groupByColumn()), QKeySequence(), 26},
             {GridViewBase::GroupByBoxAction, "Group By Box", SLOT(groupByBox()), QKeySequence(), 25},
             {GridViewBase::HideColumnAction, "Hide This Column", SLOT(hideColumn()), QKeySequence(), -1},
-            {GridViewBase::FieldChooserAction, "Field Chooser", nullptr, QKeySequence(), 24},
+            {GridViewBase::FieldChooserAction, "Field Chooser", SLOT(showFieldChooser()), QKeySequence(), 24},
             {GridViewBase::FooterAction, "Footer", SLOT(showHideFooter()), QKeySequence(), -1},
             {GridViewBase::GroupFootersAction, "Group Footers", SLOT(showHideGroupFooters()), QKeySequence(), -1},
             {GridViewBase::AlignLeftAction, "Left", SLOT(alignLeftAct()), QKeySequence(), 29},
@@ -92,8 +92,6 @@ void GridViewBase::createActions()
             action->setShortcut(row.key);
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         }
-        // Find, filter and field chooser commands reach panels that other parts of the view own;
-        // they are wired there.
         if (row.slot)
             connect(action, SIGNAL(triggered()), this, row.slot);
         g->addAction(action);

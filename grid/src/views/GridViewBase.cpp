@@ -14,6 +14,7 @@
 #include "GridViewOptions.h"
 #include "GridViewport.h"
 #include "TreeGrid.h"
+#include "primitives/GridFindPanelPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -233,6 +234,10 @@ void GridViewBase::updateOptions(GridViewOptionsAbstract::Changes changes)
     VORLIN_D(GridViewBase);
     if (d->options)
         d->options->updateOptions(changes);
+    if (d->layout) {
+        if (GridFindPanelPrimitive *find = d->layout->findPanel())
+            find->updateAppearance();
+    }
     if (!d->state.testFlag(Destroying))
         requestUpdateLayout(true);
 }

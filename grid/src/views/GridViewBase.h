@@ -275,6 +275,10 @@ public:
     bool removeModelIndexes(const QList<QModelIndex> &indexes);
     bool removeModelRows(const QModelIndex &parent, QList<int> &rows);
 
+    bool isFieldChooserVisible() const;
+    bool isFilterPanelVisible() const;
+    bool isFindPanelVisible() const;
+
     // Clipboard.
     void addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes);
 
@@ -373,6 +377,21 @@ Q_SIGNALS:
     void previewRowChanged(PreviewRowArgs *args);
 
 public Q_SLOTS:
+    // Panels and dialogs of the view.
+    void showFieldChooser();
+    void hideFieldChooser();
+    void showFilterPanel();
+    void hideFilterPanel();
+    void showFindPanel(bool filterActive = false);
+    void hideFindPanel(bool cancel = false);
+    void findNext();
+    void findPrevious();
+    void find(const QString &text, Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive, bool filter = false);
+    void findClear();
+    void showFilterDialog(int columnIndex);
+    void executeFilterDialog();
+    void destroyFilterDialog();
+    void showFilterEditor();
     void expandAll();
     void collapseAll();
     void zoomIn();

@@ -20,6 +20,7 @@
 #include "editors/GridEditorRepository.h"
 #include "graphics/GraphicControl.h"
 #include "primitives/GridDataRowPrimitive.h"
+#include "primitives/GridFindPanelPrimitive.h"
 #include "primitives/GridRowsPrimitiveAbstract.h"
 #include "primitives/GridTableCellPrimitive.h"
 #include "primitives/GridRowsViewLayout_p.h"
@@ -182,6 +183,9 @@ void GridViewBase::updateFocusedGP()
     VORLIN_D(GridViewBase);
     GridViewPrimitiveBase *root = d->layout;
     if (!root)
+        return;
+    // Typing in the find box keeps the keyboard there while the search moves the focused cell.
+    if (GridFindPanelPrimitive *find = root->findPanel(); find && find->hasEditFocus())
         return;
     GridRowLayoutItem *item = d->activeItem();
     GraphicPrimitive *target = nullptr;
@@ -582,7 +586,7 @@ bool GridViewBase::checkActivationEditorPolicy(int request) const
     if (!repository)
         return false;
     const int policy = int(repository->editorActivationPolicy());
-    if (policy == 0 || request == 0)
+    if (policy == 0 || request == 0 || isFindPanelVisible())
         return false;
     return (request & policy) == request;
 }

@@ -2,6 +2,7 @@
 #include "GridViewOptions_p.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QAction>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionViewItem>
@@ -15,6 +16,7 @@
 #include "GridViewBase.h"
 #include "GridViewPrimitiveBase.h"
 #include "GridViewport.h"
+#include "primitives/GridFindPanelPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -103,6 +105,14 @@ static void repaint(GridViewBase *view)
 {
     if (view && view->layout())
         view->layout()->update();
+}
+
+// The find panel's widget takes the header colours, font and placeholder text.
+static void refreshFindPanel(GridViewBase *view)
+{
+    GridViewPrimitiveBase *root = view ? view->layout() : nullptr;
+    if (GridFindPanelPrimitive *find = root ? root->findPanel() : nullptr)
+        find->updateAppearance();
 }
 
 void GridViewOptions::updateOptions(Changes changes)
@@ -731,6 +741,7 @@ void GridViewOptions::setGroupsHeaderTextColor(const QColor &color)
     if (vln_d_func()->groupsHeaderTextColor == color)
         return;
     vln_d_func()->groupsHeaderTextColor = color;
+    refreshFindPanel(view());
     repaint(view());
 }
 
@@ -753,6 +764,7 @@ void GridViewOptions::setGroupsHeaderTextFont(const QFont &font)
     if (vln_d_func()->groupsHeaderTextFont == font)
         return;
     vln_d_func()->groupsHeaderTextFont = font;
+    refreshFindPanel(view());
     repaint(view());
 }
 
@@ -879,6 +891,8 @@ bool GridViewOptions::filterAutoHide() const
 void GridViewOptions::setFilterAutoHide(bool on)
 {
     vln_d_func()->filterAutoHide = on;
+    if (view() && view()->layout())
+        view()->layout()->setFilterAutoHide(on);
     relayout(view(), false);
 }
 
@@ -941,7 +955,18 @@ bool GridViewOptions::isFindEnabled() const
 }
 void GridViewOptions::setFindEnabled(bool on)
 {
+    if (vln_d_func()->findEnabled == on)
+        return;
     vln_d_func()->findEnabled = on;
+    GridViewBase *v = view();
+    if (!v)
+        return;
+    for (int kind : {GridViewBase::FindPanelAction, GridViewBase::FindNextAction, GridViewBase::FindPreviousAction}) {
+        if (QAction *action = v->actions().value(kind))
+            action->setVisible(on);
+    }
+    if (!on)
+        v->hideFindPanel(false);
 }
 QString GridViewOptions::findPanelPlaceholderText() const
 {
@@ -952,6 +977,7 @@ void GridViewOptions::setFindPanelPlaceholderText(const QString &text)
     if (vln_d_func()->findPanelPlaceholderText == text)
         return;
     vln_d_func()->findPanelPlaceholderText = text;
+    refreshFindPanel(view());
     repaint(view());
 }
 

@@ -28,6 +28,11 @@
 #include "GridViewRowsLayout_p.h"
 #include "GridViewport.h"
 #include "primitives/GridDataRowPrimitive.h"
+#include "primitives/GridFieldChooserPrimitive.h"
+#include "primitives/GridFilterPanelPrimitive.h"
+#include "primitives/GridFindPanelPrimitive.h"
+#include "primitives/GridGroupPanelPrimitive.h"
+#include "primitives/GridSummaryCellPrimitive.h"
 #include "primitives/GridGroupRowPrimitive.h"
 #include "primitives/GridRowsPrimitiveAbstract.h"
 #include "primitives/GridSummaryRowPrimitive.h"
@@ -86,16 +91,95 @@ void GridViewPrimitiveBase::initialize(GridViewBase *view)
     // The rows ask their geometry of this root from now on.
     if (view)
         GridRowsViewLayout::install(view, new GridViewRowsLayout(view, this));
+    // The find panel sits under the group panel in the header; it starts hidden and slides in.
+    m_findPanel = new GridFindPanelPrimitive(m_header, view);
+    setFixedGPX(m_findPanel, true);
+    setFixedGPY(m_findPanel, true);
     m_rowsPrimitive = createRowsPrimitive(m_centralRows);
     if (m_rowsPrimitive) {
         setFixedGPX(m_rowsPrimitive, true);
         setFixedGPY(m_rowsPrimitive, true);
     }
+    m_footerSummary = createFooterSummaryPrimitive(m_bottomRows);
+    if (m_footerSummary) {
+        setFixedGPX(m_footerSummary, true);
+        setFixedGPY(m_footerSummary, true);
+    }
+    m_filterPanel = new GridFilterPanelPrimitive(m_footer, view);
+    m_filterPanel->setVisibility(false);
+    setFixedGPX(m_filterPanel, true);
+    setFixedGPY(m_filterPanel, true);
 }
 
 GraphicPrimitive *GridViewPrimitiveBase::createRowsPrimitive(GraphicPrimitive *)
 {
     return nullptr;
+}
+
+GridFooterSummaryPrimitive *GridViewPrimitiveBase::createFooterSummaryPrimitive(GraphicPrimitive *)
+{
+    return nullptr;
+}
+
+GridFindPanelPrimitive *GridViewPrimitiveBase::findPanel() const
+{
+    return m_findPanel.data();
+}
+
+GridFilterPanelPrimitive *GridViewPrimitiveBase::filterPanel() const
+{
+    return m_filterPanel.data();
+}
+
+GridFooterSummaryPrimitive *GridViewPrimitiveBase::footerSummary() const
+{
+    // The application may have deleted it through the accessor; the tree forgets it then.
+    if (!m_footerSummary || !m_bottomRows->childrenGP().contains(m_footerSummary))
+        return nullptr;
+    return m_footerSummary;
+}
+
+GridFieldChooserPrimitive *GridViewPrimitiveBase::fieldChooser() const
+{
+    GridGroupPanelPrimitive *panel = groupPanel();
+    return panel ? panel->fieldChooser() : nullptr;
+}
+
+void GridViewPrimitiveBase::deleteColumnFilterPopups()
+{
+    if (!m_view)
+        return;
+    for (int i = 0; i < m_view->columnCount(); ++i) {
+        if (GridColumn *column = qobject_cast<GridColumn *>(m_view->column(i)))
+            column->deleteFilterPopup();
+    }
+}
+
+void GridViewPrimitiveBase::fieldChooserButtonClicked()
+{
+    if (!m_view)
+        return;
+    GridFieldChooserPrimitive *chooser = fieldChooser();
+    if (chooser && chooser->isFieldChooserVisible())
+        m_view->hideFieldChooser();
+    else
+        m_view->showFieldChooser();
+}
+
+void GridViewPrimitiveBase::filterButtonClicked()
+{
+    if (m_view)
+        m_view->showFilterDialog(0);
+}
+
+void GridViewPrimitiveBase::findButtonClicked()
+{
+    if (!m_view)
+        return;
+    if (m_view->isFindPanelVisible())
+        m_view->hideFindPanel(false);
+    else
+        m_view->showFindPanel(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -109,6 +193,8 @@ void GridViewPrimitiveBase::columnCreated(GridColumnBase *column)
     GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr;
     if (qobject_cast<GridColumn *>(column)) {
         m_columnHeaderLayout->addColumn(column);
+        if (GridFooterSummaryPrimitive *footer = footerSummary())
+            footer->layoutEngine()->createCell(column);
         // Pooled rows made before the column get its cell now.
         if (engine)
             engine->columnCreated(column);
@@ -125,6 +211,8 @@ void GridViewPrimitiveBase::columnDestroying(GridColumnBase *column)
     if (engine && m_columnHeaderLayout && m_columnHeaderLayout->findItem(column)
             && !m_columnHeaderLayout->findItem(column)->isGroup())
         engine->columnDestroyed(column);
+    if (GridFooterSummaryPrimitive *footer = footerSummary())
+        footer->layoutEngine()->removeCell(column);
     if (m_columnHeaderLayout)
         m_columnHeaderLayout->removeColumn(column);
 }
@@ -1053,6 +1141,18 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (m_view->isFindPanelVisible() && mods == Qt::ShiftModifier) {
+            m_view->hideFindPanel(false);
+            if (c)
+                m_view->scrollToRow(c->focusedRow(), false);
+            event->accept();
+            return;
+        }
+        if (m_view->isFindPanelVisible() && mods == Qt::NoModifier) {
+            m_view->findNext();
+            event->accept();
+            return;
+        }
         if (m_view->isEditing()) {
             if (!m_view->closeEditor())
                 typedKey(event);
@@ -1077,8 +1177,16 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *event)
         break;
     }
     if (event->matches(QKeySequence::Cancel)) {
-        if (m_view->hideEditor())
+        // One thing at a time, the innermost first.
+        if (m_view->hideNewRowEditor() || m_view->hideEditor()) {
             event->accept();
+        } else if (m_view->isFieldChooserVisible()) {
+            m_view->hideFieldChooser();
+            event->accept();
+        } else if (m_view->isFindPanelVisible()) {
+            m_view->hideFindPanel(true);
+            event->accept();
+        }
         return;
     }
     typedKey(event);

@@ -4,6 +4,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QPersistentModelIndex>
+#include <QtCore/QPointer>
 #include <QtCore/QVariant>
 #include <QtGui/QCursor>
 
@@ -22,6 +23,11 @@ class GraphicControl;
 class GridColumnBase;
 class GridColumnHeaderLayout;
 class GridDragDropObject;
+class GridFieldChooserPrimitive;
+class GridFilterPanelPrimitive;
+class GridFindPanelPrimitive;
+class GridFooterSummaryPrimitive;
+class GridGroupPanelPrimitive;
 class GridPersistentRow;
 class GridViewBase;
 
@@ -56,6 +62,14 @@ public:
     QTimer *rowsScrollTimer() const { return m_rowsScrollTimer; }
     QTimer *autoScrollTimer() const { return m_autoScrollTimer; }
     const QList<GridLaidOutRow> &laidOutRows() const { return m_laidOutRows; }
+    // The panels of the view; each may be gone when the application deleted it.
+    GridFindPanelPrimitive *findPanel() const;
+    GridFilterPanelPrimitive *filterPanel() const;
+    GridFooterSummaryPrimitive *footerSummary() const;
+    virtual GridGroupPanelPrimitive *groupPanel() const { return nullptr; }
+    GridFieldChooserPrimitive *fieldChooser() const;
+    // Deletes every column's filter popup (after the running slot).
+    void deleteColumnFilterPopups();
 
     void updateLayout() override;
     QSize sizeHint() const override;
@@ -99,6 +113,7 @@ public:
     virtual int recordStart(int row, int *count) const;
     virtual bool isAlternateRow(const GridRow &row) const;
     virtual GraphicPrimitive *createRowsPrimitive(GraphicPrimitive *parent);
+    virtual GridFooterSummaryPrimitive *createFooterSummaryPrimitive(GraphicPrimitive *parent);
     virtual bool columnsScrollRange(int &min, int &max, int &page, int &step);
     virtual bool rowsScrollRange(int &min, int &max, int &page, int &step);
     virtual int firstVisibleRow(int &offset);
@@ -154,6 +169,9 @@ public:
 public Q_SLOTS:
     void updateRowsScrollTimeout();
     void autoScrollToCursorTimeout();
+    void fieldChooserButtonClicked();
+    void filterButtonClicked();
+    void findButtonClicked();
 
 protected:
     virtual void typedKey(QKeyEvent *event);
@@ -162,6 +180,10 @@ protected:
 
     GridViewBase *m_view = nullptr;
     GraphicPrimitive *m_rowsPrimitive = nullptr;
+    QPointer<GridFindPanelPrimitive> m_findPanel;
+    QPointer<GridFilterPanelPrimitive> m_filterPanel;
+    // Not an object: found again among the bottom rows item's children before each use.
+    GridFooterSummaryPrimitive *m_footerSummary = nullptr;
     GridColumnHeaderLayout *m_columnHeaderLayout = nullptr;
     QTimer *m_rowsScrollTimer = nullptr;
     QTimer *m_autoScrollTimer = nullptr;
