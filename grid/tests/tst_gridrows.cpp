@@ -270,6 +270,8 @@ private Q_SLOTS:
     void rowExtents();
     void previewExtent_data();
     void previewExtent();
+    void textButtonFitsShortPreview_data();
+    void textButtonFitsShortPreview();
     void hostileMetricsStayFinite_data();
     void hostileMetricsStayFinite();
     void scaledFont_data();
@@ -536,6 +538,10 @@ void tst_GridRows::previewExtent_data()
     QTest::newRow("text button, collapsed: room for the button") << 1 << false << 1.0 << 60 << 17;
     QTest::newRow("text button, collapsed, zoomed") << 1 << false << 1.5 << 60 << 25;
     QTest::newRow("text button, expanded") << 1 << true << 1.0 << 60 << 61;
+    QTest::newRow("text button, expanded, shorter than the button") << 1 << true << 1.0 << 10 << 17;
+    QTest::newRow("text button, expanded, shorter than the button, zoomed") << 1 << true << 1.5 << 10 << 25;
+    QTest::newRow("text button, expanded, height 0 gives nothing") << 1 << true << 1.0 << 0 << 0;
+    QTest::newRow("small button, expanded, short: as set") << 2 << true << 1.0 << 10 << 11;
     QTest::newRow("small button, collapsed: nothing") << 2 << false << 1.0 << 60 << 0;
     QTest::newRow("small button, expanded, zoomed") << 2 << true << 1.25 << 60 << 76;
     QTest::newRow("always expanded") << 0 << false << 1.0 << 40 << 41;
@@ -563,6 +569,49 @@ void tst_GridRows::previewExtent()
     f.layout->m.horizontalLineWidth = 1;
     f.layout->m.zoom = 1.0;
     QCOMPARE(f.layout->rowHeight(row, false), 21 + extent);
+}
+
+void tst_GridRows::textButtonFitsShortPreview_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("expanded");
+    QTest::newRow("4 high, expanded") << 4 << 1.0 << true;
+    QTest::newRow("10 high, expanded") << 10 << 1.0 << true;
+    QTest::newRow("10 high, expanded, zoomed") << 10 << 1.5 << true;
+    QTest::newRow("10 high, expanded, zoomed out") << 10 << 0.75 << true;
+    QTest::newRow("40 high, collapsed") << 40 << 1.0 << false;
+}
+
+void tst_GridRows::textButtonFitsShortPreview()
+{
+    QFETCH(int, height);
+    QFETCH(double, zoom);
+    QFETCH(bool, expanded);
+    RowsFixture f;
+    GridViewOptions *o = f.view->options();
+    o->setPreviewRowEnabled(true);
+    o->setPreviewRowExpandStyle(GridViewOptions::PreviewTextButton);
+    o->setPreviewRowHeight(height);
+    o->setZoomFactor(zoom);
+    f.layout->m.zoom = zoom;
+    f.layout->setPreviewExpanded(f.controller()->getGridRow(0), expanded);
+    f.layoutRows();
+    GridTablePreviewRowPrimitive *preview = f.itemOf(0)->dataRowPrimitive()->previewRowPrimitive();
+    QVERIFY(preview && preview->visibility());
+    GridPreviewExpandButtonPrimitive *button = preview->expandButton();
+    // The button is round(16 x zoom) high and lies whole inside the preview strip, at its bottom.
+    const int side = qRound(16 * zoom);
+    QCOMPARE(button->sizeHint().height(), side);
+    QVERIFY(preview->rect().height() >= side);
+    const QRect inPreview(button->rect().topLeft(), button->rect().size());
+    QCOMPARE(inPreview.height(), side);
+    const QRect bounds = preview->boundedRect();
+    QVERIFY2(bounds.contains(inPreview),
+            qPrintable(QStringLiteral("button %1,%2 %3x%4 in %5,%6 %7x%8")
+                               .arg(inPreview.x()).arg(inPreview.y()).arg(inPreview.width()).arg(inPreview.height())
+                               .arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height())));
+    QCOMPARE(inPreview.bottom(), bounds.bottom());
 }
 
 void tst_GridRows::hostileMetricsStayFinite_data()
