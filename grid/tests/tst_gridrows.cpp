@@ -270,6 +270,7 @@ private Q_SLOTS:
     void rowExtents();
     void previewExtent_data();
     void previewExtent();
+    void previewExpandedThroughView();
     void textButtonFitsShortPreview_data();
     void textButtonFitsShortPreview();
     void hostileMetricsStayFinite_data();
@@ -569,6 +570,45 @@ void tst_GridRows::previewExtent()
     f.layout->m.horizontalLineWidth = 1;
     f.layout->m.zoom = 1.0;
     QCOMPARE(f.layout->rowHeight(row, false), 21 + extent);
+}
+
+void tst_GridRows::previewExpandedThroughView()
+{
+    // A grid as an application has it: the view root and its rows share one expanded state.
+    QStandardItemModel model(3, 2);
+    for (int r = 0; r < 3; ++r)
+        model.setData(model.index(r, 0), QStringLiteral("row %1").arg(r));
+    Grid grid;
+    grid.resize(400, 300);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    GridViewOptions *o = view->options();
+    o->setPreviewRowEnabled(true);
+    o->setPreviewRowExpandStyle(GridViewOptions::PreviewButton);
+    o->setPreviewRowHeight(30);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    GridViewPrimitiveBase *root = view->layout();
+    GridRowsViewLayout *rows = GridRowsViewLayout::of(view);
+    QVERIFY(root && rows);
+    const GridRow row = view->modelController()->getGridRow(1);
+    auto extent = [&] {
+        QCoreApplication::processEvents();
+        grid.viewportControl()->updateLayout();
+        return root->laidOutRows().value(1).rect.height();
+    };
+    const int collapsed = extent();
+    QVERIFY(collapsed > 0);
+    QVERIFY(!rows->isPreviewExpanded(row));
+    // Opened by the application through the root: the rows grow by the line and the preview's 30.
+    root->setPreviewExpanded(row, true);
+    QVERIFY(rows->isPreviewExpanded(row));
+    QCOMPARE(extent(), collapsed + rows->metrics().horizontalLineWidth + 30);
+    // Closed by the row's own button: the root, which the layout file saves, sees it too.
+    rows->setPreviewExpanded(row, false);
+    QVERIFY(!root->isPreviewExpanded(row));
+    QCOMPARE(extent(), collapsed);
 }
 
 void tst_GridRows::textButtonFitsShortPreview_data()

@@ -246,8 +246,8 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
             option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
     palette.setBrush(QPalette::All, QPalette::Text, QBrush(text));
     // Links read on the selection fill as the rest of the text does.
-    if (option.state & QStyle::State_Selected)
-        palette.setBrush(QPalette::All, QPalette::Link, QBrush(text));
+    palette.setBrush(QPalette::All, QPalette::Link,
+            QBrush(option.state & QStyle::State_Selected ? text : vln_readableLinkColor(palette)));
     vln_setDocumentLinkColor(d->document, palette.color(QPalette::Link), d->linkColor);
     painter.save();
     painter.setFont(option.font);

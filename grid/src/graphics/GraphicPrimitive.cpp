@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+#include <VorlinBase/StyleHelper.h>
+
 #include "graphics/GraphicControl.h"
 #include "graphics/GraphicControl_p.h"
 #include "graphics/GridDragDropObject.h"
@@ -818,6 +820,17 @@ void vln_drawTextDocument(QPainter *painter, QTextDocument *document, const QPal
     context.clip = clip;
     document->documentLayout()->draw(painter, context);
     painter->restore();
+}
+
+QColor vln_readableLinkColor(const QPalette &palette)
+{
+    QColor link = palette.color(QPalette::Link);
+    for (QPalette::ColorRole back : {QPalette::Base, QPalette::AlternateBase}) {
+        const QColor behind = palette.color(back);
+        if (vln_contrastRatio(link, behind) < 3.0)
+            link = vln_readableTone(link, behind, 4.5);
+    }
+    return link;
 }
 
 void vln_setDocumentLinkColor(QTextDocument *document, const QColor &color, QColor &applied)

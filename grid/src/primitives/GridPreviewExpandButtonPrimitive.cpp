@@ -59,6 +59,37 @@ QSize GridPreviewExpandButtonPrimitive::sizeHint() const
     return QSize(side, side);
 }
 
+QPalette GridPreviewExpandButtonPrimitive::buttonPalette() const
+{
+    QPalette palette = GridShadeButtonPrimitive::buttonPalette();
+    GridViewOptions *o = previewOptionsOf(m_preview);
+    if (!o || int(o->previewRowExpandStyle()) != 1)
+        return palette;
+    // The caption is white over the tinted picture: light theme tints would swallow it, so the
+    // three tints are darkened by one factor until white reads over the rows the caption covers.
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(m_preview ? m_preview->view() : nullptr);
+    const int across = layout && layout->orientation() == 2 ? width() : height();
+    QFont font = control() ? control()->font() : QFont();
+    font.setPixelSize(qMax(1, int(across / 1.5)));
+    font.setWeight(QFont::Bold);
+    const QList<QColor> band = vln_glassBand(QStringLiteral(":res/Grid/preview_row_button.png"), across,
+                                             QFontMetrics(font).height(), 0, 0, 0, 0);
+    const QPalette::ColorGroup group = palette.currentColorGroup();
+    const QPalette::ColorRole roles[3] = {QPalette::Mid, QPalette::Light, QPalette::Dark};
+    double factor = 1.0;
+    for (QPalette::ColorRole role : roles)
+        factor = qMin(factor, vln_readableTintFactor(band, palette.color(group, role), Qt::white));
+    if (factor >= 1.0)
+        return palette;
+    for (QPalette::ColorRole role : roles) {
+        const QColor tint = vln_scaledColor(palette.color(group, role), factor);
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            palette.setBrush(QPalette::ColorGroup(g), role, QBrush(tint));
+    }
+    palette.setBrush(QPalette::Button, palette.brush(group, QPalette::Dark));
+    return palette;
+}
+
 void GridPreviewExpandButtonPrimitive::mouseReleaseEvent(const QPoint &, QMouseEvent *event)
 {
     update();

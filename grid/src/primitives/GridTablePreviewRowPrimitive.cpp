@@ -225,6 +225,8 @@ void GridTablePreviewRowPrimitive::paintContent(QPainter *painter, const GridEdi
     if (selected) {
         palette.setColor(QPalette::Text, palette.color(QPalette::HighlightedText));
         palette.setColor(QPalette::Link, palette.color(QPalette::HighlightedText));
+    } else {
+        palette.setColor(QPalette::Link, vln_readableLinkColor(palette));
     }
     vln_setDocumentLinkColor(m_document, palette.color(QPalette::Link), m_linkColor);
     if (draw.isValid())
