@@ -8,6 +8,7 @@
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridMemoEditor.h>
+#include <VorlinGrid/GridStringEditor.h>
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
@@ -19,7 +20,7 @@ VORLIN_USE_NAMESPACE
 
 namespace {
 
-// A table view whose rows carry previews with a link and a memo column with a link of its own,
+// A table view whose rows carry previews with a link, a link column and a memo column with a link,
 // the previews opened by a text button under them or by a small button in the row.
 QWidget *makePreviewGrid(int expandStyle)
 {
@@ -40,6 +41,10 @@ QWidget *makePreviewGrid(int expandStyle)
         memo->setEditorType(GridEditor::Memo);
         if (auto *r = qobject_cast<GridMemoEditorRepository *>(memo->editorRepository()))
             r->setHTML(true);
+    }
+    if (auto *order = qobject_cast<GridColumn *>(view->column(0))) {
+        if (auto *r = qobject_cast<GridStringEditorRepository *>(order->editorRepository()))
+            r->setHLink(true);
     }
     GridViewOptions *o = view->options();
     o->setPreviewRowEnabled(true);

@@ -9,10 +9,14 @@
 #include <QtWidgets/QWidget>
 
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/FluentIcons.h>
+#include <VorlinBase/StyleOption.h>
 
 #include "graphics/GraphicControl.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "primitives/GridTablePreviewRowPrimitive.h"
+#include "views/GridBase.h"
+#include "views/GridThemeManager.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
 
@@ -132,7 +136,20 @@ void GridPreviewExpandButtonPrimitive::paintEvent(QPainter &painter)
     const QRect iconRect = r.adjusted(margin, margin, -margin, -margin);
     const bool expanded = GridRowsViewLayout::of(m_preview->view())
         && GridRowsViewLayout::of(m_preview->view())->isPreviewExpanded(m_preview->row());
-    vln_gridIcon(expanded ? 35 : 34, iconRect.size(), nullptr).paint(&painter, iconRect, Qt::AlignCenter);
+    const int kind = expanded ? 35 : 34;
+    QIcon icon = vln_gridIcon(kind, iconRect.size(), nullptr);
+    // In a selected or focused cell the theme's glyph takes the cell's selected text colour: its
+    // shade colour may not read on the selection fill.
+    GridThemeManager *theme = GridBase::themeManager();
+    const int symbol = GridThemeManager::iconSymbol(GridThemeManager::IconKind(kind));
+    auto *host = dynamic_cast<GridTableCellPrimitiveAbstract *>(parentGP());
+    if (host && theme && symbol > 0 && !theme->hasOwnIcon(GridThemeManager::IconKind(kind))) {
+        GridEditorStyleOption option;
+        host->initStyleOption(option);
+        if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus))
+            icon = FluentIcons::icon(FluentIcons::IconSymbol(symbol), option.palette.color(QPalette::HighlightedText));
+    }
+    icon.paint(&painter, iconRect, Qt::AlignCenter);
 }
 
 void GridPreviewExpandButtonPrimitive::drawBackground(QPainter *painter, const QColor &color, const QRect &rect)
