@@ -151,6 +151,7 @@ void tst_StyleOptions::defaults()
     const GridEditorStyleOption editor;
     QCOMPARE(editor.iconSize, QSize(-1, -1));
     QVERIFY(editor.highlightText.isEmpty());
+    QCOMPARE(editor.highlightCaseSensitivity, Qt::CaseInsensitive);
 }
 
 void tst_StyleOptions::copiesCarryEverything()

@@ -75,6 +75,7 @@ public:
         option->decorationAlignment = repo ? repo->alignment() : Qt::Alignment(Qt::AlignCenter);
         option->index = index;
         option->highlightText = findText;
+        option->highlightCaseSensitivity = findCase;
     }
     void showToolTip(const QString &text) override { toolTips << text; }
     void setCursor(const QCursor &cursor) override { cursors << cursor.shape(); }
@@ -87,6 +88,7 @@ public:
     bool enabled = true;
     bool selected = false;
     QString findText;
+    Qt::CaseSensitivity findCase = Qt::CaseInsensitive;
     QList<bool> updates;
     QStringList toolTips;
     QList<Qt::CursorShape> cursors;

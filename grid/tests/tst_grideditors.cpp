@@ -1,4 +1,5 @@
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
@@ -10,6 +11,7 @@
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QDateTimeEdit>
 #include <VorlinBase/ColorButton.h>
+#include <VorlinBase/DPIHelper.h>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStyle>
@@ -134,6 +136,8 @@ private Q_SLOTS:
 
     void stringPainting_data();
     void stringPainting();
+    void findTextMarksEveryOccurrence_data();
+    void findTextMarksEveryOccurrence();
     void stringWidgetSettings();
     void stringWritesDoNotReportBack();
     void linkCursorReleasedWhenEditingStarts();
@@ -180,6 +184,8 @@ private Q_SLOTS:
     void popupGeometry_data();
     void popupGeometry();
     void popupAutoHiding();
+    void popupScrollEffect_data();
+    void popupScrollEffect();
     void pictureZoomSteps();
     void pictureSaveName_data();
     void pictureSaveName();
@@ -519,6 +525,64 @@ void tst_GridEditors::stringPainting()
         QCOMPARE(inkPixels(render(s), s->palette().base().color()), 0);
     if (echo == QLineEdit::Password || echo == QLineEdit::PasswordEchoOnEdit || echo == QLineEdit::NoEcho)
         QCOMPARE(s->editor->getToolTipText(), QString());
+}
+
+void tst_GridEditors::findTextMarksEveryOccurrence_data()
+{
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<int>("sensitivity");
+    QTest::addColumn<QStringList>("marked"); // the prefixes before each marked occurrence
+    QTest::newRow("any case marks all three") << QStringLiteral("ab") << int(Qt::CaseInsensitive)
+                                              << QStringList{QString(), QStringLiteral("Ab xx "),
+                                                         QStringLiteral("Ab xx ab yy ")};
+    QTest::newRow("exact case marks one") << QStringLiteral("ab") << int(Qt::CaseSensitive)
+                                          << QStringList{QStringLiteral("Ab xx ")};
+    QTest::newRow("exact upper case") << QStringLiteral("AB") << int(Qt::CaseSensitive)
+                                      << QStringList{QStringLiteral("Ab xx ab yy ")};
+    QTest::newRow("absent") << QStringLiteral("zz") << int(Qt::CaseInsensitive) << QStringList();
+}
+
+void tst_GridEditors::findTextMarksEveryOccurrence()
+{
+    QFETCH(QString, find);
+    QFETCH(int, sensitivity);
+    QFETCH(QStringList, marked);
+    const QString text = QStringLiteral("Ab xx ab yy AB");
+    GridFixture f;
+    QScopedPointer<GridStringEditorRepository> r(new GridStringEditorRepository);
+    r->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TestEditorSite *s = f.site(r.data());
+    s->resize(300, 24);
+    s->findText = find;
+    s->findCase = Qt::CaseSensitivity(sensitivity);
+    s->load(text);
+    const QImage image = render(s);
+    const QColor highlight = s->palette().color(QPalette::Active, QPalette::Highlight);
+    // Columns that show the highlight anywhere, in runs: one run per marked occurrence.
+    QList<QPair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool hit = false;
+        for (int y = 0; y < image.height() && !hit; ++y)
+            hit = image.pixelColor(x, y) == highlight;
+        if (!hit)
+            continue;
+        if (!runs.isEmpty() && runs.last().second == x - 1)
+            runs.last().second = x;
+        else
+            runs.append({x, x});
+    }
+    QCOMPARE(runs.size(), marked.size());
+    // Each mark starts where its prefix ends, measured from the first character's place, and is
+    // as wide as the found text.
+    const QFontMetrics fm(s->font());
+    GridEditorStyleOption option;
+    s->initStyleOption(&option);
+    const int textLeft = vln_DPIScaled(4, &f.grid) + option.rect.left();
+    for (int i = 0; i < marked.size(); ++i) {
+        QVERIFY2(qAbs(runs[i].first - (textLeft + fm.horizontalAdvance(marked[i]))) <= 1,
+                qPrintable(QStringLiteral("mark %1 at %2").arg(i).arg(runs[i].first)));
+        QVERIFY(qAbs(runs[i].second - runs[i].first + 1 - fm.horizontalAdvance(text.mid(marked[i].size(), 2))) <= 1);
+    }
 }
 
 void tst_GridEditors::stringWidgetSettings()
@@ -1396,6 +1460,89 @@ void tst_GridEditors::popupAutoHiding()
     QVERIFY(!popup.isVisible());
     QCOMPARE(popup.okButton()->text(), QStringLiteral("Ok"));
     QCOMPARE(popup.crossButton()->text(), QStringLiteral("Close"));
+}
+
+void tst_GridEditors::popupScrollEffect_data()
+{
+    QTest::addColumn<bool>("fadeMenu");
+    QTest::addColumn<bool>("animateCombo");
+    QTest::addColumn<bool>("atBottom");
+    QTest::addColumn<QString>("roll"); // "down", "up" or "none" (shown at once)
+    QTest::newRow("menu fading unrolls downward") << true << false << false << QStringLiteral("down");
+    QTest::newRow("no room below: unrolls upward") << true << false << true << QStringLiteral("up");
+    QTest::newRow("combo animation alone: at once") << false << true << false << QStringLiteral("none");
+    QTest::newRow("no effects: at once") << false << false << false << QStringLiteral("none");
+}
+
+void tst_GridEditors::popupScrollEffect()
+{
+    QFETCH(bool, fadeMenu);
+    QFETCH(bool, animateCombo);
+    QFETCH(bool, atBottom);
+    QFETCH(QString, roll);
+    const QList<Qt::UIEffect> effects = {Qt::UI_General, Qt::UI_AnimateMenu, Qt::UI_FadeMenu, Qt::UI_AnimateCombo};
+    QList<bool> saved;
+    for (Qt::UIEffect e : effects)
+        saved << QApplication::isEffectEnabled(e);
+    auto restore = qScopeGuard([&] {
+        for (int i = effects.size() - 1; i >= 0; --i)
+            QApplication::setEffectEnabled(effects[i], saved[i]);
+    });
+    QApplication::setEffectEnabled(Qt::UI_General, true);
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+    QApplication::setEffectEnabled(Qt::UI_FadeMenu, fadeMenu);
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, animateCombo);
+    if (fadeMenu && !QApplication::isEffectEnabled(Qt::UI_FadeMenu))
+        QSKIP("this display's colour depth turns effects off");
+
+    TextComboBox box;
+    const QRect screen = box.screen()->geometry();
+    box.setGeometry(screen.left() + 20, atBottom ? screen.bottom() - 30 : screen.top() + 20, 200, 24);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto rollWidget = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QRollEffect") && w->isVisible())
+                return w;
+        return static_cast<QWidget *>(nullptr);
+    };
+    box.showPopup();
+    EditorPopup *popup = box.popup();
+    QVERIFY(popup);
+    const QRect target = popup->geometry();
+    QCOMPARE(target.top() < box.mapToGlobal(QPoint()).y(), atBottom);
+    if (roll == QLatin1String("none")) {
+        QVERIFY(!rollWidget());
+        QVERIFY(popup->isVisible());
+        popup->close();
+        return;
+    }
+    QVERIFY(rollWidget());
+    // While it unrolls, the strip grows from the popup's top edge downward, or from its bottom edge upward.
+    int partial = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (QWidget *w = rollWidget()) {
+        // The effect moves its window by the frame's corner, where the popup's own corner goes.
+        const QRect g(w->frameGeometry().topLeft(), w->size());
+        if (g.height() > 0 && g.height() < target.height()) {
+            ++partial;
+            QCOMPARE(g.width(), target.width());
+            if (roll == QLatin1String("down"))
+                QCOMPARE(g.top(), target.top());
+            else
+                QCOMPARE(g.bottom(), target.bottom());
+        }
+        QVERIFY(clock.elapsed() < 5000);
+        QTest::qWait(1);
+    }
+    QVERIFY(partial > 0);
+    // Then the popup itself stands in its place, working as usual.
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->geometry(), target);
+    QVERIFY(popup->okButton()->isVisible());
+    popup->close();
+    QVERIFY(!popup->isVisible());
 }
 
 void tst_GridEditors::pictureZoomSteps()

@@ -47,14 +47,9 @@ const QList<TestSupport::GalleryException> exceptions = {
 };
 // Faults of the styles, to be mended in the styles library; each is expected to show.
 const QList<TestSupport::GalleryException> openFaults = {
-        {"grideditors-FluentColorized-(Blue|Red)-dpr[12]\\|GridEditors\\|[a-z]+\\|contrast\\|9 Mar 2024",
-                "FluentColorized Blue and Red draw a date edit with a calendar popup as their accent-filled combo box "
-                "but keep the dark text of its line edit"},
         {"grideditors-WindowsUI-(Light|Dark)-dpr2\\|GridEditors\\|[a-z]+\\|clipped\\|Delegated",
                 "WindowsUI at pixel ratio 2 gives the item delegate's line edit an edit field half a pixel lower than "
                 "its text"},
-        {"grideditors-Photoshop-(DarkGray|Black)-dpr[12]\\|GridEditors\\|selected\\|contrast\\|Delegated",
-                "Photoshop's dark themes draw a selected item-view item with black text over their dark window colour"},
 };
 
 } // namespace

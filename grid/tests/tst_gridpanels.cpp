@@ -21,6 +21,7 @@
 #include <VorlinGrid/TreeGrid.h>
 #include <VorlinGrid/GridCellPainting.h>
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/StyleOption.h>
 #include <VorlinGrid/GridCheckBox.h>
 #include <VorlinGrid/GridFilter.h>
 #include <VorlinGrid/GridFilterGroupCondition.h>
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void findTextMatching_data();
     void findTextMatching();
     void findColumnListExcludes();
+    void findTextAndCaseReachCellOption();
     void findFilterKeepsMatches();
     void findFilterKeepsTreeParents();
     void findSlideHeights();
@@ -581,6 +583,42 @@ void tst_GridPanels::findColumnListExcludes()
     // An empty text highlights nothing.
     panel.findWidget()->editor()->setText(QString());
     QVERIFY(!panel.isSearchColumn(f.column(2)->dataBinding()));
+}
+
+void tst_GridPanels::findTextAndCaseReachCellOption()
+{
+    Fixture f(findRows());
+    f.view->options()->setFindColumnList({QStringLiteral("Price")});
+    auto *panel = new GridFindPanelPrimitive(f.view->layout(), f.view);
+    panel->find(QStringLiteral("north"), Qt::CaseSensitive, false);
+    const GridRow row = f.view->modelController()->getGridRow(1);
+    auto optionOf = [&](int column) {
+        GridEditorStyleOption option;
+        option.highlightText = QStringLiteral("stale");
+        f.view->initCellStyleOption(option, f.column(column)->dataBinding(), row, column, false, false, true, false,
+                QRect(0, 0, 80, 20), Qt::AlignLeft);
+        return option;
+    };
+    // The searched column carries the text; every cell carries the panel's case.
+    GridEditorStyleOption searched = optionOf(2);
+    QCOMPARE(searched.highlightText, QStringLiteral("north"));
+    QCOMPARE(searched.highlightCaseSensitivity, Qt::CaseSensitive);
+    GridEditorStyleOption other = optionOf(0);
+    QVERIFY(other.highlightText.isEmpty());
+    QCOMPARE(other.highlightCaseSensitivity, Qt::CaseSensitive);
+    panel->find(QStringLiteral("north"), Qt::CaseInsensitive, false);
+    QCOMPARE(optionOf(2).highlightCaseSensitivity, Qt::CaseInsensitive);
+    // A plain item option has no find fields and is left as it is.
+    QStyleOptionViewItem plain;
+    f.view->initCellStyleOption(plain, f.column(2)->dataBinding(), row, 2, false, false, true, false,
+            QRect(0, 0, 80, 20), Qt::AlignLeft);
+    QCOMPARE(plain.version, QStyleOptionViewItem().version);
+    // Once the panel is gone nothing is highlighted.
+    panel->setPanelVisible(false);
+    delete panel;
+    searched = optionOf(2);
+    QVERIFY(searched.highlightText.isEmpty());
+    QCOMPARE(searched.highlightCaseSensitivity, Qt::CaseInsensitive);
 }
 
 void tst_GridPanels::findFilterKeepsMatches()

@@ -270,6 +270,9 @@ private Q_SLOTS:
     void rowExtents();
     void previewExtent_data();
     void previewExtent();
+    void previewExpandedThroughView();
+    void textButtonFitsShortPreview_data();
+    void textButtonFitsShortPreview();
     void hostileMetricsStayFinite_data();
     void hostileMetricsStayFinite();
     void scaledFont_data();
@@ -536,6 +539,10 @@ void tst_GridRows::previewExtent_data()
     QTest::newRow("text button, collapsed: room for the button") << 1 << false << 1.0 << 60 << 17;
     QTest::newRow("text button, collapsed, zoomed") << 1 << false << 1.5 << 60 << 25;
     QTest::newRow("text button, expanded") << 1 << true << 1.0 << 60 << 61;
+    QTest::newRow("text button, expanded, shorter than the button") << 1 << true << 1.0 << 10 << 17;
+    QTest::newRow("text button, expanded, shorter than the button, zoomed") << 1 << true << 1.5 << 10 << 25;
+    QTest::newRow("text button, expanded, height 0 gives nothing") << 1 << true << 1.0 << 0 << 0;
+    QTest::newRow("small button, expanded, short: as set") << 2 << true << 1.0 << 10 << 11;
     QTest::newRow("small button, collapsed: nothing") << 2 << false << 1.0 << 60 << 0;
     QTest::newRow("small button, expanded, zoomed") << 2 << true << 1.25 << 60 << 76;
     QTest::newRow("always expanded") << 0 << false << 1.0 << 40 << 41;
@@ -563,6 +570,88 @@ void tst_GridRows::previewExtent()
     f.layout->m.horizontalLineWidth = 1;
     f.layout->m.zoom = 1.0;
     QCOMPARE(f.layout->rowHeight(row, false), 21 + extent);
+}
+
+void tst_GridRows::previewExpandedThroughView()
+{
+    // A grid as an application has it: the view root and its rows share one expanded state.
+    QStandardItemModel model(3, 2);
+    for (int r = 0; r < 3; ++r)
+        model.setData(model.index(r, 0), QStringLiteral("row %1").arg(r));
+    Grid grid;
+    grid.resize(400, 300);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    GridViewOptions *o = view->options();
+    o->setPreviewRowEnabled(true);
+    o->setPreviewRowExpandStyle(GridViewOptions::PreviewButton);
+    o->setPreviewRowHeight(30);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    GridViewPrimitiveBase *root = view->layout();
+    GridRowsViewLayout *rows = GridRowsViewLayout::of(view);
+    QVERIFY(root && rows);
+    const GridRow row = view->modelController()->getGridRow(1);
+    auto extent = [&] {
+        QCoreApplication::processEvents();
+        grid.viewportControl()->updateLayout();
+        return root->laidOutRows().value(1).rect.height();
+    };
+    const int collapsed = extent();
+    QVERIFY(collapsed > 0);
+    QVERIFY(!rows->isPreviewExpanded(row));
+    // Opened by the application through the root: the rows grow by the line and the preview's 30.
+    root->setPreviewExpanded(row, true);
+    QVERIFY(rows->isPreviewExpanded(row));
+    QCOMPARE(extent(), collapsed + rows->metrics().horizontalLineWidth + 30);
+    // Closed by the row's own button: the root, which the layout file saves, sees it too.
+    rows->setPreviewExpanded(row, false);
+    QVERIFY(!root->isPreviewExpanded(row));
+    QCOMPARE(extent(), collapsed);
+}
+
+void tst_GridRows::textButtonFitsShortPreview_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("expanded");
+    QTest::newRow("4 high, expanded") << 4 << 1.0 << true;
+    QTest::newRow("10 high, expanded") << 10 << 1.0 << true;
+    QTest::newRow("10 high, expanded, zoomed") << 10 << 1.5 << true;
+    QTest::newRow("10 high, expanded, zoomed out") << 10 << 0.75 << true;
+    QTest::newRow("40 high, collapsed") << 40 << 1.0 << false;
+}
+
+void tst_GridRows::textButtonFitsShortPreview()
+{
+    QFETCH(int, height);
+    QFETCH(double, zoom);
+    QFETCH(bool, expanded);
+    RowsFixture f;
+    GridViewOptions *o = f.view->options();
+    o->setPreviewRowEnabled(true);
+    o->setPreviewRowExpandStyle(GridViewOptions::PreviewTextButton);
+    o->setPreviewRowHeight(height);
+    o->setZoomFactor(zoom);
+    f.layout->m.zoom = zoom;
+    f.layout->setPreviewExpanded(f.controller()->getGridRow(0), expanded);
+    f.layoutRows();
+    GridTablePreviewRowPrimitive *preview = f.itemOf(0)->dataRowPrimitive()->previewRowPrimitive();
+    QVERIFY(preview && preview->visibility());
+    GridPreviewExpandButtonPrimitive *button = preview->expandButton();
+    // The button is round(16 x zoom) high and lies whole inside the preview strip, at its bottom.
+    const int side = qRound(16 * zoom);
+    QCOMPARE(button->sizeHint().height(), side);
+    QVERIFY(preview->rect().height() >= side);
+    const QRect inPreview(button->rect().topLeft(), button->rect().size());
+    QCOMPARE(inPreview.height(), side);
+    const QRect bounds = preview->boundedRect();
+    QVERIFY2(bounds.contains(inPreview),
+            qPrintable(QStringLiteral("button %1,%2 %3x%4 in %5,%6 %7x%8")
+                               .arg(inPreview.x()).arg(inPreview.y()).arg(inPreview.width()).arg(inPreview.height())
+                               .arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height())));
+    QCOMPARE(inPreview.bottom(), bounds.bottom());
 }
 
 void tst_GridRows::hostileMetricsStayFinite_data()

@@ -9,6 +9,7 @@
 #include "dcstyle/DCStyleResource_p.h"
 #include "dcstyle/DCStyle_p.h"
 #include "dpi/DPIHelper_p.h"
+#include "style/StyleHelper.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -59,6 +60,8 @@ private slots:
     void loadAnotherDesign();
     void fluentColourSets();
     void fluentPalette();
+    void editableComboFieldReads_data();
+    void editableComboFieldReads();
     void polishRestores_data();
     void polishRestores();
     void popupFlags();
@@ -276,6 +279,45 @@ void tst_DCStyleStyle::loadAnotherDesign()
     QVERIFY(!style.loadDesign(QStringLiteral(VORLIN_TEST_DATA "/dcstyle/no-such.design")));
     request.setupPrimitive(d, &edit, QStyle::PE_PanelLineEdit, &option, nullptr);
     QVERIFY(request.isNull());
+}
+
+void tst_DCStyleStyle::editableComboFieldReads_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("Blue") << int(FluentColorizedStyle::Blue);
+    QTest::newRow("Red") << int(FluentColorizedStyle::Red);
+    QTest::newRow("Light") << int(FluentColorizedStyle::Light);
+}
+
+void tst_DCStyleStyle::editableComboFieldReads()
+{
+    // The line edit of an editable combo (and of a date edit with a calendar popup) draws the
+    // palette's text over whatever the combo painted in its edit field.
+    QFETCH(int, theme);
+    FluentColorizedStyle style;
+    style.setTheme(FluentColorizedStyle::Theme(theme));
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.setStyle(&style);
+    combo.setPalette(style.standardPalette());
+    combo.resize(160, 28);
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    option.rect = QRect(0, 0, 160, 28);
+    QImage image(160, 28, QImage::Format_ARGB32_Premultiplied);
+    image.fill(option.palette.color(QPalette::Window));
+    {
+        QPainter p(&image);
+        style.drawComplexControl(QStyle::CC_ComboBox, &option, &p, &combo);
+    }
+    const QRect field = style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    QVERIFY(field.isValid());
+    const QColor behind = image.pixelColor(field.center());
+    const QColor text = option.palette.color(QPalette::Text);
+    QVERIFY2(vln_contrastRatio(text, behind) >= 3.0,
+            qPrintable(QStringLiteral("%1 on %2").arg(text.name(), behind.name())));
 }
 
 void tst_DCStyleStyle::fluentColourSets()

@@ -85,6 +85,7 @@ private slots:
     void flatDefaultButtonIsOnlyAnOutline();
     void pushButtonIsAPill();
     void itemViewHighlightCache();
+    void selectionCoversItemBackground();
     void closeButtonWithoutCloseHint_data();
     void closeButtonWithoutCloseHint();
     void dockTitleBarGrip_data();
@@ -718,6 +719,32 @@ void tst_PhotoshopStyle::itemViewHighlightCache()
     QCOMPARE(image.pixelColor(60, 30), QColor(Qt::white));
     QVERIFY(!QPixmapCache::find(QStringLiteral("vlnvdelegate-120-20-0-1-0"), &cached));
     QVERIFY(!QPixmapCache::find(QStringLiteral("vlnvdelegate-120-20-0-1-1"), &cached));
+}
+
+void tst_PhotoshopStyle::selectionCoversItemBackground()
+{
+    // An item with a background of its own (a model's background role) still shows that it is
+    // selected: its text takes the selection's colour and must lie on the selection fill.
+    AdobePhotoshopStyle style;
+    style.setTheme(AdobePhotoshopStyle::DarkGray);
+    QPixmapCache::clear();
+    QTreeWidget view;
+    QStyleOptionViewItem opt;
+    opt.rect = QRect(0, 0, 120, 20);
+    opt.state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected;
+    opt.showDecorationSelected = true;
+    opt.palette.setColor(QPalette::Highlight, QColor(0x336699));
+    opt.backgroundBrush = QBrush(QColor(0x525252));
+    QImage image = blankImage(QSize(120, 40), Qt::white);
+    QPainter p(&image);
+    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, &p, &view);
+    // Unselected, the background shows.
+    opt.rect = QRect(0, 20, 120, 20);
+    opt.state &= ~QStyle::State_Selected;
+    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, &p, &view);
+    p.end();
+    QCOMPARE(image.pixelColor(60, 10), QColor(0x336699));
+    QCOMPARE(image.pixelColor(60, 30), QColor(0x525252));
 }
 
 void tst_PhotoshopStyle::closeButtonWithoutCloseHint_data()

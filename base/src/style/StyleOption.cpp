@@ -290,6 +290,9 @@ QStyleOptionHeaderV2 GridHeaderStyleOption::toHeaderOption() const
     return header;
 }
 
-GridEditorStyleOption::GridEditorStyleOption() : QStyleOptionViewItem(Version), iconSize(-1, -1) { }
+GridEditorStyleOption::GridEditorStyleOption()
+    : QStyleOptionViewItem(Version), iconSize(-1, -1), highlightCaseSensitivity(Qt::CaseInsensitive)
+{
+}
 
 VORLIN_END_NAMESPACE

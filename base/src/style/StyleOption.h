@@ -393,6 +393,7 @@ public:
 
     QSize iconSize;
     QString highlightText;
+    Qt::CaseSensitivity highlightCaseSensitivity;
 };
 
 VORLIN_END_NAMESPACE

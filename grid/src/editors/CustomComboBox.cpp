@@ -6,6 +6,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyleOptionComboBox>
+#include <QtWidgets/private/qeffects_p.h>
 
 #include <VorlinBase/DPIHelper.h>
 
@@ -268,9 +269,14 @@ void CustomComboBox::showPopup()
     const QPoint global = mapToGlobal(QPoint(0, 0));
     const QRect screen = vln_screenGeometry(global, this);
     const int h = popup->sizeHint().height();
-    popup->setGeometry(vln_editorPopupGeometry(
-            QRect(global, size()), screen, qMax(h, popup->minimumHeight()), minimumWidth, popup->minimumHeight()));
-    popup->show();
+    const QRect geometry = vln_editorPopupGeometry(
+            QRect(global, size()), screen, qMax(h, popup->minimumHeight()), minimumWidth, popup->minimumHeight());
+    popup->setGeometry(geometry);
+    // Menus' fading decides, not the combo animation; a popup that had to open upward unrolls upward.
+    if (QApplication::isEffectEnabled(Qt::UI_FadeMenu))
+        qScrollEffect(popup, geometry.top() < global.y() ? QEffects::UpScroll : QEffects::DownScroll, 150);
+    else
+        popup->show();
 }
 
 void CustomComboBox::updatePopupButtons()

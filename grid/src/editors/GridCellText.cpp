@@ -2,6 +2,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtGui/QRegion>
 #include <QtWidgets/QStyle>
 
 VORLIN_BEGIN_NAMESPACE
@@ -36,32 +37,37 @@ bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, co
     const QString shown = fm.elidedText(line, elideMode, textRect.width());
     const bool fits = shown == text;
     const Qt::Alignment align = QStyle::visualAlignment(direction, textAlignment);
-    if (!findText.isEmpty()) {
-        const int at = shown.indexOf(findText, 0, findCase);
-        if (at >= 0) {
-            const int total = fm.horizontalAdvance(shown);
-            int x = textRect.left();
-            if (align & Qt::AlignRight)
-                x = textRect.right() + 1 - total;
-            else if (align & Qt::AlignHCenter)
-                x = textRect.left() + (textRect.width() - total) / 2;
+    if (!findText.isEmpty() && shown.contains(findText, findCase)) {
+        const int total = fm.horizontalAdvance(shown);
+        int x = textRect.left();
+        if (align & Qt::AlignRight)
+            x = textRect.right() + 1 - total;
+        else if (align & Qt::AlignHCenter)
+            x = textRect.left() + (textRect.width() - total) / 2;
+        int y = textRect.top();
+        if (align & Qt::AlignBottom)
+            y = textRect.bottom() + 1 - fm.height();
+        else if (align & Qt::AlignVCenter)
+            y = textRect.top() + (textRect.height() - fm.height()) / 2;
+        // Every occurrence is marked; the text is drawn once plain, then once in the marked colour
+        // clipped to the marks.
+        QRegion marks;
+        for (qsizetype at = shown.indexOf(findText, 0, findCase); at >= 0;
+                at = shown.indexOf(findText, at + findText.size(), findCase)) {
             const int hx = x + fm.horizontalAdvance(shown.left(at));
             const int hw = fm.horizontalAdvance(shown.mid(at, findText.size()));
-            int y = textRect.top();
-            if (align & Qt::AlignBottom)
-                y = textRect.bottom() + 1 - fm.height();
-            else if (align & Qt::AlignVCenter)
-                y = textRect.top() + (textRect.height() - fm.height()) / 2;
-            painter->fillRect(QRect(hx, y, hw, fm.height()).intersected(textRect), palette.brush(QPalette::Highlight));
-            painter->save();
-            painter->setClipRect(textRect, Qt::IntersectClip);
-            painter->drawText(textRect, int(align) | Qt::TextSingleLine, shown);
-            painter->setPen(palette.color(QPalette::HighlightedText));
-            painter->setClipRect(QRect(hx, y, hw, fm.height()), Qt::IntersectClip);
-            painter->drawText(textRect, int(align) | Qt::TextSingleLine, shown);
-            painter->restore();
-            return fits;
+            marks += QRect(hx, y, hw, fm.height()).intersected(textRect);
         }
+        for (const QRect &mark : marks)
+            painter->fillRect(mark, palette.brush(QPalette::Highlight));
+        painter->save();
+        painter->setClipRect(textRect, Qt::IntersectClip);
+        painter->drawText(textRect, int(align) | Qt::TextSingleLine, shown);
+        painter->setPen(palette.color(QPalette::HighlightedText));
+        painter->setClipRegion(marks, Qt::IntersectClip);
+        painter->drawText(textRect, int(align) | Qt::TextSingleLine, shown);
+        painter->restore();
+        return fits;
     }
     painter->drawText(textRect, int(align) | Qt::TextSingleLine, shown);
     return fits;

@@ -207,6 +207,7 @@ void GridMemoEditor::updateContext(const QVariant &value)
     } else {
         GridMemoEditorRepository *r = memoRepository(this);
         loadText(d->document, value.toString(), r && r->isHTML());
+        d->linkColor = QColor();
     }
     GridEditorBase::updateContext(value);
 }
@@ -244,6 +245,10 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     const QColor text = palette.color(palette.currentColorGroup(),
             option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
     palette.setBrush(QPalette::All, QPalette::Text, QBrush(text));
+    // Links read on the selection fill as the rest of the text does.
+    palette.setBrush(QPalette::All, QPalette::Link,
+            QBrush(option.state & QStyle::State_Selected ? text : vln_readableLinkColor(palette)));
+    vln_setDocumentLinkColor(d->document, palette.color(QPalette::Link), d->linkColor);
     painter.save();
     painter.setFont(option.font);
     d->document->setDefaultFont(painter.font());

@@ -31,6 +31,7 @@ public:
     QPointer<QTextEdit> textEdit;
     QTextDocument *document = nullptr;
     QRect paintedRect;
+    QColor linkColor;
 };
 
 VORLIN_END_NAMESPACE

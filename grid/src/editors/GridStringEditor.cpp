@@ -5,6 +5,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
+#include <VorlinBase/StyleHelper.h>
 #include <VorlinBase/StyleOption.h>
 
 #include "editors/GridEditorSite.h"
@@ -135,7 +136,12 @@ void GridStringEditor::paintEvent(QPainter &painter, const GridEditorStyleOption
     if (r->isHLink()) {
         GridEditorStyleOption linkOption(option);
         linkOption.font.setUnderline(true);
-        linkOption.palette.setBrush(QPalette::All, QPalette::Text, QBrush(Qt::blue));
+        // Blue, unless it would not read on the cell (dark themes): then a tone of it that does.
+        QColor link(Qt::blue);
+        const QColor base = option.palette.color(QPalette::Base);
+        if (vln_contrastRatio(link, base) < 3.0)
+            link = vln_readableTone(link, base, 4.5);
+        linkOption.palette.setBrush(QPalette::All, QPalette::Text, QBrush(link));
         paintSimpleText(painter, linkOption, text);
     } else {
         paintSimpleText(painter, option, text);

@@ -4,6 +4,8 @@
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 
@@ -12,6 +14,8 @@
 #include <cmath>
 #include <functional>
 #include <vector>
+
+#include <VorlinBase/StyleHelper.h>
 
 #include "graphics/GraphicControl.h"
 #include "graphics/GraphicControl_p.h"
@@ -816,6 +820,56 @@ void vln_drawTextDocument(QPainter *painter, QTextDocument *document, const QPal
     context.clip = clip;
     document->documentLayout()->draw(painter, context);
     painter->restore();
+}
+
+QColor vln_readableLinkColor(const QPalette &palette)
+{
+    QColor link = palette.color(QPalette::Link);
+    for (QPalette::ColorRole back : {QPalette::Base, QPalette::AlternateBase}) {
+        const QColor behind = palette.color(back);
+        if (vln_contrastRatio(link, behind) < 3.0)
+            link = vln_readableTone(link, behind, 4.5);
+    }
+    return link;
+}
+
+void vln_setDocumentLinkColor(QTextDocument *document, const QColor &color, QColor &applied)
+{
+    if (!document || !color.isValid() || color == applied)
+        return;
+    // Marks the links that take their colour from us, so that later calls find them again.
+    static const int followsProperty = QTextFormat::UserProperty + 0x4c4b;
+    const QColor parsed = QGuiApplication::palette().color(QPalette::Link);
+    QList<QPair<int, int>> ranges;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isAnchor() || format.anchorHref().isEmpty())
+                continue;
+            if (format.boolProperty(followsProperty)
+                    || (format.foreground().style() == Qt::SolidPattern && format.foreground().color() == parsed))
+                ranges.append({fragment.position(), fragment.length()});
+        }
+    }
+    applied = color;
+    if (ranges.isEmpty())
+        return;
+    QTextCharFormat format;
+    format.setForeground(color);
+    format.setProperty(followsProperty, true);
+    // A shown document keeps no history; recolouring it is not an edit to undo.
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    for (const auto &range : std::as_const(ranges)) {
+        cursor.setPosition(range.first);
+        cursor.setPosition(range.first + range.second, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    }
+    document->setUndoRedoEnabled(undo);
 }
 
 VORLIN_END_NAMESPACE

@@ -257,6 +257,13 @@ private:
 
 // Text helpers shared by every primitive.
 VORLIN_GRID_EXPORT void vln_drawText(QPainter *painter, const QString &text, const QRect &rect, int flags);
+// The palette's link colour, or a tone of it that reads on the palette's base and alternate base
+// (dark themes often keep a dark blue link).
+VORLIN_GRID_EXPORT QColor vln_readableLinkColor(const QPalette &palette);
+// Rich text takes the application's link colour when it is parsed, and no paint palette reaches it.
+// This gives such links (not those the text colours itself) another colour; `applied` keeps the
+// colour last given, so repeated calls cost nothing, and is reset whenever the content is replaced.
+VORLIN_GRID_EXPORT void vln_setDocumentLinkColor(QTextDocument *document, const QColor &color, QColor &applied);
 VORLIN_GRID_EXPORT void vln_drawTextDocument(QPainter *painter, QTextDocument *document, const QPalette &palette,
                                              const QRect &rect);
 

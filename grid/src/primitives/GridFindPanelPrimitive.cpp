@@ -31,6 +31,7 @@
 #include "views/GridColumnHeaderLayout.h"
 #include "views/GridEventArgs.h"
 #include "views/GridViewBase.h"
+#include "views/GridViewBase_p.h"
 #include "views/GridViewOptions.h"
 #include "views/GridViewPrimitiveBase.h"
 #include "views/TreeGrid.h"
@@ -128,6 +129,9 @@ GridFindPanelPrimitive::GridFindPanelPrimitive(GraphicPrimitive *parent, GridVie
 {
     m_widget = new GridFindPanelWidget(this, view);
     setWidget(m_widget);
+    // The cells read the search text and its case from the view's panel when they are painted.
+    if (view)
+        view->vln_d_func()->findPanel = this;
     m_close = new GridCloseButtonPrimitive(this);
     if (view)
         connect(m_close, &GridShadeButtonPrimitive::clicked, this, [this]() { setPanelVisible(false); });

@@ -9,10 +9,14 @@
 #include <QtWidgets/QWidget>
 
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/FluentIcons.h>
+#include <VorlinBase/StyleOption.h>
 
 #include "graphics/GraphicControl.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "primitives/GridTablePreviewRowPrimitive.h"
+#include "views/GridBase.h"
+#include "views/GridThemeManager.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
 
@@ -59,6 +63,37 @@ QSize GridPreviewExpandButtonPrimitive::sizeHint() const
     return QSize(side, side);
 }
 
+QPalette GridPreviewExpandButtonPrimitive::buttonPalette() const
+{
+    QPalette palette = GridShadeButtonPrimitive::buttonPalette();
+    GridViewOptions *o = previewOptionsOf(m_preview);
+    if (!o || int(o->previewRowExpandStyle()) != 1)
+        return palette;
+    // The caption is white over the tinted picture: light theme tints would swallow it, so the
+    // three tints are darkened by one factor until white reads over the rows the caption covers.
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(m_preview ? m_preview->view() : nullptr);
+    const int across = layout && layout->orientation() == 2 ? width() : height();
+    QFont font = control() ? control()->font() : QFont();
+    font.setPixelSize(qMax(1, int(across / 1.5)));
+    font.setWeight(QFont::Bold);
+    const QList<QColor> band = vln_glassBand(QStringLiteral(":res/Grid/preview_row_button.png"), across,
+                                             QFontMetrics(font).height(), 0, 0, 0, 0);
+    const QPalette::ColorGroup group = palette.currentColorGroup();
+    const QPalette::ColorRole roles[3] = {QPalette::Mid, QPalette::Light, QPalette::Dark};
+    double factor = 1.0;
+    for (QPalette::ColorRole role : roles)
+        factor = qMin(factor, vln_readableTintFactor(band, palette.color(group, role), Qt::white));
+    if (factor >= 1.0)
+        return palette;
+    for (QPalette::ColorRole role : roles) {
+        const QColor tint = vln_scaledColor(palette.color(group, role), factor);
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            palette.setBrush(QPalette::ColorGroup(g), role, QBrush(tint));
+    }
+    palette.setBrush(QPalette::Button, palette.brush(group, QPalette::Dark));
+    return palette;
+}
+
 void GridPreviewExpandButtonPrimitive::mouseReleaseEvent(const QPoint &, QMouseEvent *event)
 {
     update();
@@ -101,7 +136,20 @@ void GridPreviewExpandButtonPrimitive::paintEvent(QPainter &painter)
     const QRect iconRect = r.adjusted(margin, margin, -margin, -margin);
     const bool expanded = GridRowsViewLayout::of(m_preview->view())
         && GridRowsViewLayout::of(m_preview->view())->isPreviewExpanded(m_preview->row());
-    vln_gridIcon(expanded ? 35 : 34, iconRect.size(), nullptr).paint(&painter, iconRect, Qt::AlignCenter);
+    const int kind = expanded ? 35 : 34;
+    QIcon icon = vln_gridIcon(kind, iconRect.size(), nullptr);
+    // In a selected or focused cell the theme's glyph takes the cell's selected text colour: its
+    // shade colour may not read on the selection fill.
+    GridThemeManager *theme = GridBase::themeManager();
+    const int symbol = GridThemeManager::iconSymbol(GridThemeManager::IconKind(kind));
+    auto *host = dynamic_cast<GridTableCellPrimitiveAbstract *>(parentGP());
+    if (host && theme && symbol > 0 && !theme->hasOwnIcon(GridThemeManager::IconKind(kind))) {
+        GridEditorStyleOption option;
+        host->initStyleOption(option);
+        if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus))
+            icon = FluentIcons::icon(FluentIcons::IconSymbol(symbol), option.palette.color(QPalette::HighlightedText));
+    }
+    icon.paint(&painter, iconRect, Qt::AlignCenter);
 }
 
 void GridPreviewExpandButtonPrimitive::drawBackground(QPainter *painter, const QColor &color, const QRect &rect)

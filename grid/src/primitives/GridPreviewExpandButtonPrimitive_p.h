@@ -18,6 +18,7 @@ public:
     void mouseReleaseEvent(const QPoint &pos, QMouseEvent *event) override;
     void paintEvent(QPainter &painter) override;
     void drawBackground(QPainter *painter, const QColor &color, const QRect &rect) override;
+    QPalette buttonPalette() const override;
     GridTablePreviewRowPrimitive *previewRow() const { return m_preview; }
 
 private:

@@ -543,11 +543,14 @@ int GridRowsViewLayout::previewExtent(const GridRow &row, int lineWidth) const
     if (!o)
         return 0;
     const bool expanded = isPreviewExpanded(row);
+    // The text button stands at the preview's end and is 16 high: a shorter expanded preview would
+    // cut it, so it takes at least the button's room, as a collapsed one does.
+    const int height = qMax(0, o->previewRowHeight());
     int h = 0;
     if (o->previewRowExpandStyle() == GridViewOptions::PreviewTextButton)
-        h = expanded ? o->previewRowHeight() : 16;
+        h = expanded ? (height > 0 ? qMax(height, 16) : 0) : 16;
     else
-        h = expanded ? o->previewRowHeight() : 0;
+        h = expanded ? height : 0;
     if (h == 0)
         return 0;
     return vln_addSat(lineWidth, vln_roundHalfAway(safeZoom(o->zoomFactor()) * h));

@@ -106,8 +106,9 @@ public:
 
     int rowIndent(const GridRow &row) const;
     QRect scrollableRowsRect() const;
-    bool isPreviewExpanded(const GridRow &row) const;
-    void setPreviewExpanded(const GridRow &row, bool expanded);
+    // A view keeps the expanded previews with its root, where the layout file and the application find them.
+    virtual bool isPreviewExpanded(const GridRow &row) const;
+    virtual void setPreviewExpanded(const GridRow &row, bool expanded);
     // Row sizing: the size, raised to the row's own extent, kept per row at zoom 1.
     void setRowSize(const GridRow &row, int size);
     bool storedRowSize(const GridRow &row, int *size) const;

@@ -161,6 +161,7 @@ void GridTablePreviewRowPrimitive::updateContent()
     const QString text = (ok && value.isValid()) ? value.toString()
                                                  : QStringLiteral("<b><font color='#FF0000'>Preview is empty.</font></b>");
     m_document->setHtml(text);
+    m_linkColor = QColor();
 }
 
 void GridTablePreviewRowPrimitive::initStyleOption(GridEditorStyleOption &option) const
@@ -217,12 +218,17 @@ void GridTablePreviewRowPrimitive::paintContent(QPainter *painter, const GridEdi
         m_document->setDefaultFont(font);
     if (draw.width() > 0 && !qFuzzyCompare(m_document->textWidth(), double(draw.width())))
         m_document->setTextWidth(draw.width());
-    // On a selected row the text takes the selection's text colour, links included.
+    // On a selected row the text takes the selection's text colour, links included: the link
+    // colour of the parsed text would stay on the selection fill.
     QPalette palette = option.palette;
-    if (option.state & QStyle::State_Selected) {
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected) {
         palette.setColor(QPalette::Text, palette.color(QPalette::HighlightedText));
         palette.setColor(QPalette::Link, palette.color(QPalette::HighlightedText));
+    } else {
+        palette.setColor(QPalette::Link, vln_readableLinkColor(palette));
     }
+    vln_setDocumentLinkColor(m_document, palette.color(QPalette::Link), m_linkColor);
     if (draw.isValid())
         vln_drawTextDocument(painter, m_document, palette, draw);
 }

@@ -2,6 +2,7 @@
 #define VORLIN_GRIDTABLEPREVIEWROWPRIMITIVE_H
 
 #include <VorlinGrid/GridTableCellPrimitiveAbstract.h>
+#include <QtGui/QColor>
 
 class QTextDocument;
 
@@ -35,6 +36,7 @@ private:
     GridPreviewExpandButtonPrimitive *m_button;
     QTextDocument *m_document;
     QRect m_textRect;
+    QColor m_linkColor;
 };
 
 VORLIN_END_NAMESPACE

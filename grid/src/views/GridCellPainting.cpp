@@ -241,6 +241,8 @@ VORLIN_END_NAMESPACE
 #include <VorlinGrid/GridModelDataBinding.h>
 #include "GridThemeManager.h"
 #include "GridViewPrimitiveBase.h"
+#include "GridViewBase_p.h"
+#include "primitives/GridFindPanelPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -388,6 +390,13 @@ void GridViewBase::initCellStyleOption(QStyleOptionViewItem &option, GridModelDa
                 other = vln_readableTone(text, fill, 4.5);
             option.palette.setColor(QPalette::HighlightedText, other);
         }
+    }
+    // The find fields exist only in the grid's own option; a plain item option has none to fill.
+    if (option.type == GridEditorStyleOption::Type && option.version == GridEditorStyleOption::Version) {
+        auto &cell = static_cast<GridEditorStyleOption &>(option);
+        const GridFindPanelPrimitive *panel = vln_d_func()->findPanel.data();
+        cell.highlightText = panel && panel->isSearchColumn(binding) ? panel->findText() : QString();
+        cell.highlightCaseSensitivity = panel ? panel->caseSensitivity() : Qt::CaseInsensitive;
     }
 }
 

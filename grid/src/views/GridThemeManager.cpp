@@ -144,6 +144,11 @@ QIcon GridThemeManager::getIcon(IconKind kind) const
     return FluentIcons::icon(FluentIcons::IconSymbol(e.symbol), colour);
 }
 
+bool GridThemeManager::hasOwnIcon(IconKind kind) const
+{
+    return m_icons.contains(int(kind));
+}
+
 void GridThemeManager::setIcon(IconKind kind, const QIcon &icon)
 {
     if (icon.isNull())

@@ -84,6 +84,8 @@ public:
 
     QIcon getIcon(IconKind kind) const;
     void setIcon(IconKind kind, const QIcon &icon);
+    // Whether the application gave its own icon for the kind (else it is the theme's glyph).
+    bool hasOwnIcon(IconKind kind) const;
     // The font glyph of a kind's built-in icon, 0 when it has none.
     static int iconSymbol(IconKind kind);
     // The fixed red of the remove and cancel icons.

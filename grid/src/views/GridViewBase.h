@@ -443,6 +443,7 @@ private:
     void navigateTabStep(Qt::KeyboardModifiers modifiers, bool forward);
     friend class GridBase;
     friend class GridColumnBase;
+    friend class GridFindPanelPrimitive;
     friend class GridViewInterfaceImpl;
     friend class GridViewOptions;
     VORLIN_DECLARE_PRIVATE(GridViewBase)

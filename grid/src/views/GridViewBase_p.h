@@ -17,6 +17,7 @@
 VORLIN_BEGIN_NAMESPACE
 
 class GraphicPrimitive;
+class GridFindPanelPrimitive;
 class GridPersistentRow;
 class GridRowLayoutItem;
 class GridTableCellPrimitiveAbstract;
@@ -79,6 +80,8 @@ public:
     QPointer<GridViewOptions> options;
     // The viewport deletes its root when the view is detached; the guard sees it go.
     QPointer<GridViewPrimitiveBase> layout;
+    // The panel whose search text the cells highlight; it registers itself and may go at any time.
+    QPointer<GridFindPanelPrimitive> findPanel;
     GridBase *grid = nullptr;
     GridModelController *controller = nullptr;
     QObject *vln_q_ptr = nullptr;

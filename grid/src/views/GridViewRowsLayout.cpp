@@ -108,6 +108,19 @@ void GridViewRowsLayout::relayout()
         v->requestUpdateLayout(false);
 }
 
+bool GridViewRowsLayout::isPreviewExpanded(const GridRow &row) const
+{
+    return m_root ? m_root->isPreviewExpanded(row) : GridRowsViewLayout::isPreviewExpanded(row);
+}
+
+void GridViewRowsLayout::setPreviewExpanded(const GridRow &row, bool expanded)
+{
+    // The root first: the relayout below reads the state back from it.
+    if (m_root)
+        m_root->setPreviewExpanded(row, expanded);
+    GridRowsViewLayout::setPreviewExpanded(row, expanded);
+}
+
 bool GridViewRowsLayout::setCellFocus(int row, int column, Qt::KeyboardModifiers modifiers, int policy)
 {
     GridViewBase *v = view();

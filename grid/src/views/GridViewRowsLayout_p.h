@@ -34,6 +34,8 @@ public:
     bool isModified() const override;
     bool isNewRowEditing() const override;
     bool showNewRowEditor() override;
+    bool isPreviewExpanded(const GridRow &row) const override;
+    void setPreviewExpanded(const GridRow &row, bool expanded) override;
     void selectColumnRange(const GridRow &from, const GridRow &to, const QList<GridColumnBase *> &columns,
                            int flags) override;
 

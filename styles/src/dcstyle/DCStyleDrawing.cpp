@@ -535,6 +535,19 @@ void DCStyle::drawComplexControl(
         }
         break;
     }
+    case CC_ComboBox: {
+        CommonStyle::drawComplexControl(cc, option, painter, widget);
+        // An editable combo (a date edit with a calendar popup draws as one) keeps its line edit's
+        // text colour, which a theme's button fill may swallow: the edit field then gets the base.
+        const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+        if (combo && combo->editable && painter
+                && vln_contrastRatio(combo->palette.color(QPalette::Text), combo->palette.color(QPalette::Button)) < 3.0) {
+            const QRect field = proxy()->subControlRect(CC_ComboBox, combo, SC_ComboBoxEditField, widget);
+            if (field.isValid())
+                painter->fillRect(field, combo->palette.brush(QPalette::Base));
+        }
+        return;
+    }
     default:
         break;
     }

@@ -328,6 +328,14 @@ bool AdobePhotoshopStylePrivate::drawPanelItemViewItem(const QStyleOption *opt, 
     const QRect &r = vopt->rect;
     if (vopt->features & QStyleOptionViewItem::Alternate)
         p->fillRect(r, vopt->palette.brush(QPalette::AlternateBase));
+    // The item's own background lies under the selection: over it, it would hide the selection
+    // while the text takes the selection's colour.
+    if (vopt->backgroundBrush.style() != Qt::NoBrush) {
+        const QPointF origin = p->brushOrigin();
+        p->setBrushOrigin(r.topLeft());
+        p->fillRect(r, vopt->backgroundBrush);
+        p->setBrushOrigin(origin);
+    }
 
     if (selected || hovered) {
         const QRect focus = proxy->subElementRect(QStyle::SE_ItemViewItemFocusRect, opt, w);
@@ -388,12 +396,6 @@ bool AdobePhotoshopStylePrivate::drawPanelItemViewItem(const QStyleOption *opt, 
                 }
             }
         }
-    }
-    if (vopt->backgroundBrush.style() != Qt::NoBrush) {
-        const QPointF origin = p->brushOrigin();
-        p->setBrushOrigin(r.topLeft());
-        p->fillRect(r, vopt->backgroundBrush);
-        p->setBrushOrigin(origin);
     }
     return true;
 }

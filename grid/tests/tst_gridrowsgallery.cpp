@@ -1,0 +1,147 @@
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+
+#include <VorlinTestSupport/ShippedStyles.h>
+#include <VorlinTestSupport/StyleGallery.h>
+
+#include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridEditor.h>
+#include <VorlinGrid/GridMemoEditor.h>
+#include <VorlinGrid/GridStringEditor.h>
+#include <VorlinGrid/GridViewBase.h>
+#include <VorlinGrid/GridViewOptions.h>
+#include <VorlinGrid/GridViewPrimitiveBase.h>
+#include <VorlinGrid/GridDataRowPrimitive.h>
+#include <VorlinGrid/GridTablePreviewRowPrimitive.h>
+#include <VorlinGrid/GraphicControl.h>
+
+VORLIN_USE_NAMESPACE
+
+namespace {
+
+// A table view whose rows carry previews with a link, a link column and a memo column with a link,
+// the previews opened by a text button under them or by a small button in the row.
+QWidget *makePreviewGrid(int expandStyle)
+{
+    auto *g = new Grid;
+    g->setViewType(Grid::TableView);
+    auto *model = new QStandardItemModel(3, 3, g);
+    model->setHorizontalHeaderLabels({QStringLiteral("Order"), QStringLiteral("Note"), QStringLiteral("Qty")});
+    for (int r = 0; r < 3; ++r) {
+        model->setData(model->index(r, 0), QStringLiteral("A-%1").arg(r + 1));
+        model->setData(model->index(r, 0), QStringLiteral("Sent, <a href=\"t%1\">tracking</a>").arg(r),
+                Qt::WhatsThisRole);
+        model->setData(model->index(r, 1), QStringLiteral("<a href=\"n%1\">note</a>").arg(r));
+        model->setData(model->index(r, 2), r + 2);
+    }
+    GridViewBase *view = g->rootView();
+    view->setModel(model);
+    if (auto *memo = qobject_cast<GridColumn *>(view->column(1))) {
+        memo->setEditorType(GridEditor::Memo);
+        if (auto *r = qobject_cast<GridMemoEditorRepository *>(memo->editorRepository()))
+            r->setHTML(true);
+    }
+    if (auto *order = qobject_cast<GridColumn *>(view->column(0))) {
+        if (auto *r = qobject_cast<GridStringEditorRepository *>(order->editorRepository()))
+            r->setHLink(true);
+    }
+    GridViewOptions *o = view->options();
+    o->setPreviewRowEnabled(true);
+    o->setPreviewRowExpandStyle(GridViewOptions::PreviewRowExpandStyle(expandStyle));
+    // Room for a line of text above the text button; the small button leaves the strip to the text.
+    o->setPreviewRowHeight(expandStyle == 1 ? 40 : 24);
+    return g;
+}
+
+// Once shown, every preview is opened.
+void expandPreviews(QWidget *w)
+{
+    GridViewBase *view = static_cast<GridBase *>(w)->rootView();
+    for (int r = 0; r < 3; ++r)
+        view->layout()->setPreviewExpanded(view->modelController()->getGridRow(r), true);
+    QCoreApplication::processEvents();
+}
+
+GridViewPrimitiveBase *rootOf(QWidget *w)
+{
+    auto *g = static_cast<GridBase *>(w);
+    return g->rootView() ? g->rootView()->layout() : nullptr;
+}
+
+// A laid-out row, in the grid widget's coordinates.
+QRect rowRect(QWidget *w, int index)
+{
+    GridViewPrimitiveBase *root = rootOf(w);
+    if (!root || root->laidOutRows().size() <= index || !root->rowsPrimitive())
+        return QRect();
+    const QRect r = root->laidOutRows().at(index).rect;
+    return QRect(root->rowsPrimitive()->mapToSite(r.topLeft()), r.size())
+            .translated(static_cast<GridBase *>(w)->viewport()->geometry().topLeft());
+}
+
+QList<TestSupport::GalleryCase> rowCases()
+{
+    QList<TestSupport::GalleryCase> cases;
+    for (int style : {1, 2}) {
+        const QString name = style == 1 ? QStringLiteral("GridPreviewsTextButton") : QStringLiteral("GridPreviews");
+        TestSupport::GalleryCase normal;
+        normal.widget = name;
+        normal.state = QStringLiteral("normal");
+        normal.size = QSize(300, 300);
+        normal.create = [style] { return makePreviewGrid(style); };
+        normal.enter = expandPreviews;
+        normal.ink = {{QStringLiteral("second row"), [](QWidget *w) { return rowRect(w, 1); }}};
+        TestSupport::GalleryCase selected = normal;
+        selected.state = QStringLiteral("selected row");
+        selected.ink.clear();
+        // A press on the second row's first cell focuses and selects the row, preview included.
+        selected.enter = [](QWidget *w) {
+            expandPreviews(w);
+            const QRect row = rowRect(w, 1);
+            TestSupport::press(w, QPoint(row.left() + row.width() / 2, row.top() + 6));
+        };
+        selected.differs = {{QStringLiteral("normal"), QStringLiteral("selected row"),
+                [](QWidget *w) { return rowRect(w, 1); }}};
+        cases << normal << selected;
+    }
+    return cases;
+}
+
+// Looks that are meant to be so.
+const QList<TestSupport::GalleryException> exceptions = {
+        {"gridrows-.*-dpr2\\|GridPreviews\\|[a-z ]+\\|clipped\\|[^\\x{0020}-\\x{007E}]+",
+                "the small expand button's icon is a glyph of the icon font: at ratio 2 its text box is a pixel "
+                "larger than the icon's square on each side, while its ink lies inside (looked at)"},
+};
+// Faults still open; each is expected to show.
+const QList<TestSupport::GalleryException> openFaults = {
+        {"gridrows-Common-dpr[12]\\|GridPreviews(TextButton)?\\|[a-z ]+\\|clipped\\|note",
+                "Common: the item text rectangle of a one-line cell is 10 pixels high, less than a line of the cell "
+                "font, and the memo cell clips its first line to it"},
+};
+
+} // namespace
+
+// Rows with previews, links and memo cells under every shipped style, theme and accent.
+class tst_GridRowsGallery : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void styles_data();
+    void styles();
+};
+
+void tst_GridRowsGallery::styles_data()
+{
+    TestSupport::addShippedStyleRows();
+}
+
+void tst_GridRowsGallery::styles()
+{
+    QFETCH(int, index);
+    TestSupport::verifyShippedStyleGallery(index, QStringLiteral("gridrows"), rowCases(), exceptions, openFaults);
+}
+
+QTEST_MAIN(tst_GridRowsGallery)
+#include "tst_gridrowsgallery.moc"
