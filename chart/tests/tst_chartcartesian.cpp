@@ -2844,8 +2844,10 @@ void tst_ChartCartesian::crowdedAreaKeepsPicture_data()
 {
     QTest::addColumn<bool>("rotated");
     QTest::addColumn<qreal>("ratio");
-    QTest::newRow("upright") << false << 1.0;
-    QTest::newRow("rotated, ratio 2") << true << 2.0;
+    QTest::addColumn<bool>("hostile");
+    QTest::newRow("upright") << false << 1.0 << false;
+    QTest::newRow("rotated, ratio 2") << true << 2.0 << false;
+    QTest::newRow("values not finite") << false << 1.0 << true;
 }
 
 void tst_ChartCartesian::crowdedAreaKeepsPicture()
@@ -2854,6 +2856,7 @@ void tst_ChartCartesian::crowdedAreaKeepsPicture()
     // at antialiased edges only. A lost extreme or a run joined across the NaN gap changes whole pixels.
     QFETCH(bool, rotated);
     QFETCH(qreal, ratio);
+    QFETCH(bool, hostile);
     Chart chart;
     chart.resize(300, 240);
     auto *area = new ChartAreaSeries2D;
@@ -2862,8 +2865,12 @@ void tst_ChartCartesian::crowdedAreaKeepsPicture()
     area->setMarkerVisible(false);
     area->setColor(QColor(20, 60, 200));
     area->setTransparency(255);
-    for (int i = 0; i < 20000; ++i)
-        area->addXY(i, i == 7000 ? qQNaN() : 50 + 40 * std::sin(i * 0.05) + (i % 7));
+    for (int i = 0; i < 20000; ++i) {
+        double v = i == 7000 ? qQNaN() : 50 + 40 * std::sin(i * 0.05) + (i % 7);
+        if (hostile && i % 1999 == 5)
+            v = i % 2 ? qInf() : -qInf(); // missing, as a NaN is
+        area->addXY(i, v);
+    }
     chart.appendSeries(area);
     qobject_cast<ChartView2D *>(area->view())->setRotated(rotated);
     auto render = [&](int fastPaths) {
@@ -2895,6 +2902,22 @@ void tst_ChartCartesian::crowdedAreaKeepsPicture()
                                                          .arg(painted)
                                                          .arg(differing)
                                                          .arg(largest)));
+    if (!hostile)
+        return;
+    // Huge values in a fixed range reach far outside the plot; the rest of the area still shows.
+    for (int i = 11; i < 20000; i += 2003)
+        area->at(i)->setValueY(i % 2 ? 1e308 : -1e300);
+    auto *view = qobject_cast<ChartView2D *>(area->view());
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setFixedRange(0, 100);
+    chart.updateView();
+    const QImage far = render(all);
+    int stillPainted = 0;
+    for (int y = 0; y < far.height(); ++y) {
+        for (int x = 0; x < far.width(); ++x)
+            stillPainted += qBlue(far.pixel(x, y)) > qRed(far.pixel(x, y)) + 60 ? 1 : 0;
+    }
+    QVERIFY(stillPainted > 5000);
 }
 
 void tst_ChartCartesian::stackedAreas()
