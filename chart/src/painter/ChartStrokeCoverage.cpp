@@ -252,19 +252,22 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     }
     if (!(t0 <= t1))
         return;
+    QPointF from = a, to = b;
     if (t0 > 0 || t1 < 1) {
         const double sx = ax, sy = ay, ex = bx - ax, ey = by - ay;
         ax = sx + t0 * ex;
         ay = sy + t0 * ey;
         bx = sx + t1 * ex;
         by = sy + t1 * ey;
+        from = a + t0 * (b - a);
+        to = a + t1 * (b - a);
     }
     const double dx = bx - ax, dy = by - ay;
     const double length = std::sqrt(dx * dx + dy * dy);
     if (length < 1) {
         // The painter's square cap on a piece of about no length does not follow its scale: such a piece is left
         // to the painter.
-        m_painter->drawLine(a, b);
+        m_painter->drawLine(from, to);
         return;
     }
     // The pen's rectangle: the square cap reaches half its width past each end.
