@@ -546,6 +546,13 @@ void tst_ChartPainter::strokeCoverageGuards()
     QVERIFY(!takes([](QPainter *p) { p->setPen(QPen(QColor(200, 40, 30), 2, Qt::SolidLine, Qt::RoundCap)); }));
     QVERIFY(!takes([](QPainter *p) { p->setPen(QPen(QColor(200, 40, 30), 1, Qt::SolidLine, Qt::SquareCap)); }));
     QVERIFY(!takes([](QPainter *p) { p->setPen(QPen(QColor(200, 40, 30), qInf(), Qt::SolidLine, Qt::SquareCap)); }));
+    // One gathering at a time: a second one while the first is open leaves its pieces to the painter.
+    QVERIFY(takes([](QPainter *p) {
+        ChartStrokeCoverage inner;
+        QVERIFY(inner.begin(p));
+        ChartStrokeCoverage nested;
+        QVERIFY(!nested.begin(p));
+    }));
 
     // Ends that are not finite add nothing; far ends are cut where the piece leaves the picture.
     auto gather = [](const QList<QLineF> &lines) {

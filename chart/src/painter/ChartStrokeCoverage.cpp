@@ -14,18 +14,22 @@ const qint64 kLargestStrokeArea = qint64(4096) * 4096;
 const int kTileShift = 2;
 const int kTileSide = 1 << kTileShift;
 
-// The coverage and picture buffers of the last use on this thread, kept so that a repaint neither allocates nor
-// faults in new pages. The coverage is handed back zeroed.
-std::vector<uint8_t> &coverageBuffer()
+// The buffers of the last use on this thread, kept so that a repaint neither allocates nor faults in new pages.
+// The coverage is handed back zeroed. One gathering at a time uses them.
+struct StrokeBuffers
 {
-    static thread_local std::vector<uint8_t> buffer;
-    return buffer;
-}
+    std::vector<uint8_t> coverage;
+    std::vector<quint32> picture;
+    std::vector<uint64_t> bits;
+    std::vector<uint64_t> fullTiles;
+    std::vector<uint8_t> tileCounts;
+    bool inUse = false;
+};
 
-std::vector<quint32> &pictureBuffer()
+StrokeBuffers &strokeBuffers()
 {
-    static thread_local std::vector<quint32> buffer;
-    return buffer;
+    static thread_local StrokeBuffers buffers;
+    return buffers;
 }
 
 // The share of a pixel on the inner side of a straight edge whose normal has the components a >= b >= 0, as a
@@ -125,6 +129,13 @@ bool ChartStrokeCoverage::begin(QPainter *p)
         region &= t.mapRect(p->clipBoundingRect()).toAlignedRect();
     if (region.isEmpty() || qint64(region.width()) * region.height() > kLargestStrokeArea)
         return false;
+    StrokeBuffers &buffers = strokeBuffers();
+    if (buffers.inUse)
+        return false;
+    buffers.inUse = true;
+    m_bits.swap(buffers.bits);
+    m_fullTiles.swap(buffers.fullTiles);
+    m_tileCounts.swap(buffers.tileCounts);
     m_painter = p;
     m_color = qPremultiply(pen.color().rgba());
     m_region = region;
@@ -132,7 +143,7 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     m_dx = t.dx() - region.x();
     m_dy = t.dy() - region.y();
     const int w = region.width(), h = region.height();
-    m_alpha = &coverageBuffer();
+    m_alpha = &buffers.coverage;
     if (m_alpha->size() < size_t(w) * size_t(h))
         m_alpha->assign(size_t(w) * size_t(h), 0);
     m_words = (w + 63) / 64;
@@ -327,10 +338,15 @@ void ChartStrokeCoverage::end()
     if (!m_active)
         return;
     m_active = false;
+    StrokeBuffers &buffers = strokeBuffers();
+    m_bits.swap(buffers.bits);
+    m_fullTiles.swap(buffers.fullTiles);
+    m_tileCounts.swap(buffers.tileCounts);
+    buffers.inUse = false;
     if (m_touched.isEmpty())
         return;
     const int w = m_touched.width(), h = m_touched.height(), stride = m_region.width();
-    std::vector<quint32> &pixels = pictureBuffer();
+    std::vector<quint32> &pixels = buffers.picture;
     if (pixels.size() < size_t(w) * size_t(h))
         pixels.resize(size_t(w) * size_t(h));
     uint8_t *alpha = m_alpha->data();
