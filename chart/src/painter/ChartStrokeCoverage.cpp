@@ -178,8 +178,9 @@ ChartStrokeCoverage::Rows::Rows(const Box &box) : mx(box.mx), my(box.my)
     const double k[2] = {box.ux, -box.uy}, m[2] = {box.uy, box.ux}, limit[2] = {box.halfLength, box.halfWidth};
     for (int j = 0; j < 2; ++j) {
         flat[j] = std::fabs(k[j]) < 1e-12;
-        slope[j] = flat[j] ? m[j] : -m[j] / k[j];
-        half[j] = flat[j] ? limit[j] : limit[j] / std::fabs(k[j]);
+        const double inverse = flat[j] ? 1 : 1 / k[j];
+        slope[j] = flat[j] ? m[j] : -m[j] * inverse;
+        half[j] = flat[j] ? limit[j] : limit[j] * std::fabs(inverse);
         level[j] = limit[j];
     }
 }
@@ -209,7 +210,7 @@ bool ChartStrokeCoverage::rowSpan(const Rows &rows, double y, int *first, int *l
     return true;
 }
 
-bool ChartStrokeCoverage::allCovered(const Rows &rows, int top, int bottom, int left, int right) const
+bool ChartStrokeCoverage::allCovered(const Box &box, int top, int bottom, int left, int right) const
 {
     // Whole tiles first: inside a crowded picture most pieces end here.
     bool tiles = true;
@@ -217,6 +218,7 @@ bool ChartStrokeCoverage::allCovered(const Rows &rows, int top, int bottom, int 
         tiles = allSet(m_fullTiles.data() + size_t(tr) * size_t(m_tileWords), left >> kTileShift, right >> kTileShift);
     if (tiles)
         return true;
+    const Rows rows(box);
     for (int row = top; row <= bottom; ++row) {
         int first, last;
         if (rowSpan(rows, row + 0.5, &first, &last)
@@ -248,7 +250,12 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     const double edges[4][2] = {{ax - bx, ax + margin}, {bx - ax, m_region.width() + margin - ax},
             {ay - by, ay + margin}, {by - ay, m_region.height() + margin - ay}};
     double t0 = 0, t1 = 1;
+    const double lowX = -margin, highX = m_region.width() + margin, lowY = -margin, highY = m_region.height() + margin;
+    const bool inside = ax >= lowX && ax <= highX && bx >= lowX && bx <= highX && ay >= lowY && ay <= highY
+            && by >= lowY && by <= highY;
     for (const auto &edge : edges) {
+        if (inside)
+            break;
         const double p = edge[0], q = edge[1];
         if (p == 0) {
             if (q < 0)
@@ -282,7 +289,8 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
         return;
     }
     // The pen's rectangle: the square cap reaches half its width past each end.
-    const Box pen{(ax + bx) / 2, (ay + by) / 2, dx / length, dy / length, length / 2 + m_halfWidth, m_halfWidth};
+    const double inverse = 1 / length;
+    const Box pen{(ax + bx) / 2, (ay + by) / 2, dx * inverse, dy * inverse, length / 2 + m_halfWidth, m_halfWidth};
     // A pixel takes coverage where its centre lies within its reach across the edge of the rectangle.
     const EdgeShare share(pen.ux, pen.uy);
     const Box reach{pen.mx, pen.my, pen.ux, pen.uy, pen.halfLength + share.outer, pen.halfWidth + share.outer};
@@ -295,11 +303,11 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
         return; // nothing of it can show
     const int top = int(qMax(0.0, r0)), bottom = int(qMin(double(h - 1), r1));
     const int left = int(qMax(0.0, c0)), right = int(qMin(double(w - 1), c1));
-    const Rows rows(reach);
-    if (allCovered(rows, top, bottom, left, right)) {
+    if (allCovered(reach, top, bottom, left, right)) {
         ++m_skipped;
         return;
     }
+    const Rows rows(reach);
     uint8_t *alpha = m_alpha->data();
     int touchedTop = INT_MAX, touchedBottom = -1, touchedLeft = INT_MAX, touchedRight = -1;
     for (int row = top; row <= bottom; ++row) {
