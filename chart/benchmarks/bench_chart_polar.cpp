@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
+#include <ctime>
 #include <algorithm>
 
 VORLIN_USE_NAMESPACE
@@ -106,8 +107,18 @@ double hoverMs(int count, int moves)
     return timer.nsecsElapsed() / 1e6 / moves;
 }
 
-// The first paint of a fresh polar line with its default labels shown, in milliseconds.
-double labelledFirstPaintMs(int count)
+// Milliseconds of processor time this thread has had: on a crowded machine the wall clock also counts the time
+// the thread waited for a core.
+double threadCpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The first paint of a fresh polar line with its default labels shown, in milliseconds; `cpu` takes the
+// processor time of the same paint.
+double labelledFirstPaintMs(int count, double *cpu = nullptr)
 {
     Chart chart;
     chart.resize(imageSize);
@@ -120,8 +131,11 @@ double labelledFirstPaintMs(int count)
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = threadCpuMs();
     QPainter painter(&image);
     chart.render(&painter);
+    if (cpu)
+        *cpu = threadCpuMs() - cpuStart;
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -174,7 +188,9 @@ int main(int argc, char **argv)
         return memoryChild(argv[2], std::atoi(argv[3]));
     if (argc == 3 && std::strcmp(argv[1], "--labels") == 0) {
         // The labelled first paint alone, for a profiler.
-        std::printf("first paint with default labels: %.1f ms\n", labelledFirstPaintMs(std::atoi(argv[2])));
+        double cpu = 0;
+        const double wall = labelledFirstPaintMs(std::atoi(argv[2]), &cpu);
+        std::printf("first paint with default labels: %.1f ms (processor time %.1f ms)\n", wall, cpu);
         return 0;
     }
     if (argc >= 3 && std::strcmp(argv[1], "--labels-rounds") == 0) {
@@ -184,19 +200,21 @@ int main(int argc, char **argv)
         const int rounds = argc >= 4 ? std::max(1, std::atoi(argv[3])) : 4;
         const int all = ChartPolarViewSeriesItem::AllFastPaths;
         const int modes[2] = {all, all & ~ChartPolarViewSeriesItem::PlaceLabelsOnce};
-        double best[2] = {1e300, 1e300}, worst[2] = {0, 0};
+        double best[2] = {1e300, 1e300}, worst[2] = {0, 0}, cpuBest[2] = {1e300, 1e300};
         labelledFirstPaintMs(n);
         for (int k = 0; k < rounds; ++k) {
             for (int m = 0; m < 2; ++m) {
                 ChartPolarViewSeriesItem::setFastPaths(modes[m]);
-                const double ms = labelledFirstPaintMs(n);
+                double cpu = 0;
+                const double ms = labelledFirstPaintMs(n, &cpu);
                 best[m] = std::min(best[m], ms);
                 worst[m] = std::max(worst[m], ms);
+                cpuBest[m] = std::min(cpuBest[m], cpu);
             }
         }
         std::printf("first paint with default labels, %d points, best (worst) of %d: placed once %.1f (%.1f) ms, "
-                    "placed in both passes %.1f (%.1f) ms, %.2fx\n",
-                n, rounds, best[0], worst[0], best[1], worst[1], best[1] / best[0]);
+                    "placed in both passes %.1f (%.1f) ms, %.2fx; processor time, best: %.1f and %.1f ms\n",
+                n, rounds, best[0], worst[0], best[1], worst[1], best[1] / best[0], cpuBest[0], cpuBest[1]);
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--extras") == 0) {

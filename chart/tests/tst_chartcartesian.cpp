@@ -152,6 +152,9 @@ private Q_SLOTS:
     void areaPolygons();
     void areaBreaksAndSplines();
     void stackedAreas();
+    void areaPoints();
+    void crowdedAreaKeepsPicture_data();
+    void crowdedAreaKeepsPicture();
     void wheelZoom_data();
     void wheelZoom();
     void scrollBarAndPaging();
@@ -2765,6 +2768,156 @@ void tst_ChartCartesian::areaBreaksAndSplines()
     const auto curve = paintSeries(other, 0);
     QCOMPARE(curve.at(0).kind, QStringLiteral("path"));
     QCOMPARE(curve.at(0).brush.style(), Qt::SolidPattern);
+}
+
+void tst_ChartCartesian::areaPoints()
+{
+    // An area keeps the points of a point series: markers on top of the fill, hits on the markers' squares and
+    // labels, each point's item made only when it is asked for.
+    Chart chart;
+    chart.resize(600, 400);
+    auto *area = new ChartAreaSeries2D;
+    area->setXScaleType(ChartSeries2D::Numerical);
+    area->setColor(QColor(200, 40, 30));
+    area->setTransparency(255);
+    area->setMarkerSize(12);
+    area->setMarkerBorderVisible(false);
+    area->fillHelper()->setFillStyle(Qt::SolidPattern);
+    area->setColor(QColor(200, 40, 30));
+    area->addXY(3, 5);
+    area->addXY(1, 4);
+    area->addXY(2, 6);
+    area->addXY(2.5, qQNaN());
+    area->label()->setVisible(false);
+    chart.appendSeries(area);
+    auto *view = qobject_cast<ChartView2D *>(area->view());
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setFixedRange(-2, 8);
+    chart.updateView();
+    const QImage image = chart.grab().toImage();
+    ChartAreaSeriesItem *item = areaItemAt(chart, 0);
+    QVERIFY(item->pointItemsOnDemand());
+    QCOMPARE(item->pointsItem()->count(), 4);
+    QCOMPARE(item->pointsItem()->childItems().size(), 0);
+
+    // The marker is drawn over the opaque fill: its centre takes the marker's gradient, not the fill colour.
+    const QPoint top = item->pixelOf(2, 6).toPoint();
+    const QPoint inside = item->pixelOf(1.5, 2).toPoint();
+    QCOMPARE(image.pixelColor(inside), QColor(200, 40, 30));
+    QVERIFY(image.pixelColor(top) != QColor(200, 40, 30));
+
+    auto hitAt = [&](const QPoint &at) {
+        ChartHitInfo info;
+        priv(chart)->rootItem->hitTest(at, &info, 0xFFFFFFFF);
+        return info;
+    };
+    // Within the 12-pixel square of the point at X 2, the third point added.
+    ChartHitInfo info = hitAt(top + QPoint(5, -5));
+    QCOMPARE(info.kind, int(ChartHitInfo::HitDataPoint));
+    QCOMPARE(info.index1, 0);
+    QCOMPARE(info.index2, 2);
+    QCOMPARE(item->pointsItem()->childItems().size(), 1);
+    QCOMPARE(hitAt(item->pixelOf(1, 4).toPoint()).index2, 1);
+    // Outside every square, over the fill: the plot area; the NaN point has no marker to hit.
+    QCOMPARE(hitAt(top + QPoint(7, 0)).kind, int(ChartHitInfo::HitPlotArea));
+    QCOMPARE(hitAt(item->pixelOf(2.5, 5).toPoint()).kind, int(ChartHitInfo::HitPlotArea));
+
+    // Every point has its label, placed at its marker.
+    area->label()->setVisible(true);
+    chart.updateView();
+    (void)chart.grab();
+    item = areaItemAt(chart, 0);
+    QList<double> labelled;
+    for (GraphicsItem *child : viewItemOf(chart)->labelsItem()->childItems()) {
+        auto *label = qobject_cast<Chart2DViewSeriesLabelItem *>(child);
+        if (label && label->dataPoint() && std::isfinite(label->dataPoint()->valueY())) {
+            labelled << label->dataPoint()->valueY();
+            QCOMPARE(QPointF(label->placement()->anchor), item->pixelOf(label->dataPoint()->valueX(),
+                                                                   label->dataPoint()->valueY()).toPoint());
+        }
+    }
+    std::sort(labelled.begin(), labelled.end());
+    QCOMPARE(labelled, (QList<double> {4, 5, 6}));
+}
+
+void tst_ChartCartesian::crowdedAreaKeepsPicture_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("hostile");
+    QTest::newRow("upright") << false << 1.0 << false;
+    QTest::newRow("rotated, ratio 2") << true << 2.0 << false;
+    QTest::newRow("values not finite") << false << 1.0 << true;
+}
+
+void tst_ChartCartesian::crowdedAreaKeepsPicture()
+{
+    // A pixel column crowded with points keeps its first, lowest, highest and last: the fill and outline change
+    // at antialiased edges only. A lost extreme or a run joined across the NaN gap changes whole pixels.
+    QFETCH(bool, rotated);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, hostile);
+    Chart chart;
+    chart.resize(300, 240);
+    auto *area = new ChartAreaSeries2D;
+    area->setXScaleType(ChartSeries2D::Numerical);
+    area->label()->setVisible(false);
+    area->setMarkerVisible(false);
+    area->setColor(QColor(20, 60, 200));
+    area->setTransparency(255);
+    for (int i = 0; i < 20000; ++i) {
+        double v = i == 7000 ? qQNaN() : 50 + 40 * std::sin(i * 0.05) + (i % 7);
+        if (hostile && i % 1999 == 5)
+            v = i % 2 ? qInf() : -qInf(); // missing, as a NaN is
+        area->addXY(i, v);
+    }
+    chart.appendSeries(area);
+    qobject_cast<ChartView2D *>(area->view())->setRotated(rotated);
+    auto render = [&](int fastPaths) {
+        ChartLineSeriesItem::setFastPaths(fastPaths);
+        QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.render(&painter);
+        return image;
+    };
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage every = render(all & ~ChartLineSeriesItem::ReduceColumns);
+    const QImage reduced = render(all);
+    ChartLineSeriesItem::setFastPaths(all);
+    int painted = 0, strong = 0, differing = 0;
+    const int largest = largestDifference(every, reduced, &differing);
+    for (int y = 0; y < every.height(); ++y) {
+        for (int x = 0; x < every.width(); ++x) {
+            const QRgb a = every.pixel(x, y), b = reduced.pixel(x, y);
+            painted += qBlue(a) > qRed(a) + 60 ? 1 : 0;
+            strong += qAbs(qRed(a) - qRed(b)) > 128 || qAbs(qBlue(a) - qBlue(b)) > 128 ? 1 : 0;
+        }
+    }
+    QVERIFY(painted > 5000 * ratio * ratio);
+    QVERIFY2(strong * 200 <= painted, qPrintable(QStringLiteral("%1 of %2 painted pixels changed by half or more, "
+                                                               "%3 at all, by up to %4")
+                                                         .arg(strong)
+                                                         .arg(painted)
+                                                         .arg(differing)
+                                                         .arg(largest)));
+    if (!hostile)
+        return;
+    // Huge values in a fixed range reach far outside the plot; the rest of the area still shows.
+    for (int i = 11; i < 20000; i += 2003)
+        area->at(i)->setValueY(i % 2 ? 1e308 : -1e300);
+    auto *view = qobject_cast<ChartView2D *>(area->view());
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setFixedRange(0, 100);
+    chart.updateView();
+    const QImage far = render(all);
+    int stillPainted = 0;
+    for (int y = 0; y < far.height(); ++y) {
+        for (int x = 0; x < far.width(); ++x)
+            stillPainted += qBlue(far.pixel(x, y)) > qRed(far.pixel(x, y)) + 60 ? 1 : 0;
+    }
+    QVERIFY(stillPainted > 5000);
 }
 
 void tst_ChartCartesian::stackedAreas()

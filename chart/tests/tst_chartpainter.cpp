@@ -3,6 +3,7 @@
 #include "geometry/ChartGeometry.h"
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartPainter_p.h"
+#include "painter/ChartStrokeCoverage_p.h"
 #include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
 
@@ -59,6 +60,9 @@ private Q_SLOTS:
     void coverageFills_data();
     void coverageFills();
     void coverageFillGuards();
+    void strokeCoverage_data();
+    void strokeCoverage();
+    void strokeCoverageGuards();
     void lines();
     void splines();
     void splineAreas();
@@ -411,6 +415,172 @@ void tst_ChartPainter::coverageFillGuards()
     // Below the number of points that pays, the painter fills.
     vln_setChartCoverageFillPoints(saved);
     QVERIFY(!vln_chartFillCoverage(&p, star.constData(), 30, Qt::OddEvenFill, Qt::red));
+}
+
+namespace {
+// Pieces of line from a fixed sequence: `count` pieces of up to `longest` pixels around the box, some of no length.
+QList<QLineF> pieces(int count, const QRectF &box, double longest)
+{
+    QList<QLineF> result;
+    quint32 state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return double((state >> 8) & 0xffff) / 65535.0;
+    };
+    for (int i = 0; i < count; ++i) {
+        const QPointF a(box.left() + next() * box.width(), box.top() + next() * box.height());
+        const double angle = next() * 2 * M_PI, length = i % 17 == 0 ? 0 : next() * longest;
+        result.append(QLineF(a, a + QPointF(length * std::cos(angle), length * std::sin(angle))));
+    }
+    return result;
+}
+} // namespace
+
+void tst_ChartPainter::strokeCoverage_data()
+{
+    QTest::addColumn<QList<QLineF>>("lines");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPointF>("shift");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<bool>("crowded");
+    const QRect none;
+    const QList<QLineF> few = {QLineF(10, 10, 190, 10), QLineF(20, 20, 20, 160), QLineF(30, 30, 170, 170),
+            QLineF(40.3, 150.7, 180.2, 60.1), QLineF(100, 100, 100, 100), QLineF(60.5, 20.25, 61, 120),
+            QLineF(50, 90, 150, 91), QLineF(120, 140, 125, 145)};
+    QTest::newRow("few, width 2") << few << 2.0 << 1.0 << QPointF() << none << false;
+    QTest::newRow("few, width 3, fractional shift") << few << 3.0 << 1.0 << QPointF(0.37, 0.61) << none << false;
+    QTest::newRow("few, width 2, ratio 2") << few << 2.0 << 2.0 << QPointF() << none << false;
+    const QList<QLineF> crowd = pieces(6000, QRectF(50, 40, 100, 90), 30);
+    QTest::newRow("crowded, width 2") << crowd << 2.0 << 1.0 << QPointF() << none << true;
+    QTest::newRow("crowded, width 2, ratio 2") << crowd << 2.0 << 2.0 << QPointF() << none << true;
+    // Past every side of the image, and clipped inside it.
+    const QList<QLineF> wide = pieces(3000, QRectF(-60, -50, 320, 280), 120);
+    QTest::newRow("past the sides") << wide << 2.0 << 1.0 << QPointF() << none << false;
+    QTest::newRow("past the sides, clipped, ratio 2")
+            << wide << 4.0 << 2.0 << QPointF(3, -2) << QRect(20, 50, 150, 90) << false;
+}
+
+void tst_ChartPainter::strokeCoverage()
+{
+    // Pieces gathered as coverage give what the painter's own antialiased strokes give, one over the other, up to
+    // the rounding of edge pixels; pieces over pixels already covered whole are passed over.
+    QFETCH(QList<QLineF>, lines);
+    QFETCH(double, width);
+    QFETCH(qreal, ratio);
+    QFETCH(QPointF, shift);
+    QFETCH(QRect, clip);
+    QFETCH(bool, crowded);
+    const QColor color(30, 90, 200);
+    bool taken = true;
+    int skipped = 0;
+    auto render = [&](bool coverage) {
+        QImage image(QSize(200, 180) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 250, 240));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        QPen pen(color, width);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        ChartStrokeCoverage gathered;
+        if (coverage)
+            taken = gathered.begin(&p);
+        for (const QLineF &line : lines) {
+            if (coverage)
+                gathered.addLine(line.p1(), line.p2());
+            else
+                p.drawLine(line);
+        }
+        skipped = gathered.skipped();
+        gathered.end();
+        p.end();
+        return image;
+    };
+    const QImage painted = render(false);
+    const QImage covered = render(true);
+    QVERIFY(taken);
+    int differing = 0;
+    const int largest = largestDifference(painted, covered, &differing);
+    // Edge pixels round apart by a few steps of 255 for each piece over them, the corners of a piece a few more;
+    // a lost or shifted piece, a wrong cap or clip differs by far more.
+    QVERIFY2(largest <= 12, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    int changed = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x)
+            changed += painted.pixel(x, y) != qRgb(250, 250, 240) ? 1 : 0;
+    }
+    QVERIFY(changed > 500);
+    // Over a crowd, many pieces find their pixels covered whole already.
+    if (crowded)
+        QVERIFY2(skipped * 4 > lines.size(), qPrintable(QString::number(skipped)));
+}
+
+void tst_ChartPainter::strokeCoverageGuards()
+{
+    // Where the painter's strokes could come out otherwise, the pieces are left to the painter.
+    auto takes = [](const std::function<void(QPainter *)> &setUp) {
+        QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen pen(QColor(200, 40, 30), 2);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        setUp(&p);
+        ChartStrokeCoverage coverage;
+        return coverage.begin(&p);
+    };
+    QVERIFY(takes([](QPainter *) { }));
+    QVERIFY(takes([](QPainter *p) { p->scale(2, 2); }));
+    QVERIFY(!takes([](QPainter *p) { p->setRenderHint(QPainter::Antialiasing, false); }));
+    QVERIFY(!takes([](QPainter *p) { p->rotate(10); }));
+    QVERIFY(!takes([](QPainter *p) { p->scale(2, 1); }));
+    QVERIFY(!takes([](QPainter *p) { p->setOpacity(0.5); }));
+    QVERIFY(!takes([](QPainter *p) { p->setCompositionMode(QPainter::CompositionMode_Multiply); }));
+    QVERIFY(!takes([](QPainter *p) { p->setPen(QPen(QColor(200, 40, 30, 120), 2, Qt::SolidLine, Qt::SquareCap)); }));
+    QVERIFY(!takes([](QPainter *p) { p->setPen(QPen(QColor(200, 40, 30), 2, Qt::DashLine, Qt::SquareCap)); }));
+    QVERIFY(!takes([](QPainter *p) { p->setPen(QPen(QColor(200, 40, 30), 2, Qt::SolidLine, Qt::RoundCap)); }));
+    QVERIFY(!takes([](QPainter *p) { p->setPen(QPen(QColor(200, 40, 30), 1, Qt::SolidLine, Qt::SquareCap)); }));
+    QVERIFY(!takes([](QPainter *p) { p->setPen(QPen(QColor(200, 40, 30), qInf(), Qt::SolidLine, Qt::SquareCap)); }));
+    // One gathering at a time: a second one while the first is open leaves its pieces to the painter.
+    QVERIFY(takes([](QPainter *p) {
+        ChartStrokeCoverage inner;
+        QVERIFY(inner.begin(p));
+        ChartStrokeCoverage nested;
+        QVERIFY(!nested.begin(p));
+    }));
+
+    // Ends that are not finite add nothing; far ends are cut where the piece leaves the picture.
+    auto gather = [](const QList<QLineF> &lines) {
+        QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(200, 40, 30), 2, Qt::SolidLine, Qt::SquareCap));
+        ChartStrokeCoverage coverage;
+        if (!coverage.begin(&p))
+            return QImage();
+        for (const QLineF &line : lines)
+            coverage.addLine(line.p1(), line.p2());
+        coverage.end();
+        p.end();
+        return image;
+    };
+    QImage blank(100, 100, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::white);
+    const double nan = qQNaN(), inf = qInf();
+    QCOMPARE(gather({QLineF(10, 10, nan, 50), QLineF(inf, 20, 30, 30), QLineF(-inf, -inf, inf, inf),
+                     QLineF(-1e308, 50, 1e308, 50)}),
+            blank);
+    // A horizontal piece from far left to far right covers its row band whole across the picture.
+    const QImage far = gather({QLineF(-1e12, 50, 1e15, 50)});
+    QCOMPARE(far.pixel(0, 49), qRgb(200, 40, 30));
+    QCOMPARE(far.pixel(99, 50), qRgb(200, 40, 30));
+    QCOMPARE(far.pixel(50, 47), qRgb(255, 255, 255));
 }
 
 void tst_ChartPainter::lines()

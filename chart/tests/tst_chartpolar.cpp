@@ -188,6 +188,8 @@ private Q_SLOTS:
     void crowdedSpokesKeepPicture();
     void labelsTogetherKeepPicture_data();
     void crowdedAreaInWindow();
+    void gatheredLineKeepsPicture_data();
+    void gatheredLineKeepsPicture();
     void labelsTogetherKeepPicture();
     void labelsPlacedOnceKeepPicture_data();
     void labelsPlacedOnceKeepPicture();
@@ -1271,6 +1273,80 @@ void tst_ChartPolar::crowdedSpokesKeepPicture()
         const int spokes = int(std::ceil(2 * M_PI * polarItem(chart)->radius()));
         QVERIFY(lines.ofKind("line").size() <= 4 * spokes);
     }
+}
+
+void tst_ChartPolar::gatheredLineKeepsPicture_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("hostile");
+    QTest::newRow("ratio 1") << 1.0 << false;
+    QTest::newRow("ratio 2") << 2.0 << false;
+    QTest::newRow("values not finite, huge ones far outside") << 1.0 << true;
+}
+
+void tst_ChartPolar::gatheredLineKeepsPicture()
+{
+    // A long line of points out of order, gathered as coverage, shows what the painter's pieces show: only edge
+    // pixels round apart. A piece lost, joined across a gap or placed off by a pixel changes whole pixels.
+    QFETCH(qreal, ratio);
+    QFETCH(bool, hostile);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(300, 300);
+    QList<QPointF> points = crowdedPoints(20000, true);
+    if (hostile) {
+        for (int i = 100; i < points.size(); i += 997)
+            points[i].setY(i % 2 == 0 ? qInf() : -qInf());
+    }
+    auto *series = addNumbers<ChartPolarLineSeries2D>(chart, points);
+    series->setMarkerVisible(false);
+    series->setColor(QColor(20, 60, 200));
+    auto render = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.render(&painter);
+        return image;
+    };
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    const QImage drawn = render(all & ~ChartPolarViewSeriesItem::GatherCoverage);
+    const QImage gathered = render(all);
+    int differing = 0, painted = 0, strong = 0;
+    const int largest = largestDifference(drawn, gathered, &differing);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = gathered.pixel(x, y);
+            painted += qBlue(a) > qRed(a) + 60 ? 1 : 0;
+            strong += qAbs(qBlue(a) - qBlue(b)) > 32 || qAbs(qRed(a) - qRed(b)) > 32 ? 1 : 0;
+        }
+    }
+    QVERIFY(painted > 2000 * ratio * ratio);
+    QVERIFY2(strong == 0, qPrintable(QStringLiteral("%1 pixels changed by more than an edge's rounding, %2 at all, "
+                                                    "by up to %3")
+                                             .arg(strong)
+                                             .arg(differing)
+                                             .arg(largest)));
+    if (!hostile)
+        return;
+    // Huge values in a fixed range lie far outside: their pieces leave the picture and are cut there, and the
+    // points inside still show.
+    for (int i = 50; i < points.size(); i += 1499)
+        series->at(i)->setValueY(i % 2 ? 1e308 : -1e300);
+    ChartPolarAxisY *axis = qobject_cast<ChartPolarView2D *>(series->view())->axisY();
+    axis->setAutoRange(false);
+    axis->setMinValue(0);
+    axis->setMaxValue(100);
+    chart.updateView();
+    const QImage far = render(all);
+    const QPoint centre = polarItem(chart)->center();
+    int inside = 0;
+    for (int y = centre.y() - 20; y <= centre.y() + 20; ++y) {
+        for (int x = centre.x() - 20; x <= centre.x() + 20; ++x)
+            inside += qBlue(far.pixel(x, y)) > qRed(far.pixel(x, y)) + 60 ? 1 : 0;
+    }
+    QVERIFY(inside > 0);
 }
 
 void tst_ChartPolar::crowdedAreaInWindow()

@@ -1,6 +1,7 @@
 #include <VorlinTestSupport/ChartTables.h>
 
 #include <QtCore/QDir>
+#include <cmath>
 #include <QtGui/QStandardItemModel>
 #include <VorlinChart/Chart.h>
 #include <VorlinChart/ChartAreaSeries2D.h>
@@ -139,6 +140,40 @@ QWidget *makeChart(const QString &kind)
 
 // -- gallery ------------------------------------------------------------------------------------------------
 
+namespace {
+// Thousands of points, as large series are drawn: a polar line through arguments out of order, and an area whose
+// pixel columns hold many points each.
+QWidget *makeCrowdedChart(const QString &kind)
+{
+    auto *chart = new Chart;
+    auto *title = new ChartTitle;
+    title->setText(QStringLiteral("Chart title"));
+    chart->appendTitle(title);
+    const int count = 6000;
+    ChartSeries2D *series = nullptr;
+    if (kind == QLatin1String("polarLine")) {
+        auto *line = new ChartPolarLineSeries2D;
+        line->setMarkerVisible(false);
+        line->label()->setVisible(false);
+        series = line;
+    } else {
+        auto *area = new ChartAreaSeries2D;
+        area->setMarkerVisible(false);
+        area->label()->setVisible(false);
+        series = area;
+    }
+    series->setXScaleType(ChartSeries2D::Numerical);
+    for (int i = 0; i < count; ++i) {
+        // 7919 is prime: the polar arguments are a permutation of 0..count-1.
+        const int x = kind == QLatin1String("polarLine") ? int((qint64(i) * 7919) % count) : i;
+        series->addXY(x, 50 + 40 * std::sin(x * 0.01) + (x % 7));
+    }
+    chart->appendSeries(series);
+    chart->updateView();
+    return chart;
+}
+} // namespace
+
 QList<GalleryCase> chartGalleryCases()
 {
     QList<GalleryCase> list;
@@ -147,6 +182,14 @@ QList<GalleryCase> chartGalleryCases()
         c.widget = QStringLiteral("Chart ") + kind;
         c.state = QStringLiteral("normal");
         c.create = [kind] { return makeChart(kind); };
+        c.size = QSize(320, 220);
+        list << c;
+    }
+    for (const QString &kind : {QStringLiteral("polarLine"), QStringLiteral("area")}) {
+        GalleryCase c;
+        c.widget = QStringLiteral("Chart ") + kind;
+        c.state = QStringLiteral("crowded");
+        c.create = [kind] { return makeCrowdedChart(kind); };
         c.size = QSize(320, 220);
         list << c;
     }

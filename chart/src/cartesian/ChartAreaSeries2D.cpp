@@ -112,7 +112,7 @@ ChartStackedSplineAreaSeries2D::ChartStackedSplineAreaSeries2D()
 { }
 
 ChartAreaSeriesItem::ChartAreaSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
-    : Chart2DViewSeriesItem(table, viewItem, true)
+    : ChartLineSeriesItem(table, viewItem)
 { }
 
 ChartAreaSeries2D *ChartAreaSeriesItem::areaSeries() const
@@ -153,20 +153,95 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
         return {};
     const double minimum = m_axisItemY->axis()->minValue();
     const double base = minimum > 0 ? minimum : 0;
-    return collectRuns([&](GraphicsItem *child, QPointF *top, QPointF *bottom) {
-        auto *point = qobject_cast<ChartSeriesPointItem *>(child);
-        if (!point)
-            return false;
-        *top = pixelOf(point);
-        if (!finitePoint(*top))
-            return false;
-        *bottom = pixelOf(argumentOf(point->point()), base);
-        return true;
-    });
+    const Chart2DPixelMaps maps = pixelMaps();
+    const int n = pointItemCount();
+    const QRect plot = plotRect();
+    const bool rotated = isRotated();
+    const int across = rotated ? plot.height() : plot.width();
+    if (!reducesColumns() || !(fastPaths() & ReduceColumns) || !orderedByArgument() || plot.isEmpty()
+            || n <= 4 * qMax(1, across)) {
+        return collectRuns([&](int place, QPointF *top, QPointF *bottom) {
+            const double value = valueAt(place);
+            if (!std::isfinite(value))
+                return false;
+            const double argument = argumentAt(place);
+            *top = maps(argument, value);
+            *bottom = maps(argument, base);
+            return finitePoint(*top) && finitePoint(*bottom);
+        });
+    }
+    // The points in order of their argument: a pixel column's points follow each other. Only the ends of a run
+    // take their base, the polygon closes down to it in straight lines.
+    int first = 0, last = n - 1;
+    visiblePoints(2, &first, &last);
+    QList<Run> result;
+    Run run;
+    auto flush = [&] {
+        if (run.top.size() > 1) {
+            run.base = {maps(argumentAt(run.firstPlace), base), maps(argumentAt(run.lastPlace), base)};
+            result.append(run);
+        }
+        run = Run();
+    };
+    auto along = [rotated](const QPointF &p) { return rotated ? p.y() : p.x(); };
+    auto height = [rotated](const QPointF &p) { return rotated ? p.x() : p.y(); };
+    double column = qQNaN();
+    QPointF columnFirst, low, high, columnLast;
+    int lowPlace = -1, highPlace = -1, count = 0;
+    auto emitColumn = [&] {
+        if (count == 0)
+            return;
+        run.top.append(columnFirst);
+        if (count > 1) {
+            const QPointF middle[2] = {lowPlace <= highPlace ? low : high, lowPlace <= highPlace ? high : low};
+            for (const QPointF &p : middle) {
+                if (p != run.top.last())
+                    run.top.append(p);
+            }
+            if (columnLast != run.top.last())
+                run.top.append(columnLast);
+        }
+        count = 0;
+    };
+    for (int place = first; place <= last; ++place) {
+        const double value = valueAt(place);
+        const QPointF top = std::isfinite(value) ? maps(argumentAt(place), value) : QPointF(qQNaN(), qQNaN());
+        if (!finitePoint(top)) {
+            emitColumn();
+            flush();
+            column = qQNaN();
+            continue;
+        }
+        if (run.top.isEmpty() && count == 0)
+            run.firstPlace = place;
+        run.lastPlace = place;
+        const double c = std::floor(along(top));
+        if (count > 0 && c == column) {
+            if (height(top) < height(low)) {
+                low = top;
+                lowPlace = place;
+            }
+            if (height(top) > height(high)) {
+                high = top;
+                highPlace = place;
+            }
+            columnLast = top;
+            ++count;
+            continue;
+        }
+        emitColumn();
+        column = c;
+        columnFirst = low = high = columnLast = top;
+        lowPlace = highPlace = place;
+        count = 1;
+    }
+    emitColumn();
+    flush();
+    return result;
 }
 
 QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::collectRuns(
-        const std::function<bool(GraphicsItem *, QPointF *, QPointF *)> &edge) const
+        const std::function<bool(int, QPointF *, QPointF *)> &edge) const
 {
     QList<Run> result;
     if (!m_pointsItem)
@@ -177,10 +252,11 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::collectRuns(
             result.append(run);
         run = Run();
     };
-    for (GraphicsItem *child : m_pointsItem->childItems()) {
+    const int n = pointItemCount();
+    for (int place = 0; place < n; ++place) {
         QPointF top;
         QPointF bottom;
-        if (!edge(child, &top, &bottom)) {
+        if (!edge(place, &top, &bottom)) {
             flush();
             continue;
         }
@@ -189,12 +265,6 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::collectRuns(
     }
     flush();
     return result;
-}
-
-void ChartAreaSeriesItem::paintPoints(QPainter *painter)
-{
-    if (m_pointsItem)
-        m_pointsItem->paint(painter);
 }
 
 void ChartAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
@@ -215,6 +285,7 @@ void ChartAreaSeriesItem::paint(QPainter *painter)
         for (const Run &run : runs())
             paintArea(painter, run);
     }
+    // The markers over the area, in the order of the places.
     paintPoints(painter);
     chartPainter->endAntialiasing(painter);
 }
@@ -334,8 +405,8 @@ ChartSeriesPointItem *ChartStackedAreaSeriesItem::createPointItem(ChartDataPoint
 
 QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
 {
-    return collectRuns([this](GraphicsItem *child, QPointF *top, QPointF *bottom) {
-        auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(child);
+    return collectRuns([this](int place, QPointF *top, QPointF *bottom) {
+        auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(pointItemAt(place));
         if (!point || !point->point())
             return false;
         const double x = argumentOf(point->point());

@@ -2,6 +2,7 @@
 #define VORLIN_CHARTAREASERIES2D_P_H
 
 #include "ChartAreaSeries2D.h"
+#include "ChartLineSeries2D_p.h"
 #include "ChartSeries2D_p.h"
 
 #include <functional>
@@ -23,7 +24,9 @@ public:
     double stackHeight = 0;
 };
 
-class VORLIN_CHART_EXPORT ChartAreaSeriesItem : public Chart2DViewSeriesItem
+// The area's points are those of a point series: markers, labels and hits, read from the table as a line's are,
+// with an item made only for a point that is asked for.
+class VORLIN_CHART_EXPORT ChartAreaSeriesItem : public ChartLineSeriesItem
 {
     Q_OBJECT
 public:
@@ -41,14 +44,18 @@ public:
     {
         QList<QPointF> top;
         QList<QPointF> base;
+        int firstPlace = -1;
+        int lastPlace = -1;
     };
     virtual QList<Run> runs() const;
 
 protected:
+    // A straight upper edge crowded with points per pixel column keeps each column's first, lowest, highest and
+    // last point, which change the fill and outline at antialiased edge pixels only; a curve bends through all.
+    virtual bool reducesColumns() const { return true; }
     virtual void paintArea(QPainter *painter, const Run &run);
-    void paintPoints(QPainter *painter);
-    // Splits the points into runs wherever edge() gives no upper edge and base for a child; lone points drop out.
-    QList<Run> collectRuns(const std::function<bool(GraphicsItem *, QPointF *, QPointF *)> &edge) const;
+    // Splits the places into runs wherever edge() gives no upper edge and base for one; lone points drop out.
+    QList<Run> collectRuns(const std::function<bool(int, QPointF *, QPointF *)> &edge) const;
     // The upper edge of a spline area, when the border is visible.
     void paintSplineOutline(QPainter *painter, const Run &run);
 };
@@ -60,6 +67,7 @@ public:
     using ChartAreaSeriesItem::ChartAreaSeriesItem;
 
 protected:
+    bool reducesColumns() const override { return false; }
     void paintArea(QPainter *painter, const Run &run) override;
 };
 
@@ -68,6 +76,8 @@ class VORLIN_CHART_EXPORT ChartStackedAreaSeriesItem : public ChartAreaSeriesIte
     Q_OBJECT
 public:
     using ChartAreaSeriesItem::ChartAreaSeriesItem;
+    // The stacks live in the point items: every point has one from the start.
+    bool makesPointItemsOnDemand() const override { return false; }
     void updateStacks() override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     QList<Run> runs() const override;

@@ -6,6 +6,7 @@
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
+#include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartLineDrawHelper.h"
 #include "painter/ChartPainter.h"
@@ -32,6 +33,8 @@ const int kLargestImageSide = 32;
 const int kLabelsTogether = 1000;
 // Neighbouring points closer in angle than this many pixels at the rim are taken as on one spoke.
 const double kSpokePixels = 1.0;
+// Lines of fewer points leave each piece to the painter.
+const int kGatherCoveragePoints = 4096;
 
 // Copies are placed exactly only on a raster device whose painter shifts by whole pixels at most. Without
 // antialiasing an edge jumps by a whole pixel for the least shift: each marker is drawn where it is. A copy
@@ -673,13 +676,22 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
         bool started = false, zeroDrawn = false;
         // Of a run of pieces that stay on one spot, one is drawn.
         const bool solid = helper->dashStyle() == Qt::SolidLine;
+        // Points out of order lay many pieces over each other: they are gathered as coverage, where pieces over
+        // pixels already covered cost a look only.
+        ChartStrokeCoverage coverage;
+        if ((s_fastPaths & GatherCoverage) && !m_sortedArguments && placeCount() > kGatherCoveragePoints)
+            coverage.begin(painter);
         walkPositions(
                 solid ? RunExtremes : EveryPoint,
                 [&](const QPointF &p) {
                     if (started) {
                         const bool zero = p == previous;
-                        if (!(zero && zeroDrawn && solid))
-                            painter->drawLine(previous, p);
+                        if (!(zero && zeroDrawn && solid)) {
+                            if (coverage.isActive())
+                                coverage.addLine(previous, p);
+                            else
+                                painter->drawLine(previous, p);
+                        }
                         zeroDrawn = zero;
                     }
                     previous = p;
@@ -689,6 +701,7 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
                     started = false; // the line breaks
                     zeroDrawn = false;
                 });
+        coverage.end();
         painter->setPen(saved);
     }
     paintPoints(painter);

@@ -104,7 +104,8 @@ public:
         LabelsTogether = 0x8, // the labels of a large series share one item
         PlaceLabelsOnce = 0x10, // labels are moved apart in the last layout pass only, whose layout replaces the
                                 // first one's
-        AllFastPaths = 0x1F
+        GatherCoverage = 0x20, // a long line of points out of order is gathered as coverage and laid on at once
+        AllFastPaths = 0x3F
     };
     static int fastPaths();
     static void setFastPaths(int paths);

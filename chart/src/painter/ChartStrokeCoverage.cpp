@@ -1,0 +1,378 @@
+#include "ChartStrokeCoverage_p.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+// Larger devices are left to the painter rather than held in buffers this big.
+const qint64 kLargestStrokeArea = qint64(4096) * 4096;
+// Tiles of 4 x 4 pixels.
+const int kTileShift = 2;
+const int kTileSide = 1 << kTileShift;
+
+// The buffers of the last use on this thread, kept so that a repaint neither allocates nor faults in new pages.
+// The coverage is handed back zeroed. One gathering at a time uses them.
+struct StrokeBuffers
+{
+    std::vector<uint8_t> coverage;
+    std::vector<quint32> picture;
+    std::vector<uint64_t> bits;
+    std::vector<uint64_t> fullTiles;
+    std::vector<uint8_t> tileCounts;
+    bool inUse = false;
+};
+
+StrokeBuffers &strokeBuffers()
+{
+    static thread_local StrokeBuffers buffers;
+    return buffers;
+}
+
+// The share of a pixel on the inner side of a straight edge whose normal has the components a >= b >= 0, as a
+// function of the edge's distance s from the pixel's centre: exact, as the painter's antialiasing takes it.
+struct EdgeShare
+{
+    EdgeShare(double ux, double uy)
+    {
+        a = qMax(std::fabs(ux), std::fabs(uy));
+        const double b = qMin(std::fabs(ux), std::fabs(uy));
+        inner = (a - b) / 2;
+        outer = (a + b) / 2;
+        k = b > 1e-12 ? 1 / (2 * a * b) : 0;
+    }
+    double operator()(double s) const
+    {
+        if (s >= outer)
+            return 1;
+        if (s <= -outer)
+            return 0;
+        if (s > inner) {
+            const double t = outer - s;
+            return 1 - t * t * k;
+        }
+        if (s < -inner) {
+            const double t = s + outer;
+            return t * t * k;
+        }
+        return 0.5 + s / a;
+    }
+    double a, inner, outer, k;
+};
+
+inline uint64_t bitsBetween(int first, int last) // first..last within one word, 0..63
+{
+    const uint64_t upTo = last == 63 ? ~uint64_t(0) : (uint64_t(1) << (last + 1)) - 1;
+    return upTo & ~((uint64_t(1) << first) - 1);
+}
+
+bool allSet(const uint64_t *row, int first, int last)
+{
+    for (int word = first >> 6; word <= last >> 6; ++word) {
+        const uint64_t want = bitsBetween(word == first >> 6 ? first & 63 : 0, word == last >> 6 ? last & 63 : 63);
+        if ((row[word] & want) != want)
+            return false;
+    }
+    return true;
+}
+
+// A premultiplied pixel times a coverage of 0..255, rounded as the raster engine rounds its antialiased spans.
+inline quint32 scaled(quint32 x, uint a)
+{
+    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return quint32(t) | quint32(t >> 24);
+}
+} // namespace
+
+ChartStrokeCoverage::ChartStrokeCoverage() = default;
+
+ChartStrokeCoverage::~ChartStrokeCoverage()
+{
+    end();
+}
+
+bool ChartStrokeCoverage::begin(QPainter *p)
+{
+    m_active = false;
+    m_skipped = 0;
+    if (!p || !p->isActive() || !p->paintEngine() || p->paintEngine()->type() != QPaintEngine::Raster
+            || p->opacity() != 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver
+            || !p->testRenderHint(QPainter::Antialiasing))
+        return false;
+    const QPen pen = p->pen();
+    if (pen.style() != Qt::SolidLine || pen.capStyle() != Qt::SquareCap || pen.brush().style() != Qt::SolidPattern
+            || pen.color().alpha() != 255)
+        return false;
+    const QTransform t = p->deviceTransform();
+    if (t.type() > QTransform::TxScale || std::fabs(std::fabs(t.m11()) - std::fabs(t.m22())) > 1e-9)
+        return false;
+    m_sx = t.m11();
+    m_sy = t.m22();
+    const double width = pen.isCosmetic() ? qMax(1.0, pen.widthF()) : pen.widthF() * std::fabs(m_sx);
+    // A pen as wide as a pixel's diagonal reaches past a pixel from either side at most: each side of its
+    // rectangle then cuts a pixel alone.
+    if (!(width >= M_SQRT2) || !std::isfinite(width))
+        return false;
+    m_halfWidth = width / 2;
+    // A widget's painter is redirected into its window's image, which the engine holds.
+    QPaintDevice *device = p->paintEngine()->paintDevice() ? p->paintEngine()->paintDevice() : p->device();
+    if (!device)
+        return false;
+    const double ratio = device->devType() == QInternal::Widget ? device->devicePixelRatioF() : 1.0;
+    QRect region(0, 0, int(std::ceil(device->width() * ratio)), int(std::ceil(device->height() * ratio)));
+    if (p->hasClipping())
+        region &= t.mapRect(p->clipBoundingRect()).toAlignedRect();
+    if (region.isEmpty() || qint64(region.width()) * region.height() > kLargestStrokeArea)
+        return false;
+    StrokeBuffers &buffers = strokeBuffers();
+    if (buffers.inUse)
+        return false;
+    buffers.inUse = true;
+    m_bits.swap(buffers.bits);
+    m_fullTiles.swap(buffers.fullTiles);
+    m_tileCounts.swap(buffers.tileCounts);
+    m_painter = p;
+    m_color = qPremultiply(pen.color().rgba());
+    m_region = region;
+    m_touched = QRect();
+    m_dx = t.dx() - region.x();
+    m_dy = t.dy() - region.y();
+    const int w = region.width(), h = region.height();
+    m_alpha = &buffers.coverage;
+    if (m_alpha->size() < size_t(w) * size_t(h))
+        m_alpha->assign(size_t(w) * size_t(h), 0);
+    m_words = (w + 63) / 64;
+    m_tilesAcross = (w + kTileSide - 1) / kTileSide;
+    m_tilesDown = (h + kTileSide - 1) / kTileSide;
+    m_tileWords = (m_tilesAcross + 63) / 64;
+    m_bits.assign(size_t(m_words) * size_t(h), 0);
+    m_fullTiles.assign(size_t(m_tileWords) * size_t(m_tilesDown), 0);
+    m_tileCounts.assign(size_t(m_tilesAcross) * size_t(m_tilesDown), 0);
+    // Pixels past the right and bottom edges never show: they count as covered from the start.
+    if (w % 64 != 0) {
+        const uint64_t beyond = ~bitsBetween(0, w % 64 - 1);
+        for (int row = 0; row < h; ++row)
+            m_bits[size_t(row) * size_t(m_words) + size_t(m_words - 1)] = beyond;
+    }
+    for (int tr = 0; tr < m_tilesDown; ++tr) {
+        const int rows = qMin(kTileSide, h - tr * kTileSide);
+        for (int tc = 0; tc < m_tilesAcross; ++tc) {
+            const int columns = qMin(kTileSide, w - tc * kTileSide);
+            m_tileCounts[size_t(tr) * size_t(m_tilesAcross) + size_t(tc)] =
+                    uint8_t(kTileSide * kTileSide - rows * columns);
+        }
+    }
+    m_active = true;
+    return true;
+}
+
+ChartStrokeCoverage::Rows::Rows(const Box &box) : mx(box.mx), my(box.my)
+{
+    // Points (x, y) with |along| < halfLength and |across| < halfWidth; with t = x - mx and d = y - my,
+    // along = ux t + uy d and across = -uy t + ux d.
+    const double k[2] = {box.ux, -box.uy}, m[2] = {box.uy, box.ux}, limit[2] = {box.halfLength, box.halfWidth};
+    for (int j = 0; j < 2; ++j) {
+        flat[j] = std::fabs(k[j]) < 1e-12;
+        const double inverse = flat[j] ? 1 : 1 / k[j];
+        slope[j] = flat[j] ? m[j] : -m[j] * inverse;
+        half[j] = flat[j] ? limit[j] : limit[j] * std::fabs(inverse);
+        level[j] = limit[j];
+    }
+}
+
+bool ChartStrokeCoverage::rowSpan(const Rows &rows, double y, int *first, int *last) const
+{
+    const double d = y - rows.my;
+    double lo = -qInf(), hi = qInf();
+    for (int j = 0; j < 2; ++j) {
+        if (rows.flat[j]) {
+            if (std::fabs(rows.slope[j] * d) >= rows.level[j])
+                return false;
+            continue;
+        }
+        const double centre = rows.slope[j] * d;
+        lo = qMax(lo, centre - rows.half[j]);
+        hi = qMin(hi, centre + rows.half[j]);
+    }
+    if (!(lo <= hi))
+        return false;
+    // The pixels whose centres lie in the span.
+    const double a = std::ceil(lo + rows.mx - 0.5), b = std::floor(hi + rows.mx - 0.5);
+    if (b < 0 || a > m_region.width() - 1 || a > b)
+        return false;
+    *first = int(qMax(0.0, a));
+    *last = int(qMin(double(m_region.width() - 1), b));
+    return true;
+}
+
+bool ChartStrokeCoverage::allCovered(const Box &box, int top, int bottom, int left, int right) const
+{
+    // Whole tiles first: inside a crowded picture most pieces end here.
+    bool tiles = true;
+    for (int tr = top >> kTileShift; tr <= bottom >> kTileShift && tiles; ++tr)
+        tiles = allSet(m_fullTiles.data() + size_t(tr) * size_t(m_tileWords), left >> kTileShift, right >> kTileShift);
+    if (tiles)
+        return true;
+    const Rows rows(box);
+    for (int row = top; row <= bottom; ++row) {
+        int first, last;
+        if (rowSpan(rows, row + 0.5, &first, &last)
+                && !allSet(m_bits.data() + size_t(row) * size_t(m_words), first, last))
+            return false;
+    }
+    return true;
+}
+
+void ChartStrokeCoverage::markCovered(int row, int column)
+{
+    m_bits[size_t(row) * size_t(m_words) + size_t(column >> 6)] |= uint64_t(1) << (column & 63);
+    const size_t tileColumn = size_t(column >> kTileShift), tileRow = size_t(row >> kTileShift);
+    if (++m_tileCounts[tileRow * size_t(m_tilesAcross) + tileColumn] == kTileSide * kTileSide)
+        m_fullTiles[tileRow * size_t(m_tileWords) + tileColumn / 64] |= uint64_t(1) << (tileColumn % 64);
+}
+
+void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
+{
+    if (!m_active)
+        return;
+    double ax = a.x() * m_sx + m_dx, ay = a.y() * m_sy + m_dy;
+    double bx = b.x() * m_sx + m_dx, by = b.y() * m_sy + m_dy;
+    if (!std::isfinite(bx - ax) || !std::isfinite(by - ay))
+        return; // also when an end is not finite
+    // A piece reaching far outside is cut where it leaves the pixels that can show, its caps included: far ends
+    // then neither lose precision nor overflow.
+    const double margin = m_halfWidth + 2;
+    const double edges[4][2] = {{ax - bx, ax + margin}, {bx - ax, m_region.width() + margin - ax},
+            {ay - by, ay + margin}, {by - ay, m_region.height() + margin - ay}};
+    double t0 = 0, t1 = 1;
+    const double lowX = -margin, highX = m_region.width() + margin, lowY = -margin, highY = m_region.height() + margin;
+    const bool inside = ax >= lowX && ax <= highX && bx >= lowX && bx <= highX && ay >= lowY && ay <= highY
+            && by >= lowY && by <= highY;
+    for (const auto &edge : edges) {
+        if (inside)
+            break;
+        const double p = edge[0], q = edge[1];
+        if (p == 0) {
+            if (q < 0)
+                return;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            t0 = qMax(t0, t);
+        else
+            t1 = qMin(t1, t);
+    }
+    if (!(t0 <= t1))
+        return;
+    QPointF from = a, to = b;
+    if (t0 > 0 || t1 < 1) {
+        const double sx = ax, sy = ay, ex = bx - ax, ey = by - ay;
+        ax = sx + t0 * ex;
+        ay = sy + t0 * ey;
+        bx = sx + t1 * ex;
+        by = sy + t1 * ey;
+        from = a + t0 * (b - a);
+        to = a + t1 * (b - a);
+    }
+    const double dx = bx - ax, dy = by - ay;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length < 1) {
+        // The painter's square cap on a piece of about no length does not follow its scale: such a piece is left
+        // to the painter.
+        m_painter->drawLine(from, to);
+        return;
+    }
+    // The pen's rectangle: the square cap reaches half its width past each end.
+    const double inverse = 1 / length;
+    const Box pen{(ax + bx) / 2, (ay + by) / 2, dx * inverse, dy * inverse, length / 2 + m_halfWidth, m_halfWidth};
+    // A pixel takes coverage where its centre lies within its reach across the edge of the rectangle.
+    const EdgeShare share(pen.ux, pen.uy);
+    const Box reach{pen.mx, pen.my, pen.ux, pen.uy, pen.halfLength + share.outer, pen.halfWidth + share.outer};
+    const double ex = std::fabs(reach.ux) * reach.halfLength + std::fabs(reach.uy) * reach.halfWidth;
+    const double ey = std::fabs(reach.uy) * reach.halfLength + std::fabs(reach.ux) * reach.halfWidth;
+    const double r0 = std::ceil(reach.my - ey - 0.5), r1 = std::floor(reach.my + ey - 0.5);
+    const double c0 = std::ceil(reach.mx - ex - 0.5), c1 = std::floor(reach.mx + ex - 0.5);
+    const int w = m_region.width(), h = m_region.height();
+    if (r1 < 0 || c1 < 0 || r0 > h - 1 || c0 > w - 1)
+        return; // nothing of it can show
+    const int top = int(qMax(0.0, r0)), bottom = int(qMin(double(h - 1), r1));
+    const int left = int(qMax(0.0, c0)), right = int(qMin(double(w - 1), c1));
+    if (allCovered(reach, top, bottom, left, right)) {
+        ++m_skipped;
+        return;
+    }
+    const Rows rows(reach);
+    uint8_t *alpha = m_alpha->data();
+    int touchedTop = INT_MAX, touchedBottom = -1, touchedLeft = INT_MAX, touchedRight = -1;
+    for (int row = top; row <= bottom; ++row) {
+        int first, last;
+        if (!rowSpan(rows, row + 0.5, &first, &last))
+            continue;
+        touchedTop = qMin(touchedTop, row);
+        touchedBottom = row;
+        touchedLeft = qMin(touchedLeft, first);
+        touchedRight = qMax(touchedRight, last);
+        const double py = row + 0.5 - pen.my;
+        double px = first + 0.5 - pen.mx;
+        uint8_t *line = alpha + size_t(row) * size_t(w);
+        for (int x = first; x <= last; ++x, px += 1) {
+            const uint have = line[x];
+            if (have == 255)
+                continue;
+            const double along = std::fabs(pen.ux * px + pen.uy * py);
+            const double across = std::fabs(pen.ux * py - pen.uy * px);
+            // Along and across, the pixel's share between the two sides; the far side is more than a pixel away.
+            // Their product is exact but at the corners.
+            const double cover = share(pen.halfLength - along) * share(pen.halfWidth - across);
+            // Over what earlier pieces left, as the painter blends one piece over another.
+            const uint now = have + uint(cover * (255 - have) + 0.5);
+            line[x] = uint8_t(now);
+            if (now == 255)
+                markCovered(row, x);
+        }
+    }
+    if (touchedBottom >= 0)
+        m_touched |= QRect(QPoint(touchedLeft, touchedTop), QPoint(touchedRight, touchedBottom));
+}
+
+void ChartStrokeCoverage::end()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    StrokeBuffers &buffers = strokeBuffers();
+    m_bits.swap(buffers.bits);
+    m_fullTiles.swap(buffers.fullTiles);
+    m_tileCounts.swap(buffers.tileCounts);
+    buffers.inUse = false;
+    if (m_touched.isEmpty())
+        return;
+    const int w = m_touched.width(), h = m_touched.height(), stride = m_region.width();
+    std::vector<quint32> &pixels = buffers.picture;
+    if (pixels.size() < size_t(w) * size_t(h))
+        pixels.resize(size_t(w) * size_t(h));
+    uint8_t *alpha = m_alpha->data();
+    for (int row = 0; row < h; ++row) {
+        uint8_t *from = alpha + size_t(row + m_touched.y()) * size_t(stride) + size_t(m_touched.x());
+        quint32 *to = pixels.data() + size_t(row) * size_t(w);
+        for (int x = 0; x < w; ++x)
+            to[x] = from[x] == 255 ? m_color : from[x] ? scaled(m_color, from[x]) : 0u;
+        std::fill(from, from + w, uint8_t(0));
+    }
+    const QImage image(reinterpret_cast<const uchar *>(pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
+    // Onto the device pixel for pixel, whatever scale the device's own ratio adds.
+    QPainter *p = m_painter;
+    p->save();
+    p->setWorldTransform(QTransform());
+    p->setWorldTransform(p->deviceTransform().inverted());
+    p->drawImage(QPointF(m_region.x() + m_touched.x(), m_region.y() + m_touched.y()), image);
+    p->restore();
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,76 @@
+#ifndef VORLIN_CHARTSTROKECOVERAGE_P_H
+#define VORLIN_CHARTSTROKECOVERAGE_P_H
+
+#include <QtCore/QPointF>
+#include <QtCore/QRect>
+#include <QtGui/QColor>
+#include <VorlinGlobal/VorlinGlobal.h>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+VORLIN_BEGIN_NAMESPACE
+
+// Many straight pieces of one opaque, solid, square-capped pen, gathered as each device pixel's coverage and laid
+// onto the painter in one image. Each piece adds its coverage as the painter's blending of it would, so the
+// picture is the painter's own but for the rounding of antialiased edges. A line through a million points in no
+// useful order lays thousands of pieces over the same pixels; the painter strokes each of them at a cost of
+// microseconds, while here a piece over pixels already covered whole is passed over after a look at a few words.
+class VORLIN_CHART_EXPORT ChartStrokeCoverage
+{
+public:
+    ChartStrokeCoverage();
+    ~ChartStrokeCoverage();
+    // Takes the painter's current pen. False when the painter must draw the pieces itself: not a raster device,
+    // a rotating or stretching transform, a pen that is not solid, square-capped and opaque, blending that adds
+    // up differently, or a device too large to hold.
+    bool begin(QPainter *painter);
+    bool isActive() const { return m_active; }
+    // Adds the piece from a to b (logical coordinates). Not finite ends add nothing; a piece shorter than a
+    // device pixel is drawn by the painter at once.
+    void addLine(const QPointF &a, const QPointF &b);
+    // Lays the gathered coverage onto the painter; nothing is drawn before.
+    void end();
+    // Pieces passed over because every pixel they touch was already covered whole, for tests.
+    int skipped() const { return m_skipped; }
+
+private:
+    struct Box
+    {
+        double mx, my, ux, uy, halfLength, halfWidth;
+    };
+    // The pixels of a row inside a box: along each of its two axes, the span is a moving window of fixed width.
+    struct Rows
+    {
+        Rows(const Box &box);
+        double mx, my;
+        double slope[2], half[2], level[2];
+        bool flat[2];
+    };
+    bool rowSpan(const Rows &rows, double y, int *first, int *last) const;
+    bool allCovered(const Box &box, int top, int bottom, int left, int right) const;
+    void markCovered(int row, int column);
+
+    QPainter *m_painter = nullptr;
+    bool m_active = false;
+    double m_sx = 1, m_sy = 1, m_dx = 0, m_dy = 0;
+    double m_halfWidth = 0; // of the pen on the device
+    quint32 m_color = 0; // premultiplied
+    QRect m_region; // device pixels that can show
+    QRect m_touched; // within the region, relative to it
+    int m_words = 0; // per row of bits
+    int m_tileWords = 0; // per row of tiles
+    int m_tilesAcross = 0;
+    int m_tilesDown = 0;
+    std::vector<uint8_t> *m_alpha = nullptr; // per pixel, 0 to 255
+    std::vector<uint64_t> m_bits; // a pixel is covered whole
+    std::vector<uint64_t> m_fullTiles; // all 4 x 4 pixels of a tile are covered whole
+    std::vector<uint8_t> m_tileCounts;
+    int m_skipped = 0;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTSTROKECOVERAGE_P_H
