@@ -226,6 +226,7 @@ private Q_SLOTS:
     void groupPanelKeepsOneTabPerColumn();
     void fieldChooserListsHiddenColumns();
     void fieldChooserDragsBothWays();
+    void groupPanelButtonsAct();
     void groupTabDragChangesLevel();
 
     // Deletion and hostile numbers.
@@ -1424,6 +1425,38 @@ void tst_GridHeaders::fieldChooserDragsBothWays()
     QTest::qWait(20);
     list->layoutItems();
     QVERIFY(!list->tabOf(c2) || !list->tabOf(c2)->visibility());
+}
+
+void tst_GridHeaders::groupPanelButtonsAct()
+{
+    TableFixture f(10, 4, QSize(800, 400));
+    f.show();
+    GridGroupPanelPrimitive *panel = f.root()->groupPanel();
+    const QList<QWidget *> tools = panel->toolWidgets();
+    auto *fields = qobject_cast<QAbstractButton *>(tools.value(GridGroupPanelPrimitive::FieldChooserButton));
+    auto *filter = qobject_cast<QAbstractButton *>(tools.value(GridGroupPanelPrimitive::FilterButton));
+    QVERIFY(fields && filter);
+    QCOMPARE(fields->text(), QStringLiteral("Fields"));
+    QCOMPARE(filter->text(), QStringLiteral("Filter"));
+    // "Fields" opens the chooser and closes it again.
+    GridFieldChooserPrimitive *chooser = panel->fieldChooser();
+    QVERIFY(!chooser->isFieldChooserVisible());
+    fields->click();
+    QVERIFY(chooser->isFieldChooserVisible());
+    fields->click();
+    QVERIFY(!chooser->isFieldChooserVisible());
+    // "Filter" opens the custom filter dialog; it runs modally and is closed here.
+    QString opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    closer.start(5);
+    filter->click();
+    QVERIFY2(opened.endsWith(QLatin1String("FilterDialog")), qPrintable(opened));
 }
 
 void tst_GridHeaders::groupTabDragChangesLevel()

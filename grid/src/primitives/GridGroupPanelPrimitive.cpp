@@ -17,6 +17,7 @@
 #include "primitives/GridColumnPrimitive.h"
 #include "primitives/GridContrast_p.h"
 #include "primitives/GridFieldChooserPrimitive.h"
+#include "filter/GridFilterUi_p.h"
 #include "primitives/GridTabColumnPrimitive.h"
 #include "views/GridBase.h"
 #include "views/GridColumn.h"
@@ -110,18 +111,15 @@ void GridGroupPanelPrimitive::toolButtonClicked(int which)
     if (!m_view)
         return;
     if (which == FieldChooserButton) {
-        if (m_view->metaObject()->indexOfMethod("showFieldChooser()") >= 0) {
-            invokeIfPresent(m_view, m_fieldChooser->isFieldChooserVisible() ? "hideFieldChooser()" : "showFieldChooser()",
-                    m_fieldChooser->isFieldChooserVisible() ? "hideFieldChooser" : "showFieldChooser", false, false);
-        } else {
-            m_fieldChooser->updateColumnLists();
-            m_fieldChooser->setFieldChooserVisible(!m_fieldChooser->isFieldChooserVisible());
-            if (m_view->layout())
-                m_view->layout()->updateLayout();
-        }
+        if (!m_fieldChooser)
+            return;
+        m_fieldChooser->updateColumnLists();
+        m_fieldChooser->setFieldChooserVisible(!m_fieldChooser->isFieldChooserVisible());
+        if (m_view->layout())
+            m_view->layout()->updateLayout();
     } else if (which == FilterButton) {
-        if (m_view->metaObject()->indexOfMethod("showFilterDialog(int)") >= 0)
-            QMetaObject::invokeMethod(m_view, "showFilterDialog", Q_ARG(int, 0));
+        // Runs modally; the panel may be gone when it returns.
+        vln_showFilterDialog(m_view, 0);
     } else if (which == FindButton) {
         const bool visible = m_view->property("findPanelVisible").toBool();
         invokeIfPresent(m_view, visible ? "hideFindPanel(bool)" : "showFindPanel(bool)",
