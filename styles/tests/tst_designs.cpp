@@ -1700,8 +1700,8 @@ void tst_Designs::headerLabelClearOfFilter_data()
     }
 }
 
-// A grid header with a short right-aligned caption and its filter button, hovered: no ink of the
-// caption falls in the filter button's rectangle.
+// A narrow grid header with a short right-aligned caption and its filter button, hovered: no ink
+// of the caption falls in the filter button's rectangle.
 void tst_Designs::headerLabelClearOfFilter()
 {
 #ifndef VORLIN_HAVE_DESIGN_STYLES
@@ -1717,7 +1717,7 @@ void tst_Designs::headerLabelClearOfFilter()
     host.ensurePolished();
     GridHeaderStyleOption option;
     option.initFrom(&host);
-    option.rect = QRect(0, 0, 120, 38);
+    option.rect = QRect(0, 0, 64, 38);
     option.state = QStyle::State_Active | QStyle::State_Enabled | QStyle::State_Horizontal | QStyle::State_MouseOver
             | QStyle::State_Raised;
     option.font = host.font();
