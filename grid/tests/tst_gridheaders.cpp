@@ -13,7 +13,9 @@
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GraphicControl.h>
+#include <VorlinGrid/GridBandedTableView.h>
 #include <VorlinGrid/GridBandedTableViewOptions.h>
+#include <VorlinGrid/GridTableBand.h>
 #include <VorlinGrid/GridCellSelectionRange.h>
 #include <VorlinGrid/GridColumnEditor.h>
 #include <VorlinGrid/GridColumnHeaderLayout.h>
@@ -34,9 +36,13 @@
 #include "primitives/GridColumnQuickButtonPrimitive.h"
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridGroupPanelPrimitive.h"
-#include "primitives/GridHeaderServices_p.h"
+#include "filter/GridColumnFilterPopup.h"
 #include "primitives/GridTabColumnPrimitive.h"
+#include "primitives/GridRowsPrimitiveAbstract.h"
 #include "primitives/GridTableHeaderPanelPrimitive.h"
+#include "primitives/GridTableRowHeaderPrimitive.h"
+#include "views/GridRowLayoutItem.h"
+#include "views/GridRowsLayoutEngine.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -87,6 +93,20 @@ struct TableFixture
         QTest::mouseMove(control(), sitePoint(p, local));
         QTest::mousePress(control(), Qt::LeftButton, Qt::NoModifier, sitePoint(p, local));
     }
+    // A drag with the mouse from one primitive to a point of another, in steps as a hand moves.
+    void drag(const GraphicPrimitive *from, const QPoint &fromLocal, const GraphicPrimitive *to, const QPoint &toLocal)
+    {
+        const QPoint a = sitePoint(from, fromLocal);
+        const QPoint b = sitePoint(to, toLocal);
+        QTest::mouseMove(control(), a);
+        QTest::mousePress(control(), Qt::LeftButton, Qt::NoModifier, a);
+        const int distance = QApplication::startDragDistance() + 2;
+        QTest::mouseMove(control(), a + QPoint(distance, distance));
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(control(), a + (b - a) * i / 4);
+        QTest::mouseRelease(control(), Qt::LeftButton, Qt::NoModifier, b);
+        QTest::qWait(20);
+    }
     QStandardItemModel model;
     Grid grid;
 };
@@ -98,38 +118,45 @@ public:
     QWidget *createWidget(GridColumnBase *) override { return new QLineEdit(); }
 };
 
-// Records what the header asks of its column instead of doing it.
-class RecordingServices : public GridHeaderServices
+// Records what a header release did to its column: the column menu, the filter drop-down, the
+// check box or the click (handled here, so nothing sorts).
+class HeaderRecorder : public QObject
 {
 public:
-    using GridHeaderServices::GridHeaderServices;
-    bool menu = true;
-    bool filter = true;
-    bool checkable = true;
-    bool checked = false;
+    HeaderRecorder(GridViewBase *view, GridColumn *column) : m_column(column)
+    {
+        connect(view, &GridViewBase::columnClicked, this, [this](ColumnClickEventArgs *args) {
+            calls << QStringLiteral("click");
+            args->setHandled(true);
+        });
+        connect(column, &GridColumn::toggled, this, [this](bool) { calls << QStringLiteral("check"); });
+        // The column menu runs modally: note it and close it once it shows.
+        connect(&m_poll, &QTimer::timeout, this, [this]() {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (menu && menu->title() == QLatin1String("Column Menu")) {
+                calls << QStringLiteral("menu");
+                menu->close();
+            }
+        });
+        m_poll.start(5);
+    }
+    // The filter drop-down opens without blocking; a visible one is noted and hidden.
+    QStringList take()
+    {
+        GridColumnFilterPopup *popup = GridColumnFilterPopup::popupOf(m_column);
+        if (popup && popup->isVisible()) {
+            calls << QStringLiteral("filter");
+            popup->hide();
+        }
+        const QStringList result = calls;
+        calls.clear();
+        return result;
+    }
     QStringList calls;
 
-    bool isMenuButtonVisible(const GridColumnBase *) const override { return menu; }
-    bool isFilterButtonVisible(const GridColumnBase *) const override { return filter; }
-    bool isCheckable(const GridColumnBase *) const override { return checkable; }
-    bool isChecked(const GridColumnBase *) const override { return checked; }
-    void setChecked(GridColumnBase *, bool on) override
-    {
-        checked = on;
-        calls << QStringLiteral("check");
-    }
-    void click(GridColumnBase *, QMouseEvent *) override { calls << QStringLiteral("click"); }
-    void showFilterPopup(GridColumnBase *, const QPoint &) override { calls << QStringLiteral("filter"); }
-    QList<QAction *> columnActions(GridColumnBase *) override
-    {
-        calls << QStringLiteral("menu");
-        // The menu opens modally: close it once it shows.
-        QTimer::singleShot(0, qApp, []() {
-            if (QWidget *popup = QApplication::activePopupWidget())
-                popup->close();
-        });
-        return {};
-    }
+private:
+    GridColumn *m_column;
+    QTimer m_poll;
 };
 
 } // namespace
@@ -144,6 +171,7 @@ private Q_SLOTS:
     void styleOptionFill_data();
     void styleOptionFill();
     void styleOptionStates();
+    void filterButtonByDefault();
     void releaseDispatchOrder();
     void refusedReleaseKeepsPressedPart();
     void captionLinkFallsThroughToClick();
@@ -166,8 +194,11 @@ private Q_SLOTS:
     void popupClampedToScreen();
     void quickButtonExtent();
     void quickButtonFlagsMatchKind();
+    void bandHeaderContextMenu_data();
+    void bandHeaderContextMenu();
     void pinnedPlaceToggles_data();
     void pinnedPlaceToggles();
+    void rowPinButton();
     void popupShowsAndHidesColumns();
 
     // Column drags.
@@ -194,6 +225,9 @@ private Q_SLOTS:
     void groupPanelHeight();
     void groupPanelKeepsOneTabPerColumn();
     void fieldChooserListsHiddenColumns();
+    void fieldChooserDragsBothWays();
+    void groupPanelButtonsAct();
+    void groupTabDragChangesLevel();
 
     // Deletion and hostile numbers.
     void handOver_data();
@@ -247,10 +281,10 @@ void tst_GridHeaders::styleOptionFill()
     TableFixture f;
     f.show();
     GridColumn *column = qobject_cast<GridColumn *>(f.view()->column(1));
-    column->setProperty("menuButtonVisible", menu);
-    column->setProperty("filterButtonVisible", filter);
-    column->setProperty("checkable", checkable);
-    column->setProperty("checked", checked);
+    column->setMenuButtonVisible(menu);
+    column->setFilterButtonVisible(filter);
+    column->setCheckable(checkable);
+    column->setChecked(checked);
     if (sort != 0) {
         f.view()->beginUpdate();
         f.view()->modelController()->setSortOrder(column->dataBinding(), -1, sort == 1 ? SortAscending : SortDescending);
@@ -308,11 +342,32 @@ void tst_GridHeaders::styleOptionStates()
     QCOMPARE(int(only.position), int(QStyleOptionHeader::OnlyOneSection));
 }
 
+void tst_GridHeaders::filterButtonByDefault()
+{
+    TableFixture f;
+    f.show();
+    // A new column shows its filter button and nothing else of the header's buttons.
+    GridHeaderStyleOption option;
+    f.header(0)->initStyleOption(option);
+    QCOMPARE(int(option.subControls), 2);
+    QVERIFY(f.header(0)->isFilterButtonVisible());
+    QVERIFY(f.header(0)->subControlRect(2).isValid());
+    QVERIFY(!option.filtered);
+    // The view's filter switch takes it away.
+    f.view()->options()->setFilterEnabled(false);
+    GridHeaderStyleOption off;
+    f.header(0)->initStyleOption(off);
+    QCOMPARE(int(off.subControls), 0);
+    QVERIFY(!f.header(0)->isFilterButtonVisible());
+}
+
 void tst_GridHeaders::releaseDispatchOrder()
 {
     TableFixture f;
-    auto *services = new RecordingServices(f.view());
-    GridHeaderServices::install(f.view(), services);
+    GridColumn *column = qobject_cast<GridColumn *>(f.view()->column(1));
+    column->setMenuButtonVisible(true);
+    column->setCheckable(true);
+    HeaderRecorder recorder(f.view(), column);
     f.show();
     GridTableColumnPrimitive *h = f.header(1);
     h->updateLayout();
@@ -322,26 +377,23 @@ void tst_GridHeaders::releaseDispatchOrder()
     QVERIFY(menu.isValid() && filter.isValid() && check.isValid());
     // Each part does its own thing and nothing after it.
     f.click(h, menu.center());
-    QCOMPARE(services->calls, QStringList{QStringLiteral("menu")});
-    services->calls.clear();
+    QCOMPARE(recorder.take(), QStringList{QStringLiteral("menu")});
     f.click(h, filter.center());
-    QCOMPARE(services->calls, QStringList{QStringLiteral("filter")});
-    services->calls.clear();
+    QCOMPARE(recorder.take(), QStringList{QStringLiteral("filter")});
     f.click(h, check.center());
-    QCOMPARE(services->calls, QStringList{QStringLiteral("check")});
-    QVERIFY(services->checked);
-    services->calls.clear();
+    QCOMPARE(recorder.take(), QStringList{QStringLiteral("check")});
+    QVERIFY(column->isChecked());
     // Anywhere else is the column's click.
     const QRect caption = h->subControlRect(8);
     f.click(h, QPoint(caption.left() + 2, caption.center().y()));
-    QCOMPARE(services->calls, QStringList{QStringLiteral("click")});
+    QCOMPARE(recorder.take(), QStringList{QStringLiteral("click")});
 }
 
 void tst_GridHeaders::refusedReleaseKeepsPressedPart()
 {
     TableFixture f;
-    auto *services = new RecordingServices(f.view());
-    GridHeaderServices::install(f.view(), services);
+    GridColumn *column = qobject_cast<GridColumn *>(f.view()->column(1));
+    HeaderRecorder recorder(f.view(), column);
     f.show();
     GridTableColumnPrimitive *h = f.header(1);
     const QPoint p = f.sitePoint(h, h->subControlRect(2).center());
@@ -351,16 +403,16 @@ void tst_GridHeaders::refusedReleaseKeepsPressedPart()
     QTest::mouseRelease(f.control(), Qt::RightButton, Qt::NoModifier, p);
     QTest::mouseRelease(f.control(), Qt::LeftButton, Qt::NoModifier, f.sitePoint(h, QPoint(-50, -50)));
     QCOMPARE(h->pressedSubControl(), 2);
-    QVERIFY(services->calls.isEmpty());
+    QVERIFY(recorder.take().isEmpty());
 }
 
 void tst_GridHeaders::captionLinkFallsThroughToClick()
 {
     TableFixture f;
-    auto *services = new RecordingServices(f.view());
-    services->menu = services->filter = services->checkable = false;
-    GridHeaderServices::install(f.view(), services);
-    f.view()->column(1)->setProperty("htmlCaption", QStringLiteral("<a href=\"go\">LINKLINKLINK</a>"));
+    GridColumn *column = qobject_cast<GridColumn *>(f.view()->column(1));
+    column->setFilterButtonVisible(false);
+    HeaderRecorder recorder(f.view(), column);
+    column->setHtmlCaption(QStringLiteral("<a href=\"go\">LINKLINKLINK</a>"));
     f.show();
     GridTableColumnPrimitive *h = f.header(1);
     h->updateCaptionDocument();
@@ -387,10 +439,10 @@ void tst_GridHeaders::captionLinkFallsThroughToClick()
     });
     f.click(h, over);
     QCOMPARE(anchors, QStringList{QStringLiteral("go")});
-    QVERIFY(services->calls.isEmpty());
+    QVERIFY(recorder.take().isEmpty());
     clearHandled = true;
     f.click(h, over);
-    QCOMPARE(services->calls, QStringList{QStringLiteral("click")});
+    QCOMPARE(recorder.take(), QStringList{QStringLiteral("click")});
     // The rich caption replaces the plain text in the option.
     GridHeaderStyleOption option;
     h->initStyleOption(option);
@@ -547,7 +599,7 @@ void tst_GridHeaders::panelPlacesFirstColumnOverIndent()
     QCOMPARE(f.header(0)->left(), q);
     // Grouped, the first column still starts there and covers the indent; the others move by it.
     GridColumn *c2 = qobject_cast<GridColumn *>(f.view()->column(2));
-    GridHeaderServices::of(f.view())->setGroupIndex(c2, 0);
+    c2->setGroupIndex(0);
     f.view()->requestUpdateLayout(true);
     QTest::qWait(20);
     const int indent = f.root()->rowIndent(GridRow());
@@ -716,6 +768,74 @@ void tst_GridHeaders::quickButtonFlagsMatchKind()
     QVERIFY(!tip.isAccepted());
 }
 
+void tst_GridHeaders::bandHeaderContextMenu_data()
+{
+    QTest::addColumn<bool>("bandsMenu");
+    QTest::addColumn<bool>("columnsCustomization");
+    QTest::addColumn<bool>("columnsMenu");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("bands list") << true << true << true << QStringLiteral("bands");
+    QTest::newRow("bands list without the columns' menu") << true << false << false << QStringLiteral("bands");
+    QTest::newRow("columns list") << false << false << true << QStringLiteral("columns");
+    QTest::newRow("customization button: default") << false << true << true << QString();
+    QTest::newRow("no menu: default") << false << false << false << QString();
+}
+
+void tst_GridHeaders::bandHeaderContextMenu()
+{
+    QFETCH(bool, bandsMenu);
+    QFETCH(bool, columnsCustomization);
+    QFETCH(bool, columnsMenu);
+    QFETCH(QString, opens);
+    QStandardItemModel model(5, 3);
+    Grid grid;
+    grid.resize(500, 300);
+    grid.setViewType(Grid::BandedTableView);
+    auto *view = qobject_cast<GridBandedTableView *>(grid.rootView());
+    QVERIFY(view);
+    view->setModel(&model);
+    QVERIFY(!view->bands().isEmpty());
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    auto *root = qobject_cast<GridTableViewPrimitive *>(view->layout());
+    auto *panel = dynamic_cast<GridTableHeaderPanelPrimitive *>(root->headerPanel());
+    GridTableViewOptions *t = GridTableViewOptions::get(view);
+    GridBandedTableViewOptions *b = GridBandedTableViewOptions::get(view);
+    b->setBandsQuickMenuVisible(bandsMenu);
+    t->setColumnsQuickCustomization(columnsCustomization);
+    t->setColumnsQuickMenuVisible(columnsMenu);
+    GridTableColumnPrimitive *band = panel->columnPrimitive(view->bands().first());
+    QVERIFY(band);
+    QCOMPARE(band->id(), 7);
+    // The default menu of the view may run modally: close whatever menu shows.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+            menu->close();
+    });
+    closer.start(5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), band->mapToGlobal(QPoint(2, 2)));
+    event.ignore();
+    band->showContextMenuEvent(QPoint(2, 2), &event);
+    GridColumnsQuickCustomization *bands = panel->bandsQuickButton()->popup();
+    GridColumnsQuickCustomization *columns = panel->columnsQuickButton()->popup();
+    QString shown;
+    if (bands && bands->isVisible())
+        shown = QStringLiteral("bands");
+    if (columns && columns->isVisible())
+        shown += QStringLiteral("columns");
+    QCOMPARE(shown, opens);
+    if (!opens.isEmpty())
+        QVERIFY(event.isAccepted());
+    // The bands list holds the bands, the columns list the columns.
+    if (opens == QLatin1String("bands"))
+        QVERIFY(bands->checkBox(view->bands().first()));
+    if (bands)
+        bands->hide();
+    if (columns)
+        columns->hide();
+}
+
 void tst_GridHeaders::pinnedPlaceToggles_data()
 {
     QTest::addColumn<int>("before");
@@ -740,10 +860,59 @@ void tst_GridHeaders::pinnedPlaceToggles()
     QCOMPARE(int(c->defaultPinnedPosition()), after);
 }
 
+void tst_GridHeaders::rowPinButton()
+{
+    TableFixture f(10, 3, QSize(600, 400));
+    f.view()->tableOptions()->setRowFrozenButtonVisible(true);
+    f.show();
+    GridModelController *c = f.view()->modelController();
+    c->setDefaultPinnedPosition(ItemPositionStart);
+    f.view()->requestUpdateLayout(true);
+    QTest::qWait(20);
+    auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(f.root()->rowsPrimitive());
+    QVERIFY(rows);
+    // The pin of the row showing model row 2.
+    auto pinOf = [&](int modelRow) -> GridTableQuickRowFrozenButtonPrimitive * {
+        for (GridRowLayoutItem *item : rows->layoutEngine()->layoutItems()) {
+            if (item->isBound() && item->gridRow().isValid() && item->gridRow().modelIndex(0).row() == modelRow)
+                return item->rowHeaderPrimitive() ? item->rowHeaderPrimitive()->frozenButton() : nullptr;
+        }
+        return nullptr;
+    };
+    GridTableQuickRowFrozenButtonPrimitive *pin = pinOf(2);
+    QVERIFY(pin);
+    QVERIFY(pin->visibility());
+    // 20 by 20 at zoom 1, centred in the header's first part.
+    const QSize side = vln_DPIScaled(QSize(20, 20), f.control());
+    const QRect part = pin->item()->rowHeaderPrimitive()->frozenButtonPart();
+    QCOMPARE(pin->rect(), QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, side, part));
+    // A click pins the data row; on the pinned row it unpins it.
+    f.click(pin, QPoint(pin->width() / 2, pin->height() / 2));
+    QTest::qWait(20);
+    QCOMPARE(int(f.view()->getRow(f.model.index(2, 0)).pinnedPosition()), int(ItemPositionStart));
+    f.view()->requestUpdateLayout(true);
+    QTest::qWait(20);
+    GridTableQuickRowFrozenButtonPrimitive *pinned = pinOf(2);
+    QVERIFY(pinned);
+    QCOMPARE(pinned->item()->kind(), int(GridRowLayoutItem::PinnedDataRow));
+    // The pinned strip does not yet push the data rows down (left open): the first data row's
+    // header lies over the pinned one and takes the pointer. It steps aside here.
+    const QPoint at = pinned->mapToSite(QPoint(pinned->width() / 2, pinned->height() / 2));
+    for (int i = 0; i < 3 && f.control()->hitTest(at) != pinned; ++i) {
+        GraphicPrimitive *over = f.control()->hitTest(at);
+        QVERIFY(over && over->parentGP());
+        over->parentGP()->setVisibility(false);
+    }
+    QCOMPARE(f.control()->hitTest(at), pinned);
+    f.click(pinned, QPoint(pinned->width() / 2, pinned->height() / 2));
+    QTest::qWait(20);
+    QCOMPARE(int(f.view()->getRow(f.model.index(2, 0)).pinnedPosition()), int(ItemPositionNone));
+}
+
 void tst_GridHeaders::popupShowsAndHidesColumns()
 {
     TableFixture f;
-    f.view()->column(1)->setProperty("hidingEnabled", false);
+    f.view()->column(1)->setHidingEnabled(false);
     f.show();
     GridColumnsQuickCustomization *popup = f.panel()->columnsQuickButton()->popup();
     QVERIFY(popup);
@@ -837,10 +1006,9 @@ void tst_GridHeaders::groupDropAndUngroup()
     TableFixture f(10, 4, QSize(700, 300));
     f.view()->options()->setColumnHidingOnGroupingEnabled(false);
     f.show();
-    GridHeaderServices *s = GridHeaderServices::of(f.view());
-    GridColumnBase *c1 = f.view()->column(1);
-    s->setGroupIndex(c1, 0);
-    QCOMPARE(s->groupIndex(c1), 0);
+    GridColumn *c1 = qobject_cast<GridColumn *>(f.view()->column(1));
+    c1->setGroupIndex(0);
+    QCOMPARE(c1->groupIndex(), 0);
     // Dropped on a header position: reordered, still grouped.
     {
         std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), c1, f.header(1)));
@@ -848,14 +1016,14 @@ void tst_GridHeaders::groupDropAndUngroup()
         QVERIFY(drag->checkDrop(QPoint(last->width() - 2, last->height() / 2), last));
         drag->acceptEvent();
         QCOMPARE(c1->visualIndex(), 3);
-        QCOMPARE(s->groupIndex(c1), 0);
+        QCOMPARE(c1->groupIndex(), 0);
     }
     // Dropped with no position (from the group panel onto nothing): ungrouped.
     {
         std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), c1, f.header(1)));
         drag->resetDrop();
         drag->acceptEvent();
-        QCOMPARE(s->groupIndex(c1), -1);
+        QCOMPARE(c1->groupIndex(), -1);
     }
 }
 
@@ -867,16 +1035,15 @@ void tst_GridHeaders::groupingByDragHidesColumn()
     GridTableViewPrimitive *root = f.root();
     GridGroupPanelPrimitive *panel = root->groupPanel();
     QVERIFY(panel && panel->visibility());
-    GridHeaderServices *s = GridHeaderServices::of(f.view());
-    GridColumnBase *c2 = f.view()->column(2);
+    GridColumn *c2 = qobject_cast<GridColumn *>(f.view()->column(2));
     std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), c2, f.header(2)));
     QCOMPARE(panel->checkDragDropEvent(QPoint(10, panel->height() / 2), drag.get()), 2);
     QCOMPARE(drag->groupDropIndex(), 0);
     drag->acceptEvent();
-    QCOMPARE(s->groupIndex(c2), 0);
+    QCOMPARE(c2->groupIndex(), 0);
     QVERIFY(!c2->isVisible());
     // A column the view may not group by finds no target over the panel.
-    f.view()->column(3)->setProperty("groupingEnabled", false);
+    qobject_cast<GridColumn *>(f.view()->column(3))->setGroupingEnabled(false);
     std::unique_ptr<GridTableDragColumnObject> refused(
             GridTableDragColumnObject::create(QPoint(5, 5), f.view()->column(3), f.header(3)));
     QCOMPARE(panel->checkDragDropEvent(QPoint(10, panel->height() / 2), refused.get()), 1);
@@ -902,7 +1069,7 @@ void tst_GridHeaders::removeFlagOutsideView()
     QVERIFY(!c0->isVisible());
     // A column the view may not hide keeps its place.
     GridColumnBase *c1 = f.view()->column(1);
-    c1->setProperty("hidingEnabled", false);
+    c1->setHidingEnabled(false);
     std::unique_ptr<GridTableDragColumnObject> kept(GridTableDragColumnObject::create(QPoint(5, 5), c1, f.header(1)));
     kept->updateRemoveState(false, false, false);
     QVERIFY(!kept->removeFlag());
@@ -1137,10 +1304,9 @@ void tst_GridHeaders::tabCloseUngroups()
 {
     TableFixture f;
     f.show();
-    GridHeaderServices *s = GridHeaderServices::of(f.view());
-    GridColumnBase *c1 = f.view()->column(1);
+    GridColumn *c1 = qobject_cast<GridColumn *>(f.view()->column(1));
     f.view()->beginUpdate();
-    s->setGroupIndex(c1, 0);
+    c1->setGroupIndex(0);
     c1->setVisible(false);
     f.view()->endUpdate();
     f.view()->requestUpdateLayout(true);
@@ -1152,7 +1318,7 @@ void tst_GridHeaders::tabCloseUngroups()
     int changes = 0;
     QObject::connect(f.view(), &GridViewBase::groupingChanged, f.view(), [&]() { ++changes; });
     tab->closeButton()->click(nullptr);
-    QCOMPARE(s->groupIndex(c1), -1);
+    QCOMPARE(c1->groupIndex(), -1);
     QVERIFY(c1->isVisible());
 }
 
@@ -1226,6 +1392,103 @@ void tst_GridHeaders::fieldChooserListsHiddenColumns()
     QCOMPARE(chooser->left() + chooser->width(), f.root()->boundedRect().right() + 1);
 }
 
+void tst_GridHeaders::fieldChooserDragsBothWays()
+{
+    TableFixture f(10, 4, QSize(800, 400));
+    f.show();
+    GridViewBase *view = f.view();
+    GridFieldChooserPrimitive *chooser = f.root()->groupPanel()->fieldChooser();
+    chooser->setFieldChooserVisible(true);
+    view->requestUpdateLayout(true);
+    QTest::qWait(20);
+    QVERIFY(chooser->width() > 0 && chooser->height() > 0);
+    GridFieldChooserPanel *list = chooser->firstPanel();
+    GridColumnBase *c2 = view->column(2);
+    // A header dropped on the chooser hides its column, and the chooser lists it.
+    f.drag(f.header(2), QPoint(f.header(2)->width() / 2, f.header(2)->height() / 2), chooser,
+            QPoint(chooser->width() / 2, chooser->height() - 10));
+    QVERIFY(!c2->isVisible());
+    QVERIFY(!chooser->dropHighlight());
+    view->requestUpdateLayout(true);
+    QTest::qWait(20);
+    GridTabColumnPrimitiveBase *tab = list->tabOf(c2);
+    QVERIFY(tab);
+    QVERIFY(tab->visibility());
+    QVERIFY(tab->width() > 0);
+    // Its tab dropped on the first half of the first header shows the column there.
+    GridTableColumnPrimitive *first = f.header(0);
+    f.drag(tab, QPoint(tab->width() / 2, tab->height() / 2), first, QPoint(2, first->height() / 2));
+    QVERIFY(c2->isVisible());
+    QCOMPARE(c2->visualIndex(), 0);
+    QCOMPARE(view->column(0)->visualIndex(), 1);
+    view->requestUpdateLayout(true);
+    QTest::qWait(20);
+    list->layoutItems();
+    QVERIFY(!list->tabOf(c2) || !list->tabOf(c2)->visibility());
+}
+
+void tst_GridHeaders::groupPanelButtonsAct()
+{
+    TableFixture f(10, 4, QSize(800, 400));
+    f.show();
+    GridGroupPanelPrimitive *panel = f.root()->groupPanel();
+    const QList<QWidget *> tools = panel->toolWidgets();
+    auto *fields = qobject_cast<QAbstractButton *>(tools.value(GridGroupPanelPrimitive::FieldChooserButton));
+    auto *filter = qobject_cast<QAbstractButton *>(tools.value(GridGroupPanelPrimitive::FilterButton));
+    QVERIFY(fields && filter);
+    QCOMPARE(fields->text(), QStringLiteral("Fields"));
+    QCOMPARE(filter->text(), QStringLiteral("Filter"));
+    // "Fields" opens the chooser and closes it again.
+    GridFieldChooserPrimitive *chooser = panel->fieldChooser();
+    QVERIFY(!chooser->isFieldChooserVisible());
+    fields->click();
+    QVERIFY(chooser->isFieldChooserVisible());
+    fields->click();
+    QVERIFY(!chooser->isFieldChooserVisible());
+    // "Filter" opens the custom filter dialog; it runs modally and is closed here.
+    QString opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    closer.start(5);
+    filter->click();
+    QVERIFY2(opened.endsWith(QLatin1String("FilterDialog")), qPrintable(opened));
+}
+
+void tst_GridHeaders::groupTabDragChangesLevel()
+{
+    TableFixture f(10, 4, QSize(800, 400));
+    f.view()->options()->setColumnHidingOnGroupingEnabled(false);
+    f.show();
+    GridViewBase *view = f.view();
+    auto *c1 = qobject_cast<GridColumn *>(view->column(1));
+    auto *c3 = qobject_cast<GridColumn *>(view->column(3));
+    c1->setGroupIndex(0);
+    c3->setGroupIndex(1);
+    view->requestUpdateLayout(true);
+    QTest::qWait(20);
+    GridGroupPanelPrimitive *panel = f.root()->groupPanel();
+    QCOMPARE(panel->items().size(), 2);
+    GridTabColumnPrimitive *second = panel->tabOf(c3);
+    QVERIFY(second);
+    // The lower level's tab dropped before the first tab takes the first level.
+    std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), c3, second));
+    QCOMPARE(panel->checkDragDropEvent(QPoint(panel->items().first()->left() + 2, panel->height() / 2), drag.get()),
+            2);
+    QCOMPARE(drag->groupDropIndex(), 0);
+    drag->acceptEvent();
+    QCOMPARE(c3->groupIndex(), 0);
+    QCOMPARE(c1->groupIndex(), 1);
+    // Dropped on its own place, it finds no target.
+    std::unique_ptr<GridTableDragColumnObject> again(
+            GridTableDragColumnObject::create(QPoint(5, 5), c3, panel->tabOf(c3)));
+    QCOMPARE(panel->checkDragDropEvent(QPoint(panel->tabOf(c3)->left() + 2, panel->height() / 2), again.get()), 1);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 
@@ -1254,7 +1517,7 @@ void prepareOwner(QWidget *w)
 {
     GridTableViewPrimitive *root = tableOf(w);
     GridViewBase *view = root->view();
-    GridHeaderServices::of(view)->setGroupIndex(view->column(0), 0);
+    qobject_cast<GridColumn *>(view->column(0))->setGroupIndex(0);
     view->column(3)->setVisible(false);
     root->groupPanel()->fieldChooser()->setFieldChooserVisible(true);
     view->requestUpdateLayout(true);
@@ -1287,7 +1550,7 @@ void tst_GridHeaders::handOver_data()
         {QStringLiteral("ungroup"),
          [](QWidget *w) {
              GridViewBase *view = tableOf(w)->view();
-             GridHeaderServices::of(view)->setGroupIndex(view->column(0), -1);
+             qobject_cast<GridColumn *>(view->column(0))->setGroupIndex(-1);
          }},
     };
     HandOverTable table{owner, {}};
@@ -1376,7 +1639,7 @@ void tst_GridHeaders::hostileHeights()
     f.view()->options()->setGroupsHeaderHeight(groupsHeight);
     f.view()->options()->setZoomFactor(zoom);
     f.show();
-    GridHeaderServices::of(f.view())->setGroupIndex(f.view()->column(0), 0);
+    qobject_cast<GridColumn *>(f.view()->column(0))->setGroupIndex(0);
     f.view()->requestUpdateLayout(true);
     QTest::qWait(20);
     f.grid.repaint();

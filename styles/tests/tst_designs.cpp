@@ -175,6 +175,10 @@ private slots:
     void menuBarShowsItems();
     void labelsFitTheirSizeHint_data();
     void labelsFitTheirSizeHint();
+    void buttonLabelClearOfIconAndArrow_data();
+    void buttonLabelClearOfIconAndArrow();
+    void headerLabelClearOfFilter_data();
+    void headerLabelClearOfFilter();
     void contextualHeaderShowsItsTitle_data();
     void contextualHeaderShowsItsTitle();
     void systemMenuCaptionsRead_data();
@@ -1589,6 +1593,171 @@ void tst_Designs::labelsFitTheirSizeHint()
     QVERIFY(tight > 0);
     QVERIFY2(tightRight >= roomyRight - 1,
             qPrintable(QStringLiteral("label ends at %1, with room at %2").arg(tightRight).arg(roomyRight)));
+#endif
+}
+
+void tst_Designs::buttonLabelClearOfIconAndArrow_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Light", "Microsoft365 Dark" }) {
+        for (const bool menu : { false, true }) {
+            for (const qreal dpr : { 1.0, 2.0 })
+                QTest::addRow("%s, %s @%g", style, menu ? "menu" : "plain", dpr) << QString::fromLatin1(style) << menu
+                                                                               << dpr;
+        }
+    }
+}
+
+// A flat push button with an icon, a label and perhaps a menu arrow, at its size hint: the label
+// starts right of the icon, ends left of the arrow and shows whole.
+void tst_Designs::buttonLabelClearOfIconAndArrow()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(bool, menu);
+    QFETCH(qreal, dpr);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QPushButton button;
+    QMenu popup;
+    applyStyle(&button, s.get());
+    // Pictures compared pixel by pixel: no state fading in between.
+    button.setProperty("_vln_no_animation", true);
+    button.setFlat(true);
+    QPixmap square(16, 16);
+    square.fill(Qt::red);
+    const QIcon icon(square);
+    if (menu)
+        button.setMenu(&popup);
+    const QString text = QStringLiteral("Filter");
+    button.setText(text);
+    button.setIcon(icon);
+    button.ensurePolished();
+    const QSize hint = button.sizeHint();
+    button.resize(hint);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    // Each part's ink: the picture against the same button without that part.
+    auto columns = [&](const QImage &a, const QImage &b, int *left, int *right) {
+        *left = a.width();
+        *right = -1;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    *left = std::min(*left, x);
+                    *right = std::max(*right, x);
+                }
+            }
+        }
+    };
+    const QImage full = render(&button, dpr);
+    button.setText(QString());
+    const QImage withoutText = render(&button, dpr);
+    int textLeft = 0, textRight = 0;
+    columns(full, withoutText, &textLeft, &textRight);
+    // The icon is pure red; nothing else of the button is.
+    int iconLeft = full.width(), iconRight = -1;
+    for (int y = 0; y < full.height(); ++y) {
+        for (int x = 0; x < full.width(); ++x) {
+            const QRgb p = full.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) {
+                iconLeft = std::min(iconLeft, x);
+                iconRight = std::max(iconRight, x);
+            }
+        }
+    }
+    QVERIFY(textRight >= 0 && iconRight >= 0);
+    QVERIFY2(textLeft > iconRight,
+            qPrintable(QStringLiteral("label starts at %1, the icon ends at %2").arg(textLeft).arg(iconRight)));
+    QVERIFY2(textRight < full.width() - 1, "the label runs to the button's edge");
+    if (menu) {
+        // The arrow's ink: the button without label, with its menu against the same without.
+        button.setMenu(nullptr);
+        const QImage noArrow = render(&button, dpr);
+        int arrowLeft = 0, arrowRight = 0;
+        columns(withoutText, noArrow, &arrowLeft, &arrowRight);
+        QVERIFY(arrowRight >= 0);
+        QVERIFY2(textRight < arrowLeft,
+                qPrintable(QStringLiteral("label ends at %1, the arrow starts at %2").arg(textRight).arg(arrowLeft)));
+    }
+#endif
+}
+
+void tst_Designs::headerLabelClearOfFilter_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Light" }) {
+        for (const char *text : { "Ag", "Name" }) {
+            for (const qreal dpr : { 1.0, 2.0 })
+                QTest::addRow("%s, %s @%g", style, text, dpr) << QString::fromLatin1(style) << QString::fromLatin1(text)
+                                                               << dpr;
+        }
+    }
+}
+
+// A narrow grid header with a short right-aligned caption and its filter button, hovered: no ink
+// of the caption falls in the filter button's rectangle.
+void tst_Designs::headerLabelClearOfFilter()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(QString, text);
+    QFETCH(qreal, dpr);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QWidget host;
+    applyStyle(&host, s.get());
+    host.resize(120, 40);
+    host.ensurePolished();
+    GridHeaderStyleOption option;
+    option.initFrom(&host);
+    option.rect = QRect(0, 0, 64, 38);
+    option.state = QStyle::State_Active | QStyle::State_Enabled | QStyle::State_Horizontal | QStyle::State_MouseOver
+            | QStyle::State_Raised;
+    option.font = host.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.textAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    option.subControls = QStyle::SubControls(2);
+    option.position = QStyleOptionHeader::Middle;
+    option.section = 1;
+    option.textColor = host.palette().color(QPalette::ButtonText);
+    option.overlayColor = Qt::transparent;
+    const auto control = QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection);
+    const QRect filter = s->subControlRect(control, &option, QStyle::SubControl(2), &host);
+    QVERIFY(filter.isValid());
+    auto draw = [&](const QString &caption) {
+        QImage image((QSizeF(option.rect.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(host.palette().color(QPalette::Window));
+        QPainter painter(&image);
+        GridHeaderStyleOption o = option;
+        o.text = caption;
+        s->drawComplexControl(control, &o, &painter, &host);
+        painter.end();
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage with = draw(text);
+    const QImage without = draw(QString());
+    int inked = 0;
+    int inFilter = 0;
+    const QRectF filterPixels(QPointF(filter.topLeft()) * dpr, QSizeF(filter.size()) * dpr);
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            ++inked;
+            if (filterPixels.contains(QPointF(x + 0.5, y + 0.5)))
+                ++inFilter;
+        }
+    }
+    QVERIFY(inked > 0);
+    QCOMPARE(inFilter, 0);
 #endif
 }
 

@@ -7,7 +7,7 @@
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridBandedTableView.h>
-#include <VorlinGrid/GridColumnBase.h>
+#include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridTableViewPrimitive.h>
 #include <VorlinGrid/GridTreeView.h>
@@ -226,8 +226,7 @@ QList<GalleryCase> gridGalleryCases()
         GridViewBase *view = g->rootView();
         view->setModel(model);
         view->beginUpdate();
-        GridModelController *c = view->modelController();
-        c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+        qobject_cast<GridColumn *>(view->column(0))->setGroupIndex(0);
         view->column(3)->setVisible(false);
         view->endUpdate();
         view->expandAll();

@@ -12,7 +12,6 @@
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridFieldChooserProvider.h"
 #include "primitives/GridGroupPanelPrimitive.h"
-#include "primitives/GridHeaderServices_p.h"
 #include "primitives/GridTabColumnPrimitive.h"
 #include "primitives/GridTableHeaderPanelPrimitive.h"
 #include "views/GridBandedTableViewOptions.h"
@@ -107,13 +106,12 @@ void GridTableDragColumnObject::beginEvent()
 
 void GridTableDragColumnObject::updateRemoveState(bool over, bool cardMode, bool inside)
 {
-    GridHeaderServices *s = GridHeaderServices::of(m_view);
     const bool visible = m_column && m_column->isVisible();
     if (over && cardMode) {
         if (visible && m_remove)
             setCursor(QCursor(Qt::ArrowCursor));
         m_remove = false;
-    } else if ((over || !inside) && s && s->checkRemove(m_column)) {
+    } else if ((over || !inside) && m_view && m_view->checkRemove(m_column)) {
         if (visible && !m_remove) {
             setCursor(m_removeCursor);
             m_remove = true;
@@ -155,8 +153,7 @@ void GridTableDragColumnObject::moveEvent(const QPoint &pos)
 void GridTableDragColumnObject::acceptEvent()
 {
     GridColumn *column = qobject_cast<GridColumn *>(m_column.data());
-    GridHeaderServices *s = GridHeaderServices::of(m_view);
-    if (!column || !s)
+    if (!column || !m_view)
         return;
     GridViewOptions *o = m_view->options();
     m_view->beginUpdate();
@@ -166,14 +163,14 @@ void GridTableDragColumnObject::acceptEvent()
         if (!chooser || !chooser->isCardMode())
             column->setVisible(true);
     } else if (m_groupDropIndex != -1) {
-        if (o && o->isColumnHidingOnGroupingEnabled() && s->isHidingOnGroupingEnabled(column))
+        if (o && o->isColumnHidingOnGroupingEnabled() && column->isHidingOnGroupingEnabled())
             column->setVisible(false);
-        const int current = s->groupIndex(column);
-        s->setGroupIndex(column, current != -1 && current < m_groupDropIndex ? m_groupDropIndex - 1 : m_groupDropIndex);
-    } else if (s->groupIndex(column) == -1) {
+        const int current = column->groupIndex();
+        column->setGroupIndex(current != -1 && current < m_groupDropIndex ? m_groupDropIndex - 1 : m_groupDropIndex);
+    } else if (column->groupIndex() == -1) {
         column->setVisible(true);
     } else {
-        s->setGroupIndex(column, -1);
+        column->setGroupIndex(-1);
     }
     m_view->endUpdate();
 }
@@ -257,23 +254,22 @@ bool GridTableDragColumnObject::checkGroupDrop(const QPoint &point, GraphicPrimi
     resetDrop();
     hideArrows();
     GridGroupPanelPrimitive *panel = dynamic_cast<GridGroupPanelPrimitive *>(groupPanel);
-    GridHeaderServices *s = GridHeaderServices::of(m_view);
-    if (!panel || !s)
+    if (!panel || !m_view)
         return false;
     m_groupDropIndex = 0;
     int c = 5;
-    const QList<GridColumnBase *> grouped = s->groupedColumns();
-    for (GridColumnBase *g : grouped) {
-        GridTabColumnPrimitive *tab = panel->tabOf(g);
+    const int levels = m_view->groupColumnCount();
+    for (int level = 0; level < levels; ++level) {
+        GridTabColumnPrimitive *tab = panel->tabOf(m_view->groupColumnByIndex(level));
         if (!tab)
             continue;
         if (point.x() >= c - 5)
-            m_groupDropIndex = s->groupIndex(g);
+            m_groupDropIndex = level;
         if (c + tab->width() / 2 < point.x())
-            m_groupDropIndex = s->groupIndex(g) + 1;
+            m_groupDropIndex = level + 1;
         c += tab->width() + 5;
     }
-    const int own = s->groupIndex(column);
+    const int own = m_view->columnGroupIndex(column);
     if (m_groupDropIndex == -1 || (own != -1 && (m_groupDropIndex == own || m_groupDropIndex == own + 1))) {
         m_groupDropIndex = -1;
         return false;
@@ -400,13 +396,12 @@ GridColumnPrimitive *GridBandedTableDragColumnObject::lastTarget() const
         return GridTableDragColumnObject::lastTarget();
     GridColumnHeaderLayout *l = headerLayoutOf(m_view);
     GridTableHeaderPanelPrimitive *panel = headerPanelOf(m_view);
-    GridHeaderServices *s = GridHeaderServices::of(m_view);
-    if (!l || !panel || !s)
+    if (!l || !panel || !m_view)
         return nullptr;
     const QList<GridColumnHeaderItem *> &roots = l->rootItems();
     for (int i = int(roots.size()) - 1; i >= 0; --i) {
         GridColumnBase *band = roots.at(i)->column();
-        if (band && roots.at(i)->isGroup() && s->isColumnVisible(band))
+        if (band && roots.at(i)->isGroup() && m_view->isColumnVisible(band))
             return panel->columnPrimitive(band);
     }
     return GridTableDragColumnObject::lastTarget();

@@ -23,7 +23,6 @@
 #include "primitives/GridColumnDragObjects.h"
 #include "primitives/GridColumnQuickButtonPrimitive.h"
 #include "primitives/GridContrast_p.h"
-#include "primitives/GridHeaderServices_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "primitives/GridTableHeaderPanelPrimitive.h"
 #include "views/GridBandedTableViewOptions.h"
@@ -32,13 +31,13 @@
 #include "views/GridColumnEditor.h"
 #include "views/GridColumnHeaderLayout.h"
 #include "views/GridEventArgs.h"
+#include "views/GridTableColumn.h"
 #include "views/GridTableView.h"
 #include "views/GridTableViewOptions.h"
 #include "views/GridThemeManager.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
 #include "views/GridViewPrimitiveBase.h"
-#include "views/TreeGrid.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -47,11 +46,6 @@ QWidget *gridOf(const GridColumnBase *column)
 {
     GridViewBase *view = column ? column->view() : nullptr;
     return view ? view->grid() : nullptr;
-}
-
-GridHeaderServices *servicesOf(const GridColumnBase *column)
-{
-    return column ? GridHeaderServices::of(column->view()) : nullptr;
 }
 
 QStyle *styleOf(QWidget *grid)
@@ -162,83 +156,11 @@ GridViewBase *GridColumnPrimitive::view() const
     return m_column ? m_column->view() : nullptr;
 }
 
-void GridColumnPrimitive::initColumnStyleOption(const GridColumnBase *column, GridHeaderStyleOption &option)
-{
-    QWidget *grid = gridOf(column);
-    GridHeaderServices *s = servicesOf(column);
-    if (!grid || !s)
-        return;
-    GridViewOptions *o = column->view()->options();
-    option.palette = grid->palette();
-    option.direction = grid->layoutDirection();
-    option.fontMetrics = grid->fontMetrics();
-    double zoom = o ? o->zoomFactor() : 1.0;
-    if (!std::isfinite(zoom) || zoom <= 0)
-        zoom = 1.0;
-    option.zoomFactor = zoom;
-    option.font = vln_scaledFont(s->getColumnFont(column), zoom);
-    const int icon = vln_getPixelMetric(QStyle::PM_SmallIconSize, grid);
-    option.iconSize = QSize(icon, icon);
-    option.icon = column->icon();
-    if (s->isCaptionVisible(column))
-        option.text = column->caption();
-    const QVariant align = column->property("textAlignment");
-    if (align.isValid())
-        option.textAlignment = Qt::Alignment(align.toInt());
-    else
-        option.textAlignment = (qobject_cast<TreeGrid *>(grid) ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-    option.iconAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    option.state = QStyle::State_Active;
-    if (grid->isEnabled())
-        option.state |= QStyle::State_Enabled;
-    option.orientation = s->textOrientation(column);
-    if (option.orientation == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    GridViewPrimitiveBase *root = column->view()->layout();
-    GridColumnHeaderLayout *l = root ? root->columnHeaderLayout() : nullptr;
-    const bool first = l && l->isShowingFirst(column);
-    const bool last = l && l->isShowingLast(column);
-    option.position = first && last ? QStyleOptionHeader::OnlyOneSection
-            : first                 ? QStyleOptionHeader::Beginning
-            : last                  ? QStyleOptionHeader::End
-                                    : QStyleOptionHeader::Middle;
-    option.selectedPosition = QStyleOptionHeader::NotAdjacent;
-    option.section = column->index();
-    GridThemeManager *theme = GridBase::themeManager();
-    // Glyphs take the theme's shade colour while it reads on the header, the palette's text otherwise.
-    const QColor text = option.palette.color(QPalette::ButtonText);
-    const QColor shade = theme && theme->hasShadeColor() ? theme->shadeColor() : QColor();
-    option.textColor = shade.isValid() && vln_gridContrast(shade, option.palette.color(QPalette::Button)) >= 3.0
-            ? shade
-            : text;
-    const QVariant own = column->property("backgroundColor");
-    option.overlayColor = own.isValid() ? own.value<QColor>() : QColor(Qt::transparent);
-    if (qobject_cast<const GridColumn *>(column)) {
-        int sub = 0;
-        if (s->isMenuButtonVisible(column))
-            sub |= GridColumnPrimitive::MenuButton;
-        if (s->isFilterButtonVisible(column))
-            sub |= GridColumnPrimitive::FilterButton;
-        if (s->isCheckable(column)) {
-            sub |= GridColumnPrimitive::CheckBox;
-            option.state |= s->isChecked(column) ? QStyle::State_On : QStyle::State_Off;
-        }
-        option.subControls = QStyle::SubControls(sub);
-        if (s->isFocused(column))
-            option.state |= QStyle::State_HasFocus;
-        const int sort = s->sortIndicator(column);
-        option.sortIndicator = sort == 1 ? QStyleOptionHeader::SortUp
-                : sort == 2              ? QStyleOptionHeader::SortDown
-                                         : QStyleOptionHeader::None;
-        option.filtered = s->hasFilterCondition(column);
-    } else {
-        option.subControls = QStyle::SC_None;
-    }
-}
-
 void GridColumnPrimitive::initStyleOption(GridHeaderStyleOption &option) const
 {
-    initColumnStyleOption(m_column, option);
+    if (!m_column)
+        return;
+    m_column->initStyleOption(&option);
     if (m_captionDocument || m_childPrimitive)
         option.text.clear();
     option.document = m_captionDocument;
@@ -296,9 +218,8 @@ int GridColumnPrimitive::hitTestSubControl(const QPoint &pos) const
 
 void GridColumnPrimitive::updateCaptionDocument()
 {
-    GridHeaderServices *s = servicesOf(m_column);
-    const QString html = s ? s->htmlCaption(m_column) : QString();
-    if (s && s->isCaptionVisible(m_column) && !html.isEmpty()) {
+    const QString html = m_column ? m_column->htmlCaption() : QString();
+    if (m_column && m_column->isCaptionVisible() && !html.isEmpty()) {
         if (!m_captionDocument) {
             m_captionDocument = new QTextDocument();
             m_captionDocument->setDocumentMargin(0);
@@ -314,8 +235,7 @@ void GridColumnPrimitive::updateCaptionDocument()
 QPointF GridColumnPrimitive::documentPoint(const QPoint &pos) const
 {
     const QRect r = subControlRect(CaptionArea);
-    GridHeaderServices *s = servicesOf(m_column);
-    if (s && s->textOrientation(m_column) == Qt::Vertical)
+    if (m_column && m_column->textOrientation() == Qt::Vertical)
         return QPointF(r.bottom() - pos.y() + 1, pos.x() - r.left());
     return QPointF(pos.x() - r.left(), pos.y() - r.top());
 }
@@ -356,11 +276,12 @@ void GridColumnPrimitive::mousePressEvent(const QPoint &pos, QMouseEvent *event)
 
 void GridColumnPrimitive::showColumnMenu(const QPoint &pos)
 {
-    GridHeaderServices *s = servicesOf(m_column);
-    if (!s || !qobject_cast<GridColumn *>(m_column) || !control())
+    GridColumn *column = qobject_cast<GridColumn *>(m_column);
+    if (!column || !control())
         return;
-    QPointer<GridColumnBase> guard(m_column);
-    const QList<QAction *> actions = s->columnActions(m_column);
+    column->updateActions();
+    GridTableColumn *table = qobject_cast<GridTableColumn *>(column);
+    const QList<QAction *> actions = table ? table->actionGroup() : QList<QAction *>();
     QMenu *menu = new QMenu(control());
     menu->setTitle(GridBase::tr_compatible("Column Menu"));
     menu->addActions(actions);
@@ -380,15 +301,17 @@ void GridColumnPrimitive::mouseReleaseEvent(const QPoint &pos, QMouseEvent *even
     m_pressedSubControl = 0;
     // Menus and handlers may delete the column, and the column its header with it.
     QPointer<GridColumnBase> column(m_column);
-    GridHeaderServices *s = servicesOf(column);
-    if (!s)
+    if (!column)
         return;
+    GridColumn *dataColumn = qobject_cast<GridColumn *>(column);
     if (pressed & MenuButton) {
         showColumnMenu(pos);
     } else if (pressed & FilterButton) {
-        s->showFilterPopup(column, mapToGlobal(subControlRect(FilterButton).bottomLeft()));
+        if (dataColumn)
+            dataColumn->showFilterPopup(mapToGlobal(subControlRect(FilterButton).bottomLeft()));
     } else if (pressed & CheckBox) {
-        s->setChecked(column, !s->isChecked(column));
+        if (dataColumn)
+            dataColumn->setChecked(!dataColumn->isChecked());
     } else {
         const QString anchor = anchorAt(pos);
         if (!anchor.isEmpty()) {
@@ -441,16 +364,16 @@ void GridColumnPrimitive::toolTipEvent(const QPoint &, QHelpEvent *event)
 {
     if (!headerHints(m_column))
         return;
-    GridHeaderServices *s = servicesOf(m_column);
     QString text;
     if (m_hotSubControl & MenuButton) {
         text = GridBase::tr_compatible("Column Menu");
     } else if (m_hotSubControl & FilterButton) {
-        text = s->filterButtonToolTip(m_column);
+        if (const GridColumn *c = qobject_cast<const GridColumn *>(m_column))
+            text = c->filterButtonToolTip();
         if (text.isEmpty())
             text = GridBase::tr_compatible("Filter Menu");
     } else {
-        text = s->getToolTipText(m_column);
+        text = m_column->getToolTipText();
     }
     showToolTip(this, event, text);
 }
@@ -458,16 +381,16 @@ void GridColumnPrimitive::toolTipEvent(const QPoint &, QHelpEvent *event)
 GridDragDropObject *GridColumnPrimitive::createDragDropObject(const QPoint &pos)
 {
     update();
-    GridHeaderServices *s = servicesOf(m_column);
-    if (!s || !s->checkMove(m_column))
+    GridViewBase *v = view();
+    if (!v || !v->checkMove(m_column))
         return nullptr;
     return GridTableDragColumnObject::create(pos, m_column, this);
 }
 
 void GridColumnPrimitive::click(QMouseEvent *event)
 {
-    if (GridHeaderServices *s = servicesOf(m_column))
-        s->click(m_column, event);
+    if (m_column)
+        m_column->click(event);
 }
 
 int GridColumnPrimitive::dropZone(const QPoint &point, const QSize &size, int orientation, bool nested)
@@ -504,14 +427,14 @@ GridTableColumnPrimitive::GridTableColumnPrimitive(GraphicPrimitive *parent, Gri
 
 bool GridTableColumnPrimitive::isCheckable() const
 {
-    GridHeaderServices *s = servicesOf(m_column);
-    return s && s->isCheckable(m_column);
+    const GridColumn *c = qobject_cast<const GridColumn *>(m_column);
+    return c && c->isCheckable();
 }
 
 bool GridTableColumnPrimitive::isMenuButtonVisible() const
 {
-    GridHeaderServices *s = servicesOf(m_column);
-    return s && s->isMenuButtonVisible(m_column);
+    const GridColumn *c = qobject_cast<const GridColumn *>(m_column);
+    return c && c->isMenuButtonVisible();
 }
 
 bool GridTableColumnPrimitive::isFilterButtonVisible() const
@@ -664,8 +587,8 @@ int GridCardColumnPrimitive::dropPosition(const QPoint &point, bool nested) cons
 
 bool vln_columnFilterButtonVisible(const GridColumnBase *column)
 {
-    GridHeaderServices *s = servicesOf(column);
-    return s && qobject_cast<const GridColumn *>(column) && s->isFilterButtonVisible(column);
+    const GridColumn *c = qobject_cast<const GridColumn *>(column);
+    return c && c->isFilterButtonVisible();
 }
 
 GridTableColumnFilterButton::GridTableColumnFilterButton(GridColumn *column, GraphicPrimitive *parent)
@@ -691,9 +614,9 @@ void GridTableColumnFilterButton::mousePressEvent(const QPoint &pos, QMouseEvent
     GraphicPrimitive::mousePressEvent(pos, event);
     if (event)
         event->ignore();
-    GridHeaderServices *s = servicesOf(m_column);
-    if (s && checkClickEvent(event, false, Qt::LeftButton)) {
-        s->showFilterPopup(m_column, mapToGlobal(QPoint(0, height())));
+    GridColumn *c = column();
+    if (c && checkClickEvent(event, false, Qt::LeftButton)) {
+        c->showFilterPopup(mapToGlobal(QPoint(0, height())));
         if (event)
             event->accept();
     }
@@ -715,7 +638,8 @@ void GridTableColumnFilterButton::toolTipEvent(const QPoint &, QHelpEvent *event
 {
     if (!headerHints(m_column))
         return;
-    QString text = servicesOf(m_column)->filterButtonToolTip(m_column);
+    const GridColumn *c = column();
+    QString text = c ? c->filterButtonToolTip() : QString();
     if (text.isEmpty())
         text = GridBase::tr_compatible("Filter Menu");
     showToolTip(this, event, text);

@@ -89,8 +89,6 @@ public:
     virtual bool isFilterButtonVisible() const { return false; }
 
     static int dropZone(const QPoint &point, const QSize &size, int orientation, bool nested);
-    // The column's own part of the style option (fonts, texts, state, sub-controls).
-    static void initColumnStyleOption(const GridColumnBase *column, GridHeaderStyleOption &option);
 
 protected:
     int hitTestSubControl(const QPoint &pos) const;

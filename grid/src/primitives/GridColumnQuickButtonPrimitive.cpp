@@ -19,9 +19,10 @@
 #include <VorlinGrid/GridModelController.h>
 
 #include "primitives/GridFieldChooserProvider.h"
-#include "primitives/GridHeaderServices_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
+#include "primitives/GridDataRowPrimitive.h"
 #include "primitives/GridShadeButtonPrimitive.h"
+#include "primitives/GridTableRowHeaderPrimitive.h"
 #include "views/GridBandedTableViewOptions.h"
 #include "views/GridBase.h"
 #include "views/GridCellPainting.h"
@@ -165,13 +166,13 @@ void GridColumnsQuickCustomization::removeColumnCheckBox(GridColumnBase *column)
 
 void GridColumnsQuickCustomization::refresh()
 {
-    GridHeaderServices *s = GridHeaderServices::of(view());
+    GridViewBase *v = view();
     for (int i = 0; i < m_list->getWidgetCount(); ++i) {
         auto *box = qobject_cast<GridColumnCheckBox *>(m_list->getWidget(i));
         GridColumnBase *column = box ? box->column() : nullptr;
-        if (!column || !s)
+        if (!column || !v)
             continue;
-        box->setEnabled(s->isHidingEnabled(column) && s->hasVisibleParent(column));
+        box->setEnabled(column->isHidingEnabled() && v->hasVisibleParent(column));
         if (box->text() != column->caption())
             box->setText(column->caption());
         if (box->isChecked() != column->isVisible())
@@ -350,6 +351,77 @@ void GridTableQuickSelectButtonPrimitive::mouseOutEvent()
 {
     GraphicPrimitive::mouseOutEvent();
     update();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+GridTableQuickRowFrozenButtonPrimitive::GridTableQuickRowFrozenButtonPrimitive(
+        GridRowLayoutItem *item, GraphicPrimitive *parent)
+    : GraphicPrimitive(parent), m_item(item)
+{ }
+
+QSize GridTableQuickRowFrozenButtonPrimitive::sizeHint() const
+{
+    return pinButtonSize(control());
+}
+
+void GridTableQuickRowFrozenButtonPrimitive::paintEvent(QPainter &painter)
+{
+    if (!m_item)
+        return;
+    const bool pinned = m_item->kind() == GridRowLayoutItem::PinnedDataRow;
+    // The pin shows on a pinned row, and on any other while the pointer is on the row.
+    const GraphicPrimitive *header = m_item->rowHeaderPrimitive();
+    const GraphicPrimitive *row = m_item->dataRowPrimitive();
+    const bool hovered = (header && header->isMouseOverRecursive()) || (row && row->isMouseOverRecursive());
+    const QRect b = boundedRect();
+    if (isPressed() && isMouseOver())
+        painter.fillRect(b, Qt::lightGray);
+    if (pinned || hovered) {
+        const int side = vln_getPixelMetric(CommonStyle::PM_GridHeaderButtonSize, control());
+        QSize size(side, side);
+        size.scale(b.size().boundedTo(size), Qt::KeepAspectRatio);
+        const QRect r = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, b);
+        GridViewBase *view = m_item->view();
+        vln_gridIcon(pinned ? 9 : 8, size, view ? qobject_cast<GridBase *>(view->grid()) : nullptr)
+                .paint(&painter, r, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+    }
+    if (isMouseOver()) {
+        painter.setPen(control() ? control()->palette().color(QPalette::Mid) : QColor(Qt::gray));
+        vln_drawRect(&painter, b);
+    }
+}
+
+void GridTableQuickRowFrozenButtonPrimitive::mouseReleaseEvent(const QPoint &pos, QMouseEvent *event)
+{
+    const bool act = isPressed() && isMouseOver();
+    GraphicPrimitive::mouseReleaseEvent(pos, event);
+    GraphicPrimitive *parent = parentGP();
+    if (act && m_item) {
+        GridRow row = m_item->gridRow();
+        const int kind = m_item->kind();
+        // Pinning relays the rows out and rebinds this item: nothing of it is read after.
+        if (row.isValid() && kind == GridRowLayoutItem::DataRow)
+            row.setPinned(true);
+        else if (row.isValid() && kind == GridRowLayoutItem::PinnedDataRow)
+            row.setPinned(false);
+    }
+    if (parent)
+        parent->update();
+}
+
+void GridTableQuickRowFrozenButtonPrimitive::mouseOverEvent(const QPoint &pos)
+{
+    GraphicPrimitive::mouseOverEvent(pos);
+    if (parentGP())
+        parentGP()->update();
+}
+
+void GridTableQuickRowFrozenButtonPrimitive::mouseOutEvent()
+{
+    GraphicPrimitive::mouseOutEvent();
+    if (parentGP())
+        parentGP()->update();
 }
 
 // ---------------------------------------------------------------------------------------------

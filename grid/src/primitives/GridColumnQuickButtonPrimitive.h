@@ -92,6 +92,23 @@ private:
     GridRowLayoutItem *m_item;
 };
 
+// The pin of a row header: pins a data row to the pinned area, or unpins a pinned row.
+class VORLIN_GRID_EXPORT GridTableQuickRowFrozenButtonPrimitive : public GraphicPrimitive
+{
+public:
+    GridTableQuickRowFrozenButtonPrimitive(GridRowLayoutItem *item, GraphicPrimitive *parent);
+    GridRowLayoutItem *item() const { return m_item; }
+    QSize sizeHint() const override;
+    void paintEvent(QPainter &painter) override;
+    void mouseReleaseEvent(const QPoint &pos, QMouseEvent *event) override;
+    void mouseOverEvent(const QPoint &pos) override;
+    void mouseOutEvent() override;
+
+private:
+    // The item owns the row header that holds the button.
+    GridRowLayoutItem *m_item;
+};
+
 // Chooses whether newly pinned rows go to the top (1) or the bottom (2).
 class VORLIN_GRID_EXPORT GridTableColumnFrozenPlaceButtonPrimitive : public GraphicPrimitive
 {

@@ -13,7 +13,6 @@
 #include "primitives/GridContrast_p.h"
 #include "primitives/GridFieldChooserProvider.h"
 #include "primitives/GridGroupPanelPrimitive.h"
-#include "primitives/GridHeaderServices_p.h"
 #include "primitives/GridTabColumnPrimitive.h"
 #include "views/GridBase.h"
 #include "views/GridColumn.h"
@@ -158,14 +157,13 @@ int GridFieldChooserPanel::titleStrip() const
 QSize GridFieldChooserPanel::layoutItems()
 {
     GridViewBase *view = m_provider ? m_provider->view() : nullptr;
-    GridHeaderServices *s = GridHeaderServices::of(view);
     const int b = vln_DPIScaled(5, control());
     m_empty = true;
     int W = 0;
     int H = 0;
     const bool card = m_chooser && m_chooser->isCardMode();
     for (GridTabColumnPrimitiveBase *tab : std::as_const(m_tabs)) {
-        const bool shown = card || (s && !s->isColumnVisible(tab->column()));
+        const bool shown = card || (view && !view->isColumnVisible(tab->column()));
         tab->setVisibility(shown);
         if (auto *group = dynamic_cast<GridTabColumnPrimitive *>(tab))
             group->closeButton()->setVisibility(shown);

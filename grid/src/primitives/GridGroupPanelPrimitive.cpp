@@ -17,7 +17,7 @@
 #include "primitives/GridColumnPrimitive.h"
 #include "primitives/GridContrast_p.h"
 #include "primitives/GridFieldChooserPrimitive.h"
-#include "primitives/GridHeaderServices_p.h"
+#include "filter/GridFilterUi_p.h"
 #include "primitives/GridTabColumnPrimitive.h"
 #include "views/GridBase.h"
 #include "views/GridColumn.h"
@@ -163,18 +163,18 @@ void GridGroupPanelPrimitive::moveGroupItem(int from, int to)
 
 void GridGroupPanelPrimitive::syncGroupItems()
 {
-    GridHeaderServices *s = GridHeaderServices::of(m_view);
-    if (!s)
+    if (!m_view)
         return;
-    const QList<GridColumnBase *> grouped = s->groupedColumns();
     for (int i = int(m_items.size()) - 1; i >= 0; --i) {
-        if (!m_items.at(i)->column() || !grouped.contains(m_items.at(i)->column()))
+        if (!m_items.at(i)->column() || m_view->columnGroupIndex(m_items.at(i)->column()) < 0)
             removeGroupItem(i);
     }
-    for (int i = 0; i < grouped.size(); ++i) {
-        GridTabColumnPrimitive *tab = tabOf(grouped.at(i));
+    const int levels = m_view->groupColumnCount();
+    for (int i = 0; i < levels; ++i) {
+        GridColumnBase *column = m_view->groupColumnByIndex(i);
+        GridTabColumnPrimitive *tab = tabOf(column);
         if (!tab)
-            insertGroupItem(i, grouped.at(i));
+            insertGroupItem(i, column);
         else
             moveGroupItem(int(m_items.indexOf(tab)), i);
     }
@@ -199,15 +199,16 @@ void GridGroupPanelPrimitive::updateLayout()
         return;
     }
     const int H = qBound(0, o->groupsHeaderHeight(), 1 << 16);
-    GridHeaderServices *s = GridHeaderServices::of(m_view);
-    const QList<GridColumnBase *> grouped = s->groupedColumns();
+    const int levels = m_view->groupColumnCount();
     QList<GridTabColumnPrimitive *> ordered;
     QList<int> heights;
-    for (GridColumnBase *column : grouped) {
+    for (int level = 0; level < levels; ++level) {
+        GridColumnBase *column = m_view->groupColumnByIndex(level);
         GridTabColumnPrimitive *tab = tabOf(column);
         if (!tab)
             continue;
-        const bool closable = !qobject_cast<GridColumn *>(column) || s->isGroupingEnabled(column);
+        const GridColumn *dataColumn = qobject_cast<const GridColumn *>(column);
+        const bool closable = !dataColumn || dataColumn->isGroupingEnabled();
         tab->closeButton()->setVisibility(closable);
         const QSize hint = tab->sizeHint();
         tab->setRect(QRect(0, 0, hint.width(), hint.height()));
@@ -364,15 +365,15 @@ int GridGroupPanelPrimitive::checkDragDropEvent(const QPoint &pos, GridDragDropO
         return 0;
     GridColumnBase *column = nullptr;
     if (GraphicPrimitive *source = drag->source()) {
-        if (source->id() == ColumnHeaderPrimitiveId)
+        if (source->id() == ColumnHeaderPrimitiveId) {
             if (auto *header = dynamic_cast<GridColumnPrimitive *>(source))
                 column = header->column();
-        else if (source->id() == TabColumnPrimitiveId)
+        } else if (source->id() == TabColumnPrimitiveId) {
             if (auto *tab = dynamic_cast<GridTabColumnPrimitiveBase *>(source))
                 column = tab->column();
+        }
     }
-    GridHeaderServices *s = GridHeaderServices::of(m_view);
-    if (!column || !s || !s->checkGrouping(column))
+    if (!column || !m_view || !m_view->checkGrouping(column))
         return 1;
     return drag->checkGroupDrop(pos, this, column) ? 2 : 1;
 }

@@ -17,7 +17,6 @@
 #include "primitives/GridColumnDragObjects.h"
 #include "primitives/GridColumnPrimitive.h"
 #include "primitives/GridContrast_p.h"
-#include "primitives/GridHeaderServices_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
 #include "views/GridCellPainting.h"
@@ -50,10 +49,9 @@ QSize GridTabColumnPrimitiveBase::sizeHint() const
 {
     GridViewBase *v = view();
     QWidget *grid = v ? v->grid() : nullptr;
-    GridHeaderServices *s = GridHeaderServices::of(v);
-    if (!grid || !s)
+    if (!grid || !m_column)
         return QSize(MinimumWidth, 20);
-    const QSize text = vln_columnHeaderSizeHint(grid, m_column, s->getColumnFont(m_column), 1.0, m_column->caption());
+    const QSize text = vln_columnHeaderSizeHint(grid, m_column, v->getColumnFont(m_column), 1.0, m_column->caption());
     const int m = vln_getPixelMetric(QStyle::PM_HeaderMargin, grid);
     const QSize buttons = buttonsSize(m);
     return QSize(clampedWidth(text.width(), buttons.width()), qMax(text.height(), buttons.height()));
@@ -63,12 +61,11 @@ void GridTabColumnPrimitiveBase::paintEvent(QPainter &painter)
 {
     GridViewBase *v = view();
     QWidget *grid = v ? v->grid() : nullptr;
-    GridHeaderServices *s = GridHeaderServices::of(v);
-    if (!grid || !s || !m_column)
+    if (!grid || !m_column)
         return;
     GridHeaderStyleOption option;
-    GridColumnPrimitive::initColumnStyleOption(m_column, option);
-    option.font = s->getColumnFont(m_column);
+    m_column->initStyleOption(&option);
+    option.font = v->getColumnFont(m_column);
     option.fontMetrics = QFontMetrics(option.font);
     option.state &= ~(QStyle::State_Raised | QStyle::State_Sunken);
     option.state |= isPressed() ? QStyle::State_Sunken : QStyle::State_Raised;
@@ -175,7 +172,7 @@ void GridTabColumnPrimitiveBase::toolTipEvent(const QPoint &, QHelpEvent *event)
     GridViewOptions *o = v ? v->options() : nullptr;
     if (!o || !o->columnHeaderHints() || !event)
         return;
-    const QString text = GridHeaderServices::of(v)->getToolTipText(m_column);
+    const QString text = m_column ? m_column->getToolTipText() : QString();
     if (text != m_toolTipText)
         m_toolTipText = text;
     if (m_toolTipText.isEmpty()) {
@@ -188,15 +185,15 @@ void GridTabColumnPrimitiveBase::toolTipEvent(const QPoint &, QHelpEvent *event)
 
 void GridTabColumnPrimitiveBase::click(QMouseEvent *event)
 {
-    if (GridHeaderServices *s = GridHeaderServices::of(view()))
-        s->click(m_column, event);
+    if (m_column)
+        m_column->click(event);
 }
 
 QPalette GridTabColumnPrimitiveBase::buttonPalette() const
 {
     QPalette palette = GridShadeButtonPrimitive::buttonPalette();
-    GridHeaderServices *s = GridHeaderServices::of(view());
-    if (!s)
+    GridViewBase *v = view();
+    if (!v)
         return palette;
     // The tab's shape colours are darkened until its text (and the white sort glyph of dark themes) reads on them.
     for (int g = 0; g < QPalette::NColorGroups; ++g) {
@@ -211,7 +208,7 @@ QPalette GridTabColumnPrimitiveBase::buttonPalette() const
             palette.setColor(cg, role, shape);
         }
     }
-    const QBrush pen = s->getColumnPen(m_column).brush();
+    const QBrush pen = v->getColumnPen(m_column).brush();
     // The column's pen colour only while it reads on the tab; a default black pen would vanish on dark themes.
     for (int g = 0; g < QPalette::NColorGroups; ++g) {
         const auto cg = QPalette::ColorGroup(g);
@@ -224,8 +221,8 @@ QPalette GridTabColumnPrimitiveBase::buttonPalette() const
 
 GridDragDropObject *GridTabColumnPrimitiveBase::createDragDropObject(const QPoint &pos)
 {
-    GridHeaderServices *s = GridHeaderServices::of(view());
-    if (!s || !m_column || !s->checkMove(m_column))
+    GridViewBase *v = view();
+    if (!v || !m_column || !v->checkMove(m_column))
         return nullptr;
     return GridTableDragColumnObject::create(pos, m_column, this);
 }
@@ -242,10 +239,10 @@ void GridTabColumnCloseButtonPrimitive::click(QMouseEvent *event)
     if (!v)
         return;
     QPointer<GridColumnBase> guard(column);
-    GridHeaderServices *s = GridHeaderServices::of(v);
     v->beginUpdate();
-    if (qobject_cast<GridColumn *>(column) && s->isGroupingEnabled(column))
-        s->setGroupIndex(column, -1);
+    GridColumn *dataColumn = qobject_cast<GridColumn *>(column);
+    if (dataColumn && dataColumn->isGroupingEnabled())
+        dataColumn->setGroupIndex(-1);
     if (guard)
         guard->setVisible(true);
     v->endUpdate();

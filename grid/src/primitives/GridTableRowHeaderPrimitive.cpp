@@ -1,5 +1,7 @@
 #include "primitives/GridTableRowHeaderPrimitive.h"
 
+#include <cmath>
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
@@ -9,6 +11,7 @@
 #include "controller/GridModelController.h"
 #include "graphics/GraphicControl.h"
 #include "graphics/GridTableRowSizingObject.h"
+#include "primitives/GridColumnQuickButtonPrimitive.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridRowLayoutItem.h"
 #include "views/GridTableView.h"
@@ -27,8 +30,10 @@ GridTableViewOptions *rowHeaderTableOptions(GridViewBase *view)
 } // namespace
 
 GridTableRowHeaderPrimitive::GridTableRowHeaderPrimitive(GraphicPrimitive *parent, GridRowLayoutItem *item)
-    : GraphicPrimitive(parent), m_item(item)
-{ }
+    : GraphicPrimitive(parent), m_item(item), m_frozenButton(new GridTableQuickRowFrozenButtonPrimitive(item, this))
+{
+    m_frozenButton->setVisibility(false);
+}
 
 bool GridTableRowHeaderPrimitive::hasQuickButtons() const
 {
@@ -44,11 +49,17 @@ void GridTableRowHeaderPrimitive::updateLayout()
     m_indicator = QRect();
     m_frozenPart = QRect();
     m_selectPart = QRect();
-    if (!m_item)
+    if (!m_item) {
+        m_frozenButton->setVisibility(false);
         return;
+    }
     const int kind = m_item->kind();
     const bool selectVisible = t && t->rowsQuickSelection() && kind >= 2 && kind <= 4;
     const bool frozenOption = t && t->isRowFrozenButtonVisible();
+    GridModelController *controller = view ? view->modelController() : nullptr;
+    const bool frozenVisible = frozenOption && (kind == GridRowLayoutItem::PinnedDataRow || kind == GridRowLayoutItem::DataRow)
+            && m_item->gridRow().isValid() && !(controller && controller->hasChildren(m_item->gridRow()));
+    m_frozenButton->setVisibility(frozenVisible);
     const bool indicator = t && t->columnsQuickCustomization() && !m_item->isRowStyle1();
     const int parts = (frozenOption ? 1 : 0) + (selectVisible ? 1 : 0) + (indicator ? 1 : 0);
     if (!frozenOption && !selectVisible) {
@@ -60,6 +71,17 @@ void GridTableRowHeaderPrimitive::updateLayout()
     if (frozenOption) {
         m_frozenPart = QRect(x, b.top(), part, b.height());
         x += part;
+        if (frozenVisible) {
+            GridViewOptions *o = view->options();
+            double z = o ? o->zoomFactor() : 1.0;
+            if (!std::isfinite(z) || z <= 0)
+                z = 1.0;
+            const QSize hint = m_frozenButton->sizeHint();
+            const QSize size(vln_roundHalfAway(qMin(hint.width() * z, 1e6)), vln_roundHalfAway(qMin(hint.height() * z, 1e6)));
+            GraphicControl *c = control();
+            m_frozenButton->setRect(QStyle::alignedRect(c ? c->layoutDirection() : Qt::LeftToRight, Qt::AlignCenter,
+                    size, m_frozenPart));
+        }
     }
     if (selectVisible) {
         m_selectPart = QRect(x, b.top(), part, b.height());

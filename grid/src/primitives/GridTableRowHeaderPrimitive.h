@@ -6,6 +6,7 @@
 VORLIN_BEGIN_NAMESPACE
 
 class GridRowLayoutItem;
+class GridTableQuickRowFrozenButtonPrimitive;
 
 // The header beside a row: the row indicator, and the room of the row's quick buttons.
 class VORLIN_GRID_EXPORT GridTableRowHeaderPrimitive : public GraphicPrimitive
@@ -29,9 +30,12 @@ public:
     QRect frozenButtonPart() const { return m_frozenPart; }
     QRect selectButtonPart() const { return m_selectPart; }
     QRect sizingZone() const;
+    // The row's pin; a child of the header, shown for data rows without children.
+    GridTableQuickRowFrozenButtonPrimitive *frozenButton() const { return m_frozenButton; }
 
 private:
     GridRowLayoutItem *m_item;
+    GridTableQuickRowFrozenButtonPrimitive *m_frozenButton;
     QRect m_indicator;
     QRect m_frozenPart;
     QRect m_selectPart;

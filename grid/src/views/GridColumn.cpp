@@ -4,6 +4,7 @@
 #include <QtWidgets/QStyle>
 
 #include <VorlinBase/CommonStyle.h>
+#include <VorlinBase/StyleOption.h>
 
 #include "GridBase.h"
 #include "GridEventArgs.h"
@@ -13,6 +14,7 @@
 #include "GridColumnHeaderLayout.h"
 #include "editors/GridEditor.h"
 #include "editors/GridEditorRepository.h"
+#include "filter/GridColumnFilterPopup.h"
 #include "primitives/GridCellButton.h"
 #include "primitives/GridRowsPrimitiveAbstract.h"
 #include "primitives/GridRowsViewLayout_p.h"
@@ -238,6 +240,31 @@ int GridColumn::extraWidth() const
     }
     // The stored extra is room the application asked for on top.
     return vln_addSat(qMax(buttons, header), storedExtraWidth());
+}
+
+void GridColumn::initStyleOption(GridHeaderStyleOption *option) const
+{
+    GridColumnBase::initStyleOption(option);
+    GridViewBase *v = view();
+    if (!option || !v || !v->grid())
+        return;
+    int sub = 0;
+    if (isMenuButtonVisible())
+        sub |= 1;
+    if (isFilterButtonVisible())
+        sub |= 2;
+    if (m_checkable) {
+        sub |= 4;
+        option->state |= isChecked() ? QStyle::State_On : QStyle::State_Off;
+    }
+    option->subControls = QStyle::SubControls(sub);
+    if (v->focusedColumnIndex() == index())
+        option->state |= QStyle::State_HasFocus;
+    const SortOrder order = sortOrder();
+    option->sortIndicator = order == SortAscending ? QStyleOptionHeader::SortUp
+            : order == SortDescending              ? QStyleOptionHeader::SortDown
+                                                   : QStyleOptionHeader::None;
+    option->filtered = GridColumnFilterPopup::ownCondition(this) != nullptr;
 }
 
 void GridColumn::click(QMouseEvent *event)

@@ -98,6 +98,7 @@ public:
     bool isChecked() const;
 
     int extraWidth() const override;
+    void initStyleOption(GridHeaderStyleOption *option) const override;
     void click(QMouseEvent *event) override;
     virtual void updateActions();
 

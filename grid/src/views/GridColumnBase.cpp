@@ -1,8 +1,11 @@
 #include "GridColumnBase.h"
 
+#include <cmath>
+
 #include <QtWidgets/QStyle>
 
 #include <VorlinBase/CommonStyle.h>
+#include <VorlinBase/DPIHelper.h>
 #include <VorlinBase/StyleOption.h>
 
 #include "GridBase.h"
@@ -13,6 +16,7 @@
 #include "GridViewBase.h"
 #include "GridViewOptions.h"
 #include "GridViewPrimitiveBase.h"
+#include "primitives/GridContrast_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -262,17 +266,18 @@ bool GridColumnBase::isShowingLast() const
 
 void GridColumnBase::initStyleOption(GridHeaderStyleOption *option) const
 {
-    if (!option || !m_view)
+    QWidget *grid = m_view ? vln_gridWidget(m_view) : nullptr;
+    if (!option || !grid)
         return;
-    QWidget *grid = vln_gridWidget(m_view);
-    if (grid)
-        option->initFrom(grid);
+    option->initFrom(grid);
     GridViewOptions *o = m_view->options();
-    const double zoom = o && o->zoomEnabled() ? o->zoomFactor() : 1.0;
+    double zoom = o ? o->zoomFactor() : 1.0;
+    if (!std::isfinite(zoom) || zoom <= 0)
+        zoom = 1.0;
     option->zoomFactor = zoom;
     option->font = vln_scaledFont(m_view->getColumnFont(this), zoom);
     option->fontMetrics = QFontMetrics(option->font);
-    const int icon = grid ? grid->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grid) : 16;
+    const int icon = vln_getPixelMetric(QStyle::PM_SmallIconSize, grid);
     option->iconSize = QSize(icon, icon);
     option->icon = m_icon;
     option->text = m_captionVisible ? m_caption : QString();
@@ -280,23 +285,29 @@ void GridColumnBase::initStyleOption(GridHeaderStyleOption *option) const
     option->iconAlignment = m_iconAlignment;
     option->textElideMode = m_elideMode;
     option->state = QStyle::State_Active;
-    if (grid && grid->isEnabled())
+    if (grid->isEnabled())
         option->state |= QStyle::State_Enabled;
     if (m_textOrientation == Qt::Horizontal)
         option->state |= QStyle::State_Horizontal;
     option->orientation = m_textOrientation;
-    const bool first = isShowingFirst();
-    const bool last = isShowingLast();
+    GridColumnHeaderLayout *l = headerLayoutOf(m_view);
+    const bool first = l && l->isShowingFirst(this);
+    const bool last = l && l->isShowingLast(this);
     option->position = first && last ? QStyleOptionHeader::OnlyOneSection
         : first                      ? QStyleOptionHeader::Beginning
         : last                       ? QStyleOptionHeader::End
                                      : QStyleOptionHeader::Middle;
     option->selectedPosition = QStyleOptionHeader::NotAdjacent;
     option->section = index();
+    // The glyphs take the theme's shade colour while it reads on the header, the palette's text otherwise.
     GridThemeManager *theme = GridBase::themeManager();
-    const QColor shade = theme ? theme->shadeColor() : QColor();
-    option->overlayColor = shade.isValid() ? shade : option->palette.color(QPalette::Current, QPalette::ButtonText);
-    option->textColor = m_view->getColumnPen(this).color();
+    const QColor text = option->palette.color(QPalette::Current, QPalette::ButtonText);
+    const QColor shade = theme && theme->hasShadeColor() ? theme->shadeColor() : QColor();
+    option->textColor = shade.isValid() && vln_gridContrast(shade, option->palette.color(QPalette::Button)) >= 3.0
+            ? shade
+            : text;
+    option->overlayColor = m_background;
+    option->subControls = QStyle::SC_None;
     option->rect = QRect(0, 0, 30, 24);
 }
 

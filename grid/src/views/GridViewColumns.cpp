@@ -16,6 +16,7 @@
 #include "GridColumnHeaderLayout.h"
 #include "GridEventArgs.h"
 #include "GridViewOptions.h"
+#include "GridViewPrimitiveBase.h"
 #include "editors/GridEditorRepository.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -315,8 +316,17 @@ bool GridViewBase::isColumnVisible(const GridColumnBase *column) const
     return column && column->isVisible() && hasVisibleParent(column);
 }
 
-bool GridViewBase::hasVisibleParent(const GridColumnBase *) const
+bool GridViewBase::hasVisibleParent(const GridColumnBase *column) const
 {
+    // Plain views have no parents in their header; banded ones have the band chain there.
+    GridViewPrimitiveBase *root = layout();
+    GridColumnHeaderLayout *l = root ? root->columnHeaderLayout() : nullptr;
+    if (!l || !column)
+        return true;
+    for (const GridColumnBase *p = l->parentColumn(column); p; p = l->parentColumn(p)) {
+        if (!p->isVisible())
+            return false;
+    }
     return true;
 }
 

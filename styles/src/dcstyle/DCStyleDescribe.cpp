@@ -698,7 +698,10 @@ void DCStyleDrawRequest::describeComplexControl(QObject *&object, int element_, 
             addSubControl(BitIcon, !header->icon.isNull(), 0);
             addSubControl(BitText, true, 0);
             addSubControl(BitSortIndicator, header->sortIndicator != 0, 0);
-            addSubControl(BitFilter, has(QStyle::SubControl(0x2)), sub(QStyle::SubControl(0x2)));
+            // The filter glyph shows while the header is hovered or its column is filtered, as the
+            // common style draws it: at rest a narrow header keeps its caption.
+            const bool filterShown = (header->state & QStyle::State_MouseOver) || header->filtered;
+            addSubControl(BitFilter, has(QStyle::SubControl(0x2)) && filterShown, sub(QStyle::SubControl(0x2)));
             addSubControl(BitMenuButton, has(QStyle::SubControl(0x1)), sub(QStyle::SubControl(0x1)));
             addSubControl(BitCheckIndicator, has(QStyle::SubControl(0x4)), sub(QStyle::SubControl(0x4)));
         }

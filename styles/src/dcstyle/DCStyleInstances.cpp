@@ -758,6 +758,46 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
     contextRect = fromDevice(contextRect, widget);
     const QTransform transform = layoutInstance(request, componentRect, option, widget);
 
+    if (context && request.instance) {
+        StyleComponent *instance = request.instance;
+        const qreal s = dpiScale(widget);
+    // The design lays a label over the whole content, under the parts that show beside it: an
+    // icon at the start, a menu arrow, a filter button or sort glyph at the end. The label keeps
+    // clear of those that show; iconShown is the width the option's icon takes, centred in the
+    // design's icon part (0: the part's own).
+    auto labelBounds = [&](const QString &label, std::initializer_list<const char *> before,
+                               std::initializer_list<const char *> after, qreal gap, qreal iconShown) {
+        const QRectF text = resource->partRect(instance, label);
+        if (!(text.width() > 0 && text.height() > 0))
+            return QRectF();
+        qreal left = text.left();
+        qreal right = text.right();
+        for (const char *name : before) {
+            QRectF r = resource->partRect(instance, QLatin1String(name));
+            if (iconShown > 0 && iconShown < r.width() && qstrcmp(name, "[Icon]") == 0)
+                r.setRight(r.right() - (r.width() - iconShown) / 2);
+            if (r.width() > 0 && r.height() > 0 && r.right() < text.right())
+                left = qMax(left, r.right() + gap);
+        }
+        for (const char *name : after) {
+            const QRectF r = resource->partRect(instance, QLatin1String(name));
+            if (r.width() > 0 && r.height() > 0 && r.left() > text.left())
+                right = qMin(right, r.left() - gap);
+        }
+        if (left == text.left() && right == text.right())
+            return QRectF();
+        return QRectF(QPointF(left, text.top()), QPointF(qMax(left, right), text.bottom()));
+    };
+    if (option->type == GridHeaderStyleOption::Type) {
+        context->labelBounds = labelBounds(QStringLiteral("[Text]"), {"[CheckIndicator]", "[Icon]"},
+                {"[Filter]", "[SortIndicator]", "[MenuButton]"}, 2,
+                static_cast<const GridHeaderStyleOption *>(option)->iconSize.width() / s);
+    } else if (auto *button = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+        if (!button->text.isEmpty() && instance->name().startsWith(QLatin1String("Qt / PushButton")))
+            context->labelBounds = labelBounds(QStringLiteral("[:text]"), {"[Icon]"}, {"[MenuArrow]"}, 4,
+                    button->iconSize.width() / s);
+    }
+    }
     if (context) {
         if (contextRect.width() > 0 && contextRect.height() > 0) {
             context->rect = contextRect;

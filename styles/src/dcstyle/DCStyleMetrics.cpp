@@ -708,8 +708,6 @@ QSize DCStyle::sizeFromContents(
     case CT_PushButton:
         element = CE_PushButton, plus2 = true;
         if (auto *b = qstyleoption_cast<const QStyleOptionButton *>(option)) {
-            if (!b->icon.isNull())
-                given.rwidth() -= b->iconSize.width() + 4;
             if (!(b->features & QStyleOptionButton::Flat) && !b->text.isEmpty()) {
                 given = QSize(qRound(qMax(double(given.width()), 2.5 * given.height())), given.height());
             }
@@ -841,6 +839,27 @@ QSize DCStyle::sizeFromContents(
                 if (!b->icon.isNull())
                     text.rwidth() += (b->iconSize.width() + 4) / s;
                 content = content.expandedTo(QSizeF(std::ceil(text.width() + 2 / s), text.height()));
+            }
+        }
+        break;
+    case CT_PushButton:
+        // A label beside an icon or a menu arrow is drawn in the text part's font between them, and
+        // the design lays both over the content's ends: the content keeps room for all three.
+        if (auto *b = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            const QFont font = res->textPartFont(c);
+            const bool beside = !b->icon.isNull() || (b->features & QStyleOptionButton::HasMenu);
+            if (beside && !b->text.isEmpty() && font != QFont()) {
+                QSizeF needed = res->textSize(c, font, b->text, false);
+                needed.rwidth() = std::ceil(needed.width() + 2 / s);
+                if (!b->icon.isNull())
+                    needed.rwidth() += (b->iconSize.width() + 4) / s;
+                if (b->features & QStyleOptionButton::HasMenu) {
+                    const QRectF arrow = res->partRect(c, QStringLiteral("[MenuArrow]"));
+                    const QRectF frame = res->contentFrameRect(c);
+                    if (!isMissing(arrow) && !isMissing(frame) && arrow.left() < frame.right())
+                        needed.rwidth() += frame.right() - arrow.left() + 4;
+                }
+                content = content.expandedTo(needed);
             }
         }
         break;

@@ -69,6 +69,17 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
     const QFont designFont = textInfo->font;
     const QRectF designFrame = textInfo->frameRect;
     const bool wrap = context->flags & 1;
+    if (!description && !context->labelBounds.isNull()) {
+        bool invertible = false;
+        const QTransform toLocal = context->instanceTransform * painter->transform().inverted(&invertible);
+        if (invertible) {
+            const QRectF bounds = toLocal.mapRect(context->labelBounds);
+            QRectF narrowed = textInfo->frameRect;
+            narrowed.setLeft(qMax(narrowed.left(), bounds.left()));
+            narrowed.setRight(qMax(narrowed.left(), qMin(narrowed.right(), bounds.right())));
+            textInfo->frameRect = narrowed;
+        }
+    }
     if (description) {
         if (context->descriptionFont != QFont())
             textInfo->font = context->descriptionFont;
@@ -100,13 +111,13 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
             textInfo->font = context->textFont;
         if ((context->flags & DCStylePaintContext::WidenText) && !wrap && context->rect.width() > 0) {
             const qreal needed = QFontMetricsF(textInfo->font).horizontalAdvance(text) + 1;
-            const qreal shortBy = needed - designFrame.width();
+            const qreal shortBy = needed - textInfo->frameRect.width();
             bool invertible = false;
             const QTransform toLocal
                     = context->instanceTransform * painter->transform().inverted(&invertible);
             if (shortBy > 0 && invertible) {
                 const QRectF bounds = toLocal.mapRect(context->rect);
-                QRectF wide = designFrame.adjusted(-shortBy / 2, 0, shortBy / 2, 0);
+                QRectF wide = textInfo->frameRect.adjusted(-shortBy / 2, 0, shortBy / 2, 0);
                 wide.setLeft(qMax(wide.left(), bounds.left()));
                 wide.setRight(qMin(wide.right(), bounds.right()));
                 textInfo->frameRect = wide;

@@ -51,6 +51,8 @@ struct DC_EXPORT DCStylePaintContext
     QPalette palette;
     // The painter's transform for the instance as a whole (rect's coordinates).
     QTransform instanceTransform;
+    // Where the label may go across, in the instance's coordinates; null: its part's whole frame.
+    QRectF labelBounds;
 
     void setParts()
     {
