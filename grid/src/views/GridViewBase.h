@@ -359,7 +359,14 @@ Q_SIGNALS:
     void editorLinkActivated(EditorLinkEventArgs *args);
     void previewRowChanged(PreviewRowArgs *args);
 
+public:
+    // Prints the view on the printer, page by page; false when nothing could be printed.
+    bool print(QPrinter *printer);
+
 public Q_SLOTS:
+    void printAreaRequested(QPrinter *printer);
+    // A modal print preview of the view in screen resolution.
+    void printPreview();
     void expandAll();
     void collapseAll();
     void zoomIn();
