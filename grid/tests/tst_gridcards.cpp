@@ -81,10 +81,19 @@ struct CardFixture
                 return r.rect;
         return QRect();
     }
+    // A card line: a cell with its grid line, at least as high as a caption's header section.
     int lineHeight() const
     {
         const GridLayoutMetrics &m = root()->layoutMetrics();
-        return int(m.itemSize.height() * m.zoomFactor);
+        const int cell = int(m.itemSize.height() * m.zoomFactor) + m.horizontalLineWidth;
+        int caption = 0;
+        for (int i = 0; i < view()->columnCount(); ++i) {
+            GridColumnBase *c = view()->column(i);
+            if (c->isVisible())
+                caption = qMax(caption, vln_columnHeaderSizeHint(&grid, c, view()->options()->columnFont(),
+                                                view()->options()->zoomFactor(), c->caption()).height());
+        }
+        return qMax(cell, caption);
     }
 
     CardGrid grid;

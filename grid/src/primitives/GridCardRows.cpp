@@ -9,6 +9,8 @@
 #include <VorlinBase/StyleHelper.h>
 
 #include "controller/GridModelController.h"
+#include "graphics/GraphicControl.h"
+#include "primitives/CloseGlyph.h"
 #include "primitives/GridContrast_p.h"
 #include "primitives/GridGroupRowPrimitive.h"
 #include "primitives/GridRowsViewLayout_p.h"
@@ -55,6 +57,22 @@ GridCardRowRemoveButtonPrimitive::GridCardRowRemoveButtonPrimitive(GraphicPrimit
     : GridCloseButtonPrimitive(parent), m_item(item)
 {
     setMasked(false);
+}
+
+void GridCardRowRemoveButtonPrimitive::paintEvent(QPainter &painter)
+{
+    auto *row = static_cast<GridCardDataRowPrimitive *>(parentGP());
+    const QColor under = row ? row->titleColor() : QColor();
+    if (!under.isValid()) {
+        GridCloseButtonPrimitive::paintEvent(painter);
+        return;
+    }
+    // The glyph sits on the title bar, whose tint follows the theme: black or white, whichever reads.
+    painter.save();
+    painter.setPen(vln_gridContrast(Qt::black, under) >= vln_gridContrast(Qt::white, under) ? QColor(Qt::black)
+                                                                                          : QColor(Qt::white));
+    vln_drawCloseGlyph(&painter, boundedRect(), isPressed(), isMouseOver(), control());
+    painter.restore();
 }
 
 void GridCardRowRemoveButtonPrimitive::click(QMouseEvent *)
@@ -171,6 +189,19 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
                                 Qt::AlignLeft | Qt::AlignVCenter);
     option.showDecorationSelected = true;
     drawRowBackground(&painter, option);
+    if (item()->isFocused() && (item()->kind() == GridRowLayoutItem::DataRow
+                                || item()->kind() == GridRowLayoutItem::PinnedDataRow)) {
+        // The focused card is framed: in some themes a selected card looks like any other.
+        const QColor body = grid->palette().color(QPalette::AlternateBase);
+        const QColor wanted = grid->palette().color(QPalette::Highlight);
+        const QColor frame = vln_gridContrast(wanted, body) >= 3.0 ? wanted : readableOn(wanted, body);
+        const int w = qMax(1, vln_DPIScaled(2, grid));
+        painter.save();
+        painter.setPen(QPen(frame, w));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(dataRect(true)).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0));
+        painter.restore();
+    }
 
     // Title bar: the tinted glass texture and "Record N".
     const QRect T = cardTitleRect();
@@ -193,8 +224,10 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
         const QImage middle = tinted.toImage();
         if (!middle.isNull())
             under = middle.pixelColor(middle.width() / 2, middle.height() / 2);
+        m_titleColor = under;
     } else {
         painter.fillRect(T, light);
+        m_titleColor = light;
     }
     const int s = vln_getPixelMetric(QStyle::PM_HeaderMargin, grid);
     painter.setPen(QPen(readableOn(shade.color(QPalette::Dark), under), 1));

@@ -25,6 +25,7 @@ class VORLIN_GRID_EXPORT GridCardRowRemoveButtonPrimitive : public GridCloseButt
 public:
     GridCardRowRemoveButtonPrimitive(GraphicPrimitive *parent, GridRowLayoutItem *item);
     void click(QMouseEvent *event) override;
+    void paintEvent(QPainter &painter) override;
 
 private:
     GridRowLayoutItem *m_item;
@@ -42,6 +43,8 @@ public:
     GridCardRowRemoveButtonPrimitive *removeButton() const { return m_removeButton; }
     QRect cardTitleRect() const;
     QString titleText() const;
+    // The colour under the title text, as last painted; the remove button draws its glyph against it.
+    QColor titleColor() const { return m_titleColor; }
 
     void updateBorders() override;
     QRect dataRect(bool withoutIndent) const override;
@@ -51,6 +54,7 @@ public:
 private:
     QHash<GridColumnBase *, GridCardColumnPrimitive *> m_captions;
     GridCardRowRemoveButtonPrimitive *m_removeButton = nullptr;
+    QColor m_titleColor;
 };
 
 // One card, group row or group summary of the card layout.

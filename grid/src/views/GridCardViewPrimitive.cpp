@@ -45,8 +45,27 @@ GridCardViewOptions *GridCardViewPrimitive::cardOptions() const
 
 int GridCardViewPrimitive::lineHeight() const
 {
+    // A line holds a cell and the grid line under it, as a table row does, and is never lower
+    // than its caption needs: the captions are header sections.
     const double h = qMax(0, m_layoutMetrics.itemSize.height()) * m_layoutMetrics.zoomFactor;
-    return saturate(qint64(h));
+    const qint64 cell = qint64(qMin(h, 1.0e9)) + qMax(0, m_layoutMetrics.horizontalLineWidth);
+    return saturate(qMax<qint64>(cell, m_captionHeight));
+}
+
+void GridCardViewPrimitive::measureCaptions()
+{
+    m_captionHeight = 0;
+    GridViewOptions *o = m_view ? m_view->options() : nullptr;
+    GridBase *grid = m_view ? m_view->grid() : nullptr;
+    if (!o || !grid)
+        return;
+    for (int i = 0; i < m_view->columnCount(); ++i) {
+        GridColumnBase *column = m_view->column(i);
+        if (!column || !column->isVisible())
+            continue;
+        const QSize hint = vln_columnHeaderSizeHint(grid, column, o->columnFont(), o->zoomFactor(), column->caption());
+        m_captionHeight = qMax(m_captionHeight, qBound(0, hint.height(), 0xFFFF));
+    }
 }
 
 int GridCardViewPrimitive::cardContentWidth() const
@@ -339,6 +358,7 @@ void GridCardViewPrimitive::updateLayout()
 {
     if (m_columnHeaderLayout)
         m_columnHeaderLayout->setVertical(true);
+    measureCaptions();
     const auto syncCardsPerLine = [this] {
         const int n = cardsPerLine();
         if (n != m_cardsPerLine) {

@@ -26,6 +26,7 @@ public:
     int cardExtent(const GridRow &row);
     int cardsPerLine();
     int cardsPerLineCache() const { return m_cardsPerLine; }
+    // The extent of one card line: the cell, its grid line, at least the caption's header height.
     int lineHeight() const;
     GridGroupPanelPrimitive *groupPanel() const { return m_groupPanel; }
 
@@ -56,6 +57,8 @@ public:
 
 private:
     int lineWidthAcross() const;
+    void measureCaptions();
+    int m_captionHeight = 0;
     GridGroupPanelPrimitive *m_groupPanel = nullptr;
     int m_cardsPerLine = 0;
     Q_DISABLE_COPY(GridCardViewPrimitive)
