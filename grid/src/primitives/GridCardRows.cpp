@@ -48,6 +48,40 @@ QColor readableOn(const QColor &wanted, const QColor &background)
                                                                                               : QColor(Qt::white);
 }
 
+// The title bar texture tinted with a colour, and the colour in its middle, where the text sits.
+// Made once per colour: tinting and masking the texture for every card painted was most of a scroll.
+struct TintedGlass
+{
+    QColor tint;
+    QPixmap picture;
+    QColor middle;
+};
+
+const TintedGlass &tintedGlass(const QColor &tint)
+{
+    static TintedGlass cached;
+    if (cached.tint == tint && cached.middle.isValid())
+        return cached;
+    cached.tint = tint;
+    cached.middle = tint;
+    cached.picture = QPixmap();
+    const QPixmap glass(QStringLiteral(":res/glass_background.png"));
+    if (glass.isNull())
+        return cached;
+    QPixmap tinted(glass.size());
+    tinted.fill(tint);
+    tinted.setMask(glass.createHeuristicMask(true));
+    {
+        QPainter p(&tinted);
+        p.drawPixmap(0, 0, glass);
+    }
+    const QImage image = tinted.toImage();
+    if (!image.isNull())
+        cached.middle = image.pixelColor(image.width() / 2, image.height() / 2);
+    cached.picture = tinted;
+    return cached;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -209,26 +243,13 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
         return;
     const QPalette shade = GridBase::themeManager()->shadePalette();
     const QColor light = shade.color(QPalette::Light);
-    const QPixmap glass(QStringLiteral(":res/glass_background.png"));
-    QColor under = light;
-    if (!glass.isNull()) {
-        QPixmap tinted(glass.size());
-        tinted.fill(light);
-        tinted.setMask(glass.createHeuristicMask(true));
-        {
-            QPainter p(&tinted);
-            p.drawPixmap(0, 0, glass);
-        }
-        vln_draw_pixmap_texture(&painter, T, tinted, 2, 2, 2, 2);
-        // The texture's middle is what the text sits on.
-        const QImage middle = tinted.toImage();
-        if (!middle.isNull())
-            under = middle.pixelColor(middle.width() / 2, middle.height() / 2);
-        m_titleColor = under;
-    } else {
+    const TintedGlass &glass = tintedGlass(light);
+    if (!glass.picture.isNull())
+        vln_draw_pixmap_texture(&painter, T, glass.picture, 2, 2, 2, 2);
+    else
         painter.fillRect(T, light);
-        m_titleColor = light;
-    }
+    m_titleColor = glass.middle;
+    const QColor under = glass.middle;
     const int s = vln_getPixelMetric(QStyle::PM_HeaderMargin, grid);
     painter.setPen(QPen(readableOn(shade.color(QPalette::Dark), under), 1));
     painter.setFont(vln_scaledFont(o->columnFont(), layout->metrics().zoom));
