@@ -4,6 +4,7 @@
 #include <QtTest/QtTest>
 #include <QtGui/QPixmapCache>
 #include <QtGui/QStandardItemModel>
+#include <QtPrintSupport/QPrinter>
 
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinTestSupport/HandOver.h>
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void fieldChooserListsLineOrder();
     void paletteClearsBackgrounds();
     void newRowExtent();
+    void printsThroughTheView();
     void hostileOptions();
     void handOver_data();
     void handOver();
@@ -587,6 +589,23 @@ void tst_GridCards::newRowExtent()
     f.settle();
     QVERIFY(f.view()->showNewRowEditor());
     QCOMPARE(f.root()->newRowExtent(), f.root()->cardHeight(GridRow()));
+}
+
+void tst_GridCards::printsThroughTheView()
+{
+    CardFixture f(300);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("cards.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QVERIFY(f.view()->print(&printer));
+    QFile pdf(dir.filePath(QStringLiteral("cards.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.size() > 0);
+    // The screen lays its cards out again afterwards.
+    f.settle();
+    QCOMPARE(f.rowRect(1).left(), f.root()->cardWidth());
 }
 
 void tst_GridCards::hostileOptions()
