@@ -10,6 +10,9 @@
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridBandedTableColumn.h>
 #include <VorlinGrid/GridBandedTableView.h>
+#include <VorlinGrid/GridBandedTableViewOptions.h>
+#include <VorlinGrid/GridTableViewOptions.h>
+#include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridBandedTreeView.h>
 #include <VorlinGrid/GridColumnHeaderLayout.h>
 #include <VorlinGrid/GridEventArgs.h>
@@ -108,6 +111,10 @@ private Q_SLOTS:
     void bandIndexCacheAfterRemoval();
     void bandsAndColumnsOfBands();
     void deletedBandIsForgotten();
+    void bandRulesFollowBandOptions();
+    void lastVisibleRootBandStays();
+    void columnsFollowTheirBands();
+    void autoWidthSizingFollowsTheBand();
     void treeIndentsFirstColumn_data();
     void treeIndentsFirstColumn();
     void buttonTogglesNode();
@@ -222,6 +229,123 @@ void tst_GridBandedViews::deletedBandIsForgotten()
     b.view->removeBands();
     QCOMPARE(b.view->bandCount(), 0);
     b.grid.grab();
+}
+
+void tst_GridBandedViews::bandRulesFollowBandOptions()
+{
+    Banded b;
+    GridTableBand *band = b.view->getBand(0);
+    GridBandedTableViewOptions *o = b.view->bandedOptions();
+    // Hiding, moving and sizing a band read the banded options and the band's own flags.
+    b.view->addBand(QStringLiteral("Other"));
+    QVERIFY(b.view->checkRemove(band));
+    QVERIFY(b.view->checkMove(band));
+    QVERIFY(b.view->checkHorSizing(band));
+    o->setBandHidingEnabled(false);
+    o->setBandMovingEnabled(false);
+    o->setBandHorSizingEnabled(false);
+    QVERIFY(!b.view->checkRemove(band));
+    QVERIFY(!b.view->checkMove(band));
+    QVERIFY(!b.view->checkHorSizing(band));
+    // The columns keep the view's own rules.
+    QVERIFY(b.view->checkRemove(b.column(0)));
+    QVERIFY(b.view->checkHorSizing(b.column(0)));
+    o->setBandHidingEnabled(true);
+    band->setHidingEnabled(false);
+    QVERIFY(!b.view->checkRemove(band));
+    // Vertical sizing: never a band; a column by the option and its own flag.
+    QVERIFY(!b.view->isVerticalResizable(band));
+    QVERIFY(b.view->isVerticalResizable(b.column(0)));
+    b.column(0)->setVerSizingEnabled(false);
+    QVERIFY(!b.view->isVerticalResizable(b.column(0)));
+    o->setColumnVerSizingEnabled(false);
+    QVERIFY(!b.view->checkVerSizing(b.column(1)));
+    // A band's pen and height are the banded options'.
+    o->setBandHeight(37);
+    QCOMPARE(b.view->getColumnHeight(band), 37);
+    QCOMPARE(b.view->getColumnPen(band), o->bandPen());
+    QFont bold;
+    bold.setBold(true);
+    bold.setPointSize(17);
+    o->setBandFont(bold);
+    QCOMPARE(b.view->getColumnFont(band).pointSize(), 17);
+}
+
+void tst_GridBandedViews::lastVisibleRootBandStays()
+{
+    Banded b;
+    GridTableBand *only = b.view->getBand(0);
+    // The only visible root band cannot move while last-column moving is off.
+    QVERIFY(!b.view->options()->isLastColumnMovingEnabled());
+    QVERIFY(!b.view->checkMove(only));
+    GridTableBand *other = b.view->addBand(QStringLiteral("Other"));
+    QVERIFY(b.view->checkMove(only));
+    other->setVisible(false);
+    QVERIFY(!b.view->checkMove(only));
+    b.view->options()->setLastColumnMovingEnabled(true);
+    QVERIFY(b.view->checkMove(only));
+}
+
+void tst_GridBandedViews::columnsFollowTheirBands()
+{
+    Banded b;
+    GridTableBand *top = b.view->getBand(0);
+    GridTableBand *inner = b.view->addBand(QStringLiteral("Inner"));
+    inner->setBandIndex(0);
+    b.grid.resize(400, 200);
+    b.grid.show();
+    // A column shows only while every band above it shows.
+    QVERIFY(b.view->hasVisibleParent(b.column(0)));
+    top->setVisible(false);
+    QVERIFY(!b.view->hasVisibleParent(b.column(0)));
+    QVERIFY(!b.view->hasVisibleParent(inner));
+    QVERIFY(b.view->hasVisibleParent(top));
+    top->setVisible(true);
+    QVERIFY(b.view->hasVisibleParent(b.column(0)));
+    // Only root bands are fixed; columns and inner bands answer with their root band's place.
+    b.view->setColumnFixedPosition(b.column(1), ItemPositionStart);
+    QCOMPARE(top->fixedPosition(), ItemPositionStart);
+    QCOMPARE(b.view->getColumnFixedPosition(b.column(2)), ItemPositionStart);
+    QCOMPARE(b.view->getColumnFixedPosition(inner), ItemPositionStart);
+    b.grid.grab();
+    b.view->setColumnFixedPosition(inner, ItemPositionNone);
+    QCOMPARE(top->fixedPosition(), ItemPositionNone);
+    // Without bands a column has no fixed place and shows nowhere.
+    b.view->removeBands();
+    QCOMPARE(b.view->getColumnFixedPosition(b.column(0)), ItemPositionNone);
+    b.view->setColumnFixedPosition(b.column(0), ItemPositionEnd);
+    QCOMPARE(b.column(0)->fixedPosition(), ItemPositionNone);
+    QVERIFY(!b.view->hasVisibleParent(b.column(0)));
+    b.grid.grab();
+}
+
+void tst_GridBandedViews::autoWidthSizingFollowsTheBand()
+{
+    // Two root bands: A and B in the first, C in the second.
+    Banded b;
+    GridTableBand *first = b.view->getBand(0);
+    GridTableBand *second = b.view->addBand(QStringLiteral("Second"));
+    b.column(2)->setBandIndex(1);
+    b.grid.resize(400, 200);
+    b.grid.show();
+    b.view->tableOptions()->setColumnAutoWidth(true);
+    b.view->requestUpdateLayout(true);
+    QCoreApplication::processEvents();
+    b.grid.grab();
+    // With automatic widths the last column of a band's line sizes exactly when its band does.
+    QVERIFY(b.view->isHorizontalResizable(first));
+    QVERIFY(b.view->isHorizontalResizable(b.column(1)));
+    QVERIFY(b.view->isHorizontalResizable(b.column(0)));
+    QVERIFY(!b.view->isHorizontalResizable(second));
+    QVERIFY(!b.view->isHorizontalResizable(b.column(2)));
+    b.view->bandedOptions()->setBandHorSizingEnabled(false);
+    QVERIFY(!b.view->isHorizontalResizable(first));
+    QVERIFY(!b.view->isHorizontalResizable(b.column(1)));
+    QVERIFY(b.view->isHorizontalResizable(b.column(0)));
+    // Without automatic widths a column sizes by its own rule.
+    b.view->tableOptions()->setColumnAutoWidth(false);
+    QVERIFY(b.view->isHorizontalResizable(b.column(1)));
+    QVERIFY(b.view->isHorizontalResizable(b.column(2)));
 }
 
 void tst_GridBandedViews::treeIndentsFirstColumn_data()

@@ -1,8 +1,30 @@
-// The card layout's arithmetic: cards per line, the cards of a line, flowing and aligning.
+// The card layout's arithmetic (cards per line, the cards of a line, flowing and aligning), and
+// the card view built on it: geometry, flow, titles, the remove button, keys and the caches.
 
 #include <QtTest/QtTest>
+#include <QtGui/QPixmapCache>
+#include <QtGui/QStandardItemModel>
+#include <QtPrintSupport/QPrinter>
 
+#include <VorlinBase/DPIHelper.h>
+#include <VorlinTestSupport/HandOver.h>
+
+#include "controller/GridModelController.h"
+#include "editors/GridEditor.h"
+#include "graphics/GraphicControl.h"
+#include "primitives/GridTableCellPrimitive.h"
+#include "views/GridViewport.h"
+#include "primitives/GridCardRows_p.h"
+#include "primitives/GridFieldChooserProvider.h"
+#include "views/CardGrid.h"
+#include "views/GridCardView.h"
+#include "views/GridCardViewOptions.h"
+#include "views/GridCardViewPrimitive.h"
 #include "views/GridCardLayout_p.h"
+#include "views/GridColumn.h"
+#include "views/GridColumnHeaderLayout.h"
+#include "views/GridThemeManager.h"
+#include "views/GridViewOptions.h"
 
 VORLIN_USE_NAMESPACE
 using namespace GridCardLayout;
@@ -21,6 +43,64 @@ QList<Entry> cards(const QList<int> &across, int along = 100)
     return list;
 }
 
+// A card grid over rows x 3 text columns, shown at a size.
+struct CardFixture
+{
+    explicit CardFixture(int rows, const QSize &size = QSize(700, 500), int type = CardGrid::CardView)
+    {
+        grid.setViewType(CardGrid::GridViewType(type));
+        model = new QStandardItemModel(rows, 3, &grid);
+        model->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Age")});
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < 3; ++c)
+                model->setData(model->index(r, c), QStringLiteral("v%1-%2").arg(r).arg(c));
+        view()->setModel(model);
+        view()->options()->setGroupsHeader(false);
+        grid.resize(size);
+        grid.show();
+        settle();
+    }
+    GridCardView *view() const { return qobject_cast<GridCardView *>(grid.rootView()); }
+    GridCardViewPrimitive *root() const { return view()->cardLayout(); }
+    GridCardViewOptions *cards() const { return view()->cardOptions(); }
+    void settle()
+    {
+        view()->requestUpdateLayout(true);
+        QCoreApplication::processEvents();
+        root()->updateLayout();
+    }
+    GridCardRowLayoutItem *item(int row) const
+    {
+        auto *rows = static_cast<GridCardRowsPrimitive *>(root()->rowsPrimitive());
+        return static_cast<GridCardRowLayoutItem *>(rows->layoutEngine()->findItem(row));
+    }
+    // The laid-out rectangle of a row, -1 rectangle when not laid out.
+    QRect rowRect(int row) const
+    {
+        for (const GridLaidOutRow &r : root()->laidOutRows())
+            if (r.row.rowIndex() == row && r.kind != 5)
+                return r.rect;
+        return QRect();
+    }
+    // A card line: a cell with its grid line, at least as high as a caption's header section.
+    int lineHeight() const
+    {
+        const GridLayoutMetrics &m = root()->layoutMetrics();
+        const int cell = int(m.itemSize.height() * m.zoomFactor) + m.horizontalLineWidth;
+        int caption = 0;
+        for (int i = 0; i < view()->columnCount(); ++i) {
+            GridColumnBase *c = view()->column(i);
+            if (c->isVisible())
+                caption = qMax(caption, vln_columnHeaderSizeHint(&grid, c, view()->options()->columnFont(),
+                                                view()->options()->zoomFactor(), c->caption()).height());
+        }
+        return qMax(cell, caption);
+    }
+
+    CardGrid grid;
+    QStandardItemModel *model = nullptr;
+};
+
 } // namespace
 
 class tst_GridCards : public QObject
@@ -37,6 +117,25 @@ private Q_SLOTS:
     void groupRowsTakeWholeLines();
     void verticalOrientation();
     void hostileSizes();
+
+    // The view.
+    void cardGeometry_data();
+    void cardGeometry();
+    void cardsFlowInLines();
+    void minimumCountScrolls();
+    void recordStartOfTheView();
+    void groupRowOpensALine();
+    void titleAndRemoveButton();
+    void arrowKeys_data();
+    void arrowKeys();
+    void hiddenColumnLeavesEveryCard();
+    void fieldChooserListsLineOrder();
+    void paletteClearsBackgrounds();
+    void newRowExtent();
+    void printsThroughTheView();
+    void hostileOptions();
+    void handOver_data();
+    void handOver();
 };
 
 void tst_GridCards::perLine_data()
@@ -191,6 +290,399 @@ void tst_GridCards::hostileSizes()
     QList<Entry> none;
     flow(none, 0, Qt::AlignHCenter, true, 1);
     QVERIFY(none.isEmpty());
+}
+
+void tst_GridCards::cardGeometry_data()
+{
+    QTest::addColumn<int>("cellWidth");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("base");
+    // The value part is at least 80 pixels (DPI-scaled), times the zoom, truncated.
+    QTest::newRow("narrow cells get 80") << 40 << 1.0 << 80;
+    QTest::newRow("wide cells") << 150 << 1.0 << 150;
+    QTest::newRow("zoomed") << 150 << 1.5 << 150;
+    QTest::newRow("zoomed floor") << 10 << 1.25 << 80;
+}
+
+void tst_GridCards::cardGeometry()
+{
+    QFETCH(int, cellWidth);
+    QFETCH(double, zoom);
+    QFETCH(int, base);
+    CardFixture f(5);
+    f.view()->options()->setCellWidth(cellWidth);
+    f.view()->options()->setZoomFactor(zoom);
+    f.settle();
+    GridCardViewPrimitive *root = f.root();
+    const int scaled = int(vln_DPIScaled(base, f.grid.viewportControl()) * zoom);
+    QCOMPARE(root->layoutMetrics().zoomFactor, zoom);
+    QCOMPARE(root->cardContentWidth(), scaled);
+    // Caption column + value + 2 x padding (5) + 2 x margin (10).
+    const int captions = root->columnHeaderLayout()->columnsAreaSize().width();
+    QVERIFY(captions > 0);
+    QCOMPARE(root->cardWidth(), captions + scaled + 10 + 20);
+    // Three lines + 2 x padding + 2 x margin + the title height (30) zoomed.
+    QCOMPARE(root->cardHeight(GridRow()), int(3 * f.lineHeight() + 10 + 20 + 30 * zoom));
+    QCOMPARE(root->cardExtent(GridRow()), root->cardWidth());
+    QCOMPARE(root->cellRowCount(), 3);
+    QCOMPARE(root->rowExtent(f.view()->getRow(0), false), root->cardHeight(f.view()->getRow(0)));
+}
+
+void tst_GridCards::cardsFlowInLines()
+{
+    CardFixture f(12);
+    GridCardViewPrimitive *root = f.root();
+    const int w = root->cardWidth();
+    const int h = root->cardHeight(GridRow());
+    const int across = root->rowsViewportSize().width();
+    const int n = root->cardsPerLine();
+    QCOMPARE(n, qBound(1, across / w, 10));
+    QVERIFY2(n >= 2, "the fixture is wide enough for two cards a line");
+    QCOMPARE(root->cardsPerLineCache(), n);
+    const int top = root->scrollableRowsRect().top();
+    // Line after line, card after card.
+    for (int row = 0; row < qMin(12, 2 * n); ++row) {
+        const QRect r = f.rowRect(row);
+        QCOMPARE(r, QRect((row % n) * w, top + (row / n) * h, w, h));
+    }
+    // Orientation 2: cards run down, lines stack to the right.
+    CardFixture v(12, QSize(500, 700), CardGrid::CardViewVertical);
+    GridCardViewPrimitive *vr = v.root();
+    QCOMPARE(vr->orientation(), 2);
+    const int vw = vr->cardWidth();
+    const int vh = vr->cardHeight(GridRow());
+    const int vn = vr->cardsPerLine();
+    QCOMPARE(vn, qBound(1, vr->rowsViewportSize().height() / vh, 10));
+    QCOMPARE(v.rowRect(0).topLeft(), QPoint(vr->scrollableRowsRect().left(), 0));
+    QCOMPARE(v.rowRect(vn > 1 ? 1 : vn).topLeft(),
+            vn > 1 ? QPoint(vr->scrollableRowsRect().left(), vh) : QPoint(vr->scrollableRowsRect().left() + vw, 0));
+}
+
+void tst_GridCards::minimumCountScrolls()
+{
+    // A viewport narrower than one card still shows one card a line.
+    CardFixture narrow(4, QSize(120, 400));
+    QCOMPARE(narrow.root()->cardsPerLine(), 1);
+    // Three a line even when they do not fit: the content grows past the viewport and scrolls.
+    CardFixture f(9, QSize(400, 400));
+    f.cards()->setMinimumItemCount(3);
+    f.settle();
+    GridCardViewPrimitive *root = f.root();
+    QCOMPARE(root->cardsPerLine(), 3);
+    QCOMPARE(root->contentWidth(), 3 * root->cardWidth());
+    QVERIFY(root->contentWidth() > root->rowsViewportSize().width());
+    int min = -1, max = -1, page = -1, step = -1;
+    QVERIFY(root->columnsScrollRange(min, max, page, step));
+    QCOMPARE(min, 0);
+    QCOMPARE(page, root->columnHeaderLayout()->availableSize().width());
+    QCOMPARE(max, root->contentWidth() - page);
+    QCOMPARE(step, page / 3);
+    // The third card of the first line sits past the viewport.
+    QCOMPARE(f.rowRect(2).left(), 2 * root->cardWidth());
+    QCOMPARE(f.rowRect(3).left(), 0);
+    // The maximum lowers, and -1 lifts the limit.
+    f.cards()->setMinimumItemCount(1);
+    f.cards()->setMaximumItemCount(-1);
+    f.grid.resize(4000, 400);
+    f.settle();
+    QCOMPARE(root->cardsPerLine(), root->rowsViewportSize().width() / root->cardWidth());
+    QVERIFY(root->cardsPerLine() > 10);
+}
+
+void tst_GridCards::recordStartOfTheView()
+{
+    CardFixture f(8, QSize(400, 400));
+    f.cards()->setMinimumItemCount(3);
+    f.cards()->setMaximumItemCount(3);
+    f.settle();
+    int count = 0;
+    // The 8th card (row 7), 3 a line: its line starts at 6 and holds the last two cards.
+    QCOMPARE(f.root()->recordStart(7, &count), 6);
+    QCOMPARE(count, 2);
+    QCOMPARE(f.root()->recordStart(4, &count), 3);
+    QCOMPARE(count, 3);
+    QCOMPARE(f.root()->recordStart(-1, &count), -1);
+    QCOMPARE(count, 1);
+}
+
+void tst_GridCards::groupRowOpensALine()
+{
+    // Two groups of two records: "A" rows 0-1, "B" rows 2-3.
+    CardFixture f(4, QSize(1400, 700));
+    for (int r = 0; r < 4; ++r)
+        f.model->setData(f.model->index(r, 0), r < 2 ? QStringLiteral("A") : QStringLiteral("B"));
+    GridModelController *c = f.view()->modelController();
+    f.view()->beginUpdate();
+    c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+    f.view()->endUpdate();
+    f.view()->expandAll();
+    f.settle();
+    GridCardViewPrimitive *root = f.root();
+    QVERIFY(root->cardsPerLine() >= 3);
+    // Grid rows: group A (0), cards 1-2, group B (3), cards 4-5.
+    QCOMPARE(f.view()->getRow(0).type(), GridRow::GroupRow);
+    QCOMPARE(f.view()->getRow(3).type(), GridRow::GroupRow);
+    const QRect groupA = f.rowRect(0);
+    const QRect card1 = f.rowRect(1);
+    const QRect card2 = f.rowRect(2);
+    const QRect groupB = f.rowRect(3);
+    const QRect card4 = f.rowRect(4);
+    // A group row takes a whole line; the first card of a line carries the group indent (15 a level).
+    QCOMPARE(groupA.left(), 0);
+    QCOMPARE(groupA.width(), root->contentWidth());
+    QCOMPARE(card1.top(), groupA.bottom() + 1);
+    QCOMPARE(card1.width(), root->cardWidth() + root->rowIndent(f.view()->getRow(1)));
+    QCOMPARE(card2.left(), card1.right() + 1);
+    QCOMPARE(card2.top(), card1.top());
+    // Group B breaks the line although room is left, and its first card opens another.
+    QCOMPARE(groupB.left(), 0);
+    QCOMPARE(groupB.top(), card1.bottom() + 1);
+    QCOMPARE(card4.left(), 0);
+    QCOMPARE(card4.top(), groupB.bottom() + 1);
+    // Within a group the line starts at the first record after the group row.
+    int count = 0;
+    QCOMPARE(root->recordStart(5, &count), 4);
+    QCOMPARE(count, 2);
+}
+
+void tst_GridCards::titleAndRemoveButton()
+{
+    CardFixture f(6);
+    GridCardRowLayoutItem *item = f.item(4);
+    QVERIFY(item);
+    // The default title text; untranslated, row 4 is titled "Record 4".
+    QCOMPARE(item->cardRow()->titleText(), QStringLiteral("Record 4"));
+    f.cards()->setItemTitleText(QStringLiteral("Card"));
+    QCOMPARE(item->cardRow()->titleText(), QStringLiteral("Card 4"));
+    // The title bar: inside the card by the padding, 30 pixels high.
+    const QRect d = item->cardRow()->dataRect(true);
+    QCOMPARE(item->cardRow()->cardTitleRect(), QRect(QPoint(d.left() + 5, d.top() + 5), QPoint(d.right() - 5, d.top() + 34)));
+    // The card is the row rectangle less the margin of 10.
+    QCOMPARE(d, QRect(QPoint(0, 0), item->rect().size()).adjusted(10, 10, -10, -10));
+
+    f.view()->options()->setRowRemoveEnabled(false);
+    f.settle();
+    GridCardRowRemoveButtonPrimitive *button = f.item(4)->cardRow()->removeButton();
+    QVERIFY(!button->visibility());
+    f.view()->options()->setRowRemoveEnabled(true);
+    f.settle();
+    item = f.item(4);
+    button = item->cardRow()->removeButton();
+    QVERIFY(button->visibility());
+    QVERIFY(item->cardRow()->cardTitleRect().contains(button->rect()));
+    QSignalSpy clicked(button, &GridShadeButtonPrimitive::clicked);
+    const QString kept = f.model->index(5, 0).data().toString();
+    button->click(nullptr);
+    QCOMPARE(f.model->rowCount(), 5);
+    QCOMPARE(f.model->index(4, 0).data().toString(), kept);
+    QCOMPARE(clicked.count(), 0);
+}
+
+void tst_GridCards::arrowKeys_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("cards left to right") << int(CardGrid::CardView);
+    QTest::newRow("cards top to bottom") << int(CardGrid::CardViewVertical);
+}
+
+void tst_GridCards::arrowKeys()
+{
+    QFETCH(int, type);
+    CardFixture f(6, QSize(700, 700), type);
+    GridModelController *c = f.view()->modelController();
+    QVERIFY(f.view()->setCellFocus(1, 1, Qt::NoModifier, 0));
+    const auto press = [&f](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        f.root()->keyPressEvent(&event);
+    };
+    // Up and down walk the lines of a card, left and right go from card to card, in both orientations.
+    press(Qt::Key_Down);
+    QCOMPARE(c->focusedRowIndex(), 1);
+    QCOMPARE(c->focusedColumnIndex(), 2);
+    press(Qt::Key_Up);
+    QCOMPARE(c->focusedColumnIndex(), 1);
+    press(Qt::Key_Right);
+    QCOMPARE(c->focusedRowIndex(), 2);
+    QCOMPARE(c->focusedColumnIndex(), 1);
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    QCOMPARE(c->focusedRowIndex(), 0);
+}
+
+void tst_GridCards::hiddenColumnLeavesEveryCard()
+{
+    CardFixture f(4);
+    const int h = f.root()->cardHeight(GridRow());
+    f.view()->column(1)->setVisible(false);
+    f.settle();
+    QCOMPARE(f.root()->cellRowCount(), 2);
+    QCOMPARE(f.root()->cardHeight(GridRow()), h - f.lineHeight());
+    for (int row = 0; row < 4; ++row) {
+        GridCardRowLayoutItem *item = f.item(row);
+        QVERIFY(item);
+        GridColumnBase *hidden = f.view()->column(1);
+        QVERIFY(!item->cardRow()->columnPrimitive(hidden)->visibility());
+        QVERIFY(!item->cardRow()->cell(hidden)->visibility());
+        // The lines close up: the third column's caption follows the first's.
+        auto *first = item->cardRow()->columnPrimitive(f.view()->column(0));
+        auto *third = item->cardRow()->columnPrimitive(f.view()->column(2));
+        QCOMPARE(third->rect().top(), first->rect().bottom() + 1);
+    }
+}
+
+void tst_GridCards::fieldChooserListsLineOrder()
+{
+    CardFixture f(2);
+    GridFieldChooserProvider *provider = vln_fieldChooserProviders(f.view()).value(0);
+    QVERIFY(provider);
+    const QList<GridColumnBase *> before {f.view()->column(0), f.view()->column(1), f.view()->column(2)};
+    QCOMPARE(provider->items(), before);
+    // Moving a field changes the order of the cards' lines, and the chooser follows it.
+    f.root()->columnHeaderLayout()->moveColumn(f.view()->column(2), 0);
+    const QList<GridColumnBase *> after {f.view()->column(2), f.view()->column(0), f.view()->column(1)};
+    QCOMPARE(provider->items(), after);
+    f.settle();
+    GridCardRowLayoutItem *item = f.item(0);
+    QVERIFY(item->cardRow()->columnPrimitive(f.view()->column(2))->rect().top()
+            < item->cardRow()->columnPrimitive(f.view()->column(0))->rect().top());
+}
+
+void tst_GridCards::paletteClearsBackgrounds()
+{
+    CardFixture f(2);
+    f.grid.grab();
+    GridCardRowLayoutItem *item = f.item(0);
+    const QRect card = item->cardRow()->dataRect(true);
+    const int m = f.cards()->itemMargin();
+    const QSize outer = card.size() + QSize(2 * m, 2 * m);
+    const QBrush brush = f.grid.palette().brush(QPalette::AlternateBase);
+    const double ratio = f.grid.devicePixelRatioF();
+    const QString key = GridThemeManager::cardBackgroundKey(outer, m, brush, ratio);
+    QPixmap cached;
+    QVERIFY(QPixmapCache::find(key, &cached));
+    // Equal cards share one picture.
+    QCOMPARE(f.item(1)->cardRow()->dataRect(true).size(), card.size());
+    // A style or font change keeps the cached card bodies, a palette change drops them.
+    f.view()->updateOptions(GridViewOptionsAbstract::FontChanged);
+    QVERIFY(QPixmapCache::find(key, &cached));
+    f.view()->updateOptions(GridViewOptionsAbstract::StyleChanged);
+    QVERIFY(QPixmapCache::find(key, &cached));
+    f.view()->updateOptions(GridViewOptionsAbstract::PaletteChanged);
+    QVERIFY(!QPixmapCache::find(key, &cached));
+    // A selected card paints its selection over a copy: the cached picture stays as it was.
+    f.grid.grab();
+    QVERIFY(QPixmapCache::find(key, &cached));
+    const QImage before = cached.toImage();
+    f.view()->setCellFocus(0, 0, Qt::NoModifier, 0);
+    f.view()->selectAll();
+    f.grid.grab();
+    QPixmap after;
+    QVERIFY(QPixmapCache::find(key, &after));
+    QCOMPARE(after.toImage(), before);
+}
+
+void tst_GridCards::newRowExtent()
+{
+    CardFixture f(3);
+    QCOMPARE(f.root()->newRowExtent(), 50);
+    f.view()->options()->setNewRowPlace(ItemPositionStart);
+    f.settle();
+    QVERIFY(f.view()->showNewRowEditor());
+    QCOMPARE(f.root()->newRowExtent(), f.root()->cardHeight(GridRow()));
+}
+
+void tst_GridCards::printsThroughTheView()
+{
+    CardFixture f(300);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("cards.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QVERIFY(f.view()->print(&printer));
+    QFile pdf(dir.filePath(QStringLiteral("cards.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.size() > 0);
+    // The screen lays its cards out again afterwards.
+    f.settle();
+    QCOMPARE(f.rowRect(1).left(), f.root()->cardWidth());
+}
+
+void tst_GridCards::hostileOptions()
+{
+    CardFixture f(30);
+    const double values[] = {qQNaN(), qInf(), -qInf(), 1e300, -1.0, 0.0};
+    for (double v : values) {
+        f.view()->options()->setZoomFactor(v);
+        f.cards()->setItemMargin(int(qBound(-1e9, v, 1e9)));
+        f.cards()->setItemTitleHeight(INT_MAX);
+        f.cards()->setMinimumItemCount(INT_MAX);
+        f.view()->options()->setCellWidth(INT_MAX);
+        f.settle();
+        f.grid.grab();
+        QVERIFY(f.root()->cardsPerLine() >= 1);
+        QVERIFY(f.root()->cardWidth() >= 0);
+        QVERIFY(f.root()->cardHeight(GridRow()) >= 0);
+    }
+}
+
+void tst_GridCards::handOver_data()
+{
+    using namespace TestSupport;
+    HandOverOwner owner;
+    owner.name = QStringLiteral("Card view");
+    owner.create = [] {
+        auto *grid = new CardGrid;
+        grid->setViewType(CardGrid::CardView);
+        auto *model = new QStandardItemModel(6, 3, grid);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 3; ++c)
+                model->setData(model->index(r, c), QStringLiteral("%1-%2").arg(r).arg(c));
+        grid->rootView()->setModel(model);
+        grid->rootView()->options()->setRowRemoveEnabled(true);
+        return grid;
+    };
+    owner.size = QSize(600, 400);
+    const auto view = [](QWidget *w) { return static_cast<CardGrid *>(w)->rootView(); };
+    owner.calls = {
+            {QStringLiteral("navigate and edit"),
+                    [view](QWidget *w) {
+                        view(w)->setCellFocus(1, 1, Qt::NoModifier, 0);
+                        view(w)->navigateRight(Qt::NoModifier);
+                        view(w)->navigateDown(Qt::NoModifier);
+                        view(w)->showEditor(GridEditor::EnterKey);
+                        view(w)->closeEditor();
+                    }},
+            {QStringLiteral("options"),
+                    [view](QWidget *w) {
+                        auto *card = qobject_cast<GridCardView *>(view(w));
+                        if (card->cardOptions())
+                            card->cardOptions()->setItemAlignment(Qt::AlignHCenter);
+                        view(w)->options()->setRowAutoHeight(true);
+                        view(w)->updateOptions(GridViewOptionsAbstract::PaletteChanged);
+                    }},
+    };
+    HandOverTable table {owner, {}};
+    table.rows.append({QStringLiteral("cardOptions()"),
+            [view](QWidget *w) -> QObject * { return qobject_cast<GridCardView *>(view(w))->cardOptions(); }, {}});
+    table.rows.append({QStringLiteral("column(1)"), [view](QWidget *w) -> QObject * { return view(w)->column(1); }, {}});
+    table.rows.append({QStringLiteral("column(0) while edited"),
+            [view](QWidget *w) -> QObject * {
+                view(w)->setCellFocus(1, 0, Qt::NoModifier, 0);
+                view(w)->showEditor(GridEditor::EnterKey);
+                return view(w)->column(0);
+            },
+            {}});
+    table.rows.append({QStringLiteral("model"),
+            [view](QWidget *w) -> QObject * { return view(w)->model(); }, {}});
+    addHandOverRows({table});
+}
+
+void tst_GridCards::handOver()
+{
+    QFETCH(TestSupport::HandOverOwner, owner);
+    QFETCH(TestSupport::HandOverRow, row);
+    TestSupport::runHandOver(owner, row);
 }
 
 QTEST_MAIN(tst_GridCards)

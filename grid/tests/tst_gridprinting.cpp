@@ -3,6 +3,8 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
+#include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtPrintSupport/QPrintPreviewWidget>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
 
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void stripOffsetsReused();
     void printsPdf_data();
     void printsPdf();
+    void viewEntryPoints();
 };
 
 void tst_GridPrinting::plan_data()
@@ -196,6 +199,69 @@ void tst_GridPrinting::printsPdf()
     }
     // The screen still draws after printing.
     grid.grab();
+}
+
+void tst_GridPrinting::viewEntryPoints()
+{
+    QStandardItemModel model(200, 3);
+    for (int r = 0; r < 200; ++r)
+        for (int c = 0; c < 3; ++c)
+            model.setData(model.index(r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    grid.resize(600, 400);
+    grid.show();
+    QTemporaryDir dir;
+    // print and the slot both print the whole view, as the root's page pass does.
+    const auto printTo = [&](const QString &name, bool slot) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(name));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        if (slot)
+            QMetaObject::invokeMethod(view, "printAreaRequested", Q_ARG(QPrinter *, &printer));
+        else
+            QVERIFY(view->print(&printer));
+        QVERIFY(!grid.testAttribute(Qt::WA_WState_InPaintEvent));
+    };
+    printTo(QStringLiteral("direct.pdf"), false);
+    QTemporaryDir other;
+    const QString root = other.filePath(QStringLiteral("root.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(root);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QVERIFY(view->layout()->printArea(&printer));
+    }
+    printTo(QStringLiteral("slot.pdf"), true);
+    const int pages = pdfPages(root);
+    QVERIFY(pages > 1);
+    QCOMPARE(pdfPages(dir.filePath(QStringLiteral("direct.pdf"))), pages);
+    QCOMPARE(pdfPages(dir.filePath(QStringLiteral("slot.pdf"))), pages);
+    QVERIFY(!view->print(nullptr));
+
+    // The preview is modal; its pages come from the view through the slot.
+    int previewPages = -1;
+    bool sawDialog = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(w);
+            if (!dialog)
+                continue;
+            sawDialog = true;
+            QVERIFY(!dialog->parent());
+            if (auto *preview = dialog->findChild<QPrintPreviewWidget *>())
+                previewPages = preview->pageCount();
+            dialog->reject();
+        }
+    });
+    view->printPreview();
+    QVERIFY(sawDialog);
+    QVERIFY2(previewPages > 1, qPrintable(QString::number(previewPages)));
+    QVERIFY(!grid.testAttribute(Qt::WA_WState_InPaintEvent));
 }
 
 QTEST_MAIN(tst_GridPrinting)

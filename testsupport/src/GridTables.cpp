@@ -6,6 +6,7 @@
 
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/CardGrid.h>
 #include <VorlinGrid/GridBandedTableView.h>
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridModelController.h>
@@ -14,6 +15,7 @@
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/TreeGrid.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
+#include <VorlinGrid/GridViewOptions.h>
 
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridGroupPanelPrimitive.h"
@@ -209,6 +211,30 @@ QList<GalleryCase> gridGalleryCases()
         qobject_cast<GridTreeView *>(g->rootView())->expand(model->index(0, 0));
         return static_cast<QWidget *>(g);
     };
+    // A card view: three records side by side, each a title bar over caption and value lines.
+    GalleryCase cards = grid;
+    cards.widget = QStringLiteral("CardGrid");
+    cards.size = QSize(560, 200);
+    cards.create = [] {
+        auto *g = new CardGrid;
+        g->setViewType(CardGrid::CardView);
+        auto *model = new QStandardItemModel(3, 3, g);
+        model->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Age")});
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                model->setData(model->index(r, c), r * 3 + c);
+        g->rootView()->setModel(model);
+        g->rootView()->options()->setGroupsHeader(false);
+        g->rootView()->options()->setRowRemoveEnabled(true);
+        return static_cast<QWidget *>(g);
+    };
+    cards.ink = {{QStringLiteral("second card"), [rowRect](QWidget *w) { return rowRect(w, 1); }}};
+    GalleryCase cardsFocused = cards;
+    cardsFocused.state = QStringLiteral("focused row");
+    cardsFocused.ink.clear();
+    cardsFocused.enter = [rowRect](QWidget *w) { press(w, rowRect(w, 1).center()); };
+    cardsFocused.differs = {
+            {QStringLiteral("normal"), QStringLiteral("focused card"), [rowRect](QWidget *w) { return rowRect(w, 1); }}};
     // Grouped by the first column, the last one hidden and listed in the open field chooser.
     GalleryCase gridPanels;
     gridPanels.widget = QStringLiteral("Grid");
@@ -251,7 +277,8 @@ QList<GalleryCase> gridGalleryCases()
     };
     gridPanels.ink = {{QStringLiteral("group tab"), [panelsPart](QWidget *w) { return panelsPart(w, false); }},
             {QStringLiteral("field chooser"), [panelsPart](QWidget *w) { return panelsPart(w, true); }}};
-    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridMenu, banded, tree, gridPanels};
+    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridMenu, banded, tree, gridPanels, cards,
+            cardsFocused};
 }
 
 void registerGridGallery()

@@ -4,6 +4,9 @@
 
 #include "views/GridBandedTableView.h"
 #include "views/GridBase.h"
+#include "views/GridCardView.h"
+#include "views/GridColumnHeaderLayout.h"
+#include "views/GridViewPrimitiveBase.h"
 #include "views/GridColumn.h"
 #include "views/GridViewBase.h"
 
@@ -64,6 +67,21 @@ QList<GridColumnBase *> GridFieldChooserBandColumnProvider::items() const
     return result;
 }
 
+QList<GridColumnBase *> GridFieldChooserCardColumnProvider::items() const
+{
+    QList<GridColumnBase *> result;
+    GridViewBase *v = view();
+    GridViewPrimitiveBase *root = v ? v->layout() : nullptr;
+    GridColumnHeaderLayout *l = root ? root->columnHeaderLayout() : nullptr;
+    if (!l)
+        return GridFieldChooserColumnProvider::items();
+    for (GridColumnHeaderItem *item : l->rootItems()) {
+        if (item && qobject_cast<GridColumn *>(item->column()))
+            result.append(item->column());
+    }
+    return result;
+}
+
 bool vln_isBandedView(const GridViewBase *view)
 {
     return qobject_cast<const GridBandedTableView *>(view) != nullptr;
@@ -87,7 +105,10 @@ QList<GridFieldChooserProvider *> vln_fieldChooserProviders(GridViewBase *view)
     if (it != all.end())
         return it.value();
     ProviderList list;
-    list.append(new GridFieldChooserColumnProvider(view));
+    if (qobject_cast<GridCardView *>(view))
+        list.append(new GridFieldChooserCardColumnProvider(view));
+    else
+        list.append(new GridFieldChooserColumnProvider(view));
     if (vln_isBandedView(view))
         list.append(new GridFieldChooserBandColumnProvider(view));
     all.insert(view, list);

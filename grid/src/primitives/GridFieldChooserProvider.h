@@ -34,6 +34,14 @@ public:
     using GridFieldChooserProvider::GridFieldChooserProvider;
 };
 
+// The data columns of a card view in the order of a card's lines.
+class VORLIN_GRID_EXPORT GridFieldChooserCardColumnProvider : public GridFieldChooserColumnProvider
+{
+public:
+    using GridFieldChooserColumnProvider::GridFieldChooserColumnProvider;
+    QList<GridColumnBase *> items() const override;
+};
+
 // The bands of a banded view, in order.
 class VORLIN_GRID_EXPORT GridFieldChooserBandColumnProvider : public GridFieldChooserProvider
 {

@@ -474,4 +474,124 @@ void GridBandedTableColumn::setRowSpan(int span)
     view()->requestUpdateLayout(false);
 }
 
+// ---------------------------------------------------------------------------------------------
+// Band-aware rules
+
+bool GridBandedTableView::hasVisibleParent(const GridColumnBase *column) const
+{
+    const GridColumnBase *parent = GridTableBand::getParentBand(column);
+    // A banded column shows only inside a band.
+    if (!parent && qobject_cast<const GridBandedTableColumn *>(column))
+        return false;
+    for (int guard = 0; parent && guard < 10000; ++guard) {
+        if (!parent->isVisible())
+            return false;
+        parent = GridTableBand::getParentBand(parent);
+    }
+    return true;
+}
+
+ItemPosition GridBandedTableView::getColumnFixedPosition(const GridColumnBase *column) const
+{
+    const GridColumnBase *root = getRootBand(column);
+    return root ? root->fixedPosition() : ItemPositionNone;
+}
+
+void GridBandedTableView::setColumnFixedPosition(GridColumnBase *column, ItemPosition position)
+{
+    // Only root bands are fixed; their columns follow.
+    if (GridColumnBase *root = getRootBand(column))
+        GridTableView::setColumnFixedPosition(root, position);
+}
+
+void GridBandedTableView::setColumnVisible(GridColumnBase *column, bool visible)
+{
+    if (!qobject_cast<GridTableBand *>(column)) {
+        GridTableView::setColumnVisible(column, visible);
+        return;
+    }
+    beginUpdate();
+    if (GridViewPrimitiveBase *l = layout())
+        l->columnVisibilityChanged(column, visible);
+    markColumnsChanged();
+    endUpdate();
+}
+
+bool GridBandedTableView::checkMove(const GridColumnBase *column) const
+{
+    const GridTableBand *band = qobject_cast<const GridTableBand *>(column);
+    if (!band)
+        return GridTableView::checkMove(column);
+    GridViewOptions *o = options();
+    if (o && !o->isLastColumnMovingEnabled() && band->isRootBand() && band->isVisible()) {
+        bool other = false;
+        for (GridTableBand *root : rootBands())
+            other = other || (root != band && root->isVisible());
+        if (!other)
+            return false;
+    }
+    return m_bandedOptions && m_bandedOptions->isBandMovingEnabled() && band->isMovingEnabled();
+}
+
+bool GridBandedTableView::checkRemove(const GridColumnBase *column) const
+{
+    const GridTableBand *band = qobject_cast<const GridTableBand *>(column);
+    if (!band)
+        return GridTableView::checkRemove(column);
+    return m_bandedOptions && m_bandedOptions->isBandHidingEnabled() && band->isHidingEnabled();
+}
+
+QFont GridBandedTableView::getColumnFont(const GridColumnBase *column) const
+{
+    if (!qobject_cast<const GridTableBand *>(column))
+        return GridTableView::getColumnFont(column);
+    const QFont option = m_bandedOptions ? m_bandedOptions->bandFont() : QFont();
+    const QFont widget = grid() ? grid()->font() : QFont();
+    return column->font().resolve(option.resolve(widget));
+}
+
+QPen GridBandedTableView::getColumnPen(const GridColumnBase *column) const
+{
+    if (!qobject_cast<const GridTableBand *>(column) || !m_bandedOptions)
+        return GridTableView::getColumnPen(column);
+    return m_bandedOptions->bandPen();
+}
+
+int GridBandedTableView::getColumnHeight(const GridColumnBase *column) const
+{
+    if (!qobject_cast<const GridTableBand *>(column) || !m_bandedOptions)
+        return GridTableView::getColumnHeight(column);
+    return m_bandedOptions->bandHeight();
+}
+
+bool GridBandedTableView::checkHorSizing(const GridColumnBase *column) const
+{
+    const GridTableBand *band = qobject_cast<const GridTableBand *>(column);
+    if (!band)
+        return GridTableView::checkHorSizing(column);
+    return m_bandedOptions && m_bandedOptions->isBandHorSizingEnabled() && band->isHorSizingEnabled();
+}
+
+bool GridBandedTableView::checkVerSizing(const GridColumnBase *column) const
+{
+    const GridBandedTableColumn *c = qobject_cast<const GridBandedTableColumn *>(column);
+    return c && m_bandedOptions && m_bandedOptions->isColumnVerSizingEnabled() && c->isVerSizingEnabled();
+}
+
+bool GridBandedTableView::isVerticalResizable(const GridColumnBase *column) const
+{
+    return !qobject_cast<const GridTableBand *>(column) && checkVerSizing(column);
+}
+
+bool GridBandedTableView::isHorizontalResizable(const GridColumnBase *column) const
+{
+    if (!checkHorSizing(column))
+        return false;
+    if (!tableOptions() || !tableOptions()->columnAutoWidth() || GridTableView::isHorizontalResizable(column))
+        return true;
+    // With automatic widths the last column of a band's line sizes with its band.
+    const GridColumnBase *parent = GridTableBand::getParentBand(column);
+    return parent && isHorizontalResizable(parent);
+}
+
 VORLIN_END_NAMESPACE

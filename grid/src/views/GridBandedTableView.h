@@ -36,6 +36,21 @@ public:
     int getColumnRowIndex(const GridColumnBase *column) const;
     void setColumnRowIndex(GridBandedTableColumn *column, int row);
 
+    // Band-aware column rules: bands carry their own options, and columns follow their root band.
+    bool hasVisibleParent(const GridColumnBase *column) const override;
+    ItemPosition getColumnFixedPosition(const GridColumnBase *column) const override;
+    void setColumnFixedPosition(GridColumnBase *column, ItemPosition position) override;
+    void setColumnVisible(GridColumnBase *column, bool visible) override;
+    bool checkMove(const GridColumnBase *column) const override;
+    bool checkRemove(const GridColumnBase *column) const override;
+    QFont getColumnFont(const GridColumnBase *column) const override;
+    QPen getColumnPen(const GridColumnBase *column) const override;
+    int getColumnHeight(const GridColumnBase *column) const override;
+    bool checkHorSizing(const GridColumnBase *column) const override;
+    bool checkVerSizing(const GridColumnBase *column) const;
+    bool isVerticalResizable(const GridColumnBase *column) const override;
+    bool isHorizontalResizable(const GridColumnBase *column) const override;
+
     void addColumns() override;
     bool saveLayoutToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions::SaveOptions options) override;
     bool loadLayoutFromXML(IXmlStreamReader *reader) override;

@@ -47,8 +47,12 @@ QRect makeRect(int along, int across, int alongExtent, int acrossExtent, int o)
     return o == 1 ? QRect(along, across, alongExtent, acrossExtent) : QRect(across, along, acrossExtent, alongExtent);
 }
 
-void alignLine(QList<Entry> &entries, int from, int to, int crossSize, Qt::Alignment alignment, bool autoHeight, int o)
+} // namespace
+
+void alignLine(QList<Entry> &entries, int from, int to, int crossSize, Qt::Alignment alignment, bool autoHeight,
+               int orientation)
 {
+    const int o = orientation == 2 ? 2 : 1;
     if (from > to || from < 0 || to >= entries.size() || entries.at(from).kind != DataEntry)
         return;
     const bool centre = alignment & (o == 1 ? Qt::AlignHCenter : Qt::AlignVCenter);
@@ -86,39 +90,40 @@ void alignLine(QList<Entry> &entries, int from, int to, int crossSize, Qt::Align
     }
 }
 
-} // namespace
+bool place(Cursor &cursor, Entry &e, int crossSize, int orientation, int *brokenExtent)
+{
+    const int o = orientation == 2 ? 2 : 1;
+    const bool data = e.kind == DataEntry;
+    const int d = data ? qMax(0, e.along) : qMax(0, crossSize);
+    const int extent = qMax(0, e.across);
+    const int indent = data ? qMax(0, e.indent) : 0;
+    bool broke = false;
+    if (qint64(d) + cursor.along > crossSize) {
+        if (brokenExtent)
+            *brokenExtent = cursor.lineExtent;
+        cursor.along = 0;
+        cursor.across = int(qMin<qint64>(std::numeric_limits<int>::max(), qint64(cursor.across) + cursor.lineExtent));
+        cursor.lineExtent = 0;
+        broke = true;
+    }
+    const int m = data && cursor.along == 0 ? int(qMin<qint64>(std::numeric_limits<int>::max(), qint64(d) + indent)) : d;
+    e.rect = makeRect(cursor.along, cursor.across, m, extent, o);
+    e.cardOffset = 0;
+    cursor.along = int(qMin<qint64>(std::numeric_limits<int>::max(), qint64(cursor.along) + m));
+    cursor.lineExtent = qMax(cursor.lineExtent, extent);
+    return broke;
+}
 
 void flow(QList<Entry> &entries, int crossSize, Qt::Alignment alignment, bool autoHeight, int orientation)
 {
-    const int o = orientation == 2 ? 2 : 1;
-    int along = 0;
-    int across = 0;
-    int lineExtent = 0;
-    int lineStart = 0;
+    Cursor cursor;
     for (int i = 0; i < entries.size(); ++i) {
-        Entry &e = entries[i];
-        const bool data = e.kind == DataEntry;
-        const int d = data ? qMax(0, e.along) : crossSize;
-        const int extent = qMax(0, e.across);
-        const int indent = data ? qMax(0, e.indent) : 0;
-        bool broke = false;
-        if (qint64(d) + along > crossSize) {
-            along = 0;
-            across += lineExtent;
-            lineExtent = 0;
-            broke = true;
-        }
-        const int m = data && along == 0 ? d + indent : d;
-        e.rect = makeRect(along, across, m, extent, o);
-        e.cardOffset = 0;
-        along += m;
-        lineExtent = qMax(lineExtent, extent);
-        if (broke) {
-            alignLine(entries, lineStart, i - 1, crossSize, alignment, autoHeight, o);
-            lineStart = i;
+        if (place(cursor, entries[i], crossSize, orientation)) {
+            alignLine(entries, cursor.lineStart, i - 1, crossSize, alignment, autoHeight, orientation);
+            cursor.lineStart = i;
         }
     }
-    alignLine(entries, lineStart, int(entries.size()) - 1, crossSize, alignment, autoHeight, o);
+    alignLine(entries, cursor.lineStart, int(entries.size()) - 1, crossSize, alignment, autoHeight, orientation);
 }
 
 } // namespace GridCardLayout

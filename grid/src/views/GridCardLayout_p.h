@@ -34,6 +34,25 @@ VORLIN_GRID_EXPORT int cardsPerLine(int viewportAcross, int indent, int cardExte
 VORLIN_GRID_EXPORT int recordStart(int rowIndex, bool dataRow, int groupRow, int groupEnd, int rowCount, int perLine,
                                    int *count);
 
+// The running state of one flow: where the next entry goes and the line being filled.
+struct Cursor
+{
+    int along = 0;
+    int across = 0;
+    int lineExtent = 0;
+    int lineStart = 0;
+};
+
+// Places one entry at the cursor; true when it had to open a new line, which ends the line
+// [cursor.lineStart, index - 1] (the caller aligns it, then sets lineStart to index).
+// brokenExtent gets the extent across of the line that ended.
+VORLIN_GRID_EXPORT bool place(Cursor &cursor, Entry &entry, int crossSize, int orientation, int *brokenExtent = nullptr);
+
+// Aligns the finished line [from, to]: far or centre alignment along, and with autoHeight every
+// card as tall as the tallest one; cardOffset of the first entry gets its card's shift.
+VORLIN_GRID_EXPORT void alignLine(QList<Entry> &entries, int from, int to, int crossSize, Qt::Alignment alignment,
+                                  bool autoHeight, int orientation);
+
 // Places every entry in turn, breaking lines at crossSize and aligning each finished line.
 VORLIN_GRID_EXPORT void flow(QList<Entry> &entries, int crossSize, Qt::Alignment alignment, bool autoHeight,
                              int orientation);

@@ -1,7 +1,8 @@
 #include "GridCardView.h"
 
 #include "GridBase.h"
-#include "GridColumn.h"
+#include "GridCardColumn.h"
+#include "GridCardViewPrimitive.h"
 #include "GridViewOptions.h"
 #include "GridViewPrimitiveBase.h"
 #include "GridViewport.h"
@@ -32,12 +33,44 @@ void GridCardView::initialize()
 
 GridViewPrimitiveBase *GridCardView::createLayout()
 {
-    return grid() ? new GridViewPrimitiveBase(grid()->viewportControl()) : nullptr;
+    return grid() ? new GridCardViewPrimitive(grid()->viewportControl()) : nullptr;
 }
 
 GridColumnBase *GridCardView::createColumn(int modelColumn, const QString &caption)
 {
-    return new GridColumn(this, modelColumn, caption);
+    return new GridCardColumn(this, modelColumn, caption);
+}
+
+GridCardViewPrimitive *GridCardView::cardLayout() const
+{
+    return qobject_cast<GridCardViewPrimitive *>(layout());
+}
+
+void GridCardView::navigateUp(Qt::KeyboardModifiers modifiers)
+{
+    doNavigatePrevColumn(modifiers);
+}
+
+void GridCardView::navigateDown(Qt::KeyboardModifiers modifiers)
+{
+    doNavigateNextColumn(modifiers);
+}
+
+void GridCardView::navigateLeft(Qt::KeyboardModifiers modifiers)
+{
+    doNavigatePrevRow(modifiers);
+}
+
+void GridCardView::navigateRight(Qt::KeyboardModifiers modifiers)
+{
+    doNavigateNextRow(modifiers);
+}
+
+void GridCardView::showColumnOnScreen(int, int) { }
+
+bool GridCardView::rowHeightsFollowData() const
+{
+    return options() && options()->rowAutoHeight();
 }
 
 void GridCardView::updateOptions(GridViewOptionsAbstract::Changes changes)

@@ -9,6 +9,8 @@
 VORLIN_BEGIN_NAMESPACE
 
 // A view that shows each record as a card.
+class GridCardViewPrimitive;
+
 class VORLIN_GRID_EXPORT GridCardView : public GridViewBase
 {
     Q_OBJECT
@@ -17,10 +19,19 @@ public:
     ~GridCardView() override;
 
     GridCardViewOptions *cardOptions() const { return m_cardOptions; }
+    GridCardViewPrimitive *cardLayout() const;
+
+    // Up and down walk the lines of a card, left and right go from card to card.
+    void navigateUp(Qt::KeyboardModifiers modifiers) override;
+    void navigateDown(Qt::KeyboardModifiers modifiers) override;
+    void navigateLeft(Qt::KeyboardModifiers modifiers) override;
+    void navigateRight(Qt::KeyboardModifiers modifiers) override;
 
 protected:
     explicit GridCardView(GridBase *grid);
     void initialize() override;
+    void showColumnOnScreen(int previousIndex, int index) override;
+    bool rowHeightsFollowData() const override;
 
 public:
     void updateOptions(GridViewOptionsAbstract::Changes changes) override;

@@ -47,7 +47,7 @@ void GridRowsLayoutEngine::createNewRowItem()
     m_newRowItem->setRow(-1, GridRowLayoutItem::Free);
 }
 
-void GridRowsLayoutEngine::reservePool(int extent)
+int GridRowsLayoutEngine::poolCapacity(int extent) const
 {
     GridViewOptions *o = m_view ? m_view->options() : nullptr;
     int h = 1;
@@ -55,9 +55,14 @@ void GridRowsLayoutEngine::reservePool(int extent)
         GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);
         h = qMax(1, layout ? layout->groupRowTextHeight(-1) : 1);
     }
+    return int(qMin<qint64>(qint64(extent) / h + 3, kMaxEntries));
+}
+
+void GridRowsLayoutEngine::reservePool(int extent)
+{
     if (extent < 0)
         return;
-    const int capacity = int(qMin<qint64>(qint64(extent) / h + 3, kMaxEntries));
+    const int capacity = qMin(poolCapacity(extent), kMaxEntries);
     if (capacity <= 0 || m_items.size() >= capacity + 1)
         return;
     while (m_items.size() < capacity + 1) {

@@ -68,6 +68,15 @@ protected:
     int firstRowOffset() const { return m_firstRowOffset; }
     int crossSize() const { return m_crossSize; }
     void reservePool(int extent);
+    // How many entries a pass over the extent may place; flowing views put several on a line.
+    virtual int poolCapacity(int extent) const;
+    int entryCount() const { return m_entryCount; }
+    // Moves an entry placed earlier in this pass (a line aligned after its last entry came).
+    void setEntryRect(int index, const QRect &rect)
+    {
+        if (index >= 0 && index < m_entryCount)
+            m_entries[index].rect = rect;
+    }
 
 private:
     bool addEntry(const GridRow &row, bool isSummary, int pinnedPlace);

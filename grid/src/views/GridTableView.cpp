@@ -146,41 +146,6 @@ void GridTableView::showColumnOnScreen(int previousIndex, int index)
     scrollToColumn(index, alignStart);
 }
 
-void GridTableView::showRowOnScreen(int, int row)
-{
-    GridViewPrimitiveBase *root = layout();
-    QScrollBar *bar = isVertical() ? horizontalScrollBar() : verticalScrollBar();
-    GridModelController *c = modelController();
-    if (!root || !bar || !c || row < 0)
-        return;
-    const int pinned = c->getPinnedGridRowAtBeginningCount();
-    if (row < pinned || row >= c->getGridRowCount() - c->getPinnedGridRowAtEndCount())
-        return;
-    if (options() && int(options()->scrollRowStyle()) == 1) {
-        root->totalRowsExtent();
-        const int top = root->rowOffset(row);
-        const QRect r = root->scrollableRowsRect();
-        const int extent = isVertical() ? r.width() : r.height();
-        const int own = root->rowExtent(getRow(row), false);
-        if (top < bar->value())
-            bar->setValue(top);
-        else if (top + own > bar->value() + extent)
-            bar->setValue(top + own - extent);
-        return;
-    }
-    const int first = pinned + bar->value() / GridViewPrimitiveBase::ScrollUnitsPerRow;
-    if (row < first) {
-        bar->setValue((row - pinned) * GridViewPrimitiveBase::ScrollUnitsPerRow);
-        return;
-    }
-    // Scroll so that the row ends inside the area: a page back from it gives the first row.
-    int remaining = 0;
-    const int top = root->pageRow(row, true, &remaining);
-    const int firstShown = top < 0 ? row : (remaining < 0 ? top + 1 : top);
-    if (firstShown > first)
-        bar->setValue((qMin(firstShown, row) - pinned) * GridViewPrimitiveBase::ScrollUnitsPerRow);
-}
-
 void GridTableView::setColumnFixedPosition(GridColumnBase *column, ItemPosition position)
 {
     if (!column || column->fixedPosition() == position)

@@ -44,7 +44,6 @@ protected:
     GridViewPrimitiveBase *createLayout() override;
     GridColumnBase *createColumn(int modelColumn, const QString &caption) override;
     void showColumnOnScreen(int previousIndex, int index) override;
-    void showRowOnScreen(int oldRow, int row) override;
     bool rowHeightsFollowData() const override;
 
 private:

@@ -179,19 +179,21 @@ QPixmap GridThemeManager::cardBackground(
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
+    // The effect works in the pixmap's own pixels: the body is drawn at device size with a ratio
+    // of 1, and the shadow's offset and blur are scaled to match.
     QPixmap body(outerSize * devicePixelRatio);
-    body.setDevicePixelRatio(devicePixelRatio);
     body.fill(Qt::transparent);
     {
         QPainter p(&body);
+        p.scale(devicePixelRatio, devicePixelRatio);
         p.translate(margin, margin);
         p.fillRect(QRect(QPoint(0, 0), outerSize - QSize(2 * margin, 2 * margin)), brush);
     }
     // The helper takes the effect over.
     auto *effect = new QGraphicsDropShadowEffect;
     effect->setColor(QColor(40, 40, 40, 245));
-    effect->setOffset(0, 3);
-    effect->setBlurRadius(15);
+    effect->setOffset(0, 3 * devicePixelRatio);
+    effect->setBlurRadius(15 * devicePixelRatio);
     pixmap = vln_applyGraphicsEffect(body, effect, 1.0);
     if (pixmap.isNull())
         pixmap = body;

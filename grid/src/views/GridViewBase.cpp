@@ -1,6 +1,8 @@
 #include "GridViewBase.h"
 #include "GridViewBase_p.h"
 
+#include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
 
@@ -12,6 +14,7 @@
 #include "GridEventArgs.h"
 #include "GridSQLSupport.h"
 #include "GridViewOptions.h"
+#include "GridViewPrimitiveBase.h"
 #include "GridViewport.h"
 #include "TreeGrid.h"
 #include "primitives/GridFindPanelPrimitive.h"
@@ -384,7 +387,45 @@ void GridViewBase::columnDestroying(GridColumnBase *column)
 
 void GridViewBase::showColumnOnScreen(int, int) { }
 
-void GridViewBase::showRowOnScreen(int, int) { }
+// Scrolls the rows so that a row shows whole: a row above the first one becomes the first, a row
+// below the area becomes the last that fits.
+void GridViewBase::showRowOnScreen(int, int row)
+{
+    GridViewPrimitiveBase *root = layout();
+    QScrollBar *bar = root && root->orientation() == 2 ? horizontalScrollBar() : verticalScrollBar();
+    GridModelController *c = modelController();
+    if (!root || !bar || !c || row < 0)
+        return;
+    const int pinned = c->getPinnedGridRowAtBeginningCount();
+    if (row < pinned || row >= c->getGridRowCount() - c->getPinnedGridRowAtEndCount())
+        return;
+    if (options() && int(options()->scrollRowStyle()) == 1) {
+        root->totalRowsExtent();
+        const int top = root->rowOffset(row);
+        const QRect r = root->scrollableRowsRect();
+        const int extent = root->orientation() == 2 ? r.width() : r.height();
+        const int own = root->rowExtent(getRow(row), false);
+        if (top < bar->value())
+            bar->setValue(top);
+        else if (top + own > bar->value() + extent)
+            bar->setValue(top + own - extent);
+        return;
+    }
+    const int first = pinned + bar->value() / GridViewPrimitiveBase::ScrollUnitsPerRow;
+    if (row < first) {
+        bar->setValue((row - pinned) * GridViewPrimitiveBase::ScrollUnitsPerRow);
+        return;
+    }
+    // Scroll so that the row ends inside the area: a page back from it gives the first row.
+    int remaining = 0;
+    const int top = root->pageRow(row, true, &remaining);
+    // A block that does not fit whole is stepped over: the block after it comes first.
+    int count = 1;
+    const int blockStart = top < 0 ? top : root->recordStart(top, &count);
+    const int firstShown = top < 0 ? row : (remaining < 0 ? blockStart + qMax(1, count) : top);
+    if (firstShown > first)
+        bar->setValue((qMin(firstShown, row) - pinned) * GridViewPrimitiveBase::ScrollUnitsPerRow);
+}
 
 void GridViewBase::raiseError(const QString &title, const QString &text)
 {
@@ -417,6 +458,25 @@ void GridViewBase::collapseAll()
 {
     if (GridModelController *c = modelController())
         c->collapseAllGroup();
+}
+
+bool GridViewBase::print(QPrinter *printer)
+{
+    GridViewPrimitiveBase *root = layout();
+    return printer && root && root->printArea(printer);
+}
+
+void GridViewBase::printAreaRequested(QPrinter *printer)
+{
+    print(printer);
+}
+
+void GridViewBase::printPreview()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    QPrintPreviewDialog dialog(&printer);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &GridViewBase::printAreaRequested);
+    dialog.exec();
 }
 
 void GridViewBase::zoomIn()

@@ -376,6 +376,10 @@ Q_SIGNALS:
     void editorLinkActivated(EditorLinkEventArgs *args);
     void previewRowChanged(PreviewRowArgs *args);
 
+public:
+    // Prints the view on the printer, page by page; false when nothing could be printed.
+    bool print(QPrinter *printer);
+
 public Q_SLOTS:
     // Panels and dialogs of the view.
     void showFieldChooser();
@@ -392,6 +396,9 @@ public Q_SLOTS:
     void executeFilterDialog();
     void destroyFilterDialog();
     void showFilterEditor();
+    void printAreaRequested(QPrinter *printer);
+    // A modal print preview of the view in screen resolution.
+    void printPreview();
     void expandAll();
     void collapseAll();
     void zoomIn();

@@ -1,0 +1,394 @@
+#include "GridCardViewPrimitive.h"
+
+#include <limits>
+
+#include <VorlinBase/DPIHelper.h>
+#include <VorlinGrid/GraphicControl.h>
+
+#include "GridBase.h"
+#include "GridCardLayout_p.h"
+#include "GridCardView.h"
+#include "GridCardViewOptions.h"
+#include "GridColumn.h"
+#include "GridColumnHeaderLayout.h"
+#include "GridViewBase.h"
+#include "GridViewOptions.h"
+#include "controller/GridModelController.h"
+#include "controller/GridModelDataBinding.h"
+#include "controller/GridModelGroup.h"
+#include "editors/GridEditorRepository.h"
+#include "filter/GridSummary.h"
+#include "primitives/GridCardRows_p.h"
+#include "primitives/GridFieldChooserPrimitive.h"
+#include "primitives/GridGroupPanelPrimitive.h"
+#include "primitives/GridRowsViewLayout_p.h"
+#include "primitives/GridTabColumnPrimitive.h"
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+int saturate(qint64 v)
+{
+    return int(qBound<qint64>(0, v, qint64(std::numeric_limits<int>::max() / 4)));
+}
+} // namespace
+
+GridCardViewPrimitive::GridCardViewPrimitive(GraphicControl *control) : GridViewPrimitiveBase(control) { }
+
+GridCardViewPrimitive::~GridCardViewPrimitive() = default;
+
+GridCardViewOptions *GridCardViewPrimitive::cardOptions() const
+{
+    GridCardView *card = qobject_cast<GridCardView *>(m_view);
+    return card ? card->cardOptions() : nullptr;
+}
+
+int GridCardViewPrimitive::lineHeight() const
+{
+    // A line holds a cell and the grid line under it, as a table row does, and is never lower
+    // than its caption needs: the captions are header sections.
+    const double h = qMax(0, m_layoutMetrics.itemSize.height()) * m_layoutMetrics.zoomFactor;
+    const qint64 cell = qint64(qMin(h, 1.0e9)) + qMax(0, m_layoutMetrics.horizontalLineWidth);
+    return saturate(qMax<qint64>(cell, m_captionHeight));
+}
+
+void GridCardViewPrimitive::measureCaptions()
+{
+    m_captionHeight = 0;
+    GridViewOptions *o = m_view ? m_view->options() : nullptr;
+    GridBase *grid = m_view ? m_view->grid() : nullptr;
+    if (!o || !grid)
+        return;
+    for (int i = 0; i < m_view->columnCount(); ++i) {
+        GridColumnBase *column = m_view->column(i);
+        if (!column || !column->isVisible())
+            continue;
+        const QSize hint = vln_columnHeaderSizeHint(grid, column, o->columnFont(), o->zoomFactor(), column->caption());
+        m_captionHeight = qMax(m_captionHeight, qBound(0, hint.height(), 0xFFFF));
+    }
+}
+
+int GridCardViewPrimitive::cardContentWidth() const
+{
+    GridViewOptions *o = m_view ? m_view->options() : nullptr;
+    const int cell = o ? o->cellWidth() : 80;
+    const double zoom = m_layoutMetrics.zoomFactor;
+    // Below 80 pixels a value has no room; the floor scales like every other extent.
+    const double w = double(vln_DPIScaled(qMax(cell, 80), control())) * zoom;
+    return saturate(qint64(qMin(w, 1.0e9)));
+}
+
+int GridCardViewPrimitive::cardWidth() const
+{
+    GridCardViewOptions *c = cardOptions();
+    const int captions = m_columnHeaderLayout ? qMax(0, m_columnHeaderLayout->columnsAreaSize().width()) : 0;
+    const qint64 frame = c ? 2 * qint64(c->itemPadding()) + 2 * qint64(c->itemMargin()) : 0;
+    return saturate(qint64(captions) + cardContentWidth() + frame);
+}
+
+int GridCardViewPrimitive::cardHeight(const GridRow &row)
+{
+    GridCardViewOptions *c = cardOptions();
+    qint64 lines = 0;
+    if (m_rowLineCount > 0 && row.isValid())
+        lines = rowHeight(row);
+    else
+        lines = qint64(m_columnHeaderLayout ? m_columnHeaderLayout->columnCount() : 1) * lineHeight();
+    double sum = double(lines);
+    if (c)
+        sum += 2.0 * c->itemPadding() + 2.0 * c->itemMargin() + c->itemTitleHeight() * m_layoutMetrics.zoomFactor;
+    return saturate(qint64(qMin(sum, 1.0e9)));
+}
+
+int GridCardViewPrimitive::cardExtent(const GridRow &row)
+{
+    return m_orientation == 2 ? cardHeight(row) : cardWidth();
+}
+
+int GridCardViewPrimitive::cardsPerLine()
+{
+    GridCardViewOptions *c = cardOptions();
+    const QSize viewport = rowsViewportSize();
+    const int across = m_orientation == 2 ? viewport.height() : viewport.width();
+    return GridCardLayout::cardsPerLine(across, rowIndent(GridRow()), cardExtent(GridRow()),
+            c ? c->minimumItemCount() : 1, c ? c->maximumItemCount() : 10);
+}
+
+int GridCardViewPrimitive::lineWidthAcross() const
+{
+    return m_orientation == 2 ? m_layoutMetrics.verticalLineWidth : m_layoutMetrics.horizontalLineWidth;
+}
+
+void GridCardViewPrimitive::initialize(GridViewBase *view)
+{
+    GridViewPrimitiveBase::initialize(view);
+    m_groupPanel = new GridGroupPanelPrimitive(m_header, view);
+}
+
+GraphicPrimitive *GridCardViewPrimitive::createRowsPrimitive(GraphicPrimitive *parent)
+{
+    return m_view ? new GridCardRowsPrimitive(m_view, parent) : nullptr;
+}
+
+void GridCardViewPrimitive::columnCreated(GridColumnBase *column)
+{
+    GridViewPrimitiveBase::columnCreated(column);
+    if (GridColumn *c = qobject_cast<GridColumn *>(column)) {
+        if (m_columnHeaderLayout)
+            m_columnHeaderLayout->bestFit(c, 1);
+    }
+}
+
+void GridCardViewPrimitive::columnDestroying(GridColumnBase *column)
+{
+    GridViewPrimitiveBase::columnDestroying(column);
+    if (m_groupPanel) {
+        if (GridTabColumnPrimitive *tab = m_groupPanel->tabOf(column))
+            m_groupPanel->removeGroupItem(int(m_groupPanel->items().indexOf(tab)));
+    }
+}
+
+void GridCardViewPrimitive::updateColumnCaption(GridColumnBase *column)
+{
+    if (GridCardRowsPrimitive *rows = static_cast<GridCardRowsPrimitive *>(m_rowsPrimitive))
+        rows->updateColumnCaption(column);
+    update();
+}
+
+void GridCardViewPrimitive::updateColumnEditor(GridColumnBase *column, bool create)
+{
+    if (GridCardRowsPrimitive *rows = static_cast<GridCardRowsPrimitive *>(m_rowsPrimitive))
+        rows->updateColumnEditor(column, create);
+}
+
+int GridCardViewPrimitive::contentWidth() const
+{
+    if (m_orientation == 2)
+        return 0;
+    auto *self = const_cast<GridCardViewPrimitive *>(this);
+    const qint64 cards = qint64(cardWidth()) * qMax(1, m_cardsPerLine > 0 ? m_cardsPerLine : self->cardsPerLine());
+    return qMax(rowsViewportSize().width(), saturate(cards + rowIndent(GridRow())));
+}
+
+int GridCardViewPrimitive::contentHeight() const
+{
+    if (m_orientation != 2)
+        return 0;
+    auto *self = const_cast<GridCardViewPrimitive *>(this);
+    const qint64 cards = qint64(self->cardHeight(GridRow())) * qMax(1, m_cardsPerLine > 0 ? m_cardsPerLine
+                                                                                        : self->cardsPerLine());
+    return qMax(rowsViewportSize().height(), saturate(cards + rowIndent(GridRow())));
+}
+
+int GridCardViewPrimitive::rowHeaderExtent() const
+{
+    return 0;
+}
+
+int GridCardViewPrimitive::fixedLeadingExtent() const
+{
+    return 0;
+}
+
+int GridCardViewPrimitive::fixedTrailingExtent() const
+{
+    return 0;
+}
+
+bool GridCardViewPrimitive::isColumnBefore(const GridColumnBase *, const GridColumnBase *) const
+{
+    return true;
+}
+
+void GridCardViewPrimitive::computeRowLineHeights(const GridRow &row, quint16 *heights)
+{
+    GridViewOptions *o = m_view ? m_view->options() : nullptr;
+    if (!o || !m_columnHeaderLayout || m_rowLineCount <= 0)
+        return;
+    const double zoom = m_layoutMetrics.zoomFactor;
+    const QFont cellFont = vln_scaledFont(o->cellFont(), zoom);
+    const int H = lineHeight();
+    const int content = cardContentWidth();
+    int k = 0;
+    for (GridColumnHeaderItem *item : m_columnHeaderLayout->rootItems()) {
+        if (k >= m_rowLineCount)
+            break;
+        if (!item || !item->isVisible())
+            continue;
+        GridColumn *column = qobject_cast<GridColumn *>(item->column());
+        const int span = qMax(1, item->rowSpan());
+        int h = saturate(qint64(H) * span);
+        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+        QVariant value;
+        if (span == 1 && binding && binding->getValue(row, binding->displayRole(), value)) {
+            QFont font = cellFont;
+            QVariant f;
+            if (binding->getValue(row, Qt::FontRole, f) && f.canConvert<QFont>() && f.metaType().id() == QMetaType::QFont)
+                font = vln_scaledFont(f.value<QFont>(), zoom);
+            if (GridEditorRepository *repository = column->editorRepository())
+                h = qMax(h, repository->heightForWidth(content, font, value));
+        }
+        heights[k++] = quint16(qBound(1, h, 0xFFFF));
+    }
+}
+
+int GridCardViewPrimitive::cellRowCount() const
+{
+    if (!m_view)
+        return 0;
+    int visible = 0;
+    for (int i = 0; i < m_view->columnCount(); ++i) {
+        GridColumnBase *column = m_view->column(i);
+        if (column && column->isVisible())
+            ++visible;
+    }
+    return visible;
+}
+
+int GridCardViewPrimitive::rowExtent(const GridRow &row, bool withGroupFooters)
+{
+    qint64 own = 0;
+    if (row.isValid() && row.type() == GridRow::GroupRow) {
+        GridViewOptions *o = m_view ? m_view->options() : nullptr;
+        const int group = o ? vln_groupRowHeight(row.depth(), m_view->grid(), o) : lineHeight();
+        own = qint64(lineWidthAcross()) + group;
+        const int place = o ? int(o->groupSummaryPlace()) : 0;
+        if (place == 2)
+            own += groupSummaryExtent(row);
+        else if (place == 1)
+            own = qMax<qint64>(own, groupSummaryExtent(row));
+    } else {
+        own = m_orientation == 2 ? cardWidth() : cardHeight(row);
+    }
+    return saturate(own + GridViewPrimitiveBase::rowExtent(row, withGroupFooters));
+}
+
+int GridCardViewPrimitive::groupSummaryExtent(const GridRow &row)
+{
+    GridViewOptions *o = m_view ? m_view->options() : nullptr;
+    GridModelController *c = m_view ? m_view->modelController() : nullptr;
+    GridSummary *summary = c ? c->summary() : nullptr;
+    const int place = o ? int(o->groupSummaryPlace()) : 0;
+    if (row.isValid()) {
+        if (m_orientation == 2)
+            return 108 + (place == 3 ? m_layoutMetrics.verticalLineWidth : 0);
+        const GridModelGroup *group = row.modelGroup();
+        if (!group)
+            return 40;
+        const int r = o ? vln_defaultRowHeight(m_view->grid(), o, true) : lineHeight();
+        const int k = qMax(1, summary ? summary->defaultGroupSettingsCount() + summary->groupSettingsCount(group->binding)
+                                      : 1);
+        const int w = place == 3 ? m_layoutMetrics.horizontalLineWidth : 0;
+        return saturate(qint64(k) * (r + 4) + w + 4);
+    }
+    if (m_orientation == 2)
+        return 108;
+    const int r = o ? vln_defaultRowHeight(m_view->grid(), o, false) : lineHeight();
+    const int k = qMax(1, summary ? summary->footerSettingsCount() : 1);
+    return saturate(qint64(k) * (r + 4) + 4);
+}
+
+int GridCardViewPrimitive::newRowExtent()
+{
+    if (m_view && m_view->isNewRowEditing())
+        return cardHeight(GridRow());
+    return 50;
+}
+
+int GridCardViewPrimitive::recordStart(int rowIndex, int *count) const
+{
+    GridModelController *c = m_view ? m_view->modelController() : nullptr;
+    if (!c || rowIndex < 0 || rowIndex >= c->getGridRowCount()) {
+        if (count)
+            *count = 1;
+        return rowIndex;
+    }
+    const GridRow row = c->getGridRow(rowIndex);
+    const bool data = row.type() == GridRow::DataRow;
+    int groupRow = -1;
+    int groupEnd = 0;
+    if (data) {
+        const GridModelGroup *group = row.modelGroup();
+        if (group && group->gridRow >= 0) {
+            groupRow = group->gridRow;
+            groupEnd = groupRow + qMax(0, group->lastRecord - group->firstRecord + 1) + 1;
+        }
+    }
+    const int n = m_cardsPerLine > 0 ? m_cardsPerLine : const_cast<GridCardViewPrimitive *>(this)->cardsPerLine();
+    return GridCardLayout::recordStart(rowIndex, data, groupRow, groupEnd, c->getGridRowCount(), n, count);
+}
+
+bool GridCardViewPrimitive::isAlternateRow(const GridRow &) const
+{
+    return false;
+}
+
+bool GridCardViewPrimitive::columnsScrollRange(int &min, int &max, int &page, int &step)
+{
+    min = max = page = 0;
+    step = 1;
+    if (!m_columnHeaderLayout)
+        return false;
+    m_columnHeaderLayout->layoutItems(rowsViewportSize());
+    const bool o1 = m_orientation != 2;
+    const QSize available = m_columnHeaderLayout->availableSize();
+    const int a = qMax(0, o1 ? available.width() : available.height());
+    const int c = o1 ? contentWidth() : contentHeight();
+    max = c > 0 && c - a >= 0 ? c - a : 0;
+    page = a;
+    step = qMax(1, a / 3);
+    return c > 0 && a < c;
+}
+
+bool GridCardViewPrimitive::printHeader(QPainter *, int &width, int &first)
+{
+    const int extent = qMax(1, cardExtent(GridRow()));
+    const int perLine = qMax(1, cardsPerLine());
+    width -= rowIndent(GridRow());
+    int q = qMax(0, width) / extent;
+    if (first == -1)
+        first = 0;
+    q = qMin(q, qMax(0, perLine - first));
+    width -= q * extent;
+    first += q;
+    return first >= perLine;
+}
+
+void GridCardViewPrimitive::updateLayout()
+{
+    if (m_columnHeaderLayout)
+        m_columnHeaderLayout->setVertical(true);
+    measureCaptions();
+    const auto syncCardsPerLine = [this] {
+        const int n = cardsPerLine();
+        if (n != m_cardsPerLine) {
+            // Cached heights belong to the line layout of the old card count.
+            m_cardsPerLine = n;
+            resetRowHeights();
+            return true;
+        }
+        return false;
+    };
+    syncCardsPerLine();
+    if (m_groupPanel && m_view && m_view->options()) {
+        m_groupPanel->setVisibility(m_view->options()->groupsHeader());
+        m_groupPanel->syncGroupItems();
+        if (m_groupPanel->fieldChooser()->isFieldChooserVisible())
+            m_groupPanel->fieldChooser()->updateColumnLists();
+    }
+    GridViewPrimitiveBase::updateLayout();
+    // The areas have their sizes only now: a resize can change the cards of a line.
+    if (syncCardsPerLine())
+        updateScrollBars();
+    updateMasks();
+    // Options may have changed what a card shows: every item is laid out again.
+    if (m_rowsPrimitive)
+        m_rowsPrimitive->updateLayout();
+    if (m_groupPanel) {
+        m_groupPanel->layoutPanel();
+        m_groupPanel->fieldChooser()->raise();
+    }
+    update();
+}
+
+VORLIN_END_NAMESPACE
