@@ -114,12 +114,7 @@ const QList<TestSupport::GalleryException> exceptions = {
                 "the small expand button's icon is a glyph of the icon font: at ratio 2 its text box is a pixel "
                 "larger than the icon's square on each side, while its ink lies inside (looked at)"},
 };
-// Faults still open; each is expected to show.
-const QList<TestSupport::GalleryException> openFaults = {
-        {"gridrows-Common-dpr[12]\\|GridPreviews(TextButton)?\\|[a-z ]+\\|clipped\\|note",
-                "Common: the item text rectangle of a one-line cell is 10 pixels high, less than a line of the cell "
-                "font, and the memo cell clips its first line to it"},
-};
+const QList<TestSupport::GalleryException> openFaults = {};
 
 } // namespace
 

@@ -178,6 +178,9 @@ QString GridMemoEditorRepository::convertToText(const QVariant &value)
 GridMemoEditor::GridMemoEditor() : GridEditorBase(*new GridMemoEditorPrivate)
 {
     vln_d_func()->document = new GridSafeTextDocument(this);
+    // The cell's text area is already inset by the style; the document's own 4-pixel margin would
+    // push the first line out of a one-line row.
+    vln_d_func()->document->setDocumentMargin(0);
 }
 
 GridMemoEditor::~GridMemoEditor()
