@@ -364,12 +364,13 @@ int GridGroupPanelPrimitive::checkDragDropEvent(const QPoint &pos, GridDragDropO
         return 0;
     GridColumnBase *column = nullptr;
     if (GraphicPrimitive *source = drag->source()) {
-        if (source->id() == ColumnHeaderPrimitiveId)
+        if (source->id() == ColumnHeaderPrimitiveId) {
             if (auto *header = dynamic_cast<GridColumnPrimitive *>(source))
                 column = header->column();
-        else if (source->id() == TabColumnPrimitiveId)
+        } else if (source->id() == TabColumnPrimitiveId) {
             if (auto *tab = dynamic_cast<GridTabColumnPrimitiveBase *>(source))
                 column = tab->column();
+        }
     }
     GridHeaderServices *s = GridHeaderServices::of(m_view);
     if (!column || !s || !s->checkGrouping(column))
