@@ -208,6 +208,7 @@ private Q_SLOTS:
     void dropOnEmptyPanelGoesLast();
     void groupDropAndUngroup();
     void groupingByDragHidesColumn();
+    void tabDragOverGroupPanel();
     void removeFlagOutsideView();
 
     // Cell drags.
@@ -1047,6 +1048,30 @@ void tst_GridHeaders::groupingByDragHidesColumn()
     std::unique_ptr<GridTableDragColumnObject> refused(
             GridTableDragColumnObject::create(QPoint(5, 5), f.view()->column(3), f.header(3)));
     QCOMPARE(panel->checkDragDropEvent(QPoint(10, panel->height() / 2), refused.get()), 1);
+}
+
+void tst_GridHeaders::tabDragOverGroupPanel()
+{
+    TableFixture f(10, 4, QSize(700, 300));
+    f.view()->options()->setColumnHidingOnGroupingEnabled(false);
+    f.show();
+    GridGroupPanelPrimitive *panel = f.root()->groupPanel();
+    GridHeaderServices *s = GridHeaderServices::of(f.view());
+    GridColumnBase *c1 = f.view()->column(1);
+    GridColumnBase *c2 = f.view()->column(2);
+    s->setGroupIndex(c1, 0);
+    s->setGroupIndex(c2, 1);
+    f.view()->requestUpdateLayout(true);
+    QCoreApplication::processEvents();
+    GridTabColumnPrimitive *tab = panel->tabOf(c2);
+    QVERIFY(tab);
+    // A grouped column's tab dragged to the start of the chain is a target there.
+    std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), c2, tab));
+    QCOMPARE(panel->checkDragDropEvent(QPoint(2, panel->height() / 2), drag.get()), 2);
+    QCOMPARE(drag->groupDropIndex(), 0);
+    drag->acceptEvent();
+    QCOMPARE(s->groupIndex(c2), 0);
+    QCOMPARE(s->groupIndex(c1), 1);
 }
 
 void tst_GridHeaders::removeFlagOutsideView()

@@ -33,7 +33,7 @@ public:
     QList<GridTableBand *> rootBands() const;
     GridColumnBase *getRootBand(const GridColumnBase *column) const;
 
-    int getColumnRowIndex(const GridColumnBase *column) const;
+    int getColumnRowIndex(const GridColumnBase *column) const override;
     void setColumnRowIndex(GridBandedTableColumn *column, int row);
 
     // Band-aware column rules: bands carry their own options, and columns follow their root band.
