@@ -10,6 +10,8 @@
 #include <VorlinRibbon/RibbonBar.h>
 #include <VorlinRibbon/RibbonButton.h>
 #include <VorlinRibbon/RibbonControl.h>
+#include <VorlinRibbon/RibbonBarCustomizePage.h>
+#include <VorlinRibbon/RibbonCustomizeDialog.h>
 #include <VorlinRibbon/RibbonCustomizeManager.h>
 #include <VorlinRibbon/RibbonGallery.h>
 #include <VorlinRibbon/RibbonGalleryGroup.h>
@@ -359,6 +361,24 @@ QList<HandOverTable> ribbonHandOverTables()
                  if (auto *s = named<RibbonStatusBar>(w, "statusbar"))
                      s->addAction(QStringLiteral("Added"));
              }},
+            // Walks every page of the options dialog, marks it changed, applies and cancels.
+            {QStringLiteral("customizeDialog pages"), [](QWidget *w) {
+                 RibbonBar *b = bar(w);
+                 RibbonCustomizeDialog *dialog = b ? b->customizeDialog() : nullptr;
+                 if (!dialog)
+                     return;
+                 dialog->show();
+                 for (int i = 0; i < dialog->pageCount(); ++i) {
+                     dialog->setCurrentPageIndex(i);
+                     if (QWidget *p = dialog->pageByIndex(i)) {
+                         (void)p->windowTitle();
+                         QMetaObject::invokeMethod(p, "modified");
+                     }
+                 }
+                 dialog->apply();
+                 dialog->reject();
+                 dialog->hide();
+             }},
             {QStringLiteral("clearPages"), [](QWidget *w) { if (RibbonBar *b = bar(w)) b->clearPages(); }},
     };
 
@@ -403,6 +423,17 @@ QList<HandOverTable> ribbonHandOverTables()
     row(QStringLiteral("backstage"), [](QWidget *w) -> QObject * { return named<RibbonBackstageView>(w, "backstage"); });
     row(QStringLiteral("backstage page"), [](QWidget *w) -> QObject * { return w->findChild<QLabel *>(QStringLiteral("backstagePage")); });
     row(QStringLiteral("customizeManager()"), [](QWidget *w) -> QObject * { return bar(w)->customizeManager(); });
+    // A page the application inserted into the options dialog, and one of the dialog's own.
+    row(QStringLiteral("customizeDialog inserted page"), [](QWidget *w) -> QObject * {
+        RibbonCustomizeDialog *dialog = bar(w)->customizeDialog();
+        auto *page = new RibbonBarCustomizePage(bar(w));
+        page->setWindowTitle(QStringLiteral("Inserted"));
+        dialog->insertPage(1, page);
+        dialog->setCurrentPage(page);
+        return page;
+    });
+    row(QStringLiteral("customizeDialog pageByIndex(0)"),
+            [](QWidget *w) -> QObject * { return bar(w)->customizeDialog()->pageByIndex(0); });
     return {table};
 }
 

@@ -32,10 +32,19 @@ RibbonCustomizePageWidget::RibbonCustomizePageWidget(RibbonCustomizeDialog *dial
     m_layout->addLayout(m_headerLayout);
 }
 
+RibbonCustomizePageWidget::~RibbonCustomizePageWidget()
+{
+    // The page dies with this frame; its row is not ours to remove then.
+    if (m_page)
+        disconnect(m_page, nullptr, this, nullptr);
+}
+
 void RibbonCustomizePageWidget::setContent(QWidget *page)
 {
     m_page = page;
     connect(page, SIGNAL(modified()), this, SLOT(modified()));
+    // The application may delete a page it gave us; its row goes with it.
+    connect(page, &QObject::destroyed, this, &RibbonCustomizePageWidget::contentDestroyed);
     const QIcon icon = page->windowIcon();
     m_labelIcon.setPixmap(icon.isNull() ? QPixmap(QStringLiteral(":/res/vorlinlogo32x32.png")) : icon.pixmap(32, 32));
     m_labelDescription.setText(page->statusTip());
@@ -46,7 +55,15 @@ void RibbonCustomizePageWidget::setContent(QWidget *page)
 void RibbonCustomizePageWidget::modified()
 {
     m_modified = true;
-    m_dialog->vln_d_func()->updateButtons();
+    if (m_dialog)
+        m_dialog->vln_d_func()->updateButtons();
+}
+
+void RibbonCustomizePageWidget::contentDestroyed()
+{
+    m_modified = false;
+    if (m_dialog)
+        m_dialog->vln_d_func()->removeFrame(this);
 }
 
 // -- RibbonCustomizeDialogPrivate ------------------------------------------------------------------------
@@ -107,6 +124,20 @@ void RibbonCustomizeDialogPrivate::insertPage(int index, RibbonCustomizePageWidg
     m_frameLayout->setEnabled(enabled);
 }
 
+void RibbonCustomizeDialogPrivate::removeFrame(RibbonCustomizePageWidget *frame)
+{
+    for (int row = 0; row < m_listPage->count(); ++row) {
+        if (frameAt(row) == frame) {
+            delete m_listPage->takeItem(row);
+            break;
+        }
+    }
+    // The frame is still the dying page's parent here: it goes once the page is gone.
+    frame->hide();
+    frame->deleteLater();
+    updateButtons();
+}
+
 RibbonCustomizePageWidget *RibbonCustomizeDialogPrivate::frameAt(int row) const
 {
     auto *item = static_cast<RibbonCustomizePageItem *>(m_listPage->item(row));
@@ -116,8 +147,10 @@ RibbonCustomizePageWidget *RibbonCustomizeDialogPrivate::frameAt(int row) const
 void RibbonCustomizeDialogPrivate::updateButtons()
 {
     bool modified = m_ribbonBar && m_ribbonBar->customizeManager()->isModified();
-    for (int row = 0; row < m_listPage->count() && !modified; ++row)
-        modified = frameAt(row)->isModified();
+    for (int row = 0; row < m_listPage->count() && !modified; ++row) {
+        if (RibbonCustomizePageWidget *frame = frameAt(row))
+            modified = frame->isModified();
+    }
     m_buttonBox->button(QDialogButtonBox::Ok)->setEnabled(modified);
     m_buttonBox->button(QDialogButtonBox::Apply)->setEnabled(modified);
     m_buttonBox->button(QDialogButtonBox::Cancel)->setEnabled(true);
@@ -126,12 +159,13 @@ void RibbonCustomizeDialogPrivate::updateButtons()
 void RibbonCustomizeDialogPrivate::currentItemChanged(QListWidgetItem *current, QListWidgetItem *previous)
 {
     if (previous) {
-        static_cast<RibbonCustomizePageItem *>(previous)->frame()->hide();
+        if (RibbonCustomizePageWidget *frame = static_cast<RibbonCustomizePageItem *>(previous)->frame())
+            frame->hide();
         m_pageFrame->update();
     }
-    if (!current)
+    RibbonCustomizePageWidget *frame = current ? static_cast<RibbonCustomizePageItem *>(current)->frame() : nullptr;
+    if (!frame)
         return;
-    RibbonCustomizePageWidget *frame = static_cast<RibbonCustomizePageItem *>(current)->frame();
     frame->show();
 
     QWidget *candidate = frame->nextInFocusChain();
@@ -189,7 +223,8 @@ int RibbonCustomizeDialog::indexOf(QWidget *page) const
 {
     const RibbonCustomizeDialogPrivate *d = vln_d_func();
     for (int row = 0; row < d->m_listPage->count(); ++row) {
-        if (d->frameAt(row)->content() == page)
+        RibbonCustomizePageWidget *frame = d->frameAt(row);
+        if (frame && frame->content() == page)
             return row;
     }
     return -1;
@@ -243,7 +278,7 @@ void RibbonCustomizeDialog::apply()
         bar->beginUpdate();
     for (int row = 0; row < d->m_listPage->count(); ++row) {
         RibbonCustomizePageWidget *frame = d->frameAt(row);
-        if (!frame->isModified())
+        if (!frame || !frame->isModified() || !frame->content())
             continue;
         QMetaObject::invokeMethod(frame->content(), "accepted", Qt::DirectConnection);
         frame->setModified(false);
@@ -268,7 +303,7 @@ void RibbonCustomizeDialog::reject()
         d->m_ribbonBar->customizeManager()->clear();
     for (int row = 0; row < d->m_listPage->count(); ++row) {
         RibbonCustomizePageWidget *frame = d->frameAt(row);
-        if (!frame->isModified())
+        if (!frame || !frame->isModified() || !frame->content())
             continue;
         QMetaObject::invokeMethod(frame->content(), "rejected", Qt::DirectConnection);
         frame->setModified(false);

@@ -36,7 +36,7 @@ public:
     RibbonCustomizePageWidget *frame() const { return m_frame; }
 
 private:
-    RibbonCustomizePageWidget *m_frame;
+    QPointer<RibbonCustomizePageWidget> m_frame;
 };
 
 // The frame around one page: an icon and a bold description above the page.
@@ -45,6 +45,7 @@ class VORLIN_RIBBON_EXPORT RibbonCustomizePageWidget : public QWidget
     Q_OBJECT
 public:
     explicit RibbonCustomizePageWidget(RibbonCustomizeDialog *dialog);
+    ~RibbonCustomizePageWidget() override;
     void setContent(QWidget *page);
     QWidget *content() const { return m_page; }
     bool isModified() const { return m_modified; }
@@ -56,12 +57,14 @@ public Q_SLOTS:
     void modified();
 
 private:
-    RibbonCustomizeDialog *m_dialog;
+    void contentDestroyed();
+
+    QPointer<RibbonCustomizeDialog> m_dialog;
     QHBoxLayout *m_headerLayout;
     QVBoxLayout *m_layout;
     QLabel m_labelIcon;
     QLabel m_labelDescription;
-    QWidget *m_page = nullptr;
+    QPointer<QWidget> m_page;
     bool m_modified = false;
 };
 
@@ -72,6 +75,7 @@ public:
     explicit RibbonCustomizeDialogPrivate(RibbonCustomizeDialog *dialog) : vln_q_ptr(dialog) { }
     void init(RibbonBar *ribbonBar);
     void insertPage(int index, RibbonCustomizePageWidget *frame);
+    void removeFrame(RibbonCustomizePageWidget *frame);
     RibbonCustomizePageWidget *frameAt(int row) const;
     void updateButtons();
 

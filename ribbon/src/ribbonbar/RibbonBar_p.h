@@ -172,7 +172,7 @@ public:
     bool m_titleGroupsVisible = true;
     RibbonBar::BarPosition m_quickAccessBarPosition = RibbonBar::TopPosition;
     QPixmap m_titleBackground;
-    RibbonCustomizeManager *m_customizeManager = nullptr;
+    QPointer<RibbonCustomizeManager> m_customizeManager;
     QPointer<RibbonCustomizeDialog> m_customizeDialog;
     int m_rowItemCount = 3;
     int m_updateCount = 0;
