@@ -160,8 +160,7 @@ QRect GridCardDataRowPrimitive::cardTitleRect() const
     GridCardViewOptions *c = root ? root->cardOptions() : nullptr;
     const QRect d = dataRect(true);
     const int p = c ? c->itemPadding() : 0;
-    const double zoom = root ? root->layoutMetrics().zoomFactor : 1.0;
-    const int t = c ? int(qBound(0.0, c->itemTitleHeight() * zoom, 1.0e6)) : 0;
+    const int t = root ? root->titleExtent() : 0;
     return QRect(QPoint(d.left() + p, d.top() + p), QPoint(d.right() - p, d.top() + p + t - 1));
 }
 
@@ -352,8 +351,7 @@ void GridCardRowLayoutItem::setDataRowVisible(bool visible)
     }
 
     const int H = r->lineHeight();
-    const double zoom = r->layoutMetrics().zoomFactor;
-    int y = D.top() + c->itemPadding() + int(qBound(0.0, c->itemTitleHeight() * zoom, 1.0e6));
+    int y = D.top() + c->itemPadding() + r->titleExtent();
     const int x = D.left() + c->itemPadding();
     const int lines = r->rowLineCount();
     const bool cached = lines > 0 && (kind() == PinnedDataRow || kind() == DataRow) && gridRow().isValid();
@@ -384,8 +382,9 @@ void GridCardRowLayoutItem::setDataRowVisible(bool visible)
             cell->updateEditorWidget();
             continue;
         }
-        const int height = at >= 0 && k < lines ? int(cache.at(at + k)) : vln_mulSat(H, qMax(1, headerItem->rowSpan()));
-        const int w = qMax(0, headerItem->width());
+        const int height = qMin(at >= 0 && k < lines ? int(cache.at(at + k)) : vln_mulSat(H, qMax(1, headerItem->rowSpan())),
+                int(GridCardViewPrimitive::MaxCardPart));
+        const int w = qBound(0, headerItem->width(), int(GridCardViewPrimitive::MaxCardPart));
         caption->setRect(QRect(x, y, w, height));
         cell->setRect(QRect(x + w, y, content, height));
         cell->updateEditorWidget();

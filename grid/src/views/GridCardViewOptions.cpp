@@ -51,6 +51,8 @@ void GridCardViewOptions::setItemAlignment(Qt::Alignment alignment)
 
 void GridCardViewOptions::setItemMargin(int margin)
 {
+    // Card extents add up per card and per line: kept to what a screen can show.
+    margin = qBound(0, margin, 10000);
     if (m_itemMargin == margin)
         return;
     m_itemMargin = margin;
@@ -59,6 +61,8 @@ void GridCardViewOptions::setItemMargin(int margin)
 
 void GridCardViewOptions::setItemPadding(int padding)
 {
+    // Card extents add up per card and per line: kept to what a screen can show.
+    padding = qBound(0, padding, 10000);
     if (m_itemPadding == padding)
         return;
     m_itemPadding = padding;
@@ -67,6 +71,8 @@ void GridCardViewOptions::setItemPadding(int padding)
 
 void GridCardViewOptions::setItemWidth(int width)
 {
+    // Card extents add up per card and per line: kept to what a screen can show.
+    width = qBound(0, width, 10000);
     if (m_itemWidth == width)
         return;
     m_itemWidth = width;
@@ -75,6 +81,8 @@ void GridCardViewOptions::setItemWidth(int width)
 
 void GridCardViewOptions::setItemTitleHeight(int height)
 {
+    // Card extents add up per card and per line: kept to what a screen can show.
+    height = qBound(0, height, 10000);
     if (m_itemTitleHeight == height)
         return;
     m_itemTitleHeight = height;

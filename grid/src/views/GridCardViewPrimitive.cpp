@@ -49,7 +49,15 @@ int GridCardViewPrimitive::lineHeight() const
     // than its caption needs: the captions are header sections.
     const double h = qMax(0, m_layoutMetrics.itemSize.height()) * m_layoutMetrics.zoomFactor;
     const qint64 cell = qint64(qMin(h, 1.0e9)) + qMax(0, m_layoutMetrics.horizontalLineWidth);
-    return saturate(qMax<qint64>(cell, m_captionHeight));
+    // Bounded like every part of a card: painting a part allocates pictures of its size.
+    return int(qBound<qint64>(qint64(0), qMax<qint64>(cell, m_captionHeight), qint64(MaxCardPart)));
+}
+
+int GridCardViewPrimitive::titleExtent() const
+{
+    GridCardViewOptions *c = cardOptions();
+    const double t = c ? c->itemTitleHeight() * m_layoutMetrics.zoomFactor : 0.0;
+    return int(qBound(0.0, t, double(MaxCardPart)));
 }
 
 void GridCardViewPrimitive::measureCaptions()
@@ -74,14 +82,16 @@ int GridCardViewPrimitive::cardContentWidth() const
     const int cell = o ? o->cellWidth() : 80;
     const double zoom = m_layoutMetrics.zoomFactor;
     // Below 80 pixels a value has no room; the floor scales like every other extent.
-    const double w = double(vln_DPIScaled(qMax(cell, 80), control())) * zoom;
-    return saturate(qint64(qMin(w, 1.0e9)));
+    const double w = double(vln_DPIScaled(qBound(80, cell, 100000), control())) * zoom;
+    return saturate(qint64(qMin(w, double(MaxCardPart))));
 }
 
 int GridCardViewPrimitive::cardWidth() const
 {
     GridCardViewOptions *c = cardOptions();
-    const int captions = m_columnHeaderLayout ? qMax(0, m_columnHeaderLayout->columnsAreaSize().width()) : 0;
+    const int captions = m_columnHeaderLayout
+            ? qBound(0, m_columnHeaderLayout->columnsAreaSize().width(), int(MaxCardPart))
+            : 0;
     const qint64 frame = c ? 2 * qint64(c->itemPadding()) + 2 * qint64(c->itemMargin()) : 0;
     return saturate(qint64(captions) + cardContentWidth() + frame);
 }
@@ -96,7 +106,8 @@ int GridCardViewPrimitive::cardHeight(const GridRow &row)
         lines = qint64(m_columnHeaderLayout ? m_columnHeaderLayout->columnCount() : 1) * lineHeight();
     double sum = double(lines);
     if (c)
-        sum += 2.0 * c->itemPadding() + 2.0 * c->itemMargin() + c->itemTitleHeight() * m_layoutMetrics.zoomFactor;
+        sum += 2.0 * c->itemPadding() + 2.0 * c->itemMargin()
+                + qBound(0.0, c->itemTitleHeight() * m_layoutMetrics.zoomFactor, double(MaxCardPart));
     return saturate(qint64(qMin(sum, 1.0e9)));
 }
 
@@ -228,7 +239,7 @@ void GridCardViewPrimitive::computeRowLineHeights(const GridRow &row, quint16 *h
             if (GridEditorRepository *repository = column->editorRepository())
                 h = qMax(h, repository->heightForWidth(content, font, value));
         }
-        heights[k++] = quint16(qBound(1, h, 0xFFFF));
+        heights[k++] = quint16(qBound(1, h, int(MaxCardPart)));
     }
 }
 

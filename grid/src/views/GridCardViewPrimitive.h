@@ -15,6 +15,9 @@ class VORLIN_GRID_EXPORT GridCardViewPrimitive : public GridViewPrimitiveBase
 {
     Q_OBJECT
 public:
+    // No part of a card (caption, value, line) is larger: a hostile zoom or width stays paintable.
+    enum { MaxCardPart = 4096 };
+
     explicit GridCardViewPrimitive(GraphicControl *control);
     ~GridCardViewPrimitive() override;
 
@@ -28,6 +31,8 @@ public:
     int cardsPerLineCache() const { return m_cardsPerLine; }
     // The extent of one card line: the cell, its grid line, at least the caption's header height.
     int lineHeight() const;
+    // The title bar's height: the options' title height times the zoom, truncated.
+    int titleExtent() const;
     GridGroupPanelPrimitive *groupPanel() const { return m_groupPanel; }
 
     void updateLayout() override;

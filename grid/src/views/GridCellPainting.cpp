@@ -374,7 +374,9 @@ void GridViewBase::initCellStyleOption(QStyleOptionViewItem &option, GridModelDa
         option.displayAlignment = defaultAlignment;
     }
     if (option.icon.isNull()) {
-        const int side = int(vln_getPixelMetric(QStyle::PM_SmallIconSize, widget) * (std::isfinite(zoom) ? zoom : 1.0));
+        // A hostile zoom must not overflow the icon side.
+        const double scaled = vln_getPixelMetric(QStyle::PM_SmallIconSize, widget) * (std::isfinite(zoom) ? zoom : 1.0);
+        const int side = int(qBound(0.0, scaled, 10000.0));
         option.decorationSize = QSize(side, side);
     } else {
         option.features |= QStyleOptionViewItem::HasDecoration;
