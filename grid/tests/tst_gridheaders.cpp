@@ -1056,11 +1056,10 @@ void tst_GridHeaders::tabDragOverGroupPanel()
     f.view()->options()->setColumnHidingOnGroupingEnabled(false);
     f.show();
     GridGroupPanelPrimitive *panel = f.root()->groupPanel();
-    GridHeaderServices *s = GridHeaderServices::of(f.view());
-    GridColumnBase *c1 = f.view()->column(1);
-    GridColumnBase *c2 = f.view()->column(2);
-    s->setGroupIndex(c1, 0);
-    s->setGroupIndex(c2, 1);
+    auto *c1 = qobject_cast<GridColumn *>(f.view()->column(1));
+    auto *c2 = qobject_cast<GridColumn *>(f.view()->column(2));
+    c1->setGroupIndex(0);
+    c2->setGroupIndex(1);
     f.view()->requestUpdateLayout(true);
     QCoreApplication::processEvents();
     GridTabColumnPrimitive *tab = panel->tabOf(c2);
@@ -1070,8 +1069,8 @@ void tst_GridHeaders::tabDragOverGroupPanel()
     QCOMPARE(panel->checkDragDropEvent(QPoint(2, panel->height() / 2), drag.get()), 2);
     QCOMPARE(drag->groupDropIndex(), 0);
     drag->acceptEvent();
-    QCOMPARE(s->groupIndex(c2), 0);
-    QCOMPARE(s->groupIndex(c1), 1);
+    QCOMPARE(c2->groupIndex(), 0);
+    QCOMPARE(c1->groupIndex(), 1);
 }
 
 void tst_GridHeaders::removeFlagOutsideView()
