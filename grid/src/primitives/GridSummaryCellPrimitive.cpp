@@ -227,12 +227,15 @@ void GridTableSummaryLayoutEngine::layoutCells()
         const QRect g = item->geometry();
         const bool leftmost = item->isFirstVisible();
         QRect r;
+        // Hostile zooms give header geometry near the int limit: keep the cell's far edge representable.
         if (orientation == 2) {
-            r = QRect(across, g.top() + indent + along, qMax(0, extent - across), g.height());
+            const int y = vln_addSat(vln_addSat(g.top(), indent), along);
+            r = QRect(across, y, qMax(0, extent - across), qMin(g.height(), INT_MAX - qMax(0, y)));
             if (leftmost)
                 r.setTop(along);
         } else {
-            r = QRect(g.left() + along + indent, across, g.width(), qMax(0, extent - across));
+            const int x = vln_addSat(vln_addSat(g.left(), along), indent);
+            r = QRect(x, across, qMin(g.width(), INT_MAX - qMax(0, x)), qMax(0, extent - across));
             if (leftmost)
                 r.setLeft(along);
         }
