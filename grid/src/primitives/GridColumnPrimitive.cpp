@@ -20,6 +20,7 @@
 #include <VorlinGrid/GridDragDropObject.h>
 #include <VorlinGrid/GridTableColumnSizingObject.h>
 
+#include "filter/GridColumnFilterPopup.h"
 #include "primitives/GridColumnDragObjects.h"
 #include "primitives/GridColumnQuickButtonPrimitive.h"
 #include "primitives/GridContrast_p.h"
@@ -607,6 +608,30 @@ QSize GridTableColumnFilterButton::sizeHint() const
 {
     const int side = vln_getPixelMetric(CommonStyle::PM_GridHeaderButtonSize, gridOf(m_column));
     return QSize(side, side);
+}
+
+void GridTableColumnFilterButton::paintEvent(QPainter &painter)
+{
+    // Nothing else draws this button: without its own glyph it would be an invisible place to click.
+    GridColumn *c = column();
+    QWidget *grid = gridOf(m_column);
+    if (!c || !grid || width() <= 0 || height() <= 0)
+        return;
+    const QRect r(0, 0, width(), height());
+    const QPalette palette = grid->palette();
+    if (isMouseOver()) {
+        painter.save();
+        painter.setPen(palette.color(QPalette::Mid));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.restore();
+    }
+    // The bold funnel tells that the column filters the rows.
+    const bool filtered = GridColumnFilterPopup::ownCondition(c) != nullptr;
+    const int side = qMax(1, qMin(r.width(), r.height()) - 2);
+    const QIcon icon = vln_gridIcon(filtered ? 4 : 3, QSize(side, side), qobject_cast<GridBase *>(grid));
+    icon.paint(&painter, QRect(QPoint(0, 0), QSize(side, side)).translated(r.center() - QPoint(side / 2, side / 2)),
+            Qt::AlignCenter, QIcon::Normal, QIcon::Off);
 }
 
 void GridTableColumnFilterButton::mousePressEvent(const QPoint &pos, QMouseEvent *event)
