@@ -25,6 +25,8 @@
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
 
+#include <VorlinTestSupport/HandOver.h>
+
 #include "filter/FilterDialog.h"
 #include "filter/FilterEditor.h"
 #include "filter/GridColumnFilterPopup.h"
@@ -131,6 +133,8 @@ private Q_SLOTS:
     void popupBlanksLinks_data();
     void popupBlanksLinks();
     void popupSurvivesDeletions();
+    void handOver_data();
+    void handOver();
     void operatorList();
     void containerValueAndLookup();
     void dialogOneAndTwoRows_data();
@@ -395,6 +399,81 @@ void tst_GridFilterUi::popupSurvivesDeletions()
     f.view->removeColumn(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!popup);
+}
+
+void tst_GridFilterUi::handOver_data()
+{
+    using namespace TestSupport;
+    HandOverOwner owner;
+    owner.name = QStringLiteral("Grid with a column filter popup");
+    owner.size = QSize(500, 300);
+    owner.create = []() -> QWidget * {
+        auto *grid = new Grid;
+        grid->setViewType(Grid::TableView);
+        auto *model = new QStandardItemModel(grid);
+        const QStringList cities = {"Oslo", "Bergen", "Oslo", QString(), "Alta"};
+        for (int i = 0; i < cities.size(); ++i)
+            model->appendRow({new QStandardItem(cities.at(i)), new QStandardItem(QString::number(i))});
+        grid->rootView()->setModel(model);
+        return grid;
+    };
+    const auto columnOf
+            = [](QWidget *w) { return qobject_cast<GridColumn *>(static_cast<Grid *>(w)->rootView()->column(0)); };
+    const auto opened = [columnOf](QWidget *w) {
+        GridColumn *column = columnOf(w);
+        column->showFilterPopup(w->mapToGlobal(QPoint(10, 30)));
+        return GridColumnFilterPopup::popupOf(column);
+    };
+    owner.calls = {
+            {QStringLiteral("open again, check a value and press OK"),
+                    [opened](QWidget *w) {
+                        GridColumnFilterPopup *popup = opened(w);
+                        QVERIFY(popup);
+                        // Oslo, Bergen, the blank and Alta, also when the list's model had to be made again.
+                        QCOMPARE(popup->valueModel()->rowCount(), 4);
+                        check(popup->valueModel(), QStringLiteral("Oslo"), true);
+                        popup->okClick();
+                    }},
+            {QStringLiteral("open again and cancel"),
+                    [opened](QWidget *w) {
+                        if (GridColumnFilterPopup *popup = opened(w))
+                            popup->cancelClick();
+                    }},
+            {QStringLiteral("the links"),
+                    [opened](QWidget *w) {
+                        GridColumnFilterPopup *popup = opened(w);
+                        if (!popup)
+                            return;
+                        popup->popupWidget()->selectClicked();
+                        popup->popupWidget()->unselectClicked();
+                        popup->popupWidget()->selectNoBlanksClicked();
+                    }},
+            {QStringLiteral("clear the filter"),
+                    [](QWidget *w) { static_cast<Grid *>(w)->rootView()->filter()->clear(); }},
+    };
+    HandOverTable table {owner, {}};
+    table.rows = {
+            {QStringLiteral("the column's filter popup"), [opened](QWidget *w) -> QObject * { return opened(w); },
+                    QString()},
+            {QStringLiteral("popupWidget()->valueGrid()"),
+                    [opened](QWidget *w) -> QObject * { return opened(w)->popupWidget()->valueGrid(); }, QString()},
+            {QStringLiteral("okButton()"), [opened](QWidget *w) -> QObject * { return opened(w)->okButton(); },
+                    QString()},
+            {QStringLiteral("cancelButton()"), [opened](QWidget *w) -> QObject * { return opened(w)->cancelButton(); },
+                    QString()},
+            {QStringLiteral("popupWidget()->link(2)"),
+                    [opened](QWidget *w) -> QObject * { return opened(w)->popupWidget()->link(2); }, QString()},
+            {QStringLiteral("valueModel()"), [opened](QWidget *w) -> QObject * { return opened(w)->valueModel(); },
+                    QString()},
+    };
+    addHandOverRows({table});
+}
+
+void tst_GridFilterUi::handOver()
+{
+    QFETCH(TestSupport::HandOverOwner, owner);
+    QFETCH(TestSupport::HandOverRow, row);
+    TestSupport::runHandOver(owner, row);
 }
 
 void tst_GridFilterUi::operatorList()

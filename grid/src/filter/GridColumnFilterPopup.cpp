@@ -432,25 +432,42 @@ QList<GridFilterCondition *> GridColumnFilterPopup::otherConditions() const
     return conditions;
 }
 
+FilterValueModel *GridColumnFilterPopup::valueModel() const
+{
+    if (!m_model) {
+        auto *self = const_cast<GridColumnFilterPopup *>(this);
+        m_model = new FilterValueModel(self);
+        m_modelRenewed = true;
+        FilterValueGrid *grid = m_widget ? m_widget->valueGrid() : nullptr;
+        if (grid && grid->rootView())
+            grid->rootView()->setModel(m_model);
+    }
+    return m_model;
+}
+
 void GridColumnFilterPopup::updateAndShow(bool firstTime)
 {
     if (!m_view || !m_column)
         return;
-    ColumnFilterMenuArgs args(m_view, m_column, m_model);
+    FilterValueModel *model = valueModel();
+    // A new model knows no values yet: it is filled as on the first opening.
+    firstTime = firstTime || m_modelRenewed;
+    m_modelRenewed = false;
+    ColumnFilterMenuArgs args(m_view, m_column, model);
     emit m_view->columnFilterMenuUpdating(&args);
     if (!args.isHandled()) {
         GridModelDataBinding *binding = m_column->dataBinding();
         GridModelController *c = binding ? binding->controller() : nullptr;
-        vln_fillFilterValueModel(m_model, m_column, c ? c->parentIndex() : QModelIndex(), otherConditions(), firstTime);
+        vln_fillFilterValueModel(model, m_column, c ? c->parentIndex() : QModelIndex(), otherConditions(), firstTime);
         emit m_view->columnFilterMenuUpdated(&args);
         if (m_widget && m_widget->cutLabel())
-            m_widget->cutLabel()->setVisible(m_model->cut);
+            m_widget->cutLabel()->setVisible(model->cut);
         refreshValueGrid();
     }
     // Cancel goes back to exactly these checks.
     m_openingChecks.clear();
-    m_openingChecks.reserve(m_model->items.size());
-    for (const auto &item : std::as_const(m_model->items))
+    m_openingChecks.reserve(model->items.size());
+    for (const auto &item : std::as_const(model->items))
         m_openingChecks.append(item.checked);
     updateOkButton();
 }
@@ -458,8 +475,9 @@ void GridColumnFilterPopup::updateAndShow(bool firstTime)
 void GridColumnFilterPopup::updateOkButton()
 {
     bool enable = ownCondition(m_column) != nullptr;
-    for (int i = 0; !enable && i < m_model->items.size(); ++i)
-        enable = m_model->items[i].checked;
+    const FilterValueModel *model = valueModel();
+    for (int i = 0; !enable && i < model->items.size(); ++i)
+        enable = model->items[i].checked;
     if (GridEditorButton *ok = okButton())
         ok->setEnabled(enable);
 }
@@ -517,7 +535,8 @@ void GridColumnFilterPopup::applyCheckedValues()
             = state.own ? static_cast<GridFilterValueCondition *>(state.own->clone()) : nullptr;
     m_view->beginUpdate();
     bool any = false;
-    for (const auto &item : std::as_const(m_model->items)) {
+    const FilterValueModel *model = valueModel();
+    for (const auto &item : std::as_const(model->items)) {
         if (!item.checked)
             continue;
         if (!any) {
@@ -573,9 +592,10 @@ void GridColumnFilterPopup::okClick()
 void GridColumnFilterPopup::cancelClick()
 {
     // Back to the checks of the opening; the filter was not touched since.
-    for (int i = 0; i < m_model->items.size() && i < m_openingChecks.size(); ++i)
-        m_model->items[i].checked = m_openingChecks[i];
-    m_model->announceReset();
+    FilterValueModel *model = valueModel();
+    for (int i = 0; i < model->items.size() && i < m_openingChecks.size(); ++i)
+        model->items[i].checked = m_openingChecks[i];
+    model->announceReset();
     updateOkButton();
     hide();
 }
