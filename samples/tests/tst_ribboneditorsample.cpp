@@ -573,6 +573,40 @@ private Q_SLOTS:
                  QList<RibbonPage *>({w.m_pageHome, w.m_pageLayout, w.m_pageReferences, w.m_pageView}));
     }
 
+    void customizePagesListTheCategories_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("categories");
+        // The empty separator text reads as ten dashes; page titles lose their mnemonic ampersands.
+        QTest::newRow("quick access bar") << 1
+                                          << QStringList {"Popular Commands", "All Commands", "----------", "Home",
+                                                          "Page Layout", "References", "View"};
+        QTest::newRow("ribbon") << 2 << QStringList {"Popular Commands", "All Commands", "Main Pages"};
+    }
+
+    void customizePagesListTheCategories()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, categories);
+        MainWindow w;
+        RibbonCustomizeDialog *dialog = w.ribbonBar()->customizeDialog();
+        dialog->setCurrentPageIndex(page);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QWidget *shownPage = dialog->pageByIndex(page);
+        QVERIFY(shownPage);
+        // The source category box is the one that offers the custom categories.
+        QStringList listed;
+        for (QComboBox *box : shownPage->findChildren<QComboBox *>()) {
+            if (box->findText(QStringLiteral("Popular Commands")) < 0)
+                continue;
+            for (int i = 0; i < box->count(); ++i)
+                listed << box->itemText(i);
+        }
+        QCOMPARE(listed, categories);
+        dialog->reject();
+    }
+
     void popularPageComesFirst()
     {
         MainWindow w;
