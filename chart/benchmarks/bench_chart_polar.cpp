@@ -189,8 +189,10 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], "--labels") == 0) {
         // The labelled first paint alone, for a profiler.
         double cpu = 0;
+        (void)ChartPolarViewSeriesItem::takeHiddenCopies();
         const double wall = labelledFirstPaintMs(std::atoi(argv[2]), &cpu);
-        std::printf("first paint with default labels: %.1f ms (processor time %.1f ms)\n", wall, cpu);
+        std::printf("first paint with default labels: %.1f ms (processor time %.1f ms), %d hidden markers left out\n",
+                wall, cpu, ChartPolarViewSeriesItem::takeHiddenCopies());
         return 0;
     }
     if (argc >= 3 && std::strcmp(argv[1], "--labels-rounds") == 0) {
@@ -239,11 +241,10 @@ int main(int argc, char **argv)
             bare = true;
         else if (std::strcmp(argv[i], "--shape") == 0 && i + 1 < argc) {
             ++i;
-            shape = std::strcmp(argv[i], "unsorted") == 0 ? Unsorted
+            shape = std::strcmp(argv[i], "unsorted") == 0    ? Unsorted
                     : std::strcmp(argv[i], "repeating") == 0 ? Repeating
                                                              : Distinct;
-        }
-        else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
+        } else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
             repeats = std::max(1, std::atoi(argv[++i]));
         if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc)
             count = std::atoi(argv[++i]);
@@ -264,8 +265,8 @@ int main(int argc, char **argv)
             if (polarOnly || (markers && bare))
                 break;
             const double ms = std::strcmp(only, "line") == 0 ? measure<ChartLineSeries2D>(count, markers, repeats)
-                    : std::strcmp(only, "area") == 0      ? measure<ChartAreaSeries2D>(count, markers, repeats)
-                                                          : 0;
+                    : std::strcmp(only, "area") == 0         ? measure<ChartAreaSeries2D>(count, markers, repeats)
+                                                             : 0;
             if (ms > 0)
                 std::printf("cartesian %s%s %.1f ms\n", only, markers ? " + markers" : "", ms);
         }
@@ -273,8 +274,8 @@ int main(int argc, char **argv)
             if (std::strcmp(c.name + 6, only) == 0) {
                 for (bool markers : {false, true}) {
                     if (!(markers && bare))
-                        std::printf("%s%s %.1f ms\n", c.name, markers ? " + markers" : "",
-                                c.run(count, markers, repeats));
+                        std::printf(
+                                "%s%s %.1f ms\n", c.name, markers ? " + markers" : "", c.run(count, markers, repeats));
                 }
             }
         }
@@ -291,8 +292,8 @@ int main(int argc, char **argv)
     // The Cartesian spline and area draw one long path as the polar ones do: the same drawing cost.
     const double spline = measure<ChartSplineSeries2D>(count, false, repeats);
     const double splineMarkers = measure<ChartSplineSeries2D>(count, true, repeats);
-    std::printf("%-18s | %10.1f %10s %7.2fx %8s | %10.1f %10s %7.2fx\n", "cartesian spline", spline, "",
-            spline / line, "", splineMarkers, "", splineMarkers / lineMarkers);
+    std::printf("%-18s | %10.1f %10s %7.2fx %8s | %10.1f %10s %7.2fx\n", "cartesian spline", spline, "", spline / line,
+            "", splineMarkers, "", splineMarkers / lineMarkers);
     const double area = measure<ChartAreaSeries2D>(count, false, repeats);
     const double areaMarkers = measure<ChartAreaSeries2D>(count, true, repeats);
     std::printf("%-18s | %10.1f %10s %7.2fx %8s | %10.1f %10s %7.2fx\n", "cartesian area", area, "", area / line, "",

@@ -14,7 +14,12 @@
 #include "graphics/GraphicControl.h"
 #include "primitives/GridTableCellPrimitive.h"
 #include "views/GridViewport.h"
+#include "editors/GridCheckBox.h"
+#include "primitives/GridCardColumnTabPrimitive.h"
 #include "primitives/GridCardRows_p.h"
+#include "primitives/GridCheckBoxPrimitive.h"
+#include "primitives/GridColumnPrimitive.h"
+#include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridFieldChooserProvider.h"
 #include "views/CardGrid.h"
 #include "views/GridCardView.h"
@@ -91,8 +96,10 @@ struct CardFixture
         for (int i = 0; i < view()->columnCount(); ++i) {
             GridColumnBase *c = view()->column(i);
             if (c->isVisible())
-                caption = qMax(caption, vln_columnHeaderSizeHint(&grid, c, view()->options()->columnFont(),
-                                                view()->options()->zoomFactor(), c->caption()).height());
+                caption = qMax(caption,
+                        vln_columnHeaderSizeHint(&grid, c, view()->options()->columnFont(),
+                                view()->options()->zoomFactor(), c->caption())
+                                .height());
         }
         return qMax(cell, caption);
     }
@@ -130,6 +137,8 @@ private Q_SLOTS:
     void arrowKeys();
     void hiddenColumnLeavesEveryCard();
     void fieldChooserListsLineOrder();
+    void chooserTabsShowAndHideLines();
+    void chooserTabButtons();
     void paletteClearsBackgrounds();
     void newRowExtent();
     void printsThroughTheView();
@@ -212,11 +221,11 @@ void tst_GridCards::alignment_data()
     QTest::addColumn<QList<int>>("rights");
     QTest::addColumn<int>("cardOffset");
     // Three cards of 100 on a line of 340 leave 40 free pixels.
-    QTest::newRow("left") << int(Qt::AlignLeft) << QList<int>{0, 100, 200} << QList<int>{99, 199, 299} << 0;
+    QTest::newRow("left") << int(Qt::AlignLeft) << QList<int> {0, 100, 200} << QList<int> {99, 199, 299} << 0;
     // Centred: gaps of 10 before each card and 10 after the last; the first card moves inside its entry.
-    QTest::newRow("centre") << int(Qt::AlignHCenter) << QList<int>{0, 120, 230} << QList<int>{109, 219, 329} << 10;
+    QTest::newRow("centre") << int(Qt::AlignHCenter) << QList<int> {0, 120, 230} << QList<int> {109, 219, 329} << 10;
     // Far: all three move by 40.
-    QTest::newRow("right") << int(Qt::AlignRight) << QList<int>{0, 140, 240} << QList<int>{139, 239, 339} << 40;
+    QTest::newRow("right") << int(Qt::AlignRight) << QList<int> {0, 140, 240} << QList<int> {139, 239, 339} << 40;
 }
 
 void tst_GridCards::alignment()
@@ -456,7 +465,8 @@ void tst_GridCards::titleAndRemoveButton()
     QCOMPARE(item->cardRow()->titleText(), QStringLiteral("Card 4"));
     // The title bar: inside the card by the padding, 30 pixels high.
     const QRect d = item->cardRow()->dataRect(true);
-    QCOMPARE(item->cardRow()->cardTitleRect(), QRect(QPoint(d.left() + 5, d.top() + 5), QPoint(d.right() - 5, d.top() + 34)));
+    QCOMPARE(item->cardRow()->cardTitleRect(),
+            QRect(QPoint(d.left() + 5, d.top() + 5), QPoint(d.right() - 5, d.top() + 34)));
     // The card is the row rectangle less the margin of 10.
     QCOMPARE(d, QRect(QPoint(0, 0), item->rect().size()).adjusted(10, 10, -10, -10));
 
@@ -545,6 +555,91 @@ void tst_GridCards::fieldChooserListsLineOrder()
     GridCardRowLayoutItem *item = f.item(0);
     QVERIFY(item->cardRow()->columnPrimitive(f.view()->column(2))->rect().top()
             < item->cardRow()->columnPrimitive(f.view()->column(0))->rect().top());
+}
+
+void tst_GridCards::chooserTabsShowAndHideLines()
+{
+    CardFixture f(4);
+    GridFieldChooserPrimitive *chooser = f.root()->fieldChooser();
+    QVERIFY(chooser);
+    QVERIFY(chooser->isCardMode());
+    f.view()->column(1)->setVisible(false);
+    f.view()->showFieldChooser();
+    f.settle();
+    chooser->sizeHint();
+    // Every field is listed, hidden or not, with its visibility in the check box.
+    const QList<GridTabColumnPrimitiveBase *> tabs = chooser->firstPanel()->tabs();
+    QCOMPARE(tabs.size(), 3);
+    QList<GridCardColumnTabPrimitive *> cardTabs;
+    for (int i = 0; i < tabs.size(); ++i) {
+        auto *tab = dynamic_cast<GridCardColumnTabPrimitive *>(tabs.at(i));
+        QVERIFY2(tab, qPrintable(QStringLiteral("tab %1 is not a card tab").arg(i)));
+        QVERIFY(tab->visibility());
+        QCOMPARE(tab->column(), f.view()->column(i));
+        QCOMPARE(tab->checkBox()->isChecked(), i != 1);
+        cardTabs << tab;
+    }
+    // Unchecking a field hides its line on every card; checking it brings the line back.
+    GridColumnBase *name = f.view()->column(0);
+    cardTabs.at(0)->checkBox()->checkBox()->click();
+    f.settle();
+    QVERIFY(!name->isVisible());
+    for (int row = 0; row < 4; ++row)
+        QVERIFY(!f.item(row)->cardRow()->columnPrimitive(name)->visibility());
+    chooser->sizeHint();
+    QVERIFY(!cardTabs.at(0)->checkBox()->isChecked());
+    cardTabs.at(1)->checkBox()->checkBox()->click();
+    f.settle();
+    QVERIFY(f.view()->column(1)->isVisible());
+    for (int row = 0; row < 4; ++row)
+        QVERIFY(f.item(row)->cardRow()->columnPrimitive(f.view()->column(1))->visibility());
+}
+
+void tst_GridCards::chooserTabButtons()
+{
+    CardFixture f(2);
+    GridFieldChooserPrimitive *chooser = f.root()->fieldChooser();
+    f.view()->showFieldChooser();
+    f.settle();
+    chooser->sizeHint();
+    auto *tab = dynamic_cast<GridCardColumnTabPrimitive *>(chooser->firstPanel()->tabs().value(0));
+    QVERIFY(tab);
+    const int s = 4;
+    const QSize box = tab->checkBox()->sizeHint();
+    QVERIFY(box.width() > 0);
+    // Filter buttons are on by default: the tab carries one at its start.
+    QSize buttons = tab->buttonsSize(s);
+    QVERIFY(tab->filterButton());
+    const int fw = tab->filterButton()->sizeHint().width();
+    QCOMPARE(buttons, QSize(box.width() + s + s + fw, box.height()));
+    tab->setRect(QRect(0, 0, 200, 30));
+    tab->updateLayout();
+    QCOMPARE(tab->leftIndent(s), s + fw);
+    QCOMPARE(tab->rightIndent(s), s + box.width());
+    // The check box 5 pixels from the right edge, the filter button 5 from the left, both centred
+    // as the style's aligned rectangles centre (half the height less half the size).
+    QCOMPARE(tab->checkBox()->rect(), QRect(QPoint(200 - 5 - box.width(), 30 / 2 - box.height() / 2), box));
+    QCOMPARE(tab->filterButton()->rect(), QRect(QPoint(5, 30 / 2 - fw / 2), QSize(fw, fw)));
+    // Switched off, the button goes at the next measurement and leaves no inset.
+    qobject_cast<GridColumn *>(f.view()->column(0))->setFilterButtonVisible(false);
+    buttons = tab->buttonsSize(s);
+    QVERIFY(!tab->filterButton());
+    QCOMPARE(tab->leftIndent(s), 0);
+    QCOMPARE(buttons, QSize(box.width() + s, box.height()));
+    // Filtering off for the whole view does the same for every field.
+    auto *other = dynamic_cast<GridCardColumnTabPrimitive *>(chooser->firstPanel()->tabs().value(1));
+    QVERIFY(other);
+    other->buttonsSize(s);
+    QVERIFY(other->filterButton());
+    f.view()->options()->setFilterEnabled(false);
+    other->buttonsSize(s);
+    QVERIFY(!other->filterButton());
+    // A tab whose check box widget the application deleted still measures and lays out.
+    delete other->checkBox()->checkBox();
+    other->buttonsSize(s);
+    other->updateLayout();
+    chooser->sizeHint();
+    f.grid.grab();
 }
 
 void tst_GridCards::paletteClearsBackgrounds()
@@ -665,7 +760,8 @@ void tst_GridCards::handOver_data()
     HandOverTable table {owner, {}};
     table.rows.append({QStringLiteral("cardOptions()"),
             [view](QWidget *w) -> QObject * { return qobject_cast<GridCardView *>(view(w))->cardOptions(); }, {}});
-    table.rows.append({QStringLiteral("column(1)"), [view](QWidget *w) -> QObject * { return view(w)->column(1); }, {}});
+    table.rows.append(
+            {QStringLiteral("column(1)"), [view](QWidget *w) -> QObject * { return view(w)->column(1); }, {}});
     table.rows.append({QStringLiteral("column(0) while edited"),
             [view](QWidget *w) -> QObject * {
                 view(w)->setCellFocus(1, 0, Qt::NoModifier, 0);
@@ -673,8 +769,7 @@ void tst_GridCards::handOver_data()
                 return view(w)->column(0);
             },
             {}});
-    table.rows.append({QStringLiteral("model"),
-            [view](QWidget *w) -> QObject * { return view(w)->model(); }, {}});
+    table.rows.append({QStringLiteral("model"), [view](QWidget *w) -> QObject * { return view(w)->model(); }, {}});
     addHandOverRows({table});
 }
 

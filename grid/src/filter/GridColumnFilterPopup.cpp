@@ -25,6 +25,7 @@
 #include "views/GridBase.h"
 #include "views/GridColumn.h"
 #include "views/GridEventArgs.h"
+#include "views/GridTableView.h"
 #include "views/GridTableViewOptions.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
@@ -91,8 +92,8 @@ size_t qHash(const FilterValueKey &key, size_t seed)
     return qHash(key.value.toString(), seed);
 }
 
-bool vln_collectFilterValues(GridColumn *column, const QModelIndex &parent, const QList<GridFilterCondition *> &conditions,
-                             QSet<FilterValueKey> &values, int cap)
+bool vln_collectFilterValues(GridColumn *column, const QModelIndex &parent,
+        const QList<GridFilterCondition *> &conditions, QSet<FilterValueKey> &values, int cap)
 {
     GridViewBase *view = column ? column->view() : nullptr;
     GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
@@ -125,7 +126,7 @@ bool vln_collectFilterValues(GridColumn *column, const QModelIndex &parent, cons
 }
 
 void vln_fillFilterValueModel(FilterValueModel *model, GridColumn *column, const QModelIndex &parent,
-                              const QList<GridFilterCondition *> &conditions, bool firstTime)
+        const QList<GridFilterCondition *> &conditions, bool firstTime)
 {
     if (!model)
         return;
@@ -171,7 +172,7 @@ void vln_fillFilterValueModel(FilterValueModel *model, GridColumn *column, const
     model->visibleRows.clear();
     for (int i = 0; i < model->items.size(); ++i) {
         const auto &item = model->items[i];
-        if (item.checked || present.contains(FilterValueKey{item.value}))
+        if (item.checked || present.contains(FilterValueKey {item.value}))
             model->visibleRows.append(i);
     }
     model->visibleCount = int(model->visibleRows.size());
@@ -276,9 +277,12 @@ GridColumnFilterPopupWidget::GridColumnFilterPopupWidget(GridColumnFilterPopup *
     if (view) {
         GridViewOptions *o = view->options();
         view->beginUpdate();
+        o->setGroupingEnabled(false);
         o->setGroupsHeader(false);
         o->setFocusFollowsMouse(true);
+        o->setColumnHidingEnabled(false);
         o->setGridLines(LinesNone);
+        o->setFilterEnabled(false);
         o->setBorderWidth(0);
         o->setAlternatingRowColors(false);
         o->setTransparentBackground(true);
@@ -287,6 +291,13 @@ GridColumnFilterPopupWidget::GridColumnFilterPopupWidget(GridColumnFilterPopup *
         o->setFindEnabled(true);
         o->setScrollBarsTransparent(true);
         o->setFocusFrameEnabled(false);
+        o->setSelectionPolicy(GridViewOptions::NoSelection);
+        auto *tableView = qobject_cast<GridTableView *>(view);
+        if (GridTableViewOptions *table = tableView ? tableView->tableOptions() : nullptr) {
+            table->setColumnAutoWidth(true);
+            table->setColumnsQuickCustomization(false);
+            table->setColumnsHeader(false);
+        }
         view->endUpdate();
         view->setModel(popup->valueModel());
         if (GridColumnBase *check = view->column(0)) {
@@ -301,10 +312,9 @@ GridColumnFilterPopupWidget::GridColumnFilterPopupWidget(GridColumnFilterPopup *
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     const char *labels[] = {"Blanks", "No blanks", "Select All", "Unselect All", "Custom..."};
-    void (GridColumnFilterPopupWidget::*handlers[])() = {
-            &GridColumnFilterPopupWidget::selectBlanksClicked, &GridColumnFilterPopupWidget::selectNoBlanksClicked,
-            &GridColumnFilterPopupWidget::selectClicked, &GridColumnFilterPopupWidget::unselectClicked,
-            &GridColumnFilterPopupWidget::customClicked};
+    void (GridColumnFilterPopupWidget::*handlers[])() = {&GridColumnFilterPopupWidget::selectBlanksClicked,
+            &GridColumnFilterPopupWidget::selectNoBlanksClicked, &GridColumnFilterPopupWidget::selectClicked,
+            &GridColumnFilterPopupWidget::unselectClicked, &GridColumnFilterPopupWidget::customClicked};
     for (int i = 0; i < 5; ++i) {
         auto *link = new TextLinkButton(this);
         link->setText(QStringLiteral("(%1)").arg(GridBase::tr_compatible(labels[i])));
@@ -368,9 +378,7 @@ void GridColumnFilterPopupWidget::customClicked()
     vln_showFilterDialog(view, column->index());
 }
 
-void GridColumnFilterPopupWidget::editorCreated(GridEditor *)
-{
-}
+void GridColumnFilterPopupWidget::editorCreated(GridEditor *) { }
 
 // ---------------------------------------------------------------------------------------------
 
@@ -424,26 +432,42 @@ QList<GridFilterCondition *> GridColumnFilterPopup::otherConditions() const
     return conditions;
 }
 
+FilterValueModel *GridColumnFilterPopup::valueModel() const
+{
+    if (!m_model) {
+        auto *self = const_cast<GridColumnFilterPopup *>(this);
+        m_model = new FilterValueModel(self);
+        m_modelRenewed = true;
+        FilterValueGrid *grid = m_widget ? m_widget->valueGrid() : nullptr;
+        if (grid && grid->rootView())
+            grid->rootView()->setModel(m_model);
+    }
+    return m_model;
+}
+
 void GridColumnFilterPopup::updateAndShow(bool firstTime)
 {
     if (!m_view || !m_column)
         return;
-    ColumnFilterMenuArgs args(m_view, m_column, m_model);
+    FilterValueModel *model = valueModel();
+    // A new model knows no values yet: it is filled as on the first opening.
+    firstTime = firstTime || m_modelRenewed;
+    m_modelRenewed = false;
+    ColumnFilterMenuArgs args(m_view, m_column, model);
     emit m_view->columnFilterMenuUpdating(&args);
     if (!args.isHandled()) {
         GridModelDataBinding *binding = m_column->dataBinding();
         GridModelController *c = binding ? binding->controller() : nullptr;
-        vln_fillFilterValueModel(m_model, m_column, c ? c->parentIndex() : QModelIndex(), otherConditions(),
-                                 firstTime);
+        vln_fillFilterValueModel(model, m_column, c ? c->parentIndex() : QModelIndex(), otherConditions(), firstTime);
         emit m_view->columnFilterMenuUpdated(&args);
         if (m_widget && m_widget->cutLabel())
-            m_widget->cutLabel()->setVisible(m_model->cut);
+            m_widget->cutLabel()->setVisible(model->cut);
         refreshValueGrid();
     }
     // Cancel goes back to exactly these checks.
     m_openingChecks.clear();
-    m_openingChecks.reserve(m_model->items.size());
-    for (const auto &item : std::as_const(m_model->items))
+    m_openingChecks.reserve(model->items.size());
+    for (const auto &item : std::as_const(model->items))
         m_openingChecks.append(item.checked);
     updateOkButton();
 }
@@ -451,8 +475,9 @@ void GridColumnFilterPopup::updateAndShow(bool firstTime)
 void GridColumnFilterPopup::updateOkButton()
 {
     bool enable = ownCondition(m_column) != nullptr;
-    for (int i = 0; !enable && i < m_model->items.size(); ++i)
-        enable = m_model->items[i].checked;
+    const FilterValueModel *model = valueModel();
+    for (int i = 0; !enable && i < model->items.size(); ++i)
+        enable = model->items[i].checked;
     if (GridEditorButton *ok = okButton())
         ok->setEnabled(enable);
 }
@@ -506,11 +531,12 @@ void GridColumnFilterPopup::applyCheckedValues()
         return;
     GridModelDataBinding *binding = m_column->dataBinding();
     ColumnFilterState &state = stateOf(m_column);
-    GridFilterValueCondition *previous =
-            state.own ? static_cast<GridFilterValueCondition *>(state.own->clone()) : nullptr;
+    GridFilterValueCondition *previous
+            = state.own ? static_cast<GridFilterValueCondition *>(state.own->clone()) : nullptr;
     m_view->beginUpdate();
     bool any = false;
-    for (const auto &item : std::as_const(m_model->items)) {
+    const FilterValueModel *model = valueModel();
+    for (const auto &item : std::as_const(model->items)) {
         if (!item.checked)
             continue;
         if (!any) {
@@ -541,8 +567,8 @@ void GridColumnFilterPopup::applyBlanks(int valueOperator)
         return;
     GridModelDataBinding *binding = m_column->dataBinding();
     ColumnFilterState &state = stateOf(m_column);
-    GridFilterValueCondition *previous =
-            state.own ? static_cast<GridFilterValueCondition *>(state.own->clone()) : nullptr;
+    GridFilterValueCondition *previous
+            = state.own ? static_cast<GridFilterValueCondition *>(state.own->clone()) : nullptr;
     m_view->beginUpdate();
     if (!state.own)
         state.own = new GridFilterValueCondition(m_view->filter());
@@ -566,9 +592,10 @@ void GridColumnFilterPopup::okClick()
 void GridColumnFilterPopup::cancelClick()
 {
     // Back to the checks of the opening; the filter was not touched since.
-    for (int i = 0; i < m_model->items.size() && i < m_openingChecks.size(); ++i)
-        m_model->items[i].checked = m_openingChecks[i];
-    m_model->announceReset();
+    FilterValueModel *model = valueModel();
+    for (int i = 0; i < model->items.size() && i < m_openingChecks.size(); ++i)
+        model->items[i].checked = m_openingChecks[i];
+    model->announceReset();
     updateOkButton();
     hide();
 }
@@ -620,8 +647,7 @@ void GridColumnFilterPopup::updateBackground(const QSize &size)
         // The list and the links draw in the palette's text colours: a header brush they do not
         // read on gives way to the palette's own window colour, painted solid.
         QColor fill = vln_gridBrushFill(brush);
-        if (!fill.isValid() || fill.alpha() < 255
-            || vln_gridContrast(fill, palette().color(QPalette::Text)) < 4.5) {
+        if (!fill.isValid() || fill.alpha() < 255 || vln_gridContrast(fill, palette().color(QPalette::Text)) < 4.5) {
             fill = palette().color(QPalette::Window);
             fill.setAlpha(255);
             brush = QBrush(fill);
