@@ -196,16 +196,20 @@ int main(int argc, char **argv)
         return 0;
     }
     if (argc >= 3 && std::strcmp(argv[1], "--labels-rounds") == 0) {
-        // --labels-rounds N [rounds]: the labelled first paint with labels moved apart in the last layout pass
-        // only and in both, taken in turns after a warm-up, best and worst of each.
+        // --labels-rounds N [rounds]: the labelled first paint with every short cut, with marker copies drawn by
+        // the painter one by one, and with labels moved apart in both layout passes, taken in turns after a
+        // warm-up, best and worst of each.
         const int n = std::atoi(argv[2]);
         const int rounds = argc >= 4 ? std::max(1, std::atoi(argv[3])) : 4;
         const int all = ChartPolarViewSeriesItem::AllFastPaths;
-        const int modes[2] = {all, all & ~ChartPolarViewSeriesItem::PlaceLabelsOnce};
-        double best[2] = {1e300, 1e300}, worst[2] = {0, 0}, cpuBest[2] = {1e300, 1e300};
+        const int modes[3]
+                = {all, all & ~(ChartPolarViewSeriesItem::SkipHiddenMarkers | ChartPolarViewSeriesItem::BlendDirectly),
+                        all & ~ChartPolarViewSeriesItem::PlaceLabelsOnce};
+        const char *names[3] = {"all short cuts", "markers by the painter", "labels placed in both passes"};
+        double best[3] = {1e300, 1e300, 1e300}, worst[3] = {0, 0, 0}, cpuBest[3] = {1e300, 1e300, 1e300};
         labelledFirstPaintMs(n);
         for (int k = 0; k < rounds; ++k) {
-            for (int m = 0; m < 2; ++m) {
+            for (int m = 0; m < 3; ++m) {
                 ChartPolarViewSeriesItem::setFastPaths(modes[m]);
                 double cpu = 0;
                 const double ms = labelledFirstPaintMs(n, &cpu);
@@ -214,9 +218,10 @@ int main(int argc, char **argv)
                 cpuBest[m] = std::min(cpuBest[m], cpu);
             }
         }
-        std::printf("first paint with default labels, %d points, best (worst) of %d: placed once %.1f (%.1f) ms, "
-                    "placed in both passes %.1f (%.1f) ms, %.2fx; processor time, best: %.1f and %.1f ms\n",
-                n, rounds, best[0], worst[0], best[1], worst[1], best[1] / best[0], cpuBest[0], cpuBest[1]);
+        std::printf("first paint with default labels, %d points, best (worst) of %d in turns, ms:\n", n, rounds);
+        for (int m = 0; m < 3; ++m)
+            std::printf("  %-30s %8.1f (%8.1f)  processor %8.1f  %5.2fx\n", names[m], best[m], worst[m], cpuBest[m],
+                    best[m] / best[0]);
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--extras") == 0) {

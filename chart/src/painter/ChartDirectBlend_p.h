@@ -152,17 +152,24 @@ struct ChartDirectTarget
     // Blends the part of `source` whose rows are `rows` (from rowsOfRect) with its top left at `at`.
     void blendPart(const QImage &source, const QRect &part, const Row *rows, const QPoint &at) const
     {
-        const QPoint origin = at + shift;
-        const QRect r = QRect(origin, part.size()) & clip;
-        if (r.isEmpty())
-            return;
         const qsizetype sourceLine = source.bytesPerLine();
         const uchar *sourceBits = source.constBits() + part.top() * sourceLine + part.left() * qsizetype(sizeof(uint));
+        blendPixels(reinterpret_cast<const uint *>(sourceBits), sourceLine / qsizetype(sizeof(uint)), part.size(), rows,
+                at);
+    }
+
+    // Blends premultiplied pixels of `size`, rows `stride` pixels apart, with their top left at `at`.
+    void blendPixels(const uint *pixels, qsizetype stride, const QSize &size, const Row *rows, const QPoint &at) const
+    {
+        const QPoint origin = at + shift;
+        const QRect r = QRect(origin, size) & clip;
+        if (r.isEmpty())
+            return;
         // The clip in the source's columns.
         const int left = r.left() - origin.x(), right = r.right() + 1 - origin.x();
         for (int y = r.top(); y <= r.bottom(); ++y) {
             const int sy = y - origin.y();
-            const uint *s = reinterpret_cast<const uint *>(sourceBits + sy * sourceLine);
+            const uint *s = pixels + sy * stride;
             uint *d = reinterpret_cast<uint *>(bits + y * bytesPerLine) + origin.x();
             const Row &row = rows[sy];
             const int begin = qMax(row.begin, left), end = qMin(row.end, right);

@@ -40,6 +40,8 @@ const double kSpokePixels = 1.0;
 const int kGatherCoveragePoints = 4096;
 // Markers of fewer points are drawn without looking for the ones later markers hide.
 const int kHiddenCopiesPoints = 2048;
+// After this many copies tested from the last, the test goes on only while it leaves out one in sixteen or more.
+const int kHiddenCopiesProbe = 4096;
 
 // Copies are placed exactly only on a raster device whose painter shifts by whole pixels at most. Without
 // antialiasing an edge jumps by a whole pixel for the least shift: each marker is drawn where it is. A copy
@@ -594,6 +596,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     const ChartDirectTarget direct
             = copies && (s_fastPaths & BlendDirectly) ? ChartDirectTarget::of(painter) : ChartDirectTarget();
     std::vector<ChartDirectTarget::Row> cellRows;
+    // Each cell's pixels side by side: a copy reads one short stretch of memory, not rows across the atlas.
+    std::vector<uint> cellPixels;
     // The copy of a point: its top-left pixel and its cell of the atlas, made the first time a point needs it.
     auto copyOf = [&](const QPointF &c, QPoint *corner) {
         const double fx = std::floor(c.x()), fy = std::floor(c.y());
@@ -622,11 +626,18 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             m->paint(&atlasPainter, centre, start, final, border);
             made[size_t(cell)] = true;
             if (direct.usable()) {
-                if (cellRows.empty())
+                if (cellRows.empty()) {
                     cellRows.resize(size_t(kSubPixelSteps * kSubPixelSteps) * size_t(side));
+                    cellPixels.resize(cellRows.size() * size_t(side));
+                }
                 // The raster painter has written the cell: its pixels can be read while it stays active.
                 ChartDirectTarget::rowsOfRect(
                         atlas, QRect(qx * side, qy * side, side, side), cellRows.data() + size_t(cell) * size_t(side));
+                uint *to = cellPixels.data() + size_t(cell) * size_t(side) * size_t(side);
+                for (int y = 0; y < side; ++y) {
+                    const uint *from = reinterpret_cast<const uint *>(atlas.constScanLine(qy * side + y)) + qx * side;
+                    std::copy(from, from + side, to + y * side);
+                }
             }
         }
         *corner = QPoint(px - half, py - half);
@@ -637,11 +648,38 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     };
     auto stamp = [&](const QPoint &corner, int cell) {
         if (direct.usable())
-            direct.blendPart(atlas, cellRect(cell), cellRows.data() + size_t(cell) * size_t(side), corner);
+            direct.blendPixels(cellPixels.data() + size_t(cell) * size_t(side) * size_t(side), side, QSize(side, side),
+                    cellRows.data() + size_t(cell) * size_t(side), corner);
         else
             painter->drawImage(corner, atlas, cellRect(cell));
     };
-    // Crowded markers of one look: the copies hidden by later ones are left out, the others drawn in order.
+    // Copies one behind: the cell of the next is fetched from memory while the last one is blended. The cells
+    // of a crowded series are read in no order and spread over megabytes.
+    struct Pending
+    {
+        QPoint corner;
+        int cell = -1;
+    } pending;
+    auto queue = [&](const QPoint &corner, int cell) {
+        if (direct.usable()) {
+            const char *pixels
+                    = reinterpret_cast<const char *>(cellPixels.data() + size_t(cell) * size_t(side) * size_t(side));
+            const size_t bytes = size_t(side) * size_t(side) * sizeof(uint);
+            for (size_t at = 0; at < bytes; at += 64)
+                __builtin_prefetch(pixels + at);
+            __builtin_prefetch(cellRows.data() + size_t(cell) * size_t(side));
+        }
+        if (pending.cell >= 0)
+            stamp(pending.corner, pending.cell);
+        pending = {corner, cell};
+    };
+    auto flush = [&]() {
+        if (pending.cell >= 0)
+            stamp(pending.corner, pending.cell);
+        pending.cell = -1;
+    };
+    // Crowded markers of one look: walking from the last, the copies hidden by later ones are left out. Where
+    // hardly any is, as along a series in order, the walk stops and the rest are drawn without the test.
     HiddenCopies hidden;
     const int r = view->radius() + side;
     if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers)
@@ -655,7 +693,11 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             int cell;
         };
         std::vector<Copy> shown;
+        int firstTested = n, tested = 0, hiddenHere = 0;
         for (int i = n - 1; i >= 0; --i) {
+            if (tested >= kHiddenCopiesProbe && hiddenHere * 16 < tested)
+                break;
+            firstTested = i;
             if (!std::isfinite(ys[i]))
                 continue;
             const QPointF c = view->pointOf(xs[i], ys[i]);
@@ -667,13 +709,27 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
                 hidden.learnCell(atlas, cell, cellRect(cell).topLeft());
                 learnt[size_t(cell)] = true;
             }
-            if (!hidden.hidden(cell, corner))
+            ++tested;
+            if (!hidden.hidden(cell, corner)) {
                 shown.push_back({corner, cell});
-            else
+            } else {
+                ++hiddenHere;
                 ++s_hiddenCopies;
+            }
+        }
+        for (int i = 0; i < firstTested; ++i) {
+            if (!std::isfinite(ys[i]))
+                continue;
+            const QPointF c = view->pointOf(xs[i], ys[i]);
+            if (!finitePoint(c))
+                continue;
+            QPoint corner;
+            const int cell = copyOf(c, &corner);
+            queue(corner, cell);
         }
         for (auto it = shown.crbegin(); it != shown.crend(); ++it)
-            stamp(it->corner, it->cell);
+            queue(it->corner, it->cell);
+        flush();
         return;
     }
     for (int i = 0; i < n; ++i) {
@@ -685,14 +741,16 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
         if (!copies || (point && (alternate || point->color().isValid()))) {
             // What the point's own item paints: the marker in the point's colours.
+            flush();
             const QColor a = point ? pointColor(point, false) : start;
             m->paint(painter, c, a, point ? pointColor(point, true) : final, a.darker(200));
             continue;
         }
         QPoint corner;
         const int cell = copyOf(c, &corner);
-        stamp(corner, cell);
+        queue(corner, cell);
     }
+    flush();
 }
 
 bool ChartPolarViewSeriesItem::hitPlace(int index, const QPoint &point, ChartHitInfo *info, unsigned mask)
