@@ -448,6 +448,10 @@ void tst_GridCards::groupRowOpensALine()
     QCOMPARE(groupB.top(), card1.bottom() + 1);
     QCOMPARE(card4.left(), 0);
     QCOMPARE(card4.top(), groupB.bottom() + 1);
+    // Group rows of cards are the card view's own kind.
+    GridCardRowLayoutItem *group = f.item(0);
+    QVERIFY(group && group->groupRowPrimitive());
+    QVERIFY(dynamic_cast<GridCardGroupRowPrimitive *>(group->groupRowPrimitive()));
     // Within a group the line starts at the first record after the group row.
     int count = 0;
     QCOMPARE(root->recordStart(5, &count), 4);
