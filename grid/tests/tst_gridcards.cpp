@@ -1,6 +1,8 @@
 // The card layout's arithmetic (cards per line, the cards of a line, flowing and aligning), and
 // the card view built on it: geometry, flow, titles, the remove button, keys and the caches.
 
+#include <memory>
+
 #include <QtTest/QtTest>
 #include <QtGui/QPixmapCache>
 #include <QtGui/QStandardItemModel>
@@ -18,6 +20,7 @@
 #include "primitives/GridCardColumnTabPrimitive.h"
 #include "primitives/GridCardRows_p.h"
 #include "primitives/GridCheckBoxPrimitive.h"
+#include "primitives/GridColumnDragObjects.h"
 #include "primitives/GridColumnPrimitive.h"
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridFieldChooserProvider.h"
@@ -139,6 +142,8 @@ private Q_SLOTS:
     void fieldChooserListsLineOrder();
     void chooserTabsShowAndHideLines();
     void chooserTabButtons();
+    void chooserTabDragMovesLine_data();
+    void chooserTabDragMovesLine();
     void paletteClearsBackgrounds();
     void newRowExtent();
     void printsThroughTheView();
@@ -448,6 +453,10 @@ void tst_GridCards::groupRowOpensALine()
     QCOMPARE(groupB.top(), card1.bottom() + 1);
     QCOMPARE(card4.left(), 0);
     QCOMPARE(card4.top(), groupB.bottom() + 1);
+    // Group rows of cards are the card view's own kind.
+    GridCardRowLayoutItem *group = f.item(0);
+    QVERIFY(group && group->groupRowPrimitive());
+    QVERIFY(dynamic_cast<GridCardGroupRowPrimitive *>(group->groupRowPrimitive()));
     // Within a group the line starts at the first record after the group row.
     int count = 0;
     QCOMPARE(root->recordStart(5, &count), 4);
@@ -640,6 +649,56 @@ void tst_GridCards::chooserTabButtons()
     other->updateLayout();
     chooser->sizeHint();
     f.grid.grab();
+}
+
+void tst_GridCards::chooserTabDragMovesLine_data()
+{
+    QTest::addColumn<int>("dragged");
+    QTest::addColumn<int>("over");
+    QTest::addColumn<bool>("upper");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QList<int>>("lines");
+    // Fields Name 0, City 1, Age 2, in that order; the index is lowered by one past the dragged field.
+    QTest::newRow("last field before the first") << 2 << 0 << true << 0 << QList<int> {2, 0, 1};
+    QTest::newRow("first field after the last") << 0 << 2 << false << 2 << QList<int> {1, 2, 0};
+    QTest::newRow("first field before the last") << 0 << 2 << true << 1 << QList<int> {1, 0, 2};
+    QTest::newRow("middle field after the first") << 1 << 0 << false << 1 << QList<int> {0, 1, 2};
+}
+
+void tst_GridCards::chooserTabDragMovesLine()
+{
+    QFETCH(int, dragged);
+    QFETCH(int, over);
+    QFETCH(bool, upper);
+    QFETCH(int, index);
+    QFETCH(QList<int>, lines);
+    CardFixture f(3);
+    GridFieldChooserPrimitive *chooser = f.root()->fieldChooser();
+    f.view()->showFieldChooser();
+    f.settle();
+    chooser->sizeHint();
+    GridFieldChooserPanel *panel = chooser->firstPanel();
+    GridColumnBase *moving = f.view()->column(dragged);
+    GridTabColumnPrimitiveBase *source = panel->tabOf(moving);
+    GridTabColumnPrimitiveBase *target = panel->tabOf(f.view()->column(over));
+    QVERIFY(source && target);
+    std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), moving, source));
+    QVERIFY(qobject_cast<GridCardColumnDragObject *>(drag.get()));
+    const QPoint point(target->left() + 5, upper ? target->top() + 1 : target->top() + target->height() - 1);
+    QCOMPARE(panel->checkDragDropEvent(point, drag.get()), 2);
+    QCOMPARE(drag->columnDropIndex(), index);
+    // Below the last tab there is nothing to drop on.
+    QVERIFY(!drag->checkCardDrop(QPoint(5, panel->tabs().last()->top() + 3 * target->height()), panel, moving));
+    QVERIFY(drag->checkCardDrop(point, panel, moving));
+    drag->acceptEvent();
+    f.settle();
+    QList<int> order;
+    for (GridColumnBase *c : panel->provider()->items())
+        order << c->index();
+    QCOMPARE(order, lines);
+    // Reordering in the chooser leaves every field shown.
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(f.view()->column(i)->isVisible());
 }
 
 void tst_GridCards::paletteClearsBackgrounds()

@@ -12,6 +12,7 @@
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridEditor.h>
+#include <VorlinGrid/GridCheckBoxEditor.h>
 #include <VorlinGrid/GridEditorButton.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridFilter.h>
@@ -179,6 +180,17 @@ void tst_GridFilterUi::popupListsDistinctSortedValues()
     QVERIFY(!o->isColumnHidingEnabled());
     QVERIFY(!o->isFilterEnabled());
     QCOMPARE(int(o->selectionPolicy()), int(GridViewOptions::NoSelection));
+    // A centred check box that posts at once, beside the value text centred in its line.
+    auto *checks = qobject_cast<GridColumn *>(list->column(0));
+    auto *box = qobject_cast<GridCheckBoxEditorRepository *>(checks->editorRepository());
+    QVERIFY(box);
+    QVERIFY(box->immediatePost());
+    QCOMPARE(box->alignment(), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(checks->minWidth(), 30);
+    QCOMPARE(checks->maxWidth(), 30);
+    auto *valueColumn = qobject_cast<GridColumn *>(list->column(1));
+    QCOMPARE(valueColumn->caption(), QStringLiteral("Set Filter by Value"));
+    QCOMPARE(valueColumn->editorRepository()->alignment(), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
 }
 
 void tst_GridFilterUi::popupOkEnableRule()

@@ -281,7 +281,8 @@ QList<GalleryCase> gridGalleryCases()
     // the hidden one unchecked.
     GalleryCase cardsChooser = cards;
     cardsChooser.state = QStringLiteral("field chooser");
-    cardsChooser.size = QSize(560, 240);
+    // Wide enough that no card stands under the chooser.
+    cardsChooser.size = QSize(760, 240);
     cardsChooser.ink.clear();
     cardsChooser.create = [cards] {
         QWidget *w = cards.create();

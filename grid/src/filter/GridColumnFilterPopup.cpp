@@ -14,6 +14,8 @@
 
 #include "controller/GridModelController.h"
 #include "controller/GridModelDataBinding.h"
+#include "editors/GridCheckBox.h"
+#include "editors/GridCheckBoxEditor.h"
 #include "editors/GridEditorButton.h"
 #include "editors/GridEditorRepository.h"
 #include "filter/GridFilter.h"
@@ -304,9 +306,22 @@ GridColumnFilterPopupWidget::GridColumnFilterPopupWidget(GridColumnFilterPopup *
             check->setHorSizingEnabled(false);
             check->setMinWidth(30);
             check->setMaxWidth(30);
+            if (auto *c = qobject_cast<GridColumn *>(check)) {
+                c->setEditorType(5);
+                if (auto *box = qobject_cast<GridCheckBoxEditorRepository *>(c->editorRepository()))
+                    box->setAppearance(GridCheckBox::CheckBoxAppearance);
+                if (GridEditorRepository *r = c->editorRepository()) {
+                    r->setImmediatePost(true);
+                    r->setAlignment(Qt::AlignCenter);
+                }
+            }
         }
-        if (GridColumnBase *text = view->column(1))
+        if (GridColumnBase *text = view->column(1)) {
             text->setCaption(GridBase::tr_compatible("Set Filter by Value"));
+            auto *c = qobject_cast<GridColumn *>(text);
+            if (GridEditorRepository *r = c ? c->editorRepository() : nullptr)
+                r->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
         connect(view, &GridViewBase::editorCreated, this, &GridColumnFilterPopupWidget::editorCreated);
     }
     auto *layout = new QVBoxLayout(this);

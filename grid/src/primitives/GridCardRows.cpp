@@ -104,7 +104,7 @@ void GridCardRowRemoveButtonPrimitive::paintEvent(QPainter &painter)
     // The glyph sits on the title bar, whose tint follows the theme: black or white, whichever reads.
     painter.save();
     painter.setPen(vln_gridContrast(Qt::black, under) >= vln_gridContrast(Qt::white, under) ? QColor(Qt::black)
-                                                                                          : QColor(Qt::white));
+                                                                                            : QColor(Qt::white));
     vln_drawCloseGlyph(&painter, boundedRect(), isPressed(), isMouseOver(), control());
     painter.restore();
 }
@@ -218,12 +218,12 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     if (!o || !item() || !grid)
         return;
     QStyleOptionViewItem option;
-    item()->initCellStyleOption(option, nullptr, -1, isMouseOverRecursive(), true, dataRect(true),
-                                Qt::AlignLeft | Qt::AlignVCenter);
+    item()->initCellStyleOption(
+            option, nullptr, -1, isMouseOverRecursive(), true, dataRect(true), Qt::AlignLeft | Qt::AlignVCenter);
     option.showDecorationSelected = true;
     drawRowBackground(&painter, option);
-    if (item()->isFocused() && (item()->kind() == GridRowLayoutItem::DataRow
-                                || item()->kind() == GridRowLayoutItem::PinnedDataRow)) {
+    if (item()->isFocused()
+            && (item()->kind() == GridRowLayoutItem::DataRow || item()->kind() == GridRowLayoutItem::PinnedDataRow)) {
         // The focused card is framed: in some themes a selected card looks like any other.
         const QColor body = grid->palette().color(QPalette::AlternateBase);
         const QColor wanted = grid->palette().color(QPalette::Highlight);
@@ -285,12 +285,12 @@ void GridCardRowLayoutItem::createDataRowPrimitive()
 
 void GridCardRowLayoutItem::createGroupRowPrimitive()
 {
-    m_groupRow = new GridGroupRowPrimitive(engine() ? engine()->rowsPrimitive() : nullptr, this);
+    m_groupRow = new GridCardGroupRowPrimitive(engine() ? engine()->rowsPrimitive() : nullptr, this);
 }
 
 void GridCardRowLayoutItem::createSummaryRowPrimitive()
 {
-    m_summaryRow = new GridSummaryRowPrimitive(engine() ? engine()->rowsPrimitive() : nullptr, this);
+    m_summaryRow = new GridCardSummaryRowPrimitive(engine() ? engine()->rowsPrimitive() : nullptr, this);
 }
 
 void GridCardRowLayoutItem::columnCreated(GridColumnBase *column)
@@ -344,8 +344,8 @@ void GridCardRowLayoutItem::setDataRowVisible(bool visible)
         if (shown) {
             QSize size = button->sizeHint();
             size.setHeight(qMin(size.height(), T.height()));
-            button->setRect(QStyle::alignedRect(grid ? grid->layoutDirection() : Qt::LeftToRight,
-                    Qt::AlignRight | Qt::AlignVCenter, size, T));
+            button->setRect(QStyle::alignedRect(
+                    grid ? grid->layoutDirection() : Qt::LeftToRight, Qt::AlignRight | Qt::AlignVCenter, size, T));
             button->raise();
         }
     }
@@ -382,8 +382,9 @@ void GridCardRowLayoutItem::setDataRowVisible(bool visible)
             cell->updateEditorWidget();
             continue;
         }
-        const int height = qMin(at >= 0 && k < lines ? int(cache.at(at + k)) : vln_mulSat(H, qMax(1, headerItem->rowSpan())),
-                int(GridCardViewPrimitive::MaxCardPart));
+        const int height
+                = qMin(at >= 0 && k < lines ? int(cache.at(at + k)) : vln_mulSat(H, qMax(1, headerItem->rowSpan())),
+                        int(GridCardViewPrimitive::MaxCardPart));
         const int w = qBound(0, headerItem->width(), int(GridCardViewPrimitive::MaxCardPart));
         caption->setRect(QRect(x, y, w, height));
         cell->setRect(QRect(x + w, y, content, height));
@@ -414,10 +415,11 @@ void GridCardRowLayoutItem::setGroupRowVisible(bool visible)
         const int w = indent.isValid() ? indent.height() : 0;
         area = QRect(QPoint(0, w), QPoint(g - 1, w + kBranchSize - 1));
     }
-    const Qt::Alignment align = o1 ? Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter) : Qt::Alignment(Qt::AlignVCenter);
+    const Qt::Alignment align
+            = o1 ? Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter) : Qt::Alignment(Qt::AlignVCenter);
     if (GraphicPrimitive *branch = m_groupRow->branchButton())
-        branch->setRect(QStyle::alignedRect(grid ? grid->layoutDirection() : Qt::LeftToRight, align,
-                QSize(kBranchSize, kBranchSize), area));
+        branch->setRect(QStyle::alignedRect(
+                grid ? grid->layoutDirection() : Qt::LeftToRight, align, QSize(kBranchSize, kBranchSize), area));
 }
 
 void GridCardRowLayoutItem::setSummaryRowVisible(bool visible)

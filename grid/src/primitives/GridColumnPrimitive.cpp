@@ -26,7 +26,7 @@
 #include "primitives/GridColumnQuickButtonPrimitive.h"
 #include "primitives/GridContrast_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
-#include "primitives/GridShadeButtonPrimitive.h"
+#include "primitives/GridTabColumnPrimitive.h"
 #include "primitives/GridTableHeaderPanelPrimitive.h"
 #include "views/GridBandedTableViewOptions.h"
 #include "views/GridBase.h"
@@ -620,14 +620,16 @@ void GridTableColumnFilterButton::paintEvent(QPainter &painter)
     if (!c || !grid || width() <= 0 || height() <= 0)
         return;
     const QRect r(0, 0, width(), height());
-    // The glyph takes the text colour of what it sits on, so it reads on a tab's shade as its caption does.
-    const auto *tab = dynamic_cast<const GridShadeButtonPrimitive *>(parentGP());
-    const QPalette palette = tab ? tab->buttonPalette() : grid->palette();
-    const QColor back = palette.color(tab ? QPalette::Button : QPalette::Window);
-    QColor ink = palette.color(tab ? QPalette::ButtonText : QPalette::WindowText);
-    if (vln_gridContrast(ink, back) < 3.0)
-        ink = vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
-                                                                                     : QColor(Qt::white);
+    // The glyph takes the colour of the caption beside it, which the tab chose to read on its shape.
+    const auto *tab = dynamic_cast<const GridTabColumnPrimitiveBase *>(parentGP());
+    QColor ink = tab ? tab->labelColor() : QColor();
+    if (!ink.isValid()) {
+        const QColor back = grid->palette().color(QPalette::Window);
+        ink = grid->palette().color(QPalette::WindowText);
+        if (vln_gridContrast(ink, back) < 3.0)
+            ink = vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
+                                                                                         : QColor(Qt::white);
+    }
     if (isMouseOver()) {
         painter.save();
         painter.setPen(ink);
