@@ -40,7 +40,8 @@ struct Fixture
     GridViewBase *view = nullptr;
     GridModelController *controller = nullptr;
 
-    explicit Fixture(const QList<QList<QVariant>> &rows = {{"Oslo", 4}, {"Bergen", 6}, {"Oslo", 10}, {QVariant(), 12}, {"Alta", 4}})
+    explicit Fixture(const QList<QList<QVariant>> &rows
+            = {{"Oslo", 4}, {"Bergen", 6}, {"Oslo", 10}, {QVariant(), 12}, {"Alta", 4}})
     {
         model.setColumnCount(2);
         model.setHorizontalHeaderLabels({QStringLiteral("City"), QStringLiteral("Quantity")});
@@ -91,14 +92,17 @@ QString shape(GridFilterCondition *condition)
         QStringList parts;
         for (int i = 0; i < group->count(); ++i)
             parts << shape(group->getCondition(i));
-        return QStringLiteral("%1(%2)").arg(QLatin1String(ops[qBound(0, int(group->groupOperator()), 2)]),
-                                            parts.join(QLatin1Char(',')));
+        return QStringLiteral("%1(%2)").arg(
+                QLatin1String(ops[qBound(0, int(group->groupOperator()), 2)]), parts.join(QLatin1Char(',')));
     }
     if (auto *value = dynamic_cast<GridFilterValueCondition *>(condition)) {
         QStringList values;
         for (const QVariant &v : value->values())
             values << (v.isValid() ? v.toString() : QStringLiteral("<null>"));
-        return QStringLiteral("c%1op%2[%3]").arg(value->modelColumn()).arg(int(value->valueOperator())).arg(values.join(QLatin1Char('|')));
+        return QStringLiteral("c%1op%2[%3]")
+                .arg(value->modelColumn())
+                .arg(int(value->valueOperator()))
+                .arg(values.join(QLatin1Char('|')));
     }
     return QStringLiteral("?");
 }
@@ -115,6 +119,8 @@ class tst_GridFilterUi : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void popupListsDistinctSortedValues();
+    void popupValueKeysAgreeHashedOrNot_data();
+    void popupValueKeysAgreeHashedOrNot();
     void popupOkEnableRule();
     void popupApplyBuildsAndGroupWithHistory();
     void popupCancelRestoresOpeningState();
@@ -160,9 +166,50 @@ void tst_GridFilterUi::popupListsDistinctSortedValues()
     QVERIFY(popup.popupWidget()->cutLabel()->isHidden());
 }
 
+void tst_GridFilterUi::popupValueKeysAgreeHashedOrNot_data()
+{
+    QTest::addColumn<QVariant>("a");
+    QTest::addColumn<QVariant>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("same text") << QVariant(QStringLiteral("Oslo")) << QVariant(QStringLiteral("Oslo")) << true;
+    QTest::newRow("same length, other text")
+            << QVariant(QStringLiteral("Oslo")) << QVariant(QStringLiteral("Alta")) << false;
+    QTest::newRow("prefix") << QVariant(QStringLiteral("Oslo")) << QVariant(QStringLiteral("Osl")) << false;
+    QTest::newRow("case differs") << QVariant(QStringLiteral("oslo")) << QVariant(QStringLiteral("Oslo")) << false;
+    QTest::newRow("empty and null text") << QVariant(QString(QLatin1String(""))) << QVariant(QString()) << true;
+    QTest::newRow("numbers") << QVariant(12) << QVariant(12) << true;
+    QTest::newRow("other numbers") << QVariant(12) << QVariant(21) << false;
+}
+
+void tst_GridFilterUi::popupValueKeysAgreeHashedOrNot()
+{
+    QFETCH(QVariant, a);
+    QFETCH(QVariant, b);
+    QFETCH(bool, equal);
+    const size_t seed = QHashSeed::globalSeed();
+    // The value list hashes its keys once; lookups with keys made elsewhere must still find them.
+    FilterValueKey plainA {a};
+    FilterValueKey plainB {b};
+    FilterValueKey hashedA {a};
+    FilterValueKey hashedB {b};
+    hashedA.computeHash(seed);
+    hashedB.computeHash(seed);
+    QCOMPARE(plainA == hashedB, equal);
+    QCOMPARE(hashedB == plainA, equal);
+    QCOMPARE(hashedA == hashedB, equal);
+    QCOMPARE(plainA == plainB, equal);
+    QCOMPARE(qHash(hashedA, seed), qHash(plainA, seed));
+    QCOMPARE(qHash(hashedA, seed + 1), qHash(plainA, seed + 1));
+    if (equal)
+        QCOMPARE(qHash(plainA, seed), qHash(hashedB, seed));
+    QSet<FilterValueKey> set {hashedB};
+    QCOMPARE(set.contains(plainA), equal);
+    QCOMPARE(set.contains(hashedA), equal);
+}
+
 void tst_GridFilterUi::popupOkEnableRule()
 {
-    Fixture empty(QList<QList<QVariant>>{});
+    Fixture empty(QList<QList<QVariant>> {});
     GridColumnFilterPopup none(&empty.grid, empty.column(0));
     none.updateAndShow(true);
     QCOMPARE(none.valueModel()->rowCount(), 0);
@@ -263,7 +310,7 @@ void tst_GridFilterUi::popupOtherColumnFilterHidesValues()
     GridColumnFilterPopup quantity(&f.grid, f.column(1));
     quantity.updateAndShow(true);
     check(quantity.valueModel(), QStringLiteral("4"), true);
-    quantity.okClick();   // Oslo and Alta pass
+    quantity.okClick(); // Oslo and Alta pass
 
     GridColumnFilterPopup city(&f.grid, f.column(0));
     city.updateAndShow(true);
@@ -275,11 +322,11 @@ void tst_GridFilterUi::popupOtherColumnFilterHidesValues()
     check(city.valueModel(), QStringLiteral("Oslo"), true);
     city.okClick();
     quantity.updateAndShow(false);
-    QCOMPARE(listed(quantity.valueModel()), QStringList({"4", "10"}));   // the Oslo rows' quantities
-    quantity.popupWidget()->selectClicked();                              // also checks the hidden 6 and 12
+    QCOMPARE(listed(quantity.valueModel()), QStringList({"4", "10"})); // the Oslo rows' quantities
+    quantity.popupWidget()->selectClicked(); // also checks the hidden 6 and 12
     check(quantity.valueModel(), QStringLiteral("4"), false);
     check(quantity.valueModel(), QStringLiteral("10"), false);
-    quantity.okClick();   // quantity 6 or 12, and Oslo: no row passes
+    quantity.okClick(); // quantity 6 or 12, and Oslo: no row passes
     QCOMPARE(f.controller->getRecordCount(), 0);
     city.updateAndShow(false);
     QStringList cities = listed(city.valueModel());
@@ -322,7 +369,7 @@ void tst_GridFilterUi::popupCustomLinkSurvivesDialog()
         dialog->reject();
     });
     popup->popupWidget()->customClicked();
-    QVERIFY(guard);   // still there while its slot runs
+    QVERIFY(guard); // still there while its slot runs
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guard);
 }
@@ -384,8 +431,8 @@ void tst_GridFilterUi::operatorList()
 {
     QComboBox box;
     vln_addFilterOperators(&box);
-    const QStringList texts = {"Equal", "Not Equal", "Like", "Not Like", "Less", "Less or Equal", "Greater",
-                               "Greater or Equal"};
+    const QStringList texts
+            = {"Equal", "Not Equal", "Like", "Not Like", "Less", "Less or Equal", "Greater", "Greater or Equal"};
     const QList<int> ops = {0, 1, 6, 7, 2, 3, 4, 5};
     QCOMPARE(box.count(), 8);
     for (int i = 0; i < 8; ++i) {
@@ -452,7 +499,7 @@ void tst_GridFilterUi::containerValueAndLookup()
 
 void tst_GridFilterUi::dialogOneAndTwoRows_data()
 {
-    QTest::addColumn<int>("joiner");   // -1 none, 0 OR, 1 AND, 2 AND NOT
+    QTest::addColumn<int>("joiner"); // -1 none, 0 OR, 1 AND, 2 AND NOT
     QTest::addColumn<QString>("shape");
     QTest::newRow("one row") << -1 << "AND(c0op0[Oslo])";
     QTest::newRow("or") << 0 << "OR(c0op0[Oslo],c1op4[5])";
@@ -474,10 +521,12 @@ void tst_GridFilterUi::dialogOneAndTwoRows()
     QCOMPARE(dialog.column1()->count(), 2);
     dialog.value1()->editor()->updateContext(QStringLiteral("Oslo"));
     if (joiner >= 0) {
-        QRadioButton *radio = joiner == 0 ? dialog.orButton() : joiner == 1 ? dialog.andButton() : dialog.andNotButton();
+        QRadioButton *radio = joiner == 0 ? dialog.orButton()
+                : joiner == 1             ? dialog.andButton()
+                                          : dialog.andNotButton();
         radio->click();
         QVERIFY(dialog.column2()->isEnabled());
-        dialog.setCurrentColumn(1);   // both rows move to Quantity; put row one back on City
+        dialog.setCurrentColumn(1); // both rows move to Quantity; put row one back on City
         dialog.column1()->setCurrentIndex(0);
         dialog.value1()->editor()->updateContext(QStringLiteral("Oslo"));
         dialog.operator2()->setCurrentIndex(dialog.operator2()->findData(4));
@@ -600,7 +649,7 @@ void tst_GridFilterUi::editorEmptyApplyDeactivates()
     f.filter()->setCondition(root, false);
     f.filter()->setActive(true);
     FilterEditorDialog dialog(f.view);
-    QVERIFY(dialog.editor()->root()->childWidgets().isEmpty());   // opened without loading: an empty AND group
+    QVERIFY(dialog.editor()->root()->childWidgets().isEmpty()); // opened without loading: an empty AND group
     QCOMPARE(dialog.editor()->root()->operatorLink()->text(), QStringLiteral("AND"));
     dialog.applyFilter();
     QVERIFY(!f.filter()->isActive());
