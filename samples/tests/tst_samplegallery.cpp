@@ -7,6 +7,10 @@
 
 #include <VorlinRibbon/RibbonBar.h>
 
+#include <QtCore/QPointer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+
 #include "SampleHarness.h"
 #include "samplegallery_windows.h"
 
@@ -24,21 +28,31 @@ bool offeredBySamples(const ShippedStyle &style)
             || style.family == QLatin1String("Microsoft365");
 }
 
-QList<GalleryCase> sampleCases()
+QList<GalleryCase> sampleCases(int styleIndex)
 {
     QList<GalleryCase> list;
     for (const SampleWindowEntry &entry : sampleWindows) {
         GalleryCase c;
         c.widget = QString::fromLatin1(entry.name);
         c.state = QStringLiteral("normal");
-        c.create = entry.create;
+        // A window that installs a style of its own (a sample's start style, or "Default" from its
+        // settings) would leave this and every later case drawn in that style: the style under test
+        // goes back in.
+        c.create = [create = entry.create, styleIndex]() {
+            const QPointer<QStyle> before = QApplication::style();
+            QWidget *window = create();
+            if (!before || QApplication::style() != before)
+                installStyle(shippedStyles().at(styleIndex));
+            return window;
+        };
         // Wide enough for every group of the first page at full size, as a user's window is.
         c.size = QSize(1500, 520);
         list << c;
         // The other pages of the ribbon, each as the user finds it after clicking its tab.
         const int pages = qstrcmp(entry.name, "RibbonControlsSample") == 0 ? 4
-                : qstrcmp(entry.name, "RibbonGalleriesSample") == 0                 ? 2
-                                                                                    : 1;
+                : qstrcmp(entry.name, "RibbonEditorSample") == 0           ? 5
+                : qstrcmp(entry.name, "RibbonGalleriesSample") == 0        ? 2
+                                                                           : 1;
         for (int page = 1; page < pages; ++page) {
             GalleryCase p = c;
             p.state = QStringLiteral("page %1").arg(page);
@@ -59,12 +73,34 @@ const QList<GalleryException> exceptions = {
         {"samples-VisualStudio2019-Blue-dpr[12]\\|RibbonControlsSample\\|page 2\\|contrast\\|40%",
                 "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
                 "own palette (the progress label is a plain label on the ribbon)"},
+        {"samples-.*\\|RibbonEditorSample\\|.*\\|contrast\\|(Paste|Cut|Copy|Replace|Colors|Show Notes|Cross-reference|"
+         "Update Index|Show Preview)",
+                "word processor: commands that start disabled (nothing selected, an empty clipboard, features the "
+                "sample does not build) are drawn dimmed"},
+        {"samples-.*\\|RibbonEditorSample\\|.*\\|clipped\\|(Item [0-9]+|numbers or letters,)",
+                "word processor: the Styles list and the document scroll; the row at the bottom edge of their "
+                "viewport is cut by that edge"},
+        {"samples-.*\\|RibbonEditorSample\\|.*\\|contrast\\|colour",
+                "word processor: the sample document's word \"colour\" keeps its authored red #C0392B, as coloured "
+                "text of a user's document does, also on the dark themes' editor background"},
 };
 // Faults still to mend; each is expected to show.
 const QList<GalleryException> openFaults = {
         {"samples-Microsoft365-(Light|Dark)-dpr[12]\\|RibbonControlsSample\\|page 1\\|clipped\\|1 Jan 2000 00:00:00",
                 "Microsoft365: a date-time edit's text field is narrower than the text the edit measured for itself "
                 "(design spin box and combo box sizes)"},
+        {"samples-Office2013-(White|Gray|Dark)-Blue-dpr[12]\\|RibbonEditorSample\\|.*\\|contrast\\|100%",
+                "Office 2013: the zoom percentage, a plain tool button in the status bar, takes the tool-button "
+                "palette: dark text on the accent-filled (Dark: dark grey) status bar"},
+        {"samples-(Microsoft365-(Light|Dark)|Photoshop-(DarkGray|Black)|VisualStudio2019-(Blue|Dark|Light))-dpr[12]"
+         "\\|RibbonBackstageSample\\|normal\\|contrast\\|.*",
+                "backstage sample outside the Office styles: the selected menu entry and the page texts keep fixed "
+                "colours (#464646 on the dark pages and on the grey selection, #E1E1E1 on the Photoshop blue), and "
+                "at ratio 2 the title area's Options text fades into its bar"},
+        {"samples-Photoshop-(LightGray|Gray)-dpr2\\|RibbonBackstageSample\\|normal\\|contrast\\|Options",
+                "backstage sample, Photoshop at ratio 2: the title area's Options text fades into its bar"},
+        {"samples-Microsoft365-(Light|Dark)-dpr[12]\\|RibbonGroupScrollingSample\\|normal\\|clipped\\|Buttons num.*",
+                "Microsoft365: the elided group captions \"Buttons num\u2026\" run past their group by a pixel"},
 };
 
 } // namespace
@@ -100,7 +136,7 @@ void tst_SampleGallery::styles_data()
 void tst_SampleGallery::styles()
 {
     QFETCH(int, index);
-    verifyShippedStyleGallery(index, QStringLiteral("samples"), sampleCases(), exceptions, openFaults);
+    verifyShippedStyleGallery(index, QStringLiteral("samples"), sampleCases(index), exceptions, openFaults);
 }
 
 QTEST_MAIN(tst_SampleGallery)
