@@ -681,10 +681,15 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     // Crowded markers of one look: walking from the last, the copies hidden by later ones are left out. Where
     // hardly any is, as along a series in order, the walk stops and the rest are drawn without the test.
     HiddenCopies hidden;
-    const int r = view->radius() + side;
-    if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers)
+    // A hostile radius gives a square past the int range: such a series takes the plain walk.
+    const qint64 reach = qint64(view->radius()) + side;
+    const QPoint centre = view->center();
+    const bool squareFits = reach >= 0 && reach < INT_MAX / 4 && qAbs(qint64(centre.x())) < INT_MAX / 4
+            && qAbs(qint64(centre.y())) < INT_MAX / 4;
+    const int r = squareFits ? int(reach) : 0;
+    if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && squareFits
             && clipTakesWholePixels(painter)
-            && hidden.begin(QRect(view->center().x() - r, view->center().y() - r, 2 * r + 1, 2 * r + 1), side,
+            && hidden.begin(QRect(centre.x() - r, centre.y() - r, 2 * r + 1, 2 * r + 1), side,
                     kSubPixelSteps * kSubPixelSteps)) {
         std::vector<bool> learnt(size_t(kSubPixelSteps * kSubPixelSteps), false);
         struct Copy
