@@ -217,6 +217,34 @@ function(_vorlin_test_pch target)
     endif()
 endfunction()
 
+# A test's moc output goes into the sources that include it; what AUTOMOC still
+# compiles on its own comes from headers only. When no header among the sources
+# (or beside a source, where AUTOMOC looks) declares a meta-object, that file is
+# empty and compiles faster without the precompiled header than with it.
+function(_vorlin_test_moc_pch target)
+    set(headers)
+    foreach(source IN LISTS ARGN)
+        get_filename_component(path "${source}" ABSOLUTE)
+        if(path MATCHES "\\.(h|hh|hpp|hxx)$")
+            list(APPEND headers "${path}")
+        elseif(path MATCHES "^(.*)\\.(cpp|cc|cxx)$")
+            foreach(suffix .h _p.h .hpp)
+                if(EXISTS "${CMAKE_MATCH_1}${suffix}")
+                    list(APPEND headers "${CMAKE_MATCH_1}${suffix}")
+                endif()
+            endforeach()
+        endif()
+    endforeach()
+    foreach(header IN LISTS headers)
+        file(STRINGS "${header}" declares REGEX "Q_(OBJECT|GADGET|NAMESPACE)")
+        if(declares)
+            return()
+        endif()
+    endforeach()
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # Long test programs CTest runs as several processes at once (name=parts); the
 # PARTS argument of vorlin_add_test does the same.
 set(VORLIN_TEST_PARTS tst_paintedlooks=4 tst_designs=3 tst_chartdata=2 tst_charthostile=2)
@@ -268,6 +296,7 @@ function(vorlin_add_test name)
     _vorlin_test_code(${name})
     if(NOT A_NO_PCH)
         _vorlin_test_pch(${name})
+        _vorlin_test_moc_pch(${name} ${A_SOURCES})
     endif()
     if(NOT A_TIMEOUT)
         set(A_TIMEOUT 300)
