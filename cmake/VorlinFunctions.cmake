@@ -111,19 +111,38 @@ function(vorlin_compile_options target)
 endfunction()
 
 # Precompiled Qt headers: the umbrella header of each Qt module the target uses.
+# Libraries that use the same modules share one, made once by a holder target
+# compiled the way the libraries are (the definitions and visibility that change
+# what the Qt headers declare); their own definitions only add to it.
 function(vorlin_precompile target)
     if(NOT VORLIN_PCH)
         return()
     endif()
     set(headers)
+    set(modules)
     foreach(module IN LISTS ARGN)
         if(module MATCHES "^(Core|Gui|Widgets|Xml|Sql|PrintSupport|Concurrent|Test)$")
             list(APPEND headers "<Qt${module}/Qt${module}>")
+            list(APPEND modules ${module})
         endif()
     endforeach()
-    if(headers)
-        target_precompile_headers(${target} PRIVATE ${headers})
+    if(NOT headers)
+        return()
     endif()
+    list(JOIN modules "_" key)
+    set(holder vorlin_library_pch_${key})
+    if(NOT TARGET ${holder})
+        file(WRITE "${PROJECT_BINARY_DIR}/${holder}.cpp" "// precompiled header holder\n")
+        add_library(${holder} STATIC "${PROJECT_BINARY_DIR}/${holder}.cpp")
+        set_target_properties(${holder} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+        target_compile_definitions(${holder} PRIVATE QT_NO_CAST_TO_ASCII)
+        foreach(module IN LISTS modules)
+            target_link_libraries(${holder} PRIVATE Qt6::${module})
+        endforeach()
+        vorlin_compile_options(${holder})
+        target_precompile_headers(${holder} PRIVATE ${headers})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
 # Qt Test without the folder-specific definitions it adds (QT_TESTCASE_SOURCEDIR
@@ -217,6 +236,34 @@ function(_vorlin_test_pch target)
     endif()
 endfunction()
 
+# A test's moc output goes into the sources that include it; what AUTOMOC still
+# compiles on its own comes from headers only. When no header among the sources
+# (or beside a source, where AUTOMOC looks) declares a meta-object, that file is
+# empty and compiles faster without the precompiled header than with it.
+function(_vorlin_test_moc_pch target)
+    set(headers)
+    foreach(source IN LISTS ARGN)
+        get_filename_component(path "${source}" ABSOLUTE)
+        if(path MATCHES "\\.(h|hh|hpp|hxx)$")
+            list(APPEND headers "${path}")
+        elseif(path MATCHES "^(.*)\\.(cpp|cc|cxx)$")
+            foreach(suffix .h _p.h .hpp)
+                if(EXISTS "${CMAKE_MATCH_1}${suffix}")
+                    list(APPEND headers "${CMAKE_MATCH_1}${suffix}")
+                endif()
+            endforeach()
+        endif()
+    endforeach()
+    foreach(header IN LISTS headers)
+        file(STRINGS "${header}" declares REGEX "Q_(OBJECT|GADGET|NAMESPACE)")
+        if(declares)
+            return()
+        endif()
+    endforeach()
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # Long test programs CTest runs as several processes at once (name=parts); the
 # PARTS argument of vorlin_add_test does the same.
 set(VORLIN_TEST_PARTS tst_paintedlooks=4 tst_designs=3 tst_chartdata=2 tst_charthostile=2)
@@ -268,6 +315,7 @@ function(vorlin_add_test name)
     _vorlin_test_code(${name})
     if(NOT A_NO_PCH)
         _vorlin_test_pch(${name})
+        _vorlin_test_moc_pch(${name} ${A_SOURCES})
     endif()
     if(NOT A_TIMEOUT)
         set(A_TIMEOUT 300)
