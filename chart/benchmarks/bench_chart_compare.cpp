@@ -497,6 +497,10 @@ Result qtChartsPolar(int count, int repeats)
     r.appendMs = elapsedMs(timer);
     QChartView view(chart);
     view.resize(imageSize);
+    // Shown and laid out at the picture's size, as a user's view would be: unshown, the polar chart keeps a small
+    // default and lays out later.
+    view.show();
+    QCoreApplication::processEvents();
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
     timeRounds(r, repeats, [&]() {
         series->replace(series->points());
@@ -531,13 +535,14 @@ double oursPolarHoverMs(int count, int moves)
     return elapsedMs(timer) / moves;
 }
 
-// The first paint of a fresh polar line with its default labels and markers, in milliseconds.
-double oursPolarLabelledFirstPaintMs(int count)
+// The first paint of a fresh polar line (or area) with its default labels and markers, in milliseconds.
+double oursPolarLabelledFirstPaintMs(int count, bool area)
 {
     using namespace Vorlin;
     Chart chart;
     chart.resize(imageSize);
-    auto *series = new ChartPolarLineSeries2D;
+    ChartSeries2D *series = area ? static_cast<ChartSeries2D *>(new ChartPolarAreaSeries2D)
+                                 : static_cast<ChartSeries2D *>(new ChartPolarLineSeries2D);
     series->setXScaleType(ChartSeries2D::Numerical);
     series->reserve(count);
     for (int i = 0; i < count; ++i)
@@ -593,17 +598,20 @@ int polars(int rounds)
     std::printf("peak memory, 1000000 points: polar line %.0f MB, polar area %.0f MB, cartesian line %.0f MB\n",
             memLine, memArea, memCartesian);
     std::fflush(stdout);
-    for (Shape s : {Distinct, Unsorted}) {
-        shape = s;
-        double best = 1e300, worst = 0;
-        for (int k = 0; k < 3; ++k) {
-            const double ms = oursPolarLabelledFirstPaintMs(1000000);
-            best = std::min(best, ms);
-            worst = std::max(worst, ms);
+    for (bool area : {false, true}) {
+        for (Shape s : {Distinct, Unsorted}) {
+            shape = s;
+            double best = 1e300, worst = 0;
+            for (int k = 0; k < 3; ++k) {
+                const double ms = oursPolarLabelledFirstPaintMs(1000000, area);
+                best = std::min(best, ms);
+                worst = std::max(worst, ms);
+            }
+            std::printf("first paint of a polar %s with default labels and markers, 1000000 points, %s: best %.1f ms "
+                        "(worst %.1f) of 3 fresh charts\n",
+                    area ? "area" : "line", shapeNames[s], best, worst);
+            std::fflush(stdout);
         }
-        std::printf("first paint of a polar line with default labels and markers, 1000000 points, %s: best %.1f ms "
-                    "(worst %.1f) of 3 fresh charts\n",
-                shapeNames[s], best, worst);
     }
     shape = Distinct;
     return 0;
