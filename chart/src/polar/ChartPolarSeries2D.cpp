@@ -599,6 +599,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     // Each cell's pixels side by side: a copy reads one short stretch of memory, not rows across the atlas.
     std::vector<uint> cellPixels;
     // The copy of a point: its top-left pixel and its cell of the atlas, made the first time a point needs it.
+    // A place further out than any picture reaches gets no copy.
+    auto copyable = [](const QPointF &c) { return std::fabs(c.x()) < 1e9 && std::fabs(c.y()) < 1e9; };
     auto copyOf = [&](const QPointF &c, QPoint *corner) {
         const double fx = std::floor(c.x()), fy = std::floor(c.y());
         int qx = int(std::lround((c.x() - fx) * kSubPixelSteps));
@@ -681,15 +683,13 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     // Crowded markers of one look: walking from the last, the copies hidden by later ones are left out. Where
     // hardly any is, as along a series in order, the walk stops and the rest are drawn without the test.
     HiddenCopies hidden;
-    // A hostile radius gives a square past the int range: such a series takes the plain walk.
-    const qint64 reach = qint64(view->radius()) + side;
-    const QPoint centre = view->center();
-    const bool squareFits = reach >= 0 && reach < INT_MAX / 4 && qAbs(qint64(centre.x())) < INT_MAX / 4
-            && qAbs(qint64(centre.y())) < INT_MAX / 4;
-    const int r = squareFits ? int(reach) : 0;
-    if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && squareFits
+    // The circle and the markers on its rim; a hostile radius or centre leaves no region.
+    const qint64 r = qint64(view->radius()) + side, cx = view->center().x(), cy = view->center().y();
+    const bool regionFits
+            = r >= 0 && r <= HiddenCopies::kLargestRegion && qAbs(cx) < INT_MAX / 2 - r && qAbs(cy) < INT_MAX / 2 - r;
+    if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && regionFits
             && clipTakesWholePixels(painter)
-            && hidden.begin(QRect(centre.x() - r, centre.y() - r, 2 * r + 1, 2 * r + 1), side,
+            && hidden.begin(QRect(int(cx - r), int(cy - r), int(2 * r + 1), int(2 * r + 1)), side,
                     kSubPixelSteps * kSubPixelSteps)) {
         std::vector<bool> learnt(size_t(kSubPixelSteps * kSubPixelSteps), false);
         struct Copy
@@ -706,7 +706,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             if (!std::isfinite(ys[i]))
                 continue;
             const QPointF c = view->pointOf(xs[i], ys[i]);
-            if (!finitePoint(c))
+            if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
             const int cell = copyOf(c, &corner);
@@ -726,7 +726,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             if (!std::isfinite(ys[i]))
                 continue;
             const QPointF c = view->pointOf(xs[i], ys[i]);
-            if (!finitePoint(c))
+            if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
             const int cell = copyOf(c, &corner);
@@ -751,6 +751,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             m->paint(painter, c, a, point ? pointColor(point, true) : final, a.darker(200));
             continue;
         }
+        if (!copyable(c))
+            continue;
         QPoint corner;
         const int cell = copyOf(c, &corner);
         queue(corner, cell);
