@@ -38,8 +38,8 @@ GridTableCellPrimitiveAbstract *vln_castEditorHostPrimitive(GraphicPrimitive *pr
     return dynamic_cast<GridTableCellPrimitiveAbstract *>(primitive);
 }
 
-GridTableCellPrimitiveAbstract::GridTableCellPrimitiveAbstract(GridViewBase *view, GraphicPrimitive *parent,
-                                                               GridRowLayoutItem *item, GridColumnBase *column)
+GridTableCellPrimitiveAbstract::GridTableCellPrimitiveAbstract(
+        GridViewBase *view, GraphicPrimitive *parent, GridRowLayoutItem *item, GridColumnBase *column)
     : EmbedGraphicPrimitive(parent), m_view(view), m_column(column), m_item(item)
 { }
 
@@ -211,8 +211,8 @@ void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption &opti
     auto *column = qobject_cast<GridColumn *>(m_column.data());
     GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
     const Qt::Alignment alignment = repository ? repository->alignment() : Qt::Alignment(Qt::AlignCenter);
-    m_item->initCellStyleOption(option, dataBinding(), columnIndex(), isMouseOverRecursive(), isEnabled(),
-                                boundedRect(), alignment);
+    m_item->initCellStyleOption(
+            option, dataBinding(), columnIndex(), isMouseOverRecursive(), isEnabled(), boundedRect(), alignment);
     option.index = modelIndex();
     option.viewItemPosition = QStyleOptionViewItem::Invalid;
     GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);
@@ -221,8 +221,8 @@ void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption &opti
         const bool first = m_column->index() == 0;
         const bool last = m_column->index() == m_view->columnCount() - 1;
         option.viewItemPosition = first && last ? QStyleOptionViewItem::OnlyOne
-            : first                             ? QStyleOptionViewItem::Beginning
-            : last                              ? QStyleOptionViewItem::End
+                : first                         ? QStyleOptionViewItem::Beginning
+                : last                          ? QStyleOptionViewItem::End
                                                 : QStyleOptionViewItem::Middle;
     }
 }
@@ -258,16 +258,17 @@ void GridTableCellPrimitiveAbstract::paintContent(QPainter *painter, const GridE
 void GridTableCellPrimitiveAbstract::paintEvent(QPainter &painter)
 {
     GridEditorStyleOption option;
-    initStyleOption(option);
+    // The editor's form: the cell's alignment travels in the decoration alignment.
+    initStyleOption(&option);
     GridViewOptions *o = m_view ? m_view->options() : nullptr;
     GraphicControl *c = control();
     GridBase *grid = m_view ? m_view->grid() : nullptr;
     if (o && c) {
         const int policy = int(o->selectionPolicy());
         const bool wholeRow = policy == 1 || policy == 3;
-        QWidget *styleWidget = grid ? grid->styleTemplateWidget(wholeRow ? QAbstractItemView::SelectRows
-                                                                         : QAbstractItemView::SelectItems)
-                                    : nullptr;
+        QWidget *styleWidget = grid
+                ? grid->styleTemplateWidget(wholeRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems)
+                : nullptr;
         if (!styleWidget)
             styleWidget = grid ? static_cast<QWidget *>(grid) : static_cast<QWidget *>(c);
         vln_setNoAnimation(styleWidget, true);
@@ -276,7 +277,7 @@ void GridTableCellPrimitiveAbstract::paintEvent(QPainter &painter)
         const bool editing = layout && layout->isEditing();
         const bool newRowEditing = layout && layout->isNewRowEditing();
         if (o->focusFrameEnabled() && (option.state & QStyle::State_HasFocus) && c->hasFocus() && !editing
-            && (!newRowEditing || (m_item && m_item->kind() == GridRowLayoutItem::NewRowEditor))) {
+                && (!newRowEditing || (m_item && m_item->kind() == GridRowLayoutItem::NewRowEditor))) {
             const bool selected = option.state & QStyle::State_Selected;
             QStyleOptionFocusRect focus;
             focus.initFrom(c);
