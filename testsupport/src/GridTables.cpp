@@ -238,7 +238,8 @@ QList<GalleryCase> gridGalleryCases()
     GalleryCase gridPanels;
     gridPanels.widget = QStringLiteral("Grid");
     gridPanels.state = QStringLiteral("group panel and fields");
-    gridPanels.size = QSize(420, 220);
+    // Every row whole, in the tallest rows the styles give: a row cut by the viewport reads as clipped.
+    gridPanels.size = QSize(420, 260);
     gridPanels.create = [] {
         auto *g = new Grid;
         g->setViewType(Grid::TableView);
