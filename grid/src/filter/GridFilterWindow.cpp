@@ -9,10 +9,20 @@ GridFilterArea::GridFilterArea(GraphicControl *control, GridFilter *filter)
     : ScrollableGraphicPrimitive(control), m_filter(filter)
 { }
 
+GridFilter *GridFilterArea::filter() const
+{
+    return m_filter;
+}
+
 GridFilterWindow::GridFilterWindow(QWidget *parent, GridViewBase *view) : GraphicControl(parent), m_view(view)
 {
     m_area = new GridFilterArea(this, view ? view->filter() : nullptr);
     setRoot(m_area);
+}
+
+GridViewBase *GridFilterWindow::view() const
+{
+    return m_view;
 }
 
 GridFilterWindow::~GridFilterWindow()

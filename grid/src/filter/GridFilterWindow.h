@@ -16,7 +16,7 @@ class VORLIN_GRID_EXPORT GridFilterArea : public ScrollableGraphicPrimitive
 {
 public:
     GridFilterArea(GraphicControl *control, GridFilter *filter);
-    GridFilter *filter() const { return m_filter; }
+    GridFilter *filter() const;
 
 private:
     QPointer<GridFilter> m_filter;
@@ -30,7 +30,7 @@ public:
     GridFilterWindow(QWidget *parent, GridViewBase *view);
     ~GridFilterWindow() override;
 
-    GridViewBase *view() const { return m_view; }
+    GridViewBase *view() const;
     GridFilterArea *area() const { return m_area; }
 
 private:
