@@ -125,6 +125,8 @@ class tst_GridFilterUi : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void popupListsDistinctSortedValues();
+    void popupValueKeysAgreeHashedOrNot_data();
+    void popupValueKeysAgreeHashedOrNot();
     void popupOkEnableRule();
     void popupApplyBuildsAndGroupWithHistory();
     void popupCancelRestoresOpeningState();
@@ -193,6 +195,47 @@ void tst_GridFilterUi::popupListsDistinctSortedValues()
     auto *valueColumn = qobject_cast<GridColumn *>(list->column(1));
     QCOMPARE(valueColumn->caption(), QStringLiteral("Set Filter by Value"));
     QCOMPARE(valueColumn->editorRepository()->alignment(), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+void tst_GridFilterUi::popupValueKeysAgreeHashedOrNot_data()
+{
+    QTest::addColumn<QVariant>("a");
+    QTest::addColumn<QVariant>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("same text") << QVariant(QStringLiteral("Oslo")) << QVariant(QStringLiteral("Oslo")) << true;
+    QTest::newRow("same length, other text")
+            << QVariant(QStringLiteral("Oslo")) << QVariant(QStringLiteral("Alta")) << false;
+    QTest::newRow("prefix") << QVariant(QStringLiteral("Oslo")) << QVariant(QStringLiteral("Osl")) << false;
+    QTest::newRow("case differs") << QVariant(QStringLiteral("oslo")) << QVariant(QStringLiteral("Oslo")) << false;
+    QTest::newRow("empty and null text") << QVariant(QString(QLatin1String(""))) << QVariant(QString()) << true;
+    QTest::newRow("numbers") << QVariant(12) << QVariant(12) << true;
+    QTest::newRow("other numbers") << QVariant(12) << QVariant(21) << false;
+}
+
+void tst_GridFilterUi::popupValueKeysAgreeHashedOrNot()
+{
+    QFETCH(QVariant, a);
+    QFETCH(QVariant, b);
+    QFETCH(bool, equal);
+    const size_t seed = QHashSeed::globalSeed();
+    // The value list hashes its keys once; lookups with keys made elsewhere must still find them.
+    FilterValueKey plainA {a};
+    FilterValueKey plainB {b};
+    FilterValueKey hashedA {a};
+    FilterValueKey hashedB {b};
+    hashedA.computeHash(seed);
+    hashedB.computeHash(seed);
+    QCOMPARE(plainA == hashedB, equal);
+    QCOMPARE(hashedB == plainA, equal);
+    QCOMPARE(hashedA == hashedB, equal);
+    QCOMPARE(plainA == plainB, equal);
+    QCOMPARE(qHash(hashedA, seed), qHash(plainA, seed));
+    QCOMPARE(qHash(hashedA, seed + 1), qHash(plainA, seed + 1));
+    if (equal)
+        QCOMPARE(qHash(plainA, seed), qHash(hashedB, seed));
+    QSet<FilterValueKey> set {hashedB};
+    QCOMPARE(set.contains(plainA), equal);
+    QCOMPARE(set.contains(hashedA), equal);
 }
 
 void tst_GridFilterUi::popupOkEnableRule()

@@ -7,6 +7,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
@@ -152,15 +153,16 @@ private Q_SLOTS:
         QStringList visible, hidden;
         for (RibbonPage *page : w.ribbonBar()->pages())
             (page->isVisible() ? visible : hidden) << page->title();
-        QCOMPARE(visible, QStringList({QStringLiteral("&Home"), QStringLiteral("&Insert"), QStringLiteral("&Page Layout"),
-                                       QStringLiteral("Reference&s"), QStringLiteral("View")}));
+        QCOMPARE(visible,
+                QStringList({QStringLiteral("&Home"), QStringLiteral("&Insert"), QStringLiteral("&Page Layout"),
+                        QStringLiteral("Reference&s"), QStringLiteral("View")}));
         QCOMPARE(hidden, QStringList({QStringLiteral("Picture Format")}));
         QCOMPARE(w.m_pagePictureFormat->contextTitle(), QStringLiteral("Picture Tools"));
         QVERIFY(!w.m_actionSaveFile->isEnabled());
         // The framework connects the ribbon's context menu; the window adds no second connection.
         QCOMPARE(static_cast<SignalPeek *>(static_cast<QObject *>(w.ribbonBar()))
                          ->receivers(SIGNAL(showRibbonContextMenu(QMenu *, QContextMenuEvent *))),
-                 1);
+                1);
     }
 
     void selectingThePictureShowsItsTools()
@@ -291,7 +293,7 @@ private Q_SLOTS:
         w.m_actionFileNew->trigger();
         QCOMPARE(editor(w)->toPlainText(), QStringLiteral("precious"));
         QCOMPARE(driver.seen().last().text,
-                 QStringLiteral("The document has been modified.\nDo you want to save your changes?"));
+                QStringLiteral("The document has been modified.\nDo you want to save your changes?"));
         // Open asks first, and Cancel keeps the document without showing a file dialog.
         driver.pressButton(QMessageBox::Cancel);
         w.m_actionOpenFile->trigger();
@@ -321,16 +323,17 @@ private Q_SLOTS:
         row("&Insert", "Links", {"Hyperlink", "Bookmark", "Cross-reference"});
         row("&Insert", "Header/Footer", {"Header", "Footer", "Page Number"});
         row("&Insert", "Text",
-            {"Text Box", "Quick Parts", "WordArt", "Drop Cap", "Signature line", "Data / Time", "Object"});
+                {"Text Box", "Quick Parts", "WordArt", "Drop Cap", "Signature line", "Data / Time", "Object"});
         row("&Insert", "Symbols", {"Equation", "Symbol"});
         row("&Page Layout", "Themes", {"Themes", "Colors", "Fonts", "Effects"});
         row("&Page Layout", "Page Setup",
-            {"Margins", "Orientation", "Size", "Columns", "Breaks", "Line Numbers", "Hyphenation"});
+                {"Margins", "Orientation", "Size", "Columns", "Breaks", "Line Numbers", "Hyphenation"});
         row("&Page Layout", "Page Background", {"Watermark", "Page Color", "Page Borders"});
         row("&Page Layout", "Paragraph", {"Indent", "Left:", "Right:", "Spacing", "Before:", "After:"});
         row("Reference&s", "Table of Contents", {"Table of Contents", "Add Text", "Update Table"});
         row("Reference&s", "&Footnotes", {"Insert Footnote", "&Insert Endnote", "Next Footnote", "Show Notes"});
-        row("Reference&s", "Captions", {"Insert Caption", "Insert Table of Figures", "Update Table", "Cross-reference"});
+        row("Reference&s", "Captions",
+                {"Insert Caption", "Insert Table of Figures", "Update Table", "Cross-reference"});
         row("Reference&s", "Index", {"Mark Entry", "Insert Index", "Update Index"});
         row("View", "Show/Hide", {"Ruler", "Gridlines", "Properties", "Document Map", "Status Bar", "Message Bar"});
         row("View", "Zoom", {"Zoom", "One Page", "Two Page", "Page Width"});
@@ -369,7 +372,7 @@ private Q_SLOTS:
             return list;
         };
         QCOMPARE(titles(w.m_pageInsert),
-                 QStringList({"Pages", "Tables", "Illustrations", "Links", "Header/Footer", "Text", "Symbols"}));
+                QStringList({"Pages", "Tables", "Illustrations", "Links", "Header/Footer", "Text", "Symbols"}));
         QCOMPARE(titles(w.m_pageLayout), QStringList({"Themes", "Page Setup", "Page Background", "Paragraph"}));
         QCOMPARE(titles(w.m_pageReferences), QStringList({"Table of Contents", "&Footnotes", "Captions", "Index"}));
         // Insert groups show an icon when collapsed; the other pages' groups have none.
@@ -508,7 +511,8 @@ private Q_SLOTS:
         const int atLeast = 12 * QFontMetrics(group->font()).horizontalAdvance(QLatin1Char('X'));
         int width = -1;
         for (const Expect &e : boxes) {
-            auto *control = qobject_cast<RibbonDoubleSpinBoxControl *>(controlTexted(group, QString::fromUtf8(e.caption)));
+            auto *control
+                    = qobject_cast<RibbonDoubleSpinBoxControl *>(controlTexted(group, QString::fromUtf8(e.caption)));
             QVERIFY2(control, e.caption);
             QDoubleSpinBox *box = control->widget();
             QCOMPARE(box->value(), e.value);
@@ -532,8 +536,8 @@ private Q_SLOTS:
     {
         MainWindow w;
         QVERIFY(shown(w));
-        RibbonControl *control = controlTexted(groupTitled(w.m_pageView, QStringLiteral("Show/Hide")),
-                                               QStringLiteral("Status Bar"));
+        RibbonControl *control
+                = controlTexted(groupTitled(w.m_pageView, QStringLiteral("Show/Hide")), QStringLiteral("Status Bar"));
         QVERIFY(control);
         auto *box = qobject_cast<QCheckBox *>(qobject_cast<RibbonWidgetControl *>(control)->contentWidget());
         QVERIFY(box);
@@ -556,9 +560,8 @@ private Q_SLOTS:
             const QList<RibbonGroup *> groups = manager->groupsByCategory(QString::fromUtf8(category));
             return QSet<RibbonGroup *>(groups.begin(), groups.end());
         };
-        const auto pageSet = [](RibbonPage *page) {
-            return QSet<RibbonGroup *>(page->groups().begin(), page->groups().end());
-        };
+        const auto pageSet
+                = [](RibbonPage *page) { return QSet<RibbonGroup *>(page->groups().begin(), page->groups().end()); };
         QCOMPARE(groupSet("Home"), pageSet(w.m_pageHome));
         QCOMPARE(groupSet("Page Layout"), pageSet(w.m_pageLayout));
         QCOMPARE(groupSet("References"), pageSet(w.m_pageReferences));
@@ -566,11 +569,45 @@ private Q_SLOTS:
         QVERIFY(groupSet("Insert").isEmpty());
         QVERIFY(groupSet("Picture Format").isEmpty());
         QCOMPARE(manager->actionsByCategory(QStringLiteral("Popular Commands")),
-                 QList<QAction *>({w.m_actionFileNew, w.m_actionOpenFile, w.m_actionSaveFile, w.m_actionPrint,
-                                   w.m_actionPrintPreview, w.m_actionCut}));
+                QList<QAction *>({w.m_actionFileNew, w.m_actionOpenFile, w.m_actionSaveFile, w.m_actionPrint,
+                        w.m_actionPrintPreview, w.m_actionCut}));
         QVERIFY(manager->actionsByCategory(QStringLiteral("All Commands")).contains(w.m_actionTextBold));
         QCOMPARE(manager->pagesByCategory(QStringLiteral("Main Pages")),
-                 QList<RibbonPage *>({w.m_pageHome, w.m_pageLayout, w.m_pageReferences, w.m_pageView}));
+                QList<RibbonPage *>({w.m_pageHome, w.m_pageLayout, w.m_pageReferences, w.m_pageView}));
+    }
+
+    void customizePagesListTheCategories_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("categories");
+        // The empty separator text reads as ten dashes; page titles lose their mnemonic ampersands.
+        QTest::newRow("quick access bar") << 1
+                                          << QStringList {"Popular Commands", "All Commands", "----------", "Home",
+                                                     "Page Layout", "References", "View"};
+        QTest::newRow("ribbon") << 2 << QStringList {"Popular Commands", "All Commands", "Main Pages"};
+    }
+
+    void customizePagesListTheCategories()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, categories);
+        MainWindow w;
+        RibbonCustomizeDialog *dialog = w.ribbonBar()->customizeDialog();
+        dialog->setCurrentPageIndex(page);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QWidget *shownPage = dialog->pageByIndex(page);
+        QVERIFY(shownPage);
+        // The source category box is the one that offers the custom categories.
+        QStringList listed;
+        for (QComboBox *box : shownPage->findChildren<QComboBox *>()) {
+            if (box->findText(QStringLiteral("Popular Commands")) < 0)
+                continue;
+            for (int i = 0; i < box->count(); ++i)
+                listed << box->itemText(i);
+        }
+        QCOMPARE(listed, categories);
+        dialog->reject();
     }
 
     void popularPageComesFirst()
@@ -589,10 +626,9 @@ private Q_SLOTS:
 
         QComboBox *themes = page->m_ui.comboBoxTheme;
         const QStringList texts = {"Default", "Fusion", "Photoshop LightGray", "Photoshop Gray", "Photoshop DarkGray",
-                                   "Photoshop Black", "Office 2013 White", "Office 2013 Light Gray",
-                                   "Office 2013 Dark Gray", "Office 2016 Colorful", "Office 2016 White",
-                                   "Office 2016 Dark Gray", "Office 2016 Black", "Microsoft 365 Light",
-                                   "Microsoft 365 Dark"};
+                "Photoshop Black", "Office 2013 White", "Office 2013 Light Gray", "Office 2013 Dark Gray",
+                "Office 2016 Colorful", "Office 2016 White", "Office 2016 Dark Gray", "Office 2016 Black",
+                "Microsoft 365 Light", "Microsoft 365 Dark"};
         QCOMPARE(themes->count(), texts.size());
         for (int i = 0; i < themes->count(); ++i) {
             QCOMPARE(themes->itemText(i), texts.at(i));
@@ -620,12 +656,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("officeAccent");
-        QTest::newRow("Office 2016 Black") << "Office2016Black" << "Office 2016 Black" << true;
-        QTest::newRow("Office 2013 Light Gray") << "Office2013Gray" << "Office 2013 Light Gray" << true;
-        QTest::newRow("Photoshop Gray") << "AdobePhotoshopGray" << "Photoshop Gray" << false;
-        QTest::newRow("Microsoft 365 Dark") << "Microsoft365Dark" << "Microsoft 365 Dark" << false;
+        QTest::newRow("Office 2016 Black") << "Office2016Black"
+                                           << "Office 2016 Black" << true;
+        QTest::newRow("Office 2013 Light Gray") << "Office2013Gray"
+                                                << "Office 2013 Light Gray" << true;
+        QTest::newRow("Photoshop Gray") << "AdobePhotoshopGray"
+                                        << "Photoshop Gray" << false;
+        QTest::newRow("Microsoft 365 Dark") << "Microsoft365Dark"
+                                            << "Microsoft 365 Dark" << false;
         // No entry of its own: the box names it instead of claiming "Default".
-        QTest::newRow("Visual Studio Blue") << "VisualStudioBlue" << "Visual Studio 2019 Blue" << false;
+        QTest::newRow("Visual Studio Blue") << "VisualStudioBlue"
+                                            << "Visual Studio 2019 Blue" << false;
     }
 
     void popularPageShowsTheLookInForce()
@@ -702,8 +743,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Green Fantasy") << "Green Fantasy" << "greenfantasy";
-        QTest::newRow("None") << "None" << "";
+        QTest::newRow("Green Fantasy") << "Green Fantasy"
+                                       << "greenfantasy";
+        QTest::newRow("None") << "None"
+                              << "";
     }
 
     void popularPageBackgroundAlone()
@@ -774,7 +817,10 @@ private Q_SLOTS:
         }
     }
 
-    void popularPageScreenshots_data() { addShippedStyleRows(); }
+    void popularPageScreenshots_data()
+    {
+        addShippedStyleRows();
+    }
 
     void popularPageScreenshots()
     {
@@ -790,16 +836,16 @@ private Q_SLOTS:
         QVERIFY(drawnShare(shot) > 0.01);
         const qreal ratio = shot.devicePixelRatio();
         const QList<QWidget *> texts = {page->m_ui.labelTitle, page->m_ui.labelTheme, page->m_ui.labelAccentColor,
-                                        page->m_ui.labelBackgroundImage, page->m_ui.comboBoxTheme,
-                                        page->m_ui.comboBoxBackground, page->m_colorPicker};
+                page->m_ui.labelBackgroundImage, page->m_ui.comboBoxTheme, page->m_ui.comboBoxBackground,
+                page->m_colorPicker};
         for (QWidget *widget : texts) {
             const QString name = widget->objectName().isEmpty() ? QStringLiteral("picker") : widget->objectName();
             // Nothing clipped: each widget has the room its text asks for.
             QVERIFY2(widget->sizeHint().height() <= widget->height(),
-                     qPrintable(QStringLiteral("%1: %2 px high, needs %3")
-                                        .arg(name)
-                                        .arg(widget->height())
-                                        .arg(widget->sizeHint().height())));
+                    qPrintable(QStringLiteral("%1: %2 px high, needs %3")
+                                       .arg(name)
+                                       .arg(widget->height())
+                                       .arg(widget->sizeHint().height())));
             if (auto *label = qobject_cast<QLabel *>(widget)) {
                 QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
             }
@@ -807,10 +853,20 @@ private Q_SLOTS:
             const QRect physical((QPointF(logical.topLeft()) * ratio).toPoint(), logical.size() * ratio);
             QColor background;
             const double contrast = labelContrast(shot, physical, &background);
-            QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1 reads at %2:1 on %3")
-                                                         .arg(name)
-                                                         .arg(contrast, 0, 'f', 2)
-                                                         .arg(background.name())));
+            QVERIFY2(contrast >= 3.0,
+                    qPrintable(QStringLiteral("%1 reads at %2:1 on %3")
+                                       .arg(name)
+                                       .arg(contrast, 0, 'f', 2)
+                                       .arg(background.name())));
+        }
+        // The dialog was made before the style went in: its page names still fit the list.
+        auto *pageList = dialog->findChild<QListWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(pageList);
+        const int margin = 2 * (pageList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pageList) + 1);
+        for (int row = 0; row < pageList->count(); ++row) {
+            const QString name = pageList->item(row)->text();
+            QVERIFY2(pageList->viewport()->width() >= pageList->fontMetrics().horizontalAdvance(name) + margin,
+                    qPrintable(name));
         }
         QVERIFY(!SampleHarness::saveScreenshot(dialog, QStringLiteral("RibbonEditorSample-%1-popular").arg(style))
                          .isEmpty());
@@ -846,15 +902,20 @@ private Q_SLOTS:
         // Looks that are meant to be so.
         const QList<TestSupport::GalleryException> exceptions = {
                 {"editor-VisualStudio2019-Blue-dpr[12]\\|RibbonPopularPage\\|normal\\|contrast\\|.*",
-                 "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5C6A98 (2.75:1) is the theme's "
-                 "own palette for a window of its own; inside the customize dialog the page reads on the dialog's "
-                 "light panel"},
+                        "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5C6A98 (2.75:1) is the "
+                        "theme's "
+                        "own palette for a window of its own; inside the customize dialog the page reads on the "
+                        "dialog's "
+                        "light panel"},
         };
         TestSupport::verifyShippedStyleGallery(index, QStringLiteral("editor"), {page}, exceptions, {});
     }
 
 #endif
-    void screenshots_data() { addShippedStyleRows(); }
+    void screenshots_data()
+    {
+        addShippedStyleRows();
+    }
 
     void screenshots()
     {
@@ -881,7 +942,8 @@ private Q_SLOTS:
                 QString why;
                 QVERIFY2(tabLabelReads(shot, &w, tab, &why), qPrintable(why));
             }
-            QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonEditorSample-%1-page%2").arg(style).arg(page))
+            QVERIFY(!SampleHarness::saveScreenshot(
+                    &w, QStringLiteral("RibbonEditorSample-%1-page%2").arg(style).arg(page))
                              .isEmpty());
         }
         editor(w)->document()->setModified(false);

@@ -238,8 +238,8 @@ QList<GalleryCase> gridGalleryCases()
     GalleryCase gridPanels;
     gridPanels.widget = QStringLiteral("Grid");
     gridPanels.state = QStringLiteral("group panel and fields");
-    // Every row whole, in the tallest rows the styles give: a row cut by the viewport reads as clipped.
-    gridPanels.size = QSize(420, 260);
+    // Room for every row whole, in the styles with the tallest rows too.
+    gridPanels.size = QSize(420, 290);
     gridPanels.create = [] {
         auto *g = new Grid;
         g->setViewType(Grid::TableView);

@@ -1,6 +1,7 @@
 #include "filter/GridColumnFilterPopup.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QtGui/QBitmap>
 #include <QtGui/QPainter>
@@ -14,6 +15,7 @@
 
 #include "controller/GridModelController.h"
 #include "controller/GridModelDataBinding.h"
+#include "controller/GridTextMatch_p.h"
 #include "editors/GridCheckBox.h"
 #include "editors/GridCheckBoxEditor.h"
 #include "editors/GridEditorButton.h"
@@ -79,19 +81,34 @@ bool sameValueCondition(GridFilterCondition *candidate, const GridFilterValueCon
 
 bool FilterValueKey::operator==(const FilterValueKey &other) const
 {
-    // Two strings: QVariant's answer without its type dispatch; a million rows ask this once each.
-    if (value.typeId() == QMetaType::QString && other.value.typeId() == QMetaType::QString)
-        return *static_cast<const QString *>(value.constData())
-                == *static_cast<const QString *>(other.value.constData());
+    if (hashed && other.hashed && seed == other.seed && textHash != other.textHash)
+        return false;
+    // Two strings: their UTF-16 units compared at once; a million rows ask this once each.
+    const QString *a = vln_variantString(value);
+    const QString *b = vln_variantString(other.value);
+    if (a && b)
+        return a->size() == b->size() && std::memcmp(a->constData(), b->constData(), size_t(a->size()) * 2) == 0;
     return value == other.value;
+}
+
+static size_t textHashOf(const QVariant &value, size_t seed)
+{
+    // The same hash as of toString(), without copying a string out of its variant.
+    if (const QString *text = vln_variantString(value))
+        return qHash(*text, seed);
+    return qHash(value.toString(), seed);
+}
+
+void FilterValueKey::computeHash(size_t withSeed)
+{
+    textHash = textHashOf(value, withSeed);
+    seed = withSeed;
+    hashed = true;
 }
 
 size_t qHash(const FilterValueKey &key, size_t seed)
 {
-    // The same hash as of toString(), without copying a string out of its variant.
-    if (key.value.typeId() == QMetaType::QString)
-        return qHash(*static_cast<const QString *>(key.value.constData()), seed);
-    return qHash(key.value.toString(), seed);
+    return key.hashed && key.seed == seed ? key.textHash : textHashOf(key.value, seed);
 }
 
 bool vln_collectFilterValues(GridColumn *column, const QModelIndex &parent,
@@ -107,17 +124,44 @@ bool vln_collectFilterValues(GridColumn *column, const QModelIndex &parent,
         return true;
     const bool tree = qobject_cast<TreeGrid *>(view->grid()) != nullptr;
     const Qt::ItemDataRole role = binding->displayRole();
+    // A plain column of the controller's model is read as its binding reads it, straight at its own
+    // column; only conditions and children need the row's first cell.
+    const GridModelController *controller = binding->controller();
+    const int modelColumn = binding->column();
+    const bool direct = binding->relationMode() != GridModelDataBinding::ModelRelation && controller
+            && controller->model() == model && modelColumn >= 0;
+    const bool needRow = tree || !conditions.isEmpty() || !direct;
+    // The seed every QSet of this process hashes with.
+    const size_t hashSeed = QHashSeed::globalSeed();
+    FilterValueKey key;
     for (int i = 0; i < n; ++i) {
-        const QModelIndex index = model->index(i, 0, parent);
-        FilterValueKey key;
-        if (binding->getValue(index, role, key.value)) {
+        const QModelIndex index = needRow ? model->index(i, 0, parent) : QModelIndex();
+        bool read;
+        if (direct) {
+            const QModelIndex cell
+                    = needRow ? index.siblingAtColumn(modelColumn) : model->index(i, modelColumn, parent);
+            read = cell.isValid();
+            if (read)
+                key.value = model->data(cell, role);
+        } else {
+            read = binding->getValue(index, role, key.value);
+        }
+        if (read) {
             for (GridFilterCondition *condition : conditions) {
                 if (condition && !condition->isTrue(index)) {
                     key.value = QVariant();
                     break;
                 }
             }
-            values.insert(key);
+            key.computeHash(hashSeed);
+            if (!values.contains(key)) {
+                // A new string is kept as a copy of its own: the kept strings then lie close together
+                // for the comparisons of the rows to come, not spread over the model's memory.
+                const QString *text = vln_variantString(key.value);
+                if (text && !text->isEmpty())
+                    key.value = QVariant(QString(text->constData(), text->size()));
+                values.insert(key);
+            }
             if (values.size() >= cap)
                 return false;
         }
@@ -144,8 +188,10 @@ void vln_fillFilterValueModel(FilterValueModel *model, GridColumn *column, const
         // Values of one kind first group together by type, then sort by QVariant::compare.
         std::sort(sorted.begin(), sorted.end(), [](const QVariant &a, const QVariant &b) {
             // Two strings: the order QVariant::compare gives them, without its type dispatch.
-            if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-                return *static_cast<const QString *>(a.constData()) < *static_cast<const QString *>(b.constData());
+            const QString *sa = vln_variantString(a);
+            const QString *sb = vln_variantString(b);
+            if (sa && sb)
+                return *sa < *sb;
             const QPartialOrdering order = QVariant::compare(a, b);
             if (order == QPartialOrdering::Less)
                 return true;

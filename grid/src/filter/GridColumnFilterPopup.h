@@ -176,7 +176,13 @@ private:
 struct VORLIN_GRID_EXPORT FilterValueKey
 {
     QVariant value;
+    // The hash of the text with `seed`, kept by keys the collection makes: a set's probe then tells
+    // most unequal keys apart without reading their strings.
+    size_t textHash = 0;
+    size_t seed = 0;
+    bool hashed = false;
     bool operator==(const FilterValueKey &other) const;
+    void computeHash(size_t withSeed);
 };
 VORLIN_GRID_EXPORT size_t qHash(const FilterValueKey &key, size_t seed = 0);
 

@@ -1,7 +1,11 @@
 #include "primitives/GridCardRows_p.h"
 
+#include <cmath>
+
+#include <QtCore/QtMath>
 #include <QtGui/QBitmap>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionViewItem>
 
@@ -80,6 +84,33 @@ const TintedGlass &tintedGlass(const QColor &tint)
         cached.middle = image.pixelColor(image.width() / 2, image.height() / 2);
     cached.picture = tinted;
     return cached;
+}
+
+// The title bar stretched to one card's title size: every card of a view has the same one, and
+// stretching the texture's nine pieces for each card painted was a fifth of a scroll.
+QPixmap stretchedTitle(const TintedGlass &glass, const QSize &size, qreal ratio)
+{
+    if (glass.picture.isNull() || size.isEmpty() || !qIsFinite(ratio) || ratio <= 0
+            || size.width() * ratio > kMaxCardPicture || size.height() * ratio > kMaxCardPicture)
+        return QPixmap();
+    const QString key = QStringLiteral("vln_grid_card_title_%1_%2_%3_%4_%5")
+                                .arg(glass.tint.rgba(), 8, 16, QLatin1Char('0'))
+                                .arg(glass.picture.cacheKey())
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(ratio, 0, 'g', 6);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter p(&pixmap);
+        vln_draw_pixmap_texture(&p, QRect(QPoint(0, 0), size), glass.picture, 2, 2, 2, 2);
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace
@@ -204,6 +235,23 @@ void GridCardDataRowPrimitive::drawRowBackground(QPainter *painter, const QStyle
         GridDataRowPrimitive::drawRowBackground(&p, option);
         p.end();
         body = copy;
+    } else if (brush.style() == Qt::SolidPattern && brush.color().alpha() == 255 && ratio == std::floor(ratio)
+            && painter->transform().type() <= QTransform::TxTranslate) {
+        // Inside the card the picture is the body colour: only its shadow ring is blended, the
+        // body is filled, which is most of a card's pixels and a fifth of a scroll less.
+        const qreal r = body.devicePixelRatio();
+        const auto ring = [&](const QRect &target) {
+            if (!target.isEmpty())
+                painter->drawPixmap(QRectF(target), body,
+                        QRectF((target.x() - O.x()) * r, (target.y() - O.y()) * r, target.width() * r,
+                                target.height() * r));
+        };
+        ring(QRect(O.left(), O.top(), O.width(), R.top() - O.top()));
+        ring(QRect(O.left(), R.bottom() + 1, O.width(), O.bottom() - R.bottom()));
+        ring(QRect(O.left(), R.top(), R.left() - O.left(), R.height()));
+        ring(QRect(R.right() + 1, R.top(), O.right() - R.right(), R.height()));
+        painter->fillRect(R, brush.color());
+        return;
     }
     painter->drawPixmap(O.topLeft(), body);
     Q_UNUSED(grid);
@@ -243,7 +291,14 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     const QPalette shade = GridBase::themeManager()->shadePalette();
     const QColor light = shade.color(QPalette::Light);
     const TintedGlass &glass = tintedGlass(light);
-    if (!glass.picture.isNull())
+    // Only on screens: a printer's or a scaled painter's pixels are not the cached picture's.
+    const QPixmap title = painter.transform().type() <= QTransform::TxTranslate && painter.device()
+                    && painter.device()->devType() != QInternal::Printer
+            ? stretchedTitle(glass, T.size(), painter.device()->devicePixelRatioF())
+            : QPixmap();
+    if (!title.isNull())
+        painter.drawPixmap(T.topLeft(), title);
+    else if (!glass.picture.isNull())
         vln_draw_pixmap_texture(&painter, T, glass.picture, 2, 2, 2, 2);
     else
         painter.fillRect(T, light);

@@ -213,6 +213,8 @@ void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption &opti
     const Qt::Alignment alignment = repository ? repository->alignment() : Qt::Alignment(Qt::AlignCenter);
     m_item->initCellStyleOption(
             option, dataBinding(), columnIndex(), isMouseOverRecursive(), isEnabled(), boundedRect(), alignment);
+    // Editors read the cell's alignment from this field; the display alignment keeps the option's own.
+    option.decorationAlignment = option.displayAlignment;
     option.index = modelIndex();
     option.viewItemPosition = QStyleOptionViewItem::Invalid;
     GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);
@@ -232,7 +234,6 @@ void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption *opti
     if (!option)
         return;
     initStyleOption(*option);
-    option->decorationAlignment = option->displayAlignment;
 }
 
 bool GridTableCellPrimitiveAbstract::editorTakesInput() const
@@ -258,8 +259,7 @@ void GridTableCellPrimitiveAbstract::paintContent(QPainter *painter, const GridE
 void GridTableCellPrimitiveAbstract::paintEvent(QPainter &painter)
 {
     GridEditorStyleOption option;
-    // The editor's form: the cell's alignment travels in the decoration alignment.
-    initStyleOption(&option);
+    initStyleOption(option);
     GridViewOptions *o = m_view ? m_view->options() : nullptr;
     GraphicControl *c = control();
     GridBase *grid = m_view ? m_view->grid() : nullptr;

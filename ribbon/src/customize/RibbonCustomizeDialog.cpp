@@ -17,8 +17,7 @@ VORLIN_BEGIN_NAMESPACE
 
 // -- RibbonCustomizePageWidget ---------------------------------------------------------------------------
 
-RibbonCustomizePageWidget::RibbonCustomizePageWidget(RibbonCustomizeDialog *dialog)
-    : QWidget(nullptr), m_dialog(dialog)
+RibbonCustomizePageWidget::RibbonCustomizePageWidget(RibbonCustomizeDialog *dialog) : QWidget(nullptr), m_dialog(dialog)
 {
     m_headerLayout = new QHBoxLayout();
     m_layout = new QVBoxLayout(this);
@@ -100,7 +99,7 @@ void RibbonCustomizeDialogPrivate::init(RibbonBar *ribbonBar)
 
     QObject::connect(m_buttonBox, &QDialogButtonBox::clicked, q, &RibbonCustomizeDialog::buttonClicked);
     QObject::connect(ribbonBar->customizeManager(), &RibbonCustomizeManager::changed, q,
-                     &RibbonCustomizeDialog::customizeChanged);
+            &RibbonCustomizeDialog::customizeChanged);
     connect(m_listPage, &QListWidget::currentItemChanged, this, &RibbonCustomizeDialogPrivate::currentItemChanged);
 
     m_frameLayout = new QVBoxLayout(m_pageFrame);
@@ -109,14 +108,28 @@ void RibbonCustomizeDialogPrivate::init(RibbonBar *ribbonBar)
     m_frameLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Ignored, QSizePolicy::MinimumExpanding));
 }
 
+QSize RibbonCustomizeListWidget::minimumSizeHint() const
+{
+    // The list is all page names; at the plain scroll-area width a longer (or translated) name is cut off.
+    QSize size = QAbstractScrollArea::minimumSizeHint();
+    if (count() > 0)
+        size.setWidth(qMax(size.width(), sizeHintForColumn(0) + 2 * frameWidth()));
+    return size;
+}
+
+void RibbonCustomizeListWidget::changeEvent(QEvent *event)
+{
+    QListWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        updateGeometry();
+}
+
 void RibbonCustomizeDialogPrivate::insertPage(int index, RibbonCustomizePageWidget *frame)
 {
     if (index == -1)
         index = m_listPage->count();
     m_listPage->insertItem(index, new RibbonCustomizePageItem(frame->windowTitle(), frame));
-    // The list is all page names; at the plain scroll-area width a longer (or translated) name is cut off.
-    const int namesWidth = m_listPage->sizeHintForColumn(0) + 2 * m_listPage->frameWidth();
-    m_listPage->setMinimumWidth(qMax(m_listPage->minimumWidth(), namesWidth));
+    m_listPage->updateGeometry();
     const bool enabled = m_frameLayout->isEnabled();
     m_frameLayout->setEnabled(false);
     m_frameLayout->insertWidget(m_frameLayout->count() - 1, frame);

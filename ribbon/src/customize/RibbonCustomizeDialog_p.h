@@ -23,7 +23,12 @@ class VORLIN_RIBBON_EXPORT RibbonCustomizeListWidget : public QListWidget
 public:
     explicit RibbonCustomizeListWidget(QWidget *parent = nullptr) : QListWidget(parent) { }
     QSize sizeHint() const override { return QAbstractScrollArea::sizeHint(); }
-    QSize minimumSizeHint() const override { return QAbstractScrollArea::minimumSizeHint(); }
+    // At least as wide as the longest page name, measured in the font and style in force: a style
+    // installed after the pages were added (saved settings) may widen the names.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
 };
 
 class RibbonCustomizePageItem : public QListWidgetItem
@@ -31,8 +36,7 @@ class RibbonCustomizePageItem : public QListWidgetItem
 public:
     RibbonCustomizePageItem(const QString &text, RibbonCustomizePageWidget *frame)
         : QListWidgetItem(text, nullptr, 0), m_frame(frame)
-    {
-    }
+    { }
     RibbonCustomizePageWidget *frame() const { return m_frame; }
 
 private:

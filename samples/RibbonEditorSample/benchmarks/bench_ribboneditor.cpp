@@ -225,7 +225,8 @@ public:
         // The first key on a saved document also marks the window, the title and the commands.
         const auto firstKey = [](QTextEdit *edit) {
             return measure(
-                    5, 10, [edit](int i) {
+                    5, 10,
+                    [edit](int i) {
                         QTest::keyClick(edit, char('a' + i % 26));
                         QCoreApplication::processEvents();
                     },
@@ -240,6 +241,40 @@ public:
         w.m_textEdit->document()->setModified(false);
     }
 };
+
+// The bare editor alone, typing at the start of documents of the same short paragraphs in growing
+// numbers: after each key the editor's own layout moves every paragraph after the cursor, so the
+// cost grows with their count whatever the window around the editor does.
+void paragraphSweep()
+{
+    const QString paragraph = QStringLiteral(
+            "<p>Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt.</p>\n");
+    for (const int count : {1000, 4000, 16000}) {
+        QString html = QStringLiteral("<html><body>");
+        for (int i = 0; i < count; ++i)
+            html += paragraph;
+        html += QStringLiteral("</body></html>");
+        QTextEdit edit;
+        edit.setHtml(html);
+        edit.resize(1300, 640);
+        edit.show();
+        (void)QTest::qWaitForWindowExposed(&edit);
+        (void)edit.document()->pageCount(); // finishes the layout
+        QCoreApplication::processEvents();
+        QTextCursor cursor(edit.document());
+        cursor.setPosition(1);
+        edit.setTextCursor(cursor);
+        QCoreApplication::processEvents();
+        const Figure f = measure(5, 20, [&edit](int i) {
+            QTest::keyClick(&edit, char('a' + i % 26));
+            QCoreApplication::processEvents();
+        });
+        std::printf("bare editor, typing at the start of %5d paragraphs: cpu median %6.2f ms, slowest %6.2f ms, "
+                    "%.2f us per paragraph\n",
+                count, f.cpuMedian, f.cpu, f.cpuMedian * 1000.0 / count);
+        std::fflush(stdout);
+    }
+}
 
 int main(int argc, char **argv)
 {
@@ -257,5 +292,7 @@ int main(int argc, char **argv)
     run("distinct", [&] { return distinctHtml(twoMegabytes); });
     run("long-paragraphs", [&] { return longParagraphHtml(twoMegabytes); });
     run("small", [] { return repeatingHtml(8 * 1024); });
+    if (only.isEmpty() || only == QLatin1String("sweep"))
+        paragraphSweep();
     return 0;
 }
