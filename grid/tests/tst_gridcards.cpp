@@ -143,6 +143,8 @@ private Q_SLOTS:
     void chooserTabsShowAndHideLines();
     void chooserTabButtons();
     void chooserTabDragMovesLine_data();
+    void valueFollowsColumnAlignment_data();
+    void valueFollowsColumnAlignment();
     void chooserTabDragMovesLine();
     void paletteClearsBackgrounds();
     void newRowExtent();
@@ -699,6 +701,66 @@ void tst_GridCards::chooserTabDragMovesLine()
     // Reordering in the chooser leaves every field shown.
     for (int i = 0; i < 3; ++i)
         QVERIFY(f.view()->column(i)->isVisible());
+}
+
+void tst_GridCards::valueFollowsColumnAlignment_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("right, centred in the line") << int(Qt::AlignRight | Qt::AlignVCenter);
+    QTest::newRow("left, centred in the line") << int(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("centred both ways") << int(Qt::AlignCenter);
+}
+
+// The value of a card line is drawn where its column's text alignment puts it, with the cell
+// margin of 4 pixels at the side it is aligned to.
+void tst_GridCards::valueFollowsColumnAlignment()
+{
+    QFETCH(int, alignment);
+    CardFixture f(2);
+    f.view()->column(1)->setTextAlignment(Qt::Alignment(alignment));
+    f.settle();
+    // The second card: the first holds the focus and shows the selection colours.
+    GridTableCellPrimitive *cell = f.item(1)->cardRow()->cell(f.view()->column(1));
+    QVERIFY(cell);
+    const QImage image = f.root()->control()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    const QRect r(cell->mapToSite(QPoint(0, 0)), cell->GraphicPrimitive::rect().size());
+    const QRect px(QPoint(qRound(r.left() * ratio), qRound(r.top() * ratio)),
+            QSize(qRound(r.width() * ratio), qRound(r.height() * ratio)));
+    // The ink: pixels near the text colour, inside the cell.
+    const QColor text = f.grid.palette().color(QPalette::Text);
+    QRect ink;
+    for (int y = px.top() + 1; y < px.bottom(); ++y) {
+        for (int x = px.left() + 1; x < px.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - text.red()) + qAbs(c.green() - text.green()) + qAbs(c.blue() - text.blue()) < 200)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(!ink.isEmpty(),
+            qPrintable(QStringLiteral("no text drawn in the cell %1,%2 %3x%4")
+                               .arg(px.x())
+                               .arg(px.y())
+                               .arg(px.width())
+                               .arg(px.height())));
+    const qreal margin = 4 * ratio;
+    // Vertically the ink is centred within what the font's ascent and descent allow.
+    const qreal slack = 4 * ratio;
+    QVERIFY2(qAbs((ink.top() + ink.bottom()) / 2.0 - (px.top() + px.bottom()) / 2.0) <= slack,
+            qPrintable(QStringLiteral("ink %1..%2 in cell %3..%4")
+                               .arg(ink.top())
+                               .arg(ink.bottom())
+                               .arg(px.top())
+                               .arg(px.bottom())));
+    if (alignment & Qt::AlignRight) {
+        QVERIFY(ink.right() <= px.right() - margin + ratio);
+        QVERIFY(ink.right() >= px.right() - margin - 3 * ratio);
+    } else if (alignment & Qt::AlignLeft) {
+        QVERIFY(ink.left() >= px.left() + margin - ratio);
+        QVERIFY(ink.left() <= px.left() + margin + 3 * ratio);
+    } else {
+        QVERIFY(qAbs((ink.left() + ink.right()) / 2.0 - (px.left() + px.right()) / 2.0) <= 3 * ratio);
+    }
 }
 
 void tst_GridCards::paletteClearsBackgrounds()

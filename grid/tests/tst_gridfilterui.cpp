@@ -31,6 +31,7 @@
 #include "filter/FilterDialog.h"
 #include "filter/FilterEditor.h"
 #include "filter/GridColumnFilterPopup.h"
+#include "filter/GridFilterWindow.h"
 #include "filter/GridEditorWidgetContainer.h"
 
 VORLIN_USE_NAMESPACE
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void popupBlanksLinks_data();
     void popupBlanksLinks();
     void popupSurvivesDeletions();
+    void filterWindowHoldsTheViewsFilter();
     void handOver_data();
     void handOver();
     void operatorList();
@@ -454,6 +456,23 @@ void tst_GridFilterUi::popupSurvivesDeletions()
     f.view->removeColumn(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!popup);
+}
+
+void tst_GridFilterUi::filterWindowHoldsTheViewsFilter()
+{
+    auto *f = new Fixture;
+    GridFilterWindow window(nullptr, f->view);
+    QVERIFY(window.area());
+    QCOMPARE(window.rootPrimitive(), static_cast<GraphicPrimitive *>(window.area()));
+    QCOMPARE(window.area()->filter(), f->filter());
+    QCOMPARE(window.view(), f->view);
+    window.resize(200, 100);
+    window.grab();
+    // The grid goes first: the window forgets its view and filter and still paints.
+    delete f;
+    QVERIFY(!window.view());
+    QVERIFY(!window.area()->filter());
+    window.grab();
 }
 
 void tst_GridFilterUi::handOver_data()

@@ -179,6 +179,8 @@ private slots:
     void buttonLabelClearOfIconAndArrow();
     void headerLabelClearOfFilter_data();
     void headerLabelClearOfFilter();
+    void headerLabelTakesTheWidthAtRest_data();
+    void headerLabelTakesTheWidthAtRest();
     void contextualHeaderShowsItsTitle_data();
     void contextualHeaderShowsItsTitle();
     void systemMenuCaptionsRead_data();
@@ -1758,6 +1760,80 @@ void tst_Designs::headerLabelClearOfFilter()
     }
     QVERIFY(inked > 0);
     QCOMPARE(inFilter, 0);
+#endif
+}
+
+void tst_Designs::headerLabelTakesTheWidthAtRest_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : {"Microsoft365 Light", "Microsoft365 Dark"}) {
+        for (const char *text : {"City", "Quantity"}) {
+            for (const qreal dpr : {1.0, 2.0})
+                QTest::addRow("%s, %s @%g", style, text, dpr)
+                        << QString::fromLatin1(style) << QString::fromLatin1(text) << dpr;
+        }
+    }
+}
+
+// A header whose filter button shows only under the mouse, at rest and a little wider than its
+// caption: the whole caption shows, none of it elided for parts that are not drawn.
+void tst_Designs::headerLabelTakesTheWidthAtRest()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(QString, text);
+    QFETCH(qreal, dpr);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QWidget host;
+    applyStyle(&host, s.get());
+    host.resize(200, 40);
+    host.ensurePolished();
+    GridHeaderStyleOption option;
+    option.initFrom(&host);
+    const int advance = QFontMetrics(host.font()).horizontalAdvance(text);
+    option.rect = QRect(0, 0, advance + 16, 38);
+    option.state = QStyle::State_Active | QStyle::State_Enabled | QStyle::State_Horizontal | QStyle::State_Raised;
+    option.font = host.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.textAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    option.subControls = QStyle::SubControls(2);
+    option.position = QStyleOptionHeader::Middle;
+    option.section = 1;
+    option.text = text;
+    option.textColor = host.palette().color(QPalette::ButtonText);
+    option.overlayColor = Qt::transparent;
+    const auto control = QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection);
+    auto draw = [&](const QString &caption) {
+        QImage image((QSizeF(option.rect.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(host.palette().color(QPalette::Window));
+        QPainter painter(&image);
+        GridHeaderStyleOption o = option;
+        o.text = caption;
+        s->drawComplexControl(control, &o, &painter, &host);
+        painter.end();
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage with = draw(text);
+    const QImage without = draw(QString());
+    int left = with.width();
+    int right = -1;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+        }
+    }
+    QVERIFY(right >= left);
+    // An elided caption ("C…") inks clearly less than the caption's advance.
+    QVERIFY2(right - left + 1 >= (advance - 2) * dpr,
+            qPrintable(QStringLiteral("ink %1 px, caption %2 px").arg(right - left + 1).arg(advance * dpr)));
 #endif
 }
 

@@ -1,3 +1,4 @@
+#include "primitives/CloseGlyph.h"
 #include "filter/FilterEditor.h"
 
 #include <QtGui/QPainter>
@@ -72,33 +73,25 @@ void setInk(QWidget *w, const QColor &ink)
     w->setPalette(p);
 }
 
-// The "-" of a condition row.
-class FilterRemoveButton : public QAbstractButton
-{
-public:
-    explicit FilterRemoveButton(QWidget *parent) : QAbstractButton(parent) { }
-    QSize sizeHint() const override
-    {
-        const int side = fontMetrics().boundingRect(QStringLiteral("Ag")).height() + vln_DPIScaled(5, this);
-        return QSize(side, side);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRect r = rect().adjusted(2, 2, -2, -2);
-        p.setPen(QPen(palette().color(QPalette::ButtonText), 1.5));
-        p.drawEllipse(r);
-        const int m = r.width() / 4;
-        p.drawLine(QPoint(r.left() + m, r.center().y()), QPoint(r.right() - m, r.center().y()));
-    }
-};
-
 } // namespace
 
 AddButton::AddButton(QWidget *parent) : QAbstractButton(parent) { }
+
+RemoveButton::RemoveButton(QWidget *parent) : QAbstractButton(parent) { }
+
+QSize RemoveButton::sizeHint() const
+{
+    return vln_DPIScaled(QSize(17, 17), this);
+}
+
+void RemoveButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    // The glyph takes the pen: red while it is about to remove the condition.
+    if (isDown() || underMouse())
+        p.setPen(QColor(0xC21C14));
+    vln_drawCloseGlyph(&p, rect(), isDown(), underMouse(), this);
+}
 
 QSize AddButton::sizeHint() const
 {
@@ -130,8 +123,7 @@ void AddButton::paintEvent(QPaintEvent *)
 
 FilterEditorValueContainer::FilterEditorValueContainer(FilterEditor *editor, QWidget *parent)
     : GridEditorWidgetContainer(parent), m_editor(editor)
-{
-}
+{ }
 
 void FilterEditorValueContainer::update(bool all)
 {
@@ -157,7 +149,7 @@ FilterEditorValueWidget::FilterEditorValueWidget(FilterEditor *editor, QWidget *
     setInk(m_columns, readableOn(shade.color(QPalette::Current, QPalette::ButtonText), editorFill(editor)));
     vln_addFilterOperators(m_operators);
     m_value = new FilterEditorValueContainer(editor, this);
-    m_remove = new FilterRemoveButton(this);
+    m_remove = new RemoveButton(this);
     m_remove->setToolTip(GridBase::tr_compatible("Remove Condition"));
     connect(m_columns, &QComboBox::currentIndexChanged, this, &FilterEditorValueWidget::columnsChanged);
     connect(m_operators, &QComboBox::currentIndexChanged, this, &FilterEditorValueWidget::operatorChanged);

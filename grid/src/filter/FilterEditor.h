@@ -34,6 +34,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// The dismiss glyph of a condition row.
+class VORLIN_GRID_EXPORT RemoveButton : public QAbstractButton
+{
+public:
+    explicit RemoveButton(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // A value container that tells the editor when the user typed a value.
 class VORLIN_GRID_EXPORT FilterEditorValueContainer : public GridEditorWidgetContainer
 {

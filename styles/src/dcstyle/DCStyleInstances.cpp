@@ -745,6 +745,14 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
             context->textFont = o->font;
             context->icon = o->icon;
             context->elideMode = o->textElideMode;
+            // A header showing nothing beside its caption lends the caption its whole width: the
+            // design's text frame keeps room for parts that are not there.
+            const bool filterShown = (o->subControls & QStyle::SubControl(0x2))
+                    && ((o->state & QStyle::State_MouseOver) || o->filtered);
+            const bool besides = filterShown || (o->subControls & QStyle::SubControl(0x5)) || o->sortIndicator != 0
+                    || !o->icon.isNull();
+            if (!besides && !o->document)
+                context->flags |= DCStylePaintContext::WidenText;
             if (o->textColor != QColor(Qt::transparent))
                 context->palette.setBrush(QPalette::BrightText, QBrush(o->textColor));
             break;

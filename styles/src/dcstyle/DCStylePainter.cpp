@@ -99,16 +99,10 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
         doc->drawContents(painter, QRectF(0, 0, r.width(), r.height()));
     } else {
         QString text = context->text;
-        if (context->elideMode != Qt::ElideNone) {
-            const QRectF needed = StyleText::measureText(asStyleShape(object), context->textFont, QRectF(), text,
-                                                         wrap, true);
-            const double width = textInfo->frameRect.width();
-            if (needed.width() > width)
-                text = QFontMetricsF(context->textFont)
-                               .elidedText(text, Qt::TextElideMode(context->elideMode), width, Qt::TextShowMnemonic);
-        }
         if (context->textFont != QFont())
             textInfo->font = context->textFont;
+        // A label the design's frame is too narrow for first takes the room its component has, then
+        // what still does not fit is elided.
         if ((context->flags & DCStylePaintContext::WidenText) && !wrap && context->rect.width() > 0) {
             const qreal needed = QFontMetricsF(textInfo->font).horizontalAdvance(text) + 1;
             const qreal shortBy = needed - textInfo->frameRect.width();
@@ -122,6 +116,14 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
                 wide.setRight(qMin(wide.right(), bounds.right()));
                 textInfo->frameRect = wide;
             }
+        }
+        if (context->elideMode != Qt::ElideNone) {
+            const QRectF needed
+                    = StyleText::measureText(asStyleShape(object), context->textFont, QRectF(), text, wrap, true);
+            const double width = textInfo->frameRect.width();
+            if (needed.width() > width)
+                text = QFontMetricsF(context->textFont)
+                               .elidedText(text, Qt::TextElideMode(context->elideMode), width, Qt::TextShowMnemonic);
         }
         // A menu item's "label<tab>shortcut": the shortcut goes to the right edge, as menus show it.
         const int tab = text.indexOf(QLatin1Char('\t'));
