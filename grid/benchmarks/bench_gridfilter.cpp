@@ -56,11 +56,6 @@ public:
     int op = -1; // -1 accepts every row
     QVariant value;
     QRegularExpression pattern;
-    void apply(int newOp)
-    {
-        op = newOp;
-        invalidateFilter();
-    }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex &parent) const override
@@ -152,10 +147,12 @@ int main(int argc, char **argv)
             setActive(controller, true);
             ourRows = controller.getRecordCount();
             const double a = timer.nsecsElapsed() / 1e6;
-            proxy.apply(-1);
-            proxy.rowCount();
+            // The proxy builds its mapping afresh, its fastest way: invalidating a filter that drops
+            // most rows of an unfiltered mapping takes the rows out run by run, for minutes.
+            proxy.setSourceModel(nullptr);
+            proxy.op = c.op;
             timer.restart();
-            proxy.apply(c.op);
+            proxy.setSourceModel(&model);
             theirRows = proxy.rowCount();
             const double b = timer.nsecsElapsed() / 1e6;
             if (round == 0) {
@@ -170,7 +167,9 @@ int main(int argc, char **argv)
                 theirs.cold, theirs.best, ours.best / theirs.best, ourRows,
                 ourRows == theirRows ? "" : "  ROWS DIFFER");
         setActive(controller, false);
-        proxy.apply(-1);
+        proxy.setSourceModel(nullptr);
+        proxy.op = -1;
+        proxy.setSourceModel(&model);
     }
     controller.filter()->setCondition(nullptr, false);
     proxy.setSourceModel(nullptr);
