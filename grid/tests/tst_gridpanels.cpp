@@ -132,6 +132,8 @@ private Q_SLOTS:
     void findStopsAfterOneCycle();
     void findTextMatching_data();
     void findTextMatching();
+    void findSkipsMaskedText_data();
+    void findSkipsMaskedText();
     void findColumnListExcludes();
     void findTextAndCaseReachCellOption();
     void findFilterKeepsMatches();
@@ -528,6 +530,34 @@ void tst_GridPanels::findTextMatching()
     panel.setCaseSensitivity(matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
     panel.setFindText(text);
     QCOMPARE(focusOf(f) == QPoint(1, 1), found);
+}
+
+void tst_GridPanels::findSkipsMaskedText_data()
+{
+    QTest::addColumn<int>("echo");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("normal") << int(QLineEdit::Normal) << true;
+    QTest::newRow("password") << int(QLineEdit::Password) << false;
+    QTest::newRow("no echo") << int(QLineEdit::NoEcho) << false;
+    QTest::newRow("password echo on edit") << int(QLineEdit::PasswordEchoOnEdit) << false;
+}
+
+void tst_GridPanels::findSkipsMaskedText()
+{
+    QFETCH(int, echo);
+    QFETCH(bool, found);
+    Fixture f({{"x", "x", "x"}, {"x", "secret", "x"}});
+    auto *column = qobject_cast<GridColumn *>(f.view->column(1));
+    QVERIFY(column);
+    column->setEditorType(GridEditor::String);
+    auto *repository = qobject_cast<GridStringEditorRepository *>(column->editorRepository());
+    QVERIFY(repository);
+    repository->setEchoMode(QLineEdit::EchoMode(echo));
+    GridFindPanelPrimitive panel(f.view->layout(), f.view);
+    // A masked column is neither searched nor kept by filtering on the matches.
+    panel.setFindText(QStringLiteral("secret"));
+    QCOMPARE(focusOf(f) == QPoint(1, 1), found);
+    QCOMPARE(panel.isSearchColumn(column->dataBinding()), found);
 }
 
 void tst_GridPanels::findStopsAfterOneCycle_data()
