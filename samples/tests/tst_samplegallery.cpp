@@ -89,9 +89,6 @@ const QList<GalleryException> openFaults = {
         {"samples-Microsoft365-(Light|Dark)-dpr[12]\\|RibbonControlsSample\\|page 1\\|clipped\\|1 Jan 2000 00:00:00",
                 "Microsoft365: a date-time edit's text field is narrower than the text the edit measured for itself "
                 "(design spin box and combo box sizes)"},
-        {"samples-Office2013-(White|Gray|Dark)-Blue-dpr[12]\\|RibbonEditorSample\\|.*\\|contrast\\|100%",
-                "Office 2013: the zoom percentage, a plain tool button in the status bar, takes the tool-button "
-                "palette: dark text on the accent-filled (Dark: dark grey) status bar"},
         {"samples-(Microsoft365-(Light|Dark)|Photoshop-(DarkGray|Black)|VisualStudio2019-(Blue|Dark|Light))-dpr[12]"
          "\\|RibbonBackstageSample\\|normal\\|contrast\\|.*",
                 "backstage sample outside the Office styles: the selected menu entry and the page texts keep fixed "
