@@ -185,6 +185,20 @@ function(_vorlin_test_code target)
     endif()
 endfunction()
 
+# Sample programs and their demo framework under the sanitizers: CI only runs them
+# (the launch test), and no fuzz program links them, so they compile like test code,
+# without optimisation or fuzzer counters and still fully instrumented. They keep
+# compiling without a precompiled header, which proves their includes.
+function(_vorlin_sample_code target)
+    if(NOT VORLIN_SANITIZE)
+        return()
+    endif()
+    target_compile_options(${target} PRIVATE -O0)
+    if(VORLIN_FUZZ)
+        target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+    endif()
+endfunction()
+
 # Every test program of the suite reuses one precompiled header, made once here.
 if(VORLIN_PCH AND VORLIN_BUILD_TESTS AND NOT TARGET vorlin_test_pch)
     file(WRITE "${PROJECT_BINARY_DIR}/vorlin_test_pch.cpp" "// precompiled header holder\n")
@@ -330,6 +344,7 @@ function(vorlin_add_sample name)
     endforeach()
     target_link_libraries(${name} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets ${qt_libs} ${A_LIBS})
     vorlin_compile_options(${name})
+    _vorlin_sample_code(${name})
     set_property(GLOBAL APPEND PROPERTY VORLIN_PROGRAMS ${name})
 endfunction()
 

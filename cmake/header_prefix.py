@@ -2,50 +2,43 @@
 """Picks, for each installed header, the precompiled Qt prefix its check may use.
 
 A check must still fail when a header misses an include, so a prefix is only
-given to a header that is certain to read it anyway: one of the Qt classes the
-header (or a suite header it includes, without a condition) includes derives
-from the prefix's class, and a derived class's header reads its base's.
+given to a header that is certain to read every file of it anyway: each Qt
+header of the prefix lies in the header's include closure, followed through the
+suite's and Qt's own files but only through includes outside any #if block (an
+include guard does not count). What the prefix brings in beyond those files is
+what they include themselves, which the header reads too.
 
-usage: header_prefix.py OUTPUT MODULE|PATH...
-Writes "Module/Name.h<TAB>prefix" lines; prefix is qwidget, qstyle, qobject or none.
+usage: header_prefix.py OUTPUT QTDIR[:QTDIR...] MODULE|PATH...
+Writes "Module/Name.h<TAB>prefix" lines; prefix is a comma-separated list of Qt
+headers (as in "QtCore/qobject.h,QtGui/qimage.h") or "none".
 """
 import os
 import re
 import sys
 
-WIDGETS = set("""QWidget QAbstractButton QToolButton QPushButton QCheckBox QRadioButton
-QCommandLinkButton QFrame QLabel QLCDNumber QSplitter QStackedWidget QToolBox
-QAbstractScrollArea QScrollArea QAbstractItemView QListView QTreeView QTableView QHeaderView
-QColumnView QListWidget QTreeWidget QTableWidget QUndoView QTextEdit QTextBrowser
-QPlainTextEdit QMdiArea QGraphicsView QScrollBar QAbstractSlider QSlider QDial QMenu QMenuBar
-QLineEdit QComboBox QFontComboBox QTabBar QTabWidget QDialog QMessageBox QFileDialog
-QColorDialog QFontDialog QInputDialog QProgressDialog QErrorMessage QWizard QWizardPage
-QStatusBar QMainWindow QProgressBar QMdiSubWindow QToolBar QDockWidget QAbstractSpinBox
-QSpinBox QDoubleSpinBox QDateTimeEdit QDateEdit QTimeEdit QGroupBox QRubberBand QSizeGrip
-QCalendarWidget QSplashScreen QKeySequenceEdit QFocusFrame QDialogButtonBox""".split())
-STYLES = set("QStyle QCommonStyle QProxyStyle".split())
-OBJECTS = WIDGETS | STYLES | set("""QObject QAbstractItemModel QAbstractTableModel
-QAbstractListModel QAbstractProxyModel QSortFilterProxyModel QIdentityProxyModel
-QStandardItemModel QStringListModel QFileSystemModel QItemSelectionModel QAction QActionGroup
-QWidgetAction QLayout QBoxLayout QHBoxLayout QVBoxLayout QGridLayout QFormLayout QStackedLayout
-QMimeData QTimer QAbstractAnimation QVariantAnimation QPropertyAnimation QAnimationGroup
-QParallelAnimationGroup QSequentialAnimationGroup QGraphicsEffect QGraphicsDropShadowEffect
-QGraphicsOpacityEffect QIODevice QFileDevice QFile QSaveFile QBuffer QThread QCoreApplication
-QGuiApplication QApplication QClipboard QScreen QWindow QTextDocument QUndoStack QSettings
-QFileSystemWatcher QDrag QShortcut QButtonGroup QCompleter QSyntaxHighlighter
-QAbstractItemDelegate QStyledItemDelegate QItemDelegate QMovie QValidator QIntValidator
-QDoubleValidator QRegularExpressionValidator QTranslator QEventLoop QTimeLine QGraphicsScene
-QGraphicsObject QPdfWriter""".split())
-QT_MODULES = ("QtCore", "QtGui", "QtWidgets")
+# Tried in order; the first whose every file a header reads is its prefix. The
+# larger ones first: each saves the parse of what it holds.
+CANDIDATES = [
+    ("QtWidgets/qwidget.h",),
+    ("QtWidgets/qstyle.h",),
+    ("QtCore/qobject.h", "QtGui/qimage.h"),
+    ("QtCore/qobject.h", "QtGui/qcolor.h"),
+    ("QtCore/qobject.h",),
+    ("QtGui/qimage.h",),
+    ("QtCore/qmetatype.h",),
+    ("QtCore/qstring.h",),
+]
+# A prefix is compiled once per build: one that few headers would use costs more than it saves.
+MIN_USERS = 4
 
-INCLUDE = re.compile(r'\s*#\s*include\s*[<"]([^>"]+)[>"]')
+INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)[>"]')
 CONDITION = re.compile(r'\s*#\s*(if|ifdef|ifndef)\b\s*(\w*)')
 DEFINE = re.compile(r'\s*#\s*define\s+(\w+)')
 ENDIF = re.compile(r'\s*#\s*endif\b')
 
 
 def unconditional_includes(path):
-    """The includes outside any #if block (an include guard does not count)."""
+    """The includes outside any #if block (an include guard does not count), as (quoted, name)."""
     lines = open(path, encoding="utf-8", errors="replace").read().splitlines()
     found, depth, guard_depth = [], 0, None
     for index, line in enumerate(lines):
@@ -63,46 +56,64 @@ def unconditional_includes(path):
             continue
         include = INCLUDE.match(line)
         if include and depth == (1 if guard_depth == 1 else 0):
-            found.append(include.group(1))
+            found.append((include.group(1) == '"', include.group(2)))
     return found
 
 
-def qt_class(include):
-    parts = include.split("/")
-    if len(parts) == 2 and parts[0] in QT_MODULES:
-        return parts[1]
-    if len(parts) == 1 and parts[0].startswith("Q") and "." not in parts[0]:
-        return parts[0]
-    return None
-
-
 def main():
-    output, entries = sys.argv[1], sys.argv[2:]
-    headers = {}
+    output, qt_dirs, entries = sys.argv[1], [d for d in sys.argv[2].split(":") if d], sys.argv[3:]
+    suite = {}
     for entry in entries:
         module, path = entry.split("|", 1)
-        headers[module + "/" + os.path.basename(path)] = path
-    classes = {}
+        suite[module + "/" + os.path.basename(path)] = path
 
-    def read(name, seen):
-        if name in classes:
-            return classes[name]
-        found = set()
-        for include in unconditional_includes(headers[name]):
-            if include in headers and include not in seen:
-                found |= read(include, seen | {name})
-            qt = qt_class(include)
-            if qt:
-                found.add(qt)
-        classes[name] = found
+    def resolve(quoted, name, including):
+        """The file an include reads, as the compiler finds it, or None when it is not ours or Qt's."""
+        if name in suite:
+            return suite[name]
+        if quoted:
+            candidate = os.path.join(os.path.dirname(including), name)
+            if os.path.isfile(candidate):
+                return os.path.realpath(candidate)
+        for folder in qt_dirs:
+            candidate = os.path.join(folder, name)
+            if os.path.isfile(candidate):
+                return os.path.realpath(candidate)
+        return None
+
+    closures = {}
+
+    def closure(path):
+        if path in closures:
+            return closures[path]
+        closures[path] = {path}  # an include cycle ends here
+        found = {path}
+        for quoted, name in unconditional_includes(path):
+            target = resolve(quoted, name, path)
+            if target:
+                found |= closure(target)
+        closures[path] = found
         return found
 
+    candidates = []
+    for candidate in CANDIDATES:
+        files = [resolve(False, name, "") for name in candidate]
+        if all(files):
+            candidates.append((candidate, set(files)))
+
+    reads = {name: closure(os.path.realpath(path)) for name, path in suite.items()}
+    choice = {}
+    remaining = set(suite)
+    for candidate, files in candidates:
+        users = {name for name in remaining if files <= reads[name]}
+        if len(users) >= MIN_USERS:
+            for name in users:
+                choice[name] = ",".join(candidate)
+            remaining -= users
+
     with open(output + ".tmp", "w", encoding="utf-8") as out:
-        for name in sorted(headers):
-            used = read(name, frozenset())
-            prefix = ("qwidget" if used & WIDGETS else "qstyle" if used & STYLES
-                      else "qobject" if used & OBJECTS else "none")
-            out.write(f"{name}\t{prefix}\n")
+        for name in sorted(suite):
+            out.write(f"{name}\t{choice.get(name, 'none')}\n")
     os.replace(output + ".tmp", output)
 
 

@@ -189,21 +189,27 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], "--labels") == 0) {
         // The labelled first paint alone, for a profiler.
         double cpu = 0;
+        (void)ChartPolarViewSeriesItem::takeHiddenCopies();
         const double wall = labelledFirstPaintMs(std::atoi(argv[2]), &cpu);
-        std::printf("first paint with default labels: %.1f ms (processor time %.1f ms)\n", wall, cpu);
+        std::printf("first paint with default labels: %.1f ms (processor time %.1f ms), %d hidden markers left out\n",
+                wall, cpu, ChartPolarViewSeriesItem::takeHiddenCopies());
         return 0;
     }
     if (argc >= 3 && std::strcmp(argv[1], "--labels-rounds") == 0) {
-        // --labels-rounds N [rounds]: the labelled first paint with labels moved apart in the last layout pass
-        // only and in both, taken in turns after a warm-up, best and worst of each.
+        // --labels-rounds N [rounds]: the labelled first paint with every short cut, with marker copies drawn by
+        // the painter one by one, and with labels moved apart in both layout passes, taken in turns after a
+        // warm-up, best and worst of each.
         const int n = std::atoi(argv[2]);
         const int rounds = argc >= 4 ? std::max(1, std::atoi(argv[3])) : 4;
         const int all = ChartPolarViewSeriesItem::AllFastPaths;
-        const int modes[2] = {all, all & ~ChartPolarViewSeriesItem::PlaceLabelsOnce};
-        double best[2] = {1e300, 1e300}, worst[2] = {0, 0}, cpuBest[2] = {1e300, 1e300};
+        const int modes[3]
+                = {all, all & ~(ChartPolarViewSeriesItem::SkipHiddenMarkers | ChartPolarViewSeriesItem::BlendDirectly),
+                        all & ~ChartPolarViewSeriesItem::PlaceLabelsOnce};
+        const char *names[3] = {"all short cuts", "markers by the painter", "labels placed in both passes"};
+        double best[3] = {1e300, 1e300, 1e300}, worst[3] = {0, 0, 0}, cpuBest[3] = {1e300, 1e300, 1e300};
         labelledFirstPaintMs(n);
         for (int k = 0; k < rounds; ++k) {
-            for (int m = 0; m < 2; ++m) {
+            for (int m = 0; m < 3; ++m) {
                 ChartPolarViewSeriesItem::setFastPaths(modes[m]);
                 double cpu = 0;
                 const double ms = labelledFirstPaintMs(n, &cpu);
@@ -212,9 +218,10 @@ int main(int argc, char **argv)
                 cpuBest[m] = std::min(cpuBest[m], cpu);
             }
         }
-        std::printf("first paint with default labels, %d points, best (worst) of %d: placed once %.1f (%.1f) ms, "
-                    "placed in both passes %.1f (%.1f) ms, %.2fx; processor time, best: %.1f and %.1f ms\n",
-                n, rounds, best[0], worst[0], best[1], worst[1], best[1] / best[0], cpuBest[0], cpuBest[1]);
+        std::printf("first paint with default labels, %d points, best (worst) of %d in turns, ms:\n", n, rounds);
+        for (int m = 0; m < 3; ++m)
+            std::printf("  %-30s %8.1f (%8.1f)  processor %8.1f  %5.2fx\n", names[m], best[m], worst[m], cpuBest[m],
+                    best[m] / best[0]);
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--extras") == 0) {
@@ -239,11 +246,10 @@ int main(int argc, char **argv)
             bare = true;
         else if (std::strcmp(argv[i], "--shape") == 0 && i + 1 < argc) {
             ++i;
-            shape = std::strcmp(argv[i], "unsorted") == 0 ? Unsorted
+            shape = std::strcmp(argv[i], "unsorted") == 0    ? Unsorted
                     : std::strcmp(argv[i], "repeating") == 0 ? Repeating
                                                              : Distinct;
-        }
-        else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
+        } else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
             repeats = std::max(1, std::atoi(argv[++i]));
         if (std::strcmp(argv[i], "--count") == 0 && i + 1 < argc)
             count = std::atoi(argv[++i]);
@@ -264,8 +270,8 @@ int main(int argc, char **argv)
             if (polarOnly || (markers && bare))
                 break;
             const double ms = std::strcmp(only, "line") == 0 ? measure<ChartLineSeries2D>(count, markers, repeats)
-                    : std::strcmp(only, "area") == 0      ? measure<ChartAreaSeries2D>(count, markers, repeats)
-                                                          : 0;
+                    : std::strcmp(only, "area") == 0         ? measure<ChartAreaSeries2D>(count, markers, repeats)
+                                                             : 0;
             if (ms > 0)
                 std::printf("cartesian %s%s %.1f ms\n", only, markers ? " + markers" : "", ms);
         }
@@ -273,8 +279,8 @@ int main(int argc, char **argv)
             if (std::strcmp(c.name + 6, only) == 0) {
                 for (bool markers : {false, true}) {
                     if (!(markers && bare))
-                        std::printf("%s%s %.1f ms\n", c.name, markers ? " + markers" : "",
-                                c.run(count, markers, repeats));
+                        std::printf(
+                                "%s%s %.1f ms\n", c.name, markers ? " + markers" : "", c.run(count, markers, repeats));
                 }
             }
         }
@@ -291,8 +297,8 @@ int main(int argc, char **argv)
     // The Cartesian spline and area draw one long path as the polar ones do: the same drawing cost.
     const double spline = measure<ChartSplineSeries2D>(count, false, repeats);
     const double splineMarkers = measure<ChartSplineSeries2D>(count, true, repeats);
-    std::printf("%-18s | %10.1f %10s %7.2fx %8s | %10.1f %10s %7.2fx\n", "cartesian spline", spline, "",
-            spline / line, "", splineMarkers, "", splineMarkers / lineMarkers);
+    std::printf("%-18s | %10.1f %10s %7.2fx %8s | %10.1f %10s %7.2fx\n", "cartesian spline", spline, "", spline / line,
+            "", splineMarkers, "", splineMarkers / lineMarkers);
     const double area = measure<ChartAreaSeries2D>(count, false, repeats);
     const double areaMarkers = measure<ChartAreaSeries2D>(count, true, repeats);
     std::printf("%-18s | %10.1f %10s %7.2fx %8s | %10.1f %10s %7.2fx\n", "cartesian area", area, "", area / line, "",

@@ -184,6 +184,8 @@ private Q_SLOTS:
     void deletedPartsAreForgotten();
     void markerImagesKeepPicture_data();
     void markerImagesKeepPicture();
+    void hiddenMarkersKeepPicture_data();
+    void hiddenMarkersKeepPicture();
     void crowdedSpokesKeepPicture_data();
     void crowdedSpokesKeepPicture();
     void labelsTogetherKeepPicture_data();
@@ -1207,7 +1209,8 @@ void tst_ChartPolar::markerImagesKeepPicture()
         seriesItem(chart)->paint(&painter);
         return image;
     };
-    QCOMPARE(largestDifference(translucent(all & ~ChartPolarViewSeriesItem::MarkerImages), translucent(all), &differing),
+    QCOMPARE(
+            largestDifference(translucent(all & ~ChartPolarViewSeriesItem::MarkerImages), translucent(all), &differing),
             0);
 }
 
@@ -1221,6 +1224,82 @@ QList<QPointF> crowdedPoints(int count, bool scrambled)
         points.append(QPointF(x, x == count / 3 ? qQNaN() : 50 + 40 * std::sin(x * 0.05) + (x % 7)));
     }
     return points;
+}
+
+void tst_ChartPolar::hiddenMarkersKeepPicture_data()
+{
+    QTest::addColumn<bool>("line");
+    QTest::addColumn<int>("markerType");
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<int>("leftOut"); // 1: copies must be left out, 0: none may be, -1: either
+    // In order, the markers right after one cover it only in part: whether any is left out depends on the values.
+    QTest::newRow("points, circles, sorted") << false << int(ChartMarker::MarkerCircle) << false << QString() << -1;
+    QTest::newRow("line, squares, scrambled") << true << int(ChartMarker::MarkerSquare) << true << QString() << 1;
+    QTest::newRow("line, stars, scrambled") << true << int(ChartMarker::MarkerStar) << true << QString() << 1;
+    QTest::newRow("points, triangles, scrambled")
+            << false << int(ChartMarker::MarkerTriangle) << true << QString() << 1;
+    // A clip on whole pixels hides a copy's pixels as it hides the later ones'.
+    QTest::newRow("line, circles, whole-pixel clip")
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1;
+    // A clip with soft edges blends every copy over the one under it: nothing may be left out.
+    QTest::newRow("line, circles, soft clip")
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0;
+    QTest::newRow("line, circles, own colour")
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 0;
+}
+
+// Markers crowded far beyond a pixel each: leaving out the copies that later ones cover changes no pixel.
+void tst_ChartPolar::hiddenMarkersKeepPicture()
+{
+    QFETCH(bool, line);
+    QFETCH(int, markerType);
+    QFETCH(bool, scrambled);
+    QFETCH(QString, clip);
+    QFETCH(int, leftOut);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 400);
+    const QList<QPointF> points = crowdedPoints(20000, scrambled);
+    ChartPolarPointSeries2D *series = line ? addNumbers<ChartPolarLineSeries2D>(chart, points)
+                                           : addNumbers<ChartPolarPointSeries2D>(chart, points);
+    series->setMarkerType(ChartMarker::Type(markerType));
+    series->label()->setVisible(false);
+    if (clip == QLatin1String("colour"))
+        series->at(500)->setColor(QColor(255, 0, 0));
+    (void)renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths);
+    auto paint = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (clip == QLatin1String("whole"))
+            painter.setClipRect(QRect(60, 40, 200, 230));
+        else if (clip == QLatin1String("soft"))
+            painter.setClipRect(QRectF(60.5, 40.25, 200, 230));
+        seriesItem(chart)->paint(&painter);
+        return image;
+    };
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    const int skip = ChartPolarViewSeriesItem::SkipHiddenMarkers, blend = ChartPolarViewSeriesItem::BlendDirectly;
+    const QImage everyCopy = paint(all & ~(skip | blend));
+    // Leaving copies out, blending them without the painter, and both: not one pixel differs.
+    for (int fastPaths : {all & ~blend, all & ~skip, all}) {
+        (void)ChartPolarViewSeriesItem::takeHiddenCopies();
+        const QImage fast = paint(fastPaths);
+        const int hidden = ChartPolarViewSeriesItem::takeHiddenCopies();
+        if (leftOut >= 0)
+            QCOMPARE(hidden > 0, leftOut == 1 && (fastPaths & skip) != 0);
+        int differing = 0;
+        const int largest = largestDifference(everyCopy, fast, &differing);
+        QVERIFY2(largest == 0,
+                qPrintable(QStringLiteral("paths %1: %2 left out, %3 pixels differ, by up to %4")
+                                   .arg(fastPaths)
+                                   .arg(hidden)
+                                   .arg(differing)
+                                   .arg(largest)));
+    }
 }
 
 void tst_ChartPolar::crowdedSpokesKeepPicture_data()
@@ -1240,9 +1319,9 @@ void tst_ChartPolar::crowdedSpokesKeepPicture()
     Chart chart;
     chart.resize(300, 300);
     const int count = 20000;
-    ChartPolarPointSeries2D *series = area
-            ? static_cast<ChartPolarPointSeries2D *>(addNumbers<ChartPolarAreaSeries2D>(chart, crowdedPoints(count, false)))
-            : addNumbers<ChartPolarLineSeries2D>(chart, crowdedPoints(count, scrambled));
+    ChartPolarPointSeries2D *series = area ? static_cast<ChartPolarPointSeries2D *>(
+                                              addNumbers<ChartPolarAreaSeries2D>(chart, crowdedPoints(count, false)))
+                                           : addNumbers<ChartPolarLineSeries2D>(chart, crowdedPoints(count, scrambled));
     series->setMarkerVisible(false);
     series->setColor(QColor(20, 60, 200));
     const int all = ChartPolarViewSeriesItem::AllFastPaths;
@@ -1262,11 +1341,12 @@ void tst_ChartPolar::crowdedSpokesKeepPicture()
         }
     }
     QVERIFY(painted > 2000);
-    QVERIFY2(strong * 100 <= painted, qPrintable(QStringLiteral("%1 of %2 painted pixels changed by half or more, "
-                                                               "%3 changed at all")
-                                                         .arg(strong)
-                                                         .arg(painted)
-                                                         .arg(differing)));
+    QVERIFY2(strong * 100 <= painted,
+            qPrintable(QStringLiteral("%1 of %2 painted pixels changed by half or more, "
+                                      "%3 changed at all")
+                               .arg(strong)
+                               .arg(painted)
+                               .arg(differing)));
     // Sorted arguments are reduced to a few pieces per spoke: far fewer than one per point.
     if (!area && !scrambled) {
         const Recorded lines = record(chart.size(), [&](QPainter *painter) { seriesItem(chart)->paint(painter); });
@@ -1323,11 +1403,12 @@ void tst_ChartPolar::gatheredLineKeepsPicture()
         }
     }
     QVERIFY(painted > 2000 * ratio * ratio);
-    QVERIFY2(strong == 0, qPrintable(QStringLiteral("%1 pixels changed by more than an edge's rounding, %2 at all, "
-                                                    "by up to %3")
-                                             .arg(strong)
-                                             .arg(differing)
-                                             .arg(largest)));
+    QVERIFY2(strong == 0,
+            qPrintable(QStringLiteral("%1 pixels changed by more than an edge's rounding, %2 at all, "
+                                      "by up to %3")
+                               .arg(strong)
+                               .arg(differing)
+                               .arg(largest)));
     if (!hostile)
         return;
     // Huge values in a fixed range lie far outside: their pieces leave the picture and are cut there, and the

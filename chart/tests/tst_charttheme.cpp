@@ -77,10 +77,12 @@ QList<Expected> expectedThemes()
     QList<Expected> all;
     all << firstSeven(paletteDefault) << firstSeven(paletteOffice) << firstSeven(paletteFire)
         << firstSeven(paletteSunny) << firstSeven(paletteBlue) << firstSeven(paletteGray) << firstSeven(paletteGreen);
-    all << Expected {"#6AC0FF", 5, {15, 1, {{"#F8FCFC", -1, 0}, {"#C7E7FF", -1, 1}}}, "#0094FF", "#0064FF",
+    // AzureOffice's title, axis-title and constant-line texts take its legend's #0064FF: the #0094FF of old
+    // reads at 2.4:1 on the background's lower end.
+    all << Expected {"#6AC0FF", 5, {15, 1, {{"#F8FCFC", -1, 0}, {"#C7E7FF", -1, 1}}}, "#0064FF", "#0064FF",
             {15, 1, {{"#C7E7FF", -1, 0}, {"#F8FCFC", -1, 1}}}, "#6AC0FF", 0,
             {15, 0, {{"#F8FCFC", 200, 0}, {"#C7E7FF", 200, 1}}}, "#6AC0FF", "#6AC0FF", "#F8FCFC", "#F8FCFC", "#6AC0FF",
-            "#6AC0FF", "#0064FF", "#0094FF", "#4C5C2B", "#0094FF", "#F6F6F3", "#FAFAF7", QColor(255, 255, 255),
+            "#6AC0FF", "#0064FF", "#0064FF", "#4C5C2B", "#0064FF", "#F6F6F3", "#FAFAF7", QColor(255, 255, 255),
             QColor(), QColor(), QColor(), rgba("#FFFFFF", 0x85), paletteOffice};
     all << Expected {"#C9CBA4", 5, {15, 1, {{"#001DDD", -1, 0}, {"#001D63", -1, 1}}}, "#FFFFFF", "#FFFFFF",
             {0, 2, {{"#001D63", -1, 0}, {"#001D63", -1, 1}}}, "#6AC0FF", 0,
@@ -92,10 +94,11 @@ QList<Expected> expectedThemes()
             "#003E0C", "#FFFFFF", "#FFFFFF", "#003E0C", "#003E0C", "#003E0C", "#003E0C", "#4C5C2B", "#003E0C",
             "#D0DEB9", "#D0DEB9", QColor(255, 255, 255), QColor(), QColor(), QColor(), rgba("#FFFFFF", 0x85),
             paletteGreen};
-    // The plot-area direction "BottomTopToTop" is no direction name: it stays LeftToRight.
+    // The plot-area direction "BottomTopToTop" is no direction name: it stays LeftToRight. Constant-line texts
+    // are #0064FF, readable on the light bands (#0094FF reads at 2.7:1 there).
     all << Expected {"#858585", 5, {15, 1, {{"#E5E5E5", 50, 0}, {"#000000", 50, 1}}}, "#000000", "#000000",
             {1, 2, {{"#000000", 20, 0}}}, "#858585", 0, {15, 2, {{"#000000", 20, 0}, {"#FFFFFF", 20, 1}}}, "#333333",
-            "#333333", "#E9E9E9", "#E9E9E9", "#858585", "#F3F3F3", "#000000", "#000000", "#4C5C2B", "#0094FF",
+            "#333333", "#E9E9E9", "#E9E9E9", "#858585", "#F3F3F3", "#000000", "#000000", "#4C5C2B", "#0064FF",
             "#333333", "#333333", QColor(255, 255, 255), QColor(), QColor(), QColor(), rgba("#FFFFFF", 0x85),
             paletteGray};
     // The plot area names its style with "type": the fill keeps no style but reads direction and stops.

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr int kColumns = 6;
-constexpr int kRounds = 7;
+constexpr int kRounds = 15;
 const QSize kViewport(1600, 900);
 
 class ShapeModel : public QAbstractTableModel

@@ -53,7 +53,7 @@ class ValueProxy : public QSortFilterProxyModel
 {
 public:
     int column = 0;
-    int op = -1;   // -1 accepts every row
+    int op = -1; // -1 accepts every row
     QVariant value;
     QRegularExpression pattern;
     void apply(int newOp)
@@ -74,7 +74,10 @@ protected:
     }
 };
 
-void setActive(GridModelController &controller, bool active) { controller.filter()->setActive(active); }
+void setActive(GridModelController &controller, bool active)
+{
+    controller.filter()->setActive(active);
+}
 
 } // namespace
 
@@ -95,7 +98,7 @@ int main(int argc, char **argv)
     {
         const char *name;
         int column;
-        int op;   // 0 Equal, 6 Like
+        int op; // 0 Equal, 6 Like
         QVariant value;
     };
     // "profile": only the controller's side of the first case, for a profiler.
@@ -123,8 +126,8 @@ int main(int argc, char **argv)
     // "summaries": skip the filters, whose proxy side takes long where many rows pass.
     const bool filters = !app.arguments().contains(QStringLiteral("summaries"));
     if (filters)
-    std::printf("\nfilter, ms (cold / best of %d)          controller           QSortFilterProxyModel   ratio "
-                "(limit 0.5)\n",
+        std::printf("\nfilter, ms (cold / best of %d)          controller           QSortFilterProxyModel   ratio "
+                    "(limit 0.5)\n",
                 rounds);
     for (const Case &c : cases) {
         if (!filters)
@@ -164,8 +167,8 @@ int main(int argc, char **argv)
             }
         }
         std::printf("  %-34s %8.1f / %8.1f   %8.1f / %8.1f      %.2f  rows %d%s\n", c.name, ours.cold, ours.best,
-                    theirs.cold, theirs.best, ours.best / theirs.best, ourRows,
-                    ourRows == theirRows ? "" : "  ROWS DIFFER");
+                theirs.cold, theirs.best, ours.best / theirs.best, ourRows,
+                ourRows == theirRows ? "" : "  ROWS DIFFER");
         setActive(controller, false);
         proxy.apply(-1);
     }
@@ -178,18 +181,19 @@ int main(int argc, char **argv)
     // of every cell, which reads every value afresh.
     std::printf("\nfooter summaries over %d rows, ms (cold / best of %d); limit 50 ms\n", kRows, rounds);
     std::printf("  %-26s %-20s %-20s %-20s %-20s\n", "columns", "recalculation", "one row changed",
-                "every cell changed", "plain loop");
+            "every cell changed", "plain loop");
     struct Column
     {
         const char *name;
         int column;
     };
     QRandomGenerator random(31);
-    for (const Column &col : {Column{"doubles", 4}, Column{"distinct ints", 0}, Column{"ints of 10 values", 7}}) {
+    qint64 sink = 0;
+    for (const Column &col : {Column {"doubles", 4}, Column {"distinct ints", 0}, Column {"ints of 10 values", 7}}) {
         GridSummary *s = controller.summary();
         GridModelDataBinding *b = controller.getDataBinding(col.column);
-        GridModelDataBinding *others[] = {controller.getDataBinding(5), controller.getDataBinding(6),
-                                          controller.getDataBinding(2)};
+        GridModelDataBinding *others[]
+                = {controller.getDataBinding(5), controller.getDataBinding(6), controller.getDataBinding(2)};
         s->clear();
         controller.beginUpdate();
         s->setFooterSetting(b, Qt::DisplayRole, GridSummary::Sum);
@@ -201,6 +205,7 @@ int main(int argc, char **argv)
         Timing oneRow;
         Timing allCells;
         Timing loop;
+        Timing reads;
         double check = 0;
         auto keep = [&](Timing &t, int round, double ms) {
             if (round == 0)
@@ -222,11 +227,11 @@ int main(int argc, char **argv)
             model.changeInt(row, model.ints[row] + 1);
             keep(oneRow, round, timer.nsecsElapsed() / 1e6);
             timer.restart();
+            const int cols[] = {col.column, 5, 6, 2};
             double sum = 0;
             double avg = 0;
             QVariant mn;
             QVariant mx;
-            const int cols[] = {col.column, 5, 6, 2};
             for (int r = 0; r < kRows; ++r)
                 sum += model.data(model.index(r, cols[0]), Qt::DisplayRole).toDouble();
             for (int r = 0; r < kRows; ++r)
@@ -243,17 +248,53 @@ int main(int argc, char **argv)
             }
             keep(loop, round, timer.nsecsElapsed() / 1e6);
             check = sum;
+            // The model's reads alone: an index and a value per cell, only the value's type looked at.
+            timer.restart();
+            qint64 types = 0;
+            for (const int c : cols)
+                for (int r = 0; r < kRows; ++r)
+                    types += model.data(model.index(r, c), Qt::DisplayRole).typeId();
+            keep(reads, round, timer.nsecsElapsed() / 1e6);
+            sink += types;
         }
         const double got = s->getFooterSummaryValue(b).value.toDouble();
         const bool same = std::abs(got - check) <= 1e-6 * std::abs(check)
                 && s->getFooterSummaryValue(others[1]).value == QVariant(1)
                 && s->getFooterSummaryValue(others[2]).value == QVariant(999);
-        auto cell = [](const Timing &t) { return QByteArray::number(t.cold, 'f', 1) + " / " + QByteArray::number(t.best, 'f', 1); };
+        auto cell = [](const Timing &t) {
+            return QByteArray::number(t.cold, 'f', 1) + " / " + QByteArray::number(t.best, 'f', 1);
+        };
         std::printf("  %-26s %-20s %-20s %-20s %-20s ratio to loop %.3f / %.3f / %.2f%s\n", col.name,
-                    cell(recalc).constData(), cell(oneRow).constData(), cell(allCells).constData(),
-                    cell(loop).constData(), recalc.best / loop.best, oneRow.best / loop.best,
-                    allCells.best / loop.best, same ? "" : "  VALUES DIFFER");
+                cell(recalc).constData(), cell(oneRow).constData(), cell(allCells).constData(), cell(loop).constData(),
+                recalc.best / loop.best, oneRow.best / loop.best, allCells.best / loop.best,
+                same ? "" : "  VALUES DIFFER");
+        std::printf("  %-26s the model's reads alone (4M cells) %s; every cell changed / reads %.2f\n", "",
+                cell(reads).constData(), allCells.best / reads.best);
+
+        // One footer on the one column, each type in turn: every cell changed, so 1M values are read.
+        s->clear();
+        std::printf("  %-26s one footer on this column, every cell changed:", "");
+        for (const GridSummary::SummaryType type :
+                {GridSummary::Sum, GridSummary::Avg, GridSummary::Min, GridSummary::Max}) {
+            s->clear();
+            s->setFooterSetting(b, Qt::DisplayRole, type);
+            controller.beginUpdate();
+            controller.endUpdate();
+            Timing one;
+            for (int round = 0; round <= rounds; ++round) {
+                QElapsedTimer timer;
+                timer.start();
+                Q_EMIT model.dataChanged(model.index(0, 0), model.index(kRows - 1, 7));
+                keep(one, round, timer.nsecsElapsed() / 1e6);
+            }
+            static const char *names[]
+                    = {"", "Sum", "Min", "", "Max", "", "", "", "", "", "", "", "", "", "", "", "Avg"};
+            std::printf("  %s %s", names[type], cell(one).constData());
+        }
+        std::printf("\n");
+        s->clear();
     }
+    std::printf("  (check %lld)\n", sink);
     controller.summary()->clear();
 
     // Select all of a million rows by twenty view columns, then walk the selected rows and cells.
@@ -262,9 +303,9 @@ int main(int argc, char **argv)
     const long before = statusKb("VmRSS:");
     QElapsedTimer timer;
     timer.start();
-    controller.selectRanges({GridCellSelectionRange(&controller, GridCell(&controller, 0, 0),
-                                                    GridCell(&controller, kRows - 1, 19))},
-                            SelectionClear | SelectionAdd);
+    controller.selectRanges(
+            {GridCellSelectionRange(&controller, GridCell(&controller, 0, 0), GridCell(&controller, kRows - 1, 19))},
+            SelectionClear | SelectionAdd);
     GridSelection *selection = controller.selection();
     const double selectMs = timer.nsecsElapsed() / 1e6;
     timer.restart();
@@ -280,7 +321,7 @@ int main(int argc, char **argv)
     const long peak = statusKb("VmHWM:");
     std::printf("  select %.1f ms, %lld rows walked in %.1f ms, %lld cells in %.1f ms; extra memory %.2f MB "
                 "(limit 10 MB)%s\n",
-                selectMs, rows, rowsMs, cells, cellsMs, (peak - before) / 1024.0,
-                reset ? "" : " (peak not reset: figure too low)");
+            selectMs, rows, rowsMs, cells, cellsMs, (peak - before) / 1024.0,
+            reset ? "" : " (peak not reset: figure too low)");
     return 0;
 }

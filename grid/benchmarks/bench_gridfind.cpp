@@ -100,6 +100,7 @@ Timing measure(F f)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // "popup": only the column filter popup on the unsorted shape, for a profiler.
     if (app.arguments().contains(QStringLiteral("popup"))) {
         TextModel model(TextModel::Repeating, 50000);
@@ -134,17 +135,21 @@ int main(int argc, char **argv)
         }
         return 0;
     }
+    // "quick": the distinct shape only, without the proxy, the typing and the popup.
+    const bool quick = app.arguments().contains(QStringLiteral("quick"));
     std::printf("find over %d rows x %d columns, text in the last row; ms (cold / best of %d); limit 300 ms\n", kRows,
-                kColumns, kRounds);
+            kColumns, kRounds);
     std::printf("  %-18s %20s %22s %20s %8s %8s\n", "shape", "find panel", "QSortFilterProxyModel", "plain loop",
-                "/proxy", "/loop");
+            "/proxy", "/loop");
     const struct
     {
         const char *name;
         TextModel::Shape shape;
     } shapes[] = {{"distinct", TextModel::Distinct}, {"distinct sorted", TextModel::DistinctSorted},
-                  {"repeating", TextModel::Repeating}};
+            {"repeating", TextModel::Repeating}};
     for (const auto &s : shapes) {
+        if (quick && s.shape != TextModel::Distinct)
+            continue;
         TextModel model(s.shape);
         Grid grid;
         grid.resize(800, 600);
@@ -163,7 +168,7 @@ int main(int argc, char **argv)
         proxy.setSourceModel(&model);
         proxy.setFilterKeyColumn(-1);
         int proxyRows = -1;
-        const Timing theirs = measure([&]() {
+        const Timing theirs = quick ? Timing() : measure([&]() {
             proxy.setFilterRegularExpression(QRegularExpression());
             proxy.setFilterRegularExpression(QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
             proxyRows = proxy.rowCount();
@@ -178,10 +183,24 @@ int main(int argc, char **argv)
                         break;
                     }
         });
+        // Only the model's reads: an index and a value per cell, the value's size looked at.
+        qint64 chars = 0;
+        const Timing reads = measure([&]() {
+            chars = 0;
+            for (int r = 0; r < kRows; ++r)
+                for (int c = 0; c < kColumns; ++c) {
+                    const QVariant v = model.data(model.index(r, c), Qt::DisplayRole);
+                    chars += static_cast<const QString *>(v.constData())->size();
+                }
+        });
         std::printf("  %-18s %9.1f / %8.1f %10.1f / %9.1f %9.1f / %8.1f %8.2f %8.2f%s\n", s.name, ours.cold, ours.best,
-                    theirs.cold, theirs.best, loop.cold, loop.best, ours.best / theirs.best, ours.best / loop.best,
-                    (found == kRows - 1 && proxyRows == 1 && loopRow == kRows - 1) ? "" : "  RESULTS DIFFER");
+                theirs.cold, theirs.best, loop.cold, loop.best, ours.best / theirs.best, ours.best / loop.best,
+                (found == kRows - 1 && (quick || proxyRows == 1) && loopRow == kRows - 1) ? "" : "  RESULTS DIFFER");
+        std::printf("  %-18s reads alone (index + data per cell) %.1f / %.1f ms; find panel / reads %.2f%s\n", s.name,
+                reads.cold, reads.best, ours.best / reads.best, chars > 0 ? "" : " ");
 
+        if (quick)
+            continue;
         // Typing "needle" letter by letter: the longest any one keystroke holds the event loop.
         QLineEdit *editor = panel.findWidget()->editor();
         double worst = 0;
@@ -200,11 +219,13 @@ int main(int argc, char **argv)
                 QCoreApplication::processEvents();
         }
         std::printf("  %-18s typing stall, worst keystroke %.1f ms (limit 50 ms); found row %d\n", s.name, worst,
-                    view->modelController()->focusedRowIndex());
+                view->modelController()->focusedRowIndex());
     }
 
+    if (quick)
+        return 0;
     std::printf("\ncolumn filter popup, %d rows, 50000 distinct values; ms (cold / best of %d); limit 500 ms\n", kRows,
-                kRounds);
+            kRounds);
     const struct
     {
         const char *name;
@@ -234,8 +255,8 @@ int main(int argc, char **argv)
             distinct = int(values.size());
         });
         std::printf("  %-10s popup %8.1f / %8.1f   plain loop (set + sort) %8.1f / %8.1f   ratio %.2f  values %d%s\n",
-                    s.name, ours.cold, ours.best, loop.cold, loop.best, ours.best / loop.best, listed,
-                    listed == distinct ? "" : "  COUNTS DIFFER");
+                s.name, ours.cold, ours.best, loop.cold, loop.best, ours.best / loop.best, listed,
+                listed == distinct ? "" : "  COUNTS DIFFER");
     }
     return 0;
 }

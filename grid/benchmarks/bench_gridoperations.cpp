@@ -18,6 +18,8 @@
 #include <VorlinGrid/GridTableView.h>
 #include <VorlinGrid/GridViewOptions.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -99,6 +101,8 @@ long currentKb()
 
 void resetPeak()
 {
+    // Memory freed by the last round goes back first, or this round would reuse it unseen.
+    malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
@@ -127,7 +131,7 @@ Figure measure(const std::function<void()> &prepare, const std::function<void()>
 }
 
 void print(const char *what, const char *shape, const Figure &grid, const Figure &peer, const char *unit = "ms",
-           double divisor = 1.0)
+        double divisor = 1.0)
 {
     std::printf("%-34s %-16s grid %9.3f %s (cold %9.3f, +%6.1f MB)  QTableView %9.3f %s (cold %9.3f, +%6.1f MB)  "
                 "ratio %.2fx\n",
@@ -180,9 +184,10 @@ int main(int argc, char **argv)
     constexpr int copyColumns = 10;
     const bool quick = qEnvironmentVariableIsSet("VORLIN_BENCH_QUICK");
     const bool navOnly = qEnvironmentVariableIsSet("VORLIN_BENCH_NAV");
-    const QList<ShapeModel::Shape> copyShapes = quick ? QList<ShapeModel::Shape> {ShapeModel::DistinctShort}
+    const QList<ShapeModel::Shape> copyShapes = quick
+            ? QList<ShapeModel::Shape> {ShapeModel::DistinctShort}
             : QList<ShapeModel::Shape> {ShapeModel::DistinctShort, ShapeModel::RepeatingShort, ShapeModel::DistinctLong,
-                                        ShapeModel::RepeatingLong};
+                    ShapeModel::RepeatingLong};
     for (auto shape : navOnly ? QList<ShapeModel::Shape> {} : copyShapes) {
         ShapeModel model(shape, copyRows, copyColumns);
         Grid grid;
@@ -213,6 +218,19 @@ int main(int argc, char **argv)
         const QMimeData *mime = QApplication::clipboard()->mimeData();
         const qsizetype textSize = mime ? mime->text().size() : 0;
         const qsizetype htmlSize = mime ? mime->html().size() : 0;
+        // What a paste into this process costs on top: both formats read back as strings.
+        qsizetype readBack = 0;
+        const Figure gRead = measure(
+                [&] {
+                    clear();
+                    grid.rootView()->deselectAll();
+                },
+                [&] {
+                    grid.rootView()->selectAll();
+                    grid.rootView()->copy();
+                    const QMimeData *m = QApplication::clipboard()->mimeData();
+                    readBack = m ? m->text().size() + m->html().size() : 0;
+                });
         const Figure t = measure(
                 [&] {
                     clear();
@@ -222,9 +240,22 @@ int main(int argc, char **argv)
                     table.selectAll();
                     tableCopy(table);
                 });
+        const Figure tRead = measure(
+                [&] {
+                    clear();
+                    table.clearSelection();
+                },
+                [&] {
+                    table.selectAll();
+                    tableCopy(table);
+                    readBack += QApplication::clipboard()->text().size();
+                });
         print("select all + copy 100k x 10", ShapeModel::name(shape), g, t);
+        print("  ... and read back as strings", ShapeModel::name(shape), gRead, tRead);
         std::printf("%-34s %-16s text %lld chars, html %lld chars (the peer copies text only)\n", "", "",
                 static_cast<long long>(textSize), static_cast<long long>(htmlSize));
+        if (readBack <= 0)
+            std::printf("  READ BACK EMPTY\n");
     }
 
     // Keyboard navigation on a million rows.
@@ -261,8 +292,8 @@ int main(int argc, char **argv)
         table.activateWindow();
         table.setFocus();
         QApplication::processEvents();
-        const Figure tDown = measure([&] { table.setCurrentIndex(model.index(0, 0)); },
-                [&] { pressKeys(tableTarget, Qt::Key_Down, 1000); });
+        const Figure tDown = measure(
+                [&] { table.setCurrentIndex(model.index(0, 0)); }, [&] { pressKeys(tableTarget, Qt::Key_Down, 1000); });
         const int tableAfterDown = table.currentIndex().row();
         const Figure tPage = measure([&] { table.setCurrentIndex(model.index(0, 0)); },
                 [&] { pressKeys(tableTarget, Qt::Key_PageDown, 100); });

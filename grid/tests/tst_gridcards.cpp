@@ -1,6 +1,8 @@
 // The card layout's arithmetic (cards per line, the cards of a line, flowing and aligning), and
 // the card view built on it: geometry, flow, titles, the remove button, keys and the caches.
 
+#include <memory>
+
 #include <QtTest/QtTest>
 #include <QtGui/QPixmapCache>
 #include <QtGui/QStandardItemModel>
@@ -14,7 +16,13 @@
 #include "graphics/GraphicControl.h"
 #include "primitives/GridTableCellPrimitive.h"
 #include "views/GridViewport.h"
+#include "editors/GridCheckBox.h"
+#include "primitives/GridCardColumnTabPrimitive.h"
 #include "primitives/GridCardRows_p.h"
+#include "primitives/GridCheckBoxPrimitive.h"
+#include "primitives/GridColumnDragObjects.h"
+#include "primitives/GridColumnPrimitive.h"
+#include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridFieldChooserProvider.h"
 #include "views/CardGrid.h"
 #include "views/GridCardView.h"
@@ -91,8 +99,10 @@ struct CardFixture
         for (int i = 0; i < view()->columnCount(); ++i) {
             GridColumnBase *c = view()->column(i);
             if (c->isVisible())
-                caption = qMax(caption, vln_columnHeaderSizeHint(&grid, c, view()->options()->columnFont(),
-                                                view()->options()->zoomFactor(), c->caption()).height());
+                caption = qMax(caption,
+                        vln_columnHeaderSizeHint(&grid, c, view()->options()->columnFont(),
+                                view()->options()->zoomFactor(), c->caption())
+                                .height());
         }
         return qMax(cell, caption);
     }
@@ -130,6 +140,10 @@ private Q_SLOTS:
     void arrowKeys();
     void hiddenColumnLeavesEveryCard();
     void fieldChooserListsLineOrder();
+    void chooserTabsShowAndHideLines();
+    void chooserTabButtons();
+    void chooserTabDragMovesLine_data();
+    void chooserTabDragMovesLine();
     void paletteClearsBackgrounds();
     void newRowExtent();
     void printsThroughTheView();
@@ -212,11 +226,11 @@ void tst_GridCards::alignment_data()
     QTest::addColumn<QList<int>>("rights");
     QTest::addColumn<int>("cardOffset");
     // Three cards of 100 on a line of 340 leave 40 free pixels.
-    QTest::newRow("left") << int(Qt::AlignLeft) << QList<int>{0, 100, 200} << QList<int>{99, 199, 299} << 0;
+    QTest::newRow("left") << int(Qt::AlignLeft) << QList<int> {0, 100, 200} << QList<int> {99, 199, 299} << 0;
     // Centred: gaps of 10 before each card and 10 after the last; the first card moves inside its entry.
-    QTest::newRow("centre") << int(Qt::AlignHCenter) << QList<int>{0, 120, 230} << QList<int>{109, 219, 329} << 10;
+    QTest::newRow("centre") << int(Qt::AlignHCenter) << QList<int> {0, 120, 230} << QList<int> {109, 219, 329} << 10;
     // Far: all three move by 40.
-    QTest::newRow("right") << int(Qt::AlignRight) << QList<int>{0, 140, 240} << QList<int>{139, 239, 339} << 40;
+    QTest::newRow("right") << int(Qt::AlignRight) << QList<int> {0, 140, 240} << QList<int> {139, 239, 339} << 40;
 }
 
 void tst_GridCards::alignment()
@@ -439,6 +453,10 @@ void tst_GridCards::groupRowOpensALine()
     QCOMPARE(groupB.top(), card1.bottom() + 1);
     QCOMPARE(card4.left(), 0);
     QCOMPARE(card4.top(), groupB.bottom() + 1);
+    // Group rows of cards are the card view's own kind.
+    GridCardRowLayoutItem *group = f.item(0);
+    QVERIFY(group && group->groupRowPrimitive());
+    QVERIFY(dynamic_cast<GridCardGroupRowPrimitive *>(group->groupRowPrimitive()));
     // Within a group the line starts at the first record after the group row.
     int count = 0;
     QCOMPARE(root->recordStart(5, &count), 4);
@@ -456,7 +474,8 @@ void tst_GridCards::titleAndRemoveButton()
     QCOMPARE(item->cardRow()->titleText(), QStringLiteral("Card 4"));
     // The title bar: inside the card by the padding, 30 pixels high.
     const QRect d = item->cardRow()->dataRect(true);
-    QCOMPARE(item->cardRow()->cardTitleRect(), QRect(QPoint(d.left() + 5, d.top() + 5), QPoint(d.right() - 5, d.top() + 34)));
+    QCOMPARE(item->cardRow()->cardTitleRect(),
+            QRect(QPoint(d.left() + 5, d.top() + 5), QPoint(d.right() - 5, d.top() + 34)));
     // The card is the row rectangle less the margin of 10.
     QCOMPARE(d, QRect(QPoint(0, 0), item->rect().size()).adjusted(10, 10, -10, -10));
 
@@ -545,6 +564,141 @@ void tst_GridCards::fieldChooserListsLineOrder()
     GridCardRowLayoutItem *item = f.item(0);
     QVERIFY(item->cardRow()->columnPrimitive(f.view()->column(2))->rect().top()
             < item->cardRow()->columnPrimitive(f.view()->column(0))->rect().top());
+}
+
+void tst_GridCards::chooserTabsShowAndHideLines()
+{
+    CardFixture f(4);
+    GridFieldChooserPrimitive *chooser = f.root()->fieldChooser();
+    QVERIFY(chooser);
+    QVERIFY(chooser->isCardMode());
+    f.view()->column(1)->setVisible(false);
+    f.view()->showFieldChooser();
+    f.settle();
+    chooser->sizeHint();
+    // Every field is listed, hidden or not, with its visibility in the check box.
+    const QList<GridTabColumnPrimitiveBase *> tabs = chooser->firstPanel()->tabs();
+    QCOMPARE(tabs.size(), 3);
+    QList<GridCardColumnTabPrimitive *> cardTabs;
+    for (int i = 0; i < tabs.size(); ++i) {
+        auto *tab = dynamic_cast<GridCardColumnTabPrimitive *>(tabs.at(i));
+        QVERIFY2(tab, qPrintable(QStringLiteral("tab %1 is not a card tab").arg(i)));
+        QVERIFY(tab->visibility());
+        QCOMPARE(tab->column(), f.view()->column(i));
+        QCOMPARE(tab->checkBox()->isChecked(), i != 1);
+        cardTabs << tab;
+    }
+    // Unchecking a field hides its line on every card; checking it brings the line back.
+    GridColumnBase *name = f.view()->column(0);
+    cardTabs.at(0)->checkBox()->checkBox()->click();
+    f.settle();
+    QVERIFY(!name->isVisible());
+    for (int row = 0; row < 4; ++row)
+        QVERIFY(!f.item(row)->cardRow()->columnPrimitive(name)->visibility());
+    chooser->sizeHint();
+    QVERIFY(!cardTabs.at(0)->checkBox()->isChecked());
+    cardTabs.at(1)->checkBox()->checkBox()->click();
+    f.settle();
+    QVERIFY(f.view()->column(1)->isVisible());
+    for (int row = 0; row < 4; ++row)
+        QVERIFY(f.item(row)->cardRow()->columnPrimitive(f.view()->column(1))->visibility());
+}
+
+void tst_GridCards::chooserTabButtons()
+{
+    CardFixture f(2);
+    GridFieldChooserPrimitive *chooser = f.root()->fieldChooser();
+    f.view()->showFieldChooser();
+    f.settle();
+    chooser->sizeHint();
+    auto *tab = dynamic_cast<GridCardColumnTabPrimitive *>(chooser->firstPanel()->tabs().value(0));
+    QVERIFY(tab);
+    const int s = 4;
+    const QSize box = tab->checkBox()->sizeHint();
+    QVERIFY(box.width() > 0);
+    // Filter buttons are on by default: the tab carries one at its start.
+    QSize buttons = tab->buttonsSize(s);
+    QVERIFY(tab->filterButton());
+    const int fw = tab->filterButton()->sizeHint().width();
+    QCOMPARE(buttons, QSize(box.width() + s + s + fw, box.height()));
+    tab->setRect(QRect(0, 0, 200, 30));
+    tab->updateLayout();
+    QCOMPARE(tab->leftIndent(s), s + fw);
+    QCOMPARE(tab->rightIndent(s), s + box.width());
+    // The check box 5 pixels from the right edge, the filter button 5 from the left, both centred
+    // as the style's aligned rectangles centre (half the height less half the size).
+    QCOMPARE(tab->checkBox()->rect(), QRect(QPoint(200 - 5 - box.width(), 30 / 2 - box.height() / 2), box));
+    QCOMPARE(tab->filterButton()->rect(), QRect(QPoint(5, 30 / 2 - fw / 2), QSize(fw, fw)));
+    // Switched off, the button goes at the next measurement and leaves no inset.
+    qobject_cast<GridColumn *>(f.view()->column(0))->setFilterButtonVisible(false);
+    buttons = tab->buttonsSize(s);
+    QVERIFY(!tab->filterButton());
+    QCOMPARE(tab->leftIndent(s), 0);
+    QCOMPARE(buttons, QSize(box.width() + s, box.height()));
+    // Filtering off for the whole view does the same for every field.
+    auto *other = dynamic_cast<GridCardColumnTabPrimitive *>(chooser->firstPanel()->tabs().value(1));
+    QVERIFY(other);
+    other->buttonsSize(s);
+    QVERIFY(other->filterButton());
+    f.view()->options()->setFilterEnabled(false);
+    other->buttonsSize(s);
+    QVERIFY(!other->filterButton());
+    // A tab whose check box widget the application deleted still measures and lays out.
+    delete other->checkBox()->checkBox();
+    other->buttonsSize(s);
+    other->updateLayout();
+    chooser->sizeHint();
+    f.grid.grab();
+}
+
+void tst_GridCards::chooserTabDragMovesLine_data()
+{
+    QTest::addColumn<int>("dragged");
+    QTest::addColumn<int>("over");
+    QTest::addColumn<bool>("upper");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QList<int>>("lines");
+    // Fields Name 0, City 1, Age 2, in that order; the index is lowered by one past the dragged field.
+    QTest::newRow("last field before the first") << 2 << 0 << true << 0 << QList<int> {2, 0, 1};
+    QTest::newRow("first field after the last") << 0 << 2 << false << 2 << QList<int> {1, 2, 0};
+    QTest::newRow("first field before the last") << 0 << 2 << true << 1 << QList<int> {1, 0, 2};
+    QTest::newRow("middle field after the first") << 1 << 0 << false << 1 << QList<int> {0, 1, 2};
+}
+
+void tst_GridCards::chooserTabDragMovesLine()
+{
+    QFETCH(int, dragged);
+    QFETCH(int, over);
+    QFETCH(bool, upper);
+    QFETCH(int, index);
+    QFETCH(QList<int>, lines);
+    CardFixture f(3);
+    GridFieldChooserPrimitive *chooser = f.root()->fieldChooser();
+    f.view()->showFieldChooser();
+    f.settle();
+    chooser->sizeHint();
+    GridFieldChooserPanel *panel = chooser->firstPanel();
+    GridColumnBase *moving = f.view()->column(dragged);
+    GridTabColumnPrimitiveBase *source = panel->tabOf(moving);
+    GridTabColumnPrimitiveBase *target = panel->tabOf(f.view()->column(over));
+    QVERIFY(source && target);
+    std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), moving, source));
+    QVERIFY(qobject_cast<GridCardColumnDragObject *>(drag.get()));
+    const QPoint point(target->left() + 5, upper ? target->top() + 1 : target->top() + target->height() - 1);
+    QCOMPARE(panel->checkDragDropEvent(point, drag.get()), 2);
+    QCOMPARE(drag->columnDropIndex(), index);
+    // Below the last tab there is nothing to drop on.
+    QVERIFY(!drag->checkCardDrop(QPoint(5, panel->tabs().last()->top() + 3 * target->height()), panel, moving));
+    QVERIFY(drag->checkCardDrop(point, panel, moving));
+    drag->acceptEvent();
+    f.settle();
+    QList<int> order;
+    for (GridColumnBase *c : panel->provider()->items())
+        order << c->index();
+    QCOMPARE(order, lines);
+    // Reordering in the chooser leaves every field shown.
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(f.view()->column(i)->isVisible());
 }
 
 void tst_GridCards::paletteClearsBackgrounds()
@@ -665,7 +819,8 @@ void tst_GridCards::handOver_data()
     HandOverTable table {owner, {}};
     table.rows.append({QStringLiteral("cardOptions()"),
             [view](QWidget *w) -> QObject * { return qobject_cast<GridCardView *>(view(w))->cardOptions(); }, {}});
-    table.rows.append({QStringLiteral("column(1)"), [view](QWidget *w) -> QObject * { return view(w)->column(1); }, {}});
+    table.rows.append(
+            {QStringLiteral("column(1)"), [view](QWidget *w) -> QObject * { return view(w)->column(1); }, {}});
     table.rows.append({QStringLiteral("column(0) while edited"),
             [view](QWidget *w) -> QObject * {
                 view(w)->setCellFocus(1, 0, Qt::NoModifier, 0);
@@ -673,8 +828,7 @@ void tst_GridCards::handOver_data()
                 return view(w)->column(0);
             },
             {}});
-    table.rows.append({QStringLiteral("model"),
-            [view](QWidget *w) -> QObject * { return view(w)->model(); }, {}});
+    table.rows.append({QStringLiteral("model"), [view](QWidget *w) -> QObject * { return view(w)->model(); }, {}});
     addHandOverRows({table});
 }
 

@@ -12,6 +12,7 @@
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridEditor.h>
+#include <VorlinGrid/GridCheckBoxEditor.h>
 #include <VorlinGrid/GridEditorButton.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridFilter.h>
@@ -20,8 +21,12 @@
 #include <VorlinGrid/GridFilterValueCondition.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridModelDataBinding.h>
+#include <VorlinGrid/GridTableView.h>
+#include <VorlinGrid/GridTableViewOptions.h>
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
+
+#include <VorlinTestSupport/HandOver.h>
 
 #include "filter/FilterDialog.h"
 #include "filter/FilterEditor.h"
@@ -40,7 +45,8 @@ struct Fixture
     GridViewBase *view = nullptr;
     GridModelController *controller = nullptr;
 
-    explicit Fixture(const QList<QList<QVariant>> &rows = {{"Oslo", 4}, {"Bergen", 6}, {"Oslo", 10}, {QVariant(), 12}, {"Alta", 4}})
+    explicit Fixture(const QList<QList<QVariant>> &rows
+            = {{"Oslo", 4}, {"Bergen", 6}, {"Oslo", 10}, {QVariant(), 12}, {"Alta", 4}})
     {
         model.setColumnCount(2);
         model.setHorizontalHeaderLabels({QStringLiteral("City"), QStringLiteral("Quantity")});
@@ -91,14 +97,17 @@ QString shape(GridFilterCondition *condition)
         QStringList parts;
         for (int i = 0; i < group->count(); ++i)
             parts << shape(group->getCondition(i));
-        return QStringLiteral("%1(%2)").arg(QLatin1String(ops[qBound(0, int(group->groupOperator()), 2)]),
-                                            parts.join(QLatin1Char(',')));
+        return QStringLiteral("%1(%2)").arg(
+                QLatin1String(ops[qBound(0, int(group->groupOperator()), 2)]), parts.join(QLatin1Char(',')));
     }
     if (auto *value = dynamic_cast<GridFilterValueCondition *>(condition)) {
         QStringList values;
         for (const QVariant &v : value->values())
             values << (v.isValid() ? v.toString() : QStringLiteral("<null>"));
-        return QStringLiteral("c%1op%2[%3]").arg(value->modelColumn()).arg(int(value->valueOperator())).arg(values.join(QLatin1Char('|')));
+        return QStringLiteral("c%1op%2[%3]")
+                .arg(value->modelColumn())
+                .arg(int(value->valueOperator()))
+                .arg(values.join(QLatin1Char('|')));
     }
     return QStringLiteral("?");
 }
@@ -115,6 +124,8 @@ class tst_GridFilterUi : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void popupListsDistinctSortedValues();
+    void popupValueKeysAgreeHashedOrNot_data();
+    void popupValueKeysAgreeHashedOrNot();
     void popupOkEnableRule();
     void popupApplyBuildsAndGroupWithHistory();
     void popupCancelRestoresOpeningState();
@@ -125,6 +136,8 @@ private Q_SLOTS:
     void popupBlanksLinks_data();
     void popupBlanksLinks();
     void popupSurvivesDeletions();
+    void handOver_data();
+    void handOver();
     void operatorList();
     void containerValueAndLookup();
     void dialogOneAndTwoRows_data();
@@ -158,11 +171,74 @@ void tst_GridFilterUi::popupListsDistinctSortedValues()
     QCOMPARE(popup.popupWidget()->valueGrid()->objectName(), QStringLiteral("vln_filtervaluegrid"));
     QCOMPARE(popup.popupWidget()->valueGrid()->rootView()->columnCount(), 2);
     QVERIFY(popup.popupWidget()->cutLabel()->isHidden());
+    // The list is a plain list: no column header, grouping, filtering, hiding or row selection of its own.
+    auto *list = qobject_cast<GridTableView *>(popup.popupWidget()->valueGrid()->rootView());
+    QVERIFY(list);
+    QVERIFY(!list->tableOptions()->columnsHeader());
+    QVERIFY(list->tableOptions()->columnAutoWidth());
+    QVERIFY(!list->tableOptions()->columnsQuickCustomization());
+    GridViewOptions *o = list->options();
+    QVERIFY(!o->isGroupingEnabled());
+    QVERIFY(!o->isColumnHidingEnabled());
+    QVERIFY(!o->isFilterEnabled());
+    QCOMPARE(int(o->selectionPolicy()), int(GridViewOptions::NoSelection));
+    // A centred check box that posts at once, beside the value text centred in its line.
+    auto *checks = qobject_cast<GridColumn *>(list->column(0));
+    auto *box = qobject_cast<GridCheckBoxEditorRepository *>(checks->editorRepository());
+    QVERIFY(box);
+    QVERIFY(box->immediatePost());
+    QCOMPARE(box->alignment(), Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(checks->minWidth(), 30);
+    QCOMPARE(checks->maxWidth(), 30);
+    auto *valueColumn = qobject_cast<GridColumn *>(list->column(1));
+    QCOMPARE(valueColumn->caption(), QStringLiteral("Set Filter by Value"));
+    QCOMPARE(valueColumn->editorRepository()->alignment(), Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+void tst_GridFilterUi::popupValueKeysAgreeHashedOrNot_data()
+{
+    QTest::addColumn<QVariant>("a");
+    QTest::addColumn<QVariant>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("same text") << QVariant(QStringLiteral("Oslo")) << QVariant(QStringLiteral("Oslo")) << true;
+    QTest::newRow("same length, other text")
+            << QVariant(QStringLiteral("Oslo")) << QVariant(QStringLiteral("Alta")) << false;
+    QTest::newRow("prefix") << QVariant(QStringLiteral("Oslo")) << QVariant(QStringLiteral("Osl")) << false;
+    QTest::newRow("case differs") << QVariant(QStringLiteral("oslo")) << QVariant(QStringLiteral("Oslo")) << false;
+    QTest::newRow("empty and null text") << QVariant(QString(QLatin1String(""))) << QVariant(QString()) << true;
+    QTest::newRow("numbers") << QVariant(12) << QVariant(12) << true;
+    QTest::newRow("other numbers") << QVariant(12) << QVariant(21) << false;
+}
+
+void tst_GridFilterUi::popupValueKeysAgreeHashedOrNot()
+{
+    QFETCH(QVariant, a);
+    QFETCH(QVariant, b);
+    QFETCH(bool, equal);
+    const size_t seed = QHashSeed::globalSeed();
+    // The value list hashes its keys once; lookups with keys made elsewhere must still find them.
+    FilterValueKey plainA {a};
+    FilterValueKey plainB {b};
+    FilterValueKey hashedA {a};
+    FilterValueKey hashedB {b};
+    hashedA.computeHash(seed);
+    hashedB.computeHash(seed);
+    QCOMPARE(plainA == hashedB, equal);
+    QCOMPARE(hashedB == plainA, equal);
+    QCOMPARE(hashedA == hashedB, equal);
+    QCOMPARE(plainA == plainB, equal);
+    QCOMPARE(qHash(hashedA, seed), qHash(plainA, seed));
+    QCOMPARE(qHash(hashedA, seed + 1), qHash(plainA, seed + 1));
+    if (equal)
+        QCOMPARE(qHash(plainA, seed), qHash(hashedB, seed));
+    QSet<FilterValueKey> set {hashedB};
+    QCOMPARE(set.contains(plainA), equal);
+    QCOMPARE(set.contains(hashedA), equal);
 }
 
 void tst_GridFilterUi::popupOkEnableRule()
 {
-    Fixture empty(QList<QList<QVariant>>{});
+    Fixture empty(QList<QList<QVariant>> {});
     GridColumnFilterPopup none(&empty.grid, empty.column(0));
     none.updateAndShow(true);
     QCOMPARE(none.valueModel()->rowCount(), 0);
@@ -263,7 +339,7 @@ void tst_GridFilterUi::popupOtherColumnFilterHidesValues()
     GridColumnFilterPopup quantity(&f.grid, f.column(1));
     quantity.updateAndShow(true);
     check(quantity.valueModel(), QStringLiteral("4"), true);
-    quantity.okClick();   // Oslo and Alta pass
+    quantity.okClick(); // Oslo and Alta pass
 
     GridColumnFilterPopup city(&f.grid, f.column(0));
     city.updateAndShow(true);
@@ -275,11 +351,11 @@ void tst_GridFilterUi::popupOtherColumnFilterHidesValues()
     check(city.valueModel(), QStringLiteral("Oslo"), true);
     city.okClick();
     quantity.updateAndShow(false);
-    QCOMPARE(listed(quantity.valueModel()), QStringList({"4", "10"}));   // the Oslo rows' quantities
-    quantity.popupWidget()->selectClicked();                              // also checks the hidden 6 and 12
+    QCOMPARE(listed(quantity.valueModel()), QStringList({"4", "10"})); // the Oslo rows' quantities
+    quantity.popupWidget()->selectClicked(); // also checks the hidden 6 and 12
     check(quantity.valueModel(), QStringLiteral("4"), false);
     check(quantity.valueModel(), QStringLiteral("10"), false);
-    quantity.okClick();   // quantity 6 or 12, and Oslo: no row passes
+    quantity.okClick(); // quantity 6 or 12, and Oslo: no row passes
     QCOMPARE(f.controller->getRecordCount(), 0);
     city.updateAndShow(false);
     QStringList cities = listed(city.valueModel());
@@ -322,7 +398,7 @@ void tst_GridFilterUi::popupCustomLinkSurvivesDialog()
         dialog->reject();
     });
     popup->popupWidget()->customClicked();
-    QVERIFY(guard);   // still there while its slot runs
+    QVERIFY(guard); // still there while its slot runs
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guard);
 }
@@ -380,12 +456,87 @@ void tst_GridFilterUi::popupSurvivesDeletions()
     QVERIFY(!popup);
 }
 
+void tst_GridFilterUi::handOver_data()
+{
+    using namespace TestSupport;
+    HandOverOwner owner;
+    owner.name = QStringLiteral("Grid with a column filter popup");
+    owner.size = QSize(500, 300);
+    owner.create = []() -> QWidget * {
+        auto *grid = new Grid;
+        grid->setViewType(Grid::TableView);
+        auto *model = new QStandardItemModel(grid);
+        const QStringList cities = {"Oslo", "Bergen", "Oslo", QString(), "Alta"};
+        for (int i = 0; i < cities.size(); ++i)
+            model->appendRow({new QStandardItem(cities.at(i)), new QStandardItem(QString::number(i))});
+        grid->rootView()->setModel(model);
+        return grid;
+    };
+    const auto columnOf
+            = [](QWidget *w) { return qobject_cast<GridColumn *>(static_cast<Grid *>(w)->rootView()->column(0)); };
+    const auto opened = [columnOf](QWidget *w) {
+        GridColumn *column = columnOf(w);
+        column->showFilterPopup(w->mapToGlobal(QPoint(10, 30)));
+        return GridColumnFilterPopup::popupOf(column);
+    };
+    owner.calls = {
+            {QStringLiteral("open again, check a value and press OK"),
+                    [opened](QWidget *w) {
+                        GridColumnFilterPopup *popup = opened(w);
+                        QVERIFY(popup);
+                        // Oslo, Bergen, the blank and Alta, also when the list's model had to be made again.
+                        QCOMPARE(popup->valueModel()->rowCount(), 4);
+                        check(popup->valueModel(), QStringLiteral("Oslo"), true);
+                        popup->okClick();
+                    }},
+            {QStringLiteral("open again and cancel"),
+                    [opened](QWidget *w) {
+                        if (GridColumnFilterPopup *popup = opened(w))
+                            popup->cancelClick();
+                    }},
+            {QStringLiteral("the links"),
+                    [opened](QWidget *w) {
+                        GridColumnFilterPopup *popup = opened(w);
+                        if (!popup)
+                            return;
+                        popup->popupWidget()->selectClicked();
+                        popup->popupWidget()->unselectClicked();
+                        popup->popupWidget()->selectNoBlanksClicked();
+                    }},
+            {QStringLiteral("clear the filter"),
+                    [](QWidget *w) { static_cast<Grid *>(w)->rootView()->filter()->clear(); }},
+    };
+    HandOverTable table {owner, {}};
+    table.rows = {
+            {QStringLiteral("the column's filter popup"), [opened](QWidget *w) -> QObject * { return opened(w); },
+                    QString()},
+            {QStringLiteral("popupWidget()->valueGrid()"),
+                    [opened](QWidget *w) -> QObject * { return opened(w)->popupWidget()->valueGrid(); }, QString()},
+            {QStringLiteral("okButton()"), [opened](QWidget *w) -> QObject * { return opened(w)->okButton(); },
+                    QString()},
+            {QStringLiteral("cancelButton()"), [opened](QWidget *w) -> QObject * { return opened(w)->cancelButton(); },
+                    QString()},
+            {QStringLiteral("popupWidget()->link(2)"),
+                    [opened](QWidget *w) -> QObject * { return opened(w)->popupWidget()->link(2); }, QString()},
+            {QStringLiteral("valueModel()"), [opened](QWidget *w) -> QObject * { return opened(w)->valueModel(); },
+                    QString()},
+    };
+    addHandOverRows({table});
+}
+
+void tst_GridFilterUi::handOver()
+{
+    QFETCH(TestSupport::HandOverOwner, owner);
+    QFETCH(TestSupport::HandOverRow, row);
+    TestSupport::runHandOver(owner, row);
+}
+
 void tst_GridFilterUi::operatorList()
 {
     QComboBox box;
     vln_addFilterOperators(&box);
-    const QStringList texts = {"Equal", "Not Equal", "Like", "Not Like", "Less", "Less or Equal", "Greater",
-                               "Greater or Equal"};
+    const QStringList texts
+            = {"Equal", "Not Equal", "Like", "Not Like", "Less", "Less or Equal", "Greater", "Greater or Equal"};
     const QList<int> ops = {0, 1, 6, 7, 2, 3, 4, 5};
     QCOMPARE(box.count(), 8);
     for (int i = 0; i < 8; ++i) {
@@ -452,7 +603,7 @@ void tst_GridFilterUi::containerValueAndLookup()
 
 void tst_GridFilterUi::dialogOneAndTwoRows_data()
 {
-    QTest::addColumn<int>("joiner");   // -1 none, 0 OR, 1 AND, 2 AND NOT
+    QTest::addColumn<int>("joiner"); // -1 none, 0 OR, 1 AND, 2 AND NOT
     QTest::addColumn<QString>("shape");
     QTest::newRow("one row") << -1 << "AND(c0op0[Oslo])";
     QTest::newRow("or") << 0 << "OR(c0op0[Oslo],c1op4[5])";
@@ -474,10 +625,12 @@ void tst_GridFilterUi::dialogOneAndTwoRows()
     QCOMPARE(dialog.column1()->count(), 2);
     dialog.value1()->editor()->updateContext(QStringLiteral("Oslo"));
     if (joiner >= 0) {
-        QRadioButton *radio = joiner == 0 ? dialog.orButton() : joiner == 1 ? dialog.andButton() : dialog.andNotButton();
+        QRadioButton *radio = joiner == 0 ? dialog.orButton()
+                : joiner == 1             ? dialog.andButton()
+                                          : dialog.andNotButton();
         radio->click();
         QVERIFY(dialog.column2()->isEnabled());
-        dialog.setCurrentColumn(1);   // both rows move to Quantity; put row one back on City
+        dialog.setCurrentColumn(1); // both rows move to Quantity; put row one back on City
         dialog.column1()->setCurrentIndex(0);
         dialog.value1()->editor()->updateContext(QStringLiteral("Oslo"));
         dialog.operator2()->setCurrentIndex(dialog.operator2()->findData(4));
@@ -600,7 +753,7 @@ void tst_GridFilterUi::editorEmptyApplyDeactivates()
     f.filter()->setCondition(root, false);
     f.filter()->setActive(true);
     FilterEditorDialog dialog(f.view);
-    QVERIFY(dialog.editor()->root()->childWidgets().isEmpty());   // opened without loading: an empty AND group
+    QVERIFY(dialog.editor()->root()->childWidgets().isEmpty()); // opened without loading: an empty AND group
     QCOMPARE(dialog.editor()->root()->operatorLink()->text(), QStringLiteral("AND"));
     dialog.applyFilter();
     QVERIFY(!f.filter()->isActive());

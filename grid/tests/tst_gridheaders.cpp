@@ -15,6 +15,7 @@
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/GridBandedTableView.h>
 #include <VorlinGrid/GridBandedTableViewOptions.h>
+#include <VorlinGrid/GridBandedTableColumn.h>
 #include <VorlinGrid/GridTableBand.h>
 #include <VorlinGrid/GridCellSelectionRange.h>
 #include <VorlinGrid/GridColumnEditor.h>
@@ -205,6 +206,8 @@ private Q_SLOTS:
     void columnDropIndexes_data();
     void columnDropIndexes();
     void columnDropRefusedAcrossFixity();
+    void bandedDropIndexes_data();
+    void bandedDropIndexes();
     void dropOnEmptyPanelGoesLast();
     void groupDropAndUngroup();
     void groupingByDragHidesColumn();
@@ -288,7 +291,8 @@ void tst_GridHeaders::styleOptionFill()
     column->setChecked(checked);
     if (sort != 0) {
         f.view()->beginUpdate();
-        f.view()->modelController()->setSortOrder(column->dataBinding(), -1, sort == 1 ? SortAscending : SortDescending);
+        f.view()->modelController()->setSortOrder(
+                column->dataBinding(), -1, sort == 1 ? SortAscending : SortDescending);
         f.view()->endUpdate();
     }
     GridHeaderStyleOption option;
@@ -296,8 +300,7 @@ void tst_GridHeaders::styleOptionFill()
     QCOMPARE(int(option.subControls), subControls);
     if (stateBit)
         QVERIFY(option.state & QStyle::StateFlag(stateBit));
-    QVERIFY(!(option.state & (stateBit == int(QStyle::State_On) ? QStyle::State_Off : QStyle::State_On))
-            || !checkable);
+    QVERIFY(!(option.state & (stateBit == int(QStyle::State_On) ? QStyle::State_Off : QStyle::State_On)) || !checkable);
     QCOMPARE(int(option.sortIndicator), sortIndicator);
     QCOMPARE(option.section, 1);
     QCOMPARE(option.text, column->caption());
@@ -378,16 +381,16 @@ void tst_GridHeaders::releaseDispatchOrder()
     QVERIFY(menu.isValid() && filter.isValid() && check.isValid());
     // Each part does its own thing and nothing after it.
     f.click(h, menu.center());
-    QCOMPARE(recorder.take(), QStringList{QStringLiteral("menu")});
+    QCOMPARE(recorder.take(), QStringList {QStringLiteral("menu")});
     f.click(h, filter.center());
-    QCOMPARE(recorder.take(), QStringList{QStringLiteral("filter")});
+    QCOMPARE(recorder.take(), QStringList {QStringLiteral("filter")});
     f.click(h, check.center());
-    QCOMPARE(recorder.take(), QStringList{QStringLiteral("check")});
+    QCOMPARE(recorder.take(), QStringList {QStringLiteral("check")});
     QVERIFY(column->isChecked());
     // Anywhere else is the column's click.
     const QRect caption = h->subControlRect(8);
     f.click(h, QPoint(caption.left() + 2, caption.center().y()));
-    QCOMPARE(recorder.take(), QStringList{QStringLiteral("click")});
+    QCOMPARE(recorder.take(), QStringList {QStringLiteral("click")});
 }
 
 void tst_GridHeaders::refusedReleaseKeepsPressedPart()
@@ -439,11 +442,11 @@ void tst_GridHeaders::captionLinkFallsThroughToClick()
             args->setHandled(false);
     });
     f.click(h, over);
-    QCOMPARE(anchors, QStringList{QStringLiteral("go")});
+    QCOMPARE(anchors, QStringList {QStringLiteral("go")});
     QVERIFY(recorder.take().isEmpty());
     clearHandled = true;
     f.click(h, over);
-    QCOMPARE(recorder.take(), QStringList{QStringLiteral("click")});
+    QCOMPARE(recorder.take(), QStringList {QStringLiteral("click")});
     // The rich caption replaces the plain text in the option.
     GridHeaderStyleOption option;
     h->initStyleOption(option);
@@ -607,7 +610,8 @@ void tst_GridHeaders::panelPlacesFirstColumnOverIndent()
     QVERIFY(indent > 0);
     GridColumnHeaderLayout *l = f.root()->columnHeaderLayout();
     QCOMPARE(f.header(0)->left(), q);
-    QCOMPARE(f.header(0)->left() + f.header(0)->width(), indent + q + l->findItem(f.view()->column(0))->geometry().right() + 1);
+    QCOMPARE(f.header(0)->left() + f.header(0)->width(),
+            indent + q + l->findItem(f.view()->column(0))->geometry().right() + 1);
     QCOMPARE(f.header(1)->left(), indent + q + l->findItem(f.view()->column(1))->geometry().left());
     // The panel's hint leaves the layout axis to its parent.
     QCOMPARE(panel->sizeHint().width(), 0);
@@ -962,7 +966,8 @@ void tst_GridHeaders::columnDropIndexes()
     GridTableColumnPrimitive *source = f.header(1);
     GridTableColumnPrimitive *over = f.header(target);
     const QPoint point(zone == 1 ? 2 : over->width() - 3, over->height() / 2);
-    std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), f.view()->column(1), source));
+    std::unique_ptr<GridTableDragColumnObject> drag(
+            GridTableDragColumnObject::create(QPoint(5, 5), f.view()->column(1), source));
     QVERIFY(drag);
     QCOMPARE(drag->checkDrop(point, over), accepted);
     QCOMPARE(drag->columnDropIndex(), index);
@@ -972,6 +977,102 @@ void tst_GridHeaders::columnDropIndexes()
     // The drop puts the column there.
     drag->acceptEvent();
     QCOMPARE(f.view()->column(1)->visualIndex(), index);
+}
+
+void tst_GridHeaders::bandedDropIndexes_data()
+{
+    // Two root bands: "Band 1" over columns 0 and 1, "Second" over columns 2 and 3. The dragged
+    // item and the target are columns (c) or bands (b); zone 3 is the first fifth of the height.
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("dropIndex"); // -2: the target's visual index + 1
+    QTest::addColumn<int>("targetBand");
+    QTest::addColumn<int>("nest");
+    // After the drop: "first" the dragged item leads its level, "in" the column sits in the second
+    // band, "over" the dragged band holds the first band.
+    QTest::addColumn<QString>("after");
+    QTest::newRow("column before its neighbour") << "c1"
+                                                 << "c0" << 1 << true << 0 << -1 << 0 << "first";
+    QTest::newRow("column on its own place") << "c1"
+                                             << "c0" << 2 << false << -1 << -1 << 0 << "";
+    QTest::newRow("column into the other band") << "c0"
+                                                << "c3" << 2 << true << -2 << 1 << 0 << "in";
+    QTest::newRow("column on a band header's half") << "c0"
+                                                    << "b1" << 1 << false << -1 << -1 << 0 << "";
+    QTest::newRow("band before the first band") << "b1"
+                                                << "b0" << 1 << true << 0 << -1 << 0 << "first";
+    QTest::newRow("band on its own place") << "b1"
+                                           << "b0" << 2 << false << -1 << -1 << 0 << "";
+    QTest::newRow("band on a column's top fifth nests") << "b1"
+                                                        << "c0" << 3 << true << -1 << 0 << 3 << "over";
+    QTest::newRow("band on a column's half") << "b1"
+                                             << "c0" << 1 << false << -1 << -1 << 0 << "";
+    QTest::newRow("band on a band's top fifth") << "b1"
+                                                << "b0" << 3 << true << -1 << 0 << 3 << "over";
+}
+
+void tst_GridHeaders::bandedDropIndexes()
+{
+    QFETCH(QString, dragged);
+    QFETCH(QString, target);
+    QFETCH(int, zone);
+    QFETCH(bool, accepted);
+    QFETCH(int, dropIndex);
+    QFETCH(int, targetBand);
+    QFETCH(int, nest);
+    QFETCH(QString, after);
+    QStandardItemModel model(5, 4);
+    Grid grid;
+    grid.resize(700, 300);
+    grid.setViewType(Grid::BandedTableView);
+    auto *view = qobject_cast<GridBandedTableView *>(grid.rootView());
+    QVERIFY(view);
+    view->setModel(&model);
+    GridTableBand *second = view->addBand(QStringLiteral("Second"));
+    QVERIFY(second);
+    qobject_cast<GridBandedTableColumn *>(view->column(2))->setBandIndex(1);
+    qobject_cast<GridBandedTableColumn *>(view->column(3))->setBandIndex(1);
+    GridBandedTableViewOptions *options = GridBandedTableViewOptions::get(view);
+    options->setChangeNestedBandOnMoving(true);
+    options->setChangeColumnRowOnMoving(true);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    for (int i = 0; i < view->columnCount(); ++i)
+        view->column(i)->setWidth(120);
+    view->requestUpdateLayout(true);
+    QTest::qWait(20);
+    auto *root = qobject_cast<GridTableViewPrimitive *>(view->layout());
+    auto *panel = dynamic_cast<GridTableHeaderPanelPrimitive *>(root->headerPanel());
+    QVERIFY(panel);
+    const auto item = [view](const QString &name) -> GridColumnBase * {
+        const int i = name.mid(1).toInt();
+        return name.startsWith(QLatin1Char('c')) ? static_cast<GridColumnBase *>(view->column(i))
+                                                 : static_cast<GridColumnBase *>(view->getBand(i));
+    };
+    GridColumnBase *moving = item(dragged);
+    GridTableColumnPrimitive *source = panel->columnPrimitive(moving);
+    GridTableColumnPrimitive *over = panel->columnPrimitive(item(target));
+    QVERIFY(source && over);
+    const QPoint point
+            = zone == 3 ? QPoint(over->width() / 2, 1) : QPoint(zone == 1 ? 2 : over->width() - 3, over->height() / 2);
+    std::unique_ptr<GridTableDragColumnObject> made(GridTableDragColumnObject::create(QPoint(5, 5), moving, source));
+    auto *drag = qobject_cast<GridBandedTableDragColumnObject *>(made.get());
+    QVERIFY(drag);
+    QCOMPARE(drag->checkDrop(point, over), accepted);
+    QCOMPARE(drag->columnDropIndex(), dropIndex == -2 ? item(target)->visualIndex() + 1 : dropIndex);
+    QCOMPARE(drag->targetBandIndex(), targetBand);
+    QCOMPARE(drag->nestPosition(), nest);
+    if (!accepted)
+        return;
+    drag->acceptEvent();
+    if (after == QLatin1String("first"))
+        QCOMPARE(moving->visualIndex(), 0);
+    else if (after == QLatin1String("in"))
+        QCOMPARE(qobject_cast<GridBandedTableColumn *>(moving)->parentBand(), second);
+    else if (after == QLatin1String("over"))
+        QCOMPARE(view->getBand(0)->parentBand(), second);
 }
 
 void tst_GridHeaders::columnDropRefusedAcrossFixity()
@@ -1012,7 +1113,8 @@ void tst_GridHeaders::groupDropAndUngroup()
     QCOMPARE(c1->groupIndex(), 0);
     // Dropped on a header position: reordered, still grouped.
     {
-        std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), c1, f.header(1)));
+        std::unique_ptr<GridTableDragColumnObject> drag(
+                GridTableDragColumnObject::create(QPoint(5, 5), c1, f.header(1)));
         GridTableColumnPrimitive *last = f.header(3);
         QVERIFY(drag->checkDrop(QPoint(last->width() - 2, last->height() / 2), last));
         drag->acceptEvent();
@@ -1021,7 +1123,8 @@ void tst_GridHeaders::groupDropAndUngroup()
     }
     // Dropped with no position (from the group panel onto nothing): ungrouped.
     {
-        std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), c1, f.header(1)));
+        std::unique_ptr<GridTableDragColumnObject> drag(
+                GridTableDragColumnObject::create(QPoint(5, 5), c1, f.header(1)));
         drag->resetDrop();
         drag->acceptEvent();
         QCOMPARE(c1->groupIndex(), -1);
@@ -1173,10 +1276,11 @@ void tst_GridHeaders::cellDragPreparation()
     }
     // A handler that takes the start and refuses it cancels the drag.
     {
-        QMetaObject::Connection refuse = QObject::connect(f.view(), &GridViewBase::startDragDrop, f.view(), [](DragArgs *args) {
-            args->setHandled(true);
-            args->setAccepted(false);
-        });
+        QMetaObject::Connection refuse
+                = QObject::connect(f.view(), &GridViewBase::startDragDrop, f.view(), [](DragArgs *args) {
+                      args->setHandled(true);
+                      args->setAccepted(false);
+                  });
         GridCellDragObject drag(f.view(), nullptr, QPoint());
         QVERIFY(!drag.prepare());
         QObject::disconnect(refuse);
@@ -1293,7 +1397,7 @@ void tst_GridHeaders::internalMoveFallsBackToMimeDrop()
     QStringList order;
     for (int i = 0; i < model.rowCount(); ++i)
         order << model.item(i)->text();
-    QCOMPARE(order, (QStringList{"2", "3", "0", "1", "4", "5"}));
+    QCOMPARE(order, (QStringList {"2", "3", "0", "1", "4", "5"}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1351,11 +1455,11 @@ void tst_GridHeaders::groupPanelHeight_data()
     QTest::addColumn<QList<int>>("tabs");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("expected");
-    QTest::newRow("three levels overflow 30") << QList<int>{20, 20, 20} << 30 << 48;
-    QTest::newRow("one tab fits 40") << QList<int>{20} << 40 << 40;
-    QTest::newRow("no tab") << QList<int>{} << 30 << 30;
-    QTest::newRow("two levels, just over") << QList<int>{20, 20} << 40 << 41;
-    QTest::newRow("two levels fit") << QList<int>{20, 20} << 42 << 42;
+    QTest::newRow("three levels overflow 30") << QList<int> {20, 20, 20} << 30 << 48;
+    QTest::newRow("one tab fits 40") << QList<int> {20} << 40 << 40;
+    QTest::newRow("no tab") << QList<int> {} << 30 << 30;
+    QTest::newRow("two levels, just over") << QList<int> {20, 20} << 40 << 41;
+    QTest::newRow("two levels fit") << QList<int> {20, 20} << 42 << 42;
 }
 
 void tst_GridHeaders::groupPanelHeight()
@@ -1403,8 +1507,8 @@ void tst_GridHeaders::fieldChooserListsHiddenColumns()
     QVERIFY(!list->tabOf(f.view()->column(0))->visibility());
     QVERIFY(!list->tabOf(f.view()->column(2))->visibility());
     // Hidden tabs stack one under the other.
-    QCOMPARE(list->tabOf(f.view()->column(3))->top(), list->tabOf(f.view()->column(1))->top()
-            + list->tabOf(f.view()->column(1))->height());
+    QCOMPARE(list->tabOf(f.view()->column(3))->top(),
+            list->tabOf(f.view()->column(1))->top() + list->tabOf(f.view()->column(1))->height());
     // Showing a column takes its tab off the list.
     f.view()->column(1)->setVisible(true);
     list->layoutItems();
@@ -1501,8 +1605,7 @@ void tst_GridHeaders::groupTabDragChangesLevel()
     QVERIFY(second);
     // The lower level's tab dropped before the first tab takes the first level.
     std::unique_ptr<GridTableDragColumnObject> drag(GridTableDragColumnObject::create(QPoint(5, 5), c3, second));
-    QCOMPARE(panel->checkDragDropEvent(QPoint(panel->items().first()->left() + 2, panel->height() / 2), drag.get()),
-            2);
+    QCOMPARE(panel->checkDragDropEvent(QPoint(panel->items().first()->left() + 2, panel->height() / 2), drag.get()), 2);
     QCOMPARE(drag->groupDropIndex(), 0);
     drag->acceptEvent();
     QCOMPARE(c3->groupIndex(), 0);
@@ -1514,7 +1617,6 @@ void tst_GridHeaders::groupTabDragChangesLevel()
 }
 
 // ---------------------------------------------------------------------------------------------
-
 
 namespace {
 // A grouped table with its field chooser open: everything the header side hands out is live.
@@ -1556,61 +1658,66 @@ void tst_GridHeaders::handOver_data()
     owner.size = QSize(520, 300);
     owner.create = []() -> QWidget * { return headersOwner(); };
     owner.calls = {
-        {QStringLiteral("relayout"), [](QWidget *w) { tableOf(w)->view()->requestUpdateLayout(true); }},
-        {QStringLiteral("open the columns list"),
-         [](QWidget *w) {
-             GridColumnQuickButtonPrimitive *b = dynamic_cast<GridTableHeaderPanelPrimitive *>(tableOf(w)->headerPanel())
-                                                       ->columnsQuickButton();
-             b->showPopup(QPoint(10, 10));
-             if (b->popup())
-                 b->popup()->hide();
-         }},
-        {QStringLiteral("toggle the field chooser"),
-         [](QWidget *w) {
-             GridFieldChooserPrimitive *chooser = tableOf(w)->groupPanel()->fieldChooser();
-             chooser->setFieldChooserVisible(!chooser->isFieldChooserVisible());
-             tableOf(w)->groupPanel()->layoutPanel();
-         }},
-        {QStringLiteral("ungroup"),
-         [](QWidget *w) {
-             GridViewBase *view = tableOf(w)->view();
-             qobject_cast<GridColumn *>(view->column(0))->setGroupIndex(-1);
-         }},
+            {QStringLiteral("relayout"), [](QWidget *w) { tableOf(w)->view()->requestUpdateLayout(true); }},
+            {QStringLiteral("open the columns list"),
+                    [](QWidget *w) {
+                        GridColumnQuickButtonPrimitive *b
+                                = dynamic_cast<GridTableHeaderPanelPrimitive *>(tableOf(w)->headerPanel())
+                                          ->columnsQuickButton();
+                        b->showPopup(QPoint(10, 10));
+                        if (b->popup())
+                            b->popup()->hide();
+                    }},
+            {QStringLiteral("toggle the field chooser"),
+                    [](QWidget *w) {
+                        GridFieldChooserPrimitive *chooser = tableOf(w)->groupPanel()->fieldChooser();
+                        chooser->setFieldChooserVisible(!chooser->isFieldChooserVisible());
+                        tableOf(w)->groupPanel()->layoutPanel();
+                    }},
+            {QStringLiteral("ungroup"),
+                    [](QWidget *w) {
+                        GridViewBase *view = tableOf(w)->view();
+                        qobject_cast<GridColumn *>(view->column(0))->setGroupIndex(-1);
+                    }},
     };
-    HandOverTable table{owner, {}};
+    HandOverTable table {owner, {}};
     table.rows = {
-        {QStringLiteral("columnsQuickButton()->popup()"),
-         [](QWidget *w) -> QObject * {
-             prepareOwner(w);
-             return dynamic_cast<GridTableHeaderPanelPrimitive *>(tableOf(w)->headerPanel())->columnsQuickButton()->popup();
-         },
-         QString()},
-        {QStringLiteral("a check box of the columns list"),
-         [](QWidget *w) -> QObject * {
-             prepareOwner(w);
-             GridColumnsQuickCustomization *popup
-                     = dynamic_cast<GridTableHeaderPanelPrimitive *>(tableOf(w)->headerPanel())->columnsQuickButton()->popup();
-             return popup ? popup->checkBox(tableOf(w)->view()->column(1)) : nullptr;
-         },
-         QString()},
-        {QStringLiteral("groupPanel()->toolWidgets() Fields"),
-         [](QWidget *w) -> QObject * {
-             prepareOwner(w);
-             return tableOf(w)->groupPanel()->toolWidgets().value(0);
-         },
-         QString()},
-        {QStringLiteral("groupPanel()->toolWidgets() Find"),
-         [](QWidget *w) -> QObject * {
-             prepareOwner(w);
-             return tableOf(w)->groupPanel()->toolWidgets().value(2);
-         },
-         QString()},
-        {QStringLiteral("a grouped column"),
-         [](QWidget *w) -> QObject * {
-             prepareOwner(w);
-             return tableOf(w)->view()->column(0);
-         },
-         QString()},
+            {QStringLiteral("columnsQuickButton()->popup()"),
+                    [](QWidget *w) -> QObject * {
+                        prepareOwner(w);
+                        return dynamic_cast<GridTableHeaderPanelPrimitive *>(tableOf(w)->headerPanel())
+                                ->columnsQuickButton()
+                                ->popup();
+                    },
+                    QString()},
+            {QStringLiteral("a check box of the columns list"),
+                    [](QWidget *w) -> QObject * {
+                        prepareOwner(w);
+                        GridColumnsQuickCustomization *popup
+                                = dynamic_cast<GridTableHeaderPanelPrimitive *>(tableOf(w)->headerPanel())
+                                          ->columnsQuickButton()
+                                          ->popup();
+                        return popup ? popup->checkBox(tableOf(w)->view()->column(1)) : nullptr;
+                    },
+                    QString()},
+            {QStringLiteral("groupPanel()->toolWidgets() Fields"),
+                    [](QWidget *w) -> QObject * {
+                        prepareOwner(w);
+                        return tableOf(w)->groupPanel()->toolWidgets().value(0);
+                    },
+                    QString()},
+            {QStringLiteral("groupPanel()->toolWidgets() Find"),
+                    [](QWidget *w) -> QObject * {
+                        prepareOwner(w);
+                        return tableOf(w)->groupPanel()->toolWidgets().value(2);
+                    },
+                    QString()},
+            {QStringLiteral("a grouped column"),
+                    [](QWidget *w) -> QObject * {
+                        prepareOwner(w);
+                        return tableOf(w)->view()->column(0);
+                    },
+                    QString()},
     };
     addHandOverRows({table});
 }

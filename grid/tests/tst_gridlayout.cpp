@@ -1476,6 +1476,8 @@ void tst_GridLayout::millionGroupedRendered()
     c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
     c->summary()->setFooterSetting(c->getDataBinding(2), Qt::DisplayRole, GridSummary::SummaryType(1));
     view->options()->setFooterSummaryVisible(true);
+    // Room for the whole sum of a million quantities.
+    view->column(2)->setWidth(160);
     view->expandAll();
     QVERIFY(c->hasGrouping());
     grid.show();

@@ -44,7 +44,7 @@ class Model : public QStandardItemModel
 public:
     using QStandardItemModel::QStandardItemModel;
     QList<QPair<int, int>> removals; // (row, count) in call order
-    QList<int> refuseRemovalAt;      // first rows whose removal fails
+    QList<int> refuseRemovalAt; // first rows whose removal fails
     bool refuseSetData = false;
     bool refuseInsert = false;
     bool submitResult = true;
@@ -136,8 +136,8 @@ struct Fixture
 
 QMouseEvent click(Qt::KeyboardModifiers modifiers)
 {
-    return QMouseEvent(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
-                       modifiers);
+    return QMouseEvent(
+            QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton, modifiers);
 }
 
 } // namespace
@@ -196,6 +196,7 @@ private Q_SLOTS:
     void copyBlock_data();
     void copyBlock();
     void copyPasswordColumn();
+    void copyKeepsWhatWasCopied();
     void copyEmptySelection();
     void paste_data();
     void paste();
@@ -265,8 +266,8 @@ void tst_GridOperations::minMaxInterplay()
 
 void tst_GridOperations::headerClickSorting_data()
 {
-    QTest::addColumn<int>("before0");   // sort order of column 0 before the click
-    QTest::addColumn<int>("before1");   // of column 1
+    QTest::addColumn<int>("before0"); // sort order of column 0 before the click
+    QTest::addColumn<int>("before1"); // of column 1
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("viewSortEnabled");
     QTest::addColumn<int>("after0");
@@ -369,7 +370,7 @@ void tst_GridOperations::setEditorType()
     QCOMPARE(created.count(), 1);
     QVERIFY(c->editorRepository());
     QCOMPARE(QString::fromLatin1(c->editorRepository()->metaObject()->className()).section(QLatin1String("::"), -1),
-             QStringLiteral("GridCheckBoxEditorRepository"));
+            QStringLiteral("GridCheckBoxEditorRepository"));
     QCOMPARE(c->editorType(), int(GridEditor::CheckBox));
     // The repository takes the column's alignment.
     QCOMPARE(int(c->editorRepository()->alignment()), int(c->textAlignment()));
@@ -505,20 +506,22 @@ void tst_GridOperations::selectionScenarios_data()
     const int press = 0x4;
     const int toggle = 0x1000;
     const int key = 0x40;
-    QTest::newRow("multi: click 2, shift-click 5") << int(GridViewOptions::MultiRowSelection)
-            << QList<int> {2, 0, press, 5, shift, press} << QList<int> {2, 3, 4, 5};
-    QTest::newRow("multi: then ctrl-click 3 drops it") << int(GridViewOptions::MultiRowSelection)
-            << QList<int> {2, 0, press, 5, shift, press, 3, ctrl, toggle} << QList<int> {2, 4, 5};
-    QTest::newRow("multi: ctrl+down keeps the selection") << int(GridViewOptions::MultiRowSelection)
-            << QList<int> {2, 0, press, 3, ctrl, key} << QList<int> {2};
+    QTest::newRow("multi: click 2, shift-click 5")
+            << int(GridViewOptions::MultiRowSelection) << QList<int> {2, 0, press, 5, shift, press}
+            << QList<int> {2, 3, 4, 5};
+    QTest::newRow("multi: then ctrl-click 3 drops it")
+            << int(GridViewOptions::MultiRowSelection) << QList<int> {2, 0, press, 5, shift, press, 3, ctrl, toggle}
+            << QList<int> {2, 4, 5};
+    QTest::newRow("multi: ctrl+down keeps the selection")
+            << int(GridViewOptions::MultiRowSelection) << QList<int> {2, 0, press, 3, ctrl, key} << QList<int> {2};
     QTest::newRow("multi: shift extends back up") << int(GridViewOptions::MultiRowSelection)
-            << QList<int> {4, 0, press, 1, shift, key} << QList<int> {1, 2, 3, 4};
-    QTest::newRow("single: shift is ignored") << int(GridViewOptions::RowSelection)
-            << QList<int> {2, 0, press, 5, shift, press} << QList<int> {5};
-    QTest::newRow("single: ctrl+key empties") << int(GridViewOptions::RowSelection)
-            << QList<int> {2, 0, press, 3, ctrl, key} << QList<int> {};
-    QTest::newRow("single: ctrl-click selects only it") << int(GridViewOptions::RowSelection)
-            << QList<int> {2, 0, press, 4, ctrl, toggle} << QList<int> {4};
+                                                  << QList<int> {4, 0, press, 1, shift, key} << QList<int> {1, 2, 3, 4};
+    QTest::newRow("single: shift is ignored")
+            << int(GridViewOptions::RowSelection) << QList<int> {2, 0, press, 5, shift, press} << QList<int> {5};
+    QTest::newRow("single: ctrl+key empties")
+            << int(GridViewOptions::RowSelection) << QList<int> {2, 0, press, 3, ctrl, key} << QList<int> {};
+    QTest::newRow("single: ctrl-click selects only it")
+            << int(GridViewOptions::RowSelection) << QList<int> {2, 0, press, 4, ctrl, toggle} << QList<int> {4};
 }
 
 void tst_GridOperations::selectionScenarios()
@@ -583,7 +586,8 @@ struct SignalLog
         QObject::connect(v, &GridViewBase::editorEditModeChanged, v, [this](GridEditor *) { log << "editMode"; });
         QObject::connect(v, &GridViewBase::editorStarted, v, [this](EditorEventArgs *) { log << "started"; });
         QObject::connect(v, &GridViewBase::editorStoping, v, [this](EditorEventArgs *) { log << "stoping"; });
-        QObject::connect(v, &GridViewBase::editorValidating, v, [this](EditorValidationEventArgs *) { log << "validating"; });
+        QObject::connect(
+                v, &GridViewBase::editorValidating, v, [this](EditorValidationEventArgs *) { log << "validating"; });
         QObject::connect(v, &GridViewBase::editorPosting, v, [this](EditorEventArgs *) { log << "posting"; });
         QObject::connect(v, &GridViewBase::editorPosted, v, [this](EditorEventArgs *) { log << "posted"; });
         QObject::connect(v, &GridViewBase::editorStoped, v, [this](EditorEventArgs *) { log << "stoped"; });
@@ -664,7 +668,8 @@ void tst_GridOperations::handledStartingOpensNothing()
 {
     Fixture f(3, 2);
     f.show();
-    QObject::connect(f.view(), &GridViewBase::editorStarting, f.view(), [](EditorEventArgs *a) { a->setHandled(true); });
+    QObject::connect(
+            f.view(), &GridViewBase::editorStarting, f.view(), [](EditorEventArgs *a) { a->setHandled(true); });
     QVERIFY(f.view()->setCellFocus(0, 0, Qt::NoModifier, 0));
     QVERIFY(!f.view()->showEditor(GridEditor::EnterKey));
     QVERIFY(!f.view()->isEditing());
@@ -805,7 +810,8 @@ void tst_GridOperations::removalFailureReverts()
 void tst_GridOperations::removalHandledKeepsRows()
 {
     Fixture f(5, 1);
-    QObject::connect(f.view(), &GridViewBase::rowRemoving, f.view(), [](RowRemovingEventArgs *a) { a->setHandled(true); });
+    QObject::connect(
+            f.view(), &GridViewBase::rowRemoving, f.view(), [](RowRemovingEventArgs *a) { a->setHandled(true); });
     QVERIFY(!f.view()->removeRowByIndex(1));
     QCOMPARE(f.model.rowCount(), 5);
     QVERIFY(f.model.removals.isEmpty());
@@ -863,15 +869,27 @@ void tst_GridOperations::copyBlock_data()
     QTest::addColumn<QString>("html");
     const QString head = QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>");
     QTest::newRow("horizontal") << int(Grid::TableView) << QStringList {"a1", "b1", "a2", "b2"}
-            << QStringLiteral("a1\tb1\na2\tb2")
-            << head + QStringLiteral("a1</td><td>b1</td></tr><tr><td>a2</td><td>b2</td></tr>");
+                                << QStringLiteral("a1\tb1\na2\tb2")
+                                << head + QStringLiteral("a1</td><td>b1</td></tr><tr><td>a2</td><td>b2</td></tr>");
     QTest::newRow("vertical") << int(Grid::TableViewVertical) << QStringList {"a1", "b1", "a2", "b2"}
-            << QStringLiteral("a1\ta2\nb1\tb2")
-            << head + QStringLiteral("a1</td><td>a2</td></tr><tr><td>b1</td><td>b2</td></tr>");
-    QTest::newRow("markup, breaks and tabs") << int(Grid::TableView)
-            << QStringList {"x<y", "a&b", "one\ntwo", "t\tab"}
+                              << QStringLiteral("a1\ta2\nb1\tb2")
+                              << head + QStringLiteral("a1</td><td>a2</td></tr><tr><td>b1</td><td>b2</td></tr>");
+    QTest::newRow("markup, breaks and tabs")
+            << int(Grid::TableView) << QStringList {"x<y", "a&b", "one\ntwo", "t\tab"}
             << QStringLiteral("x<y\ta&b\none\ntwo\tt\tab")
             << head + QStringLiteral("x&lt;y</td><td>a&amp;b</td></tr><tr><td>one<br>two</td><td>t\tab</td></tr>");
+    QTest::newRow("letters beyond ASCII, quotes, an empty cell")
+            << int(Grid::TableView)
+            << QStringList {QString::fromUtf8("Z\u00FCrich"), "\"q\" > p", QString::fromUtf8("\u65E5\u672C\U0001F600"),
+                       ""}
+            << QString::fromUtf8("Z\u00FCrich\t\"q\" > p\n\u65E5\u672C\U0001F600\t")
+            << head
+                    + QString::fromUtf8("Z\u00FCrich</td><td>&quot;q&quot; &gt; "
+                                        "p</td></tr><tr><td>\u65E5\u672C\U0001F600</td><td></td></tr>");
+    QTest::newRow("breaks only") << int(Grid::TableView) << QStringList {"\n", "\n\n", "", "<br>"}
+                                 << QStringLiteral("\n\t\n\n\n\t<br>")
+                                 << head
+                    + QStringLiteral("<br></td><td><br><br></td></tr><tr><td></td><td>&lt;br&gt;</td></tr>");
 }
 
 void tst_GridOperations::copyBlock()
@@ -895,6 +913,37 @@ void tst_GridOperations::copyBlock()
     QVERIFY(mime);
     QCOMPARE(mime->text(), text);
     QCOMPARE(mime->html(), html);
+    QVERIFY(mime->hasText());
+    QVERIFY(mime->hasHtml());
+    QVERIFY(mime->formats().contains(QStringLiteral("text/html")));
+    // Other programs read the formats as bytes: UTF-8 of the same texts.
+    QCOMPARE(QString::fromUtf8(mime->data(QStringLiteral("text/plain"))), text);
+    QCOMPARE(QString::fromUtf8(mime->data(QStringLiteral("text/html"))), html);
+    // A drag puts the same texts on its own mime data.
+    QMimeData dragged;
+    f.view()->addTextToMimeData(&dragged, f.controller()->selection()->selectedIndexes());
+    QCOMPARE(dragged.text(), text);
+    QCOMPARE(dragged.html(), html);
+}
+
+void tst_GridOperations::copyKeepsWhatWasCopied()
+{
+    Fixture f(2, 2);
+    f.options()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+    f.view()->selectAll();
+    f.view()->copy();
+    // The model changes before anything reads the clipboard: both formats keep the copied cells.
+    f.model.setData(f.model.index(0, 0), QStringLiteral("changed"));
+    f.model.removeRow(1);
+    const QMimeData *mime = QApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    const QString html = QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>r0c0"
+                                        "</td><td>r0c1</td></tr><tr><td>r1c0</td><td>r1c1</td></tr>");
+    QCOMPARE(mime->html(), html);
+    QCOMPARE(mime->text(), QStringLiteral("r0c0\tr0c1\nr1c0\tr1c1"));
+    // Read again, the same.
+    QCOMPARE(mime->html(), html);
+    QCOMPARE(mime->text(), QStringLiteral("r0c0\tr0c1\nr1c0\tr1c1"));
 }
 
 void tst_GridOperations::copyPasswordColumn()
@@ -929,12 +978,11 @@ void tst_GridOperations::paste_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<int>("focusRow"); // -1: none
     QTest::addColumn<QStringList>("column0"); // model column 0 after the paste
-    QTest::newRow("two lines after row 0") << QStringLiteral("p\tq\nr\ts") << 0
-            << QStringList {"r0c0", "p", "r", "r1c0"};
-    QTest::newRow("crlf and a final break") << QStringLiteral("p\tq\r\nr\ts\r\n") << 0
-            << QStringList {"r0c0", "p", "r", "r1c0"};
-    QTest::newRow("no focused row: at the top") << QStringLiteral("p\tq") << -1
-            << QStringList {"p", "r0c0", "r1c0"};
+    QTest::newRow("two lines after row 0")
+            << QStringLiteral("p\tq\nr\ts") << 0 << QStringList {"r0c0", "p", "r", "r1c0"};
+    QTest::newRow("crlf and a final break")
+            << QStringLiteral("p\tq\r\nr\ts\r\n") << 0 << QStringList {"r0c0", "p", "r", "r1c0"};
+    QTest::newRow("no focused row: at the top") << QStringLiteral("p\tq") << -1 << QStringList {"p", "r0c0", "r1c0"};
 }
 
 void tst_GridOperations::paste()
@@ -1003,12 +1051,9 @@ void tst_GridOperations::actionTable()
             {GridViewBase::HideColumnAction, "Hide This Column", {}},
             {GridViewBase::GroupByColumnAction, "Group By This Column", {}},
             {GridViewBase::GroupByBoxAction, "Group By Box", {}},
-            {GridViewBase::FieldChooserAction, "Field Chooser", {}},
-            {GridViewBase::FooterAction, "Footer", {}},
-            {GridViewBase::GroupFootersAction, "Group Footers", {}},
-            {GridViewBase::AlignmentAction, "Alignment", {}},
-            {GridViewBase::AlignLeftAction, "Left", {}},
-            {GridViewBase::AlignRightAction, "Right", {}},
+            {GridViewBase::FieldChooserAction, "Field Chooser", {}}, {GridViewBase::FooterAction, "Footer", {}},
+            {GridViewBase::GroupFootersAction, "Group Footers", {}}, {GridViewBase::AlignmentAction, "Alignment", {}},
+            {GridViewBase::AlignLeftAction, "Left", {}}, {GridViewBase::AlignRightAction, "Right", {}},
             {GridViewBase::AlignCenterAction, "Center", {}},
             {GridViewBase::FilterAction, "Filter", QKeySequence(QStringLiteral("Ctrl+Shift+F"))},
             {GridViewBase::FilterEditorAction, "Filter Editor...", QKeySequence(QStringLiteral("Ctrl+Shift+E"))},
@@ -1035,8 +1080,8 @@ void tst_GridOperations::actionTable()
     }
     QVERIFY(a.value(GridViewBase::AlignmentAction)->menu());
     QCOMPARE(a.value(GridViewBase::AlignmentAction)->menu()->actions(),
-             (QList<QAction *> {a.value(GridViewBase::AlignLeftAction), a.value(GridViewBase::AlignRightAction),
-                     a.value(GridViewBase::AlignCenterAction)}));
+            (QList<QAction *> {a.value(GridViewBase::AlignLeftAction), a.value(GridViewBase::AlignRightAction),
+                    a.value(GridViewBase::AlignCenterAction)}));
     QVERIFY(a.value(GridViewBase::SortAscendingAction)->icon().isNull() == false);
     QVERIFY(a.value(GridViewBase::ClearSortingAction)->icon().isNull());
 }
@@ -1051,19 +1096,21 @@ void tst_GridOperations::contextMenuStates_data()
     QTest::addColumn<QList<int>>("hidden");
     using V = GridViewBase;
     QTest::newRow("cell") << false << 1.0 << true
-            << QList<int> {V::AlignmentAction, V::ZoomInAction, V::ZoomOutAction, V::RemoveRowAction, V::BestFitAction,
-                       V::GroupByBoxAction, V::FooterAction, V::GroupFootersAction}
-            << QList<int> {V::SortAscendingAction, V::SortDescendingAction, V::ClearSortingAction,
-                       V::HideColumnAction, V::GroupByColumnAction, V::ExpandAllAction, V::CollapseAllAction}
-            << QList<int> {};
+                          << QList<int> {V::AlignmentAction, V::ZoomInAction, V::ZoomOutAction, V::RemoveRowAction,
+                                     V::BestFitAction, V::GroupByBoxAction, V::FooterAction, V::GroupFootersAction}
+                          << QList<int> {V::SortAscendingAction, V::SortDescendingAction, V::ClearSortingAction,
+                                     V::HideColumnAction, V::GroupByColumnAction, V::ExpandAllAction,
+                                     V::CollapseAllAction}
+                          << QList<int> {};
     QTest::newRow("header at zoom 3") << true << 3.0 << true
-            << QList<int> {V::SortAscendingAction, V::SortDescendingAction, V::ClearSortingAction, V::HideColumnAction,
-                       V::GroupByColumnAction, V::AlignmentAction, V::ZoomOutAction}
-            << QList<int> {V::ZoomInAction, V::RemoveRowAction} << QList<int> {};
-    QTest::newRow("zoom 0.25") << true << 0.25 << true << QList<int> {V::ZoomInAction}
-            << QList<int> {V::ZoomOutAction} << QList<int> {};
+                                      << QList<int> {V::SortAscendingAction, V::SortDescendingAction,
+                                                 V::ClearSortingAction, V::HideColumnAction, V::GroupByColumnAction,
+                                                 V::AlignmentAction, V::ZoomOutAction}
+                                      << QList<int> {V::ZoomInAction, V::RemoveRowAction} << QList<int> {};
+    QTest::newRow("zoom 0.25") << true << 0.25 << true << QList<int> {V::ZoomInAction} << QList<int> {V::ZoomOutAction}
+                               << QList<int> {};
     QTest::newRow("zoom off") << true << 1.0 << false << QList<int> {} << QList<int> {}
-            << QList<int> {V::ZoomInAction, V::ZoomOutAction};
+                              << QList<int> {V::ZoomInAction, V::ZoomOutAction};
 }
 
 void tst_GridOperations::contextMenuStates()
@@ -1340,7 +1387,7 @@ void tst_GridOperations::handOver_data()
     };
     HandOverTable table {owner, {}};
     for (int kind : {GridViewBase::CopyCellsAction, GridViewBase::RemoveRowAction, GridViewBase::AlignmentAction,
-                     GridViewBase::AlignLeftAction, GridViewBase::SortAscendingAction}) {
+                 GridViewBase::AlignLeftAction, GridViewBase::SortAscendingAction}) {
         table.rows.append({QStringLiteral("actions()[%1]").arg(kind),
                 [view, kind](QWidget *w) -> QObject * { return view(w)->actions().value(kind); }, {}});
     }

@@ -81,7 +81,8 @@ struct Fixture
     explicit Fixture(const QList<QList<QVariant>> &rows = {})
     {
         model.setColumnCount(3);
-        model.setHorizontalHeaderLabels({QStringLiteral("Region"), QStringLiteral("Quantity"), QStringLiteral("Price")});
+        model.setHorizontalHeaderLabels(
+                {QStringLiteral("Region"), QStringLiteral("Quantity"), QStringLiteral("Price")});
         for (const auto &r : rows) {
             QList<QStandardItem *> items;
             for (const QVariant &v : r) {
@@ -213,9 +214,9 @@ void tst_GridPanels::footerTextTakesHandlerOverrides()
     f.grid.setProperty("summaryItemTextColor", QColor(Qt::blue));
     f.grid.setProperty("summaryItemBackgroundColor", QColor(Qt::yellow));
 
-    auto *footer = new GridTableFooterSummaryPrimitive(f.view, f.view->layout());   // the tree deletes it
+    auto *footer = new GridTableFooterSummaryPrimitive(f.view, f.view->layout()); // the tree deletes it
     GridSummaryCellPrimitive *cell = footer->layoutEngine()->createCell(quantity);
-    QCOMPARE(footer->layoutEngine()->createCell(quantity), cell);   // one cell per column
+    QCOMPARE(footer->layoutEngine()->createCell(quantity), cell); // one cell per column
 
     QObject::connect(f.view, &GridViewBase::summaryFooterTextChanging, f.view, [&](SummaryTextEventArgs *args) {
         handed = args->value();
@@ -304,7 +305,7 @@ void tst_GridPanels::removingCells()
     GridTableSummaryLayoutEngine engine(f.view, nullptr);
     engine.createCell(f.column(0));
     engine.createCell(f.column(1));
-    engine.removeCell(f.column(2));   // has none: nothing happens
+    engine.removeCell(f.column(2)); // has none: nothing happens
     QCOMPARE(engine.cells().size(), 2);
     engine.removeCell(f.column(0));
     QCOMPARE(engine.cells().size(), 1);
@@ -438,7 +439,7 @@ void tst_GridPanels::zoomIndicatorFollowsOption()
     QVERIFY(indicator);
     QCOMPARE(indicator->text(), QStringLiteral("75%"));
     f.view->options()->setZoomFactor(1.0);
-    QCOMPARE(indicatorOf(f.view), indicator);   // one indicator, moved on every change
+    QCOMPARE(indicatorOf(f.view), indicator); // one indicator, moved on every change
     QVERIFY(indicator->isRestarting());
 }
 
@@ -446,7 +447,8 @@ namespace {
 
 QList<QList<QVariant>> findRows()
 {
-    return {{"North", "4", "alpha"}, {"South", "6", "beta north"}, {"East", "10", "Gamma"}, {"West", "12", "north pole"}};
+    return {{"North", "4", "alpha"}, {"South", "6", "beta north"}, {"East", "10", "Gamma"},
+            {"West", "12", "north pole"}};
 }
 
 QPoint focusOf(const Fixture &f)
@@ -461,13 +463,12 @@ void tst_GridPanels::findOrderAndWrap_data()
     // Steps: "t:<text>" types (restart), ">" forward, "<" back; expected focus (column, row) after each.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QList<QPoint>>("focus");
-    QTest::newRow("typing restarts at row 0") << QStringList{"t:north", "t:nort"}
-                                              << QList<QPoint>{{0, 0}, {0, 0}};
+    QTest::newRow("typing restarts at row 0") << QStringList {"t:north", "t:nort"} << QList<QPoint> {{0, 0}, {0, 0}};
     QTest::newRow("forward walks cells, then rows, and wraps")
-            << QStringList{"t:north", ">", ">", ">"} << QList<QPoint>{{0, 0}, {2, 1}, {2, 3}, {0, 0}};
+            << QStringList {"t:north", ">", ">", ">"} << QList<QPoint> {{0, 0}, {2, 1}, {2, 3}, {0, 0}};
     QTest::newRow("back wraps from row 0 to the last row")
-            << QStringList{"t:north", "<", "<", "<"} << QList<QPoint>{{0, 0}, {2, 3}, {2, 1}, {0, 0}};
-    QTest::newRow("numbers match as text") << QStringList{"t:1", ">"} << QList<QPoint>{{1, 2}, {1, 3}};
+            << QStringList {"t:north", "<", "<", "<"} << QList<QPoint> {{0, 0}, {2, 3}, {2, 1}, {0, 0}};
+    QTest::newRow("numbers match as text") << QStringList {"t:1", ">"} << QList<QPoint> {{1, 2}, {1, 3}};
 }
 
 void tst_GridPanels::findOrderAndWrap()
@@ -501,6 +502,9 @@ void tst_GridPanels::findTextMatching_data()
     QTest::newRow("text longer than the cell") << QVariant("nee") << "needle" << false << false;
     // Only letters have cases: '[' and '{' differ by the same bit as 'A' and 'a'.
     QTest::newRow("brackets are not letters") << QVariant("[x]") << "{X}" << false << false;
+    QTest::newRow("brackets are not letters, other way") << QVariant("{x}") << "[X]" << false << false;
+    QTest::newRow("at sign is no grave accent") << QVariant("a`b") << "A@B" << false << false;
+    QTest::newRow("letter after a mismatched bracket") << QVariant("[{q") << "{Q" << false << true;
     QTest::newRow("punctuation kept") << QVariant("a-b") << "A-B" << false << true;
     // Case folding maps the Kelvin sign onto k and the long s onto s.
     QTest::newRow("Kelvin sign folds to k") << QVariant(QString::fromUtf8("\u212Aelvin")) << "kelvin" << false << true;
@@ -553,11 +557,11 @@ void tst_GridPanels::findStopsAfterOneCycle()
         panel.find(QStringLiteral("10"), Qt::CaseInsensitive, false);
         QCOMPARE(focusOf(f), QPoint(1, 2));
         if (text != QLatin1String("10")) {
-            panel.findWidget()->editor()->setText(text);   // restarts and finds nothing
+            panel.findWidget()->editor()->setText(text); // restarts and finds nothing
             QCOMPARE(focusOf(f), QPoint(1, 2));
         }
     } else {
-        panel.findWidget()->editor()->setText(QStringLiteral("warm"));   // the columns' editors read a sample first
+        panel.findWidget()->editor()->setText(QStringLiteral("warm")); // the columns' editors read a sample first
     }
     f.model.reads = 0;
     if (continuing)
@@ -610,8 +614,8 @@ void tst_GridPanels::findTextAndCaseReachCellOption()
     QCOMPARE(optionOf(2).highlightCaseSensitivity, Qt::CaseInsensitive);
     // A plain item option has no find fields and is left as it is.
     QStyleOptionViewItem plain;
-    f.view->initCellStyleOption(plain, f.column(2)->dataBinding(), row, 2, false, false, true, false,
-            QRect(0, 0, 80, 20), Qt::AlignLeft);
+    f.view->initCellStyleOption(
+            plain, f.column(2)->dataBinding(), row, 2, false, false, true, false, QRect(0, 0, 80, 20), Qt::AlignLeft);
     QCOMPARE(plain.version, QStyleOptionViewItem().version);
     // Once the panel is gone nothing is highlighted.
     panel->setPanelVisible(false);
@@ -668,10 +672,10 @@ void tst_GridPanels::findFilterKeepsTreeParents()
     GridFindPanelPrimitive panel(view->layout(), view);
     panel.find(QStringLiteral("Nor"), Qt::CaseInsensitive, true);
     FindFilterCondition condition(c->findFilter(), &panel);
-    QVERIFY(!condition.isTrue(model.index(1, 0)));            // Asia: no match, no children
-    QVERIFY(condition.isTrue(model.index(0, 0, europe)));     // Norway matches itself
-    QVERIFY(condition.isTrue(europe));                        // kept for its matching child
-    QCOMPARE(c->getGridRowCount(), 2);                        // Europe and Norway stay
+    QVERIFY(!condition.isTrue(model.index(1, 0))); // Asia: no match, no children
+    QVERIFY(condition.isTrue(model.index(0, 0, europe))); // Norway matches itself
+    QVERIFY(condition.isTrue(europe)); // kept for its matching child
+    QCOMPARE(c->getGridRowCount(), 2); // Europe and Norway stay
     QVERIFY(c->collapseRow(c->getGridRow(0)));
     QVERIFY(!condition.isTrue(europe));
     // The condition outlives its panel quietly and is never stored.
@@ -691,7 +695,7 @@ void tst_GridPanels::findSlideHeights()
     panel.setPanelVisible(true);
     QVERIFY(panel.isPanelVisible());
     QVERIFY(panel.animationTimer()->isActive());
-    panel.updateLayoutTimeout();   // the first step fixes the start
+    panel.updateLayoutTimeout(); // the first step fixes the start
     QCOMPARE(panel.currentHeight(), 0);
     QVERIFY(!panel.visibility());
     fakeNow = fakeNow.addMSecs(75);
@@ -704,7 +708,7 @@ void tst_GridPanels::findSlideHeights()
     panel.updateLayoutTimeout();
     QCOMPARE(panel.currentHeight(), full);
     QCOMPARE(panel.opacity(), 1.0);
-    panel.animationTimer()->stop();   // the last step does not restart it; real time has not passed here
+    panel.animationTimer()->stop(); // the last step does not restart it; real time has not passed here
 
     panel.setPanelVisible(false);
     panel.updateLayoutTimeout();
@@ -849,7 +853,7 @@ void tst_GridPanels::filterPanelHistoryClamp()
     auto *group = new GridFilterGroupCondition(filter);
     for (int i = 0; i < entries; ++i)
         group->addValue(0, Qt::DisplayRole, QStringLiteral("a rather long region name %1").arg(i),
-                        GridFilterCondition::NotEqual);
+                GridFilterCondition::NotEqual);
     filter->setCondition(group, true);
     panel.showPanel();
     panel.setHistoryVisible(true);
@@ -861,7 +865,8 @@ void tst_GridPanels::filterPanelHistoryClamp()
     const QSize hint = popup->sizeHint();
     const QRect r = popup->GraphicPrimitive::rect();
     const int expected = limit == QLatin1String("own") ? hint.width()
-                       : limit == QLatin1String("900") ? 900 : panelWidth - 2 * a;
+            : limit == QLatin1String("900")            ? 900
+                                                       : panelWidth - 2 * a;
     QCOMPARE(r.width(), expected);
     QCOMPARE(r.left(), f.view->layout()->rect().left() + a);
     QCOMPARE(r.top(), f.view->layout()->rect().bottom() + 1 - 50 - hint.height() - 2 * a);
@@ -881,21 +886,21 @@ void tst_GridPanels::historyPopupItems()
     QFont bold = f.view->layout()->control()->font();
     bold.setWeight(QFont::Bold);
     QCOMPARE(T, 2 * m + QFontMetrics(bold).height());
-    QCOMPARE(popup.sizeHint(), QSize(2 * m, 2 * T));   // empty history: title and close button only
+    QCOMPARE(popup.sizeHint(), QSize(2 * m, 2 * T)); // empty history: title and close button only
     for (const char *value : {"North", "South"}) {
         auto *group = new GridFilterGroupCondition(filter);
         group->addValue(0, Qt::DisplayRole, QString::fromLatin1(value), GridFilterCondition::Equal);
         filter->setCondition(group, true);
     }
-    QCOMPARE(popup.items().size(), 2);   // rebuilt on the history's change
+    QCOMPARE(popup.items().size(), 2); // rebuilt on the history's change
     QCOMPARE(popup.items()[1]->text(), filter->getPresentation(filter->history()->getCondition(1)));
     popup.setRect(QRect(0, 0, 300, popup.sizeHint().height()));
     popup.updateLayout();
     QCOMPARE(popup.items()[0]->GraphicPrimitive::rect(),
-             QRect(m, T, 300 - 2 * m, popup.items()[0]->sizeHint().height()));
+            QRect(m, T, 300 - 2 * m, popup.items()[0]->sizeHint().height()));
     QCOMPARE(popup.items()[1]->GraphicPrimitive::rect().top(), T + popup.items()[0]->sizeHint().height() + 3);
     QCOMPARE(popup.closeButton()->GraphicPrimitive::rect().topLeft(),
-             QPoint(300 - popup.closeButton()->sizeHint().width() - m, m));
+            QPoint(300 - popup.closeButton()->sizeHint().width() - m, m));
     // The close button hides the popup and leaves the filter alone.
     popup.setShown(true);
     static_cast<GridShadeButtonPrimitive *>(popup.closeButton())->click(nullptr);
@@ -967,7 +972,7 @@ void tst_GridPanels::layoutStacksPanels()
     layoutNow = 0;
     {
         Fixture f(findRows());
-        layoutNow = 500;   // the slide stamped when the root was made is long over
+        layoutNow = 500; // the slide stamped when the root was made is long over
         GridViewOptions *o = f.view->options();
         o->setGroupsHeaderHeight(40);
         o->setFilterPanelHeight(44);
@@ -985,7 +990,7 @@ void tst_GridPanels::layoutStacksPanels()
             finishFindSlide(find);
         }
         filterOutNorth(f.view);
-        layoutNow = 1000;   // the footer slide starts now and has not moved yet
+        layoutNow = 1000; // the footer slide starts now and has not moved yet
         f.view->showFilterPanel();
         QVERIFY(f.view->isFilterPanelVisible());
         root->updateLayout();
@@ -1015,7 +1020,7 @@ void tst_GridPanels::layoutStacksPanels()
         QCOMPARE(root->footerSummary()->GraphicPrimitive::rect(), QRect(0, 0, W, summary));
         const int rowsTop = 40 + slid + root->columnsItem()->height();
         QCOMPARE(root->centralRowsItem()->GraphicPrimitive::rect(),
-                 QRect(0, rowsTop, W, H - reserved - summary - rowsTop));
+                QRect(0, rowsTop, W, H - reserved - summary - rowsTop));
 
         if (autoHide) {
             // The show counts as the pointer coming: the slide ends the footer's height less the
@@ -1104,10 +1109,14 @@ void tst_GridPanels::dialogCommands_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("dialogClass");
-    QTest::newRow("Filter action") << "filter action" << "FilterDialog";
-    QTest::newRow("group panel Filter button") << "filter button" << "FilterDialog";
-    QTest::newRow("Filter Editor action") << "editor action" << "FilterEditorDialog";
-    QTest::newRow("filter panel Edit Filter") << "edit button" << "FilterEditorDialog";
+    QTest::newRow("Filter action") << "filter action"
+                                   << "FilterDialog";
+    QTest::newRow("group panel Filter button") << "filter button"
+                                               << "FilterDialog";
+    QTest::newRow("Filter Editor action") << "editor action"
+                                          << "FilterEditorDialog";
+    QTest::newRow("filter panel Edit Filter") << "edit button"
+                                              << "FilterEditorDialog";
 }
 
 void tst_GridPanels::dialogCommands()
@@ -1179,7 +1188,7 @@ void tst_GridPanels::escapeClosesInOrder()
     f.grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
     f.column(0)->editorRepository()->setEditorActivationPolicy(GridEditor::ActivationPolicy(0x0138 | 0x0200));
-    QVERIFY(!pressKey(f.view, Qt::Key_Escape));   // nothing open: the key goes on
+    QVERIFY(!pressKey(f.view, Qt::Key_Escape)); // nothing open: the key goes on
     f.view->showFindPanel();
     f.view->showFieldChooser();
     QVERIFY(pressKey(f.view, Qt::Key_Escape));
@@ -1218,65 +1227,65 @@ void tst_GridPanels::handOver_data()
     const auto viewOf = [](QWidget *w) { return static_cast<Grid *>(w)->rootView(); };
     owner.calls = {
             {QStringLiteral("show and search the find panel"),
-             [viewOf](QWidget *w) {
-                 viewOf(w)->showFindPanel(true);
-                 viewOf(w)->find(QStringLiteral("north"));
-                 viewOf(w)->findNext();
-                 viewOf(w)->findPrevious();
-                 pressKey(viewOf(w), Qt::Key_Return);
-                 viewOf(w)->findClear();
-             }},
+                    [viewOf](QWidget *w) {
+                        viewOf(w)->showFindPanel(true);
+                        viewOf(w)->find(QStringLiteral("north"));
+                        viewOf(w)->findNext();
+                        viewOf(w)->findPrevious();
+                        pressKey(viewOf(w), Qt::Key_Return);
+                        viewOf(w)->findClear();
+                    }},
             {QStringLiteral("show and hide the filter panel"),
-             [viewOf](QWidget *w) {
-                 filterOutNorth(viewOf(w));
-                 viewOf(w)->showFilterPanel();
-                 viewOf(w)->options()->setFilterAutoHide(true);
-                 viewOf(w)->layout()->updateLayout();
-                 viewOf(w)->hideFilterPanel();
-             }},
+                    [viewOf](QWidget *w) {
+                        filterOutNorth(viewOf(w));
+                        viewOf(w)->showFilterPanel();
+                        viewOf(w)->options()->setFilterAutoHide(true);
+                        viewOf(w)->layout()->updateLayout();
+                        viewOf(w)->hideFilterPanel();
+                    }},
             {QStringLiteral("field chooser and Escape"),
-             [viewOf](QWidget *w) {
-                 viewOf(w)->showFieldChooser();
-                 pressKey(viewOf(w), Qt::Key_Escape);
-                 pressKey(viewOf(w), Qt::Key_Escape);
-                 viewOf(w)->hideFindPanel(true);
-             }},
+                    [viewOf](QWidget *w) {
+                        viewOf(w)->showFieldChooser();
+                        pressKey(viewOf(w), Qt::Key_Escape);
+                        pressKey(viewOf(w), Qt::Key_Escape);
+                        viewOf(w)->hideFindPanel(true);
+                    }},
             {QStringLiteral("relayout"), [viewOf](QWidget *w) { viewOf(w)->requestUpdateLayout(true); }},
     };
     const auto shown = [viewOf](QWidget *w) {
         filterOutNorth(viewOf(w));
         viewOf(w)->showFilterPanel();
         viewOf(w)->showFindPanel();
-        QTest::qWait(200);   // the find panel's slide
+        QTest::qWait(200); // the find panel's slide
         viewOf(w)->layout()->updateLayout();
     };
     HandOverTable table {owner, {}};
     table.rows = {
             {QStringLiteral("layout()->findPanel()"),
-             [viewOf, shown](QWidget *w) -> QObject * {
-                 shown(w);
-                 return viewOf(w)->layout()->findPanel();
-             },
-             QString()},
+                    [viewOf, shown](QWidget *w) -> QObject * {
+                        shown(w);
+                        return viewOf(w)->layout()->findPanel();
+                    },
+                    QString()},
             {QStringLiteral("findPanel()->findWidget()"),
-             [viewOf, shown](QWidget *w) -> QObject * {
-                 shown(w);
-                 return viewOf(w)->layout()->findPanel()->findWidget();
-             },
-             QString()},
+                    [viewOf, shown](QWidget *w) -> QObject * {
+                        shown(w);
+                        return viewOf(w)->layout()->findPanel()->findWidget();
+                    },
+                    QString()},
             {QStringLiteral("layout()->filterPanel() with its history open"),
-             [viewOf, shown](QWidget *w) -> QObject * {
-                 shown(w);
-                 viewOf(w)->layout()->filterPanel()->setHistoryVisible(true);
-                 return viewOf(w)->layout()->filterPanel();
-             },
-             QString()},
+                    [viewOf, shown](QWidget *w) -> QObject * {
+                        shown(w);
+                        viewOf(w)->layout()->filterPanel()->setHistoryVisible(true);
+                        return viewOf(w)->layout()->filterPanel();
+                    },
+                    QString()},
             {QStringLiteral("the Find Panel action"),
-             [viewOf, shown](QWidget *w) -> QObject * {
-                 shown(w);
-                 return viewOf(w)->actions().value(GridViewBase::FindPanelAction);
-             },
-             QString()},
+                    [viewOf, shown](QWidget *w) -> QObject * {
+                        shown(w);
+                        return viewOf(w)->actions().value(GridViewBase::FindPanelAction);
+                    },
+                    QString()},
     };
     addHandOverRows({table});
 }

@@ -106,12 +106,18 @@ QList<TestSupport::GalleryCase> panelCases()
     panels.create = [] { return static_cast<QWidget *>(new PanelSheet); };
     panels.enter = [](QWidget *w) { static_cast<PanelSheet *>(w)->place(); };
     panels.size = QSize(560, 420);
-    panels.ink << TestSupport::GalleryInk {QStringLiteral("find panel"),
-            [](QWidget *w) { auto *s = static_cast<PanelSheet *>(w); return s->primitiveRect(s->find); }};
-    panels.ink << TestSupport::GalleryInk {QStringLiteral("footer summary"),
-            [](QWidget *w) { auto *s = static_cast<PanelSheet *>(w); return s->primitiveRect(s->footer); }};
-    panels.ink << TestSupport::GalleryInk {QStringLiteral("filter panel"),
-            [](QWidget *w) { auto *s = static_cast<PanelSheet *>(w); return s->primitiveRect(s->filter); }};
+    panels.ink << TestSupport::GalleryInk {QStringLiteral("find panel"), [](QWidget *w) {
+                                               auto *s = static_cast<PanelSheet *>(w);
+                                               return s->primitiveRect(s->find);
+                                           }};
+    panels.ink << TestSupport::GalleryInk {QStringLiteral("footer summary"), [](QWidget *w) {
+                                               auto *s = static_cast<PanelSheet *>(w);
+                                               return s->primitiveRect(s->footer);
+                                           }};
+    panels.ink << TestSupport::GalleryInk {QStringLiteral("filter panel"), [](QWidget *w) {
+                                               auto *s = static_cast<PanelSheet *>(w);
+                                               return s->primitiveRect(s->filter);
+                                           }};
 
     TestSupport::GalleryCase popup;
     popup.widget = QStringLiteral("GridColumnFilterPopup");
@@ -137,12 +143,12 @@ QList<TestSupport::GalleryCase> panelCases()
     dialog.state = QStringLiteral("normal");
     dialog.size = QSize(440, 280);
     // The second row is disabled until a joining operator is chosen.
-    dialog.incidentalTexts = {QStringLiteral("Column:"), QStringLiteral("Find what:"), QStringLiteral("City"),
-                              QStringLiteral("Equal")};
+    dialog.incidentalTexts = {
+            QStringLiteral("Column:"), QStringLiteral("Find what:"), QStringLiteral("City"), QStringLiteral("Equal")};
     dialog.create = [] {
         auto *s = new PanelSheet;
         auto *d = new FilterDialog(s->grid->rootView(), nullptr, nullptr);
-        s->setParent(d);   // keeps the grid alive as long as the dialog
+        s->setParent(d); // keeps the grid alive as long as the dialog
         s->hide();
         return static_cast<QWidget *>(d);
     };
@@ -172,8 +178,6 @@ const QList<TestSupport::GalleryException> openFaults = {
                 "at ratio 2 the editor popup's OK and Cancel buttons cut their icons by a pixel"},
         {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|contrast\\|(.{0,2}|Cancel)",
                 "the editor popup's disabled OK button and its icon are grey on the popup's grey"},
-        {"gridpanels-Common-dpr[12]\\|GridColumnFilterPopup\\|normal\\|(clipped|contrast)\\|(B…|Set F.*…|Boolean|Integer)",
-                "the value grid still shows its column header, which the table options do not yet hide"},
         {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|clipped\\|\\(.*\\)",
                 "the text link button clips its text two pixels inside its own top and bottom edges"},
         {"gridpanels-WindowsUI-(Light|Dark)-dpr[12]\\|FilterDialog\\|normal\\|clipped\\|.*",

@@ -22,6 +22,7 @@
 #include <VorlinGrid/GridModelDataBinding.h>
 #include "primitives/GridPreviewExpandButtonPrimitive_p.h"
 #include <VorlinGrid/GridRowLayoutItem.h>
+#include <VorlinGrid/GridRowsPrimitiveAbstract.h>
 #include <VorlinGrid/GridSelection.h>
 #include <VorlinGrid/GridTableCellButtonGraphic.h>
 #include <VorlinGrid/GridTableCellPrimitive.h>
@@ -278,6 +279,8 @@ private Q_SLOTS:
     void scaledFont_data();
     void scaledFont();
     void indentBandsByPixels();
+    void cellTextFollowsAlignment_data();
+    void cellTextFollowsAlignment();
     void rowHeaderParts_data();
     void rowHeaderParts();
     void activationFlags_data();
@@ -761,6 +764,92 @@ void tst_GridRows::indentBandsByPixels()
             QVERIFY(QColor(image.pixel(line * image.devicePixelRatio())).name() != band.name());
         }
     }
+}
+
+void tst_GridRows::cellTextFollowsAlignment_data()
+{
+    QTest::addColumn<int>("columnAlignment");
+    QTest::addColumn<QVariant>("modelAlignment");
+    QTest::addColumn<int>("expected");
+    const int vcenter = Qt::AlignVCenter;
+    QTest::newRow("left, middle") << int(Qt::AlignLeft | vcenter) << QVariant() << int(Qt::AlignLeft | vcenter);
+    QTest::newRow("right, middle: the column default")
+            << int(Qt::AlignRight | vcenter) << QVariant() << int(Qt::AlignRight | vcenter);
+    QTest::newRow("centre, middle") << int(Qt::AlignHCenter | vcenter) << QVariant() << int(Qt::AlignHCenter | vcenter);
+    QTest::newRow("left, bottom") << int(Qt::AlignLeft | Qt::AlignBottom) << QVariant()
+                                  << int(Qt::AlignLeft | Qt::AlignBottom);
+    QTest::newRow("the model's alignment wins") << int(Qt::AlignLeft | vcenter)
+                                                << QVariant(int(Qt::AlignRight | Qt::AlignBottom))
+                                                << int(Qt::AlignRight | Qt::AlignBottom);
+}
+
+// The cell text sits where the column (or the model) aligns it, in a row much taller than the text.
+void tst_GridRows::cellTextFollowsAlignment()
+{
+    QFETCH(int, columnAlignment);
+    QFETCH(QVariant, modelAlignment);
+    QFETCH(int, expected);
+    QStandardItemModel model(2, 2);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            model.setData(model.index(r, c), QStringLiteral("MM"));
+    if (modelAlignment.isValid())
+        model.setData(model.index(0, 0), modelAlignment, Qt::TextAlignmentRole);
+    Grid grid;
+    grid.resize(420, 260);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    view->options()->setCellHeight(60);
+    view->column(0)->setWidth(200);
+    view->column(0)->setTextAlignment(Qt::Alignment(columnAlignment));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    view->requestUpdateLayout(true);
+    auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(view->layout()->rowsPrimitive());
+    QVERIFY(rows);
+    GridRowLayoutItem *item = rows->layoutEngine()->findItem(0);
+    QVERIFY(item && item->dataRowPrimitive());
+    GridTableCellPrimitive *cell = item->dataRowPrimitive()->cell(view->column(0));
+    QVERIFY(cell);
+    GraphicControl *control = grid.viewportControl();
+    control->updateLayout();
+    const qreal dpr = control->devicePixelRatioF();
+    QImage image(control->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    control->render(&image);
+    // The ink of the text: pixels far from the cell's background, inside the cell less its grid lines.
+    const QRect cellRect(cell->mapToSite(QPoint(0, 0)), cell->boundedRect().size());
+    QVERIFY(cellRect.height() >= 50);
+    const QRect inner = cellRect.adjusted(1, 1, -2, -2);
+    const QColor background = image.pixelColor(QPoint(inner.left() + 2, inner.top() + 2) * dpr);
+    QRect ink;
+    for (int y = inner.top() * dpr; y <= inner.bottom() * dpr; ++y) {
+        for (int x = inner.left() * dpr; x <= inner.right() * dpr; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.lightness() - background.lightness()) > 100)
+                ink |= QRect(qRound(x / dpr), qRound(y / dpr), 1, 1);
+        }
+    }
+    QVERIFY2(ink.isValid(), "no text ink in the cell");
+    const int leftRoom = ink.left() - cellRect.left();
+    const int rightRoom = cellRect.right() - ink.right();
+    const int topRoom = ink.top() - cellRect.top();
+    const int bottomRoom = cellRect.bottom() - ink.bottom();
+    const QString where = QStringLiteral("ink %1,%2 %3x%4 in %5,%6 %7x%8")
+                                  .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                                  .arg(cellRect.x()).arg(cellRect.y()).arg(cellRect.width()).arg(cellRect.height());
+    // A margin of a few pixels on the near side; the far side keeps most of the 200 pixels.
+    if (expected & Qt::AlignLeft)
+        QVERIFY2(leftRoom < 15 && rightRoom > 120, qPrintable(where));
+    else if (expected & Qt::AlignRight)
+        QVERIFY2(rightRoom < 15 && leftRoom > 120, qPrintable(where));
+    else
+        QVERIFY2(qAbs(leftRoom - rightRoom) <= 3, qPrintable(where));
+    if (expected & Qt::AlignBottom)
+        QVERIFY2(bottomRoom < 15 && topRoom > 30, qPrintable(where));
+    else
+        QVERIFY2(qAbs(topRoom - bottomRoom) <= 6, qPrintable(where));
 }
 
 void tst_GridRows::rowHeaderParts_data()

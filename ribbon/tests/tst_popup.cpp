@@ -10,6 +10,7 @@
 
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/StyleHelper.h>
 #include <VorlinBase/StyleOption.h>
 #include <VorlinRibbon/OfficePopupMenu.h>
 #include <VorlinRibbon/OfficePopupWindow.h>
@@ -170,6 +171,8 @@ private Q_SLOTS:
     void destroyedWhileVisibleLeavesManagerClean();
     void staticShowPopupDeletesOnClose();
     void staticShowPopupBodyIsPlainText();
+    void contentReadsOnTheBody_data();
+    void contentReadsOnTheBody();
     void richBodyOpensOnlyWebAndMailLinks();
     void dragClampedAndRemembered();
 
@@ -830,6 +833,60 @@ void tst_Popup::staticShowPopupBodyIsPlainText()
     QCOMPARE(dptr(w)->titleBar->textLabel->textFormat(), Qt::PlainText);
     w->closePopup();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The looks paint a light body whatever the theme; content that follows a dark palette must still read
+// on it, and colours that already read are left alone.
+void tst_Popup::contentReadsOnTheBody_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("link");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("dark theme") << QColor(0xE1, 0xE1, 0xE1) << QColor(0x6C, 0xB6, 0xFF) << false;
+    QTest::newRow("light theme") << QColor(0x20, 0x20, 0x20) << QColor(0x00, 0x00, 0xEE) << true;
+}
+
+void tst_Popup::contentReadsOnTheBody()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, link);
+    QFETCH(bool, kept);
+    const QPalette saved = QApplication::palette();
+    QPalette theme = saved;
+    theme.setColor(QPalette::WindowText, text);
+    theme.setColor(QPalette::Text, text);
+    theme.setColor(QPalette::Link, link);
+    QApplication::setPalette(theme);
+    {
+        OfficePopupWindow w(nullptr);
+        w.setBodyText(QStringLiteral("Body text of the alert"));
+        w.setDisplayTime(-1);
+        w.setAnimation(OfficePopupWindow::PopupAnimationNone);
+        QVERIFY(w.showPopup(QPoint(400, 300)));
+        QLabel *body = qobject_cast<QLabel *>(w.centralWidget());
+        QVERIFY(body);
+        QImage frame(w.sizeHint(), QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        {
+            QPainter painter(&frame);
+            QStyleOptionFrame option;
+            option.initFrom(&w);
+            option.rect = frame.rect();
+            option.lineWidth = 3;
+            w.style()->drawPrimitive(QStyle::PE_FrameWindow, &option, &painter, &w);
+        }
+        const QColor fill = QColor::fromRgba(frame.pixel(body->geometry().center()));
+        QCOMPARE(fill.alpha(), 255);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Link}) {
+            const QColor shown = body->palette().color(QPalette::Active, role);
+            QVERIFY2(vln_contrastRatio(shown, fill) >= 4.5,
+                    qPrintable(QStringLiteral("%1 on %2").arg(shown.name(), fill.name())));
+            if (kept)
+                QCOMPARE(shown, role == QPalette::Link ? link : text);
+        }
+        w.closePopup();
+    }
+    QApplication::setPalette(saved);
 }
 
 void tst_Popup::richBodyOpensOnlyWebAndMailLinks()

@@ -40,6 +40,24 @@ void setDecoration(OfficePopupWindow *popup, OfficeStyle::OfficePopupDecoration 
         style->setPopupDecoration(decoration);
 }
 
+// The form places its texts for one font; with wider fonts the name and the message were cut. Each
+// text gets the width it needs, and the content grows by as much, the close button keeping its corner.
+void fitFormTexts(QWidget *content, const Ui_Form &form)
+{
+    const int rightMargin = content->width() - form.label_4->geometry().right() - 1;
+    int width = content->width();
+    for (QLabel *label : {form.label_2, form.label_3, form.label_4}) {
+        const int need = label->sizeHint().width();
+        if (label->width() < need)
+            label->resize(need, label->height());
+        width = qMax(width, label->geometry().right() + 1 + rightMargin);
+    }
+    if (width == content->width())
+        return;
+    form.closeButton->move(form.closeButton->x() + width - content->width(), form.closeButton->y());
+    content->resize(width, content->height());
+}
+
 } // namespace
 
 PopupDemoDialog::PopupDemoDialog() : QDialog(nullptr, Qt::WindowFlags())
@@ -70,11 +88,9 @@ void PopupDemoDialog::layOutForm()
     grid->setContentsMargins(16, 16, 13, 8);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
-    const QList<QPair<QWidget *, QWidget *>> rows = {{ui.label, ui.lookWindow},
-                                                     {ui.label_2, ui.animationTypeBox},
-                                                     {ui.label_4, ui.animationSpeedBox},
-                                                     {ui.label_5, ui.displayTimeBox},
-                                                     {ui.transparencyLabel, ui.transparencylSlider}};
+    const QList<QPair<QWidget *, QWidget *>> rows
+            = {{ui.label, ui.lookWindow}, {ui.label_2, ui.animationTypeBox}, {ui.label_4, ui.animationSpeedBox},
+                    {ui.label_5, ui.displayTimeBox}, {ui.transparencyLabel, ui.transparencylSlider}};
     for (int row = 0; row < rows.size(); ++row) {
         grid->addWidget(rows.at(row).first, row, 0);
         grid->addWidget(rows.at(row).second, row, 1);
@@ -99,7 +115,7 @@ void PopupDemoDialog::fitToTexts()
     const QString widest = tr("Transparency:") + QObject::tr(" %1%").arg(100);
     const QMargins margins = ui.transparencyLabel->contentsMargins();
     ui.transparencyLabel->setMinimumWidth(metrics.horizontalAdvance(widest) + margins.left() + margins.right()
-                                          + 2 * ui.transparencyLabel->margin() + 2);
+            + 2 * ui.transparencyLabel->margin() + 2);
     // The box holds nothing but its checkable title; some styles would give it room for contents.
     QStyleOptionGroupBox box;
     box.initFrom(ui.allowMoveBox);
@@ -110,7 +126,7 @@ void PopupDemoDialog::fitToTexts()
     const QRect check = style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxCheckBox, ui.allowMoveBox);
     const QRect label = style->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, ui.allowMoveBox);
     const int title = qMax(qMax(check.bottom(), label.bottom()) + 1,
-                           qMax(ui.allowMoveBox->fontMetrics().height(), style->pixelMetric(QStyle::PM_IndicatorHeight)));
+            qMax(ui.allowMoveBox->fontMetrics().height(), style->pixelMetric(QStyle::PM_IndicatorHeight)));
     ui.allowMoveBox->setFixedHeight(title + 4);
     layout()->invalidate();
     layout()->activate();
@@ -313,6 +329,7 @@ void PopupDemoDialog::setupFlatPopup(OfficePopupWindow *popup)
     QWidget *content = new QWidget(popup);
     Ui_Form form;
     form.setupUi(content);
+    fitFormTexts(content, form);
     popup->setCentralWidget(content);
     connect(form.closeButton, SIGNAL(released()), popup, SLOT(closePopup()));
     setDecoration(popup, OfficeStyle::FlatDecoration);

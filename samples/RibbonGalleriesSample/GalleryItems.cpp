@@ -4,6 +4,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStyle>
 
+#include <cmath>
+
 namespace {
 
 const QColor hotOuter(0xF2, 0x94, 0x36);
@@ -29,7 +31,36 @@ QSize hoveredTable(const RibbonGallery *gallery)
     return QSize((s - 1) % cols + 1, (s - 1) / cols + 1);
 }
 
+// Relative luminance as the accessibility guidelines define it.
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
 } // namespace
+
+QColor readableTextOn(const QColor &fill, const QPalette &palette)
+{
+    // The palette's own text colours first, in the order a highlighted row would take them.
+    QColor best = palette.color(QPalette::WindowText);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::HighlightedText, QPalette::Text,
+                 QPalette::ButtonText, QPalette::BrightText}) {
+        const QColor candidate = palette.color(role);
+        if (contrast(candidate, fill) >= 4.5)
+            return candidate;
+        if (contrast(candidate, fill) > contrast(best, fill))
+            best = candidate;
+    }
+    return best;
+}
 
 int tableColumns(const RibbonGallery *gallery)
 {
@@ -127,11 +158,36 @@ GalleryItemUndo::GalleryItemUndo(const QString &caption)
 void GalleryItemUndo::draw(
         QPainter *painter, RibbonGallery *gallery, QRect rect, bool enabled, bool, bool pressed, bool checked)
 {
-    RibbonGalleryItem::draw(painter, gallery, rect, enabled, gallery->selectedItem() >= getIndex(), pressed, checked);
-    // The styles draw a picture item's caption only below it, as a label; an entry has no picture.
+    const bool highlighted = gallery->selectedItem() >= getIndex();
+    RibbonGalleryItem::draw(painter, gallery, rect, enabled, highlighted, pressed, checked);
+    // The styles draw a picture item's caption only below it, as a label; an entry has no picture, so
+    // its caption goes on the entry, in the text colour that reads best on what the style filled it with.
+    QPalette palette = gallery->palette();
+    if (highlighted || checked || pressed) {
+        const QColor fill = filledColor(gallery, rect.size(), enabled, highlighted, pressed, checked);
+        if (fill.isValid())
+            palette.setColor(QPalette::WindowText, readableTextOn(fill, palette));
+    }
     gallery->style()->drawItemText(painter, rect.adjusted(6, 0, -6, 0),
-            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, gallery->palette(), enabled, caption(),
-            QPalette::WindowText);
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette, enabled, caption(), QPalette::WindowText);
+}
+
+QColor GalleryItemUndo::filledColor(
+        RibbonGallery *gallery, const QSize &size, bool enabled, bool selected, bool pressed, bool checked)
+{
+    // One scratch picture for every entry: the look of the state is drawn into it and read back.
+    static QImage scratch;
+    if (size.isEmpty())
+        return QColor();
+    if (scratch.size() != size)
+        scratch = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter p(&scratch);
+        RibbonGalleryItem::draw(&p, gallery, QRect(QPoint(0, 0), size), enabled, selected, pressed, checked);
+    }
+    const QColor fill = QColor::fromRgba(scratch.pixel(size.width() / 2, size.height() / 2));
+    return fill.alpha() == 255 ? fill : QColor();
 }
 
 WidgetGalleryUndo::WidgetGalleryUndo(QWidget *parent) : RibbonGallery(parent) { }

@@ -2,6 +2,7 @@
 #define GALLERYITEMS_H
 
 #include <QtGui/QColor>
+#include <QtGui/QPalette>
 
 #include <VorlinRibbon/RibbonGallery.h>
 #include <VorlinRibbon/RibbonGalleryGroup.h>
@@ -55,6 +56,12 @@ public:
     explicit GalleryItemUndo(const QString &caption);
     void draw(QPainter *painter, RibbonGallery *gallery, QRect rect, bool enabled, bool selected, bool pressed,
             bool checked) override;
+
+private:
+    // The colour the style fills an entry of this size with in the given state; invalid when it leaves
+    // the middle of the entry unfilled.
+    QColor filledColor(
+            RibbonGallery *gallery, const QSize &size, bool enabled, bool selected, bool pressed, bool checked);
 };
 
 // The undo list: writes how many entries the hovered one would undo into the label beside it.
@@ -70,6 +77,10 @@ public:
     // rows out by the size hint.
     QSize sizeHint() const override;
 };
+
+// The palette's text colour that reads best on a fill: the first with a contrast of 4.5:1, or else the
+// one with the most.
+QColor readableTextOn(const QColor &fill, const QPalette &palette);
 
 // Table cell counts taken from the gallery while it draws; a gallery can report no columns yet.
 int tableColumns(const RibbonGallery *gallery);

@@ -170,10 +170,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("style");
         QTest::addColumn<int>("pointSize"); // 0: the application's own
-        for (const char *style : {"", "AdobePhotoshopGray", "VisualStudioBlue", "Office2013White",
-                     "Office2016Colorful", "Microsoft365Dark"}) {
+        for (const char *style : {"", "AdobePhotoshopGray", "VisualStudioBlue", "Office2013White", "Office2016Colorful",
+                     "Microsoft365Dark"}) {
             for (int size : {0, 14})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2pt").arg(QLatin1String(*style ? style : "fusion")).arg(size)))
+                QTest::newRow(
+                        qPrintable(QStringLiteral("%1 %2pt").arg(QLatin1String(*style ? style : "fusion")).arg(size)))
                         << QString::fromLatin1(style) << size;
         }
     }
@@ -199,13 +200,15 @@ private Q_SLOTS:
                 d.ui.transparencylSlider->setValue(value);
                 QApplication::processEvents();
                 QList<QWidget *> texts = {d.ui.label, d.ui.label_2, d.ui.label_4, d.ui.label_5, d.ui.transparencyLabel,
-                                          d.ui.allowMoveBox, d.ui.showPopupButton, d.ui.lookWindow,
-                                          d.ui.animationTypeBox, d.ui.animationSpeedBox, d.ui.displayTimeBox,
-                                          d.ui.transparencylSlider};
+                        d.ui.allowMoveBox, d.ui.showPopupButton, d.ui.lookWindow, d.ui.animationTypeBox,
+                        d.ui.animationSpeedBox, d.ui.displayTimeBox, d.ui.transparencylSlider};
                 for (QWidget *w : texts) {
                     const QString name = w->objectName();
                     QVERIFY2(w->width() >= w->sizeHint().width(),
-                             qPrintable(QStringLiteral("%1 is %2 wide for %3").arg(name).arg(w->width()).arg(w->sizeHint().width())));
+                            qPrintable(QStringLiteral("%1 is %2 wide for %3")
+                                               .arg(name)
+                                               .arg(w->width())
+                                               .arg(w->sizeHint().width())));
                     QVERIFY2(w->height() >= qMin(w->sizeHint().height(), w->maximumHeight()), qPrintable(name));
                     QVERIFY2(d.rect().contains(w->geometry()), qPrintable(name));
                     if (auto *label = qobject_cast<QLabel *>(w)) {
@@ -215,7 +218,7 @@ private Q_SLOTS:
                     for (QWidget *other : texts) {
                         if (other != w)
                             QVERIFY2(!w->geometry().intersects(other->geometry()),
-                                     qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
+                                    qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
                     }
                 }
             }
@@ -223,6 +226,42 @@ private Q_SLOTS:
             QCOMPARE(d.size(), d.minimumSize());
         }
         QApplication::setFont(appFont);
+    }
+
+    // The flat look's content holds the sender, the subject and the message whole, with the close
+    // button in its corner (the form's message was cut with this machine's fonts).
+    void flatLookTextsFit()
+    {
+        {
+            PopupDemoDialog d;
+            d.ui.lookWindow->setCurrentIndex(2);
+            d.ui.animationTypeBox->setCurrentIndex(0);
+            d.ui.displayTimeBox->setValue(-1);
+            d.showPopup();
+            QTRY_COMPARE(visibleAlerts(d).size(), 1);
+            QWidget *content = visibleAlerts(d).first()->centralWidget();
+            QVERIFY(content);
+            QCOMPARE(content->objectName(), QStringLiteral("Form"));
+            QVERIFY(content->width() >= 315);
+            QCOMPARE(content->height(), 62);
+            auto *close = content->findChild<QToolButton *>(QStringLiteral("closeButton"));
+            QVERIFY(close);
+            // The button keeps the form's corner: 2 pixels from the right edge, at the top.
+            QCOMPARE(close->geometry(), QRect(content->width() - 20, 0, 18, 18));
+            for (const char *name : {"label_2", "label_3", "label_4"}) {
+                auto *label = content->findChild<QLabel *>(QLatin1String(name));
+                QVERIFY(label);
+                QVERIFY2(label->width() >= label->sizeHint().width(),
+                        qPrintable(QStringLiteral("%1: %2 for %3")
+                                           .arg(name)
+                                           .arg(label->width())
+                                           .arg(label->sizeHint().width())));
+                QVERIFY2(content->rect().contains(label->geometry()), name);
+                QVERIFY2(!label->geometry().intersects(close->geometry()), name);
+            }
+            QMetaObject::invokeMethod(visibleAlerts(d).first(), "closePopup");
+            QTRY_VERIFY(visibleAlerts(d).isEmpty());
+        }
     }
 
     void screenshots_data() { addShippedStyleRows(); }

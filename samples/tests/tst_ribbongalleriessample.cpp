@@ -367,6 +367,39 @@ private Q_SLOTS:
         }
     }
 
+    // An entry's caption reads on whatever the style fills a highlighted entry with, in light and dark
+    // themes alike (dark themes with a light highlight gave light text on light blue).
+    void undoCaptionsRead_data()
+    {
+        addShippedStyleRows();
+        for (const char *name :
+                {"AdobePhotoshopDarkGray", "AdobePhotoshopBlack", "VisualStudioDark", "Office2016Black"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void undoCaptionsRead()
+    {
+        QFETCH(QString, style);
+        MainWindow w;
+        w.applyStyleByName(style);
+        RibbonGallery *gallery = w.m_undoGallery;
+        gallery->resize(120, 128);
+        gallery->setSelectedItem(3);
+        const QSize size(120, 21);
+        for (int index : {0, 3, 5}) { // highlighted, the hovered one, plain
+            QImage image(size, QImage::Format_ARGB32);
+            image.fill(gallery->palette().color(QPalette::Base));
+            {
+                QPainter painter(&image);
+                w.m_undoGroup->item(index)->draw(
+                        &painter, gallery, QRect(QPoint(0, 0), size), true, false, false, false);
+            }
+            QColor background;
+            const double contrast = labelContrast(image, QRect(6, 2, 100, 17), &background);
+            QVERIFY2(contrast >= 3.0,
+                    qPrintable(QStringLiteral("entry %1: %2:1 on %3").arg(index).arg(contrast).arg(background.name())));
+        }
+    }
+
     // The label beside the undo list counts the entries the hovered one undoes.
     void undoLabel()
     {

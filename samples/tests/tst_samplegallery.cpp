@@ -1,13 +1,23 @@
 // The sample programs' main windows under the pixel checks of the style gallery: readable texts,
 // nothing clipped, every indicator drawn, in the themes of the five style classes the samples offer.
 #include <QtTest/QtTest>
+#include <QtCore/QPointer>
 
 #include <VorlinTestSupport/ShippedStyles.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
-#include <VorlinRibbon/RibbonBar.h>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QSpinBox>
 
-#include <QtCore/QPointer>
+#include <VorlinRibbon/OfficePopupMenu.h>
+#include <VorlinRibbon/OfficePopupWindow.h>
+#include <VorlinRibbon/RibbonBar.h>
+#include <VorlinRibbon/RibbonGallery.h>
+#include <VorlinRibbon/RibbonGalleryGroup.h>
+#include <VorlinRibbon/RibbonGroup.h>
+#include <VorlinRibbon/RibbonPage.h>
+
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
@@ -28,26 +38,169 @@ bool offeredBySamples(const ShippedStyle &style)
             || style.family == QLatin1String("Microsoft365");
 }
 
+// The popup menus of a window that hold a gallery, in a fixed order, each with its gallery.
+QList<QPair<OfficePopupMenu *, RibbonGallery *>> galleryPopups(QWidget *w)
+{
+    QList<QPair<OfficePopupMenu *, RibbonGallery *>> list;
+    for (OfficePopupMenu *menu : w->findChildren<OfficePopupMenu *>()) {
+        if (RibbonGallery *gallery = menu->findChild<RibbonGallery *>())
+            list << qMakePair(menu, gallery);
+    }
+    return list;
+}
+
+// The inline gallery whose popup button opens the menu, if any.
+RibbonGallery *inlineGalleryOf(QWidget *w, QMenu *menu)
+{
+    for (RibbonGallery *gallery : w->findChildren<RibbonGallery *>()) {
+        if (gallery->popupMenu() == menu)
+            return gallery;
+    }
+    return nullptr;
+}
+
+// What the user reads as the popup's name: the button that opens it, or the group of the gallery whose
+// popup button does.
+QString popupName(QWidget *w, QMenu *menu)
+{
+    for (QAction *action : w->findChildren<QAction *>()) {
+        if (action->menu() == menu && !action->text().isEmpty())
+            return action->text().remove(QLatin1Char('&'));
+    }
+    if (RibbonGallery *gallery = inlineGalleryOf(w, menu)) {
+        for (QWidget *p = gallery->parentWidget(); p; p = p->parentWidget()) {
+            if (auto *group = qobject_cast<RibbonGroup *>(p))
+                return group->title() + QStringLiteral(" gallery");
+        }
+    }
+    return QStringLiteral("menu");
+}
+
+// The galleries sample's popups, each open as the user opens it, with an item hovered: a 3 x 3 range
+// of the table, a colour, three undo entries, a style. An inline gallery's popup opens over the
+// gallery, on its page.
+void addGalleryPopupCases(QList<GalleryCase> &list, const GalleryCase &window)
+{
+    QWidget *probe = window.create();
+    const QList<QPair<OfficePopupMenu *, RibbonGallery *>> popups = galleryPopups(probe);
+    QStringList names;
+    for (const auto &popup : popups) {
+        QString name = popupName(probe, popup.first);
+        const QString base = name;
+        for (int n = 2; names.contains(name); ++n)
+            name = base + QStringLiteral(" %1").arg(n);
+        names << name;
+    }
+    delete probe;
+    for (int i = 0; i < names.size(); ++i) {
+        GalleryCase p = window;
+        p.state = QStringLiteral("popup %1").arg(names.at(i));
+        p.enter = [i](QWidget *w) {
+            const QList<QPair<OfficePopupMenu *, RibbonGallery *>> popups = galleryPopups(w);
+            if (i >= popups.size())
+                return;
+            OfficePopupMenu *menu = popups.at(i).first;
+            RibbonGallery *gallery = popups.at(i).second;
+            QPoint at = w->mapToGlobal(QPoint(40, 120));
+            if (RibbonGallery *owner = inlineGalleryOf(w, menu)) {
+                RibbonBar *bar = w->findChild<RibbonBar *>();
+                for (int page = 0; bar && page < bar->pageCount(); ++page) {
+                    if (bar->page(page)->isAncestorOf(owner) && bar->currentPageIndex() != page) {
+                        bar->setCurrentPageIndex(page);
+                        QTest::qWait(300); // the page slides in
+                    }
+                }
+                at = owner->mapToGlobal(QPoint(0, 0));
+            }
+            menu->popup(at);
+            if (!QTest::qWaitFor([menu]() { return menu->isVisible(); }, 2000))
+                return;
+            const int items = gallery->galleryGroup() ? gallery->galleryGroup()->itemCount() : 0;
+            gallery->setSelectedItem(items > 23 ? 23 : qMin(2, items - 1));
+            QTest::qWait(30);
+        };
+        p.target = [i](QWidget *w) -> QWidget * {
+            const QList<QPair<OfficePopupMenu *, RibbonGallery *>> popups = galleryPopups(w);
+            return i < popups.size() && popups.at(i).first->isVisible() ? popups.at(i).first : nullptr;
+        };
+        list << p;
+    }
+}
+
+// The popup sample's dialog, and each of its five looks shown as an alert that stays until closed.
+void addAlertCases(QList<GalleryCase> &list, const GalleryCase &dialog)
+{
+    for (int look = 0; look < 5; ++look) {
+        GalleryCase a = dialog;
+        a.state = QStringLiteral("alert look %1").arg(look);
+        a.enter = [look](QWidget *d) {
+            auto *looks = d->findChild<QComboBox *>(QStringLiteral("lookWindow"));
+            auto *animation = d->findChild<QComboBox *>(QStringLiteral("animationTypeBox"));
+            auto *displayTime = d->findChild<QSpinBox *>(QStringLiteral("displayTimeBox"));
+            if (!looks || !animation || !displayTime)
+                return;
+            // Choosing a look through the box would install the dialog's own copy of the style.
+            looks->blockSignals(true);
+            looks->setCurrentIndex(look);
+            looks->blockSignals(false);
+            animation->setCurrentIndex(0);
+            displayTime->setValue(-1);
+            QMetaObject::invokeMethod(d, "showPopup");
+            const bool shown = QTest::qWaitFor(
+                    [d]() {
+                        const QList<OfficePopupWindow *> alerts = d->findChildren<OfficePopupWindow *>();
+                        return !alerts.isEmpty() && alerts.first()->isVisible();
+                    },
+                    2000);
+            if (shown)
+                QTest::qWait(30);
+        };
+        a.target = [](QWidget *d) -> QWidget * {
+            const QList<OfficePopupWindow *> alerts = d->findChildren<OfficePopupWindow *>();
+            return !alerts.isEmpty() && alerts.first()->isVisible() ? alerts.first() : nullptr;
+        };
+        list << a;
+    }
+}
+
 QList<GalleryCase> sampleCases(int styleIndex)
 {
     QList<GalleryCase> list;
     for (const SampleWindowEntry &entry : sampleWindows) {
+        const QString window = QString::fromLatin1(entry.window);
+        const bool main = window == QLatin1String("main");
         GalleryCase c;
         c.widget = QString::fromLatin1(entry.name);
+        if (!main)
+            c.widget += QLatin1Char(' ') + window;
         c.state = QStringLiteral("normal");
-        // A window that installs a style of its own (a sample's start style, or "Default" from its
-        // settings) would leave this and every later case drawn in that style: the style under test
-        // goes back in.
-        c.create = [create = entry.create, styleIndex]() {
-            const QPointer<QStyle> before = QApplication::style();
-            QWidget *window = create();
-            if (!before || QApplication::style() != before)
+        c.create = [entry, styleIndex]() {
+            const QPointer<QStyle> style = QApplication::style();
+            QWidget *w = entry.create(entry.window);
+            // A window that reads the sample settings installs the style they name, the default one
+            // when there are none: the style under check comes back, as when the user switches to it.
+            if (style.isNull() || QApplication::style() != style.data())
                 installStyle(shippedStyles().at(styleIndex));
-            return window;
+            // The gallery hosts a dialog as a child, which would leave its window background to the host.
+            if (qobject_cast<QDialog *>(w))
+                w->setAutoFillBackground(true);
+            return w;
         };
-        // Wide enough for every group of the first page at full size, as a user's window is.
-        c.size = QSize(1500, 520);
+        // Wide enough for every group of the first page at full size, as a user's window is; the
+        // smaller dialogs keep the size they give themselves.
+        if (main || window == QLatin1String("MainDialog")) {
+            c.size = QSize(1500, 520);
+        } else {
+            QWidget *probe = c.create();
+            c.size = probe->size();
+            delete probe;
+        }
         list << c;
+        if (!main) {
+            if (window == QLatin1String("PopupDemoDialog"))
+                addAlertCases(list, c);
+            continue;
+        }
         // The other pages of the ribbon, each as the user finds it after clicking its tab.
         const int pages = qstrcmp(entry.name, "RibbonControlsSample") == 0 ? 4
                 : qstrcmp(entry.name, "RibbonEditorSample") == 0           ? 5
@@ -64,6 +217,8 @@ QList<GalleryCase> sampleCases(int styleIndex)
             };
             list << p;
         }
+        if (qstrcmp(entry.name, "RibbonGalleriesSample") == 0)
+            addGalleryPopupCases(list, c);
     }
     return list;
 }
@@ -83,21 +238,37 @@ const QList<GalleryException> exceptions = {
         {"samples-.*\\|RibbonEditorSample\\|.*\\|contrast\\|colour",
                 "word processor: the sample document's word \"colour\" keeps its authored red #C0392B, as coloured "
                 "text of a user's document does, also on the dark themes' editor background"},
+        {"samples-.*-dpr[12]\\|RibbonBackstageSample\\|normal\\|contrast\\|(Options|OPTIONS)",
+                "the backstage sample opens on its backstage, which covers the tab row: the options button's text is "
+                "drawn and then hidden, and is measured on the backstage's page preview"},
 };
 // Faults still to mend; each is expected to show.
 const QList<GalleryException> openFaults = {
         {"samples-Microsoft365-(Light|Dark)-dpr[12]\\|RibbonControlsSample\\|page 1\\|clipped\\|1 Jan 2000 00:00:00",
                 "Microsoft365: a date-time edit's text field is narrower than the text the edit measured for itself "
                 "(design spin box and combo box sizes)"},
-        {"samples-(Microsoft365-(Light|Dark)|Photoshop-(DarkGray|Black)|VisualStudio2019-(Blue|Dark|Light))-dpr[12]"
-         "\\|RibbonBackstageSample\\|normal\\|contrast\\|.*",
-                "backstage sample outside the Office styles: the selected menu entry and the page texts keep fixed "
-                "colours (#464646 on the dark pages and on the grey selection, #E1E1E1 on the Photoshop blue), and "
-                "at ratio 2 the title area's Options text fades into its bar"},
-        {"samples-Photoshop-(LightGray|Gray)-dpr2\\|RibbonBackstageSample\\|normal\\|contrast\\|Options",
-                "backstage sample, Photoshop at ratio 2: the title area's Options text fades into its bar"},
+        // The backstage sample starts in Office 2016 Colorful; these show once the style under check
+        // replaces it, as when a user's saved style is a dark one.
+        {"samples-(VisualStudio2019-Dark|Microsoft365-Dark)-dpr[12]\\|RibbonBackstageSample\\|normal\\|contrast\\|.*",
+                "backstage after a switch to a dark theme: the command and page texts stay dark grey #464646 on "
+                "the dark backstage (1.5 to 1.6:1)"},
+        {"samples-(VisualStudio2019|Microsoft365)-.*-dpr[12]\\|RibbonBackstageSample\\|normal\\|contrast\\|Info",
+                "backstage after a style switch: the current tab \"Info\" is dark grey #464646 on #8A919C (2.97:1)"},
+        {"samples-Photoshop-(DarkGray|Black)-dpr[12]\\|RibbonBackstageSample\\|normal\\|contrast\\|Info",
+                "backstage after a style switch: the current tab \"Info\" is light grey #E1E1E1 on the light blue "
+                "#4EB1FF (1.77:1)"},
         {"samples-Microsoft365-(Light|Dark)-dpr[12]\\|RibbonGroupScrollingSample\\|normal\\|clipped\\|Buttons num.*",
-                "Microsoft365: the elided group captions \"Buttons num\u2026\" run past their group by a pixel"},
+                "design style: the elided title of a group shrunk below its title's width runs half a pixel past "
+                "the group"},
+        {"samples-Microsoft365-Dark-dpr[12]\\|PopupWindowSample PopupDemoDialog\\|alert look [03]\\|contrast\\|.*",
+                "alert window: the links of a rich-text body keep the dark theme's light link colour on the light "
+                "body (rich text takes the application's link colour when the text is set)"},
+        {"samples-.*\\|PopupWindowSample PopupDemoDialog\\|alert look [014]\\|clipped\\|<p><font color=.*",
+                "alert window: the title label shows its text as plain text, so the rich-text titles of these looks "
+                "read as markup and run past the title row"},
+        {"samples-.*\\|PopupWindowSample PopupDemoDialog\\|alert look 3\\|clipped\\|Popup Window Demo",
+                "alert window: the title row is as wide as the content without the close button's room, so a title "
+                "wider than a narrow content is cut at the button"},
 };
 
 } // namespace

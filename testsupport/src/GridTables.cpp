@@ -175,9 +175,8 @@ QList<GalleryCase> gridGalleryCases()
             QCoreApplication::processEvents();
         }
     };
-    gridMenu.target = [](QWidget *w) -> QWidget * {
-        return w->findChild<QMenu *>(QStringLiteral("galleryContextMenu"));
-    };
+    gridMenu.target
+            = [](QWidget *w) -> QWidget * { return w->findChild<QMenu *>(QStringLiteral("galleryContextMenu")); };
     gridMenu.incidentalTexts = {QStringLiteral("Sort Ascending"), QStringLiteral("Sort Descending"),
             QStringLiteral("Clear Sorting"), QStringLiteral("Hide This Column"), QStringLiteral("Group By This Column"),
             QStringLiteral("Expand All"), QStringLiteral("Collapse All")};
@@ -233,19 +232,20 @@ QList<GalleryCase> gridGalleryCases()
     cardsFocused.state = QStringLiteral("focused row");
     cardsFocused.ink.clear();
     cardsFocused.enter = [rowRect](QWidget *w) { press(w, rowRect(w, 1).center()); };
-    cardsFocused.differs = {
-            {QStringLiteral("normal"), QStringLiteral("focused card"), [rowRect](QWidget *w) { return rowRect(w, 1); }}};
+    cardsFocused.differs = {{QStringLiteral("normal"), QStringLiteral("focused card"),
+            [rowRect](QWidget *w) { return rowRect(w, 1); }}};
     // Grouped by the first column, the last one hidden and listed in the open field chooser.
     GalleryCase gridPanels;
     gridPanels.widget = QStringLiteral("Grid");
     gridPanels.state = QStringLiteral("group panel and fields");
-    gridPanels.size = QSize(420, 220);
+    // Room for every row whole, in the styles with the tallest rows too.
+    gridPanels.size = QSize(420, 290);
     gridPanels.create = [] {
         auto *g = new Grid;
         g->setViewType(Grid::TableView);
         auto *model = new QStandardItemModel(4, 4, g);
-        model->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Age"),
-                QStringLiteral("Notes")});
+        model->setHorizontalHeaderLabels(
+                {QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Age"), QStringLiteral("Notes")});
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
                 model->setData(model->index(r, c), r < 2 ? QStringLiteral("A") : QStringLiteral("B%1").arg(c));
@@ -268,8 +268,8 @@ QList<GalleryCase> gridGalleryCases()
         GridGroupPanelPrimitive *panel = table ? table->groupPanel() : nullptr;
         if (!panel)
             return QRect();
-        const GraphicPrimitive *part = chooser ? static_cast<GraphicPrimitive *>(panel->fieldChooser())
-                                               : panel->items().value(0);
+        const GraphicPrimitive *part
+                = chooser ? static_cast<GraphicPrimitive *>(panel->fieldChooser()) : panel->items().value(0);
         if (!part)
             return QRect();
         const QRect own(part->mapToSite(QPoint(0, 0)), QSize(part->width(), part->height()));
@@ -277,8 +277,34 @@ QList<GalleryCase> gridGalleryCases()
     };
     gridPanels.ink = {{QStringLiteral("group tab"), [panelsPart](QWidget *w) { return panelsPart(w, false); }},
             {QStringLiteral("field chooser"), [panelsPart](QWidget *w) { return panelsPart(w, true); }}};
-    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridMenu, banded, tree, gridPanels, cards,
-            cardsFocused};
+    // Cards with their field chooser open: every field a tab with its filter button and a check box,
+    // the hidden one unchecked.
+    GalleryCase cardsChooser = cards;
+    cardsChooser.state = QStringLiteral("field chooser");
+    // Wide enough that no card stands under the chooser.
+    cardsChooser.size = QSize(760, 240);
+    cardsChooser.ink.clear();
+    cardsChooser.create = [cards] {
+        QWidget *w = cards.create();
+        auto *g = static_cast<CardGrid *>(w);
+        GridViewBase *view = g->rootView();
+        view->options()->setGroupsHeader(true);
+        view->column(2)->setVisible(false);
+        view->showFieldChooser();
+        view->requestUpdateLayout(true);
+        return w;
+    };
+    cardsChooser.ink = {{QStringLiteral("field chooser"), [](QWidget *w) {
+                             auto *g = static_cast<CardGrid *>(w);
+                             GridViewPrimitiveBase *root = g->rootView() ? g->rootView()->layout() : nullptr;
+                             const GridFieldChooserPrimitive *chooser = root ? root->fieldChooser() : nullptr;
+                             if (!chooser)
+                                 return QRect();
+                             return QRect(chooser->mapToSite(QPoint(0, 0)), QSize(chooser->width(), chooser->height()))
+                                     .translated(g->viewport()->geometry().topLeft());
+                         }}};
+    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridMenu, banded, tree,
+            gridPanels, cards, cardsFocused, cardsChooser};
 }
 
 void registerGridGallery()

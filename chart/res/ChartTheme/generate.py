@@ -59,15 +59,16 @@ THEMES = [
     ("blue.xml", "Blue", FIRST_SEVEN, "Blue"),
     ("gray.xml", "Gray", FIRST_SEVEN, "Gray"),
     ("green.xml", "Green", FIRST_SEVEN, "Green"),
+    # Azure texts take the legend's deeper blue: the lighter one reads at under 3:1 on the pale gradient.
     ("azureoffice.xml", None, variant(
         border="#6AC0FF", rounded="5",
         background=gradient("#F8FCFC", "#C7E7FF"),
-        title="#0094FF", legendText="#0064FF",
+        title="#0064FF", legendText="#0064FF",
         legendBackground=gradient("#C7E7FF", "#F8FCFC"),
         legendBorder="#6AC0FF",
         areaBackground=gradient("#F8FCFC", "#C7E7FF", "200", "TopToBottom"),
         areaBorder="#6AC0FF", axis="#6AC0FF", interlaced="#F8FCFC;#F8FCFC", grid="#6AC0FF", minorGrid="#6AC0FF",
-        axisLabel="#0064FF", axisTitle="#0094FF", constantLineText="#0094FF", strip="#F6F6F3;#FAFAF7",
+        axisLabel="#0064FF", axisTitle="#0064FF", constantLineText="#0064FF", strip="#F6F6F3;#FAFAF7",
         pieBorder="#85FFFFFF"), "Office"),
     ("bluesunny.xml", "BlueSunny", variant(
         border="#C9CBA4", rounded="5",
@@ -89,6 +90,7 @@ THEMES = [
         areaBorder="#003E0C", axis="#003E0C", interlaced="#FFFFFF;#FFFFFF", grid="#003E0C", minorGrid="#003E0C",
         axisLabel="#003E0C", axisTitle="#003E0C", constantLineText="#003E0C", strip="#D0DEB9;#D0DEB9",
         pieBorder="#85FFFFFF"), "Green"),
+    # Constant-line texts in the deeper blue, readable on the light grey bands.
     ("graygray.xml", "GrayGray", variant(
         border="#858585", rounded="5",
         background=gradient("#E5E5E5", "#000000", "50"),
@@ -97,7 +99,7 @@ THEMES = [
         legendBorder="#858585",
         areaBackground=gradient("#000000", "#FFFFFF", "20", "BottomTopToTop"),
         areaBorder="#333333", axis="#333333", interlaced="#E9E9E9;#E9E9E9", grid="#858585", minorGrid="#F3F3F3",
-        axisLabel="#000000", axisTitle="#000000", constantLineText="#0094FF", strip="#333333;#333333",
+        axisLabel="#000000", axisTitle="#000000", constantLineText="#0064FF", strip="#333333;#333333",
         pieBorder="#85FFFFFF"), "Gray"),
     ("blackblue.xml", "BlackBlue", variant(
         border="#969696", rounded="0",

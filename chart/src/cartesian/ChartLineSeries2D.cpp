@@ -6,6 +6,7 @@
 #include "chart/Chart.h"
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
+#include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartLineDrawHelper.h"
 #include "painter/ChartPainter.h"
 #include "series/ChartDataFormula.h"
@@ -56,142 +57,6 @@ bool sameMarkerColours(const ChartDataPoint *a, const ChartDataPoint *b, bool al
         return a->color() == b->color() && (a->color().isValid() || a->paletteIndex() == b->paletteIndex());
     return a->color() == b->color();
 }
-
-// Where marker copies can be blended straight into the painter's image: a premultiplied image painted at full
-// opacity in plain blending, shifted by whole pixels, clipped to one rectangle at most. The rectangle is in
-// device pixels; `shift` takes logical pixels there.
-struct DirectTarget
-{
-    uchar *bits = nullptr;
-    qsizetype bytesPerLine = 0;
-    QRect clip;
-    QPoint shift;
-
-    static DirectTarget of(QPainter *painter)
-    {
-        DirectTarget t;
-        // A widget rendered into an image paints on the widget, redirected: the engine knows the image.
-        QPaintEngine *engine = painter->paintEngine();
-        QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
-        if (!device || device->devType() != QInternal::Image || painter->opacity() != 1.0
-                || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-            return t;
-        auto *image = static_cast<QImage *>(device);
-        if (image->format() != QImage::Format_ARGB32_Premultiplied || image->devicePixelRatio() != 1.0)
-            return t;
-        const QTransform m = painter->deviceTransform();
-        if (m.type() > QTransform::TxTranslate || m.dx() != std::floor(m.dx()) || m.dy() != std::floor(m.dy()))
-            return t;
-        t.shift = QPoint(int(m.dx()), int(m.dy()));
-        t.clip = image->rect();
-        if (painter->hasClipping()) {
-            const QRegion region = painter->clipRegion();
-            if (region.rectCount() > 1)
-                return t;
-            t.clip &= region.boundingRect().translated(t.shift);
-        }
-        const QRegion system = engine->systemClip();
-        if (!system.isEmpty()) {
-            if (system.rectCount() > 1)
-                return t;
-            t.clip &= system.boundingRect();
-        }
-        t.bits = image->bits();
-        t.bytesPerLine = image->bytesPerLine();
-        return t;
-    }
-
-    bool usable() const { return bits != nullptr; }
-
-    // The raster engine's blend of a premultiplied source over a premultiplied pixel.
-    static inline uint byteMul(uint x, uint a)
-    {
-        uint t = (x & 0xff00ff) * a;
-        t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-        t &= 0xff00ff;
-        x = ((x >> 8) & 0xff00ff) * a;
-        x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-        x &= 0xff00ff00;
-        return x | t;
-    }
-
-    // Per row of a source image: where its pixels start and end, and the first run of opaque ones, which is
-    // copied rather than blended.
-    struct Row
-    {
-        int begin, opaqueBegin, opaqueEnd, end;
-    };
-    struct Shape
-    {
-        qint64 key;
-        std::vector<Row> rows;
-    };
-    mutable std::vector<Shape> shapes;
-
-    const std::vector<Row> &rowsOf(const QImage &source) const
-    {
-        for (const Shape &known : shapes) {
-            if (known.key == source.cacheKey())
-                return known.rows;
-        }
-        Shape shape {source.cacheKey(), {}};
-        const int w = source.width();
-        for (int y = 0; y < source.height(); ++y) {
-            const uint *s = reinterpret_cast<const uint *>(source.constScanLine(y));
-            int begin = 0, end = w;
-            while (begin < w && s[begin] == 0)
-                ++begin;
-            while (end > begin && s[end - 1] == 0)
-                --end;
-            int opaqueBegin = begin;
-            while (opaqueBegin < end && s[opaqueBegin] < 0xff000000u)
-                ++opaqueBegin;
-            int opaqueEnd = opaqueBegin;
-            while (opaqueEnd < end && s[opaqueEnd] >= 0xff000000u)
-                ++opaqueEnd;
-            shape.rows.push_back({begin, opaqueBegin, opaqueEnd, end});
-        }
-        shapes.push_back(std::move(shape));
-        return shapes.back().rows;
-    }
-
-    static inline void blendSpan(uint *d, const uint *s, int from, int to)
-    {
-        for (int x = from; x < to; ++x) {
-            const uint p = s[x];
-            if (p >= 0xff000000u)
-                d[x] = p;
-            else if (p != 0)
-                d[x] = p + byteMul(d[x], 255 - (p >> 24));
-        }
-    }
-
-    // Blends `source` with its top left at the logical pixel `at`, as drawImage would at a whole position.
-    void blend(const QImage &source, const QPoint &at) const
-    {
-        const QPoint origin = at + shift;
-        const QRect r = QRect(origin, source.size()) & clip;
-        if (r.isEmpty())
-            return;
-        const std::vector<Row> &rows = rowsOf(source);
-        const uchar *sourceBits = source.constBits();
-        const qsizetype sourceLine = source.bytesPerLine();
-        // The clip in the source's columns.
-        const int left = r.left() - origin.x(), right = r.right() + 1 - origin.x();
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const int sy = y - origin.y();
-            const uint *s = reinterpret_cast<const uint *>(sourceBits + sy * sourceLine);
-            uint *d = reinterpret_cast<uint *>(bits + y * bytesPerLine) + origin.x();
-            const Row &row = rows[size_t(sy)];
-            const int begin = qMax(row.begin, left), end = qMin(row.end, right);
-            const int opaqueBegin = qBound(begin, row.opaqueBegin, end), opaqueEnd = qBound(opaqueBegin, row.opaqueEnd, end);
-            blendSpan(d, s, begin, opaqueBegin);
-            if (opaqueEnd > opaqueBegin)
-                std::memcpy(d + opaqueBegin, s + opaqueBegin, size_t(opaqueEnd - opaqueBegin) * sizeof(uint));
-            blendSpan(d, s, opaqueEnd, end);
-        }
-    }
-};
 
 // Copies are placed exactly only on whole pixels of a raster device: a painter that scales, rotates or shifts by
 // a fraction, or that records vectors (printing, pictures), draws each marker itself.
@@ -434,8 +299,8 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     if ((s_fastPaths & SkipCoveredMarkers) && last - first > 2 * qMax(1, plot.width()) && !plot.isEmpty()) {
         const double *xs = nullptr, *ys = nullptr;
         if (!ownColours && columnWalk(maps, &xs, &ys) && tableSummary()->plain) {
-            paintStackedMarkers(painter, first, last, plot, maps, xs, ys, m, half, side, ratio, seriesStart,
-                    seriesFinal);
+            paintStackedMarkers(
+                    painter, first, last, plot, maps, xs, ys, m, half, side, ratio, seriesStart, seriesFinal);
             return;
         }
         if (!countCoveredMarkers(first, last, plot, orderedByArgument(), maps, ownColours, &times))
@@ -487,7 +352,8 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
         marker->paint(&p, QPointF(half, half), start, final, start.darker(200));
     }
     MarkerImage image {start.rgba(), final.rgba(), {made}};
-    const DirectTarget direct = (s_fastPaths & BlendDirectly) && ratio == 1.0 ? DirectTarget::of(painter) : DirectTarget();
+    const ChartDirectTarget direct
+            = (s_fastPaths & BlendDirectly) && ratio == 1.0 ? ChartDirectTarget::of(painter) : ChartDirectTarget();
     // The same copies as countCoveredMarkers gives, column by column: the markers of one pixel of the plot are
     // drawn once, stacked, where the last of them stands in the order; those outside are drawn one by one.
     const bool rotated = isRotated();
@@ -668,9 +534,8 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
             double near = std::fabs(maps.y.span / length) * 1.5;
             if (!std::isfinite(near) || !(near > 0))
                 near = std::numeric_limits<double>::infinity();
-            auto pixel = [rotated](double c, double across) {
-                return rotated ? QPointF(across, c) : QPointF(c, across);
-            };
+            auto pixel
+                    = [rotated](double c, double across) { return rotated ? QPointF(across, c) : QPointF(c, across); };
             int i = first;
             while (i <= last) {
                 const double c = maps.x(xs[i]);
@@ -703,8 +568,8 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
                         atHigh = k;
                 }
                 const int order[4] = {i, qMin(atLow, atHigh), qMax(atLow, atHigh), end - 1};
-                const double rows[4] = {maps.y(ys[i]), atLow <= atHigh ? low : high, atLow <= atHigh ? high : low,
-                        maps.y(ys[end - 1])};
+                const double rows[4] = {
+                        maps.y(ys[i]), atLow <= atHigh ? low : high, atLow <= atHigh ? high : low, maps.y(ys[end - 1])};
                 int done = -1;
                 for (int k = 0; k < 4; ++k) {
                     if (order[k] == done || (k != 0 && order[k] <= done))
@@ -875,8 +740,8 @@ void ChartStepLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &r
     p->drawLine(painter, QPointF(rect.left() + 1, cy), QPointF(rect.right() - 1, cy), color, 1);
     p->drawLine(painter, QPointF(rect.right() - 1, cy), QPointF(rect.right() - 1, rect.top() + 1), color, 1);
     if (ChartMarker *m = marker())
-        m->paint(painter, QPointF((rect.left() + rect.right()) / 2 + 1, cy), 8, color, secondColor(),
-                color.darker(200));
+        m->paint(
+                painter, QPointF((rect.left() + rect.right()) / 2 + 1, cy), 8, color, secondColor(), color.darker(200));
 }
 
 ChartSeriesItem *ChartLineSeries2DPrivate::createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)

@@ -347,7 +347,8 @@ void ChartPieSeriesItem::layout3D()
     };
     for (int i = 0; i < slices; ++i) {
         if (vln_chartIsShareValue(valueAt(i)))
-            anyExploded = anyExploded || static_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i))->point()->isExploded();
+            anyExploded
+                    = anyExploded || static_cast<ChartPieSeriesSliceItem *>(m_pointsItem->at(i))->point()->isExploded();
     }
     const ChartShareTotal total(slices, valueAt);
     const double x = m_pieRect.x(), y = m_pieRect.y(), w = m_pieRect.width(), h = m_pieRect.height();
@@ -625,8 +626,8 @@ QPolygonF ChartPieSeriesSliceItem::thinOutline() const
     const double r = g.ellipse.radiusX(), a = g.drawStart, b = g.drawStart + g.drawSweep;
     if (g.hole > 0) {
         const double ir = r * g.hole / 100.0;
-        return QPolygonF({vln_chartFlatPiePoint(c, ir, a), vln_chartFlatPiePoint(c, r, a), vln_chartFlatPiePoint(c, r, b),
-                vln_chartFlatPiePoint(c, ir, b)});
+        return QPolygonF({vln_chartFlatPiePoint(c, ir, a), vln_chartFlatPiePoint(c, r, a),
+                vln_chartFlatPiePoint(c, r, b), vln_chartFlatPiePoint(c, ir, b)});
     }
     return QPolygonF({c, vln_chartFlatPiePoint(c, r, a), vln_chartFlatPiePoint(c, r, b)});
 }
@@ -888,7 +889,7 @@ void ChartSliceLabelItem::paint(QPainter *painter)
         if (fill)
             fill->fillRect(painter, rect, background, background, 0, 0);
         textPainter.setLocation(rect.topLeft() + QPointF(c, c));
-        textPainter.drawText(painter, textColor());
+        textPainter.drawText(painter, readableTextColorInBox(textColor(), true));
         if (c != 0 && border)
             border->draw(painter, rect, borderColor());
         if (radial) {
@@ -906,7 +907,7 @@ void ChartSliceLabelItem::paint(QPainter *painter)
     if (fill)
         fill->fillRect(painter, box, background, background, 0, 0);
     textPainter.setLocation(textRect.topLeft());
-    textPainter.drawText(painter, textColor());
+    textPainter.drawText(painter, readableTextColorInBox(textColor(), false));
     if (m_label->showLines())
         drawConnector(connector(m_anchor, end, m_angle, box), painter, m_label, lineColor());
     if (c != 0 && border)
@@ -980,18 +981,6 @@ void ChartSliceLabelItem::layout3D(ChartPie3DSeriesSliceItem *slice)
     }
 }
 
-static double relativeLuminance(const QColor &color)
-{
-    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-}
-
-static double contrastRatio(const QColor &a, const QColor &b)
-{
-    const double la = relativeLuminance(a), lb = relativeLuminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
 QColor ChartSliceLabelItem::colorUnder(const QPointF &at) const
 {
     const QPoint point(int(std::floor(at.x())), int(std::floor(at.y())));
@@ -1020,49 +1009,6 @@ QColor ChartSliceLabelItem::colorUnder(const QPointF &at) const
     return pixel.pixelColor(0, 0);
 }
 
-QColor ChartSliceLabelItem::readableTextColor(QPainter *painter, const QRectF &rect) const
-{
-    const QColor text = textColor();
-    const QPointF samples[] = {rect.center(), QPointF(rect.left() + 2, rect.center().y()),
-            QPointF(rect.right() - 2, rect.center().y())};
-    QPaintEngine *engine = painter ? painter->paintEngine() : nullptr;
-    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
-    const QImage *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
-    if (image && image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32
-            && image->format() != QImage::Format_ARGB32)
-        image = nullptr;
-    const QTransform toDevice = painter ? painter->deviceTransform() : QTransform();
-    QColor under[3];
-    double worst = 21;
-    for (int i = 0; i < 3; ++i) {
-        const QPoint pixel = toDevice.map(samples[i]).toPoint();
-        if (image && image->rect().contains(pixel)) {
-            // What is painted so far: the background and the slices.
-            QRgb rgb = reinterpret_cast<const QRgb *>(image->constScanLine(pixel.y()))[pixel.x()];
-            if (image->format() == QImage::Format_ARGB32)
-                rgb = qPremultiply(rgb);
-            const int a = qAlpha(rgb);
-            // Where nothing is painted the window shows through.
-            under[i] = a == 255 || image->format() == QImage::Format_RGB32
-                    ? QColor(qRed(rgb), qGreen(rgb), qBlue(rgb))
-                    : QColor(qRed(rgb) + 255 - a, qGreen(rgb) + 255 - a, qBlue(rgb) + 255 - a);
-        } else {
-            under[i] = colorUnder(samples[i]);
-        }
-        worst = qMin(worst, contrastRatio(text, under[i]));
-    }
-    if (worst >= 3)
-        return text;
-    double black = 21, white = 21;
-    for (const QColor &color : under) {
-        black = qMin(black, contrastRatio(Qt::black, color));
-        white = qMin(white, contrastRatio(Qt::white, color));
-    }
-    QColor chosen = black >= white ? QColor(Qt::black) : QColor(Qt::white);
-    chosen.setAlpha(text.alpha());
-    return chosen;
-}
-
 void ChartSliceLabelItem::paint3D(QPainter *painter)
 {
     if (!m_label || m_labelRect.isNull())
@@ -1079,10 +1025,10 @@ void ChartSliceLabelItem::paint3D(QPainter *painter)
             chartPainter->drawLine(painter, m_anchor, m_thirdPoint, lineColor(), 1);
         }
         textPainter.setLocation(QPointF(m_labelRect.x() + 2, m_labelRect.y() - 2));
-        textPainter.drawText(painter, readableTextColor(painter, m_labelRect.translated(2, -2)));
+        textPainter.drawText(painter, readableTextColor(painter, m_labelRect.translated(2, -2), textColor()));
     } else if (position == ChartPieSeriesLabel::PieLabelInside) {
         textPainter.setLocation(m_labelRect.topLeft());
-        textPainter.drawText(painter, readableTextColor(painter, m_labelRect));
+        textPainter.drawText(painter, readableTextColor(painter, m_labelRect, textColor()));
         ChartBorder *border = m_label->border();
         if (border && border->thickness() != 0)
             border->draw(painter, m_labelRect, borderColor());

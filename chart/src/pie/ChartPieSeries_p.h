@@ -325,10 +325,7 @@ private:
     void layout3D(ChartPie3DSeriesSliceItem *slice);
     void paint3D(QPainter *painter);
     // The colour painted under the point before the labels: the chart's background and the slice seen there.
-    QColor colorUnder(const QPointF &point) const;
-    // The text colour, or black or white where it would not stand out from what lies under the text: read from
-    // the painter's image when it paints on one, else worked out.
-    QColor readableTextColor(QPainter *painter, const QRectF &rect) const;
+    QColor colorUnder(const QPointF &point) const override;
 
     bool m_is3D = false;
     bool m_connector = false;

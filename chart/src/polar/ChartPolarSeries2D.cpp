@@ -6,6 +6,7 @@
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
+#include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartLineDrawHelper.h"
@@ -17,12 +18,14 @@
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
 int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
+int s_hiddenCopies = 0;
 
 // Marker images are made for this many places within a pixel along each axis. A copy then sits at most 1/128 of
 // a pixel off, which moves an antialiased edge pixel by a step or two of 255.
@@ -35,6 +38,10 @@ const int kLabelsTogether = 1000;
 const double kSpokePixels = 1.0;
 // Lines of fewer points leave each piece to the painter.
 const int kGatherCoveragePoints = 4096;
+// Markers of fewer points are drawn without looking for the ones later markers hide.
+const int kHiddenCopiesPoints = 2048;
+// After this many copies tested from the last, the test goes on only while it leaves out one in sixteen or more.
+const int kHiddenCopiesProbe = 4096;
 
 // Copies are placed exactly only on a raster device whose painter shifts by whole pixels at most. Without
 // antialiasing an edge jumps by a whole pixel for the least shift: each marker is drawn where it is. A copy
@@ -50,6 +57,96 @@ bool copiesLandOnPixels(QPainter *painter)
         return false;
     const QTransform t = painter->deviceTransform();
     return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
+// Marker copies that later copies hide. A copy's opaque pixels replace what lies under them, and its clear ones
+// change nothing, so a copy whose every inked pixel lies under opaque pixels of later copies leaves the picture
+// as it is. Walking the copies from the last, each one is tested against the opaque pixels of those after it.
+// Pixels outside the region count as uncovered, which only keeps copies.
+class HiddenCopies
+{
+public:
+    // A region of at most kLargestRegion pixels a side, or none.
+    static const int kLargestRegion = 8192;
+
+    bool begin(const QRect &region, int side, int cells)
+    {
+        if (region.isEmpty() || region.width() > kLargestRegion || region.height() > kLargestRegion || side <= 0
+                || side > 32)
+            return false;
+        m_region = region;
+        m_side = side;
+        m_stride = (region.width() + 63) / 64 + 1; // one spare word: a copy's row may spill into it
+        m_opaque.assign(size_t(m_stride) * size_t(region.height()), 0);
+        m_ink.assign(size_t(cells) * size_t(side), 0);
+        m_solid.assign(m_ink.size(), 0);
+        return true;
+    }
+
+    // Notes which pixels of an atlas cell carry ink and which are opaque.
+    void learnCell(const QImage &atlas, int cell, const QPoint &corner)
+    {
+        for (int r = 0; r < m_side; ++r) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(atlas.constScanLine(corner.y() + r)) + corner.x();
+            quint32 ink = 0, solid = 0;
+            for (int c = 0; c < m_side; ++c) {
+                if (line[c] != 0)
+                    ink |= quint32(1) << c;
+                if (qAlpha(line[c]) == 255)
+                    solid |= quint32(1) << c;
+            }
+            m_ink[size_t(cell) * size_t(m_side) + size_t(r)] = ink;
+            m_solid[size_t(cell) * size_t(m_side) + size_t(r)] = solid;
+        }
+    }
+
+    // Whether the copy of `cell` with its top-left at `corner` is hidden by the copies tested before it; when it
+    // is not, its opaque pixels hide what comes earlier.
+    bool hidden(int cell, const QPoint &corner)
+    {
+        const int x = corner.x() - m_region.left(), y = corner.y() - m_region.top();
+        if (x < 0 || y < 0 || x > m_region.width() - m_side || y > m_region.height() - m_side)
+            return false;
+        const quint32 *ink = m_ink.data() + size_t(cell) * size_t(m_side);
+        const quint32 *solid = m_solid.data() + size_t(cell) * size_t(m_side);
+        const int word = x >> 6, shift = x & 63;
+        quint64 *row = m_opaque.data() + size_t(y) * size_t(m_stride) + size_t(word);
+        bool covered = true;
+        for (int r = 0; r < m_side && covered; ++r, row += m_stride) {
+            const quint64 lo = quint64(ink[r]) << shift, hi = shift ? quint64(ink[r]) >> (64 - shift) : 0;
+            covered = (row[0] & lo) == lo && (row[1] & hi) == hi;
+        }
+        if (covered)
+            return true;
+        row = m_opaque.data() + size_t(y) * size_t(m_stride) + size_t(word);
+        for (int r = 0; r < m_side; ++r, row += m_stride) {
+            row[0] |= quint64(solid[r]) << shift;
+            if (shift)
+                row[1] |= quint64(solid[r]) >> (64 - shift);
+        }
+        return false;
+    }
+
+private:
+    QRect m_region;
+    int m_side = 0;
+    int m_stride = 0;
+    std::vector<quint64> m_opaque;
+    std::vector<quint32> m_ink;
+    std::vector<quint32> m_solid;
+};
+
+// A clip that takes whole pixels or none: copies hidden by later ones are hidden the same way inside it.
+bool clipTakesWholePixels(QPainter *painter)
+{
+    if (!painter->hasClipping())
+        return true;
+    const QRegion region = painter->clipRegion();
+    if (region.rectCount() > 1)
+        return false;
+    const QRectF bounds = painter->clipBoundingRect();
+    return bounds.left() == std::floor(bounds.left()) && bounds.top() == std::floor(bounds.top())
+            && bounds.right() == std::floor(bounds.right()) && bounds.bottom() == std::floor(bounds.bottom());
 }
 } // namespace
 
@@ -448,7 +545,8 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
 const QList<QPointF> &ChartPolarViewSeriesItem::collectPositions(Reduction reduction)
 {
     m_positions.clear();
-    walkPositions(reduction, [this](const QPointF &p) { m_positions.append(p); }, [] { });
+    walkPositions(
+            reduction, [this](const QPointF &p) { m_positions.append(p); }, [] {});
     return m_positions;
 }
 
@@ -460,6 +558,11 @@ int ChartPolarViewSeriesItem::fastPaths()
 void ChartPolarViewSeriesItem::setFastPaths(int paths)
 {
     s_fastPaths = paths;
+}
+
+int ChartPolarViewSeriesItem::takeHiddenCopies()
+{
+    return std::exchange(s_hiddenCopies, 0);
 }
 
 void ChartPolarViewSeriesItem::paint(QPainter *painter)
@@ -489,19 +592,14 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     QImage atlas;
     QPainter atlasPainter;
     std::vector<bool> made;
-    for (int i = 0; i < n; ++i) {
-        if (!std::isfinite(ys[i]))
-            continue;
-        const QPointF c = view->pointOf(xs[i], ys[i]);
-        if (!finitePoint(c))
-            continue;
-        const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
-        if (!copies || (point && (alternate || point->color().isValid()))) {
-            // What the point's own item paints: the marker in the point's colours.
-            const QColor a = point ? pointColor(point, false) : start;
-            m->paint(painter, c, a, point ? pointColor(point, true) : final, a.darker(200));
-            continue;
-        }
+    // Copies blended straight into the painter's image, where it is one; the rows of each cell as it is made.
+    const ChartDirectTarget direct
+            = copies && (s_fastPaths & BlendDirectly) ? ChartDirectTarget::of(painter) : ChartDirectTarget();
+    std::vector<ChartDirectTarget::Row> cellRows;
+    // Each cell's pixels side by side: a copy reads one short stretch of memory, not rows across the atlas.
+    std::vector<uint> cellPixels;
+    // The copy of a point: its top-left pixel and its cell of the atlas, made the first time a point needs it.
+    auto copyOf = [&](const QPointF &c, QPoint *corner) {
         const double fx = std::floor(c.x()), fy = std::floor(c.y());
         int qx = int(std::lround((c.x() - fx) * kSubPixelSteps));
         int qy = int(std::lround((c.y() - fy) * kSubPixelSteps));
@@ -521,14 +619,138 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             atlasPainter.begin(&atlas);
             atlasPainter.setRenderHints(painter->renderHints());
         }
-        if (!made[size_t(qy * kSubPixelSteps + qx)]) {
-            const QPointF centre(qx * side + half + double(qx) / kSubPixelSteps,
-                    qy * side + half + double(qy) / kSubPixelSteps);
+        const int cell = qy * kSubPixelSteps + qx;
+        if (!made[size_t(cell)]) {
+            const QPointF centre(
+                    qx * side + half + double(qx) / kSubPixelSteps, qy * side + half + double(qy) / kSubPixelSteps);
             m->paint(&atlasPainter, centre, start, final, border);
-            made[size_t(qy * kSubPixelSteps + qx)] = true;
+            made[size_t(cell)] = true;
+            if (direct.usable()) {
+                if (cellRows.empty()) {
+                    cellRows.resize(size_t(kSubPixelSteps * kSubPixelSteps) * size_t(side));
+                    cellPixels.resize(cellRows.size() * size_t(side));
+                }
+                // The raster painter has written the cell: its pixels can be read while it stays active.
+                ChartDirectTarget::rowsOfRect(
+                        atlas, QRect(qx * side, qy * side, side, side), cellRows.data() + size_t(cell) * size_t(side));
+                uint *to = cellPixels.data() + size_t(cell) * size_t(side) * size_t(side);
+                for (int y = 0; y < side; ++y) {
+                    const uint *from = reinterpret_cast<const uint *>(atlas.constScanLine(qy * side + y)) + qx * side;
+                    std::copy(from, from + side, to + y * side);
+                }
+            }
         }
-        painter->drawImage(QPoint(px - half, py - half), atlas, QRect(qx * side, qy * side, side, side));
+        *corner = QPoint(px - half, py - half);
+        return cell;
+    };
+    auto cellRect = [side](int cell) {
+        return QRect((cell % kSubPixelSteps) * side, (cell / kSubPixelSteps) * side, side, side);
+    };
+    auto stamp = [&](const QPoint &corner, int cell) {
+        if (direct.usable())
+            direct.blendPixels(cellPixels.data() + size_t(cell) * size_t(side) * size_t(side), side, QSize(side, side),
+                    cellRows.data() + size_t(cell) * size_t(side), corner);
+        else
+            painter->drawImage(corner, atlas, cellRect(cell));
+    };
+    // Copies one behind: the cell of the next is fetched from memory while the last one is blended. The cells
+    // of a crowded series are read in no order and spread over megabytes.
+    struct Pending
+    {
+        QPoint corner;
+        int cell = -1;
+    } pending;
+    auto queue = [&](const QPoint &corner, int cell) {
+        if (direct.usable()) {
+            const char *pixels
+                    = reinterpret_cast<const char *>(cellPixels.data() + size_t(cell) * size_t(side) * size_t(side));
+            const size_t bytes = size_t(side) * size_t(side) * sizeof(uint);
+            for (size_t at = 0; at < bytes; at += 64)
+                __builtin_prefetch(pixels + at);
+            __builtin_prefetch(cellRows.data() + size_t(cell) * size_t(side));
+        }
+        if (pending.cell >= 0)
+            stamp(pending.corner, pending.cell);
+        pending = {corner, cell};
+    };
+    auto flush = [&]() {
+        if (pending.cell >= 0)
+            stamp(pending.corner, pending.cell);
+        pending.cell = -1;
+    };
+    // Crowded markers of one look: walking from the last, the copies hidden by later ones are left out. Where
+    // hardly any is, as along a series in order, the walk stops and the rest are drawn without the test.
+    HiddenCopies hidden;
+    const int r = view->radius() + side;
+    if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers)
+            && clipTakesWholePixels(painter)
+            && hidden.begin(QRect(view->center().x() - r, view->center().y() - r, 2 * r + 1, 2 * r + 1), side,
+                    kSubPixelSteps * kSubPixelSteps)) {
+        std::vector<bool> learnt(size_t(kSubPixelSteps * kSubPixelSteps), false);
+        struct Copy
+        {
+            QPoint corner;
+            int cell;
+        };
+        std::vector<Copy> shown;
+        int firstTested = n, tested = 0, hiddenHere = 0;
+        for (int i = n - 1; i >= 0; --i) {
+            if (tested >= kHiddenCopiesProbe && hiddenHere * 16 < tested)
+                break;
+            firstTested = i;
+            if (!std::isfinite(ys[i]))
+                continue;
+            const QPointF c = view->pointOf(xs[i], ys[i]);
+            if (!finitePoint(c))
+                continue;
+            QPoint corner;
+            const int cell = copyOf(c, &corner);
+            if (!learnt[size_t(cell)]) {
+                hidden.learnCell(atlas, cell, cellRect(cell).topLeft());
+                learnt[size_t(cell)] = true;
+            }
+            ++tested;
+            if (!hidden.hidden(cell, corner)) {
+                shown.push_back({corner, cell});
+            } else {
+                ++hiddenHere;
+                ++s_hiddenCopies;
+            }
+        }
+        for (int i = 0; i < firstTested; ++i) {
+            if (!std::isfinite(ys[i]))
+                continue;
+            const QPointF c = view->pointOf(xs[i], ys[i]);
+            if (!finitePoint(c))
+                continue;
+            QPoint corner;
+            const int cell = copyOf(c, &corner);
+            queue(corner, cell);
+        }
+        for (auto it = shown.crbegin(); it != shown.crend(); ++it)
+            queue(it->corner, it->cell);
+        flush();
+        return;
     }
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(ys[i]))
+            continue;
+        const QPointF c = view->pointOf(xs[i], ys[i]);
+        if (!finitePoint(c))
+            continue;
+        const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
+        if (!copies || (point && (alternate || point->color().isValid()))) {
+            // What the point's own item paints: the marker in the point's colours.
+            flush();
+            const QColor a = point ? pointColor(point, false) : start;
+            m->paint(painter, c, a, point ? pointColor(point, true) : final, a.darker(200));
+            continue;
+        }
+        QPoint corner;
+        const int cell = copyOf(c, &corner);
+        queue(corner, cell);
+    }
+    flush();
 }
 
 bool ChartPolarViewSeriesItem::hitPlace(int index, const QPoint &point, ChartHitInfo *info, unsigned mask)

@@ -105,10 +105,14 @@ public:
         PlaceLabelsOnce = 0x10, // labels are moved apart in the last layout pass only, whose layout replaces the
                                 // first one's
         GatherCoverage = 0x20, // a long line of points out of order is gathered as coverage and laid on at once
-        AllFastPaths = 0x3F
+        SkipHiddenMarkers = 0x40, // marker copies that later opaque copies cover whole are left out
+        BlendDirectly = 0x80, // marker copies are blended straight into a premultiplied image
+        AllFastPaths = 0xFF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
+    // Marker copies left out as hidden since the count was last taken, for tests.
+    static int takeHiddenCopies();
 
 protected:
     // Paints the children: the point items' markers, copied from images where that keeps the picture.

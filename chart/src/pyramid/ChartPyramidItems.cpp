@@ -86,10 +86,10 @@ void ChartPyramidSeriesItem::paintingOrder(QList<ChartPyramidSeriesPartItem *> &
     parts.reserve(m_pointsItem->count());
     for (GraphicsItem *child : m_pointsItem->childItems())
         parts.append(static_cast<ChartPyramidSeriesPartItem *>(child));
-    std::stable_sort(parts.begin(), parts.end(), [](const ChartPyramidSeriesPartItem *a,
-                                                         const ChartPyramidSeriesPartItem *b) {
-        return a->partRect().top() > b->partRect().top();
-    });
+    std::stable_sort(
+            parts.begin(), parts.end(), [](const ChartPyramidSeriesPartItem *a, const ChartPyramidSeriesPartItem *b) {
+                return a->partRect().top() > b->partRect().top();
+            });
 }
 
 void ChartPyramidSeriesItem::paint(QPainter *painter)
@@ -400,7 +400,7 @@ void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
     const QColor background = m_label->backgroundColor();
     if (ChartFillDrawHelper *fill = m_label->fill())
         fill->fillRect(painter, box, background, background, 0, 0);
-    textPainter.drawText(painter, textColor());
+    textPainter.drawText(painter, readableTextColorInBox(textColor(), !beside));
     if (beside && m_label->showLines()) {
         const QPointF start(roundHalfUp(anchor.x()), roundHalfUp(anchor.y()));
         drawConnector(connector(start, end, angle, box), painter, m_label, lineColor());

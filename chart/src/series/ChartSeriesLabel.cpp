@@ -9,6 +9,9 @@
 #include "painter/ChartPainter.h"
 #include "theme/ChartTheme_p.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -291,6 +294,109 @@ static QColor labelColor(const ChartSeriesLabelItem *item, QColor (ChartSeriesLa
 QColor ChartSeriesLabelItem::textColor() const
 {
     return labelColor(this, &ChartSeriesLabel::textColor, &ChartSeriesLabelTheme::textColor);
+}
+
+QColor ChartSeriesLabelItem::colorUnder(const QPointF &point) const
+{
+    Q_UNUSED(point);
+    return QColor();
+}
+
+namespace {
+double relativeLuminance(const QColor &color)
+{
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+} // namespace
+
+QColor ChartSeriesLabelItem::readableTextColor(QPainter *painter, const QRectF &rect, const QColor &text) const
+{
+    if (!text.isValid())
+        return text;
+    const QPointF samples[] = {
+            rect.center(), QPointF(rect.left() + 2, rect.center().y()), QPointF(rect.right() - 2, rect.center().y())};
+    QPaintEngine *engine = painter ? painter->paintEngine() : nullptr;
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    const QImage *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    if (image && image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32
+            && image->format() != QImage::Format_ARGB32)
+        image = nullptr;
+    const QTransform toDevice = painter ? painter->deviceTransform() : QTransform();
+    QColor under[3];
+    int known = 0;
+    for (const QPointF &sample : samples) {
+        const QPoint pixel = toDevice.map(sample).toPoint();
+        QColor color;
+        if (image && image->rect().contains(pixel)) {
+            // What is painted so far.
+            QRgb rgb = reinterpret_cast<const QRgb *>(image->constScanLine(pixel.y()))[pixel.x()];
+            if (image->format() == QImage::Format_ARGB32)
+                rgb = qPremultiply(rgb);
+            const int a = qAlpha(rgb);
+            // Where nothing is painted the window shows through.
+            color = a == 255 || image->format() == QImage::Format_RGB32
+                    ? QColor(qRed(rgb), qGreen(rgb), qBlue(rgb))
+                    : QColor(qRed(rgb) + 255 - a, qGreen(rgb) + 255 - a, qBlue(rgb) + 255 - a);
+        } else {
+            color = colorUnder(sample);
+        }
+        if (!color.isValid())
+            continue;
+        under[known++] = color;
+    }
+    return readableOn(text, under, known);
+}
+
+QColor ChartSeriesLabelItem::readableOn(const QColor &text, const QColor *under, int count)
+{
+    if (!text.isValid() || count <= 0)
+        return text;
+    double worst = 21, black = 21, white = 21;
+    for (int i = 0; i < count; ++i) {
+        worst = qMin(worst, contrastRatio(text, under[i]));
+        black = qMin(black, contrastRatio(Qt::black, under[i]));
+        white = qMin(white, contrastRatio(Qt::white, under[i]));
+    }
+    if (worst >= 3)
+        return text;
+    QColor chosen = black >= white ? QColor(Qt::black) : QColor(Qt::white);
+    chosen.setAlpha(text.alpha());
+    return chosen;
+}
+
+QColor ChartSeriesLabelItem::readableTextColorInBox(const QColor &text, bool insidePart) const
+{
+    if (!m_label || !text.isValid())
+        return text;
+    const QColor box = m_label->backgroundColor();
+    if (box.isValid() && box.alpha() == 255)
+        return readableOn(text, &box, 1);
+    ChartSeriesPointItem *point = insidePart ? pointItem() : nullptr;
+    if (!point)
+        return text;
+    // The part's gradient runs between its two colours; the box's own colour lies over both.
+    QColor under[2] = {point->baseColor(), point->secondColor()};
+    for (QColor &color : under) {
+        if (!color.isValid())
+            return text;
+        if (color.alpha() < 255) // a translucent part shows a light chart through: judged as on white
+            color = QColor::fromRgbF(color.redF() * color.alphaF() + 1 - color.alphaF(),
+                    color.greenF() * color.alphaF() + 1 - color.alphaF(),
+                    color.blueF() * color.alphaF() + 1 - color.alphaF());
+        if (box.isValid() && box.alpha() > 0) {
+            const qreal a = box.alphaF();
+            color = QColor::fromRgbF(box.redF() * a + color.redF() * (1 - a),
+                    box.greenF() * a + color.greenF() * (1 - a), box.blueF() * a + color.blueF() * (1 - a));
+        }
+    }
+    return readableOn(text, under, 2);
 }
 
 QColor ChartSeriesLabelItem::borderColor() const

@@ -105,9 +105,22 @@ public:
     static void drawConnector(
             const ChartLabelConnector &connector, QPainter *painter, ChartSeriesLabel *label, const QColor &color);
 
+    // `text`, or black or white where `text` would read at under 3:1 against what lies under `rect`: read from
+    // the painter's image where it paints on one, else from colorUnder.
+    QColor readableTextColor(QPainter *painter, const QRectF &rect, const QColor &text) const;
+    // `text`, or black or white where `text` would read at under 3:1 on the label's box: its background where
+    // that is opaque, else that background over the point's colours (a label inside its part) or left to the
+    // theme (a label beside it, on the chart's background).
+    QColor readableTextColorInBox(const QColor &text, bool insidePart) const;
+    // `text`, or whichever of black and white reads best where `text` reads at under 3:1 on one of `under`.
+    static QColor readableOn(const QColor &text, const QColor *under, int count);
+
 protected:
     // The point item of a label made without one; null by default.
     virtual ChartSeriesPointItem *makePointItem() const;
+    // The colour painted under a point before the labels, where it cannot be read from the painter; invalid
+    // when not known, and then the point is not asked about.
+    virtual QColor colorUnder(const QPointF &point) const;
 
     ChartSeriesLabel *m_label;
     mutable ChartSeriesPointItem *m_pointItem;

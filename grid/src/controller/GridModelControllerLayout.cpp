@@ -15,7 +15,7 @@ GridModelDataBinding *vln_gridResolveDataBinding(GridModelController *controller
         return controller->getDataBindingById(QVariant(id));
     const QString name = vln_gridAttribute(reader, QStringLiteral("columnName"));
     if (!name.isEmpty())
-        return controller->getDataBindingByName(name);
+        return GridBindingNameScope::find(controller, name);
     QString column = vln_gridAttribute(reader, QStringLiteral("groupColumn"));
     if (column.isEmpty())
         column = vln_gridAttribute(reader, QStringLiteral("column"));
@@ -28,6 +28,43 @@ GridModelDataBinding *vln_gridResolveDataBinding(GridModelController *controller
     if (n == -1)
         return nullptr;
     return controller->getDataBinding(n);
+}
+
+static GridBindingNameScope *currentBindingNameScope = nullptr;
+
+GridBindingNameScope::GridBindingNameScope(GridModelController *controller)
+    : m_controller(controller), m_outer(currentBindingNameScope)
+{
+    currentBindingNameScope = this;
+}
+
+GridBindingNameScope::~GridBindingNameScope()
+{
+    currentBindingNameScope = m_outer;
+}
+
+GridModelDataBinding *GridBindingNameScope::find(GridModelController *controller, const QString &name)
+{
+    GridBindingNameScope *scope = currentBindingNameScope;
+    if (!controller || !scope || scope->m_controller != controller)
+        return controller ? controller->getDataBindingByName(name) : nullptr;
+    if (!scope->m_built) {
+        scope->m_built = true;
+        for (int c = 0;; ++c) {
+            GridModelDataBinding *b = controller->getDataBinding(c);
+            if (!b)
+                break;
+            // The first column of a name is the one kept, as in the walk.
+            const QString columnName = b->columnName();
+            if (!scope->m_columns.contains(columnName))
+                scope->m_columns.insert(columnName, c);
+        }
+    }
+    const int column = scope->m_columns.value(name, -1);
+    GridModelDataBinding *b = column >= 0 ? controller->getDataBinding(column) : nullptr;
+    if (b && b->columnName() == name)
+        return b;
+    return controller->getDataBindingByName(name);
 }
 
 // Legacy files number every user-defined type alike.
@@ -80,7 +117,7 @@ bool GridModelController::loadFromXML(IXmlStreamReader *reader)
     {
         GridModelController *c;
         ~End() { c->endUpdate(); }
-    } end{this};
+    } end {this};
     if (!reader || !vln_gridAtStart(reader, QLatin1String("Vorlin:GridRows")))
         return false;
     while (reader->readNextStartElement()) {
@@ -113,7 +150,8 @@ bool GridModelController::loadFromXML(IXmlStreamReader *reader)
                 text = texts.at(index);
             }
             // Only the types of this process, never the legacy user-type number.
-            if (type < 0 || type >= kLegacyUserType || (type != QMetaType::UnknownType && !QMetaType::isRegistered(type)))
+            if (type < 0 || type >= kLegacyUserType
+                    || (type != QMetaType::UnknownType && !QMetaType::isRegistered(type)))
                 continue;
             const QMetaType metaType(type);
             QVariant value(text);
@@ -125,7 +163,7 @@ bool GridModelController::loadFromXML(IXmlStreamReader *reader)
             const int column = vln_gridToInt(columnText);
             if (column == -1)
                 continue;
-            d->groupingState.insert(GridGroupStateKey{value, column}, true);
+            d->groupingState.insert(GridGroupStateKey {value, column}, true);
         }
     }
     return true;

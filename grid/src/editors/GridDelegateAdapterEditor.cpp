@@ -274,6 +274,8 @@ void GridDelegateAdapterEditor::paintEvent(QPainter &painter, const GridEditorSt
         GridEditorStyleOption fresh;
         const QModelIndex index = modelIndex();
         initStyleOption(&fresh, index);
+        // A grid selects whole cells: the delegate's selection covers the cell, not only its text.
+        fresh.showDecorationSelected = true;
         d->paint(&painter, fresh, index);
         return;
     }

@@ -1,6 +1,7 @@
 #include "filter/GridColumnFilterPopup.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QtGui/QBitmap>
 #include <QtGui/QPainter>
@@ -14,6 +15,9 @@
 
 #include "controller/GridModelController.h"
 #include "controller/GridModelDataBinding.h"
+#include "controller/GridTextMatch_p.h"
+#include "editors/GridCheckBox.h"
+#include "editors/GridCheckBoxEditor.h"
 #include "editors/GridEditorButton.h"
 #include "editors/GridEditorRepository.h"
 #include "filter/GridFilter.h"
@@ -25,6 +29,7 @@
 #include "views/GridBase.h"
 #include "views/GridColumn.h"
 #include "views/GridEventArgs.h"
+#include "views/GridTableView.h"
 #include "views/GridTableViewOptions.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
@@ -76,23 +81,38 @@ bool sameValueCondition(GridFilterCondition *candidate, const GridFilterValueCon
 
 bool FilterValueKey::operator==(const FilterValueKey &other) const
 {
-    // Two strings: QVariant's answer without its type dispatch; a million rows ask this once each.
-    if (value.typeId() == QMetaType::QString && other.value.typeId() == QMetaType::QString)
-        return *static_cast<const QString *>(value.constData())
-                == *static_cast<const QString *>(other.value.constData());
+    if (hashed && other.hashed && seed == other.seed && textHash != other.textHash)
+        return false;
+    // Two strings: their UTF-16 units compared at once; a million rows ask this once each.
+    const QString *a = vln_variantString(value);
+    const QString *b = vln_variantString(other.value);
+    if (a && b)
+        return a->size() == b->size() && std::memcmp(a->constData(), b->constData(), size_t(a->size()) * 2) == 0;
     return value == other.value;
+}
+
+static size_t textHashOf(const QVariant &value, size_t seed)
+{
+    // The same hash as of toString(), without copying a string out of its variant.
+    if (const QString *text = vln_variantString(value))
+        return qHash(*text, seed);
+    return qHash(value.toString(), seed);
+}
+
+void FilterValueKey::computeHash(size_t withSeed)
+{
+    textHash = textHashOf(value, withSeed);
+    seed = withSeed;
+    hashed = true;
 }
 
 size_t qHash(const FilterValueKey &key, size_t seed)
 {
-    // The same hash as of toString(), without copying a string out of its variant.
-    if (key.value.typeId() == QMetaType::QString)
-        return qHash(*static_cast<const QString *>(key.value.constData()), seed);
-    return qHash(key.value.toString(), seed);
+    return key.hashed && key.seed == seed ? key.textHash : textHashOf(key.value, seed);
 }
 
-bool vln_collectFilterValues(GridColumn *column, const QModelIndex &parent, const QList<GridFilterCondition *> &conditions,
-                             QSet<FilterValueKey> &values, int cap)
+bool vln_collectFilterValues(GridColumn *column, const QModelIndex &parent,
+        const QList<GridFilterCondition *> &conditions, QSet<FilterValueKey> &values, int cap)
 {
     GridViewBase *view = column ? column->view() : nullptr;
     GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
@@ -104,17 +124,44 @@ bool vln_collectFilterValues(GridColumn *column, const QModelIndex &parent, cons
         return true;
     const bool tree = qobject_cast<TreeGrid *>(view->grid()) != nullptr;
     const Qt::ItemDataRole role = binding->displayRole();
+    // A plain column of the controller's model is read as its binding reads it, straight at its own
+    // column; only conditions and children need the row's first cell.
+    const GridModelController *controller = binding->controller();
+    const int modelColumn = binding->column();
+    const bool direct = binding->relationMode() != GridModelDataBinding::ModelRelation && controller
+            && controller->model() == model && modelColumn >= 0;
+    const bool needRow = tree || !conditions.isEmpty() || !direct;
+    // The seed every QSet of this process hashes with.
+    const size_t hashSeed = QHashSeed::globalSeed();
+    FilterValueKey key;
     for (int i = 0; i < n; ++i) {
-        const QModelIndex index = model->index(i, 0, parent);
-        FilterValueKey key;
-        if (binding->getValue(index, role, key.value)) {
+        const QModelIndex index = needRow ? model->index(i, 0, parent) : QModelIndex();
+        bool read;
+        if (direct) {
+            const QModelIndex cell
+                    = needRow ? index.siblingAtColumn(modelColumn) : model->index(i, modelColumn, parent);
+            read = cell.isValid();
+            if (read)
+                key.value = model->data(cell, role);
+        } else {
+            read = binding->getValue(index, role, key.value);
+        }
+        if (read) {
             for (GridFilterCondition *condition : conditions) {
                 if (condition && !condition->isTrue(index)) {
                     key.value = QVariant();
                     break;
                 }
             }
-            values.insert(key);
+            key.computeHash(hashSeed);
+            if (!values.contains(key)) {
+                // A new string is kept as a copy of its own: the kept strings then lie close together
+                // for the comparisons of the rows to come, not spread over the model's memory.
+                const QString *text = vln_variantString(key.value);
+                if (text && !text->isEmpty())
+                    key.value = QVariant(QString(text->constData(), text->size()));
+                values.insert(key);
+            }
             if (values.size() >= cap)
                 return false;
         }
@@ -125,7 +172,7 @@ bool vln_collectFilterValues(GridColumn *column, const QModelIndex &parent, cons
 }
 
 void vln_fillFilterValueModel(FilterValueModel *model, GridColumn *column, const QModelIndex &parent,
-                              const QList<GridFilterCondition *> &conditions, bool firstTime)
+        const QList<GridFilterCondition *> &conditions, bool firstTime)
 {
     if (!model)
         return;
@@ -141,8 +188,10 @@ void vln_fillFilterValueModel(FilterValueModel *model, GridColumn *column, const
         // Values of one kind first group together by type, then sort by QVariant::compare.
         std::sort(sorted.begin(), sorted.end(), [](const QVariant &a, const QVariant &b) {
             // Two strings: the order QVariant::compare gives them, without its type dispatch.
-            if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-                return *static_cast<const QString *>(a.constData()) < *static_cast<const QString *>(b.constData());
+            const QString *sa = vln_variantString(a);
+            const QString *sb = vln_variantString(b);
+            if (sa && sb)
+                return *sa < *sb;
             const QPartialOrdering order = QVariant::compare(a, b);
             if (order == QPartialOrdering::Less)
                 return true;
@@ -171,7 +220,7 @@ void vln_fillFilterValueModel(FilterValueModel *model, GridColumn *column, const
     model->visibleRows.clear();
     for (int i = 0; i < model->items.size(); ++i) {
         const auto &item = model->items[i];
-        if (item.checked || present.contains(FilterValueKey{item.value}))
+        if (item.checked || present.contains(FilterValueKey {item.value}))
             model->visibleRows.append(i);
     }
     model->visibleCount = int(model->visibleRows.size());
@@ -276,9 +325,12 @@ GridColumnFilterPopupWidget::GridColumnFilterPopupWidget(GridColumnFilterPopup *
     if (view) {
         GridViewOptions *o = view->options();
         view->beginUpdate();
+        o->setGroupingEnabled(false);
         o->setGroupsHeader(false);
         o->setFocusFollowsMouse(true);
+        o->setColumnHidingEnabled(false);
         o->setGridLines(LinesNone);
+        o->setFilterEnabled(false);
         o->setBorderWidth(0);
         o->setAlternatingRowColors(false);
         o->setTransparentBackground(true);
@@ -287,24 +339,43 @@ GridColumnFilterPopupWidget::GridColumnFilterPopupWidget(GridColumnFilterPopup *
         o->setFindEnabled(true);
         o->setScrollBarsTransparent(true);
         o->setFocusFrameEnabled(false);
+        o->setSelectionPolicy(GridViewOptions::NoSelection);
+        auto *tableView = qobject_cast<GridTableView *>(view);
+        if (GridTableViewOptions *table = tableView ? tableView->tableOptions() : nullptr) {
+            table->setColumnAutoWidth(true);
+            table->setColumnsQuickCustomization(false);
+            table->setColumnsHeader(false);
+        }
         view->endUpdate();
         view->setModel(popup->valueModel());
         if (GridColumnBase *check = view->column(0)) {
             check->setHorSizingEnabled(false);
             check->setMinWidth(30);
             check->setMaxWidth(30);
+            if (auto *c = qobject_cast<GridColumn *>(check)) {
+                c->setEditorType(5);
+                if (auto *box = qobject_cast<GridCheckBoxEditorRepository *>(c->editorRepository()))
+                    box->setAppearance(GridCheckBox::CheckBoxAppearance);
+                if (GridEditorRepository *r = c->editorRepository()) {
+                    r->setImmediatePost(true);
+                    r->setAlignment(Qt::AlignCenter);
+                }
+            }
         }
-        if (GridColumnBase *text = view->column(1))
+        if (GridColumnBase *text = view->column(1)) {
             text->setCaption(GridBase::tr_compatible("Set Filter by Value"));
+            auto *c = qobject_cast<GridColumn *>(text);
+            if (GridEditorRepository *r = c ? c->editorRepository() : nullptr)
+                r->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
         connect(view, &GridViewBase::editorCreated, this, &GridColumnFilterPopupWidget::editorCreated);
     }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     const char *labels[] = {"Blanks", "No blanks", "Select All", "Unselect All", "Custom..."};
-    void (GridColumnFilterPopupWidget::*handlers[])() = {
-            &GridColumnFilterPopupWidget::selectBlanksClicked, &GridColumnFilterPopupWidget::selectNoBlanksClicked,
-            &GridColumnFilterPopupWidget::selectClicked, &GridColumnFilterPopupWidget::unselectClicked,
-            &GridColumnFilterPopupWidget::customClicked};
+    void (GridColumnFilterPopupWidget::*handlers[])() = {&GridColumnFilterPopupWidget::selectBlanksClicked,
+            &GridColumnFilterPopupWidget::selectNoBlanksClicked, &GridColumnFilterPopupWidget::selectClicked,
+            &GridColumnFilterPopupWidget::unselectClicked, &GridColumnFilterPopupWidget::customClicked};
     for (int i = 0; i < 5; ++i) {
         auto *link = new TextLinkButton(this);
         link->setText(QStringLiteral("(%1)").arg(GridBase::tr_compatible(labels[i])));
@@ -368,9 +439,7 @@ void GridColumnFilterPopupWidget::customClicked()
     vln_showFilterDialog(view, column->index());
 }
 
-void GridColumnFilterPopupWidget::editorCreated(GridEditor *)
-{
-}
+void GridColumnFilterPopupWidget::editorCreated(GridEditor *) { }
 
 // ---------------------------------------------------------------------------------------------
 
@@ -424,26 +493,42 @@ QList<GridFilterCondition *> GridColumnFilterPopup::otherConditions() const
     return conditions;
 }
 
+FilterValueModel *GridColumnFilterPopup::valueModel() const
+{
+    if (!m_model) {
+        auto *self = const_cast<GridColumnFilterPopup *>(this);
+        m_model = new FilterValueModel(self);
+        m_modelRenewed = true;
+        FilterValueGrid *grid = m_widget ? m_widget->valueGrid() : nullptr;
+        if (grid && grid->rootView())
+            grid->rootView()->setModel(m_model);
+    }
+    return m_model;
+}
+
 void GridColumnFilterPopup::updateAndShow(bool firstTime)
 {
     if (!m_view || !m_column)
         return;
-    ColumnFilterMenuArgs args(m_view, m_column, m_model);
+    FilterValueModel *model = valueModel();
+    // A new model knows no values yet: it is filled as on the first opening.
+    firstTime = firstTime || m_modelRenewed;
+    m_modelRenewed = false;
+    ColumnFilterMenuArgs args(m_view, m_column, model);
     emit m_view->columnFilterMenuUpdating(&args);
     if (!args.isHandled()) {
         GridModelDataBinding *binding = m_column->dataBinding();
         GridModelController *c = binding ? binding->controller() : nullptr;
-        vln_fillFilterValueModel(m_model, m_column, c ? c->parentIndex() : QModelIndex(), otherConditions(),
-                                 firstTime);
+        vln_fillFilterValueModel(model, m_column, c ? c->parentIndex() : QModelIndex(), otherConditions(), firstTime);
         emit m_view->columnFilterMenuUpdated(&args);
         if (m_widget && m_widget->cutLabel())
-            m_widget->cutLabel()->setVisible(m_model->cut);
+            m_widget->cutLabel()->setVisible(model->cut);
         refreshValueGrid();
     }
     // Cancel goes back to exactly these checks.
     m_openingChecks.clear();
-    m_openingChecks.reserve(m_model->items.size());
-    for (const auto &item : std::as_const(m_model->items))
+    m_openingChecks.reserve(model->items.size());
+    for (const auto &item : std::as_const(model->items))
         m_openingChecks.append(item.checked);
     updateOkButton();
 }
@@ -451,8 +536,9 @@ void GridColumnFilterPopup::updateAndShow(bool firstTime)
 void GridColumnFilterPopup::updateOkButton()
 {
     bool enable = ownCondition(m_column) != nullptr;
-    for (int i = 0; !enable && i < m_model->items.size(); ++i)
-        enable = m_model->items[i].checked;
+    const FilterValueModel *model = valueModel();
+    for (int i = 0; !enable && i < model->items.size(); ++i)
+        enable = model->items[i].checked;
     if (GridEditorButton *ok = okButton())
         ok->setEnabled(enable);
 }
@@ -506,11 +592,12 @@ void GridColumnFilterPopup::applyCheckedValues()
         return;
     GridModelDataBinding *binding = m_column->dataBinding();
     ColumnFilterState &state = stateOf(m_column);
-    GridFilterValueCondition *previous =
-            state.own ? static_cast<GridFilterValueCondition *>(state.own->clone()) : nullptr;
+    GridFilterValueCondition *previous
+            = state.own ? static_cast<GridFilterValueCondition *>(state.own->clone()) : nullptr;
     m_view->beginUpdate();
     bool any = false;
-    for (const auto &item : std::as_const(m_model->items)) {
+    const FilterValueModel *model = valueModel();
+    for (const auto &item : std::as_const(model->items)) {
         if (!item.checked)
             continue;
         if (!any) {
@@ -541,8 +628,8 @@ void GridColumnFilterPopup::applyBlanks(int valueOperator)
         return;
     GridModelDataBinding *binding = m_column->dataBinding();
     ColumnFilterState &state = stateOf(m_column);
-    GridFilterValueCondition *previous =
-            state.own ? static_cast<GridFilterValueCondition *>(state.own->clone()) : nullptr;
+    GridFilterValueCondition *previous
+            = state.own ? static_cast<GridFilterValueCondition *>(state.own->clone()) : nullptr;
     m_view->beginUpdate();
     if (!state.own)
         state.own = new GridFilterValueCondition(m_view->filter());
@@ -566,9 +653,10 @@ void GridColumnFilterPopup::okClick()
 void GridColumnFilterPopup::cancelClick()
 {
     // Back to the checks of the opening; the filter was not touched since.
-    for (int i = 0; i < m_model->items.size() && i < m_openingChecks.size(); ++i)
-        m_model->items[i].checked = m_openingChecks[i];
-    m_model->announceReset();
+    FilterValueModel *model = valueModel();
+    for (int i = 0; i < model->items.size() && i < m_openingChecks.size(); ++i)
+        model->items[i].checked = m_openingChecks[i];
+    model->announceReset();
     updateOkButton();
     hide();
 }
@@ -620,8 +708,7 @@ void GridColumnFilterPopup::updateBackground(const QSize &size)
         // The list and the links draw in the palette's text colours: a header brush they do not
         // read on gives way to the palette's own window colour, painted solid.
         QColor fill = vln_gridBrushFill(brush);
-        if (!fill.isValid() || fill.alpha() < 255
-            || vln_gridContrast(fill, palette().color(QPalette::Text)) < 4.5) {
+        if (!fill.isValid() || fill.alpha() < 255 || vln_gridContrast(fill, palette().color(QPalette::Text)) < 4.5) {
             fill = palette().color(QPalette::Window);
             fill.setAlpha(255);
             brush = QBrush(fill);

@@ -115,7 +115,8 @@ public:
     ~GridColumnFilterPopup() override;
 
     void updateAndShow(bool firstTime);
-    FilterValueModel *valueModel() const { return m_model; }
+    // The list's model; made again, empty until the next filling, when the application deleted it.
+    FilterValueModel *valueModel() const;
     GridColumnFilterPopupWidget *popupWidget() const { return m_widget; }
     GridColumn *column() const { return m_column; }
     GridViewBase *view() const { return m_view; }
@@ -160,7 +161,8 @@ private:
 
     QPointer<GridViewBase> m_view;
     QPointer<GridColumn> m_column;
-    FilterValueModel *m_model = nullptr;
+    mutable QPointer<FilterValueModel> m_model;
+    mutable bool m_modelRenewed = false;
     QPointer<GridColumnFilterPopupWidget> m_widget;
     QPixmap m_background;
     QList<bool> m_openingChecks;
@@ -174,16 +176,22 @@ private:
 struct VORLIN_GRID_EXPORT FilterValueKey
 {
     QVariant value;
+    // The hash of the text with `seed`, kept by keys the collection makes: a set's probe then tells
+    // most unequal keys apart without reading their strings.
+    size_t textHash = 0;
+    size_t seed = 0;
+    bool hashed = false;
     bool operator==(const FilterValueKey &other) const;
+    void computeHash(size_t withSeed);
 };
 VORLIN_GRID_EXPORT size_t qHash(const FilterValueKey &key, size_t seed = 0);
 
 // Collects the distinct values of a column below parent; false when the collection stopped at the cap.
 VORLIN_GRID_EXPORT bool vln_collectFilterValues(GridColumn *column, const QModelIndex &parent,
-                                                const QList<GridFilterCondition *> &conditions,
-                                                QSet<FilterValueKey> &values, int cap = GridColumnFilterPopup::MaxValues);
+        const QList<GridFilterCondition *> &conditions, QSet<FilterValueKey> &values,
+        int cap = GridColumnFilterPopup::MaxValues);
 VORLIN_GRID_EXPORT void vln_fillFilterValueModel(FilterValueModel *model, GridColumn *column, const QModelIndex &parent,
-                                                 const QList<GridFilterCondition *> &conditions, bool firstTime);
+        const QList<GridFilterCondition *> &conditions, bool firstTime);
 
 VORLIN_END_NAMESPACE
 

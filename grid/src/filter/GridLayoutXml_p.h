@@ -1,6 +1,9 @@
 #ifndef VORLIN_GRIDLAYOUTXML_P_H
 #define VORLIN_GRIDLAYOUTXML_P_H
 
+#include <QtCore/QHash>
+#include <QtCore/QString>
+
 #include <VorlinGlobal/VorlinGlobal.h>
 
 VORLIN_BEGIN_NAMESPACE
@@ -11,6 +14,24 @@ class IXmlStreamReader;
 
 // The binding named by the current element's columnId, columnName, groupColumn or column.
 GridModelDataBinding *vln_gridResolveDataBinding(GridModelController *controller, IXmlStreamReader *reader);
+
+// While one is alive, bindings named in a layout document are found through an index of the
+// column names made once, not by asking the model for every name on every lookup. Each hit is
+// checked against the model's name again, so a renamed column falls back to the full walk.
+class GridBindingNameScope
+{
+public:
+    explicit GridBindingNameScope(GridModelController *controller);
+    ~GridBindingNameScope();
+    static GridModelDataBinding *find(GridModelController *controller, const QString &name);
+
+private:
+    GridModelController *m_controller;
+    GridBindingNameScope *m_outer;
+    QHash<QString, int> m_columns;
+    bool m_built = false;
+    Q_DISABLE_COPY(GridBindingNameScope)
+};
 
 VORLIN_END_NAMESPACE
 

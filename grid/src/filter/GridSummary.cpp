@@ -23,7 +23,7 @@ VORLIN_BEGIN_NAMESPACE
 
 struct GridSummaryGroupItem
 {
-    QPointer<GridModelDataBinding> groupBinding;   // null: the default item
+    QPointer<GridModelDataBinding> groupBinding; // null: the default item
     bool isDefault = true;
     QList<GridSummary::GroupSetting> settings;
 };
@@ -33,7 +33,7 @@ struct GridSummaryProgress
     qint64 total = 1;
     qint64 processed = 0;
     int last = 0;
-    qint64 next = 0;   // processed count at which the percentage grows next
+    qint64 next = 0; // processed count at which the percentage grows next
 };
 
 // The values of one model column in one role, by model row, read once and kept until the model
@@ -64,7 +64,7 @@ public:
     QList<GridSummary::SummaryValue> groupValues;
     bool changed = false;
     std::vector<GridSummaryColumnValues> columnValues;
-    QPointer<QAbstractItemModel> valuesModel;   // the model the kept values came from
+    QPointer<QAbstractItemModel> valuesModel; // the model the kept values came from
 
     GridSummaryGroupItem *item(GridModelDataBinding *groupBinding)
     {
@@ -88,9 +88,9 @@ public:
     }
     int columnCount() const { return controller ? controller->getModelColumnCount() : 0; }
     void feed(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first, int last,
-              GridSummaryProgress *progress);
+            GridSummaryProgress *progress);
     void feedVariants(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first, int last,
-                      GridSummaryProgress *progress);
+            GridSummaryProgress *progress);
     GridSummaryColumnValues *keptValues(GridModelDataBinding *binding, int role, int first, int last);
     inline void advance(GridSummaryProgress *progress)
     {
@@ -132,9 +132,15 @@ GridSummary::GridSummary(GridModelController *controller) : QObject(nullptr), vl
     vln_d_ptr->controller = controller;
 }
 
-GridSummary::~GridSummary() { delete vln_d_ptr; }
+GridSummary::~GridSummary()
+{
+    delete vln_d_ptr;
+}
 
-GridModelController *GridSummary::controller() const { return vln_d_func()->controller.data(); }
+GridModelController *GridSummary::controller() const
+{
+    return vln_d_func()->controller.data();
+}
 
 void GridSummary::setFooterSetting(GridModelDataBinding *binding, Qt::ItemDataRole role, SummaryType type)
 {
@@ -147,25 +153,25 @@ void GridSummary::setFooterSetting(GridModelDataBinding *binding, Qt::ItemDataRo
             if (type == None)
                 d->footer.removeAt(i);
             else
-                d->footer[i] = FooterSetting{binding, role, type};
+                d->footer[i] = FooterSetting {binding, role, type};
             d->changed = true;
             return;
         }
     }
     if (type != None) {
-        d->footer.append(FooterSetting{binding, role, type});
+        d->footer.append(FooterSetting {binding, role, type});
         d->changed = true;
     }
 }
 
-void GridSummary::setGroupSetting(GridModelDataBinding *groupBinding, GridModelDataBinding *binding,
-                                  Qt::ItemDataRole role, SummaryType type)
+void GridSummary::setGroupSetting(
+        GridModelDataBinding *groupBinding, GridModelDataBinding *binding, Qt::ItemDataRole role, SummaryType type)
 {
     VORLIN_D(GridSummary);
     if (!binding)
         return;
     GridSummaryBracket bracket(d->controller);
-    const GroupSetting setting{binding, role, type, groupBinding};
+    const GroupSetting setting {binding, role, type, groupBinding};
     GridSummaryGroupItem *item = d->item(groupBinding);
     if (type != None || groupBinding) {
         if (!item) {
@@ -188,8 +194,8 @@ void GridSummary::setGroupSetting(GridModelDataBinding *groupBinding, GridModelD
     }
     if (!item)
         return;
-    const qsizetype removed =
-            item->settings.removeIf([binding](const GroupSetting &s) { return s.dataBinding == binding; });
+    const qsizetype removed
+            = item->settings.removeIf([binding](const GroupSetting &s) { return s.dataBinding == binding; });
     if (item->settings.isEmpty())
         d->groups.removeIf([](const GridSummaryGroupItem &i) { return i.isDefault; });
     if (removed)
@@ -201,7 +207,10 @@ void GridSummary::setDefaultGroupSetting(GridModelDataBinding *binding, Qt::Item
     setGroupSetting(nullptr, binding, role, type);
 }
 
-int GridSummary::footerSettingsCount() const { return int(vln_d_func()->footer.size()); }
+int GridSummary::footerSettingsCount() const
+{
+    return int(vln_d_func()->footer.size());
+}
 
 bool GridSummary::footerSettingsExists(GridModelDataBinding *binding) const
 {
@@ -223,7 +232,10 @@ int GridSummary::groupSettingsCount(GridModelDataBinding *groupBinding) const
     return item ? int(item->settings.size()) : 0;
 }
 
-int GridSummary::defaultGroupSettingsCount() const { return groupSettingsCount(nullptr); }
+int GridSummary::defaultGroupSettingsCount() const
+{
+    return groupSettingsCount(nullptr);
+}
 
 const GridSummary::GroupSetting *GridSummary::groupSetting(GridModelDataBinding *groupBinding, int i) const
 {
@@ -231,7 +243,10 @@ const GridSummary::GroupSetting *GridSummary::groupSetting(GridModelDataBinding 
     return item && i >= 0 && i < item->settings.size() ? &item->settings.at(i) : nullptr;
 }
 
-const GridSummary::GroupSetting *GridSummary::defaultGroupSetting(int i) const { return groupSetting(nullptr, i); }
+const GridSummary::GroupSetting *GridSummary::defaultGroupSetting(int i) const
+{
+    return groupSetting(nullptr, i);
+}
 
 bool GridSummary::groupSettingsExists(GridModelDataBinding *binding) const
 {
@@ -242,8 +257,8 @@ bool GridSummary::groupSettingsExists(GridModelDataBinding *binding) const
     return false;
 }
 
-void GridSummary::getGroupSummarySettings(GridModelDataBinding *groupBinding,
-                                          QList<const GroupSetting *> &settings) const
+void GridSummary::getGroupSummarySettings(
+        GridModelDataBinding *groupBinding, QList<const GroupSetting *> &settings) const
 {
     const GridSummaryPrivate *d = vln_d_func();
     QList<const GroupSetting *> all;
@@ -307,7 +322,10 @@ void GridSummary::markChanged(int modelColumn)
     }
 }
 
-bool GridSummary::isChanged() const { return vln_d_func()->changed; }
+bool GridSummary::isChanged() const
+{
+    return vln_d_func()->changed;
+}
 
 static const GridSummary::SummaryValue &defaultValue()
 {
@@ -322,8 +340,8 @@ const GridSummary::SummaryValue &GridSummary::getFooterSummaryValue(GridModelDat
     return c >= 0 && c < d->footerValues.size() ? d->footerValues.at(c) : defaultValue();
 }
 
-const GridSummary::SummaryValue &GridSummary::getGroupSummaryValue(const GridModelGroup *group,
-                                                                   GridModelDataBinding *binding) const
+const GridSummary::SummaryValue &GridSummary::getGroupSummaryValue(
+        const GridModelGroup *group, GridModelDataBinding *binding) const
 {
     const GridSummaryPrivate *d = vln_d_func();
     if (!group || !binding || binding->column() < 0)
@@ -464,6 +482,8 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
     const GridRecordEntry *entries = records->entries();
     quint8 *state = kept->state.data();
     double *numbers = kept->numbers.data();
+    const QtPrivate::QMetaTypeInterface *const intType = QMetaType::fromType<int>().iface();
+    const QtPrivate::QMetaTypeInterface *const doubleType = QMetaType::fromType<double>().iface();
     for (int r = first; r <= last; ++r) {
         const int row = entries[r].row;
         if (row < 0 || row >= rows)
@@ -471,17 +491,22 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         if (state[row] != GridSummaryColumnValues::Unread)
             continue;
         const QVariant value = model->data(model->index(row, column, root), role);
-        // The type is asked once: the common plain numbers are read straight from the variant.
-        const int type = value.typeId();
+        // The type is asked once, without a call into the library: the common plain numbers are
+        // read straight from the variant.
+        const QtPrivate::QMetaTypeInterface *iface = value.data_ptr().typeInterface();
         double d = 0;
         bool number;
-        if (type == QMetaType::Int) {
+        int type;
+        if (iface == intType) {
             d = *static_cast<const int *>(value.constData());
             number = true;
-        } else if (type == QMetaType::Double) {
+            type = QMetaType::Int;
+        } else if (iface == doubleType) {
             d = *static_cast<const double *>(value.constData());
             number = !std::isnan(d);
+            type = QMetaType::Double;
         } else {
+            type = value.typeId();
             number = numeric(value, d);
         }
         numbers[row] = d;
@@ -500,7 +525,7 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
 }
 
 void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first, int last,
-                              GridSummaryProgress *progress)
+        GridSummaryProgress *progress)
 {
     GridModelController *c = controller.data();
     if (!c || !c->model())
@@ -571,7 +596,7 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
 }
 
 void GridSummaryPrivate::feedVariants(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first,
-                                      int last, GridSummaryProgress *progress)
+        int last, GridSummaryProgress *progress)
 {
     GridModelController *c = controller.data();
     QAbstractItemModel *model = c ? c->model() : nullptr;
@@ -657,7 +682,7 @@ bool GridSummary::do_calculate_summary(GridModelDataBinding *groupBinding, void 
             GridModelDataBinding *binding = s->dataBinding.data();
             if (!binding || binding->column() < 0)
                 continue;
-            SummaryValue acc{s->type, s->role, 0, QVariant()};
+            SummaryValue acc {s->type, s->role, 0, QVariant()};
             d->feed(acc, binding, g.firstRecord, g.lastRecord, static_cast<GridSummaryProgress *>(progress));
             const qint64 i = columns * g.index + binding->column();
             if (i >= 0 && i < d->groupValues.size())
@@ -713,7 +738,7 @@ void GridSummary::calculate()
         GridModelDataBinding *binding = s.dataBinding.data();
         if (s.type == None || !binding || binding->column() < 0 || binding->column() >= d->footerValues.size())
             continue;
-        SummaryValue acc{s.type, s.role, 0, QVariant()};
+        SummaryValue acc {s.type, s.role, 0, QVariant()};
         d->feed(acc, binding, 0, int(records) - 1, &progress);
         d->footerValues[binding->column()] = acc;
     }
@@ -721,8 +746,8 @@ void GridSummary::calculate()
         do_calculate_summary(level, &progress);
     // Values no setting reads any more are let go.
     d->columnValues.erase(std::remove_if(d->columnValues.begin(), d->columnValues.end(),
-                                         [](const GridSummaryColumnValues &v) { return !v.used; }),
-                          d->columnValues.end());
+                                  [](const GridSummaryColumnValues &v) { return !v.used; }),
+            d->columnValues.end());
 
     if (d->controller) {
         Q_EMIT c->summaryCompleted();
@@ -821,8 +846,7 @@ bool GridSummary::loadFromXML(IXmlStreamReader *reader)
         const int type = vln_gridToInt(vln_gridAttribute(reader, QStringLiteral("type")));
         binding = vln_gridResolveDataBinding(c, reader);
         // Only the types a summary knows; anything else sets nothing.
-        return (type == Sum || type == Min || type == Max || type == Count || type == Avg) ? SummaryType(type)
-                                                                                          : None;
+        return (type == Sum || type == Min || type == Max || type == Count || type == Avg) ? SummaryType(type) : None;
     };
     while (reader->readNextStartElement()) {
         if (vln_gridNameIs(reader->qualifiedName(), QLatin1String("Vorlin:FooterSetting"))) {

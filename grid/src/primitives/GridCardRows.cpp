@@ -1,7 +1,11 @@
 #include "primitives/GridCardRows_p.h"
 
+#include <cmath>
+
+#include <QtCore/QtMath>
 #include <QtGui/QBitmap>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionViewItem>
 
@@ -82,6 +86,33 @@ const TintedGlass &tintedGlass(const QColor &tint)
     return cached;
 }
 
+// The title bar stretched to one card's title size: every card of a view has the same one, and
+// stretching the texture's nine pieces for each card painted was a fifth of a scroll.
+QPixmap stretchedTitle(const TintedGlass &glass, const QSize &size, qreal ratio)
+{
+    if (glass.picture.isNull() || size.isEmpty() || !qIsFinite(ratio) || ratio <= 0
+            || size.width() * ratio > kMaxCardPicture || size.height() * ratio > kMaxCardPicture)
+        return QPixmap();
+    const QString key = QStringLiteral("vln_grid_card_title_%1_%2_%3_%4_%5")
+                                .arg(glass.tint.rgba(), 8, 16, QLatin1Char('0'))
+                                .arg(glass.picture.cacheKey())
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(ratio, 0, 'g', 6);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter p(&pixmap);
+        vln_draw_pixmap_texture(&p, QRect(QPoint(0, 0), size), glass.picture, 2, 2, 2, 2);
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -104,7 +135,7 @@ void GridCardRowRemoveButtonPrimitive::paintEvent(QPainter &painter)
     // The glyph sits on the title bar, whose tint follows the theme: black or white, whichever reads.
     painter.save();
     painter.setPen(vln_gridContrast(Qt::black, under) >= vln_gridContrast(Qt::white, under) ? QColor(Qt::black)
-                                                                                          : QColor(Qt::white));
+                                                                                            : QColor(Qt::white));
     vln_drawCloseGlyph(&painter, boundedRect(), isPressed(), isMouseOver(), control());
     painter.restore();
 }
@@ -204,6 +235,23 @@ void GridCardDataRowPrimitive::drawRowBackground(QPainter *painter, const QStyle
         GridDataRowPrimitive::drawRowBackground(&p, option);
         p.end();
         body = copy;
+    } else if (brush.style() == Qt::SolidPattern && brush.color().alpha() == 255 && ratio == std::floor(ratio)
+            && painter->transform().type() <= QTransform::TxTranslate) {
+        // Inside the card the picture is the body colour: only its shadow ring is blended, the
+        // body is filled, which is most of a card's pixels and a fifth of a scroll less.
+        const qreal r = body.devicePixelRatio();
+        const auto ring = [&](const QRect &target) {
+            if (!target.isEmpty())
+                painter->drawPixmap(QRectF(target), body,
+                        QRectF((target.x() - O.x()) * r, (target.y() - O.y()) * r, target.width() * r,
+                                target.height() * r));
+        };
+        ring(QRect(O.left(), O.top(), O.width(), R.top() - O.top()));
+        ring(QRect(O.left(), R.bottom() + 1, O.width(), O.bottom() - R.bottom()));
+        ring(QRect(O.left(), R.top(), R.left() - O.left(), R.height()));
+        ring(QRect(R.right() + 1, R.top(), O.right() - R.right(), R.height()));
+        painter->fillRect(R, brush.color());
+        return;
     }
     painter->drawPixmap(O.topLeft(), body);
     Q_UNUSED(grid);
@@ -218,12 +266,12 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     if (!o || !item() || !grid)
         return;
     QStyleOptionViewItem option;
-    item()->initCellStyleOption(option, nullptr, -1, isMouseOverRecursive(), true, dataRect(true),
-                                Qt::AlignLeft | Qt::AlignVCenter);
+    item()->initCellStyleOption(
+            option, nullptr, -1, isMouseOverRecursive(), true, dataRect(true), Qt::AlignLeft | Qt::AlignVCenter);
     option.showDecorationSelected = true;
     drawRowBackground(&painter, option);
-    if (item()->isFocused() && (item()->kind() == GridRowLayoutItem::DataRow
-                                || item()->kind() == GridRowLayoutItem::PinnedDataRow)) {
+    if (item()->isFocused()
+            && (item()->kind() == GridRowLayoutItem::DataRow || item()->kind() == GridRowLayoutItem::PinnedDataRow)) {
         // The focused card is framed: in some themes a selected card looks like any other.
         const QColor body = grid->palette().color(QPalette::AlternateBase);
         const QColor wanted = grid->palette().color(QPalette::Highlight);
@@ -243,7 +291,14 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     const QPalette shade = GridBase::themeManager()->shadePalette();
     const QColor light = shade.color(QPalette::Light);
     const TintedGlass &glass = tintedGlass(light);
-    if (!glass.picture.isNull())
+    // Only on screens: a printer's or a scaled painter's pixels are not the cached picture's.
+    const QPixmap title = painter.transform().type() <= QTransform::TxTranslate && painter.device()
+                    && painter.device()->devType() != QInternal::Printer
+            ? stretchedTitle(glass, T.size(), painter.device()->devicePixelRatioF())
+            : QPixmap();
+    if (!title.isNull())
+        painter.drawPixmap(T.topLeft(), title);
+    else if (!glass.picture.isNull())
         vln_draw_pixmap_texture(&painter, T, glass.picture, 2, 2, 2, 2);
     else
         painter.fillRect(T, light);
@@ -285,12 +340,12 @@ void GridCardRowLayoutItem::createDataRowPrimitive()
 
 void GridCardRowLayoutItem::createGroupRowPrimitive()
 {
-    m_groupRow = new GridGroupRowPrimitive(engine() ? engine()->rowsPrimitive() : nullptr, this);
+    m_groupRow = new GridCardGroupRowPrimitive(engine() ? engine()->rowsPrimitive() : nullptr, this);
 }
 
 void GridCardRowLayoutItem::createSummaryRowPrimitive()
 {
-    m_summaryRow = new GridSummaryRowPrimitive(engine() ? engine()->rowsPrimitive() : nullptr, this);
+    m_summaryRow = new GridCardSummaryRowPrimitive(engine() ? engine()->rowsPrimitive() : nullptr, this);
 }
 
 void GridCardRowLayoutItem::columnCreated(GridColumnBase *column)
@@ -344,8 +399,8 @@ void GridCardRowLayoutItem::setDataRowVisible(bool visible)
         if (shown) {
             QSize size = button->sizeHint();
             size.setHeight(qMin(size.height(), T.height()));
-            button->setRect(QStyle::alignedRect(grid ? grid->layoutDirection() : Qt::LeftToRight,
-                    Qt::AlignRight | Qt::AlignVCenter, size, T));
+            button->setRect(QStyle::alignedRect(
+                    grid ? grid->layoutDirection() : Qt::LeftToRight, Qt::AlignRight | Qt::AlignVCenter, size, T));
             button->raise();
         }
     }
@@ -382,8 +437,9 @@ void GridCardRowLayoutItem::setDataRowVisible(bool visible)
             cell->updateEditorWidget();
             continue;
         }
-        const int height = qMin(at >= 0 && k < lines ? int(cache.at(at + k)) : vln_mulSat(H, qMax(1, headerItem->rowSpan())),
-                int(GridCardViewPrimitive::MaxCardPart));
+        const int height
+                = qMin(at >= 0 && k < lines ? int(cache.at(at + k)) : vln_mulSat(H, qMax(1, headerItem->rowSpan())),
+                        int(GridCardViewPrimitive::MaxCardPart));
         const int w = qBound(0, headerItem->width(), int(GridCardViewPrimitive::MaxCardPart));
         caption->setRect(QRect(x, y, w, height));
         cell->setRect(QRect(x + w, y, content, height));
@@ -414,10 +470,11 @@ void GridCardRowLayoutItem::setGroupRowVisible(bool visible)
         const int w = indent.isValid() ? indent.height() : 0;
         area = QRect(QPoint(0, w), QPoint(g - 1, w + kBranchSize - 1));
     }
-    const Qt::Alignment align = o1 ? Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter) : Qt::Alignment(Qt::AlignVCenter);
+    const Qt::Alignment align
+            = o1 ? Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter) : Qt::Alignment(Qt::AlignVCenter);
     if (GraphicPrimitive *branch = m_groupRow->branchButton())
-        branch->setRect(QStyle::alignedRect(grid ? grid->layoutDirection() : Qt::LeftToRight, align,
-                QSize(kBranchSize, kBranchSize), area));
+        branch->setRect(QStyle::alignedRect(
+                grid ? grid->layoutDirection() : Qt::LeftToRight, align, QSize(kBranchSize, kBranchSize), area));
 }
 
 void GridCardRowLayoutItem::setSummaryRowVisible(bool visible)

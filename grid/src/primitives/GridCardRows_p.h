@@ -6,9 +6,11 @@
 
 #include "primitives/GridColumnPrimitive.h"
 #include "primitives/GridDataRowPrimitive.h"
+#include "primitives/GridGroupRowPrimitive.h"
 #include "primitives/GridNewRowPrimitive.h"
 #include "primitives/GridRowsPrimitiveAbstract.h"
 #include "primitives/GridShadeButtonPrimitive.h"
+#include "primitives/GridSummaryRowPrimitive.h"
 #include "views/GridCardLayout_p.h"
 #include "views/GridRowLayoutItem.h"
 #include "views/GridRowsLayoutEngine.h"
@@ -55,6 +57,20 @@ private:
     QHash<GridColumnBase *, GridCardColumnPrimitive *> m_captions;
     GridCardRowRemoveButtonPrimitive *m_removeButton = nullptr;
     QColor m_titleColor;
+};
+
+// A group row of a card view: a whole line, painted as in table views.
+class VORLIN_GRID_EXPORT GridCardGroupRowPrimitive : public GridGroupRowPrimitive
+{
+public:
+    using GridGroupRowPrimitive::GridGroupRowPrimitive;
+};
+
+// A group summary row of a card view, painted and bordered as in table views.
+class VORLIN_GRID_EXPORT GridCardSummaryRowPrimitive : public GridSummaryRowPrimitive
+{
+public:
+    using GridSummaryRowPrimitive::GridSummaryRowPrimitive;
 };
 
 // One card, group row or group summary of the card layout.

@@ -14,7 +14,9 @@
 #include "primitives/GridGroupPanelPrimitive.h"
 #include "primitives/GridTabColumnPrimitive.h"
 #include "primitives/GridTableHeaderPanelPrimitive.h"
+#include "views/GridBandedTableView.h"
 #include "views/GridBandedTableViewOptions.h"
+#include "views/GridTableBand.h"
 #include "views/GridBase.h"
 #include "views/GridCardView.h"
 #include "views/GridColumn.h"
@@ -249,7 +251,8 @@ bool GridTableDragColumnObject::checkDrop(const QPoint &point, GridColumnPrimiti
     return true;
 }
 
-bool GridTableDragColumnObject::checkGroupDrop(const QPoint &point, GraphicPrimitive *groupPanel, GridColumnBase *column)
+bool GridTableDragColumnObject::checkGroupDrop(
+        const QPoint &point, GraphicPrimitive *groupPanel, GridColumnBase *column)
 {
     resetDrop();
     hideArrows();
@@ -302,7 +305,8 @@ bool GridTableDragColumnObject::checkGroupDrop(const QPoint &point, GraphicPrimi
     return true;
 }
 
-bool GridTableDragColumnObject::checkCardDrop(const QPoint &point, GraphicPrimitive *chooserPanel, GridColumnBase *column)
+bool GridTableDragColumnObject::checkCardDrop(
+        const QPoint &point, GraphicPrimitive *chooserPanel, GridColumnBase *column)
 {
     resetDrop();
     hideArrows();
@@ -381,6 +385,21 @@ void GridTableDragColumnObject::showTargetArrows(GraphicPrimitive *target, int z
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+// Target bands are named by their place in the view's band list, as `setBandIndex` takes them.
+int bandListIndex(GridViewBase *view, const GridColumnBase *band)
+{
+    auto *banded = qobject_cast<GridBandedTableView *>(view);
+    return banded ? banded->getBandIndex(qobject_cast<const GridTableBand *>(band)) : -1;
+}
+
+GridColumnBase *bandAt(GridViewBase *view, int index)
+{
+    auto *banded = qobject_cast<GridBandedTableView *>(view);
+    return banded && index >= 0 && index < banded->bandCount() ? banded->getBand(index) : nullptr;
+}
+} // namespace
+
 void GridBandedTableDragColumnObject::resetDrop()
 {
     GridTableDragColumnObject::resetDrop();
@@ -448,8 +467,8 @@ bool GridBandedTableDragColumnObject::checkDrop(const QPoint &point, GridColumnP
     if (!target) {
         m_columnDropIndex = 0;
         GridTableHeaderPanelPrimitive *panel = headerPanelOf(m_view);
-        GraphicPrimitive *button = panel ? (draggingBand ? panel->bandsQuickButton() : panel->columnsQuickButton())
-                                         : nullptr;
+        GraphicPrimitive *button
+                = panel ? (draggingBand ? panel->bandsQuickButton() : panel->columnsQuickButton()) : nullptr;
         if (button)
             showTargetArrows(button, 2);
         return true;
@@ -464,7 +483,7 @@ bool GridBandedTableDragColumnObject::checkDrop(const QPoint &point, GridColumnP
             if (zone != 3)
                 return false;
             GridColumnBase *band = l->parentColumn(over);
-            m_targetBandIndex = band ? band->index() : -1;
+            m_targetBandIndex = bandListIndex(m_view, band);
             m_nestPosition = 3;
             showNestArrows(target, 3);
             return true;
@@ -482,16 +501,16 @@ bool GridBandedTableDragColumnObject::checkDrop(const QPoint &point, GridColumnP
                     --index;
                 if (index == own && m_column->isVisible() == over->isVisible())
                     return false;
-                m_targetBandIndex = ownParent ? ownParent->index() : -1;
+                m_targetBandIndex = bandListIndex(m_view, ownParent);
             } else {
-                m_targetBandIndex = overParent ? overParent->index() : -1;
+                m_targetBandIndex = bandListIndex(m_view, overParent);
             }
             m_columnDropIndex = index;
             showTargetArrows(target, zone);
             return true;
         }
         if (zone == 3 || zone == 4) {
-            m_targetBandIndex = over->index();
+            m_targetBandIndex = bandListIndex(m_view, over);
             m_nestPosition = zone;
             showNestArrows(target, zone);
             return true;
@@ -504,7 +523,7 @@ bool GridBandedTableDragColumnObject::checkDrop(const QPoint &point, GridColumnP
         if (zone != 4 || !item || !item->isBottom())
             return false;
         m_newRowIndex = 0;
-        m_targetBandIndex = over->index();
+        m_targetBandIndex = bandListIndex(m_view, over);
         m_nestPosition = 4;
         showNestArrows(target, 4);
         return true;
@@ -512,7 +531,7 @@ bool GridBandedTableDragColumnObject::checkDrop(const QPoint &point, GridColumnP
     GridColumnBase *ownBand = l->parentColumn(m_column);
     GridColumnBase *overBand2 = l->parentColumn(over);
     if (ownBand != overBand2)
-        m_targetBandIndex = overBand2 ? overBand2->index() : -1;
+        m_targetBandIndex = bandListIndex(m_view, overBand2);
     const int ownRow = l->columnRowIndex(m_column);
     const int overRow = l->columnRowIndex(over);
     if (zone == 1 || zone == 2) {
@@ -547,9 +566,7 @@ void GridBandedTableDragColumnObject::acceptEvent()
     GridColumnHeaderLayout *l = headerLayoutOf(m_view);
     if (!l || !m_column)
         return;
-    GridColumnBase *targetBand = nullptr;
-    if (m_targetBandIndex >= 0 && m_targetBandIndex < m_view->columnCount())
-        targetBand = m_view->column(m_targetBandIndex);
+    GridColumnBase *targetBand = bandAt(m_view, m_targetBandIndex);
     m_view->beginUpdate();
     m_column->setVisible(true);
     if (qobject_cast<GridColumn *>(m_column.data())) {

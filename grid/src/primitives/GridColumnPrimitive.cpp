@@ -16,14 +16,17 @@
 
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/FluentIcons.h>
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/GridDragDropObject.h>
 #include <VorlinGrid/GridTableColumnSizingObject.h>
 
+#include "filter/GridColumnFilterPopup.h"
 #include "primitives/GridColumnDragObjects.h"
 #include "primitives/GridColumnQuickButtonPrimitive.h"
 #include "primitives/GridContrast_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
+#include "primitives/GridTabColumnPrimitive.h"
 #include "primitives/GridTableHeaderPanelPrimitive.h"
 #include "views/GridBandedTableViewOptions.h"
 #include "views/GridBase.h"
@@ -607,6 +610,39 @@ QSize GridTableColumnFilterButton::sizeHint() const
 {
     const int side = vln_getPixelMetric(CommonStyle::PM_GridHeaderButtonSize, gridOf(m_column));
     return QSize(side, side);
+}
+
+void GridTableColumnFilterButton::paintEvent(QPainter &painter)
+{
+    // Nothing else draws this button: without its own glyph it would be an invisible place to click.
+    GridColumn *c = column();
+    QWidget *grid = gridOf(m_column);
+    if (!c || !grid || width() <= 0 || height() <= 0)
+        return;
+    const QRect r(0, 0, width(), height());
+    // The glyph takes the colour of the caption beside it, which the tab chose to read on its shape.
+    const auto *tab = dynamic_cast<const GridTabColumnPrimitiveBase *>(parentGP());
+    QColor ink = tab ? tab->labelColor() : QColor();
+    if (!ink.isValid()) {
+        const QColor back = grid->palette().color(QPalette::Window);
+        ink = grid->palette().color(QPalette::WindowText);
+        if (vln_gridContrast(ink, back) < 3.0)
+            ink = vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
+                                                                                         : QColor(Qt::white);
+    }
+    if (isMouseOver()) {
+        painter.save();
+        painter.setPen(ink);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.restore();
+    }
+    // The bold funnel tells that the column filters the rows.
+    const bool filtered = GridColumnFilterPopup::ownCondition(c) != nullptr;
+    const int side = qMax(1, qMin(r.width(), r.height()));
+    const QIcon icon = FluentIcons::icon(FluentIcons::IconSymbol(filtered ? 2100 : 2098), ink);
+    icon.paint(&painter, QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, QSize(side, side), r), Qt::AlignCenter,
+            QIcon::Normal, QIcon::Off);
 }
 
 void GridTableColumnFilterButton::mousePressEvent(const QPoint &pos, QMouseEvent *event)

@@ -154,7 +154,7 @@ public:
     GridTableColumnFilterButton(GridColumn *column, GraphicPrimitive *parent);
     GridColumn *column() const;
     QSize sizeHint() const override;
-    void paintEvent(QPainter &) override { }
+    void paintEvent(QPainter &painter) override;
     void mousePressEvent(const QPoint &pos, QMouseEvent *event) override;
     void mouseOverEvent(const QPoint &pos) override;
     void mouseOutEvent() override;

@@ -9,6 +9,7 @@
 #include <VorlinGrid/Effects.h>
 #include <VorlinGrid/GraphicControl.h>
 
+#include "primitives/GridCardColumnTabPrimitive.h"
 #include "primitives/GridColumnDragObjects.h"
 #include "primitives/GridContrast_p.h"
 #include "primitives/GridFieldChooserProvider.h"
@@ -142,10 +143,21 @@ void GridFieldChooserPanel::updateColumnList()
             ++it;
         }
     }
+    const bool card = m_chooser && m_chooser->isCardMode();
     for (GridColumnBase *column : items) {
-        if (!m_tabs.contains(column))
+        if (m_tabs.contains(column))
+            continue;
+        if (card)
+            m_tabs.insert(column, new GridCardColumnTabPrimitive(this, column));
+        else
             m_tabs.insert(column, new GridTabColumnPrimitive(column, this));
     }
+}
+
+void GridFieldChooserPanel::clearTabs()
+{
+    qDeleteAll(m_tabs);
+    m_tabs.clear();
 }
 
 int GridFieldChooserPanel::titleStrip() const
@@ -167,6 +179,8 @@ QSize GridFieldChooserPanel::layoutItems()
         tab->setVisibility(shown);
         if (auto *group = dynamic_cast<GridTabColumnPrimitive *>(tab))
             group->closeButton()->setVisibility(shown);
+        else if (auto *cardTab = dynamic_cast<GridCardColumnTabPrimitive *>(tab))
+            cardTab->updateCheckState();
         if (!shown)
             continue;
         m_empty = false;
@@ -188,8 +202,8 @@ QSize GridFieldChooserPanel::layoutItems()
     setViewSize(QSize(W, y));
     int height = qMax(y, boldMetrics.horizontalAdvance(m_provider ? m_provider->title() : QString()));
     const QFontMetrics plain(chooserFont(view, false));
-    const QRect hintRect = plain.boundingRect(QRect(0, 0, qMax(W, 150), 10000), Qt::TextWordWrap,
-            m_provider ? m_provider->hint() : QString());
+    const QRect hintRect = plain.boundingRect(
+            QRect(0, 0, qMax(W, 150), 10000), Qt::TextWordWrap, m_provider ? m_provider->hint() : QString());
     int width = T + qMax(W, hintRect.width() + 6);
     height = qMax(height, hintRect.height() + 4);
     GridViewPrimitiveBase *root = view ? view->layout() : nullptr;
@@ -211,15 +225,15 @@ void GridFieldChooserPanel::paintEvent(QPainter &painter)
     if (!view)
         return;
     const QPalette shade = shadePaletteOf(control());
-    const QColor text = readableOn(control() ? control()->palette().color(QPalette::Text) : QColor(Qt::black),
-            chooserBack(view, control()));
+    const QColor text = readableOn(
+            control() ? control()->palette().color(QPalette::Text) : QColor(Qt::black), chooserBack(view, control()));
     const int b = vln_DPIScaled(5, control());
     const int T = titleStrip();
     painter.setPen(text);
     if (m_empty) {
         painter.setFont(chooserFont(view, false));
-        painter.drawText(QRect(T, b, width() - T - b, height() - 2 * b), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                m_provider->hint());
+        painter.drawText(QRect(T, b, width() - T - b, height() - 2 * b),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_provider->hint());
     }
     painter.save();
     painter.setFont(chooserFont(view, true));
@@ -245,7 +259,8 @@ int GridFieldChooserPanel::checkDragDropEvent(const QPoint &pos, GridDragDropObj
     if (!m_chooser || !m_chooser->isCardMode())
         return 1;
     GraphicPrimitive *source = drag->source();
-    auto *tab = source && source->id() == TabColumnPrimitiveId ? dynamic_cast<GridTabColumnPrimitiveBase *>(source) : nullptr;
+    auto *tab = source && source->id() == TabColumnPrimitiveId ? dynamic_cast<GridTabColumnPrimitiveBase *>(source)
+                                                               : nullptr;
     GridColumn *column = tab ? qobject_cast<GridColumn *>(tab->column()) : nullptr;
     if (!column)
         return 1;
@@ -323,6 +338,19 @@ void GridFieldChooserPrimitive::setDropHighlight(bool on)
         return;
     m_dropHighlight = on;
     update();
+}
+
+void GridFieldChooserPrimitive::setCardMode(bool on)
+{
+    if (m_cardMode == on)
+        return;
+    m_cardMode = on;
+    // The kind of tab follows the mode: tabs made for the other mode go.
+    for (GridFieldChooserPanel *panel : {m_firstPanel, m_secondPanel}) {
+        if (panel)
+            panel->clearTabs();
+    }
+    updateColumnLists();
 }
 
 QSize GridFieldChooserPrimitive::layoutContents() const

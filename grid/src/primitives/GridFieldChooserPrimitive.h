@@ -34,8 +34,8 @@ public:
 class VORLIN_GRID_EXPORT GridFieldChooserPanel : public ScrollableGraphicPrimitive
 {
 public:
-    GridFieldChooserPanel(GridFieldChooserProvider *provider, GridFieldChooserPrimitive *chooser,
-                          GraphicPrimitive *parent);
+    GridFieldChooserPanel(
+            GridFieldChooserProvider *provider, GridFieldChooserPrimitive *chooser, GraphicPrimitive *parent);
     ~GridFieldChooserPanel() override;
 
     GridFieldChooserProvider *provider() const { return m_provider; }
@@ -43,6 +43,8 @@ public:
     GridTabColumnPrimitiveBase *tabOf(const GridColumnBase *column) const { return m_tabs.value(column); }
     bool isEmpty() const { return m_empty; }
     void updateColumnList();
+    // Drops every tab; the next update makes them again, of the chooser's current kind.
+    void clearTabs();
     // Lays out the tabs and returns the panel's size.
     QSize layoutItems();
     int titleStrip() const;
@@ -86,7 +88,7 @@ public:
     bool dropHighlight() const { return m_dropHighlight; }
     void setDropHighlight(bool on);
     bool isCardMode() const { return m_cardMode; }
-    void setCardMode(bool on) { m_cardMode = on; }
+    void setCardMode(bool on);
 
     void updateLayout() override;
     QSize sizeHint() const override;

@@ -58,11 +58,9 @@ void setBoxQuietly(QCheckBox *box, bool checked)
 
 // The text a column shows for a value, tested against the searched text. A string the column shows as
 // it is is looked at inside the variant, not copied out.
-bool shownTextMatches(GridEditorRepository *repository, bool hooked, bool plain, const QVariant &value,
-        const GridTextMatcher &matcher)
+Q_NEVER_INLINE bool convertedTextMatches(
+        GridEditorRepository *repository, bool hooked, const QVariant &value, const GridTextMatcher &matcher)
 {
-    if (plain && !hooked && value.typeId() == QMetaType::QString)
-        return matcher.matches(*static_cast<const QString *>(value.constData()));
     // Without a handler of the view's text hook the repository converts directly.
     QString shown;
     if (!repository)
@@ -72,6 +70,15 @@ bool shownTextMatches(GridEditorRepository *repository, bool hooked, bool plain,
     else
         shown = repository->convertToText(value);
     return matcher.matches(shown);
+}
+
+inline bool shownTextMatches(GridEditorRepository *repository, bool hooked, bool plain, const QVariant &value,
+        const GridTextMatcher &matcher)
+{
+    if (plain && !hooked)
+        if (const QString *text = vln_variantString(value))
+            return matcher.matches(*text);
+    return convertedTextMatches(repository, hooked, value, matcher);
 }
 
 } // namespace
@@ -312,7 +319,7 @@ struct SignalPeek : QObject
 
 bool GridFindPanelPrimitive::textHookListened() const
 {
-    return SignalPeek::listened(m_view, SIGNAL(editorValueToText(EditorValueToTextEventArgs*)));
+    return SignalPeek::listened(m_view, SIGNAL(editorValueToText(EditorValueToTextEventArgs *)));
 }
 
 bool GridFindPanelPrimitive::matches(GridColumn *column, const QVariant &value, const QString &text) const
@@ -321,8 +328,8 @@ bool GridFindPanelPrimitive::matches(GridColumn *column, const QVariant &value, 
     return matchesText(repository, textHookListened(), value, text);
 }
 
-bool GridFindPanelPrimitive::matchesText(GridEditorRepository *repository, bool hooked, const QVariant &value,
-                                         const QString &text) const
+bool GridFindPanelPrimitive::matchesText(
+        GridEditorRepository *repository, bool hooked, const QVariant &value, const QString &text) const
 {
     return shownTextMatches(repository, hooked, vln_repositoryShowsStringsAsIs(repository), value,
             GridTextMatcher(text, m_sensitivity));
@@ -389,7 +396,7 @@ void GridFindPanelPrimitive::rebuildSearchColumns()
             visible.append(column);
     }
     std::stable_sort(visible.begin(), visible.end(),
-                     [](GridColumn *a, GridColumn *b) { return a->visualIndex() < b->visualIndex(); });
+            [](GridColumn *a, GridColumn *b) { return a->visualIndex() < b->visualIndex(); });
     auto consider = [&](GridColumn *column) {
         GridModelDataBinding *binding = column->dataBinding();
         if (binding && (only.isEmpty() || only.contains(binding->columnName())))
@@ -463,7 +470,7 @@ void GridFindPanelPrimitive::search(const QString &text, bool forward, bool slic
     st.isGroup = st.current.type() == GridRow::GroupRow;
     st.pos = st.isGroup ? groupPosition(st.current) : 0;
     st.startPos = st.pos;
-    st.checkFirst = true;   // restarting tests row 0 itself
+    st.checkFirst = true; // restarting tests row 0 itself
     if (continuing) {
         st.row = c->focusedRowIndex();
         st.current = c->getGridRow(st.row);
@@ -535,6 +542,8 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
         GridEditorRepository *repository = nullptr;
         Qt::ItemDataRole role = Qt::DisplayRole;
         bool plain = true;
+        bool direct = false; // read straight from the model: no lookup into another model
+        int modelColumn = -1;
     };
     auto probeOf = [&](GridColumn *column) {
         Probe p;
@@ -547,6 +556,8 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
         p.repository = column->editorRepository();
         p.role = p.binding->displayRole();
         p.plain = vln_repositoryShowsStringsAsIs(p.repository);
+        p.direct = p.binding->relationMode() != GridModelDataBinding::ModelRelation;
+        p.modelColumn = p.binding->column();
         return p;
     };
     QVarLengthArray<Probe, 16> data;
@@ -556,57 +567,84 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
     for (const QPointer<GridColumn> &column : std::as_const(m_groupColumns))
         groups.append(probeOf(column));
     const GridTextMatcher matcher(st.text, m_sensitivity);
-    int indexRow = -1;
-    QModelIndex rowIndex;
-    QModelIndex rowParent;
     QVariant value;
+    // Typing must not hold the event loop: past the budget the rest runs in later slices.
+    auto outOfTime = [&]() {
+        if (budgetMs < 0 || ++sinceCheck < 256)
+            return false;
+        sinceCheck = 0;
+        if (clock.elapsed() < budgetMs)
+            return false;
+        if (!m_sliceTimer) {
+            m_sliceTimer = new QTimer(this);
+            m_sliceTimer->setSingleShot(true);
+            connect(m_sliceTimer, &QTimer::timeout, this, [this]() { runSearch(kSliceMs); });
+        }
+        m_sliceTimer->start(0);
+        return true;
+    };
+    auto found = [&](const Probe &probe) {
+        m_pending = false;
+        m_view->setCellFocus(st.row, probe.column->index(), Qt::NoModifier, 0);
+    };
     // One full cycle at most: back at the start row (a group row) or the start position, it stops.
     while (m_pending && m_view) {
         if (!st.checkFirst && st.row == st.startRow && (st.isGroup || st.pos == st.startPos))
             break;
         st.checkFirst = false;
-        const bool inRange = st.pos >= 0 && st.pos < (st.isGroup ? groups.size() : data.size());
-        const Probe probe = inRange ? (st.isGroup ? groups[st.pos] : data[st.pos]) : Probe();
-        if (probe.binding) {
-            if (st.isGroup) {
+        if (st.isGroup) {
+            const Probe probe = st.pos >= 0 && st.pos < groups.size() ? groups[st.pos] : Probe();
+            if (probe.binding) {
                 value = st.current.groupValue();
-            } else {
-                if (indexRow != st.row) {
-                    rowIndex = st.current.modelIndex(0);
-                    rowParent = rowIndex.parent();
-                    indexRow = st.row;
+                if (shownTextMatches(probe.repository, hooked, probe.plain, value, matcher)) {
+                    found(probe);
+                    return;
                 }
-                // The cell's index straight from the model, as a sibling would ask for it, with the
-                // row's parent asked once per row.
-                const QAbstractItemModel *model = rowIndex.model();
-                const int column = probe.binding->column();
-                const QModelIndex cell = !model || column == rowIndex.column()
-                        ? rowIndex
-                        : model->index(rowIndex.row(), column, rowParent);
-                if (!probe.binding->getValue(cell, probe.role, value))
-                    value = QVariant();
             }
-            if (shownTextMatches(probe.repository, hooked, probe.plain, value, matcher)) {
-                m_pending = false;
-                m_view->setCellFocus(st.row, probe.column->index(), Qt::NoModifier, 0);
-                return;
+        } else if (st.pos >= 0 && st.pos < data.size()) {
+            // The cells of a data row one after the other, with the row's index and parent asked once.
+            const QModelIndex rowIndex = st.current.modelIndex(0);
+            const QModelIndex rowParent = rowIndex.parent();
+            const QAbstractItemModel *model = rowIndex.model();
+            const int step = st.forward ? 1 : -1;
+            for (;;) {
+                const Probe &probe = data[st.pos];
+                if (probe.binding) {
+                    const int column = probe.modelColumn;
+                    const QModelIndex cell = !model || column == rowIndex.column()
+                            ? rowIndex
+                            : model->index(rowIndex.row(), column, rowParent);
+                    bool hit;
+                    if (model && probe.direct) {
+                        // A plain column reads the model as the binding would, without the copy.
+                        hit = shownTextMatches(probe.repository, hooked, probe.plain,
+                                cell.isValid() ? model->data(cell, probe.role) : QVariant(), matcher);
+                    } else {
+                        if (!probe.binding->getValue(cell, probe.role, value))
+                            value = QVariant();
+                        hit = shownTextMatches(probe.repository, hooked, probe.plain, value, matcher);
+                    }
+                    if (hit) {
+                        found(probe);
+                        return;
+                    }
+                }
+                const int next = st.pos + step;
+                if (next < 0 || next >= data.size())
+                    break;
+                st.pos = next;
+                if (st.row == st.startRow && st.pos == st.startPos) {
+                    m_pending = false;
+                    return;
+                }
+                if (outOfTime())
+                    return;
             }
         }
         if (!stepSearch())
             break;
-        // Typing must not hold the event loop: past the budget the rest runs in later slices.
-        if (budgetMs >= 0 && ++sinceCheck >= 256) {
-            sinceCheck = 0;
-            if (clock.elapsed() >= budgetMs) {
-                if (!m_sliceTimer) {
-                    m_sliceTimer = new QTimer(this);
-                    m_sliceTimer->setSingleShot(true);
-                    connect(m_sliceTimer, &QTimer::timeout, this, [this]() { runSearch(kSliceMs); });
-                }
-                m_sliceTimer->start(0);
-                return;
-            }
-        }
+        if (outOfTime())
+            return;
     }
     m_pending = false;
 }
@@ -642,8 +680,8 @@ void GridFindPanelPrimitive::resizeEvent(const QRect &rect)
     const QSize button = vln_DPIScaled(QSize(13, 13), grid);
     const QRect area = boundedRect().adjusted(margin, 0, -right, 0);
     if (m_close)
-        m_close->setRect(QRect(QPoint(area.right() - button.width() + 1, area.top() + (area.height() - button.height()) / 2),
-                               button));
+        m_close->setRect(QRect(
+                QPoint(area.right() - button.width() + 1, area.top() + (area.height() - button.height()) / 2), button));
     setWidgetMargins(margin, 0, right + button.width(), 0);
     EmbedGraphicPrimitive::resizeEvent(rect);
     update();
@@ -659,8 +697,7 @@ void GridFindPanelPrimitive::mousePressEvent(const QPoint &, QMouseEvent *)
 
 FindFilterCondition::FindFilterCondition(GridFilter *filter, GridFindPanelPrimitive *panel)
     : GridFilterCondition(filter), m_panel(panel)
-{
-}
+{ }
 
 FindFilterCondition::~FindFilterCondition() = default;
 
@@ -680,7 +717,7 @@ bool FindFilterCondition::isTrue(const QModelIndex &index)
             continue;
         QVariant value;
         if (binding->getValue(index.siblingAtColumn(binding->column()), binding->displayRole(), value)
-            && panel->matches(column, value, text))
+                && panel->matches(column, value, text))
             return true;
     }
     // A tree parent whose children match stays, so the matches keep a way to be shown.

@@ -27,7 +27,6 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-
 GridTabColumnPrimitiveBase::GridTabColumnPrimitiveBase(GridColumnBase *column, GraphicPrimitive *parent)
     : GridShadeButtonPrimitive(parent), m_column(column)
 {
@@ -84,8 +83,8 @@ void GridTabColumnPrimitiveBase::paintEvent(QPainter &painter)
 
     // The shape is drawn into an image first: the label's colour is judged against what it really shows.
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    QImage shapeImage((QSizeF(option.rect.size()) * ratio).toSize().expandedTo(QSize(1, 1)),
-            QImage::Format_ARGB32_Premultiplied);
+    QImage shapeImage(
+            (QSizeF(option.rect.size()) * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     shapeImage.setDevicePixelRatio(ratio);
     shapeImage.fill(Qt::transparent);
     {
@@ -108,8 +107,10 @@ void GridTabColumnPrimitiveBase::paintEvent(QPainter &painter)
     const QRect probe = option.rect.adjusted(left + hm0, hm0, -(right + hm0), -hm0);
     qint64 sr = 0, sg = 0, sb = 0, n = 0;
     const QColor under = grid->palette().color(QPalette::Window);
-    for (int y = qMax(0, int(probe.top() * ratio)); y < qMin(shapeImage.height(), int((probe.bottom() + 1) * ratio)); ++y) {
-        for (int x = qMax(0, int(probe.left() * ratio)); x < qMin(shapeImage.width(), int((probe.right() + 1) * ratio)); ++x) {
+    for (int y = qMax(0, int(probe.top() * ratio)); y < qMin(shapeImage.height(), int((probe.bottom() + 1) * ratio));
+            ++y) {
+        for (int x = qMax(0, int(probe.left() * ratio)); x < qMin(shapeImage.width(), int((probe.right() + 1) * ratio));
+                ++x) {
             const QRgb px = shapeImage.pixel(x, y);
             const int a = qAlpha(px);
             // Premultiplied over the window colour.
@@ -119,13 +120,14 @@ void GridTabColumnPrimitiveBase::paintEvent(QPainter &painter)
             ++n;
         }
     }
-    const QColor back = n > 0 ? QColor(int(qMin<qint64>(255, sr / n)), int(qMin<qint64>(255, sg / n)),
-                                        int(qMin<qint64>(255, sb / n)))
-                              : option.palette.color(QPalette::Button);
+    const QColor back = n > 0
+            ? QColor(int(qMin<qint64>(255, sr / n)), int(qMin<qint64>(255, sg / n)), int(qMin<qint64>(255, sb / n)))
+            : option.palette.color(QPalette::Button);
     QColor labelColor = option.palette.color(QPalette::ButtonText);
     if (vln_gridContrast(labelColor, back) < 4.5)
         labelColor = vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
-                                                                                          : QColor(Qt::white);
+                                                                                            : QColor(Qt::white);
+    m_labelColor = labelColor;
 
     if (isPressed() && isMouseOver())
         painter.translate(1, 1);
@@ -134,19 +136,20 @@ void GridTabColumnPrimitiveBase::paintEvent(QPainter &painter)
     if (option.sortIndicator != QStyleOptionHeader::None) {
         // Never taller than the label's room: a glyph cut by the tab's edge reads as broken.
         const int si = qMax(1, qMin(vln_getPixelMetric(QStyle::PM_SmallIconSize, grid), content.height()));
-        const QRect square = QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter, QSize(si, si), content);
+        const QRect square
+                = QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter, QSize(si, si), content);
         const int kind = option.sortIndicator == QStyleOptionHeader::SortUp ? 6 : 7;
         // The theme's glyph while it reads on the tab, else the same glyph in the label's colour.
         GridThemeManager *theme = GridBase::themeManager();
         const bool themed = theme && theme->hasShadeColor() && vln_gridContrast(theme->shadeColor(), back) >= 3.0;
-        const QIcon glyph = themed
-                ? vln_gridIcon(kind, QSize(si, si), qobject_cast<GridBase *>(grid))
-                : FluentIcons::icon(FluentIcons::IconSymbol(kind == 6 ? 4872 : 4874), labelColor);
+        const QIcon glyph = themed ? vln_gridIcon(kind, QSize(si, si), qobject_cast<GridBase *>(grid))
+                                   : FluentIcons::icon(FluentIcons::IconSymbol(kind == 6 ? 4872 : 4874), labelColor);
         // Drawn from a pixmap of exactly the square's device size, so no edge of it is cut.
         const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         QPixmap picture = glyph.pixmap(square.size(), dpr, QIcon::Normal, QIcon::Off);
         if (!picture.isNull()) {
-            picture = picture.scaled((QSizeF(square.size()) * dpr).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            picture = picture.scaled(
+                    (QSizeF(square.size()) * dpr).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
             picture.setDevicePixelRatio(dpr);
             const QSizeF shown = QSizeF(picture.size()) / dpr;
             painter.drawPixmap(QPointF(square.left() + (square.width() - shown.width()) / 2,

@@ -38,10 +38,14 @@ public:
 
     // The width of a tab for a caption of text width tw and buttons of width bw: tw + bw + 15 in [40, 250].
     static int clampedWidth(int textWidth, int buttonsWidth);
+    // The caption's colour as last painted, chosen to read on the shape the style drew; the tab's
+    // buttons draw their glyphs in it.
+    QColor labelColor() const { return m_labelColor; }
 
 private:
     QPointer<GridColumnBase> m_column;
     QString m_toolTipText;
+    QColor m_labelColor;
 };
 
 // The close button of a group tab: ungroups the column and shows it again.

@@ -38,8 +38,8 @@ GridTableCellPrimitiveAbstract *vln_castEditorHostPrimitive(GraphicPrimitive *pr
     return dynamic_cast<GridTableCellPrimitiveAbstract *>(primitive);
 }
 
-GridTableCellPrimitiveAbstract::GridTableCellPrimitiveAbstract(GridViewBase *view, GraphicPrimitive *parent,
-                                                               GridRowLayoutItem *item, GridColumnBase *column)
+GridTableCellPrimitiveAbstract::GridTableCellPrimitiveAbstract(
+        GridViewBase *view, GraphicPrimitive *parent, GridRowLayoutItem *item, GridColumnBase *column)
     : EmbedGraphicPrimitive(parent), m_view(view), m_column(column), m_item(item)
 { }
 
@@ -211,8 +211,10 @@ void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption &opti
     auto *column = qobject_cast<GridColumn *>(m_column.data());
     GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
     const Qt::Alignment alignment = repository ? repository->alignment() : Qt::Alignment(Qt::AlignCenter);
-    m_item->initCellStyleOption(option, dataBinding(), columnIndex(), isMouseOverRecursive(), isEnabled(),
-                                boundedRect(), alignment);
+    m_item->initCellStyleOption(
+            option, dataBinding(), columnIndex(), isMouseOverRecursive(), isEnabled(), boundedRect(), alignment);
+    // Editors read the cell's alignment from this field; the display alignment keeps the option's own.
+    option.decorationAlignment = option.displayAlignment;
     option.index = modelIndex();
     option.viewItemPosition = QStyleOptionViewItem::Invalid;
     GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);
@@ -221,8 +223,8 @@ void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption &opti
         const bool first = m_column->index() == 0;
         const bool last = m_column->index() == m_view->columnCount() - 1;
         option.viewItemPosition = first && last ? QStyleOptionViewItem::OnlyOne
-            : first                             ? QStyleOptionViewItem::Beginning
-            : last                              ? QStyleOptionViewItem::End
+                : first                         ? QStyleOptionViewItem::Beginning
+                : last                          ? QStyleOptionViewItem::End
                                                 : QStyleOptionViewItem::Middle;
     }
 }
@@ -232,7 +234,6 @@ void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption *opti
     if (!option)
         return;
     initStyleOption(*option);
-    option->decorationAlignment = option->displayAlignment;
 }
 
 bool GridTableCellPrimitiveAbstract::editorTakesInput() const
@@ -265,9 +266,9 @@ void GridTableCellPrimitiveAbstract::paintEvent(QPainter &painter)
     if (o && c) {
         const int policy = int(o->selectionPolicy());
         const bool wholeRow = policy == 1 || policy == 3;
-        QWidget *styleWidget = grid ? grid->styleTemplateWidget(wholeRow ? QAbstractItemView::SelectRows
-                                                                         : QAbstractItemView::SelectItems)
-                                    : nullptr;
+        QWidget *styleWidget = grid
+                ? grid->styleTemplateWidget(wholeRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems)
+                : nullptr;
         if (!styleWidget)
             styleWidget = grid ? static_cast<QWidget *>(grid) : static_cast<QWidget *>(c);
         vln_setNoAnimation(styleWidget, true);
@@ -276,7 +277,7 @@ void GridTableCellPrimitiveAbstract::paintEvent(QPainter &painter)
         const bool editing = layout && layout->isEditing();
         const bool newRowEditing = layout && layout->isNewRowEditing();
         if (o->focusFrameEnabled() && (option.state & QStyle::State_HasFocus) && c->hasFocus() && !editing
-            && (!newRowEditing || (m_item && m_item->kind() == GridRowLayoutItem::NewRowEditor))) {
+                && (!newRowEditing || (m_item && m_item->kind() == GridRowLayoutItem::NewRowEditor))) {
             const bool selected = option.state & QStyle::State_Selected;
             QStyleOptionFocusRect focus;
             focus.initFrom(c);

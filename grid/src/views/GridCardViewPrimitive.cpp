@@ -89,9 +89,8 @@ int GridCardViewPrimitive::cardContentWidth() const
 int GridCardViewPrimitive::cardWidth() const
 {
     GridCardViewOptions *c = cardOptions();
-    const int captions = m_columnHeaderLayout
-            ? qBound(0, m_columnHeaderLayout->columnsAreaSize().width(), int(MaxCardPart))
-            : 0;
+    const int captions
+            = m_columnHeaderLayout ? qBound(0, m_columnHeaderLayout->columnsAreaSize().width(), int(MaxCardPart)) : 0;
     const qint64 frame = c ? 2 * qint64(c->itemPadding()) + 2 * qint64(c->itemMargin()) : 0;
     return saturate(qint64(captions) + cardContentWidth() + frame);
 }
@@ -134,6 +133,8 @@ void GridCardViewPrimitive::initialize(GridViewBase *view)
 {
     GridViewPrimitiveBase::initialize(view);
     m_groupPanel = new GridGroupPanelPrimitive(m_header, view);
+    // Cards list every field with a check box, and a field dragged in the chooser moves its line.
+    m_groupPanel->fieldChooser()->setCardMode(true);
 }
 
 GraphicPrimitive *GridCardViewPrimitive::createRowsPrimitive(GraphicPrimitive *parent)
@@ -186,8 +187,8 @@ int GridCardViewPrimitive::contentHeight() const
     if (m_orientation != 2)
         return 0;
     auto *self = const_cast<GridCardViewPrimitive *>(this);
-    const qint64 cards = qint64(self->cardHeight(GridRow())) * qMax(1, m_cardsPerLine > 0 ? m_cardsPerLine
-                                                                                        : self->cardsPerLine());
+    const qint64 cards
+            = qint64(self->cardHeight(GridRow())) * qMax(1, m_cardsPerLine > 0 ? m_cardsPerLine : self->cardsPerLine());
     return qMax(rowsViewportSize().height(), saturate(cards + rowIndent(GridRow())));
 }
 
@@ -234,7 +235,8 @@ void GridCardViewPrimitive::computeRowLineHeights(const GridRow &row, quint16 *h
         if (span == 1 && binding && binding->getValue(row, binding->displayRole(), value)) {
             QFont font = cellFont;
             QVariant f;
-            if (binding->getValue(row, Qt::FontRole, f) && f.canConvert<QFont>() && f.metaType().id() == QMetaType::QFont)
+            if (binding->getValue(row, Qt::FontRole, f) && f.canConvert<QFont>()
+                    && f.metaType().id() == QMetaType::QFont)
                 font = vln_scaledFont(f.value<QFont>(), zoom);
             if (GridEditorRepository *repository = column->editorRepository())
                 h = qMax(h, repository->heightForWidth(content, font, value));
@@ -287,8 +289,8 @@ int GridCardViewPrimitive::groupSummaryExtent(const GridRow &row)
         if (!group)
             return 40;
         const int r = o ? vln_defaultRowHeight(m_view->grid(), o, true) : lineHeight();
-        const int k = qMax(1, summary ? summary->defaultGroupSettingsCount() + summary->groupSettingsCount(group->binding)
-                                      : 1);
+        const int k = qMax(
+                1, summary ? summary->defaultGroupSettingsCount() + summary->groupSettingsCount(group->binding) : 1);
         const int w = place == 3 ? m_layoutMetrics.horizontalLineWidth : 0;
         return saturate(qint64(k) * (r + 4) + w + 4);
     }

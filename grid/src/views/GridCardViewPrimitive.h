@@ -33,7 +33,7 @@ public:
     int lineHeight() const;
     // The title bar's height: the options' title height times the zoom, truncated.
     int titleExtent() const;
-    GridGroupPanelPrimitive *groupPanel() const { return m_groupPanel; }
+    GridGroupPanelPrimitive *groupPanel() const override { return m_groupPanel; }
 
     void updateLayout() override;
     void initialize(GridViewBase *view) override;

@@ -1,6 +1,7 @@
 #ifndef VORLIN_GRIDCELLPAINTING_H
 #define VORLIN_GRIDCELLPAINTING_H
 
+#include <QtCore/QHash>
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <QtCore/QVariant>
@@ -52,6 +53,24 @@ VORLIN_GRID_EXPORT QRect vln_drawCellText(QPainter *painter, Qt::LayoutDirection
 
 VORLIN_GRID_EXPORT QSize vln_columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column,
         const QFont &font, double zoomFactor, const QString &text, QTextDocument *document = nullptr);
+
+// Single-line caption sizes of one font, kept by a view: every header relayout measures every
+// caption, and shaping the same texts again is what made relayouts of wide grids slow.
+class VORLIN_GRID_EXPORT GridHeaderTextSizes
+{
+public:
+    QSize size(const QFont &font, const QString &text);
+    void clear();
+
+private:
+    QFont m_font;
+    QHash<QString, QSize> m_sizes;
+    bool m_hasFont = false;
+};
+
+// The same hint, with caption sizes taken from and kept in \a sizes.
+VORLIN_GRID_EXPORT QSize vln_columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column,
+        const QFont &font, double zoomFactor, const QString &text, GridHeaderTextSizes *sizes);
 VORLIN_GRID_EXPORT QFont vln_groupRowFont(int level, const GridViewOptions *options);
 VORLIN_GRID_EXPORT int vln_groupRowHeight(int level, const QWidget *widget, const GridViewOptions *options);
 VORLIN_GRID_EXPORT int vln_defaultRowHeight(const QWidget *grid, const GridViewOptions *options, bool forGroupRows);

@@ -684,6 +684,7 @@ int GridColumnHeaderLayout::columnHeaderHeight() const
 {
     if (!isColumnsHeaderVisible())
         return 0;
+    measureHeaderHeights();
     return qMax(0, m_columnHeaderHeight);
 }
 
@@ -691,6 +692,7 @@ int GridColumnHeaderLayout::bandHeaderHeight() const
 {
     if (!isBandsHeaderVisible())
         return 0;
+    measureHeaderHeights();
     if (m_bandHeaderHeight != -1)
         return m_bandHeaderHeight;
     return columnHeaderHeight();
@@ -714,6 +716,7 @@ void GridColumnHeaderLayout::setMeasuredHeaderHeights(int columnHeight, int band
 {
     m_columnHeaderHeight = columnHeight;
     m_bandHeaderHeight = bandHeight;
+    m_heightsPending = false;
 }
 
 void GridColumnHeaderLayout::addColumn(GridColumnBase *column)
@@ -1257,6 +1260,17 @@ void GridColumnHeaderLayout::invalidate(bool columnsChanged)
                 m_maxBandDepth = qMax(m_maxBandDepth, item->depth());
         }
     }
+    // Measured when first asked for: one batch of changes invalidates more than once.
+    m_columnHeaderHeight = -1;
+    m_bandHeaderHeight = -1;
+    m_heightsPending = true;
+}
+
+void GridColumnHeaderLayout::measureHeaderHeights() const
+{
+    if (!m_heightsPending)
+        return;
+    m_heightsPending = false;
     m_columnHeaderHeight = -1;
     m_bandHeaderHeight = -1;
     GridViewPrimitiveBase *root = m_view ? m_view->layout() : nullptr;
@@ -1359,6 +1373,7 @@ void GridColumnHeaderLayout::layoutItems()
 
 GridColumnHeaderLayout *GridColumnHeaderLayout::clone() const
 {
+    measureHeaderHeights();
     GridColumnHeaderLayout *copy = new GridColumnHeaderLayout(nullptr);
     copy->m_view = m_view;
     copy->m_totalSize = m_totalSize;

@@ -165,6 +165,7 @@ public:
     void setSizingItem(GridColumnHeaderItem *item) { m_sizingItem = item; }
     GridColumnHeaderItem *sizingItem() const { return m_sizingItem; }
     void invalidate(bool columnsChanged);
+    void measureHeaderHeights() const;
     void layoutItems();
     void layoutItems(const QSize &available);
     GridColumnHeaderLayout *clone() const;
@@ -228,8 +229,9 @@ private:
     int m_cellRowCount = 0;
     int m_fixedStartExtent = 0;
     int m_fixedEndExtent = 0;
-    int m_bandHeaderHeight = -1;
-    int m_columnHeaderHeight = -1;
+    mutable int m_bandHeaderHeight = -1;
+    mutable int m_columnHeaderHeight = -1;
+    mutable bool m_heightsPending = false;
     bool m_vertical = false;
     bool m_rebuildOrder = true;
     Q_DISABLE_COPY(GridColumnHeaderLayout)

@@ -2,6 +2,7 @@
 // and grouped-rows parts of the controller, written and read through the stream interfaces.
 
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QSaveFile>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "GridColumnHeaderLayout.h"
 #include "../filter/GridFilter.h"
 #include "../filter/GridFilterXml_p.h"
+#include "../filter/GridLayoutXml_p.h"
 #include "GridLayoutReplayReader_p.h"
 #include "../controller/GridSortColumnRules.h"
 #include "../filter/GridSummary.h"
@@ -149,8 +151,9 @@ static bool layoutFileCheckLayoutValues(const GridLayoutReplayReader &replay)
             bool ok = false;
             const double value = token.attributes.value(name).toDouble(&ok);
             if (ok && !std::isfinite(value))
-                return layoutFileLayoutFail(QStringLiteral("the %1 \"%2\" of \"%3\" is not a finite number")
-                                          .arg(name, token.attributes.value(name).toString(), token.qualifiedName));
+                return layoutFileLayoutFail(
+                        QStringLiteral("the %1 \"%2\" of \"%3\" is not a finite number")
+                                .arg(name, token.attributes.value(name).toString(), token.qualifiedName));
         }
     }
     return true;
@@ -255,7 +258,8 @@ bool GridBase::loadLayoutFromXML(IXmlStreamReader *reader)
     layoutFileLayoutFailure().clear();
     const bool ok = view->loadFromXML(reader);
     if (!ok)
-        d->layoutError = layoutFileLayoutFailure().isEmpty() ? QStringLiteral("not a grid layout") : layoutFileLayoutFailure();
+        d->layoutError
+                = layoutFileLayoutFailure().isEmpty() ? QStringLiteral("not a grid layout") : layoutFileLayoutFailure();
     layoutFileLayoutFailure().clear();
     return ok;
 }
@@ -356,8 +360,8 @@ bool GridViewBase::saveMiscToXML(IXmlStreamWriter *writer, GridLayoutSaveOptions
         writer->writeStartElement(QStringLiteral("Vorlin:FindPanel"));
         writer->writeAttribute(QStringLiteral("text"), find->findText());
         writer->writeAttribute(QStringLiteral("filter"), layoutFileBoolText(find->isFilterByMatches()));
-        writer->writeAttribute(QStringLiteral("caseSensitivity"),
-                layoutFileBoolText(find->caseSensitivity() == Qt::CaseSensitive));
+        writer->writeAttribute(
+                QStringLiteral("caseSensitivity"), layoutFileBoolText(find->caseSensitivity() == Qt::CaseSensitive));
         writer->writeEndElement();
     }
     writer->writeEndElement();
@@ -382,16 +386,17 @@ bool GridViewBase::loadFromXML(IXmlStreamReader *reader)
     {
         GridViewBase *view;
         ~EndUpdate() { view->endUpdate(); }
-    } end{this};
+    } end {this};
+    GridBindingNameScope names(modelController());
 
     if (replay.readNext() != QXmlStreamReader::StartDocument || !replay.readNextStartElement()
-        || !layoutFileQualifiedNameIs(&replay, QLatin1String("Vorlin:GridStorage")))
+            || !layoutFileQualifiedNameIs(&replay, QLatin1String("Vorlin:GridStorage")))
         return layoutFileLayoutFail(QStringLiteral("the root element is not \"Vorlin:GridStorage\""));
     static const QLatin1String versions[] = {QLatin1String("1.1"), QLatin1String("1.2"), QLatin1String("2.0"),
-                                             QLatin1String("2.1"), QLatin1String("2.2"), QLatin1String("2.3")};
+            QLatin1String("2.1"), QLatin1String("2.2"), QLatin1String("2.3")};
     const QString version = layoutFileAttributeOf(&replay, QStringLiteral("version"));
     if (!layoutFileHasAttributeOf(&replay, QStringLiteral("version"))
-        || std::none_of(std::begin(versions), std::end(versions), [&](QLatin1String v) { return version == v; }))
+            || std::none_of(std::begin(versions), std::end(versions), [&](QLatin1String v) { return version == v; }))
         return layoutFileLayoutFail(QStringLiteral("unsupported layout version \"%1\"").arg(version));
     if (layoutFileAttributeOf(&replay, QStringLiteral("type")) != QLatin1String("layout"))
         return layoutFileLayoutFail(QStringLiteral("the document is not of type \"layout\""));
@@ -413,35 +418,39 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
     VORLIN_D(GridViewBase);
     if (!layoutFileLocalNameIs(reader, QLatin1String("Columns")))
         return false;
+    // Names and ids looked up once, not once per stored column: a wide grid has hundreds.
+    // The first column of a name wins, as it would in a walk through the list; ids are looked at
+    // up to the first column that has none.
+    // Guarded: a slot of a signal sent while loading may delete columns.
+    QHash<QString, QPointer<GridColumn>> byId;
+    QHash<QString, QPointer<GridColumn>> byName;
+    bool idsEnded = false;
+    for (GridColumnBase *base : std::as_const(d->columns)) {
+        auto *column = qobject_cast<GridColumn *>(base);
+        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+        if (!binding)
+            idsEnded = true;
+        if (!binding)
+            continue;
+        const QVariant id = binding->id();
+        idsEnded = idsEnded || !id.isValid();
+        // A text matches only an id that holds the same text, never a number.
+        if (!idsEnded && id.typeId() == QMetaType::QString && !byId.contains(id.toString()))
+            byId.insert(id.toString(), column);
+        const QString name = binding->columnName();
+        if (!byName.contains(name))
+            byName.insert(name, column);
+    }
     for (;;) {
         if (!reader->readNextStartElement())
             return reader->tokenType() == QXmlStreamReader::EndElement;
         if (!layoutFileLocalNameIs(reader, QLatin1String("Column")))
             return false;
         GridColumn *found = nullptr;
-        if (layoutFileHasAttributeOf(reader, QStringLiteral("hid"))) {
-            const QString hid = layoutFileAttributeOf(reader, QStringLiteral("hid"));
-            for (GridColumnBase *base : d->columns) {
-                auto *column = qobject_cast<GridColumn *>(base);
-                const QVariant id = column && column->dataBinding() ? column->dataBinding()->id() : QVariant();
-                if (!id.isValid())
-                    break;
-                // A text matches only an id that holds the same text, never a number.
-                if (id.typeId() == QMetaType::QString && id.toString() == hid) {
-                    found = column;
-                    break;
-                }
-            }
-        }
+        if (layoutFileHasAttributeOf(reader, QStringLiteral("hid")))
+            found = byId.value(layoutFileAttributeOf(reader, QStringLiteral("hid"))).data();
         if (!found && layoutFileHasAttributeOf(reader, QStringLiteral("name"))) {
-            const QString name = layoutFileAttributeOf(reader, QStringLiteral("name"));
-            for (GridColumnBase *base : d->columns) {
-                auto *column = qobject_cast<GridColumn *>(base);
-                if (column && column->dataBinding() && column->dataBinding()->columnName() == name) {
-                    found = column;
-                    break;
-                }
-            }
+            found = byName.value(layoutFileAttributeOf(reader, QStringLiteral("name"))).data();
         } else if (!found && layoutFileHasAttributeOf(reader, QStringLiteral("id"))) {
             found = columnByModelColumn(layoutFileIntOf(reader, QStringLiteral("id")));
         }
@@ -539,7 +548,8 @@ bool GridViewBase::loadMiscFromXML(IXmlStreamReader *reader)
         if (layoutFileQualifiedNameIs(reader, QLatin1String("Vorlin:Options"))) {
             if (GridViewOptions *o = options()) {
                 if (layoutFileHasAttributeOf(reader, QStringLiteral("groupsHeader")))
-                    o->setGroupsHeader(vln_gridStringToBool(layoutFileAttributeOf(reader, QStringLiteral("groupsHeader"))));
+                    o->setGroupsHeader(
+                            vln_gridStringToBool(layoutFileAttributeOf(reader, QStringLiteral("groupsHeader"))));
                 if (layoutFileHasAttributeOf(reader, QStringLiteral("footerSummary")))
                     o->setFooterSummaryVisible(
                             vln_gridStringToBool(layoutFileAttributeOf(reader, QStringLiteral("footerSummary"))));
@@ -613,7 +623,7 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
         }
         // Layout readers never look at comments, processing instructions or the DTD.
         if (type == QXmlStreamReader::Comment || type == QXmlStreamReader::ProcessingInstruction
-            || type == QXmlStreamReader::DTD || type == QXmlStreamReader::EntityReference)
+                || type == QXmlStreamReader::DTD || type == QXmlStreamReader::EntityReference)
             continue;
         Token token;
         token.type = type;
@@ -647,7 +657,7 @@ bool GridLayoutReplayReader::readNextStartElement()
         if (type == QXmlStreamReader::StartElement)
             return true;
         if (type == QXmlStreamReader::EndElement || type == QXmlStreamReader::EndDocument
-            || type == QXmlStreamReader::Invalid)
+                || type == QXmlStreamReader::Invalid)
             return false;
     }
 }

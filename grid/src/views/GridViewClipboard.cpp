@@ -3,6 +3,8 @@
 #include "GridViewBase_p.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
@@ -86,9 +88,11 @@ QStringView cellText(
     }
     return text;
 }
-// The copied cells: text and HTML at once, the model's own drag formats only when a reader asks
-// for them. Serialising every cell's item data for a large selection costs seconds, and most
-// pastes read text. The deferred formats are given up as soon as the model changes.
+// The copied cells: the text at once, kept as UTF-8, and the HTML made from it when a reader asks
+// for it; the model's own drag formats likewise only when asked for. Serialising every cell's item
+// data for a large selection costs seconds, a second copy of every text in UTF-16 doubles the
+// memory, and most pastes read one format. The HTML comes from the texts taken at the copy, so it
+// stays what was copied; the deferred model formats are given up as soon as the model changes.
 class GridCopyMimeData : public QMimeData
 {
 public:
@@ -109,9 +113,21 @@ public:
             QObject::connect(m, &QAbstractItemModel::columnsMoved, this, stale);
         }
     }
+    // The text of the cells in UTF-8 with their separators; per cell where its text ends and what
+    // came before it (0 nothing, 1 a tab, 2 a line feed).
+    void setCells(const QByteArray &text, std::vector<quint32> &&ends, QByteArray &&separators)
+    {
+        m_text = text;
+        m_ends = std::move(ends);
+        m_separators = std::move(separators);
+        m_htmlPending = true;
+        setData(QStringLiteral("text/plain"), text);
+    }
     QStringList formats() const override
     {
         QStringList list = QMimeData::formats();
+        if (m_htmlPending && !list.contains(htmlFormat()))
+            list.append(htmlFormat());
         if (!m_stale && m_model) {
             for (const QString &f : m_modelFormats) {
                 if (!list.contains(f))
@@ -125,12 +141,16 @@ public:
 protected:
     QVariant retrieveData(const QString &format, QMetaType type) const override
     {
-        if (!QMimeData::formats().contains(format) && m_modelFormats.contains(format))
+        if (m_htmlPending && format == htmlFormat())
+            const_cast<GridCopyMimeData *>(this)->makeHtml();
+        else if (!QMimeData::formats().contains(format) && m_modelFormats.contains(format))
             const_cast<GridCopyMimeData *>(this)->resolve();
         return QMimeData::retrieveData(format, type);
     }
 
 private:
+    static QString htmlFormat() { return QStringLiteral("text/html"); }
+    void makeHtml();
     void resolve()
     {
         if (m_resolved)
@@ -151,9 +171,19 @@ private:
     QPointer<QAbstractItemModel> m_model;
     QModelIndexList m_indexes;
     QStringList m_modelFormats;
+    QByteArray m_text;
+    std::vector<quint32> m_ends;
+    QByteArray m_separators;
+    bool m_htmlPending = false;
     bool m_stale = false;
     bool m_resolved = false;
 };
+
+const char kHtmlHead[] = "<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>";
+const char kHtmlCell[] = "</td><td>";
+const char kHtmlRow[] = "</td></tr><tr><td>";
+const char kHtmlEnd[] = "</td></tr>";
+
 // The cell text as HTML: escaped first, so that the breaks we add stay markup (the same as
 // toHtmlEscaped() followed by line feeds turned into <br>, without two copies per cell).
 void appendHtmlCell(QString &html, QStringView value)
@@ -180,7 +210,8 @@ void appendHtmlCell(QString &html, QStringView value)
         case u'\n':
             replacement = u"<br>";
             break;
-        default: continue;
+        default:
+            continue;
         }
         html.append(run, p - run);
         html.append(replacement);
@@ -188,66 +219,164 @@ void appendHtmlCell(QString &html, QStringView value)
     }
     html.append(run, end - run);
 }
+
+// The same escaping on UTF-8: every byte it replaces is ASCII, which UTF-8 never uses inside a
+// longer sequence.
+void appendHtmlCell(QByteArray &html, const char *begin, const char *end)
+{
+    const char *run = begin;
+    for (const char *p = begin; p != end; ++p) {
+        const char *replacement;
+        switch (*p) {
+        case '<':
+            replacement = "&lt;";
+            break;
+        case '>':
+            replacement = "&gt;";
+            break;
+        case '&':
+            replacement = "&amp;";
+            break;
+        case '"':
+            replacement = "&quot;";
+            break;
+        case '\n':
+            replacement = "<br>";
+            break;
+        default:
+            continue;
+        }
+        html.append(run, p - run);
+        html.append(replacement);
+        run = p + 1;
+    }
+    html.append(run, end - run);
+}
+
+// A cell's text in UTF-8; ASCII, by far the most text, goes over unit by unit.
+void appendUtf8(QByteArray &out, QStringView text)
+{
+    const char16_t *p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && p[i] < 0x80)
+        ++i;
+    if (i == n) {
+        const qsizetype at = out.size();
+        out.resize(at + n);
+        char *dst = out.data() + at;
+        for (qsizetype k = 0; k < n; ++k)
+            dst[k] = char(p[k]);
+        return;
+    }
+    out.append(text.toUtf8());
+}
 } // namespace
 
-void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes)
+void GridCopyMimeData::makeHtml()
 {
-    if (!mimeData)
-        return;
-    QString html = QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>");
-    QString text;
-    const bool vertical = layout() && layout()->orientation() == 2;
+    m_htmlPending = false;
+    QByteArray html(kHtmlHead);
+    // Tags and escapes make the HTML somewhat longer than the text.
+    html.reserve(m_text.size() + qsizetype(m_ends.size()) * 10 + 64);
+    const char *text = m_text.constData();
+    quint32 start = 0;
+    for (size_t i = 0; i < m_ends.size(); ++i) {
+        const char separator = m_separators.at(qsizetype(i));
+        if (separator == 2)
+            html.append(kHtmlRow);
+        else if (separator == 1)
+            html.append(kHtmlCell);
+        if (separator != 0)
+            ++start; // the tab or line feed in the text
+        appendHtmlCell(html, text + start, text + m_ends[i]);
+        start = m_ends[i];
+    }
+    html.append(kHtmlEnd);
+    m_text = QByteArray();
+    m_ends = std::vector<quint32>();
+    m_separators = QByteArray();
+    setData(htmlFormat(), html);
+}
+
+namespace {
+
+// Walks the copied cells in copy order: per cell the separator before it (0 none, 1 next cell,
+// 2 next row or, in a vertical layout, next column) and the text it shows. `sizeHint` is called
+// once, after a sample of cells, with the factor by which the whole copy outgrows the sample.
+template<typename Cell, typename SizeHint>
+void walkCopiedCells(GridViewBase *view, const QList<QModelIndex> &indexes, Cell &&cell, SizeHint &&sizeHint)
+{
+    const bool vertical = view->layout() && view->layout()->orientation() == 2;
     QList<QModelIndex> cells = indexes;
     if (vertical) {
         std::stable_sort(cells.begin(), cells.end(), [](const QModelIndex &a, const QModelIndex &b) {
             return a.column() != b.column() ? a.column() < b.column() : a.row() < b.row();
         });
     }
-    if (!cells.isEmpty()) {
-        int prevRow = cells.constFirst().row();
-        int prevColumn = cells.constFirst().column();
-        QVarLengthArray<CopyColumn, 32> columns;
-        QVariant value;
-        QString holder;
-        const qsizetype total = cells.size();
-        qsizetype done = 0;
-        for (const QModelIndex &index : std::as_const(cells)) {
-            // Large copies would otherwise grow both strings many times: once a sample of cells
-            // shows the average size, reserve for all of them.
-            if (++done == 256 && total > 1024) {
-                const double scale = double(total) / 256.0 * 1.1;
+    if (cells.isEmpty())
+        return;
+    int prevRow = cells.constFirst().row();
+    int prevColumn = cells.constFirst().column();
+    QVarLengthArray<CopyColumn, 32> columns;
+    QVariant value;
+    QString holder;
+    const qsizetype total = cells.size();
+    qsizetype done = 0;
+    for (const QModelIndex &index : std::as_const(cells)) {
+        // Large copies would otherwise grow their buffers many times: once a sample of cells shows
+        // the average size, room is made for all of them.
+        if (++done == 256 && total > 1024)
+            sizeHint(double(total) / 256.0 * 1.1);
+        const int major = vertical ? index.column() : index.row();
+        const int prevMajor = vertical ? prevColumn : prevRow;
+        const int minor = vertical ? index.row() : index.column();
+        const int prevMinor = vertical ? prevRow : prevColumn;
+        const int separator = major != prevMajor ? 2 : (minor != prevMinor ? 1 : 0);
+        prevRow = index.row();
+        prevColumn = index.column();
+        // Invalid indexes (cells of rows or columns that went) copy as empty cells.
+        const int modelColumn = index.column();
+        if (modelColumn < 0) {
+            cell(separator, QStringView());
+            continue;
+        }
+        if (modelColumn >= columns.size())
+            columns.resize(modelColumn + 1);
+        CopyColumn &column = columns[modelColumn];
+        if (!column.known)
+            column = copyColumnOf(view, view->columnByModelColumn(modelColumn));
+        // Cells of model columns the view does not show are left empty.
+        cell(separator, cellText(view, column, index, value, holder));
+    }
+}
+
+} // namespace
+
+void GridViewBase::addTextToMimeData(QMimeData *mimeData, const QList<QModelIndex> &indexes)
+{
+    if (!mimeData)
+        return;
+    QString html = QLatin1String(kHtmlHead);
+    QString text;
+    walkCopiedCells(
+            this, indexes,
+            [&](int separator, QStringView shown) {
+                if (separator == 2) {
+                    html += QLatin1String(kHtmlRow);
+                    text += u'\n';
+                } else if (separator == 1) {
+                    html += QLatin1String(kHtmlCell);
+                    text += u'\t';
+                }
+                text += shown;
+                appendHtmlCell(html, shown);
+            },
+            [&](double scale) {
                 text.reserve(qsizetype(text.size() * scale) + 64);
                 html.reserve(qsizetype(html.size() * scale) + 64);
-            }
-            const int major = vertical ? index.column() : index.row();
-            const int prevMajor = vertical ? prevColumn : prevRow;
-            const int minor = vertical ? index.row() : index.column();
-            const int prevMinor = vertical ? prevRow : prevColumn;
-            if (major != prevMajor) {
-                html += u"</td></tr><tr><td>";
-                text += u'\n';
-            } else if (minor != prevMinor) {
-                html += u"</td><td>";
-                text += u'\t';
-            }
-            prevRow = index.row();
-            prevColumn = index.column();
-            // Invalid indexes (cells of rows or columns that went) copy as empty cells.
-            const int modelColumn = index.column();
-            if (modelColumn < 0)
-                continue;
-            if (modelColumn >= columns.size())
-                columns.resize(modelColumn + 1);
-            CopyColumn &column = columns[modelColumn];
-            if (!column.known)
-                column = copyColumnOf(this, columnByModelColumn(modelColumn));
-            // Cells of model columns the view does not show are left empty.
-            const QStringView shown = cellText(this, column, index, value, holder);
-            text += shown;
-            appendHtmlCell(html, shown);
-        }
-    }
-    html += QLatin1String("</td></tr>");
+            });
+    html += QLatin1String(kHtmlEnd);
     mimeData->setHtml(html);
     mimeData->setText(text);
 }
@@ -261,8 +390,35 @@ void GridViewBase::copy()
     const QModelIndexList indexes = s->selectedIndexes();
     if (indexes.isEmpty())
         return;
-    QMimeData *data = new GridCopyMimeData(c, indexes);
-    addTextToMimeData(data, indexes);
+    auto *data = new GridCopyMimeData(c, indexes);
+    QByteArray text;
+    std::vector<quint32> ends;
+    QByteArray separators;
+    ends.reserve(size_t(indexes.size()));
+    separators.reserve(indexes.size());
+    bool fits = true;
+    walkCopiedCells(
+            this, indexes,
+            [&](int separator, QStringView shown) {
+                if (separator == 2)
+                    text += '\n';
+                else if (separator == 1)
+                    text += '\t';
+                appendUtf8(text, shown);
+                // Offsets are kept in 32 bits: a copy beyond 4 GB of text gets its HTML at once.
+                fits = fits && quint64(text.size()) <= quint64(std::numeric_limits<quint32>::max());
+                ends.push_back(quint32(text.size()));
+                separators.append(char(separator));
+            },
+            [&](double scale) { text.reserve(qsizetype(text.size() * scale) + 64); });
+    if (fits) {
+        data->setCells(text, std::move(ends), std::move(separators));
+    } else {
+        ends = std::vector<quint32>();
+        separators = QByteArray();
+        text = QByteArray();
+        addTextToMimeData(data, indexes);
+    }
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
@@ -277,7 +433,7 @@ void GridViewBase::paste()
     const QModelIndex parent = focused.isValid() ? focused.parent() : QModelIndex();
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (mime && (m->supportedDropActions() & Qt::CopyAction)
-        && m->canDropMimeData(mime, Qt::CopyAction, targetRow, 0, parent)) {
+            && m->canDropMimeData(mime, Qt::CopyAction, targetRow, 0, parent)) {
         m->dropMimeData(mime, Qt::CopyAction, targetRow, 0, parent);
         m->submit();
         return;

@@ -335,7 +335,7 @@ QSize GridViewPrimitiveBase::bestFitSize(GridColumnBase *column, int)
     if (!grid || !o)
         return QSize(0, 0);
     return vln_columnHeaderSizeHint(
-            grid, column, o->columnFont(), o->zoomFactor(), column ? column->caption() : QString());
+            grid, column, o->columnFont(), o->zoomFactor(), column ? column->caption() : QString(), &m_headerTextSizes);
 }
 
 int GridViewPrimitiveBase::recordStart(int row, int *count) const
@@ -872,6 +872,8 @@ int GridViewPrimitiveBase::rowAt(const QPoint &p, int *columnIndex) const
 
 void GridViewPrimitiveBase::updateMetrics()
 {
+    // A style, font or screen change: captions are measured afresh.
+    m_headerTextSizes.clear();
     if (!m_view)
         return;
     m_layoutMetrics = vln_computeLayoutMetrics(m_view, m_orientation);

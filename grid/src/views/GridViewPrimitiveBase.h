@@ -197,6 +197,7 @@ protected:
     GridLayoutMetrics m_layoutMetrics;
     QList<GridLaidOutRow> m_laidOutRows;
     QRect m_rowsViewRect;
+    GridHeaderTextSizes m_headerTextSizes;
 
 private:
     int blockExtent(int row, int *count);

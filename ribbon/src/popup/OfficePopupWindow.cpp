@@ -12,6 +12,7 @@
 #include <QtWidgets/QStyleOption>
 
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/StyleHelper.h>
 #include <VorlinBase/StyleOption.h>
 
 VORLIN_BEGIN_NAMESPACE
@@ -345,6 +346,7 @@ void OfficePopupWindowPrivate::layoutContents()
             centralWidget->move(l, th + l);
         else
             centralWidget->move(l, titleBar->geometry().y() + titleBar->geometry().height() + l);
+        fitContentColors();
     }
 
     state = PopupStateShown;
@@ -352,6 +354,47 @@ void OfficePopupWindowPrivate::layoutContents()
     currentAlpha = alpha;
     if (displayTime >= 0)
         showDelayTimer.start(displayTime);
+}
+
+// The looks paint the body in colours of their own, light ones, while the content follows the
+// application's palette: under a dark theme its text and links would be light on light. Text colours
+// that do not read on the body take the tone that does; what reads stays as the palette has it.
+void OfficePopupWindowPrivate::fitContentColors()
+{
+    VORLIN_Q(OfficePopupWindow);
+    const QRect content = centralWidget->geometry();
+    const QSize size = q->sizeHint();
+    if (content.isEmpty() || size.isEmpty())
+        return;
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    {
+        QPainter painter(&frame);
+        QStyleOptionFrame option;
+        initFrameOption(&option);
+        option.rect = QRect(QPoint(0, 0), size);
+        q->style()->drawPrimitive(QStyle::PE_FrameWindow, &option, &painter, q);
+    }
+    const QPoint probe(qBound(0, content.center().x(), size.width() - 1),
+            qBound(0, content.top() + qMin(content.height() - 1, 8), size.height() - 1));
+    const QColor body = QColor::fromRgba(frame.pixel(probe));
+    if (body.alpha() != 255)
+        return;
+    QPalette palette = centralWidget->palette();
+    bool changed = false;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role :
+                {QPalette::WindowText, QPalette::Text, QPalette::Link, QPalette::LinkVisited}) {
+            const QColor current = palette.color(group, role);
+            const QColor readable = vln_readableTone(current, body);
+            if (readable != current) {
+                palette.setColor(group, role, readable);
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        centralWidget->setPalette(palette);
 }
 
 int OfficePopupWindowPrivate::hitTest(const QPoint &pos) const

@@ -65,6 +65,7 @@ public:
     void startCollapsing();
     void closeWindow();
     void layoutContents();
+    void fitContentColors();
     void updateTitleColors();
     void initTitleBarOption(StyleOptionPopupTitleBar *option) const;
     void initFrameOption(QStyleOptionFrame *option) const;

@@ -1,0 +1,188 @@
+#ifndef VORLIN_CHARTDIRECTBLEND_P_H
+#define VORLIN_CHARTDIRECTBLEND_P_H
+
+#include <VorlinGlobal/VorlinGlobal.h>
+
+#include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <QtGui/QRegion>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+VORLIN_BEGIN_NAMESPACE
+
+// Where marker copies can be blended straight into the painter's image: a premultiplied image painted at full
+// opacity in plain blending, shifted by whole pixels, clipped to one rectangle at most. The rectangle is in
+// device pixels; `shift` takes logical pixels there.
+struct ChartDirectTarget
+{
+    uchar *bits = nullptr;
+    qsizetype bytesPerLine = 0;
+    QRect clip;
+    QPoint shift;
+
+    static ChartDirectTarget of(QPainter *painter)
+    {
+        ChartDirectTarget t;
+        // A widget rendered into an image paints on the widget, redirected: the engine knows the image.
+        QPaintEngine *engine = painter->paintEngine();
+        QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image || painter->opacity() != 1.0
+                || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+            return t;
+        auto *image = static_cast<QImage *>(device);
+        if (image->format() != QImage::Format_ARGB32_Premultiplied || image->devicePixelRatio() != 1.0)
+            return t;
+        const QTransform m = painter->deviceTransform();
+        if (m.type() > QTransform::TxTranslate || m.dx() != std::floor(m.dx()) || m.dy() != std::floor(m.dy()))
+            return t;
+        t.shift = QPoint(int(m.dx()), int(m.dy()));
+        t.clip = image->rect();
+        if (painter->hasClipping()) {
+            const QRegion region = painter->clipRegion();
+            if (region.rectCount() > 1)
+                return t;
+            t.clip &= region.boundingRect().translated(t.shift);
+        }
+        const QRegion system = engine->systemClip();
+        if (!system.isEmpty()) {
+            if (system.rectCount() > 1)
+                return t;
+            t.clip &= system.boundingRect();
+        }
+        t.bits = image->bits();
+        t.bytesPerLine = image->bytesPerLine();
+        return t;
+    }
+
+    bool usable() const { return bits != nullptr; }
+
+    // The raster engine's blend of a premultiplied source over a premultiplied pixel.
+    static inline uint byteMul(uint x, uint a)
+    {
+        uint t = (x & 0xff00ff) * a;
+        t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+        t &= 0xff00ff;
+        x = ((x >> 8) & 0xff00ff) * a;
+        x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+        x &= 0xff00ff00;
+        return x | t;
+    }
+
+    // Per row of a source image: where its pixels start and end, and the first run of opaque ones, which is
+    // copied rather than blended.
+    struct Row
+    {
+        int begin, opaqueBegin, opaqueEnd, end;
+    };
+    struct Shape
+    {
+        qint64 key;
+        std::vector<Row> rows;
+    };
+    mutable std::vector<Shape> shapes;
+
+    const std::vector<Row> &rowsOf(const QImage &source) const
+    {
+        for (const Shape &known : shapes) {
+            if (known.key == source.cacheKey())
+                return known.rows;
+        }
+        Shape shape {source.cacheKey(), {}};
+        const int w = source.width();
+        for (int y = 0; y < source.height(); ++y) {
+            const uint *s = reinterpret_cast<const uint *>(source.constScanLine(y));
+            int begin = 0, end = w;
+            while (begin < w && s[begin] == 0)
+                ++begin;
+            while (end > begin && s[end - 1] == 0)
+                --end;
+            int opaqueBegin = begin;
+            while (opaqueBegin < end && s[opaqueBegin] < 0xff000000u)
+                ++opaqueBegin;
+            int opaqueEnd = opaqueBegin;
+            while (opaqueEnd < end && s[opaqueEnd] >= 0xff000000u)
+                ++opaqueEnd;
+            shape.rows.push_back({begin, opaqueBegin, opaqueEnd, end});
+        }
+        shapes.push_back(std::move(shape));
+        return shapes.back().rows;
+    }
+
+    static inline void blendSpan(uint *d, const uint *s, int from, int to)
+    {
+        for (int x = from; x < to; ++x) {
+            const uint p = s[x];
+            if (p >= 0xff000000u)
+                d[x] = p;
+            else if (p != 0)
+                d[x] = p + byteMul(d[x], 255 - (p >> 24));
+        }
+    }
+
+    // The rows of a part of a source image, as rowsOf gives them for a whole one.
+    static void rowsOfRect(const QImage &source, const QRect &part, Row *rows)
+    {
+        const int w = part.width();
+        for (int y = 0; y < part.height(); ++y) {
+            const uint *s = reinterpret_cast<const uint *>(source.constScanLine(part.top() + y)) + part.left();
+            int begin = 0, end = w;
+            while (begin < w && s[begin] == 0)
+                ++begin;
+            while (end > begin && s[end - 1] == 0)
+                --end;
+            int opaqueBegin = begin;
+            while (opaqueBegin < end && s[opaqueBegin] < 0xff000000u)
+                ++opaqueBegin;
+            int opaqueEnd = opaqueBegin;
+            while (opaqueEnd < end && s[opaqueEnd] >= 0xff000000u)
+                ++opaqueEnd;
+            rows[y] = {begin, opaqueBegin, opaqueEnd, end};
+        }
+    }
+
+    // Blends `source` with its top left at the logical pixel `at`, as drawImage would at a whole position.
+    void blend(const QImage &source, const QPoint &at) const
+    {
+        blendPart(source, source.rect(), rowsOf(source).data(), at);
+    }
+
+    // Blends the part of `source` whose rows are `rows` (from rowsOfRect) with its top left at `at`.
+    void blendPart(const QImage &source, const QRect &part, const Row *rows, const QPoint &at) const
+    {
+        const qsizetype sourceLine = source.bytesPerLine();
+        const uchar *sourceBits = source.constBits() + part.top() * sourceLine + part.left() * qsizetype(sizeof(uint));
+        blendPixels(reinterpret_cast<const uint *>(sourceBits), sourceLine / qsizetype(sizeof(uint)), part.size(), rows,
+                at);
+    }
+
+    // Blends premultiplied pixels of `size`, rows `stride` pixels apart, with their top left at `at`.
+    void blendPixels(const uint *pixels, qsizetype stride, const QSize &size, const Row *rows, const QPoint &at) const
+    {
+        const QPoint origin = at + shift;
+        const QRect r = QRect(origin, size) & clip;
+        if (r.isEmpty())
+            return;
+        // The clip in the source's columns.
+        const int left = r.left() - origin.x(), right = r.right() + 1 - origin.x();
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const int sy = y - origin.y();
+            const uint *s = pixels + sy * stride;
+            uint *d = reinterpret_cast<uint *>(bits + y * bytesPerLine) + origin.x();
+            const Row &row = rows[sy];
+            const int begin = qMax(row.begin, left), end = qMin(row.end, right);
+            const int opaqueBegin = qBound(begin, row.opaqueBegin, end),
+                      opaqueEnd = qBound(opaqueBegin, row.opaqueEnd, end);
+            blendSpan(d, s, begin, opaqueBegin);
+            if (opaqueEnd > opaqueBegin)
+                std::memcpy(d + opaqueBegin, s + opaqueBegin, size_t(opaqueEnd - opaqueBegin) * sizeof(uint));
+            blendSpan(d, s, opaqueEnd, end);
+        }
+    }
+};
+
+VORLIN_END_NAMESPACE
+
+#endif
