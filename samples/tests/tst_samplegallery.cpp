@@ -18,7 +18,6 @@
 #include <VorlinRibbon/RibbonGroup.h>
 #include <VorlinRibbon/RibbonPage.h>
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
@@ -248,9 +247,6 @@ const QList<GalleryException> openFaults = {
         {"samples-Microsoft365-(Light|Dark)-dpr[12]\\|RibbonControlsSample\\|page 1\\|clipped\\|1 Jan 2000 00:00:00",
                 "Microsoft365: a date-time edit's text field is narrower than the text the edit measured for itself "
                 "(design spin box and combo box sizes)"},
-        {"samples-Office2013-(White|Gray|Dark)-Blue-dpr[12]\\|RibbonEditorSample\\|.*\\|contrast\\|100%",
-                "Office 2013: the zoom percentage, a plain tool button in the status bar, takes the tool-button "
-                "palette: dark text on the accent-filled (Dark: dark grey) status bar"},
         // The backstage sample starts in Office 2016 Colorful; these show once the style under check
         // replaces it, as when a user's saved style is a dark one.
         {"samples-(VisualStudio2019-Dark|Microsoft365-Dark)-dpr[12]\\|RibbonBackstageSample\\|normal\\|contrast\\|.*",

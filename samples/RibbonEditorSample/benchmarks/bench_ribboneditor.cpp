@@ -150,6 +150,8 @@ public:
         w.show();
         (void)QTest::qWaitForWindowExposed(&w);
         w.m_textEdit->setHtml(html);
+        std::printf("%s: %lld bytes of HTML, %d paragraphs\n", shape, qint64(html.size()),
+                w.m_textEdit->document()->blockCount());
         w.m_pagePictureFormat->setVisible(true); // the contextual tab switches too
         QList<int> pages;
         for (int i = 0; i < w.ribbonBar()->pageCount(); ++i) {
