@@ -206,6 +206,8 @@ private Q_SLOTS:
     void contextMenuStates_data();
     void contextMenuStates();
     void contextMenuHandledAndExtended();
+    void menuCommandDeletesView_data();
+    void menuCommandDeletesView();
     void alignmentAction();
     void footerToggles();
     void summaryMenu_data();
@@ -1130,6 +1132,61 @@ void tst_GridOperations::contextMenuHandledAndExtended()
     QVERIFY(!seen);
 }
 
+void tst_GridOperations::menuCommandDeletesView_data()
+{
+    QTest::addColumn<bool>("summaryMenu");
+    QTest::newRow("column menu") << false;
+    QTest::newRow("summary menu") << true;
+}
+
+// An entry the application added switches the grid's view type while the menu runs: the old view
+// is deleted under the menu, and the call returns without touching it.
+void tst_GridOperations::menuCommandDeletesView()
+{
+    QFETCH(bool, summaryMenu);
+    Fixture f(3, 2);
+    f.show();
+    QPointer<GridViewBase> view = f.view();
+    QPoint at(5, 5);
+    if (summaryMenu) {
+        GridColumn *column = f.column(1);
+        f.controller()->summary()->setFooterSetting(column->dataBinding(), Qt::DisplayRole, GridSummary::Sum);
+        auto *footer = new GridTableFooterSummaryPrimitive(f.view(), f.view()->layout());
+        GridSummaryCellPrimitive *cell = footer->layoutEngine()->createCell(column);
+        footer->setRect(QRect(0, 200, 300, 24));
+        cell->setRect(QRect(100, 0, 100, 24));
+        at = cell->mapToSite(QPoint(10, 10));
+        QVERIFY(f.view()->summaryCellAt(at));
+    }
+    Grid *grid = &f.grid;
+    QObject::connect(view, &GridViewBase::contextMenu, view, [grid](ContextMenuEventArgs *args) {
+        QAction *mine = args->contextMenu()->addAction(QStringLiteral("Cards"));
+        QObject::connect(mine, &QAction::triggered, grid, [grid] { grid->setViewType(Grid::BandedTableView); });
+    });
+    bool chosen = false;
+    QTimer::singleShot(0, [&chosen] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *a : menu->actions()) {
+            if (a->text() == QLatin1String("Cards")) {
+                chosen = true;
+                a->activate(QAction::Trigger);
+            }
+        }
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+    });
+    if (summaryMenu)
+        view->showSummaryContextMenu(at);
+    else
+        view->showContextMenu(at);
+    QVERIFY(chosen);
+    QVERIFY(!view);
+    QVERIFY(f.grid.rootView());
+    f.grid.grab();
+}
+
 void tst_GridOperations::alignmentAction()
 {
     Fixture f(3, 2);
@@ -1339,8 +1396,8 @@ void tst_GridOperations::handOver_data()
                     }},
     };
     HandOverTable table {owner, {}};
-    for (int kind : {GridViewBase::CopyCellsAction, GridViewBase::RemoveRowAction, GridViewBase::AlignmentAction,
-                     GridViewBase::AlignLeftAction, GridViewBase::SortAscendingAction}) {
+    // Every action of the table, the alignment submenu's own action (11) included.
+    for (int kind = GridViewBase::ExpandAllAction; kind <= GridViewBase::PasteCellsAction; ++kind) {
         table.rows.append({QStringLiteral("actions()[%1]").arg(kind),
                 [view, kind](QWidget *w) -> QObject * { return view(w)->actions().value(kind); }, {}});
     }
