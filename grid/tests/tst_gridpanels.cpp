@@ -147,6 +147,8 @@ private Q_SLOTS:
     void layoutStacksPanels();
     void commandsReachPanels();
     void dialogCommands_data();
+    void dialogOutlivesItsOwner_data();
+    void dialogOutlivesItsOwner();
     void dialogCommands();
     void keysWithFindPanel();
     void escapeClosesInOrder();
@@ -1098,6 +1100,65 @@ void tst_GridPanels::commandsReachPanels()
     QVERIFY(!root->filterPanel()->historyPopup()->visibility());
     QVERIFY(!f.view->filter()->isActive());
     QCOMPARE(f.view->filter()->conditionCount(), 1);
+}
+
+void tst_GridPanels::dialogOutlivesItsOwner_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<bool>("deleteGrid");
+    QTest::newRow("filter dialog, view switched") << false << false;
+    QTest::newRow("filter dialog, grid deleted") << false << true;
+    QTest::newRow("filter editor, view switched") << true << false;
+    QTest::newRow("filter editor, grid deleted") << true << true;
+}
+
+// While a filter dialog runs modally, the application switches the grid's view (deleting the
+// view that opened it) or deletes the grid (the dialog's parent): the call returns cleanly.
+void tst_GridPanels::dialogOutlivesItsOwner()
+{
+    QFETCH(bool, editor);
+    QFETCH(bool, deleteGrid);
+    QStandardItemModel model(3, 2);
+    QPointer<Grid> grid = new Grid;
+    grid->setViewType(Grid::TableView);
+    grid->rootView()->setModel(&model);
+    grid->resize(400, 300);
+    grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid));
+    QPointer<GridViewBase> view = grid->rootView();
+    // A filter stays active, so a cancelled filter dialog would be kept for the next call.
+    view->showFilterPanel();
+    QVERIFY(view->filter()->isActive());
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QDialog> dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        ran = true;
+        if (deleteGrid)
+            delete grid.data();
+        else
+            grid->setViewType(Grid::BandedTableView);
+        if (dialog)
+            dialog->reject();
+    });
+    if (editor)
+        view->showFilterEditor();
+    else
+        view->showFilterDialog(0);
+    QVERIFY(ran);
+    QVERIFY(!view);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (grid) {
+        // The new view opens a dialog of its own.
+        QVERIFY(grid->rootView());
+        QTimer::singleShot(0, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                static_cast<QDialog *>(modal)->reject();
+        });
+        grid->rootView()->showFilterDialog(0);
+        delete grid.data();
+    }
 }
 
 void tst_GridPanels::dialogCommands_data()

@@ -1,5 +1,7 @@
 #include "filter/FilterEditor.h"
 
+#include <QtCore/QPointer>
+
 #include <QtGui/QPainter>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QMenu>
@@ -130,8 +132,7 @@ void AddButton::paintEvent(QPaintEvent *)
 
 FilterEditorValueContainer::FilterEditorValueContainer(FilterEditor *editor, QWidget *parent)
     : GridEditorWidgetContainer(parent), m_editor(editor)
-{
-}
+{ }
 
 void FilterEditorValueContainer::update(bool all)
 {
@@ -576,12 +577,15 @@ bool vln_showFilterEditor(GridViewBase *view)
     GridFilter *filter = view ? view->filter() : nullptr;
     if (!filter)
         return false;
-    FilterEditorDialog dialog(view, view->grid());
+    // On the heap: the grid, its parent, may be deleted while the dialog runs, and takes it along.
+    QPointer<FilterEditorDialog> dialog = new FilterEditorDialog(view, view->grid());
     if (QWidget *grid = view->grid())
-        dialog.move(grid->mapToGlobal(grid->rect().center()) - dialog.rect().center());
+        dialog->move(grid->mapToGlobal(grid->rect().center()) - dialog->rect().center());
     if (filter->isActive())
-        dialog.editor()->setCondition(filter->condition());
-    return dialog.exec() == QDialog::Accepted;
+        dialog->editor()->setCondition(filter->condition());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    delete dialog.data();
+    return accepted;
 }
 
 VORLIN_END_NAMESPACE
