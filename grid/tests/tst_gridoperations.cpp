@@ -208,6 +208,8 @@ private Q_SLOTS:
     void contextMenuHandledAndExtended();
     void menuCommandDeletesView_data();
     void menuCommandDeletesView();
+    void zoomSteps_data();
+    void zoomSteps();
     void alignmentAction();
     void footerToggles();
     void summaryMenu_data();
@@ -1185,6 +1187,44 @@ void tst_GridOperations::menuCommandDeletesView()
     QVERIFY(!view);
     QVERIFY(f.grid.rootView());
     f.grid.grab();
+}
+
+void tst_GridOperations::zoomSteps_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("in");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("in from 1") << 1.0 << true << true << 1.25;
+    QTest::newRow("out from 1") << 1.0 << true << false << 0.75;
+    QTest::newRow("in from 2.9 stops at 3") << 2.9 << true << true << 3.0;
+    QTest::newRow("in at 3 stays") << 3.0 << true << true << 3.0;
+    QTest::newRow("out from 0.3 stops at 0.25") << 0.3 << true << false << 0.25;
+    QTest::newRow("out at 0.25 stays") << 0.25 << true << false << 0.25;
+    QTest::newRow("in while disabled") << 1.0 << false << true << 1.0;
+    QTest::newRow("out while disabled") << 1.0 << false << false << 1.0;
+}
+
+// The zoom commands, called as slots and through their actions.
+void tst_GridOperations::zoomSteps()
+{
+    QFETCH(double, start);
+    QFETCH(bool, enabled);
+    QFETCH(bool, in);
+    QFETCH(double, expected);
+    for (bool throughAction : {false, true}) {
+        Fixture f(2, 2);
+        f.options()->setZoomEnabled(true);
+        f.options()->setZoomFactor(start);
+        f.options()->setZoomEnabled(enabled);
+        if (throughAction)
+            f.view()->actions().value(in ? GridViewBase::ZoomInAction : GridViewBase::ZoomOutAction)->trigger();
+        else if (in)
+            f.view()->zoomIn();
+        else
+            f.view()->zoomOut();
+        QCOMPARE(f.options()->zoomFactor(), expected);
+    }
 }
 
 void tst_GridOperations::alignmentAction()
