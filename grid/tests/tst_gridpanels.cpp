@@ -1180,10 +1180,14 @@ void tst_GridPanels::dialogCommands()
     QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
     GridViewPrimitiveBase *root = f.view->layout();
     QString seen;
-    // The dialogs run modally: note which one came up and cancel it.
-    QTimer::singleShot(0, [&seen]() {
+    QPoint at;
+    QSize hint;
+    // The dialogs run modally: note which one came up, and where, and cancel it.
+    QTimer::singleShot(0, [&seen, &at, &hint]() {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             seen = QString::fromLatin1(dialog->metaObject()->className());
+            at = dialog->pos();
+            hint = dialog->sizeHint();
             dialog->reject();
         }
     });
@@ -1197,6 +1201,13 @@ void tst_GridPanels::dialogCommands()
     else
         root->filterPanel()->editFilterClicked();
     QCOMPARE(seen.section(QStringLiteral("::"), -1), dialogClass);
+    // Centred over the view's layout: its top-left plus half of what the dialog leaves free. The
+    // filter dialog's value fields settle their width once shown, which moves its hint a little.
+    const QSize free = root->rect().size() - hint;
+    const QPoint expected = root->mapToGlobal(QPoint(0, 0)) + QPoint(free.width() / 2, free.height() / 2);
+    QCOMPARE(at.y(), expected.y());
+    QVERIFY2(qAbs(at.x() - expected.x()) <= 16,
+            qPrintable(QStringLiteral("placed at %1, centred would be %2").arg(at.x()).arg(expected.x())));
     // A cancelled filter dialog without an active filter is not kept.
     f.view->destroyFilterDialog();
     QVERIFY(!f.view->filter()->isActive());

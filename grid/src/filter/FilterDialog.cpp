@@ -6,6 +6,7 @@
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
@@ -19,6 +20,7 @@
 #include "views/GridBase.h"
 #include "views/GridColumn.h"
 #include "views/GridViewBase.h"
+#include "views/GridViewPrimitiveBase.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -200,6 +202,19 @@ void vln_destroyFilterDialog(GridViewBase *view)
         dialog->deleteLater();
 }
 
+void vln_centreOverView(QWidget *dialog, GridViewBase *view)
+{
+    GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
+    if (!dialog || !layout)
+        return;
+    // Polished and laid out first, so the hint is the one the shown dialog keeps.
+    dialog->ensurePolished();
+    if (QLayout *own = dialog->layout())
+        own->activate();
+    const QSize free = layout->rect().size() - dialog->sizeHint();
+    dialog->move(layout->mapToGlobal(QPoint(0, 0)) + QPoint(free.width() / 2, free.height() / 2));
+}
+
 bool vln_showFilterDialog(GridViewBase *view, int columnIndex)
 {
     GridFilter *filter = view ? view->filter() : nullptr;
@@ -210,8 +225,7 @@ bool vln_showFilterDialog(GridViewBase *view, int columnIndex)
         kept = new FilterDialog(view, filter->condition(), view->grid());
     QPointer<FilterDialog> dialog = kept;
     dialog->setCurrentColumn(columnIndex);
-    if (QWidget *grid = view->grid())
-        dialog->move(grid->mapToGlobal(grid->rect().center()) - dialog->rect().center());
+    vln_centreOverView(dialog, view);
     // The dialog's commands may delete the view (or the grid, and the dialog with it) meanwhile.
     const QPointer<GridViewBase> guard(view);
     const bool accepted = dialog->exec() == QDialog::Accepted;

@@ -579,8 +579,7 @@ bool vln_showFilterEditor(GridViewBase *view)
         return false;
     // On the heap: the grid, its parent, may be deleted while the dialog runs, and takes it along.
     QPointer<FilterEditorDialog> dialog = new FilterEditorDialog(view, view->grid());
-    if (QWidget *grid = view->grid())
-        dialog->move(grid->mapToGlobal(grid->rect().center()) - dialog->rect().center());
+    vln_centreOverView(dialog, view);
     if (filter->isActive())
         dialog->editor()->setCondition(filter->condition());
     const bool accepted = dialog->exec() == QDialog::Accepted;
