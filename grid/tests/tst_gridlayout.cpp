@@ -1627,6 +1627,24 @@ QList<TestSupport::HostileTable> hostileTables()
                     [=](QWidget *w, double v) { view(w)->options()->setGridLineWidth(asInt(v)); }, true},
             {QStringLiteral("cell height"), [=](QWidget *w, double v) { view(w)->options()->setCellHeight(asInt(v)); },
                     true},
+            {QStringLiteral("preview row height"),
+                    [=](QWidget *w, double v) {
+                        view(w)->options()->setPreviewRowEnabled(true);
+                        view(w)->options()->setPreviewRowHeight(asInt(v));
+                    },
+                    true},
+            {QStringLiteral("group row height"),
+                    [=](QWidget *w, double v) {
+                        if (auto *c = qobject_cast<GridColumn *>(view(w)->column(0)))
+                            c->setGroupIndex(0);
+                        view(w)->options()->setGroupRowHeight(asInt(v));
+                    },
+                    true},
+            {QStringLiteral("selected decoration opacity"),
+                    [=](QWidget *w, double v) {
+                        view(w)->options()->setSelectedDecorationOpacity(v);
+                        view(w)->selectAll();
+                    }},
     };
     // Cells sit in the rows; the rows area is where they must still be drawn.
     table.target.dataArea = [](QWidget *w) {
