@@ -7,6 +7,8 @@
 
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridEditorRepository.h>
+#include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridCellPainting.h>
 #include <VorlinGrid/GridColumnHeaderLayout.h>
 #include <VorlinGrid/GridColumnEditor.h>
@@ -123,6 +125,8 @@ private Q_SLOTS:
     // Input.
     void ctrlWheelZoom_data();
     void ctrlWheelZoom();
+    void returnWhileEditing_data();
+    void returnWhileEditing();
     void typedKey_data();
     void typedKey();
     void escapeUnhandled();
@@ -836,6 +840,56 @@ void tst_GridLayout::ctrlWheelZoom()
     f.root()->wheelEvent(QPoint(10, 10), &event);
     QVERIFY(event.isAccepted());
     QCOMPARE(f.view()->options()->zoomFactor(), expected);
+}
+
+void tst_GridLayout::returnWhileEditing_data()
+{
+    QTest::addColumn<bool>("validateOnEnter");
+    QTest::addColumn<bool>("valueValid");
+    QTest::addColumn<bool>("stopRefused");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("valid value closes") << true << true << false << true << true;
+    QTest::newRow("invalid value stays, key goes on") << true << false << false << false << false;
+    QTest::newRow("no check on Enter: closing is asked") << false << false << true << false << true;
+    QTest::newRow("no check on Enter, closing allowed") << false << true << false << true << true;
+}
+
+// Return while an editor is open: a value that fails its check stays in the editor and the key is
+// not taken; otherwise the editor is asked to close and the key is taken, refused or not.
+void tst_GridLayout::returnWhileEditing()
+{
+    QFETCH(bool, validateOnEnter);
+    QFETCH(bool, valueValid);
+    QFETCH(bool, stopRefused);
+    QFETCH(bool, closed);
+    QFETCH(bool, accepted);
+    TableFixture f(4, 2);
+    f.show();
+    GridTableView *view = f.view();
+    auto *column = qobject_cast<GridColumn *>(view->column(1));
+    column->editorRepository()->setValidateOnEnter(validateOnEnter);
+    QObject::connect(view, &GridViewBase::editorValidating, view, [valueValid](EditorValidationEventArgs *args) {
+        args->setValueValid(valueValid);
+        args->setHandled(true);
+    });
+    QObject::connect(view, &GridViewBase::editorStoping, view, [stopRefused](EditorEventArgs *args) {
+        if (stopRefused)
+            args->setHandled(true);
+    });
+    QVERIFY(view->setCellFocus(1, 1, Qt::NoModifier, 0));
+    QVERIFY(view->showEditor(GridEditor::EnterKey));
+    QVERIFY(view->isEditing());
+    // The user types into the editor first, so there is a new value to check.
+    QWidget *edit = view->activeEditor() ? view->activeEditor()->getCellWidget() : nullptr;
+    QVERIFY(edit);
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    event.setAccepted(false);
+    f.root()->keyPressEvent(&event);
+    QCOMPARE(!view->isEditing(), closed);
+    QCOMPARE(event.isAccepted(), accepted);
+    view->hideEditor();
 }
 
 void tst_GridLayout::typedKey_data()
@@ -1573,6 +1627,24 @@ QList<TestSupport::HostileTable> hostileTables()
                     [=](QWidget *w, double v) { view(w)->options()->setGridLineWidth(asInt(v)); }, true},
             {QStringLiteral("cell height"), [=](QWidget *w, double v) { view(w)->options()->setCellHeight(asInt(v)); },
                     true},
+            {QStringLiteral("preview row height"),
+                    [=](QWidget *w, double v) {
+                        view(w)->options()->setPreviewRowEnabled(true);
+                        view(w)->options()->setPreviewRowHeight(asInt(v));
+                    },
+                    true},
+            {QStringLiteral("group row height"),
+                    [=](QWidget *w, double v) {
+                        if (auto *c = qobject_cast<GridColumn *>(view(w)->column(0)))
+                            c->setGroupIndex(0);
+                        view(w)->options()->setGroupRowHeight(asInt(v));
+                    },
+                    true},
+            {QStringLiteral("selected decoration opacity"),
+                    [=](QWidget *w, double v) {
+                        view(w)->options()->setSelectedDecorationOpacity(v);
+                        view(w)->selectAll();
+                    }},
     };
     // Cells sit in the rows; the rows area is where they must still be drawn.
     table.target.dataArea = [](QWidget *w) {

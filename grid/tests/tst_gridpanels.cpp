@@ -150,6 +150,8 @@ private Q_SLOTS:
     void layoutStacksPanels();
     void commandsReachPanels();
     void dialogCommands_data();
+    void dialogOutlivesItsOwner_data();
+    void dialogOutlivesItsOwner();
     void dialogCommands();
     void keysWithFindPanel();
     void escapeClosesInOrder();
@@ -1135,6 +1137,65 @@ void tst_GridPanels::commandsReachPanels()
     QCOMPARE(f.view->filter()->conditionCount(), 1);
 }
 
+void tst_GridPanels::dialogOutlivesItsOwner_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<bool>("deleteGrid");
+    QTest::newRow("filter dialog, view switched") << false << false;
+    QTest::newRow("filter dialog, grid deleted") << false << true;
+    QTest::newRow("filter editor, view switched") << true << false;
+    QTest::newRow("filter editor, grid deleted") << true << true;
+}
+
+// While a filter dialog runs modally, the application switches the grid's view (deleting the
+// view that opened it) or deletes the grid (the dialog's parent): the call returns cleanly.
+void tst_GridPanels::dialogOutlivesItsOwner()
+{
+    QFETCH(bool, editor);
+    QFETCH(bool, deleteGrid);
+    QStandardItemModel model(3, 2);
+    QPointer<Grid> grid = new Grid;
+    grid->setViewType(Grid::TableView);
+    grid->rootView()->setModel(&model);
+    grid->resize(400, 300);
+    grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid));
+    QPointer<GridViewBase> view = grid->rootView();
+    // A filter stays active, so a cancelled filter dialog would be kept for the next call.
+    view->showFilterPanel();
+    QVERIFY(view->filter()->isActive());
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QDialog> dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        ran = true;
+        if (deleteGrid)
+            delete grid.data();
+        else
+            grid->setViewType(Grid::BandedTableView);
+        if (dialog)
+            dialog->reject();
+    });
+    if (editor)
+        view->showFilterEditor();
+    else
+        view->showFilterDialog(0);
+    QVERIFY(ran);
+    QVERIFY(!view);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (grid) {
+        // The new view opens a dialog of its own.
+        QVERIFY(grid->rootView());
+        QTimer::singleShot(0, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                static_cast<QDialog *>(modal)->reject();
+        });
+        grid->rootView()->showFilterDialog(0);
+        delete grid.data();
+    }
+}
+
 void tst_GridPanels::dialogCommands_data()
 {
     QTest::addColumn<QString>("command");
@@ -1158,10 +1219,14 @@ void tst_GridPanels::dialogCommands()
     QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
     GridViewPrimitiveBase *root = f.view->layout();
     QString seen;
-    // The dialogs run modally: note which one came up and cancel it.
-    QTimer::singleShot(0, [&seen]() {
+    QPoint at;
+    QSize hint;
+    // The dialogs run modally: note which one came up, and where, and cancel it.
+    QTimer::singleShot(0, [&seen, &at, &hint]() {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             seen = QString::fromLatin1(dialog->metaObject()->className());
+            at = dialog->pos();
+            hint = dialog->sizeHint();
             dialog->reject();
         }
     });
@@ -1175,6 +1240,13 @@ void tst_GridPanels::dialogCommands()
     else
         root->filterPanel()->editFilterClicked();
     QCOMPARE(seen.section(QStringLiteral("::"), -1), dialogClass);
+    // Centred over the view's layout: its top-left plus half of what the dialog leaves free. The
+    // filter dialog's value fields settle their width once shown, which moves its hint a little.
+    const QSize free = root->rect().size() - hint;
+    const QPoint expected = root->mapToGlobal(QPoint(0, 0)) + QPoint(free.width() / 2, free.height() / 2);
+    QCOMPARE(at.y(), expected.y());
+    QVERIFY2(qAbs(at.x() - expected.x()) <= 16,
+            qPrintable(QStringLiteral("placed at %1, centred would be %2").arg(at.x()).arg(expected.x())));
     // A cancelled filter dialog without an active filter is not kept.
     f.view->destroyFilterDialog();
     QVERIFY(!f.view->filter()->isActive());

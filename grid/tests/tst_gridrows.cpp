@@ -778,9 +778,9 @@ void tst_GridRows::cellTextFollowsAlignment_data()
     QTest::newRow("centre, middle") << int(Qt::AlignHCenter | vcenter) << QVariant() << int(Qt::AlignHCenter | vcenter);
     QTest::newRow("left, bottom") << int(Qt::AlignLeft | Qt::AlignBottom) << QVariant()
                                   << int(Qt::AlignLeft | Qt::AlignBottom);
-    QTest::newRow("the model's alignment wins") << int(Qt::AlignLeft | vcenter)
-                                                << QVariant(int(Qt::AlignRight | Qt::AlignBottom))
-                                                << int(Qt::AlignRight | Qt::AlignBottom);
+    QTest::newRow("the model's alignment wins")
+            << int(Qt::AlignLeft | vcenter) << QVariant(int(Qt::AlignRight | Qt::AlignBottom))
+            << int(Qt::AlignRight | Qt::AlignBottom);
 }
 
 // The cell text sits where the column (or the model) aligns it, in a row much taller than the text.
@@ -837,8 +837,14 @@ void tst_GridRows::cellTextFollowsAlignment()
     const int topRoom = ink.top() - cellRect.top();
     const int bottomRoom = cellRect.bottom() - ink.bottom();
     const QString where = QStringLiteral("ink %1,%2 %3x%4 in %5,%6 %7x%8")
-                                  .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                                  .arg(cellRect.x()).arg(cellRect.y()).arg(cellRect.width()).arg(cellRect.height());
+                                  .arg(ink.x())
+                                  .arg(ink.y())
+                                  .arg(ink.width())
+                                  .arg(ink.height())
+                                  .arg(cellRect.x())
+                                  .arg(cellRect.y())
+                                  .arg(cellRect.width())
+                                  .arg(cellRect.height());
     // A margin of a few pixels on the near side; the far side keeps most of the 200 pixels.
     if (expected & Qt::AlignLeft)
         QVERIFY2(leftRoom < 15 && rightRoom > 120, qPrintable(where));

@@ -16,6 +16,7 @@
 #include "primitives/CellMouseClickHandler.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
+#include "views/GridCellPainting.h"
 #include "views/GridColumn.h"
 #include "views/GridEventArgs.h"
 #include "views/GridRowLayoutItem.h"
@@ -273,6 +274,9 @@ void GridTableCellPrimitiveAbstract::paintEvent(QPainter &painter)
             styleWidget = grid ? static_cast<QWidget *>(grid) : static_cast<QWidget *>(c);
         vln_setNoAnimation(styleWidget, true);
         styleWidget->style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, styleWidget);
+        const QColor own = vln_gridOwnSelectionFill(m_view, option);
+        if (own.isValid())
+            painter.fillRect(option.rect, own);
         GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);
         const bool editing = layout && layout->isEditing();
         const bool newRowEditing = layout && layout->isNewRowEditing();
