@@ -1,6 +1,8 @@
 #include "primitives/GridSummaryCellPrimitive.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -93,9 +95,8 @@ QString vln_summaryValueText(const GridSummary::SummaryValue &value, GridEditorR
     case GridSummary::Count:
         return QStringLiteral("%1").arg(value.value.toLongLong());
     case GridSummary::Avg:
-        return label("AVG").arg(localeNumber(locale, value.count != 0 ? value.value.toDouble() / value.count
-                                                                      : std::nan(""),
-                                             decimals));
+        return label("AVG").arg(
+                localeNumber(locale, value.count != 0 ? value.value.toDouble() / value.count : std::nan(""), decimals));
     default:
         return QString();
     }
@@ -105,8 +106,7 @@ QString vln_summaryValueText(const GridSummary::SummaryValue &value, GridEditorR
 
 GridSummaryLayoutEngine::GridSummaryLayoutEngine(GridViewBase *view, GridRowLayoutItem *item)
     : m_view(view), m_item(item)
-{
-}
+{ }
 
 GridSummaryLayoutEngine::~GridSummaryLayoutEngine()
 {
@@ -171,7 +171,7 @@ void GridSummaryLayoutEngine::drawBackground(QPainter &painter, const QPalette &
 int GridSummaryLayoutEngine::captionHeight() const
 {
     if (!m_item || !m_view || !m_view->options()
-        || m_view->options()->groupSummaryPlace() != GridViewOptions::SummaryGroupRowPlus)
+            || m_view->options()->groupSummaryPlace() != GridViewOptions::SummaryGroupRowPlus)
         return 0;
     return vln_groupRowHeight(m_item->gridRow().depth(), vln_gridWidget(m_view), m_view->options());
 }
@@ -180,8 +180,7 @@ int GridSummaryLayoutEngine::captionHeight() const
 
 GridTableSummaryLayoutEngine::GridTableSummaryLayoutEngine(GridViewBase *view, GridRowLayoutItem *item)
     : GridSummaryLayoutEngine(view, item)
-{
-}
+{ }
 
 int GridTableSummaryLayoutEngine::rowIndent() const
 {
@@ -226,13 +225,21 @@ void GridTableSummaryLayoutEngine::layoutCells()
             continue;
         const QRect g = item->geometry();
         const bool leftmost = item->isFirstVisible();
+        // A hostile zoom leaves geometry near the integer limits: the corners are saturated.
+        const auto box = [](qint64 x, qint64 y, qint64 w, qint64 h) {
+            const auto sat = [](qint64 v) {
+                return int(std::clamp<qint64>(
+                        v, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
+            };
+            return QRect(QPoint(sat(x), sat(y)), QPoint(sat(x + w - 1), sat(y + h - 1)));
+        };
         QRect r;
         if (orientation == 2) {
-            r = QRect(across, g.top() + indent + along, qMax(0, extent - across), g.height());
+            r = box(across, qint64(g.top()) + indent + along, qMax(0, extent - across), g.height());
             if (leftmost)
                 r.setTop(along);
         } else {
-            r = QRect(g.left() + along + indent, across, g.width(), qMax(0, extent - across));
+            r = box(qint64(g.left()) + along + indent, across, g.width(), qMax(0, extent - across));
             if (leftmost)
                 r.setLeft(along);
         }
@@ -258,8 +265,7 @@ void GridTableSummaryLayoutEngine::layoutCells()
 
 GridCardSummaryLayoutEngine::GridCardSummaryLayoutEngine(GridViewBase *view, GridRowLayoutItem *item)
     : GridSummaryLayoutEngine(view, item)
-{
-}
+{ }
 
 int GridCardSummaryLayoutEngine::itemHeight() const
 {
@@ -271,7 +277,7 @@ int GridCardSummaryLayoutEngine::itemHeight() const
     if (!m_view || !m_view->options())
         return 0;
     return vln_columnHeaderSizeHint(vln_gridWidget(m_view), nullptr, m_view->options()->cellFont(),
-                                    m_view->options()->zoomFactor(), QStringLiteral("Ag"))
+            m_view->options()->zoomFactor(), QStringLiteral("Ag"))
             .height();
 }
 
@@ -303,10 +309,9 @@ void GridCardSummaryLayoutEngine::layoutCells()
 
 GridSummaryCellPrimitive::GridSummaryCellPrimitive(GridSummaryLayoutEngine *engine, GridColumnBase *column)
     : GraphicPrimitive(engine->view() && engine->view()->layout() ? engine->view()->layout()->control() : nullptr,
-                       engine->parentPrimitive()),
+            engine->parentPrimitive()),
       m_engine(engine), m_column(column)
-{
-}
+{ }
 
 GridSummaryCellPrimitive::~GridSummaryCellPrimitive() = default;
 
@@ -314,8 +319,8 @@ QColor GridSummaryCellPrimitive::effectiveTextColor() const
 {
     if (m_textColor != QColor(Qt::transparent))
         return m_textColor;
-    const QVariant v = summaryProperty(m_engine->view(), m_engine->isGroupSummary(), "summaryItemTextColor",
-                                       "summaryGroupItemTextColor");
+    const QVariant v = summaryProperty(
+            m_engine->view(), m_engine->isGroupSummary(), "summaryItemTextColor", "summaryGroupItemTextColor");
     return holdsColour(v) ? v.value<QColor>() : m_textColor;
 }
 
@@ -324,7 +329,7 @@ QColor GridSummaryCellPrimitive::effectiveBackgroundColor() const
     if (m_backgroundColor != QColor(Qt::transparent))
         return m_backgroundColor;
     const QVariant v = summaryProperty(m_engine->view(), m_engine->isGroupSummary(), "summaryItemBackgroundColor",
-                                       "summaryGroupItemBackgroundColor");
+            "summaryGroupItemBackgroundColor");
     return holdsColour(v) ? v.value<QColor>() : m_backgroundColor;
 }
 
@@ -333,9 +338,12 @@ QPen GridSummaryCellPrimitive::effectiveBorderPen(bool *isDefault) const
     QPen pen;
     bool dflt = true;
     const bool group = m_engine->isGroupSummary();
-    const QVariant style = summaryProperty(m_engine->view(), group, "summaryItemBorderStyle", "summaryGroupItemBorderStyle");
-    const QVariant colour = summaryProperty(m_engine->view(), group, "summaryItemBorderColor", "summaryGroupItemBorderColor");
-    const QVariant size = summaryProperty(m_engine->view(), group, "summaryItemBorderSize", "summaryGroupItemBorderSize");
+    const QVariant style
+            = summaryProperty(m_engine->view(), group, "summaryItemBorderStyle", "summaryGroupItemBorderStyle");
+    const QVariant colour
+            = summaryProperty(m_engine->view(), group, "summaryItemBorderColor", "summaryGroupItemBorderColor");
+    const QVariant size
+            = summaryProperty(m_engine->view(), group, "summaryItemBorderSize", "summaryGroupItemBorderSize");
     if (holdsInt(style)) {
         pen.setStyle(summaryPenStyle(style.toInt()));
         dflt = false;
@@ -354,7 +362,7 @@ QPen GridSummaryCellPrimitive::effectiveBorderPen(bool *isDefault) const
 }
 
 void GridSummaryCellPrimitive::takeText(GridSummary::SummaryValue value, const QString &text, const QColor &textColor,
-                                        const QColor &backgroundColor, Qt::Alignment alignment)
+        const QColor &backgroundColor, Qt::Alignment alignment)
 {
     m_value = value;
     m_text = text;
@@ -393,12 +401,12 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
     if (isInsideGroupRow()) {
         GridRowLayoutItem *item = m_engine->rowLayoutItem();
         const GridRow row = item ? item->gridRow() : GridRow();
-        const bool selected = row.isValid() && view->modelController()
-                && view->modelController()->selection() && view->modelController()->isRowSelected(row);
+        const bool selected = row.isValid() && view->modelController() && view->modelController()->selection()
+                && view->modelController()->isRowSelected(row);
         const QPalette palette = o->groupPalette(qMax(0, row.depth()));
-        QColor pen = textSet ? textColour
-                             : palette.color(QPalette::Current, selected ? QPalette::HighlightedText
-                                                                         : QPalette::BrightText);
+        QColor pen = textSet
+                ? textColour
+                : palette.color(QPalette::Current, selected ? QPalette::HighlightedText : QPalette::BrightText);
         painter.setFont(vln_scaledFont(o->groupRowFont(), o->zoomFactor()));
         if (backSet) {
             QColor fill = backColour;
@@ -417,22 +425,22 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
                 const QRect capRect = rect.adjusted(0, 0, -w, 0);
                 painter.setPen(pen);
                 painter.drawText(capRect, int(Qt::AlignLeft | Qt::AlignVCenter),
-                                 painter.fontMetrics().elidedText(caption, Qt::ElideRight, capRect.width()));
+                        painter.fontMetrics().elidedText(caption, Qt::ElideRight, capRect.width()));
                 textRect = QRect(capRect.right() + 1, rect.top(), w, rect.height());
             }
         }
         painter.setPen(pen);
         painter.drawText(textRect, int(m_alignment),
-                         painter.fontMetrics().elidedText(m_text, Qt::ElideRight, qMax(0, textRect.width())));
+                painter.fontMetrics().elidedText(m_text, Qt::ElideRight, qMax(0, textRect.width())));
         return;
     }
     if (m_text.isEmpty())
         return;
     const QPalette shade = GridBase::themeManager() ? GridBase::themeManager()->shadePalette() : QPalette();
     painter.setFont(vln_scaledFont(o->cellFont(), o->zoomFactor()));
-    const QColor pen = textSet ? textColour
-                               : shade.color(QPalette::Current, m_engine->isGroupSummary() ? QPalette::WindowText
-                                                                                           : QPalette::Dark);
+    const QColor pen = textSet
+            ? textColour
+            : shade.color(QPalette::Current, m_engine->isGroupSummary() ? QPalette::WindowText : QPalette::Dark);
     const int orientation = view->layout() ? view->layout()->orientation() : 1;
     rect.adjust(4, 4, orientation == 2 ? -4 : 0, orientation == 2 ? 0 : -4);
     QColor back = backSet ? backColour : shade.color(QPalette::Current, QPalette::WindowText);
@@ -444,7 +452,8 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
         const QColor under = control()->palette().color(QPalette::Button);
         if (vln_gridContrast(pen, under) < 3.0) {
             const QColor text = control()->palette().color(QPalette::ButtonText);
-            const_cast<QColor &>(pen) = vln_gridContrast(text, under) >= 3.0 ? text
+            const_cast<QColor &>(pen) = vln_gridContrast(text, under) >= 3.0
+                    ? text
                     : (vln_gridLuminance(under) > 0.4 ? QColor(Qt::black) : QColor(Qt::white));
         }
     }
@@ -511,8 +520,8 @@ GridDragDropObject *GridSummaryCellPrimitive::createDragDropObject(const QPoint 
 
 // ---------------------------------------------------------------------------------------------
 
-GridTableFooterSummaryCellGraphic::GridTableFooterSummaryCellGraphic(GridSummaryLayoutEngine *engine,
-                                                                     GridColumnBase *column)
+GridTableFooterSummaryCellGraphic::GridTableFooterSummaryCellGraphic(
+        GridSummaryLayoutEngine *engine, GridColumnBase *column)
     : GridSummaryCellPrimitive(engine, column)
 {
     setId(14);
@@ -537,8 +546,8 @@ void GridTableFooterSummaryCellGraphic::updateText()
     if (!view || !binding || !view->modelController())
         return;
     const GridSummary::SummaryValue value = view->modelController()->summary()->getFooterSummaryValue(binding);
-    const QString text = value.type == GridSummary::None ? QString()
-                                                          : vln_summaryValueText(value, column->editorRepository());
+    const QString text
+            = value.type == GridSummary::None ? QString() : vln_summaryValueText(value, column->editorRepository());
     SummaryTextEventArgs args(binding, value.type, handedValue(value), text);
     emit view->summaryFooterTextChanging(&args);
     takeText(value, args.text(), args.textColor(), args.backgroundColor(), args.textAlignment());
@@ -546,8 +555,8 @@ void GridTableFooterSummaryCellGraphic::updateText()
 
 // ---------------------------------------------------------------------------------------------
 
-GridTableGroupSummaryCellPrimitive::GridTableGroupSummaryCellPrimitive(GridSummaryLayoutEngine *engine,
-                                                                       GridColumnBase *column)
+GridTableGroupSummaryCellPrimitive::GridTableGroupSummaryCellPrimitive(
+        GridSummaryLayoutEngine *engine, GridColumnBase *column)
     : GridSummaryCellPrimitive(engine, column)
 {
     setId(13);
@@ -577,8 +586,8 @@ void GridTableGroupSummaryCellPrimitive::setSummaryType(GridSummary::SummaryType
     const GridRow row = view->modelController()->getGridRow(item ? item->rowIndex() : -1);
     if (!row.isValid() || row.type() != GridRow::GroupRow || !row.modelGroup())
         return;
-    view->modelController()->summary()->setGroupSetting(row.modelGroup()->binding, binding, binding->summaryRole(),
-                                                        type);
+    view->modelController()->summary()->setGroupSetting(
+            row.modelGroup()->binding, binding, binding->summaryRole(), type);
 }
 
 void GridTableGroupSummaryCellPrimitive::updateText()
@@ -594,8 +603,8 @@ void GridTableGroupSummaryCellPrimitive::updateText()
         return;
     const GridModelGroup *group = row.modelGroup();
     const GridSummary::SummaryValue value = view->modelController()->summary()->getGroupSummaryValue(group, binding);
-    const QString text = value.type == GridSummary::None ? QString()
-                                                          : vln_summaryValueText(value, column->editorRepository());
+    const QString text
+            = value.type == GridSummary::None ? QString() : vln_summaryValueText(value, column->editorRepository());
     const int groupColumn = group->binding ? group->binding->column() : -1;
     SummaryGroupTextEventArgs args(binding, value.type, handedValue(value), groupColumn, text);
     emit view->summaryGroupTextChanging(&args);
@@ -658,12 +667,10 @@ int GridFooterSummaryPrimitive::scrollY() const
 
 GridTableFooterSummaryPrimitive::GridTableFooterSummaryPrimitive(GridViewBase *view, GraphicPrimitive *parent)
     : GridFooterSummaryPrimitive(parent, new GridTableSummaryLayoutEngine(view, nullptr))
-{
-}
+{ }
 
 GridCardFooterSummaryPrimitive::GridCardFooterSummaryPrimitive(GridViewBase *view, GraphicPrimitive *parent)
     : GridFooterSummaryPrimitive(parent, new GridCardSummaryLayoutEngine(view, nullptr))
-{
-}
+{ }
 
 VORLIN_END_NAMESPACE
