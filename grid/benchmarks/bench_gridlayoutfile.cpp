@@ -1,7 +1,7 @@
 // The layout document of a 200-column banded grid with groups, footer summaries and an active
 // filter, as XML text and as Fast Infoset: size, and load-and-apply time into a fresh grid.
 // Best of several rounds after a warm-up round, both encodings alike. Run pinned:
-// taskset -c N bench_gridlayoutfile
+// taskset -c N bench_gridlayoutfile [shape 0-3]
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QStandardItemModel>
@@ -172,7 +172,11 @@ int main(int argc, char **argv)
                             {"1 band, long names", 1, false, true}};
     std::printf("%-30s %9s %9s %6s | %9s %9s %6s | %9s %9s %6s\n", "shape", "xml B", "fi B", "ratio", "xml read",
                 "fi read", "ratio", "xml load", "fi load", "ratio");
+    // A number picks one shape, for profiling.
+    const int only = argc > 1 ? QByteArray(argv[1]).toInt() : -1;
     for (const Shape &shape : shapes) {
+        if (only >= 0 && &shape - shapes != only)
+            continue;
         Sheet source(shape);
         source.arrange(shape);
         const QByteArray xml = saveXml(source.grid);

@@ -120,6 +120,7 @@ private Q_SLOTS:
     void gridLineWidths_data();
     void gridLineWidths();
     void headerSizeFormula();
+    void headerHeightFollowsFont();
     void cellTextFits();
 
     // Input.
@@ -722,6 +723,28 @@ void tst_GridLayout::headerSizeFormula()
     // The default row height is the header height of "Ag" in the cell font.
     QCOMPARE(vln_defaultRowHeight(w, f.view()->options(), false),
             vln_columnHeaderSizeHint(w, nullptr, f.view()->options()->cellFont(), 1.0, "Ag").height());
+}
+
+void tst_GridLayout::headerHeightFollowsFont()
+{
+    // Captions measured once are remembered: every font change, including one back to a font
+    // used before, must still give the height the font's metrics give.
+    TableFixture f(3, 2);
+    f.show();
+    QWidget *w = &f.grid;
+    GridColumnHeaderLayout *l = f.root()->columnHeaderLayout();
+    const int margin = vln_getPixelMetric(QStyle::PM_HeaderMargin, w);
+    const int icon = vln_getPixelMetric(QStyle::PM_SmallIconSize, w);
+    const QString caption = f.view()->column(0)->caption();
+    QVERIFY(!caption.isEmpty());
+    for (const int pixels : {14, 40, 9, 40, 14}) {
+        QFont font = w->font();
+        font.setPixelSize(pixels);
+        f.view()->options()->setColumnFont(font);
+        const int text = QFontMetrics(font).size(Qt::TextSingleLine, caption).height();
+        QCOMPARE(l->columnHeaderHeight(), qMax(icon, text) + 2 * margin);
+        QCOMPARE(f.root()->columnsItem()->height(), l->columnHeaderHeight());
+    }
 }
 
 void tst_GridLayout::cellTextFits()
@@ -1354,8 +1377,8 @@ void tst_GridLayout::bestFitHeaderOnly()
     f.model.setItem(7, 0, new QStandardItem("a much longer cell text than the header"));
     const QFontMetrics fm(f.view()->options()->cellFont());
     // The room of the header's buttons (the filter button) counts too.
-    const int pad = vln_DPIScaled(4, &f.grid) + vln_getPixelMetric(QStyle::PM_SmallIconSize, &f.grid)
-            + column->extraWidth();
+    const int pad
+            = vln_DPIScaled(4, &f.grid) + vln_getPixelMetric(QStyle::PM_SmallIconSize, &f.grid) + column->extraWidth();
     const int expected = qMax(header.width(), fm.horizontalAdvance("a much longer cell text than the header") + pad);
     QCOMPARE(root->bestFitSize(column, 4).width(), expected);
     QCOMPARE(root->bestFitSize(column, 0).width(), 0);
@@ -1575,9 +1598,11 @@ void tst_GridLayout::shippedStylesGallery()
             {"GridTable-FluentColorized-(Blue|Red)-dpr[12]\\|Grid\\|context menu\\|contrast\\|.*",
                     "these themes paint menus in the gray that disabled icons are drawn in; the entries' texts read"},
             {"GridTable-FluentColorized-(Blue|Red)-dpr1\\|Grid\\|context menu\\|clipped\\|Footer",
-                    "the themes' menu font sets Footer a tenth of a pixel wider than the item box these styles give it"},
+                    "the themes' menu font sets Footer a tenth of a pixel wider than the item box these styles give "
+                    "it"},
             {"GridTable-.*-dpr2\\|Grid\\|context menu\\|clipped\\|.*",
-                    "the test screen is 300 pixels tall at ratio 2: the menu breaks into columns wider than the window"},
+                    "the test screen is 300 pixels tall at ratio 2: the menu breaks into columns wider than the "
+                    "window"},
     };
     TestSupport::verifyShippedStyleGallery(index, QStringLiteral("GridTable"), cases, {}, openFaults);
 }

@@ -441,8 +441,18 @@ void GridTableViewPrimitive::updateLayout()
     }
     GridViewPrimitiveBase::updateLayout();
     updateMasks();
-    if (m_headerPanel)
+    if (m_headerPanel) {
+        // The header's items are measured by the scroll-range pass, after the areas were placed
+        // with the panel's previous size: when a font or zoom change made the header taller or
+        // shorter, the areas are placed once more, or the header would lag one change behind.
+        const QSize before = m_headerPanel->sizeHint();
         m_headerPanel->updateLayout();
+        if (m_headerPanel->sizeHint() != before) {
+            GridViewPrimitiveBase::updateLayout();
+            updateMasks();
+            m_headerPanel->updateLayout();
+        }
+    }
     layoutRows(false);
     if (m_fixedSeparator) {
         m_fixedSeparator->setRect(QRect(0, 0, width(), height()));
