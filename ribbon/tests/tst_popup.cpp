@@ -173,6 +173,7 @@ private Q_SLOTS:
     void staticShowPopupBodyIsPlainText();
     void contentReadsOnTheBody_data();
     void contentReadsOnTheBody();
+    void richTitleShowsAsText();
     void richBodyOpensOnlyWebAndMailLinks();
     void dragClampedAndRemembered();
 
@@ -887,6 +888,21 @@ void tst_Popup::contentReadsOnTheBody()
         w.closePopup();
     }
     QApplication::setPalette(saved);
+}
+
+// A title the application sets reads as the label shows it, markup rendered; the one-call alert keeps
+// its title as given (staticShowPopupBodyIsPlainText).
+void tst_Popup::richTitleShowsAsText()
+{
+    OfficePopupWindow w(nullptr);
+    const QString markup = QStringLiteral("<p><font color=\"#ffffff\"><b>Update Available</b></font></p>");
+    w.setTitleText(markup);
+    QLabel *label = dptr(&w)->titleBar->textLabel;
+    QCOMPARE(label->text(), markup);
+    QVERIFY(label->textFormat() != Qt::PlainText);
+    // Rendered, the title is as wide as its words, not as its tags.
+    const int shown = label->sizeHint().width();
+    QVERIFY2(shown < label->fontMetrics().horizontalAdvance(markup) / 2, qPrintable(QString::number(shown)));
 }
 
 void tst_Popup::richBodyOpensOnlyWebAndMailLinks()

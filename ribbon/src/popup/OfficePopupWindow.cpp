@@ -54,8 +54,8 @@ TitleBar::TitleBar(QWidget *parent) : QWidget(parent)
     iconLabel = new QLabel(this);
     iconLabel->hide();
     textLabel = new QLabel(this);
-    // Titles are shown as given, never interpreted as markup.
-    textLabel->setTextFormat(Qt::PlainText);
+    // A title the application sets is a label's text, rich text included; the one-call alert, the
+    // road for text from elsewhere, shows it as given.
     textLabel->hide();
     innerLayout->addWidget(iconLabel);
     innerLayout->addWidget(textLabel, 1);
@@ -539,6 +539,7 @@ bool OfficePopupWindow::showPopup(QWidget *parent, const QIcon &titleIcon, const
     OfficePopupWindow *window = new OfficePopupWindow(parent);
     OfficePopupWindowPrivate *d = window->vln_d_func();
     window->setTitleIcon(titleIcon);
+    d->titleBar->textLabel->setTextFormat(Qt::PlainText);
     window->setTitleText(titleText);
     window->setTitleCloseButtonVisible(closeButtonVisible);
     if (QLabel *label = qobject_cast<QLabel *>(d->centralWidget)) {
