@@ -284,19 +284,36 @@ VORLIN_BEGIN_NAMESPACE
 
 // Some styles paint their own light selection instead of the palette's highlight:
 // probe what the style fills a selected cell with, once per style, palette and state.
+namespace {
+// What a probed selection fill depends on; a plain key, since it is looked up for every selected cell painted.
+struct SelectionFillKey
+{
+    quintptr style;
+    qint64 palette;
+    int state;
+    bool alternate;
+    const QMetaObject *widgetClass;
+    bool operator==(const SelectionFillKey &o) const
+    {
+        return style == o.style && palette == o.palette && state == o.state && alternate == o.alternate
+                && widgetClass == o.widgetClass;
+    }
+};
+size_t qHash(const SelectionFillKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.style, k.palette, k.state, k.alternate, quintptr(k.widgetClass));
+}
+} // namespace
+
 static QColor vln_cellSelectionFill(QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget)
 {
-    static QHash<QString, QColor> cache;
+    static QHash<SelectionFillKey, QColor> cache;
     const int stateMask = int(option.state
             & (QStyle::State_Selected | QStyle::State_Active | QStyle::State_Enabled | QStyle::State_MouseOver));
     // An alternate row may be filled differently when not selected.
-    const int alternate = (option.features & QStyleOptionViewItem::Alternate) ? 1 : 0;
-    const QString key = QStringLiteral("%1/%2/%3/%4/%5")
-                                .arg(quintptr(style))
-                                .arg(option.palette.cacheKey())
-                                .arg(stateMask)
-                                .arg(alternate)
-                                .arg(widget ? QString::fromLatin1(widget->metaObject()->className()) : QString());
+    const bool alternate = option.features & QStyleOptionViewItem::Alternate;
+    const SelectionFillKey key {
+            quintptr(style), option.palette.cacheKey(), stateMask, alternate, widget ? widget->metaObject() : nullptr};
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
