@@ -559,15 +559,13 @@ double oursPolarLabelledFirstPaintMs(int count, bool area)
 double peakMemoryMb(const char *who, int count);
 
 // Polar series against our own Cartesian line and the other libraries on the same points, in turns, steady state
-// and cold apart, over the data shapes; then mouse moves, peak memory and the labelled first paint.
+// and cold apart, over the data shapes.
 int polars(int rounds)
 {
     for (int kind = 0; kind < 3; ++kind)
         oursPolar(100, kind, 1);
     qtChartsPolar(100, 1);
     customPlot(100, false, 1);
-    const double memLine = peakMemoryMb("polarline", 1000000), memArea = peakMemoryMb("polararea", 1000000);
-    const double memCartesian = peakMemoryMb("ours", 1000000);
     std::printf("Full update and paint, no labels or markers, ms: steady = best of %d rounds after the cold one "
                 "(worst in brackets)\n",
             rounds - 1);
@@ -581,8 +579,15 @@ int polars(int rounds)
             const Result l = oursPolar(count, 1, rounds);
             const Result a = oursPolar(count, 2, rounds);
             const Result q = customPlot(count, false, rounds);
-            // The other library's polar chart takes seconds a round at a million points.
-            const Result p = qtChartsPolar(count, count >= 1000000 ? 3 : rounds);
+            // The other library's polar chart takes seconds a round at a million points in order, a minute
+            // crowded on a few values or out of order: there it is timed once, for distinct values in order.
+            Result p;
+            if (count < 1000000)
+                p = qtChartsPolar(count, rounds);
+            else if (s == Distinct)
+                p = qtChartsPolar(count, 2);
+            else
+                p.paintMs = p.worstMs = p.coldMs = qQNaN();
             std::printf("%-9s %8d | %7.1f (%6.1f) %7.1f (%6.1f) %7.1f (%6.1f) | %7.1f (%6.1f) %7.1f (%6.1f) | "
                         "%6.2fx %6.2fx %6.2fx %6.3fx\n",
                     shapeNames[s], count, c.paintMs, c.worstMs, l.paintMs, l.worstMs, a.paintMs, a.worstMs, q.paintMs,
@@ -594,6 +599,15 @@ int polars(int rounds)
         }
     }
     shape = Distinct;
+    return 0;
+}
+
+// Mouse moves, peak memory and the labelled first paints of polar series at a million points.
+int polarExtras()
+{
+    const double memLine = peakMemoryMb("polarline", 1000000), memArea = peakMemoryMb("polararea", 1000000);
+    const double memCartesian = peakMemoryMb("ours", 1000000);
+    const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
     std::printf("mouse move over a polar line of 1000000 points: %.3f ms\n", oursPolarHoverMs(1000000, 200));
     std::printf("peak memory, 1000000 points: polar line %.0f MB, polar area %.0f MB, cartesian line %.0f MB\n",
             memLine, memArea, memCartesian);
@@ -602,13 +616,13 @@ int polars(int rounds)
         for (Shape s : {Distinct, Unsorted}) {
             shape = s;
             double best = 1e300, worst = 0;
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < 5; ++k) {
                 const double ms = oursPolarLabelledFirstPaintMs(1000000, area);
                 best = std::min(best, ms);
                 worst = std::max(worst, ms);
             }
             std::printf("first paint of a polar %s with default labels and markers, 1000000 points, %s: best %.1f ms "
-                        "(worst %.1f) of 3 fresh charts\n",
+                        "(worst %.1f) of 5 fresh charts\n",
                     area ? "area" : "line", shapeNames[s], best, worst);
             std::fflush(stdout);
         }
@@ -808,6 +822,8 @@ int main(int argc, char **argv)
         return pies();
     if (argc >= 2 && std::strcmp(argv[1], "--polar") == 0)
         return polars(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 4);
+    if (argc == 2 && std::strcmp(argv[1], "--polar-extras") == 0)
+        return polarExtras();
     if (argc == 2 && std::strcmp(argv[1], "--pie3d") == 0) {
         // First paints of fresh 3D pies of 10,000 distinct slices, for a profiler: the best and the worst.
         using namespace Vorlin;

@@ -441,8 +441,18 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
             gap();
     };
     const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
-    // Spokes this far apart at the rim stay within a pixel of each other everywhere inside it.
-    const double spokes = std::ceil(2 * M_PI * qMax(1, view->radius()) / kSpokePixels);
+    // Spokes this far apart where the farthest point lies stay within a pixel of each other everywhere nearer the
+    // centre. The distance grows or shrinks with the value, so the farthest point has the largest or the
+    // smallest value; values outside the axis reach past the rim.
+    double reach = qMax(1, view->radius());
+    ChartPolarAxisYItem *axisY = view->axisYItem();
+    const ChartTableSummary &summary = m_table->summary();
+    if (axisY && summary.anyY) {
+        const double far = qMax(std::fabs(axisY->distanceOf(summary.minY)), std::fabs(axisY->distanceOf(summary.maxY)));
+        if (std::isfinite(far) && far >= 1 && far < reach)
+            reach = far;
+    }
+    const double spokes = std::ceil(2 * M_PI * reach / kSpokePixels);
     const bool reduce = reduction != EveryPoint && (s_fastPaths & ReduceAngles) && n > 2 * spokes && span != 0
             && std::isfinite(span);
     if (!reduce) {
