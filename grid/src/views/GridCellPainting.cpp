@@ -248,19 +248,51 @@ VORLIN_BEGIN_NAMESPACE
 
 // Some styles paint their own light selection instead of the palette's highlight:
 // probe what the style fills a selected cell with, once per style, palette and state.
+namespace {
+// What a style's item fill can depend on: the style and widget kind, the state, the row parity, the
+// item's column and place and the palette's fill colours (not its object identity, which every changed copy
+// renews).
+struct SelectionProbeKey
+{
+    quintptr style;
+    const QMetaObject *widgetType;
+    int state;
+    int alternate;
+    int group;
+    int column;
+    int position;
+    QRgb base;
+    QRgb alternateBase;
+    QRgb highlight;
+    QRgb window;
+    QRgb text;
+    bool operator==(const SelectionProbeKey &o) const
+    {
+        return style == o.style && widgetType == o.widgetType && state == o.state && alternate == o.alternate
+                && group == o.group && column == o.column && position == o.position && base == o.base
+                && alternateBase == o.alternateBase && highlight == o.highlight && window == o.window && text == o.text;
+    }
+};
+size_t qHash(const SelectionProbeKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.style, quintptr(k.widgetType), k.state, k.alternate, k.group, k.column, k.position,
+            k.base, k.alternateBase, k.highlight, k.window, k.text);
+}
+} // namespace
+
 static QColor vln_cellSelectionFill(QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget)
 {
-    static QHash<QString, QColor> cache;
-    const int stateMask = int(option.state
-            & (QStyle::State_Selected | QStyle::State_Active | QStyle::State_Enabled | QStyle::State_MouseOver));
-    // An alternate row may be filled differently when not selected.
-    const int alternate = (option.features & QStyleOptionViewItem::Alternate) ? 1 : 0;
-    const QString key = QStringLiteral("%1/%2/%3/%4/%5")
-                                .arg(quintptr(style))
-                                .arg(option.palette.cacheKey())
-                                .arg(stateMask)
-                                .arg(alternate)
-                                .arg(widget ? QString::fromLatin1(widget->metaObject()->className()) : QString());
+    static QHash<SelectionProbeKey, QColor> cache;
+    const QPalette &pal = option.palette;
+    const SelectionProbeKey key {quintptr(style), widget ? widget->metaObject() : nullptr,
+            int(option.state
+                    & (QStyle::State_Selected | QStyle::State_Active | QStyle::State_Enabled
+                            | QStyle::State_MouseOver)),
+            (option.features & QStyleOptionViewItem::Alternate) ? 1 : 0, int(pal.currentColorGroup()),
+            option.index.isValid() ? option.index.column() : -1, int(option.viewItemPosition),
+            pal.color(QPalette::Base).rgba(), pal.color(QPalette::AlternateBase).rgba(),
+            pal.color(QPalette::Highlight).rgba(), pal.color(QPalette::Window).rgba(),
+            pal.color(QPalette::Text).rgba()};
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
@@ -274,6 +306,9 @@ static QColor vln_cellSelectionFill(QStyle *style, const QStyleOptionViewItem &o
     QImage image(probe.rect.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(option.palette.color(QPalette::Base));
     {
+        // A style may draw an item of a widget it has not polished yet in another way.
+        if (widget)
+            const_cast<QWidget *>(widget)->ensurePolished();
         QPainter painter(&image);
         style->drawControl(QStyle::CE_ItemViewItem, &probe, &painter, widget);
     }
@@ -316,7 +351,9 @@ QColor vln_gridOwnSelectionFill(const GridViewBase *view, QStyleOptionViewItem &
     QStyleOptionViewItem plainOption(option);
     plainOption.state &= ~QStyle::State_Selected;
     const QColor plain = vln_cellSelectionFill(style, plainOption, widget);
-    if (vln_contrastRatio(selected, plain) >= 1.1)
+    // A faint difference counts as none: some themes fill a selected item with a tint that their
+    // own drawing of the cells then leaves out.
+    if (vln_contrastRatio(selected, plain) >= 1.25)
         return QColor();
     // The palette's highlight, lightened towards the item's fill until the plain text (and the dark
     // or light glyphs drawn like it) reads on it; else the text colour mixed into the fill.
