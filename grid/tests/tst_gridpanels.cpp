@@ -1382,6 +1382,14 @@ void tst_GridPanels::handOver_data()
                         return viewOf(w)->layout()->filterPanel();
                     },
                     QString()},
+            {QStringLiteral("filterPanel()->activeBox()->checkBox()"),
+                    [viewOf, shown](QWidget *w) -> QObject * {
+                        shown(w);
+                        viewOf(w)->showFilterPanel();
+                        GridCheckBoxPrimitive *box = viewOf(w)->layout()->filterPanel()->activeBox();
+                        return box ? box->checkBox() : nullptr;
+                    },
+                    QString()},
             {QStringLiteral("the Find Panel action"),
                     [viewOf, shown](QWidget *w) -> QObject * {
                         shown(w);

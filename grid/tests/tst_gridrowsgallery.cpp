@@ -246,10 +246,6 @@ void tst_GridRowsGallery::selectionShows()
     const auto colourAt = [&](const QPoint &p) { return image.pixelColor(p * dpr); };
     const QColor cellSelected = colourAt(selected.center());
     const QColor cellPlain = colourAt(plain.center());
-    // The design style's dark themes draw the selection on the first of two identical paints and
-    // not on the second: the grid's probe sees it, the cell does not.
-    QEXPECT_FAIL("Microsoft365-Dark", "the design style's dark selection comes and goes between paints", Continue);
-    QEXPECT_FAIL("FluentColorized-Dark", "the design style's dark selection comes and goes between paints", Continue);
     QVERIFY2(vln_contrastRatio(cellSelected, cellPlain) >= 1.1,
             qPrintable(QStringLiteral("selected cell %1, plain cell %2").arg(cellSelected.name(), cellPlain.name())));
     QApplication::setStyle(QStringLiteral("Fusion"));

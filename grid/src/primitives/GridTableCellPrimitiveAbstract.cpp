@@ -228,6 +228,8 @@ void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption &opti
                 : last                          ? QStyleOptionViewItem::End
                                                 : QStyleOptionViewItem::Middle;
     }
+    // Styles may fill an item by its column and place: the selection is looked at again with both known.
+    vln_gridOwnSelectionFill(m_view, option);
 }
 
 void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption *option) const

@@ -169,40 +169,16 @@ QRect vln_drawCellText(QPainter *painter, Qt::LayoutDirection direction, const Q
     return area;
 }
 
-QSize GridHeaderTextSizes::size(const QFont &font, const QString &text)
-{
-    if (!m_hasFont || !(m_font == font)) {
-        m_font = font;
-        m_hasFont = true;
-        m_sizes.clear();
-    }
-    const auto found = m_sizes.constFind(text);
-    if (found != m_sizes.constEnd())
-        return *found;
-    // Bounded: a model with ever new captions must not grow this without end.
-    if (m_sizes.size() >= 4096)
-        m_sizes.clear();
-    const QSize size = QFontMetrics(font).size(Qt::TextSingleLine, text);
-    m_sizes.insert(text, size);
-    return size;
-}
-
-void GridHeaderTextSizes::clear()
-{
-    m_sizes.clear();
-    m_font = QFont();
-    m_hasFont = false;
-}
-
-static QSize columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column, const QFont &font,
-        double zoomFactor, const QString &text, QTextDocument *document, GridHeaderTextSizes *sizes)
+QSize vln_columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column, const QFont &font,
+        double zoomFactor, const QString &text, QTextDocument *document)
 {
     const double zoom = std::isfinite(zoomFactor) && zoomFactor > 0 ? zoomFactor : 1.0;
     const QIcon icon = column ? column->icon() : QIcon();
     const QFont f = zoomedFont(font, zoom);
     const int margin = scaledMetric(QStyle::PM_HeaderMargin, widget, zoom);
     const int iconSize = scaledMetric(QStyle::PM_SmallIconSize, widget, zoom);
-    const QSize textSize = sizes ? sizes->size(f, text) : QFontMetrics(f).size(Qt::TextSingleLine, text);
+    const QFontMetrics fm(f);
+    const QSize textSize = fm.size(Qt::TextSingleLine, text);
     const int textWidth = document ? int(std::ceil(document->idealWidth())) : textSize.width();
     const int height = qMax(iconSize, textSize.height()) + 2 * margin;
     int width = textWidth + (icon.isNull() ? margin : iconSize + 2 * margin) + margin;
@@ -211,18 +187,6 @@ static QSize columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *c
             && column->view()->options()->isSortEnabled())
         width += margin + iconSize;
     return QSize(width, height);
-}
-
-QSize vln_columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column, const QFont &font,
-        double zoomFactor, const QString &text, QTextDocument *document)
-{
-    return columnHeaderSizeHint(widget, column, font, zoomFactor, text, document, nullptr);
-}
-
-QSize vln_columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column, const QFont &font,
-        double zoomFactor, const QString &text, GridHeaderTextSizes *sizes)
-{
-    return columnHeaderSizeHint(widget, column, font, zoomFactor, text, nullptr, sizes);
 }
 
 QFont vln_groupRowFont(int level, const GridViewOptions *options)
@@ -285,35 +249,50 @@ VORLIN_BEGIN_NAMESPACE
 // Some styles paint their own light selection instead of the palette's highlight:
 // probe what the style fills a selected cell with, once per style, palette and state.
 namespace {
-// What a probed selection fill depends on; a plain key, since it is looked up for every selected cell painted.
-struct SelectionFillKey
+// What a style's item fill can depend on: the style and widget kind, the state, the row parity, the
+// item's column and place and the palette's fill colours (not its object identity, which every changed copy
+// renews).
+struct SelectionProbeKey
 {
     quintptr style;
-    qint64 palette;
+    const QMetaObject *widgetType;
     int state;
-    bool alternate;
-    const QMetaObject *widgetClass;
-    bool operator==(const SelectionFillKey &o) const
+    int alternate;
+    int group;
+    int column;
+    int position;
+    QRgb base;
+    QRgb alternateBase;
+    QRgb highlight;
+    QRgb window;
+    QRgb text;
+    bool operator==(const SelectionProbeKey &o) const
     {
-        return style == o.style && palette == o.palette && state == o.state && alternate == o.alternate
-                && widgetClass == o.widgetClass;
+        return style == o.style && widgetType == o.widgetType && state == o.state && alternate == o.alternate
+                && group == o.group && column == o.column && position == o.position && base == o.base
+                && alternateBase == o.alternateBase && highlight == o.highlight && window == o.window && text == o.text;
     }
 };
-size_t qHash(const SelectionFillKey &k, size_t seed = 0)
+size_t qHash(const SelectionProbeKey &k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.style, k.palette, k.state, k.alternate, quintptr(k.widgetClass));
+    return qHashMulti(seed, k.style, quintptr(k.widgetType), k.state, k.alternate, k.group, k.column, k.position,
+            k.base, k.alternateBase, k.highlight, k.window, k.text);
 }
 } // namespace
 
 static QColor vln_cellSelectionFill(QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget)
 {
-    static QHash<SelectionFillKey, QColor> cache;
-    const int stateMask = int(option.state
-            & (QStyle::State_Selected | QStyle::State_Active | QStyle::State_Enabled | QStyle::State_MouseOver));
-    // An alternate row may be filled differently when not selected.
-    const bool alternate = option.features & QStyleOptionViewItem::Alternate;
-    const SelectionFillKey key {
-            quintptr(style), option.palette.cacheKey(), stateMask, alternate, widget ? widget->metaObject() : nullptr};
+    static QHash<SelectionProbeKey, QColor> cache;
+    const QPalette &pal = option.palette;
+    const SelectionProbeKey key {quintptr(style), widget ? widget->metaObject() : nullptr,
+            int(option.state
+                    & (QStyle::State_Selected | QStyle::State_Active | QStyle::State_Enabled
+                            | QStyle::State_MouseOver)),
+            (option.features & QStyleOptionViewItem::Alternate) ? 1 : 0, int(pal.currentColorGroup()),
+            option.index.isValid() ? option.index.column() : -1, int(option.viewItemPosition),
+            pal.color(QPalette::Base).rgba(), pal.color(QPalette::AlternateBase).rgba(),
+            pal.color(QPalette::Highlight).rgba(), pal.color(QPalette::Window).rgba(),
+            pal.color(QPalette::Text).rgba()};
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
@@ -327,6 +306,9 @@ static QColor vln_cellSelectionFill(QStyle *style, const QStyleOptionViewItem &o
     QImage image(probe.rect.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(option.palette.color(QPalette::Base));
     {
+        // A style may draw an item of a widget it has not polished yet in another way.
+        if (widget)
+            const_cast<QWidget *>(widget)->ensurePolished();
         QPainter painter(&image);
         style->drawControl(QStyle::CE_ItemViewItem, &probe, &painter, widget);
     }
@@ -369,7 +351,9 @@ QColor vln_gridOwnSelectionFill(const GridViewBase *view, QStyleOptionViewItem &
     QStyleOptionViewItem plainOption(option);
     plainOption.state &= ~QStyle::State_Selected;
     const QColor plain = vln_cellSelectionFill(style, plainOption, widget);
-    if (vln_contrastRatio(selected, plain) >= 1.1)
+    // A faint difference counts as none: some themes fill a selected item with a tint that their
+    // own drawing of the cells then leaves out.
+    if (vln_contrastRatio(selected, plain) >= 1.25)
         return QColor();
     // The palette's highlight, lightened towards the item's fill until the plain text (and the dark
     // or light glyphs drawn like it) reads on it; else the text colour mixed into the fill.
