@@ -244,9 +244,6 @@ const QList<GalleryException> exceptions = {
 };
 // Faults still to mend; each is expected to show.
 const QList<GalleryException> openFaults = {
-        {"samples-Microsoft365-(Light|Dark)-dpr[12]\\|RibbonControlsSample\\|page 1\\|clipped\\|1 Jan 2000 00:00:00",
-                "Microsoft365: a date-time edit's text field is narrower than the text the edit measured for itself "
-                "(design spin box and combo box sizes)"},
         {"samples-Microsoft365-(Light|Dark)-dpr[12]\\|RibbonGroupScrollingSample\\|normal\\|clipped\\|Buttons num.*",
                 "design style: the elided title of a group shrunk below its title's width runs half a pixel past "
                 "the group"},

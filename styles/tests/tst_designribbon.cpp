@@ -3,6 +3,8 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDateTimeEdit>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleOptionToolButton>
 #include <QtWidgets/QToolButton>
@@ -82,14 +84,16 @@ private Q_SLOTS:
     void ribbon();
     void iconOnlyButtonWidth_data();
     void iconOnlyButtonWidth();
+    void editFieldHoldsItsText_data();
+    void editFieldHoldsItsText();
 };
 
 void tst_DesignRibbon::ribbon_data()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<qreal>("dpr");
-    for (const char *style : {"Microsoft365 Light", "Microsoft365 Dark", "FluentColorized Dark",
-                 "FluentColorized Red", "WindowsUI Light"}) {
+    for (const char *style : {"Microsoft365 Light", "Microsoft365 Dark", "FluentColorized Dark", "FluentColorized Red",
+                 "WindowsUI Light"}) {
         for (const qreal dpr : {1.0, 2.0})
             QTest::addRow("%s @%g", style, dpr) << QString::fromLatin1(style) << dpr;
     }
@@ -187,8 +191,8 @@ void tst_DesignRibbon::iconOnlyButtonWidth()
     QMenu menu;
     menu.addAction(QStringLiteral("Option"));
     auto *action = new QAction(markerIcon(16), QStringLiteral("Command"), toolBar);
-    toolBar->addAction(action, Qt::ToolButtonIconOnly, withMenu ? &menu : nullptr,
-            QToolButton::ToolButtonPopupMode(mode));
+    toolBar->addAction(
+            action, Qt::ToolButtonIconOnly, withMenu ? &menu : nullptr, QToolButton::ToolButtonPopupMode(mode));
     group->addControl(toolBar);
     window.resize(900, 300);
     window.show();
@@ -209,14 +213,51 @@ void tst_DesignRibbon::iconOnlyButtonWidth()
         option.toolButtonStyle = Qt::ToolButtonIconOnly;
         option.icon = button->icon();
         option.iconSize = button->iconSize();
-        const QRect part = button->style()->subControlRect(QStyle::CC_ToolButton, &option,
-                QStyle::SC_ToolButtonMenu, button);
+        const QRect part
+                = button->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, button);
         // (sub-control parts reach one design unit beyond their drawing)
         QVERIFY2(part.isValid() && part.left() >= hint.height() - 2 && part.center().x() < hint.width(),
-                qPrintable(QStringLiteral("menu part %1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width())
+                qPrintable(QStringLiteral("menu part %1,%2 %3x%4")
+                                   .arg(part.x())
+                                   .arg(part.y())
+                                   .arg(part.width())
                                    .arg(part.height())));
     }
 }
 
 QTEST_MAIN(tst_DesignRibbon)
+void tst_DesignRibbon::editFieldHoldsItsText_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("popup");
+    for (const char *style : {"Microsoft365 Light", "Microsoft365 Dark", "FluentColorized Dark", "WindowsUI Light"}) {
+        QTest::addRow("%s spin buttons", style) << QString::fromLatin1(style) << false;
+        QTest::addRow("%s calendar popup", style) << QString::fromLatin1(style) << true;
+    }
+}
+
+// A date-time edit at the size it asks for shows its whole text in its field: the field is at least
+// as wide as the text the edit measured, plus the line edit's margins.
+void tst_DesignRibbon::editFieldHoldsItsText()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, popup);
+    QApplication::setStyle(makeStyle(style));
+    QWidget host;
+    auto *edit = new QDateTimeEdit(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), &host);
+    edit->setDisplayFormat(QStringLiteral("d MMM yyyy HH:mm:ss"));
+    edit->setCalendarPopup(popup);
+    edit->resize(edit->sizeHint());
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QLineEdit *field = edit->findChild<QLineEdit *>();
+    QVERIFY(field);
+    const QString text = field->text();
+    QCOMPARE(text, QStringLiteral("1 Jan 2000 00:00:00"));
+    const qreal needed = QFontMetricsF(field->font()).horizontalAdvance(text);
+    // QLineEdit keeps two pixels on each side of its text
+    QVERIFY2(field->width() >= needed + 4,
+            qPrintable(QStringLiteral("field %1 wide for a text of %2").arg(field->width()).arg(needed)));
+}
+
 #include "tst_designribbon.moc"

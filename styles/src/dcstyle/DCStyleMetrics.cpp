@@ -420,8 +420,8 @@ QRect DCStyle::subElementRect(SubElement se, const QStyleOption *option, const Q
         StyleComponent *master = d->findControlComponent(widget, CE_ShapedFrame, option);
         const QMargins insets = d->toDeviceMargins(res->contentMargins(master), widget);
         if (insets.left() >= 0 && insets.top() >= 0 && insets.right() >= 0 && insets.bottom() >= 0
-            && (option->rect.width() < insets.left() + insets.right()
-                || option->rect.height() < insets.top() + insets.bottom()))
+                && (option->rect.width() < insets.left() + insets.right()
+                        || option->rect.height() < insets.top() + insets.bottom()))
             return option->rect.marginsRemoved(insets);
     }
     return d->partToOptionRect(request.transform.mapRect(r), option, widget);
@@ -930,12 +930,36 @@ QSize DCStyle::sizeFromContents(
         // An icon-only button without a menu part is a square around its icon, the icon centred.
         auto *tb = static_cast<const QStyleOptionToolButton *>(option);
         if (tb->toolButtonStyle == Qt::ToolButtonIconOnly
-            && (!tb->icon.isNull() || widgetInherits(widget, "Vorlin::DockWidgetTitleButton"))
-            && !(tb->features & (QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu)))
+                && (!tb->icon.isNull() || widgetInherits(widget, "Vorlin::DockWidgetTitleButton"))
+                && !(tb->features & (QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu)))
             result.setWidth(result.height());
     }
     const QRectF mapped = request.transform.mapRect(QRectF(QPointF(0, 0), result));
     QSize out(dc::devicePixel(mapped.width() * s), dc::devicePixel(mapped.height() * s));
+    if (ct == CT_SpinBox || ct == CT_ComboBox) {
+        // The design's content frame spans the buttons too, its text part does not: the edit field
+        // must keep the width the widget measured for its text, or the text is cut at the buttons.
+        auto widenField = [&](QStyleOptionComplex &probe, SubControl field) {
+            for (int round = 0; round < 2; ++round) {
+                probe.rect = QRect(QPoint(0, 0), out);
+                const QRect f = proxy()->subControlRect(ComplexControl(element), &probe, field, widget);
+                if (f.isEmpty() || f.width() >= size.width() || size.width() >= QWIDGETSIZE_MAX / 2)
+                    break;
+                out.rwidth() += size.width() - f.width();
+            }
+        };
+        if (ct == CT_SpinBox) {
+            QStyleOptionSpinBox probe;
+            if (auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option))
+                probe = *spin;
+            widenField(probe, SC_SpinBoxEditField);
+        } else {
+            QStyleOptionComboBox probe;
+            if (auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option))
+                probe = *combo;
+            widenField(probe, SC_ComboBoxEditField);
+        }
+    }
     if (uint(ct) == CommonStyle::CT_RibbonButton && !(widget && widget->property("largeIcon").toBool())) {
         // A small icon-only ribbon button shares a row with the buttons that show their text beside
         // the icon, and the ribbon makes its rows as high as those: measured without its text the
