@@ -244,9 +244,6 @@ const QList<GalleryException> exceptions = {
 };
 // Faults still to mend; each is expected to show.
 const QList<GalleryException> openFaults = {
-        {"samples-Microsoft365-(Light|Dark)-dpr[12]\\|RibbonGroupScrollingSample\\|normal\\|clipped\\|Buttons num.*",
-                "design style: the elided title of a group shrunk below its title's width runs half a pixel past "
-                "the group"},
         {"samples-Microsoft365-Dark-dpr[12]\\|PopupWindowSample PopupDemoDialog\\|alert look [03]\\|contrast\\|.*",
                 "alert window: the links of a rich-text body keep the dark theme's light link colour on the light "
                 "body (rich text takes the application's link colour when the text is set)"},

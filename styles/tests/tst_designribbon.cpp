@@ -9,6 +9,8 @@
 #include <QtWidgets/QStyleOptionToolButton>
 #include <QtWidgets/QToolButton>
 
+#include <VorlinBase/CommonStyle.h>
+#include <VorlinBase/StyleOption.h>
 #include <VorlinRibbon/RibbonBar.h>
 #include <VorlinRibbon/RibbonGroup.h>
 #include <VorlinRibbon/RibbonMainWindow.h>
@@ -86,6 +88,8 @@ private Q_SLOTS:
     void iconOnlyButtonWidth();
     void editFieldHoldsItsText_data();
     void editFieldHoldsItsText();
+    void elidedGroupTitleStaysInside_data();
+    void elidedGroupTitleStaysInside();
 };
 
 void tst_DesignRibbon::ribbon_data()
@@ -258,6 +262,62 @@ void tst_DesignRibbon::editFieldHoldsItsText()
     // QLineEdit keeps two pixels on each side of its text
     QVERIFY2(field->width() >= needed + 4,
             qPrintable(QStringLiteral("field %1 wide for a text of %2").arg(field->width()).arg(needed)));
+}
+
+void tst_DesignRibbon::elidedGroupTitleStaysInside_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : {"Microsoft365 Light", "Microsoft365 Dark", "WindowsUI Light"}) {
+        for (int width : {41, 60, 89, 90, 117}) {
+            for (const qreal dpr : {1.0, 2.0})
+                QTest::addRow("%s %dpx @%g", style, width, dpr) << QString::fromLatin1(style) << width << dpr;
+        }
+    }
+}
+
+// A group narrower than its title shows the title elided, and no pixel of it outside the group.
+void tst_DesignRibbon::elidedGroupTitleStaysInside()
+{
+    QFETCH(QString, style);
+    QFETCH(int, width);
+    QFETCH(qreal, dpr);
+    QApplication::setStyle(makeStyle(style));
+    const int left = 20;
+    const int height = 24;
+    QImage image(QSize(left + width + 20, height) * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(QApplication::font("Vorlin::RibbonBar"));
+    RibbonGroupStyleOption option;
+    option.rect = QRect(left, 0, width, height);
+    option.palette = QApplication::palette();
+    option.state = QStyle::State_Enabled;
+    option.captionHeight = height;
+    option.text = QStringLiteral("Buttons number 12 and some more");
+    option.textAlignment = Qt::AlignCenter;
+    option.textElideMode = Qt::ElideRight;
+    option.fontMetrics = QFontMetrics(painter.font());
+    QApplication::style()->drawControl(
+            QStyle::ControlElement(CommonStyle::CE_RibbonGroupLabel), &option, &painter, nullptr);
+    painter.end();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 0)
+                continue;
+            ++inked;
+            const qreal logical = x / dpr;
+            QVERIFY2(logical >= left && logical < left + width,
+                    qPrintable(QStringLiteral("title ink at x %1, the group spans %2 to %3")
+                                       .arg(logical)
+                                       .arg(left)
+                                       .arg(left + width)));
+        }
+    }
+    QVERIFY(inked > 0);
 }
 
 #include "tst_designribbon.moc"

@@ -209,11 +209,18 @@ bool CommonStylePrivate::drawRibbonGroupLabel(
     const QRect &r = opt->rect;
     const QRect caption(QPoint(r.left() - 2, r.bottom() - opt->captionHeight),
             QPoint(r.right() - opt->optionButtonWidth, r.bottom()));
-    const QString text = opt->fontMetrics.elidedText(opt->text, opt->textElideMode, caption.width());
+    QString text = opt->fontMetrics.elidedText(opt->text, opt->textElideMode, caption.width());
+    QRect target = caption;
+    if (text != opt->text) {
+        // An elided title fills no more than the group: the caption's room left of the group lies
+        // outside it, and whole-pixel metrics let the elided text run a fraction past its width.
+        target = caption.intersected(r);
+        text = QFontMetricsF(painter->font()).elidedText(opt->text, opt->textElideMode, target.width());
+    }
     if (!text.isEmpty()) {
         const QPen saved = painter->pen();
         painter->setPen(opt->palette.color(QPalette::WindowText).lighter(150));
-        painter->drawText(caption, int(opt->textAlignment) | Qt::TextHideMnemonic, text);
+        painter->drawText(target, int(opt->textAlignment) | Qt::TextHideMnemonic, text);
         painter->setPen(saved);
     }
     return true;
