@@ -519,6 +519,15 @@ void tst_GridPanels::findTextMatching_data()
     QTest::newRow("accent before the match")
             << QVariant(QString::fromUtf8("\u00E9 needle")) << "NEEDLE" << false << true;
     QTest::newRow("a number as its text") << QVariant(4217) << "21" << false << true;
+    // Long cells, where the text is looked at four chars at a time.
+    QTest::newRow("match after two groups") << QVariant("abcdefghNeedle") << "needle" << false << true;
+    QTest::newRow("match at the very end") << QVariant("xxxxxxxxxxxxxxxNEEDLE") << "needle" << false << true;
+    QTest::newRow("first chars everywhere, no match") << QVariant("nnnnnnnnnnnneedl") << "needle" << false << false;
+    QTest::newRow("overlapping starts") << QVariant("aaaaaaaaaaaaaaab") << "AAB" << false << true;
+    QTest::newRow("Kelvin sign in a later group")
+            << QVariant(QString::fromUtf8("abcdefgh\u212Aelvin")) << "kelvin" << false << true;
+    QTest::newRow("accent in a later group, no match")
+            << QVariant(QString::fromUtf8("abcdefgh\u00E9xyz")) << "needle" << false << false;
 }
 
 void tst_GridPanels::findTextMatching()
