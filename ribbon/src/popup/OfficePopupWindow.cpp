@@ -298,8 +298,18 @@ void OfficePopupWindowPrivate::initTitleBarOption(StyleOptionPopupTitleBar *opti
         option->state |= QStyle::State_Sunken;
     const int fw = titleBarMetric(QStyle::PM_DefaultFrameWidth);
     const int centralWidth = centralSize(false).width();
-    option->rect = QRect(0, 0, qMax(centralWidth + 2 * fw + 4, titleBar->sizeHint().width()),
-            titleBarMetric(QStyle::PM_TitleBarHeight));
+    const int titleWidth = titleBar->sizeHint().width();
+    option->rect = QRect(0, 0, qMax(centralWidth + 2 * fw + 4, titleWidth), titleBarMetric(QStyle::PM_TitleBarHeight));
+    // The title shares its row with the close button: a title wider than the content widens the row
+    // (and the window) by the room the layout keeps beside it, rather than being cut at the button.
+    if (titleWidth > 0) {
+        const QRect close = closeButtonVisible
+                ? q->style()->subControlRect(QStyle::CC_TitleBar, option, QStyle::SC_TitleBarCloseButton, q)
+                : QRect();
+        const int need = (fw + 2) + titleWidth + close.width() + 3 * fw + 6;
+        if (need > option->rect.width())
+            option->rect.setWidth(need);
+    }
 }
 
 void OfficePopupWindowPrivate::initFrameOption(QStyleOptionFrame *option) const
@@ -687,7 +697,8 @@ QSize OfficePopupWindow::sizeHint() const
     if (barHint == QSize(0, 0) && d->closeButtonVisible)
         e = style()->subControlRect(QStyle::CC_TitleBar, &title, QStyle::SC_TitleBarCloseButton, this).height();
     const QRect titleRect = title.rect.united(QRect(0, 0, barHint.width(), th < 8 ? th + e : th));
-    return QSize(central.width() + 2 * (fw + 2), titleRect.height() + central.height() + 2 * (fw + 2));
+    return QSize(qMax(central.width() + 2 * (fw + 2), title.rect.width()),
+            titleRect.height() + central.height() + 2 * (fw + 2));
 }
 
 void OfficePopupWindow::closePopup() { vln_d_func()->closeWindow(); }
