@@ -911,6 +911,10 @@ void tst_Popup::longTitleWidensTheWindow()
 {
     QScopedPointer<OfficePopupWindow> w(makeWindow(QSize(60, 40)));
     w->setTitleText(QStringLiteral("A title a good deal wider than the body"));
+    // With an icon, whose label gets its picture only as the row is laid out.
+    QPixmap picture(16, 16);
+    picture.fill(Qt::darkGreen);
+    w->setTitleIcon(QIcon(picture));
     w->setTitleCloseButtonVisible(true);
     w->setAnimation(OfficePopupWindow::PopupAnimationNone);
     w->setDisplayTime(-1);

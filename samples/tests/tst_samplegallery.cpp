@@ -263,9 +263,6 @@ const QList<GalleryException> openFaults = {
         {"samples-Microsoft365-Dark-dpr[12]\\|PopupWindowSample PopupDemoDialog\\|alert look [03]\\|contrast\\|.*",
                 "alert window: the links of a rich-text body keep the dark theme's light link colour on the light "
                 "body (rich text takes the application's link colour when the text is set)"},
-        {"samples-.*\\|PopupWindowSample PopupDemoDialog\\|alert look 3\\|clipped\\|Popup Window Demo",
-                "alert window: the title turns bold only after the window has been sized (when the look reaches "
-                "it), so the MSN look's title is 5 px wider than the room it was given"},
 };
 
 } // namespace

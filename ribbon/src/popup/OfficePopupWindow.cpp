@@ -303,10 +303,17 @@ void OfficePopupWindowPrivate::initTitleBarOption(StyleOptionPopupTitleBar *opti
     // The title shares its row with the close button: a title wider than the content widens the row
     // (and the window) by the room the layout keeps beside it, rather than being cut at the button.
     if (titleWidth > 0) {
+        int need = (fw + 2) + titleWidth + 3 * fw + 6;
+        // The icon label (shown, with its spacing) gets its picture only once the row is laid out; the
+        // picture's room counts already.
+        if (!titleIcon.isNull() && titleBar->iconLabel->pixmap().isNull()) {
+            const int th = titleBarMetric(QStyle::PM_TitleBarHeight);
+            need += titleIcon.actualSize(QSize(th, th)).width();
+        }
         const QRect close = closeButtonVisible
                 ? q->style()->subControlRect(QStyle::CC_TitleBar, option, QStyle::SC_TitleBarCloseButton, q)
                 : QRect();
-        const int need = (fw + 2) + titleWidth + close.width() + 3 * fw + 6;
+        need += close.width();
         if (need > option->rect.width())
             option->rect.setWidth(need);
     }
