@@ -189,6 +189,7 @@ public:
         print("page switch (slowest page)", shape, ourSwitch, peerSwitch, 16);
 
         QTextEdit bare;
+        bare.setWindowTitle(QStringLiteral("bare[*]")); // marked as modified like the window
         bare.setHtml(html);
         bare.resize(1300, 640);
         bare.show();
