@@ -1,5 +1,6 @@
 #include "ChartStrokeCoverage_p.h"
 
+#include <QtCore/QtAlgorithms>
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
@@ -62,6 +63,28 @@ struct EdgeShare
     }
     double a, inner, outer, k;
 };
+
+// floor and ceil cut to [low, high], NaN to low: without the processor's rounding instructions the library's
+// own are calls, too slow for a row of a piece.
+inline int floorWithin(double v, int low, int high)
+{
+    if (!(v > low))
+        return low;
+    if (v >= high)
+        return high;
+    const int i = int(v);
+    return i - (double(i) > v ? 1 : 0);
+}
+
+inline int ceilWithin(double v, int low, int high)
+{
+    if (!(v > low))
+        return low;
+    if (v >= high)
+        return high;
+    const int i = int(v);
+    return i + (double(i) < v ? 1 : 0);
+}
 
 inline uint64_t bitsBetween(int first, int last) // first..last within one word, 0..63
 {
@@ -163,8 +186,8 @@ bool ChartStrokeCoverage::begin(QPainter *p)
         const int rows = qMin(kTileSide, h - tr * kTileSide);
         for (int tc = 0; tc < m_tilesAcross; ++tc) {
             const int columns = qMin(kTileSide, w - tc * kTileSide);
-            m_tileCounts[size_t(tr) * size_t(m_tilesAcross) + size_t(tc)] =
-                    uint8_t(kTileSide * kTileSide - rows * columns);
+            m_tileCounts[size_t(tr) * size_t(m_tilesAcross) + size_t(tc)]
+                    = uint8_t(kTileSide * kTileSide - rows * columns);
         }
     }
     m_active = true;
@@ -202,27 +225,21 @@ bool ChartStrokeCoverage::rowSpan(const Rows &rows, double y, int *first, int *l
     if (!(lo <= hi))
         return false;
     // The pixels whose centres lie in the span.
-    const double a = std::ceil(lo + rows.mx - 0.5), b = std::floor(hi + rows.mx - 0.5);
-    if (b < 0 || a > m_region.width() - 1 || a > b)
+    // Cut to a pixel past either side, which decides alike.
+    const int w = m_region.width();
+    const int a = ceilWithin(lo + rows.mx - 0.5, -1, w), b = floorWithin(hi + rows.mx - 0.5, -1, w);
+    if (b < 0 || a > w - 1 || a > b)
         return false;
-    *first = int(qMax(0.0, a));
-    *last = int(qMin(double(m_region.width() - 1), b));
+    *first = qMax(0, a);
+    *last = qMin(w - 1, b);
     return true;
 }
 
-bool ChartStrokeCoverage::allCovered(const Box &box, int top, int bottom, int left, int right) const
+bool ChartStrokeCoverage::tilesCovered(int top, int bottom, int left, int right) const
 {
-    // Whole tiles first: inside a crowded picture most pieces end here.
-    bool tiles = true;
-    for (int tr = top >> kTileShift; tr <= bottom >> kTileShift && tiles; ++tr)
-        tiles = allSet(m_fullTiles.data() + size_t(tr) * size_t(m_tileWords), left >> kTileShift, right >> kTileShift);
-    if (tiles)
-        return true;
-    const Rows rows(box);
-    for (int row = top; row <= bottom; ++row) {
-        int first, last;
-        if (rowSpan(rows, row + 0.5, &first, &last)
-                && !allSet(m_bits.data() + size_t(row) * size_t(m_words), first, last))
+    // Whole tiles: inside a crowded picture most pieces end here.
+    for (int tr = top >> kTileShift; tr <= bottom >> kTileShift; ++tr) {
+        if (!allSet(m_fullTiles.data() + size_t(tr) * size_t(m_tileWords), left >> kTileShift, right >> kTileShift))
             return false;
     }
     return true;
@@ -244,6 +261,18 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     double bx = b.x() * m_sx + m_dx, by = b.y() * m_sy + m_dy;
     if (!std::isfinite(bx - ax) || !std::isfinite(by - ay))
         return; // also when an end is not finite
+    {
+        // A first look from the ends alone, before any cut or measure: the pen's reach past the ends is at most
+        // this much either way, and a piece over tiles covered whole adds nothing.
+        const double reachPast = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
+        const double x0 = qMin(ax, bx) - reachPast, x1 = qMax(ax, bx) + reachPast;
+        const double y0 = qMin(ay, by) - reachPast, y1 = qMax(ay, by) + reachPast;
+        if (x0 >= 0 && y0 >= 0 && x1 < m_region.width() && y1 < m_region.height()
+                && tilesCovered(int(y0), int(y1), int(x0), int(x1))) {
+            ++m_skipped;
+            return;
+        }
+    }
     // A piece reaching far outside is cut where it leaves the pixels that can show, its caps included: far ends
     // then neither lose precision nor overflow.
     const double margin = m_halfWidth + 2;
@@ -290,23 +319,25 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     }
     // The pen's rectangle: the square cap reaches half its width past each end.
     const double inverse = 1 / length;
-    const Box pen{(ax + bx) / 2, (ay + by) / 2, dx * inverse, dy * inverse, length / 2 + m_halfWidth, m_halfWidth};
+    const Box pen {(ax + bx) / 2, (ay + by) / 2, dx * inverse, dy * inverse, length / 2 + m_halfWidth, m_halfWidth};
     // A pixel takes coverage where its centre lies within its reach across the edge of the rectangle.
     const EdgeShare share(pen.ux, pen.uy);
-    const Box reach{pen.mx, pen.my, pen.ux, pen.uy, pen.halfLength + share.outer, pen.halfWidth + share.outer};
+    const bool thin = m_halfWidth < share.outer;
+    const Box reach {pen.mx, pen.my, pen.ux, pen.uy, pen.halfLength + share.outer, pen.halfWidth + share.outer};
     const double ex = std::fabs(reach.ux) * reach.halfLength + std::fabs(reach.uy) * reach.halfWidth;
     const double ey = std::fabs(reach.uy) * reach.halfLength + std::fabs(reach.ux) * reach.halfWidth;
-    const double r0 = std::ceil(reach.my - ey - 0.5), r1 = std::floor(reach.my + ey - 0.5);
-    const double c0 = std::ceil(reach.mx - ex - 0.5), c1 = std::floor(reach.mx + ex - 0.5);
     const int w = m_region.width(), h = m_region.height();
+    const int r0 = ceilWithin(reach.my - ey - 0.5, -1, h), r1 = floorWithin(reach.my + ey - 0.5, -1, h);
+    const int c0 = ceilWithin(reach.mx - ex - 0.5, -1, w), c1 = floorWithin(reach.mx + ex - 0.5, -1, w);
     if (r1 < 0 || c1 < 0 || r0 > h - 1 || c0 > w - 1)
         return; // nothing of it can show
-    const int top = int(qMax(0.0, r0)), bottom = int(qMin(double(h - 1), r1));
-    const int left = int(qMax(0.0, c0)), right = int(qMin(double(w - 1), c1));
-    if (allCovered(reach, top, bottom, left, right)) {
+    const int top = qMax(0, r0), bottom = qMin(h - 1, r1);
+    const int left = qMax(0, c0), right = qMin(w - 1, c1);
+    if (tilesCovered(top, bottom, left, right)) {
         ++m_skipped;
         return;
     }
+    // Row by row, only the pixels not yet covered whole are looked at: over a crowd most pieces find none.
     const Rows rows(reach);
     uint8_t *alpha = m_alpha->data();
     int touchedTop = INT_MAX, touchedBottom = -1, touchedLeft = INT_MAX, touchedRight = -1;
@@ -314,29 +345,42 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
         int first, last;
         if (!rowSpan(rows, row + 0.5, &first, &last))
             continue;
+        const uint64_t *bits = m_bits.data() + size_t(row) * size_t(m_words);
+        const double py = row + 0.5 - pen.my;
+        uint8_t *line = alpha + size_t(row) * size_t(w);
+        bool any = false;
+        for (int word = first >> 6; word <= last >> 6; ++word) {
+            uint64_t open = ~bits[word]
+                    & bitsBetween(word == first >> 6 ? first & 63 : 0, word == last >> 6 ? last & 63 : 63);
+            while (open) {
+                const int x = word * 64 + qCountTrailingZeroBits(open);
+                open &= open - 1;
+                any = true;
+                const uint have = line[x];
+                const double px = x + 0.5 - pen.mx;
+                const double along = std::fabs(pen.ux * px + pen.uy * py);
+                const double across = std::fabs(pen.ux * py - pen.uy * px);
+                // Along and across, the pixel's share between the two sides. Along, the far side is more than
+                // a pixel away; across, a thin pen's far side may cut the pixel too. The product is exact but
+                // at the corners.
+                const double cover = share(pen.halfLength - along)
+                        * (share(pen.halfWidth - across) - (thin ? share(-pen.halfWidth - across) : 0.0));
+                // Over what earlier pieces left, as the painter blends one piece over another.
+                const uint now = have + uint(cover * (255 - have) + 0.5);
+                line[x] = uint8_t(now);
+                if (now == 255)
+                    markCovered(row, x);
+            }
+        }
+        if (!any)
+            continue;
         touchedTop = qMin(touchedTop, row);
         touchedBottom = row;
         touchedLeft = qMin(touchedLeft, first);
         touchedRight = qMax(touchedRight, last);
-        const double py = row + 0.5 - pen.my;
-        double px = first + 0.5 - pen.mx;
-        uint8_t *line = alpha + size_t(row) * size_t(w);
-        for (int x = first; x <= last; ++x, px += 1) {
-            const uint have = line[x];
-            if (have == 255)
-                continue;
-            const double along = std::fabs(pen.ux * px + pen.uy * py);
-            const double across = std::fabs(pen.ux * py - pen.uy * px);
-            // Along and across, the pixel's share between the two sides; the far side is more than a pixel away.
-            // Their product is exact but at the corners.
-            const double cover = share(pen.halfLength - along) * share(pen.halfWidth - across);
-            // Over what earlier pieces left, as the painter blends one piece over another.
-            const uint now = have + uint(cover * (255 - have) + 0.5);
-            line[x] = uint8_t(now);
-            if (now == 255)
-                markCovered(row, x);
-        }
     }
+    if (touchedBottom < 0)
+        ++m_skipped;
     if (touchedBottom >= 0)
         m_touched |= QRect(QPoint(touchedLeft, touchedTop), QPoint(touchedRight, touchedBottom));
 }
@@ -365,7 +409,8 @@ void ChartStrokeCoverage::end()
             to[x] = from[x] == 255 ? m_color : from[x] ? scaled(m_color, from[x]) : 0u;
         std::fill(from, from + w, uint8_t(0));
     }
-    const QImage image(reinterpret_cast<const uchar *>(pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
+    const QImage image(
+            reinterpret_cast<const uchar *>(pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
     // Onto the device pixel for pixel, whatever scale the device's own ratio adds.
     QPainter *p = m_painter;
     p->save();

@@ -50,7 +50,7 @@ private:
         bool flat[2];
     };
     bool rowSpan(const Rows &rows, double y, int *first, int *last) const;
-    bool allCovered(const Box &box, int top, int bottom, int left, int right) const;
+    bool tilesCovered(int top, int bottom, int left, int right) const;
     void markCovered(int row, int column);
 
     QPainter *m_painter = nullptr;
