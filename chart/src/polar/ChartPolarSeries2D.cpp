@@ -433,8 +433,9 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
         return;
     const double *xs = m_arguments.constData();
     const double *ys = placeValues();
+    const ChartPolarViewItem::Placer placeOf = view->placer();
     auto place = [&](int i) {
-        const QPointF p = std::isfinite(ys[i]) ? view->pointOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
+        const QPointF p = std::isfinite(ys[i]) ? placeOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
         if (finitePoint(p))
             to(p);
         else
@@ -475,7 +476,14 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
         }
     };
     const double perSpoke = spokes / span;
-    auto spokeOf = [&](double x) { return std::floor((x - start) * perSpoke); };
+    auto spokeOf = [&](double x) {
+        // floor, done here: without the processor's rounding instructions the library's own is a call per point.
+        const double v = (x - start) * perSpoke;
+        if (!(std::fabs(v) < 4e15))
+            return std::floor(v);
+        const double t = double(qint64(v));
+        return t > v ? t - 1 : t;
+    };
     if (m_sortedArguments) {
         // Arguments in order: a spoke's run is found by galloping, then halving, on the arguments, and only the
         // points it keeps are mapped.
@@ -695,6 +703,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     HiddenCopies hidden;
     // The circle and the markers on its rim; a hostile radius or centre leaves no region.
     const qint64 r = qint64(view->radius()) + side, cx = view->center().x(), cy = view->center().y();
+    const ChartPolarViewItem::Placer placeOf = view->placer();
     const bool regionFits
             = r >= 0 && r <= HiddenCopies::kLargestRegion && qAbs(cx) < INT_MAX / 2 - r && qAbs(cy) < INT_MAX / 2 - r;
     if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && regionFits
@@ -715,7 +724,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             firstTested = i;
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = view->pointOf(xs[i], ys[i]);
+            const QPointF c = placeOf(xs[i], ys[i]);
             if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
@@ -735,7 +744,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         for (int i = 0; i < firstTested; ++i) {
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = view->pointOf(xs[i], ys[i]);
+            const QPointF c = placeOf(xs[i], ys[i]);
             if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
@@ -750,7 +759,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     for (int i = 0; i < n; ++i) {
         if (!std::isfinite(ys[i]))
             continue;
-        const QPointF c = view->pointOf(xs[i], ys[i]);
+        const QPointF c = placeOf(xs[i], ys[i]);
         if (!finitePoint(c))
             continue;
         const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
