@@ -247,16 +247,6 @@ const QList<GalleryException> openFaults = {
         {"samples-Microsoft365-(Light|Dark)-dpr[12]\\|RibbonControlsSample\\|page 1\\|clipped\\|1 Jan 2000 00:00:00",
                 "Microsoft365: a date-time edit's text field is narrower than the text the edit measured for itself "
                 "(design spin box and combo box sizes)"},
-        // The backstage sample starts in Office 2016 Colorful; these show once the style under check
-        // replaces it, as when a user's saved style is a dark one.
-        {"samples-(VisualStudio2019-Dark|Microsoft365-Dark)-dpr[12]\\|RibbonBackstageSample\\|normal\\|contrast\\|.*",
-                "backstage after a switch to a dark theme: the command and page texts stay dark grey #464646 on "
-                "the dark backstage (1.5 to 1.6:1)"},
-        {"samples-(VisualStudio2019|Microsoft365)-.*-dpr[12]\\|RibbonBackstageSample\\|normal\\|contrast\\|Info",
-                "backstage after a style switch: the current tab \"Info\" is dark grey #464646 on #8A919C (2.97:1)"},
-        {"samples-Photoshop-(DarkGray|Black)-dpr[12]\\|RibbonBackstageSample\\|normal\\|contrast\\|Info",
-                "backstage after a style switch: the current tab \"Info\" is light grey #E1E1E1 on the light blue "
-                "#4EB1FF (1.77:1)"},
         {"samples-Microsoft365-(Light|Dark)-dpr[12]\\|RibbonGroupScrollingSample\\|normal\\|clipped\\|Buttons num.*",
                 "design style: the elided title of a group shrunk below its title's width runs half a pixel past "
                 "the group"},

@@ -337,6 +337,11 @@ void CommonStyle::polish(QWidget *widget)
         QCoreApplication::sendEvent(widget, &fontChange);
         QEvent paletteChange(QEvent::ApplicationPaletteChange);
         QCoreApplication::sendEvent(widget, &paletteChange);
+    } else if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        // Repolished on a style switch: a window whose palette comes out as before passes nothing on,
+        // and a child resolved against the last style's class palettes would keep its colours.
+        QEvent paletteChange(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(widget, &paletteChange);
     }
     d->m_config.updateWidgetAttribute(widget);
 }
