@@ -6,6 +6,8 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QPieSeries>
+#include <QtCharts/QPolarChart>
+#include <QtCharts/QValueAxis>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtGui/QImage>
@@ -16,6 +18,7 @@
 #include <VorlinChart/ChartBarSeries2D.h>
 #include <VorlinChart/ChartLineSeries2D.h>
 #include <VorlinChart/ChartPieSeries.h>
+#include <VorlinChart/ChartPolarSeries2D.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -86,7 +89,6 @@ void timeRounds(Result &r, int rounds, Round round)
     if (rounds < 2)
         r.paintMs = r.worstMs = r.coldMs;
 }
-
 
 Vorlin::ChartSeries2D *oursFilled(int count, bool bars, bool markers, double *ms)
 {
@@ -343,8 +345,8 @@ void coldTable(int rounds)
                     qp = std::min(qp, customPlotFirstPaintOnlyMs(d));
                 }
                 std::printf("%-9s %-9s %8d | %10.1f %10.1f %6.1fx | %10.1f %10.1f %6.1fx\n",
-                        scrambled ? "unsorted" : "sorted", repeating ? "repeating" : "distinct", count, ow, qw,
-                        ow / qw, op, qp, op / qp);
+                        scrambled ? "unsorted" : "sorted", repeating ? "repeating" : "distinct", count, ow, qw, ow / qw,
+                        op, qp, op / qp);
                 std::fflush(stdout);
             }
         }
@@ -423,11 +425,229 @@ double oursLabelLayoutMs(int count)
     return elapsedMs(timer);
 }
 
+// A bare series of ours in the same shape: 0 a Cartesian line, 1 a polar line, 2 a polar area; labels and markers
+// off.
+Vorlin::ChartSeries2D *oursPolarFilled(int count, int kind, double *ms)
+{
+    using namespace Vorlin;
+    ChartSeries2D *series = nullptr;
+    if (kind == 0) {
+        auto *line = new ChartLineSeries2D;
+        line->setMarkerVisible(false);
+        series = line;
+    } else if (kind == 1) {
+        auto *line = new ChartPolarLineSeries2D;
+        line->setMarkerVisible(false);
+        series = line;
+    } else {
+        auto *area = new ChartPolarAreaSeries2D;
+        area->setMarkerVisible(false);
+        series = area;
+    }
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    QElapsedTimer timer;
+    timer.start();
+    series->reserve(count);
+    for (int i = 0; i < count; ++i)
+        series->addXY(argument(i, count), value(i));
+    if (ms)
+        *ms = elapsedMs(timer);
+    return series;
+}
+
+Result oursPolar(int count, int kind, int repeats)
+{
+    using namespace Vorlin;
+    Result r;
+    Chart chart;
+    chart.resize(imageSize);
+    chart.appendSeries(oursPolarFilled(count, kind, &r.appendMs));
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    timeRounds(r, repeats, [&]() {
+        chart.updateView();
+        QPainter painter(&image);
+        chart.render(&painter);
+    });
+    return r;
+}
+
+// The other library's polar chart: a line through the same points on value axes round and outward.
+Result qtChartsPolar(int count, int repeats)
+{
+    Result r;
+    auto *chart = new QPolarChart;
+    QElapsedTimer timer;
+    timer.start();
+    auto *series = new QLineSeries;
+    QList<QPointF> points;
+    points.reserve(count);
+    for (int i = 0; i < count; ++i)
+        points.append(QPointF(argument(i, count), value(i)));
+    series->append(points);
+    chart->addSeries(series);
+    auto *angular = new QValueAxis;
+    angular->setRange(0, count);
+    chart->addAxis(angular, QPolarChart::PolarOrientationAngular);
+    auto *radial = new QValueAxis;
+    radial->setRange(0, 100);
+    chart->addAxis(radial, QPolarChart::PolarOrientationRadial);
+    series->attachAxis(angular);
+    series->attachAxis(radial);
+    r.appendMs = elapsedMs(timer);
+    QChartView view(chart);
+    view.resize(imageSize);
+    // Shown and laid out at the picture's size, as a user's view would be: unshown, the polar chart keeps a small
+    // default and lays out later.
+    view.show();
+    QCoreApplication::processEvents();
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    timeRounds(r, repeats, [&]() {
+        series->replace(series->points());
+        QPainter painter(&image);
+        view.render(&painter);
+    });
+    return r;
+}
+
+// Milliseconds per mouse move across a polar line of `count` points, each hit-tested by the chart.
+double oursPolarHoverMs(int count, int moves)
+{
+    using namespace Vorlin;
+    Chart chart;
+    chart.resize(imageSize);
+    chart.enableMouseTrackingMode(0xFFFFFFFF);
+    chart.appendSeries(oursPolarFilled(count, 1, nullptr));
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&image);
+        chart.render(&painter);
+    }
+    auto move = [&chart](const QPointF &pos) {
+        QMouseEvent event(QEvent::MouseMove, pos, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&chart, &event);
+    };
+    move(QPointF(10, 10)); // the first move may still carry a pending relayout
+    QElapsedTimer timer;
+    timer.start();
+    for (int k = 0; k < moves; ++k)
+        move(QPointF(500 + k * 600 / moves, imageSize.height() / 2 - 300 + (k % 40) * 15));
+    return elapsedMs(timer) / moves;
+}
+
+// The first paint of a fresh polar line (or area) with its default labels and markers, in milliseconds.
+double oursPolarLabelledFirstPaintMs(int count, bool area)
+{
+    using namespace Vorlin;
+    Chart chart;
+    chart.resize(imageSize);
+    ChartSeries2D *series = area ? static_cast<ChartSeries2D *>(new ChartPolarAreaSeries2D)
+                                 : static_cast<ChartSeries2D *>(new ChartPolarLineSeries2D);
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->reserve(count);
+    for (int i = 0; i < count; ++i)
+        series->addXY(argument(i, count), value(i));
+    chart.appendSeries(series);
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer timer;
+    timer.start();
+    QPainter painter(&image);
+    chart.render(&painter);
+    return elapsedMs(timer);
+}
+
+double peakMemoryMb(const char *who, int count);
+
+// Polar series against our own Cartesian line and the other libraries on the same points, in turns, steady state
+// and cold apart, over the data shapes.
+int polars(int rounds, const char *only)
+{
+    for (int kind = 0; kind < 3; ++kind)
+        oursPolar(100, kind, 1);
+    qtChartsPolar(100, 1);
+    customPlot(100, false, 1);
+    std::printf("Full update and paint, no labels or markers, ms: steady = best of %d rounds after the cold one "
+                "(worst in brackets)\n",
+            rounds - 1);
+    std::printf("%-9s %8s | %16s %16s %16s | %16s %16s | %7s %7s %7s %7s\n", "shape", "points", "cartesian",
+            "polar line", "polar area", "QCP line", "QtCh polar", "line/c", "area/c", "c/QCP", "line/QtCh");
+    const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
+    for (Shape s : {Distinct, Repeating, Unsorted}) {
+        if (only && std::strcmp(only, shapeNames[s]) != 0)
+            continue;
+        for (int count : {10000, 1000000}) {
+            shape = s;
+            const Result c = oursPolar(count, 0, rounds);
+            const Result l = oursPolar(count, 1, rounds);
+            const Result a = oursPolar(count, 2, rounds);
+            const Result q = customPlot(count, false, rounds);
+            // The other library's polar chart takes seconds a round at a million points in order, a minute
+            // crowded on a few values or out of order: there it is timed once, for distinct values in order.
+            Result p;
+            if (count < 1000000)
+                p = qtChartsPolar(count, rounds);
+            else if (s == Distinct)
+                p = qtChartsPolar(count, 2);
+            else
+                p.paintMs = p.worstMs = p.coldMs = qQNaN();
+            std::printf("%-9s %8d | %7.1f (%6.1f) %7.1f (%6.1f) %7.1f (%6.1f) | %7.1f (%6.1f) %7.1f (%6.1f) | "
+                        "%6.2fx %6.2fx %6.2fx %6.3fx\n",
+                    shapeNames[s], count, c.paintMs, c.worstMs, l.paintMs, l.worstMs, a.paintMs, a.worstMs, q.paintMs,
+                    q.worstMs, p.paintMs, p.worstMs, l.paintMs / c.paintMs, a.paintMs / c.paintMs,
+                    c.paintMs / q.paintMs, l.paintMs / p.paintMs);
+            std::printf("%-9s %8s | cold: %7.1f %16.1f %16.1f | %16.1f %16.1f |\n", "", "", c.coldMs, l.coldMs,
+                    a.coldMs, q.coldMs, p.coldMs);
+            std::fflush(stdout);
+        }
+    }
+    shape = Distinct;
+    return 0;
+}
+
+// Mouse moves, peak memory and the labelled first paints of polar series at a million points.
+int polarExtras()
+{
+    const double memLine = peakMemoryMb("polarline", 1000000), memArea = peakMemoryMb("polararea", 1000000);
+    const double memCartesian = peakMemoryMb("ours", 1000000);
+    const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
+    std::printf("mouse move over a polar line of 1000000 points: %.3f ms\n", oursPolarHoverMs(1000000, 200));
+    std::printf("peak memory, 1000000 points: polar line %.0f MB, polar area %.0f MB, cartesian line %.0f MB\n",
+            memLine, memArea, memCartesian);
+    std::fflush(stdout);
+    for (bool area : {false, true}) {
+        for (Shape s : {Distinct, Unsorted}) {
+            shape = s;
+            double best = 1e300, worst = 0;
+            for (int k = 0; k < 5; ++k) {
+                const double ms = oursPolarLabelledFirstPaintMs(1000000, area);
+                best = std::min(best, ms);
+                worst = std::max(worst, ms);
+            }
+            std::printf("first paint of a polar %s with default labels and markers, 1000000 points, %s: best %.1f ms "
+                        "(worst %.1f) of 5 fresh charts\n",
+                    area ? "area" : "line", shapeNames[s], best, worst);
+            std::fflush(stdout);
+        }
+    }
+    shape = Distinct;
+    return 0;
+}
+
 // Peak resident memory of this process in MB, after building and painting one line chart of `count` points.
 int memoryChild(const char *who, int count)
 {
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
-    if (std::strcmp(who, "ours") == 0) {
+    if (std::strcmp(who, "polarline") == 0 || std::strcmp(who, "polararea") == 0) {
+        using namespace Vorlin;
+        Chart chart;
+        chart.resize(imageSize);
+        chart.appendSeries(oursPolarFilled(count, std::strcmp(who, "polararea") == 0 ? 2 : 1, nullptr));
+        for (int k = 0; k < 2; ++k) {
+            chart.updateView();
+            QPainter painter(&image);
+            chart.render(&painter);
+        }
+    } else if (std::strcmp(who, "ours") == 0) {
         using namespace Vorlin;
         Chart chart;
         chart.resize(imageSize);
@@ -583,8 +803,8 @@ int main(int argc, char **argv)
         shape = std::strstr(variant, "unsorted") ? Unsorted : std::strstr(variant, "repeating") ? Repeating : Distinct;
         const bool markers = std::strstr(variant, "bare") == nullptr;
         const Result r = ours(std::atoi(argv[2]), false, lineRounds, markers);
-        std::printf("line, %s points: ours add %.1f ms, cold %.1f ms, steady %.1f ms\n", argv[2], r.appendMs,
-                r.coldMs, r.paintMs);
+        std::printf("line, %s points: ours add %.1f ms, cold %.1f ms, steady %.1f ms\n", argv[2], r.appendMs, r.coldMs,
+                r.paintMs);
         return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "--labels") == 0) {
@@ -602,6 +822,20 @@ int main(int argc, char **argv)
     const bool smallOnly = argc == 2 && std::strcmp(argv[1], "--small") == 0;
     if (argc == 2 && std::strcmp(argv[1], "--pies") == 0)
         return pies();
+    if (argc >= 2 && std::strcmp(argv[1], "--polar") == 0)
+        return polars(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 4, argc >= 4 ? argv[3] : nullptr);
+    if (argc == 2 && std::strcmp(argv[1], "--polar-extras") == 0)
+        return polarExtras();
+    if (argc >= 4 && std::strcmp(argv[1], "--polar-one") == 0) {
+        // --polar-one line|area N [unsorted|repeating] [rounds]: ours alone, cold and steady, for a profiler.
+        const char *variant = argc >= 5 ? argv[4] : "";
+        shape = std::strstr(variant, "unsorted") ? Unsorted : std::strstr(variant, "repeating") ? Repeating : Distinct;
+        const int kind = std::strcmp(argv[2], "area") == 0 ? 2 : 1;
+        const Result r = oursPolar(std::atoi(argv[3]), kind, argc >= 6 ? std::max(2, std::atoi(argv[5])) : 10);
+        std::printf("polar %s, %s points: cold %.1f ms, steady %.1f ms (worst %.1f)\n", argv[2], argv[3], r.coldMs,
+                r.paintMs, r.worstMs);
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--pie3d") == 0) {
         // First paints of fresh 3D pies of 10,000 distinct slices, for a profiler: the best and the worst.
         using namespace Vorlin;

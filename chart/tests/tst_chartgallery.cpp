@@ -4,6 +4,7 @@
 #include <VorlinChart/ChartFunnelSeries.h>
 #include <VorlinChart/ChartPieSeries.h>
 #include <VorlinChart/ChartPolarSeries2D.h>
+#include <VorlinChart/ChartPolarView2D.h>
 #include <VorlinChart/ChartSeries2D.h>
 #include <VorlinChart/ChartPyramidSeries.h>
 #include <VorlinChart/ChartSeriesLabel.h>
@@ -54,6 +55,8 @@ ChartSeries *newSeries(const QString &kind)
     return nullptr;
 }
 
+// insideLabels: pie labels inside their slices, pyramid and funnel labels centred on their parts; for a polar
+// series, the view drawn as a polygon with interlaced bands.
 QWidget *makeChart(const QString &kind, Chart::Theme theme, bool insideLabels)
 {
     auto *chart = new Chart;
@@ -79,6 +82,12 @@ QWidget *makeChart(const QString &kind, Chart::Theme theme, bool insideLabels)
             pyramid->label()->setPosition(ChartPyramidSeriesLabel::PyramidLabelCenter);
     }
     chart->appendSeries(series);
+    if (insideLabels) {
+        if (auto *polar = qobject_cast<ChartPolarView2D *>(series->view())) {
+            polar->setType(ChartPolarView2D::Polygon);
+            polar->axisY()->setInterlaced(true);
+        }
+    }
     chart->updateView();
     return chart;
 }
@@ -103,11 +112,12 @@ void tst_ChartGallery::themes()
                     QStringLiteral("funnel3D"), QStringLiteral("polarLine"), QStringLiteral("polarArea")};
     for (const QString &kind : kinds) {
         for (bool inside : {false, true}) {
-            if (inside && kind.startsWith(QLatin1String("polar")))
-                continue;
+            const bool polar = kind.startsWith(QLatin1String("polar"));
             GalleryCase c;
             c.widget = QStringLiteral("Chart ") + kind;
-            c.state = inside ? QStringLiteral("inside labels") : QStringLiteral("normal");
+            c.state = !inside ? QStringLiteral("normal")
+                    : polar   ? QStringLiteral("polygon, interlaced")
+                              : QStringLiteral("inside labels");
             c.create = [kind, theme, inside] { return makeChart(kind, Chart::Theme(theme), inside); };
             c.size = QSize(360, 260);
             cases << c;

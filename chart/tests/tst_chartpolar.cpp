@@ -1306,15 +1306,20 @@ void tst_ChartPolar::crowdedSpokesKeepPicture_data()
 {
     QTest::addColumn<bool>("area");
     QTest::addColumn<bool>("scrambled");
-    QTest::newRow("line, sorted") << false << false;
-    QTest::newRow("line, scrambled") << false << true;
-    QTest::newRow("area, sorted") << true << false;
+    QTest::addColumn<double>("axisMax"); // 0: the automatic range
+    QTest::newRow("line, sorted") << false << false << 0.0;
+    QTest::newRow("line, scrambled") << false << true << 0.0;
+    QTest::newRow("area, sorted") << true << false << 0.0;
+    // Values up to 96 on an axis to 200 stay inside half the rim: spokes a pixel apart there are enough.
+    QTest::newRow("line, sorted, inside half the rim") << false << false << 200.0;
+    QTest::newRow("area, sorted, inside half the rim") << true << false << 200.0;
 }
 
 void tst_ChartPolar::crowdedSpokesKeepPicture()
 {
     QFETCH(bool, area);
     QFETCH(bool, scrambled);
+    QFETCH(double, axisMax);
     FastPathGuard guard;
     Chart chart;
     chart.resize(300, 300);
@@ -1324,6 +1329,13 @@ void tst_ChartPolar::crowdedSpokesKeepPicture()
                                            : addNumbers<ChartPolarLineSeries2D>(chart, crowdedPoints(count, scrambled));
     series->setMarkerVisible(false);
     series->setColor(QColor(20, 60, 200));
+    if (axisMax > 0) {
+        ChartPolarAxisY *axis = qobject_cast<ChartPolarView2D *>(series->view())->axisY();
+        axis->setAutoRange(false);
+        axis->setMinValue(0);
+        axis->setMaxValue(axisMax);
+        chart.updateView();
+    }
     const int all = ChartPolarViewSeriesItem::AllFastPaths;
     const QImage every = renderWith(chart, all & ~ChartPolarViewSeriesItem::ReduceAngles);
     const QImage reduced = renderWith(chart, all);
@@ -1350,8 +1362,11 @@ void tst_ChartPolar::crowdedSpokesKeepPicture()
     // Sorted arguments are reduced to a few pieces per spoke: far fewer than one per point.
     if (!area && !scrambled) {
         const Recorded lines = record(chart.size(), [&](QPainter *painter) { seriesItem(chart)->paint(painter); });
-        const int spokes = int(std::ceil(2 * M_PI * polarItem(chart)->radius()));
-        QVERIFY(lines.ofKind("line").size() <= 4 * spokes);
+        // Spokes a pixel apart at the farthest point: at the rim, or at half of it for values inside half.
+        const double reach = axisMax > 0 ? 0.5 * polarItem(chart)->radius() : polarItem(chart)->radius();
+        const int spokes = int(std::ceil(2 * M_PI * reach));
+        QVERIFY2(lines.ofKind("line").size() <= 4 * spokes,
+                qPrintable(QStringLiteral("%1 pieces for %2 spokes").arg(lines.ofKind("line").size()).arg(spokes)));
     }
 }
 

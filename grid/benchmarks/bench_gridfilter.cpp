@@ -56,11 +56,6 @@ public:
     int op = -1; // -1 accepts every row
     QVariant value;
     QRegularExpression pattern;
-    void apply(int newOp)
-    {
-        op = newOp;
-        invalidateFilter();
-    }
 
 protected:
     bool filterAcceptsRow(int row, const QModelIndex &parent) const override
@@ -86,6 +81,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int rounds = 3;
+    const int filterRounds = 7;
     std::printf("building a flat model of %d rows x 8 columns...\n", kRows);
     FlatModel model(kRows);
     ValueProxy proxy;
@@ -123,12 +119,12 @@ int main(int argc, char **argv)
             {"Like 12*4, distinct texts", 1, 6, QStringLiteral("12*4")},
             {"Like 0?1, texts of 1000 values", 3, 6, QStringLiteral("0?1")},
     };
-    // "summaries": skip the filters, whose proxy side takes long where many rows pass.
+    // "summaries": skip the filters.
     const bool filters = !app.arguments().contains(QStringLiteral("summaries"));
     if (filters)
         std::printf("\nfilter, ms (cold / best of %d)          controller           QSortFilterProxyModel   ratio "
                     "(limit 0.5)\n",
-                rounds);
+                filterRounds);
     for (const Case &c : cases) {
         if (!filters)
             break;
@@ -144,18 +140,20 @@ int main(int argc, char **argv)
         Timing theirs;
         int ourRows = 0;
         int theirRows = 0;
-        // The sides take turns, each from an unfiltered state.
-        for (int round = 0; round <= rounds; ++round) {
+        // The sides take turns, each from an unfiltered state; a pass is short, so more rounds.
+        for (int round = 0; round <= filterRounds; ++round) {
             setActive(controller, false);
             QElapsedTimer timer;
             timer.start();
             setActive(controller, true);
             ourRows = controller.getRecordCount();
             const double a = timer.nsecsElapsed() / 1e6;
-            proxy.apply(-1);
-            proxy.rowCount();
+            // The proxy builds its mapping afresh, its fastest way: invalidating a filter that drops
+            // most rows of an unfiltered mapping takes the rows out run by run, for minutes.
+            proxy.setSourceModel(nullptr);
+            proxy.op = c.op;
             timer.restart();
-            proxy.apply(c.op);
+            proxy.setSourceModel(&model);
             theirRows = proxy.rowCount();
             const double b = timer.nsecsElapsed() / 1e6;
             if (round == 0) {
@@ -170,7 +168,9 @@ int main(int argc, char **argv)
                 theirs.cold, theirs.best, ours.best / theirs.best, ourRows,
                 ourRows == theirRows ? "" : "  ROWS DIFFER");
         setActive(controller, false);
-        proxy.apply(-1);
+        proxy.setSourceModel(nullptr);
+        proxy.op = -1;
+        proxy.setSourceModel(&model);
     }
     controller.filter()->setCondition(nullptr, false);
     proxy.setSourceModel(nullptr);

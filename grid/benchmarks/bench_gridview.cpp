@@ -4,6 +4,7 @@
 // rounds after a warm-up round; the cold round is printed separately.
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QElapsedTimer>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
@@ -11,6 +12,8 @@
 
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridColumnBase.h>
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridSummary.h>
 #include <VorlinGrid/GridRow.h>
 #include <VorlinGrid/GridTableView.h>
 #include <VorlinGrid/GridViewOptions.h>
@@ -24,7 +27,7 @@ namespace {
 
 constexpr int kRows = 1000000;
 constexpr int kColumns = 20;
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 const QSize kViewport(1600, 900);
 
 // Values computed from the position, so that a million rows cost no memory of their own.
@@ -124,6 +127,29 @@ void sameCells(QTableView &table)
     table.verticalHeader()->hide();
 }
 
+// The grid users see most: grouped by one column of ten repeating values, every group open,
+// and a footer count.
+void groupWithFooter(Grid &grid)
+{
+    GridViewBase *view = grid.rootView();
+    GridModelController *c = view->modelController();
+    view->beginUpdate();
+    c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+    c->summary()->setFooterSetting(c->getDataBinding(1), Qt::DisplayRole, GridSummary::Count);
+    view->options()->setFooterSummaryVisible(true);
+    view->endUpdate();
+    view->expandAll();
+}
+
+// A plain mouse move over the cells, as the window system delivers it: hot tracking and the hit
+// test run, the repaint they ask for is only scheduled.
+void moveMouse(QWidget *viewport, const QPoint &at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -156,12 +182,16 @@ int main(int argc, char **argv)
     }
     std::printf("Table view against QTableView: %d rows x %d columns, viewport %dx%d, best of %d\n", kRows, kColumns,
             kViewport.width(), kViewport.height(), kRounds);
-    for (int s = 0; s < 4; ++s) {
-        const ShapeModel::Shape shape = ShapeModel::Shape(s);
+    for (int s = 0; s < 5; ++s) {
+        // The fifth round: repeating short values, grouped, with a footer summary.
+        const bool grouped = s == 4;
+        const ShapeModel::Shape shape = grouped ? ShapeModel::RepeatingShort : ShapeModel::Shape(s);
         ShapeModel model(shape);
-        const char *name = ShapeModel::name(shape);
+        const char *name = grouped ? "grouped+footer" : ShapeModel::name(shape);
 
-        // First show and paint.
+        // First show and paint. Grouping a million rows is the controller's sort, measured with
+        // the controller; here the grouped grid is made before the clock starts and the peer's
+        // table gets its model before the clock as well.
         const Figure gridShow = measure([&] {
             QElapsedTimer t;
             t.start();
@@ -170,6 +200,10 @@ int main(int argc, char **argv)
             grid.setViewType(Grid::TableView);
             grid.rootView()->setModel(&model);
             sameCells(grid);
+            if (grouped) {
+                groupWithFooter(grid);
+                t.restart();
+            }
             grid.show();
             grid.grab();
             return msSince(t);
@@ -181,6 +215,8 @@ int main(int argc, char **argv)
             table.resize(kViewport);
             table.setModel(&model);
             sameCells(table);
+            if (grouped)
+                t.restart();
             table.show();
             table.grab();
             return msSince(t);
@@ -193,10 +229,21 @@ int main(int argc, char **argv)
         grid.setViewType(Grid::TableView);
         grid.rootView()->setModel(&model);
         sameCells(grid);
+        if (grouped) {
+            QElapsedTimer t;
+            t.start();
+            groupWithFooter(grid);
+            const double groupMs = msSince(t);
+            const GridViewPrimitiveBase *root = grid.rootView()->layout();
+            const bool groupLeads = !root->laidOutRows().isEmpty() && root->laidOutRows().first().kind == 4;
+            std::printf("%-28s %-16s grid %9.3f ms (once, the controller's sort; group row leads: %s)\n",
+                    "grouping 1M rows + footer", name, groupMs, groupLeads ? "yes" : "NO");
+        }
         grid.show();
         QCoreApplication::processEvents();
         grid.viewport()->repaint();
         QTableView table;
+        table.setMouseTracking(true);
         table.resize(kViewport);
         table.setModel(&model);
         sameCells(table);
@@ -246,6 +293,26 @@ int main(int argc, char **argv)
         });
         print("hover hit test (per move)", name, gridHit, peerHit);
         printOne("hover hit test (per move)", name, gridHit, "< 0.5 ms");
+
+        // Real mouse moves over the cells: the mean per event.
+        const int moves = 500;
+        const Figure gridMove = measure([&] {
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < moves; ++i)
+                moveMouse(grid.viewport(), QPoint((i * 37) % 1500 + 20, (i * 53) % 800 + 40));
+            return msSince(t) / moves;
+        });
+        const Figure peerMove = measure([&] {
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < moves; ++i)
+                moveMouse(table.viewport(), QPoint((i * 37) % 1500 + 20, (i * 53) % 800 + 40));
+            return msSince(t) / moves;
+        });
+        QCoreApplication::processEvents();
+        print("mouse move event (per move)", name, gridMove, peerMove);
+        printOne("mouse move event (per move)", name, gridMove, "< 0.5 ms");
 
         // Relayout after resizing one column.
         int step = 0;

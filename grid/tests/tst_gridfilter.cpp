@@ -35,7 +35,7 @@ struct Grid
 {
     TreeModel model;
     CaptionView *view = new CaptionView;
-    GridModelController controller{view};
+    GridModelController controller {view};
 
     explicit Grid(const QList<QList<QVariant>> &rows, int columns = 2) : model(columns)
     {
@@ -62,8 +62,7 @@ class FixedCondition : public GridFilterCondition
 public:
     explicit FixedCondition(bool answer, int *asked = nullptr, int *destroyed = nullptr)
         : GridFilterCondition(nullptr), m_answer(answer), m_asked(asked), m_destroyed(destroyed)
-    {
-    }
+    { }
     ~FixedCondition() override
     {
         if (m_destroyed)
@@ -107,8 +106,8 @@ QString describe(const GridFilterCondition *c)
     if (auto *v = dynamic_cast<const GridFilterValueCondition *>(c)) {
         QStringList values;
         for (const QVariant &x : v->values())
-            values << QStringLiteral("%1:%2").arg(QString::fromLatin1(x.typeName() ? x.typeName() : "null"),
-                                                  x.toString());
+            values << QStringLiteral("%1:%2").arg(
+                    QString::fromLatin1(x.typeName() ? x.typeName() : "null"), x.toString());
         return QStringLiteral("V(%1,%2,%3,[%4])")
                 .arg(v->modelColumn())
                 .arg(int(v->modelRole()))
@@ -189,6 +188,8 @@ private Q_SLOTS:
     void valueEvaluation_data();
     void valueEvaluation();
     void filterDecidesRecords();
+    void filterPassesRowsAmongLongRuns_data();
+    void filterPassesRowsAmongLongRuns();
     void presentation_data();
     void presentation();
     void presentationCut();
@@ -232,17 +233,17 @@ void tst_GridFilter::groupEvaluation_data()
     QTest::addColumn<QList<bool>>("children");
     QTest::addColumn<bool>("expected");
     QTest::addColumn<int>("asked");
-    QTest::newRow("empty And") << 1 << QList<bool>{} << true << 0;
-    QTest::newRow("empty, operator 5") << 5 << QList<bool>{} << true << 0;
-    QTest::newRow("operator 5 with children") << 5 << QList<bool>{true} << false << 0;
-    QTest::newRow("Or F,T") << 0 << QList<bool>{false, true} << true << 2;
-    QTest::newRow("Or F,F") << 0 << QList<bool>{false, false} << false << 2;
-    QTest::newRow("And T,F asks both") << 1 << QList<bool>{true, false} << false << 2;
-    QTest::newRow("And F,T no short cut") << 1 << QList<bool>{false, true} << false << 2;
-    QTest::newRow("AndNot T,F,F") << 2 << QList<bool>{true, false, false} << true << 3;
-    QTest::newRow("AndNot T,F,T") << 2 << QList<bool>{true, false, true} << false << 3;
-    QTest::newRow("AndNot one child T") << 2 << QList<bool>{true} << true << 1;
-    QTest::newRow("AndNot one child F") << 2 << QList<bool>{false} << false << 1;
+    QTest::newRow("empty And") << 1 << QList<bool> {} << true << 0;
+    QTest::newRow("empty, operator 5") << 5 << QList<bool> {} << true << 0;
+    QTest::newRow("operator 5 with children") << 5 << QList<bool> {true} << false << 0;
+    QTest::newRow("Or F,T") << 0 << QList<bool> {false, true} << true << 2;
+    QTest::newRow("Or F,F") << 0 << QList<bool> {false, false} << false << 2;
+    QTest::newRow("And T,F asks both") << 1 << QList<bool> {true, false} << false << 2;
+    QTest::newRow("And F,T no short cut") << 1 << QList<bool> {false, true} << false << 2;
+    QTest::newRow("AndNot T,F,F") << 2 << QList<bool> {true, false, false} << true << 3;
+    QTest::newRow("AndNot T,F,T") << 2 << QList<bool> {true, false, true} << false << 3;
+    QTest::newRow("AndNot one child T") << 2 << QList<bool> {true} << true << 1;
+    QTest::newRow("AndNot one child F") << 2 << QList<bool> {false} << false << 1;
 }
 
 void tst_GridFilter::groupEvaluation()
@@ -267,73 +268,88 @@ void tst_GridFilter::valueEvaluation_data()
     QTest::addColumn<QVariantList>("cells");
     QTest::addColumn<QList<bool>>("expected");
     const QVariantList none;
-    QTest::newRow("Equal member") << 0 << QVariantList{1, 3} << QVariantList{1, 2, 3} << QList<bool>{true, false, true};
-    QTest::newRow("NotEqual member") << 1 << QVariantList{1, 3} << QVariantList{1, 2, 3}
-                                     << QList<bool>{false, true, false};
-    QTest::newRow("Equal empty set") << 0 << none << QVariantList{1, QString(), QVariant()}
-                                     << QList<bool>{false, false, false};
-    QTest::newRow("NotEqual empty set") << 1 << none << QVariantList{1, QString(), QVariant()}
-                                        << QList<bool>{true, true, true};
-    QTest::newRow("Less empty set") << 2 << none << QVariantList{1, QString()} << QList<bool>{true, true};
-    QTest::newRow("NotLike empty set") << 7 << none << QVariantList{1, QString()} << QList<bool>{true, true};
-    QTest::newRow("Equal blank") << 0 << QVariantList{QVariant()} << QVariantList{QString(""), QVariant(), 0}
-                                 << QList<bool>{true, true, false};
-    QTest::newRow("NotEqual blank") << 1 << QVariantList{QVariant()} << QVariantList{QString(""), QVariant(), 0}
-                                    << QList<bool>{false, false, true};
-    QTest::newRow("Greater 10 and 20") << 4 << QVariantList{10, 20} << QVariantList{25, 15, 20}
-                                       << QList<bool>{true, false, false};
-    QTest::newRow("GreaterOrEqual 10 and 20") << 5 << QVariantList{10, 20} << QVariantList{25, 15, 20}
-                                              << QList<bool>{true, false, true};
-    QTest::newRow("Less 10") << 2 << QVariantList{10} << QVariantList{9, 10, 11} << QList<bool>{true, false, false};
-    QTest::newRow("LessOrEqual 10") << 3 << QVariantList{10} << QVariantList{9, 10, 11}
-                                    << QList<bool>{true, true, false};
-    QTest::newRow("Less text ignores case") << 2 << QVariantList{QStringLiteral("b")}
-                                            << QVariantList{QStringLiteral("A"), QStringLiteral("B")}
-                                            << QList<bool>{true, false};
-    QTest::newRow("Like ar") << 6 << QVariantList{QStringLiteral("ar")}
-                             << QVariantList{QStringLiteral("car"), QStringLiteral("Arc"), QStringLiteral("BAR"),
-                                             QStringLiteral("a"), QStringLiteral("ra")}
-                             << QList<bool>{true, true, true, false, false};
-    QTest::newRow("NotLike ar") << 7 << QVariantList{QStringLiteral("ar")}
-                                << QVariantList{QStringLiteral("car"), QStringLiteral("ra")}
-                                << QList<bool>{false, true};
-    QTest::newRow("Like star keeps wildcard") << 6 << QVariantList{QStringLiteral("a*c")}
-                                              << QVariantList{QStringLiteral("xabbbcx"), QStringLiteral("ca")}
-                                              << QList<bool>{true, false};
+    QTest::newRow("Equal member") << 0 << QVariantList {1, 3} << QVariantList {1, 2, 3}
+                                  << QList<bool> {true, false, true};
+    QTest::newRow("NotEqual member") << 1 << QVariantList {1, 3} << QVariantList {1, 2, 3}
+                                     << QList<bool> {false, true, false};
+    QTest::newRow("Equal empty set") << 0 << none << QVariantList {1, QString(), QVariant()}
+                                     << QList<bool> {false, false, false};
+    QTest::newRow("NotEqual empty set") << 1 << none << QVariantList {1, QString(), QVariant()}
+                                        << QList<bool> {true, true, true};
+    QTest::newRow("Less empty set") << 2 << none << QVariantList {1, QString()} << QList<bool> {true, true};
+    QTest::newRow("NotLike empty set") << 7 << none << QVariantList {1, QString()} << QList<bool> {true, true};
+    QTest::newRow("Equal blank") << 0 << QVariantList {QVariant()} << QVariantList {QString(""), QVariant(), 0}
+                                 << QList<bool> {true, true, false};
+    QTest::newRow("NotEqual blank") << 1 << QVariantList {QVariant()} << QVariantList {QString(""), QVariant(), 0}
+                                    << QList<bool> {false, false, true};
+    QTest::newRow("Greater 10 and 20") << 4 << QVariantList {10, 20} << QVariantList {25, 15, 20}
+                                       << QList<bool> {true, false, false};
+    QTest::newRow("GreaterOrEqual 10 and 20")
+            << 5 << QVariantList {10, 20} << QVariantList {25, 15, 20} << QList<bool> {true, false, true};
+    QTest::newRow("Less 10") << 2 << QVariantList {10} << QVariantList {9, 10, 11} << QList<bool> {true, false, false};
+    QTest::newRow("LessOrEqual 10") << 3 << QVariantList {10} << QVariantList {9, 10, 11}
+                                    << QList<bool> {true, true, false};
+    QTest::newRow("Less text ignores case")
+            << 2 << QVariantList {QStringLiteral("b")} << QVariantList {QStringLiteral("A"), QStringLiteral("B")}
+            << QList<bool> {true, false};
+    QTest::newRow("Like ar") << 6 << QVariantList {QStringLiteral("ar")}
+                             << QVariantList {QStringLiteral("car"), QStringLiteral("Arc"), QStringLiteral("BAR"),
+                                        QStringLiteral("a"), QStringLiteral("ra")}
+                             << QList<bool> {true, true, true, false, false};
+    QTest::newRow("NotLike ar") << 7 << QVariantList {QStringLiteral("ar")}
+                                << QVariantList {QStringLiteral("car"), QStringLiteral("ra")}
+                                << QList<bool> {false, true};
+    QTest::newRow("Like star keeps wildcard")
+            << 6 << QVariantList {QStringLiteral("a*c")}
+            << QVariantList {QStringLiteral("xabbbcx"), QStringLiteral("ca")} << QList<bool> {true, false};
     QTest::newRow("Like question mark is one character")
-            << 6 << QVariantList{QStringLiteral("a?c")}
-            << QVariantList{QStringLiteral("abc"), QStringLiteral("ac"), QStringLiteral("aXXc")}
-            << QList<bool>{true, false, false};
-    QTest::newRow("Like character class") << 6 << QVariantList{QStringLiteral("[xy]1")}
-                                          << QVariantList{QStringLiteral("ay1"), QStringLiteral("a1")}
-                                          << QList<bool>{true, false};
+            << 6 << QVariantList {QStringLiteral("a?c")}
+            << QVariantList {QStringLiteral("abc"), QStringLiteral("ac"), QStringLiteral("aXXc")}
+            << QList<bool> {true, false, false};
+    QTest::newRow("Like character class")
+            << 6 << QVariantList {QStringLiteral("[xy]1")} << QVariantList {QStringLiteral("ay1"), QStringLiteral("a1")}
+            << QList<bool> {true, false};
     // The wildcard conversion never lets a star cross a slash.
-    QTest::newRow("Like and slashes") << 6 << QVariantList{QStringLiteral("b")}
-                                      << QVariantList{QStringLiteral("a/b"), QStringLiteral("b"),
-                                                      QStringLiteral("/b/")}
-                                      << QList<bool>{false, true, false};
-    QTest::newRow("Like a number cell") << 6 << QVariantList{QStringLiteral("2")} << QVariantList{123, 45}
-                                        << QList<bool>{true, false};
-    QTest::newRow("Like any of several values") << 6 << QVariantList{QStringLiteral("zz"), QStringLiteral("ar")}
-                                                << QVariantList{QStringLiteral("car"), QStringLiteral("zzz"),
-                                                                QStringLiteral("q")}
-                                                << QList<bool>{true, true, false};
-    QTest::newRow("NotLike none of several values") << 7 << QVariantList{QStringLiteral("zz"), QStringLiteral("ar")}
-                                                    << QVariantList{QStringLiteral("car"), QStringLiteral("zzz"),
-                                                                    QStringLiteral("q")}
-                                                    << QList<bool>{false, false, true};
-    QTest::newRow("operator 9") << 9 << QVariantList{1} << QVariantList{1} << QList<bool>{false};
-    QTest::newRow("operator -1") << -1 << QVariantList{1} << QVariantList{1} << QList<bool>{false};
-    QTest::newRow("Greater with NaN cell") << 4 << QVariantList{0.0} << QVariantList{kNaN, kInf, -kInf}
-                                           << QList<bool>{false, true, false};
-    QTest::newRow("Less than infinity") << 2 << QVariantList{kInf} << QVariantList{1e308, kInf, kNaN}
-                                        << QList<bool>{true, false, true};
-    QTest::newRow("Equal NaN never matches") << 0 << QVariantList{kNaN} << QVariantList{kNaN, 0.0}
-                                             << QList<bool>{false, false};
-    QTest::newRow("Equal infinity") << 0 << QVariantList{kInf} << QVariantList{kInf, -kInf}
-                                    << QList<bool>{true, false};
-    QTest::newRow("Equal large set") << 0 << QVariantList{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}
-                                     << QVariantList{12, 13, 1.0} << QList<bool>{true, false, true};
+    QTest::newRow("Like and slashes") << 6 << QVariantList {QStringLiteral("b")}
+                                      << QVariantList {QStringLiteral("a/b"), QStringLiteral("b"),
+                                                 QStringLiteral("/b/")}
+                                      << QList<bool> {false, true, false};
+    QTest::newRow("Like a number cell") << 6 << QVariantList {QStringLiteral("2")} << QVariantList {123, 45}
+                                        << QList<bool> {true, false};
+    QTest::newRow("Like any of several values")
+            << 6 << QVariantList {QStringLiteral("zz"), QStringLiteral("ar")}
+            << QVariantList {QStringLiteral("car"), QStringLiteral("zzz"), QStringLiteral("q")}
+            << QList<bool> {true, true, false};
+    QTest::newRow("NotLike none of several values")
+            << 7 << QVariantList {QStringLiteral("zz"), QStringLiteral("ar")}
+            << QVariantList {QStringLiteral("car"), QStringLiteral("zzz"), QStringLiteral("q")}
+            << QList<bool> {false, false, true};
+    QTest::newRow("operator 9") << 9 << QVariantList {1} << QVariantList {1} << QList<bool> {false};
+    QTest::newRow("operator -1") << -1 << QVariantList {1} << QVariantList {1} << QList<bool> {false};
+    QTest::newRow("Greater with NaN cell")
+            << 4 << QVariantList {0.0} << QVariantList {kNaN, kInf, -kInf} << QList<bool> {false, true, false};
+    QTest::newRow("Less than infinity") << 2 << QVariantList {kInf} << QVariantList {1e308, kInf, kNaN}
+                                        << QList<bool> {true, false, true};
+    QTest::newRow("Equal NaN never matches")
+            << 0 << QVariantList {kNaN} << QVariantList {kNaN, 0.0} << QList<bool> {false, false};
+    QTest::newRow("Equal infinity") << 0 << QVariantList {kInf} << QVariantList {kInf, -kInf}
+                                    << QList<bool> {true, false};
+    QTest::newRow("Equal large set") << 0 << QVariantList {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}
+                                     << QVariantList {12, 13, 1.0} << QList<bool> {true, false, true};
+    QTest::newRow("NotEqual large set") << 1 << QVariantList {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}
+                                        << QVariantList {12, 13, QVariant(), -1}
+                                        << QList<bool> {false, true, true, true};
+    QTest::newRow("Equal texts keep case")
+            << 0 << QVariantList {QStringLiteral("Oslo"), QStringLiteral("Bergen")}
+            << QVariantList {QStringLiteral("Oslo"), QStringLiteral("oslo"), QStringLiteral("Bergen"), 5, QVariant()}
+            << QList<bool> {true, false, true, false, false};
+    QTest::newRow("NotEqual texts keep case")
+            << 1 << QVariantList {QStringLiteral("Oslo"), QStringLiteral("Bergen")}
+            << QVariantList {QStringLiteral("Oslo"), QStringLiteral("oslo"), QStringLiteral("Bergen"), QVariant()}
+            << QList<bool> {false, true, false, true};
+    QTest::newRow("Equal an int among texts")
+            << 0 << QVariantList {QStringLiteral("Oslo"), 7} << QVariantList {7, QStringLiteral("Oslo"), 8}
+            << QList<bool> {true, true, false};
 }
 
 void tst_GridFilter::valueEvaluation()
@@ -355,7 +371,50 @@ void tst_GridFilter::valueEvaluation()
     for (int r = 0; r < cells.size(); ++r)
         results << v->isTrue(g.model.index(r, 0));
     QCOMPARE(results, expected);
+    // The controller's sweep over all rows gives the same answers.
+    auto *root = new GridFilterGroupCondition(g.filter());
+    root->addValue(static_cast<GridFilterValueCondition *>(v->clone()));
+    g.filter()->setCondition(root, false);
+    g.filter()->setActive(true);
+    QList<bool> passed(cells.size(), false);
+    for (int r = 0; r < g.controller.getRecordCount(); ++r)
+        passed[g.controller.recordModelIndex(r, 0).row()] = true;
+    QCOMPARE(passed, expected);
     delete v;
+}
+
+void tst_GridFilter::filterPassesRowsAmongLongRuns_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<int>>("passing");
+    // Cells hold row % 10: long runs of turned-away rows between the passing ones.
+    QTest::newRow("every tenth row") << 37 << 3 << QList<int> {3, 13, 23, 33};
+    QTest::newRow("the last row passes") << 37 << 6 << QList<int> {6, 16, 26, 36};
+    QTest::newRow("the first row passes") << 25 << 0 << QList<int> {0, 10, 20};
+    QTest::newRow("none passes") << 64 << 11 << QList<int> {};
+    QTest::newRow("a short model") << 7 << 6 << QList<int> {6};
+}
+
+void tst_GridFilter::filterPassesRowsAmongLongRuns()
+{
+    QFETCH(int, rows);
+    QFETCH(int, value);
+    QFETCH(QList<int>, passing);
+    QList<QList<QVariant>> cells;
+    for (int r = 0; r < rows; ++r)
+        cells.append({r % 10});
+    Grid g(cells, 1);
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(0, Qt::DisplayRole, value, GridFilterCondition::Equal);
+    g.filter()->setCondition(root, true);
+    g.filter()->setActive(true);
+    QList<int> shown;
+    for (int r = 0; r < g.controller.getRecordCount(); ++r)
+        shown << g.controller.recordModelIndex(r, 0).row();
+    QCOMPARE(shown, passing);
+    g.filter()->setActive(false);
+    QCOMPARE(g.controller.getRecordCount(), rows);
 }
 
 void tst_GridFilter::filterDecidesRecords()
@@ -366,7 +425,7 @@ void tst_GridFilter::filterDecidesRecords()
     g.filter()->setCondition(root, true);
     QCOMPARE(g.controller.getRecordCount(), 3);
     g.filter()->setActive(true);
-    QCOMPARE(g.shown(), (QList<QVariant>{1, 3}));
+    QCOMPARE(g.shown(), (QList<QVariant> {1, 3}));
     QCOMPARE(g.filter()->conditionCount(), 1);
     g.filter()->setActive(false);
     QCOMPARE(g.controller.getRecordCount(), 3);
@@ -412,15 +471,15 @@ void tst_GridFilter::presentation()
         subject = root->addValue(0, Qt::DisplayRole, QStringLiteral("Open"), GridFilterCondition::Equal);
         break;
     case 1: {
-        GridFilterValueCondition *v = root->addValue(0, Qt::DisplayRole, QStringLiteral("Open"),
-                                                     GridFilterCondition::Equal);
+        GridFilterValueCondition *v
+                = root->addValue(0, Qt::DisplayRole, QStringLiteral("Open"), GridFilterCondition::Equal);
         v->addValue(QStringLiteral("Closed"));
         subject = v;
         break;
     }
     case 2: {
-        GridFilterValueCondition *v = root->addValue(0, Qt::DisplayRole, QStringLiteral("Open"),
-                                                     GridFilterCondition::Equal);
+        GridFilterValueCondition *v
+                = root->addValue(0, Qt::DisplayRole, QStringLiteral("Open"), GridFilterCondition::Equal);
         v->addValue(QStringLiteral("Closed"));
         root->addValue(1, Qt::DisplayRole, 5, GridFilterCondition::Greater);
         break;
@@ -469,8 +528,8 @@ void tst_GridFilter::presentationCut()
     Grid g({{1, 2}});
     auto *root = new GridFilterGroupCondition(g.filter());
     const QString long_ = QString(300, QLatin1Char('x'));
-    GridFilterValueCondition *v = root->addValue(0, Qt::DisplayRole, long_ + QLatin1Char('1'),
-                                                 GridFilterCondition::Equal);
+    GridFilterValueCondition *v
+            = root->addValue(0, Qt::DisplayRole, long_ + QLatin1Char('1'), GridFilterCondition::Equal);
     for (int i = 2; i <= 6; ++i)
         v->addValue(long_ + QString::number(i));
     root->addValue(1, Qt::DisplayRole, 1, GridFilterCondition::Less);
@@ -528,13 +587,14 @@ void tst_GridFilter::historyBranching()
     // Activated with the entry's clone as root, refreshed once.
     QVERIFY(f->isActive());
     QCOMPARE(g.passes() - before, 1);
-    QCOMPARE(g.shown(), (QList<QVariant>{2}));
+    QCOMPARE(g.shown(), (QList<QVariant> {2}));
     QCOMPARE(f->history()->count(), 4);
     auto *e = new GridFilterGroupCondition;
     e->addValue(0, Qt::DisplayRole, 4, GridFilterCondition::Equal);
     f->setCondition(e, true);
-    QCOMPARE(describe(f), QStringLiteral("G1{V(0,0,0,[int:4])} active history[G1{V(0,0,0,[int:1])};"
-                                         "G1{V(0,0,0,[int:2])};G1{V(0,0,0,[int:4])}]@2"));
+    QCOMPARE(describe(f),
+            QStringLiteral("G1{V(0,0,0,[int:4])} active history[G1{V(0,0,0,[int:1])};"
+                           "G1{V(0,0,0,[int:2])};G1{V(0,0,0,[int:4])}]@2"));
     const int again = g.passes();
     f->history()->setCurrentIndex(0);
     QCOMPARE(g.passes() - again, 1);
@@ -609,8 +669,8 @@ void tst_GridFilter::removedColumnDropsItsConditions()
     Grid g({{1, QStringLiteral("a")}, {2, QStringLiteral("b")}});
     auto *root = new GridFilterGroupCondition;
     root->addValue(0, Qt::DisplayRole, 1, GridFilterCondition::Equal);
-    root->addGroup(GridFilterCondition::Or)->addValue(1, Qt::DisplayRole, QStringLiteral("b"),
-                                                       GridFilterCondition::Equal);
+    root->addGroup(GridFilterCondition::Or)
+            ->addValue(1, Qt::DisplayRole, QStringLiteral("b"), GridFilterCondition::Equal);
     g.filter()->setCondition(root, false);
     g.filter()->setActive(true);
     QCOMPARE(g.controller.getRecordCount(), 0);
@@ -698,12 +758,13 @@ void tst_GridFilter::valueBase64()
     const QByteArray bytes = saveXml(g.filter());
     QVERIFY2(bytes.contains(QStringLiteral("<Vorlin:Value>%1</Vorlin:Value>").arg(base64).toUtf8()), bytes);
     Grid h({{1, 2}});
-    QVERIFY(loadXml(h.filter(), filterDocument(QStringLiteral(
-            "<Vorlin:GroupCondition><Vorlin:Item><Vorlin:ValueCondition column=\"0\" role=\"0\" operator=\"0\">"
-            "<Vorlin:Value>%1</Vorlin:Value></Vorlin:ValueCondition></Vorlin:Item></Vorlin:GroupCondition>")
-                                                               .arg(base64))));
+    QVERIFY(loadXml(h.filter(),
+            filterDocument(QStringLiteral(
+                    "<Vorlin:GroupCondition><Vorlin:Item><Vorlin:ValueCondition column=\"0\" role=\"0\" operator=\"0\">"
+                    "<Vorlin:Value>%1</Vorlin:Value></Vorlin:ValueCondition></Vorlin:Item></Vorlin:GroupCondition>")
+                                   .arg(base64))));
     auto *loaded = static_cast<GridFilterValueCondition *>(h.filter()->condition()->getCondition(0));
-    QCOMPARE(loaded->values(), QList<QVariant>{value});
+    QCOMPARE(loaded->values(), QList<QVariant> {value});
     QCOMPARE(loaded->values().first().typeId(), value.typeId());
 }
 
@@ -723,10 +784,11 @@ void tst_GridFilter::documentEdges()
     QVERIFY(!f->isActive());
     QVERIFY(!f->condition());
     // Names in another letter case; operator, currentIndex and values as written.
-    QVERIFY(loadXml(f, filterDocument(QStringLiteral(
-            "<VORLIN:groupcondition><vorlin:ITEM><Vorlin:ValueCondition column=\"2\" role=\"2\" operator=\"-1\"/>"
-            "</vorlin:ITEM></VORLIN:groupcondition><vorlin:filterhistory/>"),
-            QStringLiteral("version=\"1.0\" active=\"TRUE\" xmlns:VORLIN=\"urn:y\" xmlns:vorlin=\"urn:z\""))));
+    QVERIFY(loadXml(f,
+            filterDocument(QStringLiteral("<VORLIN:groupcondition><vorlin:ITEM><Vorlin:ValueCondition column=\"2\" "
+                                          "role=\"2\" operator=\"-1\"/>"
+                                          "</vorlin:ITEM></VORLIN:groupcondition><vorlin:filterhistory/>"),
+                    QStringLiteral("version=\"1.0\" active=\"TRUE\" xmlns:VORLIN=\"urn:y\" xmlns:vorlin=\"urn:z\""))));
     QCOMPARE(describe(f), QStringLiteral("G1{V(2,2,-1,[])} active history[]@-1"));
     // An operator attribute that is missing means And; text that is not a number means 0.
     QVERIFY(loadXml(f, filterDocument(QStringLiteral("<Vorlin:GroupCondition operator=\"x\"/>"))));
@@ -734,9 +796,10 @@ void tst_GridFilter::documentEdges()
     QVERIFY(loadXml(f, filterDocument(QStringLiteral("<Vorlin:GroupCondition/>"))));
     QCOMPARE(describe(f->condition()), QStringLiteral("G1{}"));
     // A current index beyond the entries is clamped to the last one.
-    QVERIFY(loadXml(f, filterDocument(QStringLiteral("<Vorlin:FilterHistory currentIndex=\"9\">"
-                                                     "<Vorlin:GroupCondition/><Vorlin:GroupCondition/>"
-                                                     "</Vorlin:FilterHistory>"))));
+    QVERIFY(loadXml(f,
+            filterDocument(QStringLiteral("<Vorlin:FilterHistory currentIndex=\"9\">"
+                                          "<Vorlin:GroupCondition/><Vorlin:GroupCondition/>"
+                                          "</Vorlin:FilterHistory>"))));
     QCOMPARE(f->history()->currentIndex(), 1);
     // Unknown elements are skipped.
     QVERIFY(loadXml(f, filterDocument(QStringLiteral("<Vorlin:Other><x/></Vorlin:Other>"))));
@@ -749,10 +812,11 @@ void tst_GridFilter::documentEdges()
         QDataStream s(&raw, QIODevice::WriteOnly);
         QVariant(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC)).save(s);
     }
-    QVERIFY(loadXml(f, filterDocument(QStringLiteral(
-            "<Vorlin:GroupCondition><Vorlin:Item><Vorlin:ValueCondition column=\"0\" role=\"0\" operator=\"0\">"
-            "<Vorlin:Value>%1</Vorlin:Value></Vorlin:ValueCondition></Vorlin:Item></Vorlin:GroupCondition>")
-                                                          .arg(QString::fromLatin1(raw.toBase64())))));
+    QVERIFY(loadXml(f,
+            filterDocument(QStringLiteral(
+                    "<Vorlin:GroupCondition><Vorlin:Item><Vorlin:ValueCondition column=\"0\" role=\"0\" operator=\"0\">"
+                    "<Vorlin:Value>%1</Vorlin:Value></Vorlin:ValueCondition></Vorlin:Item></Vorlin:GroupCondition>")
+                                   .arg(QString::fromLatin1(raw.toBase64())))));
     auto *v = static_cast<GridFilterValueCondition *>(f->condition()->getCondition(0));
     QCOMPARE(v->values().first().toDateTime(), QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC));
 }
@@ -765,11 +829,11 @@ void tst_GridFilter::fixtureDocument()
     Grid g({{5, QStringLiteral("ab")}, {6, QStringLiteral("xab")}, {4, QString()}});
     QVERIFY2(g.filter()->loadFromFile(path), qPrintable(g.filter()->errorString()));
     QCOMPARE(describe(g.filter()),
-             QStringLiteral("G0{V(0,0,4,[int:5 null:]),G2{V(1,2,6,[QString:ab]),V(1,0,-1,[])}} active "
-                            "history[G1{};G0{V(0,0,0,[int:5])}]@1"));
+            QStringLiteral("G0{V(0,0,4,[int:5 null:]),G2{V(1,2,6,[QString:ab]),V(1,0,-1,[])}} active "
+                           "history[G1{};G0{V(0,0,0,[int:5])}]@1"));
     // Greater than 5 and than blank: only 6. The nested group is false for every row: its second
     // child has no values, so it is true, and AND NOT makes the group false.
-    QCOMPARE(g.shown(), (QList<QVariant>{6}));
+    QCOMPARE(g.shown(), (QList<QVariant> {6}));
 }
 
 void tst_GridFilter::hostileDocuments_data()
@@ -787,26 +851,27 @@ void tst_GridFilter::hostileDocuments_data()
                                                                                    "</Vorlin:Value>"))))
                                           .left(180);
     QTest::newRow("unknown condition name") << filterDocument(item.arg(QStringLiteral("<Vorlin:Nothing/>")));
-    QTest::newRow("meta type name that is no condition") << filterDocument(item.arg(QStringLiteral("<Vorlin:QString/>")));
+    QTest::newRow("meta type name that is no condition")
+            << filterDocument(item.arg(QStringLiteral("<Vorlin:QString/>")));
     QTest::newRow("built-in name in other case") << filterDocument(item.arg(QStringLiteral("<Vorlin:valuecondition "
-                                                                                         "column=\"0\" role=\"0\" "
-                                                                                         "operator=\"0\"/>")));
+                                                                                           "column=\"0\" role=\"0\" "
+                                                                                           "operator=\"0\"/>")));
     QTest::newRow("empty item") << filterDocument(item.arg(QString()));
     QTest::newRow("not an item") << filterDocument(QStringLiteral("<Vorlin:GroupCondition><Vorlin:Value/>"
                                                                   "</Vorlin:GroupCondition>"));
     QTest::newRow("value without text") << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value/>"))));
     QTest::newRow("value not Base64") << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value>@@@@"
                                                                                           "</Vorlin:Value>"))));
-    QTest::newRow("value truncated stream") << filterDocument(item.arg(value.arg(QStringLiteral(
-            "<Vorlin:Value>AAAAAgAAAA==</Vorlin:Value>"))));
-    QTest::newRow("value with trailing bytes") << filterDocument(item.arg(value.arg(QStringLiteral(
-            "<Vorlin:Value>AAAAAgAAAAAFAA==</Vorlin:Value>"))));
-    QTest::newRow("value of a list type") << filterDocument(item.arg(value.arg(QStringLiteral(
-            "<Vorlin:Value>AAAACQAAAAAA</Vorlin:Value>"))));
-    QTest::newRow("value of a user type") << filterDocument(item.arg(value.arg(QStringLiteral(
-            "<Vorlin:Value>AAEAAAAAAAAEZm9vAA==</Vorlin:Value>"))));
-    QTest::newRow("string claiming 2 GB") << filterDocument(item.arg(value.arg(QStringLiteral(
-            "<Vorlin:Value>AAAACgB/////AGE=</Vorlin:Value>"))));
+    QTest::newRow("value truncated stream")
+            << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value>AAAAAgAAAA==</Vorlin:Value>"))));
+    QTest::newRow("value with trailing bytes")
+            << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value>AAAAAgAAAAAFAA==</Vorlin:Value>"))));
+    QTest::newRow("value of a list type")
+            << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value>AAAACQAAAAAA</Vorlin:Value>"))));
+    QTest::newRow("value of a user type")
+            << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value>AAEAAAAAAAAEZm9vAA==</Vorlin:Value>"))));
+    QTest::newRow("string claiming 2 GB")
+            << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value>AAAACgB/////AGE=</Vorlin:Value>"))));
     QTest::newRow("huge Base64") << filterDocument(item.arg(value.arg(
             QStringLiteral("<Vorlin:Value>AAAACg%1</Vorlin:Value>").arg(QString(4 * 1024 * 1024, QLatin1Char('A'))))));
     QTest::newRow("missing column") << filterDocument(item.arg(QStringLiteral("<Vorlin:ValueCondition role=\"0\" "
@@ -817,8 +882,8 @@ void tst_GridFilter::hostileDocuments_data()
     for (int i = 0; i < 5000; ++i)
         deep += QStringLiteral("<Vorlin:GroupCondition><Vorlin:Item>");
     QTest::newRow("deep nesting") << filterDocument(deep);
-    QTest::newRow("two roots, second bad") << filterDocument(QStringLiteral("<Vorlin:GroupCondition/>")
-                                                             + item.arg(QStringLiteral("<Vorlin:Nothing/>")));
+    QTest::newRow("two roots, second bad") << filterDocument(
+            QStringLiteral("<Vorlin:GroupCondition/>") + item.arg(QStringLiteral("<Vorlin:Nothing/>")));
 }
 
 void tst_GridFilter::hostileDocuments()
@@ -869,37 +934,37 @@ void tst_GridFilter::summaries_data()
     QTest::addColumn<QVariantList>("cells");
     QTest::addColumn<QVariant>("expected");
     QTest::addColumn<int>("count");
-    const QVariantList mixed{3, QVariant(), 5, QStringLiteral("x")};
-    QTest::newRow("Sum") << 1 << QVariantList{1, 2.5, 3} << QVariant(6.5) << 3;
+    const QVariantList mixed {3, QVariant(), 5, QStringLiteral("x")};
+    QTest::newRow("Sum") << 1 << QVariantList {1, 2.5, 3} << QVariant(6.5) << 3;
     QTest::newRow("Sum skips empty and text") << 1 << mixed << QVariant(8.0) << 2;
-    QTest::newRow("Sum of text only is 0") << 1 << QVariantList{QStringLiteral("a"), QStringLiteral("b")}
-                                           << QVariant(0.0) << 0;
+    QTest::newRow("Sum of text only is 0")
+            << 1 << QVariantList {QStringLiteral("a"), QStringLiteral("b")} << QVariant(0.0) << 0;
     QTest::newRow("Avg counts numbers only") << 16 << mixed << QVariant(8.0) << 2;
-    QTest::newRow("Count counts every readable cell") << 8 << QVariantList{QVariant(), QVariant(), QVariant()}
-                                                      << QVariant(3.0) << 3;
-    QTest::newRow("Min skips empty") << 2 << QVariantList{3, QVariant(), 5} << QVariant(3) << 2;
-    QTest::newRow("Max skips empty") << 4 << QVariantList{QVariant(), 3, 5, QVariant()} << QVariant(5) << 2;
-    QTest::newRow("Min keeps the type") << 2 << QVariantList{2.5, 7} << QVariant(2.5) << 2;
-    QTest::newRow("Min over texts ignores case") << 2 << QVariantList{QStringLiteral("b"), QStringLiteral("A")}
-                                                 << QVariant(QStringLiteral("A")) << 2;
-    QTest::newRow("Max numbers before texts") << 4 << QVariantList{9, QStringLiteral("a")}
-                                              << QVariant(QStringLiteral("a")) << 2;
-    QTest::newRow("Sum skips NaN") << 1 << QVariantList{1.0, kNaN, 2.0} << QVariant(3.0) << 2;
-    QTest::newRow("Min skips NaN") << 2 << QVariantList{kNaN, 4.0, 2.0} << QVariant(2.0) << 2;
-    QTest::newRow("Max of infinity") << 4 << QVariantList{1.0, kInf, -kInf} << QVariant(kInf) << 3;
-    QTest::newRow("Min of minus infinity") << 2 << QVariantList{1.0, kInf, -kInf} << QVariant(-kInf) << 3;
-    QTest::newRow("Sum to infinity") << 1 << QVariantList{1e308, 1e308} << QVariant(kInf) << 2;
-    QTest::newRow("Sum of no records") << 1 << QVariantList{} << QVariant(0.0) << 0;
-    QTest::newRow("Min of no records") << 2 << QVariantList{} << QVariant() << 0;
+    QTest::newRow("Count counts every readable cell")
+            << 8 << QVariantList {QVariant(), QVariant(), QVariant()} << QVariant(3.0) << 3;
+    QTest::newRow("Min skips empty") << 2 << QVariantList {3, QVariant(), 5} << QVariant(3) << 2;
+    QTest::newRow("Max skips empty") << 4 << QVariantList {QVariant(), 3, 5, QVariant()} << QVariant(5) << 2;
+    QTest::newRow("Min keeps the type") << 2 << QVariantList {2.5, 7} << QVariant(2.5) << 2;
+    QTest::newRow("Min over texts ignores case")
+            << 2 << QVariantList {QStringLiteral("b"), QStringLiteral("A")} << QVariant(QStringLiteral("A")) << 2;
+    QTest::newRow("Max numbers before texts")
+            << 4 << QVariantList {9, QStringLiteral("a")} << QVariant(QStringLiteral("a")) << 2;
+    QTest::newRow("Sum skips NaN") << 1 << QVariantList {1.0, kNaN, 2.0} << QVariant(3.0) << 2;
+    QTest::newRow("Min skips NaN") << 2 << QVariantList {kNaN, 4.0, 2.0} << QVariant(2.0) << 2;
+    QTest::newRow("Max of infinity") << 4 << QVariantList {1.0, kInf, -kInf} << QVariant(kInf) << 3;
+    QTest::newRow("Min of minus infinity") << 2 << QVariantList {1.0, kInf, -kInf} << QVariant(-kInf) << 3;
+    QTest::newRow("Sum to infinity") << 1 << QVariantList {1e308, 1e308} << QVariant(kInf) << 2;
+    QTest::newRow("Sum of no records") << 1 << QVariantList {} << QVariant(0.0) << 0;
+    QTest::newRow("Min of no records") << 2 << QVariantList {} << QVariant() << 0;
     // 64-bit values beyond 2^53 do not survive a double: the exact value, in its type.
     const qint64 big = (qint64(1) << 53) + 1;
-    QTest::newRow("Max of 64-bit values") << 4 << QVariantList{big, big - 1} << QVariant(big) << 2;
-    QTest::newRow("Min of 64-bit values") << 2 << QVariantList{big, big - 1, QVariant()} << QVariant(big - 1) << 2;
-    QTest::newRow("Min keeps float") << 2 << QVariantList{2.5f, 0.25f} << QVariant(0.25f) << 2;
-    QTest::newRow("Max keeps unsigned") << 4 << QVariantList{7u, 4000000000u} << QVariant(4000000000u) << 2;
-    QTest::newRow("Max of ints and a text") << 4 << QVariantList{9, 3, QStringLiteral("a"), 4}
-                                            << QVariant(QStringLiteral("a")) << 4;
-    QTest::newRow("Sum of text numbers") << 1 << QVariantList{QStringLiteral("1.5"), 2} << QVariant(3.5) << 2;
+    QTest::newRow("Max of 64-bit values") << 4 << QVariantList {big, big - 1} << QVariant(big) << 2;
+    QTest::newRow("Min of 64-bit values") << 2 << QVariantList {big, big - 1, QVariant()} << QVariant(big - 1) << 2;
+    QTest::newRow("Min keeps float") << 2 << QVariantList {2.5f, 0.25f} << QVariant(0.25f) << 2;
+    QTest::newRow("Max keeps unsigned") << 4 << QVariantList {7u, 4000000000u} << QVariant(4000000000u) << 2;
+    QTest::newRow("Max of ints and a text")
+            << 4 << QVariantList {9, 3, QStringLiteral("a"), 4} << QVariant(QStringLiteral("a")) << 4;
+    QTest::newRow("Sum of text numbers") << 1 << QVariantList {QStringLiteral("1.5"), 2} << QVariant(3.5) << 2;
 }
 
 void tst_GridFilter::summaries()
@@ -933,8 +998,8 @@ void tst_GridFilter::groupSummaries()
 {
     // Column 0 groups a, a, b; column 1 groups x, y, y; column 2 holds numbers.
     Grid g({{QStringLiteral("a"), QStringLiteral("x"), 1}, {QStringLiteral("a"), QStringLiteral("y"), 2},
-            {QStringLiteral("b"), QStringLiteral("y"), 4}},
-           3);
+                   {QStringLiteral("b"), QStringLiteral("y"), 4}},
+            3);
     GridSummary *s = g.controller.summary();
     GridModelDataBinding *a = g.controller.getDataBinding(0);
     GridModelDataBinding *b = g.controller.getDataBinding(1);
@@ -963,9 +1028,9 @@ void tst_GridFilter::groupSummaries()
         seen << QStringLiteral("%1:%2 n=%3 a=%4").arg(group.depth).arg(group.value.toString(), sum, first);
     }
     // Groups of column 0 hide the default Sum; groups of column 1 show it and the Max of column 0.
-    QCOMPARE(seen, (QStringList{QStringLiteral("0:a n= a=2"), QStringLiteral("1:x n=1 a=a"),
-                                QStringLiteral("1:y n=2 a=a"), QStringLiteral("0:b n= a=1"),
-                                QStringLiteral("1:y n=4 a=b")}));
+    QCOMPARE(seen,
+            (QStringList {QStringLiteral("0:a n= a=2"), QStringLiteral("1:x n=1 a=a"), QStringLiteral("1:y n=2 a=a"),
+                    QStringLiteral("0:b n= a=1"), QStringLiteral("1:y n=4 a=b")}));
     // A binding that goes takes its settings along.
     s->clearForDataBinding(a);
     QCOMPARE(s->groupSettingsCount(a), 0);
@@ -1026,8 +1091,8 @@ void tst_GridFilter::summariesFollowModelChanges()
         break;
     case 7:
         g.model.resetTo({{QStringLiteral("b"), 3}, {QStringLiteral("a"), 64}, {QStringLiteral("b"), QVariant()},
-                         {QStringLiteral("c"), 1}},
-                        {QStringLiteral("h0"), QStringLiteral("h1")});
+                                {QStringLiteral("c"), 1}},
+                {QStringLiteral("h0"), QStringLiteral("h1")});
         break;
     case 8: {
         auto *condition = new GridFilterGroupCondition;
@@ -1060,7 +1125,8 @@ void tst_GridFilter::summariesFollowModelChanges()
     QStringList seen;
     for (const GridModelGroup &gr : g.controller.groups()) {
         if (gr.value.toString() == QLatin1String("a") || gr.value.toString() == QLatin1String("b"))
-            seen << QStringLiteral("%1=%2").arg(gr.value.toString(), s->getGroupSummaryValue(&gr, number).value.toString());
+            seen << QStringLiteral("%1=%2").arg(
+                    gr.value.toString(), s->getGroupSummaryValue(&gr, number).value.toString());
     }
     seen << QStringLiteral("min=%1").arg(s->getFooterSummaryValue(number).value.toString());
     QCOMPARE(seen.join(QLatin1Char(' ')), expected);
@@ -1079,8 +1145,7 @@ void tst_GridFilter::summaryProgressAndCancel()
         events << QStringLiteral("about");
         c = cancel;
     });
-    connect(&g.controller, &GridModelController::summaryProgress, this,
-            [&](int p) { events << QString::number(p); });
+    connect(&g.controller, &GridModelController::summaryProgress, this, [&](int p) { events << QString::number(p); });
     connect(&g.controller, &GridModelController::summaryCompleted, this, [&] { events << QStringLiteral("done"); });
     // Without settings an apply pass emits nothing.
     g.controller.refresh();
@@ -1089,7 +1154,7 @@ void tst_GridFilter::summaryProgressAndCancel()
     s->setFooterSetting(g.controller.getDataBinding(0), Qt::DisplayRole, GridSummary::Sum);
     events.clear();
     s->setFooterSetting(g.controller.getDataBinding(1), Qt::DisplayRole, GridSummary::Max);
-    QStringList expected{QStringLiteral("about")};
+    QStringList expected {QStringLiteral("about")};
     for (int p = 5; p <= 100; p += 5)
         expected << QString::number(p);
     expected << QStringLiteral("done");
@@ -1101,7 +1166,7 @@ void tst_GridFilter::summaryProgressAndCancel()
     lookup->setRoleMapping(Qt::DisplayRole, 0, Qt::DisplayRole);
     events.clear();
     g.controller.refresh();
-    expected = QStringList{QStringLiteral("about")};
+    expected = QStringList {QStringLiteral("about")};
     for (int p = 5; p <= 50; p += 5)
         expected << QString::number(p);
     expected << QStringLiteral("done") << QStringLiteral("100");
@@ -1111,7 +1176,7 @@ void tst_GridFilter::summaryProgressAndCancel()
     cancel = true;
     events.clear();
     s->setFooterSetting(g.controller.getDataBinding(1), Qt::DisplayRole, GridSummary::Min);
-    QCOMPARE(events, QStringList{QStringLiteral("about")});
+    QCOMPARE(events, QStringList {QStringLiteral("about")});
     QCOMPARE(int(s->getFooterSummaryValue(g.controller.getDataBinding(1)).type), 0);
     events.clear();
     g.controller.beginUpdate();
@@ -1128,12 +1193,11 @@ void tst_GridFilter::emptyCellsAdvanceSummaryProgress()
     // so 100 comes before the completion.
     Grid g({{0, 1}, {0, QVariant()}, {0, QVariant()}, {0, 2}});
     QStringList events;
-    connect(&g.controller, &GridModelController::summaryProgress, this,
-            [&](int p) { events << QString::number(p); });
+    connect(&g.controller, &GridModelController::summaryProgress, this, [&](int p) { events << QString::number(p); });
     connect(&g.controller, &GridModelController::summaryCompleted, this, [&] { events << QStringLiteral("done"); });
     GridModelDataBinding *b = g.controller.getDataBinding(1);
     g.controller.summary()->setFooterSetting(b, Qt::DisplayRole, GridSummary::Max);
-    QCOMPARE(events, (QStringList{"25", "50", "75", "100", "done"}));
+    QCOMPARE(events, (QStringList {"25", "50", "75", "100", "done"}));
     QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).value, QVariant(2));
     QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).count, 2);
 }
@@ -1174,7 +1238,7 @@ void tst_GridFilter::summarySettings()
 void tst_GridFilter::summaryLayoutRoundTrip()
 {
     Grid g({{1, 2, 3}}, 3);
-    g.model.headers = QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    g.model.headers = QStringList {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     GridSummary *s = g.controller.summary();
     GridModelDataBinding *a = g.controller.getDataBinding(0);
     GridModelDataBinding *b = g.controller.getDataBinding(1);
@@ -1200,12 +1264,13 @@ void tst_GridFilter::summaryLayoutRoundTrip()
     QVERIFY(bytes.contains("<Vorlin:GroupSettingItem><Vorlin:GroupSetting type=\"8\" columnName=\"B\"/>"));
 
     // Read into a grid whose columns come in another order and one extra item of a missing column.
-    bytes.replace("</Vorlin:Summary>", "<Vorlin:FooterSetting columnName=\"B\"/><Vorlin:FooterSetting type=\"0\" "
-                                       "columnName=\"B\"/><Vorlin:GroupSettingItem columnName=\"Z\"><Vorlin:"
-                                       "GroupSetting type=\"2\" column=\"1\"/></Vorlin:GroupSettingItem><Vorlin:"
-                                       "Unknown/></Vorlin:Summary>");
+    bytes.replace("</Vorlin:Summary>",
+            "<Vorlin:FooterSetting columnName=\"B\"/><Vorlin:FooterSetting type=\"0\" "
+            "columnName=\"B\"/><Vorlin:GroupSettingItem columnName=\"Z\"><Vorlin:"
+            "GroupSetting type=\"2\" column=\"1\"/></Vorlin:GroupSettingItem><Vorlin:"
+            "Unknown/></Vorlin:Summary>");
     Grid h({{3, 2, 1}}, 3);
-    h.model.headers = QStringList{QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")};
+    h.model.headers = QStringList {QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")};
     GridSummary *t = h.controller.summary();
     t->setFooterSetting(h.controller.getDataBinding(1), Qt::DisplayRole, GridSummary::Min);
     QBuffer buffer(&bytes);
@@ -1291,17 +1356,16 @@ void tst_GridFilter::groupingLayout()
         writer.writeEndDocument();
     }
     // Groups 1, A, 2, B, 3, A, 4, "" depth-first; texts numbered as they first appear.
-    const QByteArray expected =
-            "<Vorlin:Groups>"
-            "<Vorlin:Group valueType=\"2\" column=\"1\" depth=\"0\" index=\"0\" value=\"1\"/>"
-            "<Vorlin:Group valueType=\"10\" column=\"0\" depth=\"1\" index=\"1\" value=\"A\"/>"
-            "<Vorlin:Group valueType=\"2\" column=\"1\" depth=\"0\" index=\"2\" value=\"2\"/>"
-            "<Vorlin:Group valueType=\"10\" column=\"0\" depth=\"1\" index=\"3\" value=\"B\"/>"
-            "<Vorlin:Group valueType=\"2\" column=\"1\" depth=\"0\" index=\"4\" value=\"3\"/>"
-            "<Vorlin:Group valueType=\"10\" column=\"0\" depth=\"1\" index=\"1\"/>"
-            "<Vorlin:Group valueType=\"2\" column=\"1\" depth=\"0\" index=\"5\" value=\"4\"/>"
-            "<Vorlin:Group valueType=\"10\" column=\"0\" depth=\"1\" index=\"6\" value=\"\"/>"
-            "</Vorlin:Groups>";
+    const QByteArray expected = "<Vorlin:Groups>"
+                                "<Vorlin:Group valueType=\"2\" column=\"1\" depth=\"0\" index=\"0\" value=\"1\"/>"
+                                "<Vorlin:Group valueType=\"10\" column=\"0\" depth=\"1\" index=\"1\" value=\"A\"/>"
+                                "<Vorlin:Group valueType=\"2\" column=\"1\" depth=\"0\" index=\"2\" value=\"2\"/>"
+                                "<Vorlin:Group valueType=\"10\" column=\"0\" depth=\"1\" index=\"3\" value=\"B\"/>"
+                                "<Vorlin:Group valueType=\"2\" column=\"1\" depth=\"0\" index=\"4\" value=\"3\"/>"
+                                "<Vorlin:Group valueType=\"10\" column=\"0\" depth=\"1\" index=\"1\"/>"
+                                "<Vorlin:Group valueType=\"2\" column=\"1\" depth=\"0\" index=\"5\" value=\"4\"/>"
+                                "<Vorlin:Group valueType=\"10\" column=\"0\" depth=\"1\" index=\"6\" value=\"\"/>"
+                                "</Vorlin:Groups>";
     QVERIFY2(bytes.contains(expected), bytes);
 
     // Read back into a fresh grid: every group expanded again, including the one of the empty text.
@@ -1319,9 +1383,9 @@ void tst_GridFilter::groupingLayout()
     QStringList expanded;
     for (const GridModelGroup &group : h.controller.groups())
         expanded << QStringLiteral("%1%2").arg(group.value.toString()).arg(group.expanded ? '+' : '-');
-    QCOMPARE(expanded, (QStringList{QStringLiteral("1+"), QStringLiteral("A+"), QStringLiteral("2+"),
-                                    QStringLiteral("B+"), QStringLiteral("3+"), QStringLiteral("A+"),
-                                    QStringLiteral("4+"), QStringLiteral("+")}));
+    QCOMPARE(expanded,
+            (QStringList {QStringLiteral("1+"), QStringLiteral("A+"), QStringLiteral("2+"), QStringLiteral("B+"),
+                    QStringLiteral("3+"), QStringLiteral("A+"), QStringLiteral("4+"), QStringLiteral("+")}));
 }
 
 void tst_GridFilter::groupingLayoutHostile_data()
@@ -1336,28 +1400,28 @@ void tst_GridFilter::groupingLayoutHostile_data()
     QTest::newRow("A,B,A by index") << doc("<Vorlin:Group valueType=\"10\" column=\"0\" index=\"0\" value=\"a\"/>"
                                            "<Vorlin:Group valueType=\"10\" column=\"0\" index=\"1\" value=\"x\"/>"
                                            "<Vorlin:Group valueType=\"10\" column=\"0\" index=\"0\"/>")
-                                    << true << QStringList{QStringLiteral("a+"), QStringLiteral("b-")};
+                                    << true << QStringList {QStringLiteral("a+"), QStringLiteral("b-")};
     QTest::newRow("user type 65536") << doc("<Vorlin:Group valueType=\"65536\" column=\"0\" value=\"a\"/>") << true
-                                     << QStringList{QStringLiteral("a-"), QStringLiteral("b-")};
+                                     << QStringList {QStringLiteral("a-"), QStringLiteral("b-")};
     QTest::newRow("index out of range") << doc("<Vorlin:Group valueType=\"10\" column=\"0\" index=\"5\"/>"
                                                "<Vorlin:Group valueType=\"10\" column=\"0\" index=\"-1\"/>"
                                                "<Vorlin:Group valueType=\"10\" column=\"0\" index=\"99999999999\"/>"
                                                "<Vorlin:Group valueType=\"10\" column=\"0\" value=\"b\"/>")
-                                        << true << QStringList{QStringLiteral("a-"), QStringLiteral("b+")};
+                                        << true << QStringList {QStringLiteral("a-"), QStringLiteral("b+")};
     QTest::newRow("missing valueType and column") << doc("<Vorlin:Group column=\"0\" value=\"a\"/>"
                                                          "<Vorlin:Group valueType=\"10\" value=\"b\"/>"
                                                          "<Vorlin:Group valueType=\"10\" column=\"-1\" value=\"b\"/>")
-                                                  << true << QStringList{QStringLiteral("a-"), QStringLiteral("b-")};
+                                                  << true << QStringList {QStringLiteral("a-"), QStringLiteral("b-")};
     QTest::newRow("hostile numbers") << doc("<Vorlin:Group valueType=\"-5\" column=\"0\" value=\"a\"/>"
                                             "<Vorlin:Group valueType=\"2\" column=\"0\" value=\"1e999\"/>"
                                             "<Vorlin:Group valueType=\"6\" column=\"nan\" value=\"nan\"/>")
-                                     << true << QStringList{QStringLiteral("a-"), QStringLiteral("b-")};
+                                     << true << QStringList {QStringLiteral("a-"), QStringLiteral("b-")};
     QTest::newRow("no groups element") << head + "<Vorlin:Other/>" + tail << true
-                                       << QStringList{QStringLiteral("a+"), QStringLiteral("b-")};
+                                       << QStringList {QStringLiteral("a+"), QStringLiteral("b-")};
     QTest::newRow("wrong element") << QByteArray("<?xml version=\"1.0\"?><Vorlin:Rows/>") << false
-                                   << QStringList{QStringLiteral("a+"), QStringLiteral("b-")};
+                                   << QStringList {QStringLiteral("a+"), QStringLiteral("b-")};
     QTest::newRow("truncated") << doc("<Vorlin:Group valueType=\"10\" column=\"0\" value=\"b\"/>").left(110) << true
-                               << QStringList{QStringLiteral("a-"), QStringLiteral("b-")};
+                               << QStringList {QStringLiteral("a-"), QStringLiteral("b-")};
 }
 
 void tst_GridFilter::groupingLayoutHostile()

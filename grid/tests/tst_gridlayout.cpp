@@ -7,6 +7,8 @@
 
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridEditorRepository.h>
+#include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridCellPainting.h>
 #include <VorlinGrid/GridColumnHeaderLayout.h>
 #include <VorlinGrid/GridColumnEditor.h>
@@ -118,11 +120,14 @@ private Q_SLOTS:
     void gridLineWidths_data();
     void gridLineWidths();
     void headerSizeFormula();
+    void headerHeightFollowsFont();
     void cellTextFits();
 
     // Input.
     void ctrlWheelZoom_data();
     void ctrlWheelZoom();
+    void returnWhileEditing_data();
+    void returnWhileEditing();
     void typedKey_data();
     void typedKey();
     void escapeUnhandled();
@@ -720,6 +725,28 @@ void tst_GridLayout::headerSizeFormula()
             vln_columnHeaderSizeHint(w, nullptr, f.view()->options()->cellFont(), 1.0, "Ag").height());
 }
 
+void tst_GridLayout::headerHeightFollowsFont()
+{
+    // Captions measured once are remembered: every font change, including one back to a font
+    // used before, must still give the height the font's metrics give.
+    TableFixture f(3, 2);
+    f.show();
+    QWidget *w = &f.grid;
+    GridColumnHeaderLayout *l = f.root()->columnHeaderLayout();
+    const int margin = vln_getPixelMetric(QStyle::PM_HeaderMargin, w);
+    const int icon = vln_getPixelMetric(QStyle::PM_SmallIconSize, w);
+    const QString caption = f.view()->column(0)->caption();
+    QVERIFY(!caption.isEmpty());
+    for (const int pixels : {14, 40, 9, 40, 14}) {
+        QFont font = w->font();
+        font.setPixelSize(pixels);
+        f.view()->options()->setColumnFont(font);
+        const int text = QFontMetrics(font).size(Qt::TextSingleLine, caption).height();
+        QCOMPARE(l->columnHeaderHeight(), qMax(icon, text) + 2 * margin);
+        QCOMPARE(f.root()->columnsItem()->height(), l->columnHeaderHeight());
+    }
+}
+
 void tst_GridLayout::cellTextFits()
 {
     QImage image(200, 40, QImage::Format_ARGB32);
@@ -836,6 +863,56 @@ void tst_GridLayout::ctrlWheelZoom()
     f.root()->wheelEvent(QPoint(10, 10), &event);
     QVERIFY(event.isAccepted());
     QCOMPARE(f.view()->options()->zoomFactor(), expected);
+}
+
+void tst_GridLayout::returnWhileEditing_data()
+{
+    QTest::addColumn<bool>("validateOnEnter");
+    QTest::addColumn<bool>("valueValid");
+    QTest::addColumn<bool>("stopRefused");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("valid value closes") << true << true << false << true << true;
+    QTest::newRow("invalid value stays, key goes on") << true << false << false << false << false;
+    QTest::newRow("no check on Enter: closing is asked") << false << false << true << false << true;
+    QTest::newRow("no check on Enter, closing allowed") << false << true << false << true << true;
+}
+
+// Return while an editor is open: a value that fails its check stays in the editor and the key is
+// not taken; otherwise the editor is asked to close and the key is taken, refused or not.
+void tst_GridLayout::returnWhileEditing()
+{
+    QFETCH(bool, validateOnEnter);
+    QFETCH(bool, valueValid);
+    QFETCH(bool, stopRefused);
+    QFETCH(bool, closed);
+    QFETCH(bool, accepted);
+    TableFixture f(4, 2);
+    f.show();
+    GridTableView *view = f.view();
+    auto *column = qobject_cast<GridColumn *>(view->column(1));
+    column->editorRepository()->setValidateOnEnter(validateOnEnter);
+    QObject::connect(view, &GridViewBase::editorValidating, view, [valueValid](EditorValidationEventArgs *args) {
+        args->setValueValid(valueValid);
+        args->setHandled(true);
+    });
+    QObject::connect(view, &GridViewBase::editorStoping, view, [stopRefused](EditorEventArgs *args) {
+        if (stopRefused)
+            args->setHandled(true);
+    });
+    QVERIFY(view->setCellFocus(1, 1, Qt::NoModifier, 0));
+    QVERIFY(view->showEditor(GridEditor::EnterKey));
+    QVERIFY(view->isEditing());
+    // The user types into the editor first, so there is a new value to check.
+    QWidget *edit = view->activeEditor() ? view->activeEditor()->getCellWidget() : nullptr;
+    QVERIFY(edit);
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    event.setAccepted(false);
+    f.root()->keyPressEvent(&event);
+    QCOMPARE(!view->isEditing(), closed);
+    QCOMPARE(event.isAccepted(), accepted);
+    view->hideEditor();
 }
 
 void tst_GridLayout::typedKey_data()
@@ -1300,8 +1377,8 @@ void tst_GridLayout::bestFitHeaderOnly()
     f.model.setItem(7, 0, new QStandardItem("a much longer cell text than the header"));
     const QFontMetrics fm(f.view()->options()->cellFont());
     // The room of the header's buttons (the filter button) counts too.
-    const int pad = vln_DPIScaled(4, &f.grid) + vln_getPixelMetric(QStyle::PM_SmallIconSize, &f.grid)
-            + column->extraWidth();
+    const int pad
+            = vln_DPIScaled(4, &f.grid) + vln_getPixelMetric(QStyle::PM_SmallIconSize, &f.grid) + column->extraWidth();
     const int expected = qMax(header.width(), fm.horizontalAdvance("a much longer cell text than the header") + pad);
     QCOMPARE(root->bestFitSize(column, 4).width(), expected);
     QCOMPARE(root->bestFitSize(column, 0).width(), 0);
@@ -1521,9 +1598,11 @@ void tst_GridLayout::shippedStylesGallery()
             {"GridTable-FluentColorized-(Blue|Red)-dpr[12]\\|Grid\\|context menu\\|contrast\\|.*",
                     "these themes paint menus in the gray that disabled icons are drawn in; the entries' texts read"},
             {"GridTable-FluentColorized-(Blue|Red)-dpr1\\|Grid\\|context menu\\|clipped\\|Footer",
-                    "the themes' menu font sets Footer a tenth of a pixel wider than the item box these styles give it"},
+                    "the themes' menu font sets Footer a tenth of a pixel wider than the item box these styles give "
+                    "it"},
             {"GridTable-.*-dpr2\\|Grid\\|context menu\\|clipped\\|.*",
-                    "the test screen is 300 pixels tall at ratio 2: the menu breaks into columns wider than the window"},
+                    "the test screen is 300 pixels tall at ratio 2: the menu breaks into columns wider than the "
+                    "window"},
     };
     TestSupport::verifyShippedStyleGallery(index, QStringLiteral("GridTable"), cases, {}, openFaults);
 }
@@ -1573,6 +1652,24 @@ QList<TestSupport::HostileTable> hostileTables()
                     [=](QWidget *w, double v) { view(w)->options()->setGridLineWidth(asInt(v)); }, true},
             {QStringLiteral("cell height"), [=](QWidget *w, double v) { view(w)->options()->setCellHeight(asInt(v)); },
                     true},
+            {QStringLiteral("preview row height"),
+                    [=](QWidget *w, double v) {
+                        view(w)->options()->setPreviewRowEnabled(true);
+                        view(w)->options()->setPreviewRowHeight(asInt(v));
+                    },
+                    true},
+            {QStringLiteral("group row height"),
+                    [=](QWidget *w, double v) {
+                        if (auto *c = qobject_cast<GridColumn *>(view(w)->column(0)))
+                            c->setGroupIndex(0);
+                        view(w)->options()->setGroupRowHeight(asInt(v));
+                    },
+                    true},
+            {QStringLiteral("selected decoration opacity"),
+                    [=](QWidget *w, double v) {
+                        view(w)->options()->setSelectedDecorationOpacity(v);
+                        view(w)->selectAll();
+                    }},
     };
     // Cells sit in the rows; the rows area is where they must still be drawn.
     table.target.dataArea = [](QWidget *w) {

@@ -51,7 +51,7 @@ protected:
 // A table grid over three named model columns.
 struct Sheet
 {
-    QStandardItemModel model{4, 3};
+    QStandardItemModel model {4, 3};
     Grid grid;
     explicit Sheet(int columns = 3, Grid::GridViewType type = Grid::TableView)
     {
@@ -105,10 +105,7 @@ struct Sheet
         FastInfosetStreamReader reader(&buffer);
         return grid.loadLayoutFromXML(&reader);
     }
-    int sortOrderOf(int i) const
-    {
-        return int(view()->modelController()->getSortOrder(column(i)->dataBinding()));
-    }
+    int sortOrderOf(int i) const { return int(view()->modelController()->getSortOrder(column(i)->dataBinding())); }
     int groupOf(int i) const
     {
         GridSortColumnRules *rules = view()->modelController()->sortRules();
@@ -159,8 +156,7 @@ const QByteArray defaultOptions = "<Vorlin:Options groupsHeader=\"1\" footerSumm
 
 QByteArray columnElement(const QByteArray &name, const QByteArray &tabular, const QByteArray &extra = QByteArray())
 {
-    return "<Vorlin:Column name=\"" + name + "\"" + extra + "><Vorlin:TabularData " + tabular
-            + "/></Vorlin:Column>";
+    return "<Vorlin:Column name=\"" + name + "\"" + extra + "><Vorlin:TabularData " + tabular + "/></Vorlin:Column>";
 }
 
 } // namespace
@@ -178,6 +174,10 @@ private Q_SLOTS:
     void nameCase();
     void findsColumnsByKey_data();
     void findsColumnsByKey();
+    void findsFirstOfEqualKeys_data();
+    void findsFirstOfEqualKeys();
+    void manyElementNames_data();
+    void manyElementNames();
     void readsValues_data();
     void readsValues();
     void zoomOnlyWhenNotOne();
@@ -205,10 +205,10 @@ void tst_GridLayoutFile::defaultColumnExactly()
     Sheet s(1);
     // New table columns fit their captions; a round width keeps the text exact.
     s.item(0)->setWidthValue(65);
-    const QByteArray want = defaultDocument(
-            columnElement("Name", "visual=\"0\" width=\"65\" sortOrder=\"0\"",
-                          " iconAlignment=\"129\" textAlignment=\"130\" textElideMode=\"1\" visible=\"1\""),
-            defaultOptions);
+    const QByteArray want
+            = defaultDocument(columnElement("Name", "visual=\"0\" width=\"65\" sortOrder=\"0\"",
+                                      " iconAlignment=\"129\" textAlignment=\"130\" textElideMode=\"1\" visible=\"1\""),
+                    defaultOptions);
     QCOMPARE(QString::fromUtf8(s.save(GridBase::SaveFindPanel)), QString::fromUtf8(want));
     // The filter, summary and grouped-rows parts follow the options, in that order.
     const QByteArray all = s.save(GridBase::SaveOptions(0x7f));
@@ -305,8 +305,8 @@ void tst_GridLayoutFile::nameCase_data()
     // Columns and their children: the local name exactly, whatever the prefix.
     QTest::newRow("column other prefix") << QByteArray("Vorlin:Column") << QByteArray("x:Column") << true << 140.0;
     QTest::newRow("column lower case") << QByteArray("Vorlin:Column") << QByteArray("Vorlin:column") << false << -1.0;
-    QTest::newRow("tabular lower case") << QByteArray("Vorlin:TabularData") << QByteArray("Vorlin:tabularData")
-                                        << false << -1.0;
+    QTest::newRow("tabular lower case") << QByteArray("Vorlin:TabularData") << QByteArray("Vorlin:tabularData") << false
+                                        << -1.0;
 }
 
 void tst_GridLayoutFile::nameCase()
@@ -320,8 +320,9 @@ void tst_GridLayoutFile::nameCase()
     QByteArray doc = defaultDocument(columnElement("City", "width=\"140\""), defaultOptions);
     doc.replace("<" + from, "<" + to).replace("</" + from, "</" + to);
     // A foreign prefix must still be declared for the text to be XML.
-    doc.replace("xmlns:Vorlin=", "xmlns:x=\"urn:other\" xmlns:V=\"urn:v\" xmlns:vorlin=\"urn:vorlin:grid:state\" "
-                                 "xmlns:VORLIN=\"urn:vorlin:grid:state\" xmlns:Vorlin=");
+    doc.replace("xmlns:Vorlin=",
+            "xmlns:x=\"urn:other\" xmlns:V=\"urn:v\" xmlns:vorlin=\"urn:vorlin:grid:state\" "
+            "xmlns:VORLIN=\"urn:vorlin:grid:state\" xmlns:Vorlin=");
     QCOMPARE(s.load(doc), accepted);
     QCOMPARE(s.item(1)->widthValue(), width < 0 ? before : width);
 }
@@ -346,21 +347,87 @@ void tst_GridLayoutFile::findsColumnsByKey()
     Sheet s;
     if (headerId.isValid()) {
         for (int c = 0; c < 3; ++c) {
-            const QVariant id = headerId.typeId() == QMetaType::QString ? QVariant(headerId.toString().arg(c))
-                                                                          : QVariant(c);
+            const QVariant id
+                    = headerId.typeId() == QMetaType::QString ? QVariant(headerId.toString().arg(c)) : QVariant(c);
             s.model.setHeaderData(c, Qt::Horizontal, id, HeaderIdRole);
         }
     }
     const double before[] = {s.item(0)->widthValue(), s.item(1)->widthValue(), s.item(2)->widthValue()};
     QByteArray column = "<Vorlin:Column" + keys + "><Vorlin:TabularData width=\"150\"/></Vorlin:Column>";
     // An unknown column is skipped; the known one after it still loads.
-    const QByteArray doc = defaultDocument(
-            "<Vorlin:Column name=\"Gone\"><Vorlin:TabularData width=\"99\"/></Vorlin:Column>" + column
-                    + columnElement("Name", "width=\"77\""),
-            defaultOptions);
+    const QByteArray doc
+            = defaultDocument("<Vorlin:Column name=\"Gone\"><Vorlin:TabularData width=\"99\"/></Vorlin:Column>" + column
+                            + columnElement("Name", "width=\"77\""),
+                    defaultOptions);
     QVERIFY(s.load(doc));
     for (int c = 0; c < 3; ++c)
         QCOMPARE(s.item(c)->widthValue(), c == found ? 150.0 : c == 0 ? 77.0 : before[c]);
+}
+
+void tst_GridLayoutFile::findsFirstOfEqualKeys_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("ids"); // an empty text: the column has no id
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<int>("found");
+    const QStringList plain = {QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Qty")};
+    QTest::newRow("first of two equal names")
+            << QStringList({QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Name")}) << QStringList()
+            << QByteArray(" name=\"Name\"") << 0;
+    QTest::newRow("first of two equal ids")
+            << plain << QStringList({QStringLiteral("k0"), QStringLiteral("dup"), QStringLiteral("dup")})
+            << QByteArray(" hid=\"dup\" name=\"Name\"") << 1;
+    QTest::newRow("ids end at the first column without one")
+            << plain << QStringList({QString(), QStringLiteral("k1"), QStringLiteral("k2")})
+            << QByteArray(" hid=\"k1\" name=\"Qty\"") << 2;
+    QTest::newRow("an id after a gap is not looked at")
+            << plain << QStringList({QStringLiteral("k0"), QString(), QStringLiteral("k2")})
+            << QByteArray(" hid=\"k2\" name=\"City\"") << 1;
+}
+
+void tst_GridLayoutFile::findsFirstOfEqualKeys()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, ids);
+    QFETCH(QByteArray, keys);
+    QFETCH(int, found);
+    Sheet s;
+    s.model.setHorizontalHeaderLabels(names);
+    for (int c = 0; c < ids.size(); ++c) {
+        if (!ids.at(c).isEmpty())
+            s.model.setHeaderData(c, Qt::Horizontal, ids.at(c), HeaderIdRole);
+    }
+    const double before[] = {s.item(0)->widthValue(), s.item(1)->widthValue(), s.item(2)->widthValue()};
+    QVERIFY(s.load(defaultDocument(
+            "<Vorlin:Column" + keys + "><Vorlin:TabularData width=\"150\"/></Vorlin:Column>", defaultOptions)));
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(s.item(c)->widthValue(), c == found ? 150.0 : before[c]);
+}
+
+void tst_GridLayoutFile::manyElementNames_data()
+{
+    QTest::addColumn<int>("unknown");
+    QTest::newRow("a few") << 5;
+    QTest::newRow("hundreds") << 300;
+    QTest::newRow("thousands") << 5000;
+}
+
+void tst_GridLayoutFile::manyElementNames()
+{
+    // Unknown elements of ever new names are skipped; the options after them, and a column whose
+    // name was first seen before them, are still read.
+    QFETCH(int, unknown);
+    Sheet s;
+    QByteArray misc;
+    for (int i = 0; i < unknown; ++i)
+        misc += "<Vorlin:Extra" + QByteArray::number(i) + " at=\"" + QByteArray::number(i) + "\"/>";
+    misc += "<Vorlin:Options groupsHeader=\"0\" footerSummary=\"1\" groupSummary=\"0\"/>";
+    misc += "<Vorlin:Extra0/>";
+    QVERIFY(s.view()->options()->groupsHeader());
+    QVERIFY(s.load(defaultDocument(columnElement("City", "width=\"140\""), misc)));
+    QVERIFY(!s.view()->options()->groupsHeader());
+    QVERIFY(s.view()->options()->isFooterSummaryVisible());
+    QCOMPARE(s.item(1)->widthValue(), 140.0);
 }
 
 void tst_GridLayoutFile::readsValues_data()
@@ -392,8 +459,8 @@ void tst_GridLayoutFile::readsValues()
     QFETCH(bool, footer);
     Sheet s;
     s.view()->options()->setGroupsHeader(true);
-    const QByteArray doc = defaultDocument(columnElement("City", "visual=\"1\"", columnAttributes),
-                                           "<Vorlin:Options" + options + "/>");
+    const QByteArray doc = defaultDocument(
+            columnElement("City", "visual=\"1\"", columnAttributes), "<Vorlin:Options" + options + "/>");
     QVERIFY(s.load(doc));
     QCOMPARE(s.column(1)->isVisible(), visible);
     QCOMPARE(s.view()->options()->groupsHeader(), groupsHeader);
@@ -426,9 +493,8 @@ void tst_GridLayoutFile::partialDocuments()
         Sheet s;
         const double first = s.item(0)->widthValue();
         const QByteArray doc = defaultDocument(columnElement("City", "width=\"140\"")
-                                                       + "<Vorlin:Column name=\"Qty\" visible=\"0\"/>"
-                                                       + columnElement("Name", "width=\"99\""),
-                                               defaultOptions);
+                        + "<Vorlin:Column name=\"Qty\" visible=\"0\"/>" + columnElement("Name", "width=\"99\""),
+                defaultOptions);
         QVERIFY(!s.load(doc));
         QCOMPARE(s.item(1)->widthValue(), 140.0);
         QVERIFY(!s.column(2)->isVisible());
@@ -533,8 +599,7 @@ void tst_GridLayoutFile::widthsFiniteAndClamped()
     const double second = s.item(1)->widthValue();
     // The other column proves that a refused document applies nothing at all.
     const QByteArray doc = defaultDocument(
-            columnElement("Name", "width=\"140\"") + columnElement("City", "width=\"" + width + "\""),
-            defaultOptions);
+            columnElement("Name", "width=\"140\"") + columnElement("City", "width=\"" + width + "\""), defaultOptions);
     QCOMPARE(s.load(doc), accepted);
     // The item's minimum is the column's plus the room of its header buttons (the filter button).
     QCOMPARE(s.item(1)->widthValue(), stored < 0 ? second : qMax(stored, double(s.item(1)->minimumWidth())));
@@ -557,7 +622,8 @@ void tst_GridLayoutFile::hostileDocuments_data()
     QTest::newRow("huge visual") << defaultDocument(columnElement("City", "visual=\"2147483647\""), defaultOptions)
                                  << true;
     QTest::newRow("huge sort and group") << defaultDocument(
-            columnElement("City", "sortOrder=\"99\" group=\"2147483647\""), defaultOptions) << true;
+            columnElement("City", "sortOrder=\"99\" group=\"2147483647\""), defaultOptions)
+                                         << true;
     QTest::newRow("bad enumerations") << defaultDocument(
             columnElement("City", "", " textElideMode=\"99\" iconApperance=\"-5\" textAlignment=\"4294967295\""),
             defaultOptions) << true;
@@ -565,15 +631,16 @@ void tst_GridLayoutFile::hostileDocuments_data()
                                   << true;
     QTest::newRow("negative indexes") << defaultDocument(
             columnElement("City", "visual=\"-2147483648\" sortOrder=\"-1\" group=\"-7\""),
-            "<Vorlin:Options groupSummary=\"-1\" zoom=\"-3\"/>") << true;
+            "<Vorlin:Options groupSummary=\"-1\" zoom=\"-3\"/>")
+                                      << true;
     QTest::newRow("zoom nan") << defaultDocument("", "<Vorlin:Options zoom=\"nan\"/>") << false;
     QByteArray many;
     for (int i = 0; i < 20000; ++i)
         many += "<Vorlin:Column name=\"c" + QByteArray::number(i) + "\"><Vorlin:TabularData/></Vorlin:Column>";
     QTest::newRow("many unknown columns") << defaultDocument(many, defaultOptions) << true;
     QByteArray deep = defaultDocument("", defaultOptions);
-    deep.replace("</Vorlin:Misc>", QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000)
-                                           + "</Vorlin:Misc>");
+    deep.replace(
+            "</Vorlin:Misc>", QByteArray("<a>").repeated(5000) + QByteArray("</a>").repeated(5000) + "</Vorlin:Misc>");
     QTest::newRow("deep unknown element") << deep << true;
     QTest::newRow("entity expansion") << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">"
                                                     "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
@@ -633,7 +700,8 @@ void tst_GridLayoutFile::bandedAndTableDoNotMix()
     const QByteArray tableDoc = table.save();
     const QByteArray bandedDoc = banded.save();
     QVERIFY(bandedDoc.contains("<Vorlin:Bands><Vorlin:Band id=\"0\" bid=\"-1\""));
-    QVERIFY(bandedDoc.contains("sortOrder=\"0\"/><Vorlin:BandedData bid=\"0\" rindex=\"0\" rspan=\"1\"/></Vorlin:Column>"));
+    QVERIFY(bandedDoc.contains(
+            "sortOrder=\"0\"/><Vorlin:BandedData bid=\"0\" rindex=\"0\" rspan=\"1\"/></Vorlin:Column>"));
     QVERIFY(!table.load(bandedDoc));
     QCOMPARE(table.save(), tableDoc);
     QVERIFY(!banded.load(tableDoc));
@@ -713,8 +781,9 @@ void tst_GridLayoutFile::hostileBands()
     QFETCH(bool, accepted);
     Sheet s(3, Grid::BandedTableView);
     const QByteArray before = s.save();
-    const QByteArray columns = columnElement("City", "visual=\"0\"></Vorlin:TabularData><Vorlin:BandedData "
-                                                     "bid=\"7\" rindex=\"2147483647\" rspan=\"2147483647\"");
+    const QByteArray columns = columnElement("City",
+            "visual=\"0\"></Vorlin:TabularData><Vorlin:BandedData "
+            "bid=\"7\" rindex=\"2147483647\" rspan=\"2147483647\"");
     QByteArray doc = defaultDocument(columns, defaultOptions);
     doc.replace("<Vorlin:Columns>", "<Vorlin:Bands>" + bands + "</Vorlin:Bands><Vorlin:Columns>");
     QCOMPARE(s.load(doc), accepted);
@@ -744,8 +813,9 @@ void tst_GridLayoutFile::javaPeerReadsFastInfoset()
     QVERIFY(dir.isValid());
     QProcess compile;
     compile.setProcessChannelMode(QProcess::ForwardedChannels);
-    compile.start(javac, {QStringLiteral("-cp"), jar, QStringLiteral("-d"), dir.path(),
-                          QStringLiteral(VORLIN_SOURCE_DIR "/fastinfoset/tests/java/FiPeer.java")});
+    compile.start(javac,
+            {QStringLiteral("-cp"), jar, QStringLiteral("-d"), dir.path(),
+                    QStringLiteral(VORLIN_SOURCE_DIR "/fastinfoset/tests/java/FiPeer.java")});
     QVERIFY(compile.waitForFinished(120000));
     QCOMPARE(compile.exitCode(), 0);
 
@@ -760,8 +830,9 @@ void tst_GridLayoutFile::javaPeerReadsFastInfoset()
     }
     QProcess peer;
     peer.setProcessChannelMode(QProcess::ForwardedChannels);
-    peer.start(java, {QStringLiteral("-cp"), dir.path() + QLatin1Char(':') + jar, QStringLiteral("FiPeer"),
-                      QStringLiteral("dump"), path});
+    peer.start(java,
+            {QStringLiteral("-cp"), dir.path() + QLatin1Char(':') + jar, QStringLiteral("FiPeer"),
+                    QStringLiteral("dump"), path});
     QVERIFY(peer.waitForFinished(240000));
     QCOMPARE(peer.exitCode(), 0);
     QFile dump(path + QStringLiteral(".txt"));

@@ -17,6 +17,7 @@
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridRowLayoutItem.h>
+#include <VorlinGrid/GridCellSelectionRange.h>
 #include <VorlinGrid/GridSelection.h>
 #include <VorlinGrid/GridStringEditor.h>
 #include <VorlinGrid/GridSummary.h>
@@ -197,6 +198,7 @@ private Q_SLOTS:
     void copyBlock();
     void copyPasswordColumn();
     void copyKeepsWhatWasCopied();
+    void copySeveralRangesOfASortedView();
     void copyEmptySelection();
     void paste_data();
     void paste();
@@ -207,6 +209,10 @@ private Q_SLOTS:
     void contextMenuStates_data();
     void contextMenuStates();
     void contextMenuHandledAndExtended();
+    void menuCommandDeletesView_data();
+    void menuCommandDeletesView();
+    void zoomSteps_data();
+    void zoomSteps();
     void alignmentAction();
     void footerToggles();
     void summaryMenu_data();
@@ -926,6 +932,33 @@ void tst_GridOperations::copyBlock()
     QCOMPARE(dragged.html(), html);
 }
 
+void tst_GridOperations::copySeveralRangesOfASortedView()
+{
+    Fixture f(5, 3);
+    f.options()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+    // Sorted descending by the first column, grid rows 0..4 show model rows 4..0.
+    f.controller()->setSortOrder(f.controller()->getDataBinding(0), -1, SortDescending, false, false);
+    GridModelController *c = f.controller();
+    c->selectRanges({GridCellSelectionRange(c, GridCell(c, 1, 0), GridCell(c, 2, 1)),
+                            GridCellSelectionRange(c, GridCell(c, 4, 2), GridCell(c, 4, 2))},
+            SelectionClear | SelectionAdd);
+    QApplication::clipboard()->clear();
+    f.view()->copy();
+    const QMimeData *mime = QApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QCOMPARE(mime->text(), QStringLiteral("r3c0\tr3c1\nr2c0\tr2c1\nr0c2"));
+    QCOMPARE(mime->html(),
+            QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>r3c0"
+                           "</td><td>r3c1</td></tr><tr><td>r2c0</td><td>r2c1</td></tr><tr><td>r0c2"
+                           "</td></tr>"));
+    // The model's own format, made when asked for, holds the same cells as the controller's drag data.
+    const QString format = f.model.mimeTypes().constFirst();
+    QVERIFY(mime->hasFormat(format));
+    QScopedPointer<QMimeData> expected(c->createMimeData(c->selection()->selectedIndexes()));
+    QVERIFY(expected);
+    QCOMPARE(mime->data(format), expected->data(format));
+}
+
 void tst_GridOperations::copyKeepsWhatWasCopied()
 {
     Fixture f(2, 2);
@@ -1177,6 +1210,99 @@ void tst_GridOperations::contextMenuHandledAndExtended()
     QVERIFY(!seen);
 }
 
+void tst_GridOperations::menuCommandDeletesView_data()
+{
+    QTest::addColumn<bool>("summaryMenu");
+    QTest::newRow("column menu") << false;
+    QTest::newRow("summary menu") << true;
+}
+
+// An entry the application added switches the grid's view type while the menu runs: the old view
+// is deleted under the menu, and the call returns without touching it.
+void tst_GridOperations::menuCommandDeletesView()
+{
+    QFETCH(bool, summaryMenu);
+    Fixture f(3, 2);
+    f.show();
+    QPointer<GridViewBase> view = f.view();
+    QPoint at(5, 5);
+    if (summaryMenu) {
+        GridColumn *column = f.column(1);
+        f.controller()->summary()->setFooterSetting(column->dataBinding(), Qt::DisplayRole, GridSummary::Sum);
+        auto *footer = new GridTableFooterSummaryPrimitive(f.view(), f.view()->layout());
+        GridSummaryCellPrimitive *cell = footer->layoutEngine()->createCell(column);
+        footer->setRect(QRect(0, 200, 300, 24));
+        cell->setRect(QRect(100, 0, 100, 24));
+        at = cell->mapToSite(QPoint(10, 10));
+        QVERIFY(f.view()->summaryCellAt(at));
+    }
+    Grid *grid = &f.grid;
+    QObject::connect(view, &GridViewBase::contextMenu, view, [grid](ContextMenuEventArgs *args) {
+        QAction *mine = args->contextMenu()->addAction(QStringLiteral("Cards"));
+        QObject::connect(mine, &QAction::triggered, grid, [grid] { grid->setViewType(Grid::BandedTableView); });
+    });
+    bool chosen = false;
+    QTimer::singleShot(0, [&chosen] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *a : menu->actions()) {
+            if (a->text() == QLatin1String("Cards")) {
+                chosen = true;
+                a->activate(QAction::Trigger);
+            }
+        }
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+    });
+    if (summaryMenu)
+        view->showSummaryContextMenu(at);
+    else
+        view->showContextMenu(at);
+    QVERIFY(chosen);
+    QVERIFY(!view);
+    QVERIFY(f.grid.rootView());
+    f.grid.grab();
+}
+
+void tst_GridOperations::zoomSteps_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("in");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("in from 1") << 1.0 << true << true << 1.25;
+    QTest::newRow("out from 1") << 1.0 << true << false << 0.75;
+    QTest::newRow("in from 2.9 stops at 3") << 2.9 << true << true << 3.0;
+    QTest::newRow("in at 3 stays") << 3.0 << true << true << 3.0;
+    QTest::newRow("out from 0.3 stops at 0.25") << 0.3 << true << false << 0.25;
+    QTest::newRow("out at 0.25 stays") << 0.25 << true << false << 0.25;
+    QTest::newRow("in while disabled") << 1.0 << false << true << 1.0;
+    QTest::newRow("out while disabled") << 1.0 << false << false << 1.0;
+}
+
+// The zoom commands, called as slots and through their actions.
+void tst_GridOperations::zoomSteps()
+{
+    QFETCH(double, start);
+    QFETCH(bool, enabled);
+    QFETCH(bool, in);
+    QFETCH(double, expected);
+    for (bool throughAction : {false, true}) {
+        Fixture f(2, 2);
+        f.options()->setZoomEnabled(true);
+        f.options()->setZoomFactor(start);
+        f.options()->setZoomEnabled(enabled);
+        if (throughAction)
+            f.view()->actions().value(in ? GridViewBase::ZoomInAction : GridViewBase::ZoomOutAction)->trigger();
+        else if (in)
+            f.view()->zoomIn();
+        else
+            f.view()->zoomOut();
+        QCOMPARE(f.options()->zoomFactor(), expected);
+    }
+}
+
 void tst_GridOperations::alignmentAction()
 {
     Fixture f(3, 2);
@@ -1386,8 +1512,8 @@ void tst_GridOperations::handOver_data()
                     }},
     };
     HandOverTable table {owner, {}};
-    for (int kind : {GridViewBase::CopyCellsAction, GridViewBase::RemoveRowAction, GridViewBase::AlignmentAction,
-                 GridViewBase::AlignLeftAction, GridViewBase::SortAscendingAction}) {
+    // Every action of the table, the alignment submenu's own action (11) included.
+    for (int kind = GridViewBase::ExpandAllAction; kind <= GridViewBase::PasteCellsAction; ++kind) {
         table.rows.append({QStringLiteral("actions()[%1]").arg(kind),
                 [view, kind](QWidget *w) -> QObject * { return view(w)->actions().value(kind); }, {}});
     }

@@ -134,6 +134,8 @@ private Q_SLOTS:
     void findStopsAfterOneCycle();
     void findTextMatching_data();
     void findTextMatching();
+    void findSkipsMaskedText_data();
+    void findSkipsMaskedText();
     void findColumnListExcludes();
     void findTextAndCaseReachCellOption();
     void findFilterKeepsMatches();
@@ -150,6 +152,8 @@ private Q_SLOTS:
     void layoutStacksPanels();
     void commandsReachPanels();
     void dialogCommands_data();
+    void dialogOutlivesItsOwner_data();
+    void dialogOutlivesItsOwner();
     void dialogCommands();
     void keysWithFindPanel();
     void escapeClosesInOrder();
@@ -555,6 +559,15 @@ void tst_GridPanels::findTextMatching_data()
     QTest::newRow("accent before the match")
             << QVariant(QString::fromUtf8("\u00E9 needle")) << "NEEDLE" << false << true;
     QTest::newRow("a number as its text") << QVariant(4217) << "21" << false << true;
+    // Long cells, where the text is looked at four chars at a time.
+    QTest::newRow("match after two groups") << QVariant("abcdefghNeedle") << "needle" << false << true;
+    QTest::newRow("match at the very end") << QVariant("xxxxxxxxxxxxxxxNEEDLE") << "needle" << false << true;
+    QTest::newRow("first chars everywhere, no match") << QVariant("nnnnnnnnnnnneedl") << "needle" << false << false;
+    QTest::newRow("overlapping starts") << QVariant("aaaaaaaaaaaaaaab") << "AAB" << false << true;
+    QTest::newRow("Kelvin sign in a later group")
+            << QVariant(QString::fromUtf8("abcdefgh\u212Aelvin")) << "kelvin" << false << true;
+    QTest::newRow("accent in a later group, no match")
+            << QVariant(QString::fromUtf8("abcdefgh\u00E9xyz")) << "needle" << false << false;
 }
 
 void tst_GridPanels::findTextMatching()
@@ -568,6 +581,34 @@ void tst_GridPanels::findTextMatching()
     panel.setCaseSensitivity(matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
     panel.setFindText(text);
     QCOMPARE(focusOf(f) == QPoint(1, 1), found);
+}
+
+void tst_GridPanels::findSkipsMaskedText_data()
+{
+    QTest::addColumn<int>("echo");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("normal") << int(QLineEdit::Normal) << true;
+    QTest::newRow("password") << int(QLineEdit::Password) << false;
+    QTest::newRow("no echo") << int(QLineEdit::NoEcho) << false;
+    QTest::newRow("password echo on edit") << int(QLineEdit::PasswordEchoOnEdit) << false;
+}
+
+void tst_GridPanels::findSkipsMaskedText()
+{
+    QFETCH(int, echo);
+    QFETCH(bool, found);
+    Fixture f({{"x", "x", "x"}, {"x", "secret", "x"}});
+    auto *column = qobject_cast<GridColumn *>(f.view->column(1));
+    QVERIFY(column);
+    column->setEditorType(GridEditor::String);
+    auto *repository = qobject_cast<GridStringEditorRepository *>(column->editorRepository());
+    QVERIFY(repository);
+    repository->setEchoMode(QLineEdit::EchoMode(echo));
+    GridFindPanelPrimitive panel(f.view->layout(), f.view);
+    // A masked column is neither searched nor kept by filtering on the matches.
+    panel.setFindText(QStringLiteral("secret"));
+    QCOMPARE(focusOf(f) == QPoint(1, 1), found);
+    QCOMPARE(panel.isSearchColumn(column->dataBinding()), found);
 }
 
 void tst_GridPanels::findStopsAfterOneCycle_data()
@@ -1145,6 +1186,65 @@ void tst_GridPanels::commandsReachPanels()
     QCOMPARE(f.view->filter()->conditionCount(), 1);
 }
 
+void tst_GridPanels::dialogOutlivesItsOwner_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<bool>("deleteGrid");
+    QTest::newRow("filter dialog, view switched") << false << false;
+    QTest::newRow("filter dialog, grid deleted") << false << true;
+    QTest::newRow("filter editor, view switched") << true << false;
+    QTest::newRow("filter editor, grid deleted") << true << true;
+}
+
+// While a filter dialog runs modally, the application switches the grid's view (deleting the
+// view that opened it) or deletes the grid (the dialog's parent): the call returns cleanly.
+void tst_GridPanels::dialogOutlivesItsOwner()
+{
+    QFETCH(bool, editor);
+    QFETCH(bool, deleteGrid);
+    QStandardItemModel model(3, 2);
+    QPointer<Grid> grid = new Grid;
+    grid->setViewType(Grid::TableView);
+    grid->rootView()->setModel(&model);
+    grid->resize(400, 300);
+    grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid));
+    QPointer<GridViewBase> view = grid->rootView();
+    // A filter stays active, so a cancelled filter dialog would be kept for the next call.
+    view->showFilterPanel();
+    QVERIFY(view->filter()->isActive());
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QDialog> dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        ran = true;
+        if (deleteGrid)
+            delete grid.data();
+        else
+            grid->setViewType(Grid::BandedTableView);
+        if (dialog)
+            dialog->reject();
+    });
+    if (editor)
+        view->showFilterEditor();
+    else
+        view->showFilterDialog(0);
+    QVERIFY(ran);
+    QVERIFY(!view);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (grid) {
+        // The new view opens a dialog of its own.
+        QVERIFY(grid->rootView());
+        QTimer::singleShot(0, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                static_cast<QDialog *>(modal)->reject();
+        });
+        grid->rootView()->showFilterDialog(0);
+        delete grid.data();
+    }
+}
+
 void tst_GridPanels::dialogCommands_data()
 {
     QTest::addColumn<QString>("command");
@@ -1168,10 +1268,14 @@ void tst_GridPanels::dialogCommands()
     QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
     GridViewPrimitiveBase *root = f.view->layout();
     QString seen;
-    // The dialogs run modally: note which one came up and cancel it.
-    QTimer::singleShot(0, [&seen]() {
+    QPoint at;
+    QSize hint;
+    // The dialogs run modally: note which one came up, and where, and cancel it.
+    QTimer::singleShot(0, [&seen, &at, &hint]() {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             seen = QString::fromLatin1(dialog->metaObject()->className());
+            at = dialog->pos();
+            hint = dialog->sizeHint();
             dialog->reject();
         }
     });
@@ -1185,6 +1289,13 @@ void tst_GridPanels::dialogCommands()
     else
         root->filterPanel()->editFilterClicked();
     QCOMPARE(seen.section(QStringLiteral("::"), -1), dialogClass);
+    // Centred over the view's layout: its top-left plus half of what the dialog leaves free. The
+    // filter dialog's value fields settle their width once shown, which moves its hint a little.
+    const QSize free = root->rect().size() - hint;
+    const QPoint expected = root->mapToGlobal(QPoint(0, 0)) + QPoint(free.width() / 2, free.height() / 2);
+    QCOMPARE(at.y(), expected.y());
+    QVERIFY2(qAbs(at.x() - expected.x()) <= 16,
+            qPrintable(QStringLiteral("placed at %1, centred would be %2").arg(at.x()).arg(expected.x())));
     // A cancelled filter dialog without an active filter is not kept.
     f.view->destroyFilterDialog();
     QVERIFY(!f.view->filter()->isActive());
@@ -1318,6 +1429,14 @@ void tst_GridPanels::handOver_data()
                         shown(w);
                         viewOf(w)->layout()->filterPanel()->setHistoryVisible(true);
                         return viewOf(w)->layout()->filterPanel();
+                    },
+                    QString()},
+            {QStringLiteral("filterPanel()->activeBox()->checkBox()"),
+                    [viewOf, shown](QWidget *w) -> QObject * {
+                        shown(w);
+                        viewOf(w)->showFilterPanel();
+                        GridCheckBoxPrimitive *box = viewOf(w)->layout()->filterPanel()->activeBox();
+                        return box ? box->checkBox() : nullptr;
                     },
                     QString()},
             {QStringLiteral("the Find Panel action"),

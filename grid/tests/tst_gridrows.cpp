@@ -279,6 +279,7 @@ private Q_SLOTS:
     void scaledFont_data();
     void scaledFont();
     void indentBandsByPixels();
+    void selectedPreviewLinkTakesSelectionText();
     void cellTextFollowsAlignment_data();
     void cellTextFollowsAlignment();
     void rowHeaderParts_data();
@@ -766,6 +767,73 @@ void tst_GridRows::indentBandsByPixels()
     }
 }
 
+// A link in the preview of a selected row is drawn in the selection's text colour: a blue link on
+// a blue selection would not read.
+void tst_GridRows::selectedPreviewLinkTakesSelectionText()
+{
+    QStandardItemModel model(3, 2);
+    for (int r = 0; r < 3; ++r) {
+        model.setData(model.index(r, 0), QStringLiteral("A-%1").arg(r));
+        model.setData(model.index(r, 0), QStringLiteral("<a href=\"t%1\">tracking link</a>").arg(r), Qt::WhatsThisRole);
+    }
+    Grid grid;
+    grid.resize(420, 260);
+    grid.setViewType(Grid::TableView);
+    QPalette palette = grid.palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Link, QColor(0, 0, 255));
+        palette.setColor(group, QPalette::Highlight, QColor(0, 0, 160));
+        palette.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
+    }
+    grid.setPalette(palette);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    view->options()->setPreviewRowEnabled(true);
+    view->options()->setPreviewRowExpandStyle(GridViewOptions::PreviewRowExpandStyle(0));
+    view->options()->setPreviewRowHeight(30);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    view->requestUpdateLayout(true);
+    QVERIFY(view->setCellFocus(0, 0, Qt::NoModifier, 0));
+    QCoreApplication::processEvents();
+    auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(view->layout()->rowsPrimitive());
+    QVERIFY(rows);
+    GraphicControl *control = grid.viewportControl();
+    control->updateLayout();
+    const qreal dpr = control->devicePixelRatioF();
+    QImage image(control->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    control->render(&image);
+    const auto countInk = [&](int rowIndex, int &linkBlue, int &white) {
+        linkBlue = white = 0;
+        GridRowLayoutItem *item = rows->layoutEngine()->findItem(rowIndex);
+        GridTablePreviewRowPrimitive *preview
+                = item && item->dataRowPrimitive() ? item->dataRowPrimitive()->previewRowPrimitive() : nullptr;
+        if (!preview || !preview->visibility())
+            return false;
+        const QRect r(preview->mapToSite(QPoint(0, 0)), preview->boundedRect().size());
+        for (int y = r.top() * dpr; y <= r.bottom() * dpr; ++y) {
+            for (int x = r.left() * dpr; x <= r.right() * dpr; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > 230 && c.red() < 60 && c.green() < 60)
+                    ++linkBlue;
+                else if (c.red() > 230 && c.green() > 230 && c.blue() > 230)
+                    ++white;
+            }
+        }
+        return true;
+    };
+    int linkBlue = 0;
+    int white = 0;
+    // Unselected, the link keeps the palette's link colour.
+    QVERIFY(countInk(1, linkBlue, white));
+    QVERIFY2(linkBlue > 10, qPrintable(QString::number(linkBlue)));
+    // Selected, no link blue is left and the text is white on the selection.
+    QVERIFY(countInk(0, linkBlue, white));
+    QCOMPARE(linkBlue, 0);
+    QVERIFY2(white > 10, qPrintable(QString::number(white)));
+}
+
 void tst_GridRows::cellTextFollowsAlignment_data()
 {
     QTest::addColumn<int>("columnAlignment");
@@ -778,9 +846,9 @@ void tst_GridRows::cellTextFollowsAlignment_data()
     QTest::newRow("centre, middle") << int(Qt::AlignHCenter | vcenter) << QVariant() << int(Qt::AlignHCenter | vcenter);
     QTest::newRow("left, bottom") << int(Qt::AlignLeft | Qt::AlignBottom) << QVariant()
                                   << int(Qt::AlignLeft | Qt::AlignBottom);
-    QTest::newRow("the model's alignment wins") << int(Qt::AlignLeft | vcenter)
-                                                << QVariant(int(Qt::AlignRight | Qt::AlignBottom))
-                                                << int(Qt::AlignRight | Qt::AlignBottom);
+    QTest::newRow("the model's alignment wins")
+            << int(Qt::AlignLeft | vcenter) << QVariant(int(Qt::AlignRight | Qt::AlignBottom))
+            << int(Qt::AlignRight | Qt::AlignBottom);
 }
 
 // The cell text sits where the column (or the model) aligns it, in a row much taller than the text.
@@ -837,8 +905,14 @@ void tst_GridRows::cellTextFollowsAlignment()
     const int topRoom = ink.top() - cellRect.top();
     const int bottomRoom = cellRect.bottom() - ink.bottom();
     const QString where = QStringLiteral("ink %1,%2 %3x%4 in %5,%6 %7x%8")
-                                  .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                                  .arg(cellRect.x()).arg(cellRect.y()).arg(cellRect.width()).arg(cellRect.height());
+                                  .arg(ink.x())
+                                  .arg(ink.y())
+                                  .arg(ink.width())
+                                  .arg(ink.height())
+                                  .arg(cellRect.x())
+                                  .arg(cellRect.y())
+                                  .arg(cellRect.width())
+                                  .arg(cellRect.height());
     // A margin of a few pixels on the near side; the far side keeps most of the 200 pixels.
     if (expected & Qt::AlignLeft)
         QVERIFY2(leftRoom < 15 && rightRoom > 120, qPrintable(where));

@@ -1,10 +1,13 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 
+#include <VorlinBase/StyleHelper.h>
 #include <VorlinTestSupport/ShippedStyles.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridCellButton.h>
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridMemoEditor.h>
@@ -13,8 +16,13 @@
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 #include <VorlinGrid/GridDataRowPrimitive.h>
+#include <VorlinGrid/GridRowLayoutItem.h>
+#include <VorlinGrid/GridRowsLayoutEngine.h>
+#include <VorlinGrid/GridRowsPrimitiveAbstract.h>
+#include <VorlinGrid/GridTableCellPrimitive.h>
 #include <VorlinGrid/GridTablePreviewRowPrimitive.h>
 #include <VorlinGrid/GraphicControl.h>
+#include <VorlinGrid/GridViewport.h>
 
 VORLIN_USE_NAMESPACE
 
@@ -51,6 +59,40 @@ QWidget *makePreviewGrid(int expandStyle)
     o->setPreviewRowExpandStyle(GridViewOptions::PreviewRowExpandStyle(expandStyle));
     // Room for a line of text above the text button; the small button leaves the strip to the text.
     o->setPreviewRowHeight(expandStyle == 1 ? 40 : 24);
+    return g;
+}
+
+// A table view with previews, a column carrying a button at each end of its cells, a column of
+// check boxes with a check box in its header, and a plain number column.
+QWidget *makeButtonsGrid()
+{
+    auto *g = new Grid;
+    g->setViewType(Grid::TableView);
+    auto *model = new QStandardItemModel(3, 3, g);
+    model->setHorizontalHeaderLabels({QStringLiteral("Order"), QStringLiteral("Done"), QStringLiteral("Qty")});
+    for (int r = 0; r < 3; ++r) {
+        model->setData(model->index(r, 0), QStringLiteral("A-%1").arg(r + 1));
+        model->setData(model->index(r, 0), QStringLiteral("Sent, <a href=\"t%1\">tracking</a>").arg(r),
+                Qt::WhatsThisRole);
+        model->setData(model->index(r, 1), r != 1);
+        model->setData(model->index(r, 2), r + 2);
+    }
+    GridViewBase *view = g->rootView();
+    view->setModel(model);
+    if (auto *order = qobject_cast<GridColumn *>(view->column(0))) {
+        order->setWidth(170);
+        order->addButton(GridColumn::ClearButtonIcon, ItemPositionStart, GridColumn::AlwaysShow);
+        order->addButton(GridColumn::EllipsisButtonIcon, ItemPositionEnd, GridColumn::AlwaysShow);
+    }
+    if (auto *done = qobject_cast<GridColumn *>(view->column(1))) {
+        done->setEditorType(GridEditor::CheckBox);
+        done->setCheckable(true);
+        done->setWidth(80);
+    }
+    GridViewOptions *o = view->options();
+    o->setPreviewRowEnabled(true);
+    o->setPreviewRowExpandStyle(GridViewOptions::PreviewRowExpandStyle(2));
+    o->setPreviewRowHeight(24);
     return g;
 }
 
@@ -105,12 +147,40 @@ QList<TestSupport::GalleryCase> rowCases()
                 [](QWidget *w) { return rowRect(w, 1); }}};
         cases << normal << selected;
     }
+    TestSupport::GalleryCase buttons;
+    buttons.widget = QStringLiteral("GridCellButtons");
+    buttons.state = QStringLiteral("normal");
+    buttons.size = QSize(380, 260);
+    buttons.create = makeButtonsGrid;
+    buttons.enter = expandPreviews;
+    buttons.ink = {{QStringLiteral("second row"), [](QWidget *w) { return rowRect(w, 1); }}};
+    TestSupport::GalleryCase buttonsSelected = buttons;
+    buttonsSelected.state = QStringLiteral("selected row");
+    buttonsSelected.ink.clear();
+    buttonsSelected.enter = [](QWidget *w) {
+        expandPreviews(w);
+        const QRect row = rowRect(w, 1);
+        TestSupport::press(w, QPoint(row.right() - 10, row.top() + 6));
+    };
+    buttonsSelected.differs = {{QStringLiteral("normal"), QStringLiteral("selected row"),
+            [](QWidget *w) { return rowRect(w, 1); }}};
+    cases << buttons << buttonsSelected;
     return cases;
+}
+
+// The cell of a laid-out row, in the viewport control's coordinates.
+QRect cellRect(GridViewBase *view, int rowIndex, int column)
+{
+    auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(view->layout()->rowsPrimitive());
+    GridRowLayoutItem *item = rows ? rows->layoutEngine()->findItem(rowIndex) : nullptr;
+    GridTableCellPrimitive *cell
+            = item && item->dataRowPrimitive() ? item->dataRowPrimitive()->cell(view->column(column)) : nullptr;
+    return cell ? QRect(cell->mapToSite(QPoint(0, 0)), cell->boundedRect().size()) : QRect();
 }
 
 // Looks that are meant to be so.
 const QList<TestSupport::GalleryException> exceptions = {
-        {"gridrows-.*-dpr2\\|GridPreviews\\|[a-z ]+\\|clipped\\|[^\\x{0020}-\\x{007E}]+",
+        {"gridrows-.*-dpr2\\|(GridPreviews|GridCellButtons)\\|[a-z ]+\\|clipped\\|[^\\x{0020}-\\x{007E}]+",
                 "the small expand button's icon is a glyph of the icon font: at ratio 2 its text box is a pixel "
                 "larger than the icon's square on each side, while its ink lies inside (looked at)"},
 };
@@ -125,6 +195,8 @@ class tst_GridRowsGallery : public QObject
 private Q_SLOTS:
     void styles_data();
     void styles();
+    void selectionShows_data();
+    void selectionShows();
 };
 
 void tst_GridRowsGallery::styles_data()
@@ -136,6 +208,47 @@ void tst_GridRowsGallery::styles()
 {
     QFETCH(int, index);
     TestSupport::verifyShippedStyleGallery(index, QStringLiteral("gridrows"), rowCases(), exceptions, openFaults);
+}
+
+void tst_GridRowsGallery::selectionShows_data()
+{
+    TestSupport::addShippedStyleRows();
+}
+
+// A selected row's empty cell is filled differently from that of an unselected row of the same
+// parity, in every style, theme and accent.
+void tst_GridRowsGallery::selectionShows()
+{
+    QFETCH(int, index);
+    TestSupport::installStyle(TestSupport::shippedStyles().at(index));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    QStandardItemModel model(5, 2);
+    for (int r = 0; r < 5; ++r)
+        model.setData(model.index(r, 0), QStringLiteral("x%1").arg(r));
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    grid.resize(360, 260);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    view->requestUpdateLayout(true);
+    QVERIFY(view->setCellFocus(0, 0, Qt::NoModifier, 0));
+    QCoreApplication::processEvents();
+    GraphicControl *control = grid.viewportControl();
+    control->updateLayout();
+    const qreal dpr = control->devicePixelRatioF();
+    QImage image(control->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    control->render(&image);
+    const QRect selected = cellRect(view, 0, 1);
+    const QRect plain = cellRect(view, 2, 1);
+    QVERIFY(selected.isValid() && plain.isValid());
+    const auto colourAt = [&](const QPoint &p) { return image.pixelColor(p * dpr); };
+    const QColor cellSelected = colourAt(selected.center());
+    const QColor cellPlain = colourAt(plain.center());
+    QVERIFY2(vln_contrastRatio(cellSelected, cellPlain) >= 1.1,
+            qPrintable(QStringLiteral("selected cell %1, plain cell %2").arg(cellSelected.name(), cellPlain.name())));
+    QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
 QTEST_MAIN(tst_GridRowsGallery)

@@ -48,6 +48,23 @@ private Q_SLOTS:
     void initTestCase() { QCoreApplication::setOrganizationName(QStringLiteral("Orrisfield")); }
     void cleanup() { QApplication::setStyle(QStringLiteral("fusion")); }
 
+    // The pictures of the looks and of the flat content are real pictures in their formats: icons,
+    // a bitmap and PNGs that Qt reads.
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *name : {"flag.ico", "cross.ico", "letter.ico", "close.ico", "word2000.ico", "logooffice.bmp",
+                     "orrivane.png", "logoMSN.png", "titleMSN.png", "closeMSN.png"})
+            QTest::newRow(name) << QStringLiteral(":/res/%1").arg(QLatin1String(name));
+    }
+    void pictures()
+    {
+        QFETCH(QString, path);
+        const QImage image(path);
+        QVERIFY2(!image.isNull(), qPrintable(path));
+        QVERIFY(drawnShare(image) > 0.05); // not one flat colour
+    }
+
     void initialValues()
     {
         PopupDemoDialog d;

@@ -115,6 +115,60 @@ private Q_SLOTS:
         QVERIFY(titleArea(w)->contextualTabs().isEmpty());
     }
 
+    // Where the window shows it, the red header of pages 1 to 3 starts over the first of its tabs and
+    // ends over the last, in each style (it was drawn a title-area offset to the right).
+    void headerOverItsTabs_data() { addShippedStyleRows(); }
+    void headerOverItsTabs()
+    {
+        QFETCH(QString, style);
+        MainWindow w;
+        w.applyStyleByName(style);
+        w.resize(1200, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(50);
+        RibbonTitleBarWidget *title = titleArea(w);
+        QVERIFY(!title->contextualTabs().isEmpty());
+        int left = INT_MAX, right = -1, tabsTop = INT_MAX, limit = INT_MAX;
+        for (QWidget *tab : w.ribbonBar()->findChildren<QWidget *>()) {
+            auto *ribbonTab = qobject_cast<RibbonTab *>(tab);
+            if (!ribbonTab || !ribbonTab->isVisible())
+                continue;
+            const int page = w.ribbonBar()->pageIndex(ribbonTab->page());
+            // The plain page after them ends the search, before the other header.
+            if (page == 4)
+                limit = tab->mapTo(&w, QPoint(tab->width() / 2, 0)).x();
+            if (page < 1 || page > 3)
+                continue;
+            left = qMin(left, tab->mapTo(&w, QPoint(0, 0)).x());
+            tabsTop = qMin(tabsTop, tab->mapTo(&w, QPoint(0, 0)).y());
+            right = qMax(right, tab->mapTo(&w, QPoint(tab->width() - 1, 0)).x());
+        }
+        QVERIFY(right > left);
+        // The header's red (255, 160, 160, or the pink and the tones the styles make of it) anywhere above the tabs:
+        // some styles fill the header, others draw a strip along its top.
+        const QImage shot = w.grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        int redLeft = -1, redRight = -1;
+        for (int y = 0; y < qRound(tabsTop * ratio); ++y) {
+            const int end = limit == INT_MAX ? shot.width() : qMin(shot.width(), qRound(limit * ratio));
+            for (int x = 0; x < end; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() - c.green() > 40 && c.red() >= c.blue()) {
+                    redLeft = redLeft < 0 ? x : qMin(redLeft, x);
+                    redRight = qMax(redRight, x);
+                }
+            }
+        }
+        QVERIFY2(redLeft >= 0, "no header drawn");
+        const QString why = QStringLiteral("header %1..%2, tabs %3..%4")
+                                    .arg(redLeft / ratio)
+                                    .arg(redRight / ratio)
+                                    .arg(left)
+                                    .arg(right);
+        QVERIFY2(qAbs(redLeft / ratio - left) <= 3 && qAbs(redRight / ratio - right) <= 3, qPrintable(why));
+    }
+
     // The ribbon as built is the customize dialog's default: a reset brings the six pages back.
     void resetRestoresTheBuiltRibbon()
     {

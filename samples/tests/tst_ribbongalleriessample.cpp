@@ -174,6 +174,32 @@ private Q_SLOTS:
         }
     }
 
+    // The strips the galleries cut, at the sizes their tiles need: sixteen or twenty 64 x 48 tiles, and
+    // 135 shapes of 20 x 20 on the magenta that is keyed out.
+    void pictureStrips_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("magenta");
+        QTest::newRow("styles") << ":/res/galleryStyles.png" << QSize(1024, 48) << false;
+        QTest::newRow("effects") << ":/res/galleryeffects.png" << QSize(1280, 48) << false;
+        QTest::newRow("themes") << ":/res/gallerythemes.png" << QSize(1280, 48) << false;
+        QTest::newRow("shapes") << ":/res/galleryshapes.png" << QSize(2700, 20) << true;
+    }
+    void pictureStrips()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QFETCH(bool, magenta);
+        const QImage strip(path);
+        QCOMPARE(strip.size(), size);
+        if (magenta) {
+            // Every tile's corner is background: magenta exactly, or the key would leave a fringe.
+            for (int tile = 0; tile < 135; ++tile)
+                QCOMPARE(strip.pixel(tile * 20, 0), qRgb(255, 0, 255));
+        }
+    }
+
     void captionsOfGroups()
     {
         MainWindow w;

@@ -18,7 +18,6 @@
 #include <VorlinRibbon/RibbonGroup.h>
 #include <VorlinRibbon/RibbonPage.h>
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
@@ -248,31 +247,12 @@ const QList<GalleryException> openFaults = {
         {"samples-Microsoft365-(Light|Dark)-dpr[12]\\|RibbonControlsSample\\|page 1\\|clipped\\|1 Jan 2000 00:00:00",
                 "Microsoft365: a date-time edit's text field is narrower than the text the edit measured for itself "
                 "(design spin box and combo box sizes)"},
-        {"samples-Office2013-(White|Gray|Dark)-Blue-dpr[12]\\|RibbonEditorSample\\|.*\\|contrast\\|100%",
-                "Office 2013: the zoom percentage, a plain tool button in the status bar, takes the tool-button "
-                "palette: dark text on the accent-filled (Dark: dark grey) status bar"},
-        // The backstage sample starts in Office 2016 Colorful; these show once the style under check
-        // replaces it, as when a user's saved style is a dark one.
-        {"samples-(VisualStudio2019-Dark|Microsoft365-Dark)-dpr[12]\\|RibbonBackstageSample\\|normal\\|contrast\\|.*",
-                "backstage after a switch to a dark theme: the command and page texts stay dark grey #464646 on "
-                "the dark backstage (1.5 to 1.6:1)"},
-        {"samples-(VisualStudio2019|Microsoft365)-.*-dpr[12]\\|RibbonBackstageSample\\|normal\\|contrast\\|Info",
-                "backstage after a style switch: the current tab \"Info\" is dark grey #464646 on #8A919C (2.97:1)"},
-        {"samples-Photoshop-(DarkGray|Black)-dpr[12]\\|RibbonBackstageSample\\|normal\\|contrast\\|Info",
-                "backstage after a style switch: the current tab \"Info\" is light grey #E1E1E1 on the light blue "
-                "#4EB1FF (1.77:1)"},
         {"samples-Microsoft365-(Light|Dark)-dpr[12]\\|RibbonGroupScrollingSample\\|normal\\|clipped\\|Buttons num.*",
                 "design style: the elided title of a group shrunk below its title's width runs half a pixel past "
                 "the group"},
         {"samples-Microsoft365-Dark-dpr[12]\\|PopupWindowSample PopupDemoDialog\\|alert look [03]\\|contrast\\|.*",
                 "alert window: the links of a rich-text body keep the dark theme's light link colour on the light "
                 "body (rich text takes the application's link colour when the text is set)"},
-        {"samples-.*\\|PopupWindowSample PopupDemoDialog\\|alert look [014]\\|clipped\\|<p><font color=.*",
-                "alert window: the title label shows its text as plain text, so the rich-text titles of these looks "
-                "read as markup and run past the title row"},
-        {"samples-.*\\|PopupWindowSample PopupDemoDialog\\|alert look 3\\|clipped\\|Popup Window Demo",
-                "alert window: the title row is as wide as the content without the close button's room, so a title "
-                "wider than a narrow content is cut at the button"},
 };
 
 } // namespace

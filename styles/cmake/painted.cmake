@@ -9,3 +9,7 @@ endif()
 if(VORLIN_BUILD_TESTS AND TARGET VorlinRibbon8)
     vorlin_add_test(tst_paintedlooks SOURCES tests/tst_paintedlooks.cpp LIBS Vorlin::Style Vorlin::Base Vorlin::Ribbon)
 endif()
+
+if(VORLIN_BUILD_TESTS AND TARGET VorlinRibbon8)
+    vorlin_add_test(tst_styleswitch SOURCES tests/tst_styleswitch.cpp LIBS Vorlin::Style Vorlin::Base Vorlin::Ribbon)
+endif()

@@ -9,10 +9,12 @@
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QToolButton>
 
 #include <VorlinBase/StyleHelper.h>
 #include <VorlinBase/StyleOption.h>
 #include <VorlinStyle/Office2013Style.h>
+#include <VorlinStyle/Office2016Style.h>
 
 #include "office/Office2013Style_p.h"
 #include "tst_office_util.h"
@@ -32,6 +34,12 @@ class RibbonGroup : public QWidget
     Q_OBJECT
 public:
     using QWidget::QWidget;
+};
+class RibbonStatusBarButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    using QToolButton::QToolButton;
 };
 } // namespace Vorlin
 
@@ -68,6 +76,8 @@ private slots:
     void sizeGripDots_data();
     void sizeGripDots();
     void statusBarFill();
+    void statusBarToolButtonText_data();
+    void statusBarToolButtonText();
     void checkBoxMark_data();
     void checkBoxMark();
     void keyTipGradient();
@@ -426,6 +436,69 @@ void tst_Office2013Style::statusBarFill()
     style.drawPrimitive(QStyle::PE_PanelStatusBar, &opt, &p);
     p.end();
     QCOMPARE(image.pixelColor(20, 5), QColor(0x777777));
+}
+
+void tst_Office2013Style::statusBarToolButtonText_data()
+{
+    QTest::addColumn<bool>("office2016");
+    QTest::addColumn<bool>("ownButton");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QColor>("text");
+    const QColor barText(Qt::white);
+    const QColor buttonText(Qt::black);
+    const int rest = int(QStyle::State_Enabled | QStyle::State_AutoRaise);
+    // At rest the button shows the bar: it reads in the bar's text colour.
+    QTest::newRow("at rest") << false << false << rest << barText;
+    // Hovered or pressed it draws its own face, for which its own text colour is made.
+    QTest::newRow("hovered") << false << false << int(rest | QStyle::State_MouseOver) << buttonText;
+    QTest::newRow("pressed") << false << false << int(rest | QStyle::State_Sunken) << buttonText;
+    QTest::newRow("checked") << false << false << int(rest | QStyle::State_On) << buttonText;
+    QTest::newRow("not auto-raised") << false << false << int(QStyle::State_Enabled) << buttonText;
+    // The status bar's own buttons come with palettes of their own; Office 2016 paints the bar light.
+    QTest::newRow("ribbon status bar button") << false << true << rest << buttonText;
+    QTest::newRow("Office 2016") << true << false << rest << buttonText;
+}
+
+void tst_Office2013Style::statusBarToolButtonText()
+{
+    QFETCH(bool, office2016);
+    QFETCH(bool, ownButton);
+    QFETCH(int, state);
+    QFETCH(QColor, text);
+    Office2013Style style2013;
+    Office2016Style style2016;
+    QStyle *style = office2016 ? static_cast<QStyle *>(&style2016) : static_cast<QStyle *>(&style2013);
+    QStatusBar bar;
+    QPalette barPalette = bar.palette();
+    barPalette.setColor(QPalette::WindowText, Qt::white);
+    bar.setPalette(barPalette);
+    QToolButton *button = ownButton ? new RibbonStatusBarButton(&bar) : new QToolButton(&bar);
+    QStyleOptionToolButton opt;
+    opt.rect = QRect(0, 0, 60, 20);
+    opt.text = QStringLiteral("MMMM");
+    opt.font = button->font();
+    opt.toolButtonStyle = Qt::ToolButtonTextOnly;
+    opt.state = QStyle::State(state);
+    opt.palette.setColor(QPalette::ButtonText, Qt::black);
+    QImage image = canvas(60, 20, QColor(0x808080));
+    QPainter p(&image);
+    style->drawControl(QStyle::CE_ToolButtonLabel, &opt, &p, button);
+    p.end();
+    // The text's ink: the pixel farthest from the grey canvas.
+    QColor ink(0x808080);
+    int farthest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int distance = qAbs(c.red() - 0x80) + qAbs(c.green() - 0x80) + qAbs(c.blue() - 0x80);
+            if (distance > farthest) {
+                farthest = distance;
+                ink = c;
+            }
+        }
+    }
+    QVERIFY2(farthest > 150, "no text drawn");
+    QCOMPARE(ink.lightness() > 0x80, text.lightness() > 0x80);
 }
 
 void tst_Office2013Style::checkBoxMark_data()

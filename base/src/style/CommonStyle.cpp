@@ -337,6 +337,11 @@ void CommonStyle::polish(QWidget *widget)
         QCoreApplication::sendEvent(widget, &fontChange);
         QEvent paletteChange(QEvent::ApplicationPaletteChange);
         QCoreApplication::sendEvent(widget, &paletteChange);
+    } else if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        // Repolished on a style switch: a window whose palette comes out as before passes nothing on,
+        // and a child resolved against the last style's class palettes would keep its colours.
+        QEvent paletteChange(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(widget, &paletteChange);
     }
     d->m_config.updateWidgetAttribute(widget);
 }
@@ -849,6 +854,10 @@ QRect CommonStyle::subControlRect(
     const QRect ribbonRect = d->ribbonSubControlRect(cc, option, sc, widget);
     if (ribbonRect.isValid())
         return ribbonRect;
+    // A button drawn as a ribbon button without being one (a colour button) has a tool button's parts:
+    // the wrapped style knows no such control and would answer nothing.
+    if (uint(cc) == CC_RibbonButton)
+        return subControlRect(CC_ToolButton, option, sc, widget);
 
     if (uint(cc) == CC_GridHeaderSection || uint(cc) == CC_GridHeaderSection2) {
         if (isGridHeaderOption(option)) {

@@ -433,16 +433,27 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
         return;
     const double *xs = m_arguments.constData();
     const double *ys = placeValues();
+    const ChartPolarViewItem::Placer placeOf = view->placer();
     auto place = [&](int i) {
-        const QPointF p = std::isfinite(ys[i]) ? view->pointOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
+        const QPointF p = std::isfinite(ys[i]) ? placeOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
         if (finitePoint(p))
             to(p);
         else
             gap();
     };
     const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
-    // Spokes this far apart at the rim stay within a pixel of each other everywhere inside it.
-    const double spokes = std::ceil(2 * M_PI * qMax(1, view->radius()) / kSpokePixels);
+    // Spokes this far apart where the farthest point lies stay within a pixel of each other everywhere nearer the
+    // centre. The distance grows or shrinks with the value, so the farthest point has the largest or the
+    // smallest value; values outside the axis reach past the rim.
+    double reach = qMax(1, view->radius());
+    ChartPolarAxisYItem *axisY = view->axisYItem();
+    const ChartTableSummary &summary = m_table->summary();
+    if (axisY && summary.anyY) {
+        const double far = qMax(std::fabs(axisY->distanceOf(summary.minY)), std::fabs(axisY->distanceOf(summary.maxY)));
+        if (std::isfinite(far) && far >= 1 && far < reach)
+            reach = far;
+    }
+    const double spokes = std::ceil(2 * M_PI * reach / kSpokePixels);
     const bool reduce = reduction != EveryPoint && (s_fastPaths & ReduceAngles) && n > 2 * spokes && span != 0
             && std::isfinite(span);
     if (!reduce) {
@@ -465,7 +476,14 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
         }
     };
     const double perSpoke = spokes / span;
-    auto spokeOf = [&](double x) { return std::floor((x - start) * perSpoke); };
+    auto spokeOf = [&](double x) {
+        // floor, done here: without the processor's rounding instructions the library's own is a call per point.
+        const double v = (x - start) * perSpoke;
+        if (!(std::fabs(v) < 4e15))
+            return std::floor(v);
+        const double t = double(qint64(v));
+        return t > v ? t - 1 : t;
+    };
     if (m_sortedArguments) {
         // Arguments in order: a spoke's run is found by galloping, then halving, on the arguments, and only the
         // points it keeps are mapped.
@@ -599,6 +617,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     // Each cell's pixels side by side: a copy reads one short stretch of memory, not rows across the atlas.
     std::vector<uint> cellPixels;
     // The copy of a point: its top-left pixel and its cell of the atlas, made the first time a point needs it.
+    // A place further out than any picture reaches gets no copy.
+    auto copyable = [](const QPointF &c) { return std::fabs(c.x()) < 1e9 && std::fabs(c.y()) < 1e9; };
     auto copyOf = [&](const QPointF &c, QPoint *corner) {
         const double fx = std::floor(c.x()), fy = std::floor(c.y());
         int qx = int(std::lround((c.x() - fx) * kSubPixelSteps));
@@ -681,15 +701,14 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     // Crowded markers of one look: walking from the last, the copies hidden by later ones are left out. Where
     // hardly any is, as along a series in order, the walk stops and the rest are drawn without the test.
     HiddenCopies hidden;
-    // A hostile radius gives a square past the int range: such a series takes the plain walk.
-    const qint64 reach = qint64(view->radius()) + side;
-    const QPoint centre = view->center();
-    const bool squareFits = reach >= 0 && reach < INT_MAX / 4 && qAbs(qint64(centre.x())) < INT_MAX / 4
-            && qAbs(qint64(centre.y())) < INT_MAX / 4;
-    const int r = squareFits ? int(reach) : 0;
-    if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && squareFits
+    // The circle and the markers on its rim; a hostile radius or centre leaves no region.
+    const qint64 r = qint64(view->radius()) + side, cx = view->center().x(), cy = view->center().y();
+    const ChartPolarViewItem::Placer placeOf = view->placer();
+    const bool regionFits
+            = r >= 0 && r <= HiddenCopies::kLargestRegion && qAbs(cx) < INT_MAX / 2 - r && qAbs(cy) < INT_MAX / 2 - r;
+    if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && regionFits
             && clipTakesWholePixels(painter)
-            && hidden.begin(QRect(centre.x() - r, centre.y() - r, 2 * r + 1, 2 * r + 1), side,
+            && hidden.begin(QRect(int(cx - r), int(cy - r), int(2 * r + 1), int(2 * r + 1)), side,
                     kSubPixelSteps * kSubPixelSteps)) {
         std::vector<bool> learnt(size_t(kSubPixelSteps * kSubPixelSteps), false);
         struct Copy
@@ -705,8 +724,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             firstTested = i;
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = view->pointOf(xs[i], ys[i]);
-            if (!finitePoint(c))
+            const QPointF c = placeOf(xs[i], ys[i]);
+            if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
             const int cell = copyOf(c, &corner);
@@ -725,8 +744,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         for (int i = 0; i < firstTested; ++i) {
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = view->pointOf(xs[i], ys[i]);
-            if (!finitePoint(c))
+            const QPointF c = placeOf(xs[i], ys[i]);
+            if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
             const int cell = copyOf(c, &corner);
@@ -740,7 +759,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     for (int i = 0; i < n; ++i) {
         if (!std::isfinite(ys[i]))
             continue;
-        const QPointF c = view->pointOf(xs[i], ys[i]);
+        const QPointF c = placeOf(xs[i], ys[i]);
         if (!finitePoint(c))
             continue;
         const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
@@ -751,6 +770,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             m->paint(painter, c, a, point ? pointColor(point, true) : final, a.darker(200));
             continue;
         }
+        if (!copyable(c))
+            continue;
         QPoint corner;
         const int cell = copyOf(c, &corner);
         queue(corner, cell);

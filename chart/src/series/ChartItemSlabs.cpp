@@ -50,7 +50,8 @@ void chain(Block *b)
     b->chained = true;
 }
 
-void unchain(Block *b)
+// Unused with the slabs off, as in sanitizer builds.
+[[maybe_unused]] void unchain(Block *b)
 {
     if (b->previous)
         b->previous->next = b->next;
@@ -62,7 +63,7 @@ void unchain(Block *b)
     b->chained = false;
 }
 
-Block *newBlock()
+[[maybe_unused]] Block *newBlock()
 {
     void *memory = std::aligned_alloc(blockBytes, blockBytes);
     if (!memory)
@@ -104,6 +105,7 @@ void *ChartItemSlabs::allocate(std::size_t size)
 
 void ChartItemSlabs::release(void *pointer, std::size_t size)
 {
+    Q_UNUSED(size); // read only with the slabs on
     if (!pointer)
         return;
 #ifndef VORLIN_SLABS_OFF

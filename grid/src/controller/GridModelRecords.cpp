@@ -93,8 +93,8 @@ QList<QModelIndex> GridRecordsPinnedRowsRule::pinnedIndexes() const
     return m_lookup.keys();
 }
 
-void GridRecordsPinnedRowsRule::setPosition(GridModelController *controller, const QModelIndex &index,
-                                            ItemPosition position)
+void GridRecordsPinnedRowsRule::setPosition(
+        GridModelController *controller, const QModelIndex &index, ItemPosition position)
 {
     for (int i = 0; i < m_rows.size(); ++i) {
         if (m_rows.at(i)->modelIndex() == index) {
@@ -300,8 +300,8 @@ int GridModelRecords::compareIndexes(const QModelIndex &a, const QModelIndex &b)
             rule->binding->getValue(x, rule->binding->sortRole(), va);
             rule->binding->getValue(y, rule->binding->sortRole(), vb);
         }
-        const int d = vln_compareVariant(va, vb, rule->caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive,
-                                         rule->localeAware);
+        const int d = vln_compareVariant(
+                va, vb, rule->caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive, rule->localeAware);
         if (d != 0)
             return rule->order == SortAscending ? d : -d;
     }
@@ -318,7 +318,7 @@ int GridModelRecords::compareRecords(int a, int b) const
 bool GridModelRecords::fastKeys() const
 {
     return m_keys.isValid() && isTable() && m_rootNode && m_rootNode->children.isEmpty() && !m_pinned.hasEntries()
-        && m_keys.matches(rulesFor(m_root));
+            && m_keys.matches(rulesFor(m_root));
 }
 
 void GridModelRecords::prepareKeys()
@@ -350,14 +350,15 @@ bool GridModelRecords::locate(const QModelIndex &index, int &position) const
         position = -1;
         return true;
     }
-    const bool fast = index.model() == m_model && fastKeys() && index.row() < m_keys.rowCount()
-        && index.parent() == m_root;
+    const bool fast
+            = index.model() == m_model && fastKeys() && index.row() < m_keys.rowCount() && index.parent() == m_root;
     const QModelIndex probe = index.column() == 0 ? index : index.siblingAtColumn(0);
     int lo = -1;
     int hi = int(m_list.size());
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
-        const int c = fast ? m_keys.compare(index.row(), m_list.at(mid).row) : compareIndexes(probe, modelIndex(mid, 0));
+        const int c
+                = fast ? m_keys.compare(index.row(), m_list.at(mid).row) : compareIndexes(probe, modelIndex(mid, 0));
         if (c == 0) {
             position = mid;
             return true;
@@ -386,7 +387,7 @@ int GridModelRecords::recordPinnedPosition(int record) const
 
 // The quicksort of the records: the middle element as pivot, a pointer step reported as progress;
 // the smaller side recurses so that the stack stays shallow whatever the data.
-template <typename T, typename Compare>
+template<typename T, typename Compare>
 static void quickSort(T *items, int lo, int hi, GridSortProgress *progress, const Compare &compare)
 {
     while (lo < hi) {
@@ -435,9 +436,9 @@ void GridModelRecords::sort(int first, int last, GridSortProgress *progress)
         for (int i = first; i <= last; ++i)
             packed[i - first] = m_keys.pack(m_list.at(i).row);
         quickSort(packed.data(), 0, int(packed.size()) - 1, progress,
-                  [this](const GridSortKeys::Packed &a, const GridSortKeys::Packed &b) {
-                      return m_keys.comparePacked(a, b);
-                  });
+                [this](const GridSortKeys::Packed &a, const GridSortKeys::Packed &b) {
+                    return m_keys.comparePacked(a, b);
+                });
         GridRecordEntry *entries = m_list.data();
         for (int i = first; i <= last; ++i)
             entries[i].row = packed.at(i - first).row;
@@ -445,14 +446,13 @@ void GridModelRecords::sort(int first, int last, GridSortProgress *progress)
     }
     GridRecordEntry *entries = m_list.data();
     if (fast) {
-        quickSort(entries, first, last, progress, [this](const GridRecordEntry &a, const GridRecordEntry &b) {
-            return m_keys.compare(a.row, b.row);
-        });
+        quickSort(entries, first, last, progress,
+                [this](const GridRecordEntry &a, const GridRecordEntry &b) { return m_keys.compare(a.row, b.row); });
         return;
     }
     quickSort(entries, first, last, progress, [this](const GridRecordEntry &a, const GridRecordEntry &b) {
-        return compareIndexes(m_model->index(a.row, 0, nodeIndex(nodeOf(a))),
-                              m_model->index(b.row, 0, nodeIndex(nodeOf(b))));
+        return compareIndexes(
+                m_model->index(a.row, 0, nodeIndex(nodeOf(a))), m_model->index(b.row, 0, nodeIndex(nodeOf(b))));
     });
 }
 
@@ -474,7 +474,7 @@ void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last
             int pos = -1;
             if (locate(index, pos))
                 continue;
-            m_list.insert(pos + 1, GridRecordEntry{node->id, r});
+            m_list.insert(pos + 1, GridRecordEntry {node->id, r});
         }
         return;
     }
@@ -489,24 +489,46 @@ void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last
     const int n = m_model->rowCount(parent);
     if (n <= 0)
         return;
-    m_list.insert(at, n, GridRecordEntry{node->id, -1});
-    int filled = at;
     const bool anyPinned = m_pinned.hasEntries();
-    // The filters decide all rows of the parent in one sweep, reading the model's cells directly.
+    // The filters decide all rows of the parent in one sweep, reading the model's cells directly;
+    // the list then grows by the rows that passed, not by all of them.
     std::vector<char> accepted;
     if (m_controller)
         m_controller->validateRows(parent, n, accepted);
+    // The rows that passed, found a word of decisions at a time where most rows were turned away.
+    std::vector<int> passedRows;
+    if (!accepted.empty()) {
+        const char *decided = accepted.data();
+        int r = 0;
+        while (r < n) {
+            if (r + 8 <= n) {
+                quint64 word;
+                std::memcpy(&word, decided + r, sizeof word);
+                if (word == 0) {
+                    r += 8;
+                    continue;
+                }
+            }
+            if (decided[r])
+                passedRows.push_back(r);
+            ++r;
+        }
+    }
+    const int passed = accepted.empty() ? n : int(passedRows.size());
+    if (passed <= 0)
+        return;
+    m_list.insert(at, passed, GridRecordEntry {node->id, -1});
+    int filled = at;
     // One detach for the whole sweep: indexing the list per row would check its sharing each time.
     GridRecordEntry *entries = m_list.data();
-    for (int r = 0; r < n; ++r) {
-        if (!accepted.empty() && !accepted[size_t(r)])
-            continue;
+    for (int k = 0; k < passed; ++k) {
+        const int r = accepted.empty() ? k : passedRows[size_t(k)];
         if (anyPinned && m_pinned.position(m_model->index(r, 0, parent)) != ItemPositionNone)
             continue;
         entries[filled++].row = r;
     }
-    if (filled < at + n)
-        m_list.remove(filled, at + n - filled);
+    if (filled < at + passed)
+        m_list.remove(filled, at + passed - filled);
     if (m_rules.count() > 0)
         sort(at, filled - 1, nullptr);
 }
@@ -735,8 +757,8 @@ void GridModelRecords::dataChanged(const QModelIndex &topLeft, const QModelIndex
     insertRows(parent, top, bottom);
 }
 
-void GridModelRecords::rowsAboutToBeMoved(const QModelIndex &sourceParent, int first, int last,
-                                          const QModelIndex &destinationParent, int destinationRow)
+void GridModelRecords::rowsAboutToBeMoved(
+        const QModelIndex &sourceParent, int first, int last, const QModelIndex &destinationParent, int destinationRow)
 {
     m_keys.clear();
     GridModelRecordsNode *source = findNode(sourceParent);

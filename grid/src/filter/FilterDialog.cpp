@@ -6,6 +6,7 @@
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTabWidget>
@@ -19,6 +20,7 @@
 #include "views/GridBase.h"
 #include "views/GridColumn.h"
 #include "views/GridViewBase.h"
+#include "views/GridViewPrimitiveBase.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -80,8 +82,8 @@ FilterDialog::FilterDialog(GridViewBase *view, GridFilterCondition *condition, Q
     vln_addFilterOperators(m_operator1);
     vln_addFilterOperators(m_operator2);
 
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults,
-                                     this);
+    m_buttons = new QDialogButtonBox(
+            QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
     m_buttons->button(QDialogButtonBox::RestoreDefaults)->setText(GridBase::tr_compatible("Reset"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &FilterDialog::dialogOk);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &FilterDialog::dialogCancel);
@@ -120,14 +122,14 @@ void FilterDialog::setSecondRowEnabled(bool enabled)
 
 void FilterDialog::column1IndexChanged(int index)
 {
-    m_value1->setColumn(m_view ? qobject_cast<GridColumn *>(m_view->column(m_column1->itemData(index).toInt()))
-                               : nullptr);
+    m_value1->setColumn(
+            m_view ? qobject_cast<GridColumn *>(m_view->column(m_column1->itemData(index).toInt())) : nullptr);
 }
 
 void FilterDialog::column2IndexChanged(int index)
 {
-    m_value2->setColumn(m_view ? qobject_cast<GridColumn *>(m_view->column(m_column2->itemData(index).toInt()))
-                               : nullptr);
+    m_value2->setColumn(
+            m_view ? qobject_cast<GridColumn *>(m_view->column(m_column2->itemData(index).toInt())) : nullptr);
 }
 
 void FilterDialog::clickedOR(bool)
@@ -182,13 +184,13 @@ void FilterDialog::dialogOk()
     if (!m_searchInResults->isChecked())
         m_condition->clear();
     m_condition->addValue(binding1->column(), binding1->displayRole(), value1,
-                          GridFilterCondition::ValueOperator(m_operator1->currentData().toInt()));
+            GridFilterCondition::ValueOperator(m_operator1->currentData().toInt()));
     if (second) {
-        m_condition->setGroupOperator(m_or->isChecked()       ? GridFilterCondition::Or
-                                      : m_andNot->isChecked() ? GridFilterCondition::AndNot
-                                                              : GridFilterCondition::And);
+        m_condition->setGroupOperator(m_or->isChecked() ? GridFilterCondition::Or
+                        : m_andNot->isChecked()         ? GridFilterCondition::AndNot
+                                                        : GridFilterCondition::And);
         m_condition->addValue(binding2->column(), binding2->displayRole(), value2,
-                              GridFilterCondition::ValueOperator(m_operator2->currentData().toInt()));
+                GridFilterCondition::ValueOperator(m_operator2->currentData().toInt()));
     }
     accept();
 }
@@ -198,6 +200,19 @@ void vln_destroyFilterDialog(GridViewBase *view)
     // Deferred: the dialog may be the caller, still inside its own exec.
     if (FilterDialog *dialog = keptDialogs().take(view).data())
         dialog->deleteLater();
+}
+
+void vln_centreOverView(QWidget *dialog, GridViewBase *view)
+{
+    GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
+    if (!dialog || !layout)
+        return;
+    // Polished and laid out first, so the hint is the one the shown dialog keeps.
+    dialog->ensurePolished();
+    if (QLayout *own = dialog->layout())
+        own->activate();
+    const QSize free = layout->rect().size() - dialog->sizeHint();
+    dialog->move(layout->mapToGlobal(QPoint(0, 0)) + QPoint(free.width() / 2, free.height() / 2));
 }
 
 bool vln_showFilterDialog(GridViewBase *view, int columnIndex)
@@ -210,10 +225,17 @@ bool vln_showFilterDialog(GridViewBase *view, int columnIndex)
         kept = new FilterDialog(view, filter->condition(), view->grid());
     QPointer<FilterDialog> dialog = kept;
     dialog->setCurrentColumn(columnIndex);
-    if (QWidget *grid = view->grid())
-        dialog->move(grid->mapToGlobal(grid->rect().center()) - dialog->rect().center());
+    vln_centreOverView(dialog, view);
+    // The dialog's commands may delete the view (or the grid, and the dialog with it) meanwhile.
+    const QPointer<GridViewBase> guard(view);
     const bool accepted = dialog->exec() == QDialog::Accepted;
-    if (!dialog || !view)
+    if (!guard) {
+        keptDialogs().remove(view);
+        if (dialog)
+            dialog->deleteLater();
+        return accepted;
+    }
+    if (!dialog)
         return accepted;
     if (accepted) {
         auto *copy = static_cast<GridFilterGroupCondition *>(dialog->condition()->clone());

@@ -1,6 +1,8 @@
 #include "primitives/CloseGlyph.h"
 #include "filter/FilterEditor.h"
 
+#include <QtCore/QPointer>
+
 #include <QtGui/QPainter>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QMenu>
@@ -568,12 +570,14 @@ bool vln_showFilterEditor(GridViewBase *view)
     GridFilter *filter = view ? view->filter() : nullptr;
     if (!filter)
         return false;
-    FilterEditorDialog dialog(view, view->grid());
-    if (QWidget *grid = view->grid())
-        dialog.move(grid->mapToGlobal(grid->rect().center()) - dialog.rect().center());
+    // On the heap: the grid, its parent, may be deleted while the dialog runs, and takes it along.
+    QPointer<FilterEditorDialog> dialog = new FilterEditorDialog(view, view->grid());
+    vln_centreOverView(dialog, view);
     if (filter->isActive())
-        dialog.editor()->setCondition(filter->condition());
-    return dialog.exec() == QDialog::Accepted;
+        dialog->editor()->setCondition(filter->condition());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    delete dialog.data();
+    return accepted;
 }
 
 VORLIN_END_NAMESPACE

@@ -8,7 +8,9 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QSet>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <VorlinFastInfoset/XmlStreamReader.h>
 #include <VorlinFastInfoset/XmlStreamWriter.h>
@@ -134,21 +136,21 @@ bool vln_gridDecodeValue(QStringView text, QVariant &value, QString *error)
     };
     if (text.size() > (kMaxValueBytes / 3 + 1) * 4 + 64)
         return fail("value too long");
-    const QByteArray::FromBase64Result decoded =
-            QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray::FromBase64Result decoded
+            = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return fail("value is not Base64");
     const QByteArray &bytes = decoded.decoded;
     if (bytes.size() < 4)
         return fail("value truncated");
     const quint32 typeId = (quint32(uchar(bytes[0])) << 24) | (quint32(uchar(bytes[1])) << 16)
-                           | (quint32(uchar(bytes[2])) << 8) | quint32(uchar(bytes[3]));
+            | (quint32(uchar(bytes[2])) << 8) | quint32(uchar(bytes[3]));
     if (typeId > quint32(QMetaType::User) || !scalarType(int(typeId)))
         return fail("value of a type a filter does not hold");
     // Written with Qt 6.0's stream version; files written with the library's own version
     // store these scalar types alike, and that version is tried second.
     if (!decodeWith(bytes, QDataStream::Qt_6_0, value)
-        && !decodeWith(bytes, QDataStream::Version(QDataStream::Qt_DefaultCompiledVersion), value))
+            && !decodeWith(bytes, QDataStream::Version(QDataStream::Qt_DefaultCompiledVersion), value))
         return fail("value cannot be read");
     return true;
 }
@@ -156,7 +158,7 @@ bool vln_gridDecodeValue(QStringView text, QVariant &value, QString *error)
 bool vln_gridStringToBool(const QString &text)
 {
     return !(text.isEmpty() || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0
-             || text == QLatin1String("0"));
+            || text == QLatin1String("0"));
 }
 
 // ---- the filter
@@ -166,12 +168,12 @@ struct GridFilterPlanNode
     enum Kind { Group, Value, Other };
     Kind kind = Other;
     int op = 0;
-    int firstChild = 0;   // into the child list
+    int firstChild = 0; // into the child list
     int childCount = 0;
     GridFilterCondition *condition = nullptr;
     int column = -1;
     Qt::ItemDataRole role = Qt::DisplayRole;
-    bool direct = false;   // a plain column: read the model itself
+    bool direct = false; // a plain column: read the model itself
 };
 
 class GridFilterPrivate
@@ -188,7 +190,7 @@ public:
     QString name;
     bool active = false;
     QSet<const GridFilterCondition *> presenting;
-    QPointer<GridFilterHistory> history;   // the application may delete it: then there is none
+    QPointer<GridFilterHistory> history; // the application may delete it: then there is none
     QString error;
 };
 
@@ -207,12 +209,30 @@ GridFilter::~GridFilter()
     delete d;
 }
 
-GridModelController *GridFilter::controller() const { return vln_d_func()->controller.data(); }
-GridFilterGroupCondition *GridFilter::condition() const { return vln_d_func()->condition; }
-GridFilterHistory *GridFilter::history() const { return vln_d_func()->history; }
-bool GridFilter::isActive() const { return vln_d_func()->active; }
-QString GridFilter::errorString() const { return vln_d_func()->error; }
-void GridFilter::setError(const QString &text) { vln_d_func()->error = text; }
+GridModelController *GridFilter::controller() const
+{
+    return vln_d_func()->controller.data();
+}
+GridFilterGroupCondition *GridFilter::condition() const
+{
+    return vln_d_func()->condition;
+}
+GridFilterHistory *GridFilter::history() const
+{
+    return vln_d_func()->history;
+}
+bool GridFilter::isActive() const
+{
+    return vln_d_func()->active;
+}
+QString GridFilter::errorString() const
+{
+    return vln_d_func()->error;
+}
+void GridFilter::setError(const QString &text)
+{
+    vln_d_func()->error = text;
+}
 
 void GridFilter::setActive(bool active)
 {
@@ -232,7 +252,10 @@ void GridFilter::setActive(bool active)
     }
 }
 
-void GridFilter::setActiveQuietly(bool active) { vln_d_func()->active = active; }
+void GridFilter::setActiveQuietly(bool active)
+{
+    vln_d_func()->active = active;
+}
 
 void GridFilter::setCondition(GridFilterGroupCondition *condition, bool addToHistory)
 {
@@ -248,7 +271,10 @@ void GridFilter::setCondition(GridFilterGroupCondition *condition, bool addToHis
         GridModelControllerPrivate::refreshRecords(d->controller);
 }
 
-void GridFilter::clear() { delete std::exchange(vln_d_func()->condition, nullptr); }
+void GridFilter::clear()
+{
+    delete std::exchange(vln_d_func()->condition, nullptr);
+}
 
 bool GridFilter::validateIndex(const QModelIndex &index) const
 {
@@ -294,14 +320,14 @@ bool GridFilterPrivate::evaluate(int at, const QModelIndex &parent, int row) con
         if (node.childCount == 0)
             return true;
         if (node.op != GridFilterCondition::Or && node.op != GridFilterCondition::And
-            && node.op != GridFilterCondition::AndNot)
+                && node.op != GridFilterCondition::AndNot)
             return false;
         bool result = evaluate(planChildren.at(node.firstChild), parent, row);
         for (int i = 1; i < node.childCount; ++i) {
             const bool child = evaluate(planChildren.at(node.firstChild + i), parent, row);
-            result = node.op == GridFilterCondition::Or    ? (result || child)
-                     : node.op == GridFilterCondition::And ? (result && child)
-                                                            : (result && !child);
+            result = node.op == GridFilterCondition::Or   ? (result || child)
+                    : node.op == GridFilterCondition::And ? (result && child)
+                                                          : (result && !child);
         }
         return result;
     }
@@ -316,6 +342,67 @@ bool GridFilterPrivate::evaluate(int at, const QModelIndex &parent, int row) con
         return node.condition->isTrue(planModel->index(row, 0, parent));
     }
 }
+
+namespace {
+
+// Equal and NotEqual against values of one plain type (all ints, or all strings), for cells of that
+// type: the answer isValueTrue gives, without its per-value type dispatch. Any other cell, or any
+// other condition, is left to isValueTrue (-1).
+class GridFilterEqualTest
+{
+public:
+    explicit GridFilterEqualTest(const GridFilterValueCondition *condition)
+    {
+        const GridFilterCondition::ValueOperator op = condition->valueOperator();
+        if (op != GridFilterCondition::Equal && op != GridFilterCondition::NotEqual)
+            return;
+        m_negate = op == GridFilterCondition::NotEqual;
+        const QList<QVariant> &values = condition->values();
+        if (values.isEmpty())
+            return;
+        const auto *intType = QMetaType::fromType<int>().iface();
+        const auto *stringType = QMetaType::fromType<QString>().iface();
+        const auto *first = values.constFirst().data_ptr().typeInterface();
+        if (first != intType && first != stringType)
+            return;
+        for (const QVariant &v : values)
+            if (v.data_ptr().typeInterface() != first)
+                return;
+        // No invalid value is among them, so blank cells need no test of their own.
+        if (first == intType) {
+            for (const QVariant &v : values)
+                m_ints.push_back(*static_cast<const int *>(v.constData()));
+            std::sort(m_ints.begin(), m_ints.end());
+            m_type = intType;
+        } else {
+            for (const QVariant &v : values)
+                m_strings.insert(*static_cast<const QString *>(v.constData()));
+            m_type = stringType;
+        }
+    }
+    int test(const QVariant &value) const
+    {
+        if (!m_type || value.data_ptr().typeInterface() != m_type)
+            return -1;
+        bool in;
+        if (!m_ints.empty()) {
+            const int x = *static_cast<const int *>(value.constData());
+            in = m_ints.size() <= 8 ? std::find(m_ints.begin(), m_ints.end(), x) != m_ints.end()
+                                    : std::binary_search(m_ints.begin(), m_ints.end(), x);
+        } else {
+            in = m_strings.contains(*static_cast<const QString *>(value.constData()));
+        }
+        return in != m_negate ? 1 : 0;
+    }
+
+private:
+    const QtPrivate::QMetaTypeInterface *m_type = nullptr;
+    std::vector<int> m_ints;
+    QSet<QString> m_strings;
+    bool m_negate = false;
+};
+
+} // namespace
 
 void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<char> &accepted)
 {
@@ -333,11 +420,14 @@ void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<ch
         if (only.kind == GridFilterPlanNode::Value && only.direct) {
             const auto *condition = static_cast<const GridFilterValueCondition *>(only.condition);
             QAbstractItemModel *model = d->planModel;
+            const GridFilterEqualTest equal(condition);
             for (int r = 0; r < count; ++r) {
                 if (!accepted[size_t(r)])
                     continue;
                 const QModelIndex cell = model->index(r, only.column, parent);
-                accepted[size_t(r)] = condition->isValueTrue(cell.isValid() ? model->data(cell, only.role) : QVariant());
+                const QVariant value = cell.isValid() ? model->data(cell, only.role) : QVariant();
+                const int verdict = equal.test(value);
+                accepted[size_t(r)] = verdict >= 0 ? char(verdict) : char(condition->isValueTrue(value));
             }
             d->plan.clear();
             return;
@@ -357,7 +447,10 @@ int GridFilter::conditionCount() const
     return root ? root->conditionCount() : 0;
 }
 
-void GridFilter::setName(const QString &name) { vln_d_func()->name = name; }
+void GridFilter::setName(const QString &name)
+{
+    vln_d_func()->name = name;
+}
 
 QString GridFilter::getName()
 {
@@ -400,7 +493,10 @@ void GridFilter::setHistoryEnabled(bool enabled)
         delete d->history.data();
 }
 
-bool GridFilter::isHistoryEnabled() const { return vln_d_func()->history != nullptr; }
+bool GridFilter::isHistoryEnabled() const
+{
+    return vln_d_func()->history != nullptr;
+}
 
 void GridFilter::clearForDataBinding(GridModelDataBinding *binding)
 {
@@ -491,7 +587,7 @@ bool GridFilter::loadFromXML(IXmlStreamReader *reader)
     if (!reader)
         return false;
     if (reader->readNext() != QXmlStreamReader::StartDocument || !reader->readNextStartElement()
-        || !vln_gridNameIs(reader->qualifiedName(), QLatin1String("Vorlin:Filter"))) {
+            || !vln_gridNameIs(reader->qualifiedName(), QLatin1String("Vorlin:Filter"))) {
         setError(QStringLiteral("not a filter document"));
         return false;
     }

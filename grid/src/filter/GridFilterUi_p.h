@@ -4,6 +4,7 @@
 #include <VorlinGlobal/VorlinGlobal.h>
 
 QT_BEGIN_NAMESPACE
+class QWidget;
 class QBrush;
 class QPainter;
 class QPainterPath;
@@ -27,10 +28,12 @@ VORLIN_GRID_EXPORT bool vln_showFilterEditor(GridViewBase *view);
 VORLIN_GRID_EXPORT bool vln_showFilterDialog(GridViewBase *view, int columnIndex);
 // Deletes the custom filter dialog the view keeps between calls, if any.
 VORLIN_GRID_EXPORT void vln_destroyFilterDialog(GridViewBase *view);
+// Places a dialog of the view centred over the view's layout, by the dialog's size hint.
+VORLIN_GRID_EXPORT void vln_centreOverView(QWidget *dialog, GridViewBase *view);
 
 // Paints a balloon path: white under-fill, the brush, an optional light shade from the top, the outline.
-VORLIN_GRID_EXPORT void vln_filterShadedPath(QPainter *painter, const QPainterPath &path, const QBrush &brush,
-                                             const QPen &pen, bool shade);
+VORLIN_GRID_EXPORT void vln_filterShadedPath(
+        QPainter *painter, const QPainterPath &path, const QBrush &brush, const QPen &pen, bool shade);
 
 VORLIN_END_NAMESPACE
 

@@ -3,6 +3,7 @@
 #include "controller/GridCompare.h"
 #include "controller/GridModelController.h"
 #include "controller/GridModelDataBinding.h"
+#include "controller/GridTextMatch_p.h"
 #include "controller/GridViewInterface.h"
 #include "filter/GridFilter.h"
 #include "filter/GridFilterXml_p.h"
@@ -70,12 +71,15 @@ bool GridWildcardMatcher::matches(const QString &text) const
     if (m_plain && !text.contains(QLatin1Char('/')))
         return matchesPlain(text);
     if (m_expression.pattern().isEmpty())
-        m_expression = QRegularExpression(QRegularExpression::wildcardToRegularExpression(m_pattern),
-                                          QRegularExpression::CaseInsensitiveOption);
+        m_expression = QRegularExpression(
+                QRegularExpression::wildcardToRegularExpression(m_pattern), QRegularExpression::CaseInsensitiveOption);
     return m_expression.match(text).hasMatch();
 }
 
-static inline size_t valueHash(const QVariant &v) { return qHash(v.toString(), 0); }
+static inline size_t valueHash(const QVariant &v)
+{
+    return qHash(v.toString(), 0);
+}
 
 // Same-typed values are equal by ==; values of other types also need the same text, as
 // the set's hash by text would have it.
@@ -116,19 +120,43 @@ GridFilterValueCondition::GridFilterValueCondition(GridFilter *filter)
     setTypeId(QMetaType::fromName("ValueCondition").id());
 }
 
-GridFilterValueCondition::~GridFilterValueCondition() { delete vln_d_ptr; }
+GridFilterValueCondition::~GridFilterValueCondition()
+{
+    delete vln_d_ptr;
+}
 
-int GridFilterValueCondition::modelColumn() const { return vln_d_func()->modelColumn; }
-void GridFilterValueCondition::setModelColumn(int column) { vln_d_func()->modelColumn = column; }
-Qt::ItemDataRole GridFilterValueCondition::modelRole() const { return vln_d_func()->modelRole; }
-void GridFilterValueCondition::setModelRole(Qt::ItemDataRole role) { vln_d_func()->modelRole = role; }
+int GridFilterValueCondition::modelColumn() const
+{
+    return vln_d_func()->modelColumn;
+}
+void GridFilterValueCondition::setModelColumn(int column)
+{
+    vln_d_func()->modelColumn = column;
+}
+Qt::ItemDataRole GridFilterValueCondition::modelRole() const
+{
+    return vln_d_func()->modelRole;
+}
+void GridFilterValueCondition::setModelRole(Qt::ItemDataRole role)
+{
+    vln_d_func()->modelRole = role;
+}
 GridFilterCondition::ValueOperator GridFilterValueCondition::valueOperator() const
 {
     return vln_d_func()->valueOperator;
 }
-void GridFilterValueCondition::setValueOperator(ValueOperator op) { vln_d_func()->valueOperator = op; }
-const QList<QVariant> &GridFilterValueCondition::values() const { return vln_d_func()->values; }
-bool GridFilterValueCondition::containsValue(const QVariant &value) const { return vln_d_func()->contains(value); }
+void GridFilterValueCondition::setValueOperator(ValueOperator op)
+{
+    vln_d_func()->valueOperator = op;
+}
+const QList<QVariant> &GridFilterValueCondition::values() const
+{
+    return vln_d_func()->values;
+}
+bool GridFilterValueCondition::containsValue(const QVariant &value) const
+{
+    return vln_d_func()->contains(value);
+}
 
 void GridFilterValueCondition::addValue(const QVariant &value)
 {
@@ -191,10 +219,10 @@ bool GridFilterValueCondition::isValueTrue(const QVariant &value) const
     case GreaterOrEqual:
         for (const QVariant &v : d->values) {
             const int c = vln_compareVariant(value, v, Qt::CaseInsensitive, false);
-            const bool pass = d->valueOperator == Less       ? c < 0
-                              : d->valueOperator == LessOrEqual ? c <= 0
-                              : d->valueOperator == Greater     ? c > 0
-                                                                : c >= 0;
+            const bool pass = d->valueOperator == Less ? c < 0
+                    : d->valueOperator == LessOrEqual  ? c <= 0
+                    : d->valueOperator == Greater      ? c > 0
+                                                       : c >= 0;
             if (!pass)
                 return false;
         }
@@ -207,7 +235,10 @@ bool GridFilterValueCondition::isValueTrue(const QVariant &value) const
                 d->matchers.append(GridWildcardMatcher(v.toString()));
             d->matchersReady = true;
         }
-        const QString text = value.toString();
+        // A string cell is looked at inside its variant; anything else as its text.
+        const QString *direct = vln_variantString(value);
+        const QString converted = direct ? QString() : value.toString();
+        const QString &text = direct ? *direct : converted;
         bool any = false;
         for (const GridWildcardMatcher &m : d->matchers) {
             if (m.matches(text)) {
@@ -294,7 +325,10 @@ QString GridFilterValueCondition::createPresentation() const
     return text;
 }
 
-int GridFilterValueCondition::conditionCount() const { return int(vln_d_func()->values.size()); }
+int GridFilterValueCondition::conditionCount() const
+{
+    return int(vln_d_func()->values.size());
+}
 
 bool GridFilterValueCondition::saveToXML(IXmlStreamWriter *writer)
 {
@@ -317,7 +351,7 @@ bool GridFilterValueCondition::saveToXML(IXmlStreamWriter *writer)
 bool GridFilterValueCondition::loadFromXML(IXmlStreamReader *reader)
 {
     if (!reader || reader->tokenType() != QXmlStreamReader::StartElement
-        || reader->qualifiedName().compare(QStringLiteral("Vorlin:%1").arg(xml_name), Qt::CaseInsensitive) != 0)
+            || reader->qualifiedName().compare(QStringLiteral("Vorlin:%1").arg(xml_name), Qt::CaseInsensitive) != 0)
         return false;
     const QString column = vln_gridAttribute(reader, QStringLiteral("column"));
     const QString role = vln_gridAttribute(reader, QStringLiteral("role"));

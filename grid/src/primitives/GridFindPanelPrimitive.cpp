@@ -22,6 +22,7 @@
 #include "editors/GridEditorRepository.h"
 #include "editors/GridEditorRepository_p.h"
 #include "editors/GridGroupPanelToolButton.h"
+#include "editors/GridStringEditor.h"
 #include "filter/GridFilter.h"
 #include "filter/GridFilterGroupCondition.h"
 #include "primitives/GridRowsViewLayout_p.h"
@@ -399,6 +400,10 @@ void GridFindPanelPrimitive::rebuildSearchColumns()
             [](GridColumn *a, GridColumn *b) { return a->visualIndex() < b->visualIndex(); });
     auto consider = [&](GridColumn *column) {
         GridModelDataBinding *binding = column->dataBinding();
+        // A password column paints masks: searching its clear text would point at the secret.
+        if (const auto *s = qobject_cast<const GridStringEditorRepository *>(column->editorRepository()))
+            if (s->echoMode() != QLineEdit::Normal)
+                return;
         if (binding && (only.isEmpty() || only.contains(binding->columnName())))
             m_bindings.insert(binding);
     };

@@ -12,6 +12,7 @@
 #include "graphics/GraphicControl.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
+#include "views/GridCellPainting.h"
 #include "views/GridRowLayoutItem.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
@@ -126,8 +127,9 @@ void GridRowPrimitiveAbstract::paintEvent(QPainter &painter)
         }
         const QPointF start(W - w / 2, H - w / 2);
         const QPointF end = path.elementCount() ? path.currentPosition() : QPointF();
-        const bool joined = path.elementCount() && std::abs(end.x() - start.x()) <= 1e-12 * qMax(1.0, std::abs(start.x()))
-            && std::abs(end.y() - start.y()) <= 1e-12 * qMax(1.0, std::abs(start.y()));
+        const bool joined = path.elementCount()
+                && std::abs(end.x() - start.x()) <= 1e-12 * qMax(1.0, std::abs(start.x()))
+                && std::abs(end.y() - start.y()) <= 1e-12 * qMax(1.0, std::abs(start.y()));
         if (!joined)
             path.moveTo(start);
         path.lineTo(u + w / 2, H - w / 2);
@@ -158,7 +160,8 @@ void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
     const GridRowsMetrics m = layout->metrics();
     const bool style1 = m_item->isRowStyle1();
     const int lines = int(o->gridLines());
-    const bool bandLines = horizontal ? (lines == 1 || lines == 2 || lines == 5 || lines == 6) : (lines >= 1 && lines <= 4);
+    const bool bandLines
+            = horizontal ? (lines == 1 || lines == 2 || lines == 5 || lines == 6) : (lines >= 1 && lines <= 4);
     const QSize size = correctedSize();
     const int across = horizontal ? size.height() : size.width();
     const int lead = horizontal ? borderLeft() : borderTop();
@@ -166,7 +169,8 @@ void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
     const int bandLineWidth = horizontal ? m.verticalLineWidth : m.horizontalLineWidth;
     GridRowLayoutItem *next = m_item->next();
     const int nextIndent = next && next->indentRect().isValid()
-        ? (horizontal ? next->indentRect().width() : next->indentRect().height()) : 0;
+            ? (horizontal ? next->indentRect().width() : next->indentRect().height())
+            : 0;
     const double lw = qMax(1, o->gridLineWidth());
     for (int i = 0; i <= depth && i < 4096; ++i) {
         const int from = lead + kBand * i;
@@ -212,9 +216,9 @@ void GridRowPrimitiveAbstract::drawRowBackground(QPainter *painter, const QStyle
             opt.rect.setTop(opt.rect.top() + kBand - borderBottom());
     }
     GridBase *gridBase = view() ? view()->grid() : nullptr;
-    QWidget *styleWidget = gridBase ? gridBase->styleTemplateWidget(wholeRow ? QAbstractItemView::SelectRows
-                                                                             : QAbstractItemView::SelectItems)
-                                    : nullptr;
+    QWidget *styleWidget = gridBase
+            ? gridBase->styleTemplateWidget(wholeRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems)
+            : nullptr;
     QWidget *grid = vln_gridWidget(view());
     if (!styleWidget)
         styleWidget = grid ? grid : control();
@@ -222,6 +226,11 @@ void GridRowPrimitiveAbstract::drawRowBackground(QPainter *painter, const QStyle
         return;
     vln_setNoAnimation(styleWidget, true);
     styleWidget->style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &opt, painter, styleWidget);
+    if (!group) {
+        const QColor own = vln_gridOwnSelectionFill(view(), opt);
+        if (own.isValid())
+            painter->fillRect(opt.rect, own);
+    }
     if (group) {
         vln_setNoAnimation(styleWidget, true);
         styleWidget->style()->drawControl(QStyle::CE_ItemViewItem, &option, painter, styleWidget);

@@ -1,6 +1,8 @@
 #include "primitives/GridSummaryCellPrimitive.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>

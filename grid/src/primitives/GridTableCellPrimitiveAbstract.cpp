@@ -16,6 +16,7 @@
 #include "primitives/CellMouseClickHandler.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
+#include "views/GridCellPainting.h"
 #include "views/GridColumn.h"
 #include "views/GridEventArgs.h"
 #include "views/GridRowLayoutItem.h"
@@ -227,6 +228,8 @@ void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption &opti
                 : last                          ? QStyleOptionViewItem::End
                                                 : QStyleOptionViewItem::Middle;
     }
+    // Styles may fill an item by its column and place: the selection is looked at again with both known.
+    vln_gridOwnSelectionFill(m_view, option);
 }
 
 void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption *option) const
@@ -273,6 +276,9 @@ void GridTableCellPrimitiveAbstract::paintEvent(QPainter &painter)
             styleWidget = grid ? static_cast<QWidget *>(grid) : static_cast<QWidget *>(c);
         vln_setNoAnimation(styleWidget, true);
         styleWidget->style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, styleWidget);
+        const QColor own = vln_gridOwnSelectionFill(m_view, option);
+        if (own.isValid())
+            painter.fillRect(option.rect, own);
         GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);
         const bool editing = layout && layout->isEditing();
         const bool newRowEditing = layout && layout->isNewRowEditing();

@@ -284,16 +284,51 @@ VORLIN_BEGIN_NAMESPACE
 
 // Some styles paint their own light selection instead of the palette's highlight:
 // probe what the style fills a selected cell with, once per style, palette and state.
+namespace {
+// What a style's item fill can depend on: the style and widget kind, the state, the row parity, the
+// item's column and place and the palette's fill colours (not its object identity, which every changed copy
+// renews).
+struct SelectionProbeKey
+{
+    quintptr style;
+    const QMetaObject *widgetType;
+    int state;
+    int alternate;
+    int group;
+    int column;
+    int position;
+    QRgb base;
+    QRgb alternateBase;
+    QRgb highlight;
+    QRgb window;
+    QRgb text;
+    bool operator==(const SelectionProbeKey &o) const
+    {
+        return style == o.style && widgetType == o.widgetType && state == o.state && alternate == o.alternate
+                && group == o.group && column == o.column && position == o.position && base == o.base
+                && alternateBase == o.alternateBase && highlight == o.highlight && window == o.window && text == o.text;
+    }
+};
+size_t qHash(const SelectionProbeKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.style, quintptr(k.widgetType), k.state, k.alternate, k.group, k.column, k.position,
+            k.base, k.alternateBase, k.highlight, k.window, k.text);
+}
+} // namespace
+
 static QColor vln_cellSelectionFill(QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget)
 {
-    static QHash<QString, QColor> cache;
-    const int stateMask = int(option.state
-            & (QStyle::State_Selected | QStyle::State_Active | QStyle::State_Enabled | QStyle::State_MouseOver));
-    const QString key = QStringLiteral("%1/%2/%3/%4")
-                                .arg(quintptr(style))
-                                .arg(option.palette.cacheKey())
-                                .arg(stateMask)
-                                .arg(widget ? QString::fromLatin1(widget->metaObject()->className()) : QString());
+    static QHash<SelectionProbeKey, QColor> cache;
+    const QPalette &pal = option.palette;
+    const SelectionProbeKey key {quintptr(style), widget ? widget->metaObject() : nullptr,
+            int(option.state
+                    & (QStyle::State_Selected | QStyle::State_Active | QStyle::State_Enabled
+                            | QStyle::State_MouseOver)),
+            (option.features & QStyleOptionViewItem::Alternate) ? 1 : 0, int(pal.currentColorGroup()),
+            option.index.isValid() ? option.index.column() : -1, int(option.viewItemPosition),
+            pal.color(QPalette::Base).rgba(), pal.color(QPalette::AlternateBase).rgba(),
+            pal.color(QPalette::Highlight).rgba(), pal.color(QPalette::Window).rgba(),
+            pal.color(QPalette::Text).rgba()};
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
@@ -307,6 +342,9 @@ static QColor vln_cellSelectionFill(QStyle *style, const QStyleOptionViewItem &o
     QImage image(probe.rect.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(option.palette.color(QPalette::Base));
     {
+        // A style may draw an item of a widget it has not polished yet in another way.
+        if (widget)
+            const_cast<QWidget *>(widget)->ensurePolished();
         QPainter painter(&image);
         style->drawControl(QStyle::CE_ItemViewItem, &probe, &painter, widget);
     }
@@ -315,6 +353,71 @@ static QColor vln_cellSelectionFill(QStyle *style, const QStyleOptionViewItem &o
         cache.clear();
     cache.insert(key, fill);
     return fill;
+}
+
+// The selection's text colour when it does not read on the fill: the plain text colour, else a
+// readable tone of the selection's.
+static void vln_makeSelectedTextRead(QPalette &palette, const QColor &fill)
+{
+    const QColor text = palette.color(QPalette::HighlightedText);
+    if (vln_contrastRatio(text, fill) >= 3.0)
+        return;
+    QColor other = palette.color(QPalette::Text);
+    if (vln_contrastRatio(other, fill) < 3.0)
+        other = vln_readableTone(text, fill, 4.5);
+    palette.setColor(QPalette::HighlightedText, other);
+}
+
+QColor vln_gridOwnSelectionFill(const GridViewBase *view, QStyleOptionViewItem &option)
+{
+    if (!(option.state & QStyle::State_Selected) || option.backgroundBrush.style() != Qt::NoBrush)
+        return QColor();
+    GridBase *grid = view ? view->grid() : nullptr;
+    const GridViewOptions *o = view ? view->options() : nullptr;
+    if (!grid || !o)
+        return QColor();
+    const int policy = int(o->selectionPolicy());
+    const bool wholeRow = policy == 1 || policy == 3;
+    QWidget *widget
+            = grid->styleTemplateWidget(wholeRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    if (!widget)
+        widget = grid;
+    QStyle *style = widget->style();
+    const QColor selected = vln_cellSelectionFill(style, option, widget);
+    QStyleOptionViewItem plainOption(option);
+    plainOption.state &= ~QStyle::State_Selected;
+    const QColor plain = vln_cellSelectionFill(style, plainOption, widget);
+    // A faint difference counts as none: some themes fill a selected item with a tint that their
+    // own drawing of the cells then leaves out.
+    if (vln_contrastRatio(selected, plain) >= 1.25)
+        return QColor();
+    // The palette's highlight, lightened towards the item's fill until the plain text (and the dark
+    // or light glyphs drawn like it) reads on it; else the text colour mixed into the fill.
+    const QColor highlight = option.palette.color(QPalette::Highlight);
+    const QColor text = option.palette.color(QPalette::Text);
+    const auto mix = [](const QColor &from, const QColor &to, double t) {
+        return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+                float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                float(from.blueF() + (to.blueF() - from.blueF()) * t));
+    };
+    QColor own;
+    for (int step = 10; step >= 2 && !own.isValid(); --step) {
+        const QColor c = mix(plain, highlight, step / 10.0);
+        if (vln_contrastRatio(c, plain) < 1.25)
+            break;
+        if (vln_contrastRatio(text, c) >= 4.5)
+            own = c;
+    }
+    for (int step = 2; step <= 8 && !own.isValid(); ++step) {
+        const QColor c = mix(plain, text, step / 10.0);
+        if (vln_contrastRatio(c, plain) >= 1.5)
+            own = c;
+    }
+    if (!own.isValid())
+        own = text;
+    // The text is drawn on this fill, whatever an earlier look at the style found.
+    vln_makeSelectedTextRead(option.palette, own);
+    return own;
 }
 
 void GridViewBase::initCellStyleOption(QStyleOptionViewItem &option, GridModelDataBinding *binding, const GridRow &row,
@@ -420,14 +523,9 @@ void GridViewBase::initCellStyleOption(QStyleOptionViewItem &option, GridModelDa
     }
     option.fontMetrics = QFontMetrics(option.font);
     if (selected && option.backgroundBrush.style() == Qt::NoBrush) {
-        const QColor fill = vln_cellSelectionFill(style, option, widget);
-        const QColor text = option.palette.color(QPalette::HighlightedText);
-        if (vln_contrastRatio(text, fill) < 3.0) {
-            QColor other = option.palette.color(QPalette::Text);
-            if (vln_contrastRatio(other, fill) < 3.0)
-                other = vln_readableTone(text, fill, 4.5);
-            option.palette.setColor(QPalette::HighlightedText, other);
-        }
+        // The text reads on the fill that shows: the grid's own where the style's would not.
+        if (!vln_gridOwnSelectionFill(this, option).isValid())
+            vln_makeSelectedTextRead(option.palette, vln_cellSelectionFill(style, option, widget));
     }
     // The find fields exist only in the grid's own option; a plain item option has none to fill.
     if (option.type == GridEditorStyleOption::Type && option.version == GridEditorStyleOption::Version) {

@@ -5,6 +5,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <QtCore/QVariant>
+#include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
 
@@ -13,6 +14,7 @@
 QT_BEGIN_NAMESPACE
 class QPainter;
 class QPalette;
+class QStyleOptionViewItem;
 class QTextDocument;
 class QWidget;
 QT_END_NAMESPACE
@@ -75,6 +77,10 @@ VORLIN_GRID_EXPORT QFont vln_groupRowFont(int level, const GridViewOptions *opti
 VORLIN_GRID_EXPORT int vln_groupRowHeight(int level, const QWidget *widget, const GridViewOptions *options);
 VORLIN_GRID_EXPORT int vln_defaultRowHeight(const QWidget *grid, const GridViewOptions *options, bool forGroupRows);
 VORLIN_GRID_EXPORT bool vln_isTreeGrid(const GridViewBase *view);
+// The fill the grid paints over a selected item whose style fills it exactly as an unselected one;
+// invalid when the style's own selection shows (or the option is not selected). With a fill, the
+// option's selected text colour is made to read on it.
+VORLIN_GRID_EXPORT QColor vln_gridOwnSelectionFill(const GridViewBase *view, QStyleOptionViewItem &option);
 
 VORLIN_END_NAMESPACE
 

@@ -439,10 +439,25 @@ void GridTableViewPrimitive::updateLayout()
         if (m_groupPanel->fieldChooser()->isFieldChooserVisible())
             m_groupPanel->fieldChooser()->updateColumnLists();
     }
+    // The header's items are otherwise laid out by the scroll-range pass, after the areas were
+    // placed with the header's previous size.
+    if (m_columnHeaderLayout && m_columnHeaderLayout->isLayoutPending()) {
+        int min, max, page, step;
+        columnsScrollRange(min, max, page, step);
+    }
     GridViewPrimitiveBase::updateLayout();
     updateMasks();
-    if (m_headerPanel)
+    if (m_headerPanel) {
+        // Should the header still have changed its size in this pass, the areas are placed once
+        // more, or the header would lag one change behind.
+        const QSize before = m_headerPanel->sizeHint();
         m_headerPanel->updateLayout();
+        if (m_headerPanel->sizeHint() != before) {
+            GridViewPrimitiveBase::updateLayout();
+            updateMasks();
+            m_headerPanel->updateLayout();
+        }
+    }
     layoutRows(false);
     if (m_fixedSeparator) {
         m_fixedSeparator->setRect(QRect(0, 0, width(), height()));

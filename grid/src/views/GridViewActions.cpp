@@ -40,12 +40,16 @@ QList<ActionRow> actionRows()
 {
     // In the order the actions are made.
     return {
-            {GridViewBase::FilterAction, "Filter", SLOT(executeFilterDialog()), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), 3},
+            {GridViewBase::FilterAction, "Filter", SLOT(executeFilterDialog()),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), 3},
             {GridViewBase::FilterEditorAction, "Filter Editor...", SLOT(showFilterEditor()),
-             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), 37},
-            {GridViewBase::FindPanelAction, "Show Find Panel", SLOT(showFindPanel()), QKeySequence(QKeySequence::Find), -1},
-            {GridViewBase::FindNextAction, "Show Find Panel", SLOT(findNext()), QKeySequence(QKeySequence::FindNext), -1},
-            {GridViewBase::FindPreviousAction, "Show Find Panel", SLOT(findPrevious()), QKeySequence(QKeySequence::FindPrevious), -1},
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), 37},
+            {GridViewBase::FindPanelAction, "Show Find Panel", SLOT(showFindPanel()), QKeySequence(QKeySequence::Find),
+                    -1},
+            {GridViewBase::FindNextAction, "Show Find Panel", SLOT(findNext()), QKeySequence(QKeySequence::FindNext),
+                    -1},
+            {GridViewBase::FindPreviousAction, "Show Find Panel", SLOT(findPrevious()),
+                    QKeySequence(QKeySequence::FindPrevious), -1},
             {GridViewBase::CopyCellsAction, "Copy", SLOT(copy()), QKeySequence(QKeySequence::Copy), -1},
             {GridViewBase::PasteCellsAction, "Paste", SLOT(paste()), QKeySequence(QKeySequence::Paste), -1},
             {GridViewBase::BestFitAction, "Best Fit", SLOT(bestFit()), QKeySequence(QKeySequence::Refresh), -1},
@@ -65,7 +69,8 @@ QList<ActionRow> actionRows()
             {GridViewBase::AlignLeftAction, "Left", SLOT(alignLeftAct()), QKeySequence(), 29},
             {GridViewBase::AlignRightAction, "Right", SLOT(alignRightAct()), QKeySequence(), 31},
             {GridViewBase::AlignCenterAction, "Center", SLOT(alignCenterAct()), QKeySequence(), 30},
-            {GridViewBase::RemoveRowAction, "Remove Row", SLOT(slot_removeRow()), QKeySequence(QKeySequence::Delete), 20},
+            {GridViewBase::RemoveRowAction, "Remove Row", SLOT(slot_removeRow()), QKeySequence(QKeySequence::Delete),
+                    20},
     };
 }
 
@@ -261,7 +266,8 @@ void GridViewBase::showContextMenu(const QPoint &pos)
     if (GraphicControl *control = d->grid ? d->grid->viewportControl() : nullptr) {
         GraphicPrimitive *hit = control->hitTest(pos);
         if (hit)
-            info = GridHitInfo(GridHitInfo::Info(hit->id()), this, QRect(hit->mapToSite(QPoint(0, 0)), hit->boundedRect().size()),
+            info = GridHitInfo(GridHitInfo::Info(hit->id()), this,
+                    QRect(hit->mapToSite(QPoint(0, 0)), hit->boundedRect().size()),
                     d->contextRow.isValid() ? getRow(QModelIndex(d->contextRow)).rowIndex() : -1,
                     d->contextAlignmentColumn ? d->contextAlignmentColumn->index() : -1);
     }
@@ -273,9 +279,12 @@ void GridViewBase::showContextMenu(const QPoint &pos)
         return;
     }
     const QPoint global = d->layout ? d->layout->mapToGlobal(pos) : pos;
+    // A chosen command may delete the view (switching the grid's view type, say).
+    const QPointer<GridViewBase> self(this);
     menu->exec(global);
     delete menu.data();
-    forgetContextMenu();
+    if (self)
+        forgetContextMenu();
 }
 
 QMenu *GridViewBase::createSummaryContextMenu(QHash<int, QAction *> &actions) const
@@ -369,9 +378,12 @@ void GridViewBase::showSummaryContextMenu(const QPoint &pos)
         return;
     }
     const QPoint global = d->layout ? d->layout->mapToGlobal(pos) : pos;
+    const QPointer<GridViewBase> self(this);
     QAction *chosen = menu->exec(global);
-    const int type = chosen ? actions.key(chosen, -1) : -1;
+    const int type = chosen && menu ? actions.key(chosen, -1) : -1;
     delete menu.data();
+    if (!self)
+        return;
     cell = summaryCellAt(pos);
     if (type >= 0 && cell && column && cell->column() == column)
         applySummaryType(this, cell, GridSummary::SummaryType(type));
@@ -476,9 +488,8 @@ void GridViewBase::showHideGroupFooters()
     GridViewOptions *o = options();
     if (!o)
         return;
-    o->setGroupSummaryPlace(o->groupSummaryPlace() == GridViewOptions::SummaryHide
-                    ? GridViewOptions::SummaryGroupFooter
-                    : GridViewOptions::SummaryHide);
+    o->setGroupSummaryPlace(o->groupSummaryPlace() == GridViewOptions::SummaryHide ? GridViewOptions::SummaryGroupFooter
+                                                                                   : GridViewOptions::SummaryHide);
     if (GridRowsPrimitiveAbstract *rows = GridRowsPrimitiveAbstract::of(this)) {
         if (rows->layoutEngine())
             rows->layoutEngine()->attachSummaryHosts();

@@ -19,6 +19,8 @@
 #include <VorlinGrid/GridZoomIndicatorPrimitive.h>
 
 #include "GridBase.h"
+#include "editors/GridEditor.h"
+#include "editors/GridEditorRepository.h"
 #include "GridColumn.h"
 #include "GridColumnHeaderLayout.h"
 #include "GridTableView.h"
@@ -1156,10 +1158,15 @@ void GridViewPrimitiveBase::keyPressEvent(QKeyEvent *event)
             return;
         }
         if (m_view->isEditing()) {
-            if (!m_view->closeEditor())
+            // A value that fails its check on Enter stays in the editor, which gets the key.
+            GridEditor *editor = m_view->activeEditor();
+            GridEditorRepository *repository = editor ? editor->editorRepository() : nullptr;
+            if (repository && repository->validateOnEnter() && !editor->validate()) {
                 typedKey(event);
-            else
-                event->accept();
+                return;
+            }
+            m_view->closeEditor();
+            event->accept();
             return;
         }
         if (m_view->checkActivationEditorPolicy(256))

@@ -69,7 +69,9 @@ QRect ContextualTab::rect(const QWidget *titleAreaWidget) const
         return QRect();
     int offset = 0;
     if (titleAreaWidget) {
-        if (WindowTitleBar *titleBar = WindowTitleBar::find(titleAreaWidget->window()))
+        // The title bar hosts the title area from a hidden window of its own, so the title bar is the
+        // one of the bar's window, not of the title area's.
+        if (WindowTitleBar *titleBar = WindowTitleBar::find(ribbonBar->window()))
             offset = titleAreaWidget->geometry().left() - titleBar->borderThickness();
     }
     const int left = firstTab->mapTo(ribbonBar, QPoint(0, 0)).x() - offset;

@@ -150,6 +150,8 @@ public:
         w.show();
         (void)QTest::qWaitForWindowExposed(&w);
         w.m_textEdit->setHtml(html);
+        std::printf("%s: %lld bytes of HTML, %d paragraphs\n", shape, qint64(html.size()),
+                w.m_textEdit->document()->blockCount());
         w.m_pagePictureFormat->setVisible(true); // the contextual tab switches too
         QList<int> pages;
         for (int i = 0; i < w.ribbonBar()->pageCount(); ++i) {
@@ -187,6 +189,7 @@ public:
         print("page switch (slowest page)", shape, ourSwitch, peerSwitch, 16);
 
         QTextEdit bare;
+        bare.setWindowTitle(QStringLiteral("bare[*]")); // marked as modified like the window
         bare.setHtml(html);
         bare.resize(1300, 640);
         bare.show();
@@ -238,6 +241,17 @@ public:
         const Figure ourFirst = firstKey(w.m_textEdit);
         const Figure peerFirst = firstKey(&bare);
         print("first key on a saved doc", shape, ourFirst, peerFirst, 5);
+        // What the first key adds in the window alone: the title's modified mark and the commands
+        // that follow the document's state (the peer window has only its title).
+        const auto marking = [](QWidget *window) {
+            return measure(5, 10, [window](int i) {
+                window->setWindowModified(i % 2 == 0);
+                QCoreApplication::processEvents();
+            });
+        };
+        const Figure ourMark = marking(&w);
+        const Figure peerMark = marking(&bare);
+        print("modified mark on and off", shape, ourMark, peerMark, 5);
         w.m_textEdit->document()->setModified(false);
     }
 };

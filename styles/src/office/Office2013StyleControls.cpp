@@ -387,6 +387,27 @@ bool Office2013StylePrivate::drawPanelButtonCommand(const QStyleOption *option, 
     return true;
 }
 
+bool Office2013StylePrivate::drawToolButtonLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    // A plain tool button on the status bar keeps the tool-button palette, whose text is made for the light
+    // button face; at rest it sits on the bar itself, which these themes fill with the accent or a dark grey.
+    // The status bar's own buttons have their palettes; Office 2016 paints the bar light.
+    const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(opt);
+    const QWidget *bar = w != nullptr ? w->parentWidget() : nullptr;
+    if (button != nullptr && bar != nullptr && vln_widgetInherits(bar, "QStatusBar")
+            && !vln_q_func()->inherits(VORLIN_NAMESPACE_STR "Office2016Style")
+            && !vln_widgetInherits(w, VORLIN_NAMESPACE_STR "StatusButton")
+            && !vln_widgetInherits(w, VORLIN_NAMESPACE_STR "RibbonStatusBarButton")
+            && (button->state & QStyle::State_AutoRaise)
+            && !(button->state & (QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On))) {
+        QStyleOptionToolButton onBar = *button;
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            onBar.palette.setColor(group, QPalette::ButtonText, bar->palette().color(group, QPalette::WindowText));
+        return OfficeStylePrivate::drawToolButtonLabel(&onBar, p, w);
+    }
+    return OfficeStylePrivate::drawToolButtonLabel(opt, p, w);
+}
+
 bool Office2013StylePrivate::drawPanelButtonTool(const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
     if (opt == nullptr)

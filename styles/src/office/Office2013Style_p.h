@@ -37,6 +37,7 @@ public:
     bool drawFrameMenu(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawPanelTipLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawPanelButtonTool(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
+    bool drawToolButtonLabel(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawPanelButtonCommand(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawFrameLineEdit(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawPanelStatusBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;

@@ -602,11 +602,17 @@ bool CommonStylePrivate::drawRibbonBackstageMenuItem(
         return true;
     }
     const bool enabled = opt->state & QStyle::State_Enabled;
+    QPalette textPalette = opt->palette;
     if (enabled && (opt->state & (QStyle::State_Selected | QStyle::State_HasFocus))) {
         const bool down = opt->state & QStyle::State_HasFocus;
+        const QColor fill = buttonHighlightColor(opt->palette, down, false, widget);
+        // A style whose highlight is light under a light window text (or dark under a dark one)
+        // would leave the current command unreadable: its text takes a tone that reads on the fill.
+        const QColor text = textPalette.color(QPalette::WindowText);
+        if (fill.alpha() == 255 && vln_contrastRatio(text, fill) < 3.0)
+            textPalette.setColor(textPalette.currentColorGroup(), QPalette::WindowText, vln_readableTone(text, fill));
         PenBrushSaver saver(painter);
-        painter->fillRect(QRect(QPoint(r.left() + 1, r.top()), QPoint(r.right() - 2, r.bottom())),
-                buttonHighlightColor(opt->palette, down, false, widget));
+        painter->fillRect(QRect(QPoint(r.left() + 1, r.top()), QPoint(r.right() - 2, r.bottom())), fill);
         painter->setBrush(Qt::NoBrush);
         painter->setPen(buttonHighlightColor(opt->palette, down, true, widget));
         vln_drawRect(painter, QRect(QPoint(r.left() + 1, r.top()), QPoint(r.right() - 2, r.bottom() - 1)));
@@ -631,7 +637,7 @@ bool CommonStylePrivate::drawRibbonBackstageMenuItem(
     const bool showAmpersand = amp >= 0 && opt->text.indexOf(QLatin1Char(' '), amp) >= 0;
     if (!showAmpersand)
         flags |= Qt::TextHideMnemonic;
-    proxy->drawItemText(painter, textRect, flags, opt->palette, enabled, opt->text, QPalette::WindowText);
+    proxy->drawItemText(painter, textRect, flags, textPalette, enabled, opt->text, QPalette::WindowText);
     return true;
 }
 
