@@ -376,7 +376,6 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     const Box pen {(ax + bx) / 2, (ay + by) / 2, dx * inverse, dy * inverse, length / 2 + m_halfWidth, m_halfWidth};
     // A pixel takes coverage where its centre lies within its reach across the edge of the rectangle.
     const EdgeShare share(pen.ux, pen.uy);
-    const bool thin = m_halfWidth < share.outer;
     const Box reach {pen.mx, pen.my, pen.ux, pen.uy, pen.halfLength + share.outer, pen.halfWidth + share.outer};
     const double ex = std::fabs(reach.ux) * reach.halfLength + std::fabs(reach.uy) * reach.halfWidth;
     const double ey = std::fabs(reach.uy) * reach.halfLength + std::fabs(reach.ux) * reach.halfWidth;
@@ -449,11 +448,9 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
                     const double px = x + 0.5 - pen.mx;
                     const double along = std::fabs(pen.ux * px + pen.uy * py);
                     const double across = std::fabs(pen.ux * py - pen.uy * px);
-                    // Along and across, the pixel's share between the two sides. Along, the far side is more than
-                    // a pixel away; across, a thin pen's far side may cut the pixel too. The product is exact but
-                    // at the corners.
-                    const double cover = share(pen.halfLength - along)
-                            * (share(pen.halfWidth - across) - (thin ? share(-pen.halfWidth - across) : 0.0));
+                    // Along and across, the pixel's share between the two sides; the far side is more than a
+                    // pixel away. Their product is exact but at the corners.
+                    const double cover = share(pen.halfLength - along) * share(pen.halfWidth - across);
                     // Over what earlier pieces left, as the painter blends one piece over another.
                     const uint now = have + uint(cover * (255 - have) + 0.5);
                     line[x] = uint8_t(now);

@@ -424,8 +424,10 @@ void ChartPolarViewSeriesItem::sortPoints()
 }
 
 template<typename To, typename Gap>
-void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap) const
+void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks) const
 {
+    if (marks)
+        marks->clear();
     ChartPolarViewItem *view = polarViewItem();
     ChartPolarAxisXItem *axis = view ? view->axisXItem() : nullptr;
     const int n = placeCount();
@@ -434,12 +436,15 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
     const double *xs = m_arguments.constData();
     const double *ys = placeValues();
     const ChartPolarViewItem::Placer placeOf = view->placer();
-    auto place = [&](int i) {
+    auto place = [&](int i, bool end = true) {
         const QPointF p = std::isfinite(ys[i]) ? placeOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
-        if (finitePoint(p))
+        if (finitePoint(p)) {
             to(p);
-        else
+            if (marks)
+                marks->push_back(end ? 1 : 0);
+        } else {
             gap();
+        }
     };
     const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
     // Spokes this far apart where the farthest point lies stay within a pixel of each other everywhere nearer the
@@ -471,7 +476,7 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
         for (int k : order) {
             if (k <= done)
                 continue;
-            place(k);
+            place(k, k == first || k == last);
             done = k;
         }
     };
@@ -1031,9 +1036,28 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
 {
     QColor c1, c2;
     fillColors(&c1, &c2);
-    if (closedPositions(RunEnds).size() > 2)
-        d->fill->fillPolygon(painter, m_positions, c1, c2);
-    if (d->border->isVisible() && closedPositions(RunExtremes).size() > 2)
+    if (!d->border->isVisible()) {
+        if (closedPositions(RunEnds).size() > 2)
+            d->fill->fillPolygon(painter, m_positions, c1, c2);
+        return;
+    }
+    // The border keeps the extremes of a crowded spoke, the fill its ends only: one walk places both.
+    m_positions.clear();
+    walkPositions(
+            RunExtremes, [this](const QPointF &p) { m_positions.append(p); }, [] {}, &m_ends);
+    m_outline.clear();
+    for (qsizetype i = 0; i < m_positions.size(); ++i) {
+        if (m_ends[size_t(i)])
+            m_outline.append(m_positions.at(i));
+    }
+    // Closed back to the first point, not through the centre.
+    if (m_outline.size() > 1)
+        m_outline.append(m_outline.first());
+    if (m_positions.size() > 1)
+        m_positions.append(m_positions.first());
+    if (m_outline.size() > 2)
+        d->fill->fillPolygon(painter, m_outline, c1, c2);
+    if (m_positions.size() > 2)
         ChartPainter::painter()->drawPolyline(painter, m_positions, borderColor(), d->border->thickness());
 }
 
