@@ -81,18 +81,20 @@ def main():
                 return os.path.realpath(candidate)
         return None
 
-    closures = {}
+    edges = {}
 
     def closure(path):
-        if path in closures:
-            return closures[path]
-        closures[path] = {path}  # an include cycle ends here
-        found = {path}
-        for quoted, name in unconditional_includes(path):
-            target = resolve(quoted, name, path)
-            if target:
-                found |= closure(target)
-        closures[path] = found
+        """Every file reachable from path through unconditional includes, path included."""
+        found, pending = {path}, [path]
+        while pending:
+            current = pending.pop()
+            if current not in edges:
+                targets = (resolve(quoted, name, current) for quoted, name in unconditional_includes(current))
+                edges[current] = [target for target in targets if target]
+            for target in edges[current]:
+                if target not in found:
+                    found.add(target)
+                    pending.append(target)
         return found
 
     candidates = []

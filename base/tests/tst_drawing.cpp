@@ -569,6 +569,13 @@ void tst_Drawing::ribbonButtonSubControls()
 
     QToolButton plain;
     QCOMPARE(style.priv()->ribbonSubControlRect(cc, &opt, QStyle::SC_ToolButton, &plain), QRect(0, 0, -1, -1));
+    // Drawn as a ribbon button, it still has a tool button's parts, with no complaint from the wrapped style.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("not handled")));
+    for (const QStyle::SubControl sc : {QStyle::SC_ToolButton, QStyle::SC_ToolButtonMenu}) {
+        const QRect part = style.subControlRect(cc, &opt, sc, &plain);
+        QVERIFY(part.isValid());
+        QCOMPARE(part, style.subControlRect(QStyle::CC_ToolButton, &opt, sc, &plain));
+    }
 }
 
 void tst_Drawing::ribbonButtonNestedCalls()

@@ -560,7 +560,7 @@ double peakMemoryMb(const char *who, int count);
 
 // Polar series against our own Cartesian line and the other libraries on the same points, in turns, steady state
 // and cold apart, over the data shapes.
-int polars(int rounds)
+int polars(int rounds, const char *only)
 {
     for (int kind = 0; kind < 3; ++kind)
         oursPolar(100, kind, 1);
@@ -573,6 +573,8 @@ int polars(int rounds)
             "polar line", "polar area", "QCP line", "QtCh polar", "line/c", "area/c", "c/QCP", "line/QtCh");
     const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
     for (Shape s : {Distinct, Repeating, Unsorted}) {
+        if (only && std::strcmp(only, shapeNames[s]) != 0)
+            continue;
         for (int count : {10000, 1000000}) {
             shape = s;
             const Result c = oursPolar(count, 0, rounds);
@@ -821,9 +823,19 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--pies") == 0)
         return pies();
     if (argc >= 2 && std::strcmp(argv[1], "--polar") == 0)
-        return polars(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 4);
+        return polars(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 4, argc >= 4 ? argv[3] : nullptr);
     if (argc == 2 && std::strcmp(argv[1], "--polar-extras") == 0)
         return polarExtras();
+    if (argc >= 4 && std::strcmp(argv[1], "--polar-one") == 0) {
+        // --polar-one line|area N [unsorted|repeating] [rounds]: ours alone, cold and steady, for a profiler.
+        const char *variant = argc >= 5 ? argv[4] : "";
+        shape = std::strstr(variant, "unsorted") ? Unsorted : std::strstr(variant, "repeating") ? Repeating : Distinct;
+        const int kind = std::strcmp(argv[2], "area") == 0 ? 2 : 1;
+        const Result r = oursPolar(std::atoi(argv[3]), kind, argc >= 6 ? std::max(2, std::atoi(argv[5])) : 10);
+        std::printf("polar %s, %s points: cold %.1f ms, steady %.1f ms (worst %.1f)\n", argv[2], argv[3], r.coldMs,
+                r.paintMs, r.worstMs);
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--pie3d") == 0) {
         // First paints of fresh 3D pies of 10,000 distinct slices, for a profiler: the best and the worst.
         using namespace Vorlin;

@@ -1310,6 +1310,7 @@ void tst_ChartPolar::crowdedSpokesKeepPicture_data()
     QTest::newRow("line, sorted") << false << false << 0.0;
     QTest::newRow("line, scrambled") << false << true << 0.0;
     QTest::newRow("area, sorted") << true << false << 0.0;
+    QTest::newRow("area, scrambled") << true << true << 0.0;
     // Values up to 96 on an axis to 200 stay inside half the rim: spokes a pixel apart there are enough.
     QTest::newRow("line, sorted, inside half the rim") << false << false << 200.0;
     QTest::newRow("area, sorted, inside half the rim") << true << false << 200.0;
@@ -1324,8 +1325,8 @@ void tst_ChartPolar::crowdedSpokesKeepPicture()
     Chart chart;
     chart.resize(300, 300);
     const int count = 20000;
-    ChartPolarPointSeries2D *series = area ? static_cast<ChartPolarPointSeries2D *>(
-                                              addNumbers<ChartPolarAreaSeries2D>(chart, crowdedPoints(count, false)))
+    ChartPolarPointSeries2D *series = area ? static_cast<ChartPolarPointSeries2D *>(addNumbers<ChartPolarAreaSeries2D>(
+                                              chart, crowdedPoints(count, scrambled)))
                                            : addNumbers<ChartPolarLineSeries2D>(chart, crowdedPoints(count, scrambled));
     series->setMarkerVisible(false);
     series->setColor(QColor(20, 60, 200));

@@ -101,9 +101,11 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    // "popup": only the column filter popup on the unsorted shape, for a profiler.
+    // "popup": only the column filter popup on the unsorted shape ("popup sorted": the sorted one), for a
+    // profiler.
     if (app.arguments().contains(QStringLiteral("popup"))) {
-        TextModel model(TextModel::Repeating, 50000);
+        const bool sorted = app.arguments().contains(QStringLiteral("sorted"));
+        TextModel model(sorted ? TextModel::DistinctSorted : TextModel::Repeating, 50000);
         Grid grid;
         grid.resize(800, 600);
         grid.setViewType(Grid::TableView);

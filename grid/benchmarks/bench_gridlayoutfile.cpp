@@ -32,9 +32,9 @@ const int Columns = 200;
 struct Shape
 {
     const char *name;
-    int bands;       // bands the columns are spread over
-    bool nested;     // every second band sits under the one before it
-    bool longNames;  // distinct long header texts instead of short ones
+    int bands; // bands the columns are spread over
+    bool nested; // every second band sits under the one before it
+    bool longNames; // distinct long header texts instead of short ones
 };
 
 struct Sheet
@@ -166,12 +166,11 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const Shape shapes[] = {{"10 flat bands, short names", 10, false, false},
-                            {"10 flat bands, long names", 10, false, true},
-                            {"40 nested bands, short names", 40, true, false},
-                            {"1 band, long names", 1, false, true}};
+    const Shape shapes[]
+            = {{"10 flat bands, short names", 10, false, false}, {"10 flat bands, long names", 10, false, true},
+                    {"40 nested bands, short names", 40, true, false}, {"1 band, long names", 1, false, true}};
     std::printf("%-30s %9s %9s %6s | %9s %9s %6s | %9s %9s %6s\n", "shape", "xml B", "fi B", "ratio", "xml read",
-                "fi read", "ratio", "xml load", "fi load", "ratio");
+            "fi read", "ratio", "xml load", "fi load", "ratio");
     // A number picks one shape, for profiling.
     const int only = argc > 1 ? QByteArray(argv[1]).toInt() : -1;
     for (const Shape &shape : shapes) {
@@ -182,34 +181,59 @@ int main(int argc, char **argv)
         const QByteArray xml = saveXml(source.grid);
         const QByteArray fi = saveFi(source.grid);
         double coldXml = 0, coldFi = 0, coldReadXml = 0, coldReadFi = 0;
-        const double readXml = bestMs(20, [&] {
-            QBuffer b;
-            b.setData(xml);
-            b.open(QIODevice::ReadOnly);
-            XmlStreamReader r(&b);
-            readAll(r);
-        }, &coldReadXml);
-        const double readFi = bestMs(20, [&] {
-            QBuffer b;
-            b.setData(fi);
-            b.open(QIODevice::ReadOnly);
-            FastInfosetStreamReader r(&b);
-            readAll(r);
-        }, &coldReadFi);
+        const double readXml = bestMs(
+                20,
+                [&] {
+                    QBuffer b;
+                    b.setData(xml);
+                    b.open(QIODevice::ReadOnly);
+                    XmlStreamReader r(&b);
+                    readAll(r);
+                },
+                &coldReadXml);
+        const double readFi = bestMs(
+                20,
+                [&] {
+                    QBuffer b;
+                    b.setData(fi);
+                    b.open(QIODevice::ReadOnly);
+                    FastInfosetStreamReader r(&b);
+                    readAll(r);
+                },
+                &coldReadFi);
         // Load and apply into fresh grids of the same shape, made outside the timing.
         QList<Sheet *> targets;
-        for (int i = 0; i < 12; ++i)
+        // Enough rounds that a busy machine still shows the steady state.
+        const int rounds = 15;
+        for (int i = 0; i < 2 * (rounds + 1); ++i)
             targets.append(new Sheet(shape));
-        int next = 0;
+        // The two encodings take turns, round by round, so that a change in the machine's load
+        // falls on both alike.
         bool ok = true;
-        const double loadXmlMs = bestMs(5, [&] { ok &= loadXml(targets.at(next++)->grid, xml); }, &coldXml);
-        const double loadFiMs = bestMs(5, [&] { ok &= loadFi(targets.at(next++)->grid, fi); }, &coldFi);
+        double loadXmlMs = 1e300;
+        double loadFiMs = 1e300;
+        for (int i = 0; i <= rounds; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            ok &= loadXml(targets.at(2 * i)->grid, xml);
+            const double x = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            ok &= loadFi(targets.at(2 * i + 1)->grid, fi);
+            const double f = timer.nsecsElapsed() / 1e6;
+            if (i == 0) {
+                coldXml = x;
+                coldFi = f;
+            } else {
+                loadXmlMs = qMin(loadXmlMs, x);
+                loadFiMs = qMin(loadFiMs, f);
+            }
+        }
         qDeleteAll(targets);
         std::printf("%-30s %9lld %9lld %6.2f | %9.3f %9.3f %6.2f | %9.3f %9.3f %6.2f %s\n", shape.name,
-                    qint64(xml.size()), qint64(fi.size()), double(fi.size()) / xml.size(), readXml, readFi,
-                    readFi / readXml, loadXmlMs, loadFiMs, loadFiMs / loadXmlMs, ok ? "" : "LOAD FAILED");
+                qint64(xml.size()), qint64(fi.size()), double(fi.size()) / xml.size(), readXml, readFi,
+                readFi / readXml, loadXmlMs, loadFiMs, loadFiMs / loadXmlMs, ok ? "" : "LOAD FAILED");
         std::printf("%-30s cold rounds: read %.3f / %.3f ms, load %.3f / %.3f ms\n", "", coldReadXml, coldReadFi,
-                    coldXml, coldFi);
+                coldXml, coldFi);
     }
     return 0;
 }

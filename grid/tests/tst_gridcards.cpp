@@ -891,6 +891,28 @@ void tst_GridCards::handOver_data()
             },
             {}});
     table.rows.append({QStringLiteral("model"), [view](QWidget *w) -> QObject * { return view(w)->model(); }, {}});
+    // The chooser open: a field's tab and the check box widget it embeds.
+    const auto chooserTab = [view](QWidget *w) -> GridCardColumnTabPrimitive * {
+        view(w)->showFieldChooser();
+        GridFieldChooserPrimitive *chooser = view(w)->layout()->fieldChooser();
+        chooser->sizeHint();
+        return dynamic_cast<GridCardColumnTabPrimitive *>(chooser->firstPanel()->tabs().value(1));
+    };
+    table.rows.append({QStringLiteral("the chooser tab's check box"),
+            [chooserTab](QWidget *w) -> QObject * { return chooserTab(w)->checkBox()->checkBox(); }, {}});
+    table.rows.append({QStringLiteral("column(1) listed in the open chooser"),
+            [view, chooserTab](QWidget *w) -> QObject * {
+                chooserTab(w);
+                return view(w)->column(1);
+            },
+            {}});
+    owner.calls.append({QStringLiteral("chooser shown again"), [view](QWidget *w) {
+                            view(w)->showFieldChooser();
+                            view(w)->layout()->fieldChooser()->updateColumnLists();
+                            view(w)->layout()->fieldChooser()->sizeHint();
+                            view(w)->hideFieldChooser();
+                        }});
+    table.owner = owner;
     addHandOverRows({table});
 }
 

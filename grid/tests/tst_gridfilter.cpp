@@ -188,6 +188,8 @@ private Q_SLOTS:
     void valueEvaluation_data();
     void valueEvaluation();
     void filterDecidesRecords();
+    void filterPassesRowsAmongLongRuns_data();
+    void filterPassesRowsAmongLongRuns();
     void presentation_data();
     void presentation();
     void presentationCut();
@@ -379,6 +381,40 @@ void tst_GridFilter::valueEvaluation()
         passed[g.controller.recordModelIndex(r, 0).row()] = true;
     QCOMPARE(passed, expected);
     delete v;
+}
+
+void tst_GridFilter::filterPassesRowsAmongLongRuns_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<int>>("passing");
+    // Cells hold row % 10: long runs of turned-away rows between the passing ones.
+    QTest::newRow("every tenth row") << 37 << 3 << QList<int> {3, 13, 23, 33};
+    QTest::newRow("the last row passes") << 37 << 6 << QList<int> {6, 16, 26, 36};
+    QTest::newRow("the first row passes") << 25 << 0 << QList<int> {0, 10, 20};
+    QTest::newRow("none passes") << 64 << 11 << QList<int> {};
+    QTest::newRow("a short model") << 7 << 6 << QList<int> {6};
+}
+
+void tst_GridFilter::filterPassesRowsAmongLongRuns()
+{
+    QFETCH(int, rows);
+    QFETCH(int, value);
+    QFETCH(QList<int>, passing);
+    QList<QList<QVariant>> cells;
+    for (int r = 0; r < rows; ++r)
+        cells.append({r % 10});
+    Grid g(cells, 1);
+    auto *root = new GridFilterGroupCondition;
+    root->addValue(0, Qt::DisplayRole, value, GridFilterCondition::Equal);
+    g.filter()->setCondition(root, true);
+    g.filter()->setActive(true);
+    QList<int> shown;
+    for (int r = 0; r < g.controller.getRecordCount(); ++r)
+        shown << g.controller.recordModelIndex(r, 0).row();
+    QCOMPARE(shown, passing);
+    g.filter()->setActive(false);
+    QCOMPARE(g.controller.getRecordCount(), rows);
 }
 
 void tst_GridFilter::filterDecidesRecords()

@@ -8,6 +8,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtTest/QtTest>
+#include <QtWidgets/QLineEdit>
+
+#include <VorlinGrid/GridStringEditor.h>
 
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridColumn.h>
@@ -125,6 +128,8 @@ class tst_GridFilterUi : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void popupListsDistinctSortedValues();
+    void popupMasksPasswordValues_data();
+    void popupMasksPasswordValues();
     void popupValueKeysAgreeHashedOrNot_data();
     void popupValueKeysAgreeHashedOrNot();
     void popupOkEnableRule();
@@ -149,6 +154,43 @@ private Q_SLOTS:
     void editorModifiedRules();
     void editorEmptyApplyDeactivates();
 };
+
+void tst_GridFilterUi::popupMasksPasswordValues_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("password") << int(QLineEdit::Password) << true;
+    QTest::newRow("echo on edit") << int(QLineEdit::PasswordEchoOnEdit) << true;
+    QTest::newRow("no echo") << int(QLineEdit::NoEcho) << false;
+}
+
+void tst_GridFilterUi::popupMasksPasswordValues()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, shown);
+    Fixture f;
+    f.column(0)->setEditorType(GridEditor::String);
+    auto *r = qobject_cast<GridStringEditorRepository *>(f.column(0)->editorRepository());
+    QVERIFY(r);
+    r->setEchoMode(QLineEdit::EchoMode(mode));
+    GridColumnFilterPopup popup(&f.grid, f.column(0));
+    popup.updateAndShow(true);
+    FilterValueModel *model = popup.valueModel();
+    int texts = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QVariant value = model->items[model->visibleRows[row]].value;
+        if (!value.isValid())
+            continue;
+        ++texts;
+        const QString clear = value.toString();
+        const QString listed = model->data(model->index(row, 1), Qt::DisplayRole).toString();
+        // The list reads as the cells do: one mask character per character, or nothing at all.
+        QCOMPARE(listed.size(), shown ? clear.size() : 0);
+        for (QChar ch : listed)
+            QVERIFY(!clear.contains(ch));
+    }
+    QCOMPARE(texts, 3);
+}
 
 void tst_GridFilterUi::popupListsDistinctSortedValues()
 {

@@ -176,6 +176,8 @@ private Q_SLOTS:
     void findsColumnsByKey();
     void findsFirstOfEqualKeys_data();
     void findsFirstOfEqualKeys();
+    void manyElementNames_data();
+    void manyElementNames();
     void readsValues_data();
     void readsValues();
     void zoomOnlyWhenNotOne();
@@ -400,6 +402,32 @@ void tst_GridLayoutFile::findsFirstOfEqualKeys()
             "<Vorlin:Column" + keys + "><Vorlin:TabularData width=\"150\"/></Vorlin:Column>", defaultOptions)));
     for (int c = 0; c < 3; ++c)
         QCOMPARE(s.item(c)->widthValue(), c == found ? 150.0 : before[c]);
+}
+
+void tst_GridLayoutFile::manyElementNames_data()
+{
+    QTest::addColumn<int>("unknown");
+    QTest::newRow("a few") << 5;
+    QTest::newRow("hundreds") << 300;
+    QTest::newRow("thousands") << 5000;
+}
+
+void tst_GridLayoutFile::manyElementNames()
+{
+    // Unknown elements of ever new names are skipped; the options after them, and a column whose
+    // name was first seen before them, are still read.
+    QFETCH(int, unknown);
+    Sheet s;
+    QByteArray misc;
+    for (int i = 0; i < unknown; ++i)
+        misc += "<Vorlin:Extra" + QByteArray::number(i) + " at=\"" + QByteArray::number(i) + "\"/>";
+    misc += "<Vorlin:Options groupsHeader=\"0\" footerSummary=\"1\" groupSummary=\"0\"/>";
+    misc += "<Vorlin:Extra0/>";
+    QVERIFY(s.view()->options()->groupsHeader());
+    QVERIFY(s.load(defaultDocument(columnElement("City", "width=\"140\""), misc)));
+    QVERIFY(!s.view()->options()->groupsHeader());
+    QVERIFY(s.view()->options()->isFooterSummaryVisible());
+    QCOMPARE(s.item(1)->widthValue(), 140.0);
 }
 
 void tst_GridLayoutFile::readsValues_data()

@@ -17,6 +17,7 @@
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridRowLayoutItem.h>
+#include <VorlinGrid/GridCellSelectionRange.h>
 #include <VorlinGrid/GridSelection.h>
 #include <VorlinGrid/GridStringEditor.h>
 #include <VorlinGrid/GridSummary.h>
@@ -197,6 +198,7 @@ private Q_SLOTS:
     void copyBlock();
     void copyPasswordColumn();
     void copyKeepsWhatWasCopied();
+    void copySeveralRangesOfASortedView();
     void copyEmptySelection();
     void paste_data();
     void paste();
@@ -928,6 +930,33 @@ void tst_GridOperations::copyBlock()
     f.view()->addTextToMimeData(&dragged, f.controller()->selection()->selectedIndexes());
     QCOMPARE(dragged.text(), text);
     QCOMPARE(dragged.html(), html);
+}
+
+void tst_GridOperations::copySeveralRangesOfASortedView()
+{
+    Fixture f(5, 3);
+    f.options()->setSelectionPolicy(GridViewOptions::MultiCellSelection);
+    // Sorted descending by the first column, grid rows 0..4 show model rows 4..0.
+    f.controller()->setSortOrder(f.controller()->getDataBinding(0), -1, SortDescending, false, false);
+    GridModelController *c = f.controller();
+    c->selectRanges({GridCellSelectionRange(c, GridCell(c, 1, 0), GridCell(c, 2, 1)),
+                            GridCellSelectionRange(c, GridCell(c, 4, 2), GridCell(c, 4, 2))},
+            SelectionClear | SelectionAdd);
+    QApplication::clipboard()->clear();
+    f.view()->copy();
+    const QMimeData *mime = QApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QCOMPARE(mime->text(), QStringLiteral("r3c0\tr3c1\nr2c0\tr2c1\nr0c2"));
+    QCOMPARE(mime->html(),
+            QStringLiteral("<html><style>br{mso-data-placement:same-cell;}</style><table><tr><td>r3c0"
+                           "</td><td>r3c1</td></tr><tr><td>r2c0</td><td>r2c1</td></tr><tr><td>r0c2"
+                           "</td></tr>"));
+    // The model's own format, made when asked for, holds the same cells as the controller's drag data.
+    const QString format = f.model.mimeTypes().constFirst();
+    QVERIFY(mime->hasFormat(format));
+    QScopedPointer<QMimeData> expected(c->createMimeData(c->selection()->selectedIndexes()));
+    QVERIFY(expected);
+    QCOMPARE(mime->data(format), expected->data(format));
 }
 
 void tst_GridOperations::copyKeepsWhatWasCopied()

@@ -125,6 +125,8 @@ private Q_SLOTS:
     void zoomFontClamp_data();
     void zoomFontClamp();
     void zoomFadeEndsAndRestarts();
+    void zoomTextInsideItsRect_data();
+    void zoomTextInsideItsRect();
     void zoomIndicatorFollowsOption();
     void findOrderAndWrap_data();
     void findOrderAndWrap();
@@ -379,6 +381,44 @@ void tst_GridPanels::zoomFontClamp()
     QVERIFY(indicator.isRestarting());
 }
 
+void tst_GridPanels::zoomTextInsideItsRect_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100%") << 1.0;
+    QTest::newRow("150%") << 1.5;
+    QTest::newRow("75%") << 0.75;
+}
+
+// The percentage is narrower than "000%", whose ink the indicator is sized to: none of it is cut at
+// the far edge.
+void tst_GridPanels::zoomTextInsideItsRect()
+{
+    QFETCH(double, zoom);
+    Fixture f;
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    Host host(f.view->layout()->control(), nullptr);
+    host.setRect(QRect(0, 0, 548, 330));
+    GridZoomIndicatorPrimitive indicator(&host, f.view);
+    f.view->options()->setZoomFactor(zoom);
+    indicator.updateGeometry();
+    const QRect r = indicator.boundedRect();
+    QImage image(r.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        indicator.paintEvent(p);
+    }
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 220)
+                right = qMax(right, x);
+    QVERIFY(right >= 0);
+    QVERIFY2(right < image.width() - 1,
+            qPrintable(QStringLiteral("ink reaches column %1 of %2").arg(right).arg(image.width())));
+}
+
 void tst_GridPanels::zoomFadeEndsAndRestarts()
 {
     Fixture f;
@@ -519,6 +559,15 @@ void tst_GridPanels::findTextMatching_data()
     QTest::newRow("accent before the match")
             << QVariant(QString::fromUtf8("\u00E9 needle")) << "NEEDLE" << false << true;
     QTest::newRow("a number as its text") << QVariant(4217) << "21" << false << true;
+    // Long cells, where the text is looked at four chars at a time.
+    QTest::newRow("match after two groups") << QVariant("abcdefghNeedle") << "needle" << false << true;
+    QTest::newRow("match at the very end") << QVariant("xxxxxxxxxxxxxxxNEEDLE") << "needle" << false << true;
+    QTest::newRow("first chars everywhere, no match") << QVariant("nnnnnnnnnnnneedl") << "needle" << false << false;
+    QTest::newRow("overlapping starts") << QVariant("aaaaaaaaaaaaaaab") << "AAB" << false << true;
+    QTest::newRow("Kelvin sign in a later group")
+            << QVariant(QString::fromUtf8("abcdefgh\u212Aelvin")) << "kelvin" << false << true;
+    QTest::newRow("accent in a later group, no match")
+            << QVariant(QString::fromUtf8("abcdefgh\u00E9xyz")) << "needle" << false << false;
 }
 
 void tst_GridPanels::findTextMatching()

@@ -166,10 +166,39 @@ QList<TestSupport::GalleryCase> panelCases()
         d->editor()->root()->addClicked();
         return static_cast<QWidget *>(d);
     };
-    return {panels, popup, dialog, editor};
+    // Just after a zoom change: the percentage over the view, before it fades.
+    TestSupport::GalleryCase zoom;
+    zoom.widget = QStringLiteral("GridZoomIndicator");
+    zoom.state = QStringLiteral("normal");
+    zoom.size = QSize(560, 420);
+    zoom.create = [] { return static_cast<QWidget *>(new PanelSheet); };
+    const auto indicatorOf = [](QWidget *w) -> GridZoomIndicatorPrimitive * {
+        auto *s = static_cast<PanelSheet *>(w);
+        for (GraphicPrimitive *child : s->grid->rootView()->layout()->childrenGP())
+            if (auto *z = dynamic_cast<GridZoomIndicatorPrimitive *>(child))
+                return z;
+        return nullptr;
+    };
+    zoom.enter = [](QWidget *w) {
+        auto *s = static_cast<PanelSheet *>(w);
+        s->grid->rootView()->options()->setZoomIndicatorActive(true);
+        s->grid->rootView()->options()->setZoomFactor(1.5);
+        s->grid->rootView()->layout()->updateLayout();
+        s->grid->viewport()->update();
+    };
+    zoom.ink << TestSupport::GalleryInk {QStringLiteral("zoom percentage"), [indicatorOf](QWidget *w) {
+                                             auto *s = static_cast<PanelSheet *>(w);
+                                             GridZoomIndicatorPrimitive *z = indicatorOf(w);
+                                             return z ? s->primitiveRect(z) : QRect();
+                                         }};
+    return {panels, popup, dialog, editor, zoom};
 }
 
-const QList<TestSupport::GalleryException> exceptions = {};
+const QList<TestSupport::GalleryException> exceptions = {
+        {"gridpanels-.*-dpr2\\|GridZoomIndicator\\|normal\\|clipped\\|.{0,1}",
+                "the focused row's glyph at zoom 1.5 is an icon-font character whose line box is a pixel taller than "
+                "the square it is drawn in; its ink lies inside"},
+};
 // Faults outside these panels, to be mended where they live; each is expected to show.
 const QList<TestSupport::GalleryException> openFaults = {
         {"gridpanels-Common-dpr[12]\\|GridColumnFilterPopup\\|normal\\|clipped\\|(Ok|Cancel)",
@@ -182,6 +211,9 @@ const QList<TestSupport::GalleryException> openFaults = {
                 "the text link button clips its text two pixels inside its own top and bottom edges"},
         {"gridpanels-WindowsUI-(Light|Dark)-dpr[12]\\|FilterDialog\\|normal\\|clipped\\|.*",
                 "WindowsUI draws a combo box's current text a little outside its edit field"},
+        {"gridpanels-FluentColorized-Blue-dpr[12]\\|GridZoomIndicator\\|normal\\|contrast\\|(SUM|AVG).*",
+                "FluentColorized Blue paints the footer strip in a grey of its own, darker than the button colour the "
+                "summary texts are chosen against"},
         {"gridpanels-FluentColorized-(Blue|Red)-dpr[12]\\|FilterEditor\\|normal\\|contrast\\|.*",
                 "FluentColorized Blue and Red paint their accent behind the filter editor, whose link colours "
                 "are chosen against the view options' header colours"},

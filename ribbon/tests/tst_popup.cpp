@@ -174,6 +174,7 @@ private Q_SLOTS:
     void contentReadsOnTheBody_data();
     void contentReadsOnTheBody();
     void richTitleShowsAsText();
+    void longTitleWidensTheWindow();
     void richBodyOpensOnlyWebAndMailLinks();
     void dragClampedAndRemembered();
 
@@ -903,6 +904,40 @@ void tst_Popup::richTitleShowsAsText()
     // Rendered, the title is as wide as its words, not as its tags.
     const int shown = label->sizeHint().width();
     QVERIFY2(shown < label->fontMetrics().horizontalAdvance(markup) / 2, qPrintable(QString::number(shown)));
+}
+
+// A title wider than a narrow body is not cut at the close button: the window takes its width.
+void tst_Popup::longTitleWidensTheWindow()
+{
+    QScopedPointer<OfficePopupWindow> w(makeWindow(QSize(60, 40)));
+    w->setTitleText(QStringLiteral("A title a good deal wider than the body"));
+    // With an icon, whose label gets its picture only as the row is laid out.
+    QPixmap picture(16, 16);
+    picture.fill(Qt::darkGreen);
+    w->setTitleIcon(QIcon(picture));
+    w->setTitleCloseButtonVisible(true);
+    w->setAnimation(OfficePopupWindow::PopupAnimationNone);
+    w->setDisplayTime(-1);
+    QVERIFY(w->showPopup(QPoint(500, 400)));
+    QLabel *label = dptr(w.data())->titleBar->textLabel;
+    QVERIFY2(label->width() >= label->sizeHint().width(),
+            qPrintable(QStringLiteral("%1 for %2").arg(label->width()).arg(label->sizeHint().width())));
+    StyleOptionPopupTitleBar option;
+    dptr(w.data())->initTitleBarOption(&option);
+    const QRect close
+            = w->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, w.data());
+    const QRect title(label->mapTo(w.data(), QPoint(0, 0)), label->size());
+    QVERIFY(!close.isEmpty());
+    QVERIFY2(title.right() < close.left(),
+            qPrintable(QStringLiteral("title ends %1, button starts %2").arg(title.right()).arg(close.left())));
+    QVERIFY(w->width() > 60 + 8);
+    // A short title leaves the window as wide as its body.
+    QScopedPointer<OfficePopupWindow> narrow(makeWindow(QSize(200, 40)));
+    narrow->setTitleText(QStringLiteral("Short"));
+    narrow->setTitleCloseButtonVisible(true);
+    const int fw = narrow->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, narrow.data());
+    QCOMPARE(narrow->sizeHint().width(), 200 + 2 * (fw + 2));
+    w->closePopup();
 }
 
 void tst_Popup::richBodyOpensOnlyWebAndMailLinks()

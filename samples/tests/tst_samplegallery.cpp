@@ -247,9 +247,6 @@ const QList<GalleryException> openFaults = {
         {"samples-Microsoft365-Dark-dpr[12]\\|PopupWindowSample PopupDemoDialog\\|alert look [03]\\|contrast\\|.*",
                 "alert window: the links of a rich-text body keep the dark theme's light link colour on the light "
                 "body (rich text takes the application's link colour when the text is set)"},
-        {"samples-.*\\|PopupWindowSample PopupDemoDialog\\|alert look 3\\|clipped\\|Popup Window Demo",
-                "alert window: the title row is as wide as the content without the close button's room, so a title "
-                "wider than a narrow content is cut at the button"},
 };
 
 } // namespace

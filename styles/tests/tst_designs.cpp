@@ -2,6 +2,7 @@
 // the styles ask for with the parts and states those need, keep sensible sizes
 // when laid out, and carry a readable palette in every theme.
 #include <QtTest/QtTest>
+#include <QtWidgets/QComboBox>
 
 #include "../../fastinfoset/tests/TokenDump.h"
 #include "../tools/design2fi/DesignEncoding.h"
@@ -181,6 +182,8 @@ private slots:
     void headerLabelClearOfFilter();
     void headerLabelTakesTheWidthAtRest_data();
     void headerLabelTakesTheWidthAtRest();
+    void comboFieldClearOfArrow_data();
+    void comboFieldClearOfArrow();
     void contextualHeaderShowsItsTitle_data();
     void contextualHeaderShowsItsTitle();
     void systemMenuCaptionsRead_data();
@@ -1834,6 +1837,49 @@ void tst_Designs::headerLabelTakesTheWidthAtRest()
     // An elided caption ("C…") inks clearly less than the caption's advance.
     QVERIFY2(right - left + 1 >= (advance - 2) * dpr,
             qPrintable(QStringLiteral("ink %1 px, caption %2 px").arg(right - left + 1).arg(advance * dpr)));
+#endif
+}
+
+void tst_Designs::comboFieldClearOfArrow_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const char *style : {"WindowsUI Light", "Microsoft365 Light", "Microsoft365 Dark"})
+        QTest::newRow(style) << QString::fromLatin1(style);
+}
+
+// A date edit with a calendar asks for its edit field with only that sub-control set; the arrow
+// is drawn anyway, so the field is the same as a combo box's and ends before the arrow's glyph.
+void tst_Designs::comboFieldClearOfArrow()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QComboBox host;
+    host.setEditable(true);
+    applyStyle(&host, s.get());
+    host.resize(160, 30);
+    host.ensurePolished();
+    QStyleOptionComboBox all;
+    all.initFrom(&host);
+    all.rect = QRect(0, 0, 160, 30);
+    all.editable = true;
+    all.subControls = QStyle::SC_All;
+    QStyleOptionComboBox fieldOnly = all;
+    fieldOnly.subControls = QStyle::SC_ComboBoxEditField;
+    const QRect arrow = s->subControlRect(QStyle::CC_ComboBox, &all, QStyle::SC_ComboBoxArrow, &host);
+    const QRect field = s->subControlRect(QStyle::CC_ComboBox, &all, QStyle::SC_ComboBoxEditField, &host);
+    QVERIFY(arrow.isValid());
+    QVERIFY(field.isValid());
+    // The arrow's rectangle has padding round its glyph: the field ends before the glyph's middle.
+    QVERIFY2(field.right() < arrow.center().x(),
+            qPrintable(QStringLiteral("field %1..%2 arrow %3..%4")
+                               .arg(field.left())
+                               .arg(field.right())
+                               .arg(arrow.left())
+                               .arg(arrow.right())));
+    QCOMPARE(s->subControlRect(QStyle::CC_ComboBox, &fieldOnly, QStyle::SC_ComboBoxEditField, &host), field);
 #endif
 }
 

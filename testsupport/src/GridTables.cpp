@@ -21,6 +21,8 @@
 #include "primitives/GridGroupPanelPrimitive.h"
 #include "primitives/GridShadeButtonPrimitive.h"
 #include "primitives/GridTabColumnPrimitive.h"
+#include "primitives/GridColumnPrimitive.h"
+#include "primitives/GridTableHeaderPanelPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
 namespace TestSupport {
@@ -155,6 +157,37 @@ QList<GalleryCase> gridGalleryCases()
     gridFocused.enter = [rowRect](QWidget *w) { press(w, rowRect(w, 1).center()); };
     gridFocused.differs = {
             {QStringLiteral("normal"), QStringLiteral("focused row"), [rowRect](QWidget *w) { return rowRect(w, 1); }}};
+    // The pointer over the second column's header: its filter button shows beside the caption.
+    const auto headerOf = [](QWidget *w, int column) {
+        auto *g = static_cast<GridBase *>(w);
+        auto *table = g->rootView() ? qobject_cast<GridTableViewPrimitive *>(g->rootView()->layout()) : nullptr;
+        auto *panel = table ? dynamic_cast<GridTableHeaderPanelPrimitive *>(table->headerPanel()) : nullptr;
+        const GraphicPrimitive *header = panel ? panel->columnPrimitive(g->rootView()->column(column)) : nullptr;
+        if (!header)
+            return QRect();
+        return QRect(header->mapToSite(QPoint(0, 0)), QSize(header->width(), header->height()))
+                .translated(g->viewport()->geometry().topLeft());
+    };
+    GalleryCase gridHeaderHover = grid;
+    gridHeaderHover.state = QStringLiteral("header hover");
+    gridHeaderHover.ink.clear();
+    gridHeaderHover.create = [] {
+        auto *g = new Grid;
+        g->setViewType(Grid::TableView);
+        auto *model = new QStandardItemModel(3, 3, g);
+        model->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Age")});
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                model->setData(model->index(r, c), r * 3 + c);
+        g->rootView()->setModel(model);
+        for (int c = 0; c < 3; ++c)
+            g->rootView()->column(c)->setWidth(70);
+        return static_cast<QWidget *>(g);
+    };
+    gridHeaderHover.size = QSize(300, 140);
+    gridHeaderHover.enter = [headerOf](QWidget *w) { hover(w, headerOf(w, 1).center()); };
+    gridHeaderHover.ink = {{QStringLiteral("hovered header"), [headerOf](QWidget *w) { return headerOf(w, 1); }}};
+
     // The column menu opened on a cell: what applies there is enabled, sorting, hiding and
     // grouping (they need a header) are disabled.
     GalleryCase gridMenu = grid;
@@ -303,8 +336,8 @@ QList<GalleryCase> gridGalleryCases()
                              return QRect(chooser->mapToSite(QPoint(0, 0)), QSize(chooser->width(), chooser->height()))
                                      .translated(g->viewport()->geometry().topLeft());
                          }}};
-    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridMenu, banded, tree,
-            gridPanels, cards, cardsFocused, cardsChooser};
+    return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridHeaderHover, gridMenu,
+            banded, tree, gridPanels, cards, cardsFocused, cardsChooser};
 }
 
 void registerGridGallery()

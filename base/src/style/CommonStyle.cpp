@@ -854,6 +854,10 @@ QRect CommonStyle::subControlRect(
     const QRect ribbonRect = d->ribbonSubControlRect(cc, option, sc, widget);
     if (ribbonRect.isValid())
         return ribbonRect;
+    // A button drawn as a ribbon button without being one (a colour button) has a tool button's parts:
+    // the wrapped style knows no such control and would answer nothing.
+    if (uint(cc) == CC_RibbonButton)
+        return subControlRect(CC_ToolButton, option, sc, widget);
 
     if (uint(cc) == CC_GridHeaderSection || uint(cc) == CC_GridHeaderSection2) {
         if (isGridHeaderOption(option)) {

@@ -1,9 +1,11 @@
 #include "ChartStrokeCoverage_p.h"
 
+#include <QtCore/QtAlgorithms>
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <cmath>
+#include <limits>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -13,6 +15,9 @@ const qint64 kLargestStrokeArea = qint64(4096) * 4096;
 // Tiles of 4 x 4 pixels.
 const int kTileShift = 2;
 const int kTileSide = 1 << kTileShift;
+// Blocks of 4 x 4 tiles, for the first look at a piece.
+const int kBlockShift = 4;
+const int kTilesPerBlock = 1 << (2 * (kBlockShift - kTileShift));
 
 // The buffers of the last use on this thread, kept so that a repaint neither allocates nor faults in new pages.
 // The coverage is handed back zeroed. One gathering at a time uses them.
@@ -23,6 +28,8 @@ struct StrokeBuffers
     std::vector<uint64_t> bits;
     std::vector<uint64_t> fullTiles;
     std::vector<uint8_t> tileCounts;
+    std::vector<uint64_t> fullBlocks;
+    std::vector<uint8_t> blockCounts;
     bool inUse = false;
 };
 
@@ -63,14 +70,40 @@ struct EdgeShare
     double a, inner, outer, k;
 };
 
+// floor and ceil cut to [low, high], NaN to low: without the processor's rounding instructions the library's
+// own are calls, too slow for a row of a piece.
+inline int floorWithin(double v, int low, int high)
+{
+    if (!(v > low))
+        return low;
+    if (v >= high)
+        return high;
+    const int i = int(v);
+    return i - (double(i) > v ? 1 : 0);
+}
+
+inline int ceilWithin(double v, int low, int high)
+{
+    if (!(v > low))
+        return low;
+    if (v >= high)
+        return high;
+    const int i = int(v);
+    return i + (double(i) < v ? 1 : 0);
+}
+
 inline uint64_t bitsBetween(int first, int last) // first..last within one word, 0..63
 {
     const uint64_t upTo = last == 63 ? ~uint64_t(0) : (uint64_t(1) << (last + 1)) - 1;
     return upTo & ~((uint64_t(1) << first) - 1);
 }
 
-bool allSet(const uint64_t *row, int first, int last)
+inline bool allSet(const uint64_t *row, int first, int last)
 {
+    if (first >> 6 == last >> 6) {
+        const uint64_t want = bitsBetween(first & 63, last & 63);
+        return (row[first >> 6] & want) == want;
+    }
     for (int word = first >> 6; word <= last >> 6; ++word) {
         const uint64_t want = bitsBetween(word == first >> 6 ? first & 63 : 0, word == last >> 6 ? last & 63 : 63);
         if ((row[word] & want) != want)
@@ -136,6 +169,8 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     m_bits.swap(buffers.bits);
     m_fullTiles.swap(buffers.fullTiles);
     m_tileCounts.swap(buffers.tileCounts);
+    m_fullBlocks.swap(buffers.fullBlocks);
+    m_blockCounts.swap(buffers.blockCounts);
     m_painter = p;
     m_color = qPremultiply(pen.color().rgba());
     m_region = region;
@@ -153,6 +188,20 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     m_bits.assign(size_t(m_words) * size_t(h), 0);
     m_fullTiles.assign(size_t(m_tileWords) * size_t(m_tilesDown), 0);
     m_tileCounts.assign(size_t(m_tilesAcross) * size_t(m_tilesDown), 0);
+    const int tilesPerSide = 1 << (kBlockShift - kTileShift);
+    m_blocksAcross = (m_tilesAcross + tilesPerSide - 1) / tilesPerSide;
+    m_blocksDown = (m_tilesDown + tilesPerSide - 1) / tilesPerSide;
+    m_blockWords = (m_blocksAcross + 63) / 64;
+    m_fullBlocks.assign(size_t(m_blockWords) * size_t(m_blocksDown), 0);
+    // Tiles past the right and bottom edges count as covered whole from the start.
+    m_blockCounts.assign(size_t(m_blocksAcross) * size_t(m_blocksDown), 0);
+    for (int br = 0; br < m_blocksDown; ++br) {
+        const int rows = qMin(tilesPerSide, m_tilesDown - br * tilesPerSide);
+        for (int bc = 0; bc < m_blocksAcross; ++bc) {
+            const int columns = qMin(tilesPerSide, m_tilesAcross - bc * tilesPerSide);
+            m_blockCounts[size_t(br) * size_t(m_blocksAcross) + size_t(bc)] = uint8_t(kTilesPerBlock - rows * columns);
+        }
+    }
     // Pixels past the right and bottom edges never show: they count as covered from the start.
     if (w % 64 != 0) {
         const uint64_t beyond = ~bitsBetween(0, w % 64 - 1);
@@ -163,8 +212,8 @@ bool ChartStrokeCoverage::begin(QPainter *p)
         const int rows = qMin(kTileSide, h - tr * kTileSide);
         for (int tc = 0; tc < m_tilesAcross; ++tc) {
             const int columns = qMin(kTileSide, w - tc * kTileSide);
-            m_tileCounts[size_t(tr) * size_t(m_tilesAcross) + size_t(tc)] =
-                    uint8_t(kTileSide * kTileSide - rows * columns);
+            m_tileCounts[size_t(tr) * size_t(m_tilesAcross) + size_t(tc)]
+                    = uint8_t(kTileSide * kTileSide - rows * columns);
         }
     }
     m_active = true;
@@ -185,10 +234,24 @@ ChartStrokeCoverage::Rows::Rows(const Box &box) : mx(box.mx), my(box.my)
     }
 }
 
+void ChartStrokeCoverage::rowExtent(const Rows &rows, double d, double *lo, double *hi)
+{
+    // The span along x at a height against the centre, leaving out the limits that bound the height only.
+    *lo = -std::numeric_limits<double>::infinity();
+    *hi = std::numeric_limits<double>::infinity();
+    for (int j = 0; j < 2; ++j) {
+        if (rows.flat[j])
+            continue;
+        const double centre = rows.slope[j] * d;
+        *lo = qMax(*lo, centre - rows.half[j]);
+        *hi = qMin(*hi, centre + rows.half[j]);
+    }
+}
+
 bool ChartStrokeCoverage::rowSpan(const Rows &rows, double y, int *first, int *last) const
 {
     const double d = y - rows.my;
-    double lo = -qInf(), hi = qInf();
+    double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
     for (int j = 0; j < 2; ++j) {
         if (rows.flat[j]) {
             if (std::fabs(rows.slope[j] * d) >= rows.level[j])
@@ -202,27 +265,30 @@ bool ChartStrokeCoverage::rowSpan(const Rows &rows, double y, int *first, int *l
     if (!(lo <= hi))
         return false;
     // The pixels whose centres lie in the span.
-    const double a = std::ceil(lo + rows.mx - 0.5), b = std::floor(hi + rows.mx - 0.5);
-    if (b < 0 || a > m_region.width() - 1 || a > b)
+    // Cut to a pixel past either side, which decides alike.
+    const int w = m_region.width();
+    const int a = ceilWithin(lo + rows.mx - 0.5, -1, w), b = floorWithin(hi + rows.mx - 0.5, -1, w);
+    if (b < 0 || a > w - 1 || a > b)
         return false;
-    *first = int(qMax(0.0, a));
-    *last = int(qMin(double(m_region.width() - 1), b));
+    *first = qMax(0, a);
+    *last = qMin(w - 1, b);
     return true;
 }
 
-bool ChartStrokeCoverage::allCovered(const Box &box, int top, int bottom, int left, int right) const
+bool ChartStrokeCoverage::blocksCovered(int top, int bottom, int left, int right) const
 {
-    // Whole tiles first: inside a crowded picture most pieces end here.
-    bool tiles = true;
-    for (int tr = top >> kTileShift; tr <= bottom >> kTileShift && tiles; ++tr)
-        tiles = allSet(m_fullTiles.data() + size_t(tr) * size_t(m_tileWords), left >> kTileShift, right >> kTileShift);
-    if (tiles)
-        return true;
-    const Rows rows(box);
-    for (int row = top; row <= bottom; ++row) {
-        int first, last;
-        if (rowSpan(rows, row + 0.5, &first, &last)
-                && !allSet(m_bits.data() + size_t(row) * size_t(m_words), first, last))
+    for (int br = top >> kBlockShift; br <= bottom >> kBlockShift; ++br) {
+        if (!allSet(m_fullBlocks.data() + size_t(br) * size_t(m_blockWords), left >> kBlockShift, right >> kBlockShift))
+            return false;
+    }
+    return true;
+}
+
+bool ChartStrokeCoverage::tilesCovered(int top, int bottom, int left, int right) const
+{
+    // Whole tiles: inside a crowded picture most pieces end here.
+    for (int tr = top >> kTileShift; tr <= bottom >> kTileShift; ++tr) {
+        if (!allSet(m_fullTiles.data() + size_t(tr) * size_t(m_tileWords), left >> kTileShift, right >> kTileShift))
             return false;
     }
     return true;
@@ -232,8 +298,12 @@ void ChartStrokeCoverage::markCovered(int row, int column)
 {
     m_bits[size_t(row) * size_t(m_words) + size_t(column >> 6)] |= uint64_t(1) << (column & 63);
     const size_t tileColumn = size_t(column >> kTileShift), tileRow = size_t(row >> kTileShift);
-    if (++m_tileCounts[tileRow * size_t(m_tilesAcross) + tileColumn] == kTileSide * kTileSide)
+    if (++m_tileCounts[tileRow * size_t(m_tilesAcross) + tileColumn] == kTileSide * kTileSide) {
         m_fullTiles[tileRow * size_t(m_tileWords) + tileColumn / 64] |= uint64_t(1) << (tileColumn % 64);
+        const size_t blockColumn = size_t(column >> kBlockShift), blockRow = size_t(row >> kBlockShift);
+        if (++m_blockCounts[blockRow * size_t(m_blocksAcross) + blockColumn] == kTilesPerBlock)
+            m_fullBlocks[blockRow * size_t(m_blockWords) + blockColumn / 64] |= uint64_t(1) << (blockColumn % 64);
+    }
 }
 
 void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
@@ -244,6 +314,19 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     double bx = b.x() * m_sx + m_dx, by = b.y() * m_sy + m_dy;
     if (!std::isfinite(bx - ax) || !std::isfinite(by - ay))
         return; // also when an end is not finite
+    {
+        // A first look from the ends alone, before any cut or measure: the pen's reach past the ends is at most
+        // this much either way, and a piece over tiles covered whole adds nothing.
+        const double reachPast = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
+        const double x0 = qMin(ax, bx) - reachPast, x1 = qMax(ax, bx) + reachPast;
+        const double y0 = qMin(ay, by) - reachPast, y1 = qMax(ay, by) + reachPast;
+        if (x0 >= 0 && y0 >= 0 && x1 < m_region.width() && y1 < m_region.height()
+                && (blocksCovered(int(y0), int(y1), int(x0), int(x1))
+                        || tilesCovered(int(y0), int(y1), int(x0), int(x1)))) {
+            ++m_skipped;
+            return;
+        }
+    }
     // A piece reaching far outside is cut where it leaves the pixels that can show, its caps included: far ends
     // then neither lose precision nor overflow.
     const double margin = m_halfWidth + 2;
@@ -290,53 +373,101 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     }
     // The pen's rectangle: the square cap reaches half its width past each end.
     const double inverse = 1 / length;
-    const Box pen{(ax + bx) / 2, (ay + by) / 2, dx * inverse, dy * inverse, length / 2 + m_halfWidth, m_halfWidth};
+    const Box pen {(ax + bx) / 2, (ay + by) / 2, dx * inverse, dy * inverse, length / 2 + m_halfWidth, m_halfWidth};
     // A pixel takes coverage where its centre lies within its reach across the edge of the rectangle.
     const EdgeShare share(pen.ux, pen.uy);
-    const Box reach{pen.mx, pen.my, pen.ux, pen.uy, pen.halfLength + share.outer, pen.halfWidth + share.outer};
+    const Box reach {pen.mx, pen.my, pen.ux, pen.uy, pen.halfLength + share.outer, pen.halfWidth + share.outer};
     const double ex = std::fabs(reach.ux) * reach.halfLength + std::fabs(reach.uy) * reach.halfWidth;
     const double ey = std::fabs(reach.uy) * reach.halfLength + std::fabs(reach.ux) * reach.halfWidth;
-    const double r0 = std::ceil(reach.my - ey - 0.5), r1 = std::floor(reach.my + ey - 0.5);
-    const double c0 = std::ceil(reach.mx - ex - 0.5), c1 = std::floor(reach.mx + ex - 0.5);
     const int w = m_region.width(), h = m_region.height();
+    const int r0 = ceilWithin(reach.my - ey - 0.5, -1, h), r1 = floorWithin(reach.my + ey - 0.5, -1, h);
+    const int c0 = ceilWithin(reach.mx - ex - 0.5, -1, w), c1 = floorWithin(reach.mx + ex - 0.5, -1, w);
     if (r1 < 0 || c1 < 0 || r0 > h - 1 || c0 > w - 1)
         return; // nothing of it can show
-    const int top = int(qMax(0.0, r0)), bottom = int(qMin(double(h - 1), r1));
-    const int left = int(qMax(0.0, c0)), right = int(qMin(double(w - 1), c1));
-    if (allCovered(reach, top, bottom, left, right)) {
+    const int top = qMax(0, r0), bottom = qMin(h - 1, r1);
+    const int left = qMax(0, c0), right = qMin(w - 1, c1);
+    if (tilesCovered(top, bottom, left, right)) {
         ++m_skipped;
         return;
     }
+    // Row by row, only the pixels not yet covered whole are looked at: over a crowd most pieces find none.
     const Rows rows(reach);
     uint8_t *alpha = m_alpha->data();
     int touchedTop = INT_MAX, touchedBottom = -1, touchedLeft = INT_MAX, touchedRight = -1;
-    for (int row = top; row <= bottom; ++row) {
-        int first, last;
-        if (!rowSpan(rows, row + 0.5, &first, &last))
+    // The corners of the reach, against the centre: with the ends of a band of rows they bound what the band
+    // holds of it.
+    double cornerX[4], cornerY[4];
+    for (int k = 0; k < 4; ++k) {
+        const double l = (k & 1) ? reach.halfLength : -reach.halfLength;
+        const double c = (k & 2) ? reach.halfWidth : -reach.halfWidth;
+        cornerX[k] = l * reach.ux - c * reach.uy;
+        cornerY[k] = l * reach.uy + c * reach.ux;
+    }
+    for (int band = top >> kTileShift; band <= bottom >> kTileShift; ++band) {
+        const int bandTop = qMax(top, band << kTileShift),
+                  bandBottom = qMin(bottom, (band << kTileShift) + kTileSide - 1);
+        if (bandTop > bandBottom)
             continue;
-        touchedTop = qMin(touchedTop, row);
-        touchedBottom = row;
-        touchedLeft = qMin(touchedLeft, first);
-        touchedRight = qMax(touchedRight, last);
-        const double py = row + 0.5 - pen.my;
-        double px = first + 0.5 - pen.mx;
-        uint8_t *line = alpha + size_t(row) * size_t(w);
-        for (int x = first; x <= last; ++x, px += 1) {
-            const uint have = line[x];
-            if (have == 255)
+        // A band whose tiles under the piece are covered whole is passed over.
+        const double y0 = bandTop + 0.5 - reach.my, y1 = bandBottom + 0.5 - reach.my;
+        double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
+        for (const double y : {y0, y1}) {
+            double l, r;
+            rowExtent(rows, y, &l, &r);
+            lo = qMin(lo, l);
+            hi = qMax(hi, r);
+        }
+        for (int k = 0; k < 4; ++k) {
+            if (cornerY[k] >= y0 && cornerY[k] <= y1) {
+                lo = qMin(lo, cornerX[k]);
+                hi = qMax(hi, cornerX[k]);
+            }
+        }
+        const int bandLeft = qMax(0, ceilWithin(lo + reach.mx - 0.5, -1, w));
+        const int bandRight = qMin(w - 1, floorWithin(hi + reach.mx - 0.5, -1, w));
+        if (bandLeft > bandRight
+                || allSet(m_fullTiles.data() + size_t(band) * size_t(m_tileWords), bandLeft >> kTileShift,
+                        bandRight >> kTileShift))
+            continue;
+        for (int row = bandTop; row <= bandBottom; ++row) {
+            int first, last;
+            if (!rowSpan(rows, row + 0.5, &first, &last))
                 continue;
-            const double along = std::fabs(pen.ux * px + pen.uy * py);
-            const double across = std::fabs(pen.ux * py - pen.uy * px);
-            // Along and across, the pixel's share between the two sides; the far side is more than a pixel away.
-            // Their product is exact but at the corners.
-            const double cover = share(pen.halfLength - along) * share(pen.halfWidth - across);
-            // Over what earlier pieces left, as the painter blends one piece over another.
-            const uint now = have + uint(cover * (255 - have) + 0.5);
-            line[x] = uint8_t(now);
-            if (now == 255)
-                markCovered(row, x);
+            const uint64_t *bits = m_bits.data() + size_t(row) * size_t(m_words);
+            const double py = row + 0.5 - pen.my;
+            uint8_t *line = alpha + size_t(row) * size_t(w);
+            bool any = false;
+            for (int word = first >> 6; word <= last >> 6; ++word) {
+                uint64_t open = ~bits[word]
+                        & bitsBetween(word == first >> 6 ? first & 63 : 0, word == last >> 6 ? last & 63 : 63);
+                while (open) {
+                    const int x = word * 64 + qCountTrailingZeroBits(open);
+                    open &= open - 1;
+                    any = true;
+                    const uint have = line[x];
+                    const double px = x + 0.5 - pen.mx;
+                    const double along = std::fabs(pen.ux * px + pen.uy * py);
+                    const double across = std::fabs(pen.ux * py - pen.uy * px);
+                    // Along and across, the pixel's share between the two sides; the far side is more than a
+                    // pixel away. Their product is exact but at the corners.
+                    const double cover = share(pen.halfLength - along) * share(pen.halfWidth - across);
+                    // Over what earlier pieces left, as the painter blends one piece over another.
+                    const uint now = have + uint(cover * (255 - have) + 0.5);
+                    line[x] = uint8_t(now);
+                    if (now == 255)
+                        markCovered(row, x);
+                }
+            }
+            if (!any)
+                continue;
+            touchedTop = qMin(touchedTop, row);
+            touchedBottom = row;
+            touchedLeft = qMin(touchedLeft, first);
+            touchedRight = qMax(touchedRight, last);
         }
     }
+    if (touchedBottom < 0)
+        ++m_skipped;
     if (touchedBottom >= 0)
         m_touched |= QRect(QPoint(touchedLeft, touchedTop), QPoint(touchedRight, touchedBottom));
 }
@@ -350,6 +481,8 @@ void ChartStrokeCoverage::end()
     m_bits.swap(buffers.bits);
     m_fullTiles.swap(buffers.fullTiles);
     m_tileCounts.swap(buffers.tileCounts);
+    m_fullBlocks.swap(buffers.fullBlocks);
+    m_blockCounts.swap(buffers.blockCounts);
     buffers.inUse = false;
     if (m_touched.isEmpty())
         return;
@@ -365,7 +498,8 @@ void ChartStrokeCoverage::end()
             to[x] = from[x] == 255 ? m_color : from[x] ? scaled(m_color, from[x]) : 0u;
         std::fill(from, from + w, uint8_t(0));
     }
-    const QImage image(reinterpret_cast<const uchar *>(pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
+    const QImage image(
+            reinterpret_cast<const uchar *>(pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
     // Onto the device pixel for pixel, whatever scale the device's own ratio adds.
     QPainter *p = m_painter;
     p->save();

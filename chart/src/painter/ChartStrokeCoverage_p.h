@@ -49,8 +49,10 @@ private:
         double slope[2], half[2], level[2];
         bool flat[2];
     };
+    static void rowExtent(const Rows &rows, double d, double *lo, double *hi);
     bool rowSpan(const Rows &rows, double y, int *first, int *last) const;
-    bool allCovered(const Box &box, int top, int bottom, int left, int right) const;
+    bool blocksCovered(int top, int bottom, int left, int right) const;
+    bool tilesCovered(int top, int bottom, int left, int right) const;
     void markCovered(int row, int column);
 
     QPainter *m_painter = nullptr;
@@ -68,6 +70,11 @@ private:
     std::vector<uint64_t> m_bits; // a pixel is covered whole
     std::vector<uint64_t> m_fullTiles; // all 4 x 4 pixels of a tile are covered whole
     std::vector<uint8_t> m_tileCounts;
+    int m_blockWords = 0; // per row of blocks
+    int m_blocksAcross = 0;
+    int m_blocksDown = 0;
+    std::vector<uint64_t> m_fullBlocks; // all 4 x 4 tiles of a block are covered whole
+    std::vector<uint8_t> m_blockCounts;
     int m_skipped = 0;
 };
 

@@ -117,22 +117,15 @@ ChartPolarAxisXItem::ChartPolarAxisXItem(ChartAxis *axis, QObject *parent) : Cha
     m_rect = QRect(QPoint(0, 0), QPoint(-1, -1));
 }
 
-double ChartPolarAxisXItem::angleOf(double argument) const
+ChartPolarAxisXItem::AngleMap ChartPolarAxisXItem::angleMap() const
 {
     ChartPolarViewItem *view = viewItem();
     const int start = view ? view->polarView()->startAngle() : 0;
-    const double span = m_rangeEnd - m_rangeStart;
-    double a = 90 - start;
-    if (span != 0)
-        a -= 360.0 * (argument - m_rangeStart) / span;
-    if (!std::isfinite(a))
-        return qQNaN();
-    a = std::fmod(a, 360.0);
-    if (a < 0)
-        a += 360;
-    if (a >= 360)
-        a -= 360;
-    return a * M_PI / 180.0;
+    AngleMap map;
+    map.base = 90 - start;
+    map.rangeStart = m_rangeStart;
+    map.span = m_rangeEnd - m_rangeStart;
+    return map;
 }
 
 QPointF ChartPolarAxisXItem::onCircle(double angle, double distance) const
@@ -346,15 +339,18 @@ void ChartPolarAxisXItem::paintConstantLines(QPainter *painter, bool behind)
 
 ChartPolarAxisYItem::ChartPolarAxisYItem(ChartAxis *axis, QObject *parent) : ChartPolarAxisItem(axis, parent) { }
 
-double ChartPolarAxisYItem::distanceOf(double value) const
+ChartPolarAxisYItem::DistanceMap ChartPolarAxisYItem::distanceMap() const
 {
     const ChartAxisRange *r = m_axis->range();
-    const double min = transformValue(r->min), span = transformValue(r->max) - min;
-    // An empty range places every value at the centre.
-    if (!(span != 0) || !std::isfinite(span))
-        return 0;
-    const double d = (transformValue(value) - min) / span * m_radius;
-    return m_axis->isReversed() ? m_radius - d : d;
+    DistanceMap map;
+    map.axis = m_axis;
+    map.logarithmic = m_axis->isLogarithmic();
+    map.min = m_axis->transformValue(r->min);
+    map.span = m_axis->transformValue(r->max) - map.min;
+    map.empty = !(map.span != 0) || !std::isfinite(map.span);
+    map.radius = m_radius;
+    map.reversed = m_axis->isReversed();
+    return map;
 }
 
 void ChartPolarAxisYItem::calcSize(const QRect &square, int extent)

@@ -424,8 +424,10 @@ void ChartPolarViewSeriesItem::sortPoints()
 }
 
 template<typename To, typename Gap>
-void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap) const
+void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks) const
 {
+    if (marks)
+        marks->clear();
     ChartPolarViewItem *view = polarViewItem();
     ChartPolarAxisXItem *axis = view ? view->axisXItem() : nullptr;
     const int n = placeCount();
@@ -433,12 +435,16 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
         return;
     const double *xs = m_arguments.constData();
     const double *ys = placeValues();
-    auto place = [&](int i) {
-        const QPointF p = std::isfinite(ys[i]) ? view->pointOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
-        if (finitePoint(p))
+    const ChartPolarViewItem::Placer placeOf = view->placer();
+    auto place = [&](int i, bool end = true) {
+        const QPointF p = std::isfinite(ys[i]) ? placeOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
+        if (finitePoint(p)) {
             to(p);
-        else
+            if (marks)
+                marks->push_back(end ? 1 : 0);
+        } else {
             gap();
+        }
     };
     const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
     // Spokes this far apart where the farthest point lies stay within a pixel of each other everywhere nearer the
@@ -470,12 +476,19 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
         for (int k : order) {
             if (k <= done)
                 continue;
-            place(k);
+            place(k, k == first || k == last);
             done = k;
         }
     };
     const double perSpoke = spokes / span;
-    auto spokeOf = [&](double x) { return std::floor((x - start) * perSpoke); };
+    auto spokeOf = [&](double x) {
+        // floor, done here: without the processor's rounding instructions the library's own is a call per point.
+        const double v = (x - start) * perSpoke;
+        if (!(std::fabs(v) < 4e15))
+            return std::floor(v);
+        const double t = double(qint64(v));
+        return t > v ? t - 1 : t;
+    };
     if (m_sortedArguments) {
         // Arguments in order: a spoke's run is found by galloping, then halving, on the arguments, and only the
         // points it keeps are mapped.
@@ -695,6 +708,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     HiddenCopies hidden;
     // The circle and the markers on its rim; a hostile radius or centre leaves no region.
     const qint64 r = qint64(view->radius()) + side, cx = view->center().x(), cy = view->center().y();
+    const ChartPolarViewItem::Placer placeOf = view->placer();
     const bool regionFits
             = r >= 0 && r <= HiddenCopies::kLargestRegion && qAbs(cx) < INT_MAX / 2 - r && qAbs(cy) < INT_MAX / 2 - r;
     if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && regionFits
@@ -715,7 +729,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             firstTested = i;
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = view->pointOf(xs[i], ys[i]);
+            const QPointF c = placeOf(xs[i], ys[i]);
             if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
@@ -735,7 +749,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         for (int i = 0; i < firstTested; ++i) {
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = view->pointOf(xs[i], ys[i]);
+            const QPointF c = placeOf(xs[i], ys[i]);
             if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
@@ -750,7 +764,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     for (int i = 0; i < n; ++i) {
         if (!std::isfinite(ys[i]))
             continue;
-        const QPointF c = view->pointOf(xs[i], ys[i]);
+        const QPointF c = placeOf(xs[i], ys[i]);
         if (!finitePoint(c))
             continue;
         const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
@@ -1022,9 +1036,28 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
 {
     QColor c1, c2;
     fillColors(&c1, &c2);
-    if (closedPositions(RunEnds).size() > 2)
-        d->fill->fillPolygon(painter, m_positions, c1, c2);
-    if (d->border->isVisible() && closedPositions(RunExtremes).size() > 2)
+    if (!d->border->isVisible()) {
+        if (closedPositions(RunEnds).size() > 2)
+            d->fill->fillPolygon(painter, m_positions, c1, c2);
+        return;
+    }
+    // The border keeps the extremes of a crowded spoke, the fill its ends only: one walk places both.
+    m_positions.clear();
+    walkPositions(
+            RunExtremes, [this](const QPointF &p) { m_positions.append(p); }, [] {}, &m_ends);
+    m_outline.clear();
+    for (qsizetype i = 0; i < m_positions.size(); ++i) {
+        if (m_ends[size_t(i)])
+            m_outline.append(m_positions.at(i));
+    }
+    // Closed back to the first point, not through the centre.
+    if (m_outline.size() > 1)
+        m_outline.append(m_outline.first());
+    if (m_positions.size() > 1)
+        m_positions.append(m_positions.first());
+    if (m_outline.size() > 2)
+        d->fill->fillPolygon(painter, m_outline, c1, c2);
+    if (m_positions.size() > 2)
         ChartPainter::painter()->drawPolyline(painter, m_positions, borderColor(), d->border->thickness());
 }
 

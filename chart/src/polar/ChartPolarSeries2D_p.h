@@ -129,14 +129,18 @@ protected:
     const double *placeValues() const;
     // Hands the position of each place in order to `to`, and a break (a NaN value) to `gap`. Crowded spokes are
     // reduced as asked: the pieces of a run along one spoke cover the same pixels through its extremes.
+    // With `marks`, each position handed on is marked there: 1 where a run's ends keep it as well, 0 for an
+    // extreme between them.
     template<typename To, typename Gap>
-    void walkPositions(Reduction reduction, To to, Gap gap) const;
+    void walkPositions(Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks = nullptr) const;
     // Whether the place of `index` shows its marker under the mouse; reports the hit through its item.
     bool hitPlace(int index, const QPoint &point, ChartHitInfo *info, unsigned mask);
 
     ChartAxisItem *m_argumentAxisItem = nullptr;
     ChartAxisItem *m_valueAxisItem = nullptr;
     QList<QPointF> m_positions;
+    QList<QPointF> m_outline; // an area's outline to fill, beside its border in m_positions
+    std::vector<uint8_t> m_ends;
     bool m_sortedArguments = false;
 };
 

@@ -212,13 +212,17 @@ void ChartPolarViewItem::updateRanges()
         item->sortPoints();
 }
 
-QPointF ChartPolarViewItem::pointOf(double argument, double value) const
+ChartPolarViewItem::Placer ChartPolarViewItem::placer() const
 {
+    Placer placer;
     if (!m_axisXItem || !m_axisYItem)
-        return QPointF(qQNaN(), qQNaN());
-    const double a = m_axisXItem->angleOf(argument);
-    const double d = m_axisYItem->distanceOf(value);
-    return QPointF(m_center.x() + d * std::cos(a), m_center.y() - d * std::sin(a));
+        return placer;
+    placer.usable = true;
+    placer.angle = m_axisXItem->angleMap();
+    placer.distance = m_axisYItem->distanceMap();
+    placer.cx = m_center.x();
+    placer.cy = m_center.y();
+    return placer;
 }
 
 void ChartPolarViewItem::reportLabelRect(double x, double y, double w, double h)

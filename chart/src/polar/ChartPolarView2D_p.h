@@ -8,6 +8,7 @@
 #include "items/GraphicsItem_p.h"
 
 #include <QtCore/QPointF>
+#include <cmath>
 #include <QtCore/QSizeF>
 
 VORLIN_BEGIN_NAMESPACE
@@ -107,8 +108,31 @@ public:
     void paintInterlaced(QPainter *painter) override;
     void paintConstantLines(QPainter *painter, bool behind) override;
 
+    // The terms angleOf works from, taken once for mapping many arguments alike.
+    struct AngleMap
+    {
+        double base = 90; // the start, in degrees counterclockwise from 3 o'clock
+        double rangeStart = 0;
+        double span = 0;
+        double operator()(double argument) const
+        {
+            double a = base;
+            if (span != 0)
+                a -= 360.0 * (argument - rangeStart) / span;
+            if (!std::isfinite(a))
+                return qQNaN();
+            if (!(std::fabs(a) < 360)) // inside a turn either way the remainder is the angle itself
+                a = std::fmod(a, 360.0);
+            if (a < 0)
+                a += 360;
+            if (a >= 360)
+                a -= 360;
+            return a * M_PI / 180.0;
+        }
+    };
+    AngleMap angleMap() const;
     // The angle of an argument in radians, in [0, 2pi), growing arguments clockwise from the start.
-    double angleOf(double argument) const;
+    double angleOf(double argument) const { return angleMap()(argument); }
     const QList<ChartPolarAngularTick> &ticks() const { return m_labels; }
     double rangeStart() const { return m_rangeStart; }
     double rangeEnd() const { return m_rangeEnd; }
@@ -135,8 +159,25 @@ public:
     void paintInterlaced(QPainter *painter) override;
     void paintConstantLines(QPainter *painter, bool behind) override;
 
+    // The terms distanceOf works from, taken once for mapping many values alike.
+    struct DistanceMap
+    {
+        const ChartAxis *axis = nullptr; // for the logarithm only
+        bool logarithmic = false;
+        bool empty = true; // an empty range places every value at the centre
+        bool reversed = false;
+        double min = 0, span = 0, radius = 0;
+        double operator()(double value) const
+        {
+            if (empty)
+                return 0;
+            const double d = ((logarithmic ? axis->transformValue(value) : value) - min) / span * radius;
+            return reversed ? radius - d : d;
+        }
+    };
+    DistanceMap distanceMap() const;
     // The distance of a value from the centre in pixels.
-    double distanceOf(double value) const;
+    double distanceOf(double value) const { return distanceMap()(value); }
     const QList<Chart2DViewAxisItem::Tick> &ticks() const { return m_labels; }
     QRect bandRect() const { return m_bandRect; }
 
@@ -167,8 +208,25 @@ public:
     int radius() const { return m_radius; }
     int labelMargin(int side) const { return m_labelMargins[side]; }
 
+    // pointOf with the axes' terms taken once, for placing many points alike.
+    struct Placer
+    {
+        bool usable = false;
+        ChartPolarAxisXItem::AngleMap angle;
+        ChartPolarAxisYItem::DistanceMap distance;
+        double cx = 0, cy = 0;
+        QPointF operator()(double argument, double value) const
+        {
+            if (!usable)
+                return QPointF(qQNaN(), qQNaN());
+            const double a = angle(argument);
+            const double d = distance(value);
+            return QPointF(cx + d * std::cos(a), cy - d * std::sin(a));
+        }
+    };
+    Placer placer() const;
     // The pixel of an (argument, value) pair.
-    QPointF pointOf(double argument, double value) const;
+    QPointF pointOf(double argument, double value) const { return placer()(argument, value); }
     // Raises the label margins by how far a label rectangle reaches out of the item rectangle.
     void reportLabelRect(double x, double y, double w, double h);
     // The polygon through the angular ticks at a distance from the centre, or a circle while there are too few.

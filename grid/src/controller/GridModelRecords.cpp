@@ -495,18 +495,34 @@ void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last
     std::vector<char> accepted;
     if (m_controller)
         m_controller->validateRows(parent, n, accepted);
-    int passed = n;
-    if (!accepted.empty())
-        passed = int(std::count_if(accepted.begin(), accepted.begin() + n, [](char a) { return a != 0; }));
+    // The rows that passed, found a word of decisions at a time where most rows were turned away.
+    std::vector<int> passedRows;
+    if (!accepted.empty()) {
+        const char *decided = accepted.data();
+        int r = 0;
+        while (r < n) {
+            if (r + 8 <= n) {
+                quint64 word;
+                std::memcpy(&word, decided + r, sizeof word);
+                if (word == 0) {
+                    r += 8;
+                    continue;
+                }
+            }
+            if (decided[r])
+                passedRows.push_back(r);
+            ++r;
+        }
+    }
+    const int passed = accepted.empty() ? n : int(passedRows.size());
     if (passed <= 0)
         return;
     m_list.insert(at, passed, GridRecordEntry {node->id, -1});
     int filled = at;
     // One detach for the whole sweep: indexing the list per row would check its sharing each time.
     GridRecordEntry *entries = m_list.data();
-    for (int r = 0; r < n; ++r) {
-        if (!accepted.empty() && !accepted[size_t(r)])
-            continue;
+    for (int k = 0; k < passed; ++k) {
+        const int r = accepted.empty() ? k : passedRows[size_t(k)];
         if (anyPinned && m_pinned.position(m_model->index(r, 0, parent)) != ItemPositionNone)
             continue;
         entries[filled++].row = r;

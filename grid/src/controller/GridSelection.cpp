@@ -1,4 +1,5 @@
 #include "controller/GridSelection.h"
+#include "controller/GridSelection_p.h"
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ void GridSelection::rebuild() const
         int top, bottom, left, right;
     };
     QList<Rect> rects;
-    QList<QPair<int, int>> outside;   // columns of rows that are not grid rows: they all become row -1
+    QList<QPair<int, int>> outside; // columns of rows that are not grid rows: they all become row -1
     for (const GridCellSelectionRange &range : m_ranges) {
         if (!range.isValid())
             continue;
@@ -62,11 +63,11 @@ void GridSelection::rebuild() const
         const int t = qMax(top, 0);
         const int b = qMin(bottom, rowCount - 1);
         if (t <= b)
-            rects.append(Rect{t, b, left, right});
+            rects.append(Rect {t, b, left, right});
     }
     if (!outside.isEmpty()) {
         mergeSpans(outside);
-        m_bands.append(Band{-1, -1, outside});
+        m_bands.append(Band {-1, -1, outside});
     }
     // Elementary row intervals between every top and every bottom + 1; each gets the union of
     // the column spans of the ranges over it, and neighbours with equal spans are fused.
@@ -89,10 +90,10 @@ void GridSelection::rebuild() const
             continue;
         mergeSpans(spans);
         if (!m_bands.isEmpty() && m_bands.last().top >= 0 && m_bands.last().bottom + 1 == top
-            && m_bands.last().spans == spans)
+                && m_bands.last().spans == spans)
             m_bands.last().bottom = bottom;
         else
-            m_bands.append(Band{top, bottom, spans});
+            m_bands.append(Band {top, bottom, spans});
     }
     m_dirty = false;
     m_band = 0;
@@ -113,7 +114,10 @@ void GridSelection::place() const
     m_cell = GridCell(m_row >= 0 ? m_controller : nullptr, m_row, m_column);
 }
 
-void GridSelection::reset() { rebuild(); }
+void GridSelection::reset()
+{
+    rebuild();
+}
 
 void GridSelection::ensureCells() const
 {
@@ -176,7 +180,10 @@ bool GridSelection::nextRow()
     return m_band < m_bands.size();
 }
 
-const GridCell &GridSelection::cell() const { return m_cell; }
+const GridCell &GridSelection::cell() const
+{
+    return m_cell;
+}
 
 GridRow GridSelection::row() const
 {
@@ -232,6 +239,36 @@ QModelIndexList GridSelection::selectedIndexes()
     }
     toFirst();
     return result;
+}
+
+void vln_gridSelectionBlocks(GridSelection *selection, std::vector<GridSelectionBlock> &blocks)
+{
+    blocks.clear();
+    if (!selection)
+        return;
+    // The walk of selectedIndexes(), keeping per row only its index at column 0.
+    selection->toFirst();
+    GridModelController *controller = selection->m_controller;
+    GridViewInterface *view = controller ? controller->viewInterface() : nullptr;
+    for (const GridSelection::Band &b : std::as_const(selection->m_bands)) {
+        GridSelectionBlock block;
+        for (const QPair<int, int> &span : b.spans) {
+            for (int column = span.first; column <= span.second; ++column) {
+                GridModelDataBinding *binding = view ? view->getColumnDataBinding(column) : nullptr;
+                block.columns.append(binding ? binding->column() : -1);
+            }
+        }
+        if (b.bottom >= b.top)
+            block.rows.reserve(size_t(b.bottom - b.top + 1));
+        for (int rowIndex = b.top; rowIndex <= b.bottom; ++rowIndex) {
+            const GridRow r = rowIndex >= 0 && controller ? controller->getGridRow(rowIndex) : GridRow();
+            if (r.isValid() && r.type() == GridRow::GroupRow)
+                continue;
+            block.rows.push_back(r.isValid() ? r.modelIndex(0) : QModelIndex());
+        }
+        blocks.push_back(std::move(block));
+    }
+    selection->toFirst();
 }
 
 VORLIN_END_NAMESPACE

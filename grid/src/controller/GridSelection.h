@@ -3,10 +3,14 @@
 
 #include <QtCore/QList>
 
+#include <vector>
+
 #include <VorlinGrid/GridCellSelectionRange.h>
 #include <VorlinGrid/GridRow.h>
 
 VORLIN_BEGIN_NAMESPACE
+
+struct GridSelectionBlock;
 
 // The effective selection as ranges, with an iteration over its distinct cells in row-major
 // order. The iteration walks the ranges themselves: memory grows with the number of ranges,
@@ -32,6 +36,7 @@ public:
     QModelIndexList selectedIndexes();
 
 private:
+    friend void vln_gridSelectionBlocks(GridSelection *selection, std::vector<GridSelectionBlock> &blocks);
     // Rows top..bottom share one list of disjoint column spans, left to right.
     struct Band
     {

@@ -5,6 +5,8 @@
 #include <QtCore/QVarLengthArray>
 #include <QtCore/QVariant>
 
+#include <cstring>
+
 #include <VorlinGlobal/VorlinGlobal.h>
 
 VORLIN_BEGIN_NAMESPACE
@@ -49,35 +51,53 @@ public:
             return text.contains(m_needle, m_cs);
         const qsizetype n = m_lower.size();
         const qsizetype len = text.size();
-        const char16_t *p = text.utf16();
-        const char16_t first = m_lower[0];
-        const char16_t firstFold = m_fold[0];
-        const char16_t *needle = m_lower.constData();
-        const char16_t *fold = m_fold.constData();
         // Folding keeps the length in UTF-16 units, so a shorter text cannot match; but a char
         // outside ASCII anywhere before the last start may still be a match's first char.
-        for (qsizetype i = 0; i + n <= len; ++i) {
-            const char16_t ch = p[i];
-            if (ch >= 0x80)
-                return text.contains(m_needle, m_cs);
-            if (char16_t(ch | firstFold) != first)
+        const qsizetype last = len - n;
+        const char16_t *p = text.utf16();
+        qsizetype i = 0;
+        // Four starts at a time: only a group holding a char outside ASCII or a char equal to the
+        // needle's first (in either case) is looked at char by char.
+        const quint64 ones = 0x0001000100010001ULL;
+        const quint64 first4 = ones * m_lower[0];
+        const quint64 fold4 = ones * m_fold[0];
+        for (; i + 3 <= last; i += 4) {
+            quint64 w;
+            std::memcpy(&w, p + i, sizeof w);
+            const quint64 x = (w | fold4) ^ first4;
+            if (!(w & 0xFF80FF80FF80FF80ULL) && !((x - ones) & ~x & 0x8000800080008000ULL))
                 continue;
-            qsizetype k = 1;
-            for (; k < n; ++k) {
-                const char16_t c = p[i + k];
-                if (c >= 0x80)
-                    return text.contains(m_needle, m_cs);
-                if (char16_t(c | fold[k]) != needle[k])
-                    break;
-            }
-            if (k == n)
-                return true;
+            for (qsizetype j = i; j < i + 4; ++j)
+                if (const int answer = at(p, j, text); answer >= 0)
+                    return answer;
         }
+        for (; i <= last; ++i)
+            if (const int answer = at(p, i, text); answer >= 0)
+                return answer;
         return false;
     }
 
 private:
     static char16_t lower(char16_t u) { return (u >= 'A' && u <= 'Z') ? char16_t(u + 32) : u; }
+
+    // The answer decided at start i: 1 a match, 0 none (Qt's answer for text outside ASCII), -1 go on.
+    int at(const char16_t *p, qsizetype i, QStringView text) const
+    {
+        const char16_t ch = p[i];
+        if (ch >= 0x80)
+            return text.contains(m_needle, m_cs) ? 1 : 0;
+        if (char16_t(ch | m_fold[0]) != m_lower[0])
+            return -1;
+        const qsizetype n = m_lower.size();
+        for (qsizetype k = 1; k < n; ++k) {
+            const char16_t c = p[i + k];
+            if (c >= 0x80)
+                return text.contains(m_needle, m_cs) ? 1 : 0;
+            if (char16_t(c | m_fold[k]) != m_lower[k])
+                return -1;
+        }
+        return 1;
+    }
 
     QString m_needle;
     Qt::CaseSensitivity m_cs = Qt::CaseSensitive;

@@ -114,6 +114,20 @@ void GridStringEditor::repositoryUpdated()
     edit->setEnabled(r->isEnabled());
 }
 
+QString vln_stringCellText(const GridStringEditorRepository *r, const QString &text, const QStyleOption *option)
+{
+    const QLineEdit::EchoMode mode = r->echoMode();
+    if (mode == QLineEdit::NoEcho)
+        return QString();
+    if (mode == QLineEdit::Password || mode == QLineEdit::PasswordEchoOnEdit) {
+        const QWidget *grid = r->grid();
+        const QStyle *style = grid ? grid->style() : QApplication::style();
+        const QChar mask(style->styleHint(QStyle::SH_LineEdit_PasswordCharacter, option, grid));
+        return QString(text.size(), mask);
+    }
+    return text;
+}
+
 void GridStringEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
 {
     GridStringEditorRepository *r = stringRepository(this);
@@ -121,16 +135,8 @@ void GridStringEditor::paintEvent(QPainter &painter, const GridEditorStyleOption
         GridEditorBase::paintEvent(painter, option);
         return;
     }
-    QString text = r->valueToText(getContextValue());
+    QString text = vln_stringCellText(r, r->valueToText(getContextValue()), &option);
     const QLineEdit::EchoMode mode = r->echoMode();
-    if (mode == QLineEdit::NoEcho) {
-        text.clear();
-    } else if (mode == QLineEdit::Password || mode == QLineEdit::PasswordEchoOnEdit) {
-        const QWidget *grid = r->grid();
-        const QStyle *style = grid ? grid->style() : QApplication::style();
-        const QChar mask(style->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &option, grid));
-        text = QString(text.size(), mask);
-    }
     if (r->maxLength() > 0 && r->maxLength() < text.size())
         text.truncate(r->maxLength());
     if (r->isHLink()) {

@@ -5,6 +5,8 @@
 #include "editors/GridEditorRepository_p.h"
 #include "editors/GridStringEditor.h"
 
+class QStyleOption;
+
 VORLIN_BEGIN_NAMESPACE
 
 class GridStringEditorRepositoryPrivate : public GridEditorRepositoryPrivate
@@ -24,6 +26,9 @@ public:
     // Whether this editor pushed the link cursor that is still on the override stack.
     bool cursorPushed = false;
 };
+
+// The text a string cell shows for a value: a password column's mask (nothing for no echo), never its clear text.
+QString vln_stringCellText(const GridStringEditorRepository *r, const QString &text, const QStyleOption *option);
 
 VORLIN_END_NAMESPACE
 

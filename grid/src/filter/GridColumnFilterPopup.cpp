@@ -20,6 +20,7 @@
 #include "editors/GridCheckBoxEditor.h"
 #include "editors/GridEditorButton.h"
 #include "editors/GridEditorRepository.h"
+#include "editors/GridStringEditor_p.h"
 #include "filter/GridFilter.h"
 #include "filter/GridFilterGroupCondition.h"
 #include "filter/GridFilterUi_p.h"
@@ -262,7 +263,13 @@ QVariant FilterValueModel::data(const QModelIndex &index, int role) const
     if (index.column() == 1 && (role == Qt::DisplayRole || role == Qt::EditRole)) {
         GridColumn *column = m_popup ? m_popup->column() : nullptr;
         GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
-        return QVariant(repository ? repository->valueToText(item.value) : item.value.toString());
+        if (!repository)
+            return QVariant(item.value.toString());
+        const QString text = repository->valueToText(item.value);
+        // A password column lists its values as its cells show them.
+        if (auto *s = qobject_cast<GridStringEditorRepository *>(repository))
+            return QVariant(vln_stringCellText(s, text, nullptr));
+        return QVariant(text);
     }
     return QVariant();
 }

@@ -1,6 +1,8 @@
 #include "primitives/GridSummaryCellPrimitive.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -442,12 +444,16 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
     if (!backSet)
         back.setAlpha(25);
     painter.fillRect(rect, back);
-    // An unset text colour must still read on what lies under it.
+    // An unset text colour must still read on what lies under it: the control's button colour under
+    // the cell's light wash, with the margin small text needs.
     if (!textSet && control()) {
-        const QColor under = control()->palette().color(QPalette::Button);
-        if (vln_gridContrast(pen, under) < 3.0) {
+        const QColor base = control()->palette().color(QPalette::Button);
+        const qreal a = back.alphaF();
+        const QColor under = QColor::fromRgbF(back.redF() * a + base.redF() * (1 - a),
+                back.greenF() * a + base.greenF() * (1 - a), back.blueF() * a + base.blueF() * (1 - a));
+        if (vln_gridContrast(pen, under) < 4.5) {
             const QColor text = control()->palette().color(QPalette::ButtonText);
-            const_cast<QColor &>(pen) = vln_gridContrast(text, under) >= 3.0
+            const_cast<QColor &>(pen) = vln_gridContrast(text, under) >= 4.5
                     ? text
                     : (vln_gridLuminance(under) > 0.4 ? QColor(Qt::black) : QColor(Qt::white));
         }

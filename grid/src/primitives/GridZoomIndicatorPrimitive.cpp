@@ -98,7 +98,10 @@ void GridZoomIndicatorPrimitive::paintEvent(QPainter &painter)
             QPainter p(&image);
             p.setFont(indicatorFont());
             p.setPen(Qt::darkGray);
-            p.drawText(QRect(QPoint(0, 0), r.size()), text(), QTextOption());
+            // The rectangle is the ink of "000%", not its line: set from the line's corner, the glyphs'
+            // bearing would push the last one past the right edge. The ink is placed at the corner.
+            const QRect ink = p.fontMetrics().boundingRect(QStringLiteral("000%"));
+            p.drawText(QPoint(-ink.left(), -ink.top()), text());
         }
         effect->setImage(image);
     }

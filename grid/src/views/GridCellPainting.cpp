@@ -169,16 +169,40 @@ QRect vln_drawCellText(QPainter *painter, Qt::LayoutDirection direction, const Q
     return area;
 }
 
-QSize vln_columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column, const QFont &font,
-        double zoomFactor, const QString &text, QTextDocument *document)
+QSize GridHeaderTextSizes::size(const QFont &font, const QString &text)
+{
+    if (!m_hasFont || !(m_font == font)) {
+        m_font = font;
+        m_hasFont = true;
+        m_sizes.clear();
+    }
+    const auto found = m_sizes.constFind(text);
+    if (found != m_sizes.constEnd())
+        return *found;
+    // Bounded: a model with ever new captions must not grow this without end.
+    if (m_sizes.size() >= 4096)
+        m_sizes.clear();
+    const QSize size = QFontMetrics(font).size(Qt::TextSingleLine, text);
+    m_sizes.insert(text, size);
+    return size;
+}
+
+void GridHeaderTextSizes::clear()
+{
+    m_sizes.clear();
+    m_font = QFont();
+    m_hasFont = false;
+}
+
+static QSize columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column, const QFont &font,
+        double zoomFactor, const QString &text, QTextDocument *document, GridHeaderTextSizes *sizes)
 {
     const double zoom = std::isfinite(zoomFactor) && zoomFactor > 0 ? zoomFactor : 1.0;
     const QIcon icon = column ? column->icon() : QIcon();
     const QFont f = zoomedFont(font, zoom);
     const int margin = scaledMetric(QStyle::PM_HeaderMargin, widget, zoom);
     const int iconSize = scaledMetric(QStyle::PM_SmallIconSize, widget, zoom);
-    const QFontMetrics fm(f);
-    const QSize textSize = fm.size(Qt::TextSingleLine, text);
+    const QSize textSize = sizes ? sizes->size(f, text) : QFontMetrics(f).size(Qt::TextSingleLine, text);
     const int textWidth = document ? int(std::ceil(document->idealWidth())) : textSize.width();
     const int height = qMax(iconSize, textSize.height()) + 2 * margin;
     int width = textWidth + (icon.isNull() ? margin : iconSize + 2 * margin) + margin;
@@ -187,6 +211,18 @@ QSize vln_columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *colu
             && column->view()->options()->isSortEnabled())
         width += margin + iconSize;
     return QSize(width, height);
+}
+
+QSize vln_columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column, const QFont &font,
+        double zoomFactor, const QString &text, QTextDocument *document)
+{
+    return columnHeaderSizeHint(widget, column, font, zoomFactor, text, document, nullptr);
+}
+
+QSize vln_columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column, const QFont &font,
+        double zoomFactor, const QString &text, GridHeaderTextSizes *sizes)
+{
+    return columnHeaderSizeHint(widget, column, font, zoomFactor, text, nullptr, sizes);
 }
 
 QFont vln_groupRowFont(int level, const GridViewOptions *options)

@@ -1264,6 +1264,7 @@ void GridColumnHeaderLayout::invalidate(bool columnsChanged)
     m_columnHeaderHeight = -1;
     m_bandHeaderHeight = -1;
     m_heightsPending = true;
+    m_layoutPending = true;
 }
 
 void GridColumnHeaderLayout::measureHeaderHeights() const
@@ -1295,6 +1296,7 @@ void GridColumnHeaderLayout::layoutItems(const QSize &available)
 
 void GridColumnHeaderLayout::layoutItems()
 {
+    m_layoutPending = false;
     applyAutoWidth(m_availableSize.width());
     m_fixedStartExtent = 0;
     m_fixedEndExtent = 0;

@@ -166,6 +166,8 @@ public:
     GridColumnHeaderItem *sizingItem() const { return m_sizingItem; }
     void invalidate(bool columnsChanged);
     void measureHeaderHeights() const;
+    // Invalidated and not laid out since: sizes read from it are the previous pass's.
+    bool isLayoutPending() const { return m_layoutPending; }
     void layoutItems();
     void layoutItems(const QSize &available);
     GridColumnHeaderLayout *clone() const;
@@ -232,6 +234,7 @@ private:
     mutable int m_bandHeaderHeight = -1;
     mutable int m_columnHeaderHeight = -1;
     mutable bool m_heightsPending = false;
+    bool m_layoutPending = false;
     bool m_vertical = false;
     bool m_rebuildOrder = true;
     Q_DISABLE_COPY(GridColumnHeaderLayout)

@@ -151,9 +151,9 @@ static bool layoutFileCheckLayoutValues(const GridLayoutReplayReader &replay)
             bool ok = false;
             const double value = token.attributes.value(name).toDouble(&ok);
             if (ok && !std::isfinite(value))
-                return layoutFileLayoutFail(
-                        QStringLiteral("the %1 \"%2\" of \"%3\" is not a finite number")
-                                .arg(name, token.attributes.value(name).toString(), token.qualifiedName));
+                return layoutFileLayoutFail(QStringLiteral("the %1 \"%2\" of \"%3\" is not a finite number")
+                                                    .arg(name, token.attributes.value(name).toString(),
+                                                            replay.namesOf(token).qualifiedName));
         }
     }
     return true;
@@ -603,9 +603,47 @@ bool GridViewBase::loadMiscFromXML(IXmlStreamReader *reader)
 
 // --- the replay reader ---
 
+qsizetype GridLayoutReplayReader::internNames(IXmlStreamReader *source)
+{
+    const QStringView qualified = source->qualifiedName();
+    const QStringView local = source->name();
+    const QStringView prefix = source->prefix();
+    const QStringView uri = source->namespaceUri();
+    const auto same = [&](const Names &n) {
+        return n.qualifiedName == qualified && n.name == local && n.prefix == prefix && n.namespaceUri == uri;
+    };
+    // An end element mostly names the element just seen.
+    if (m_lastNames >= 0 && same(m_names.at(m_lastNames)))
+        return m_lastNames;
+    // A real layout has a few dozen names; a hostile one with ever new names is looked up by key,
+    // so that reading it stays linear.
+    const qsizetype scanned = qMin(m_names.size(), qsizetype(InternScan));
+    for (qsizetype i = 0; i < scanned; ++i) {
+        if (same(m_names.at(i)))
+            return m_lastNames = i;
+    }
+    QString key;
+    if (m_names.size() >= InternScan) {
+        key.reserve(qualified.size() + local.size() + prefix.size() + uri.size() + 3);
+        for (const QStringView part : {qualified, local, prefix, uri})
+            key.append(part).append(QChar(0));
+        const auto found = m_nameIndex.constFind(key);
+        if (found != m_nameIndex.constEnd())
+            return m_lastNames = *found;
+    }
+    m_names.append({qualified.toString(), local.toString(), prefix.toString(), uri.toString()});
+    m_lastNames = m_names.size() - 1;
+    if (!key.isNull())
+        m_nameIndex.insert(key, m_lastNames);
+    return m_lastNames;
+}
+
 bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxTokens)
 {
     m_tokens.clear();
+    m_names.clear();
+    m_nameIndex.clear();
+    m_lastNames = -1;
     m_pos = -1;
     m_error.clear();
     for (;;) {
@@ -628,10 +666,7 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
         Token token;
         token.type = type;
         if (type == QXmlStreamReader::StartElement || type == QXmlStreamReader::EndElement) {
-            token.qualifiedName = source->qualifiedName().toString();
-            token.name = source->name().toString();
-            token.prefix = source->prefix().toString();
-            token.namespaceUri = source->namespaceUri().toString();
+            token.names = internNames(source);
             if (type == QXmlStreamReader::StartElement)
                 token.attributes = source->attributes();
         } else if (type == QXmlStreamReader::Characters) {

@@ -1,6 +1,7 @@
 #ifndef VORLIN_GRIDLAYOUTREPLAYREADER_P_H
 #define VORLIN_GRIDLAYOUTREPLAYREADER_P_H
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -14,13 +15,19 @@ VORLIN_BEGIN_NAMESPACE
 class GridLayoutReplayReader : public IXmlStreamReader
 {
 public:
-    struct Token
+    // The names of an element, kept once per distinct element name: a document repeats a few
+    // names thousands of times.
+    struct Names
     {
-        QXmlStreamReader::TokenType type = QXmlStreamReader::NoToken;
         QString qualifiedName;
         QString name;
         QString prefix;
         QString namespaceUri;
+    };
+    struct Token
+    {
+        QXmlStreamReader::TokenType type = QXmlStreamReader::NoToken;
+        qsizetype names = -1; // into names(), for start and end elements
         QString text;
         QXmlStreamAttributes attributes;
     };
@@ -31,6 +38,11 @@ public:
     // the stream reports an error, ends early or holds more than `maxTokens` tokens.
     bool record(IXmlStreamReader *source, qsizetype maxTokens);
     const QList<Token> &tokens() const { return m_tokens; }
+    const Names &namesOf(const Token &token) const
+    {
+        static const Names none;
+        return token.names >= 0 && token.names < m_names.size() ? m_names.at(token.names) : none;
+    }
     QString recordError() const { return m_error; }
 
     bool atEnd() const override { return m_pos + 1 >= m_tokens.size(); }
@@ -41,10 +53,10 @@ public:
     QXmlStreamAttributes attributes() const override { return current().attributes; }
     bool hasAttribute(const QString &qualifiedName) const override;
     QVariant attributeValue(const QString &qualifiedName) const override;
-    QStringView name() const override { return current().name; }
-    QStringView namespaceUri() const override { return current().namespaceUri; }
-    QStringView qualifiedName() const override { return current().qualifiedName; }
-    QStringView prefix() const override { return current().prefix; }
+    QStringView name() const override { return namesOf(current()).name; }
+    QStringView namespaceUri() const override { return namesOf(current()).namespaceUri; }
+    QStringView qualifiedName() const override { return namesOf(current()).qualifiedName; }
+    QStringView prefix() const override { return namesOf(current()).prefix; }
     QStringView text() const override { return current().text; }
     bool isWhitespace() const override;
     qint64 lineNumber() const override { return m_pos; }
@@ -58,7 +70,12 @@ private:
         return m_pos >= 0 && m_pos < m_tokens.size() ? m_tokens.at(m_pos) : none;
     }
 
+    enum { InternScan = 64 };
+    qsizetype internNames(IXmlStreamReader *source);
     QList<Token> m_tokens;
+    QList<Names> m_names;
+    QHash<QString, qsizetype> m_nameIndex;
+    qsizetype m_lastNames = -1;
     qsizetype m_pos = -1;
     QString m_error;
 };

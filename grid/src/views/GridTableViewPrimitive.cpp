@@ -439,12 +439,17 @@ void GridTableViewPrimitive::updateLayout()
         if (m_groupPanel->fieldChooser()->isFieldChooserVisible())
             m_groupPanel->fieldChooser()->updateColumnLists();
     }
+    // The header's items are otherwise laid out by the scroll-range pass, after the areas were
+    // placed with the header's previous size.
+    if (m_columnHeaderLayout && m_columnHeaderLayout->isLayoutPending()) {
+        int min, max, page, step;
+        columnsScrollRange(min, max, page, step);
+    }
     GridViewPrimitiveBase::updateLayout();
     updateMasks();
     if (m_headerPanel) {
-        // The header's items are measured by the scroll-range pass, after the areas were placed
-        // with the panel's previous size: when a font or zoom change made the header taller or
-        // shorter, the areas are placed once more, or the header would lag one change behind.
+        // Should the header still have changed its size in this pass, the areas are placed once
+        // more, or the header would lag one change behind.
         const QSize before = m_headerPanel->sizeHint();
         m_headerPanel->updateLayout();
         if (m_headerPanel->sizeHint() != before) {

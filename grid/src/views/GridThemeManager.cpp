@@ -175,7 +175,13 @@ QPixmap GridThemeManager::cardBackground(
 {
     if (outerSize.isEmpty() || !qIsFinite(devicePixelRatio) || devicePixelRatio <= 0)
         return QPixmap();
-    const QString key = cardBackgroundKey(outerSize, margin, brush, devicePixelRatio);
+    CardKey &last = m_lastCardKey;
+    if (last.key.isEmpty() || last.size != outerSize || last.margin != margin || last.rgba != brush.color().rgba()
+            || last.style != int(brush.style()) || !(last.ratio == devicePixelRatio)) {
+        last = {outerSize, margin, brush.color().rgba(), int(brush.style()), devicePixelRatio,
+                cardBackgroundKey(outerSize, margin, brush, devicePixelRatio)};
+    }
+    const QString key = last.key;
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;

@@ -103,6 +103,16 @@ private:
     QColor m_shadeColor;
     QMap<int, QIcon> m_icons;
     QSet<QString> m_cardKeys;
+    // The key of the last card body asked for: every card of a view asks for the same one.
+    struct CardKey
+    {
+        QSize size;
+        int margin = -1;
+        QRgb rgba = 0;
+        int style = -1;
+        double ratio = 0;
+        QString key;
+    } m_lastCardKey;
     Q_DISABLE_COPY(GridThemeManager)
 };
 

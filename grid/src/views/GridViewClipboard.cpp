@@ -17,6 +17,8 @@
 
 #include <VorlinGrid/GridSelection.h>
 
+#include "controller/GridSelection_p.h"
+
 #include "GridBase.h"
 #include "GridColumn.h"
 #include "editors/GridEditorRepository.h"
@@ -88,6 +90,21 @@ QStringView cellText(
     }
     return text;
 }
+// The cells of the blocks as one list, in selectedIndexes() order.
+QModelIndexList vln_gridSelectionIndexes(const std::vector<GridSelectionBlock> &blocks)
+{
+    QModelIndexList indexes;
+    qsizetype total = 0;
+    for (const GridSelectionBlock &block : blocks)
+        total += qsizetype(block.rows.size()) * block.columns.size();
+    indexes.reserve(total);
+    for (const GridSelectionBlock &block : blocks)
+        for (size_t r = 0; r < block.rows.size(); ++r)
+            for (qsizetype c = 0; c < block.columns.size(); ++c)
+                indexes.append(vln_gridSelectionCell(block, r, c));
+    return indexes;
+}
+
 // The copied cells: the text at once, kept as UTF-8, and the HTML made from it when a reader asks
 // for it; the model's own drag formats likewise only when asked for. Serialising every cell's item
 // data for a large selection costs seconds, a second copy of every text in UTF-16 doubles the
@@ -96,8 +113,8 @@ QStringView cellText(
 class GridCopyMimeData : public QMimeData
 {
 public:
-    GridCopyMimeData(GridModelController *controller, const QModelIndexList &indexes)
-        : m_controller(controller), m_model(controller ? controller->model() : nullptr), m_indexes(indexes)
+    GridCopyMimeData(GridModelController *controller, const std::vector<GridSelectionBlock> &blocks)
+        : m_controller(controller), m_model(controller ? controller->model() : nullptr), m_blocks(blocks)
     {
         if (QAbstractItemModel *m = m_model.data()) {
             m_modelFormats = m->mimeTypes();
@@ -158,8 +175,8 @@ private:
         m_resolved = true;
         if (m_stale || !m_controller || !m_model || m_controller->model() != m_model)
             return;
-        QScopedPointer<QMimeData> built(m_controller->createMimeData(m_indexes));
-        m_indexes.clear();
+        QScopedPointer<QMimeData> built(m_controller->createMimeData(vln_gridSelectionIndexes(m_blocks)));
+        m_blocks = std::vector<GridSelectionBlock>();
         if (!built)
             return;
         for (const QString &f : built->formats()) {
@@ -169,7 +186,7 @@ private:
     }
     QPointer<GridModelController> m_controller;
     QPointer<QAbstractItemModel> m_model;
-    QModelIndexList m_indexes;
+    std::vector<GridSelectionBlock> m_blocks; // the copied cells, for the model's formats
     QStringList m_modelFormats;
     QByteArray m_text;
     std::vector<quint32> m_ends;
@@ -302,8 +319,53 @@ void GridCopyMimeData::makeHtml()
 namespace {
 
 // Walks the copied cells in copy order: per cell the separator before it (0 none, 1 next cell,
-// 2 next row or, in a vertical layout, next column) and the text it shows. `sizeHint` is called
-// once, after a sample of cells, with the factor by which the whole copy outgrows the sample.
+// 2 next row or, in a vertical layout, next column) and the text it shows. `forEachIndex(visit)`
+// hands over the cells' indexes in that order, `total` of them. `sizeHint` is called once, after a
+// sample of cells, with the factor by which the whole copy outgrows the sample.
+template<typename ForEachIndex, typename Cell, typename SizeHint>
+void walkCells(GridViewBase *view, qsizetype total, ForEachIndex &&forEachIndex, Cell &&cell, SizeHint &&sizeHint)
+{
+    const bool vertical = view->layout() && view->layout()->orientation() == 2;
+    bool first = true;
+    int prevRow = -1;
+    int prevColumn = -1;
+    QVarLengthArray<CopyColumn, 32> columns;
+    QVariant value;
+    QString holder;
+    qsizetype done = 0;
+    forEachIndex([&](const QModelIndex &index) {
+        // Large copies would otherwise grow their buffers many times: once a sample of cells shows
+        // the average size, room is made for all of them.
+        if (++done == 256 && total > 1024)
+            sizeHint(double(total) / 256.0 * 1.1);
+        int separator = 0;
+        if (!first) {
+            const int major = vertical ? index.column() : index.row();
+            const int prevMajor = vertical ? prevColumn : prevRow;
+            const int minor = vertical ? index.row() : index.column();
+            const int prevMinor = vertical ? prevRow : prevColumn;
+            separator = major != prevMajor ? 2 : (minor != prevMinor ? 1 : 0);
+        }
+        first = false;
+        prevRow = index.row();
+        prevColumn = index.column();
+        // Invalid indexes (cells of rows or columns that went) copy as empty cells.
+        const int modelColumn = index.column();
+        if (modelColumn < 0) {
+            cell(separator, QStringView());
+            return;
+        }
+        if (modelColumn >= columns.size())
+            columns.resize(modelColumn + 1);
+        CopyColumn &column = columns[modelColumn];
+        if (!column.known)
+            column = copyColumnOf(view, view->columnByModelColumn(modelColumn));
+        // Cells of model columns the view does not show are left empty.
+        cell(separator, cellText(view, column, index, value, holder));
+    });
+}
+
+// The cells of a list of indexes; a vertical layout copies them ordered by column, then row.
 template<typename Cell, typename SizeHint>
 void walkCopiedCells(GridViewBase *view, const QList<QModelIndex> &indexes, Cell &&cell, SizeHint &&sizeHint)
 {
@@ -314,41 +376,31 @@ void walkCopiedCells(GridViewBase *view, const QList<QModelIndex> &indexes, Cell
             return a.column() != b.column() ? a.column() < b.column() : a.row() < b.row();
         });
     }
-    if (cells.isEmpty())
-        return;
-    int prevRow = cells.constFirst().row();
-    int prevColumn = cells.constFirst().column();
-    QVarLengthArray<CopyColumn, 32> columns;
-    QVariant value;
-    QString holder;
-    const qsizetype total = cells.size();
-    qsizetype done = 0;
-    for (const QModelIndex &index : std::as_const(cells)) {
-        // Large copies would otherwise grow their buffers many times: once a sample of cells shows
-        // the average size, room is made for all of them.
-        if (++done == 256 && total > 1024)
-            sizeHint(double(total) / 256.0 * 1.1);
-        const int major = vertical ? index.column() : index.row();
-        const int prevMajor = vertical ? prevColumn : prevRow;
-        const int minor = vertical ? index.row() : index.column();
-        const int prevMinor = vertical ? prevRow : prevColumn;
-        const int separator = major != prevMajor ? 2 : (minor != prevMinor ? 1 : 0);
-        prevRow = index.row();
-        prevColumn = index.column();
-        // Invalid indexes (cells of rows or columns that went) copy as empty cells.
-        const int modelColumn = index.column();
-        if (modelColumn < 0) {
-            cell(separator, QStringView());
-            continue;
-        }
-        if (modelColumn >= columns.size())
-            columns.resize(modelColumn + 1);
-        CopyColumn &column = columns[modelColumn];
-        if (!column.known)
-            column = copyColumnOf(view, view->columnByModelColumn(modelColumn));
-        // Cells of model columns the view does not show are left empty.
-        cell(separator, cellText(view, column, index, value, holder));
-    }
+    walkCells(
+            view, cells.size(),
+            [&](auto &&visit) {
+                for (const QModelIndex &index : std::as_const(cells))
+                    visit(index);
+            },
+            cell, sizeHint);
+}
+
+// The selection's cells in selectedIndexes() order, made one at a time.
+template<typename Visit>
+void forEachBlockCell(const std::vector<GridSelectionBlock> &blocks, Visit &&visit)
+{
+    for (const GridSelectionBlock &block : blocks)
+        for (size_t r = 0; r < block.rows.size(); ++r)
+            for (qsizetype c = 0; c < block.columns.size(); ++c)
+                visit(vln_gridSelectionCell(block, r, c));
+}
+
+qsizetype blockCellCount(const std::vector<GridSelectionBlock> &blocks)
+{
+    qsizetype total = 0;
+    for (const GridSelectionBlock &block : blocks)
+        total += qsizetype(block.rows.size()) * block.columns.size();
+    return total;
 }
 
 } // namespace
@@ -387,37 +439,47 @@ void GridViewBase::copy()
     GridSelection *s = c ? c->selection() : nullptr;
     if (!s)
         return;
-    const QModelIndexList indexes = s->selectedIndexes();
-    if (indexes.isEmpty())
+    // The selection as rows and columns: its cells are made one at a time, never held in a list.
+    std::vector<GridSelectionBlock> blocks;
+    vln_gridSelectionBlocks(s, blocks);
+    const qsizetype total = blockCellCount(blocks);
+    if (total == 0)
         return;
-    auto *data = new GridCopyMimeData(c, indexes);
+    auto *data = new GridCopyMimeData(c, blocks);
     QByteArray text;
     std::vector<quint32> ends;
     QByteArray separators;
-    ends.reserve(size_t(indexes.size()));
-    separators.reserve(indexes.size());
+    ends.reserve(size_t(total));
+    separators.reserve(total);
     bool fits = true;
-    walkCopiedCells(
-            this, indexes,
-            [&](int separator, QStringView shown) {
-                if (separator == 2)
-                    text += '\n';
-                else if (separator == 1)
-                    text += '\t';
-                appendUtf8(text, shown);
-                // Offsets are kept in 32 bits: a copy beyond 4 GB of text gets its HTML at once.
-                fits = fits && quint64(text.size()) <= quint64(std::numeric_limits<quint32>::max());
-                ends.push_back(quint32(text.size()));
-                separators.append(char(separator));
-            },
-            [&](double scale) { text.reserve(qsizetype(text.size() * scale) + 64); });
+    const auto cell = [&](int separator, QStringView shown) {
+        if (separator == 2)
+            text += '\n';
+        else if (separator == 1)
+            text += '\t';
+        appendUtf8(text, shown);
+        // Offsets are kept in 32 bits: a copy beyond 4 GB of text gets its HTML at once.
+        fits = fits && quint64(text.size()) <= quint64(std::numeric_limits<quint32>::max());
+        ends.push_back(quint32(text.size()));
+        separators.append(char(separator));
+    };
+    const auto sizeHint = [&](double scale) { text.reserve(qsizetype(text.size() * scale) + 64); };
+    const bool vertical = layout() && layout()->orientation() == 2;
+    if (vertical) {
+        // Ordered by column first: that order needs the whole list.
+        const QModelIndexList indexes = vln_gridSelectionIndexes(blocks);
+        walkCopiedCells(this, indexes, cell, sizeHint);
+    } else {
+        walkCells(
+                this, total, [&](auto &&visit) { forEachBlockCell(blocks, visit); }, cell, sizeHint);
+    }
     if (fits) {
         data->setCells(text, std::move(ends), std::move(separators));
     } else {
         ends = std::vector<quint32>();
         separators = QByteArray();
         text = QByteArray();
-        addTextToMimeData(data, indexes);
+        addTextToMimeData(data, vln_gridSelectionIndexes(blocks));
     }
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }

@@ -298,8 +298,25 @@ void OfficePopupWindowPrivate::initTitleBarOption(StyleOptionPopupTitleBar *opti
         option->state |= QStyle::State_Sunken;
     const int fw = titleBarMetric(QStyle::PM_DefaultFrameWidth);
     const int centralWidth = centralSize(false).width();
-    option->rect = QRect(0, 0, qMax(centralWidth + 2 * fw + 4, titleBar->sizeHint().width()),
-            titleBarMetric(QStyle::PM_TitleBarHeight));
+    const int titleWidth = titleBar->sizeHint().width();
+    option->rect = QRect(0, 0, qMax(centralWidth + 2 * fw + 4, titleWidth), titleBarMetric(QStyle::PM_TitleBarHeight));
+    // The title shares its row with the close button: a title wider than the content widens the row
+    // (and the window) by the room the layout keeps beside it, rather than being cut at the button.
+    if (titleWidth > 0) {
+        int need = (fw + 2) + titleWidth + 3 * fw + 6;
+        // The icon label (shown, with its spacing) gets its picture only once the row is laid out; the
+        // picture's room counts already.
+        if (!titleIcon.isNull() && titleBar->iconLabel->pixmap().isNull()) {
+            const int th = titleBarMetric(QStyle::PM_TitleBarHeight);
+            need += titleIcon.actualSize(QSize(th, th)).width();
+        }
+        const QRect close = closeButtonVisible
+                ? q->style()->subControlRect(QStyle::CC_TitleBar, option, QStyle::SC_TitleBarCloseButton, q)
+                : QRect();
+        need += close.width();
+        if (need > option->rect.width())
+            option->rect.setWidth(need);
+    }
 }
 
 void OfficePopupWindowPrivate::initFrameOption(QStyleOptionFrame *option) const
@@ -687,7 +704,8 @@ QSize OfficePopupWindow::sizeHint() const
     if (barHint == QSize(0, 0) && d->closeButtonVisible)
         e = style()->subControlRect(QStyle::CC_TitleBar, &title, QStyle::SC_TitleBarCloseButton, this).height();
     const QRect titleRect = title.rect.united(QRect(0, 0, barHint.width(), th < 8 ? th + e : th));
-    return QSize(central.width() + 2 * (fw + 2), titleRect.height() + central.height() + 2 * (fw + 2));
+    return QSize(qMax(central.width() + 2 * (fw + 2), title.rect.width()),
+            titleRect.height() + central.height() + 2 * (fw + 2));
 }
 
 void OfficePopupWindow::closePopup() { vln_d_func()->closeWindow(); }

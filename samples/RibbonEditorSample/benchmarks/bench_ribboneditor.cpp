@@ -189,6 +189,7 @@ public:
         print("page switch (slowest page)", shape, ourSwitch, peerSwitch, 16);
 
         QTextEdit bare;
+        bare.setWindowTitle(QStringLiteral("bare[*]")); // marked as modified like the window
         bare.setHtml(html);
         bare.resize(1300, 640);
         bare.show();
@@ -240,6 +241,17 @@ public:
         const Figure ourFirst = firstKey(w.m_textEdit);
         const Figure peerFirst = firstKey(&bare);
         print("first key on a saved doc", shape, ourFirst, peerFirst, 5);
+        // What the first key adds in the window alone: the title's modified mark and the commands
+        // that follow the document's state (the peer window has only its title).
+        const auto marking = [](QWidget *window) {
+            return measure(5, 10, [window](int i) {
+                window->setWindowModified(i % 2 == 0);
+                QCoreApplication::processEvents();
+            });
+        };
+        const Figure ourMark = marking(&w);
+        const Figure peerMark = marking(&bare);
+        print("modified mark on and off", shape, ourMark, peerMark, 5);
         w.m_textEdit->document()->setModified(false);
     }
 };

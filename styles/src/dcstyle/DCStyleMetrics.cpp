@@ -452,6 +452,17 @@ QRect DCStyle::subControlRect(
     default:
         return CommonStyle::subControlRect(cc, option, sc, widget);
     }
+    // A date edit asks for its field with the field alone; its arrow is drawn all the same, so
+    // the field keeps clear of it.
+    if (cc == CC_ComboBox && sc == SC_ComboBoxEditField) {
+        if (auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
+            if (!(combo->subControls & SC_ComboBoxArrow)) {
+                QStyleOptionComboBox withArrow(*combo);
+                withArrow.subControls |= SC_ComboBoxArrow;
+                return subControlRect(cc, &withArrow, sc, widget);
+            }
+        }
+    }
     DCStyleDrawRequest request;
     request.setupComplexControl(d, widget, cc, option, nullptr);
     if (!request.hasInstance())
