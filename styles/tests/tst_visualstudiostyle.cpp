@@ -1,5 +1,8 @@
 #include <QtTest/QtTest>
+#include <cmath>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
@@ -63,6 +66,20 @@ public:
     VisualStudio2019StylePrivate *d() const { return static_cast<VisualStudio2019StylePrivate *>(vln_d_ptr); }
 };
 
+// WCAG relative luminance and contrast ratio of two opaque colours.
+double luminance(const QColor &c)
+{
+    auto lin = [](double s) { return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
 } // namespace
 
 using painted_test::blankImage;
@@ -99,6 +116,8 @@ private slots:
     void polishing();
     void ignoredScrollBars();
     void indicatorDrawing();
+    void checkMarkReads_data();
+    void checkMarkReads();
     void dockPanelsAndSplitters();
     void narrowDockGrip();
     void separatorsOutsideStatusBars();
@@ -679,6 +698,78 @@ void tst_VisualStudioStyle::indicatorDrawing()
     style.drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &p, &plain);
     p.end();
     QVERIFY(isBlank(image, Qt::blue));
+}
+
+void tst_VisualStudioStyle::checkMarkReads_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    // the colours a check box gets: the theme's window and text, the dark theme's own check box pair
+    const struct
+    {
+        const char *name;
+        int theme;
+        QColor window, text;
+    } themes[] = {
+            {"Blue", 0, QColor("#5D6B99"), QColor("#292929")},
+            {"Dark", 1, QColor("#363636"), QColor("#626262")},
+            {"Light", 2, QColor("#EEEEF2"), QColor("#292929")},
+    };
+    for (const auto &t : themes) {
+        for (qreal dpr : {1.0, 2.0})
+            QTest::addRow("%s@%gx", t.name, dpr) << t.theme << dpr << t.window << t.text;
+    }
+}
+
+// A checked box keeps the window colour as its fill; its mark is the text colour turned away from
+// the window, and where that turn leaves it faint on the fill it reads as text does (4.5:1).
+void tst_VisualStudioStyle::checkMarkReads()
+{
+    QFETCH(int, theme);
+    QFETCH(qreal, dpr);
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    auto *style = new VisualStudio2019Style;
+    style->setTheme(VisualStudio2019Style::Theme(theme));
+    QApplication::setStyle(style);
+    QCheckBox box;
+    box.ensurePolished();
+    QCOMPARE(box.palette().color(QPalette::Window), window);
+    QCOMPARE(box.palette().color(QPalette::Text), text);
+
+    QStyleOptionButton opt;
+    opt.initFrom(&box);
+    opt.rect = QRect(0, 0, 16, 16);
+    opt.state = (opt.state & ~QStyle::State_MouseOver) | QStyle::State_On;
+    QImage image = blankImage(opt.rect.size() * dpr, Qt::magenta);
+    image.setDevicePixelRatio(dpr);
+    QPainter p(&image);
+    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, &p, &box);
+    p.end();
+
+    // the mark of the 15-pixel box: inset 1 + 0.13 * 15, its long stroke from (7.5, 15 - inset) to
+    // (15 - inset, inset), shifted by (-0.8, 0.5) and the half pixel; its middle lies in the stroke's core
+    const double h = 15;
+    const double inset = 1 + 0.13 * h;
+    const QPointF shift(0.5 - 0.8, 0.5 + 0.5);
+    const QPointF middle = (QPointF(0.5 * h, h - inset) + QPointF(h - inset, inset)) / 2 + shift;
+    const QColor mark = image.pixelColor(QPoint(int(middle.x() * dpr), int(middle.y() * dpr)));
+    const QColor fill = image.pixelColor(QPoint(3, 3) * dpr);
+    QCOMPARE(fill, window);
+
+    const bool lightWindow = luminance(window) > 0.5;
+    const QColor named = QColor::fromRgb(lightWindow ? StyleHelper::colorMakeDarker(text.rgb(), 0.4)
+                                                     : StyleHelper::colorMakeLighter(text.rgb(), 0.4));
+    if (contrast(named, fill) >= 4.5)
+        QCOMPARE(mark, named);
+    else
+        QVERIFY2(contrast(mark, fill) >= 4.5,
+                qPrintable(QStringLiteral("mark %1 on %2: %3:1")
+                                   .arg(mark.name(), fill.name())
+                                   .arg(contrast(mark, fill), 0, 'f', 2)));
+    QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
 void tst_VisualStudioStyle::dockPanelsAndSplitters()

@@ -54,9 +54,10 @@ IndicatorColors indicatorColors(const QStyleOption *opt)
     else
         c.mark = vln_isColorLight(W) ? vln_darken(T, 0.4) : vln_lighten(T, 0.4);
     // The dark theme's hover colours are nearly its window colour: the box and its mark must still
-    // show around and on the fill.
+    // show around and on the fill. The mark's thin antialiased stroke reaches its colour only along
+    // its core, so it needs the contrast of text: at 3:1 the blue theme's mark was a faint grey.
     c.line = vln_standOut(c.line, W, 3.0);
-    c.mark = vln_standOut(c.mark, c.fill, 3.0);
+    c.mark = vln_standOut(c.mark, c.fill, 4.5);
     return c;
 }
 
@@ -271,8 +272,8 @@ bool VisualStudio2019StylePrivate::drawPanelItemViewItem(const QStyleOption *opt
     } else if (hovered || selected) {
         const QRect text = vln_q_ptr->proxy()->subElementRect(QStyle::SE_ItemViewItemText, opt, w);
         const QColor highlight = opt->palette.color(group, QPalette::Highlight);
-        p->fillRect(text, selected ? vln_standOut(vln_darken(highlight, 0.09), base, 1.6)
-                                   : vln_standOut(highlight, base, 1.2));
+        p->fillRect(text,
+                selected ? vln_standOut(vln_darken(highlight, 0.09), base, 1.6) : vln_standOut(highlight, base, 1.2));
     }
     if (vopt->backgroundBrush.style() != Qt::NoBrush) {
         const QPointF origin = p->brushOrigin();
@@ -589,8 +590,7 @@ bool VisualStudio2019StylePrivate::drawSpinBox(const QStyleOptionComplex *opt, Q
     return true;
 }
 
-bool VisualStudio2019StylePrivate::drawProgressBarContents(
-        const QStyleOption *opt, QPainter *p, const QWidget *w) const
+bool VisualStudio2019StylePrivate::drawProgressBarContents(const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
     // The common fill in the selection colour, which the dark theme makes the groove's grey.
     if (const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(opt)) {
@@ -779,8 +779,8 @@ bool VisualStudio2019StylePrivate::drawScrollBarSlider(const QStyleOption *opt, 
     if (!enabled) {
         // A disabled bar's thumb fades halfway into the track, so that it reads as disabled.
         const QColor track = opt->palette.color(QPalette::Shadow);
-        fill = QColor((fill.red() + track.red()) / 2, (fill.green() + track.green()) / 2,
-                (fill.blue() + track.blue()) / 2);
+        fill = QColor(
+                (fill.red() + track.red()) / 2, (fill.green() + track.green()) / 2, (fill.blue() + track.blue()) / 2);
     }
     p->fillRect(r, fill);
     return true;
