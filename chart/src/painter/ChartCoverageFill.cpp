@@ -29,6 +29,24 @@ CoverageBuffers &buffers()
     return b;
 }
 
+// floor, done here for the values a buffer's rows and columns take: without the processor's rounding
+// instructions the library's own is a call, too slow for every row of every edge.
+inline double floorOf(double v)
+{
+    if (!(std::fabs(v) < 1e15))
+        return std::floor(v);
+    const double t = double(qint64(v));
+    return t > v ? t - 1 : t;
+}
+
+inline double ceilOf(double v)
+{
+    if (!(std::fabs(v) < 1e15))
+        return std::ceil(v);
+    const double t = double(qint64(v));
+    return t < v ? t + 1 : t;
+}
+
 // The integral of min(max(u, 0), 1) from 0 to u.
 inline double ramp(double u)
 {
@@ -69,8 +87,8 @@ public:
             std::swap(y1, y2);
             sign = -1;
         }
-        const int top = int(qMax(0.0, std::floor(y1)));
-        const int bottom = int(qMin(double(m_height), std::ceil(y2)));
+        const int top = int(qMax(0.0, floorOf(y1)));
+        const int bottom = int(qMin(double(m_height), ceilOf(y2)));
         const double slope = (x2 - x1) / (y2 - y1);
         const size_t stride = size_t(m_width) + 1;
         for (int row = top; row < bottom; ++row) {
@@ -83,7 +101,7 @@ public:
                 std::swap(xa, xb);
             float *cells = m_b.cells.data() + size_t(row) * stride;
             const double span = xb - xa;
-            int i = int(qMax(0.0, std::floor(xa)));
+            int i = int(qMax(0.0, floorOf(xa)));
             double previous = 0;
             const int firstTouched = i;
             // Pixels left of the buffer take the edge whole on its first column; those right of it take nothing.
