@@ -53,6 +53,31 @@ int differingPixels(const QImage &a, const QImage &b, const QRect &rect)
     return count;
 }
 
+double strongestContrast(const QImage &a, const QImage &b, const QRect &rect)
+{
+    if (a.size() != b.size())
+        return 1.0;
+    const QImage ia = a.format() == QImage::Format_ARGB32 ? a : a.convertToFormat(QImage::Format_ARGB32);
+    const QImage ib = b.format() == QImage::Format_ARGB32 ? b : b.convertToFormat(QImage::Format_ARGB32);
+    const QRect r = rect.intersected(ia.rect());
+    double best = 1.0;
+    QHash<quint64, double> seen;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *la = reinterpret_cast<const QRgb *>(ia.constScanLine(y));
+        const QRgb *lb = reinterpret_cast<const QRgb *>(ib.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (la[x] == lb[x])
+                continue;
+            const quint64 pair = (quint64(la[x]) << 32) | lb[x];
+            auto it = seen.constFind(pair);
+            if (it == seen.cend())
+                it = seen.insert(pair, contrastRatio(QColor::fromRgba(la[x]), QColor::fromRgba(lb[x])));
+            best = qMax(best, it.value());
+        }
+    }
+    return best;
+}
+
 static int colorClass(QRgb rgb)
 {
     return ((qRed(rgb) >> 4) << 8) | ((qGreen(rgb) >> 4) << 4) | (qBlue(rgb) >> 4);

@@ -109,6 +109,14 @@ GalleryDiff differs(const QString &from, const QString &name, std::function<QRec
     return GalleryDiff{from, name, std::move(rect)};
 }
 
+// A mark that tells the state (a check mark, a radio dot): it must read, 3:1 on what lies under it.
+GalleryDiff mark(const QString &from, const QString &name, std::function<QRect(QWidget *)> rect)
+{
+    GalleryDiff d{from, name, std::move(rect)};
+    d.contrast = 3.0;
+    return d;
+}
+
 void disable(QWidget *w)
 {
     w->setEnabled(false);
@@ -158,10 +166,10 @@ void addCheckBoxes(QList<GalleryCase> &list)
     list << normal;
     addPointerStates(list, name, create(Qt::Unchecked));
     GalleryCase c = make(name, QStringLiteral("checked"), create(Qt::Checked));
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("check mark"), checkIndicator)};
+    c.differs = {mark(QStringLiteral("normal"), QStringLiteral("check mark"), checkIndicator)};
     list << c;
     c = make(name, QStringLiteral("partial"), create(Qt::PartiallyChecked));
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("partial mark"), checkIndicator),
+    c.differs = {mark(QStringLiteral("normal"), QStringLiteral("partial mark"), checkIndicator),
             differs(QStringLiteral("checked"), QStringLiteral("partial mark unlike check mark"), checkIndicator)};
     list << c;
     list << disabledCase(name, create(Qt::Unchecked));
@@ -185,7 +193,7 @@ void addRadioButtons(QList<GalleryCase> &list)
     list << normal;
     addPointerStates(list, name, create(false));
     GalleryCase c = make(name, QStringLiteral("checked"), create(true));
-    c.differs = {differs(QStringLiteral("normal"), QStringLiteral("radio dot"), radioIndicator)};
+    c.differs = {mark(QStringLiteral("normal"), QStringLiteral("radio dot"), radioIndicator)};
     list << c;
     list << disabledCase(name, create(false));
     list << disabledCase(name, create(true), QSize(), QStringLiteral("disabled checked"),

@@ -492,6 +492,16 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                                 .arg(r.width())
                                 .arg(r.height()),
                         r);
+            } else if (differing > 0 && d.contrast > 0) {
+                const double ratio = strongestContrast(image, other.image, r);
+                if (ratio < d.contrast) {
+                    add(QStringLiteral("faint"), d.name,
+                            QStringLiteral("stands out from state %1 by %2:1 at most, under %3:1")
+                                    .arg(d.fromState)
+                                    .arg(ratio, 0, 'f', 2)
+                                    .arg(d.contrast, 0, 'f', 1),
+                            r);
+                }
             }
         }
 
@@ -525,6 +535,15 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                         add(QStringLiteral("ink"), c.ink.at(i).name,
                                 QStringLiteral("nothing drawn in %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()),
                                 r);
+                    } else if (c.ink.at(i).contrast > 0) {
+                        const double ratio = strongestContrast(image, background, r);
+                        if (ratio < c.ink.at(i).contrast) {
+                            add(QStringLiteral("faint"), c.ink.at(i).name,
+                                    QStringLiteral("stands out from the host by %1:1 at most, under %2:1")
+                                            .arg(ratio, 0, 'f', 2)
+                                            .arg(c.ink.at(i).contrast, 0, 'f', 1),
+                                    r);
+                        }
                     }
                 }
             }

@@ -15,6 +15,7 @@ class Painted : public QWidget
 public:
     QColor background = Qt::white;
     QColor text = Qt::black;
+    QColor markColor; // the text colour when unset
     QPoint baseline = QPoint(8, 20);
     bool mark = false;
     bool clipToUpperHalf = false;
@@ -31,7 +32,7 @@ protected:
         if (fill)
             p.fillRect(rect(), background);
         if (mark)
-            p.fillRect(QRect(100, 10, 8, 8), text);
+            p.fillRect(QRect(100, 10, 8, 8), markColor.isValid() ? markColor : text);
         if (clipToUpperHalf)
             p.setClipRect(QRect(0, 0, width(), 14));
         if (clipAroundText) {
@@ -179,6 +180,10 @@ void tst_PixelChecks::galleryChecks_data()
     QTest::newRow("mark missing") << QStringLiteral("unmarked") << QStringList{QStringLiteral("ink")};
     QTest::newRow("state looks the same") << QStringLiteral("same") << QStringList{QStringLiteral("differs")};
     QTest::newRow("state looks different") << QStringLiteral("different") << QStringList();
+    // a mark that must read: grey-blue on slate blue is drawn but not seen, near white reads
+    QTest::newRow("mark faint on its fill") << QStringLiteral("slate faint") << QStringList{QStringLiteral("faint")};
+    QTest::newRow("mark reads on its fill") << QStringLiteral("slate reads") << QStringList();
+    QTest::newRow("mark faint on the host") << QStringLiteral("faint ink") << QStringList{QStringLiteral("faint")};
 }
 
 void tst_PixelChecks::galleryChecks()
@@ -213,6 +218,32 @@ void tst_PixelChecks::galleryChecks()
     GalleryCase different = paintedCase(QStringLiteral("different"), [](Painted *w) { w->mark = true; });
     different.differs = {GalleryDiff{QStringLiteral("readable"), QStringLiteral("mark"), [](QWidget *) { return QRect(100, 10, 8, 8); }}};
     cases << different;
+
+    // slate blue with white text; its mark #6F7BA2 is 1.3:1 on it, #F5F5F5 is 4.8:1
+    auto slate = [](const QColor &markColor) {
+        return [markColor](Painted *w) {
+            w->background = QColor(0x5D, 0x6B, 0x99);
+            w->text = Qt::white;
+            w->mark = markColor.isValid();
+            w->markColor = markColor;
+        };
+    };
+    cases << paintedCase(QStringLiteral("slate"), slate(QColor()));
+    const auto markRect = [](QWidget *) { return QRect(100, 10, 8, 8); };
+    for (const auto &[state, color] : {std::pair{"slate faint", QColor(0x6F, 0x7B, 0xA2)},
+                 std::pair{"slate reads", QColor(0xF5, 0xF5, 0xF5)}}) {
+        GalleryCase c = paintedCase(QLatin1String(state), slate(color));
+        c.differs = {GalleryDiff{QStringLiteral("slate"), QStringLiteral("mark"), markRect, false, 3.0}};
+        cases << c;
+    }
+    // a mark all but the host's own colour, on no fill of its own
+    GalleryCase faintInk = paintedCase(QStringLiteral("faint ink"), [](Painted *w) {
+        w->mark = true;
+        w->fill = false;
+        w->markColor = w->palette().color(QPalette::Window).darker(104);
+    });
+    faintInk.ink = {GalleryInk{QStringLiteral("mark"), markRect, false, 3.0}};
+    cases << faintInk;
 
     const GalleryResult result = runGalleryCases(QStringLiteral("selftest-") + dprSuffix(),
             QDir::temp().filePath(QStringLiteral("vorlin-gallery-selftest")), cases);

@@ -28,6 +28,9 @@ struct GalleryInk
     // An empty rect is a finding (the style gives the part no place), unless
     // the part is optional (scroll bar arrows, which some looks leave out).
     bool optional = false;
+    // Some pixel of the part must stand out from what lies under it by this ratio (a mark a
+    // user has to read); 0 asks only that something be drawn.
+    double contrast = 0;
 };
 
 // A part of a subject that must differ from the same widget in another state.
@@ -37,6 +40,9 @@ struct GalleryDiff
     QString name;                                 // "check mark", "hover fill" ...
     std::function<QRect(QWidget *subject)> rect;  // empty function: anywhere in the picture
     bool optional = false;                        // an empty rect is then no finding
+    // Some pixel of the part must stand out from the other state's same pixel by this ratio
+    // (a mark that tells the state); 0 asks only for a change.
+    double contrast = 0;
 };
 
 // Rectangles of GalleryInk and GalleryDiff are in the subject's coordinates, or
