@@ -11,6 +11,7 @@
 #include <VorlinFastInfoset/FastInfosetStreamWriter.h>
 #include <VorlinFastInfoset/XmlStreamReader.h>
 
+#include "../../fastinfoset/tests/TokenCopy.h"
 #include "../../fastinfoset/tests/TokenDump.h"
 #include "manager/DockPanelLayoutDocument_p.h"
 #include "panels/DockPanelBase_p.h"
@@ -136,6 +137,8 @@ private Q_SLOTS:
     void windowRectangleClamped_data();
     void windowRectangleClamped();
     void requestsUnknownPanel();
+    void emptyGroupInSplit_data();
+    void emptyGroupInSplit();
     void mainWindowDevices();
     void javaPeerReadsFastInfoset();
     void writeErrorsReported();
@@ -440,7 +443,8 @@ void tst_DockingState::deepTreeOfAlternatingSides()
     w.manager->beginUpdate();
     QList<DockWidgetPanel *> extra;
     for (int i = 0; i < 100; ++i)
-        extra << w.manager->addDockPanel(QStringLiteral("Deep %1").arg(i), i % 2 ? LeftDockPanelArea : TopDockPanelArea);
+        extra << w.manager->addDockPanel(
+                QStringLiteral("Deep %1").arg(i), i % 2 ? LeftDockPanelArea : TopDockPanelArea);
     w.manager->endUpdate();
     const QString tree = treeOf(w.manager);
     const QByteArray bytes = save(w.manager);
@@ -614,8 +618,9 @@ void tst_DockingState::javaPeerReadsFastInfoset()
     QVERIFY(dir.isValid());
     QProcess compile;
     compile.setProcessChannelMode(QProcess::ForwardedChannels);
-    compile.start(javac, {QStringLiteral("-cp"), jar, QStringLiteral("-d"), dir.path(),
-                                 QStringLiteral(VORLIN_SOURCE_DIR "/fastinfoset/tests/java/FiPeer.java")});
+    compile.start(javac,
+            {QStringLiteral("-cp"), jar, QStringLiteral("-d"), dir.path(),
+                    QStringLiteral(VORLIN_SOURCE_DIR "/fastinfoset/tests/java/FiPeer.java")});
     QVERIFY(compile.waitForFinished(120000));
     QCOMPARE(compile.exitCode(), 0);
 
@@ -638,8 +643,9 @@ void tst_DockingState::javaPeerReadsFastInfoset()
     }
     QProcess peer;
     peer.setProcessChannelMode(QProcess::ForwardedChannels);
-    peer.start(java, {QStringLiteral("-cp"), dir.path() + QLatin1Char(':') + jar, QStringLiteral("FiPeer"),
-                             QStringLiteral("dump"), path});
+    peer.start(java,
+            {QStringLiteral("-cp"), dir.path() + QLatin1Char(':') + jar, QStringLiteral("FiPeer"),
+                    QStringLiteral("dump"), path});
     QVERIFY(peer.waitForFinished(240000));
     QCOMPARE(peer.exitCode(), 0);
     QFile dump(path + QStringLiteral(".txt"));
@@ -677,6 +683,113 @@ void tst_DockingState::requestsUnknownPanel()
         QCOMPARE(treeOf(w.manager), QStringLiteral("H[T(Solution),C,V[T(Properties,Output),T()]]"));
         QVERIFY(w.tasks->isClosed());
     }
+}
+
+// A horizontal root holding a tab group, a second group whose tabs are given, and the central node.
+QByteArray emptyGroupDocument(const QByteArray &groupTabs, const QByteArray &records, int recordCount)
+{
+    const int tabs = groupTabs.count("<Panel ");
+    QByteArray doc = R"(<?xml version="1.0"?>
+<DockPanelLayouts xmlns:Vorlin="urn:vorlin:docking" type="layoutPanel" version="1.3">
+  <Panels Count="%COUNT%">
+    <Panel ID="Layout0" Type="1" DockCX="-1" DockCY="-1" Horizontal="True">
+      <Panels Count="3"><Panel ID="Layout1"/><Panel ID="Layout2"/><Panel ID="CentralPanel-id"/></Panels>
+    </Panel>
+    <Panel ID="CentralPanel-id" Type="0" DockCX="-1" DockCY="-1"/>
+    <Panel ID="Layout1" Type="2" DockCX="200" DockCY="300">
+      <Panels Count="1"><Panel ID="solution"/></Panels>
+    </Panel>
+    <Panel ID="Layout2" Type="2" DockCX="180" DockCY="300">
+      <Panels Count="%TABS%">%GROUP%</Panels>
+    </Panel>
+    <Panel ID="solution" Type="Vorlin::DockWidgetPanel" DockCX="210" DockCY="310">
+      <Layouts><DockingLayout ID="Layout1"/><FloatingLayout ID=""/><LastLayout ID="Layout1"/></Layouts>
+    </Panel>
+    %RECORDS%
+  </Panels>
+  <Windows Count="0"/>
+  <TopLayout ID="Layout0"/>
+  <Client ID="CentralPanel-id"/>
+</DockPanelLayouts>
+)";
+    doc.replace("%COUNT%", QByteArray::number(5 + recordCount));
+    doc.replace("%TABS%", QByteArray::number(tabs));
+    doc.replace("%GROUP%", groupTabs);
+    doc.replace("%RECORDS%", records);
+    return doc;
+}
+
+void tst_DockingState::emptyGroupInSplit_data()
+{
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("tree");
+    // A panel shown after the round trip ("log" is made only then), and the tree it leaves.
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<QString>("treeAfterShow");
+
+    const QByteArray nothing = emptyGroupDocument(QByteArray(), QByteArray(), 0);
+    // A closed panel whose last place is the empty group keeps the group for it.
+    const QByteArray closedTasks = emptyGroupDocument(QByteArray(), R"(
+    <Panel ID="tasks" Type="Vorlin::DockWidgetPanel" DockCX="220" DockCY="140">
+      <Layouts><DockingLayout ID="Layout2"/><FloatingLayout ID=""/><LastLayout ID="Layout2"/></Layouts>
+    </Panel>)",
+            1);
+    // The group's only tab is a panel nobody provides while loading: the group waits for it.
+    const QByteArray awaitedLog = emptyGroupDocument(R"(<Panel ID="log"/>)", R"(
+    <Panel ID="log" Type="Vorlin::DockWidgetPanel" DockCX="220" DockCY="140">
+      <Layouts><DockingLayout ID="Layout2"/><FloatingLayout ID=""/><LastLayout ID="Layout2"/></Layouts>
+    </Panel>)",
+            1);
+    for (bool fi : {false, true}) {
+        const char *format = fi ? "fast infoset" : "xml";
+        QTest::addRow("%s, named by nothing", format) << fi << nothing << QStringLiteral("H[T(Solution),C]")
+                                                      << QStringLiteral("tasks") << QStringLiteral("H[T(Solution),C]");
+        QTest::addRow("%s, last place of a closed panel", format)
+                << fi << closedTasks << QStringLiteral("H[T(Solution),T(),C]") << QStringLiteral("tasks")
+                << QStringLiteral("H[T(Solution),T(Tasks),C]");
+        QTest::addRow("%s, tab of a panel not provided", format)
+                << fi << awaitedLog << QStringLiteral("H[T(Solution),T(),C]") << QStringLiteral("log")
+                << QStringLiteral("H[T(Solution),T(Log),C]");
+    }
+}
+
+void tst_DockingState::emptyGroupInSplit()
+{
+    QFETCH(bool, fastInfoset);
+    QFETCH(QByteArray, document);
+    QFETCH(QString, tree);
+    QFETCH(QString, later);
+    QFETCH(QString, treeAfterShow);
+    if (fastInfoset) {
+        const TokenCopy::Result copied = TokenCopy::copy<QXmlStreamReader>(document);
+        QVERIFY(!copied.readFailed && !copied.writeFailed);
+        document = copied.bytes;
+    }
+
+    QByteArray saved;
+    {
+        Window w;
+        QVERIFY2(load(w.manager, document, fastInfoset), qPrintable(w.manager->errorString()));
+        QCOMPARE(treeOf(w.manager), tree);
+        QVERIFY(w.tasks->isClosed());
+        saved = save(w.manager, fastInfoset);
+        QVERIFY(!saved.isEmpty());
+    }
+    // Its own save, read by a fresh window, gives the same tree; and the save after that, the same bytes.
+    Window again;
+    QVERIFY2(load(again.manager, saved, fastInfoset), qPrintable(again.manager->errorString()));
+    QCOMPARE(treeOf(again.manager), tree);
+    QCOMPARE(save(again.manager, fastInfoset), saved);
+
+    // A kept group is still where its panel goes when shown; without a place the panel floats.
+    DockWidgetPanel *panel = again.tasks;
+    if (later == QLatin1String("log")) {
+        panel = new DockWidgetPanel(QStringLiteral("Log"), again.manager);
+        panel->setId(later);
+    }
+    again.manager->showDockPanel(panel);
+    QCOMPARE(treeOf(again.manager), treeAfterShow);
 }
 
 void tst_DockingState::writeErrorsReported()

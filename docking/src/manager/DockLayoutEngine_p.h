@@ -62,6 +62,7 @@ public:
     DockWidgetPanel *findPanel(const QString &id) const;
 
     bool hasPlace(const QString &id) const { return m_places.contains(id); }
+    QStringList placeIds() const { return m_places.keys(); }
     PanelPlace *place(const QString &id);
     PanelPlace *placeOf(DockWidgetPanel *panel);
     bool renamePanelId(DockWidgetPanel *panel, const QString &oldId, const QString &newId);

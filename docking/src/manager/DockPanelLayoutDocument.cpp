@@ -664,9 +664,29 @@ bool DockPanelManager::saveStateToXML(IXmlStreamWriter *writer)
             layouts.append(l);
     }
     QList<DockWidgetPanel *> docks;
+    QSet<QString> taken;
     for (DockPanelBase *p : engine->dockPanels()) {
-        if (auto *w = qobject_cast<DockWidgetPanel *>(p))
+        if (auto *w = qobject_cast<DockWidgetPanel *>(p)) {
             docks.append(w);
+            taken.insert(w->id());
+        }
+    }
+    for (DockLayoutPanel *l : layouts)
+        taken.insert(l->id());
+    // A place kept for a panel the program has not created yet (a loaded layout named it, nobody provided it)
+    // is written too: it holds its tab group in the tree, and a save that dropped it would lose that group
+    // and the panel's place for the next run.
+    QStringList awaited;
+    QHash<DockLayoutPanel *, QStringList> awaitedTabs;
+    for (const QString &id : engine->placeIds()) {
+        if (!id.isEmpty() && !taken.contains(id))
+            awaited.append(id);
+    }
+    std::sort(awaited.begin(), awaited.end());
+    for (const QString &id : awaited) {
+        DockLayoutPanel *last = engine->place(id)->lastLayout;
+        if (qobject_cast<DockTabbedLayoutPanel *>(last) && layouts.contains(last))
+            awaitedTabs[last].append(id);
     }
 
     writer->writeStartDocument(QStringLiteral("1.0"));
@@ -676,7 +696,7 @@ bool DockPanelManager::saveStateToXML(IXmlStreamWriter *writer)
     writer->writeAttribute(QStringLiteral("version"), QStringLiteral("1.3"));
 
     writer->writeStartElement(QStringLiteral("Panels"));
-    writer->writeAttribute(QStringLiteral("Count"), number(layouts.size() + docks.size()));
+    writer->writeAttribute(QStringLiteral("Count"), number(layouts.size() + docks.size() + awaited.size()));
     for (DockLayoutPanel *layout : layouts) {
         const int type = qobject_cast<DockDocumentTabbedLayoutPanel *>(layout) ? 5 : layout->layoutType();
         writer->writeStartElement(QStringLiteral("Panel"));
@@ -688,12 +708,19 @@ bool DockPanelManager::saveStateToXML(IXmlStreamWriter *writer)
                 writer->writeAttribute(QStringLiteral("Horizontal"), boolText(split->isHorizontal()));
             if (auto *node = qobject_cast<DockAutoHideLayoutPanel *>(layout))
                 writer->writeAttribute(QStringLiteral("Dirrection"), number(node->side()));
-            const QList<DockPanelBase *> children = layout->panels();
+            QStringList children;
+            for (DockPanelBase *child : layout->panels())
+                children.append(child->id());
+            // An awaited panel is listed in its group too, so that a reader finds its group by the group's tabs.
+            for (const QString &id : awaitedTabs.value(layout)) {
+                const int at = engine->place(id)->tabIndex;
+                children.insert(at >= 0 && at < children.size() ? at : children.size(), id);
+            }
             writer->writeStartElement(QStringLiteral("Panels"));
             writer->writeAttribute(QStringLiteral("Count"), number(children.size()));
             for (int i = 0; i < children.size(); ++i)
                 writeIdElement(
-                        type == 3 ? QStringLiteral("Layout_%1").arg(i) : QStringLiteral("Panel"), children.at(i)->id());
+                        type == 3 ? QStringLiteral("Layout_%1").arg(i) : QStringLiteral("Panel"), children.at(i));
             writer->writeEndElement();
         }
         writer->writeEndElement();
@@ -712,6 +739,21 @@ bool DockPanelManager::saveStateToXML(IXmlStreamWriter *writer)
         writeIdElement(QStringLiteral("DockingLayout"), place ? idOf(place->dockingLayout) : QString());
         writeIdElement(QStringLiteral("FloatingLayout"), place ? idOf(place->floatingLayout) : QString());
         writeIdElement(QStringLiteral("LastLayout"), place ? idOf(place->lastLayout) : QString());
+        writer->writeEndElement();
+        writer->writeEndElement();
+    }
+    for (const QString &id : awaited) {
+        const PanelPlace *place = engine->place(id);
+        auto idOf = [](DockLayoutPanel *l) { return l ? l->id() : QString(); };
+        writer->writeStartElement(QStringLiteral("Panel"));
+        writer->writeAttribute(QStringLiteral("ID"), id);
+        writer->writeAttribute(QStringLiteral("Type"), place->isDocument ? kDocumentPanelType : kWidgetPanelType);
+        writer->writeAttribute(QStringLiteral("DockCX"), number(-1));
+        writer->writeAttribute(QStringLiteral("DockCY"), number(-1));
+        writer->writeStartElement(QStringLiteral("Layouts"));
+        writeIdElement(QStringLiteral("DockingLayout"), idOf(place->dockingLayout));
+        writeIdElement(QStringLiteral("FloatingLayout"), idOf(place->floatingLayout));
+        writeIdElement(QStringLiteral("LastLayout"), idOf(place->lastLayout));
         writer->writeEndElement();
         writer->writeEndElement();
     }
@@ -768,8 +810,8 @@ bool DockPanelManager::saveStateToFile(const QString &fileName, bool autoFormatt
 {
     VORLIN_D(DockPanelManager);
     return vln_dockSaveFile(
-            fileName, [&](QIODevice *device) { return saveStateToDevice(device, autoFormatting); },
-            &d->m_errorString, "DockPanelManager::saveStateToFile");
+            fileName, [&](QIODevice *device) { return saveStateToDevice(device, autoFormatting); }, &d->m_errorString,
+            "DockPanelManager::saveStateToFile");
 }
 
 bool DockPanelManager::loadStateFromXML(IXmlStreamReader *reader)
@@ -870,8 +912,8 @@ QString vln_dockWriteError(IXmlStreamWriter *writer)
     return error;
 }
 
-bool vln_dockSaveFile(const QString &fileName, const std::function<bool(QIODevice *)> &write, QString *error,
-                      const char *where)
+bool vln_dockSaveFile(
+        const QString &fileName, const std::function<bool(QIODevice *)> &write, QString *error, const char *where)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
