@@ -112,7 +112,7 @@ GalleryDiff differs(const QString &from, const QString &name, std::function<QRec
 // A mark that tells the state (a check mark, a radio dot): it must read, 3:1 on what lies under it.
 GalleryDiff mark(const QString &from, const QString &name, std::function<QRect(QWidget *)> rect)
 {
-    GalleryDiff d{from, name, std::move(rect)};
+    GalleryDiff d {from, name, std::move(rect)};
     d.contrast = 3.0;
     return d;
 }

@@ -181,9 +181,9 @@ void tst_PixelChecks::galleryChecks_data()
     QTest::newRow("state looks the same") << QStringLiteral("same") << QStringList{QStringLiteral("differs")};
     QTest::newRow("state looks different") << QStringLiteral("different") << QStringList();
     // a mark that must read: grey-blue on slate blue is drawn but not seen, near white reads
-    QTest::newRow("mark faint on its fill") << QStringLiteral("slate faint") << QStringList{QStringLiteral("faint")};
+    QTest::newRow("mark faint on its fill") << QStringLiteral("slate faint") << QStringList {QStringLiteral("faint")};
     QTest::newRow("mark reads on its fill") << QStringLiteral("slate reads") << QStringList();
-    QTest::newRow("mark faint on the host") << QStringLiteral("faint ink") << QStringList{QStringLiteral("faint")};
+    QTest::newRow("mark faint on the host") << QStringLiteral("faint ink") << QStringList {QStringLiteral("faint")};
 }
 
 void tst_PixelChecks::galleryChecks()
@@ -230,10 +230,10 @@ void tst_PixelChecks::galleryChecks()
     };
     cases << paintedCase(QStringLiteral("slate"), slate(QColor()));
     const auto markRect = [](QWidget *) { return QRect(100, 10, 8, 8); };
-    for (const auto &[state, color] : {std::pair{"slate faint", QColor(0x6F, 0x7B, 0xA2)},
-                 std::pair{"slate reads", QColor(0xF5, 0xF5, 0xF5)}}) {
+    for (const auto &[state, color] : {std::pair {"slate faint", QColor(0x6F, 0x7B, 0xA2)},
+                 std::pair {"slate reads", QColor(0xF5, 0xF5, 0xF5)}}) {
         GalleryCase c = paintedCase(QLatin1String(state), slate(color));
-        c.differs = {GalleryDiff{QStringLiteral("slate"), QStringLiteral("mark"), markRect, false, 3.0}};
+        c.differs = {GalleryDiff {QStringLiteral("slate"), QStringLiteral("mark"), markRect, false, 3.0}};
         cases << c;
     }
     // a mark all but the host's own colour, on no fill of its own
@@ -242,7 +242,7 @@ void tst_PixelChecks::galleryChecks()
         w->fill = false;
         w->markColor = w->palette().color(QPalette::Window).darker(104);
     });
-    faintInk.ink = {GalleryInk{QStringLiteral("mark"), markRect, false, 3.0}};
+    faintInk.ink = {GalleryInk {QStringLiteral("mark"), markRect, false, 3.0}};
     cases << faintInk;
 
     const GalleryResult result = runGalleryCases(QStringLiteral("selftest-") + dprSuffix(),
