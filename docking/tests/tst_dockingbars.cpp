@@ -187,6 +187,8 @@ private Q_SLOTS:
     void lowerCaseVisible();
     void loadMakesFloatingWindow();
     void hostileNumbersClamped();
+    void emptyDockRectangleHasNoPlace_data();
+    void emptyDockRectangleHasNoPlace();
     void recordWithoutRectanglesSkipped();
     void saveErrorsReported();
     void windowLoadsBarsBeforePanels();
@@ -213,24 +215,24 @@ void tst_DockingBars::setDockBarArea()
     QFETCH(int, orientation);
     Window w;
     FixedBar *bar = w.add(QStringLiteral("t"), QSize(100, 24));
-    QCOMPARE(w.list(DockBarTop), (QList<QWidget *>{nullptr, bar, nullptr}));
+    QCOMPARE(w.list(DockBarTop), (QList<QWidget *> {nullptr, bar, nullptr}));
     QCOMPARE(bar->setDockBarArea(DockBarArea(area)), result);
     QCOMPARE(int(bar->orientation()), orientation);
     if (!result) {
         QCOMPARE(bar->dockBarArea(), DockBarTop);
-        QCOMPARE(w.list(DockBarTop), (QList<QWidget *>{nullptr, bar, nullptr}));
+        QCOMPARE(w.list(DockBarTop), (QList<QWidget *> {nullptr, bar, nullptr}));
     } else if (area == DockBarFloat) {
         // Out of its site, but left where it was until a window hosts it.
         QCOMPARE(bar->dockBarArea(), DockBarFloat);
-        QCOMPARE(w.list(DockBarTop), QList<QWidget *>{nullptr});
+        QCOMPARE(w.list(DockBarTop), QList<QWidget *> {nullptr});
         QCOMPARE(bar->parentWidget(), w.site(DockBarTop));
         QVERIFY(!DockBarBasePrivate::get(bar)->m_site);
     } else {
         QCOMPARE(int(bar->dockBarArea()), area);
         QCOMPARE(bar->parentWidget(), w.site(area));
         if (area != DockBarTop) {
-            QCOMPARE(w.list(area), (QList<QWidget *>{nullptr, bar, nullptr}));
-            QCOMPARE(w.list(DockBarTop), QList<QWidget *>{nullptr});
+            QCOMPARE(w.list(area), (QList<QWidget *> {nullptr, bar, nullptr}));
+            QCOMPARE(w.list(DockBarTop), QList<QWidget *> {nullptr});
         }
     }
     // A bar that no manager lists refuses every side.
@@ -278,8 +280,7 @@ void tst_DockingBars::floatingOrientationRecentres()
     QCOMPARE(window->pos(), QPoint(old.left() + old.width() / 2, old.top() - now.height() / 2));
     const QRect vertical = window->geometry();
     bar->setOrientation(Qt::Horizontal);
-    QCOMPARE(window->pos(),
-            QPoint(vertical.left() - window->width() / 2, vertical.top() + vertical.height() / 2));
+    QCOMPARE(window->pos(), QPoint(vertical.left() - window->width() / 2, vertical.top() + vertical.height() / 2));
 }
 
 void tst_DockingBars::manageAndRelease()
@@ -293,7 +294,7 @@ void tst_DockingBars::manageAndRelease()
     QCOMPARE(w.manager->dockBarAt(1), made);
     QVERIFY(!w.manager->dockBarAt(2));
     QVERIFY(!w.manager->dockBarAt(-1));
-    QCOMPARE(w.manager->toolBars(), (QList<DockToolBar *>{a, made}));
+    QCOMPARE(w.manager->toolBars(), (QList<DockToolBar *> {a, made}));
     QVERIFY(!w.manager->addToolBar(QStringLiteral("Nowhere"), DockBarNone));
     QCOMPARE(w.manager->dockBarCount(), 2);
     QVERIFY(!w.manager->insertDockBar(a, DockBarLeft));
@@ -302,25 +303,25 @@ void tst_DockingBars::manageAndRelease()
     auto *next = new FixedBar(QStringLiteral("n"), QSize(60, 24));
     w.manager->insertDockBar(a, next);
     w.layout();
-    QCOMPARE(w.list(DockBarTop), (QList<QWidget *>{nullptr, next, a, nullptr}));
+    QCOMPARE(w.list(DockBarTop), (QList<QWidget *> {nullptr, next, a, nullptr}));
     // Every horizontal line is as high as the highest top or bottom bar.
     QCOMPARE(next->geometry(), QRect(100, 0, 60, qMax(24, made->sizeHint().height())));
 
     w.manager->removeDockBar(a);
     QVERIFY(a->isHidden());
     QVERIFY(!a->dockBarManager());
-    QCOMPARE(w.list(DockBarTop), (QList<QWidget *>{nullptr, next, nullptr}));
+    QCOMPARE(w.list(DockBarTop), (QList<QWidget *> {nullptr, next, nullptr}));
     QCOMPARE(w.manager->dockBarCount(), 2);
     delete a;
 
     // A deleted bar leaves its manager and its site.
     delete next;
-    QCOMPARE(w.list(DockBarTop), QList<QWidget *>{nullptr});
-    QCOMPARE(w.manager->dockBars(), QList<DockBarBase *>{made});
+    QCOMPARE(w.list(DockBarTop), QList<QWidget *> {nullptr});
+    QCOMPARE(w.manager->dockBars(), QList<DockBarBase *> {made});
 
     w.manager->clearDockBars();
     QVERIFY(w.manager->dockBars().isEmpty());
-    QCOMPARE(w.list(DockBarBottom), QList<QWidget *>{nullptr});
+    QCOMPARE(w.list(DockBarBottom), QList<QWidget *> {nullptr});
     QVERIFY(made->isHidden());
     QCOMPARE(made->parentWidget(), w.site(DockBarBottom));
     w.layout();
@@ -338,7 +339,7 @@ void tst_DockingBars::dropKeepsPositionAndPushesNeighbours()
     QCOMPARE(a->geometry(), QRect(150, 0, 100, 24));
     // Dropped over the right part of a: b goes first in the line's list, a is pushed back.
     w.drop(b, DockBarTop, QRect(200, 0, 120, 24));
-    QCOMPARE(w.list(DockBarTop), (QList<QWidget *>{nullptr, b, a, nullptr}));
+    QCOMPARE(w.list(DockBarTop), (QList<QWidget *> {nullptr, b, a, nullptr}));
     w.layout();
     QCOMPARE(a->geometry(), QRect(101, 0, 100, 24));
     QCOMPARE(b->geometry(), QRect(201, 0, 120, 24));
@@ -359,14 +360,14 @@ void tst_DockingBars::longLineWrapsIntoExtraLine()
     FixedBar *c = w.add(QStringLiteral("c"), QSize(150, 24));
     w.drop(b, DockBarTop, QRect(150, 0, 150, 24));
     w.drop(c, DockBarTop, QRect(300, 0, 150, 24));
-    QCOMPARE(w.list(DockBarTop), (QList<QWidget *>{nullptr, c, b, a, nullptr}));
+    QCOMPARE(w.list(DockBarTop), (QList<QWidget *> {nullptr, c, b, a, nullptr}));
     w.layout();
     // 450 pixels in a 400-pixel line: the bar furthest along goes below; the list keeps one line.
     QCOMPARE(a->geometry(), QRect(0, 0, 150, 24));
     QCOMPARE(b->geometry(), QRect(150, 0, 150, 24));
     QCOMPARE(c->geometry(), QRect(250, 24, 150, 24));
     QCOMPARE(w.site(DockBarTop)->geometry(), QRect(0, 0, 400, 48));
-    QCOMPARE(w.list(DockBarTop), (QList<QWidget *>{nullptr, c, b, a, nullptr}));
+    QCOMPARE(w.list(DockBarTop), (QList<QWidget *> {nullptr, c, b, a, nullptr}));
     // The centre widget starts below both lines.
     QVERIFY(w.window.centralWidget()->mapTo(&w.window, QPoint(0, 0)).y() >= 48);
 }
@@ -448,7 +449,7 @@ void tst_DockingBars::leadingEntryStays()
     DockBarSitePrivate *sd = DockBarSitePrivate::get(w.site(DockBarTop));
     QVERIFY(!sd->takeBar(nullptr, -1)); // the leading entry is not a bar
     QVERIFY(sd->takeBar(a, -1));
-    QCOMPARE(sd->m_bars, QList<QWidget *>{nullptr});
+    QCOMPARE(sd->m_bars, QList<QWidget *> {nullptr});
     QVERIFY(!sd->takeBar(a, -1));
 }
 
@@ -503,8 +504,8 @@ void tst_DockingBars::uniqueNames()
     QVERIFY(!w.md->findBarById(QStringLiteral("2 ")));
 
     c->setId(QStringLiteral("1"));
-    QTest::ignoreMessage(QtWarningMsg,
-            "vlnCheckUniqueName() - DockBarBase object name is not unique. Name repeat is found.");
+    QTest::ignoreMessage(
+            QtWarningMsg, "vlnCheckUniqueName() - DockBarBase object name is not unique. Name repeat is found.");
     w.md->vlnCheckUniqueName();
     QCOMPARE(w.md->findBarById(QStringLiteral("1")), b);
 
@@ -583,7 +584,7 @@ void tst_DockingBars::dragFloatsAndDocks()
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->bar(), bar);
     QCOMPARE(bar->parentWidget(), window);
-    QCOMPARE(w.list(DockBarTop), QList<QWidget *>{nullptr});
+    QCOMPARE(w.list(DockBarTop), QList<QWidget *> {nullptr});
     // The pressed point of the bar stays under the pointer.
     QCOMPARE(bar->mapToGlobal(d->m_pressPos), middle);
     QCOMPARE(DockBarBasePrivate::get(bar)->m_floatRect, window->geometry());
@@ -609,7 +610,7 @@ void tst_DockingBars::dragFloatsAndDocks()
     QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFromGlobal(left));
     QVERIFY(!d->m_floatingWindow);
     QVERIFY(!d->m_moving);
-    QCOMPARE(w.list(DockBarLeft), (QList<QWidget *>{nullptr, bar, nullptr}));
+    QCOMPARE(w.list(DockBarLeft), (QList<QWidget *> {nullptr, bar, nullptr}));
     w.layout();
     QCOMPARE(bar->x(), 0);
     QVERIFY(w.site(DockBarLeft)->width() > 0);
@@ -741,8 +742,8 @@ void tst_DockingBars::refusedDocuments_data()
     QTest::newRow("sides swapped") << QByteArray("position=\"Left\"") << QByteArray("position=\"Right\"");
     QTest::newRow("huge entry count") << top << QByteArray("<DockAreaBar position=\"Top\" count=\"2147483647\">");
     QTest::newRow("entry count above the entries") << top << QByteArray("<DockAreaBar position=\"Top\" count=\"9\">");
-    QTest::newRow("content after the root") << QByteArray("</DockBarLayouts>")
-                                            << QByteArray("</DockBarLayouts><More/>");
+    QTest::newRow("content after the root")
+            << QByteArray("</DockBarLayouts>") << QByteArray("</DockBarLayouts><More/>");
     QTest::newRow("not XML") << QByteArray("<?xml") << QByteArray("\x01\x02<?xml");
 }
 
@@ -774,7 +775,7 @@ void tst_DockingBars::truncatedEverywhere()
     w.drop(w.b, DockBarTop, QRect(0, 30, 120, 24));
     w.layout();
     const QString before = w.state();
-    QtMessageHandler old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) { });
+    QtMessageHandler old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     int accepted = 0;
     for (int cut = 0; cut < bytes.size(); ++cut)
         accepted += load(w.manager, bytes.left(cut), true) ? 1 : 0;
@@ -854,13 +855,46 @@ void tst_DockingBars::hostileNumbersClamped()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect floating = DockBarBasePrivate::get(w.f)->m_floatRect;
     QVERIFY(floating.isValid());
-    QVERIFY2(screen.contains(floating), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(floating.x()).arg(floating.y())
-                                                          .arg(floating.width()).arg(floating.height())));
+    QVERIFY2(screen.contains(floating),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                               .arg(floating.x())
+                               .arg(floating.y())
+                               .arg(floating.width())
+                               .arg(floating.height())));
     QCOMPARE(w.f->window()->geometry().topLeft(), floating.topLeft());
     // Docked bars still lie inside their site.
     QVERIFY(w.site(DockBarTop)->rect().contains(w.a->geometry()));
     QVERIFY(w.site(DockBarTop)->rect().contains(w.b->geometry()));
     QVERIFY(save(w.manager).size() > 0);
+}
+
+void tst_DockingBars::emptyDockRectangleHasNoPlace_data()
+{
+    QTest::addColumn<QString>("rect");
+    QTest::addColumn<QRect>("expected");
+    // Corners as a file gives them: left, right, top, bottom.
+    QTest::newRow("reversed away from the origin") << "left=\"1\" right=\"-1\" top=\"0\" bottom=\"-1\"" << QRect();
+    QTest::newRow("null at a corner") << "left=\"7\" right=\"6\" top=\"9\" bottom=\"8\"" << QRect();
+    QTest::newRow("no width, some height") << "left=\"5\" right=\"4\" top=\"0\" bottom=\"23\"" << QRect(5, 0, 0, 24);
+    QTest::newRow("whole") << "left=\"200\" right=\"319\" top=\"0\" bottom=\"23\"" << QRect(200, 0, 120, 24);
+}
+
+void tst_DockingBars::emptyDockRectangleHasNoPlace()
+{
+    QFETCH(QString, rect);
+    QFETCH(QRect, expected);
+    Arranged w;
+    QString text = QString::fromUtf8(save(w.manager));
+    const QRegularExpression first(QStringLiteral("<RectDockPos [^/]*/>"));
+    QVERIFY(text.contains(first));
+    text.replace(text.indexOf(first), text.indexOf(QStringLiteral("/>"), text.indexOf(first)) + 2 - text.indexOf(first),
+            QStringLiteral("<RectDockPos %1/>").arg(rect));
+    QVERIFY(load(w.manager, text.toUtf8()));
+    QCOMPARE(DockBarBasePrivate::get(w.a)->m_dockRect, expected);
+    // What the load kept is what its own save brings back.
+    Arranged again;
+    QVERIFY(load(again.manager, save(w.manager)));
+    QCOMPARE(DockBarBasePrivate::get(again.a)->m_dockRect, expected);
 }
 
 void tst_DockingBars::recordWithoutRectanglesSkipped()
@@ -882,7 +916,8 @@ void tst_DockingBars::saveErrorsReported()
     Arranged w;
     FullDevice full;
     full.open(QIODevice::WriteOnly);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^DockBarManager::saveStateToXML: .*No space")));
+    QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^DockBarManager::saveStateToXML: .*No space")));
     QVERIFY(!w.manager->saveStateToDevice(&full, true));
     QVERIFY(w.manager->errorString().contains(QStringLiteral("No space")));
 

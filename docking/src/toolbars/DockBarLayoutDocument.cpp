@@ -59,6 +59,10 @@ QRect clampedDockRect(const QRect &rect)
     const int top = clampCoordinate(rect.top());
     const qint64 w = qBound(qint64(0), qint64(rect.right()) - rect.left() + 1, qint64(kMaximumExtent));
     const qint64 h = qBound(qint64(0), qint64(rect.bottom()) - rect.top() + 1, qint64(kMaximumExtent));
+    // Reversed corners leave no extent at all: that is the null rectangle, wherever its corner was, so the
+    // next save writes what the next load reads.
+    if (w == 0 && h == 0)
+        return QRect();
     return QRect(left, top, int(w), int(h));
 }
 
@@ -97,8 +101,8 @@ bool DockBarLayoutDocument::read(IXmlStreamReader *reader, int barCount, QString
                 record.visible = a.value(QLatin1String("visible")) == QLatin1String("True");
                 record.pos = QPoint(clampCoordinate(intValue(a, "posX")), clampCoordinate(intValue(a, "posY")));
                 record.side = intValue(a, "positionBar");
-                record.orientation =
-                        a.hasAttribute(QLatin1String("orientationBar")) ? intValue(a, "orientationBar") : 1;
+                record.orientation
+                        = a.hasAttribute(QLatin1String("orientationBar")) ? intValue(a, "orientationBar") : 1;
                 // The rectangles are read wherever they stand among the record's children.
                 while (reader->readNextStartElement()) {
                     if (at("RectDockPos")) {
@@ -133,7 +137,7 @@ bool DockBarLayoutDocument::read(IXmlStreamReader *reader, int barCount, QString
             for (uint k = 0; k < entries; ++k) {
                 if (!reader->readNextStartElement() || !at("DockToolBar"))
                     return fail(QStringLiteral("the %1 site has fewer entries than counted")
-                                    .arg(QLatin1String(kSideNames[side])));
+                                        .arg(QLatin1String(kSideNames[side])));
                 sites[side].append(reader->attributes().value(QLatin1String("id")).toString());
                 reader->skipCurrentElement();
             }
@@ -273,7 +277,8 @@ bool DockBarManager::saveStateToXML(IXmlStreamWriter *writer)
         DockBarBasePrivate *bd = DockBarBasePrivate::get(bar);
         writer->writeStartElement(QStringLiteral("DockToolBar"));
         writer->writeAttribute(QStringLiteral("id"), bar->id());
-        writer->writeAttribute(QStringLiteral("visible"), bar->isHidden() ? QStringLiteral("False") : QStringLiteral("True"));
+        writer->writeAttribute(
+                QStringLiteral("visible"), bar->isHidden() ? QStringLiteral("False") : QStringLiteral("True"));
         writer->writeAttribute(QStringLiteral("posX"), number(bar->pos().x()));
         writer->writeAttribute(QStringLiteral("posY"), number(bar->pos().y()));
         writer->writeAttribute(QStringLiteral("positionBar"), number(int(bd->m_area)));
@@ -338,8 +343,8 @@ bool DockBarManager::saveStateToFile(const QString &fileName, bool autoFormattin
 {
     VORLIN_D(DockBarManager);
     return vln_dockSaveFile(
-            fileName, [&](QIODevice *device) { return saveStateToDevice(device, autoFormatting); },
-            &d->m_errorString, "DockBarManager::saveStateToFile");
+            fileName, [&](QIODevice *device) { return saveStateToDevice(device, autoFormatting); }, &d->m_errorString,
+            "DockBarManager::saveStateToFile");
 }
 
 bool DockBarManagerPrivate::readLayout(IXmlStreamReader *reader, DockBarLayoutDocument *doc)
