@@ -403,7 +403,7 @@ void tst_GridFilter::filterPassesRowsAmongLongRuns()
     QFETCH(QList<int>, passing);
     QList<QList<QVariant>> cells;
     for (int r = 0; r < rows; ++r)
-        cells.append({r % 10});
+        cells.append(QList<QVariant> {r % 10});
     Grid g(cells, 1);
     auto *root = new GridFilterGroupCondition;
     root->addValue(0, Qt::DisplayRole, value, GridFilterCondition::Equal);
