@@ -94,21 +94,27 @@ struct ChartDirectTarget
         const int w = source.width();
         for (int y = 0; y < source.height(); ++y) {
             const uint *s = reinterpret_cast<const uint *>(source.constScanLine(y));
-            int begin = 0, end = w;
-            while (begin < w && s[begin] == 0)
-                ++begin;
-            while (end > begin && s[end - 1] == 0)
-                --end;
-            int opaqueBegin = begin;
-            while (opaqueBegin < end && s[opaqueBegin] < 0xff000000u)
-                ++opaqueBegin;
-            int opaqueEnd = opaqueBegin;
-            while (opaqueEnd < end && s[opaqueEnd] >= 0xff000000u)
-                ++opaqueEnd;
-            shape.rows.push_back({begin, opaqueBegin, opaqueEnd, end});
+            shape.rows.push_back(rowOf(s, w));
         }
         shapes.push_back(std::move(shape));
         return shapes.back().rows;
+    }
+
+    // Where a row of w pixels starts and ends to show, and its opaque run within that.
+    static inline Row rowOf(const uint *s, int w)
+    {
+        int begin = 0, end = w;
+        while (begin < w && s[begin] == 0)
+            ++begin;
+        while (end > begin && s[end - 1] == 0)
+            --end;
+        int opaqueBegin = begin;
+        while (opaqueBegin < end && s[opaqueBegin] < 0xff000000u)
+            ++opaqueBegin;
+        int opaqueEnd = opaqueBegin;
+        while (opaqueEnd < end && s[opaqueEnd] >= 0xff000000u)
+            ++opaqueEnd;
+        return {begin, opaqueBegin, opaqueEnd, end};
     }
 
     static inline void blendSpan(uint *d, const uint *s, int from, int to)
@@ -128,18 +134,7 @@ struct ChartDirectTarget
         const int w = part.width();
         for (int y = 0; y < part.height(); ++y) {
             const uint *s = reinterpret_cast<const uint *>(source.constScanLine(part.top() + y)) + part.left();
-            int begin = 0, end = w;
-            while (begin < w && s[begin] == 0)
-                ++begin;
-            while (end > begin && s[end - 1] == 0)
-                --end;
-            int opaqueBegin = begin;
-            while (opaqueBegin < end && s[opaqueBegin] < 0xff000000u)
-                ++opaqueBegin;
-            int opaqueEnd = opaqueBegin;
-            while (opaqueEnd < end && s[opaqueEnd] >= 0xff000000u)
-                ++opaqueEnd;
-            rows[y] = {begin, opaqueBegin, opaqueEnd, end};
+            rows[y] = rowOf(s, w);
         }
     }
 
