@@ -1375,9 +1375,13 @@ void tst_ChartPolar::gatheredLineKeepsPicture_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("hostile");
-    QTest::newRow("ratio 1") << 1.0 << false;
-    QTest::newRow("ratio 2") << 2.0 << false;
-    QTest::newRow("values not finite, huge ones far outside") << 1.0 << true;
+    QTest::addColumn<bool>("sorted");
+    QTest::newRow("ratio 1") << 1.0 << false << false;
+    QTest::newRow("ratio 2") << 2.0 << false << false;
+    QTest::newRow("values not finite, huge ones far outside") << 1.0 << true << false;
+    // In order on seven values: long pieces along the spokes are gathered, short ones drawn.
+    QTest::newRow("in order, few values") << 1.0 << false << true;
+    QTest::newRow("in order, few values, ratio 2") << 2.0 << false << true;
 }
 
 void tst_ChartPolar::gatheredLineKeepsPicture()
@@ -1386,10 +1390,15 @@ void tst_ChartPolar::gatheredLineKeepsPicture()
     // pixels round apart. A piece lost, joined across a gap or placed off by a pixel changes whole pixels.
     QFETCH(qreal, ratio);
     QFETCH(bool, hostile);
+    QFETCH(bool, sorted);
     FastPathGuard guard;
     Chart chart;
     chart.resize(300, 300);
-    QList<QPointF> points = crowdedPoints(20000, true);
+    QList<QPointF> points = crowdedPoints(20000, !sorted);
+    if (sorted) {
+        for (int i = 0; i < points.size(); ++i)
+            points[i].setY(10.0 * (i % 7));
+    }
     if (hostile) {
         for (int i = 100; i < points.size(); i += 997)
             points[i].setY(i % 2 == 0 ? qInf() : -qInf());

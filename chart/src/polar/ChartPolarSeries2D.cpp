@@ -38,6 +38,8 @@ const int kLabelsTogether = 1000;
 const double kSpokePixels = 1.0;
 // Lines of fewer points leave each piece to the painter.
 const int kGatherCoveragePoints = 4096;
+// Pieces of a line in order at least this long are gathered as coverage.
+const double kLongPiecePixels = 48;
 // Markers of fewer points are drawn without looking for the ones later markers hide.
 const int kHiddenCopiesPoints = 2048;
 // After this many copies tested from the last, the test goes on only while it leaves out one in sixteen or more.
@@ -930,17 +932,22 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
         // Of a run of pieces that stay on one spot, one is drawn.
         const bool solid = helper->dashStyle() == Qt::SolidLine;
         // Points out of order lay many pieces over each other: they are gathered as coverage, where pieces over
-        // pixels already covered cost a look only.
+        // pixels already covered cost a look only. Points in order crowded on few values cross the circle with
+        // long pieces along each spoke, one beside the other: those are gathered, the short rest is drawn.
+        // One opaque colour over itself comes out alike in either order, but for the rounding of edges.
         ChartStrokeCoverage coverage;
-        if ((s_fastPaths & GatherCoverage) && !m_sortedArguments && placeCount() > kGatherCoveragePoints)
+        if ((s_fastPaths & GatherCoverage) && placeCount() > kGatherCoveragePoints)
             coverage.begin(painter);
+        const bool gatherAll = !m_sortedArguments;
+        const double longPiece = kLongPiecePixels * kLongPiecePixels;
         walkPositions(
                 solid ? RunExtremes : EveryPoint,
                 [&](const QPointF &p) {
                     if (started) {
                         const bool zero = p == previous;
                         if (!(zero && zeroDrawn && solid)) {
-                            if (coverage.isActive())
+                            const double dx = p.x() - previous.x(), dy = p.y() - previous.y();
+                            if (coverage.isActive() && (gatherAll || dx * dx + dy * dy >= longPiece))
                                 coverage.addLine(previous, p);
                             else
                                 painter->drawLine(previous, p);
