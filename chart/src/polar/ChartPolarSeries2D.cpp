@@ -1196,6 +1196,20 @@ QSizeF ChartPolarPointSeriesLabelItem::textSize() const
         return QSizeF();
     if (m_isMeasured)
         return m_measured;
+    ChartPolarViewSeriesItem *owner = polarSeriesItem();
+    if (m_plainValueIndex >= 0 && owner && point->label().isEmpty()) {
+        // The number pointLabel would write, measured from its characters.
+        const double value = m_plainValueIndex == 1 ? point->valueY1() : point->valueY();
+        char digits[40];
+        const int length = std::fabs(value) < 1e-6 ? 1 : vln_chartNumberDigits(value, digits);
+        if (length == 1 && std::fabs(value) < 1e-6)
+            digits[0] = '0';
+        if (length > 0) {
+            m_measured = owner->labelGlyphs(labelFont())->measure(digits, length);
+            m_isMeasured = true;
+            return m_measured;
+        }
+    }
     const QString text = m_label->pointLabel(point, -1);
     // The glyph table gives the text painter's size to the last bit, without running the text engine for each.
     ChartPolarViewSeriesItem *item = polarSeriesItem();
@@ -1211,7 +1225,7 @@ void ChartPolarPointSeriesLabelItem::layout()
     if (!dataPoint() || !m_label || !item)
         return;
     m_record = ChartLabelPlacement();
-    const QPointF anchor = anchorPoint();
+    const QPointF anchor = m_hasAnchor ? m_anchor : anchorPoint();
     if (finitePoint(anchor))
         m_record.anchor = QPoint(int(std::round(anchor.x())), int(std::round(anchor.y())));
     const QSizeF text = textSize();
@@ -1283,12 +1297,26 @@ void ChartPolarPointSeriesLabelsItem::moveTo(int index)
 void ChartPolarPointSeriesLabelsItem::layout()
 {
     const int n = int(m_records.size());
+    // The axes' terms are taken once for all anchors, and the label's settings once for all texts.
+    ChartPolarViewItem *view = m_owner ? m_owner->polarViewItem() : nullptr;
+    const ChartPolarViewItem::Placer place = view ? view->placer() : ChartPolarViewItem::Placer();
+    const int places = m_owner ? m_owner->placesToRead() : 0;
+    const double *xs = m_owner ? m_owner->placeArguments() : nullptr;
+    const double *ys = m_owner ? m_owner->valuesToRead() : nullptr;
+    ChartPolarPointSeries2D *series = m_owner ? m_owner->polarSeries() : nullptr;
+    m_plainValueIndex = -1;
+    if (m_label && series && m_label->format().isEmpty())
+        m_plainValueIndex = series->seriesPrivate()->labelValueIndex() == 1 ? 1 : 0;
     for (int i = 0; i < n; ++i) {
         moveTo(i);
+        m_hasAnchor = view != nullptr;
+        m_anchor = i < places && std::isfinite(ys[i]) ? place(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
         m_record = m_records[size_t(i)];
         ChartPolarPointSeriesLabelItem::layout();
         m_records[size_t(i)] = m_record;
     }
+    m_hasAnchor = false;
+    m_plainValueIndex = -1;
     m_measuredAll = true;
     moveTo(0);
 }

@@ -219,6 +219,23 @@ QSizeF ChartGlyphTable::measure(const QString &text)
     return QSizeF(r.width() + 2, r.height());
 }
 
+QSizeF ChartGlyphTable::measure(const char *text, int length)
+{
+    if (!s_enabled || !m_usable || length <= 0)
+        return measure(QString::fromLatin1(text, length));
+    m_slots.resize(length);
+    int previous = -1;
+    for (int i = 0; i < length; ++i) {
+        const int slot = slotOf(QLatin1Char(text[i]));
+        if (slot < 0 || !learn(slot) || (previous >= 0 && !pairIsSimple(previous, slot)))
+            return measure(QString::fromLatin1(text, length));
+        m_slots[i] = slot;
+        previous = slot;
+    }
+    const QRectF r = inkOf(m_slots.constData(), length);
+    return QSizeF(r.width() + 2, r.height());
+}
+
 bool ChartGlyphTable::drawsWith(const QPainter *painter) const
 {
     // Other devices (printers, pictures, recorders) keep the texts as texts.
