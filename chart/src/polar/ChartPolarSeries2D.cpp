@@ -933,34 +933,61 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
         const bool solid = helper->dashStyle() == Qt::SolidLine;
         // Points out of order lay many pieces over each other: they are gathered as coverage, where pieces over
         // pixels already covered cost a look only. Points in order crowded on few values cross the circle with
-        // long pieces along each spoke, one beside the other: those are gathered, the short rest is drawn.
-        // One opaque colour over itself comes out alike in either order, but for the rounding of edges.
+        // long pieces along each spoke, one beside the other: where those would cover the circle twice over,
+        // they are gathered and the short rest is drawn. One opaque colour over itself comes out alike in either
+        // order, but for the rounding of edges.
         ChartStrokeCoverage coverage;
-        if ((s_fastPaths & GatherCoverage) && placeCount() > kGatherCoveragePoints)
-            coverage.begin(painter);
-        const bool gatherAll = !m_sortedArguments;
+        const bool crowd = (s_fastPaths & GatherCoverage) && placeCount() > kGatherCoveragePoints;
         const double longPiece = kLongPiecePixels * kLongPiecePixels;
-        walkPositions(
-                solid ? RunExtremes : EveryPoint,
-                [&](const QPointF &p) {
-                    if (started) {
-                        const bool zero = p == previous;
-                        if (!(zero && zeroDrawn && solid)) {
-                            const double dx = p.x() - previous.x(), dy = p.y() - previous.y();
-                            if (coverage.isActive() && (gatherAll || dx * dx + dy * dy >= longPiece))
-                                coverage.addLine(previous, p);
-                            else
-                                painter->drawLine(previous, p);
-                        }
-                        zeroDrawn = zero;
-                    }
-                    previous = p;
-                    started = true;
-                },
-                [&] {
-                    started = false; // the line breaks
-                    zeroDrawn = false;
-                });
+        bool gatherAll = !m_sortedArguments;
+        auto piece = [&](const QPointF &p) {
+            if (started) {
+                const bool zero = p == previous;
+                if (!(zero && zeroDrawn && solid)) {
+                    const double dx = p.x() - previous.x(), dy = p.y() - previous.y();
+                    if (coverage.isActive() && (gatherAll || dx * dx + dy * dy >= longPiece))
+                        coverage.addLine(previous, p);
+                    else
+                        painter->drawLine(previous, p);
+                }
+                zeroDrawn = zero;
+            }
+            previous = p;
+            started = true;
+        };
+        auto gap = [&] {
+            started = false; // the line breaks
+            zeroDrawn = false;
+        };
+        const Reduction reduction = solid ? RunExtremes : EveryPoint;
+        if (crowd && gatherAll) {
+            coverage.begin(painter);
+            walkPositions(reduction, piece, gap);
+        } else if (crowd) {
+            // In order the walk keeps a few points per spoke: they are looked at before any is drawn.
+            m_positions.clear();
+            walkPositions(
+                    reduction, [this](const QPointF &p) { m_positions.append(p); },
+                    [this] { m_positions.append(QPointF(qQNaN(), qQNaN())); });
+            double longLength = 0;
+            for (qsizetype i = 1; i < m_positions.size(); ++i) {
+                const QPointF d = m_positions.at(i) - m_positions.at(i - 1);
+                const double squared = d.x() * d.x() + d.y() * d.y();
+                if (squared >= longPiece) // also false across a break
+                    longLength += std::sqrt(squared);
+            }
+            const double radius = qMax(1, polarViewItem()->radius());
+            if (longLength * qMax(1.0, double(helper->thickness())) >= 2 * M_PI * radius * radius)
+                coverage.begin(painter);
+            for (const QPointF &p : std::as_const(m_positions)) {
+                if (finitePoint(p))
+                    piece(p);
+                else
+                    gap();
+            }
+        } else {
+            walkPositions(reduction, piece, gap);
+        }
         coverage.end();
         painter->setPen(saved);
     }
