@@ -142,7 +142,8 @@ private:
             last = x0 + 1;
         } else {
             const double s = 1 / (xb - xa);
-            const int x1 = int(std::ceil(xb));
+            const int whole = int(xb); // xb > 0: truncation is floor
+            const int x1 = whole + (double(whole) < xb ? 1 : 0);
             const double f1 = xb - x1 + 1;
             const double a0 = 0.5 * s * (1 - f0) * (1 - f0);
             const double am = 0.5 * s * f1 * f1;
