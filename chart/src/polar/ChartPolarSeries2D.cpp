@@ -1075,11 +1075,17 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
             d->fill->fillPolygon(painter, m_positions, c1, c2);
         return;
     }
-    // The border keeps the extremes of a crowded spoke, the fill its ends only: one walk places both.
+    // The border keeps the extremes of a crowded spoke, the fill its ends only: one walk places both. Out of
+    // order nothing is left out: the lists are made as long as the series at once, not grown copy by copy.
     m_positions.clear();
+    if (!m_sortedArguments) {
+        m_positions.reserve(placeCount() + 1);
+        m_ends.reserve(size_t(placeCount()));
+    }
     walkPositions(
             RunExtremes, [this](const QPointF &p) { m_positions.append(p); }, [] {}, &m_ends);
     m_outline.clear();
+    m_outline.reserve(m_positions.size() + 1);
     for (qsizetype i = 0; i < m_positions.size(); ++i) {
         if (m_ends[size_t(i)])
             m_outline.append(m_positions.at(i));
