@@ -535,9 +535,15 @@ bool GridFindPanelPrimitive::stepSearch()
 void GridFindPanelPrimitive::runSearch(int budgetMs)
 {
     SearchState &st = m_search;
+    GridModelController *c = m_view ? m_view->modelController() : nullptr;
+    // A later slice meets the rows as they are now: the model may have changed since the last one.
+    const int rowCount = c ? c->getGridRowCount() : 0;
+    if (!c || st.row >= rowCount || st.startRow >= rowCount) {
+        m_pending = false;
+        return;
+    }
     QElapsedTimer clock;
     clock.start();
-    int sinceCheck = 0;
     // Per column once, not per cell: binding, repository and whether it is searched at all.
     const bool hooked = textHookListened();
     struct Probe
@@ -546,7 +552,7 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
         GridModelDataBinding *binding = nullptr;
         GridEditorRepository *repository = nullptr;
         Qt::ItemDataRole role = Qt::DisplayRole;
-        bool plain = true;
+        bool plain = true; // a string is shown as it is
         bool direct = false; // read straight from the model: no lookup into another model
         int modelColumn = -1;
     };
@@ -560,7 +566,7 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
         }
         p.repository = column->editorRepository();
         p.role = p.binding->displayRole();
-        p.plain = vln_repositoryShowsStringsAsIs(p.repository);
+        p.plain = vln_repositoryShowsStringsAsIs(p.repository) && !hooked;
         p.direct = p.binding->relationMode() != GridModelDataBinding::ModelRelation;
         p.modelColumn = p.binding->column();
         return p;
@@ -571,85 +577,107 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
     QVarLengthArray<Probe, 8> groups;
     for (const QPointer<GridColumn> &column : std::as_const(m_groupColumns))
         groups.append(probeOf(column));
+    const int columns = int(data.size());
     const GridTextMatcher matcher(st.text, m_sensitivity);
-    QVariant value;
-    // Typing must not hold the event loop: past the budget the rest runs in later slices.
-    auto outOfTime = [&]() {
-        if (budgetMs < 0 || ++sinceCheck < 256)
-            return false;
-        sinceCheck = 0;
-        if (clock.elapsed() < budgetMs)
-            return false;
-        if (!m_sliceTimer) {
-            m_sliceTimer = new QTimer(this);
-            m_sliceTimer->setSingleShot(true);
-            connect(m_sliceTimer, &QTimer::timeout, this, [this]() { runSearch(kSliceMs); });
-        }
-        m_sliceTimer->start(0);
-        return true;
+    auto cellMatches = [&](const Probe &probe, const QVariant &value) {
+        if (probe.plain)
+            if (const QString *text = vln_variantString(value))
+                return matcher.matches(*text);
+        return convertedTextMatches(probe.repository, hooked, value, matcher);
     };
-    auto found = [&](const Probe &probe) {
-        m_pending = false;
-        m_view->setCellFocus(st.row, probe.column->index(), Qt::NoModifier, 0);
-    };
-    // One full cycle at most: back at the start row (a group row) or the start position, it stops.
-    while (m_pending && m_view) {
-        if (!st.checkFirst && st.row == st.startRow && (st.isGroup || st.pos == st.startPos))
+    // The state lives in locals while the loop runs, and goes back to st when a slice ends.
+    const bool forward = st.forward;
+    const int step = forward ? 1 : -1;
+    const int startRow = st.startRow;
+    const int startPos = st.startPos;
+    bool checkFirst = st.checkFirst;
+    int row = st.row;
+    int pos = st.pos;
+    bool entered = false; // pos is still to be set to the row's first position
+    int cells = 0;
+    for (;;) {
+        const GridRow current = c->getGridRow(row);
+        if (!current.isValid())
             break;
-        st.checkFirst = false;
-        if (st.isGroup) {
-            const Probe probe = st.pos >= 0 && st.pos < groups.size() ? groups[st.pos] : Probe();
-            if (probe.binding) {
-                value = st.current.groupValue();
-                if (shownTextMatches(probe.repository, hooked, probe.plain, value, matcher)) {
-                    found(probe);
-                    return;
-                }
+        const bool isGroup = current.type() == GridRow::GroupRow;
+        if (entered)
+            pos = isGroup ? groupPosition(current) : (forward ? 0 : columns - 1);
+        else if (isGroup != st.isGroup)
+            break; // grouping changed between two slices
+        entered = true;
+        // One full cycle at most: back at the start row (a group row) or the start position, it stops.
+        if (!checkFirst && row == startRow && (isGroup || pos == startPos))
+            break;
+        checkFirst = false;
+        if (isGroup) {
+            const Probe probe = pos >= 0 && pos < groups.size() ? groups[pos] : Probe();
+            if (probe.binding && cellMatches(probe, current.groupValue())) {
+                m_pending = false;
+                m_view->setCellFocus(row, probe.column->index(), Qt::NoModifier, 0);
+                return;
             }
-        } else if (st.pos >= 0 && st.pos < data.size()) {
+        } else if (pos >= 0 && pos < columns) {
             // The cells of a data row one after the other, with the row's index and parent asked once.
-            const QModelIndex rowIndex = st.current.modelIndex(0);
-            const QModelIndex rowParent = rowIndex.parent();
+            const QModelIndex rowIndex = current.modelIndex(0);
             const QAbstractItemModel *model = rowIndex.model();
-            const int step = st.forward ? 1 : -1;
+            const QModelIndex rowParent = model ? rowIndex.parent() : QModelIndex();
+            const int modelRow = rowIndex.row();
+            const int indexColumn = rowIndex.column();
+            const bool inStartRow = row == startRow;
+            cells += columns;
             for (;;) {
-                const Probe &probe = data[st.pos];
+                const Probe &probe = data[pos];
                 if (probe.binding) {
-                    const int column = probe.modelColumn;
-                    const QModelIndex cell = !model || column == rowIndex.column()
+                    const QModelIndex cell = !model || probe.modelColumn == indexColumn
                             ? rowIndex
-                            : model->index(rowIndex.row(), column, rowParent);
+                            : model->index(modelRow, probe.modelColumn, rowParent);
                     bool hit;
                     if (model && probe.direct) {
                         // A plain column reads the model as the binding would, without the copy.
-                        hit = shownTextMatches(probe.repository, hooked, probe.plain,
-                                cell.isValid() ? model->data(cell, probe.role) : QVariant(), matcher);
+                        hit = cellMatches(probe, cell.isValid() ? model->data(cell, probe.role) : QVariant());
                     } else {
+                        QVariant value;
                         if (!probe.binding->getValue(cell, probe.role, value))
                             value = QVariant();
-                        hit = shownTextMatches(probe.repository, hooked, probe.plain, value, matcher);
+                        hit = cellMatches(probe, value);
                     }
                     if (hit) {
-                        found(probe);
+                        m_pending = false;
+                        m_view->setCellFocus(row, probe.column->index(), Qt::NoModifier, 0);
                         return;
                     }
                 }
-                const int next = st.pos + step;
-                if (next < 0 || next >= data.size())
+                pos += step;
+                if (pos < 0 || pos >= columns)
                     break;
-                st.pos = next;
-                if (st.row == st.startRow && st.pos == st.startPos) {
+                if (inStartRow && pos == startPos) {
                     m_pending = false;
                     return;
                 }
-                if (outOfTime())
-                    return;
             }
         }
-        if (!stepSearch())
-            break;
-        if (outOfTime())
-            return;
+        // The next row, wrapping at either end.
+        row = forward ? (row + 1 < rowCount ? row + 1 : 0) : (row > 0 ? row - 1 : rowCount - 1);
+        // Typing must not hold the event loop: past the budget the rest runs in later slices.
+        if (budgetMs >= 0 && cells >= 256) {
+            cells = 0;
+            if (clock.elapsed() >= budgetMs) {
+                const GridRow next = c->getGridRow(row);
+                if (!next.isValid())
+                    break;
+                st.row = row;
+                st.isGroup = next.type() == GridRow::GroupRow;
+                st.pos = st.isGroup ? groupPosition(next) : (forward ? 0 : columns - 1);
+                st.checkFirst = false;
+                if (!m_sliceTimer) {
+                    m_sliceTimer = new QTimer(this);
+                    m_sliceTimer->setSingleShot(true);
+                    connect(m_sliceTimer, &QTimer::timeout, this, [this]() { runSearch(kSliceMs); });
+                }
+                m_sliceTimer->start(0);
+                return;
+            }
+        }
     }
     m_pending = false;
 }
