@@ -138,20 +138,25 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    // "profile": only the find panel on the distinct shape, for a profiler.
+    // "profile": only the find panel on the distinct shape, for a profiler ("profile pin": the text near
+    // the start, many times).
     if (app.arguments().contains(QStringLiteral("profile"))) {
+        const bool pin = app.arguments().contains(QStringLiteral("pin"));
         TextModel model(TextModel::Distinct);
         Grid grid;
         grid.resize(800, 600);
         grid.setViewType(Grid::TableView);
         grid.rootView()->setModel(&model);
         GridFindPanelPrimitive panel(grid.rootView()->layout(), grid.rootView());
+        const int repeat = pin ? 2000 : 1;
         for (int i = 0; i < 20; ++i) {
             QElapsedTimer timer;
             timer.start();
-            panel.setFindText(QString());
-            panel.setFindText(QStringLiteral("needle"));
-            std::printf("%.1f ms\n", timer.nsecsElapsed() / 1e6);
+            for (int k = 0; k < repeat; ++k) {
+                panel.setFindText(QString());
+                panel.setFindText(pin ? QStringLiteral("pin") : QStringLiteral("needle"));
+            }
+            std::printf("%.3f ms\n", timer.nsecsElapsed() / 1e6 / repeat);
         }
         return 0;
     }
@@ -244,7 +249,8 @@ int main(int argc, char **argv)
 
         if (quick)
             continue;
-        // Typing "needle" letter by letter: the longest any one keystroke holds the event loop.
+        // Typing "zneedle" letter by letter: the longest any one keystroke holds the event loop. No cell holds
+        // any of the typed texts, so every keystroke starts a search through all the rows.
         QLineEdit *editor = panel.findWidget()->editor();
         double worst = 0;
         for (int round = 0; round < 3; ++round) {
@@ -261,8 +267,8 @@ int main(int argc, char **argv)
             for (int i = 0; i < 1000 && panel.isSearching(); ++i)
                 QCoreApplication::processEvents();
         }
-        std::printf("  %-18s typing stall, worst keystroke %.1f ms (limit 50 ms); found row %d\n", s.name, worst,
-                view->modelController()->focusedRowIndex());
+        std::printf("  %-18s typing stall, worst keystroke %.1f ms (limit 50 ms), each a search through all rows\n",
+                s.name, worst);
     }
 
     if (quick)
