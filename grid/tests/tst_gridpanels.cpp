@@ -36,6 +36,7 @@
 #include <VorlinGrid/GridEditorRepository.h>
 #include <VorlinTestSupport/HandOver.h>
 
+#include "controller/GridTextMatch_p.h"
 #include "filter/FilterDialog.h"
 #include "filter/FilterEditor.h"
 #include "filter/FilterHistoryPopupPrimitive_p.h"
@@ -137,6 +138,7 @@ private Q_SLOTS:
     void findWhileTypingRunsInSlices();
     void findTextMatching_data();
     void findTextMatching();
+    void findMatcherAgreesWithQt();
     void findSkipsMaskedText_data();
     void findSkipsMaskedText();
     void findColumnListExcludes();
@@ -596,6 +598,32 @@ void tst_GridPanels::findTextMatching()
     panel.setCaseSensitivity(matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
     panel.setFindText(text);
     QCOMPARE(focusOf(f) == QPoint(1, 1), found);
+}
+
+void tst_GridPanels::findMatcherAgreesWithQt()
+{
+    // Texts of letters in both cases, chars that differ from them by the case bit, chars outside ASCII that
+    // fold onto ASCII letters or have cases of their own, and surrogate pairs: the search's matcher must
+    // give QStringView::contains's answer for every one, at every length around its groups of chars.
+    const char16_t alphabet[] = {u'a', u'A', u'k', u'K', u's', u'S', u'[', u'{', u'@', u'`', u' ', u'1', 0x212A, 0x017F,
+            0x00E9, 0x00C9, 0x00DF, 0xD801, 0xDC00, 0xDC28};
+    QRandomGenerator random(42);
+    auto text = [&](int longest) {
+        QString s;
+        for (int i = random.bounded(longest + 1); i > 0; --i)
+            s.append(QChar(alphabet[random.bounded(int(std::size(alphabet)))]));
+        return s;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        QString hay = text(40);
+        const QString needle = text(i % 3 ? 3 : 6);
+        if (random.bounded(2) && !needle.isEmpty())
+            hay.insert(random.bounded(int(hay.size()) + 1), random.bounded(2) ? needle.toUpper() : needle);
+        for (const Qt::CaseSensitivity cs : {Qt::CaseInsensitive, Qt::CaseSensitive}) {
+            if (GridTextMatcher(needle, cs).matches(hay) != QStringView(hay).contains(needle, cs))
+                QFAIL(qPrintable(QStringLiteral("\"%1\" in \"%2\", case %3").arg(needle, hay).arg(int(cs))));
+        }
+    }
 }
 
 void tst_GridPanels::findSkipsMaskedText_data()
