@@ -161,7 +161,9 @@ int main(int argc, char **argv)
         return 0;
     }
     // "quick": the distinct shape only, without the proxy, the typing and the popup.
-    const bool quick = app.arguments().contains(QStringLiteral("quick"));
+    // "filter": as "quick", with filtering by matches.
+    const bool filterOnly = app.arguments().contains(QStringLiteral("filter"));
+    const bool quick = filterOnly || app.arguments().contains(QStringLiteral("quick"));
     std::printf("find over %d rows x %d columns, text in the last row; ms (cold / best of %d); limit 300 ms\n", kRows,
             kColumns, kRounds);
     std::printf("  %-18s %20s %22s %20s %8s %8s\n", "shape", "find panel", "QSortFilterProxyModel", "plain loop",
@@ -247,6 +249,31 @@ int main(int argc, char **argv)
             }
         }
 
+        // Filtering by matches: the rows without the text go, as the proxy's filter does.
+        if (filterOnly || !quick) {
+            panel.setFilterByMatches(true);
+            int shown = -1;
+            int proxyRows = -1;
+            std::vector<std::function<void()>> sides;
+            sides.push_back([&]() {
+                panel.setFindText(QString());
+                panel.setFindText(QStringLiteral("needle"));
+                shown = view->modelController()->getGridRowCount();
+            });
+            sides.push_back([&]() {
+                proxy.setFilterRegularExpression(QRegularExpression());
+                proxy.setFilterRegularExpression(
+                        QRegularExpression(QStringLiteral("needle"), QRegularExpression::CaseInsensitiveOption));
+                proxyRows = proxy.rowCount();
+            });
+            const std::vector<Timing> m = measureInTurns(sides);
+            std::printf(
+                    "  %-18s filter by matches %.1f / %.1f ms, QSortFilterProxyModel %.1f / %.1f ms, ratio %.2f%s\n",
+                    s.name, m[0].cold, m[0].best, m[1].cold, m[1].best, m[0].best / m[1].best,
+                    shown == 1 && proxyRows == 1 ? "" : "  RESULTS DIFFER");
+            panel.setFilterByMatches(false);
+            panel.setFindText(QString());
+        }
         if (quick)
             continue;
         // Typing "zneedle" letter by letter: the longest any one keystroke holds the event loop. No cell holds

@@ -144,6 +144,7 @@ private Q_SLOTS:
     void findColumnListExcludes();
     void findTextAndCaseReachCellOption();
     void findFilterKeepsMatches();
+    void findFilterFollowsRemovedColumns();
     void findFilterKeepsTreeParents();
     void findSlideHeights();
     void findHideClearsEverything();
@@ -880,6 +881,19 @@ void tst_GridPanels::findFilterKeepsMatches()
     panel.findWidget()->filterBox()->setChecked(false);
     QVERIFY(!f.controller->findFilter()->isActive());
     QCOMPARE(f.controller->getRecordCount(), 4);
+}
+
+void tst_GridPanels::findFilterFollowsRemovedColumns()
+{
+    Fixture f(findRows());
+    GridFindPanelPrimitive panel(f.view->layout(), f.view);
+    panel.find(QStringLiteral("north"), Qt::CaseInsensitive, true);
+    QCOMPARE(f.controller->getRecordCount(), 3);
+    // Without the Price column only the region "North" holds the text; the filter meets the columns left.
+    QVERIFY(f.model.removeColumn(2));
+    f.controller->refresh();
+    QCOMPARE(f.controller->getRecordCount(), 1);
+    QCOMPARE(f.controller->getGridRow(0).modelIndex(0).data().toString(), QStringLiteral("North"));
 }
 
 void tst_GridPanels::findFilterKeepsTreeParents()

@@ -62,6 +62,10 @@ public:
     {
         return m_needle;
     }
+    Qt::CaseSensitivity caseSensitivity() const
+    {
+        return m_cs;
+    }
 
     bool matches(QStringView text) const
     {

@@ -150,8 +150,25 @@ GridFindPanelPrimitive::GridFindPanelPrimitive(GraphicPrimitive *parent, GridVie
     updateAppearance();
 }
 
+// The columns the find filter compares, gathered once per search instead of once per row.
+struct GridFindPanelPrimitive::FilterColumns
+{
+    struct Column
+    {
+        QPointer<GridColumn> column;
+        GridModelDataBinding *binding = nullptr;
+    };
+    int generation = -1;
+    int viewColumns = -1;
+    QVarLengthArray<Column, 16> columns;
+};
+
 GridFindPanelPrimitive::~GridFindPanelPrimitive()
 {
+    delete m_matcher;
+    m_matcher = nullptr;
+    delete m_filterColumns;
+    m_filterColumns = nullptr;
     m_pending = false;
     delete m_timer;
     m_timer = nullptr;
@@ -305,22 +322,20 @@ bool GridFindPanelPrimitive::isSearchColumn(GridModelDataBinding *binding) const
     return !m_findText.isEmpty() && binding && m_bindings.contains(binding);
 }
 
-namespace {
-
-// Reads whether anyone listens to a signal; QObject keeps that question for its subclasses.
-struct SignalPeek : QObject
-{
-    static bool listened(const QObject *object, const char *signal)
-    {
-        return object && (object->*(&SignalPeek::receivers))(signal) > 0;
-    }
-};
-
-} // namespace
-
 bool GridFindPanelPrimitive::textHookListened() const
 {
-    return SignalPeek::listened(m_view, SIGNAL(editorValueToText(EditorValueToTextEventArgs *)));
+    return m_view && m_view->isValueToTextHandled();
+}
+
+const GridTextMatcher &GridFindPanelPrimitive::findMatcher() const
+{
+    // The matcher keeps a copy of the text, so an unchanged text still shares its data.
+    if (!m_matcher || m_matcher->needle().constData() != m_findText.constData()
+            || m_matcher->needle().size() != m_findText.size() || m_matcher->caseSensitivity() != m_sensitivity) {
+        delete m_matcher;
+        m_matcher = new GridTextMatcher(m_findText, m_sensitivity);
+    }
+    return *m_matcher;
 }
 
 bool GridFindPanelPrimitive::matches(GridColumn *column, const QVariant &value, const QString &text) const
@@ -332,8 +347,10 @@ bool GridFindPanelPrimitive::matches(GridColumn *column, const QVariant &value, 
 bool GridFindPanelPrimitive::matchesText(
         GridEditorRepository *repository, bool hooked, const QVariant &value, const QString &text) const
 {
-    return shownTextMatches(repository, hooked, vln_repositoryShowsStringsAsIs(repository), value,
-            GridTextMatcher(text, m_sensitivity));
+    const bool plain = vln_repositoryShowsStringsAsIs(repository);
+    if (text.constData() == m_findText.constData() && text.size() == m_findText.size())
+        return shownTextMatches(repository, hooked, plain, value, findMatcher());
+    return shownTextMatches(repository, hooked, plain, value, GridTextMatcher(text, m_sensitivity));
 }
 
 void GridFindPanelPrimitive::setFindText(const QString &newText, bool sliced)
@@ -384,6 +401,7 @@ void GridFindPanelPrimitive::forwardClicked()
 
 void GridFindPanelPrimitive::rebuildSearchColumns()
 {
+    ++m_searchGeneration;
     m_dataColumns.clear();
     m_groupColumns.clear();
     m_bindings.clear();
@@ -737,26 +755,62 @@ FindFilterCondition::~FindFilterCondition() = default;
 bool FindFilterCondition::isTrue(const QModelIndex &index)
 {
     GridFindPanelPrimitive *panel = m_panel;
-    if (!panel || panel->findText().isEmpty())
+    return !panel || panel->rowMatches(index);
+}
+
+bool GridFindPanelPrimitive::rowMatches(const QModelIndex &index)
+{
+    if (m_findText.isEmpty() || !m_view)
         return true;
-    GridViewBase *view = panel->view();
-    if (!view)
-        return true;
-    const QString text = panel->findText();
-    for (int i = 0; i < view->columnCount(); ++i) {
-        GridColumn *column = qobject_cast<GridColumn *>(view->column(i));
-        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
-        if (!binding || !panel->isSearchColumn(binding))
-            continue;
+    GridViewBase *view = m_view;
+    // The view's columns whose bindings the last search compares; a column that went or changed its binding
+    // since makes them be gathered again.
+    if (!m_filterColumns)
+        m_filterColumns = new FilterColumns;
+    FilterColumns &fc = *m_filterColumns;
+    auto gather = [&]() {
+        fc.columns.clear();
+        fc.generation = m_searchGeneration;
+        fc.viewColumns = view->columnCount();
+        for (int i = 0; i < fc.viewColumns; ++i) {
+            GridColumn *column = qobject_cast<GridColumn *>(view->column(i));
+            GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+            if (binding && isSearchColumn(binding))
+                fc.columns.append({column, binding});
+        }
+    };
+    if (fc.generation != m_searchGeneration || fc.viewColumns != view->columnCount())
+        gather();
+    for (const FilterColumns::Column &entry : std::as_const(fc.columns))
+        if (!entry.column || entry.column->dataBinding() != entry.binding) {
+            gather();
+            break;
+        }
+    const bool hooked = textHookListened();
+    const GridTextMatcher &matcher = findMatcher();
+    GridModelController *c = view->modelController();
+    const QAbstractItemModel *model = index.model();
+    // Only an index of the bound model is read: another model's internal pointers mean nothing here.
+    const bool direct = model && c && model == c->model();
+    for (const FilterColumns::Column &entry : std::as_const(fc.columns)) {
+        GridModelDataBinding *binding = entry.binding;
+        GridEditorRepository *repository = entry.column->editorRepository();
+        const bool plain = vln_repositoryShowsStringsAsIs(repository);
         QVariant value;
-        if (binding->getValue(index.siblingAtColumn(binding->column()), binding->displayRole(), value)
-                && panel->matches(column, value, text))
+        if (direct && binding->relationMode() != GridModelDataBinding::ModelRelation) {
+            // A plain column reads the model as the binding would, without the copy.
+            const QModelIndex cell = index.siblingAtColumn(binding->column());
+            if (!cell.isValid())
+                continue;
+            value = model->data(cell, binding->displayRole());
+        } else if (!binding->getValue(index.siblingAtColumn(binding->column()), binding->displayRole(), value)) {
+            continue;
+        }
+        if (shownTextMatches(repository, hooked, plain, value, matcher))
             return true;
     }
     // A tree parent whose children match stays, so the matches keep a way to be shown.
-    GridModelController *c = view->modelController();
     if (c && qobject_cast<TreeGrid *>(view->grid()) && c->isExpanded(index)) {
-        const QAbstractItemModel *model = index.model();
         const QModelIndex parent = index.siblingAtColumn(0);
         const int rows = model ? model->rowCount(parent) : 0;
         for (int r = 0; r < rows; ++r)
