@@ -1,5 +1,6 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
@@ -14,8 +15,10 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "GridTestSupport.h"
+#include "filter/GridCellIndexer_p.h"
 
 using namespace Vorlin;
 
@@ -53,6 +56,94 @@ struct Grid
         for (int r = 0; r < controller.getRecordCount(); ++r)
             values << controller.recordModelIndex(r, column).data();
         return values;
+    }
+};
+
+// Flat models as applications write them, on Qt's table and list bases with their index().
+class PlainTable : public QAbstractTableModel
+{
+public:
+    PlainTable(const QList<QList<QVariant>> &rows, int columns) : rows(rows), columns(columns) { }
+    int rowCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : int(rows.size()); }
+    int columnCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : columns; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid())
+            return QVariant();
+        const QList<QVariant> &row = rows.at(index.row());
+        return index.column() < row.size() ? row.at(index.column()) : QVariant();
+    }
+    QList<QList<QVariant>> rows;
+    int columns;
+};
+
+class PlainList : public QAbstractListModel
+{
+public:
+    explicit PlainList(const QVariantList &values) : values(values) { }
+    int rowCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : int(values.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return index.isValid() && (role == Qt::DisplayRole || role == Qt::EditRole) ? values.at(index.row())
+                                                                                    : QVariant();
+    }
+    QVariantList values;
+};
+
+// A table whose own index() keeps the column in the internal id, where its data() looks: a value
+// read through an index the model did not make comes out as a poison text.
+class OwnIndexTable : public PlainTable
+{
+public:
+    using PlainTable::PlainTable;
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
+    {
+        return hasIndex(row, column, parent) ? createIndex(row, column, quintptr(column + 1)) : QModelIndex();
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (index.isValid() && index.internalId() != quintptr(index.column() + 1))
+            return QStringLiteral("not my index");
+        return PlainTable::data(index, role);
+    }
+};
+
+// The same tables as the second base of a class, behind another class with virtual functions.
+struct Tagged
+{
+    virtual ~Tagged() = default;
+    virtual int tag() const { return 1; }
+};
+class TaggedPlainTable : public Tagged, public PlainTable
+{
+public:
+    using PlainTable::PlainTable;
+};
+class TaggedOwnIndexTable : public Tagged, public OwnIndexTable
+{
+public:
+    using OwnIndexTable::OwnIndexTable;
+};
+// A class below an own index() that does not write one itself still has it.
+class InheritedOwnIndexTable : public OwnIndexTable
+{
+public:
+    using OwnIndexTable::OwnIndexTable;
+};
+
+// The rows filtered and summarised through a flat model of each kind, as the grid shows them.
+struct FlatGrid
+{
+    std::unique_ptr<QAbstractItemModel> model;
+    CaptionView *view = new CaptionView;
+    GridModelController controller {view};
+    FlatGrid(bool ownIndex, const QList<QList<QVariant>> &rows, int columns)
+    {
+        if (ownIndex)
+            model.reset(new OwnIndexTable(rows, columns));
+        else
+            model.reset(new PlainTable(rows, columns));
+        controller.setModel(model.get());
     }
 };
 
@@ -188,6 +279,8 @@ private Q_SLOTS:
     void valueEvaluation_data();
     void valueEvaluation();
     void filterDecidesRecords();
+    void cellIndexes_data();
+    void cellIndexes();
     void filterPassesRowsAmongLongRuns_data();
     void filterPassesRowsAmongLongRuns();
     void presentation_data();
@@ -380,6 +473,24 @@ void tst_GridFilter::valueEvaluation()
     for (int r = 0; r < g.controller.getRecordCount(); ++r)
         passed[g.controller.recordModelIndex(r, 0).row()] = true;
     QCOMPARE(passed, expected);
+    // Through flat table models, with the one condition alone and beside a condition the sweep
+    // cannot read itself.
+    for (const bool ownIndex : {false, true}) {
+        for (const bool alone : {true, false}) {
+            FlatGrid flat(ownIndex, rows, 1);
+            auto *top = new GridFilterGroupCondition;
+            top->setGroupOperator(GridFilterCondition::Or);
+            top->addValue(static_cast<GridFilterValueCondition *>(v->clone()));
+            if (!alone)
+                top->addCondition(new FixedCondition(false));
+            flat.controller.filter()->setCondition(top, false);
+            flat.controller.filter()->setActive(true);
+            QList<bool> flatPassed(cells.size(), false);
+            for (int r = 0; r < flat.controller.getRecordCount(); ++r)
+                flatPassed[flat.controller.recordModelIndex(r, 0).row()] = true;
+            QVERIFY2(flatPassed == expected, ownIndex ? "own index()" : "plain table");
+        }
+    }
     delete v;
 }
 
@@ -437,6 +548,72 @@ void tst_GridFilter::filterDecidesRecords()
     g.filter()->setCondition(other, false);
     g.filter()->setActive(true);
     QCOMPARE(g.controller.getRecordCount(), 3);
+}
+
+void tst_GridFilter::cellIndexes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("table") << 0 << true;
+    QTest::newRow("list") << 1 << true;
+    QTest::newRow("table as a second base") << 2 << true;
+    QTest::newRow("own index()") << 3 << false;
+    QTest::newRow("own index() as a second base") << 4 << false;
+    QTest::newRow("own index() inherited") << 5 << false;
+    QTest::newRow("standard item model") << 6 << false;
+}
+
+void tst_GridFilter::cellIndexes()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, plain);
+    const QList<QList<QVariant>> rows {{1, 2, 3}, {4, 5, 6}};
+    std::unique_ptr<QAbstractItemModel> model;
+    switch (kind) {
+    case 0:
+        model.reset(new PlainTable(rows, 3));
+        break;
+    case 1:
+        model.reset(new PlainList({1, 4}));
+        break;
+    case 2:
+        model.reset(new TaggedPlainTable(rows, 3));
+        break;
+    case 3:
+        model.reset(new OwnIndexTable(rows, 3));
+        break;
+    case 4:
+        model.reset(new TaggedOwnIndexTable(rows, 3));
+        break;
+    case 5:
+        model.reset(new InheritedOwnIndexTable(rows, 3));
+        break;
+    default: {
+        auto *items = new QStandardItemModel(2, 3);
+        items->setItem(0, 0, new QStandardItem(QStringLiteral("parent")));
+        items->item(0, 0)->appendRow(new QStandardItem(QStringLiteral("child")));
+        model.reset(items);
+        break;
+    }
+    }
+#if !(defined(__x86_64__) || defined(__i386__))
+    plain = false; // every model is asked for its indexes there
+#endif
+    QCOMPARE(GridCellIndexer::hasPlainIndex(model.get()), plain);
+    // Every index the indexer makes is the one the model gives, in range or not, under the root
+    // and under a cell.
+    for (const QModelIndex &parent : {QModelIndex(), model->index(0, 0)}) {
+        const GridCellIndexer cells(model.get(), parent);
+        QCOMPARE(cells.isPlain(), plain);
+        for (int r = -1; r <= 3; ++r) {
+            for (int c = -1; c <= 4; ++c) {
+                const QModelIndex made = cells.index(r, c);
+                QVERIFY2(made == model->index(r, c, parent), qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
+                QCOMPARE(made.internalId(), model->index(r, c, parent).internalId());
+            }
+        }
+    }
+    QVERIFY(!GridCellIndexer::hasPlainIndex(nullptr));
 }
 
 void tst_GridFilter::presentation_data()
@@ -992,6 +1169,17 @@ void tst_GridFilter::summaries()
     // Other columns and other bindings read the shared default.
     QCOMPARE(int(g.controller.summary()->getFooterSummaryValue(g.controller.getDataBinding(0)).type), 0);
     QCOMPARE(int(g.controller.summary()->getFooterSummaryValue(nullptr).type), 0);
+    // The same through flat table models, whose cells the summary reads in one sweep.
+    for (const bool ownIndex : {false, true}) {
+        FlatGrid flat(ownIndex, rows, 2);
+        GridModelDataBinding *column = flat.controller.getDataBinding(1);
+        flat.controller.summary()->setFooterSetting(column, Qt::DisplayRole, GridSummary::SummaryType(type));
+        const GridSummary::SummaryValue &w = flat.controller.summary()->getFooterSummaryValue(column);
+        QCOMPARE(w.count, count);
+        QCOMPARE(w.value.typeId(), expected.typeId());
+        if (expected.isValid())
+            QCOMPARE(w.value, expected);
+    }
 }
 
 void tst_GridFilter::groupSummaries()

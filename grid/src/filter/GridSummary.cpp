@@ -15,6 +15,7 @@
 #include "controller/GridModelGroup.h"
 #include "controller/GridSortColumnRules.h"
 #include "controller/GridViewInterface.h"
+#include "filter/GridCellIndexer_p.h"
 #include "filter/GridFilterXml_p.h"
 #include "filter/GridLayoutXml_p.h"
 #include "filter/GridSummary_p.h"
@@ -98,6 +99,24 @@ public:
             report(progress);
     }
     void report(GridSummaryProgress *progress);
+    // Hands the records first..last to body in runs that end where the percentage may grow, and
+    // advances the progress by every record of a run after it, as one advance per record would.
+    template<typename Body>
+    void walk(int first, int last, GridSummaryProgress *progress, Body body)
+    {
+        for (int from = first; from <= last;) {
+            int to = last;
+            if (progress)
+                to = int(qMin<qint64>(last, from + qMax<qint64>(1, progress->next - progress->processed) - 1));
+            body(from, to);
+            if (progress) {
+                progress->processed += to - from + 1;
+                if (progress->processed >= progress->next)
+                    report(progress);
+            }
+            from = to + 1;
+        }
+    }
     static GridSummaryPrivate *get(GridSummary *summary) { return summary ? summary->vln_d_func() : nullptr; }
     void forgetCells(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void forgetValues()
@@ -454,6 +473,7 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         return nullptr;
     const QModelIndex root = records->rootIndex();
     const int rows = model->rowCount(root);
+    const GridCellIndexer cells(model, root);
     if (valuesModel != model)
         forgetValues();
     GridSummaryColumnValues *kept = nullptr;
@@ -490,7 +510,7 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
             return nullptr;
         if (state[row] != GridSummaryColumnValues::Unread)
             continue;
-        const QVariant value = model->data(model->index(row, column, root), role);
+        const QVariant value = model->data(cells.index(row, column), role);
         // The type is asked once, without a call into the library: the common plain numbers are
         // read straight from the variant.
         const QtPrivate::QMetaTypeInterface *iface = value.data_ptr().typeInterface();
@@ -540,29 +560,32 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
     const GridRecordEntry *entries = c->vln_d_func()->records->entries();
     const quint8 *state = kept->state.data();
     const double *numbers = kept->numbers.data();
+    constexpr quint8 number = GridSummaryColumnValues::Number;
     switch (acc.type) {
     case GridSummary::Sum:
     case GridSummary::Avg: {
         double sum = acc.value.toDouble();
-        for (int r = first; r <= last; ++r) {
-            const int row = entries[r].row;
-            if (state[row] == GridSummaryColumnValues::Number) {
-                sum += numbers[row];
-                ++acc.count;
+        int taken = 0;
+        walk(first, last, progress, [&](int from, int to) {
+            for (int r = from; r <= to; ++r) {
+                const int row = entries[r].row;
+                const bool in = state[row] == number;
+                sum += in ? numbers[row] : 0.0;
+                taken += in;
             }
-            advance(progress);
-        }
+        });
         acc.value = sum;
+        acc.count += taken;
         break;
     }
     case GridSummary::Count: {
         double sum = acc.value.toDouble();
-        for (int r = first; r <= last; ++r) {
-            sum += 1.0;
-            ++acc.count;
-            advance(progress);
-        }
+        walk(first, last, progress, [&](int from, int to) {
+            for (int r = from; r <= to; ++r)
+                sum += 1.0;
+        });
         acc.value = sum;
+        acc.count += last - first + 1;
         break;
     }
     case GridSummary::Min:
@@ -570,27 +593,28 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
         const bool isMin = acc.type == GridSummary::Min;
         bool have = false;
         double best = 0;
-        for (int r = first; r <= last; ++r) {
-            const int row = entries[r].row;
-            if (state[row] == GridSummaryColumnValues::Number) {
+        int taken = 0;
+        walk(first, last, progress, [&](int from, int to) {
+            for (int r = from; r <= to; ++r) {
+                const int row = entries[r].row;
+                if (state[row] != number)
+                    continue;
                 const double x = numbers[row];
                 // The earlier of equal minimums stays, the later of equal maximums replaces.
                 if (!have || (isMin ? x < best : x >= best))
                     best = x;
                 have = true;
-                ++acc.count;
+                ++taken;
             }
-            advance(progress);
-        }
+        });
+        acc.count += taken;
         if (have)
             acc.value = fromDouble(kept->typeId, best);
         break;
     }
     default:
-        for (int r = first; r <= last; ++r) {
-            ++acc.count;
-            advance(progress);
-        }
+        walk(first, last, progress, [](int, int) {});
+        acc.count += last - first + 1;
         break;
     }
 }
