@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "controller/GridCompare.h"
@@ -39,13 +41,28 @@ struct GridSummaryProgress
 
 // The values of one model column in one role, by model row, read once and kept until the model
 // changes them: recalculating after a sort, a filter or a regroup then reads no variant at all.
+// A kept number is never NaN (NaN counts as no number), so a cell not read yet and a cell that
+// holds no number keep NaNs of their own.
 struct GridSummaryColumnValues
 {
-    enum State : quint8 { Unread = 0, NoNumber = 1, Number = 2 };
+    static constexpr quint64 kUnread = 0x7ff8'5a55'0000'0001ULL;
+    static constexpr quint64 kNoNumber = 0x7ff8'5a55'0000'0002ULL;
+    static double marker(quint64 bits)
+    {
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        return d;
+    }
+    static bool isUnread(double d)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        return bits == kUnread;
+    }
     int column = -1;
     int role = 0;
-    std::vector<double> numbers;
-    std::vector<quint8> state;
+    std::unique_ptr<double[]> numbers;
+    size_t size = 0;
     // The one type of every non-empty value read, while that is a plain number type whose values
     // all convert to double and back; 0 before the first, -1 once they differ.
     int typeId = 0;
@@ -483,64 +500,93 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
             break;
         }
     }
-    if (kept && kept->state.size() != size_t(rows)) {
+    if (kept && kept->size != size_t(rows)) {
         // The rows changed without the controller telling: nothing kept can be trusted.
         forgetValues();
         kept = nullptr;
     }
+    const GridRecordEntry *entries = records->entries();
+    // A range of as many records as the model has rows holds every row once: its cells are read
+    // in the model's order, whatever the records' order.
+    bool wholeModel = last - first + 1 == rows;
+    if (wholeModel) {
+        int low = 0;
+        int high = rows - 1;
+        for (int r = first; r <= last; ++r) {
+            low = qMin(low, entries[r].row);
+            high = qMax(high, entries[r].row);
+        }
+        if (low < 0 || high >= rows)
+            return nullptr;
+    }
+    bool fresh = false;
     if (!kept) {
         valuesModel = model;
-        GridSummaryColumnValues fresh;
-        fresh.column = column;
-        fresh.role = role;
-        fresh.numbers.resize(size_t(rows));
-        fresh.state.resize(size_t(rows), GridSummaryColumnValues::Unread);
-        columnValues.push_back(std::move(fresh));
+        GridSummaryColumnValues values;
+        values.column = column;
+        values.role = role;
+        values.numbers.reset(new double[size_t(rows)]);
+        values.size = size_t(rows);
+        columnValues.push_back(std::move(values));
         kept = &columnValues.back();
+        fresh = true;
+        // A whole-model pass writes every row; any other range leaves rows unread.
+        if (!wholeModel)
+            std::fill_n(kept->numbers.get(), rows, GridSummaryColumnValues::marker(GridSummaryColumnValues::kUnread));
     }
     kept->used = true;
-    const GridRecordEntry *entries = records->entries();
-    quint8 *state = kept->state.data();
-    double *numbers = kept->numbers.data();
+    double *numbers = kept->numbers.get();
+    const double noNumber = GridSummaryColumnValues::marker(GridSummaryColumnValues::kNoNumber);
     const QtPrivate::QMetaTypeInterface *const intType = QMetaType::fromType<int>().iface();
     const QtPrivate::QMetaTypeInterface *const doubleType = QMetaType::fromType<double>().iface();
-    for (int r = first; r <= last; ++r) {
-        const int row = entries[r].row;
-        if (row < 0 || row >= rows)
-            return nullptr;
-        if (state[row] != GridSummaryColumnValues::Unread)
-            continue;
+    int typeId = kept->typeId;
+    auto read = [&](int row) {
         const QVariant value = model->data(cells.index(row, column), role);
         // The type is asked once, without a call into the library: the common plain numbers are
         // read straight from the variant.
         const QtPrivate::QMetaTypeInterface *iface = value.data_ptr().typeInterface();
-        double d = 0;
-        bool number;
         int type;
         if (iface == intType) {
-            d = *static_cast<const int *>(value.constData());
-            number = true;
+            numbers[row] = *static_cast<const int *>(value.constData());
             type = QMetaType::Int;
         } else if (iface == doubleType) {
-            d = *static_cast<const double *>(value.constData());
-            number = !std::isnan(d);
+            const double d = *static_cast<const double *>(value.constData());
+            numbers[row] = std::isnan(d) ? noNumber : d;
             type = QMetaType::Double;
         } else {
+            double d = 0;
             type = value.typeId();
-            number = numeric(value, d);
+            numbers[row] = numeric(value, d) ? d : noNumber;
         }
-        numbers[row] = d;
-        state[row] = number ? GridSummaryColumnValues::Number : GridSummaryColumnValues::NoNumber;
         // Most cells: the column's one type, which a double always holds.
-        if (type == kept->typeId && (type == QMetaType::Int || type == QMetaType::Double))
-            continue;
-        if (type == QMetaType::UnknownType || kept->typeId == -1 || value.isNull())
-            continue;
-        if (!exactInDouble(value) || (kept->typeId != 0 && kept->typeId != type))
-            kept->typeId = -1;
+        if (type == typeId && (type == QMetaType::Int || type == QMetaType::Double))
+            return;
+        if (type == QMetaType::UnknownType || typeId == -1 || value.isNull())
+            return;
+        if (!exactInDouble(value) || (typeId != 0 && typeId != type))
+            typeId = -1;
         else
-            kept->typeId = type;
+            typeId = type;
+    };
+    if (wholeModel && fresh) {
+        for (int row = 0; row < rows; ++row)
+            read(row);
+    } else if (wholeModel) {
+        for (int row = 0; row < rows; ++row)
+            if (GridSummaryColumnValues::isUnread(numbers[row]))
+                read(row);
+    } else {
+        for (int r = first; r <= last; ++r) {
+            const int row = entries[r].row;
+            if (row < 0 || row >= rows) {
+                kept->typeId = typeId;
+                return nullptr;
+            }
+            if (GridSummaryColumnValues::isUnread(numbers[row]))
+                read(row);
+        }
     }
+    kept->typeId = typeId;
     return kept;
 }
 
@@ -558,9 +604,7 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
         return;
     }
     const GridRecordEntry *entries = c->vln_d_func()->records->entries();
-    const quint8 *state = kept->state.data();
-    const double *numbers = kept->numbers.data();
-    constexpr quint8 number = GridSummaryColumnValues::Number;
+    const double *numbers = kept->numbers.get();
     switch (acc.type) {
     case GridSummary::Sum:
     case GridSummary::Avg: {
@@ -568,9 +612,10 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
         int taken = 0;
         walk(first, last, progress, [&](int from, int to) {
             for (int r = from; r <= to; ++r) {
-                const int row = entries[r].row;
-                const bool in = state[row] == number;
-                sum += in ? numbers[row] : 0.0;
+                // Markers are NaNs, and only they are.
+                const double x = numbers[entries[r].row];
+                const bool in = !std::isnan(x);
+                sum += in ? x : 0.0;
                 taken += in;
             }
         });
@@ -596,10 +641,9 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
         int taken = 0;
         walk(first, last, progress, [&](int from, int to) {
             for (int r = from; r <= to; ++r) {
-                const int row = entries[r].row;
-                if (state[row] != number)
+                const double x = numbers[entries[r].row];
+                if (std::isnan(x))
                     continue;
-                const double x = numbers[row];
                 // The earlier of equal minimums stays, the later of equal maximums replaces.
                 if (!have || (isMin ? x < best : x >= best))
                     best = x;
@@ -811,9 +855,10 @@ void GridSummaryPrivate::forgetCells(const QModelIndex &topLeft, const QModelInd
         if (v.column < topLeft.column() || v.column > bottomRight.column())
             continue;
         const int top = qMax(0, topLeft.row());
-        const int bottom = qMin(bottomRight.row(), int(v.state.size()) - 1);
+        const int bottom = qMin(bottomRight.row(), int(v.size) - 1);
         if (top <= bottom)
-            std::fill(v.state.begin() + top, v.state.begin() + bottom + 1, GridSummaryColumnValues::Unread);
+            std::fill(v.numbers.get() + top, v.numbers.get() + bottom + 1,
+                    GridSummaryColumnValues::marker(GridSummaryColumnValues::kUnread));
     }
 }
 
