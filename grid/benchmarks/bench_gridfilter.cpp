@@ -91,10 +91,15 @@ int main(int argc, char **argv)
         int op; // 0 Equal, 6 Like
         QVariant value;
     };
-    // "profile": only the controller's side of the first case, for a profiler.
-    if (app.arguments().contains(QStringLiteral("profile"))) {
+    // "profile" or "profile-texts": only the controller's side of Equal on ints of 1000 values or on
+    // distinct texts, for a profiler.
+    const bool profileTexts = app.arguments().contains(QStringLiteral("profile-texts"));
+    if (profileTexts || app.arguments().contains(QStringLiteral("profile"))) {
         auto *root = new GridFilterGroupCondition;
-        root->addValue(2, Qt::DisplayRole, 7, GridFilterCondition::Equal);
+        if (profileTexts)
+            root->addValue(1, Qt::DisplayRole, model.texts.at(123456), GridFilterCondition::Equal);
+        else
+            root->addValue(2, Qt::DisplayRole, 7, GridFilterCondition::Equal);
         controller.filter()->setCondition(root, false);
         for (int i = 0; i < 60; ++i) {
             setActive(controller, false);

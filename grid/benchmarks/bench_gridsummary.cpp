@@ -69,6 +69,7 @@ int main(int argc, char **argv)
     const int rounds = quick ? 3 : 5;
     std::printf("ms, best of %d after a cold round (in brackets); limit 50 ms for the first computation\n", rounds);
     const int sets[][4] = {{4, 0, 2, 7}, {5, 6, 0, 4}};
+    qint64 sink = 0;
     // "profile": only the first computation of the first set, for a profiler.
     if (app.arguments().contains(QStringLiteral("profile"))) {
         FlatModel model(kRows);
@@ -80,11 +81,15 @@ int main(int argc, char **argv)
             for (int i = 0; i < 4; ++i)
                 grid->summary()->setFooterSetting(grid->getDataBinding(sets[0][i]), Qt::DisplayRole, kTypes[i]);
             grid->endUpdate();
-            std::printf("%.1f ms\n", timer.nsecsElapsed() / 1e6);
+            const double ours = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            for (const int c : sets[0])
+                for (int r = 0; r < kRows; ++r)
+                    sink += model.data(model.index(r, c), Qt::DisplayRole).typeId();
+            std::printf("%.1f ms, reads %.1f ms\n", ours, timer.nsecsElapsed() / 1e6);
         }
-        return 0;
+        return int(sink & 1);
     }
-    qint64 sink = 0;
     for (const int rows : {kRows, kRows / 10}) {
         std::printf("\nbuilding a flat model of %d rows x 8 columns...\n", rows);
         FlatModel model(rows);

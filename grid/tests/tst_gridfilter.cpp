@@ -308,6 +308,8 @@ private Q_SLOTS:
     void summariesFollowModelChanges();
     void summaryProgressAndCancel();
     void emptyCellsAdvanceSummaryProgress();
+    void footerFollowsRecordOrder_data();
+    void footerFollowsRecordOrder();
     void summarySettings();
     void summaryLayoutRoundTrip();
     void groupingLayout();
@@ -1388,6 +1390,62 @@ void tst_GridFilter::emptyCellsAdvanceSummaryProgress()
     QCOMPARE(events, (QStringList {"25", "50", "75", "100", "done"}));
     QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).value, QVariant(2));
     QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).count, 2);
+}
+
+void tst_GridFilter::footerFollowsRecordOrder_data()
+{
+    // Model rows (key, a, b, c, d); sorted by the key the records are rows 1, 2, 0 (ascending) or
+    // 0, 2, 1 (descending). Sums of doubles round by the order they are added in, and -0 and +0
+    // are told apart by which comes first: the footer takes the records' order.
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("negative");
+    QTest::newRow("Sum of doubles") << false << 1 << int(GridSummary::Sum) << 0.6 << false;
+    QTest::newRow("Min keeps the first zero") << false << 2 << int(GridSummary::Min) << 0.0 << true;
+    QTest::newRow("Max of doubles") << false << 2 << int(GridSummary::Max) << 3.0 << false;
+    QTest::newRow("Max takes the last zero") << true << 4 << int(GridSummary::Max) << 0.0 << false;
+    QTest::newRow("Sum of ints") << false << 3 << int(GridSummary::Sum) << 10.0 << false;
+    QTest::newRow("Min of ints") << true << 3 << int(GridSummary::Min) << -2.0 << true;
+    QTest::newRow("Max of ints") << false << 3 << int(GridSummary::Max) << 7.0 << false;
+    QTest::newRow("Avg of ints") << true << 3 << int(GridSummary::Avg) << 10.0 << false;
+}
+
+void tst_GridFilter::footerFollowsRecordOrder()
+{
+    QFETCH(bool, descending);
+    QFETCH(int, column);
+    QFETCH(int, type);
+    QFETCH(double, expected);
+    QFETCH(bool, negative);
+    const QList<QList<QVariant>> rows {
+            {2, 0.1, 0.0, 5, -0.0},
+            {0, 0.2, -0.0, 7, 0.0},
+            {1, 0.3, 3.0, -2, -0.0},
+    };
+    for (const bool ownIndex : {false, true}) {
+        FlatGrid flat(ownIndex, rows, 5);
+        flat.controller.beginUpdate();
+        flat.controller.setSortOrder(flat.controller.getDataBinding(0), 0, descending ? SortDescending : SortAscending);
+        flat.controller.endUpdate();
+        QCOMPARE(flat.controller.recordModelIndex(0, 0).row(), descending ? 0 : 1);
+        GridModelDataBinding *b = flat.controller.getDataBinding(column);
+        GridSummary *s = flat.controller.summary();
+        s->setFooterSetting(b, Qt::DisplayRole, GridSummary::SummaryType(type));
+        // Once read from the model, once from the values kept since.
+        for (int pass = 0; pass < 2; ++pass) {
+            const GridSummary::SummaryValue &v = s->getFooterSummaryValue(b);
+            QCOMPARE(v.count, 3);
+            const double result = v.value.toDouble();
+            QVERIFY2(result == expected, qPrintable(QString::number(result, 'g', 17)));
+            QCOMPARE(std::signbit(result), negative);
+            if (column == 3 && type != GridSummary::Sum && type != GridSummary::Avg)
+                QCOMPARE(v.value.typeId(), int(QMetaType::Int));
+            s->markChanged();
+            s->calculate();
+        }
+    }
 }
 
 void tst_GridFilter::summarySettings()

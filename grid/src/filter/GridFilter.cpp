@@ -9,6 +9,7 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -380,6 +381,10 @@ public:
         } else {
             for (const QVariant &v : values)
                 m_strings.insert(*static_cast<const QString *>(v.constData()));
+            // A few texts are compared one by one: most cells differ in length or in their first
+            // characters, which costs less than hashing the cell.
+            if (m_strings.size() <= 8)
+                m_fewStrings.assign(m_strings.cbegin(), m_strings.cend());
             m_type = stringType;
         }
     }
@@ -393,7 +398,18 @@ public:
             in = m_ints.size() <= 8 ? std::find(m_ints.begin(), m_ints.end(), x) != m_ints.end()
                                     : std::binary_search(m_ints.begin(), m_ints.end(), x);
         } else {
-            in = m_strings.contains(*static_cast<const QString *>(value.constData()));
+            const QString &text = *static_cast<const QString *>(value.constData());
+            if (!m_fewStrings.empty()) {
+                in = false;
+                // Equal texts are equal code units, as QString's own comparison has it.
+                const qsizetype size = text.size();
+                for (const QString &s : m_fewStrings)
+                    in = in
+                            || (s.size() == size
+                                    && std::memcmp(s.constData(), text.constData(), size_t(size) * sizeof(QChar)) == 0);
+            } else {
+                in = m_strings.contains(text);
+            }
         }
         return in != m_negate ? 1 : 0;
     }
@@ -402,6 +418,7 @@ private:
     const QtPrivate::QMetaTypeInterface *m_type = nullptr;
     std::vector<int> m_ints;
     QSet<QString> m_strings;
+    std::vector<QString> m_fewStrings;
     bool m_negate = false;
 };
 

@@ -540,7 +540,17 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
     const QtPrivate::QMetaTypeInterface *const intType = QMetaType::fromType<int>().iface();
     const QtPrivate::QMetaTypeInterface *const doubleType = QMetaType::fromType<double>().iface();
     int typeId = kept->typeId;
-    auto read = [&](int row) {
+    // A whole-model range walks the rows, any other range its records.
+    const int begin = wholeModel ? 0 : first;
+    const int end = wholeModel ? rows : last + 1;
+    for (int i = begin; i < end; ++i) {
+        const int row = wholeModel ? i : entries[i].row;
+        if (!wholeModel && (row < 0 || row >= rows)) {
+            kept->typeId = typeId;
+            return nullptr;
+        }
+        if (!fresh && !GridSummaryColumnValues::isUnread(numbers[row]))
+            continue;
         const QVariant value = model->data(cells.index(row, column), role);
         // The type is asked once, without a call into the library: the common plain numbers are
         // read straight from the variant.
@@ -560,34 +570,32 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         }
         // Most cells: the column's one type, which a double always holds.
         if (type == typeId && (type == QMetaType::Int || type == QMetaType::Double))
-            return;
+            continue;
         if (type == QMetaType::UnknownType || typeId == -1 || value.isNull())
-            return;
+            continue;
         if (!exactInDouble(value) || (typeId != 0 && typeId != type))
             typeId = -1;
         else
             typeId = type;
-    };
-    if (wholeModel && fresh) {
-        for (int row = 0; row < rows; ++row)
-            read(row);
-    } else if (wholeModel) {
-        for (int row = 0; row < rows; ++row)
-            if (GridSummaryColumnValues::isUnread(numbers[row]))
-                read(row);
-    } else {
-        for (int r = first; r <= last; ++r) {
-            const int row = entries[r].row;
-            if (row < 0 || row >= rows) {
-                kept->typeId = typeId;
-                return nullptr;
-            }
-            if (GridSummaryColumnValues::isUnread(numbers[row]))
-                read(row);
-        }
     }
     kept->typeId = typeId;
     return kept;
+}
+
+// The records of a sorted grid point all over the kept values: the value some records ahead is
+// asked for while this one is added.
+static inline void prefetchAhead(const double *numbers, const GridRecordEntry *entries, int r, int to)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    constexpr int ahead = 24;
+    if (r + ahead <= to)
+        __builtin_prefetch(numbers + entries[r + ahead].row);
+#else
+    Q_UNUSED(numbers);
+    Q_UNUSED(entries);
+    Q_UNUSED(r);
+    Q_UNUSED(to);
+#endif
 }
 
 void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first, int last,
@@ -605,13 +613,36 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
     }
     const GridRecordEntry *entries = c->vln_d_func()->records->entries();
     const double *numbers = kept->numbers.get();
+    // As many records as rows: every row once (the kept values checked that).
+    const bool whole = size_t(last - first + 1) == kept->size;
     switch (acc.type) {
     case GridSummary::Sum:
     case GridSummary::Avg: {
         double sum = acc.value.toDouble();
         int taken = 0;
+        // Integers whose magnitudes add up to less than 2^52 make the same exact sum in any order:
+        // such a column is added in the model's order, which reads the kept values in sequence.
+        if (whole && sum == 0 && (kept->typeId == QMetaType::Int || kept->typeId == QMetaType::UInt)) {
+            double magnitude = 0;
+            for (size_t row = 0; row < kept->size; ++row) {
+                const double x = numbers[row];
+                const bool in = !std::isnan(x);
+                sum += in ? x : 0.0;
+                magnitude += in ? std::fabs(x) : 0.0;
+                taken += in;
+            }
+            if (magnitude < 4503599627370496.0) {
+                walk(first, last, progress, [](int, int) {});
+                acc.value = sum;
+                acc.count += taken;
+                break;
+            }
+            sum = 0;
+            taken = 0;
+        }
         walk(first, last, progress, [&](int from, int to) {
             for (int r = from; r <= to; ++r) {
+                prefetchAhead(numbers, entries, r, to);
                 // Markers are NaNs, and only they are.
                 const double x = numbers[entries[r].row];
                 const bool in = !std::isnan(x);
@@ -639,8 +670,33 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
         bool have = false;
         double best = 0;
         int taken = 0;
+        // Equal numbers are the same value, zeros of a floating type aside (-0 and +0): then the
+        // result does not depend on the order, and the model's order reads the values in sequence.
+        if (whole) {
+            for (size_t row = 0; row < kept->size; ++row) {
+                const double x = numbers[row];
+                if (std::isnan(x))
+                    continue;
+                if (!have || (isMin ? x < best : x > best))
+                    best = x;
+                have = true;
+                ++taken;
+            }
+            const bool floating = kept->typeId == QMetaType::Double || kept->typeId == QMetaType::Float;
+            if (!(floating && have && best == 0)) {
+                walk(first, last, progress, [](int, int) {});
+                acc.count += taken;
+                if (have)
+                    acc.value = fromDouble(kept->typeId, best);
+                break;
+            }
+            have = false;
+            best = 0;
+            taken = 0;
+        }
         walk(first, last, progress, [&](int from, int to) {
             for (int r = from; r <= to; ++r) {
+                prefetchAhead(numbers, entries, r, to);
                 const double x = numbers[entries[r].row];
                 if (std::isnan(x))
                     continue;
