@@ -442,6 +442,21 @@ void tst_GridFilter::valueEvaluation_data()
             << 1 << QVariantList {QStringLiteral("Oslo"), QStringLiteral("Bergen")}
             << QVariantList {QStringLiteral("Oslo"), QStringLiteral("oslo"), QStringLiteral("Bergen"), QVariant()}
             << QList<bool> {false, true, false, true};
+    QTest::newRow("Equal texts that differ late")
+            << 0 << QVariantList {QStringLiteral("Trondheim-12"), QStringLiteral("Stavanger")}
+            << QVariantList {QStringLiteral("Trondheim-12"), QStringLiteral("Trondheim-13"),
+                       QStringLiteral("Trondheim-1"), QStringLiteral("StavangeR"), QStringLiteral("Stavanger")}
+            << QList<bool> {true, false, false, false, true};
+    QTest::newRow("Equal among many texts")
+            << 0
+            << QVariantList {QStringLiteral("t0"), QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3"),
+                       QStringLiteral("t4"), QStringLiteral("t5"), QStringLiteral("t6"), QStringLiteral("t7"),
+                       QStringLiteral("t8"), QStringLiteral("t9")}
+            << QVariantList {QStringLiteral("t3"), QStringLiteral("t10"), QStringLiteral("T3"), QStringLiteral("t9")}
+            << QList<bool> {true, false, false, true};
+    QTest::newRow("Equal empty text") << 0 << QVariantList {QStringLiteral(""), QStringLiteral("x")}
+                                      << QVariantList {QString(), QStringLiteral("x"), QStringLiteral("y")}
+                                      << QList<bool> {true, true, false};
     QTest::newRow("Equal an int among texts")
             << 0 << QVariantList {QStringLiteral("Oslo"), 7} << QVariantList {7, QStringLiteral("Oslo"), 8}
             << QList<bool> {true, true, false};

@@ -352,6 +352,25 @@ namespace {
 // Equal and NotEqual against values of one plain type (all ints, or all strings), for cells of that
 // type: the answer isValueTrue gives, without its per-value type dispatch. Any other cell, or any
 // other condition, is left to isValueTrue (-1).
+// Equal texts are equal code units, as QString's own comparison has it; compared four at a time
+// in place, without a call.
+inline bool sameUnits(const QChar *a, const QChar *b, qsizetype size)
+{
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y)
+            return false;
+    }
+    for (; i < size; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 class GridFilterEqualTest
 {
 public:
@@ -401,12 +420,9 @@ public:
             const QString &text = *static_cast<const QString *>(value.constData());
             if (!m_fewStrings.empty()) {
                 in = false;
-                // Equal texts are equal code units, as QString's own comparison has it.
                 const qsizetype size = text.size();
                 for (const QString &s : m_fewStrings)
-                    in = in
-                            || (s.size() == size
-                                    && std::memcmp(s.constData(), text.constData(), size_t(size) * sizeof(QChar)) == 0);
+                    in = in || (s.size() == size && sameUnits(s.constData(), text.constData(), size));
             } else {
                 in = m_strings.contains(text);
             }
