@@ -1261,6 +1261,7 @@ void tst_GridFilter::summariesFollowModelChanges_data()
     QTest::newRow("filter leaves out 4") << 8 << QStringLiteral("a=1 b=10 min=1");
     QTest::newRow("all cells changed at once") << 9 << QStringLiteral("a=10 b=20 min=2");
     QTest::newRow("silent change, then refresh") << 10 << QStringLiteral("a=104 b=10 min=2");
+    QTest::newRow("a later number changed to the least") << 11 << QStringLiteral("a=1 b=10 min=0");
 }
 
 void tst_GridFilter::summariesFollowModelChanges()
@@ -1313,6 +1314,9 @@ void tst_GridFilter::summariesFollowModelChanges()
         Q_EMIT g.model.dataChanged(g.model.index(0, 0), g.model.index(3, 1));
         break;
     }
+    case 11:
+        g.model.setData(g.model.index(2, 1), 0);
+        break;
     case 10:
         // A model that writes without telling; the application asks for everything afresh.
         g.model.node(g.model.index(0, 0))->values[1] = 100;

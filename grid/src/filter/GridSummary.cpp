@@ -67,6 +67,9 @@ struct GridSummaryColumnValues
     // all convert to double and back; 0 before the first, -1 once they differ.
     int typeId = 0;
     bool used = false;
+    // Rows outside unreadFirst..unreadLast are all read; the range is empty once every row is.
+    int unreadFirst = 0;
+    int unreadLast = -1;
 };
 
 class GridSummaryPrivate
@@ -531,8 +534,11 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         kept = &columnValues.back();
         fresh = true;
         // A whole-model pass writes every row; any other range leaves rows unread.
-        if (!wholeModel)
+        if (!wholeModel) {
             std::fill_n(kept->numbers.get(), rows, GridSummaryColumnValues::marker(GridSummaryColumnValues::kUnread));
+            kept->unreadFirst = 0;
+            kept->unreadLast = rows - 1;
+        }
     }
     kept->used = true;
     double *numbers = kept->numbers.get();
@@ -541,8 +547,8 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
     const QtPrivate::QMetaTypeInterface *const doubleType = QMetaType::fromType<double>().iface();
     int typeId = kept->typeId;
     // A whole-model range walks the rows, any other range its records.
-    const int begin = wholeModel ? 0 : first;
-    const int end = wholeModel ? rows : last + 1;
+    const int begin = wholeModel ? (fresh ? 0 : qMax(0, kept->unreadFirst)) : first;
+    const int end = wholeModel ? (fresh ? rows : qMin(rows, kept->unreadLast + 1)) : last + 1;
     for (int i = begin; i < end; ++i) {
         const int row = wholeModel ? i : entries[i].row;
         if (!wholeModel && (row < 0 || row >= rows)) {
@@ -579,6 +585,10 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
             typeId = type;
     }
     kept->typeId = typeId;
+    if (wholeModel) {
+        kept->unreadFirst = 0;
+        kept->unreadLast = -1;
+    }
     return kept;
 }
 
@@ -912,9 +922,17 @@ void GridSummaryPrivate::forgetCells(const QModelIndex &topLeft, const QModelInd
             continue;
         const int top = qMax(0, topLeft.row());
         const int bottom = qMin(bottomRight.row(), int(v.size) - 1);
-        if (top <= bottom)
+        if (top <= bottom) {
             std::fill(v.numbers.get() + top, v.numbers.get() + bottom + 1,
                     GridSummaryColumnValues::marker(GridSummaryColumnValues::kUnread));
+            if (v.unreadFirst > v.unreadLast) {
+                v.unreadFirst = top;
+                v.unreadLast = bottom;
+            } else {
+                v.unreadFirst = qMin(v.unreadFirst, top);
+                v.unreadLast = qMax(v.unreadLast, bottom);
+            }
+        }
     }
 }
 
