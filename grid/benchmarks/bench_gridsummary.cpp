@@ -25,6 +25,14 @@ const char *const kColumnNames[]
         = {"distinct", "texts", "1000 values", "1000 texts", "doubles", "sorted", "reversed", "10 values"};
 const GridSummary::SummaryType kTypes[] = {GridSummary::Sum, GridSummary::Avg, GridSummary::Min, GridSummary::Max};
 
+// The flat model, with a way to make its indexes without asking it: the floor of any reader.
+class SummaryModel : public FlatModel
+{
+public:
+    using FlatModel::FlatModel;
+    QModelIndex cell(int row, int column) const { return createIndex(row, column); }
+};
+
 struct Results
 {
     double sum = 0;
@@ -46,7 +54,7 @@ QByteArray cell(const Timing &t)
     return QByteArray::number(t.best, 'f', 1) + " (" + QByteArray::number(t.cold, 'f', 1) + ")";
 }
 
-std::unique_ptr<GridModelController> freshGrid(FlatModel &model, bool sorted)
+std::unique_ptr<GridModelController> freshGrid(SummaryModel &model, bool sorted)
 {
     auto controller = std::make_unique<GridModelController>(new QuietView);
     controller->setModel(&model);
@@ -72,7 +80,7 @@ int main(int argc, char **argv)
     qint64 sink = 0;
     // "profile": only the first computation of the first set, for a profiler.
     if (app.arguments().contains(QStringLiteral("profile"))) {
-        FlatModel model(kRows);
+        SummaryModel model(kRows);
         for (int round = 0; round < 30; ++round) {
             std::unique_ptr<GridModelController> grid = freshGrid(model, false);
             QElapsedTimer timer;
@@ -92,7 +100,7 @@ int main(int argc, char **argv)
     }
     for (const int rows : {kRows, kRows / 10}) {
         std::printf("\nbuilding a flat model of %d rows x 8 columns...\n", rows);
-        FlatModel model(rows);
+        SummaryModel model(rows);
         for (const bool sorted : {false, true}) {
             for (const auto &set : sets) {
                 std::printf("\n%d rows, records %s; Sum %s, Avg %s, Min %s, Max %s\n", rows,
@@ -103,6 +111,7 @@ int main(int argc, char **argv)
                 Timing changed;
                 Timing readsRecord;
                 Timing readsModel;
+                Timing dataOnly;
                 Timing loop;
                 Results ours;
                 Results theirs;
@@ -156,6 +165,11 @@ int main(int argc, char **argv)
                         for (int r = 0; r < rows; ++r)
                             types += model.data(model.index(r, c), Qt::DisplayRole).typeId();
                     keep(readsModel, round, timer.nsecsElapsed() / 1e6);
+                    timer.restart();
+                    for (const int c : set)
+                        for (int r = 0; r < rows; ++r)
+                            types += model.data(model.cell(r, c), Qt::DisplayRole).typeId();
+                    keep(dataOnly, round, timer.nsecsElapsed() / 1e6);
                     sink += types;
 
                     // The same four results in a plain loop, records in the grid's order.
@@ -196,6 +210,8 @@ int main(int argc, char **argv)
                         sorted ? "(not run)" : cell(changed).constData());
                 std::printf("  model reads alone: record order %-16s model order %-16s plain loop %-16s\n",
                         cell(readsRecord).constData(), cell(readsModel).constData(), cell(loop).constData());
+                std::printf("  the model's data() alone, indexes made without asking it, model order %s\n",
+                        cell(dataOnly).constData());
                 std::printf("  first / reads in model order %.2f, in record order %.2f; first / plain loop %.2f%s\n",
                         first.best / readsModel.best, first.best / readsRecord.best, first.best / loop.best,
                         same ? "" : "  VALUES DIFFER");
