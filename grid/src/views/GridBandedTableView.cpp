@@ -12,6 +12,8 @@
 #include "GridViewPrimitiveBase.h"
 #include "GridViewport.h"
 
+#include <VorlinBase/StyleOption.h>
+
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
@@ -120,6 +122,13 @@ int GridBandedTableView::getBandIndex(const GridTableBand *band) const
     return band->m_cachedIndex;
 }
 
+int GridBandedTableView::getColumnIndex(const GridColumnBase *column) const
+{
+    if (auto *band = qobject_cast<const GridTableBand *>(column))
+        return getBandIndex(band);
+    return GridTableView::getColumnIndex(column);
+}
+
 QList<GridTableBand *> GridBandedTableView::rootBands() const
 {
     QList<GridTableBand *> list;
@@ -216,7 +225,7 @@ bool GridBandedTableView::saveLayoutToXML(IXmlStreamWriter *writer, GridLayoutSa
         GridTableBand *band = m_bands.at(key.second);
         GridColumnHeaderItem *item = header ? header->findItem(band) : nullptr;
         writer->writeStartElement(QStringLiteral("Vorlin:Band"));
-        writer->writeAttribute(QStringLiteral("id"), QString::number(getBandIndex(band)));
+        writer->writeAttribute(QStringLiteral("id"), QString::number(band->index()));
         writer->writeAttribute(QStringLiteral("bid"), QString::number(band->bandIndex()));
         writer->writeAttribute(QStringLiteral("width"), real(item ? item->widthValue() : 0.0));
         writer->writeAttribute(QStringLiteral("visual"), QString::number(key.first));
@@ -316,7 +325,8 @@ GridBandedTableView *GridTableBand::view() const
 
 GridColumnBase *GridTableBand::getParentBand(const GridColumnBase *column)
 {
-    if (!column || !(qobject_cast<const GridTableBand *>(column) || qobject_cast<const GridBandedTableColumn *>(column)))
+    if (!column
+            || !(qobject_cast<const GridTableBand *>(column) || qobject_cast<const GridBandedTableColumn *>(column)))
         return nullptr;
     GridColumnHeaderLayout *header = bandedHeaderLayout(column->view());
     return header ? header->parentColumn(column) : nullptr;
@@ -345,6 +355,26 @@ bool GridTableBand::isDescendant(GridTableBand *band) const
     if (!header || !band)
         return false;
     return isDescendantItem(header->findItem(this), header->findItem(band));
+}
+
+void GridTableBand::initStyleOption(GridHeaderStyleOption *option) const
+{
+    GridColumnBase::initStyleOption(option);
+    if (!option)
+        return;
+    option->subControls = isMenuButtonVisible() ? QStyle::SubControls(1) : QStyle::SC_None;
+    // Band sections are numbered apart from column sections.
+    const int at = index();
+    option->section = at >= 0 ? at + 100000 : -1;
+    option->sortIndicator = QStyleOptionHeader::None;
+    option->filtered = false;
+}
+
+QString GridTableBand::getToolTipText() const
+{
+    GridBandedTableView *v = view();
+    GridBandedTableViewOptions *o = v ? v->bandedOptions() : nullptr;
+    return !o || o->bandHeaderHints() ? toolTip() : QString();
 }
 
 int GridTableBand::bandIndex() const

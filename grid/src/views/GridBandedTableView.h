@@ -33,6 +33,8 @@ public:
     QList<GridTableBand *> rootBands() const;
     GridColumnBase *getRootBand(const GridColumnBase *column) const;
 
+    // A band's index is its place in the band list.
+    int getColumnIndex(const GridColumnBase *column) const override;
     int getColumnRowIndex(const GridColumnBase *column) const override;
     void setColumnRowIndex(GridBandedTableColumn *column, int row);
 
