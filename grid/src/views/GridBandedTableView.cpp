@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GridBandedTableColumn.h"
+#include "GridBandedTableViewPrimitive.h"
 #include "GridBandedTableViewOptions.h"
 #include "GridBase.h"
 #include "GridColumnHeaderLayout.h"
@@ -61,6 +62,11 @@ void GridBandedTableView::updateOptions(GridViewOptionsAbstract::Changes changes
 GridColumnBase *GridBandedTableView::createColumn(int modelColumn, const QString &caption)
 {
     return new GridBandedTableColumn(this, modelColumn, caption);
+}
+
+GridViewPrimitiveBase *GridBandedTableView::createLayout()
+{
+    return grid() ? new GridBandedTableViewPrimitive(grid()->viewportControl()) : nullptr;
 }
 
 GridTableBand *GridBandedTableView::addBand(const QString &caption)

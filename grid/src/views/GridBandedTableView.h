@@ -64,6 +64,7 @@ protected:
     void initialize() override;
     void finalize() override;
     GridColumnBase *createColumn(int modelColumn, const QString &caption) override;
+    GridViewPrimitiveBase *createLayout() override;
 
 public:
     void updateOptions(GridViewOptionsAbstract::Changes changes) override;

@@ -29,6 +29,7 @@
 #include "GridViewOptions.h"
 #include "GridViewRowsLayout_p.h"
 #include "GridViewport.h"
+#include "primitives/GridColumnDragObjects.h"
 #include "primitives/GridDataRowPrimitive.h"
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridFilterPanelPrimitive.h"
@@ -338,6 +339,12 @@ QSize GridViewPrimitiveBase::bestFitSize(GridColumnBase *column, int)
         return QSize(0, 0);
     return vln_columnHeaderSizeHint(
             grid, column, o->columnFont(), o->zoomFactor(), column ? column->caption() : QString(), &m_headerTextSizes);
+}
+
+GridTableDragColumnObject *GridViewPrimitiveBase::createColumnDragObject(
+        const QPoint &point, GridColumnBase *column, GraphicPrimitive *source)
+{
+    return column ? new GridTableDragColumnObject(point, column, source) : nullptr;
 }
 
 int GridViewPrimitiveBase::recordStart(int row, int *count) const
