@@ -267,21 +267,24 @@ bool GridBandedTableView::loadLayoutFromXML(IXmlStreamReader *reader)
                 return GridTableView::loadLayoutFromXML(reader);
             return false;
         }
-        if (!isElement(reader, QLatin1String("Band")) || !has(reader, QStringLiteral("id")))
+        if (!isElement(reader, QLatin1String("Band")))
             return false;
-        const int id = integer(reader, QStringLiteral("id"));
+        const Attributes attributes(reader);
+        if (!attributes.has(QLatin1String("id")))
+            return false;
+        const int id = attributes.integer(QLatin1String("id"));
         GridTableBand *band = getBand(id);
         if (!band)
             return false;
-        if (has(reader, QStringLiteral("bid")))
-            band->setBandIndex(integer(reader, QStringLiteral("bid")));
-        if (has(reader, QStringLiteral("width"))) {
-            const double width = attribute(reader, QStringLiteral("width")).toDouble();
+        if (attributes.has(QLatin1String("bid")))
+            band->setBandIndex(attributes.integer(QLatin1String("bid")));
+        if (attributes.has(QLatin1String("width"))) {
+            const double width = attributes.real(QLatin1String("width"), nullptr);
             if (GridColumnHeaderItem *item = header ? header->findItem(band) : nullptr)
                 item->setWidthValue(boundedWidth(band, width));
         }
-        if (has(reader, QStringLiteral("visual")))
-            band->setVisualIndex(integer(reader, QStringLiteral("visual")));
+        if (attributes.has(QLatin1String("visual")))
+            band->setVisualIndex(attributes.integer(QLatin1String("visual")));
         loadColumnBaseLayout(band, reader);
         reader->skipCurrentElement();
     }
@@ -296,20 +299,21 @@ bool GridBandedTableView::loadTableColumnLayout(GridColumn *column, IXmlStreamRe
         return false;
     auto *banded = qobject_cast<GridBandedTableColumn *>(column);
     if (banded) {
-        if (has(reader, QStringLiteral("bid"))) {
-            const int bid = integer(reader, QStringLiteral("bid"));
+        const Attributes attributes(reader);
+        if (attributes.has(QLatin1String("bid"))) {
+            const int bid = attributes.integer(QLatin1String("bid"));
             if (bid != banded->bandIndex())
                 banded->setBandIndex(bid);
         }
         // A band cannot have more lines, nor a column span more rows, than there are columns.
         const int lines = qMax(1, columnCount());
-        if (has(reader, QStringLiteral("rindex"))) {
-            const int row = qBound(0, integer(reader, QStringLiteral("rindex")), lines - 1);
+        if (attributes.has(QLatin1String("rindex"))) {
+            const int row = qBound(0, attributes.integer(QLatin1String("rindex")), lines - 1);
             if (row != banded->rowIndex())
                 setColumnRowIndex(banded, row);
         }
-        if (has(reader, QStringLiteral("rspan"))) {
-            const int span = qBound(1, integer(reader, QStringLiteral("rspan")), lines);
+        if (attributes.has(QLatin1String("rspan"))) {
+            const int span = qBound(1, attributes.integer(QLatin1String("rspan")), lines);
             if (span != banded->rowSpan())
                 banded->setRowSpan(span);
         }

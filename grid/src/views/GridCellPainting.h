@@ -13,6 +13,7 @@
 
 QT_BEGIN_NAMESPACE
 class QPainter;
+class QStyle;
 class QPalette;
 class QStyleOptionViewItem;
 class QTextDocument;
@@ -63,6 +64,20 @@ class VORLIN_GRID_EXPORT GridHeaderTextSizes
 public:
     QSize size(const QFont &font, const QString &text);
     void clear();
+
+    // The zoomed font and the style's header metrics of one measuring pass, kept while the style,
+    // font and zoom stay: a wide header asks for them once per column.
+    struct Metrics
+    {
+        const QStyle *style = nullptr;
+        QFont font;
+        double zoom = 0;
+        QFont zoomed;
+        int margin = 0;
+        int iconSize = 0;
+        bool valid = false;
+    };
+    Metrics m_metrics;
 
 private:
     QFont m_font;

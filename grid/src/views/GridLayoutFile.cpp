@@ -19,6 +19,7 @@
 #include "../filter/GridFilter.h"
 #include "../filter/GridFilterXml_p.h"
 #include "../filter/GridLayoutXml_p.h"
+#include "GridLayoutFile_p.h"
 #include "GridLayoutReplayReader_p.h"
 #include "../controller/GridSortColumnRules.h"
 #include "../filter/GridSummary.h"
@@ -447,12 +448,14 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
         if (!layoutFileLocalNameIs(reader, QLatin1String("Column")))
             return false;
         GridColumn *found = nullptr;
-        if (layoutFileHasAttributeOf(reader, QStringLiteral("hid")))
-            found = byId.value(layoutFileAttributeOf(reader, QStringLiteral("hid"))).data();
-        if (!found && layoutFileHasAttributeOf(reader, QStringLiteral("name"))) {
-            found = byName.value(layoutFileAttributeOf(reader, QStringLiteral("name"))).data();
-        } else if (!found && layoutFileHasAttributeOf(reader, QStringLiteral("id"))) {
-            found = columnByModelColumn(layoutFileIntOf(reader, QStringLiteral("id")));
+        const GridLayoutFile::Attributes attributes(reader);
+        if (const QXmlStreamAttribute *hid = attributes.find(QLatin1String("hid")))
+            found = byId.value(hid->value().toString()).data();
+        const QXmlStreamAttribute *name = found ? nullptr : attributes.find(QLatin1String("name"));
+        if (name) {
+            found = byName.value(name->value().toString()).data();
+        } else if (!found && attributes.has(QLatin1String("id"))) {
+            found = columnByModelColumn(attributes.integer(QLatin1String("id")));
         }
         if (!found) {
             reader->skipCurrentElement();
@@ -469,22 +472,23 @@ bool GridViewBase::loadTableColumnLayout(GridColumn *column, IXmlStreamReader *r
 {
     if (!layoutFileLocalNameIs(reader, QLatin1String("TabularData")))
         return false;
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("visual"))) {
-        const int visual = layoutFileIntOf(reader, QStringLiteral("visual"));
+    const GridLayoutFile::Attributes attributes(reader);
+    if (attributes.has(QLatin1String("visual"))) {
+        const int visual = attributes.integer(QLatin1String("visual"));
         if (visual != column->visualIndex())
             column->setVisualIndex(visual);
     }
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("width"))) {
+    if (attributes.has(QLatin1String("width"))) {
         bool ok = false;
-        const double width = layoutFileAttributeOf(reader, QStringLiteral("width")).toDouble(&ok);
+        const double width = attributes.real(QLatin1String("width"), &ok);
         GridColumnHeaderLayout *header = layoutFileHeaderLayoutOf(this);
         if (GridColumnHeaderItem *item = ok && std::isfinite(width) && header ? header->findItem(column) : nullptr)
             item->setWidthValue(layoutFileBoundedWidth(column, width));
     }
     GridModelController *controller = modelController();
     GridModelDataBinding *binding = column->dataBinding();
-    if (controller && binding && layoutFileHasAttributeOf(reader, QStringLiteral("sortOrder"))) {
-        const int order = layoutFileIntOf(reader, QStringLiteral("sortOrder"));
+    if (controller && binding && attributes.has(QLatin1String("sortOrder"))) {
+        const int order = attributes.integer(QLatin1String("sortOrder"));
         // Only the three orders there are; anything else removes nothing and adds nothing.
         if (order >= SortNone && order <= SortDescending && order != int(controller->getSortOrder(binding))) {
             beginUpdate();
@@ -493,8 +497,8 @@ bool GridViewBase::loadTableColumnLayout(GridColumn *column, IXmlStreamReader *r
             Q_EMIT sortingChanged();
         }
     }
-    if (controller && binding && layoutFileHasAttributeOf(reader, QStringLiteral("group"))) {
-        const int level = layoutFileIntOf(reader, QStringLiteral("group"));
+    if (controller && binding && attributes.has(QLatin1String("group"))) {
+        const int level = attributes.integer(QLatin1String("group"));
         const int current = layoutFileGroupPositionOf(this, column);
         if (level != current && level >= -1) {
             beginUpdate();
@@ -518,24 +522,25 @@ bool GridViewBase::loadTableColumnLayout(GridColumn *column, IXmlStreamReader *r
 
 bool GridViewBase::loadColumnBaseLayout(GridColumnBase *column, IXmlStreamReader *reader)
 {
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("iconApperance"))) {
+    const GridLayoutFile::Attributes attributes(reader);
+    if (attributes.has(QLatin1String("iconApperance"))) {
         // Only the four appearances a column knows; anything else leaves it as it is.
-        const int apperance = layoutFileIntOf(reader, QStringLiteral("iconApperance"));
+        const int apperance = attributes.integer(QLatin1String("iconApperance"));
         if (apperance >= GridColumnBase::IconNone && apperance <= GridColumnBase::IconAlignRight)
             column->setIconApperance(GridColumnBase::IconApperance(apperance));
     }
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("iconAlignment")))
-        column->setIconAlignment(Qt::Alignment(layoutFileIntOf(reader, QStringLiteral("iconAlignment"))));
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("textAlignment")))
-        column->setTextAlignment(Qt::Alignment(layoutFileIntOf(reader, QStringLiteral("textAlignment"))));
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("textElideMode"))) {
+    if (attributes.has(QLatin1String("iconAlignment")))
+        column->setIconAlignment(Qt::Alignment(attributes.integer(QLatin1String("iconAlignment"))));
+    if (attributes.has(QLatin1String("textAlignment")))
+        column->setTextAlignment(Qt::Alignment(attributes.integer(QLatin1String("textAlignment"))));
+    if (attributes.has(QLatin1String("textElideMode"))) {
         // Only the four modes Qt has reach the painter.
-        const int mode = layoutFileIntOf(reader, QStringLiteral("textElideMode"));
+        const int mode = attributes.integer(QLatin1String("textElideMode"));
         if (mode >= Qt::ElideLeft && mode <= Qt::ElideNone)
             column->setTextElideMode(Qt::TextElideMode(mode));
     }
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("visible")))
-        column->setVisible(layoutFileIntOf(reader, QStringLiteral("visible")) != 0);
+    if (attributes.has(QLatin1String("visible")))
+        column->setVisible(attributes.integer(QLatin1String("visible")) != 0);
     return true;
 }
 
@@ -646,6 +651,8 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
     m_lastNames = -1;
     m_pos = -1;
     m_error.clear();
+    // A wide grid's layout has a few thousand items; growing from nothing copies them many times.
+    m_tokens.reserve(qMin<qsizetype>(maxTokens, 4096));
     for (;;) {
         const QXmlStreamReader::TokenType type = source->readNext();
         if (type == QXmlStreamReader::Invalid || type == QXmlStreamReader::NoToken) {

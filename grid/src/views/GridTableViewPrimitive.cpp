@@ -452,9 +452,12 @@ void GridTableViewPrimitive::updateLayout()
         int min, max, page, step;
         columnsScrollRange(min, max, page, step);
     }
+    const int headerLayouts = m_headerPanel ? m_headerPanel->layoutCount() : 0;
     GridViewPrimitiveBase::updateLayout();
     updateMasks();
-    if (m_headerPanel) {
+    // Placing the areas laid the header out already; once more only when it was placed or scrolled
+    // elsewhere since, or its columns moved.
+    if (m_headerPanel && !(m_headerPanel->layoutCount() != headerLayouts && m_headerPanel->isLaidOutAsNow())) {
         // Should the header still have changed its size in this pass, the areas are placed once
         // more, or the header would lag one change behind.
         const QSize before = m_headerPanel->sizeHint();
