@@ -203,7 +203,7 @@ static QSize columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *c
     QFont f;
     int margin = 0;
     int iconSize = 0;
-    GridHeaderTextSizes::Metrics *kept = sizes ? &sizes->m_metrics : nullptr;
+    GridHeaderTextSizes::Metrics *kept = sizes && sizes->keepsMetrics() ? &sizes->m_metrics : nullptr;
     const QStyle *style = styleOf(widget);
     if (kept && kept->valid && kept->style == style && kept->zoom == zoom && kept->font == font) {
         f = kept->zoomed;

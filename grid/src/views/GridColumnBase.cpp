@@ -121,11 +121,15 @@ int GridColumnBase::extraWidth() const
 {
     int extra = m_extraWidth;
     if (m_menuButtonVisible && m_view && m_view->grid()) {
-        QWidget *grid = vln_gridWidget(m_view);
-        extra = vln_addSat(extra,
-                grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid)
-                        + grid->style()->pixelMetric(
-                                QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, grid));
+        if (GridViewPrimitiveBase *root = m_view->layout()) {
+            extra = vln_addSat(extra, root->headerButtonRoom());
+        } else {
+            QWidget *grid = vln_gridWidget(m_view);
+            extra = vln_addSat(extra,
+                    grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid)
+                            + grid->style()->pixelMetric(
+                                    QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, grid));
+        }
     }
     return extra;
 }

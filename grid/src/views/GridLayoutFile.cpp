@@ -423,25 +423,31 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
     // The first column of a name wins, as it would in a walk through the list; ids are looked at
     // up to the first column that has none.
     // Guarded: a slot of a signal sent while loading may delete columns.
-    QHash<QString, QPointer<GridColumn>> byId;
     QHash<QString, QPointer<GridColumn>> byName;
-    bool idsEnded = false;
     for (GridColumnBase *base : std::as_const(d->columns)) {
         auto *column = qobject_cast<GridColumn *>(base);
-        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
-        if (!binding)
-            idsEnded = true;
-        if (!binding)
-            continue;
-        const QVariant id = binding->id();
-        idsEnded = idsEnded || !id.isValid();
-        // A text matches only an id that holds the same text, never a number.
-        if (!idsEnded && id.typeId() == QMetaType::QString && !byId.contains(id.toString()))
-            byId.insert(id.toString(), column);
-        const QString name = binding->columnName();
-        if (!byName.contains(name))
-            byName.insert(name, column);
+        if (GridModelDataBinding *binding = column ? column->dataBinding() : nullptr) {
+            const QString name = binding->columnName();
+            if (!byName.contains(name))
+                byName.insert(name, column);
+        }
     }
+    // Ids are asked of the model only when the document names columns by id.
+    QHash<QString, QPointer<GridColumn>> byId;
+    bool idsRead = false;
+    const auto readIds = [&] {
+        idsRead = true;
+        for (GridColumnBase *base : std::as_const(d->columns)) {
+            auto *column = qobject_cast<GridColumn *>(base);
+            GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+            const QVariant id = binding ? binding->id() : QVariant();
+            if (!id.isValid())
+                break;
+            // A text matches only an id that holds the same text, never a number.
+            if (id.typeId() == QMetaType::QString && !byId.contains(id.toString()))
+                byId.insert(id.toString(), column);
+        }
+    };
     for (;;) {
         if (!reader->readNextStartElement())
             return reader->tokenType() == QXmlStreamReader::EndElement;
@@ -449,8 +455,11 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
             return false;
         GridColumn *found = nullptr;
         const GridLayoutFile::Attributes attributes(reader);
-        if (const QXmlStreamAttribute *hid = attributes.find(QLatin1String("hid")))
+        if (const QXmlStreamAttribute *hid = attributes.find(QLatin1String("hid"))) {
+            if (!idsRead)
+                readIds();
             found = byId.value(hid->value().toString()).data();
+        }
         const QXmlStreamAttribute *name = found ? nullptr : attributes.find(QLatin1String("name"));
         if (name) {
             found = byName.value(name->value().toString()).data();

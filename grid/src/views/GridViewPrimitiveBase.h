@@ -14,6 +14,7 @@
 
 QT_BEGIN_NAMESPACE
 class QPrinter;
+class QStyle;
 class QTimer;
 QT_END_NAMESPACE
 
@@ -109,6 +110,9 @@ public:
     virtual QRect headerScreenRect() const;
     virtual QRect rowsScreenRect() const;
     virtual QSize bestFitSize(GridColumnBase *column, int flags);
+    // The style's header margin plus its header button size: the room a column's menu button
+    // takes, asked of the style once while the style stays, not once per column.
+    int headerButtonRoom() const;
     // The object that drags a column's header; each kind of view drags in its own way.
     virtual GridTableDragColumnObject *createColumnDragObject(
             const QPoint &point, GridColumnBase *column, GraphicPrimitive *source);
@@ -210,6 +214,8 @@ protected:
     GridHeaderTextSizes m_headerTextSizes;
 
 private:
+    mutable const QStyle *m_buttonRoomStyle = nullptr;
+    mutable int m_buttonRoom = 0;
     int blockExtent(int row, int *count);
     void applyRowsViewRect();
     bool autoScrollHit(bool columnDrag, Qt::Orientation *axis, bool *backward, int *distance) const;
