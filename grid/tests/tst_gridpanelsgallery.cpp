@@ -198,17 +198,12 @@ const QList<TestSupport::GalleryException> exceptions = {
         {"gridpanels-.*-dpr2\\|GridZoomIndicator\\|normal\\|clipped\\|.{0,1}",
                 "the focused row's glyph at zoom 1.5 is an icon-font character whose line box is a pixel taller than "
                 "the square it is drawn in; its ink lies inside"},
+        {"gridpanels-WindowsUI-(Light|Dark)-dpr2\\|GridColumnFilterPopup\\|normal\\|clipped\\|.{0,1}",
+                "the Cancel button's glyph: an icon-font character whose line box is a pixel taller than the square "
+                "it is drawn in; its ink lies inside"},
 };
 // Faults outside these panels, to be mended where they live; each is expected to show.
 const QList<TestSupport::GalleryException> openFaults = {
-        {"gridpanels-Common-dpr[12]\\|GridColumnFilterPopup\\|normal\\|clipped\\|(Ok|Cancel)",
-                "the drop-down's OK and Cancel buttons (the editor popup's own) are a pixel narrower than their text"},
-        {"gridpanels-(Common|WindowsUI-(Light|Dark))-dpr2\\|GridColumnFilterPopup\\|normal\\|clipped\\|.{0,2}",
-                "at ratio 2 the editor popup's OK and Cancel buttons cut their icons by a pixel"},
-        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|contrast\\|(.{0,2}|Cancel)",
-                "the editor popup's disabled OK button and its icon are grey on the popup's grey"},
-        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|clipped\\|\\(.*\\)",
-                "the text link button clips its text two pixels inside its own top and bottom edges"},
         {"gridpanels-WindowsUI-(Light|Dark)-dpr[12]\\|FilterDialog\\|normal\\|clipped\\|.*",
                 "WindowsUI draws a combo box's current text a little outside its edit field"},
         {"gridpanels-FluentColorized-Blue-dpr[12]\\|GridZoomIndicator\\|normal\\|contrast\\|(SUM|AVG).*",
