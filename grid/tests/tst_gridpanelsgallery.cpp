@@ -141,7 +141,8 @@ QList<TestSupport::GalleryCase> panelCases()
     TestSupport::GalleryCase dialog;
     dialog.widget = QStringLiteral("FilterDialog");
     dialog.state = QStringLiteral("normal");
-    dialog.size = QSize(440, 280);
+    // At its own size, as a dialog window opens: a fixed size squeezed the taller controls of some
+    // styles under their height, which no window of the dialog ever does.
     // The second row is disabled until a joining operator is chosen.
     dialog.incidentalTexts = {
             QStringLiteral("Column:"), QStringLiteral("Find what:"), QStringLiteral("City"), QStringLiteral("Equal")};
@@ -204,11 +205,6 @@ const QList<TestSupport::GalleryException> exceptions = {
 };
 // Faults outside these panels, to be mended where they live; each is expected to show.
 const QList<TestSupport::GalleryException> openFaults = {
-        {"gridpanels-WindowsUI-(Light|Dark)-dpr[12]\\|FilterDialog\\|normal\\|clipped\\|.*",
-                "WindowsUI draws a combo box's current text a little outside its edit field"},
-        {"gridpanels-FluentColorized-Blue-dpr[12]\\|GridZoomIndicator\\|normal\\|contrast\\|(SUM|AVG).*",
-                "FluentColorized Blue paints the footer strip in a grey of its own, darker than the button colour the "
-                "summary texts are chosen against"},
         {"gridpanels-FluentColorized-(Blue|Red)-dpr[12]\\|FilterEditor\\|normal\\|contrast\\|.*",
                 "FluentColorized Blue and Red paint their accent behind the filter editor, whose link colours "
                 "are chosen against the view options' header colours"},
