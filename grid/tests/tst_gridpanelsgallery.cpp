@@ -205,9 +205,6 @@ const QList<TestSupport::GalleryException> exceptions = {
 };
 // Faults outside these panels, to be mended where they live; each is expected to show.
 const QList<TestSupport::GalleryException> openFaults = {
-        {"gridpanels-FluentColorized-(Blue|Red)-dpr[12]\\|FilterEditor\\|normal\\|contrast\\|.*",
-                "FluentColorized Blue and Red paint their accent behind the filter editor, whose link colours "
-                "are chosen against the view options' header colours"},
 };
 
 } // namespace
