@@ -247,9 +247,6 @@ const QList<GalleryException> openFaults = {
         {"samples-VisualStudio2019-Dark-dpr2\\|RibbonBackstageSample\\|normal\\|contrast\\|(BUTTONS|WINDOW)",
                 "Visual Studio 2019 Dark, ratio 2: above the open backstage the tab row is a light #F1F1F1 strip and "
                 "the tab texts are #F1F1F1 on it (1.00:1)"},
-        {"samples-Microsoft365-Dark-dpr[12]\\|PopupWindowSample PopupDemoDialog\\|alert look [03]\\|contrast\\|.*",
-                "alert window: the links of a rich-text body keep the dark theme's light link colour on the light "
-                "body (rich text takes the application's link colour when the text is set)"},
 };
 
 } // namespace
