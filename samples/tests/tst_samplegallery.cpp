@@ -244,9 +244,6 @@ const QList<GalleryException> exceptions = {
 };
 // Faults still to mend; each is expected to show.
 const QList<GalleryException> openFaults = {
-        {"samples-VisualStudio2019-Dark-dpr2\\|RibbonBackstageSample\\|normal\\|contrast\\|(BUTTONS|WINDOW)",
-                "Visual Studio 2019 Dark, ratio 2: above the open backstage the tab row is a light #F1F1F1 strip and "
-                "the tab texts are #F1F1F1 on it (1.00:1)"},
 };
 
 } // namespace
