@@ -11,7 +11,10 @@
 
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/StyleOption.h>
+#include <VorlinRibbon/OfficePopupMenu.h>
 #include <VorlinRibbon/RibbonBar.h>
+#include <VorlinRibbon/RibbonGallery.h>
+#include <VorlinRibbon/RibbonGalleryGroup.h>
 #include <VorlinRibbon/RibbonGroup.h>
 #include <VorlinRibbon/RibbonMainWindow.h>
 #include <VorlinRibbon/RibbonPage.h>
@@ -90,6 +93,8 @@ private Q_SLOTS:
     void editFieldHoldsItsText();
     void elidedGroupTitleStaysInside_data();
     void elidedGroupTitleStaysInside();
+    void popupGalleryInsideItsMenu_data();
+    void popupGalleryInsideItsMenu();
 };
 
 void tst_DesignRibbon::ribbon_data()
@@ -318,6 +323,39 @@ void tst_DesignRibbon::elidedGroupTitleStaysInside()
         }
     }
     QVERIFY(inked > 0);
+}
+
+void tst_DesignRibbon::popupGalleryInsideItsMenu_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const char *style : {"Microsoft365 Light", "Microsoft365 Dark", "FluentColorized Red", "WindowsUI Light"})
+        QTest::newRow(style) << QString::fromLatin1(style);
+}
+
+// The designs inset a menu's entries further than the plain frame: a gallery in a popup keeps to
+// the menu's inside on the right as on the left (within the pixel the plain looks leave).
+void tst_DesignRibbon::popupGalleryInsideItsMenu()
+{
+    QFETCH(QString, style);
+    QApplication::setStyle(makeStyle(style));
+    RibbonGalleryGroup group;
+    group.setSize(QSize(60, 40));
+    for (int i = 0; i < 8; ++i)
+        group.addItem(QString::number(i));
+    OfficePopupMenu menu;
+    auto *gallery = new RibbonGallery;
+    gallery->setGalleryGroup(&group);
+    gallery->resize(307, 168);
+    menu.addWidget(gallery);
+    menu.addAction(QStringLiteral("Save Style"));
+    menu.popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const int left = gallery->x();
+    const int right = menu.width() - (gallery->x() + gallery->width());
+    QVERIFY2(left >= 0 && right >= left - 1, qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
+    // and as wide as that leaves
+    QCOMPARE(gallery->width(), qMin(menu.width() - 3, menu.width() - 2 * left + 1));
+    menu.close();
 }
 
 #include "tst_designribbon.moc"
