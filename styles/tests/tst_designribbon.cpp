@@ -19,6 +19,8 @@
 #include <VorlinRibbon/RibbonMainWindow.h>
 #include <VorlinRibbon/RibbonPage.h>
 #include <VorlinRibbon/RibbonSystemButton.h>
+#include <VorlinRibbon/RibbonPageSystemRecentFileList.h>
+#include <VorlinRibbon/RibbonSystemMenu.h>
 #include <VorlinRibbon/RibbonToolBarControl.h>
 #include <VorlinStyle/FluentColorizedStyle.h>
 #include <VorlinStyle/Microsoft365Style.h>
@@ -95,6 +97,8 @@ private Q_SLOTS:
     void elidedGroupTitleStaysInside();
     void popupGalleryInsideItsMenu_data();
     void popupGalleryInsideItsMenu();
+    void systemMenuIconsInTheirRows_data();
+    void systemMenuIconsInTheirRows();
 };
 
 void tst_DesignRibbon::ribbon_data()
@@ -356,6 +360,55 @@ void tst_DesignRibbon::popupGalleryInsideItsMenu()
     // and as wide as that leaves
     QCOMPARE(gallery->width(), qMin(menu.width() - 3, menu.width() - 2 * left + 1));
     menu.close();
+}
+
+void tst_DesignRibbon::systemMenuIconsInTheirRows_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : {"Microsoft365 Light", "FluentColorized Red", "WindowsUI Light"}) {
+        for (const qreal dpr : {1.0, 2.0})
+            QTest::addRow("%s @%g", style, dpr) << QString::fromLatin1(style) << dpr;
+    }
+}
+
+// The application menu's commands come with 32 px pictures: each row is tall enough for its
+// picture, which stays inside the row.
+void tst_DesignRibbon::systemMenuIconsInTheirRows()
+{
+    QFETCH(QString, style);
+    QFETCH(qreal, dpr);
+    QApplication::setStyle(makeStyle(style));
+    RibbonMainWindow window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    RibbonBar *bar = window.ribbonBar();
+    bar->addSystemButton(QStringLiteral("&File"));
+    bar->addPage(QStringLiteral("Home"));
+    RibbonSystemButton *button = bar->systemButton();
+    QVERIFY(button);
+    auto *menu = new RibbonSystemMenu(bar);
+    QList<QAction *> commands;
+    for (const char *text : {"&New", "&Open...", "&Save", "Save &As..."})
+        commands << menu->addAction(markerIcon(32), QLatin1String(text));
+    menu->addPageRecentFile(QStringLiteral("Recent Documents"))->updateRecentFileActions({QStringLiteral("a.txt")});
+    button->setSystemMenu(menu);
+    window.resize(900, 400);
+    window.show();
+    menu->popup(QPoint(50, 50));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QImage image = render(menu, dpr);
+    for (QAction *command : std::as_const(commands)) {
+        const QRect row = menu->actionGeometry(command);
+        QVERIFY2(row.height() >= 32, qPrintable(QString::number(row.height())));
+        // the picture is all there, and inside its own row
+        const int inside = markerPixels(image, row, dpr);
+        QVERIFY2(inside >= int(32 * 32 * dpr * dpr * 0.9), qPrintable(QString::number(inside)));
+    }
+    int all = markerPixels(image, menu->rect(), dpr);
+    for (QAction *command : std::as_const(commands))
+        all -= markerPixels(image, menu->actionGeometry(command), dpr);
+    QCOMPARE(all, 0);
+    menu->close();
 }
 
 #include "tst_designribbon.moc"
