@@ -17,6 +17,8 @@
 #include <VorlinRibbon/RibbonGalleryGroup.h>
 #include <VorlinRibbon/RibbonGroup.h>
 #include <VorlinRibbon/RibbonPage.h>
+#include <VorlinRibbon/RibbonSystemButton.h>
+#include <VorlinRibbon/RibbonSystemMenu.h>
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
@@ -163,6 +165,35 @@ void addAlertCases(QList<GalleryCase> &list, const GalleryCase &dialog)
     }
 }
 
+// The application menu open as the user opens it, from the File button.
+GalleryCase systemMenuCase(const GalleryCase &window)
+{
+    GalleryCase m = window;
+    m.state = QStringLiteral("system menu");
+    // The sample starts with New and Option unavailable: they are drawn dimmed.
+    m.incidentalTexts = {QStringLiteral("New"), QStringLiteral("N"), QStringLiteral("ew"), QStringLiteral("Ctrl+N"),
+            QStringLiteral("Option"), QStringLiteral("Opt"), QStringLiteral("ion")};
+    const auto menuOf = [](QWidget *w) -> RibbonSystemMenu * {
+        RibbonBar *bar = w->findChild<RibbonBar *>();
+        RibbonSystemButton *button = bar ? bar->systemButton() : nullptr;
+        return button ? qobject_cast<RibbonSystemMenu *>(button->systemMenu()) : nullptr;
+    };
+    m.enter = [menuOf](QWidget *w) {
+        RibbonBar *bar = w->findChild<RibbonBar *>();
+        RibbonSystemMenu *menu = menuOf(w);
+        if (!bar || !menu)
+            return;
+        menu->popup(bar->systemButton()->mapToGlobal(QPoint(0, bar->systemButton()->height())));
+        if (QTest::qWaitFor([menu]() { return menu->isVisible(); }, 2000))
+            QTest::qWait(30);
+    };
+    m.target = [menuOf](QWidget *w) -> QWidget * {
+        RibbonSystemMenu *menu = menuOf(w);
+        return menu && menu->isVisible() ? menu : nullptr;
+    };
+    return m;
+}
+
 QList<GalleryCase> sampleCases(int styleIndex)
 {
     QList<GalleryCase> list;
@@ -219,6 +250,8 @@ QList<GalleryCase> sampleCases(int styleIndex)
         }
         if (qstrcmp(entry.name, "RibbonGalleriesSample") == 0)
             addGalleryPopupCases(list, c);
+        if (qstrcmp(entry.name, "RibbonSystemMenuSample") == 0)
+            list << systemMenuCase(c);
     }
     return list;
 }
