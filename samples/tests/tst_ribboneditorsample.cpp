@@ -40,6 +40,9 @@
 #endif
 
 #include "EditorDocumentLayout.h"
+#include "ribbonbar/RibbonBar_p.h"
+#include "ribbonbar/RibbonTabBar_p.h"
+#include "ribbonbar/RibbonTitleBarWidget_p.h"
 #include "MainWindow.h"
 #include "RibbonPopularPage.h"
 #include "SampleHarness.h"
@@ -1290,6 +1293,68 @@ private Q_SLOTS:
         QVERIFY(qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
         QTest::keyClicks(edit, QStringLiteral("new text"));
         QCOMPARE(edit->toPlainText(), QStringLiteral("new text"));
+    }
+
+    // With the picture's header and the search box in the title row, the window title is shown
+    // whole where the row has room for it, and elided only where it has not; the header stays at
+    // its tabs and the search box beside the title.
+    void titleKeepsItsRoom_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("fits");
+        for (const char *name : {"AdobePhotoshopGray", "VisualStudioBlue", "Office2013White", "Office2016Colorful",
+                     "Microsoft365Dark"}) {
+            // Microsoft365's search box is 320 px wide: at 1300 px the row has 46 px left for the title.
+            const bool wideSearch = qstrcmp(name, "Microsoft365Dark") == 0;
+            QTest::addRow("%s, 1300", name) << QString::fromLatin1(name) << 1300 << !wideSearch;
+            QTest::addRow("%s, 1900", name) << QString::fromLatin1(name) << 1900 << true;
+        }
+    }
+    void titleKeepsItsRoom()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, width);
+        QFETCH(bool, fits);
+        MainWindow w;
+        w.applyStyleByName(style);
+        w.resize(width, 640);
+        QVERIFY(shown(w));
+        const int at = imagePosition(editor(w)->document());
+        QTextCursor cursor(editor(w)->document());
+        cursor.setPosition(at);
+        cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+        editor(w)->setTextCursor(cursor); // the picture's header joins the row
+        RibbonTitleBarWidget *title = w.ribbonBar()->vln_d_func()->m_titleBarWidget;
+        QVERIFY(title);
+        QTRY_COMPARE(title->contextualTabs().size(), 1);
+        QVERIFY(title->isVisible());
+        const QRect header = title->contextualTabs().constFirst()->rect(title);
+        const QRect titleRect = title->titleRect();
+        QCOMPARE(titleRect.left(), header.right());
+        const QRect search = title->searchBar()->geometry();
+        QVERIFY(title->searchBar()->isVisible());
+        QVERIFY2(search.left() > titleRect.right(),
+                qPrintable(QStringLiteral("search box at %1, title to %2").arg(search.left()).arg(titleRect.right())));
+        const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+        const int textWidth = metrics.horizontalAdvance(title->titleText());
+        if (fits) {
+            QVERIFY2(textWidth <= titleRect.width(),
+                    qPrintable(QStringLiteral("%1 px of title in %2 px").arg(textWidth).arg(titleRect.width())));
+            // A title that fits in its half leaves the search box centred between the two spacers.
+            const int at = title->layout()->indexOf(title->searchBar());
+            const int titleRoom = title->layout()->itemAt(at - 1)->geometry().width();
+            const int searchRoom = title->layout()->itemAt(at + 1)->geometry().width();
+            if (2 * textWidth < titleRoom + searchRoom
+                            - 4 * QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).averageCharWidth())
+                QVERIFY2(qAbs(titleRoom - searchRoom) <= 1,
+                        qPrintable(QStringLiteral("%1 against %2").arg(titleRoom).arg(searchRoom)));
+        } else {
+            QVERIFY(textWidth > titleRect.width());
+            QVERIFY(titleRect.width() > 0);
+        }
+        editor(w)->document()->setModified(false);
+        QApplication::setStyle(QStringLiteral("fusion"));
     }
 
     void popularPageScreenshots_data()
