@@ -226,7 +226,33 @@ void RibbonTitleBarWidget::updateLayout()
         m_layout->invalidate();
         m_layout->activate();
     }
+    fitTitle();
     update();
+}
+
+// The window title keeps the room its text needs while the row has it, and is elided only when
+// it has not. The title spacer asks for the text's width, never more than it shares with the
+// search spacer: the headers and the row's widgets stay in place, and the search box moves right
+// only as far as the title needs (it stays centred while the title fits in its half).
+void RibbonTitleBarWidget::fitTitle()
+{
+    const QString text = titleText();
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int need = text.isEmpty() ? 0 : metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth();
+    if (m_titleSpacer->sizeHint().width() != 0) {
+        // Measured without the last wish, which may not fit a narrower row.
+        m_titleSpacer->changeSize(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_layout->invalidate();
+        m_layout->activate();
+    }
+    if (need <= m_titleSpacer->geometry().width())
+        return;
+    int room = m_titleSpacer->geometry().width();
+    if (m_appearance == RibbonBar::SearchBarCentral)
+        room += m_searchSpacer->geometry().width();
+    m_titleSpacer->changeSize(qMin(need, room), 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_layout->invalidate();
+    m_layout->activate();
 }
 
 void RibbonTitleBarWidget::setSearchBarAppearance(RibbonBar::SearchBarAppearance appearance)

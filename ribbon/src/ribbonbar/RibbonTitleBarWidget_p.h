@@ -63,6 +63,7 @@ private:
     QObject *watchedObject() const;
     void clearContextualTabs();
     QList<QRect> headerRects() const;
+    void fitTitle();
 
     RibbonBar *m_bar;
     QHBoxLayout *m_layout;
