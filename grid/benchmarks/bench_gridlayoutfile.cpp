@@ -186,7 +186,9 @@ int main(int argc, char **argv)
         const QByteArray fi = saveFi(source.grid);
         if (profile) {
             QList<Sheet *> sheets;
-            for (int i = 0; i < 60; ++i)
+            for (int i = 0;
+                    i < (qEnvironmentVariableIsSet("BENCH_SHEETS") ? qEnvironmentVariableIntValue("BENCH_SHEETS") : 60);
+                    ++i)
                 sheets.append(new Sheet(shape));
             QElapsedTimer timer;
             std::printf("set up after %.0f ms\n", appTimer.nsecsElapsed() / 1e6);

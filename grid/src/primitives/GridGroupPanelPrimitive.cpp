@@ -45,14 +45,14 @@ GridGroupPanelPrimitive::GridGroupPanelPrimitive(GraphicPrimitive *parent, GridV
     GridViewPrimitiveBase *root = view ? view->layout() : nullptr;
     m_fieldChooser = new GridFieldChooserPrimitive(view, root ? static_cast<GraphicPrimitive *>(root) : parent);
     m_fieldChooser->setVisibility(false);
-    struct Button {
+    struct Button
+    {
         SegoeMDL2Font::IconSymbol symbol;
         const char *text;
         const char *tip;
     };
     static const Button buttons[3] = {{SegoeMDL2Font::Settings, "Fields", "Field Chooser"},
-                                      {SegoeMDL2Font::Filter, "Filter", "Custom Filter"},
-                                      {SegoeMDL2Font::Search, nullptr, "Show Find Panel"}};
+            {SegoeMDL2Font::Filter, "Filter", "Custom Filter"}, {SegoeMDL2Font::Search, nullptr, "Show Find Panel"}};
     for (int i = 0; i < 3; ++i) {
         auto *button = new GridGroupPanelToolButton(control());
         button->setIcon(SegoeMDL2Font::icon(buttons[i].symbol, QColor()));
@@ -246,7 +246,8 @@ void GridGroupPanelPrimitive::paintEvent(QPainter &painter)
         const int m = vln_getPixelMetric(QStyle::PM_HeaderMargin, grid);
         const QRect text = b.adjusted(m, m, -(m_reserved + m), -m);
         // Elided to the rectangle it is drawn in, so it never runs under the tool buttons.
-        const QString elided = painter.fontMetrics().elidedText(o->groupsHeaderText(), Qt::ElideRight, qMax(0, text.width()));
+        const QString elided
+                = painter.fontMetrics().elidedText(o->groupsHeaderText(), Qt::ElideRight, qMax(0, text.width()));
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
         return;
     }
@@ -274,6 +275,25 @@ QBrush GridGroupPanelPrimitive::fillBrush() const
 
 QColor GridGroupPanelPrimitive::readableText(const QColor &wanted) const
 {
+    // The probe below is painted once for each wanted colour while the palette and the brushes
+    // under the panel stay; a layout pass asks for it for every tool button.
+    const qint64 palette = control() ? control()->palette().cacheKey() : 0;
+    GridViewOptions *options = m_view ? m_view->options() : nullptr;
+    const QBrush under = options ? options->groupsHeaderBrush() : QBrush();
+    const QBrush fill = fillBrush();
+    for (const ReadableText &kept : m_readable) {
+        if (kept.valid && kept.wantedValid == wanted.isValid() && kept.wanted == wanted.rgba()
+                && kept.palette == palette && kept.under == under && kept.fill == fill)
+            return kept.result;
+    }
+    const QColor result = judgeReadableText(wanted);
+    m_readable[1] = m_readable[0];
+    m_readable[0] = {wanted.rgba(), wanted.isValid(), palette, under, fill, result, true};
+    return result;
+}
+
+QColor GridGroupPanelPrimitive::judgeReadableText(const QColor &wanted) const
+{
     // Judged by the average of what the view and the panel paint here.
     QImage probe(32, 16, QImage::Format_ARGB32);
     probe.fill(control() ? control()->palette().color(QPalette::Base) : QColor(Qt::white));
@@ -296,7 +316,8 @@ QColor GridGroupPanelPrimitive::readableText(const QColor &wanted) const
     const QColor back(int(r / n), int(g / n), int(b / n));
     if (wanted.isValid() && vln_gridContrast(wanted, back) >= 4.5)
         return wanted;
-    return vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
+    return vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
+                                                                                  : QColor(Qt::white);
 }
 
 void GridGroupPanelPrimitive::layoutPanel()

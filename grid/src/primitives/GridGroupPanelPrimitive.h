@@ -56,6 +56,7 @@ private:
     void toolButtonClicked(int which);
     QBrush fillBrush() const;
     QColor readableText(const QColor &wanted) const;
+    QColor judgeReadableText(const QColor &wanted) const;
     QPointer<GridViewBase> m_view;
     QList<GridTabColumnPrimitive *> m_items;
     GridFieldChooserPrimitive *m_fieldChooser = nullptr;
@@ -63,6 +64,18 @@ private:
     QSize m_sizeHint {-1, -1};
     int m_cursor = 5;
     int m_reserved = 0;
+    // The last judged text colour, kept while what is painted under it stays.
+    struct ReadableText
+    {
+        QRgb wanted = 0;
+        bool wantedValid = false;
+        qint64 palette = 0;
+        QBrush under;
+        QBrush fill;
+        QColor result;
+        bool valid = false;
+    };
+    mutable ReadableText m_readable[2];
 };
 
 VORLIN_END_NAMESPACE

@@ -110,15 +110,24 @@ int GridTableHeaderPanelPrimitive::scrollY() const
     return root && root->orientation() == 2 ? root->scrollY() : 0;
 }
 
+void GridTableHeaderPanelPrimitive::measure()
+{
+    m_measuring = true;
+    updateLayout();
+    m_measuring = false;
+}
+
 void GridTableHeaderPanelPrimitive::updateLayout()
 {
     updateQuickButtonSizes();
     const QSize S = layoutHeader();
     setViewSize(S);
-    ScrollableGraphicPrimitive::updateLayout();
     GridViewPrimitiveBase *root = viewLayout();
     const bool o1 = !root || root->orientation() == 1;
     m_panelSize = o1 ? QSize(0, S.height()) : QSize(S.width(), 0);
+    if (m_measuring)
+        return;
+    ScrollableGraphicPrimitive::updateLayout();
     ++m_layoutCount;
     m_laidOutRect = rect();
     m_laidOutScroll = QPoint(scrollX(), scrollY());
@@ -136,6 +145,8 @@ bool GridTableHeaderPanelPrimitive::isLaidOutAsNow() const
 
 void GridTableHeaderPanelPrimitive::layoutColumnPrimitives(int q)
 {
+    if (m_measuring)
+        return;
     GridViewPrimitiveBase *root = viewLayout();
     GridColumnHeaderLayout *l = root ? root->columnHeaderLayout() : nullptr;
     if (!l)

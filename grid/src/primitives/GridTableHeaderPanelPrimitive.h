@@ -32,6 +32,8 @@ public:
     const QHash<const GridColumnBase *, GridTableColumnPrimitive *> &columnPrimitives() const { return m_primitives; }
 
     void updateLayout() override;
+    // The panel's size as a layout pass would give it, without placing the column headers.
+    void measure();
     QSize sizeHint() const override { return m_panelSize; }
     void paintEvent(QPainter &) override { }
     int checkDragDropEvent(const QPoint &pos, GridDragDropObject *object) override;
@@ -56,6 +58,7 @@ protected:
     QHash<const GridColumnBase *, GridTableColumnPrimitive *> m_primitives;
 
 private:
+    bool m_measuring = false;
     int m_layoutCount = 0;
     QRect m_laidOutRect;
     QPoint m_laidOutScroll;

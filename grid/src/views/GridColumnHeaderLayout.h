@@ -178,6 +178,8 @@ public:
     QSize bandsAreaSize() const { return m_bandsAreaSize; }
     QSize columnsAreaSize() const { return m_columnsAreaSize; }
     QSize availableSize() const { return m_availableSize; }
+    // The room without a layout pass, for a caller that knows the pass would place nothing anew.
+    void setAvailableSize(const QSize &available) { m_availableSize = available; }
     int fixedStartExtent() const { return m_fixedStartExtent; }
     int fixedEndExtent() const { return m_fixedEndExtent; }
     int maximumBandDepth() const { return m_maxBandDepth; }

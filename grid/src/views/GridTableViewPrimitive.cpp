@@ -395,7 +395,21 @@ bool GridTableViewPrimitive::columnsScrollRange(int &min, int &max, int &page, i
         size.setWidth(size.width() - rowHeaderExtent() - rowIndent(GridRow()));
     else
         size.setHeight(size.height() - rowHeaderExtent() - rowIndent(GridRow()));
-    m_columnHeaderLayout->layoutItems(size);
+    // Within one layout pass the header is laid out again only when it was changed or its room
+    // is another than at the last time; a side-by-side header reads only the width of its room.
+    const bool sameRoom
+            = m_columnHeaderLayout->isVertical() ? m_rangeSize == size : m_rangeSize.width() == size.width();
+    const bool same = m_inLayoutPass && m_rangeLaidOut && sameRoom
+            && m_rangeGeneration == m_columnHeaderLayout->layoutGeneration()
+            && !m_columnHeaderLayout->isLayoutPending();
+    if (same) {
+        m_columnHeaderLayout->setAvailableSize(size);
+    } else {
+        m_columnHeaderLayout->layoutItems(size);
+        m_rangeLaidOut = true;
+        m_rangeSize = size;
+        m_rangeGeneration = m_columnHeaderLayout->layoutGeneration();
+    }
     const bool o1 = m_orientation != 2;
     const int available
             = o1 ? m_columnHeaderLayout->availableSize().width() : m_columnHeaderLayout->availableSize().height();
@@ -435,6 +449,19 @@ void GridTableViewPrimitive::updateMetrics()
 
 void GridTableViewPrimitive::updateLayout()
 {
+    struct Pass
+    {
+        GridTableViewPrimitive *root;
+        bool outer;
+        ~Pass()
+        {
+            if (outer) {
+                root->m_inLayoutPass = false;
+                root->m_rangeLaidOut = false;
+            }
+        }
+    } pass {this, !m_inLayoutPass};
+    m_inLayoutPass = true;
     if (m_columnHeaderLayout)
         m_columnHeaderLayout->setVertical(m_orientation == 2);
     GridTableView *table = qobject_cast<GridTableView *>(m_view);

@@ -69,6 +69,11 @@ private:
     GridTableHeaderPanelPrimitive *m_headerPanel = nullptr;
     GridGroupPanelPrimitive *m_groupPanel = nullptr;
     GridTableViewFixedSeparatorPrimitive *m_fixedSeparator = nullptr;
+    // The header's layout for the scroll range, kept for the rest of one layout pass.
+    bool m_inLayoutPass = false;
+    bool m_rangeLaidOut = false;
+    QSize m_rangeSize;
+    int m_rangeGeneration = -1;
     Q_DISABLE_COPY(GridTableViewPrimitive)
 };
 

@@ -8,6 +8,8 @@
 
 #include <VorlinGrid/GraphicControl.h>
 
+#include "primitives/GridTableHeaderPanelPrimitive.h"
+
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
@@ -46,7 +48,11 @@ QSize GridViewLayoutItemPrimitive::sizeHint() const
     for (GraphicPrimitive *child : childrenGP()) {
         if (!child->visibility())
             continue;
-        child->updateLayout();
+        // The header's size needs no placing of its column headers: that follows once it is placed.
+        if (auto *header = dynamic_cast<GridTableHeaderPanelPrimitive *>(child))
+            header->measure();
+        else
+            child->updateLayout();
         const QSize hint = child->sizeHint();
         h += hint.height() + borderTop() + borderBottom();
         w = qMax(w, hint.width() + borderLeft() + borderRight());
