@@ -143,10 +143,11 @@ struct LayoutPair
 };
 
 QImage drawnDocument(QTextDocument &document, int cursorPosition,
-        const QList<QAbstractTextDocumentLayout::Selection> &selections = {})
+        const QList<QAbstractTextDocumentLayout::Selection> &selections = {}, qreal ratio = 1)
 {
     const QSize size = document.documentLayout()->documentSize().toSize() + QSize(1, 2);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     QAbstractTextDocumentLayout::PaintContext context;
@@ -204,12 +205,15 @@ QString layoutDifference(LayoutPair &pair, bool pixels = true)
     }
     if (!pixels)
         return QString();
-    for (const int cursor : {-1, 3}) {
-        if (drawnDocument(pair.qt, cursor) != drawnDocument(pair.ours, cursor))
-            return QStringLiteral("pixels, cursor at %1").arg(cursor);
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const int cursor : {-1, 3}) {
+            if (drawnDocument(pair.qt, cursor, {}, ratio) != drawnDocument(pair.ours, cursor, {}, ratio))
+                return QStringLiteral("pixels at ratio %1, cursor at %2").arg(ratio).arg(cursor);
+        }
+        if (drawnDocument(pair.qt, -1, selectionsIn(pair.qt), ratio)
+                != drawnDocument(pair.ours, -1, selectionsIn(pair.ours), ratio))
+            return QStringLiteral("pixels of the selections at ratio %1").arg(ratio);
     }
-    if (drawnDocument(pair.qt, -1, selectionsIn(pair.qt)) != drawnDocument(pair.ours, -1, selectionsIn(pair.ours)))
-        return QStringLiteral("pixels of the selections");
     const QSizeF size = qt->documentSize();
     for (qreal y = -5; y < size.height() + 10; y += 1.5) {
         for (qreal x = -5; x < size.width() + 10; x += 7) {
